@@ -1,0 +1,453 @@
+#include "platform/banco.h"
+
+#include <mysql.h>
+
+#include <QLocale>
+#include <mutex>
+
+namespace {
+
+std::mutex g_mutexLocal;
+EnderecoServidor g_servidorLocal;
+
+bool ehHostLocal(const QString& host) {
+  const QString h = host.trimmed().toLower();
+  return h.isEmpty() || h == QLatin1String("localhost") || h == QLatin1String("127.0.0.1");
+}
+
+QString erroDe(st_mysql* m) { return QString::fromLatin1(mysql_error(m)); }
+
+bool tipoNumerico(int t) {
+  switch (t) {
+    case MYSQL_TYPE_DECIMAL: case MYSQL_TYPE_NEWDECIMAL: case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE: case MYSQL_TYPE_LONGLONG: case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_YEAR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool tipoFracionario(int t) {
+  return t == MYSQL_TYPE_DECIMAL || t == MYSQL_TYPE_NEWDECIMAL || t == MYSQL_TYPE_FLOAT ||
+         t == MYSQL_TYPE_DOUBLE;
+}
+
+bool tipoData(int t) { return t == MYSQL_TYPE_DATE || t == MYSQL_TYPE_NEWDATE; }
+bool tipoDataHora(int t) { return t == MYSQL_TYPE_DATETIME || t == MYSQL_TYPE_TIMESTAMP; }
+
+// Parses the server's 'yyyy-mm-dd[ hh:mm:ss[.ffffff]]'; invalid for zero dates.
+QDateTime dataHoraDoServidor(const QByteArray& b) {
+  const QString s = QString::fromLatin1(b);
+  const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+  if (!d.isValid()) return {};
+  QTime t(0, 0);
+  if (s.size() >= 19) t = QTime::fromString(s.mid(11, 8), QStringLiteral("hh:mm:ss"));
+  if (!t.isValid()) t = QTime(0, 0);
+  return QDateTime(d, t);
+}
+
+}  // namespace
+
+void DefinirServidorLocal(const EnderecoServidor& endereco) {
+  std::lock_guard<std::mutex> l(g_mutexLocal);
+  g_servidorLocal = endereco;
+}
+
+EnderecoServidor ServidorLocal() {
+  std::lock_guard<std::mutex> l(g_mutexLocal);
+  return g_servidorLocal;
+}
+
+QString EscaparSql(const QString& texto) {
+  QString r;
+  r.reserve(texto.size() + 8);
+  for (QChar c : texto) {
+    switch (c.unicode()) {
+      case 0: r += QLatin1String("\\0"); break;
+      case '\n': r += QLatin1String("\\n"); break;
+      case '\r': r += QLatin1String("\\r"); break;
+      case '\\': r += QLatin1String("\\\\"); break;
+      case '\'': r += QLatin1String("\\'"); break;
+      case '"': r += QLatin1String("\\\""); break;
+      case 0x1a: r += QLatin1String("\\Z"); break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+QString TextoSql(const QString& texto) { return QLatin1Char('\'') + EscaparSql(texto) + QLatin1Char('\''); }
+
+QString LiteralSql(const QVariant& valor) {
+  if (!valor.isValid() || valor.isNull()) return QStringLiteral("NULL");
+  switch (valor.typeId()) {
+    case QMetaType::Bool:
+      return valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+      return valor.toString();
+    case QMetaType::Double: case QMetaType::Float:
+      return QString::number(valor.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+      return QLatin1Char('\'') + valor.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+    case QMetaType::QDateTime:
+      return QLatin1Char('\'') + valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+             QLatin1Char('\'');
+    case QMetaType::QTime:
+      return QLatin1Char('\'') + valor.toTime().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('\'');
+    case QMetaType::QByteArray:
+      return TextoSql(QString::fromLatin1(valor.toByteArray()));
+    default:
+      return TextoSql(valor.toString());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TConexao
+
+TConexao::TConexao(QString nome) : Name(std::move(nome)) {}
+
+TConexao::~TConexao() { Disconnect(); }
+
+bool TConexao::Connected() const { return m_mysql != nullptr; }
+
+void TConexao::Disconnect() {
+  if (m_mysql) {
+    mysql_close(m_mysql);
+    m_mysql = nullptr;
+  }
+}
+
+void TConexao::CopiarDe(const TConexao& o) {
+  HostName = o.HostName;
+  Database = o.Database;
+  User = o.User;
+  Password = o.Password;
+  Port = o.Port;
+  Protocol = o.Protocol;
+}
+
+void TConexao::conectarInterno() {
+  st_mysql* m = mysql_init(nullptr);
+  if (!m) throw ErroBanco(QStringLiteral("Sem memória para a conexão"));
+  unsigned int timeout = 5;
+  mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+  mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
+  mysql_options(m, MYSQL_INIT_COMMAND, "SET sql_mode=''");
+
+  QByteArray host = HostName.trimmed().toLatin1();
+  QByteArray socket;
+  unsigned porta = Port;
+  if (ehHostLocal(HostName)) {
+    const EnderecoServidor local = ServidorLocal();
+    if (!local.Socket.isEmpty()) {
+      host = "localhost";
+      socket = local.Socket.toLocal8Bit();
+    } else if (local.Porta != 0) {
+      host = "127.0.0.1";
+      porta = local.Porta;
+    } else if (host.isEmpty()) {
+      host = "localhost";
+    }
+  }
+  const QByteArray user = User.toLatin1();
+  const QByteArray senha = Password.toLatin1();
+  const QByteArray banco = Database.toLatin1();
+  unsigned long flags = CLIENT_MULTI_RESULTS | CLIENT_FOUND_ROWS;
+
+  auto conectar = [&](const char* db) {
+    return mysql_real_connect(m, host.constData(), user.constData(), senha.constData(), db, porta,
+                              socket.isEmpty() ? nullptr : socket.constData(), flags) != nullptr;
+  };
+  if (!conectar(banco.isEmpty() ? nullptr : banco.constData())) {
+    const unsigned codigo = mysql_errno(m);
+    if (codigo == CodigoErro::BancoDesconhecido && CriarBanco && !banco.isEmpty()) {
+      // Our own database on our own server: create it and go on.
+      mysql_close(m);
+      m = mysql_init(nullptr);
+      mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+      mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
+      mysql_options(m, MYSQL_INIT_COMMAND, "SET sql_mode=''");
+      if (conectar(nullptr)) {
+        const QByteArray criar = "CREATE DATABASE IF NOT EXISTS `" + banco + "` CHARACTER SET latin1";
+        if (mysql_real_query(m, criar.constData(), criar.size()) == 0 &&
+            mysql_select_db(m, banco.constData()) == 0) {
+          m_mysql = m;
+          return;
+        }
+      }
+    }
+    const QString erro = erroDe(m);
+    const unsigned cod = mysql_errno(m);
+    mysql_close(m);
+    throw ErroBanco(erro, cod);
+  }
+  m_mysql = m;
+}
+
+void TConexao::Connect() {
+  Disconnect();
+  conectarInterno();
+  if (AfterConnect) AfterConnect();
+}
+
+void TConexao::Garantir() {
+  if (!m_mysql) Connect();
+}
+
+quint64 TConexao::Executar(const QString& sql) {
+  Garantir();
+  const QByteArray b = sql.toLatin1();
+  if (mysql_real_query(m_mysql, b.constData(), b.size()) != 0) {
+    throw ErroBanco(erroDe(m_mysql), mysql_errno(m_mysql));
+  }
+  quint64 afetadas = 0;
+  // Drain every result so the connection stays usable.
+  do {
+    MYSQL_RES* r = mysql_store_result(m_mysql);
+    if (r) {
+      afetadas = mysql_num_rows(r);
+      mysql_free_result(r);
+    } else if (mysql_field_count(m_mysql) == 0) {
+      afetadas = mysql_affected_rows(m_mysql);
+      m_lastInsertId = mysql_insert_id(m_mysql);
+    } else {
+      throw ErroBanco(erroDe(m_mysql), mysql_errno(m_mysql));
+    }
+  } while (mysql_next_result(m_mysql) == 0);
+  if (mysql_errno(m_mysql) != 0) throw ErroBanco(erroDe(m_mysql), mysql_errno(m_mysql));
+  return afetadas;
+}
+
+quint64 TConexao::LastInsertId() const { return m_lastInsertId; }
+
+// ---------------------------------------------------------------------------
+// TCampo
+
+QByteArray TCampo::AsBytes() const { return IsNull() ? QByteArray() : **m_valor; }
+
+QString TCampo::AsString() const {
+  if (IsNull()) return {};
+  const QByteArray& b = **m_valor;
+  if (m_info) {
+    // Dates and fractions read as the program shows them: dd/mm/yyyy and a
+    // decimal comma.
+    if (tipoData(m_info->Tipo)) {
+      const QDateTime d = dataHoraDoServidor(b);
+      return d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+    if (tipoDataHora(m_info->Tipo)) {
+      const QDateTime d = dataHoraDoServidor(b);
+      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+    }
+    if (tipoFracionario(m_info->Tipo)) {
+      bool ok = false;
+      const double v = b.toDouble(&ok);
+      if (ok) return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+  }
+  return QString::fromLatin1(b);
+}
+
+double TCampo::AsFloat() const {
+  if (IsNull()) return 0.0;
+  QByteArray b = (**m_valor).trimmed();
+  b.replace(',', '.');
+  bool ok = false;
+  const double v = b.toDouble(&ok);
+  return ok ? v : 0.0;
+}
+
+qint64 TCampo::AsInteger() const {
+  if (IsNull()) return 0;
+  const QByteArray b = (**m_valor).trimmed();
+  bool ok = false;
+  const qint64 v = b.toLongLong(&ok);
+  if (ok) return v;
+  return qint64(AsFloat());
+}
+
+QDateTime TCampo::AsDateTime() const {
+  if (IsNull()) return {};
+  return dataHoraDoServidor(**m_valor);
+}
+
+QDate TCampo::AsDate() const { return AsDateTime().date(); }
+
+QVariant TCampo::Value() const {
+  if (IsNull()) return {};
+  if (m_info) {
+    if (tipoData(m_info->Tipo)) return AsDate();
+    if (tipoDataHora(m_info->Tipo)) return AsDateTime();
+    if (tipoFracionario(m_info->Tipo)) return AsFloat();
+    if (m_info->Numerico) return AsInteger();
+  }
+  return QString::fromLatin1(**m_valor);
+}
+
+// ---------------------------------------------------------------------------
+// TConsulta
+
+TConsulta::TConsulta(TConexao* conexao, QString nome) : Name(std::move(nome)), Connection(conexao) {}
+
+void TConsulta::SetSQL(const QString& sql) {
+  Close();
+  m_sql = sql;
+  m_params.clear();
+}
+
+QVariant& TConsulta::ParamByName(const QString& nome) { return m_params[nome.toLower()]; }
+
+QString TConsulta::TextoFinal() const {
+  if (m_params.empty()) return m_sql;
+  QString r;
+  r.reserve(m_sql.size() + 32);
+  const int n = int(m_sql.size());
+  for (int i = 0; i < n; ++i) {
+    const QChar c = m_sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+      // Copy a quoted part untouched.
+      r += c;
+      ++i;
+      while (i < n) {
+        const QChar d = m_sql[i];
+        r += d;
+        if (d == QLatin1Char('\\') && c != QLatin1Char('`') && i + 1 < n) {
+          r += m_sql[++i];
+        } else if (d == c) {
+          break;
+        }
+        ++i;
+      }
+      continue;
+    }
+    if (c == QLatin1Char(':') && i + 1 < n &&
+        (m_sql[i + 1].isLetter() || m_sql[i + 1] == QLatin1Char('_')) &&
+        (i == 0 || m_sql[i - 1] != QLatin1Char(':'))) {
+      int j = i + 1;
+      while (j < n && (m_sql[j].isLetterOrNumber() || m_sql[j] == QLatin1Char('_'))) ++j;
+      const QString nome = m_sql.mid(i + 1, j - i - 1).toLower();
+      auto it = m_params.find(nome);
+      if (it != m_params.end()) {
+        r += LiteralSql(it->second);
+        i = j - 1;
+        continue;
+      }
+    }
+    r += c;
+  }
+  return r;
+}
+
+void TConsulta::Close() {
+  m_ativa = false;
+  m_campos.clear();
+  m_linhas.clear();
+  m_linha = 0;
+}
+
+void TConsulta::executar(bool comResultado) {
+  if (!Connection) throw ErroBanco(QStringLiteral("Consulta sem conexão: ") + Name);
+  Close();
+  Connection->Garantir();
+  st_mysql* m = Connection->Handle();
+  const QByteArray b = TextoFinal().toLatin1();
+  if (mysql_real_query(m, b.constData(), b.size()) != 0) throw ErroBanco(erroDe(m), mysql_errno(m));
+  bool primeiro = true;
+  do {
+    MYSQL_RES* res = mysql_store_result(m);
+    if (res) {
+      if (primeiro) {
+        const unsigned nc = mysql_num_fields(res);
+        MYSQL_FIELD* fs = mysql_fetch_fields(res);
+        m_campos.resize(nc);
+        for (unsigned i = 0; i < nc; ++i) {
+          TCampoInfo& ci = m_campos[i];
+          ci.Nome = QString::fromLatin1(fs[i].name);
+          ci.Tipo = int(fs[i].type);
+          ci.Tamanho = fs[i].length;
+          ci.Decimais = fs[i].decimals;
+          ci.Numerico = tipoNumerico(ci.Tipo);
+        }
+        m_linhas.reserve(mysql_num_rows(res));
+        while (MYSQL_ROW row = mysql_fetch_row(res)) {
+          unsigned long* lens = mysql_fetch_lengths(res);
+          std::vector<std::optional<QByteArray>> linha(nc);
+          for (unsigned i = 0; i < nc; ++i) {
+            if (row[i]) linha[i] = QByteArray(row[i], qsizetype(lens[i]));
+          }
+          m_linhas.push_back(std::move(linha));
+        }
+        m_afetadas = m_linhas.size();
+        primeiro = false;
+      }
+      mysql_free_result(res);
+    } else if (mysql_field_count(m) == 0) {
+      if (primeiro) m_afetadas = mysql_affected_rows(m);
+    } else {
+      throw ErroBanco(erroDe(m), mysql_errno(m));
+    }
+  } while (mysql_next_result(m) == 0);
+  if (mysql_errno(m) != 0) throw ErroBanco(erroDe(m), mysql_errno(m));
+  m_ativa = comResultado;
+  m_linha = 0;
+}
+
+void TConsulta::Open() { executar(true); }
+
+quint64 TConsulta::ExecSQL() {
+  executar(false);
+  const quint64 n = m_afetadas;
+  m_linhas.clear();
+  m_campos.clear();
+  return n;
+}
+
+int TConsulta::indiceCampo(const QString& nome) const {
+  for (size_t i = 0; i < m_campos.size(); ++i) {
+    if (m_campos[i].Nome.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
+  }
+  return -1;
+}
+
+TCampo TConsulta::Fields(int i) const {
+  static const std::optional<QByteArray> nulo;
+  if (i < 0 || size_t(i) >= m_campos.size()) throw ErroBanco(QStringLiteral("Campo inexistente"));
+  if (Eof()) return TCampo(&m_campos[size_t(i)], &nulo);
+  return TCampo(&m_campos[size_t(i)], &m_linhas[m_linha][size_t(i)]);
+}
+
+TCampo TConsulta::FieldByName(const QString& nome) const {
+  const int i = indiceCampo(nome);
+  if (i < 0) throw ErroBanco(Name + QStringLiteral(": Campo ") + nome + QStringLiteral(" não encontrado"));
+  return Fields(i);
+}
+
+std::optional<TCampo> TConsulta::FindField(const QString& nome) const {
+  const int i = indiceCampo(nome);
+  if (i < 0) return std::nullopt;
+  return Fields(i);
+}
+
+QStringList TConsulta::FieldNames() const {
+  QStringList r;
+  for (const auto& c : m_campos) r << c.Nome;
+  return r;
+}
+
+bool TConsulta::Locate(const QString& campo, const QString& valor, bool semCaixa) {
+  const int i = indiceCampo(campo);
+  if (i < 0) return false;
+  for (size_t l = 0; l < m_linhas.size(); ++l) {
+    const auto& v = m_linhas[l][size_t(i)];
+    const QString s = v ? QString::fromLatin1(*v) : QString();
+    if (s.compare(valor, semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0) {
+      m_linha = l;
+      return true;
+    }
+  }
+  return false;
+}

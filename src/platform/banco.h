@@ -1,0 +1,186 @@
+// Connections, queries and statements on a MySQL-protocol server.
+//
+// A thin layer over MariaDB Connector/C in the shape the program's forms use:
+// a named connection with host, database and credentials that connects on
+// demand, and a query object with its SQL text, named parameters and an
+// in-memory result read row by row.
+//
+// Texts are single-byte Latin-1 in the database (every connection speaks the
+// latin1 character set with sql_mode ''); the program works with QString and
+// converts at this boundary.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QDateTime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct st_mysql;
+
+// A database failure. `Codigo` is the server's error number (0 when unknown).
+class ErroBanco : public std::runtime_error {
+public:
+  ErroBanco(const QString& mensagem, unsigned codigo = 0)
+      : std::runtime_error(mensagem.toStdString()), Mensagem(mensagem), Codigo(codigo) {}
+  QString Mensagem;
+  unsigned Codigo;
+};
+
+// Server error numbers the program reacts to.
+namespace CodigoErro {
+constexpr unsigned BancoDesconhecido = 1049;     // unknown database
+constexpr unsigned TabelaInexistente = 1146;     // table doesn't exist
+constexpr unsigned AcessoNegado = 1045;          // access denied
+constexpr unsigned ConexaoPerdida = 2013;        // lost connection during query
+constexpr unsigned ServidorSumiu = 2006;         // server has gone away
+constexpr unsigned SemConexaoLocal = 2002;       // can't connect through socket
+constexpr unsigned SemConexaoHost = 2003;        // can't connect to host
+}  // namespace CodigoErro
+
+// Where the program's own (private) database server listens. Connections to
+// "localhost" use it when set; everything else goes over TCP.
+struct EnderecoServidor {
+  QString Socket;
+  unsigned Porta = 0;
+};
+void DefinirServidorLocal(const EnderecoServidor& endereco);
+EnderecoServidor ServidorLocal();
+
+// Escapes a text for use inside a quoted SQL literal (Latin-1, backslash
+// escapes, as the connections never set NO_BACKSLASH_ESCAPES).
+QString EscaparSql(const QString& texto);
+// The quoted literal of a text: 'text' with its quotes escaped.
+QString TextoSql(const QString& texto);
+// The SQL literal of a value: NULL, a number with a decimal point, a quoted
+// date, date-time or text.
+QString LiteralSql(const QVariant& valor);
+
+class TConexao {
+public:
+  explicit TConexao(QString nome = QString());
+  ~TConexao();
+  TConexao(const TConexao&) = delete;
+  TConexao& operator=(const TConexao&) = delete;
+
+  QString Name;
+  QString HostName;
+  QString Database;
+  QString User = QStringLiteral("root");
+  QString Password;
+  unsigned Port = 3306;
+  QString Protocol = QStringLiteral("mysql-4.1");
+  bool ReadOnly = false;
+  // When set, a missing database is created on first connection (the
+  // program's own databases on its own server).
+  bool CriarBanco = false;
+  // Runs after every successful connection.
+  std::function<void()> AfterConnect;
+
+  void Connect();  // throws ErroBanco
+  void Disconnect();
+  bool Connected() const;
+  // Connects when needed; throws ErroBanco on failure.
+  void Garantir();
+
+  // Runs one statement; returns the affected rows. Throws ErroBanco.
+  quint64 Executar(const QString& sql);
+  quint64 LastInsertId() const;
+  // Copies host, database, user, password, port and protocol from another connection.
+  void CopiarDe(const TConexao& outra);
+
+  st_mysql* Handle() const { return m_mysql; }
+
+private:
+  st_mysql* m_mysql = nullptr;
+  quint64 m_lastInsertId = 0;
+  void conectarInterno();
+};
+
+// One column of a query result.
+struct TCampoInfo {
+  QString Nome;
+  int Tipo = 0;             // the server's column type number
+  unsigned long Tamanho = 0; // declared length
+  unsigned Decimais = 0;
+  bool Numerico = false;
+};
+
+// A field value of the current row.
+class TCampo {
+public:
+  TCampo() = default;
+  TCampo(const TCampoInfo* info, const std::optional<QByteArray>* valor) : m_info(info), m_valor(valor) {}
+  bool IsNull() const { return !m_valor || !m_valor->has_value(); }
+  QString AsString() const;
+  double AsFloat() const;
+  qint64 AsInteger() const;
+  QDateTime AsDateTime() const;
+  QDate AsDate() const;
+  QByteArray AsBytes() const;
+  QVariant Value() const;
+  QString FieldName() const { return m_info ? m_info->Nome : QString(); }
+  const TCampoInfo* Info() const { return m_info; }
+
+private:
+  const TCampoInfo* m_info = nullptr;
+  const std::optional<QByteArray>* m_valor = nullptr;
+};
+
+class TConsulta {
+public:
+  explicit TConsulta(TConexao* conexao = nullptr, QString nome = QString());
+
+  QString Name;
+  TConexao* Connection = nullptr;
+
+  // The SQL text; named parameters are written ":name".
+  QString SQL() const { return m_sql; }
+  void SetSQL(const QString& sql);
+  // A parameter's value; bound as an escaped literal when the statement runs.
+  QVariant& ParamByName(const QString& nome);
+  // The final statement text with the parameters replaced.
+  QString TextoFinal() const;
+
+  void Open();       // runs a query and keeps its rows; throws ErroBanco
+  quint64 ExecSQL(); // runs a statement; throws ErroBanco
+  void Close();
+  bool Active() const { return m_ativa; }
+
+  bool Eof() const { return m_linha >= m_linhas.size(); }
+  bool IsEmpty() const { return m_linhas.empty(); }
+  void First() { m_linha = 0; }
+  void Next() { if (m_linha < m_linhas.size()) ++m_linha; }
+  void Last() { m_linha = m_linhas.empty() ? 0 : m_linhas.size() - 1; }
+  bool Locate(const QString& campo, const QString& valor, bool semCaixa = true);
+  int RecordCount() const { return int(m_linhas.size()); }
+  int RecNo() const { return int(m_linha) + 1; }
+  void SetRecNo(int n) { m_linha = n > 0 ? size_t(n - 1) : 0; }
+
+  int FieldCount() const { return int(m_campos.size()); }
+  const TCampoInfo& FieldInfo(int i) const { return m_campos.at(size_t(i)); }
+  TCampo Fields(int i) const;
+  // Throws ErroBanco for an unknown field name.
+  TCampo FieldByName(const QString& nome) const;
+  // A null field when there is no such column.
+  std::optional<TCampo> FindField(const QString& nome) const;
+  QStringList FieldNames() const;
+
+  quint64 RowsAffected() const { return m_afetadas; }
+
+private:
+  QString m_sql;
+  std::map<QString, QVariant> m_params;
+  std::vector<TCampoInfo> m_campos;
+  std::vector<std::vector<std::optional<QByteArray>>> m_linhas;
+  size_t m_linha = 0;
+  bool m_ativa = false;
+  quint64 m_afetadas = 0;
+  int indiceCampo(const QString& nome) const;
+  void executar(bool comResultado);
+};

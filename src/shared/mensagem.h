@@ -1,0 +1,41 @@
+// The program's one message box, `MostrarMensagem`.
+//
+// Tests install a script of answers (DefinirRoteiroMensagens): the box is then
+// not shown, every message is handed to the script and the script's answer is
+// returned, so no test ever waits on a dialog.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+struct MensagemMostrada {
+  QString Texto;
+  QString Titulo;
+  QString Tipo;
+  int Opcao = 0;
+  int Cor = 0;
+  int Contagem = 0;
+  int Largura = 0;
+};
+
+using RoteiroMensagens = std::function<QString(const MensagemMostrada&)>;
+void DefinirRoteiroMensagens(RoteiroMensagens roteiro);
+bool HaRoteiroMensagens();
+
+// Colours (0x00BBGGRR) the callers pass.
+namespace CorMensagem {
+constexpr int Vermelho = 0x0000FF;
+constexpr int Azul = 0x800000;
+constexpr int Verde = 0x008000;
+constexpr int Amarelo = 0x00FFFF;
+constexpr int Branco = 0xFFFFFF;
+}  // namespace CorMensagem
+
+// Shows the message and returns the answer, "SIM" or "NAO". With a focus
+// control, every kind but "?" ends the calling operation with EAbort after
+// the control took the focus.
+QString MostrarMensagem(const QString& texto, const QString& titulo, const QString& tipo, int opcao = 0,
+                        int cor = CorMensagem::Vermelho, int contagem = 0, int largura = 0,
+                        QWidget* foco = nullptr, QWidget* frente = nullptr);

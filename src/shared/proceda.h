@@ -1,0 +1,135 @@
+// The hub: one hidden form that owns every database connection of the
+// program, the program-wide settings and the shared routines. Every module
+// reaches it through the global instance `FormProceda`.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/banco.h"
+#include "shared/rotinas_data.h"
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
+
+// A program-wide setting held as text (the hub's settings edits).
+struct TEditTexto {
+  TEditTexto() = default;
+  TEditTexto(const char* t) : Text(QString::fromUtf8(t)) {}
+  QString Text;
+};
+
+class TFormProceda : public QWidget, public RotinasTexto, public RotinasNumero, public RotinasData {
+  Q_OBJECT
+public:
+  // `pastaPrograma` is the program folder; empty means the executable's folder.
+  explicit TFormProceda(const QString& pastaPrograma = QString(), QWidget* parent = nullptr);
+  ~TFormProceda() override;
+
+  // --- connections -------------------------------------------------------
+  TConexao VarnelRede{QStringLiteral("VarnelRede")};
+  TConexao VarnelLocal{QStringLiteral("VarnelLocal")};
+  TConexao Tmp{QStringLiteral("Tmp")};
+  TConexao TmpRede{QStringLiteral("TmpRede")};
+  TConexao VarnelCaptura{QStringLiteral("VarnelCaptura")};
+  TConexao zCriar{QStringLiteral("zCriar")};
+  TConexao ZComparador{QStringLiteral("ZComparador")};
+  TConexao ConexaoRede{QStringLiteral("ConexaoRede")};
+  TConexao ConexaoLocal{QStringLiteral("ConexaoLocal")};
+  TConexao ConexaoQuorel{QStringLiteral("ConexaoQuorel")};
+
+  // --- shared queries ----------------------------------------------------
+  TConsulta QueryRede{&VarnelRede, QStringLiteral("QueryRede")};
+  TConsulta QueryBusca{&VarnelRede, QStringLiteral("QueryBusca")};
+  TConsulta QuerySqlRede{&VarnelRede, QStringLiteral("QuerySqlRede")};
+  TConsulta QueryLocal{&VarnelLocal, QStringLiteral("QueryLocal")};
+  TConsulta QueryAs{&VarnelLocal, QStringLiteral("QueryAs")};
+  TConsulta QueryTmp{&Tmp, QStringLiteral("QueryTmp")};
+  TConsulta QueryCaptura{&VarnelCaptura, QStringLiteral("QueryCaptura")};
+  TConsulta QueryCriar{&zCriar, QStringLiteral("QueryCriar")};
+  TConsulta QComparador{&ZComparador, QStringLiteral("QComparador")};
+  TConsulta Query1{nullptr, QStringLiteral("Query1")};
+  TConsulta Query2{nullptr, QStringLiteral("Query2")};
+  TConsulta ArqImTablet{&VarnelRede, QStringLiteral("ArqImTablet")};
+
+  // --- timers (all disabled until their owners arm them) -----------------
+  QTimer TempoReplicacao, Relogio, BloqueioAtualizacao, TempoAlerta, TimerQuorel, TimerSaidaQuorellAlerta,
+      TempoFilme, TempoInternet, Ativador;
+
+  // --- settings edits ----------------------------------------------------
+  TEditTexto DriveLocal{"C:"}, DiretorioPravelo{"C:"}, UsuarioRede{"root"}, UsuarioLocal{"root"},
+      TipoMicro{"UNICO"}, PlataformaNome{"WINDOWS"}, ConexaoAtiva{"NAO"}, MultiEmpresa{"N"},
+      GlobalPais{"BRASIL"}, Moeda{"R$"}, Decimais{"2"}, DisplayFinanceiro{"#,##0.00"},
+      FormatoData{"dd/mm/yyyy"}, Altura{"0"}, NotaInicio{"0"}, NotaFim{"0"},
+      NomeEmpresa{"Nome Completo de sua Empresa"}, EnderecoEmpresa1{"Endereço Empresa 1"},
+      EnderecoEmpresa2{"Endereço Empresa 2"}, Produto{"Produto"}, PagamentoLancado{"N"},
+      ClienteLiberado{"F"}, AlturaCodigoBarra{"100"}, LarguraCodigoBarra{"100"}, NumeroNota{"0"},
+      Juros{"0"}, ImpressoraAtual{"0"}, ImpressoraNova{"0"}, DefaultImpressao{"SIM"},
+      ComprimentoPapelImpressora{"210"}, AlturaPapelImpressora{"297"}, VersaoPaf{"4.50"},
+      FuncionarioVirtual{"KELVAR"}, InfoMaquina{"InfoMaquina"};
+  TEditTexto CidadePadrao{"São Paulo"}, EstadoEmpresa{"SP"};
+  TEditTexto ApelidoUsuario, NomeUsuarioCompleto, IdUsuario, TipoUsuario, SexoUsuario, SenhaUsuario,
+      EmailUsuario, EmailSenha, EmailAssinatura, UsuarioSetor, UsuarioLiberadorSenha, CampoSenhaLiberacao,
+      EmpresaPadrao, EmpresaBaixa, EmpresaCaptura, CnpjEmpresa, NumeroCaixa, CupomFiscal, DataDisplay,
+      DataHoraDisplay, HoraDisplay, HoraHint, DataBase, DataHoraUltimoBackup, HoraBackup, RestauraBackup,
+      DesligadoAnormal, IpLocal, IpServidor, NomeMicro, SenhaDados, VersaoModulo, VersaoResumida,
+      NomeModuloResumido, VersaoEspecial, SistemaHomologadoPaf, SistemaStatus, Documento, NumeroDocumento,
+      NumeroOrcamento, Filtro, PaginaInicial, PaginaFinal, TituloNotaA4, NomeCliente, ClienteCodigo,
+      ClienteEmail, ClienteVendedor, ClienteFormaPagamento, FormaPagamento, ExibirTipoCliente,
+      AtividadeCliente, VidaCliente, Contato, Telefone, Placa, Familia, FamiliaNome, PrecoEscolhido,
+      PrecoCliente, PrecoVenda, LastBuy, LimiteCredito, LimiteDisponivel, LimiteRestante,
+      VencimentoFidelidade, VendedorEmail, FilialFTP, MatrizFtp, EnderecoFtp, UsuarioFtp, SenhaFTP,
+      NomeImpressoraPadrao, ImpressoraNotaFiscal, UsuarioMensagemQuorel, RecnoMelvora, RecnoFinanceiro;
+
+  // The program folder: DriveLocal + DiretorioPravelo.
+  QString PastaPrograma() const { return DriveLocal.Text + DiretorioPravelo.Text; }
+  // The installation's database name (the program folder's last name), cut
+  // to `maximo` characters.
+  QString NomeBanco(int maximo) const;
+  QString NomeBancoRede() const { return NomeBanco(m_servidorTestado ? 20 : 30); }
+  QString NomeBancoLocal() const { return NomeBanco(20); }
+  // Sets the database names of the connections from the program folder.
+  void DefinirNomesBancos();
+
+  // --- connections from the data-location and credentials files ----------
+  void LerConfiguracaoServidor();
+  void PrepararConexoes();
+  void ConectarServidor();
+  QString ConsultaServidor(TConexao& conexao, const QString& tipo, const QString& condicao = QString());
+  QString AcertarDataHora();
+  void VarnelRedeAfterConnect() { AcertarDataHora(); }
+  void CopiarConexaoRede(TConexao& conexao) const;
+  void CarregaPerfilPais();
+  void GravaPerfilPais(const QString& pais);
+  // Starts the local database server (the program's private one).
+  bool IniciarServidorLocal();
+  // Statement on the network database without replication; failures are ignored.
+  bool ExecutarSemReplicar(const QString& sql);
+
+  // The maker's web address (may be replaced by sitevarnel.ini).
+  QString EnderecoSite = QStringLiteral("www.varnel.com.br");
+
+  // The hub's creation handler: settles the program folder and opens the
+  // connections.
+  void FormCreate();
+
+  // The text scramble of small settings files: three decimal digits per
+  // character, reversible.
+  static QString CodificaTexto(const QString& texto);
+  static QString DecodificaTexto(const QString& texto);
+
+  // The folder name without slashes (used to strip a database prefix from
+  // table names).
+  QString NomePastaSistema;
+
+private:
+  bool m_servidorTestado = false;
+  QString arquivoPrograma(const QString& nome) const;
+};
+
+extern TFormProceda* FormProceda;
+
+// The currency's words for the amount in words.
+extern QString MoedaSingular;
+extern QString MoedaPlural;

@@ -1,0 +1,100 @@
+#include "support/teste.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include "platform/aplicacao.h"
+#include "platform/servidor_privado.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+EnderecoServidor ServidorDeTeste() { return ServidorPrivado(QStringLiteral(VARNEL_TEST_DB_DIR)).Endereco(); }
+
+RoteiroDeTeste::RoteiroDeTeste() {
+  DefinirRoteiroMensagens([this](const MensagemMostrada& m) {
+    m_mensagens.push_back(m);
+    if (m_respostas.empty()) return QStringLiteral("NAO");
+    const QString r = m_respostas.front();
+    m_respostas.pop_front();
+    return r;
+  });
+}
+
+RoteiroDeTeste::~RoteiroDeTeste() { DefinirRoteiroMensagens({}); }
+
+bool RoteiroDeTeste::Mostrou(const QString& trecho) const {
+  for (const auto& m : m_mensagens)
+    if (m.Texto.contains(trecho) || m.Titulo.contains(trecho)) return true;
+  return false;
+}
+
+QString RoteiroDeTeste::Textos() const {
+  QStringList r;
+  for (const auto& m : m_mensagens) r << m.Titulo + QStringLiteral(": ") + m.Texto;
+  return r.join(QLatin1Char('\n'));
+}
+
+void TesteComBanco::SetUp() {
+  m_base = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(m_base->isValid());
+  // At most 17 characters, so that the tmp database name (+ "tmp") fits in 20.
+  m_nome = QStringLiteral("t%1").arg(QRandomGenerator::system()->generate64() & 0xffffffffffffull, 12, 16,
+                                     QLatin1Char('0'));
+  ASSERT_TRUE(QDir(m_base->path()).mkpath(m_nome));
+  const EnderecoServidor s = ServidorDeTeste();
+  qputenv("VARNEL_DB_SOCKET", s.Socket.toLocal8Bit());
+  qputenv("VARNEL_DB_PORT", QByteArray::number(s.Porta));
+  DefinirServidorLocal(s);
+  DefinirAcaoEncerrar([](int) {});
+  m_variaveis = std::make_unique<TVariaveis>();
+  Variaveis = m_variaveis.get();
+  Proceda = std::make_unique<TFormProceda>(Pasta());
+}
+
+void TesteComBanco::TearDown() {
+  Proceda.reset();
+  DefinirServidorLocal(ServidorDeTeste());
+  Variaveis = nullptr;
+  m_variaveis.reset();
+  for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp")}) {
+    try {
+      Sql(QStringLiteral("drop database if exists `") + b + QStringLiteral("`"));
+    } catch (...) {
+    }
+  }
+  DefinirAcaoEncerrar({});
+}
+
+QString TesteComBanco::Pasta() const { return m_base->path() + QLatin1Char('/') + m_nome; }
+
+void TesteComBanco::Conectar() { Proceda->FormCreate(); }
+
+void TesteComBanco::Sql(const QString& sql, const QString& banco) {
+  TConexao c;
+  c.Database = banco;
+  c.Executar(sql);
+}
+
+QString TesteComBanco::Valor(const QString& sql, const QString& banco) {
+  TConexao c;
+  c.Database = banco;
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  q.Open();
+  return q.Eof() ? QString() : q.Fields(0).AsString();
+}
+
+void TesteComBanco::EscreverArquivo(const QString& nome, const QByteArray& conteudo) {
+  QFile f(Pasta() + QLatin1Char('/') + nome);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(conteudo);
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
