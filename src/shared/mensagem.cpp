@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/aplicacao.h"
+#include "shared/proceda.h"
 
 namespace {
 RoteiroMensagens g_roteiro;
@@ -28,7 +29,7 @@ QString MostrarMensagem(const QString& texto, const QString& titulo, const QStri
   }
   if (frente) frente->raise();
   if (foco) {
-    if (foco->isEnabled() && foco->isVisible()) foco->setFocus();
+    TFormProceda::FocaControle(foco);
     if (tipo != QLatin1String("?")) throw EAbort{};
   }
   return resposta;

@@ -107,6 +107,17 @@ public:
   // Statement on the network database without replication; failures are ignored.
   bool ExecutarSemReplicar(const QString& sql);
 
+  // --- event log ----------------------------------------------------------
+  // Writes one event row in the month's table; an empty detail writes nothing.
+  void RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
+
+  // --- form utilities -----------------------------------------------------
+  // Gives the focus to a control when it can take it; otherwise nothing.
+  static void FocaControle(QWidget* controle);
+  // Fits a form to the screen resolution (`largura` x `altura` of the screen;
+  // 0 means the primary screen's).
+  static void TipoVideo(QWidget* form, int largura = 0, int altura = 0);
+
   // The maker's web address (may be replaced by sitevarnel.ini).
   QString EnderecoSite = QStringLiteral("www.varnel.com.br");
 
