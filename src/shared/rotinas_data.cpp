@@ -195,6 +195,8 @@ QString RotinasData::DataDdMmAa(const QDate& data) {
   return dois(data.day()) + QLatin1Char('/') + dois(data.month()) + QLatin1Char('/') + dois(data.year() % 100);
 }
 
+// The program fixes its short date format (dd/MM/yyyy), so the date text
+// always has two-digit day and month and "/" separators.
 QString RotinasData::DataDdMmAaaa(const QDate& data) { return noCalendario(data) ? textoData(data) : QString(); }
 
 QString RotinasData::DataHoraTexto(const QDateTime& dataHora) {

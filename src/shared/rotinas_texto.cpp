@@ -21,6 +21,17 @@ QString minusculoAscii(const QString& texto) {
   return r;
 }
 
+// Upper case by the general case rules, one character for one, within
+// Latin-1 (ß, ÿ and µ stay as they are).
+QString maiusculoLatin1(const QString& texto) {
+  QString r = texto;
+  for (QChar& c : r) {
+    const QChar m = c.toUpper();
+    if (m.unicode() < 256) c = m;
+  }
+  return r;
+}
+
 // Every character of `conjunto` dropped.
 QString semCaracteres(const QString& texto, QStringView conjunto) {
   QString r;
@@ -184,7 +195,7 @@ QString FiltrarCaracteres(const QString& texto) {
 QString RotinasTexto::CampoTextoFixo(const QString& texto, int largura, bool alinhadoEsquerda, QChar preenchimento) {
   static const QString sinais = QStringLiteral(" !@#$%^&*()_-+=/\\{}[]:;,.<>`~'\"|");
   const QChar enche = (ehDigito(preenchimento) || ehLetraAscii(preenchimento)) ? preenchimento : QLatin1Char(' ');
-  QString t = TiraEspacos(texto.toUpper());
+  QString t = TiraEspacos(maiusculoLatin1(texto));
   for (QChar& c : t) {
     if (ehDigito(c) || ehLetraAscii(c) || sinais.contains(c)) continue;
     const char16_t u = c.unicode();
@@ -214,7 +225,7 @@ QString RotinasTexto::CampoTextoFixo(const QString& texto, int largura, bool ali
     const QString fim = t.right(n);
     r = QString(n - fim.size(), enche) + fim;
   }
-  return r.toUpper();
+  return maiusculoLatin1(r);
 }
 
 // ---------------------------------------------------------------------------

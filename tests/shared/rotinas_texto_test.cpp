@@ -74,7 +74,7 @@ TEST(RotinasTexto, CaixaEAcentos) {
     char enche;
     const char* campo;
   } campos[] = {{"Ação", 6, true, '0', "ACAO00"}, {"Ação", 2, false, '0', "AO"}, {"ab", 4, false, '*', "  AB"},
-                {"é? ñ!", 6, true, ' ', "E  N! "},  {"abcdef", 3, true, 'x', "ABC"}};
+                {"é? ñ!", 6, true, ' ', "E  N! "},  {"abcdef", 3, true, 'x', "ABC"},   {"ß", 3, true, 'x', " XX"}};
   for (const auto& c : campos)
     EXPECT_EQ(T::CampoTextoFixo(u(c.texto), c.largura, c.esquerda, QLatin1Char(c.enche)), u(c.campo)) << c.texto;
 }
