@@ -14,8 +14,8 @@ namespace {
 bool somenteLeitura(const QString& arquivo) {
   const QFileInfo info(arquivo);
   if (!info.exists()) return false;
-  const auto escrita = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup |
-                       QFileDevice::WriteOther;
+  // The permission bits themselves: a privileged user could write anyway.
+  const auto escrita = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
   return !(info.permissions() & escrita) || !info.isWritable();
 }
 
