@@ -154,8 +154,6 @@ public:
   // when there is none.
   QString BackupXmlNfe(const QString& numero);
   bool RegistrarCapicom();
-  // The auxiliary line buffer of the text routines.
-  QStringList MemoApoio;
 
   // The maker's web address (may be replaced by sitevarnel.ini).
   QString EnderecoSite = QStringLiteral("www.varnel.com.br");
