@@ -122,6 +122,23 @@ TEST_F(Estrutura, DeclaracaoMudadaLevaATabelaVivaAEla) {
   }
 }
 
+TEST_F(Estrutura, DeclaracaoMaisLargaQueUmaPaginaInnoDbEhCriadaEAumentada) {
+  // 110 texts of 60 to 169 characters: more than InnoDB keeps inline in the
+  // worst case, which its strict check refuses.
+  auto declarar = [this](int colunas) {
+    Proceda->DefineCampo("recno", "int");
+    for (int i = 0; i < colunas; ++i) Proceda->DefineCampo(QStringLiteral("c%1").arg(i), "varchar", QString::number(60 + i));
+    return Proceda->AtualizaEstrutura("Rede", "larga");
+  };
+  for (int colunas : {60, 110}) {
+    Proceda->ZComparador.Disconnect();
+    ASSERT_TRUE(declarar(colunas));
+    EXPECT_EQ(ColunasVivas("larga").size(), colunas + 1);
+  }
+  EXPECT_EQ(ColunasVivas("larga").last(), "c109 varchar(169)");
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
 TEST_F(Estrutura, NumeroDeRegistroRuimEhRefeitoSoNasLinhasRuins) {
   struct Caso {
     const char* criacao;  // the live table before the check
