@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 
 #include "platform/teclado.h"
 #include "shared/janelas_comum.h"
@@ -463,8 +464,12 @@ void TFormProceda::ChamaAjuda(const QString& topico) { Vizinhos().MontaHelp(topi
 void DestacarTituloGrade(QAbstractItemView* grade, int corTitulo, int corFonteTitulo, int coluna) {
   QAbstractItemModel* modelo = grade ? grade->model() : nullptr;
   if (!modelo) return;
+  auto* tabela = qobject_cast<QTableWidget*>(grade);
   for (int c = 0; c < modelo->columnCount(); ++c) {
     const bool ordem = c == coluna;
+    // A table widget keeps title colours only on a title item of its own.
+    if (tabela && !tabela->horizontalHeaderItem(c))
+      tabela->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::number(c + 1)));
     modelo->setHeaderData(c, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     modelo->setHeaderData(c, Qt::Horizontal, QBrush(CorDoValor(ordem ? 0x008000 : corTitulo)), Qt::BackgroundRole);
     modelo->setHeaderData(c, Qt::Horizontal, QBrush(CorDoValor(ordem ? 0xFFFFFF : corFonteTitulo)),
