@@ -41,6 +41,7 @@ TShowMemoForm::TShowMemoForm(QWidget* pai) : QDialog(pai) {
   PnCabecalho->setAutoFillBackground(true);
   QPalette p = PnCabecalho->palette();
   p.setColor(QPalette::Window, QColor(0x80, 0, 0));
+  p.setColor(QPalette::BrightText, Qt::white);
   PnCabecalho->setPalette(p);
   auto* cabecalho = new QGridLayout(PnCabecalho);
   cabecalho->setContentsMargins(0, 0, 8, 0);
@@ -52,6 +53,8 @@ TShowMemoForm::TShowMemoForm(QWidget* pai) : QDialog(pai) {
   LbExibeRelatorio->setFont(QFont(QStringLiteral("Comic Sans MS"), 16));
   BtSaida = new TBotaoImagem(QStringLiteral("Im32sair"), QStringLiteral("Saída"), QStringLiteral("Saída"), PnCabecalho);
   BtSaida->setObjectName(QStringLiteral("BtSaida"));
+  BtSaida->setPalette(p);
+  BtSaida->setForegroundRole(QPalette::BrightText);
   cabecalho->addWidget(ImRelatorio, 0, 0, 1, 2);
   cabecalho->addWidget(LbExibeRelatorio, 0, 0);
   cabecalho->addWidget(BtSaida, 0, 1, Qt::AlignRight);
