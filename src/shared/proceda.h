@@ -3,6 +3,9 @@
 // reaches it through the global instance `FormProceda`.
 #pragma once
 
+#include <QDate>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -15,6 +18,13 @@
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QAbstractItemView;
 
 // A program-wide setting held as text (the hub's settings edits).
 struct TEditTexto {
@@ -250,6 +260,86 @@ private:
 
 public:
 
+  // --- pop-up windows of the hub ----------------------------------------
+  // The hub's panels double as small stay-on-top windows; each opener sizes
+  // the hub to its panel and shows it, closing the hub hides it again. The
+  // panels are built on first use.
+  QFrame* PnProgresso = nullptr;
+  QProgressBar *GProgresso = nullptr, *Passo = nullptr;
+  QFrame* PnAlerta = nullptr;
+  QLabel *AlertaLabel = nullptr, *ImagemAlerta = nullptr;
+  QFrame* PnObservacao = nullptr;
+  QLabel* LbObservacao = nullptr;
+  QPlainTextEdit* MemoDescricao = nullptr;
+  QPushButton *MemoObservacaoSiga = nullptr, *MemoObservacaoSaida = nullptr;
+  QFrame* PnContagemEstoque = nullptr;
+  QProgressBar *ProgressoContagem = nullptr, *EtapaContagem = nullptr;
+  QPushButton *ContagemEstoqueSiga = nullptr, *ContagemEstoqueSaida = nullptr;
+  QFrame* PnOrdenaArquivo = nullptr;
+  QLabel* Ordenando = nullptr;
+  QProgressBar *Progresso = nullptr, *ReparandoProgresso = nullptr, *ProgressoTotal = nullptr;
+  QPushButton *OrdenaSiga = nullptr, *OrdenaSaida = nullptr;
+  // Its font colour is the notice's text colour.
+  QLabel* Cores = nullptr;
+  // The calculator's last position (0 until it has been moved).
+  int TopoCalculadora = 0, EsquerdaCalculadora = 0;
+  // The control and the date the calendar writes the chosen date into.
+  QWidget* ControleData = nullptr;
+  QDate* CampoData = nullptr;
+
+  // Builds the panels once.
+  void MontaPaineis();
+  // Clears MemoDescricao and fills it with the lines of MemoApoio, accented
+  // letters written as HTML entities.
+  void ConverteAcentosHtml();
+  // Progress window: caption, work maximum, step count and current step.
+  void AbreProgresso(const QString& titulo, int maximo, int passos, int passoAtual);
+  // File-sorting progress window, shown modelessly at the given top.
+  void MostrarProgresso(const QString& detalhe, const QString& titulo, int topo, int maximo);
+  // Borderless notice; an empty text closes it.
+  void Aviso(const QString& mensagem);
+  // Note window, shown modally; the note is left in MemoDescricao.
+  void PedeObservacao(const QString& titulo, int cor, int topo);
+  // Stock-count window: mode "LUME" (modeless), "MODAL" or any other (asks).
+  void AbreContagemEstoque(const QString& modo, int deslocamento, int contagem);
+  void SaidaGeral(QObject* sender);
+  void MemoObservacaoSigaClick();
+  void ContagemEstoqueSigaClick();
+  void OrdenaSaidaClick();
+  void SairClick();
+  void MouseHelpClick();
+  // Mouse-down handler: the right button opens the help on the clicked component.
+  void Socorro(QWidget* componente, Qt::MouseButton botao);
+  // Keys of the hub and its note: true when the key was swallowed.
+  bool KeyPress(int tecla);
+  void MouseMove();
+  void CorEntrada();
+  void CorSaida();
+  // Hides every panel and turns the hub back into the hidden borderless form.
+  void FormClose();
+
+  // --- more form utilities -------------------------------------------------
+  static void CentralizaPainel(QWidget* painel, QWidget* foco, int largura, int altura, bool mostrar);
+  static void PreparaFormulario(QWidget* form);
+  // Panel 1 shows the Caps Lock state, panel 2 the Num Lock state.
+  static void MostraTeclasStatus(QLabel* painelMaiusculas, QLabel* painelNumerico);
+  static QWidget* ControleVisivel(QWidget* edit, QWidget* check);
+  static bool FormAberto(QWidget* form, Qt::WindowState estado);
+  static bool FormularioAberto(const QString& titulo, Qt::WindowState estado, bool fechar);
+  static bool FormComTitulo(const QString& titulo);
+  void ChamaCalculadora(const QString& modo);
+  void ChamaAjuda(const QString& topico);
+
+protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void mostrarPainel(QFrame* painel, bool borda, const QString& titulo, int largura, int altura, int topo,
+                     int esquerda);
+
+public:
   // The maker's web address (may be replaced by sitevarnel.ini).
   QString EnderecoSite = QStringLiteral("www.varnel.com.br");
 
@@ -272,6 +362,19 @@ private:
 };
 
 extern TFormProceda* FormProceda;
+
+// Centres and colours every column title of a grid; the sort column's title
+// is green with white text (none when the index is below 0).
+void DestacarTituloGrade(QAbstractItemView* grade, int corTitulo, int corFonteTitulo, int coluna);
+// Opens the calendar for a control and/or a date; a read-only control refuses.
+void AbrirCalendario(QWidget* controle, QDate* campo, int topo, int esquerda);
+// Where the calendar goes for a screen and panel size (top 0: centred).
+QPoint PosicaoCalendario(const QSize& tela, const QSize& painel, int topo, int esquerda);
+// Opens the on-screen keypad when the touch-screen option is on or forced ("S").
+void AbrirTeclado(QWidget* controle, int topo, int esquerda, const QString& modo, const QString& forcar);
+// Asks for a supervisor release; true when released.
+bool PedirLiberacao(const QString& titulo, const QString& funcao, const QString& assunto, bool justificar, int cor,
+                    double desconto, const QString& textoMemo);
 
 // The currency's words for the amount in words.
 extern QString MoedaSingular;

@@ -368,7 +368,7 @@ void EscreverTagXml(const QString& tag, const QString& valor) {
                              QLatin1Char('>'));
 }
 
-void RotinasTexto::ConverteAcentosHtml() {
+QStringList RotinasTexto::AcentosHtml(const QStringList& linhas) {
   static const struct {
     char16_t letra;
     const char* entidade;
@@ -378,9 +378,10 @@ void RotinasTexto::ConverteAcentosHtml() {
                    {u'ó', "&oacute;"}, {u'Ó', "&Oacute;"}, {u'ô', "&ocirc;"},  {u'Ô', "&Ocirc;"},
                    {u'õ', "&otilde;"}, {u'Õ', "&Otilde;"}, {u'ú', "&uacute;"}, {u'Ú', "&Uacute;"},
                    {u'ç', "&ccedil;"}, {u'Ç', "&Ccedil;"}};
-  MemoDescricao.clear();
-  for (QString linha : MemoApoio) {
+  QStringList r;
+  for (QString linha : linhas) {
     for (const auto& e : entidades) linha.replace(QChar(e.letra), QLatin1String(e.entidade));
-    MemoDescricao << linha;
+    r << linha;
   }
+  return r;
 }

@@ -79,9 +79,9 @@ public:
   // The movement column of a report label ("cliente" -> "cliente",
   // "funcionário" -> "vendedor"); empty when unknown.
   QString CampoDoRotulo(const QString& rotulo) const;
-  // MemoDescricao receives the lines of MemoApoio with the accented letters
-  // written as HTML entities.
-  void ConverteAcentosHtml();
+  // The lines with their accented letters written as HTML entities (the hub's
+  // ConverteAcentosHtml puts those of MemoApoio into its memo MemoDescricao).
+  static QStringList AcentosHtml(const QStringList& linhas);
 
   // Report label in brackets and the column it stands for in parentheses.
   QStringList CampoConversao{
@@ -92,8 +92,6 @@ public:
       QStringLiteral("[USUÁRIO] (operador)")};
   // An auxiliary memo that callers fill with lines.
   QStringList MemoApoio;
-  // A memo that receives converted lines.
-  QStringList MemoDescricao;
 };
 
 // --- plain routines of the routine layer -----------------------------------

@@ -43,6 +43,7 @@ ServicosVizinhos& Vizinhos() {
   static ServicosVizinhos s = [] {
     ServicosVizinhos v;
     v.ConfigMySql = configMySqlPadrao;
+    PadroesJanelas(v);
     return v;
   }();
   return s;

@@ -132,11 +132,12 @@ TEST(RotinasTexto, RotulosEMemosDoHub) {
   EXPECT_EQ(hub.CampoDoRotulo(u("n. fiscal")), u("nf"));
   EXPECT_EQ(hub.CampoDoRotulo(u("preço")), QString());
 
-  hub.MemoDescricao = {u("velha")};
+  hub.MontaPaineis();
+  hub.MemoDescricao->setPlainText(u("velha"));
   hub.MemoApoio = {u("Índio índio íris"), u("ação à è & <b> ÊÔ")};
   hub.ConverteAcentosHtml();
-  EXPECT_EQ(hub.MemoDescricao, QStringList({u("&Iacute;ndio &iacute;ndio &iacute;ris"),
-                                            u("a&ccedil;&atilde;o à è & <b> &Ecirc;&Ocirc;")}));
+  EXPECT_EQ(hub.MemoDescricao->toPlainText().split(QLatin1Char('\n')),
+            QStringList({u("&Iacute;ndio &iacute;ndio &iacute;ris"), u("a&ccedil;&atilde;o à è & <b> &Ecirc;&Ocirc;")}));
 }
 
 TEST(RotinasTexto, MarcacaoXml) {

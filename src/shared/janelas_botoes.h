@@ -1,0 +1,25 @@
+// Picture buttons of the small dialogs: a normal and a mouse-over picture
+// from the shared button-picture form; the button showing its mouse-over
+// look has the "Tag" 1.
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+class TBotaoImagem : public QToolButton {
+public:
+  TBotaoImagem(const QString& imagem, const QString& texto, const QString& dica, QWidget* pai);
+  int Tag = 0;
+  // Normal look, Tag 0.
+  void Normal();
+  // Mouse-over look, Tag 1.
+  void Destacado();
+
+private:
+  QString m_imagem;  // picture name without its final 0/1
+};
+
+// The program's mouse-move rule for a dialog's picture buttons: the inactivity
+// timer restarts, every button not under the mouse goes back to normal, and
+// the one under the mouse shows its mouse-over look when its Tag is 0.
+void MoverSobreBotoes(const QList<TBotaoImagem*>& botoes, QWidget* sobMouse);

@@ -1,0 +1,63 @@
+#include "shared/janelas_comum.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+QColor CorDoValor(int valor) { return QColor(valor & 0xFF, (valor >> 8) & 0xFF, (valor >> 16) & 0xFF); }
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden or destroyed.
+class FimDoModal : public QObject {
+public:
+  explicit FimDoModal(QEventLoop* laco) : m_laco(laco) {}
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Hide || evento->type() == QEvent::Close) m_laco->quit();
+    return QObject::eventFilter(objeto, evento);
+  }
+
+private:
+  QEventLoop* m_laco;
+};
+
+}  // namespace
+
+void ExecutarModal(QWidget* janela) {
+  QPointer<QWidget> alvo(janela);
+  QEventLoop laco;
+  FimDoModal filtro(&laco);
+  janela->setWindowModality(Qt::ApplicationModal);
+  janela->installEventFilter(&filtro);
+  QObject::connect(janela, &QObject::destroyed, &laco, &QEventLoop::quit);
+  janela->show();
+  if (janela->isVisible()) laco.exec();
+  if (alvo) {
+    alvo->removeEventFilter(&filtro);
+    if (!alvo->isVisible()) alvo->setWindowModality(Qt::NonModal);
+  }
+}
+
+void Esperar(int milissegundos) {
+  QElapsedTimer relogio;
+  relogio.start();
+  while (relogio.elapsed() < milissegundos)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
+void ReiniciarTempoFilme() {
+  if (!FormProceda) return;
+  FormProceda->TempoFilme.stop();
+  FormProceda->TempoFilme.start();
+}
+
+void AvisarIndisponivel(const QString& funcao) {
+  MostrarMensagem(funcao + QStringLiteral(" não está disponível nesta instalação !!!"), QStringLiteral("Atenção"),
+                  QStringLiteral("OK"), 0, CorMensagem::Azul);
+}

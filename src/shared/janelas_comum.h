@@ -1,0 +1,18 @@
+// Small helpers shared by the hub's pop-up windows and the program's dialogs.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// A colour written as 0x00BBGGRR (the program's colour values).
+QColor CorDoValor(int valor);
+// Shows a window modally and returns when it is hidden or closed.
+void ExecutarModal(QWidget* janela);
+// Waits the given time while the windows keep painting (no user input).
+void Esperar(int milissegundos);
+// Restarts the hub's inactivity timer by switching it off and on.
+void ReiniciarTempoFilme();
+// The stand-in answer of a window or service this installation lacks.
+void AvisarIndisponivel(const QString& funcao);

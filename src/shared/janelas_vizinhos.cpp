@@ -1,0 +1,27 @@
+// Stand-ins for the windows and services the hub's pop-ups call before the
+// modules that own them are in: each does the least it can and says so.
+#include <QApplication>
+#include <QPalette>
+
+#include "shared/janelas_comum.h"
+#include "shared/vizinhos.h"
+
+void PadroesJanelas(ServicosVizinhos& v) {
+  // No release window: nothing is released.
+  v.LiberacaoAutorizacao = [](const QString&, const QString&, const QString&, bool, int, double, const QString&) {
+    AvisarIndisponivel(QStringLiteral("A liberação por senha"));
+    return false;
+  };
+  v.MontaHelp = [](const QString&) { AvisarIndisponivel(QStringLiteral("A ajuda")); };
+  v.ContagemEstoque = [] { AvisarIndisponivel(QStringLiteral("A contagem de estoque")); };
+  v.BotoesGeral = [](const QString&) { return QPixmap(); };
+  v.DegradeePadrao = [] { return QPixmap(); };
+  v.CorLetraDegradee = [] { return QColor(Qt::white); };
+  v.CorSolida = [] { return QApplication::palette().color(QPalette::Highlight); };
+  v.Calculadora = [](int, int, bool) { AvisarIndisponivel(QStringLiteral("A calculadora")); };
+  v.Calendario = [](const std::function<QPoint(const QSize&)>&) { AvisarIndisponivel(QStringLiteral("O calendário")); };
+  v.Teclado = [](QWidget*, int, int, const QString&) { AvisarIndisponivel(QStringLiteral("O teclado na tela")); };
+  // Options unknown: off.
+  v.OpcaoAtiva = [](const QString&) { return false; };
+  v.InterromperCriacaoTabelas = [] {};
+}
