@@ -30,7 +30,8 @@ bool TImpressoraDesenho::LerIndice(int& indice) const {
   if (m_indice >= 0 && m_indice < nomes.size()) {
     indice = m_indice;
   } else {
-    const QString padrao = SistemaImpressao::LerDispositivo().section(QLatin1Char(','), 0, 0).trimmed();
+    QString padrao = SistemaImpressao::LerDispositivo().section(QLatin1Char(','), 0, 0);
+    while (padrao.startsWith(QLatin1Char(' '))) padrao.remove(0, 1);
     indice = std::max<int>(0, int(nomes.indexOf(padrao)));
   }
   return true;
