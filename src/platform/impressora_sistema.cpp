@@ -141,8 +141,6 @@ bool EnviarRaw(const ImpressoraInstalada& impressora, const QByteArray& dados, Q
   return true;
 }
 
-QString PastaWindows() { return Pasta(); }
-
 }  // namespace SistemaImpressao
 
 int ExecutarModal(QDialog& janela) { return g_roteiroModal ? g_roteiroModal(janela) : janela.exec(); }

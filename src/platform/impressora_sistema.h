@@ -69,9 +69,6 @@ Aviso& Avisos();
 // taken whole; a file printer's file is then left as it was.
 bool EnviarRaw(const ImpressoraInstalada& impressora, const QByteArray& dados, QString* erro = nullptr);
 
-// The folder that stands for the Windows folder: the settings folder.
-QString PastaWindows();
-
 }  // namespace SistemaImpressao
 
 // Modal windows of the printing services go through here, so that tests can

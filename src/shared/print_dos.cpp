@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -32,22 +33,6 @@ void falhaArquivo(const QString& nome, const QString& erro) {
   g_falhou = true;
 }
 
-// Copies a file whole or not at all.
-bool copiarInteiro(const QString& origem, const QString& destino, QString& erro) {
-  QFile f(origem);
-  if (!f.open(QIODevice::ReadOnly)) {
-    erro = f.errorString();
-    return false;
-  }
-  const QByteArray conteudo = f.readAll();
-  QSaveFile d(destino);
-  if (!d.open(QIODevice::WriteOnly) || d.write(conteudo) != conteudo.size() || !d.commit()) {
-    erro = d.errorString();
-    return false;
-  }
-  return true;
-}
-
 void fecharArquivo(const QString& nome) {
   if (!g_arquivo) return;
   std::unique_ptr<QSaveFile> arquivo = std::move(g_arquivo);
@@ -59,14 +44,11 @@ void fecharArquivo(const QString& nome) {
     falhaArquivo(nome, arquivo->errorString());
     return;
   }
-  const QString copia = FormProceda->PastaPrograma() + QStringLiteral("/txt/") + nome;
-  QString erro;
-  if (!copiarInteiro(nome, copia, erro)) {
-    avisarFalha(QStringLiteral("Não foi possível fazer a cópia do arquivo (") + nome + QStringLiteral(") para (") +
-                copia + QStringLiteral(") ") + erro);
+  // The copy changes the current folder: the written file is named in full.
+  const QString escrito = QFileInfo(nome).absoluteFilePath();
+  if (!FormProceda->CopiaArquivo(escrito, FormProceda->PastaPrograma() + QStringLiteral("/txt/") + nome))
     g_falhou = true;
-  }
-  QFile::remove(nome);
+  QFile::remove(escrito);
 }
 
 // A failed raw job is abandoned, so the next one starts clean.
@@ -107,7 +89,7 @@ void imprimirDesenhado(const QStringList& linhas) {
 void ImprimirDos(const QString& modo, const QString& linha, QWidget* memo, bool mostrar, const QString& arquivo,
                  bool abrir, bool fechar) {
   if (!FormProceda) return;
-  const QString nome = arquivo.trimmed().isEmpty() ? QStringLiteral("PrintDos.txt") : arquivo;
+  const QString nome = TFormProceda::TextoOuPadrao(arquivo, QStringLiteral("PrintDos.txt"));
   const bool emArquivo = modo == QLatin1String("F");
   TRAWPrinter& impressora = FormProceda->PrintDos;
   try {
@@ -162,7 +144,7 @@ bool GarantirArquivo(const QString& pasta, const QString& caminhoRemoto, const Q
                      const QString& semPergunta) {
   if (QFile::exists(pasta + arquivo)) return true;
   if (!FormProceda) return false;
-  QDir::setCurrent(FormProceda->PastaPrograma().toLower());
+  FormProceda->MudaPasta(FormProceda->PastaPrograma());
   if (semPergunta != QLatin1String("S")) {
     const QString quebra = QStringLiteral("\r\n\r\n");
     const QString texto =

@@ -127,13 +127,48 @@ public:
   // 0 means the primary screen's).
   static void TipoVideo(QWidget* form, int largura = 0, int altura = 0);
 
+  // --- files and text files ----------------------------------------------
+  // Paths under the program folder are lower-cased below it (the folder tree
+  // is kept in lower case); paths elsewhere are taken as they are.
+  void CriaPasta(const QString& pasta);
+  void MudaPasta(const QString& pasta);
+  void ApagaArquivo(const QString& arquivo);
+  void ApagaArquivos(const QString& mascara);
+  // Copies over the target (through a temporary file, so a failed copy never
+  // leaves a half-written target); false and a message on failure.
+  bool CopiaArquivo(const QString& origem, const QString& destino);
+  // Moves to the new name, replacing it; tried twice; `avisar` "S" shows the
+  // failure, which is always logged.
+  bool RenomeiaArquivo(const QString& antigo, const QString& novo, const QString& avisar = QStringLiteral("N"));
+  // Size in bytes; 50 when the file does not exist.
+  qint64 TamanhoArquivo(const QString& arquivo) const;
+  QString DiretorioWindows() const;
+  QString PegaVersao(const QString& arquivo) const;
+  // Text files (Latin-1, CR LF line ends). A file that cannot be written or
+  // read shows the message and ends the calling operation (EAbort).
+  void EscreveTxt(const QString& arquivo, const QString& texto);
+  void EscreveTxtMemoApoio(const QString& arquivo);
+  QString LerTxt(const QString& arquivo, const QString& modo = QString());
+  void ReEscreveTxt(const QString& arquivo, const QString& texto1, const QString& texto2);
+  void ReEscreveTxtSemFinal(const QString& arquivo, const QString& texto1, const QString& texto2);
+  // Zip packages; false and a message on failure (a damaged archive changes
+  // nothing in the target folder).
+  bool CompactaArquivo(const QString& arquivo, const QString& arquivoZip);
+  bool DescompactarArquivo(const QString& pasta, const QString& arquivo, const QString& pastaDestino);
+  // Pictures: JPEG of quality 100 beside the bitmap; BMP/JPG to PNG.
+  bool BmpParaJpg(const QString& arquivoBmp);
+  bool ConverterImagem(const QString& origem, const QString& destino);
+  void TocaSom(const QString& arquivo);
+  // The file in "nfe/backup" whose access key holds the NF-e number; empty
+  // when there is none.
+  QString BackupXmlNfe(const QString& numero);
+  bool RegistrarCapicom();
+
   // --- printers and printing ----------------------------------------------
   // The shared raw printer of receipts and slips.
   TRAWPrinter PrintDos;
   // The installed printers, each in upper case with blanks trimmed.
   TListaTexto NomeImpressora;
-  // The shared print buffer (one entry a line).
-  QStringList MemoApoio;
   // Remembers the default printer at start-up (`NomeImpressoraPadrao`).
   void GuardarImpressoraPadrao();
   // The default printer's name in capitals (remembering it again).
@@ -158,7 +193,6 @@ public:
                          QWidget* titulo3, const QString& modo);
   // The printer's paper into `ComprimentoPapelImpressora`/`AlturaPapelImpressora`.
   void LeTamanhoPapel();
-  QString DiretorioWindows();
 
   // The maker's web address (may be replaced by sitevarnel.ini).
   QString EnderecoSite = QStringLiteral("www.varnel.com.br");

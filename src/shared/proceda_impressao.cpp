@@ -26,19 +26,8 @@ QString maiusculoAparado(const QString& nome) {
   return t;
 }
 
-// A printer name in capitals as the text routines write names: apostrophes
-// and the characters % ; " \ ` dropped, accented small letters raised too
-// (but not û ü ý ÿ ø), trimmed.
-QString maiusculoNome(const QString& nome) {
-  QString t;
-  for (QChar c : nome) {
-    const ushort u = c.unicode();
-    if (u == '\'' || u == '%' || u == ';' || u == '"' || u == '\\' || u == '`') continue;
-    if ((u >= 'a' && u <= 'z') || (u >= 224 && u <= 246) || u == 249 || u == 250) c = QChar(u - 32);
-    t.append(c);
-  }
-  return t.trimmed();
-}
+// A printer name in capitals as the text routines write names.
+QString maiusculoNome(const QString& nome) { return TFormProceda::TextoMaiusculo(nome).trimmed(); }
 
 // Writes the selected printer as the default printer and tells the windows.
 void gravarPadrao(const ImpressoraInstalada& impressora) {
@@ -225,9 +214,4 @@ void TFormProceda::PrepararRelatorio(QWidget* form, TRelatorio* relatorio, QWidg
 void TFormProceda::LeTamanhoPapel() {
   ComprimentoPapelImpressora.Text = QString::number(ImpressoraDesenho().LarguraPapel());
   AlturaPapelImpressora.Text = QString::number(ImpressoraDesenho().AlturaPapel());
-}
-
-QString TFormProceda::DiretorioWindows() {
-  // Read as into a buffer of 144 characters, its terminating zero included.
-  return SistemaImpressao::PastaWindows().left(143);
 }
