@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
+#include "printing/pre_imprime.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   TVariaveis variaveis;
   Variaveis = &variaveis;
   TFormProceda proceda;
+  RegistrarJanelasImpressao();
   bool conectado = false;
   try {
     proceda.FormCreate();

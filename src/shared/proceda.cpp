@@ -47,6 +47,8 @@ TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWid
   DriveLocal.Text.clear();
   DiretorioPravelo.Text = pasta;
   NomePastaSistema = QFileInfo(pasta).fileName();
+  // The program keeps the printer settings of this machine in its folder.
+  SistemaImpressao::DefinirPasta(pasta);
 
   const struct {
     QTimer* timer;

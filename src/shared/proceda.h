@@ -15,6 +15,7 @@
 #include "platform/banco.h"
 #include "shared/estrutura.h"
 #include "shared/registro_tabelas.h"
+#include "platform/impressora_raw.h"
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -35,6 +36,13 @@ struct TEditTexto {
 
 class QLabel;
 class QProgressBar;
+class TRelatorio;
+
+// A drop-down list of the hub: its entries and the chosen one (-1 none).
+struct TListaTexto {
+  QStringList Items;
+  int ItemIndex = -1;
+};
 
 class TFormProceda : public QWidget, public RotinasTexto, public RotinasNumero, public RotinasData {
   Q_OBJECT
@@ -340,6 +348,36 @@ private:
                      int esquerda);
 
 public:
+  // --- printers and printing ----------------------------------------------
+  // The shared raw printer of receipts and slips.
+  TRAWPrinter PrintDos;
+  // The installed printers, each in upper case with blanks trimmed.
+  TListaTexto NomeImpressora;
+  // Remembers the default printer at start-up (`NomeImpressoraPadrao`).
+  void GuardarImpressoraPadrao();
+  // The default printer's name in capitals (remembering it again).
+  QString NomeImpressoraPadraoAtual();
+  // False, with the system's advice, when the machine has no printer.
+  bool ExisteImpressora();
+  // Makes the printer of index `ImpressoraNova` the default printer.
+  void DefinirImpressoraPadrao();
+  void ListarImpressoras();
+  // Before a preview prints: the default printer of start-up becomes the
+  // default again when it changed.
+  void PrepararImpressoras();
+  // The printer-choice window ("Define Impressora").
+  void MostrarEscolhaImpressora();
+  void SigaDefineImpressoraClick(QObject* sender = nullptr);
+  // Makes the named printer the default printer when it is installed.
+  void SelecionarImpressora(const QString& nome);
+  // Whether the named printer is in the list; `mostrar` "S" tells the user.
+  bool VerificarImpressora(const QString& nome, const QString& mostrar);
+  // Fits the report to the printer and previews it (mode "V...") or prints it.
+  void PrepararRelatorio(QWidget* form, TRelatorio* relatorio, QWidget* titulo1, QWidget* titulo2,
+                         QWidget* titulo3, const QString& modo);
+  // The printer's paper into `ComprimentoPapelImpressora`/`AlturaPapelImpressora`.
+  void LeTamanhoPapel();
+
   // The maker's web address (may be replaced by sitevarnel.ini).
   QString EnderecoSite = QStringLiteral("www.varnel.com.br");
 

@@ -7,10 +7,12 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
+#include <QMap>
 #include <QString>
 #include <functional>
 
 class QWidget;
+class TRelatorio;
 
 struct ServicosVizinhos {
   // The data-location window (`TConfiguracaoMySql.ConfigMySql`): position
@@ -45,6 +47,23 @@ struct ServicosVizinhos {
   std::function<bool(const QString& chave)> OpcaoAtiva;
   // Stops the table-creation run of the schema (Esc on the hub).
   std::function<void()> InterromperCriacaoTabelas;
+  // --- printing: preview windows, text viewer, notice, file download -------
+  // Each entry may be empty; the printing services then skip that step.
+  // Creates the pre-printed-form preview window unless it is open.
+  std::function<void()> AbrirPreImprime;
+  // Hands the calling form and the report about to be previewed to that
+  // window and shows its progress panel with the gauge at 0.
+  std::function<void(QWidget* form, TRelatorio* relatorio)> PreImprimeFormOrigem;
+  // Runs a report template in the template preview window (modal), handing
+  // it the named values.
+  std::function<void(const QString& arquivo, const QMap<QString, QString>& valores)> ExecutarModeloRelatorio;
+  // The text viewer: memo (or none), file name, alignment code, title.
+  std::function<void(QWidget* memo, const QString& arquivo, const QString& alinhamento, const QString& titulo)>
+      MostrarMemo;
+  // The notice window: shows the text; an empty text hides it.
+  std::function<void(const QString& texto)> Aviso;
+  // The file-transfer window's download of a file into a local folder.
+  std::function<void(const QString& pasta, const QString& caminhoRemoto, const QString& arquivo)> InternetReceber;
 };
 
 // The stand-ins of the entries above.

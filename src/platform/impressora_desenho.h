@@ -1,0 +1,70 @@
+// Drawn printing: pages painted with Qt's printing, sent to the selected
+// printer (a CUPS queue) or, for a file printer, written as a PDF file beside
+// the printer's file ("<file>.pdf").
+//
+// `ImpressoraDesenho()` is the program's one printer object: it holds the
+// selected printer (index into the installed printers; -1 selects the
+// default printer) and runs one drawn job at a time.
+#pragma once
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/impressora_sistema.h"
+
+class QPrinter;
+
+class TImpressoraDesenho {
+public:
+  TImpressoraDesenho();
+  ~TImpressoraDesenho();
+
+  // The installed printers' names, in the system's order.
+  QStringList Printers() const;
+  // The selected printer's index. Selecting -1 takes the default printer.
+  // False when the system has no printer at all.
+  bool LerIndice(int& indice) const;
+  void DefinirIndice(int indice);
+  // Device, driver and port of the selected printer.
+  ImpressoraInstalada Selecionada() const;
+
+  // A drawn job: `BeginDoc`, painting on `Canvas()` with `NewPage` between
+  // pages, `EndDoc`. False (with `UltimoErro`) when the job could not start
+  // or the output was not written.
+  bool BeginDoc();
+  QPainter& Canvas() { return m_pintor; }
+  bool NewPage();
+  bool EndDoc();
+  int Paginas() const { return m_paginas; }
+  QString UltimoErro() const { return m_erro; }
+
+  // Sends the next job to this PDF file instead of the selected printer.
+  void SaidaPdf(const QString& arquivo) { m_pdf = arquivo; }
+
+  // Paper and orientation of the selected printer; the paper in tenths of a
+  // millimetre (2100 x 2970 for A4).
+  int LarguraPapel() const;
+  int AlturaPapel() const;
+  QPageLayout::Orientation Orientacao() const;
+  void DefinirOrientacao(QPageLayout::Orientation o);
+  QPageSize TamanhoPapel() const;
+
+  // Takes up the selected default printer again (after it changed).
+  void Reiniciar();
+
+private:
+  void prepararImpressora() const;
+  int m_indice = -1;
+  QPageLayout::Orientation m_orientacao = QPageLayout::Portrait;
+  mutable std::unique_ptr<QPrinter> m_impressora;
+  QPainter m_pintor;
+  QString m_pdf;
+  QString m_erro;
+  QString m_saida;
+  int m_paginas = 0;
+};
+
+TImpressoraDesenho& ImpressoraDesenho();

@@ -1,0 +1,147 @@
+#include "platform/impressora_sistema.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+
+#include "platform/aplicacao.h"
+
+namespace {
+
+QString g_pasta;
+std::function<int(QDialog&)> g_roteiroModal;
+
+// Runs a CUPS client program; false when it could not run or failed.
+bool executar(const QString& programa, const QStringList& argumentos, const QByteArray& entrada, QByteArray* saida,
+              QString* erro) {
+  QProcess p;
+  p.start(programa, argumentos);
+  if (!p.waitForStarted(5000)) {
+    if (erro) *erro = p.errorString();
+    return false;
+  }
+  if (!entrada.isEmpty()) p.write(entrada);
+  p.closeWriteChannel();
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished(1000);
+    if (erro) *erro = p.errorString();
+    return false;
+  }
+  if (saida) *saida = p.readAllStandardOutput();
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (erro) *erro = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    return false;
+  }
+  return true;
+}
+
+QString caminhoDaPasta(const QString& caminho) {
+  return QDir::isAbsolutePath(caminho) ? caminho : QDir(SistemaImpressao::Pasta()).filePath(caminho);
+}
+
+QString padraoCups() {
+  QByteArray saida;
+  if (!executar(SistemaImpressao::ProgramaLpstat(), {QStringLiteral("-d")}, {}, &saida, nullptr)) return {};
+  // "system default destination: NAME"
+  const QString texto = QString::fromLocal8Bit(saida).trimmed();
+  const int p = texto.indexOf(QLatin1Char(':'));
+  if (p < 0 || !texto.startsWith(QLatin1String("system default destination"))) return {};
+  return texto.mid(p + 1).trimmed();
+}
+
+}  // namespace
+
+namespace SistemaImpressao {
+
+void DefinirPasta(const QString& pasta) { g_pasta = pasta; }
+QString Pasta() { return g_pasta.isEmpty() ? PastaExecutavel() : g_pasta; }
+QString ArquivoConfiguracao() { return QDir(Pasta()).filePath(QStringLiteral("impressoras.ini")); }
+
+QString& ProgramaLp() {
+  static QString p = QStringLiteral("lp");
+  return p;
+}
+QString& ProgramaLpstat() {
+  static QString p = QStringLiteral("lpstat");
+  return p;
+}
+
+QList<ImpressoraInstalada> Instaladas() {
+  QList<ImpressoraInstalada> lista;
+  QByteArray saida;
+  if (executar(ProgramaLpstat(), {QStringLiteral("-e")}, {}, &saida, nullptr)) {
+    for (const QByteArray& linha : saida.split('\n')) {
+      const QString nome = QString::fromLocal8Bit(linha).trimmed();
+      if (!nome.isEmpty()) lista.append({nome, QStringLiteral("CUPS"), nome});
+    }
+  }
+  QSettings ini(ArquivoConfiguracao(), QSettings::IniFormat);
+  ini.beginGroup(QStringLiteral("impressoras"));
+  for (const QString& nome : ini.childKeys())
+    lista.append({nome, QStringLiteral("ARQUIVO"), caminhoDaPasta(ini.value(nome).toString())});
+  return lista;
+}
+
+ImpressoraInstalada Procurar(const QString& nome) {
+  if (nome.isEmpty()) return {};
+  for (const ImpressoraInstalada& i : Instaladas())
+    if (i.Nome == nome) return i;
+  return {};
+}
+
+QString LerDispositivo() {
+  QSettings ini(ArquivoConfiguracao(), QSettings::IniFormat);
+  const QVariant valor = ini.value(QStringLiteral("windows/device"));
+  // A hand-written entry without quotes reads as a list of its parts.
+  if (valor.isValid()) return valor.typeId() == QMetaType::QStringList ? valor.toStringList().join(QLatin1Char(',')) : valor.toString();
+  const QString cups = padraoCups();
+  return cups.isEmpty() ? QString() : cups + QStringLiteral(",CUPS,") + cups;
+}
+
+bool GravarDispositivo(const QString& valor) {
+  QSettings ini(ArquivoConfiguracao(), QSettings::IniFormat);
+  ini.setValue(QStringLiteral("windows/device"), valor);
+  ini.sync();
+  return ini.status() == QSettings::NoError;
+}
+
+Aviso& Avisos() {
+  static Aviso a;
+  return a;
+}
+
+void AvisarMudanca(const QString& secao) { emit Avisos().ConfiguracaoMudou(secao); }
+
+bool EnviarRaw(const ImpressoraInstalada& impressora, const QByteArray& dados, QString* erro) {
+  if (!impressora.EhArquivo())
+    return executar(ProgramaLp(), {QStringLiteral("-d"), impressora.Porta, QStringLiteral("-o"), QStringLiteral("raw")},
+                    dados, nullptr, erro);
+  // The job is added to what the file holds; the file is replaced whole, so a
+  // failed job leaves it as it was.
+  QByteArray conteudo;
+  QFile antigo(impressora.Porta);
+  if (antigo.exists()) {
+    if (!antigo.open(QIODevice::ReadOnly)) {
+      if (erro) *erro = antigo.errorString();
+      return false;
+    }
+    conteudo = antigo.readAll();
+  }
+  conteudo += dados;
+  QSaveFile arquivo(impressora.Porta);
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit()) {
+    if (erro) *erro = arquivo.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace SistemaImpressao
+
+int ExecutarModal(QDialog& janela) { return g_roteiroModal ? g_roteiroModal(janela) : janela.exec(); }
+void DefinirRoteiroModal(std::function<int(QDialog&)> roteiro) { g_roteiroModal = std::move(roteiro); }
