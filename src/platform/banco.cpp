@@ -451,3 +451,27 @@ bool TConsulta::Locate(const QString& campo, const QString& valor, bool semCaixa
   }
   return false;
 }
+
+void TConsulta::SetValor(const QString& campo, const QVariant& valor) {
+  const int i = indiceCampo(campo);
+  if (i < 0) throw ErroBanco(Name + QStringLiteral(": Campo ") + campo + QStringLiteral(" não encontrado"));
+  if (Eof()) throw ErroBanco(Name + QStringLiteral(": sem registro atual"));
+  auto& celula = m_linhas[m_linha][size_t(i)];
+  if (!valor.isValid() || valor.isNull()) {
+    celula.reset();
+    return;
+  }
+  switch (valor.typeId()) {
+    case QMetaType::QDate:
+      celula = valor.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+      break;
+    case QMetaType::QDateTime:
+      celula = valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+      break;
+    case QMetaType::Double: case QMetaType::Float:
+      celula = QByteArray::number(valor.toDouble(), 'g', 15);
+      break;
+    default:
+      celula = valor.toString().toLatin1();
+  }
+}

@@ -170,6 +170,8 @@ public:
   // A null field when there is no such column.
   std::optional<TCampo> FindField(const QString& nome) const;
   QStringList FieldNames() const;
+  // Changes a field of the current row (the values a screen is about to save).
+  void SetValor(const QString& campo, const QVariant& valor);
 
   quint64 RowsAffected() const { return m_afetadas; }
 

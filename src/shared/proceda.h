@@ -134,6 +134,14 @@ public:
   // --- event log ----------------------------------------------------------
   // Writes one event row in the month's table; an empty detail writes nothing.
   void RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
+  // Logs the differences between the stored row `recno` of `tabela` and the
+  // current row of `dataset` (its new values) as one "Alteração Arquivo"
+  // event and applies them with an update. With replication on, the update
+  // names the row by the key columns (`chaves`, comma separated).
+  void RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao* conexao,
+                          const QString& chaves);
+  // The name of the event table of a date's month: "lg" + MM + YYYY.
+  static QString TabelaLogDoMes(const QDate& data);
 
   // --- form utilities -----------------------------------------------------
   // Gives the focus to a control when it can take it; otherwise nothing.

@@ -1,4 +1,157 @@
-#include "shared/proceda.h"
+// The event log: one table per month in the network database.
+#include <mysql.h>
 
-// The event log.
-void TFormProceda::RegistraLog(const QString&, const QString&, const QString&) {}
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+namespace {
+
+// Each blank-separated word with a capital first letter and the rest small.
+QString palavrasCapitalizadas(const QString& texto) {
+  QString r = texto.toLower();
+  bool inicio = true;
+  for (QChar& c : r) {
+    if (c == QLatin1Char(' ')) {
+      inicio = true;
+    } else if (inicio) {
+      c = c.toUpper();
+      inicio = false;
+    }
+  }
+  return r;
+}
+
+// The detail is kept free of the characters that once broke the statement.
+QString detalheLimpo(const QString& texto) {
+  QString r = texto.trimmed();
+  for (QChar c : {QLatin1Char('\''), QLatin1Char('%'), QLatin1Char(';'), QLatin1Char('"'), QLatin1Char('\\'),
+                  QLatin1Char('`')})
+    r.remove(c);
+  return r;
+}
+
+bool colunaData(int tipo) { return tipo == MYSQL_TYPE_DATE || tipo == MYSQL_TYPE_NEWDATE; }
+bool colunaDataHora(int tipo) { return tipo == MYSQL_TYPE_DATETIME || tipo == MYSQL_TYPE_TIMESTAMP; }
+
+// A field's value as the update statement writes it, by the column's type.
+QString valorSql(const TCampo& campo) {
+  const TCampoInfo* info = campo.Info();
+  const int tipo = info ? info->Tipo : 0;
+  if (colunaData(tipo)) {
+    const QDate d = campo.AsDate();
+    return d.isValid() ? QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'')
+                       : QStringLiteral("null");
+  }
+  if (colunaDataHora(tipo)) {
+    const QDateTime d = campo.AsDateTime();
+    return d.isValid() ? QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('\'')
+                       : QStringLiteral("null");
+  }
+  if (info && info->Numerico) {
+    QString n = campo.AsString();
+    n.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return TextoSql(n);
+  }
+  return TextoSql(campo.AsString());
+}
+
+}  // namespace
+
+QString TFormProceda::TabelaLogDoMes(const QDate& data) {
+  return QStringLiteral("lg%1%2").arg(data.month(), 2, 10, QLatin1Char('0')).arg(data.year(), 4, 10, QLatin1Char('0'));
+}
+
+void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
+  // The log lives on the network database; a hub that never connected has none.
+  if (!VarnelRede.Connected()) return;
+  AcertarDataHora();
+  const QDate dataServidor = QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  if (dataServidor.isValid()) {
+    TConsulta sonda(&VarnelRede);
+    if (!AbreQueryAviso(sonda, &VarnelRede,
+                        QStringLiteral("select sistema,empresa from ") + TabelaLogDoMes(dataServidor) +
+                            QStringLiteral(" limit 0,1"),
+                        false))
+      RecriarTabela(QStringLiteral("lg"), nullptr);
+  }
+  const QString texto = detalheLimpo(detalhe);
+  if (texto.isEmpty()) return;
+
+  const bool erro = operacao == QLatin1String("ERRO");
+  const QString sistema = palavrasCapitalizadas(Variaveis ? Variaveis->NomeModulo : QString());
+  const QString quem = erro ? QStringLiteral("ERRO")
+                            : (usuario.isEmpty() ? palavrasCapitalizadas(ApelidoUsuario.Text) : usuario);
+  const QString oque = erro ? QStringLiteral("ERRO") : palavrasCapitalizadas(operacao).left(30);
+  const QDateTime quando = QDateTime::fromString(DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  const QString corpo = QStringLiteral("[Versão:") + VersaoModulo.Text + QStringLiteral("] [Micro:") +
+                        InfoMaquina.Text + QStringLiteral("]\r\n") + texto;
+  QDate dataTrabalho = QDate::fromString(DataBase.Text, QStringLiteral("dd/MM/yyyy"));
+  if (!dataTrabalho.isValid()) dataTrabalho = dataServidor.isValid() ? dataServidor : QDate::currentDate();
+  const QString tabela = TabelaLogDoMes(dataTrabalho);
+  const QString sql = QStringLiteral("insert into ") + tabela +
+                      QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa)  VALUES (") +
+                      TextoSql(sistema) + QLatin1Char(',') + LiteralSql(quando.isValid() ? QVariant(quando) : QVariant()) +
+                      QLatin1Char(',') + TextoSql(quem) + QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') +
+                      TextoSql(corpo) + QLatin1Char(',') + TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
+  ExecutaSqlSemReplicacao(sql, &VarnelRede, false, false);
+  if (erro && ReplicacaoLigada) EnfileirarReplicacao(sql, tabela);
+}
+
+void TFormProceda::RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao*,
+                                      const QString& chaves) {
+  const QString nomeTabela = tabela.toLower();
+  TConexao* conexao = dataset.Connection ? dataset.Connection : &VarnelRede;
+  if (ReplicacaoLigada && conexao != &VarnelRede) return;
+  TConsulta gravado(conexao);
+  if (!AbreQuery(gravado, conexao,
+                 QStringLiteral("select * from ") + dataset.Name.trimmed().toLower() + QStringLiteral(" where recno=") +
+                     TextoSql(recno),
+                 false) ||
+      gravado.Eof())
+    return;
+
+  MemoApoio.clear();
+  QStringList mudancas;
+  QStringList condicoes;
+  const QStringList listaChaves = chaves.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const int colunas = std::min(dataset.FieldCount(), gravado.FieldCount());
+  for (int i = 0; i < colunas; ++i) {
+    try {
+      const TCampo novo = dataset.Fields(i);
+      const auto antigo = gravado.FindField(novo.FieldName());
+      if (!antigo) continue;
+      const QString nome = novo.FieldName();
+      if (ReplicacaoLigada && nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;
+      const QString de = antigo->AsString();
+      const QString para = novo.AsString();
+      const bool mudou = de != para;
+      if (mudou || !ReplicacaoLigada)
+        MemoApoio << QStringLiteral("Campo [") + nome + QStringLiteral("] (") + de + QStringLiteral(") ==>  (") +
+                         para + QLatin1Char(')');
+      if (mudou) {
+        const bool texto = !(novo.Info() && (novo.Info()->Numerico || colunaData(novo.Info()->Tipo) ||
+                                             colunaDataHora(novo.Info()->Tipo)));
+        if (ReplicacaoLigada || !(texto && para.contains(QLatin1Char('\\'))))
+          mudancas << nome + QLatin1Char('=') + valorSql(novo);
+      }
+      if (ReplicacaoLigada && listaChaves.contains(nome.toLower()) && !para.isEmpty())
+        condicoes << nome + QLatin1Char('=') + valorSql(*antigo);
+    } catch (const ErroBanco&) {
+      // A column whose values cannot be read is left out.
+    }
+  }
+  if (MemoApoio.isEmpty()) return;
+  MemoApoio << QStringLiteral("Alteração ") + palavrasCapitalizadas(nomeTabela) + QStringLiteral(" (Registro=") + recno +
+                   QLatin1Char(')');
+  RegistraLog(QStringLiteral("Alteração Arquivo"), MemoApoio.join(QStringLiteral("\r\n")));
+  if (mudancas.isEmpty()) return;
+  if (!ReplicacaoLigada) {
+    ExecutaSql(QStringLiteral("update ") + nomeTabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(',')) +
+                   QStringLiteral(" where recno=") + TextoSql(recno),
+               conexao, false, false);
+  } else {
+    QString sql = QStringLiteral("update ") + nomeTabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(','));
+    if (!condicoes.isEmpty()) sql += QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "));
+    ExecutaSql(sql, &VarnelRede, false, true);
+  }
+}

@@ -1,0 +1,93 @@
+// The event log: the month's table, the row's fields, and record changes.
+#include "support/teste.h"
+
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+
+namespace {
+
+class RegistroEventos : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    m_generico = std::make_unique<TGenericoDb>();
+    Variaveis->NomeModulo = QStringLiteral("FRENTE DE CAIXA");
+    Proceda->ApelidoUsuario.Text = QStringLiteral("maria");
+    Proceda->VersaoModulo.Text = QStringLiteral("1.0");
+    Proceda->EmpresaPadrao.Text = QStringLiteral("MATRIZ");
+  }
+  void TearDown() override {
+    m_generico.reset();
+    TesteComBanco::TearDown();
+  }
+  QString Tabela() const { return TFormProceda::TabelaLogDoMes(QDate::currentDate()); }
+  QString Contar() { return Valor(QStringLiteral("select count(*) from `%1`.%2").arg(Nome(), Tabela())); }
+  std::unique_ptr<TGenericoDb> m_generico;
+};
+
+TEST_F(RegistroEventos, PrimeiroEventoCriaATabelaDoMesEGravaALinha) {
+  Proceda->RegistraLog(QStringLiteral("abertura de caixa extraordinaria com troco inicial"),
+                       QStringLiteral("  troco d'agua; 10% \"x\" \\ `y`  "));
+  ASSERT_EQ(Contar(), QStringLiteral("1"));
+  TConexao c;
+  c.Database = Nome();
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("select * from ") + Tabela());
+  q.Open();
+  EXPECT_EQ(q.FieldNames(), QStringList({QStringLiteral("sistema"), QStringLiteral("data"), QStringLiteral("usuario"),
+                                          QStringLiteral("operacao"), QStringLiteral("detalhe"),
+                                          QStringLiteral("empresa")}));
+  EXPECT_EQ(q.FieldByName(QStringLiteral("Sistema")).AsString(), QStringLiteral("Frente De Caixa"));
+  EXPECT_EQ(q.FieldByName(QStringLiteral("Usuario")).AsString(), QStringLiteral("Maria"));
+  EXPECT_EQ(q.FieldByName(QStringLiteral("Operacao")).AsString(), QStringLiteral("Abertura De Caixa Extraordinar"));
+  EXPECT_EQ(q.FieldByName(QStringLiteral("Detalhe")).AsString(),
+            QStringLiteral("[Versão:1.0] [Micro:InfoMaquina]\r\ntroco dagua 10 x  y"));
+  EXPECT_EQ(q.FieldByName(QStringLiteral("empresa")).AsString(), QStringLiteral("MATRIZ"));
+  EXPECT_EQ(q.FieldByName(QStringLiteral("Data")).AsDateTime().date(), QDate::currentDate());
+}
+
+TEST_F(RegistroEventos, DetalheVazioNaoGravaEErroGravaComoErro) {
+  Proceda->RegistraLog(QStringLiteral("Nada"), QStringLiteral("   "));
+  EXPECT_EQ(Contar(), QStringLiteral("0"));
+  Proceda->RegistraLog(QStringLiteral("ERRO"), QStringLiteral("falhou"), QStringLiteral("joao"));
+  EXPECT_EQ(Valor(QStringLiteral("select concat(usuario,'/',operacao) from `%1`.%2").arg(Nome(), Tabela())),
+            QStringLiteral("ERRO/ERRO"));
+}
+
+TEST_F(RegistroEventos, AlteracaoDeRegistroLogaCampoACampoEAplica) {
+  Sql(QStringLiteral("create table `%1`.estoque (recno int auto_increment primary key, empresa varchar(15), "
+                     "codigo varchar(20), precovenda double, descricao varchar(40))")
+          .arg(Nome()));
+  Sql(QStringLiteral("insert into `%1`.estoque (empresa,codigo,precovenda,descricao) values ('MATRIZ','7','2.5','Lapis')")
+          .arg(Nome()));
+  TConsulta estoque(&Proceda->VarnelRede, QStringLiteral("estoque"));
+  estoque.SetSQL(QStringLiteral("select * from estoque"));
+  estoque.Open();
+
+  // Nothing changed: one unchanged line per column, no update.
+  Proceda->RegistrarAlteracao(estoque, QStringLiteral("estoque"), QStringLiteral("1"), nullptr, QString());
+  const QString detalhe =
+      Valor(QStringLiteral("select detalhe from `%1`.%2 where operacao='Alteração Arquivo'").arg(Nome(), Tabela()));
+  EXPECT_TRUE(detalhe.contains(QStringLiteral("Campo [descricao] (Lapis) ==>  (Lapis)")));
+  EXPECT_TRUE(detalhe.endsWith(QStringLiteral("Alteração Estoque (Registro=1)")));
+
+  // A price and a name with a quote: stored as typed.
+  estoque.SetValor(QStringLiteral("precovenda"), 3.75);
+  estoque.SetValor(QStringLiteral("descricao"), QStringLiteral("Lapis d'agua"));
+  Proceda->RegistrarAlteracao(estoque, QStringLiteral("estoque"), QStringLiteral("1"), nullptr, QString());
+  EXPECT_EQ(Valor(QStringLiteral("select concat(precovenda,'|',descricao) from `%1`.estoque").arg(Nome())),
+            QStringLiteral("3.75|Lapis d'agua"));
+
+  // With replication the update names the row by its keys as they were.
+  Proceda->ReplicacaoLigada = true;
+  TConsulta denovo(&Proceda->VarnelRede, QStringLiteral("estoque"));
+  denovo.SetSQL(QStringLiteral("select * from estoque"));
+  denovo.Open();
+  denovo.SetValor(QStringLiteral("precovenda"), 4.0);
+  Proceda->RegistrarAlteracao(denovo, QStringLiteral("estoque"), QStringLiteral("1"), nullptr,
+                              QStringLiteral("empresa,codigo"));
+  EXPECT_EQ(Valor(QStringLiteral("select precovenda from `%1`.estoque").arg(Nome())), QStringLiteral("4"));
+}
+
+}  // namespace
