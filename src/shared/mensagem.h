@@ -1,4 +1,6 @@
-// The program's one message box, `MostrarMensagem`.
+// The program's one message box, `MostrarMensagem`: it logs the message,
+// shows it in its own window (`TDisplayVarnel`, shared/display_varnel.h) and
+// returns the answer.
 //
 // Tests install a script of answers (DefinirRoteiroMensagens): the box is then
 // not shown, every message is handed to the script and the script's answer is
