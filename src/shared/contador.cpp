@@ -1,5 +1,7 @@
 #include "shared/contador.h"
 
+#include <QDate>
+
 namespace {
 
 using F = FormaNumero;
@@ -104,11 +106,6 @@ QString TextoDoNumero(const TipoDocumento& tipo, qint64 valor, const QString& an
   return {};
 }
 
-QString AnoDoisDigitos(const QString& data) {
-  const QString ano = data.section(QLatin1Char('/'), 2, 2).trimmed();
-  return ano.mid(2, 2);
-}
-
 // ---------------------------------------------------------------------------
 
 void TNumerador::acertarAno() {
@@ -210,7 +207,7 @@ QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const Q
 QString TFormProceda::ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) {
   TNumerador numerador(VarnelRede);
   numerador.PorEmpresa = NumeracaoPorEmpresa;
-  numerador.Ano = AnoDoisDigitos(DataDisplay.Text);
+  numerador.Ano = AnoDoisDigitos(QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
   numerador.Registrar = [this](const QString& operacao, const QString& detalhe) { RegistraLog(operacao, detalhe); };
   try {
     return numerador.Proximo(empresa, tipo, tabela);

@@ -35,8 +35,6 @@ qint64 MaiorValorDaForma(FormaNumero forma);
 qint64 ValorSeguinte(qint64 atual, qint64 maior);
 // The number text of a value.
 QString TextoDoNumero(const TipoDocumento& tipo, qint64 valor, const QString& ano);
-// The two-digit year of a "dd/MM/yyyy" date (characters 3 and 4 of the year).
-QString AnoDoisDigitos(const QString& data);
 
 // Takes numbers on one connection. The read-and-advance of a counter is one
 // statement on the server, so terminals never receive the same value.

@@ -195,7 +195,7 @@ bool CopiarRegistro(TConsulta& dados) {
   const QString tabela = dados.Name.toLower();
   QStringList nomes, valores;
   for (int i = 0; i < dados.FieldCount(); ++i) {
-    const QString nome = dados.FieldInfo(i).Nome.toLower().remove(tabela).trimmed();
+    const QString nome = RetirarTexto(dados.FieldInfo(i).Nome.toLower(), tabela);
     if (nome.isEmpty() || ehRecno(nome)) continue;
     nomes << nome;
     valores << LiteralSql(dados.Fields(i).Value());
@@ -265,13 +265,7 @@ void TFormProceda::PreencheCombo(QComboBox* combo, TConexao& conexao, const QStr
   }
   for (QueryRede.First(); !QueryRede.Eof(); QueryRede.Next()) {
     QString v = QueryRede.Fields(0).AsString();
-    if (maiuscula) {
-      // Each word with a capital initial.
-      QStringList palavras = v.toLower().split(QLatin1Char(' '));
-      for (QString& p : palavras)
-        if (!p.isEmpty()) p[0] = p[0].toUpper();
-      v = palavras.join(QLatin1Char(' '));
-    }
+    if (maiuscula) v = PrimeiraMaiuscula(v);
     combo->addItem(v);
   }
   QueryRede.Close();
@@ -299,7 +293,7 @@ void TFormProceda::PreencheCheckList(QListWidget* lista, TConexao& conexao, cons
 }
 
 bool TFormProceda::ExisteNaLista(const QListWidget* lista, const QString& texto) {
-  const auto normal = [](const QString& t) { return t.toUpper().remove(QLatin1Char(' ')); };
+  const auto normal = [](const QString& t) { return TiraEspacos(TextoMaiusculo(t)); };
   const QString alvo = normal(texto);
   for (int i = 0; i < lista->count(); ++i)
     if (normal(lista->item(i)->text()) == alvo) return true;

@@ -143,8 +143,6 @@ public:
   QStringList ListaConfigRede, ListaConfigLocal, ListaDireitos, MemoDireitos;
   // Companies (upper case) whose rows the logged user may see.
   QStringList EmpresaVisivel;
-  // Scratch lines of the routines below.
-  QStringList MemoApoio;
   // True when the option is on: with a company, its `empresa` row holds "T"
   // in the column named by the key; without, the network option is on.
   bool OpcaoAtiva(const QString& chave, const QString& empresa = QString());

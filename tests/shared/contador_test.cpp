@@ -27,7 +27,6 @@ TEST(FormasDeNumero, TextoDeCadaForma) {
     EXPECT_EQ(TextoDoNumero(*t, c.valor, QStringLiteral("26")), QString::fromLatin1(c.texto));
   }
   EXPECT_EQ(TipoDeDocumento(QStringLiteral("XX")), nullptr);
-  EXPECT_EQ(AnoDoisDigitos(QStringLiteral("05/03/2026")), QStringLiteral("26"));
 }
 
 TEST(FormasDeNumero, VoltaAoUmSoNasFormasComLimite) {

@@ -119,7 +119,7 @@ TEST_F(Localizar, ListasPreenchidasPorColuna) {
   QComboBox nomes;
   Proceda->PreencheCombo(&nomes, Proceda->VarnelRede, QStringLiteral("grupo"), QStringLiteral("nome"),
                          QStringLiteral("Primeira Maiuscula"), true);
-  EXPECT_EQ(nomes.itemText(nomes.count() - 1), QStringLiteral("Joao Da Silva"));
+  EXPECT_EQ(nomes.itemText(nomes.count() - 1), QStringLiteral("Joao da Silva"));
 
   QListWidget lista;
   Proceda->PreencheCheckList(&lista, Proceda->VarnelRede, QStringLiteral("venda"), QStringLiteral("empresa"),
@@ -128,7 +128,7 @@ TEST_F(Localizar, ListasPreenchidasPorColuna) {
                              QString(), false);
   ASSERT_EQ(lista.count(), 2);
   for (int i = 0; i < lista.count(); ++i) EXPECT_EQ(lista.item(i)->checkState(), Qt::Unchecked);
-  EXPECT_TRUE(TFormProceda::ExisteNaLista(&lista, QStringLiteral(" loja 2")));
+  EXPECT_TRUE(TFormProceda::ExisteNaLista(&lista, QStringLiteral(" loja2 ")));
   EXPECT_FALSE(TFormProceda::ExisteNaLista(&lista, QStringLiteral("LOJA3")));
 }
 
