@@ -133,7 +133,16 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
                       QStringLiteral("--innodb-buffer-pool-size=256M")};
   if (root) args << QStringLiteral("--user=root");
   args << OpcoesExtras;
-  if (!QProcess::startDetached(servidor, args, m_pasta)) return falha(QStringLiteral("Não consegui iniciar ") + servidor);
+  {
+    // The server outlives the program; its own output goes to the folder's log.
+    QProcess p;
+    p.setProgram(servidor);
+    p.setArguments(args);
+    p.setWorkingDirectory(m_pasta);
+    p.setStandardOutputFile(m_pasta + QStringLiteral("/mysqld.out"), QIODevice::Append);
+    p.setStandardErrorFile(m_pasta + QStringLiteral("/mysqld.out"), QIODevice::Append);
+    if (!p.startDetached()) return falha(QStringLiteral("Não consegui iniciar ") + servidor);
+  }
 
   QElapsedTimer t;
   t.start();

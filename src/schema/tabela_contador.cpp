@@ -1,7 +1,8 @@
 #include "schema/tabela_contador.h"
 
+#include "schema/generico_db.h"
+
 #include <QDateTime>
-#include <QStringList>
 
 #include "shared/proceda.h"
 
@@ -77,22 +78,12 @@ const Coluna kDolar[] = {
     {"ValorOficial", "double", "16,4"},
 };
 
-// Creates a network table from its column list when it does not exist yet.
-// (Stands in for the structure engine until the declarations go through it.)
 template <size_t N>
 void declarar(const QString& tabela, const Coluna (&colunas)[N]) {
-  QStringList defs;
-  for (const Coluna& c : colunas) {
-    const QString nome = QString::fromLatin1(c.nome);
-    QString tipo = QString::fromLatin1(c.tipo).toLower();
-    const QString tamanho = QString::fromLatin1(c.tamanho);
-    if (!tamanho.isEmpty() && tamanho != QLatin1String("0")) tipo += QLatin1Char('(') + tamanho + QLatin1Char(')');
-    if (nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0)
-      tipo += QStringLiteral(" not null auto_increment primary key");
-    defs << QLatin1Char('`') + nome + QStringLiteral("` ") + tipo;
-  }
-  FormProceda->VarnelRede.Executar(QStringLiteral("create table if not exists %1 (%2) engine=MyISAM")
-                                       .arg(tabela, defs.join(QLatin1Char(','))));
+  TFormProceda& p = *FormProceda;
+  for (const Coluna& c : colunas)
+    p.DefineCampo(QString::fromLatin1(c.nome), QString::fromLatin1(c.tipo), QString::fromLatin1(c.tamanho));
+  p.AtualizaEstrutura(QStringLiteral("Rede"), tabela);
 }
 
 }  // namespace
@@ -104,14 +95,17 @@ QString AnoDaSemente(const QString& dataHora) {
   return QStringLiteral("%1").arg(ano % 100, 2, 10, QLatin1Char('0'));
 }
 
-void CriaContador() {
-  declarar(QStringLiteral("contador"), kContador);
-  TConsulta c(&FormProceda->VarnelRede);
-  c.SetSQL(QStringLiteral("select recno from contador limit 0,1"));
-  c.Open();
-  if (!c.Eof()) return;
-  FormProceda->ExecutarSemReplicar(QStringLiteral("insert into contador (anoatual) VALUES (%1)")
-                                       .arg(TextoSql(AnoDaSemente(FormProceda->DataHoraDisplay.Text))));
+void TGenericoDb::registrarContador() {
+  Registrar(QStringLiteral("contador"), &TGenericoDb::CriaContador);
+  Registrar(QStringLiteral("dolar"), &TGenericoDb::CriaDolar);
 }
 
-void CriaDolar() { declarar(QStringLiteral("dolar"), kDolar); }
+void TGenericoDb::CriaContador(QObject*) {
+  declarar(QStringLiteral("contador"), kContador);
+  TFormProceda& p = *FormProceda;
+  if (!p.ConsultaVazia(QStringLiteral("contador"), QStringLiteral("recno"), QString())) return;
+  ExecutaSqlSemReplicacao(QStringLiteral("insert into contador (anoatual) VALUES (%1)")
+                              .arg(TextoSql(AnoDaSemente(p.DataHoraDisplay.Text))));
+}
+
+void TGenericoDb::CriaDolar(QObject*) { declarar(QStringLiteral("dolar"), kDolar); }

@@ -209,6 +209,8 @@ QString TFormProceda::ProximoNumero(const QString& empresa, const QString& tipo,
   numerador.PorEmpresa = NumeracaoPorEmpresa;
   numerador.Ano = AnoDoisDigitos(QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
   numerador.Registrar = [this](const QString& operacao, const QString& detalhe) { RegistraLog(operacao, detalhe); };
+  // Per-company counters reach the remote server through the queue.
+  numerador.Replicar = [this](const QString& sql) { EnfileirarReplicacao(sql, QStringLiteral("empresa")); };
   try {
     return numerador.Proximo(empresa, tipo, tabela);
   } catch (const ErroBanco& e) {

@@ -20,13 +20,10 @@ QString& CampoRetorno(int i) {
 
 namespace {
 
-// Opens a query on a connection. Kept in one place so that the lookups move
-// to the hub's query routine (table repair, retries) with one change.
-void abrir(TConsulta& consulta, TConexao& conexao, const QString& sql) {
-  consulta.Close();
-  consulta.Connection = &conexao;
-  consulta.SetSQL(sql);
-  consulta.Open();
+// Opens a query on a connection with the hub's query routine (table repair,
+// retries and, when `mostrar`, its failure message).
+bool abrir(TConsulta& consulta, TConexao& conexao, const QString& sql, bool mostrar) {
+  return FormProceda->AbreQuery(consulta, &conexao, sql, mostrar);
 }
 
 void registrar(const QString& operacao, const QString& detalhe) {
@@ -34,14 +31,6 @@ void registrar(const QString& operacao, const QString& detalhe) {
 }
 
 QString igual(const QString& coluna, const QString& valor) { return coluna + QLatin1Char('=') + TextoSql(valor); }
-
-// The columns of a table, learnt from an empty read.
-QStringList colunasDe(TConexao& conexao, const QString& tabela) {
-  TConsulta c(&conexao);
-  c.SetSQL(QStringLiteral("select * from %1 limit 0").arg(tabela));
-  c.Open();
-  return c.FieldNames();
-}
 
 bool ehRecno(const QString& coluna) { return coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0; }
 
@@ -103,18 +92,8 @@ void LocalizarCampos(const QString& tabela, TConexao& conexao, const QString& ch
       return;  // nothing to look for
   }
   const QString sql = QStringLiteral("select %1 from %2%3%4 limit 0,1").arg(colunas, tab, onde, extra);
-  TConsulta c(&conexao);
-  try {
-    c.SetSQL(sql);
-    c.Open();
-  } catch (const ErroBanco& e) {
-    if (avisar) {
-      registrar(QStringLiteral("Abre Query"), sql + QLatin1Char('\n') + e.Mensagem);
-      MostrarMensagem(QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-    }
-    return;
-  }
-  if (c.Eof()) return;
+  TConsulta c;
+  if (!FormProceda->AbreQueryAviso(c, &conexao, sql, avisar) || c.Eof()) return;
   for (int i = 0; i < nomes.size(); ++i) CampoRetorno(i + 1) = c.FieldByName(nomes[i].trimmed()).AsString().trimmed();
   resultado = CampoRetorno1;
 }
@@ -151,12 +130,21 @@ bool LocalizarFree(TConsulta& consulta, TConexao& conexao, const QString& tabela
     sql = QStringLiteral("select %1 from %2 where %3 %4").arg(colunas, tab, chave, cauda);
   else
     sql = QStringLiteral("select %1 from %2 %3 %4").arg(colunas, tab, cond, cauda);
+  consulta.Close();
+  consulta.SetSQL(QString());
+  consulta.Connection = &conexao;
   try {
-    abrir(consulta, conexao, sql);
+    consulta.SetSQL(sql);
+    consulta.Open();
   } catch (const ErroBanco& e) {
     consulta.Close();
-    if (e.Codigo != CodigoErro::TabelaInexistente)
+    if (e.Codigo != CodigoErro::TabelaInexistente) {
       registrar(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
+    } else if (&conexao == &FormProceda->VarnelLocal) {
+      FormProceda->RecriarTabela(QStringLiteral("loc\\") + tab, nullptr);
+    } else if (&conexao == &FormProceda->Tmp) {
+      FormProceda->RecriarTabela(QStringLiteral("tmp\\") + tab, FormProceda);
+    }
     if (mostrarErro) MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return false;
   }
@@ -170,13 +158,8 @@ void PreencherCombo(QComboBox* combo, TConexao& conexao, const QString& tabela, 
     sql += condicao.toLower().contains(QLatin1String("where")) ? QLatin1Char(' ') + condicao
                                                                 : QStringLiteral(" where ") + condicao;
   sql = (sql + QStringLiteral(" order by %1 %2").arg(coluna, direcao)).toLower();
-  TConsulta c(&conexao);
-  try {
-    abrir(c, conexao, sql);
-  } catch (const ErroBanco& e) {
-    registrar(QStringLiteral("Abre Query"), sql + QLatin1Char('\n') + e.Mensagem);
-    return;
-  }
+  TConsulta c;
+  if (!abrir(c, conexao, sql, true)) return;
   if (limpar) combo->clear();
   if (brancoPrimeiro) combo->addItem(QStringLiteral(" "));
   QString anterior;
@@ -203,13 +186,7 @@ bool CopiarRegistro(TConsulta& dados) {
   if (nomes.isEmpty()) return false;
   const QString sql = QStringLiteral("insert into %1 (%2) VALUES (%3)")
                           .arg(tabela, nomes.join(QLatin1Char(',')), valores.join(QLatin1Char(',')));
-  try {
-    dados.Connection->Executar(sql);
-  } catch (const ErroBanco& e) {
-    registrar(QStringLiteral("Executa Sql Rede"), sql + QLatin1Char('\n') + e.Mensagem);
-    MostrarMensagem(sql + QLatin1Char('\n') + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-    return false;
-  }
+  if (!ExecutaSql(sql, dados.Connection, true, true)) return false;
   dados.Open();
   dados.Last();
   return true;
@@ -256,13 +233,7 @@ void TFormProceda::PreencheCombo(QComboBox* combo, TConexao& conexao, const QStr
   if (!condicao.isEmpty() && !maiuscula) sql += QStringLiteral(" where ") + condicao;
   sql = (sql + QStringLiteral(" order by ") + coluna).toLower();
   if (limpar) combo->clear();
-  try {
-    abrir(QueryRede, conexao, sql);
-  } catch (const ErroBanco& e) {
-    RegistraLog(QStringLiteral("Abre Query"), sql + QLatin1Char('\n') + e.Mensagem);
-    MostrarMensagem(QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-    return;
-  }
+  if (!abrir(QueryRede, conexao, sql, true)) return;
   for (QueryRede.First(); !QueryRede.Eof(); QueryRede.Next()) {
     QString v = QueryRede.Fields(0).AsString();
     if (maiuscula) v = PrimeiraMaiuscula(v);
@@ -275,11 +246,7 @@ void TFormProceda::PreencheCheckList(QListWidget* lista, TConexao& conexao, cons
                                      const QString& coluna, const QString& condicao, bool marcado) {
   QString sql = QStringLiteral("select distinct %1 from %2").arg(coluna, tabela.toLower());
   if (!condicao.isEmpty()) sql += QStringLiteral("  where ") + condicao;
-  try {
-    abrir(QueryAs, conexao, sql);
-  } catch (const ErroBanco&) {
-    return;
-  }
+  if (!abrir(QueryAs, conexao, sql, true)) return;
   int n = 0;
   for (QueryAs.First(); !QueryAs.Eof(); QueryAs.Next(), ++n) {
     const QString v = QueryAs.Fields(0).AsString();
@@ -303,11 +270,7 @@ bool TFormProceda::ExisteNaLista(const QListWidget* lista, const QString& texto)
 void TFormProceda::CopiaRegistro(TConsulta& origem, TConexao& conexao, const QString& tabela,
                                  const QString& condicao) {
   const QString tab = tabela.toLower();
-  try {
-    abrir(Query1, conexao, QStringLiteral("select * from %1 where %2").arg(tab, condicao));
-  } catch (const ErroBanco&) {
-    return;
-  }
+  if (!abrir(Query1, conexao, QStringLiteral("select * from %1 where %2").arg(tab, condicao), false)) return;
   if (Query1.IsEmpty()) {
     const QString sql = insercao(tab, Query1.FieldNames(), origem);
     if (!sql.isEmpty()) conexao.Executar(sql);
@@ -329,14 +292,9 @@ bool TFormProceda::CopiarRegistros(TConsulta& origem, TConexao& conexao, const Q
                                    const QString& colunaA, const QString& valorA, const QString& colunaB,
                                    const QString& valorB, const QString& modo) {
   const QString tab = tabela.toLower();
-  QStringList destino;
-  try {
-    destino = colunasDe(conexao, tab);
-  } catch (const ErroBanco& e) {
-    RegistraLog(QStringLiteral("Abre Query"), tab + QLatin1Char('\n') + e.Mensagem);
-    MostrarMensagem(QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-    return true;
-  }
+  if (!abrir(Query1, conexao, QStringLiteral("select * from %1 limit 0,1").arg(tab), true)) return true;
+  const QStringList destino = Query1.FieldNames();
+  Query1.Close();
   const auto sobrepor = [&](const QString& c) -> std::optional<QString> {
     if (!colunaA.isEmpty() && c.compare(colunaA, Qt::CaseInsensitive) == 0) return valorA;
     if (!colunaB.isEmpty() && c.compare(colunaB, Qt::CaseInsensitive) == 0) return valorB;
@@ -357,15 +315,13 @@ bool TFormProceda::CopiarRegistros(TConsulta& origem, TConexao& conexao, const Q
 void TFormProceda::CopiaTabelaTmpRede(const QString& origem, const QString& destino, const QString& condicao) {
   QString sql = QStringLiteral("select * from ") + origem.toLower();
   if (!condicao.isEmpty()) sql += QStringLiteral(" where ") + condicao;
-  QStringList colunas;
-  try {
-    abrir(Query1, Tmp, sql.toLower());
-    colunas = colunasDe(VarnelRede, destino.toLower());
-  } catch (const ErroBanco& e) {
-    RegistraLog(QStringLiteral("Abre Query"), sql + QLatin1Char('\n') + e.Mensagem);
+  if (!abrir(Query1, Tmp, sql.toLower(), false) ||
+      !abrir(Query2, VarnelRede, QStringLiteral("select * from %1 limit 0,1").arg(destino.toLower()), false)) {
     Query1.Close();
     return;
   }
+  const QStringList colunas = Query2.FieldNames();
+  Query2.Close();
   for (Query1.First(); !Query1.Eof(); Query1.Next()) {
     const QString ins = insercao(destino.toLower(), colunas, Query1);
     if (!ins.isEmpty()) VarnelRede.Executar(ins);

@@ -9,6 +9,7 @@
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
 #include "shared/mensagem.h"
+#include "shared/pastas_trabalho.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
@@ -377,6 +378,12 @@ void TFormProceda::FormCreate() {
   DataBase.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   QDir().mkpath(PastaPrograma() + QStringLiteral("/mysql/data"));
   DefinirNomesBancos();
+  // The working folders and the picture library (a failure is ignored).
+  try {
+    TApoioProceda apoio;
+    apoio.CriaIcones();
+  } catch (...) {
+  }
   // Where the local connections find the server: a server named by the
   // environment, otherwise the program's own in its folder.
   const QByteArray socket = qgetenv("VARNEL_DB_SOCKET");

@@ -7,9 +7,12 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/banco.h"
 #include "shared/catalogos.h"
+#include "shared/estrutura.h"
+#include "shared/registro_tabelas.h"
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -22,7 +25,9 @@ struct TEditTexto {
 };
 
 class QComboBox;
+class QLabel;
 class QListWidget;
+class QProgressBar;
 
 class TFormProceda : public QWidget, public RotinasTexto, public RotinasNumero, public RotinasData {
   Q_OBJECT
@@ -122,6 +127,132 @@ public:
   // 0 means the primary screen's).
   static void TipoVideo(QWidget* form, int largura = 0, int altura = 0);
 
+  // --- files and text files ----------------------------------------------
+  // Paths under the program folder are lower-cased below it (the folder tree
+  // is kept in lower case); paths elsewhere are taken as they are.
+  void CriaPasta(const QString& pasta);
+  void MudaPasta(const QString& pasta);
+  void ApagaArquivo(const QString& arquivo);
+  void ApagaArquivos(const QString& mascara);
+  // Copies over the target (through a temporary file, so a failed copy never
+  // leaves a half-written target); false and a message on failure.
+  bool CopiaArquivo(const QString& origem, const QString& destino);
+  // Moves to the new name, replacing it; tried twice; `avisar` "S" shows the
+  // failure, which is always logged.
+  bool RenomeiaArquivo(const QString& antigo, const QString& novo, const QString& avisar = QStringLiteral("N"));
+  // Size in bytes; 50 when the file does not exist.
+  qint64 TamanhoArquivo(const QString& arquivo) const;
+  QString DiretorioWindows() const;
+  QString PegaVersao(const QString& arquivo) const;
+  // Text files (Latin-1, CR LF line ends). A file that cannot be written or
+  // read shows the message and ends the calling operation (EAbort).
+  void EscreveTxt(const QString& arquivo, const QString& texto);
+  void EscreveTxtMemoApoio(const QString& arquivo);
+  QString LerTxt(const QString& arquivo, const QString& modo = QString());
+  void ReEscreveTxt(const QString& arquivo, const QString& texto1, const QString& texto2);
+  void ReEscreveTxtSemFinal(const QString& arquivo, const QString& texto1, const QString& texto2);
+  // Zip packages; false and a message on failure (a damaged archive changes
+  // nothing in the target folder).
+  bool CompactaArquivo(const QString& arquivo, const QString& arquivoZip);
+  bool DescompactarArquivo(const QString& pasta, const QString& arquivo, const QString& pastaDestino);
+  // Pictures: JPEG of quality 100 beside the bitmap; BMP/JPG to PNG.
+  bool BmpParaJpg(const QString& arquivoBmp);
+  bool ConverterImagem(const QString& origem, const QString& destino);
+  void TocaSom(const QString& arquivo);
+  // The file in "nfe/backup" whose access key holds the NF-e number; empty
+  // when there is none.
+  QString BackupXmlNfe(const QString& numero);
+  bool RegistrarCapicom();
+  // --- queries, statements and the table structure engine ----------------
+  // Query family: each closes the query, sets its connection (none: the
+  // network database) and statement, and returns true when it is open.
+  // Ordinary database failures are logged (and shown when `mostrar`), never
+  // thrown.
+  bool AbreQuery(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  bool AbreQueryReparando(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  bool AbreQueryAviso(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  bool AbreQueryAvisoCria(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  // Statement family (see also the free functions ExecutaSql and siblings).
+  bool ExecutaSqlSemReplicar(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
+                             bool log = true);
+  void ExecutaSqlTmp(const QString& sql, bool mostrar = false);
+  bool ExecutaSqlCaptura(const QString& sql);
+  bool ExecutaLocal(const QString& sql);
+  // One-value and existence routines.
+  QString ValorSql(const QString& sql, TConexao* conexao = nullptr);
+  QString ValorSqlSeguro(const QString& sql, TConexao* conexao = nullptr);
+  qint64 UltimoRecno(TConsulta* dataset, const QString& tabela, const QString& campos = QStringLiteral("recno"),
+                     TConexao* conexao = nullptr);
+  double SomarCampo(const QString& tabela, const QString& expressao, const QString& condicao,
+                    const QString& classe, TConexao* conexao = nullptr);
+  bool ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
+                     const QString& servidor = QString(), bool flag = false);
+  bool TabelaVazia(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"));
+  bool TabelaExiste(TConexao& conexao, const QString& sql);
+  // Table utilities.
+  static QString NomeTabelaSql(const QString& sql);
+  QString NomeTabelaTmp();
+  void LimparTabela(const QString& tabela, const QString& classe);
+  void LimparTabelaRede(const QString& tabela);
+  QString ListaCamposTabela(const QString& tabela, const QString& classe);
+  static QString ListaCampos(const TConsulta& dataset, bool comRecno = false, const QString& prefixo = QString());
+  // The connection a class word of the query routines names.
+  TConexao* ConexaoDaClasse(const QString& classe);
+
+  // After a successful statement of ExecutaSql: queues it for replication
+  // when replication is on (off by default; the queue itself belongs to the
+  // replication layer).
+  void EnfileirarReplicacao(const QString& sql, const QString& tabela);
+  bool ReplicacaoLigada = false;
+  // With the PAF edition (`VersaoEspecial` "PAF"): asks for the fiscal row
+  // digest of a table after an insert or update (`operacao` "insert" or
+  // "update"; `condicao` the where clause with a leading blank).
+  void AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao);
+
+  // Structure engine: a declaration calls DefineCampo per column, then
+  // AtualizaEstrutura, then CriarIndice per key.
+  void DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho = QString());
+  void LimparDefinicoes();
+  bool AtualizaEstrutura(const QString& classe, const QString& tabela, QLabel* rotulo = nullptr,
+                         QProgressBar* progressoLinhas = nullptr, QProgressBar* progressoTabelas = nullptr);
+  // `colunas` "Primary" (any case) adds the primary key on `nome`; otherwise
+  // an index named `nome` on `colunas`. An index already there is kept.
+  void CriarIndice(const QString& classe, const QString& tabela, const QString& nome, const QString& colunas,
+                   TConexao* conexao = nullptr);
+  void RecriarTabela(const QString& chave, QObject* contexto);
+  void MigrarTabelaAntiga(const QString& tabela, const QString& banco, const QString& pasta);
+  void CriaArquivoTabela(const QString& nome, const QString& pasta);
+  // A creation run checks many tables: the live structure of each database
+  // is then read once and kept until the run ends.
+  void IniciarVerificacaoEstrutura();
+  void EncerrarVerificacaoEstrutura();
+  TDefinicoes Definicoes;
+  TEstruturaViva EstruturaViva;
+  // Sees every event the query and structure routines log (after RegistraLog).
+  std::function<void(const QString& operacao, const QString& detalhe)> AoRegistrarEvento;
+  void RegistrarEvento(const QString& operacao, const QString& detalhe);
+
+  // Creates a table from the pending list on a connection already pointed
+  // at its database (used by CriarTabela and the structure check).
+  bool criarTabelaNa(TConexao& conexao, const QString& tabela, const QString& banco);
+
+private:
+  bool m_verificacaoEmLote = false;
+  QProgressBar* m_migracaoProgresso = nullptr;
+  QLabel* m_migracaoRotulo = nullptr;
+  bool abreQueryRepetindo(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar, bool reparando);
+  bool abreQueryComAviso(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar,
+                         const QString& fecho);
+  void repararTabela(TConexao* conexao, const QString& tabela);
+  const TTabelaViva* tabelaViva(TConexao& conexao, const QString& banco, const QString& tabela);
+  void releTabela(TConexao& conexao, const QString& banco, const QString& tabela);
+  bool compararEstrutura(const QString& tabela, const QString& banco, QLabel* rotulo);
+  void corrigirRecno(TConexao& conexao, const QString& tabela, const TTabelaViva& viva);
+  void procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco,
+                            QProgressBar* progresso, QLabel* rotulo);
+
+public:
+
   // The maker's web address (may be replaced by sitevarnel.ini).
   QString EnderecoSite = QStringLiteral("www.varnel.com.br");
 
@@ -192,3 +323,13 @@ extern TFormProceda* FormProceda;
 // The currency's words for the amount in words.
 extern QString MoedaSingular;
 extern QString MoedaPlural;
+
+// Statement routines of the hub's unit (plain functions). A missing
+// connection means the network database.
+bool ExecutaSql(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false, bool log = true);
+bool ExecutaSqlSemReplicacao(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
+                             bool log = true);
+bool ExecutaSqlLocal(const QString& sql, bool mostrar = false, bool log = true);
+qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"),
+                   const QString& condicao = QString());
+bool CriarTabela(const QString& tabela, const QString& banco, const QString& classe);

@@ -1,6 +1,7 @@
 // The counter table: one seed row with the year, never a second one.
 #include "support/teste.h"
 
+#include "schema/generico_db.h"
 #include "schema/tabela_contador.h"
 #include "shared/proceda.h"
 
@@ -14,9 +15,10 @@ TEST(SementeDoContador, AnoDaDataHora) {
 
 TEST_F(TesteComBanco, ContadorCriadoComUmaLinha) {
   Conectar();
-  CriaContador();
-  CriaContador();
-  CriaDolar();
+  TGenericoDb db;
+  db.CriaContador();
+  db.CriaContador();
+  db.CriaDolar();
   EXPECT_EQ(Valor(QStringLiteral("select count(*) from contador"), Nome()), QStringLiteral("1"));
   EXPECT_EQ(Valor(QStringLiteral("select anoatual from contador"), Nome()),
             QString::number(QDate::currentDate().year() % 100).rightJustified(2, QLatin1Char('0')));

@@ -1,0 +1,20 @@
+#include "platform/sistema_windows.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+QString PastaWindows() { return QString(); }
+
+bool RegistrarBibliotecaCom(const QString&) { return false; }
+
+QString VersaoRecursoArquivo(const QString&) { return QString(); }
+
+void TocarSomArquivo(const QString& arquivo) {
+  for (const char* tocador : {"paplay", "aplay"}) {
+    const QString programa = QStandardPaths::findExecutable(QString::fromLatin1(tocador));
+    if (!programa.isEmpty()) {
+      QProcess::startDetached(programa, {arquivo});
+      return;
+    }
+  }
+}

@@ -1,0 +1,175 @@
+#include "platform/zip.h"
+
+#include <zip.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+void definirErro(QString* erro, const QString& texto) {
+  if (erro) *erro = texto;
+}
+
+QString textoErroZip(zip_t* z) { return QString::fromLocal8Bit(zip_error_strerror(zip_get_error(z))); }
+
+QString textoErroCodigo(int codigo) {
+  zip_error_t e;
+  zip_error_init_with_code(&e, codigo);
+  const QString r = QString::fromLocal8Bit(zip_error_strerror(&e));
+  zip_error_fini(&e);
+  return r;
+}
+
+// An entry name made safe: forward slashes, no absolute path, no "..".
+bool nomeSeguro(QString nome, QString* relativo) {
+  nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (nome.startsWith(QLatin1Char('/')) || (nome.size() > 1 && nome.at(1) == QLatin1Char(':'))) return false;
+  const QStringList partes = nome.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  for (const QString& p : partes)
+    if (p == QStringLiteral("..")) return false;
+  *relativo = partes.join(QLatin1Char('/')) + (nome.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
+  return true;
+}
+
+struct Pendente {
+  std::unique_ptr<QTemporaryFile> temporario;
+  QString destino;
+  QDateTime data;
+};
+
+}  // namespace
+
+bool ZipAdicionar(const QString& arquivoZip, const QString& arquivo, QString* erro) {
+  const QFileInfo info(arquivo);
+  if (!info.isFile()) {
+    definirErro(erro, QStringLiteral("arquivo inexistente"));
+    return false;
+  }
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_CREATE, &codigo);
+  if (!z) {
+    definirErro(erro, textoErroCodigo(codigo));
+    return false;
+  }
+  zip_source_t* fonte = zip_source_file_create(QFile::encodeName(arquivo).constData(), 0, -1, zip_get_error(z));
+  if (!fonte) {
+    definirErro(erro, textoErroZip(z));
+    zip_discard(z);
+    return false;
+  }
+  if (zip_file_add(z, info.fileName().toUtf8().constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    definirErro(erro, textoErroZip(z));
+    zip_source_free(fonte);
+    zip_discard(z);
+    return false;
+  }
+  if (zip_close(z) != 0) {
+    definirErro(erro, textoErroZip(z));
+    zip_discard(z);
+    return false;
+  }
+  return true;
+}
+
+bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString* erro) {
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
+  if (!z) {
+    definirErro(erro, textoErroCodigo(codigo));
+    return false;
+  }
+  const QDir pasta(pastaDestino);
+  std::vector<Pendente> pendentes;
+  bool ok = QDir().mkpath(pastaDestino);
+  if (!ok) definirErro(erro, QStringLiteral("pasta de destino inacessível"));
+
+  const zip_int64_t total = ok ? zip_get_num_entries(z, 0) : 0;
+  for (zip_int64_t i = 0; ok && i < total; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0) {
+      definirErro(erro, textoErroZip(z));
+      ok = false;
+      break;
+    }
+    QString relativo;
+    if (!nomeSeguro(QString::fromUtf8(st.name), &relativo)) {
+      definirErro(erro, QStringLiteral("nome inválido no pacote: ") + QString::fromUtf8(st.name));
+      ok = false;
+      break;
+    }
+    if (relativo.isEmpty()) continue;
+    const QString destino = pasta.filePath(relativo);
+    if (relativo.endsWith(QLatin1Char('/'))) {
+      ok = QDir().mkpath(destino);
+      if (!ok) definirErro(erro, QStringLiteral("não foi possível criar a pasta ") + destino);
+      continue;
+    }
+    if (!QDir().mkpath(QFileInfo(destino).path())) {
+      definirErro(erro, QStringLiteral("não foi possível criar a pasta ") + QFileInfo(destino).path());
+      ok = false;
+      break;
+    }
+    Pendente p;
+    p.destino = destino;
+    if (st.valid & ZIP_STAT_MTIME) p.data = QDateTime::fromSecsSinceEpoch(st.mtime);
+    p.temporario = std::make_unique<QTemporaryFile>(QFileInfo(destino).path() + QStringLiteral("/.XXXXXX.tmp"));
+    if (!p.temporario->open()) {
+      definirErro(erro, QStringLiteral("não foi possível gravar em ") + QFileInfo(destino).path());
+      ok = false;
+      break;
+    }
+    zip_file_t* entrada = zip_fopen_index(z, zip_uint64_t(i), 0);
+    if (!entrada) {
+      definirErro(erro, textoErroZip(z));
+      ok = false;
+      break;
+    }
+    char bloco[65536];
+    zip_int64_t lidos;
+    while ((lidos = zip_fread(entrada, bloco, sizeof bloco)) > 0) {
+      if (p.temporario->write(bloco, lidos) != lidos) {
+        definirErro(erro, p.temporario->errorString());
+        ok = false;
+        break;
+      }
+    }
+    if (ok && lidos < 0) {
+      // Covers a damaged entry: bad compressed data or a wrong checksum.
+      definirErro(erro, QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(entrada))));
+      ok = false;
+    }
+    zip_fclose(entrada);
+    if (ok && !p.temporario->flush()) {
+      definirErro(erro, p.temporario->errorString());
+      ok = false;
+    }
+    pendentes.push_back(std::move(p));
+  }
+  zip_discard(z);
+
+  if (ok) {
+    // Everything was read: the files take their places.
+    for (Pendente& p : pendentes) {
+      p.temporario->close();
+      if (std::rename(QFile::encodeName(p.temporario->fileName()).constData(),
+                      QFile::encodeName(p.destino).constData()) != 0) {
+        definirErro(erro, QStringLiteral("não foi possível gravar ") + p.destino);
+        ok = false;
+        break;
+      }
+      p.temporario->setAutoRemove(false);
+      QFile f(p.destino);
+      f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther);
+      if (p.data.isValid() && f.open(QIODevice::ReadWrite)) f.setFileTime(p.data, QFileDevice::FileModificationTime);
+    }
+  }
+  return ok;
+}

@@ -1,0 +1,16 @@
+// Zip packages in the standard zip format (over libzip).
+#pragma once
+
+#include <QString>
+
+// Adds the file to the archive under its own name (replacing an entry of the
+// same name), creating the archive when it does not exist. The archive is
+// written to a temporary file and renamed, so a failure leaves it as it was.
+// False with the reason in `erro` on failure.
+bool ZipAdicionar(const QString& arquivoZip, const QString& arquivo, QString* erro = nullptr);
+
+// Unpacks every entry into the folder, overwriting existing files. Every
+// entry is read and checked first; the files take their places only when
+// the whole archive was read, so a damaged archive changes nothing. Entries
+// that would land outside the folder make the archive refused.
+bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString* erro = nullptr);

@@ -1,0 +1,47 @@
+// The schema data module: declares every table of the program and enters
+// each declaration in the hub's registry, runs the creation passes of each
+// group of tables (network, local, tmp) and keeps the monthly event table.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class TGenericoDb : public QObject {
+  Q_OBJECT
+public:
+  explicit TGenericoDb(QObject* parent = nullptr);
+  ~TGenericoDb() override;
+
+  // A declaration routine of this module; the context is none or the local
+  // marker.
+  using Declaracao = void (TGenericoDb::*)(QObject* contexto);
+
+  // Creation passes: every registered declaration of a group, walked with
+  // the registry's position counter (the hub's Esc key moves it forward).
+  // Network tables are declared without a context, the others with the hub
+  // as the local marker.
+  void CriaTodosArquivos();
+  void CriaArquivosLocais();
+  void CriaArquivosTmp();
+
+  // The event table of the month of the server date: "lg" + MM + YYYY.
+  void CriaLog(QObject* contexto = nullptr);
+  static QString NomeTabelaLog(const QString& dataDisplay);
+
+  // The counter table (one seeded row) and the dollar rates.
+  void CriaContador(QObject* contexto = nullptr);
+  void CriaDolar(QObject* contexto = nullptr);
+
+protected:
+  // Enters a declaration under its key ("name", "loc\name", "tmp\name", "lg").
+  void Registrar(const QString& chave, Declaracao declaracao);
+
+private:
+  enum class Grupo { Rede, Local, Tmp };
+  void criarGrupo(Grupo grupo);
+  void registrarDeclaracoes();
+  void registrarContador();
+};
+
+// The program's one schema data module (null until created).
+extern TGenericoDb* GenericoDb;

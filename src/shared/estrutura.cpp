@@ -1,0 +1,570 @@
+// The table structure engine: tables are declared in code column by column;
+// the engine creates a missing table with one statement and brings an
+// existing one to its declaration (adds, drops and resizes columns, repairs
+// broken record numbers), keeps the keys, and re-runs declarations from the
+// registry when a query meets a missing table.
+#include "shared/estrutura.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "platform/paradox.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+namespace {
+
+const QString kNl = QStringLiteral("\r\n");
+// The server refuses a row wider than the storage engine allows.
+constexpr unsigned kLinhaGrandeDemais = 1118;
+
+bool ehTexto(const QString& tipo, const char* a) { return tipo == QLatin1String(a); }
+
+bool tipoSemTamanhoNaAlteracao(const QString& tipo) { return ehTexto(tipo, "blob") || ehTexto(tipo, "longblob"); }
+
+QString id(const QString& coluna) { return QLatin1Char('`') + coluna + QLatin1Char('`'); }
+
+QString comTamanho(const TCampoDeclarado& c) {
+  return c.Tamanho.isEmpty() ? c.Tipo : c.Tipo + QLatin1Char('(') + c.Tamanho + QLatin1Char(')');
+}
+
+// A column added after the first one: the size is left out for blobs.
+QString definicaoAdicional(const TCampoDeclarado& c) {
+  return id(c.Nome) + QLatin1Char(' ') + (tipoSemTamanhoNaAlteracao(c.Tipo) ? c.Tipo : comTamanho(c));
+}
+
+// Runs a table statement; a row too wide for the storage engine's strict
+// check is accepted by lifting that check for the session (the widest
+// declarations hold more short text columns than one InnoDB page can keep
+// inline in the worst case; real rows never come close).
+bool executarDdl(TConexao& c, const QString& sql, QString* erro) {
+  try {
+    c.Executar(sql);
+    return true;
+  } catch (const ErroBanco& e) {
+    if (e.Codigo == kLinhaGrandeDemais) {
+      try {
+        c.Executar(QStringLiteral("SET SESSION innodb_strict_mode=0"));
+        c.Executar(sql);
+        return true;
+      } catch (const ErroBanco& e2) {
+        if (erro) *erro = e2.Mensagem;
+        return false;
+      }
+    }
+    if (erro) *erro = e.Mensagem;
+    return false;
+  }
+}
+
+// Points an engine connection at the database of a class; an already open
+// connection to the same place is kept.
+void apontar(TConexao& c, const TConexao& origem) {
+  if (c.Connected() && c.HostName == origem.HostName && c.User == origem.User && c.Password == origem.Password &&
+      c.Database == origem.Database && c.Port == origem.Port)
+    return;
+  c.Disconnect();
+  c.CopiarDe(origem);
+  c.CriarBanco = origem.CriarBanco;
+  c.Connect();
+}
+
+// Reads the live structure of one table, or of every table of a database
+// when `tabela` is empty: one query for the columns, one for the indexes.
+std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, const QString& tabela) {
+  std::map<QString, TTabelaViva> r;
+  QString filtro = QStringLiteral(" where table_schema=") + TextoSql(banco);
+  if (!tabela.isEmpty()) filtro += QStringLiteral(" and table_name=") + TextoSql(tabela);
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra "
+                          "from information_schema.columns") +
+           filtro + QStringLiteral(" order by table_name, ordinal_position"));
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    TCampoVivo campo;
+    campo.Nome = q.Fields(1).AsString().toLower();
+    campo.Tipo = q.Fields(2).AsString().toLower();
+    campo.Tamanho = TipoComComprimento(campo.Tipo) ? int(q.Fields(3).AsInteger()) : 0;
+    campo.AutoIncremento = q.Fields(4).AsString().contains(QLatin1String("auto_increment"));
+    r[q.Fields(0).AsString().toLower()].Campos.push_back(campo);
+  }
+  q.SetSQL(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics") + filtro +
+           QStringLiteral(" order by table_name, index_name, seq_in_index"));
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    auto it = r.find(q.Fields(0).AsString().toLower());
+    if (it != r.end()) it->second.Indices[q.Fields(1).AsString().toLower()] << q.Fields(2).AsString().toLower();
+  }
+  return r;
+}
+
+void mostrarRotulo(QLabel* rotulo, const QString& texto) {
+  if (!rotulo) return;
+  rotulo->setText(texto);
+  rotulo->repaint();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Data
+
+bool TDefinicoes::Adicionar(const QString& nome, const QString& tipo, const QString& tamanho) {
+  if (nome.trimmed().isEmpty() || int(m_campos.size()) >= MaximoCampos) return false;
+  m_campos.push_back({nome.trimmed().toLower(), tipo.trimmed().toLower(), tamanho.trimmed()});
+  return true;
+}
+
+const TCampoDeclarado* TDefinicoes::Procurar(const QString& nome) const {
+  for (const auto& c : m_campos)
+    if (c.Nome == nome) return &c;
+  return nullptr;
+}
+
+const TCampoVivo* TTabelaViva::Procurar(const QString& nome) const {
+  for (const auto& c : Campos)
+    if (c.Nome == nome) return &c;
+  return nullptr;
+}
+
+bool TTabelaViva::TemIndiceCom(const QStringList& colunas) const {
+  for (const auto& [nome, cols] : Indices)
+    if (cols == colunas) return true;
+  return false;
+}
+
+bool TipoComComprimento(const QString& tipo) {
+  const QString t = tipo.toLower();
+  return t == QLatin1String("char") || t == QLatin1String("varchar") || t == QLatin1String("binary") ||
+         t == QLatin1String("varbinary");
+}
+
+int TamanhoComparavel(const QString& tipo, const QString& tamanho) {
+  if (!TipoComComprimento(tipo)) return 0;
+  bool ok = false;
+  const int n = tamanho.trimmed().toInt(&ok);
+  return ok ? n : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Pending list and live structure
+
+void TFormProceda::DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho) {
+  Definicoes.Adicionar(nome, tipo, tamanho);
+}
+
+void TFormProceda::LimparDefinicoes() {
+  Definicoes.Limpar();
+  EstruturaViva.Limpar();
+  QComparador.SetSQL(QString());
+  QueryCriar.SetSQL(QString());
+}
+
+void TFormProceda::IniciarVerificacaoEstrutura() {
+  EstruturaViva.Limpar();
+  m_verificacaoEmLote = true;
+}
+
+void TFormProceda::EncerrarVerificacaoEstrutura() {
+  m_verificacaoEmLote = false;
+  EstruturaViva.Limpar();
+}
+
+const TTabelaViva* TFormProceda::tabelaViva(TConexao& c, const QString& banco, const QString& tabela) {
+  if (m_verificacaoEmLote && !EstruturaViva.Carregado(banco)) {
+    EstruturaViva.Banco(banco) = lerEstrutura(c, banco, QString());
+    EstruturaViva.MarcarCarregado(banco);
+  } else if (!EstruturaViva.Carregado(banco)) {
+    releTabela(c, banco, tabela);
+  }
+  auto& tabelas = EstruturaViva.Banco(banco);
+  auto it = tabelas.find(tabela);
+  return it == tabelas.end() ? nullptr : &it->second;
+}
+
+void TFormProceda::releTabela(TConexao& c, const QString& banco, const QString& tabela) {
+  auto lida = lerEstrutura(c, banco, tabela);
+  auto& tabelas = EstruturaViva.Banco(banco);
+  tabelas.erase(tabela);
+  auto it = lida.find(tabela);
+  if (it != lida.end()) tabelas[tabela] = std::move(it->second);
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+bool CriarTabela(const QString& tabela, const QString& banco, const QString& classe) {
+  TFormProceda& p = *FormProceda;
+  const QString k = classe.toLower();
+  TConexao origem;
+  origem.CopiarDe(k == QLatin1String("rede") ? p.VarnelRede : p.VarnelLocal);
+  origem.CriarBanco = true;
+  if (k != QLatin1String("rede")) origem.Database = banco;
+  apontar(p.zCriar, origem);
+  return p.criarTabelaNa(p.zCriar, tabela.toLower(), p.zCriar.Database);
+}
+
+// One statement creates the table with every declared column and the
+// record-number key; the result is the table that adding the columns one by
+// one would give.
+bool TFormProceda::criarTabelaNa(TConexao& c, const QString& tabela, const QString& banco) {
+  const auto& campos = Definicoes.Campos();
+  if (campos.empty()) return true;
+  const bool comRecno = campos.front().Nome == QLatin1String("recno");
+  const bool registra = !tabela.startsWith(QLatin1String("lg"));
+  auto montar = [&](const QString& padrao) {
+    QStringList defs;
+    for (size_t i = 0; i < campos.size(); ++i) {
+      const TCampoDeclarado& campo = campos[i];
+      if (i > 0) {
+        defs << definicaoAdicional(campo);
+      } else if (comRecno) {
+        defs << id(campo.Nome) + QLatin1Char(' ') + campo.Tipo + QStringLiteral("(0) DEFAULT ") + padrao +
+                    QStringLiteral(" AUTO_INCREMENT");
+      } else {
+        defs << id(campo.Nome) + QLatin1Char(' ') + comTamanho(campo) + QStringLiteral(" DEFAULT ") + padrao;
+      }
+    }
+    if (comRecno) defs << QStringLiteral("PRIMARY KEY (") + id(campos.front().Nome) + QLatin1Char(')');
+    return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
+           QStringLiteral(") ENGINE=InnoDB");
+  };
+  QString erro;
+  for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+    const QString sql = montar(tentativa == 1 ? QStringLiteral("NULL") : QStringLiteral("0"));
+    QueryCriar.SetSQL(sql);
+    if (executarDdl(c, sql, &erro)) {
+      QueryCriar.SetSQL(QString());
+      releTabela(c, banco, tabela);
+      return true;
+    }
+    if (registra)
+      RegistrarEvento(QStringLiteral("Criação Sql"),
+                      QStringLiteral("Tentativa %1").arg(tentativa) + kNl + sql + kNl + erro);
+  }
+  QueryCriar.SetSQL(QString());
+  const QString caminho = PastaPrograma() + QStringLiteral("/mysql/data/") + banco + QLatin1Char('/') + tabela +
+                          QStringLiteral(".frm");
+  const QString titulo = QStringLiteral("Atenção");
+  if (comRecno) {
+    MostrarMensagem(QStringLiteral("1 - Não foi Possível Criar ") + caminho + kNl + erro + kNl +
+                        QStringLiteral(". Verifique."),
+                    titulo, QStringLiteral("OK"));
+  } else {
+    MostrarMensagem(ApelidoUsuario.Text + QStringLiteral(", ") + erro, QStringLiteral("Atenção (03) !!!"),
+                    QStringLiteral("OK"));
+    MostrarMensagem(QStringLiteral("2. Não foi Possível Criar ") + caminho + kNl + erro + kNl +
+                        QStringLiteral(". Verifique."),
+                    titulo, QStringLiteral("OK"));
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Structure check
+
+bool TFormProceda::AtualizaEstrutura(const QString& classe, const QString& tabela, QLabel* rotulo,
+                                     QProgressBar* progressoLinhas, QProgressBar* progressoTabelas) {
+  const QString t = tabela.trimmed().toLower();
+  const QString k = classe.trimmed().toLower();
+  // The pending list is emptied however the check ends.
+  struct Esvaziar {
+    TDefinicoes& d;
+    ~Esvaziar() { d.Limpar(); }
+  } esvaziar{Definicoes};
+
+  const TConexao& origem = k == QLatin1String("rede") ? VarnelRede : k == QLatin1String("tmp") ? Tmp : VarnelLocal;
+  const QString banco = origem.Database;
+  if (progressoTabelas) progressoTabelas->setValue(progressoTabelas->value() + 1);
+  apontar(ZComparador, origem);
+
+  const TTabelaViva* viva = tabelaViva(ZComparador, banco, t);
+  bool ok = true;
+  if (!viva) {
+    mostrarRotulo(rotulo, (k == QLatin1String("rede") ? QStringLiteral("Analisando ")
+                                                         : QStringLiteral("Criando micro local ")) +
+                              t);
+    ok = criarTabelaNa(ZComparador, t, banco);
+  } else {
+    mostrarRotulo(rotulo, QStringLiteral("Analisando ") + t);
+    ok = compararEstrutura(t, banco, rotulo);
+    viva = tabelaViva(ZComparador, banco, t);
+    if (viva) corrigirRecno(ZComparador, t, *viva);
+  }
+  procurarTabelaAntiga(k, t, banco, progressoLinhas, rotulo);
+  return ok;
+}
+
+// Brings an existing table to the pending declaration. Additions that fail
+// are reported and make the result false; a drop or change that fails ends
+// the check with the database's error.
+bool TFormProceda::compararEstrutura(const QString& t, const QString& banco, QLabel* rotulo) {
+  TConexao& c = ZComparador;
+  const TTabelaViva viva = *tabelaViva(c, banco, t);
+  const bool registra = !t.startsWith(QLatin1String("lg"));
+  const QString arquivo = QStringLiteral("[Arquivo ") + PastaPrograma() + QStringLiteral("/mysql/data/") + banco +
+                          QLatin1Char('/') + t + QStringLiteral(".frm]");
+  bool ok = true;
+  bool mudou = false;
+  QString erro;
+  auto falhaAdicao = [&](const QString& prefixo, const QString& sql) {
+    ok = false;
+    MostrarMensagem(prefixo + QStringLiteral(" Não foi Possível Alterar a Estrutura do arquivo ") + t +
+                        QStringLiteral(".frm ") + kNl + erro + kNl + QStringLiteral("Verifique."),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    MostrarMensagem(prefixo + sql, QStringLiteral("Atenção"), QStringLiteral("OK"));
+  };
+  auto alterar = [&](const QString& sql) {
+    if (!executarDdl(c, sql, &erro)) throw ErroBanco(erro);
+    mudou = true;
+  };
+
+  // Declared columns that are not live are added at the end.
+  bool tamanhoDifere = false;
+  for (const TCampoDeclarado& campo : Definicoes.Campos()) {
+    const TCampoVivo* vivo = viva.Procurar(campo.Nome);
+    if (vivo) {
+      if (TamanhoComparavel(campo.Tipo, campo.Tamanho) != vivo->Tamanho) tamanhoDifere = true;
+      continue;
+    }
+    mostrarRotulo(rotulo, QStringLiteral("Adicionando Estrutura ") + arquivo + QStringLiteral(" [") + campo.Nome +
+                              QLatin1Char(']'));
+    mudou = true;
+    if (campo.Nome != QLatin1String("recno")) {
+      const QString sql = QStringLiteral("alter table ") + t + QStringLiteral(" ADD ( ") + definicaoAdicional(campo) +
+                          QStringLiteral(" )");
+      if (!executarDdl(c, sql, &erro)) falhaAdicao(QStringLiteral("2 -"), sql);
+      continue;
+    }
+    // The record number becomes the key: whatever key there was goes first.
+    executarDdl(c, QStringLiteral("alter table ") + t + QStringLiteral(" drop Primary Key "), nullptr);
+    for (const TCampoVivo& v : viva.Campos)
+      if (viva.Indices.count(v.Nome))
+        executarDdl(c, QStringLiteral("alter table ") + t + QStringLiteral(" drop Index ") + id(v.Nome), nullptr);
+    const QString sql1 = QStringLiteral("alter table ") + t + QStringLiteral(" ADD(") + id(campo.Nome) +
+                         QLatin1Char(' ') + campo.Tipo + QStringLiteral("(0) DEFAULT 0 AUTO_INCREMENT, PRIMARY KEY (") +
+                         id(campo.Nome) + QStringLiteral(") )");
+    const QString sql2 = QStringLiteral("alter table ") + t + QStringLiteral(" ADD ") + id(campo.Nome) +
+                         QLatin1Char(' ') + campo.Tipo + QStringLiteral(" DEFAULT NULL AUTO_INCREMENT, ADD PRIMARY KEY(") +
+                         id(campo.Nome) + QLatin1Char(')');
+    if (!executarDdl(c, sql1, &erro) && !executarDdl(c, sql2, &erro)) falhaAdicao(QStringLiteral("1 -"), sql2);
+  }
+
+  try {
+    // Live columns no longer declared are dropped.
+    for (const TCampoVivo& vivo : viva.Campos) {
+      if (Definicoes.Procurar(vivo.Nome)) continue;
+      if (registra)
+        RegistrarEvento(QStringLiteral("Reestruturação Exclusão"),
+                        QStringLiteral("Restruturação Exclusão Campo [") + vivo.Nome + QStringLiteral("]") + kNl +
+                            arquivo);
+      alterar(QStringLiteral("alter table ") + t + QStringLiteral(" drop ") + id(vivo.Nome));
+    }
+    // Columns whose length changed are changed to the declared one.
+    if (tamanhoDifere) {
+      for (const TCampoVivo& vivo : viva.Campos) {
+        const TCampoDeclarado* campo = Definicoes.Procurar(vivo.Nome);
+        if (!campo || vivo.Nome == QLatin1String("recno") ||
+            TamanhoComparavel(campo->Tipo, campo->Tamanho) == vivo.Tamanho)
+          continue;
+        if (registra)
+          RegistrarEvento(QStringLiteral("Reestruturação de Tamanho"),
+                          QStringLiteral("Restruturação de tamanho Campo [") + vivo.Nome + QStringLiteral("]") + kNl +
+                              arquivo);
+        alterar(QStringLiteral("alter table ") + t + QStringLiteral(" change ") + id(vivo.Nome) +
+                QStringLiteral("  ") + id(vivo.Nome) + QLatin1Char(' ') +
+                (tipoSemTamanhoNaAlteracao(campo->Tipo) ? campo->Tipo : comTamanho(*campo)));
+      }
+    }
+  } catch (...) {
+    releTabela(c, banco, t);
+    throw;
+  }
+  if (mudou) releTabela(c, banco, t);
+  return ok;
+}
+
+// Rows whose record number is 0, missing or repeated get new numbers above
+// the highest one; every other row keeps its number. A record number that is
+// not numbered by the server becomes so.
+void TFormProceda::corrigirRecno(TConexao& c, const QString& t, const TTabelaViva& viva) {
+  const TCampoVivo* recno = viva.Procurar(QStringLiteral("recno"));
+  if (!recno) return;
+  const auto primaria = viva.Indices.find(QStringLiteral("primary"));
+  const bool chave = primaria != viva.Indices.end() && primaria->second == QStringList{QStringLiteral("recno")};
+  const QString ruins = chave ? QStringLiteral("recno=0") : QStringLiteral("recno is null or recno=0");
+  TConsulta q(&c);
+  bool haRuins = false;
+  std::vector<std::pair<qint64, qint64>> repetidos;
+  try {
+    q.SetSQL(QStringLiteral("select recno from ") + t + QStringLiteral(" where ") + ruins + QStringLiteral(" limit 1"));
+    q.Open();
+    haRuins = !q.Eof();
+    if (!chave) {
+      q.SetSQL(QStringLiteral("select recno, count(*) from ") + t +
+               QStringLiteral(" where recno is not null group by recno having count(*)>1"));
+      q.Open();
+      for (; !q.Eof(); q.Next()) repetidos.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsInteger());
+    }
+  } catch (const ErroBanco& e) {
+    RegistrarEvento(QStringLiteral("system open 1"), q.SQL() + kNl + e.Mensagem);
+    return;
+  }
+  if (!haRuins && repetidos.empty()) return;
+
+  QStringList sqls;
+  sqls << QStringLiteral("set @recno=(select coalesce(max(recno),0) from ") + t + QLatin1Char(')');
+  if (haRuins)
+    sqls << QStringLiteral("update ") + t + QStringLiteral(" set recno=(@recno:=@recno+1) where ") + ruins;
+  for (const auto& [valor, quantos] : repetidos)
+    sqls << QStringLiteral("update ") + t + QStringLiteral(" set recno=(@recno:=@recno+1) where recno=%1 limit %2")
+                                                .arg(valor)
+                                                .arg(quantos - 1);
+  if (!recno->AutoIncremento) {
+    bool indexado = false;
+    for (const auto& [nome, cols] : viva.Indices)
+      if (!cols.isEmpty() && cols.front() == QLatin1String("recno")) indexado = true;
+    sqls << QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" MODIFY recno INT(11) NOT NULL AUTO_INCREMENT") +
+                (indexado ? QString() : QStringLiteral(",ADD INDEX (recno)"));
+  }
+  for (const QString& sql : sqls)
+    if (!ExecutaSqlSemReplicacao(sql, &c, false, true)) break;
+  RegistrarEvento(QStringLiteral("Reestruturação auto incremento"),
+                  QStringLiteral("Restruturação de Campo [recno]") + kNl + QStringLiteral("[Arquivo ") + t +
+                      QLatin1Char(']'));
+  releTabela(c, c.Database, t);
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+void TFormProceda::CriarIndice(const QString& classe, const QString& tabela, const QString& nome,
+                               const QString& colunas, TConexao* conexao) {
+  const QString t = tabela.trimmed().toLower();
+  const QString k = classe.trimmed().toLower();
+  TConexao* c = conexao;
+  if (!c) {
+    c = &zCriar;
+    apontar(zCriar, k == QLatin1String("rede") ? VarnelRede : k == QLatin1String("tmp") ? Tmp : VarnelLocal);
+  }
+  const bool primaria = colunas.trimmed().compare(QLatin1String("primary"), Qt::CaseInsensitive) == 0;
+  const QString sql = primaria ? QStringLiteral("alter table ") + t + QStringLiteral(" ADD Primary Key (") + nome +
+                                     QLatin1Char(')')
+                               : QStringLiteral("alter table ") + t + QStringLiteral(" ADD INDEX ") + nome +
+                                     QStringLiteral(" (") + colunas + QLatin1Char(')');
+  // A key already there is kept without asking the server.
+  try {
+    c->Garantir();
+    if (const TTabelaViva* viva = tabelaViva(*c, c->Database, t)) {
+      if (primaria ? viva->Indices.count(QStringLiteral("primary")) > 0 : viva->Indices.count(nome.trimmed().toLower()) > 0)
+        return;
+    }
+  } catch (const ErroBanco&) {
+  }
+  QString erro;
+  if (executarDdl(*c, sql, &erro)) {
+    releTabela(*c, c->Database, t);
+  } else if (!erro.contains(QLatin1String("Duplicate key"))) {
+    RegistrarEvento(QStringLiteral("Indexa Sql"), t + QLatin1Char(' ') + sql + kNl + erro);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Registry
+
+void TFormProceda::RecriarTabela(const QString& chave, QObject* contexto) {
+  const TRegistroTabelas& registro = RegistroTabelas();
+  // A declaration run from here must not mix with one being declared.
+  TDefinicoes pendentes = Definicoes;
+  Definicoes.Limpar();
+  for (int i = 0; i < registro.Quantidade() && i < TRegistroTabelas::Maximo; ++i) {
+    const EntradaRegistro& e = registro.Entrada(i);
+    if (!e.Chave.contains(chave, Qt::CaseInsensitive)) continue;
+    if (e.Chave.compare(chave, Qt::CaseInsensitive) == 0) {
+      if (e.Chave != QLatin1String("lg"))
+        RegistrarEvento(QStringLiteral("Reestruturação de Arquivo"),
+                        QStringLiteral("Restruturação do arquivo [") + e.Chave + QLatin1Char(']'));
+      e.Declaracao(contexto);
+      break;
+    }
+    if (e.Chave.startsWith(QLatin1String("tmp"), Qt::CaseInsensitive) ||
+        e.Chave.startsWith(QLatin1String("loc"), Qt::CaseInsensitive))
+      e.Declaracao(contexto);
+  }
+  Definicoes = pendentes;
+}
+
+// ---------------------------------------------------------------------------
+// Old table files
+
+void TFormProceda::procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco,
+                                         QProgressBar* progresso, QLabel* rotulo) {
+  for (const char* nome : {"arq", "tab", "cpr", "est"}) {
+    const QString pasta = PastaPrograma() + QLatin1Char('/') + QLatin1String(nome);
+    // Without an old file there is nothing to migrate, whatever the class says.
+    if (!QFileInfo::exists(pasta + QLatin1Char('/') + tabela + QStringLiteral(".db"))) continue;
+    QStringList lixo{QStringLiteral("pdoxusrs.lck"), tabela + QStringLiteral(".px")};
+    for (int i = 0; i <= 7; ++i)
+      lixo << tabela + QStringLiteral(".xg%1").arg(i) << tabela + QStringLiteral(".yg%1").arg(i);
+    for (const QString& arquivo : lixo) QFile::remove(pasta + QLatin1Char('/') + arquivo);
+    m_migracaoProgresso = progresso;
+    m_migracaoRotulo = rotulo;
+    MigrarTabelaAntiga(tabela, banco, pasta);
+    m_migracaoProgresso = nullptr;
+    m_migracaoRotulo = nullptr;
+    Q_UNUSED(classe);
+    return;
+  }
+}
+
+void TFormProceda::MigrarTabelaAntiga(const QString& tabela, const QString& banco, const QString& pasta) {
+  const QString arquivo = pasta + QLatin1Char('/') + tabela + QStringLiteral(".db");
+  std::vector<QVariantMap> linhas;
+  QString erro;
+  if (!LerTabelaParadox(arquivo, &linhas, &erro)) {
+    RegistrarEvento(QStringLiteral("Migração de Tabela"), arquivo + kNl + erro);
+    return;
+  }
+  TConexao& c = banco.contains(QLatin1String("tmp")) ? Tmp : VarnelLocal;
+  mostrarRotulo(m_migracaoRotulo, QStringLiteral("Migrando Dados de ") + tabela + QStringLiteral(" Para SQL "));
+  if (m_migracaoProgresso) m_migracaoProgresso->setMaximum(int(linhas.size()));
+  int posicao = 0;
+  for (const QVariantMap& linha : linhas) {
+    if (m_migracaoProgresso) m_migracaoProgresso->setValue(++posicao);
+    QStringList colunas, valores;
+    for (const TCampoDeclarado& campo : Definicoes.Campos()) {
+      if (campo.Nome == QLatin1String("recno")) continue;
+      QVariant antigo;
+      for (auto it = linha.begin(); it != linha.end(); ++it)
+        if (it.key().compare(campo.Nome, Qt::CaseInsensitive) == 0) antigo = it.value();
+      QString valor;
+      if (campo.Tipo == QLatin1String("char") && campo.Tamanho == QLatin1String("1")) {
+        valor = antigo.toBool() ? QStringLiteral("T") : QStringLiteral("F");
+      } else {
+        valor = antigo.toString();
+        if (valor == QLatin1String("NAN")) continue;
+      }
+      colunas << id(campo.Nome);
+      valores << TextoSql(valor);
+    }
+    if (colunas.isEmpty()) continue;
+    ExecutaSqlSemReplicacao(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+                                QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'),
+                            &c, false, true);
+  }
+  QFile::rename(arquivo, pasta + QLatin1Char('/') + tabela + QStringLiteral(".old"));
+  const QString memo = pasta + QLatin1Char('/') + tabela + QStringLiteral(".mb");
+  if (QFileInfo::exists(memo) && !QFile::rename(memo, pasta + QLatin1Char('/') + tabela + QStringLiteral(".mbo")))
+    MostrarMensagem(QStringLiteral("Não foi possível renomear ") + memo, QStringLiteral("Atenção"),
+                    QStringLiteral("OK"));
+}
+
+void TFormProceda::CriaArquivoTabela(const QString& nome, const QString& pasta) {
+  QDir().mkpath(pasta);
+  QFile f(pasta + QLatin1Char('/') + nome + QStringLiteral(".db"));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("\r\n");
+}

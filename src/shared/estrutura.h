@@ -1,0 +1,76 @@
+// The table structure engine's own data: the pending column list of the
+// declaration being checked, and what the engine knows of the live tables.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <set>
+#include <vector>
+
+// One declared column: name and type lower-cased, size text as written
+// ("20", "16,4" or empty).
+struct TCampoDeclarado {
+  QString Nome;
+  QString Tipo;
+  QString Tamanho;
+};
+
+// The pending declaration: columns in declaration order (at most 400).
+class TDefinicoes {
+public:
+  static constexpr int MaximoCampos = 400;
+  // False when the list is full or the name is empty.
+  bool Adicionar(const QString& nome, const QString& tipo, const QString& tamanho);
+  void Limpar() { m_campos.clear(); }
+  const std::vector<TCampoDeclarado>& Campos() const { return m_campos; }
+  const TCampoDeclarado* Procurar(const QString& nome) const;
+  bool Vazia() const { return m_campos.empty(); }
+
+private:
+  std::vector<TCampoDeclarado> m_campos;
+};
+
+// A live column: lower-cased name, type word and the size that counts for
+// the comparison (the length of character columns, 0 for every other type).
+struct TCampoVivo {
+  QString Nome;
+  QString Tipo;
+  int Tamanho = 0;
+  bool AutoIncremento = false;
+};
+
+struct TTabelaViva {
+  std::vector<TCampoVivo> Campos;
+  // Index name (lower case; "primary" for the primary key) -> its columns.
+  std::map<QString, QStringList> Indices;
+  const TCampoVivo* Procurar(const QString& nome) const;
+  // True when some index has exactly these columns (lower case, in order).
+  bool TemIndiceCom(const QStringList& colunas) const;
+};
+
+// The live structure of the tables of a database, read in one go (one query
+// for the columns, one for the indexes) and kept during a structure-check
+// run. Outside a run each table is read alone when it is checked.
+class TEstruturaViva {
+public:
+  // Everything read so far is forgotten.
+  void Limpar() {
+    m_bancos.clear();
+    m_carregados.clear();
+  }
+  // Whether every table of the database was read in one go.
+  bool Carregado(const QString& banco) const { return m_carregados.count(banco) > 0; }
+  void MarcarCarregado(const QString& banco) { m_carregados.insert(banco); }
+  std::map<QString, TTabelaViva>& Banco(const QString& banco) { return m_bancos[banco]; }
+
+private:
+  std::map<QString, std::map<QString, TTabelaViva>> m_bancos;
+  std::set<QString> m_carregados;
+};
+
+// Whether a type word names a character column whose size is a length.
+bool TipoComComprimento(const QString& tipo);
+// The size of a declaration that the comparison uses: the whole-number value
+// of the size text for character types ("16,4" reads as 0), 0 otherwise.
+int TamanhoComparavel(const QString& tipo, const QString& tamanho);

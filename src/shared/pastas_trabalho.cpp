@@ -1,0 +1,407 @@
+#include "shared/pastas_trabalho.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImageWriter>
+#include <QMap>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/arquivos.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+TApoioProceda* ApoioProceda = nullptr;
+
+namespace {
+
+// The working folders, in the order they are created.
+const char* const kPastas[] = {
+    "banco", "txt", "adr", "xml", "xml/contabilidade", "txt/ponto", "htm", "pdf", "xls", "bmp",
+    "frp", "rav", "jpg", "som", "swf", "nfe", "nfe/xmlcompra", "nfe/backup", "foto", "curso",
+    "som/TesPendente", "som/TesConcluido", "internet", "internet/enviar", "internet/recebido", "internet/local",
+    "png", "png/grupo", "png/kit", "png/estoque"};
+
+// Every picture file, in the order of writing, relative to "bmp".
+const char* const kArquivos = R"(
+    ../imagem/logodental.bmp logotipo.bmp logomarcalumenegro.bmp logomarcamirel.bmp logomarcamelvora.bmp
+    logomarcatalcor.bmp LogomarcaParceiro.bmp lg.bmp vertical.bmp verticalpeq.bmp lgreg.bmp
+    logorminiatura.bmp lgintegrax.bmp logotipo.jpg deliveryconcluido.bmp deliveryfazendo.bmp
+    deliveryviajando.bmp deliverynovopedido.bmp expedicao.bmp logoingresso.bmp fastfood.bmp procedimento.bmp
+    atualiza.bmp micro22.bmp scanner22.bmp atualiza22.bmp relogio22.bmp foto.bmp relogio19.bmp rapidez.bmp
+    logoservico.bmp logoproducao.bmp logobens.bmp logovida.bmp logotelemarketing.bmp avancar.bmp
+    certificado.bmp sql.bmp logomelvora.bmp tessaraorganizer.bmp camera.bmp corpo.bmp dente.bmp retornar.bmp
+    util.bmp modulo.bmp etiqueta.bmp elo.bmp info.bmp alterar.bmp contagem.bmp handset.bmp imtrue.bmp
+    logocinelor.bmp logomirel.bmp logolumenegro.bmp logocobranca.bmp logosolvetra.bmp logogeral.bmp
+    logobrenvik.bmp logofinanceiro.bmp logocaixa.bmp imfalse.bmp venda.bmp f3dbedit.bmp cancela.bmp
+    calculo.bmp stop.bmp envelope.bmp go.bmp impfiscal.bmp usuario22.bmp recebido.bmp custodia.bmp
+    autofalante.bmp autofalante22.bmp checked.bmp unchecked.bmp obs22.bmp casa.bmp captura.bmp btbugs.bmp
+    msdos.bmp setup.bmp proibido.bmp Tessara.bmp quorel.bmp ponto.bmp cores.bmp fonte.bmp email.bmp pdf.bmp
+    html.bmp excel.bmp internet.bmp naofumante.bmp profissao.bmp smile.bmp ondara.bmp bomba.bmp fornec.bmp
+    cozinhando.bmp limpar.bmp direitos.bmp relogio.bmp pasta.bmp kelvar.bmp balcao.bmp backup.bmp tabela.bmp
+    dolar.bmp ordenar.bmp restaura.bmp carro.bmp indicador.bmp rejeitado.bmp carne.bmp mestre.bmp check.bmp
+    clipot.bmp agendavisita.bmp climkt.bmp telefone.bmp posvenda.bmp standby.bmp oficina.bmp impressora.bmp
+    moto.bmp refrigera.bmp ip.bmp vidro.bmp fax.bmp celular.bmp micro.bmp quadro.bmp simbolobase.bmp
+    movimento.bmp cozinha.bmp estoque.bmp fatura.bmp baixa.bmp log.bmp converte.bmp recibo.bmp aperto.bmp
+    rateio.bmp distribuir.bmp boleto.bmp ativar.bmp arquivar.bmp trabalhador.bmp download.bmp clone.bmp
+    filtroon.bmp filtroof.bmp filtrar.bmp refresh.bmp autor.bmp chave.bmp chaves.bmp fone.bmp busca.bmp
+    siga.bmp paraesquerda.bmp paradireita.bmp parabaixo.bmp paracima.bmp kit.bmp replicacaoativa.bmp
+    replicacaooff.bmp replicacaoon.bmp grade.bmp master.bmp saida.bmp perfil.bmp relato.bmp contrato.bmp
+    ata.bmp rede.bmp grafico.bmp grafico48.bmp agenda.bmp pagar.bmp novo.bmp jornal.bmp modulos.bmp nfe.bmp
+    nfese.bmp anote.bmp megafone.bmp money.bmp maquina.bmp gravar.bmp arvore.bmp preview.bmp print.bmp
+    impmelvora.bmp incluir.bmp mala.bmp barra.bmp excluir.bmp data.bmp help.bmp del.bmp cancelar.bmp
+    desconto.bmp usuario.bmp mediador.bmp solucionador.bmp informativo.bmp usuarios.bmp bloqueio.bmp
+    desbloqueio.bmp lista.bmp fecharativo.bmp fecharinativo.bmp compra.bmp ficheiro.bmp tributo.bmp
+    natureza.bmp finpagar.bmp finpagas.bmp finreceber.bmp finrecebido.bmp fincompagar.bmp fincompagas.bmp
+    mesalivre.bmp mesaativa.bmp mesaconta.bmp melvora.bmp oculos.bmp menino.bmp transporte.bmp Unidade.bmp
+    menina.bmp scanner.bmp noteverde.bmp notevermelho.bmp vendedor.bmp internet48.bmp vendedor48.bmp
+    cliente.bmp cliente48.bmp data48.bmp bomba48.bmp modulo48.bmp estado48.bmp estado.bmp revenda.bmp
+    sped.bmp sintegra.bmp revendapot.bmp revenda48.bmp usuario48.bmp contagem48.bmp ondara48.bmp
+    pesquisar48.bmp global.bmp config.bmp zoommais.bmp zoommais22.bmp zoommenus22.bmp data22.bmp
+    tessaraorganizer48.bmp tessaraorganizer32.bmp tessaraorganizer22.bmp semdireito80.bmp etapa.bmp
+    projeto.bmp ocorrencia.bmp
+)";
+
+// Files written from a component of another name.
+const QMap<QString, QString>& excecoes() {
+  static const QMap<QString, QString> m{{QStringLiteral("../imagem/logodental.bmp"), QStringLiteral("LogomarcaVarnel")},
+                                        {QStringLiteral("logotipo.bmp"), QStringLiteral("LogomarcaVarnel")},
+                                        {QStringLiteral("lg.bmp"), QStringLiteral("LogomarcaVarnel")},
+                                        {QStringLiteral("vertical.bmp"), QStringLiteral("LogoVertical")},
+                                        {QStringLiteral("verticalpeq.bmp"), QStringLiteral("LogoVerticalPequena")},
+                                        {QStringLiteral("lgreg.bmp"), QStringLiteral("LogoReg")},
+                                        {QStringLiteral("lgintegrax.bmp"), QStringLiteral("LogomarcaIntegrax")},
+                                        {QStringLiteral("tessaraorganizer.bmp"), QStringLiteral("LogoTessaraOrganizer")},
+                                        {QStringLiteral("Tessara.bmp"), QStringLiteral("tessaraorganizer32")},
+                                        {QStringLiteral("oficina.bmp"), QStringLiteral("Carro")},
+                                        {QStringLiteral("relato.bmp"), QStringLiteral("Relatorio")},
+                                        {QStringLiteral("help.bmp"), QStringLiteral("novo")}};
+  return m;
+}
+
+// The pictures of the form (every other component is a button glyph), keyed
+// in lower case, with the caption each one shows.
+struct Quadro {
+  const char* caption;
+  int largura, altura;
+  bool vertical;
+};
+const QMap<QString, Quadro>& quadros() {
+  static const QMap<QString, Quadro> m{
+      {QStringLiteral("logomarcavarnel"), {"VARNEL", 320, 120, false}},
+      {QStringLiteral("logomarcalumenegro"), {"Lumenegro", 320, 120, false}},
+      {QStringLiteral("logomarcamirel"), {"Mirel", 320, 120, false}},
+      {QStringLiteral("logomarcamelvora"), {"Melvora", 320, 120, false}},
+      {QStringLiteral("logomarcatalcor"), {"Talcor", 320, 120, false}},
+      {QStringLiteral("logomarcaparceiro"), {"Parceiro", 320, 120, false}},
+      {QStringLiteral("logovertical"), {"VARNEL", 120, 320, true}},
+      {QStringLiteral("logoverticalpequena"), {"VARNEL", 48, 160, true}},
+      {QStringLiteral("logoreg"), {"VARNEL \u00ae", 200, 60, false}},
+      {QStringLiteral("logorminiatura"), {"VARNEL", 96, 32, false}},
+      {QStringLiteral("logomarcaintegrax"), {"Integrax", 320, 120, false}},
+      {QStringLiteral("logomelvora"), {"Melvora", 240, 90, false}},
+      {QStringLiteral("logotessaraorganizer"), {"Tessara Organizer", 320, 120, false}},
+      {QStringLiteral("impressora"), {"Impressora", 96, 96, false}},
+      {QStringLiteral("moto"), {"Moto", 96, 96, false}},
+      {QStringLiteral("refrigera"), {"Refrigera\u00e7\u00e3o", 96, 96, false}},
+      {QStringLiteral("fax"), {"Fax", 96, 96, false}},
+      {QStringLiteral("celular"), {"Celular", 96, 96, false}},
+      {QStringLiteral("micro"), {"Micro", 96, 96, false}}};
+  return m;
+}
+
+enum class Simbolo { Letras, Certo, Caixa, Xis, Mais, Menos, Esquerda, Direita, Cima, Baixo };
+
+Simbolo simboloDe(const QString& base) {
+  static const QMap<QString, Simbolo> m{
+      {QStringLiteral("check"), Simbolo::Certo},          {QStringLiteral("checked"), Simbolo::Certo},
+      {QStringLiteral("imtrue"), Simbolo::Certo},         {QStringLiteral("unchecked"), Simbolo::Caixa},
+      {QStringLiteral("imfalse"), Simbolo::Xis},          {QStringLiteral("cancela"), Simbolo::Xis},
+      {QStringLiteral("cancelar"), Simbolo::Xis},         {QStringLiteral("excluir"), Simbolo::Xis},
+      {QStringLiteral("del"), Simbolo::Xis},              {QStringLiteral("stop"), Simbolo::Xis},
+      {QStringLiteral("proibido"), Simbolo::Xis},         {QStringLiteral("incluir"), Simbolo::Mais},
+      {QStringLiteral("novo"), Simbolo::Mais},            {QStringLiteral("zoommais"), Simbolo::Mais},
+      {QStringLiteral("zoommenus"), Simbolo::Menos},      {QStringLiteral("paraesquerda"), Simbolo::Esquerda},
+      {QStringLiteral("retornar"), Simbolo::Esquerda},    {QStringLiteral("paradireita"), Simbolo::Direita},
+      {QStringLiteral("avancar"), Simbolo::Direita},      {QStringLiteral("siga"), Simbolo::Direita},
+      {QStringLiteral("go"), Simbolo::Direita},           {QStringLiteral("paracima"), Simbolo::Cima},
+      {QStringLiteral("parabaixo"), Simbolo::Baixo},      {QStringLiteral("download"), Simbolo::Baixo}};
+  return m.value(base, Simbolo::Letras);
+}
+
+// A stable colour per name (the same on every start and every machine).
+QColor corDe(const QString& nome) {
+  static const QRgb paleta[] = {0x1f4e79, 0x2e7d32, 0xc62828, 0x6a1b9a, 0xef6c00, 0x00838f,
+                                0x4e342e, 0x283593, 0xad1457, 0x558b2f, 0x37474f, 0x0277bd};
+  quint32 h = 2166136261u;
+  for (QChar c : nome) h = (h ^ c.unicode()) * 16777619u;
+  return QColor(paleta[h % (sizeof paleta / sizeof paleta[0])]);
+}
+
+QFont fonte(int pixels, bool negrito = true) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(std::max(pixels, 6));
+  f.setBold(negrito);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+// Sets the largest font up to `maximo` pixels that fits the text in the box.
+void ajustarFonte(QPainter& p, const QString& texto, const QRectF& caixa, int maximo) {
+  int px = maximo;
+  for (; px > 6; --px) {
+    p.setFont(fonte(px));
+    const QRectF r = p.fontMetrics().boundingRect(texto);
+    if (r.width() <= caixa.width() && r.height() <= caixa.height()) break;
+  }
+  p.setFont(fonte(px));
+}
+
+QImage desenharQuadro(const QString& chave, const Quadro& q) {
+  QImage img(q.largura, q.altura, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QString caption = QString::fromUtf8(q.caption);
+  const QColor cor = corDe(chave);
+  const bool aparelho = q.largura == q.altura;
+  if (aparelho) {
+    // A device picture: a framed card with the device's initial and name.
+    p.setPen(QPen(cor, 3));
+    p.setBrush(cor.lighter(190));
+    p.drawRoundedRect(QRectF(3, 3, q.largura - 6, q.altura - 6), 10, 10);
+    p.setPen(cor.darker(120));
+    p.setFont(fonte(q.altura / 2));
+    p.drawText(QRectF(0, 4, q.largura, q.altura * 0.65), Qt::AlignCenter, caption.left(1));
+    const QRectF rodape(6, q.altura * 0.66, q.largura - 12, q.altura * 0.28);
+    ajustarFonte(p, caption, rodape, 14);
+    p.drawText(rodape, Qt::AlignCenter, caption);
+    return img;
+  }
+  // A logo: a coloured band with the name in white and a thin accent line.
+  const int w = q.vertical ? q.altura : q.largura, h = q.vertical ? q.largura : q.altura;
+  if (q.vertical) {
+    p.translate(0, q.altura);
+    p.rotate(-90);
+  }
+  const QRectF faixa(2, 2, w - 4, h - 4);
+  p.setPen(Qt::NoPen);
+  p.setBrush(cor);
+  p.drawRoundedRect(faixa, h / 6.0, h / 6.0);
+  p.setBrush(cor.lighter(160));
+  p.drawRect(QRectF(w * 0.08, h * 0.78, w * 0.84, std::max(2.0, h * 0.04)));
+  p.setPen(Qt::white);
+  const QRectF area(w * 0.06, h * 0.12, w * 0.88, h * 0.62);
+  ajustarFonte(p, caption, area, int(h * 0.5));
+  p.drawText(area, Qt::AlignCenter, caption);
+  return img;
+}
+
+void desenharSimbolo(QPainter& p, Simbolo s, const QRectF& r) {
+  const qreal l = r.left(), t = r.top(), w = r.width(), h = r.height();
+  auto pt = [&](qreal x, qreal y) { return QPointF(l + x * w, t + y * h); };
+  QPainterPath c;
+  switch (s) {
+    case Simbolo::Certo:
+      c.moveTo(pt(0.1, 0.55));
+      c.lineTo(pt(0.4, 0.85));
+      c.lineTo(pt(0.9, 0.15));
+      break;
+    case Simbolo::Caixa:
+      c.addRect(QRectF(pt(0.15, 0.15), pt(0.85, 0.85)));
+      break;
+    case Simbolo::Xis:
+      c.moveTo(pt(0.15, 0.15));
+      c.lineTo(pt(0.85, 0.85));
+      c.moveTo(pt(0.85, 0.15));
+      c.lineTo(pt(0.15, 0.85));
+      break;
+    case Simbolo::Mais:
+      c.moveTo(pt(0.5, 0.1));
+      c.lineTo(pt(0.5, 0.9));
+      [[fallthrough]];
+    case Simbolo::Menos:
+      c.moveTo(pt(0.1, 0.5));
+      c.lineTo(pt(0.9, 0.5));
+      break;
+    case Simbolo::Esquerda:
+    case Simbolo::Direita:
+    case Simbolo::Cima:
+    case Simbolo::Baixo: {
+      // An arrow pointing right, turned to its direction.
+      const int graus = s == Simbolo::Direita ? 0 : s == Simbolo::Baixo ? 90 : s == Simbolo::Esquerda ? 180 : 270;
+      p.save();
+      p.translate(r.center());
+      p.rotate(graus);
+      p.translate(-r.center());
+      QPainterPath seta;
+      seta.moveTo(pt(0.1, 0.5));
+      seta.lineTo(pt(0.85, 0.5));
+      seta.moveTo(pt(0.55, 0.2));
+      seta.lineTo(pt(0.88, 0.5));
+      seta.lineTo(pt(0.55, 0.8));
+      p.drawPath(seta);
+      p.restore();
+      return;
+    }
+    case Simbolo::Letras:
+      return;
+  }
+  p.drawPath(c);
+}
+
+QImage desenharGlifo(const QString& chave) {
+  // The size is the number at the end of the name (22, 48 ...); 32 otherwise.
+  qsizetype n = chave.size();
+  while (n > 0 && chave.at(n - 1).isDigit()) --n;
+  const QString base = chave.left(n);
+  const int numero = chave.mid(n).toInt();
+  const int lado = numero >= 16 && numero <= 96 ? numero : 32;
+
+  QImage img(lado, lado, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor cor = corDe(base);
+  p.setPen(QPen(cor.darker(130), 1));
+  p.setBrush(cor);
+  p.drawRoundedRect(QRectF(0.5, 0.5, lado - 1, lado - 1), lado / 5.0, lado / 5.0);
+  const QRectF dentro(lado * 0.18, lado * 0.18, lado * 0.64, lado * 0.64);
+  const Simbolo s = simboloDe(base);
+  if (s != Simbolo::Letras) {
+    p.setPen(QPen(Qt::white, std::max(2.0, lado / 9.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    desenharSimbolo(p, s, dentro);
+    return img;
+  }
+  // Two letters of the name ("logo" names by the word after "logo").
+  QString nome = base.startsWith(QStringLiteral("logo")) && base.size() > 5 ? base.mid(4) : base;
+  const QString letras = nome.left(1).toUpper() + nome.mid(1, 1);
+  p.setPen(Qt::white);
+  ajustarFonte(p, letras, dentro, int(lado * 0.55));
+  p.drawText(QRectF(0, 0, lado, lado), Qt::AlignCenter, letras);
+  return img;
+}
+
+QByteArray bitmap(const QImage& imagem) {
+  QByteArray dados;
+  QBuffer b(&dados);
+  b.open(QIODevice::WriteOnly);
+  QImageWriter(&b, "BMP").write(imagem);
+  return dados;
+}
+
+QByteArray resumo(const QByteArray& dados) { return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex(); }
+
+// The record of the pictures the program wrote (name and digest of what it
+// wrote), so that a picture the user replaced is told from the program's.
+class Registro {
+public:
+  explicit Registro(const QString& arquivo) : m_arquivo(arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    while (!f.atEnd()) {
+      const QList<QByteArray> partes = f.readLine().trimmed().split('\t');
+      if (partes.size() == 2) m_resumos.insert(QString::fromUtf8(partes[0]), partes[1]);
+    }
+  }
+  bool DoPrograma(const QString& nome, const QByteArray& conteudo) const {
+    return m_resumos.value(nome) == resumo(conteudo);
+  }
+  void Anotar(const QString& nome, const QByteArray& conteudo) {
+    const QByteArray r = resumo(conteudo);
+    if (m_resumos.value(nome) == r) return;
+    m_resumos.insert(nome, r);
+    m_mudou = true;
+  }
+  void Gravar() const {
+    if (!m_mudou) return;
+    QByteArray saida;
+    for (auto i = m_resumos.cbegin(); i != m_resumos.cend(); ++i) saida += i.key().toUtf8() + '\t' + i.value() + '\n';
+    GravarArquivoInteiro(m_arquivo, saida);
+  }
+
+private:
+  QString m_arquivo;
+  QMap<QString, QByteArray> m_resumos;
+  bool m_mudou = false;
+};
+
+}  // namespace
+
+TApoioProceda::TApoioProceda(QWidget* parent) : QWidget(parent) {
+  setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+  ApoioProceda = this;
+  FormCreate();
+}
+
+TApoioProceda::~TApoioProceda() {
+  if (ApoioProceda == this) ApoioProceda = nullptr;
+}
+
+void TApoioProceda::FormClose() { deleteLater(); }
+
+QImage TApoioProceda::Figura(const QString& componente) const {
+  const QString chave = componente.toLower();
+  const auto q = quadros().constFind(chave);
+  if (q != quadros().cend()) return desenharQuadro(chave, *q);
+  // Every glyph of the library is named by one of the files.
+  for (const QString& nome : QString::fromLatin1(kArquivos).simplified().split(QLatin1Char(' '))) {
+    if (QFileInfo(nome).completeBaseName().toLower() == chave || excecoes().value(nome).toLower() == chave)
+      return desenharGlifo(chave);
+  }
+  return QImage();
+}
+
+void TApoioProceda::CriaIcones() {
+  TFormProceda& hub = *FormProceda;
+  const QString pasta = hub.PastaPrograma();
+  for (const char* p : kPastas) hub.CriaPasta(pasta + QLatin1Char('/') + QString::fromLatin1(p));
+
+  const QString bmp = pasta + QStringLiteral("/bmp/");
+  const QString jpg = bmp + QStringLiteral("logotipo.jpg");
+  Registro registro(bmp + QStringLiteral(".figuras"));
+  QMap<QString, QByteArray> desenhos;  // one drawing per component
+
+  const QStringList arquivos =
+      QString::fromLatin1(kArquivos).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (const QString& nome : arquivos) {
+    const QString caminho = QDir::cleanPath(bmp + nome);
+    if (nome == QStringLiteral("logotipo.jpg")) {
+      if (!QFileInfo::exists(jpg) && !hub.BmpParaJpg(bmp + QStringLiteral("logotipo.bmp"))) break;
+      continue;
+    }
+    // Written only once, so the installation's own copies are kept; the
+    // company logo pair is the installation's once "logotipo.jpg" exists.
+    const bool existe = QFileInfo::exists(caminho);
+    if (existe && (nome == QStringLiteral("../imagem/logodental.bmp") || nome == QStringLiteral("oficina.bmp")))
+      continue;
+    if (nome == QStringLiteral("logotipo.bmp") && QFileInfo::exists(jpg)) continue;
+    if (nome.startsWith(QStringLiteral("../imagem/"))) hub.CriaPasta(pasta + QStringLiteral("/imagem"));
+
+    const QString componente = excecoes().value(nome, QFileInfo(nome).completeBaseName()).toLower();
+    if (!desenhos.contains(componente)) desenhos.insert(componente, bitmap(Figura(componente)));
+    const QByteArray& conteudo = desenhos[componente];
+    if (existe) {
+      // A picture that is not the one the program wrote last is the user's.
+      QFile atual(caminho);
+      const QByteArray antes = atual.open(QIODevice::ReadOnly) ? atual.readAll() : QByteArray();
+      if (antes == conteudo) {
+        registro.Anotar(nome, conteudo);
+        continue;
+      }
+      if (!registro.DoPrograma(nome, antes)) continue;
+    }
+    if (!GravarArquivoInteiro(caminho, conteudo)) {
+      MostrarMensagem(TextoFalhaGravacao(caminho), QStringLiteral("Atenção"), QStringLiteral("ERRO"), 0,
+                      CorMensagem::Vermelho);
+      break;
+    }
+    registro.Anotar(nome, conteudo);
+  }
+  registro.Gravar();
+}

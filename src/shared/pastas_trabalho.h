@@ -1,0 +1,32 @@
+// The start-up support form: it creates the program's working folders and
+// writes the picture library (logos, device pictures and button glyphs) into
+// "bmp". It is never shown.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class TApoioProceda : public QWidget {
+  Q_OBJECT
+public:
+  explicit TApoioProceda(QWidget* parent = nullptr);
+  ~TApoioProceda() override;
+
+  // Creates the working folders and writes the pictures. A picture the
+  // program wrote before is brought up to date; a picture the user put in
+  // its place is kept. A file that cannot be written stops the writing with
+  // the system's message.
+  void CriaIcones();
+
+  // The picture of a component (`LogomarcaVarnel`, `LogomarcaParceiro`, the
+  // glyph `Carro` ...), compared without regard to case; null when the form
+  // has no such component.
+  QImage Figura(const QString& componente) const;
+
+  void FormCreate() {}
+  // The form frees itself when closed.
+  void FormClose();
+};
+
+extern TApoioProceda* ApoioProceda;

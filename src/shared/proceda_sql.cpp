@@ -1,0 +1,500 @@
+// Queries and statements on the hub's connections: opening with repair and
+// re-creation of missing tables, the statement family with its logging, and
+// the small one-value and table utilities.
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+namespace {
+
+const QString kNl = QStringLiteral("\r\n");
+
+bool contem(const QString& texto, const char* trecho) { return texto.contains(QLatin1String(trecho)); }
+
+// A lower-case "drop table" at the start becomes "drop table if exists", so
+// dropping a table that is not there is no failure. Anything else (a value
+// holding "drop", an ALTER ... DROP) runs as written.
+QString reescreverDrop(const QString& sql) {
+  const QString s = sql.trimmed();
+  if (!s.startsWith(QLatin1String("drop table")) || contem(s, "exists")) return sql;
+  return QStringLiteral("drop table if exists ") + s.mid(10).left(200);
+}
+
+// The tolerant whole number of a text ("1.234" and "12,7" read as numbers,
+// anything else as 0).
+qint64 inteiroTolerante(const QString& texto) {
+  QString t = texto.trimmed();
+  bool ok = false;
+  const qint64 v = t.toLongLong(&ok);
+  if (ok) return v;
+  t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+  const double d = t.toDouble(&ok);
+  return ok ? qint64(d) : 0;
+}
+
+double numeroTolerante(const QString& texto) {
+  QString t = texto.trimmed();
+  bool ok = false;
+  double v = t.toDouble(&ok);
+  if (ok) return v;
+  t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+  v = t.toDouble(&ok);
+  return ok ? v : 0.0;
+}
+
+// Runs one statement on a connection of its own query; the error text on
+// failure.
+bool executar(TConexao& conexao, const QString& sql, QString* erro) {
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  try {
+    q.ExecSQL();
+    return true;
+  } catch (const ErroBanco& e) {
+    if (erro) *erro = e.Mensagem;
+    return false;
+  }
+}
+
+void mostrarErro(const QString& erro) {
+  MostrarMensagem(erro, QStringLiteral("Atenção"), QStringLiteral("OK"));
+}
+
+// The statement routines share one shape: run, and on failure log under a
+// title chosen by the connection and show the error.
+struct TitulosLog {
+  const char* rede;
+  const char* tmp;
+  const char* outra;
+};
+
+bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool log, const TitulosLog& titulos) {
+  TFormProceda& p = *FormProceda;
+  TConexao& c = conexao ? *conexao : p.VarnelRede;
+  QString erro;
+  if (executar(c, sql, &erro)) return true;
+  if (log) {
+    const char* titulo = &c == &p.VarnelRede ? titulos.rede : &c == &p.Tmp ? titulos.tmp : titulos.outra;
+    p.RegistrarEvento(QString::fromUtf8(titulo), sql + kNl + erro);
+  }
+  if (mostrar) mostrarErro(erro);
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Statements
+
+bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
+  TFormProceda& p = *FormProceda;
+  const QString texto = reescreverDrop(sql);
+  const bool ok = executarComLog(conexao, texto, mostrar, log,
+                                 {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"});
+  if (ok && p.ReplicacaoLigada) {
+    const QString tabela = TFormProceda::NomeTabelaSql(texto).trimmed().toLower();
+    if (!contem(texto, " tmp") && !contem(texto, "temporary")) p.EnfileirarReplicacao(texto, tabela);
+  }
+  if (p.VersaoEspecial.Text == QLatin1String("PAF")) {
+    const QString inicio = texto.left(6).toLower();
+    const QString tabela = TFormProceda::NomeTabelaSql(texto).trimmed().toLower();
+    if (inicio == QLatin1String("insert")) {
+      p.AtualizarDigestoFiscal(tabela, QStringLiteral("insert"), QString());
+    } else if (inicio == QLatin1String("update") && contem(texto, "where")) {
+      p.AtualizarDigestoFiscal(tabela, QStringLiteral("update"),
+                               QLatin1Char(' ') + texto.mid(texto.indexOf(QLatin1String("where"))));
+    }
+  }
+  return ok;
+}
+
+bool TFormProceda::ExecutaSqlSemReplicar(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
+  return executarComLog(conexao, reescreverDrop(sql), mostrar, log,
+                        {"Ex Sql s replicar Rede", "Ex Sql s replicar Tmp", "Ex Sql s replicar Temporary"});
+}
+
+bool ExecutaSqlSemReplicacao(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
+  return executarComLog(conexao, sql, mostrar, log, {"Sql sem repl Rede", "Sql sem repl  Tmp", "Sql sem repl Temporary"});
+}
+
+bool ExecutaSqlLocal(const QString& sql, bool mostrar, bool log) {
+  return executarComLog(&FormProceda->VarnelLocal, sql, mostrar, log,
+                        {"Executa Sql Local", "Executa Sql Local", "Executa Sql Local"});
+}
+
+void TFormProceda::ExecutaSqlTmp(const QString& sql, bool mostrar) {
+  QueryTmp.Connection = &Tmp;
+  QueryTmp.SetSQL(sql);
+  try {
+    QueryTmp.ExecSQL();
+  } catch (const ErroBanco& e) {
+    RegistrarEvento(QStringLiteral("Executa Sql Tmp"), sql + kNl + e.Mensagem);
+    if (mostrar) mostrarErro(e.Mensagem);
+  }
+}
+
+bool TFormProceda::ExecutaSqlCaptura(const QString& sql) {
+  QString erro;
+  if (executar(VarnelCaptura, sql, &erro)) return true;
+  if (contem(sql, "drop")) return true;
+  RegistrarEvento(QStringLiteral("Executa Sql Captura"), sql + kNl + erro);
+  return false;
+}
+
+bool TFormProceda::ExecutaLocal(const QString& sql) {
+  QueryLocal.Connection = &VarnelLocal;
+  QueryLocal.SetSQL(sql);
+  try {
+    QueryLocal.ExecSQL();
+    return true;
+  } catch (const ErroBanco&) {
+    return false;
+  }
+}
+
+void TFormProceda::EnfileirarReplicacao(const QString&, const QString&) {
+  if (!ReplicacaoLigada) return;
+  // The replication queue is written by the replication layer; until it is
+  // part of the program nothing is queued.
+}
+
+void TFormProceda::AtualizarDigestoFiscal(const QString&, const QString&, const QString&) {
+  // The fiscal row digests are kept by the fiscal integrity layer; until it
+  // is part of the program there is nothing to recompute.
+}
+
+void TFormProceda::RegistrarEvento(const QString& operacao, const QString& detalhe) {
+  RegistraLog(operacao, detalhe);
+  if (AoRegistrarEvento) AoRegistrarEvento(operacao, detalhe);
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+bool TFormProceda::abreQueryComAviso(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar,
+                                     const QString& fecho) {
+  q.Close();
+  q.Connection = conexao ? conexao : &VarnelRede;
+  q.SetSQL(sql);
+  try {
+    q.Open();
+    return true;
+  } catch (const ErroBanco& e) {
+    if (mostrar) {
+      if (!contem(e.Mensagem, "is empty"))
+        MostrarMensagem(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + e.Mensagem + fecho,
+                        QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("OK"));
+      RegistrarEvento(QStringLiteral("system open 3"), sql + kNl + e.Mensagem);
+    }
+    return false;
+  }
+}
+
+bool TFormProceda::AbreQueryAviso(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+  return abreQueryComAviso(q, conexao, sql, mostrar, QStringLiteral(", por favor verifique."));
+}
+
+bool TFormProceda::AbreQueryAvisoCria(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+  return abreQueryComAviso(q, conexao, sql, mostrar, QStringLiteral(", por favor Verifique."));
+}
+
+void TFormProceda::repararTabela(TConexao* c, const QString& tabela) {
+  const QString sql = QStringLiteral("repair Table ") + tabela;
+  if (c == &VarnelRede)
+    ExecutaSql(sql, &VarnelRede, false, true);
+  else if (c == &VarnelLocal)
+    ExecutaSqlLocal(sql, false, true);
+  else if (c == &Tmp)
+    ExecutaSqlTmp(sql, false);
+}
+
+bool TFormProceda::AbreQuery(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+  return abreQueryRepetindo(q, conexao, sql, mostrar, false);
+}
+
+bool TFormProceda::AbreQueryReparando(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+  return abreQueryRepetindo(q, conexao, sql, mostrar, true);
+}
+
+// The query routines' retries: after the first failure, three rounds of two
+// attempts; the first failed round repairs the table, the second re-creates
+// it from its declaration, the third gives up with a message.
+bool TFormProceda::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar,
+                                      bool reparando) {
+  TConexao* c = conexao ? conexao : &VarnelRede;
+  QString erro;
+  auto abrir = [&] {
+    q.Close();
+    q.Connection = c;
+    q.SetSQL(sql);
+    try {
+      q.Open();
+      return true;
+    } catch (const ErroBanco& e) {
+      erro = e.Mensagem;
+      q.Close();
+      return false;
+    }
+  };
+  if (abrir()) return true;
+
+  const TRegistroTabelas& registro = RegistroTabelas();
+  QString tabela;
+  if (reparando) {
+    if (NomeTabelaSql(sql).contains(QLatin1String("tmp"))) return false;
+  } else if (!contem(erro, "t exist")) {
+    RegistrarEvento(QStringLiteral("system open 1"), sql + kNl + erro);
+  } else {
+    tabela = NomeTabelaSql(sql);
+    if (registro.ProgramaAtualizado()) {
+      if (c == &VarnelLocal) RecriarTabela(QStringLiteral("loc\\") + tabela, nullptr);
+      else if (c == &Tmp) RecriarTabela(QStringLiteral("tmp\\") + tabela, nullptr);
+    }
+  }
+
+  bool reparou = false;
+  for (int rodada = 1; rodada <= 3; ++rodada) {
+    if (abrir() || abrir()) return true;
+    if (reparando) QThread::msleep(2000);
+    const bool faltaTabela = contem(erro, "t exist");
+    if (rodada == 1) {
+      if (tabela.isEmpty()) tabela = NomeTabelaSql(sql);
+      if (!reparou && (reparando || !faltaTabela)) {
+        repararTabela(c, tabela);
+        reparou = true;
+      }
+    } else if (rodada == 2) {
+      if (reparando) {
+        if ((c == &VarnelRede && (registro.ProgramaAtualizado() || faltaTabela)) ||
+            (c == &VarnelLocal || faltaTabela)) {
+          MostrarMensagem(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
+                              QStringLiteral(", por favor Verifique."),
+                          QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
+          RecriarTabela(QStringLiteral("lg"), c == &VarnelRede ? this : nullptr);
+        }
+      } else if (registro.ProgramaAtualizado() || faltaTabela) {
+        if (c == &VarnelRede) {
+          if (tabela.contains(QLatin1String("tmp"))) {
+            QString nome = tabela;
+            nome.remove(NomePastaSistema.toLower() + QStringLiteral("tmp."));
+            RecriarTabela(QStringLiteral("tmp\\") + nome,
+                          TipoMicro.Text == QLatin1String("ESTACAO") ? nullptr : this);
+          }
+        } else if (c == &VarnelLocal) {
+          RecriarTabela(QStringLiteral("loc\\") + tabela, nullptr);
+        } else if (c == &Tmp) {
+          RecriarTabela(QStringLiteral("tmp\\") + tabela, this);
+        } else if (c == &TmpRede) {
+          RecriarTabela(QStringLiteral("tmp\\") + tabela, nullptr);
+        } else {
+          rodada = 3;  // no declaration serves other connections: give up now
+        }
+      }
+    }
+    if (rodada == 3) {
+      if (mostrar && !contem(erro, "is empty"))
+        MostrarMensagem(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
+                            QStringLiteral(", por favor Verifique."),
+                        QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("OK"));
+      if (!reparando) RegistrarEvento(QStringLiteral("system open 2"), sql + kNl + erro);
+    }
+    q.Close();
+    ExecutaSqlSemReplicar(QStringLiteral("flush hosts"), &VarnelRede, false, true);
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// One value
+
+QString TFormProceda::ValorSql(const QString& sql, TConexao* conexao) {
+  TConsulta q(conexao ? conexao : &VarnelRede);
+  q.SetSQL(sql.toLower());
+  q.Open();
+  return q.Eof() || q.FieldCount() == 0 ? QString() : q.Fields(0).AsString();
+}
+
+QString TFormProceda::ValorSqlSeguro(const QString& sql, TConexao* conexao) {
+  try {
+    return ValorSql(sql, conexao);
+  } catch (const ErroBanco&) {
+    return {};
+  }
+}
+
+TConexao* TFormProceda::ConexaoDaClasse(const QString& classe) {
+  const QString k = classe.toLower();
+  if (k == QLatin1String("local")) return &VarnelLocal;
+  if (k == QLatin1String("tmp")) return &Tmp;
+  return &VarnelRede;
+}
+
+qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo, const QString& condicao) {
+  TFormProceda& p = *FormProceda;
+  const QString coluna = campo.isEmpty() ? QStringLiteral("recno") : campo;
+  TConsulta q;
+  const QString sql = QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela + QLatin1Char(' ') +
+                      condicao + QStringLiteral(" order by ") + coluna + QStringLiteral(" desc limit 0,1");
+  if (!p.AbreQuery(q, p.ConexaoDaClasse(classe), sql, false) || q.Eof()) return 0;
+  return inteiroTolerante(q.Fields(0).AsString());
+}
+
+qint64 TFormProceda::UltimoRecno(TConsulta* dataset, const QString& tabela, const QString& campos,
+                                 TConexao* conexao) {
+  if (!tabela.isEmpty()) {
+    TConsulta q;
+    const QString sql = QStringLiteral("select ") + campos + QStringLiteral(" from ") + tabela +
+                        QStringLiteral(" order by recno desc limit 0,1");
+    if (!AbreQuery(q, conexao ? conexao : &VarnelRede, sql, false) || q.Eof()) return 0;
+    return q.FieldByName(QStringLiteral("recno")).AsInteger();
+  }
+  if (!dataset) return 0;
+  const bool abriu = !dataset->Active();
+  if (abriu) {
+    const QString sql = dataset->SQL().toLower();
+    dataset->SetSQL(sql);
+    dataset->Open();
+  }
+  const qint64 n = dataset->RecordCount();
+  if (abriu) dataset->Close();
+  else dataset->First();
+  return n;
+}
+
+double TFormProceda::SomarCampo(const QString& tabela, const QString& expressao, const QString& condicao,
+                                const QString& classe, TConexao* conexao) {
+  const QString k = classe.toLower();
+  TConexao* c = &VarnelRede;
+  if (k == QLatin1String("local")) c = &VarnelLocal;
+  else if (k == QLatin1String("tmp")) c = &Tmp;
+  else if (k == QLatin1String("tmprede")) c = &TmpRede;
+  else if (k == QLatin1String("temporary") && conexao) c = conexao;
+  const QString cond = condicao.contains(QLatin1String("where")) ? condicao : QStringLiteral(" where ") + condicao;
+  TConsulta q(c);
+  q.SetSQL(QStringLiteral("select sum(") + expressao + QStringLiteral(") from ") + tabela + QLatin1Char(' ') + cond);
+  q.Open();
+  return q.Eof() ? 0.0 : numeroTolerante(q.Fields(0).AsString());
+}
+
+bool TFormProceda::ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
+                                 const QString&, bool) {
+  TConsulta q;
+  const QString sql = (QStringLiteral("select ") + campos + QStringLiteral(" from ") + tabela + QLatin1Char(' ') +
+                       condicao + QStringLiteral(" limit 0,1")).toLower();
+  if (AbreQueryAviso(q, &VarnelRede, sql, false)) return q.Eof();
+  const QString todos =
+      QStringLiteral("select * from ") + tabela + QLatin1Char(' ') + condicao + QStringLiteral(" limit 0,1");
+  if (AbreQueryAviso(q, &VarnelRede, todos, false)) return q.Eof();
+  return false;
+}
+
+bool TFormProceda::TabelaVazia(const QString& tabela, const QString& classe, const QString& campo) {
+  const QString k = classe.toLower();
+  TConexao* c = &VarnelLocal;
+  if (k == QLatin1String("tmp")) c = &Tmp;
+  else if (k == QLatin1String("captura")) c = &VarnelCaptura;
+  // The seed rows of a network table belong in the network database.
+  else if (k == QLatin1String("rede")) c = &VarnelRede;
+  TConsulta q;
+  const QString sql =
+      (QStringLiteral("select ") + campo + QStringLiteral(" from ") + tabela + QStringLiteral(" limit 0,1")).toLower();
+  return AbreQuery(q, c, sql, false) && q.Eof();
+}
+
+bool TFormProceda::TabelaExiste(TConexao& conexao, const QString& sql) {
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  try {
+    q.Open();
+  } catch (const ErroBanco& e) {
+    return !contem(e.Mensagem, "t exist");
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Table utilities
+
+QString TFormProceda::NomeTabelaSql(const QString& sql) {
+  const QString s = sql.toLower();
+  QString resto;
+  for (const char* palavra : {"from ", "into ", "update "}) {
+    const int p = int(s.indexOf(QLatin1String(palavra)));
+    if (p >= 0) {
+      resto = s.mid(p + int(qstrlen(palavra))).left(1000);
+      break;
+    }
+  }
+  resto = resto.trimmed();
+  const int branco = int(resto.indexOf(QLatin1Char(' ')));
+  if (branco >= 0) resto = resto.left(branco);
+  for (QChar& ch : resto) {
+    const bool mantem = ch.isLetterOrNumber() || ch == QLatin1Char(' ') || ch == QLatin1Char('@') ||
+                        ch == QLatin1Char('.') || ch == QLatin1Char('-') || ch == QLatin1Char('_');
+    if (!mantem) ch = QLatin1Char(' ');
+  }
+  return resto.trimmed();
+}
+
+QString TFormProceda::NomeTabelaTmp() {
+  QString digitos;
+  for (QChar c : IpLocal.Text)
+    if (c.isDigit()) digitos += c;
+  QRandomGenerator gerador(quint32(QDateTime::currentMSecsSinceEpoch()));
+  return QStringLiteral("tmp") + digitos +
+         QStringLiteral("%1").arg(gerador.bounded(9999999), 7, 10, QLatin1Char('0'));
+}
+
+void TFormProceda::LimparTabela(const QString& tabela, const QString& classe) {
+  const QString t = tabela.toLower();
+  if (classe.toLower() == QLatin1String("tmp")) {
+    if (!TabelaExiste(Tmp, QStringLiteral("select * from ") + t + QStringLiteral(" limit 0"))) {
+      RecriarTabela(QStringLiteral("tmp\\") + t, this);
+    }
+    QueryTmp.Connection = &Tmp;
+    QueryTmp.SetSQL(QStringLiteral("delete from ") + t);
+    try {
+      QueryTmp.ExecSQL();
+    } catch (const ErroBanco&) {
+    }
+    return;
+  }
+  QueryLocal.Connection = &VarnelLocal;
+  QueryLocal.SetSQL(QStringLiteral("delete from ") + t);
+  QueryLocal.ExecSQL();
+}
+
+void TFormProceda::LimparTabelaRede(const QString& tabela) {
+  VarnelRede.Garantir();
+  QueryRede.Connection = &VarnelRede;
+  QueryRede.SetSQL(QStringLiteral("delete from ") + tabela.toLower());
+  QueryRede.ExecSQL();
+}
+
+QString TFormProceda::ListaCamposTabela(const QString& tabela, const QString& classe) {
+  const QString k = classe.toLower();
+  if (k == QLatin1String("rede")) Query2.Connection = &VarnelRede;
+  else if (k == QLatin1String("local")) Query2.Connection = &VarnelLocal;
+  else if (k == QLatin1String("tmp")) Query2.Connection = &Tmp;
+  Query2.SetSQL((QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0,1")).toLower());
+  Query2.Open();
+  QStringList campos;
+  for (const QString& nome : Query2.FieldNames()) {
+    campos << (nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0
+                   ? QStringLiteral("null")
+                   : QLatin1Char(' ') + nome.toLower() + QLatin1Char(' '));
+  }
+  return campos.join(QLatin1Char(','));
+}
+
+QString TFormProceda::ListaCampos(const TConsulta& dataset, bool comRecno, const QString& prefixo) {
+  QStringList campos;
+  for (const QString& nome : dataset.FieldNames()) {
+    if (!comRecno && nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;
+    campos << prefixo + nome;
+  }
+  return campos.join(QLatin1Char(','));
+}

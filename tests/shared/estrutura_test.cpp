@@ -1,0 +1,210 @@
+// The table structure engine: creation from a declaration, bringing a live
+// table to a changed declaration, keys, and record-number repair.
+#include "support/teste.h"
+
+#include "shared/proceda.h"
+
+namespace {
+
+struct Coluna {
+  const char* nome;
+  const char* tipo;
+  const char* tamanho;
+};
+
+class Estrutura : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Proceda->AoRegistrarEvento = [this](const QString& op, const QString& det) { Eventos << op + "|" + det; };
+  }
+
+  bool Declarar(const QString& tabela, std::initializer_list<Coluna> colunas) {
+    for (const Coluna& c : colunas)
+      Proceda->DefineCampo(QString::fromLatin1(c.nome), QString::fromLatin1(c.tipo), QString::fromLatin1(c.tamanho));
+    return Proceda->AtualizaEstrutura(QStringLiteral("Rede"), tabela);
+  }
+
+  // "name type" of each live column, in order.
+  QStringList ColunasVivas(const QString& tabela) {
+    QStringList r;
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select column_name, column_type from information_schema.columns where table_schema='%1' "
+                            "and table_name='%2' order by ordinal_position")
+                 .arg(Nome(), tabela));
+    q.Open();
+    for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString().toLower() + " " + q.Fields(1).AsString();
+    return r;
+  }
+
+  // How many statements of a kind the engine's connections ran so far.
+  int Contagem(const char* comando) {
+    int n = 0;
+    for (TConexao* c : {&Proceda->ZComparador, &Proceda->zCriar}) {
+      if (!c->Connected()) continue;
+      TConsulta q(c);
+      q.SetSQL(QStringLiteral("show session status like '%1'").arg(QLatin1String(comando)));
+      q.Open();
+      n += int(q.Fields(1).AsInteger());
+    }
+    return n;
+  }
+
+  bool Registrou(const QString& trecho) const {
+    for (const QString& e : Eventos)
+      if (e.contains(trecho)) return true;
+    return false;
+  }
+
+  QStringList Eventos;
+};
+
+const std::initializer_list<Coluna> kCliente = {{"Recno", "Int", ""},          {"Nome", "VarChar", "40"},
+                                                 {"valor", "double", "16,4"},   {"nascimento", "date", ""},
+                                                 {"obs", "blob", ""},          {"ativo", "char", "1"}};
+
+TEST_F(Estrutura, TabelaAusenteNasceComUmaSoCriacaoEDepoisNaoCustaAlteracao) {
+  ASSERT_TRUE(Declarar(QStringLiteral("clientex"), kCliente));
+  EXPECT_EQ(ColunasVivas(QStringLiteral("clientex")),
+            (QStringList{"recno int(11)", "nome varchar(40)", "valor double(16,4)", "nascimento date", "obs blob",
+                         "ativo char(1)"}));
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(column_name) from information_schema.key_column_usage where "
+                                 "table_schema='%1' and table_name='clientex' and constraint_name='PRIMARY'")
+                      .arg(Nome())),
+            QStringLiteral("recno"));
+  EXPECT_EQ(Valor(QStringLiteral("select engine from information_schema.tables where table_schema='%1' and "
+                                 "table_name='clientex'")
+                      .arg(Nome())),
+            QStringLiteral("InnoDB"));
+  EXPECT_EQ(Contagem("Com_create_table"), 1);
+  EXPECT_EQ(Contagem("Com_alter_table"), 0);
+
+  Proceda->CriarIndice(QStringLiteral("Rede"), QStringLiteral("clientex"), QStringLiteral("inome"),
+                       QStringLiteral("nome"));
+  EXPECT_EQ(Contagem("Com_alter_table"), 1);
+
+  // The same declaration again, with its key: nothing to alter, in a run or alone.
+  for (bool emLote : {false, true}) {
+    if (emLote) Proceda->IniciarVerificacaoEstrutura();
+    ASSERT_TRUE(Declarar(QStringLiteral("clientex"), kCliente));
+    Proceda->CriarIndice(QStringLiteral("Rede"), QStringLiteral("clientex"), QStringLiteral("inome"),
+                         QStringLiteral("nome"));
+    if (emLote) Proceda->EncerrarVerificacaoEstrutura();
+  }
+  EXPECT_EQ(Contagem("Com_alter_table"), 1);
+  EXPECT_EQ(Contagem("Com_create_table"), 1);
+  EXPECT_TRUE(Eventos.isEmpty()) << Eventos.join("\n").toStdString();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(Estrutura, DeclaracaoMudadaLevaATabelaVivaAEla) {
+  // The event tables change silently; every other table logs what changed.
+  for (const QString& tabela : {QStringLiteral("clientey"), QStringLiteral("lg011999")}) {
+    Eventos.clear();
+    ASSERT_TRUE(Declarar(tabela, kCliente));
+    Sql(QStringLiteral("insert into %1 (nome, valor) values ('Ana', 12.5)").arg(tabela), Nome());
+    // nome widened, obs dropped, email added; valor's precision is not compared.
+    ASSERT_TRUE(Declarar(tabela, {{"Recno", "Int", ""},
+                                  {"Nome", "VarChar", "60"},
+                                  {"valor", "double", "12,2"},
+                                  {"nascimento", "date", ""},
+                                  {"ativo", "char", "1"},
+                                  {"email", "varchar", "80"}}));
+    EXPECT_EQ(ColunasVivas(tabela), (QStringList{"recno int(11)", "nome varchar(60)", "valor double(16,4)",
+                                                 "nascimento date", "ativo char(1)", "email varchar(80)"}));
+    EXPECT_EQ(Valor(QStringLiteral("select concat(recno, nome, valor) from %1").arg(tabela), Nome()),
+              QStringLiteral("1Ana12.5000"));
+    const bool registra = !tabela.startsWith("lg");
+    EXPECT_EQ(Registrou("Reestruturação de Tamanho|Restruturação de tamanho Campo [nome]"), registra);
+    EXPECT_EQ(Registrou("Reestruturação Exclusão|Restruturação Exclusão Campo [obs]"), registra);
+    EXPECT_EQ(Eventos.size(), registra ? 2 : 0) << Eventos.join("\n").toStdString();
+  }
+}
+
+TEST_F(Estrutura, DeclaracaoMaisLargaQueUmaPaginaInnoDbEhCriadaEAumentada) {
+  // 110 texts of 60 to 169 characters: more than InnoDB keeps inline in the
+  // worst case, which its strict check refuses.
+  auto declarar = [this](int colunas) {
+    Proceda->DefineCampo("recno", "int");
+    for (int i = 0; i < colunas; ++i) Proceda->DefineCampo(QStringLiteral("c%1").arg(i), "varchar", QString::number(60 + i));
+    return Proceda->AtualizaEstrutura("Rede", "larga");
+  };
+  for (int colunas : {60, 110}) {
+    Proceda->ZComparador.Disconnect();
+    ASSERT_TRUE(declarar(colunas));
+    EXPECT_EQ(ColunasVivas("larga").size(), colunas + 1);
+  }
+  EXPECT_EQ(ColunasVivas("larga").last(), "c109 varchar(169)");
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(Estrutura, NumeroDeRegistroRuimEhRefeitoSoNasLinhasRuins) {
+  struct Caso {
+    const char* criacao;  // the live table before the check
+    const char* linhas;
+  } casos[] = {
+      // A record number that is a plain column: missing, zero and repeated numbers.
+      {"create table r%1 (recno int, nome varchar(10)) engine=InnoDB",
+       "(1,'a'),(2,'b'),(2,'c'),(0,'d'),(null,'e'),(7,'f')"},
+      // The server's own key, where only a zero can slip in.
+      {"create table r%1 (recno int not null auto_increment primary key, nome varchar(10)) engine=InnoDB",
+       "(1,'a'),(2,'b'),(5,'c'),(7,'f')"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    const QString tabela = QStringLiteral("r%1").arg(n);
+    Sql(QString::fromLatin1(c.criacao).arg(n++), Nome());
+    Sql(QStringLiteral("insert into %1 (recno, nome) values %2").arg(tabela, QString::fromLatin1(c.linhas)), Nome());
+    if (n == 2) Sql(QStringLiteral("update %1 set recno=0 where nome='c'").arg(tabela), Nome());
+    Eventos.clear();
+    ASSERT_TRUE(Declarar(tabela, {{"recno", "int", ""}, {"nome", "varchar", "10"}}));
+
+    // Sound numbers stay; the bad rows get distinct new numbers above the highest.
+    EXPECT_EQ(Valor(QStringLiteral("select recno from %1 where nome='a'").arg(tabela), Nome()), "1");
+    EXPECT_EQ(Valor(QStringLiteral("select recno from %1 where nome='f'").arg(tabela), Nome()), "7");
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from %1 where recno=2").arg(tabela), Nome()), "1");
+    EXPECT_EQ(Valor(QStringLiteral("select count(distinct recno) = count(*) and min(recno) > 0 from %1").arg(tabela),
+                    Nome()),
+              "1");
+    const QString novos = n == 1 ? "8,9,10" : "8";
+    EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from %1 where recno > 7").arg(tabela),
+                    Nome()),
+              novos);
+    EXPECT_TRUE(Registrou("Reestruturação auto incremento|Restruturação de Campo [recno]"));
+    EXPECT_TRUE(Valor(QStringLiteral("select extra from information_schema.columns where table_schema='%1' and "
+                                     "table_name='%2' and column_name='recno'")
+                          .arg(Nome(), tabela))
+                    .contains("auto_increment"));
+    // A sound table is left alone.
+    Eventos.clear();
+    ASSERT_TRUE(Declarar(tabela, {{"recno", "int", ""}, {"nome", "varchar", "10"}}));
+    EXPECT_TRUE(Eventos.isEmpty());
+  }
+}
+
+TEST_F(Estrutura, RegistroRecriaAsDeclaracoesDaChave) {
+  QStringList chamadas;
+  auto declarar = [&](const char* chave, const char* tabela, const char* classe) {
+    RegistroTabelas().Registrar(QString::fromLatin1(chave), [&, tabela, classe, chave](QObject*) {
+      chamadas << QString::fromLatin1(chave);
+      Proceda->DefineCampo("recno", "int");
+      Proceda->DefineCampo("texto", "varchar", "10");
+      Proceda->AtualizaEstrutura(QString::fromLatin1(classe), QString::fromLatin1(tabela));
+    });
+  };
+  declarar("tmp\\vendatmpx", "vendatmpx", "Tmp");
+  declarar("loc\\outra", "outra", "Local");
+  declarar("tmp\\venda", "venda", "Tmp");
+  // A declaration running from the registry does not disturb one in progress.
+  Proceda->DefineCampo("pendente", "int");
+  Proceda->RecriarTabela("tmp\\venda", Proceda.get());
+  RegistroTabelas().Limpar();
+
+  EXPECT_EQ(chamadas, (QStringList{"tmp\\vendatmpx", "tmp\\venda"}));
+  EXPECT_EQ(Valor("select count(*) from information_schema.tables where table_schema='" + Nome() + "tmp'"), "2");
+  ASSERT_EQ(Proceda->Definicoes.Campos().size(), 1u);
+  EXPECT_TRUE(Registrou("Reestruturação de Arquivo|Restruturação do arquivo [tmp\\venda]"));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The working folder tree and the picture library written at start-up.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include "shared/pastas_trabalho.h"
+#include "shared/proceda.h"
+#include "support/teste.h"
+
+namespace {
+
+class PastasTrabalho : public TesteComBanco {
+protected:
+  void Iniciar() {
+    TApoioProceda apoio;
+    apoio.CriaIcones();
+  }
+  QString Em(const QString& nome) const { return Pasta() + QLatin1Char('/') + nome; }
+  QByteArray Ler(const QString& nome) const {
+    QFile f(Em(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+  }
+  QStringList Bitmaps() const {
+    return QDir(Em(QStringLiteral("bmp"))).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+  }
+};
+
+TEST_F(PastasTrabalho, PrimeiroInicioCriaPastasEFiguras) {
+  Conectar();  // the hub's start-up writes them
+
+  for (const char* pasta : {"banco", "txt", "adr", "xml", "xml/contabilidade", "txt/ponto", "htm", "pdf", "xls",
+                            "bmp", "frp", "rav", "jpg", "som", "swf", "nfe", "nfe/xmlcompra", "nfe/backup", "foto",
+                            "curso", "som/tespendente", "som/tesconcluido", "internet", "internet/enviar",
+                            "internet/recebido", "internet/local", "png", "png/grupo", "png/kit", "png/estoque",
+                            "imagem"})
+    EXPECT_TRUE(QDir(Em(QString::fromLatin1(pasta))).exists()) << pasta;
+
+  // 269 bitmaps: one in "imagem", the rest in "bmp", named as the library
+  // names them; and the logo also as a JPEG.
+  EXPECT_EQ(Bitmaps().size(), 268);
+  for (const char* nome : {"LogomarcaParceiro.bmp", "Tessara.bmp", "Unidade.bmp", "ocorrencia.bmp", "semdireito80.bmp"})
+    EXPECT_TRUE(Bitmaps().contains(QString::fromLatin1(nome))) << nome;
+  EXPECT_TRUE(QFile::exists(Em(QStringLiteral("imagem/logodental.bmp"))));
+  EXPECT_EQ(QImageReader(Em(QStringLiteral("bmp/logotipo.jpg"))).format(), QByteArray("jpeg"));
+
+  // Files written from the same picture or glyph are the same image.
+  const struct {
+    const char *a, *b;
+  } iguais[] = {{"oficina.bmp", "carro.bmp"},
+                {"help.bmp", "novo.bmp"},
+                {"lg.bmp", "logotipo.bmp"},
+                {"Tessara.bmp", "tessaraorganizer32.bmp"}};
+  for (const auto& p : iguais)
+    EXPECT_EQ(Ler(QStringLiteral("bmp/") + QString::fromLatin1(p.a)),
+              Ler(QStringLiteral("bmp/") + QString::fromLatin1(p.b)))
+        << p.a;
+  EXPECT_EQ(Ler(QStringLiteral("imagem/logodental.bmp")), Ler(QStringLiteral("bmp/logotipo.bmp")));
+  EXPECT_NE(Ler(QStringLiteral("bmp/imtrue.bmp")), Ler(QStringLiteral("bmp/imfalse.bmp")));
+
+  const struct {
+    const char* nome;
+    int largura, altura;
+  } tamanhos[] = {{"carro.bmp", 32, 32},     {"grafico48.bmp", 48, 48},    {"relogio19.bmp", 19, 19},
+                  {"micro22.bmp", 22, 22},   {"semdireito80.bmp", 80, 80}, {"logotipo.bmp", 320, 120},
+                  {"vertical.bmp", 120, 320}, {"impressora.bmp", 96, 96}};
+  for (const auto& t : tamanhos) {
+    const QImage imagem(Em(QStringLiteral("bmp/") + QString::fromLatin1(t.nome)), "BMP");
+    EXPECT_EQ(imagem.size(), QSize(t.largura, t.altura)) << t.nome;
+  }
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(PastasTrabalho, ProximoInicioGuardaAsFigurasDoUsuario) {
+  Iniciar();
+  const QByteArray carro = Ler(QStringLiteral("bmp/carro.bmp"));
+  const QByteArray agenda = Ler(QStringLiteral("bmp/agenda.bmp"));
+  QImage empresa(200, 80, QImage::Format_RGB32);
+  empresa.fill(Qt::darkGreen);
+  // The company's logo pair, a replaced logo and an edited workshop glyph.
+  ASSERT_TRUE(empresa.save(Em(QStringLiteral("bmp/logotipo.bmp")), "BMP"));
+  ASSERT_TRUE(empresa.save(Em(QStringLiteral("bmp/logotipo.jpg")), "JPEG"));
+  ASSERT_TRUE(empresa.save(Em(QStringLiteral("bmp/lg.bmp")), "BMP"));
+  ASSERT_TRUE(empresa.save(Em(QStringLiteral("bmp/oficina.bmp")), "BMP"));
+  const QByteArray logoBmp = Ler(QStringLiteral("bmp/logotipo.bmp")), logoJpg = Ler(QStringLiteral("bmp/logotipo.jpg")),
+                   lg = Ler(QStringLiteral("bmp/lg.bmp")), oficina = Ler(QStringLiteral("bmp/oficina.bmp"));
+  // Pictures the program wrote: one deleted, one from an older version of it.
+  QFile::remove(Em(QStringLiteral("bmp/carro.bmp")));
+  const QByteArray antiga = "BM imagem de uma versão anterior";
+  EscreverArquivo(QStringLiteral("bmp/agenda.bmp"), antiga);
+  {
+    QFile registro(Em(QStringLiteral("bmp/.figuras")));
+    ASSERT_TRUE(registro.open(QIODevice::Append));
+    registro.write("agenda.bmp\t" + QCryptographicHash::hash(antiga, QCryptographicHash::Md5).toHex() + "\n");
+  }
+
+  Iniciar();
+  EXPECT_EQ(Ler(QStringLiteral("bmp/logotipo.bmp")), logoBmp);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/logotipo.jpg")), logoJpg);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/lg.bmp")), lg);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/oficina.bmp")), oficina);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/carro.bmp")), carro);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/agenda.bmp")), agenda);
+  EXPECT_EQ(Bitmaps().size(), 268);
+
+  // Without its workshop glyph the next start draws it again from the car.
+  QFile::remove(Em(QStringLiteral("bmp/oficina.bmp")));
+  Iniciar();
+  EXPECT_EQ(Ler(QStringLiteral("bmp/oficina.bmp")), carro);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(PastasTrabalho, PastaDeFigurasInacessivelAvisaSemParar) {
+  EscreverArquivo(QStringLiteral("bmp"), "um arquivo no lugar da pasta");
+  Iniciar();
+  ASSERT_EQ(Roteiro.Mensagens().size(), 1u) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mensagens()[0].Texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo (")));
+  EXPECT_TRUE(QDir(Em(QStringLiteral("png/estoque"))).exists());
+  EXPECT_TRUE(QFile::exists(Em(QStringLiteral("imagem/logodental.bmp"))));
+}
+
+TEST_F(PastasTrabalho, FigurasDosComponentes) {
+  TApoioProceda apoio;
+  EXPECT_EQ(apoio.Figura(QStringLiteral("LogomarcaParceiro")).size(), QSize(320, 120));
+  EXPECT_EQ(apoio.Figura(QStringLiteral("Relatorio")).size(), QSize(32, 32));
+  EXPECT_TRUE(apoio.Figura(QStringLiteral("inexistente")).isNull());
+}
+
+}  // namespace
