@@ -24,18 +24,13 @@ TEST_F(TesteComBanco, ContadorCriadoComUmaLinha) {
             QString::number(QDate::currentDate().year() % 100).rightJustified(2, QLatin1Char('0')));
   EXPECT_EQ(Valor(QStringLiteral("select count(*) from contador where venda is null and prevenda is null"), Nome()),
             QStringLiteral("1"));
-  EXPECT_EQ(Valor(QStringLiteral("select count(*) from information_schema.columns where table_schema='%1' and "
-                                 "table_name='contador'")
-                      .arg(Nome())),
-            QStringLiteral("54"));
-  EXPECT_EQ(Valor(QStringLiteral("select data_type from information_schema.columns where table_schema='%1' and "
-                                 "table_name='contador' and column_name='Dav'")
-                      .arg(Nome())),
-            QStringLiteral("bigint"));
-  EXPECT_EQ(Valor(QStringLiteral("select count(*) from information_schema.columns where table_schema='%1' and "
-                                 "table_name='dolar'")
-                      .arg(Nome())),
-            QStringLiteral("4"));
+  const auto colunas = [this](const char* pedido, const char* condicao) {
+    return Valor(QStringLiteral("select %1 from information_schema.columns where table_schema='%2' and %3")
+                     .arg(QLatin1String(pedido), Nome(), QLatin1String(condicao)));
+  };
+  EXPECT_EQ(colunas("count(*)", "table_name='contador'"), QStringLiteral("54"));
+  EXPECT_EQ(colunas("data_type", "table_name='contador' and column_name='Dav'"), QStringLiteral("bigint"));
+  EXPECT_EQ(colunas("count(*)", "table_name='dolar'"), QStringLiteral("4"));
   // The numbering draws on the seeded row.
   EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("PV"), QString()), QStringLiteral("PV0000000001"));
 }
