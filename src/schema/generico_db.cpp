@@ -21,6 +21,7 @@ void TGenericoDb::Registrar(const QString& chave, Declaracao declaracao) {
 
 void TGenericoDb::registrarDeclaracoes() {
   Registrar(QStringLiteral("lg"), &TGenericoDb::CriaLog);
+  registrarContador();
 }
 
 void TGenericoDb::criarGrupo(Grupo grupo) {

@@ -28,6 +28,10 @@ public:
   void CriaLog(QObject* contexto = nullptr);
   static QString NomeTabelaLog(const QString& dataDisplay);
 
+  // The counter table (one seeded row) and the dollar rates.
+  void CriaContador(QObject* contexto = nullptr);
+  void CriaDolar(QObject* contexto = nullptr);
+
 protected:
   // Enters a declaration under its key ("name", "loc\name", "tmp\name", "lg").
   void Registrar(const QString& chave, Declaracao declaracao);
@@ -36,6 +40,7 @@ private:
   enum class Grupo { Rede, Local, Tmp };
   void criarGrupo(Grupo grupo);
   void registrarDeclaracoes();
+  void registrarContador();
 };
 
 // The program's one schema data module (null until created).

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/banco.h"
+#include "shared/catalogos.h"
 #include "shared/estrutura.h"
 #include "shared/registro_tabelas.h"
 #include "platform/impressora_raw.h"
@@ -34,7 +35,9 @@ struct TEditTexto {
   QString Text;
 };
 
+class QComboBox;
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class TRelatorio;
 
@@ -397,6 +400,50 @@ public:
   // character, reversible.
   static QString CodificaTexto(const QString& texto);
   static QString DecodificaTexto(const QString& texto);
+
+  // --- option strings, rights, lookups and document counters ------------
+  // The catalogues of every option and right.
+  QStringList ConfigBase = CatalogoConfigRede(), ConfigBaseLocal = CatalogoConfigLocal(),
+              SenhaBase = CatalogoDireitos();
+  // Sorted lower-case keys that are on (filled by the configuration loaders
+  // and at login with ChavesLigadas); every key of the logged user's rights.
+  QStringList ListaConfigRede, ListaConfigLocal, ListaDireitos, MemoDireitos;
+  // Companies (upper case) whose rows the logged user may see.
+  QStringList EmpresaVisivel;
+  // True when the option is on: with a company, its `empresa` row holds "T"
+  // in the column named by the key; without, the network option is on.
+  bool OpcaoAtiva(const QString& chave, const QString& empresa = QString());
+  bool EhConfigLocal(const QString& chave) const;
+  // True when the logged user has the right; with `mostrarMensagem` a
+  // refusal is shown.
+  bool TemDireito(const QString& chave, bool mostrarMensagem = false);
+  // The record filter of screens: true when the row's company is visible.
+  bool FiltrarEmpresa(const QString& empresaDoRegistro) const;
+  // The one-character columns of one local row as stored lines in MemoApoio.
+  void CarregaOpcoes(const QString& tabela, const QString& condicao);
+  // Merge the terminal's and the installation's option strings with their
+  // catalogues and store them when they changed.
+  void VerificaConfiguracaoLocalNova();
+  void VerificaConfiguracaoRedeNova();
+
+  bool LocalizarUnico(TConsulta& consulta, const QString& tabela, const QString& chave, const QString& valor);
+  void PreencheCombo(QComboBox* combo, TConexao& conexao, const QString& tabela, const QString& coluna,
+                     const QString& condicao, bool limpar);
+  void PreencheCheckList(QListWidget* lista, TConexao& conexao, const QString& tabela, const QString& coluna,
+                         const QString& condicao, bool marcado);
+  static bool ExisteNaLista(const QListWidget* lista, const QString& texto);
+  void CopiaRegistro(TConsulta& origem, TConexao& conexao, const QString& tabela, const QString& condicao);
+  bool CopiarRegistros(TConsulta& origem, TConexao& conexao, const QString& tabela, const QString& colunaA,
+                       const QString& valorA, const QString& colunaB, const QString& valorB,
+                       const QString& modo = QString());
+  void CopiaTabelaTmpRede(const QString& origem, const QString& destino, const QString& condicao);
+
+  // Documents numbered per company (network option numeracaomultiempresa).
+  bool NumeracaoPorEmpresa = false;
+  // The next number of a document kind for a company and document table.
+  // A counter that cannot be read or advanced stops the numbering: the
+  // message is shown and the calling operation ends with EAbort.
+  QString ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela);
 
   // The folder name without slashes (used to strip a database prefix from
   // table names).

@@ -1,0 +1,224 @@
+#include "shared/contador.h"
+
+#include <QDate>
+
+namespace {
+
+using F = FormaNumero;
+
+const TipoDocumento kTipos[] = {
+    {"VN", "Venda", "numerovenda", F::A},
+    {"CP", "Compra", "numerocompra", F::A},
+    {"CC", "CompraConsignada", "numeroCompraConsignada", F::A},
+    {"VC", "VendaConsignada", "numerovendaconsignada", F::A},
+    {"CV", "VendaCancelada", "numerovendacancelada", F::A},
+    {"DV", "DevolucaoCliente", "numeroDevolucaoCliente", F::A},
+    {"DF", "DevolucaoFornecedor", "numeroDevolucaoFornecedor", F::A},
+    {"CD", "DevolucaoConsignacao", "numeroDevolucaoConsignacao", F::A},
+    {"EI", "EntradaInterna", "numeroEntradaInterna", F::A},
+    {"SI", "SaidaInterna", "numeroSaidaInterna", F::A},
+    {"PD", "pedido", "numeropedido", F::A},
+    {"PF", "PedidoFornecedor", "numeroPedidoFornecedor", F::A},
+    {"PP", "PrePedido", "numeroPrePedido", F::A},
+    {"EX", "Expedicao", "numeroexpedicao", F::A},
+    {"OS", "Os", "numeroordemservico", F::A},
+    {"OR", "Orcamento", "numeroorcamento", F::A},
+    {"OC", "orcamentocancelado", "numeroorcamentocancelado", F::A},
+    {"OP", "Producao", "numeroproducao", F::A},
+    {"GE", "gradeentrada", "numerogradeentrada", F::A},
+    {"GS", "gradesaida", "numerogradesaida", F::A},
+    {"PE", "Perda", "numeroPerda", F::A},
+    {"FR", "Frete", "numerofrete", F::A},
+    {"TR", "Transporte", "numerotransporte", F::A},
+    {"US", "Consumo", "numeroconsumo", F::A},
+    {"LO", "Locacao", "numerolocacao", F::A},
+    {"BE", "bens", "numerobens", F::A},
+    {"HR", "HomeReserved", "numerohomereserved", F::A},
+    {"PR", "projeto", "numeroprojeto", F::A},
+    {"CO", "cobranca", "numeroCobranca", F::A},
+    {"RT", "Rateio", "numerorateio", F::A},
+    {"DT", "Distribuir", "numerodistribuir", F::A},
+    {"DC", "NumDocumento", "numeronumdocumento", F::A},
+    {"TA", "Tessara", "numerotessara", F::A},
+    {"SP", "Orvisel", "numeroorvisel", F::A},
+    {"AT", "Atendimento", "numeroatendimento", F::A},
+    {"RTA", "RateioAutomatico", "numerorateioautomatico", F::B},
+    {"DOC", "doc", "numerodoc", F::B},
+    {"PV", "Prevenda", "numeroprevenda", F::C},
+    {"DAV", "dav", "numerodav", F::C},
+    {"NFP", "NumNotaFiscal", "NumNotaFiscal", F::D},
+    {"NFS", "NumNotaFiscalServico", "NumNotaFiscalServico", F::D},
+    {"NFE", "NumNotaFiscalEletronica", "NumNotaFiscalEletronica", F::D},
+    {"NFES", "NumNotaFiscalEletronicaServico", "NumNotaFiscalEletronicaServico", F::D},
+    {"RPS", "rps", "numerorps", F::D},
+};
+
+QString q(const char* s) { return QString::fromLatin1(s); }
+
+}  // namespace
+
+const TipoDocumento* TipoDeDocumento(const QString& tipo) {
+  for (const auto& t : kTipos)
+    if (tipo == QLatin1String(t.Tipo)) return &t;
+  return nullptr;
+}
+
+QString ColunaDoContador(const TipoDocumento& tipo, const QString& tabela) {
+  const QString t = q(tipo.Tipo);
+  if (t == QLatin1String("OR") && tabela == QLatin1String("Producao")) return QStringLiteral("ProducaoOrcamento");
+  if (t == QLatin1String("AT") && tabela.toLower() == QLatin1String("concluid")) return QStringLiteral("Kelvar");
+  return q(tipo.Coluna);
+}
+
+QString ColunaDaEmpresa(const TipoDocumento& tipo, const QString& tabela) {
+  const QString t = q(tipo.Tipo);
+  if (tabela == QLatin1String("Producao")) {
+    if (t == QLatin1String("OR")) return QStringLiteral("numeroproducaoorcamento");
+    if (t == QLatin1String("OC")) return QStringLiteral("numeroproducaoorcamentocancelado");
+  }
+  if (t == QLatin1String("AT") && tabela.toLower() == QLatin1String("concluid")) return QStringLiteral("numerokelvar");
+  return q(tipo.ColunaEmpresa);
+}
+
+qint64 MaiorValorDaForma(FormaNumero forma) {
+  switch (forma) {
+    case F::A: return 99999999LL;
+    case F::B: return 99999LL;
+    case F::C: return 9999999999LL;
+    case F::D: return 0;
+  }
+  return 0;
+}
+
+qint64 ValorSeguinte(qint64 atual, qint64 maior) {
+  const qint64 v = atual + 1;
+  return maior > 0 && v > maior ? 1 : v;
+}
+
+QString TextoDoNumero(const TipoDocumento& tipo, qint64 valor, const QString& ano) {
+  const auto digitos = [valor](int largura) { return QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0')); };
+  switch (tipo.Forma) {
+    case F::A: return q(tipo.Tipo) + QLatin1Char('-') + digitos(8) + QLatin1Char('/') + ano;
+    case F::B: return q(tipo.Tipo) + QLatin1Char('-') + digitos(5) + QLatin1Char('/') + ano;
+    case F::C: return q(tipo.Tipo) + digitos(10);
+    case F::D: return digitos(6);
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+
+void TNumerador::acertarAno() {
+  TConsulta c(&m_conexao);
+  c.SetSQL(QStringLiteral("select anoatual from contador limit 0,1"));
+  c.Open();
+  if (!c.Eof() && c.Fields(0).AsString() == Ano) return;
+  m_conexao.Executar(QStringLiteral("update contador set anoatual=%1").arg(TextoSql(Ano)));
+}
+
+qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde) {
+  // One statement reads and advances the counter; the value it leaves is
+  // this connection's LAST_INSERT_ID, out of reach of other terminals.
+  const QString atual = QStringLiteral("coalesce(%1,0)+1").arg(coluna);
+  const QString novo =
+      maior > 0 ? QStringLiteral("if(%1>%2,1,%1)").arg(atual).arg(maior) : atual;
+  const QString sql = QStringLiteral("update %1 set %2=last_insert_id(%3)%4").arg(tabela, coluna, novo, onde);
+  if (m_conexao.Executar(sql) == 0)
+    throw ErroBanco(QStringLiteral("%1: contador %2 não encontrado").arg(tabela, coluna));
+  TConsulta c(&m_conexao);
+  c.SetSQL(QStringLiteral("select last_insert_id()"));
+  c.Open();
+  if (c.Eof()) throw ErroBanco(QStringLiteral("%1: contador %2 sem valor").arg(tabela, coluna));
+  return c.Fields(0).AsInteger();
+}
+
+bool TNumerador::existe(const QString& sql) {
+  // A test that fails counts as "not found": the number is taken.
+  try {
+    TConsulta c(&m_conexao);
+    c.SetSQL(sql);
+    c.Open();
+    return !c.Eof();
+  } catch (const ErroBanco& e) {
+    if (Registrar) Registrar(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
+    return false;
+  }
+}
+
+bool TNumerador::jaUsado(const TipoDocumento& tipo, const QString& numero, const QString& empresa,
+                         const QString& tabela) {
+  const QString t = q(tipo.Tipo);
+  const QString tab = tabela.toLower();
+  const QString num = TextoSql(numero);
+  if (t == QLatin1String("NFE")) {
+    QString sql = QStringLiteral("select notafiscal from danfe where notafiscal=%1").arg(TextoSql(QStringLiteral("00") + numero));
+    if (PorEmpresa && !empresa.isEmpty()) sql += QStringLiteral(" and Empresa=%1").arg(TextoSql(empresa));
+    return existe(sql + QStringLiteral(" limit 0,1"));
+  }
+  if (tab.isEmpty() || t == QLatin1String("DC")) return false;
+  if (t == QLatin1String("DOC"))
+    return existe(QStringLiteral("select DocumentoAuxiliar from %1 where DocumentoAuxiliar=%2 limit 0,1").arg(tab, num));
+  if (t == QLatin1String("SP") || t == QLatin1String("AT")) {
+    if (t == QLatin1String("AT") && tab == QLatin1String("concluid") &&
+        existe(QStringLiteral("select Numero from atendcli where Numero=%1 limit 0,1").arg(num)))
+      return true;
+    return existe(QStringLiteral("select Numero from %1 where Numero=%2 limit 0,1").arg(tab, num));
+  }
+  QString sql = QStringLiteral("select Numero from %1 where ").arg(tab);
+  if (!empresa.isEmpty()) sql += QStringLiteral("Empresa=%1 and ").arg(TextoSql(empresa));
+  return existe(sql + QStringLiteral("Numero=%1 limit 0,1").arg(num));
+}
+
+QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const QString& tabela) {
+  const TipoDocumento* t = TipoDeDocumento(tipo);
+  if (!t) return {};
+  acertarAno();
+  const bool daEmpresa = PorEmpresa && !empresa.isEmpty();
+  for (;;) {
+    QString numero;
+    if (daEmpresa) {
+      const QString coluna = ColunaDaEmpresa(*t, tabela);
+      // The per-company DC counter never starts again.
+      const qint64 maior = t->Tipo == QLatin1String("DC") ? 0 : MaiorValorDaForma(t->Forma);
+      const qint64 v = avancar(QStringLiteral("empresa"), coluna, maior,
+                               QStringLiteral(" where descricao=%1").arg(TextoSql(empresa)));
+      numero = TextoDoNumero(*t, v, Ano);
+      if (Replicar)
+        Replicar(QStringLiteral("update empresa set %1='%2' where descricao=%3").arg(coluna).arg(v).arg(TextoSql(empresa)));
+    } else {
+      // Without a company there is no company row to draw on: the shared
+      // counter keeps such numbers unique too.
+      const qint64 v = avancar(QStringLiteral("contador"), ColunaDoContador(*t, tabela), MaiorValorDaForma(t->Forma), {});
+      numero = TextoDoNumero(*t, v, Ano);
+      if (PorEmpresa && Registrar)
+        Registrar(QStringLiteral("Contador Multi Empresa"), QStringLiteral("Tipo=%1  Valor=%2").arg(tipo).arg(v));
+    }
+    if (!jaUsado(*t, numero, empresa, tabela)) return numero;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Hub routine
+
+#include "platform/aplicacao.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+QString TFormProceda::ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) {
+  TNumerador numerador(VarnelRede);
+  numerador.PorEmpresa = NumeracaoPorEmpresa;
+  numerador.Ano = AnoDoisDigitos(QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
+  numerador.Registrar = [this](const QString& operacao, const QString& detalhe) { RegistraLog(operacao, detalhe); };
+  // Per-company counters reach the remote server through the queue.
+  numerador.Replicar = [this](const QString& sql) { EnfileirarReplicacao(sql, QStringLiteral("empresa")); };
+  try {
+    return numerador.Proximo(empresa, tipo, tabela);
+  } catch (const ErroBanco& e) {
+    // Never restart a counter on a failed read: the document waits instead.
+    RegistraLog(QStringLiteral("Contador"), tipo + QLatin1Char('\n') + e.Mensagem);
+    MostrarMensagem(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
+                        QStringLiteral(", tente novamente !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    throw EAbort{};
+  }
+}

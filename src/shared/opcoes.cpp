@@ -1,0 +1,195 @@
+#include "shared/opcoes.h"
+
+#include <QSet>
+#include <functional>
+
+QString ChaveDaLinha(const QString& linha) {
+  const int a = linha.indexOf(QLatin1Char('{'));
+  if (a < 0) return {};
+  const int f = linha.indexOf(QLatin1Char('}'));
+  if (f <= a) return {};
+  return linha.mid(a + 1, f - a - 1).toLower();
+}
+
+bool LinhaLigada(const QString& linha) { return linha.contains(QLatin1String("[T]")); }
+
+QStringList LinhasDoTexto(const QString& texto) {
+  if (texto.isEmpty()) return {};
+  QStringList linhas = texto.split(QLatin1Char('\n'));
+  for (QString& l : linhas)
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+  if (linhas.last().isEmpty()) linhas.removeLast();
+  return linhas;
+}
+
+QStringList ChavesLigadas(const QString& texto) {
+  QStringList chaves;
+  for (const QString& l : LinhasDoTexto(texto)) {
+    const QString c = ChaveDaLinha(l);
+    if (!c.isEmpty() && LinhaLigada(l)) chaves << c;
+  }
+  chaves.sort();
+  return chaves;
+}
+
+QStringList ChavesDoTexto(const QString& texto) {
+  QStringList chaves;
+  for (const QString& l : LinhasDoTexto(texto)) {
+    const QString c = ChaveDaLinha(l);
+    if (!c.isEmpty()) chaves << c;
+  }
+  return chaves;
+}
+
+QString LinhaGuardadaDeOpcao(const QString& linhaCatalogo) {
+  // The default is the marker at the end of the line; a "/" or "\" inside the
+  // description is left alone.
+  QString l = linhaCatalogo;
+  if (l.endsWith(QLatin1Char('\\'))) {
+    const int barra = l.lastIndexOf(QLatin1Char('/'));
+    if (barra > l.lastIndexOf(QLatin1Char('}'))) {
+      l[barra] = QLatin1Char('[');
+      l[l.size() - 1] = QLatin1Char(']');
+    }
+  }
+  return l;
+}
+
+QString LinhaGuardadaDeDireito(const QString& linhaCatalogo, bool supervisor) {
+  QString l = linhaCatalogo;
+  QString valor = QStringLiteral("[F]");
+  if (l.endsWith(QLatin1String("#T")) || l.endsWith(QLatin1String("#F"))) {
+    if (l.endsWith(QLatin1Char('T'))) valor = QStringLiteral("[T]");
+    l.chop(2);
+  }
+  if (supervisor) valor = QStringLiteral("[T]");
+  return l + valor;
+}
+
+namespace {
+
+MesclaOpcoes mesclar(const QString& guardado, const QStringList& catalogo,
+                     const std::function<QString(const QString&)>& linhaNova) {
+  QStringList linhas = LinhasDoTexto(guardado);
+  QSet<QString> guardadas;
+  for (const QString& l : linhas) {
+    const QString c = ChaveDaLinha(l);
+    if (!c.isEmpty()) guardadas.insert(c);
+  }
+  QSet<QString> doCatalogo;
+  bool mudou = false;
+  for (const QString& l : catalogo) {
+    const QString c = ChaveDaLinha(l);
+    if (c.isEmpty()) continue;
+    doCatalogo.insert(c);
+    if (guardadas.contains(c)) continue;
+    linhas << linhaNova(l);
+    guardadas.insert(c);
+    mudou = true;
+  }
+  const qsizetype antes = linhas.size();
+  linhas.removeIf([&](const QString& l) {
+    const QString c = ChaveDaLinha(l);
+    return !c.isEmpty() && !doCatalogo.contains(c);
+  });
+  mudou = mudou || linhas.size() != antes;
+  return {mudou ? linhas.join(QStringLiteral("\r\n")) : guardado, mudou};
+}
+
+}  // namespace
+
+MesclaOpcoes MesclarOpcoes(const QString& guardado, const QStringList& catalogo) {
+  return mesclar(guardado, catalogo, LinhaGuardadaDeOpcao);
+}
+
+MesclaOpcoes MesclarDireitos(const QString& guardado, const QStringList& catalogo, bool supervisor) {
+  return mesclar(guardado, catalogo, [supervisor](const QString& l) { return LinhaGuardadaDeDireito(l, supervisor); });
+}
+
+// ---------------------------------------------------------------------------
+// Hub routines
+
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+namespace {
+
+bool ehIdentificador(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (const QChar c : t)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_')) return false;
+  return true;
+}
+
+// Reads one stored string, merges it with its catalogue and stores it when it
+// changed. Any failure leaves the stored string as it was.
+void verificarString(TConexao& conexao, const QString& tabela, const QString& coluna, const QStringList& catalogo) {
+  try {
+    TConsulta c(&conexao);
+    c.SetSQL(QStringLiteral("select %1 from %2 limit 0,1").arg(coluna, tabela));
+    c.Open();
+    const QString guardado = c.Eof() ? QString() : c.Fields(0).AsString();
+    const MesclaOpcoes m = MesclarOpcoes(guardado, catalogo);
+    if (m.Mudou) conexao.Executar(QStringLiteral("update %1 set %2=%3").arg(tabela, coluna, TextoSql(m.Texto)));
+  } catch (const ErroBanco&) {
+  }
+}
+
+}  // namespace
+
+bool TFormProceda::OpcaoAtiva(const QString& chave, const QString& empresa) {
+  if (empresa.isEmpty()) return std::binary_search(ListaConfigRede.cbegin(), ListaConfigRede.cend(), chave.toLower());
+  if (!ehIdentificador(chave)) return false;
+  try {
+    TConsulta c(&VarnelRede);
+    c.SetSQL(QStringLiteral("select %1 from empresa where descricao=:empresa limit 0,1").arg(chave));
+    c.ParamByName(QStringLiteral("empresa")) = empresa;
+    c.Open();
+    return !c.Eof() && c.Fields(0).AsString().trimmed() == QLatin1String("T");
+  } catch (const ErroBanco&) {
+    return false;
+  }
+}
+
+bool TFormProceda::EhConfigLocal(const QString& chave) const {
+  return std::binary_search(ListaConfigLocal.cbegin(), ListaConfigLocal.cend(), chave.toLower());
+}
+
+bool TFormProceda::TemDireito(const QString& chave, bool mostrarMensagem) {
+  if (std::binary_search(ListaDireitos.cbegin(), ListaDireitos.cend(), chave.toLower())) return true;
+  if (mostrarMensagem)
+    MostrarMensagem(ApelidoUsuario.Text +
+                        QStringLiteral(" você não tem direito a usar essa função, consulte o administrador de "
+                                       "direitos do sistema."),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+  return false;
+}
+
+bool TFormProceda::FiltrarEmpresa(const QString& empresaDoRegistro) const {
+  return EmpresaVisivel.contains(empresaDoRegistro, Qt::CaseInsensitive);
+}
+
+void TFormProceda::CarregaOpcoes(const QString& tabela, const QString& condicao) {
+  MemoApoio.clear();
+  TConsulta c(&VarnelLocal);
+  c.SetSQL(QStringLiteral("select * from %1 %2").arg(tabela, condicao));
+  try {
+    c.Open();
+  } catch (const ErroBanco& e) {
+    RegistraLog(QStringLiteral("Abre Query"), c.SQL() + QLatin1Char('\n') + e.Mensagem);
+    return;
+  }
+  if (c.Eof()) return;
+  for (int i = 0; i < c.FieldCount(); ++i)
+    if (c.FieldInfo(i).Tamanho == 1)
+      MemoApoio << c.FieldInfo(i).Nome +
+                       (c.Fields(i).AsString() == QLatin1String("T") ? QStringLiteral("[T]") : QStringLiteral("[F]"));
+}
+
+void TFormProceda::VerificaConfiguracaoLocalNova() {
+  verificarString(VarnelLocal, QStringLiteral("configgrl"), QStringLiteral("configuracaolocal"), ConfigBaseLocal);
+}
+
+void TFormProceda::VerificaConfiguracaoRedeNova() {
+  verificarString(VarnelRede, QStringLiteral("configgeral"), QStringLiteral("configuracao"), ConfigBase);
+}

@@ -1,0 +1,193 @@
+// Document numbers: number forms, counter wrap-around, skipping numbers in
+// use, per-company counters and concurrent terminals.
+#include "support/teste.h"
+
+#include <QSet>
+#include <thread>
+
+#include "platform/aplicacao.h"
+#include "shared/contador.h"
+#include "shared/proceda.h"
+
+namespace {
+
+TEST(FormasDeNumero, TextoDeCadaForma) {
+  struct Caso {
+    const char* tipo;
+    qint64 valor;
+    const char* texto;
+  } casos[] = {
+      {"VN", 1, "VN-00000001/26"},    {"OS", 12345678, "OS-12345678/26"}, {"DOC", 7, "DOC-00007/26"},
+      {"RTA", 99999, "RTA-99999/26"}, {"PV", 42, "PV0000000042"},     {"DAV", 9999999999, "DAV9999999999"},
+      {"NFE", 124, "000124"},         {"NFP", 1000000, "1000000"},
+  };
+  for (const auto& c : casos) {
+    const TipoDocumento* t = TipoDeDocumento(QString::fromLatin1(c.tipo));
+    ASSERT_NE(t, nullptr) << c.tipo;
+    EXPECT_EQ(TextoDoNumero(*t, c.valor, QStringLiteral("26")), QString::fromLatin1(c.texto));
+  }
+  EXPECT_EQ(TipoDeDocumento(QStringLiteral("XX")), nullptr);
+}
+
+TEST(FormasDeNumero, VoltaAoUmSoNasFormasComLimite) {
+  struct Caso {
+    FormaNumero forma;
+    qint64 atual, seguinte;
+  } casos[] = {
+      {FormaNumero::A, 99999999, 1}, {FormaNumero::A, 0, 1},         {FormaNumero::B, 99999, 1},
+      {FormaNumero::C, 9999999999, 1}, {FormaNumero::D, 999999, 1000000}, {FormaNumero::C, 41, 42},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ValorSeguinte(c.atual, MaiorValorDaForma(c.forma)), c.seguinte);
+}
+
+class Contador : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Ano = Proceda->DataDisplay.Text.right(2);
+    Rede(QStringLiteral(
+        "create table contador (recno int auto_increment primary key, AnoAtual varchar(2), Venda int, Doc int, "
+        "PreVenda bigint, NumNotaFiscal int, NumNotaFiscalEletronica int, Atendimento int, Kelvar int, "
+        "Orcamento int, ProducaoOrcamento int, NumDocumento int) engine=MyISAM"));
+    Rede(QStringLiteral("insert into contador (anoatual) values ('%1')").arg(Ano));
+    Rede(QStringLiteral("create table venda (recno int auto_increment primary key, empresa varchar(15), "
+                        "numero varchar(20), DocumentoAuxiliar varchar(20))"));
+    Rede(QStringLiteral("create table empresa (recno int auto_increment primary key, descricao varchar(15), "
+                        "numerovenda varchar(20), numeronumdocumento varchar(20))"));
+  }
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  QString ValorRede(const QString& sql) { return Valor(sql, Nome()); }
+  QString Ano;
+};
+
+TEST_F(Contador, VoltaPulaENumeraCadaForma) {
+  struct Caso {
+    const char* preparo;  // statement run before the call
+    const char* tipo;
+    const char* tabela;
+    const char* esperado;  // number, "yy" standing for the year
+    const char* conferencia;
+    const char* valorFinal;
+  } casos[] = {
+      {"update contador set Venda=99999999", "VN", "venda", "VN-00000001/yy", "select Venda from contador", "1"},
+      {"update contador set Doc=99999", "DOC", "venda", "DOC-00001/yy", "select Doc from contador", "1"},
+      {"update contador set PreVenda=9999999999", "PV", "", "PV0000000001", "select PreVenda from contador", "1"},
+      {"update contador set NumNotaFiscal=999999", "NFP", "", "1000000", "select NumNotaFiscal from contador",
+       "1000000"},
+      // An empty counter gives 1.
+      {"update contador set Venda=null", "VN", "", "VN-00000001/yy", "select Venda from contador", "1"},
+      // Numbers already stored are skipped; the counter stands at the number returned.
+      {"insert into venda (empresa,numero) values ('', 'VN-00000002/yy'),('', 'VN-00000003/yy')", "VN", "venda",
+       "VN-00000004/yy", "select Venda from contador", "4"},
+      // Without a company, a number that any company stored is skipped.
+      {"insert into venda (empresa,numero) values ('LOJA2', 'VN-00000005/yy')", "VN", "venda", "VN-00000006/yy",
+       "select Venda from contador", "6"},
+      {"insert into venda (DocumentoAuxiliar) values ('DOC-00002/yy')", "DOC", "venda", "DOC-00003/yy",
+       "select Doc from contador", "3"},
+      // NF-e: a stored access key "00" + number blocks it.
+      {"create table danfe (notafiscal varchar(20), empresa varchar(15)); update contador set "
+       "NumNotaFiscalEletronica=123; insert into danfe values ('00000124','')",
+       "NFE", "", "000125", "select NumNotaFiscalEletronica from contador", "125"},
+      // Service calls of the concluded table draw on their own counter and look in both tables.
+      {"create table concluid (numero varchar(20)); create table atendcli (numero varchar(20)); "
+       "insert into concluid values ('AT-00000001/yy'); insert into atendcli values ('AT-00000002/yy')",
+       "AT", "concluid", "AT-00000003/yy", "select concat(coalesce(Kelvar,''),'/',coalesce(Atendimento,'')) from contador", "3/"},
+      {"", "OR", "Producao", "OR-00000001/yy", "select concat(coalesce(ProducaoOrcamento,''),'/',coalesce(Orcamento,'')) from contador", "1/"},
+      {"", "OR", "os", "OR-00000001/yy", "select concat(coalesce(ProducaoOrcamento,''),'/',coalesce(Orcamento,'')) from contador", "1/1"},
+      // DC is never tested: numbers in use are given again.
+      {"insert into venda (empresa,numero) values ('', 'DC-00000001/yy')", "DC", "venda", "DC-00000001/yy",
+       "select NumDocumento from contador", "1"},
+  };
+  for (const auto& c : casos) {
+    const auto ano = [this](const char* t) { return QString::fromUtf8(t).replace(QStringLiteral("yy"), Ano); };
+    for (const QString& s : ano(c.preparo).split(QStringLiteral("; "), Qt::SkipEmptyParts)) Rede(s);
+    EXPECT_EQ(Proceda->ProximoNumero(QString(), QString::fromLatin1(c.tipo), QString::fromLatin1(c.tabela)),
+              ano(c.esperado))
+        << c.tipo << " " << c.preparo;
+    EXPECT_EQ(ValorRede(QString::fromLatin1(c.conferencia)), QString::fromLatin1(c.valorFinal)) << c.preparo;
+  }
+  // DC twice in a row: consecutive numbers even though both are in use.
+  Rede(QStringLiteral("insert into venda (empresa,numero) values ('', 'DC-00000002/%1')").arg(Ano));
+  EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("DC"), QStringLiteral("venda")),
+            QStringLiteral("DC-00000002/") + Ano);
+  EXPECT_TRUE(Proceda->ProximoNumero(QString(), QStringLiteral("ZZ"), QStringLiteral("venda")).isEmpty());
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(Contador, AnoNovoSoTrocaOSufixo) {
+  Rede(QStringLiteral("update contador set anoatual='19', Venda=457"));
+  EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda")),
+            QStringLiteral("VN-00000458/") + Ano);
+  EXPECT_EQ(ValorRede(QStringLiteral("select anoatual from contador")), Ano);
+}
+
+TEST_F(Contador, NumeracaoPorEmpresa) {
+  Proceda->NumeracaoPorEmpresa = true;
+  Rede(QStringLiteral("insert into empresa (descricao,numerovenda) values ('LOJA1','99999999'),('LOJA2','')"));
+  Rede(QStringLiteral("insert into venda (empresa,numero) values ('LOJA2','VN-00000001/%1')").arg(Ano));
+  const auto proximo = [this](const char* empresa) {
+    return Proceda->ProximoNumero(QString::fromLatin1(empresa), QStringLiteral("VN"), QStringLiteral("venda"));
+  };
+  EXPECT_EQ(proximo("LOJA1"), QStringLiteral("VN-00000001/") + Ano);
+  EXPECT_EQ(proximo("LOJA2"), QStringLiteral("VN-00000002/") + Ano);  // 1 is in use in LOJA2
+  EXPECT_EQ(proximo("LOJA1"), QStringLiteral("VN-00000002/") + Ano);
+  EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(numerovenda order by descricao) from empresa")),
+            QStringLiteral("2,2"));
+  EXPECT_EQ(ValorRede(QStringLiteral("select Venda from contador")), QString());  // shared counter untouched
+
+  // The per-company DC counter does not start again past eight digits.
+  Rede(QStringLiteral("update empresa set numeronumdocumento='99999999' where descricao='LOJA1'"));
+  EXPECT_EQ(Proceda->ProximoNumero(QStringLiteral("LOJA1"), QStringLiteral("DC"), QString()),
+            QStringLiteral("DC-100000000/") + Ano);
+
+  // Without a company the shared counter keeps the numbers unique (LOJA2's
+  // stored 1 is skipped, as any company's number is).
+  EXPECT_EQ(proximo(""), QStringLiteral("VN-00000002/") + Ano);
+  EXPECT_EQ(proximo(""), QStringLiteral("VN-00000003/") + Ano);
+  EXPECT_EQ(ValorRede(QStringLiteral("select Venda from contador")), QStringLiteral("3"));
+}
+
+TEST_F(Contador, LeituraQueFalhaParaANumeracao) {
+  Rede(QStringLiteral("update contador set Venda=41"));
+  // A company without its row, then a counter table that cannot be read.
+  Proceda->NumeracaoPorEmpresa = true;
+  EXPECT_THROW(Proceda->ProximoNumero(QStringLiteral("NENHUMA"), QStringLiteral("VN"), QStringLiteral("venda")),
+               EAbort);
+  Proceda->NumeracaoPorEmpresa = false;
+  Rede(QStringLiteral("rename table contador to contador_fora"));
+  EXPECT_THROW(Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda")), EAbort);
+  ASSERT_EQ(Roteiro.Mensagens().size(), 2u);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Não foi possível obter o número do documento VN")));
+  // The counter was not restarted.
+  Rede(QStringLiteral("rename table contador_fora to contador"));
+  EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda")),
+            QStringLiteral("VN-00000042/") + Ano);
+}
+
+TEST_F(Contador, TerminaisSimultaneosNuncaRecebemOMesmoNumero) {
+  constexpr int terminais = 4, porTerminal = 150;
+  // Some numbers were typed in elsewhere: the skip still holds under load.
+  Rede(QStringLiteral("insert into venda (empresa,numero) values ('','VN-00000010/%1'),('','VN-00000200/%1')").arg(Ano));
+  std::vector<QStringList> recebidos(terminais);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < terminais; ++t)
+    threads.emplace_back([&, t] {
+      TConexao conexao;
+      conexao.CopiarDe(Proceda->VarnelRede);
+      TNumerador numerador(conexao);
+      numerador.Ano = Ano;
+      for (int i = 0; i < porTerminal; ++i)
+        recebidos[size_t(t)] << numerador.Proximo(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+    });
+  for (auto& th : threads) th.join();
+  QSet<QString> todos;
+  for (const auto& r : recebidos)
+    for (const auto& n : r) todos.insert(n);
+  EXPECT_EQ(todos.size(), terminais * porTerminal);
+  EXPECT_FALSE(todos.contains(QStringLiteral("VN-00000010/") + Ano));
+  EXPECT_FALSE(todos.contains(QStringLiteral("VN-00000200/") + Ano));
+  EXPECT_EQ(ValorRede(QStringLiteral("select Venda from contador")), QString::number(terminais * porTerminal + 2));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Option strings: reading keys and values, the merge with a catalogue, the
+// catalogues themselves and the hub's tests of options and rights.
+#include "support/teste.h"
+
+#include "shared/catalogos.h"
+#include "shared/opcoes.h"
+#include "shared/proceda.h"
+
+namespace {
+
+QString linhas(std::initializer_list<const char*> l) {
+  QStringList r;
+  for (const char* x : l) r << QString::fromUtf8(x);
+  return r.join(QStringLiteral("\r\n"));
+}
+
+TEST(StringDeOpcoes, ChavesEValores) {
+  const QString texto = linhas({"[Todos os Módulos]<Geral>(Confirmação){ConfirmaExclusao}[F]",
+                                "[Todos]<Geral>(Recibo)[T]{recibobaixafinanceiro}",  // "[T]" anywhere
+                                "",
+                                "linha sem chave [T]",
+                                "[Todos]<Geral>(Vida){liberajuros}[F]"});
+  EXPECT_EQ(ChavesLigadas(texto), QStringList{QStringLiteral("recibobaixafinanceiro")});
+  EXPECT_EQ(ChavesDoTexto(texto), (QStringList{QStringLiteral("confirmaexclusao"),
+                                               QStringLiteral("recibobaixafinanceiro"), QStringLiteral("liberajuros")}));
+  EXPECT_EQ(LinhaGuardadaDeOpcao(QStringLiteral("[M]<G>(Nota/Movimento){k}/T\\")),
+            QStringLiteral("[M]<G>(Nota/Movimento){k}[T]"));
+  EXPECT_EQ(LinhaGuardadaDeDireito(QStringLiteral("[M]<G>(F){a}#T"), false), QStringLiteral("[M]<G>(F){a}[T]"));
+  EXPECT_EQ(LinhaGuardadaDeDireito(QStringLiteral("[M]<G>(F){a}#F"), true), QStringLiteral("[M]<G>(F){a}[T]"));
+  EXPECT_EQ(LinhaGuardadaDeDireito(QStringLiteral("[M]<G>(F){a}"), false), QStringLiteral("[M]<G>(F){a}[F]"));
+}
+
+TEST(StringDeOpcoes, MesclaComOCatalogo) {
+  const QStringList catalogo = {QStringLiteral("[M]<G>(A){alfa}/T\\"), QString(),
+                                QStringLiteral("[M]<G>(B){Beta}/F\\"), QStringLiteral("[M]<G>(C){gama}/T\\")};
+  struct Caso {
+    const char* nome;
+    QString guardado, esperado;
+    bool mudou;
+  } casos[] = {
+      {"chave que falta entra com o padrao", linhas({"[M]<G>(A){alfa}[T]", "[M]<G>(B){beta}[F]"}),
+       linhas({"[M]<G>(A){alfa}[T]", "[M]<G>(B){beta}[F]", "[M]<G>(C){gama}[T]"}), true},
+      {"duas obsoletas seguidas saem", linhas({"[M]<G>(A){alfa}[T]", "[X]{velha1}[T]", "[X]{velha2}[F]",
+                                               "[M]<G>(B){beta}[F]", "[M]<G>(C){gama}[T]"}),
+       linhas({"[M]<G>(A){alfa}[T]", "[M]<G>(B){beta}[F]", "[M]<G>(C){gama}[T]"}), true},
+      {"o [F] do usuario e a caixa da chave ficam",
+       linhas({"[M]<G>(A){ALFA}[F]", "[M]<G>(B){beta}[T]", "[M]<G>(C){Gama}[F]"}),
+       linhas({"[M]<G>(A){ALFA}[F]", "[M]<G>(B){beta}[T]", "[M]<G>(C){Gama}[F]"}), false},
+      {"string vazia recebe o catalogo", QString(),
+       linhas({"[M]<G>(A){alfa}[T]", "[M]<G>(B){Beta}[F]", "[M]<G>(C){gama}[T]"}), true},
+  };
+  for (const auto& c : casos) {
+    const MesclaOpcoes m = MesclarOpcoes(c.guardado, catalogo);
+    EXPECT_EQ(m.Texto, c.esperado) << c.nome;
+    EXPECT_EQ(m.Mudou, c.mudou) << c.nome;
+  }
+  // Rights: a new right takes its marker, a supervisor every right on.
+  const QStringList direitos = {QStringLiteral("[T]<G>(V){ver}#T"), QStringLiteral("[T]<G>(X){excluir}")};
+  EXPECT_EQ(MesclarDireitos(QString(), direitos, false).Texto, linhas({"[T]<G>(V){ver}[T]", "[T]<G>(X){excluir}[F]"}));
+  EXPECT_EQ(MesclarDireitos(QString(), direitos, true).Texto, linhas({"[T]<G>(V){ver}[T]", "[T]<G>(X){excluir}[T]"}));
+}
+
+TEST(Catalogos, TamanhosPadroesEEntradasConhecidas) {
+  struct Caso {
+    const QStringList& catalogo;
+    int entradas, modulos, ligadas, desligadas;
+    const char* ligado;
+    const char* desligado;
+  } casos[] = {
+      {CatalogoConfigRede(), 365, 15, 171, 194, "/T\\", "/F\\"},
+      {CatalogoConfigLocal(), 97, 7, 42, 55, "/T\\", "/F\\"},
+      {CatalogoDireitos(), 1474, 24, 212, 62, "#T", "#F"},
+  };
+  for (const auto& c : casos) {
+    int entradas = 0, ligadas = 0, desligadas = 0;
+    QSet<QString> modulos;
+    for (const QString& l : c.catalogo) {
+      if (l.trimmed().isEmpty()) continue;
+      ++entradas;
+      EXPECT_FALSE(ChaveDaLinha(l).isEmpty()) << l.toStdString();
+      modulos.insert(l.mid(1, l.indexOf(QLatin1Char(']')) - 1));
+      ligadas += l.endsWith(QLatin1String(c.ligado));
+      desligadas += l.endsWith(QLatin1String(c.desligado));
+    }
+    EXPECT_EQ(entradas, c.entradas);
+    EXPECT_EQ(modulos.size(), c.modulos);
+    EXPECT_EQ(ligadas, c.ligadas);
+    EXPECT_EQ(desligadas, c.desligadas);
+  }
+  const auto tem = [](const QStringList& c, const char* linha) { return c.contains(QString::fromUtf8(linha)); };
+  EXPECT_TRUE(tem(CatalogoConfigRede(),
+                  "[Todos os Módulos]<Geral>(Quando for Excluir algo peça-me confirmação){confirmaexclusao}/T\\"));
+  EXPECT_TRUE(tem(CatalogoConfigRede(),
+                  "[Todos os Módulos]<Geral>(Usar numeração do multi-empresa para controlar numeração de nota "
+                  "fiscal e Movimento.){numeracaomultiempresa}/F\\"));
+  EXPECT_TRUE(tem(CatalogoConfigLocal(),
+                  "[Financeiro]<Todos>(Na Primeira Abertura os primeiro 50 registros sem ordem){financeirorecarrega50}/T\\"));
+  EXPECT_TRUE(tem(CatalogoDireitos(), "[Todos]<Geral>(Vida do Cliente)|Libera Juros e Multa!{liberajuros}"));
+  EXPECT_TRUE(tem(CatalogoDireitos(), "[Todos]<Recibo>(Baixa no Financeiro){recibobaixafinanceiro}"));
+  EXPECT_EQ(ChaveDaLinha(CatalogoDireitos().first()), QStringLiteral("biblia"));
+  EXPECT_EQ(ChaveDaLinha(CatalogoConfigLocal().last()), QStringLiteral("caixatablet"));
+}
+
+TEST_F(TesteComBanco, OpcoesEDireitosDoHub) {
+  Conectar();
+  Proceda->ListaConfigRede = ChavesLigadas(QStringLiteral("{numeracaomultiempresa}[T]\r\n{confirmaexclusao}[F]"));
+  Proceda->ListaConfigLocal = ChavesLigadas(QStringLiteral("{BackupAutomatico}[T]"));
+  Proceda->ListaDireitos = ChavesLigadas(QStringLiteral("{vendaver}[T]\r\n{vendaexcluir}[F]"));
+  Proceda->ApelidoUsuario.Text = QStringLiteral("MARIA");
+  EXPECT_TRUE(Proceda->OpcaoAtiva(QStringLiteral("NumeracaoMultiEmpresa")));
+  EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("confirmaexclusao")));
+  EXPECT_TRUE(Proceda->EhConfigLocal(QStringLiteral("backupautomatico")));
+  EXPECT_TRUE(Proceda->TemDireito(QStringLiteral("VendaVer"), true));
+  EXPECT_FALSE(Proceda->TemDireito(QStringLiteral("vendaexcluir")));
+  EXPECT_TRUE(Roteiro.Mensagens().empty());
+  EXPECT_FALSE(Proceda->TemDireito(QStringLiteral("vendaexcluir"), true));
+  ASSERT_EQ(Roteiro.Mensagens().size(), 1u);
+  EXPECT_EQ(Roteiro.Mensagens()[0].Texto,
+            QStringLiteral("MARIA você não tem direito a usar essa função, consulte o administrador de direitos do "
+                           "sistema."));
+  EXPECT_EQ(Roteiro.Mensagens()[0].Titulo, QStringLiteral("Atenção"));
+
+  // Per-company options are "T"/"F" columns of the company's row.
+  Sql(QStringLiteral("create table empresa (descricao varchar(15), estoquenegativo varchar(1))"), Nome());
+  Sql(QStringLiteral("insert into empresa values ('LOJA1','T'),('LOJA''2','F')"), Nome());
+  EXPECT_TRUE(Proceda->OpcaoAtiva(QStringLiteral("estoquenegativo"), QStringLiteral("LOJA1")));
+  EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("estoquenegativo"), QStringLiteral("LOJA'2")));
+  EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("estoquenegativo"), QStringLiteral("OUTRA")));
+  EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("semcoluna"), QStringLiteral("LOJA1")));
+  EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("1 or 1=1 --"), QStringLiteral("LOJA1")));
+
+  Proceda->EmpresaVisivel = {QStringLiteral("LOJA1"), QStringLiteral("LOJA3")};
+  EXPECT_TRUE(Proceda->FiltrarEmpresa(QStringLiteral("loja1")));
+  EXPECT_FALSE(Proceda->FiltrarEmpresa(QStringLiteral("LOJA")));
+  EXPECT_EQ(Roteiro.Mensagens().size(), 1u);
+}
+
+TEST_F(TesteComBanco, MesclaDaStringDoTerminalGravaSoQuandoMuda) {
+  Conectar();
+  const QString local = Proceda->VarnelLocal.Database;
+  Sql(QStringLiteral("create table configgrl (configuracaolocal longblob)"), local);
+  Sql(QStringLiteral("create table gravacoes (n int)"), local);
+  Sql(QStringLiteral("insert into gravacoes values (0)"), local);
+  Sql(QStringLiteral("create trigger conta before update on configgrl for each row update gravacoes set n=n+1"), local);
+  // A user's "[F]" on a key whose default is on, and an obsolete key.
+  Sql(QStringLiteral("insert into configgrl values ('{BACKUPAUTOMATICO}[F]\r\n{chaveantiga}[T]')"), local);
+  Proceda->VerificaConfiguracaoLocalNova();
+  const QString guardado = Valor(QStringLiteral("select configuracaolocal from configgrl"), local);
+  EXPECT_TRUE(guardado.startsWith(QStringLiteral("{BACKUPAUTOMATICO}[F]\r\n")));
+  EXPECT_FALSE(guardado.contains(QStringLiteral("chaveantiga")));
+  EXPECT_EQ(ChavesDoTexto(guardado).size(), 97);
+  EXPECT_TRUE(guardado.contains(QString::fromUtf8("[Tela Principal]<Menu Multi Linhas>(Exibir o Menu principal em "
+                                                  "multiplas Linhas){menumultilinha}[T]")));
+  EXPECT_EQ(Valor(QStringLiteral("select n from gravacoes"), local), QStringLiteral("1"));
+  // Nothing to change: nothing written.
+  Proceda->VerificaConfiguracaoLocalNova();
+  EXPECT_EQ(Valor(QStringLiteral("select n from gravacoes"), local), QStringLiteral("1"));
+  EXPECT_EQ(Valor(QStringLiteral("select configuracaolocal from configgrl"), local), guardado);
+}
+
+TEST_F(TesteComBanco, CarregaOpcoesDeColunasDeUmCaractere) {
+  Conectar();
+  Sql(QStringLiteral("create table senhaest (apelido varchar(40), vendaver varchar(1), vendaexcluir varchar(1))"),
+      Proceda->VarnelLocal.Database);
+  Sql(QStringLiteral("insert into senhaest values ('ANA','T','F'),('BIA','F','T')"), Proceda->VarnelLocal.Database);
+  Proceda->CarregaOpcoes(QStringLiteral("senhaest"), QStringLiteral("where apelido='ANA'"));
+  EXPECT_EQ(Proceda->MemoApoio, (QStringList{QStringLiteral("vendaver[T]"), QStringLiteral("vendaexcluir[F]")}));
+}
+
+}  // namespace
