@@ -1,5 +1,7 @@
 #include "schema/generico_db.h"
 
+#include <QSet>
+
 #include "shared/proceda.h"
 #include "shared/registro_tabelas.h"
 
@@ -15,13 +17,37 @@ TGenericoDb::~TGenericoDb() {
   if (GenericoDb == this) GenericoDb = nullptr;
 }
 
-void TGenericoDb::Registrar(const QString& chave, Declaracao declaracao) {
-  RegistroTabelas().Registrar(chave, [this, declaracao](QObject* contexto) { (this->*declaracao)(contexto); });
+void TGenericoDb::Declarar(const QString& chave, Declaracao declaracao) {
+  const QString k = chave.toLower();
+  if (!m_declaracoes.contains(k)) m_ordemDeclarada << chave;
+  m_declaracoes.insert(k, declaracao);
+}
+
+TGenericoDb::Declaracao TGenericoDb::DeclaracaoDe(const QString& chave) const {
+  return m_declaracoes.value(chave.toLower(), nullptr);
+}
+
+void TGenericoDb::declararTabelas() {
+  Declarar(QStringLiteral("lg"), &TGenericoDb::CriaLog);
+  declararContador();
 }
 
 void TGenericoDb::registrarDeclaracoes() {
-  Registrar(QStringLiteral("lg"), &TGenericoDb::CriaLog);
-  registrarContador();
+  declararTabelas();
+  TRegistroTabelas& registro = RegistroTabelas();
+  auto registrar = [&](const QString& chave) {
+    const Declaracao d = DeclaracaoDe(chave);
+    registro.Registrar(chave, [this, d](QObject* contexto) {
+      if (d) (this->*d)(contexto);
+    });
+  };
+  QSet<QString> vistos;
+  for (const QString& chave : OrdemRegistro()) {
+    registrar(chave);
+    vistos.insert(chave.toLower());
+  }
+  for (const QString& chave : m_ordemDeclarada)
+    if (!vistos.contains(chave.toLower())) registrar(chave);
 }
 
 void TGenericoDb::criarGrupo(Grupo grupo) {
@@ -52,8 +78,7 @@ void TGenericoDb::CriaArquivosTmp() { criarGrupo(Grupo::Tmp); }
 
 QString TGenericoDb::NomeTabelaLog(const QString& dataDisplay) {
   const QDate data = QDate::fromString(dataDisplay.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  const QDate d = data.isValid() ? data : QDate::currentDate();
-  return QStringLiteral("lg") + d.toString(QStringLiteral("MMyyyy"));
+  return TFormProceda::TabelaLogDoMes(data.isValid() ? data : QDate::currentDate());
 }
 
 void TGenericoDb::CriaLog(QObject*) {

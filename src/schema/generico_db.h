@@ -3,8 +3,10 @@
 // group of tables (network, local, tmp) and keeps the monthly event table.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class TGenericoDb : public QObject {
   Q_OBJECT
@@ -32,15 +34,28 @@ public:
   void CriaContador(QObject* contexto = nullptr);
   void CriaDolar(QObject* contexto = nullptr);
 
+  // The registry's keys in the order the creation runs visit them.
+  static const QStringList& OrdemRegistro();
+  // The declaration bound to a registry key (case ignored); null when none.
+  Declaracao DeclaracaoDe(const QString& chave) const;
+
 protected:
-  // Enters a declaration under its key ("name", "loc\name", "tmp\name", "lg").
-  void Registrar(const QString& chave, Declaracao declaracao);
+  // Binds a registry key ("name", "loc\name", "tmp\name", "lg") to its
+  // declaration. Each group of tables binds its own in a declarar<Group>
+  // routine called from declararTabelas().
+  void Declarar(const QString& chave, Declaracao declaracao);
 
 private:
   enum class Grupo { Rede, Local, Tmp };
   void criarGrupo(Grupo grupo);
+  // Fills the hub's registry: the keys of OrdemRegistro() in order (a key
+  // whose declaration is not bound yet declares nothing), then any bound key
+  // that the order does not name.
   void registrarDeclaracoes();
-  void registrarContador();
+  void declararTabelas();
+  void declararContador();
+  QHash<QString, Declaracao> m_declaracoes;
+  QStringList m_ordemDeclarada;
 };
 
 // The program's one schema data module (null until created).

@@ -1,5 +1,6 @@
 #include "schema/tabela_contador.h"
 
+#include "schema/declaracao.h"
 #include "schema/generico_db.h"
 
 #include <QDateTime>
@@ -8,13 +9,7 @@
 
 namespace {
 
-struct Coluna {
-  const char* nome;
-  const char* tipo;
-  const char* tamanho;
-};
-
-const Coluna kContador[] = {
+const ColunaDeclarada kContador[] = {
     {"Recno", "Int", ""},
     {"AnoAtual", "varchar", "2"},
     {"NumDocumento", "int", ""},
@@ -71,20 +66,12 @@ const Coluna kContador[] = {
     {"NumNotaFiscalEletronicaServico", "int", ""},
 };
 
-const Coluna kDolar[] = {
+const ColunaDeclarada kDolar[] = {
     {"Recno", "Int", ""},
     {"Data", "Date", ""},
     {"Valor", "double", "16,4"},
     {"ValorOficial", "double", "16,4"},
 };
-
-template <size_t N>
-void declarar(const QString& tabela, const Coluna (&colunas)[N]) {
-  TFormProceda& p = *FormProceda;
-  for (const Coluna& c : colunas)
-    p.DefineCampo(QString::fromLatin1(c.nome), QString::fromLatin1(c.tipo), QString::fromLatin1(c.tamanho));
-  p.AtualizaEstrutura(QStringLiteral("Rede"), tabela);
-}
 
 }  // namespace
 
@@ -95,17 +82,17 @@ QString AnoDaSemente(const QString& dataHora) {
   return QStringLiteral("%1").arg(ano % 100, 2, 10, QLatin1Char('0'));
 }
 
-void TGenericoDb::registrarContador() {
-  Registrar(QStringLiteral("contador"), &TGenericoDb::CriaContador);
-  Registrar(QStringLiteral("dolar"), &TGenericoDb::CriaDolar);
+void TGenericoDb::declararContador() {
+  Declarar(QStringLiteral("contador"), &TGenericoDb::CriaContador);
+  Declarar(QStringLiteral("dolar"), &TGenericoDb::CriaDolar);
 }
 
 void TGenericoDb::CriaContador(QObject*) {
-  declarar(QStringLiteral("contador"), kContador);
+  DeclararTabela(QStringLiteral("Rede"), QStringLiteral("contador"), kContador);
   TFormProceda& p = *FormProceda;
   if (!p.ConsultaVazia(QStringLiteral("contador"), QStringLiteral("recno"), QString())) return;
   ExecutaSqlSemReplicacao(QStringLiteral("insert into contador (anoatual) VALUES (%1)")
                               .arg(TextoSql(AnoDaSemente(p.DataHoraDisplay.Text))));
 }
 
-void TGenericoDb::CriaDolar(QObject*) { declarar(QStringLiteral("dolar"), kDolar); }
+void TGenericoDb::CriaDolar(QObject*) { DeclararTabela(QStringLiteral("Rede"), QStringLiteral("dolar"), kDolar); }

@@ -9,8 +9,11 @@ namespace {
 TEST_F(TesteComBanco, CriacaoDoGrupoDeRedeCriaATabelaDoMesDoLog) {
   Conectar();
   TGenericoDb modulo;
-  ASSERT_GE(RegistroTabelas().Quantidade(), 1);
-  EXPECT_EQ(RegistroTabelas().Entrada(0).Chave, QStringLiteral("lg"));
+  // Every table in the order of the creation runs, "lg" second.
+  ASSERT_GE(RegistroTabelas().Quantidade(), 447);
+  EXPECT_EQ(RegistroTabelas().Entrada(0).Chave, QStringLiteral("loc\\configgrl"));
+  EXPECT_EQ(RegistroTabelas().Entrada(1).Chave, QStringLiteral("lg"));
+  EXPECT_EQ(RegistroTabelas().Entrada(446).Chave, QStringLiteral("tmp\\resumorevenda"));
 
   Proceda->DataDisplay.Text = QStringLiteral("15/03/2026");
   modulo.CriaTodosArquivos();

@@ -1,0 +1,11 @@
+#include "schema/declaracao.h"
+
+#include "shared/proceda.h"
+
+bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDeclarada* colunas, size_t quantidade) {
+  TFormProceda& p = *FormProceda;
+  for (size_t i = 0; i < quantidade; ++i)
+    p.DefineCampo(QString::fromLatin1(colunas[i].nome), QString::fromLatin1(colunas[i].tipo),
+                  QString::fromLatin1(colunas[i].tamanho));
+  return p.AtualizaEstrutura(classe, tabela);
+}

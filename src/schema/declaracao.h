@@ -1,0 +1,27 @@
+// Table declarations as data: a table's columns in declared order, handed to
+// the hub's structure engine.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+struct ColunaDeclarada {
+  const char* nome;
+  const char* tipo;
+  const char* tamanho;  // "15", "16,4" or "" for none
+};
+
+// Declares the columns in order and brings the table of the database class
+// ("Rede", "Local", "Tmp") to them; the structure engine's result.
+bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDeclarada* colunas, size_t quantidade);
+
+template <size_t N>
+bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDeclarada (&colunas)[N]) {
+  return DeclararTabela(classe, tabela, colunas, N);
+}
+
+// The class of a declaration that may go either way: "Local" with a context,
+// "Rede" without.
+inline QString ClassePorContexto(const void* contexto) {
+  return contexto ? QStringLiteral("Local") : QStringLiteral("Rede");
+}
