@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "shared/janelas_comum.h"
+#include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
 void PadroesJanelas(ServicosVizinhos& v) {
@@ -21,7 +22,14 @@ void PadroesJanelas(ServicosVizinhos& v) {
   v.Calculadora = [](int, int, bool) { AvisarIndisponivel(QStringLiteral("A calculadora")); };
   v.Calendario = [](const std::function<QPoint(const QSize&)>&) { AvisarIndisponivel(QStringLiteral("O calendário")); };
   v.Teclado = [](QWidget*, int, int, const QString&) { AvisarIndisponivel(QStringLiteral("O teclado na tela")); };
-  // Options unknown: off.
-  v.OpcaoAtiva = [](const QString&) { return false; };
+  // Terminal option flags.
+  v.OpcaoAtiva = [](const QString& chave) { return FormProceda && FormProceda->EhConfigLocal(chave); };
+  // The hub's own notice window and text viewer.
+  v.Aviso = [](const QString& texto) {
+    if (FormProceda) FormProceda->Aviso(texto);
+  };
+  v.MostrarMemo = [](QWidget* memo, const QString& arquivo, const QString& alinhamento, const QString& titulo) {
+    if (FormProceda) FormProceda->MostrarMemo(memo, arquivo, alinhamento, titulo);
+  };
   v.InterromperCriacaoTabelas = [] {};
 }

@@ -317,6 +317,9 @@ public:
   void MostrarProgresso(const QString& detalhe, const QString& titulo, int topo, int maximo);
   // Borderless notice; an empty text closes it.
   void Aviso(const QString& mensagem);
+  // The text viewer on a memo's text (a QPlainTextEdit or QTextEdit) or, with
+  // none, on the file "txt/<arquivo>"; alignment "C" centres the lines.
+  void MostrarMemo(QWidget* memo, const QString& arquivo, const QString& alinhamento, const QString& titulo);
   // Note window, shown modally; the note is left in MemoDescricao.
   void PedeObservacao(const QString& titulo, int cor, int topo);
   // Stock-count window: mode "LUME" (modeless), "MODAL" or any other (asks).

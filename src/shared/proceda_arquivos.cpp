@@ -207,10 +207,12 @@ bool TFormProceda::DescompactarArquivo(const QString& pasta, const QString& arqu
   }
   const QString caminho =
       pasta.isEmpty() || pasta.endsWith(QLatin1Char('/')) ? pasta + arquivo : pasta + QLatin1Char('/') + arquivo;
+  Aviso(QStringLiteral("Descomprimindo ") + arquivo);
   QString erro;
   const bool ok = ZipExtrair(caminho, pastaDestino, &erro);
   for (int i = 0; i < 3; ++i)
     if (ativos[i]) timers[i]->start();
+  Aviso(QString());
   if (!ok)
     MostrarMensagem(QStringLiteral("Não foi possível descompactar o arquivo (") + caminho + QStringLiteral(") : ") +
                         erro,

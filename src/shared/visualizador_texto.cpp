@@ -1,5 +1,7 @@
 #include "shared/visualizador_texto.h"
 
+#include <QPlainTextEdit>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -169,4 +171,13 @@ bool TShowMemoForm::eventFilter(QObject* objeto, QEvent* evento) {
     BotaoMove(qobject_cast<QWidget*>(objeto));
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+void TFormProceda::MostrarMemo(QWidget* memo, const QString& arquivo, const QString& alinhamento,
+                               const QString& titulo) {
+  std::optional<QString> texto;
+  if (auto* m = qobject_cast<QPlainTextEdit*>(memo)) texto = m->toPlainText();
+  if (auto* m = qobject_cast<QTextEdit*>(memo)) texto = m->toPlainText();
+  TShowMemoForm janela;
+  janela.ExecutarShowMemo(texto, arquivo, alinhamento, titulo);
 }
