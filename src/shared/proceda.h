@@ -27,6 +27,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QAbstractItemView;
+class QAbstractButton;
+class QTreeWidget;
 
 // A program-wide setting held as text (the hub's settings edits).
 struct TEditTexto {
@@ -420,6 +422,13 @@ public:
   // True when the logged user has the right; with `mostrarMensagem` a
   // refusal is shown.
   bool TemDireito(const QString& chave, bool mostrarMensagem = false);
+  // The password transform: one-way, `tamanho` characters (20; older rows 10).
+  static QString CodificaSenha(const QString& texto, int tamanho = 20);
+  // Rebuilds the option tree from the stored lines (sorted) and appends each
+  // line's node number to it; the panel shows while it builds.
+  void MontaArvoreOpcoes(QTreeWidget* arvore, QProgressBar* progresso, QWidget* painel, QStringList& linhas,
+                         bool expandir);
+
   // The record filter of screens: true when the row's company is visible.
   bool FiltrarEmpresa(const QString& empresaDoRegistro) const;
   // The one-character columns of one local row as stored lines in MemoApoio.
@@ -471,6 +480,17 @@ void AbrirTeclado(QWidget* controle, int topo, int esquerda, const QString& modo
 // Asks for a supervisor release; true when released.
 bool PedirLiberacao(const QString& titulo, const QString& funcao, const QString& assunto, bool justificar, int cor,
                     double desconto, const QString& textoMemo);
+
+// Marks an image button for a right: picture reset by mode and reference
+// image, enabled by the right, and the lock and hint suffix when it lacks it.
+// The buttons' "Tag" is their dynamic property "Tag".
+void AtivarBotaoDireito(QAbstractButton* botao, const QPixmap& figura, QWidget* referencia, int modo,
+                        const QString& chave);
+// Marks or unmarks a menu image for a right key, or for the words "true" or
+// "false"; `sobreposicao` shows the no-right picture over the image.
+void MarcarSemDireito(QWidget* imagem, QLabel* sobreposicao, const QString& chave);
+// The hint suffix of a control without the right.
+inline const char* const kSemDireito = " [você não tem direito]";
 
 // The currency's words for the amount in words.
 extern QString MoedaSingular;
