@@ -14,6 +14,8 @@ void PadroesJanelas(ServicosVizinhos& v) {
     return false;
   };
   v.MontaHelp = [](const QString&) { AvisarIndisponivel(QStringLiteral("A ajuda")); };
+  v.PesquisaF3 = [](const ArgumentosPesquisaF3&) { AvisarIndisponivel(QStringLiteral("A pesquisa")); };
+  v.PesquisaCombo = [](const ArgumentosPesquisaCombo&) { AvisarIndisponivel(QStringLiteral("A lista de pesquisa")); };
   v.ContagemEstoque = [] { AvisarIndisponivel(QStringLiteral("A contagem de estoque")); };
   v.BotoesGeral = [](const QString&) { return QPixmap(); };
   v.DegradeePadrao = [] { return QPixmap(); };

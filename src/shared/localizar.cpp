@@ -5,6 +5,7 @@
 
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 QString CampoRetorno1, CampoRetorno2, CampoRetorno3, CampoRetorno4, CampoRetorno5, CampoRetorno6, CampoRetorno7,
     CampoRetorno8, CampoRetorno9, CampoRetorno10, CampoRetorno11, CampoRetorno12, CampoRetorno13, CampoRetorno14,
@@ -327,4 +328,12 @@ void TFormProceda::CopiaTabelaTmpRede(const QString& origem, const QString& dest
     if (!ins.isEmpty()) VarnelRede.Executar(ins);
   }
   Query1.Close();
+}
+
+void TFormProceda::PesquisaF3(const ArgumentosPesquisaF3& argumentos) {
+  if (Vizinhos().PesquisaF3) Vizinhos().PesquisaF3(argumentos);
+}
+
+void TFormProceda::PesquisaCombo(const ArgumentosPesquisaCombo& argumentos) {
+  if (Vizinhos().PesquisaCombo) Vizinhos().PesquisaCombo(argumentos);
 }

@@ -20,6 +20,7 @@
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
+#include "shared/vizinhos.h"
 
 class QFrame;
 class QLabel;
@@ -438,6 +439,9 @@ public:
   void VerificaConfiguracaoLocalNova();
   void VerificaConfiguracaoRedeNova();
 
+  // The shell's search window and drop-down list, opened on the arguments given.
+  void PesquisaF3(const ArgumentosPesquisaF3& argumentos);
+  void PesquisaCombo(const ArgumentosPesquisaCombo& argumentos);
   bool LocalizarUnico(TConsulta& consulta, const QString& tabela, const QString& chave, const QString& valor);
   void PreencheCombo(QComboBox* combo, TConexao& conexao, const QString& tabela, const QString& coluna,
                      const QString& condicao, bool limpar);

@@ -14,7 +14,38 @@
 class QWidget;
 class TRelatorio;
 
+// The arguments of the search-and-pick window (`TF3AjudaSql.VerTabelaNovoSql`),
+// in the window's order.
+struct ArgumentosPesquisaF3 {
+  QString Tabela, Banco, Coluna1, Coluna2, Coluna3, Titulo;
+  int Parte1 = 0, Parte2 = 0, Parte3 = 0, Largura = 0;
+  QString* CampoDestino = nullptr;  // the dataset field to fill (as text)
+  QString ColunaRetorno, Condicao;
+  QWidget* ControleDestino = nullptr;
+  QString ColunaExtra;
+  bool DuploClique = true;
+  QString RotuloEditor, DireitoEditor;
+  QString* Resultado = nullptr;
+};
+
+// The arguments of the drop-down lookup list (`TF3ComboSql.VerTabelaCombo`).
+struct ArgumentosPesquisaCombo {
+  QString Tabela, Banco, Coluna, Condicao;
+  bool Distinto = false;
+  int Topo = 0, Esquerda = 0, Largura = 0, Altura = 0, TamanhoFonte = 0;
+  QString* CampoDestino = nullptr;
+  QWidget* ControleDestino = nullptr;
+  bool SoDaLista = true;
+  QWidget* ControleRetorno = nullptr;
+  QWidget* ProximoControle = nullptr;
+};
+
 struct ServicosVizinhos {
+  // The shell's two search windows; the hub's PesquisaF3 and PesquisaCombo
+  // hand them their arguments unchanged.
+  std::function<void(const ArgumentosPesquisaF3&)> PesquisaF3;
+  std::function<void(const ArgumentosPesquisaCombo&)> PesquisaCombo;
+
   // The data-location window (`TConfiguracaoMySql.ConfigMySql`): position
   // (unused) and mode ("CRIACAO", "EDICAO" or other).
   std::function<void(int posicao, const QString& modo)> ConfigMySql;
