@@ -21,3 +21,8 @@ bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStr
   for (const QString& c : comandos) ExecutaSqlLocal(c);
   return true;
 }
+
+void AlargarColunasLocais(const QString& tabela) {
+  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE mva mva DOUBLE(16,7)").arg(tabela));
+  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)").arg(tabela));
+}

@@ -32,3 +32,6 @@ inline QString ClassePorContexto(const void* contexto) {
 bool SemearSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos);
 // The same for a table of the local database.
 bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos);
+// The two widened tax columns (mva, IcmsSubstituicao) of an item table of
+// the local database; a failure is only logged.
+void AlargarColunasLocais(const QString& tabela);

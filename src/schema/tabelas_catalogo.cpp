@@ -375,16 +375,11 @@ const char* const kNaturezas[][2] = {
     {"5.120", "VENDA DE MERCADORIA ADQUIRIDA NAO INDUSTRIAL"},
 };
 
-// The production type renumbering and the two widened tax columns of the
-// production items, on the connection of the declaration's class.
+// The production type renumbering, on the connection of the declaration's
+// class.
 void renumerarTipos(const QString& tabela, TConexao* conexao) {
   ExecutaSqlSemReplicacao(QStringLiteral("update %1 Set Tipo='Z' where Tipo='2'").arg(tabela), conexao);
   ExecutaSqlSemReplicacao(QStringLiteral("update %1 Set Tipo='3' where Tipo='0'").arg(tabela), conexao);
-}
-
-void alargarColunasLocais(const QString& tabela) {
-  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE mva mva DOUBLE(16,7)").arg(tabela));
-  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)").arg(tabela));
 }
 
 }  // namespace
@@ -513,7 +508,7 @@ void TGenericoDb::CriaProdutos(QObject* contexto) {
   indice(classe, QStringLiteral("produtos"), "empnum", "Empresa,Numero");
   ExecutaSqlSemReplicacao(QStringLiteral("delete from produtos where Numero=''"), conexao);
   renumerarTipos(QStringLiteral("produtos"), conexao);
-  alargarColunasLocais(QStringLiteral("produtos"));
+  AlargarColunasLocais(QStringLiteral("produtos"));
 }
 
 void TGenericoDb::CriaProdHst(QObject*) {
@@ -524,7 +519,7 @@ void TGenericoDb::CriaProdHst(QObject*) {
 void TGenericoDb::CriaProdtHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("prodthst"), kProdutos);
   indice(kRede, QStringLiteral("prodthst"), "EmpNum", "Empresa,Numero");
-  alargarColunasLocais(QStringLiteral("prodthst"));
+  AlargarColunasLocais(QStringLiteral("prodthst"));
 }
 
 void TGenericoDb::CriaMatPHst(QObject*) {

@@ -509,12 +509,6 @@ const ColunaDeclarada kTransfere[] = {
 
 const QString kRede = QStringLiteral("Rede");
 
-// The two widened tax columns of an item table of the local database.
-void alargarColunasLocais(const QString& tabela) {
-  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE mva mva DOUBLE(16,7)").arg(tabela));
-  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)").arg(tabela));
-}
-
 }  // namespace
 
 void TGenericoDb::declararDocumentos() {
@@ -535,7 +529,7 @@ void TGenericoDb::CriaVendaDet(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   DeclararTabela(classe, QStringLiteral("vendadet"), kVendaDet);
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
-  alargarColunasLocais(QStringLiteral("vendadet"));
+  AlargarColunasLocais(QStringLiteral("vendadet"));
   // The PIS and COFINS situations kept in an old local copy of the lines
   // are brought back once, and the copy dropped.
   if (FormProceda->TabelaVazia(QStringLiteral("vendadetcp"), QStringLiteral("Local"), QStringLiteral("recno"))) return;
@@ -550,7 +544,7 @@ void TGenericoDb::CriaOsDet(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   DeclararTabela(classe, QStringLiteral("osdet"), kOsDet);
   FormProceda->CriarIndice(classe, QStringLiteral("osdet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
-  alargarColunasLocais(QStringLiteral("osdet"));
+  AlargarColunasLocais(QStringLiteral("osdet"));
 }
 
 void TGenericoDb::CriaOs(QObject* contexto) {
@@ -580,7 +574,7 @@ void TGenericoDb::CriaMoviHst(QObject*) {
 void TGenericoDb::CriaDetHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("dethst"), kDetHst);
   FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
-  alargarColunasLocais(QStringLiteral("dethst"));
+  AlargarColunasLocais(QStringLiteral("dethst"));
 }
 
 void TGenericoDb::CriaGradeMovimento(QObject*) {
