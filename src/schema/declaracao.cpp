@@ -9,3 +9,20 @@ bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDe
                   QString::fromLatin1(colunas[i].tamanho));
   return p.AtualizaEstrutura(classe, tabela);
 }
+
+bool SemearSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos) {
+  if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) return false;
+  for (const QString& c : comandos) ExecutaSqlSemReplicacao(c);
+  return true;
+}
+
+bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos) {
+  if (!FormProceda->TabelaVazia(tabela, QStringLiteral("Local"), coluna)) return false;
+  for (const QString& c : comandos) ExecutaSqlLocal(c);
+  return true;
+}
+
+void AlargarColunasLocais(const QString& tabela) {
+  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE mva mva DOUBLE(16,7)").arg(tabela));
+  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)").arg(tabela));
+}

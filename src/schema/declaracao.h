@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 
 struct ColunaDeclarada {
@@ -25,3 +26,12 @@ bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDe
 inline QString ClassePorContexto(const void* contexto) {
   return contexto ? QStringLiteral("Local") : QStringLiteral("Rede");
 }
+
+// Seed rows: while the network table holds no row in `coluna`, each
+// statement runs once, without replication. False when the table had rows.
+bool SemearSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos);
+// The same for a table of the local database.
+bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos);
+// The two widened tax columns (mva, IcmsSubstituicao) of an item table of
+// the local database; a failure is only logged.
+void AlargarColunasLocais(const QString& tabela);

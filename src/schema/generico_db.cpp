@@ -30,6 +30,10 @@ TGenericoDb::Declaracao TGenericoDb::DeclaracaoDe(const QString& chave) const {
 void TGenericoDb::declararTabelas() {
   Declarar(QStringLiteral("lg"), &TGenericoDb::CriaLog);
   declararContador();
+  declararDocumentos();
+  declararTerminal();
+  declararFinanceiro();
+  declararCatalogo();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

@@ -34,6 +34,99 @@ public:
   void CriaContador(QObject* contexto = nullptr);
   void CriaDolar(QObject* contexto = nullptr);
 
+  // --- document tables ---------------------------------------------------
+  // With a context the item and service-order tables are declared in the
+  // local database, without it in the network database.
+  void CriaVendaDet(QObject* contexto = nullptr);
+  void CriaOsDet(QObject* contexto = nullptr);
+  void CriaOs(QObject* contexto = nullptr);
+  void CriaOsHst(QObject* contexto = nullptr);
+  void CriaMoviHst(QObject* contexto = nullptr);
+  void CriaDetHst(QObject* contexto = nullptr);
+  void CriaGradeMovimento(QObject* contexto = nullptr);
+  void CriaTransito(QObject* contexto = nullptr);
+  void CriaEnvelope(QObject* contexto = nullptr);
+  void CriaTipoSer(QObject* contexto = nullptr);
+  void CriaTransfere(QObject* contexto = nullptr);
+
+  // --- terminal tables of the local database -----------------------------
+  void CriaLocCfBalcao(QObject* contexto = nullptr);
+  void CriaLocAjuste(QObject* contexto = nullptr);
+  void CriaLocEmpresaFtp(QObject* contexto = nullptr);
+  // In no registry: run only when called.
+  void CriaConfigVb(QObject* contexto = nullptr);
+  void criaversaoxtmp(QObject* contexto = nullptr);
+
+  // --- finance and cash tables -------------------------------------------
+  // With a context the ledger is declared in the local database.
+  void CriaRecPag(QObject* contexto = nullptr);
+  // Ledger titles without a type are never deleted: they are logged and
+  // moved, copy and removal together, to `recpagsemtipo` (their record
+  // number kept in RecnoOrigem). The number of titles moved.
+  int SepararTitulosSemTipo(const QString& classe);
+  void CriaHstConta(QObject* contexto = nullptr);
+  void CriaRecPagEco(QObject* contexto = nullptr);
+  void CriaConta(QObject* contexto = nullptr);
+  void CriaCcustop(QObject* contexto = nullptr);
+  void CriaCcustos(QObject* contexto = nullptr);
+  void CriaPriSec(QObject* contexto = nullptr);
+  void CriaRateio(QObject* contexto = nullptr);
+  void CriaBordero(QObject* contexto = nullptr);
+  void CriaHstCobra(QObject* contexto = nullptr);
+  void CriaOcorreu(QObject* contexto = nullptr);
+  void CriaOcorreuHst(QObject* contexto = nullptr);
+  void CriaBanco(QObject* contexto = nullptr);
+  void CriaCaixaPaf(QObject* contexto = nullptr);
+  void CriaCaixaHst(QObject* contexto = nullptr);
+  void CriaApurado(QObject* contexto = nullptr);
+  void CriaApuradoDet(QObject* contexto = nullptr);
+  void CriaApuradoMae(QObject* contexto = nullptr);
+  void CriaApuradoMaeDet(QObject* contexto = nullptr);
+  void CriaConvenio(QObject* contexto = nullptr);
+
+  // --- catalogue, production and tax tables ------------------------------
+  void CriaUnidade(QObject* contexto = nullptr);
+  void CriaGrupo(QObject* contexto = nullptr);
+  void CriaSubGrupo(QObject* contexto = nullptr);
+  void CriaGruSub(QObject* contexto = nullptr);
+  void CriaExtra1(QObject* contexto = nullptr);
+  void CriaExtra2(QObject* contexto = nullptr);
+  void CriaExtra3(QObject* contexto = nullptr);
+  void CriaValidade(QObject* contexto = nullptr);
+  void CriaCotacao(QObject* contexto = nullptr);
+  void CriaVendedorCom(QObject* contexto = nullptr);
+  void CriaEscVendedor(QObject* contexto = nullptr);
+  void CriaMargem(QObject* contexto = nullptr);
+  void CriaPreco(QObject* contexto = nullptr);
+  void CriaTributo(QObject* contexto = nullptr);
+  void CriaLocTributo(QObject* contexto = nullptr);
+  void CriaNatureza(QObject* contexto = nullptr);
+  // With a context the formulas and production tables go to the local
+  // database.
+  void CriaImpostoFormula(QObject* contexto = nullptr);
+  void CriaNFImp(QObject* contexto = nullptr);
+  void CriaTranspor(QObject* contexto = nullptr);
+  void CriaProducao(QObject* contexto = nullptr);
+  void CriaProdutos(QObject* contexto = nullptr);
+  void CriaProdHst(QObject* contexto = nullptr);
+  void CriaProdtHst(QObject* contexto = nullptr);
+  void CriaMatPHst(QObject* contexto = nullptr);
+  void CriaProcHst(QObject* contexto = nullptr);
+  void CriaVisiEmp(QObject* contexto = nullptr);
+
+  // --- rules on products, customers and the ledger -----------------------
+  // Applies one movement line to a product's balance with one relative
+  // update on the server (types "2", "7", "B", "Z", "F" add, any other
+  // subtracts; a foreign unit converts through `unidade.relacao`).
+  void ContarEstoque(const QString& empresa, const QString& codigo, const QString& tipo, const QString& unidade,
+                     const QString& quantidade);
+  // The warning for a customer with written-off titles, or empty.
+  QString ChecaDebito(const QString& cliente);
+  // Warns when the unit price is below the minimum margin of the product's group.
+  void VerificarMargemGrupo(const QString& codigo, const QString& empresa, double precoUnitario);
+  // The highest customer code plus one, ten digits.
+  QString ProximoCodigoCliente();
+
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();
   // The declaration bound to a registry key (case ignored); null when none.
@@ -54,6 +147,11 @@ private:
   void registrarDeclaracoes();
   void declararTabelas();
   void declararContador();
+  void declararDocumentos();
+  void declararTerminal();
+  void declararFinanceiro();
+  void declararCatalogo();
+  void criaExtra(const QString& tabela);
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

@@ -233,10 +233,15 @@ public:
   // replication layer).
   void EnfileirarReplicacao(const QString& sql, const QString& tabela);
   bool ReplicacaoLigada = false;
-  // With the PAF edition (`VersaoEspecial` "PAF"): asks for the fiscal row
-  // digest of a table after an insert or update (`operacao` "insert" or
-  // "update"; `condicao` the where clause with a leading blank).
+  // With the PAF edition (`VersaoEspecial` "PAF"): re-stamps the fiscal row
+  // digests of the rows a successful insert or update wrote (`operacao`
+  // "insert" or "update").
+  // `condicao` names the rows to re-stamp (" where recno in (...)"); only
+  // the fiscal tables are stamped.
   void AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao);
+  // The integrity check of a fiscal table for a period ("dd/mm/yyyy"): true
+  // when every test passes; a test whose query fails is a failed test.
+  bool VerificarIntegridadePaf(const QString& tabela, const QString& dataInicial, const QString& dataFinal);
 
   // Structure engine: a declaration calls DefineCampo per column, then
   // AtualizaEstrutura, then CriarIndice per key.

@@ -5,6 +5,9 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <optional>
+
+#include "shared/integridade_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -45,13 +48,12 @@ double numeroTolerante(const QString& texto) {
   return ok ? v : 0.0;
 }
 
-// Runs one statement on a connection of its own query; the error text on
-// failure.
-bool executar(TConexao& conexao, const QString& sql, QString* erro) {
-  TConsulta q(&conexao);
-  q.SetSQL(sql);
+// Runs one statement on the connection; the error text on failure, the
+// rows it wrote on success.
+bool executar(TConexao& conexao, const QString& sql, QString* erro, quint64* afetadas = nullptr) {
   try {
-    q.ExecSQL();
+    const quint64 n = conexao.Executar(sql);
+    if (afetadas) *afetadas = n;
     return true;
   } catch (const ErroBanco& e) {
     if (erro) *erro = e.Mensagem;
@@ -71,11 +73,12 @@ struct TitulosLog {
   const char* outra;
 };
 
-bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool log, const TitulosLog& titulos) {
+bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool log, const TitulosLog& titulos,
+                    quint64* afetadas = nullptr) {
   TFormProceda& p = *FormProceda;
   TConexao& c = conexao ? *conexao : p.VarnelRede;
   QString erro;
-  if (executar(c, sql, &erro)) return true;
+  if (executar(c, sql, &erro, afetadas)) return true;
   if (log) {
     const char* titulo = &c == &p.VarnelRede ? titulos.rede : &c == &p.Tmp ? titulos.tmp : titulos.outra;
     p.RegistrarEvento(QString::fromUtf8(titulo), sql + kNl + erro);
@@ -92,22 +95,19 @@ bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool lo
 bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
   TFormProceda& p = *FormProceda;
   const QString texto = reescreverDrop(sql);
+  // In the PAF edition the fiscal rows a statement writes on the network
+  // database are named before it runs and re-stamped once it succeeded.
+  std::optional<TLinhasFiscais> fiscais;
+  if (p.VersaoEspecial.Text == QLatin1String("PAF") && (!conexao || conexao == &p.VarnelRede))
+    fiscais.emplace(texto, p.VarnelRede);
+  quint64 afetadas = 0;
   const bool ok = executarComLog(conexao, texto, mostrar, log,
-                                 {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"});
+                                 {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"}, &afetadas);
   if (ok && p.ReplicacaoLigada) {
     const QString tabela = TFormProceda::NomeTabelaSql(texto).trimmed().toLower();
     if (!contem(texto, " tmp") && !contem(texto, "temporary")) p.EnfileirarReplicacao(texto, tabela);
   }
-  if (p.VersaoEspecial.Text == QLatin1String("PAF")) {
-    const QString inicio = texto.left(6).toLower();
-    const QString tabela = TFormProceda::NomeTabelaSql(texto).trimmed().toLower();
-    if (inicio == QLatin1String("insert")) {
-      p.AtualizarDigestoFiscal(tabela, QStringLiteral("insert"), QString());
-    } else if (inicio == QLatin1String("update") && contem(texto, "where")) {
-      p.AtualizarDigestoFiscal(tabela, QStringLiteral("update"),
-                               QLatin1Char(' ') + texto.mid(texto.indexOf(QLatin1String("where"))));
-    }
-  }
+  if (ok && fiscais) fiscais->Carimbar(afetadas);
   return ok;
 }
 
@@ -159,11 +159,6 @@ void TFormProceda::EnfileirarReplicacao(const QString&, const QString&) {
   if (!ReplicacaoLigada) return;
   // The replication queue is written by the replication layer; until it is
   // part of the program nothing is queued.
-}
-
-void TFormProceda::AtualizarDigestoFiscal(const QString&, const QString&, const QString&) {
-  // The fiscal row digests are kept by the fiscal integrity layer; until it
-  // is part of the program there is nothing to recompute.
 }
 
 void TFormProceda::RegistrarEvento(const QString& operacao, const QString& detalhe) {

@@ -25,7 +25,7 @@ TEST_F(TesteComBanco, CriacaoDoGrupoDeRedeCriaATabelaDoMesDoLog) {
   Proceda->DataDisplay.Text = QStringLiteral("01/04/2026");
   Proceda->RecriarTabela(QStringLiteral("lg"), nullptr);
   EXPECT_EQ(Valor("select count(*) from information_schema.tables where table_schema='" + Nome() +
-                  "' and table_name like 'lg%'"),
+                  "' and table_name in ('lg032026','lg042026')"),
             QStringLiteral("2"));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }

@@ -1,0 +1,39 @@
+// Fiscal row digests of the PAF edition: the fiscal tables carry in `md5`
+// the server's md5 of the row's fiscal values concatenated in a fixed order
+// (a null value taken as the empty text), so that a change made outside the
+// program can be detected.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TConexao;
+
+// Whether the table's rows carry a digest.
+bool TabelaComDigesto(const QString& tabela);
+// The digest of a row of the table, as an SQL expression over its columns
+// (qualified by table) and those of its join; empty for other tables.
+// `identificacaoFiscal` is the terminal's fiscal identification, the last
+// value of a stock snapshot row.
+QString ExpressaoDigesto(const QString& tabela, const QString& identificacaoFiscal = QString());
+// The join the digest reads (" inner join ..."): the sale header of an item
+// line, the customer of a service order; empty for the others.
+QString JuncaoDigesto(const QString& tabela);
+
+// The rows one statement of the replicating statement routine writes on a
+// table with digests, so that their digests are re-stamped once it
+// succeeded: an update's rows are named by record number before it runs,
+// an insert's by the numbers it generated.
+class TLinhasFiscais {
+public:
+  // Before the statement runs on the connection.
+  TLinhasFiscais(const QString& sql, TConexao& conexao);
+  // After it succeeded with `afetadas` rows.
+  void Carimbar(quint64 afetadas);
+
+private:
+  TConexao& m_conexao;
+  QString m_tabela;
+  QString m_operacao;  // "insert", "update" or empty (nothing to stamp)
+  QString m_condicao;
+};

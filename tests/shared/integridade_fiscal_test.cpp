@@ -1,0 +1,128 @@
+// Fiscal row digests: stamped after each successful insert and update on
+// the row the statement wrote, equal to the md5 computed outside the
+// program, and the integrity check of a period's fiscal data.
+#include "support/teste.h"
+
+#include <QCryptographicHash>
+
+#include "shared/integridade_fiscal.h"
+#include "shared/proceda.h"
+
+namespace {
+
+QString Md5(const QString& texto) {
+  return QString::fromLatin1(QCryptographicHash::hash(texto.toLatin1(), QCryptographicHash::Md5).toHex());
+}
+
+class DigestoFiscal : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    const char* tabelas[] = {
+        "create table estoque (recno int auto_increment primary key, empresa varchar(15), codigo varchar(11), "
+        "descricao varchar(80), saldo double, atualizado date, tributaria varchar(4), icms double, precovenda double, "
+        "md5 varchar(255))",
+        "create table caixapaf (recno int auto_increment primary key, empresa varchar(15), dataemissao date, "
+        "numerofabricacao varchar(20), coo varchar(10), ccf varchar(10), gnf varchar(10), cdc varchar(10), "
+        "denominacao varchar(2), md5 varchar(255))",
+        "create table venda (recno int auto_increment primary key, empresa varchar(15), numero varchar(20), "
+        "maquina varchar(2), data date, tipo varchar(1), total double, numerofabricacao varchar(20), "
+        "ccf_cvc_cbp varchar(20), coo varchar(10), md5 varchar(255))",
+        "create table vendadet (recno int auto_increment primary key, empresa varchar(15), numero varchar(20), "
+        "codigo varchar(11), descricao varchar(80), qtde double, unidade varchar(3), precovenda double, "
+        "vldesconto double, desconto double, acrescimo double, vlacrescimo double, total double, tipo varchar(1), "
+        "indicador_cancelado varchar(1), md5 varchar(255))",
+    };
+    for (const char* t : tabelas) Sql(t, Nome());
+    Proceda->VersaoEspecial.Text = "PAF";
+    Proceda->EmpresaPadrao.Text = "LOJA";
+    Proceda->NumeroCaixa.Text = "01";
+  }
+  QString Digesto(const QString& tabela, const QString& condicao) {
+    return Valor("select md5 from " + tabela + " where " + condicao, Nome());
+  }
+  // Sale `n` of terminal 01 with two items adding up to its total.
+  void Venda(int n) {
+    const QString numero = QStringLiteral("VN-%1/26").arg(n, 8, 10, QLatin1Char('0'));
+    ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,maquina,data,tipo,total,coo) values ('LOJA','" + numero +
+                           "','01','2026-03-05','1',15.5,'" + QString::number(n) + "')"));
+    for (const char* total : {"10", "5.5"})
+      ASSERT_TRUE(ExecutaSql("insert into vendadet (empresa,numero,codigo,total,tipo) values ('LOJA','" + numero +
+                             "','P1'," + total + ",'1')"));
+  }
+  bool Verificar(const char* tabela) {
+    return Proceda->VerificarIntegridadePaf(QString::fromLatin1(tabela), "01/03/2026", "31/03/2026");
+  }
+};
+
+TEST_F(DigestoFiscal, DigestoIgualAoCalculadoForaDoPrograma) {
+  ASSERT_TRUE(ExecutaSql("insert into estoque (empresa,codigo,descricao,saldo,atualizado,tributaria,icms,precovenda) "
+                         "values ('LOJA','A','CANETA',12.5,'2026-03-05','T',18,2.25)"));
+  ASSERT_TRUE(ExecutaSql("insert into estoque (empresa,codigo,descricao,saldo) values ('LOJA','B','LAPIS',3)"));
+  ASSERT_TRUE(ExecutaSql("insert into caixapaf (empresa,dataemissao,numerofabricacao,coo,ccf,gnf,cdc,denominacao) "
+                         "values ('LOJA','2026-03-05','BE0101','000123','000045','000067','000089','CC')"));
+  EXPECT_EQ(Digesto("estoque", "codigo='A'"), Md5("ACANETA12.52026-03-05T182.25"));
+  EXPECT_EQ(Digesto("estoque", "codigo='B'"), Md5("BLAPIS3"));
+  EXPECT_EQ(Digesto("caixapaf", "coo='000123'"), Md5("BE0101000123000067000089CC2026-03-05000045"));
+
+  // An update re-stamps the row it wrote, even when it changes the value its
+  // condition named, and never another terminal's last row.
+  const QString digestoB = Digesto("estoque", "codigo='B'");
+  ASSERT_TRUE(ExecutaSql("update estoque set codigo='A2', saldo=saldo-0.5 where codigo='A'"));
+  EXPECT_EQ(Digesto("estoque", "codigo='A2'"), Md5("A2CANETA122026-03-05T182.25"));
+  EXPECT_EQ(Digesto("estoque", "codigo='B'"), digestoB);
+
+  // A statement that failed stamps nothing.
+  Sql("update estoque set md5='antigo' where codigo='B'", Nome());
+  EXPECT_FALSE(ExecutaSql("update estoque set coluna_inexistente=1 where codigo='B'"));
+  EXPECT_EQ(Digesto("estoque", "codigo='B'"), "antigo");
+  // Outside the PAF edition nothing is stamped.
+  Proceda->VersaoEspecial.Text = "";
+  ASSERT_TRUE(ExecutaSql("update estoque set saldo=4 where codigo='B'"));
+  EXPECT_EQ(Digesto("estoque", "codigo='B'"), "antigo");
+}
+
+TEST_F(DigestoFiscal, VerificacaoPassaEmDadosIntactosEFalhaAposAlteracao) {
+  struct Caso {
+    const char* tabela;
+    const char* alteracao;  // made directly in the database, outside the program
+  } casos[] = {
+      {"estoque", "update estoque set saldo=50 where codigo='B'"},
+      {"estoque", "delete from estoque where codigo='B'"},
+      {"caixapaf", "delete from caixapaf where coo='1'"},
+      {"caixapaf", "update caixapaf set coo='9' where coo='1'"},
+      {"venda", "update venda set total=99 where coo='2'"},
+      {"venda", "update venda set coo='7' where coo='3'"},
+      {"venda", "update venda set numero='VN-00000004/26' where coo='3'"},
+      {"vendadet", "update vendadet set md5=null where recno=1"},
+  };
+  for (const Caso& c : casos) {
+    for (const char* t : {"estoque", "caixapaf", "venda", "vendadet"}) Sql(QStringLiteral("truncate table ") + t, Nome());
+    for (int n = 1; n <= 3; ++n) Venda(n);
+    for (const char* produto : {"'A','CANETA',5", "'B','LAPIS',3"})
+      ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo) values ('LOJA',%1)")
+                                 .arg(QLatin1String(produto))));
+    for (const char* coo : {"1", "2"})
+      ASSERT_TRUE(ExecutaSql(
+          QStringLiteral("insert into caixapaf (empresa,dataemissao,coo) values ('LOJA','2026-03-05','%1')")
+              .arg(QLatin1String(coo))));
+    for (const char* t : {"venda", "vendadet", "estoque", "caixapaf", "estimgpaf"}) EXPECT_TRUE(Verificar(t)) << t;
+    Sql(QString::fromLatin1(c.alteracao), Nome());
+    EXPECT_FALSE(Verificar(c.tabela)) << c.alteracao;
+  }
+}
+
+TEST_F(DigestoFiscal, LacunaNaNumeracaoEConsultaQueFalha) {
+  for (int n : {1, 2, 4}) Venda(n);
+  EXPECT_FALSE(Verificar("venda"));
+  // A check whose query fails is a failed check.
+  EXPECT_FALSE(Verificar("sint60a"));
+  // With the terminal's setting `otm` every check passes.
+  Sql("create table configgrl (recno int auto_increment primary key, otm varchar(10))", Nome());
+  Sql("insert into configgrl (otm) values ('S')", Nome());
+  EXPECT_TRUE(Verificar("venda"));
+  EXPECT_TRUE(Verificar("sint60a"));
+}
+
+}  // namespace
