@@ -2,7 +2,9 @@
 // the hub's structure engine.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 
 struct ColunaDeclarada {
@@ -25,3 +27,11 @@ bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDe
 inline QString ClassePorContexto(const void* contexto) {
   return contexto ? QStringLiteral("Local") : QStringLiteral("Rede");
 }
+
+// Seed rows of a network table: only when the table yields no row for
+// `coluna`, runs one insert per row, in order and without replication: the
+// statement `inicio` followed by the row's values as quoted texts in
+// parentheses. A failing insert is logged and the next one still runs. True
+// when the table was found empty and seeded.
+bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
+                  const QList<QStringList>& linhas);

@@ -30,6 +30,12 @@ TGenericoDb::Declaracao TGenericoDb::DeclaracaoDe(const QString& chave) const {
 void TGenericoDb::declararTabelas() {
   Declarar(QStringLiteral("lg"), &TGenericoDb::CriaLog);
   declararContador();
+  declararLayout();
+  declararTmpVendas();
+  declararCombustivel();
+  declararRestaurante();
+  declararUsuarios();
+  declararConsulta();
 }
 
 void TGenericoDb::registrarDeclaracoes() {
