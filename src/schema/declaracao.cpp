@@ -26,3 +26,13 @@ void AlargarColunasLocais(const QString& tabela) {
   ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE mva mva DOUBLE(16,7)").arg(tabela));
   ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)").arg(tabela));
 }
+bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
+                  const QList<QStringList>& linhas) {
+  QStringList comandos;
+  for (const QStringList& valores : linhas) {
+    QStringList literais;
+    for (const QString& v : valores) literais << TextoSql(v);
+    comandos << inicio + QLatin1Char('(') + literais.join(QLatin1Char(',')) + QLatin1Char(')');
+  }
+  return SemearSeVazia(tabela, coluna, comandos);
+}

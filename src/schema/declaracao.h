@@ -2,6 +2,7 @@
 // the hub's structure engine.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -35,3 +36,10 @@ bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStr
 // The two widened tax columns (mva, IcmsSubstituicao) of an item table of
 // the local database; a failure is only logged.
 void AlargarColunasLocais(const QString& tabela);
+// Seed rows of a network table: only when the table yields no row for
+// `coluna`, runs one insert per row, in order and without replication: the
+// statement `inicio` followed by the row's values as quoted texts in
+// parentheses. A failing insert is logged and the next one still runs. True
+// when the table was found empty and seeded.
+bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
+                  const QList<QStringList>& linhas);

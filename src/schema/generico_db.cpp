@@ -34,6 +34,12 @@ void TGenericoDb::declararTabelas() {
   declararTerminal();
   declararFinanceiro();
   declararCatalogo();
+  declararLayout();
+  declararTmpVendas();
+  declararCombustivel();
+  declararRestaurante();
+  declararUsuarios();
+  declararConsulta();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

@@ -132,6 +132,93 @@ public:
   // The declaration bound to a registry key (case ignored); null when none.
   Declaracao DeclaracaoDe(const QString& chave) const;
 
+  // Printed-form layouts of the terminal (product invoice, service invoice,
+  // bill) with their default rows, and the work tables of their print runs.
+  void CriaLocConfigNF(QObject* contexto = nullptr);
+  void CriaLocImpNF(QObject* contexto = nullptr);
+  void CriaLocTstNF(QObject* contexto = nullptr);
+  void CriaLocDadosNF(QObject* contexto = nullptr);
+  void CriaLocConfigNSF(QObject* contexto = nullptr);
+  void CriaLocConfigDp(QObject* contexto = nullptr);
+  void CriaLocImpDup(QObject* contexto = nullptr);
+
+  // Work tables of the sale, payment, cash and ledger screens (tmp database).
+  void CriaTmpPagarTmp(QObject* contexto = nullptr);
+  void CriaTmpServico(QObject* contexto = nullptr);
+  void CriaTmpSerialTmp(QObject* contexto = nullptr);
+  void CriaTmpItCupom(QObject* contexto = nullptr);
+  void CriaTmpFPagar(QObject* contexto = nullptr);
+  void CriaTmpReceTmp(QObject* contexto = nullptr);
+  void CriaTmpSangria(QObject* contexto = nullptr);
+  void CriaTmpMoviTot(QObject* contexto = nullptr);
+  void CriaTmpMoviment(QObject* contexto = nullptr);
+  void CriaTmpRecPagTp(QObject* contexto = nullptr);
+  void CriaTmpMarca(QObject* contexto = nullptr);
+  void CriaTmpParcela(QObject* contexto = nullptr);
+  void CriaTmpArqDistr(QObject* contexto = nullptr);
+  void CriaTmpExtrat(QObject* contexto = nullptr);
+  void CriaTmpFluxo(QObject* contexto = nullptr);
+  void CriaTmpCustos(QObject* contexto = nullptr);
+  void CriaTmpPreExec(QObject* contexto = nullptr);
+  void CriaTmpTotExec(QObject* contexto = nullptr);
+
+  // Fuel station: fuellings and purchases, totalizer and tank closings,
+  // calibrations, pump seals, the tank movement and the fuel report tables.
+  void CriaMoviment(QObject* contexto = nullptr);
+  void CriaEncerra(QObject* contexto = nullptr);
+  void CriaEncerraTanque(QObject* contexto = nullptr);
+  void CriaAfere(QObject* contexto = nullptr);
+  void CriaRegSubstPlBomba(QObject* contexto = nullptr);
+  void CriaLocMovTanque(QObject* contexto = nullptr);
+  void CriaTmpLmpCompra(QObject* contexto = nullptr);
+  void CriaTmpLmpVenda(QObject* contexto = nullptr);
+  void CriaTmpRelMov(QObject* contexto = nullptr);
+  void CriaTmpLmc(QObject* contexto = nullptr);
+
+  // Restaurant: the tables of the hall (the first hundred seeded, then their
+  // states restored from the day's open sales), the kitchen queue, pre-bill
+  // terminals, kitchen notes and the pizza work tables.
+  void CriaMesas(QObject* contexto = nullptr);
+  void CriaCozinha(QObject* contexto = nullptr);
+  void CriaTermPreConta(QObject* contexto = nullptr);
+  void CriaObsCoz(QObject* contexto = nullptr);
+  void CriaTmpPizza(QObject* contexto = nullptr);
+  void CriaTmpPizzaTerm(QObject* contexto = nullptr);
+  // Marks the tables of today's sales that have items and no ledger title:
+  // "F" (open) or "C" (pre-bill printed, the note holding "Saida").
+  void RecuperaMesas();
+
+  // Users of earlier versions (with the conversion of the older per-module
+  // password tables), sessions, salary groups and the time clock.
+  void CriaSenhaGr(QObject* contexto = nullptr);
+  void CriaUsuario(QObject* contexto = nullptr);
+  void CriaVendedorGrupoSalario(QObject* contexto = nullptr);
+  void CriaPonto(QObject* contexto = nullptr);
+  void CriaPontoOco(QObject* contexto = nullptr);
+
+  // Lookup tables and their seed rows. The twelve value lists go to the
+  // local database when called with a context, else to the network one.
+  void CriaEstado(QObject* contexto = nullptr);
+  void CriaPais(QObject* contexto = nullptr);
+  void CriaCivil(QObject* contexto = nullptr);
+  void CriaCep(QObject* contexto = nullptr);
+  void CriaLogradouro(QObject* contexto = nullptr);
+  void CriaTitulo01(QObject* contexto = nullptr);
+  void CriaTitulo02(QObject* contexto = nullptr);
+  void CriaTitulo03(QObject* contexto = nullptr);
+  void CriaTitulo04(QObject* contexto = nullptr);
+  void CriaTitulo05(QObject* contexto = nullptr);
+  void CriaTitulo06(QObject* contexto = nullptr);
+  void CriaTitulo07(QObject* contexto = nullptr);
+  void CriaTitulo08(QObject* contexto = nullptr);
+  void CriaTitulo09(QObject* contexto = nullptr);
+  void CriaTitulo10(QObject* contexto = nullptr);
+  void CriaTitulo11(QObject* contexto = nullptr);
+  void CriaTitulo12(QObject* contexto = nullptr);
+  void CriaFeriado(QObject* contexto = nullptr);
+  void CriaTabOco(QObject* contexto = nullptr);
+  void CriaSituacao(QObject* contexto = nullptr);
+
 protected:
   // Binds a registry key ("name", "loc\name", "tmp\name", "lg") to its
   // declaration. Each group of tables binds its own in a declarar<Group>
@@ -152,6 +239,12 @@ private:
   void declararFinanceiro();
   void declararCatalogo();
   void criaExtra(const QString& tabela);
+  void declararLayout();
+  void declararTmpVendas();
+  void declararCombustivel();
+  void declararRestaurante();
+  void declararUsuarios();
+  void declararConsulta();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };
