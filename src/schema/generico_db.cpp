@@ -30,6 +30,10 @@ TGenericoDb::Declaracao TGenericoDb::DeclaracaoDe(const QString& chave) const {
 void TGenericoDb::declararTabelas() {
   Declarar(QStringLiteral("lg"), &TGenericoDb::CriaLog);
   declararContador();
+  declararEstoque();
+  declararPessoas();
+  declararMovimento();
+  declararTrabalho();
 }
 
 void TGenericoDb::registrarDeclaracoes() {
