@@ -8,6 +8,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shell/configuracao_mysql.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   Variaveis = &variaveis;
   TFormProceda proceda;
   RegistrarJanelasImpressao();
+  RegistrarConfiguracaoMySql();
   bool conectado = false;
   try {
     proceda.FormCreate();

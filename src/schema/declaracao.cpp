@@ -36,3 +36,7 @@ bool SemearTabela(const QString& tabela, const QString& coluna, const QString& i
   }
   return SemearSeVazia(tabela, coluna, comandos);
 }
+
+void IndiceTabela(const QString& classe, const QString& tabela, const char* nome, const char* colunas) {
+  FormProceda->CriarIndice(classe, tabela, QString::fromLatin1(nome), QString::fromLatin1(colunas));
+}

@@ -22,6 +22,9 @@ bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDe
   return DeclararTabela(classe, tabela, colunas, N);
 }
 
+// A key or index of a declared table (an existing one is left alone).
+void IndiceTabela(const QString& classe, const QString& tabela, const char* nome, const char* colunas);
+
 // The class of a declaration that may go either way: "Local" with a context,
 // "Rede" without.
 inline QString ClassePorContexto(const void* contexto) {

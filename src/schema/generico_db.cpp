@@ -40,6 +40,10 @@ void TGenericoDb::declararTabelas() {
   declararRestaurante();
   declararUsuarios();
   declararConsulta();
+  declararEstoque();
+  declararPessoas();
+  declararMovimento();
+  declararTrabalho();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TGenericoDb : public QObject {
   Q_OBJECT
@@ -126,6 +127,83 @@ public:
   void VerificarMargemGrupo(const QString& codigo, const QString& empresa, double precoUnitario);
   // The highest customer code plus one, ten digits.
   QString ProximoCodigoCliente();
+  // Stock and product tables (network database).
+  void CriaEstoque(QObject* contexto = nullptr);
+  void CriaEstoqueReferencia(QObject* contexto = nullptr);
+  void CriaEstoquePreco(QObject* contexto = nullptr);
+  void CriaSaldoHst(QObject* contexto = nullptr);
+  void CriaGrade(QObject* contexto = nullptr);
+  void CriaGradeDesc1(QObject* contexto = nullptr);
+  void CriaGradeDesc2(QObject* contexto = nullptr);
+  void CriaKit(QObject* contexto = nullptr);
+  void CriaKitPrima(QObject* contexto = nullptr);
+  void CriaMatPrima(QObject* contexto = nullptr);
+  void CriaSerie(QObject* contexto = nullptr);
+  void CriaSerieCp(QObject* contexto = nullptr);
+  void CriaSerieVn(QObject* contexto = nullptr);
+
+  // Customer, supplier and user tables (network database).
+  void CriaCliente(QObject* contexto = nullptr);
+  void CriaClienteFidelidade(QObject* contexto = nullptr);
+  void CriaTipoCli(QObject* contexto = nullptr);
+  void CriaCliCont(QObject* contexto = nullptr);
+  void CriaOtica(QObject* contexto = nullptr);
+  void CriaFornec(QObject* contexto = nullptr);
+  void CriaFornecContato(QObject* contexto = nullptr);
+  void CriaFornecAvaliacao(QObject* contexto = nullptr);
+  void CriaRevendaContato(QObject* contexto = nullptr);
+  void CriaRevendaPot(QObject* contexto = nullptr);
+  // Also carries the users of the old user table `senhagr` over, seeds two
+  // sample people into an empty table and brings every rights string up to
+  // the catalogue.
+  void CriaVendedor(QObject* contexto = nullptr);
+  // Brings the rights string of every active user with a password in step
+  // with the hub's rights catalogue (SenhaBase).
+  void VerificaDireitosNovos();
+  // The hub's Internet test in its forced form, asked by the declarations
+  // that only run with a connection (contracts, price and help work tables).
+  // Unset, there is no connection.
+  std::function<bool()> InternetLigada;
+
+  // Document and movement tables. `CriaVenda`, `CriaNfeConhecimento`,
+  // `CriaMirelReceita`, `CriaFarmaciaPopular` and `CriaLocFormaPag` declare
+  // their table in the local database with a context, else in the network one.
+  void CriaVenda(QObject* contexto = nullptr);
+  void CriaOsDetHst(QObject* contexto = nullptr);
+  void CriaItTrans(QObject* contexto = nullptr);
+  void CriaCaixa(QObject* contexto = nullptr);
+  void CriaDanfe(QObject* contexto = nullptr);
+  void CriaDanfecc(QObject* contexto = nullptr);
+  void CriaNfeConhecimento(QObject* contexto = nullptr);
+  void CriaMirelReceita(QObject* contexto = nullptr);
+  void CriaFarmaciaPopular(QObject* contexto = nullptr);
+  void CriaImpressaoTipo(QObject* contexto = nullptr);
+  void CriaLocFormaPag(QObject* contexto = nullptr);
+  void CriaMovDet(QObject* contexto = nullptr);
+  void CriaBomba(QObject* contexto = nullptr);
+  void CriaTanque(QObject* contexto = nullptr);
+
+  // Scratch and work tables: `itbalcao` and `icemlv` in the local database,
+  // the others in the scratch database.
+  void CriaLocItBalcao(QObject* contexto = nullptr);
+  void CriaIcEmLv(QObject* contexto = nullptr);
+  void CriaTmpVenda(QObject* contexto = nullptr);
+  void CriaTmpVendaDet(QObject* contexto = nullptr);
+  void CriaTmpDetalhe(QObject* contexto = nullptr);
+  void CriaTmpBoleto(QObject* contexto = nullptr);
+  void CriaTmpSaldo(QObject* contexto = nullptr);
+  void CriaTmpImpTab(QObject* contexto = nullptr);
+  void CriaTmpGeral(QObject* contexto = nullptr);
+  void CriaTmpTotMes(QObject* contexto = nullptr);
+  void CriaTmpPrecos(QObject* contexto = nullptr);
+  void CriaTmpBuscaAjuda(QObject* contexto = nullptr);
+  void CriaTmpPrecoContrato(QObject* contexto = nullptr);
+  void CriaTmpPrintTmp(QObject* contexto = nullptr);
+  void CriaRptTotPri(QObject* contexto = nullptr);
+  void CriaRptMaster(QObject* contexto = nullptr);
+  void CriaTmpFimDia(QObject* contexto = nullptr);
+  void CriaTmpEmpresaV(QObject* contexto = nullptr);
+  void CriaTmpSintegra(QObject* contexto = nullptr);
 
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();
@@ -245,6 +323,14 @@ private:
   void declararRestaurante();
   void declararUsuarios();
   void declararConsulta();
+  void declararEstoque();
+  void declararPessoas();
+  void declararMovimento();
+  void declararTrabalho();
+  bool internetLigada() const { return InternetLigada && InternetLigada(); }
+  void converterUsuariosAntigos();
+  // A key or index of a declared table (`colunas` "Primary" for the primary
+  // key on `nome`).
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

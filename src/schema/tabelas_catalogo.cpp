@@ -325,10 +325,6 @@ const ColunaDeclarada kVisiEmp[] = {
 
 const QString kRede = QStringLiteral("Rede");
 
-void indice(const QString& classe, const QString& tabela, const char* nome, const char* colunas) {
-  FormProceda->CriarIndice(classe, tabela, QString::fromLatin1(nome), QString::fromLatin1(colunas));
-}
-
 // The ICMS situation codes offered for products (origin digit and CST).
 const char* const kTributos[][2] = {
     {"000", "Nacional - Tributada Integralmente"},
@@ -423,19 +419,19 @@ void TGenericoDb::CriaUnidade(QObject*) {
 
 void TGenericoDb::CriaGrupo(QObject*) {
   DeclararTabela(kRede, QStringLiteral("grupo"), kGrupo);
-  indice(kRede, QStringLiteral("grupo"), "Descricao", "Descricao");
+  IndiceTabela(kRede, QStringLiteral("grupo"), "Descricao", "Descricao");
 }
 
 void TGenericoDb::CriaSubGrupo(QObject*) {
   DeclararTabela(kRede, QStringLiteral("subgrupo"), kSubGrupo);
-  indice(kRede, QStringLiteral("subgrupo"), "Descricao", "Descricao");
+  IndiceTabela(kRede, QStringLiteral("subgrupo"), "Descricao", "Descricao");
 }
 
 void TGenericoDb::CriaGruSub(QObject*) { DeclararTabela(kRede, QStringLiteral("grusub"), kGruSub); }
 
 void TGenericoDb::criaExtra(const QString& tabela) {
   DeclararTabela(kRede, tabela, kExtra);
-  indice(kRede, tabela, "Descricao", "Descricao");
+  IndiceTabela(kRede, tabela, "Descricao", "Descricao");
 }
 void TGenericoDb::CriaExtra1(QObject*) { criaExtra(QStringLiteral("extra1")); }
 void TGenericoDb::CriaExtra2(QObject*) { criaExtra(QStringLiteral("extra2")); }
@@ -443,13 +439,13 @@ void TGenericoDb::CriaExtra3(QObject*) { criaExtra(QStringLiteral("extra3")); }
 
 void TGenericoDb::CriaValidade(QObject*) {
   DeclararTabela(kRede, QStringLiteral("validade"), kValidade);
-  indice(kRede, QStringLiteral("validade"), "EmpNumeroCodigo", "Empresa,Codigo,Lote");
+  IndiceTabela(kRede, QStringLiteral("validade"), "EmpNumeroCodigo", "Empresa,Codigo,Lote");
 }
 
 void TGenericoDb::CriaCotacao(QObject*) {
   DeclararTabela(kRede, QStringLiteral("cotacao"), kCotacao);
-  indice(kRede, QStringLiteral("cotacao"), "codrec", "recno");
-  indice(kRede, QStringLiteral("cotacao"), "codigo", "codigo");
+  IndiceTabela(kRede, QStringLiteral("cotacao"), "codrec", "recno");
+  IndiceTabela(kRede, QStringLiteral("cotacao"), "codigo", "codigo");
 }
 
 void TGenericoDb::CriaVendedorCom(QObject*) { DeclararTabela(kRede, QStringLiteral("vendedorcom"), kVendedorCom); }
@@ -469,8 +465,8 @@ void TGenericoDb::CriaLocTributo(QObject*) {
 
 void TGenericoDb::CriaNatureza(QObject*) {
   DeclararTabela(QStringLiteral("rede"), QStringLiteral("natureza"), kNatureza);
-  indice(kRede, QStringLiteral("natureza"), "Codigo", "Primary");
-  indice(kRede, QStringLiteral("natureza"), "Descricao", "Descricao");
+  IndiceTabela(kRede, QStringLiteral("natureza"), "Codigo", "Primary");
+  IndiceTabela(kRede, QStringLiteral("natureza"), "Descricao", "Descricao");
   QStringList sementes;
   for (const auto& n : kNaturezas)
     sementes << QStringLiteral("insert into natureza (Codigo,Descricao) VALUES (%1,%2)")
@@ -484,19 +480,19 @@ void TGenericoDb::CriaImpostoFormula(QObject* contexto) {
 
 void TGenericoDb::CriaNFImp(QObject*) {
   DeclararTabela(kRede, QStringLiteral("nfimp"), kNfImp);
-  indice(kRede, QStringLiteral("nfimp"), "Numero", "Primary");
+  IndiceTabela(kRede, QStringLiteral("nfimp"), "Numero", "Primary");
 }
 
 void TGenericoDb::CriaTranspor(QObject*) {
   DeclararTabela(kRede, QStringLiteral("transpor"), kTranspor);
-  indice(kRede, QStringLiteral("transpor"), "Nome", "Primary");
+  IndiceTabela(kRede, QStringLiteral("transpor"), "Nome", "Primary");
 }
 
 void TGenericoDb::CriaProducao(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   TConexao* conexao = FormProceda->ConexaoDaClasse(classe);
   DeclararTabela(classe, QStringLiteral("producao"), kProducao);
-  indice(classe, QStringLiteral("producao"), "EmpNum", "Empresa,Numero");
+  IndiceTabela(classe, QStringLiteral("producao"), "EmpNum", "Empresa,Numero");
   ExecutaSqlSemReplicacao(QStringLiteral("delete from producao where Numero='' or Numero is null"), conexao);
   renumerarTipos(QStringLiteral("producao"), conexao);
 }
@@ -505,7 +501,7 @@ void TGenericoDb::CriaProdutos(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   TConexao* conexao = FormProceda->ConexaoDaClasse(classe);
   DeclararTabela(classe, QStringLiteral("produtos"), kProdutos);
-  indice(classe, QStringLiteral("produtos"), "empnum", "Empresa,Numero");
+  IndiceTabela(classe, QStringLiteral("produtos"), "empnum", "Empresa,Numero");
   ExecutaSqlSemReplicacao(QStringLiteral("delete from produtos where Numero=''"), conexao);
   renumerarTipos(QStringLiteral("produtos"), conexao);
   AlargarColunasLocais(QStringLiteral("produtos"));
@@ -513,24 +509,24 @@ void TGenericoDb::CriaProdutos(QObject* contexto) {
 
 void TGenericoDb::CriaProdHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("prodhst"), kProducao);
-  indice(kRede, QStringLiteral("prodhst"), "EmpNum", "Empresa,Numero");
+  IndiceTabela(kRede, QStringLiteral("prodhst"), "EmpNum", "Empresa,Numero");
 }
 
 void TGenericoDb::CriaProdtHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("prodthst"), kProdutos);
-  indice(kRede, QStringLiteral("prodthst"), "EmpNum", "Empresa,Numero");
+  IndiceTabela(kRede, QStringLiteral("prodthst"), "EmpNum", "Empresa,Numero");
   AlargarColunasLocais(QStringLiteral("prodthst"));
 }
 
 void TGenericoDb::CriaMatPHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("matphst"), kMatPHst);
-  indice(kRede, QStringLiteral("matphst"), "EmpNum", "Empresa,Numero");
+  IndiceTabela(kRede, QStringLiteral("matphst"), "EmpNum", "Empresa,Numero");
 }
 
 void TGenericoDb::CriaProcHst(QObject*) { DeclararTabela(kRede, QStringLiteral("prochst"), kProcHst); }
 
 void TGenericoDb::CriaVisiEmp(QObject*) {
   DeclararTabela(kRede, QStringLiteral("visiemp"), kVisiEmp);
-  indice(kRede, QStringLiteral("visiemp"), "Descricao", "Descricao");
-  indice(kRede, QStringLiteral("visiemp"), "Apelido", "Apelido");
+  IndiceTabela(kRede, QStringLiteral("visiemp"), "Descricao", "Descricao");
+  IndiceTabela(kRede, QStringLiteral("visiemp"), "Apelido", "Apelido");
 }

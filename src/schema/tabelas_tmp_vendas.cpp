@@ -471,10 +471,6 @@ const ColunaDeclarada kTotExec[] = {
 
 const QString kTmp = QStringLiteral("Tmp");
 
-void indice(const char* tabela, const char* nome, const char* colunas) {
-  FormProceda->CriarIndice(kTmp, QLatin1String(tabela), QLatin1String(nome), QLatin1String(colunas));
-}
-
 }  // namespace
 
 void TGenericoDb::declararTmpVendas() {
@@ -506,48 +502,48 @@ void TGenericoDb::CriaTmpFPagar(QObject*) { DeclararTabela(kTmp, QStringLiteral(
 
 void TGenericoDb::CriaTmpReceTmp(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("recetmp"), kReceTmp);
-  indice("recetmp", "PrincipalSecundario", "PrincipalSecundario");
-  indice("recetmp", "AnoMes", "AnoMes");
-  indice("recetmp", "Data", "Data");
-  indice("recetmp", "DataCliente", "Data,Cliente");
-  indice("recetmp", "Cliente", "Cliente");
-  indice("recetmp", "ClienteData", "Cliente,DataVencimento");
-  indice("recetmp", "Custoprincipal", "CustoPrincipal");
-  indice("recetmp", "ValorPrevisto", "ValorPrevisto");
+  IndiceTabela(kTmp, "recetmp", "PrincipalSecundario", "PrincipalSecundario");
+  IndiceTabela(kTmp, "recetmp", "AnoMes", "AnoMes");
+  IndiceTabela(kTmp, "recetmp", "Data", "Data");
+  IndiceTabela(kTmp, "recetmp", "DataCliente", "Data,Cliente");
+  IndiceTabela(kTmp, "recetmp", "Cliente", "Cliente");
+  IndiceTabela(kTmp, "recetmp", "ClienteData", "Cliente,DataVencimento");
+  IndiceTabela(kTmp, "recetmp", "Custoprincipal", "CustoPrincipal");
+  IndiceTabela(kTmp, "recetmp", "ValorPrevisto", "ValorPrevisto");
 }
 
 void TGenericoDb::CriaTmpSangria(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("sangria"), kSangria);
-  indice("sangria", "Documento", "Documento");
+  IndiceTabela(kTmp, "sangria", "Documento", "Documento");
 }
 
 void TGenericoDb::CriaTmpMoviTot(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("movitot"), kMoviTot);
-  indice("movitot", "Codigo", "Codigo");
-  indice("movitot", "Grupo", "Grupo");
-  indice("movitot", "Descricao", "Descricao");
+  IndiceTabela(kTmp, "movitot", "Codigo", "Codigo");
+  IndiceTabela(kTmp, "movitot", "Grupo", "Grupo");
+  IndiceTabela(kTmp, "movitot", "Descricao", "Descricao");
 }
 
 void TGenericoDb::CriaTmpMoviment(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("moviment"), kMovimentTmp);
-  indice("moviment", "Codigo", "Codigo");
-  indice("moviment", "Documento", "Documento");
+  IndiceTabela(kTmp, "moviment", "Codigo", "Codigo");
+  IndiceTabela(kTmp, "moviment", "Documento", "Documento");
 }
 
 void TGenericoDb::CriaTmpRecPagTp(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("recpagtp"), kRecPagTp);
-  indice("recpagtp", "Cliente", "Cliente");
-  indice("recpagtp", "CliData", "Cliente,DataVencimento");
+  IndiceTabela(kTmp, "recpagtp", "Cliente", "Cliente");
+  IndiceTabela(kTmp, "recpagtp", "CliData", "Cliente,DataVencimento");
 }
 
 void TGenericoDb::CriaTmpMarca(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("marca"), kMarca);
-  indice("marca", "marca", "Primary");
+  IndiceTabela(kTmp, "marca", "marca", "Primary");
 }
 
 void TGenericoDb::CriaTmpParcela(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("parcela"), kParcela);
-  indice("parcela", "Vencimento", "Vencimento");
+  IndiceTabela(kTmp, "parcela", "Vencimento", "Vencimento");
 }
 
 void TGenericoDb::CriaTmpArqDistr(QObject*) { DeclararTabela(kTmp, QStringLiteral("arqdistr"), kArqDistr); }
@@ -555,27 +551,27 @@ void TGenericoDb::CriaTmpExtrat(QObject*) { DeclararTabela(kTmp, QStringLiteral(
 
 void TGenericoDb::CriaTmpFluxo(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("fluxo"), kFluxo);
-  indice("fluxo", "Recno", "Primary");
-  indice("fluxo", "documento", "documento");
+  IndiceTabela(kTmp, "fluxo", "Recno", "Primary");
+  IndiceTabela(kTmp, "fluxo", "documento", "documento");
 }
 
 void TGenericoDb::CriaTmpCustos(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("custos"), kCustos);
-  indice("custos", "CustoPrincipal", "CustoPrincipal,CustoSecundario");
-  indice("custos", "PrincipalSecundario", "PrincipalSecundario");
-  indice("custos", "Data", "Data");
-  indice("custos", "AnoMes", "AnoMes");
+  IndiceTabela(kTmp, "custos", "CustoPrincipal", "CustoPrincipal,CustoSecundario");
+  IndiceTabela(kTmp, "custos", "PrincipalSecundario", "PrincipalSecundario");
+  IndiceTabela(kTmp, "custos", "Data", "Data");
+  IndiceTabela(kTmp, "custos", "AnoMes", "AnoMes");
 }
 
 void TGenericoDb::CriaTmpPreExec(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("preexec"), kPreExec);
-  indice("preexec", "Custo", "Primary");
-  indice("preexec", "Valor", "Valor");
+  IndiceTabela(kTmp, "preexec", "Custo", "Primary");
+  IndiceTabela(kTmp, "preexec", "Valor", "Valor");
 }
 
 void TGenericoDb::CriaTmpTotExec(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("totexec"), kTotExec);
-  indice("totexec", "Custo", "Primary");
-  indice("totexec", "Valor", "Valor");
-  indice("totexec", "Posicao", "Posicao");
+  IndiceTabela(kTmp, "totexec", "Custo", "Primary");
+  IndiceTabela(kTmp, "totexec", "Valor", "Valor");
+  IndiceTabela(kTmp, "totexec", "Posicao", "Posicao");
 }

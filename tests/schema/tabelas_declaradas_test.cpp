@@ -63,7 +63,6 @@ const TabelaEsperada kTabelas[] = {
     {"pizza", true, 10, "recno", "obs", 1},
     {"pizzaterm", true, 5, "recno", "fatias", 1},
     // users and time clock
-    {"senhagr", false, 20, "recno", "direitos", 1},
     {"usuario", false, 12, "recno", "tipo", 2},
     {"vendedorgruposalario", false, 6, "recno", "qtdenivel", 1},
     {"ponto", false, 21, "recno", "micro", 2},
@@ -115,6 +114,12 @@ class TabelasDeclaradas : public TesteComBanco {
       EXPECT_EQ(colunas.last(), QLatin1String(t.ultima));
       EXPECT_EQ(Indices(t), QString::number(t.indices));
     }
+    // The old user table is a transit table: the users' declaration folds
+    // it into `vendedor` and drops it once empty.
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from information_schema.tables where table_schema='%1' and "
+                                   "table_name='senhagr'")
+                        .arg(Nome())),
+              QStringLiteral("0"));
     for (const auto& [tabela, linhas] : kSementes)
       EXPECT_EQ(Valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)), Nome()),
                 QString::number(linhas))
