@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 QString PastaWindows() { return QString(); }
 
@@ -18,3 +19,12 @@ void TocarSomArquivo(const QString& arquivo) {
     }
   }
 }
+
+QString NomeProdutoSistema(const QString&) {
+  QString nome = QSysInfo::prettyProductName();
+  const QString nucleo = QSysInfo::kernelType();
+  if (!nome.contains(nucleo, Qt::CaseInsensitive)) nome += QStringLiteral(" (") + nucleo + QLatin1Char(')');
+  return nome;
+}
+
+bool InspetorDePropriedadesAberto() { return false; }

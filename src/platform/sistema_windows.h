@@ -18,3 +18,15 @@ QString VersaoRecursoArquivo(const QString& arquivo);
 // Plays a sound file without waiting, through the desktop's sound player
 // (paplay or aplay) when one is installed; otherwise nothing happens.
 void TocarSomArquivo(const QString& arquivo);
+
+// The "ProductName" value under a key of the machine's registry
+// ("SOFTWARE\MICROSOFT\WINDOWS\CURRENTVERSION\" and the "WINDOWS NT" one).
+// There is no registry here: every key answers with this system's product
+// name as Qt reports it, always naming the kernel ("Debian GNU/Linux 13
+// (trixie)", "Ubuntu 24.04 LTS (linux)").
+QString NomeProdutoSistema(const QString& chave);
+
+// Whether the design environment's property inspector window is open (a
+// running copy then does not stop a second one). No such window exists here:
+// always false.
+bool InspetorDePropriedadesAberto();

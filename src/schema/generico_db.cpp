@@ -1,19 +1,43 @@
 #include "schema/generico_db.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressBar>
 #include <QSet>
 
+#include "shared/localizar.h"
 #include "shared/proceda.h"
 #include "shared/registro_tabelas.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 
 TGenericoDb* GenericoDb = nullptr;
+QString NumeroUsuarioEcf, MfAdicionalEcf, ModeloEcf, MarcaEcf, TipoEcf, NumeroFabricacao;
+
+namespace {
+
+// Drops the work tables an earlier run left behind, with the hub's routine
+// where the hub has one.
+template <class Hub>
+void apagarTemporarios(Hub& hub) {
+  if constexpr (requires { hub.ApagarTemporarios(); }) hub.ApagarTemporarios();
+}
+
+}  // namespace
 
 TGenericoDb::TGenericoDb(QObject* parent) : QObject(parent) {
   GenericoDb = this;
+  Empresa.setObjectName(QStringLiteral("Empresa"));
+  Versao.setObjectName(QStringLiteral("Versao"));
+  declararTabelas();
   registrarDeclaracoes();
+  // Esc on the hub skips a running walk ahead.
+  Vizinhos().InterromperCriacaoTabelas = [] { RegistroTabelas().Posicao = TRegistroTabelas::PosicaoEsc; };
 }
 
 TGenericoDb::~TGenericoDb() {
   RegistroTabelas().Limpar();
+  Vizinhos().InterromperCriacaoTabelas = [] {};
   if (GenericoDb == this) GenericoDb = nullptr;
 }
 
@@ -25,6 +49,12 @@ void TGenericoDb::Declarar(const QString& chave, Declaracao declaracao) {
 
 TGenericoDb::Declaracao TGenericoDb::DeclaracaoDe(const QString& chave) const {
   return m_declaracoes.value(chave.toLower(), nullptr);
+}
+
+bool TGenericoDb::ExecutaDeclaracao(const QString& chave, QObject* contexto) {
+  const Declaracao d = DeclaracaoDe(chave);
+  if (d) (this->*d)(contexto);
+  return d != nullptr;
 }
 
 void TGenericoDb::declararTabelas() {
@@ -44,16 +74,15 @@ void TGenericoDb::declararTabelas() {
   declararPessoas();
   declararMovimento();
   declararTrabalho();
+  declararSistema();
 }
 
 void TGenericoDb::registrarDeclaracoes() {
-  declararTabelas();
   TRegistroTabelas& registro = RegistroTabelas();
+  registro.Limpar();
+  // The declaration is looked up when the entry runs.
   auto registrar = [&](const QString& chave) {
-    const Declaracao d = DeclaracaoDe(chave);
-    registro.Registrar(chave, [this, d](QObject* contexto) {
-      if (d) (this->*d)(contexto);
-    });
+    registro.Registrar(chave, [this, chave](QObject* contexto) { ExecutaDeclaracao(chave, contexto); });
   };
   QSet<QString> vistos;
   for (const QString& chave : OrdemRegistro()) {
@@ -64,19 +93,90 @@ void TGenericoDb::registrarDeclaracoes() {
     if (!vistos.contains(chave.toLower())) registrar(chave);
 }
 
-void TGenericoDb::criarGrupo(Grupo grupo) {
+// ---------------------------------------------------------------------------
+// Creation
+
+void TGenericoDb::DataModuleCreate() {
+  TFormProceda& p = *FormProceda;
+  // The program's number and date formats are fixed ("." thousands, ","
+  // decimals, "/" dates), so only the server's date is taken here.
+  p.AcertarDataHora();
+  const QDate hoje = p.TextoParaData(p.DataDisplay.Text);
+  for (QString* identidade : {&NumeroUsuarioEcf, &MfAdicionalEcf, &ModeloEcf, &MarcaEcf, &TipoEcf, &NumeroFabricacao})
+    identidade->clear();
+
+  // The month's event table, created when it does not answer.
+  {
+    TConsulta trabalho;
+    if (!p.AbreQueryAviso(trabalho, &p.VarnelRede,
+                          QStringLiteral("select sistema,empresa from ") + TFormProceda::TabelaLogDoMes(hoje) +
+                              QStringLiteral(" limit 0,0"),
+                          false))
+      CriaLog(nullptr);
+  }
+
+  if (Variaveis && Variaveis->NomeModulo == QLatin1String("VARNEL FISCAL")) renomearExecutaveisAntigos();
+
+  registrarDeclaracoes();
+
+  // Users of the old user table are carried into the user table.
+  QString apelido;
+  LocalizarCampos(QStringLiteral("senhagr"), p.VarnelRede, QString(), QString(), QStringLiteral("apelido"), QString(),
+                  apelido);
+  if (!apelido.isEmpty()) {
+    ExecutaDeclaracao(QStringLiteral("senhagr"), nullptr);
+    ExecutaDeclaracao(QStringLiteral("vendedor"), nullptr);
+  }
+
+  QString recnoVersao;
+  LocalizarCampos(QStringLiteral("configversao"), p.VarnelRede, QString(), QString(), QStringLiteral("recno"),
+                  QString(), recnoVersao);
+  if (recnoVersao.isEmpty()) CriaConfigVersao(nullptr);
+
+  p.RegistraLog(QStringLiteral("Iniciando Sistemas"), QString());
+  apagarTemporarios(p);
+
+  // A companies table that cannot be read counts as holding companies.
+  p.MultiEmpresa.Text = p.ConsultaVazia(QStringLiteral("Empresa"), QStringLiteral("Descricao"), QString())
+                            ? QStringLiteral("N")
+                            : QStringLiteral("S");
+}
+
+void TGenericoDb::renomearExecutaveisAntigos() {
+  TFormProceda& p = *FormProceda;
+  for (const char* nome : {"control", "estoque", "caixa", "solvetra", "lumeneg", "cobranca", "bens", "relato",
+                           "telemkt", "dental"}) {
+    const QString base = p.PastaPrograma() + QLatin1Char('/') + QLatin1String(nome);
+    const QString executavel = base + QStringLiteral(".exe");
+    if (!QFileInfo::exists(executavel)) continue;
+    const QString antigo = base + QStringLiteral(".old");
+    p.ApagaArquivo(antigo);
+    p.RenomeiaArquivo(executavel, antigo, QStringLiteral("S"));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Registry walks
+
+void TGenericoDb::percorrerRegistro(const QString& inicio) {
   TFormProceda& p = *FormProceda;
   TRegistroTabelas& registro = RegistroTabelas();
-  p.LimparDefinicoes();
+  if (p.Progresso) {
+    p.Progresso->setMaximum(TRegistroTabelas::Maximo);
+    p.Progresso->setValue(0);
+  }
   p.IniciarVerificacaoEstrutura();
   for (registro.Posicao = 0; registro.Posicao < registro.Quantidade() && registro.Posicao < TRegistroTabelas::Maximo;
        ++registro.Posicao) {
     const EntradaRegistro& e = registro.Entrada(registro.Posicao);
-    const bool local = e.Chave.startsWith(QLatin1String("loc\\"), Qt::CaseInsensitive);
-    const bool tmp = e.Chave.startsWith(QLatin1String("tmp\\"), Qt::CaseInsensitive);
+    // The screen repaints during a long walk (and Esc can skip ahead).
+    QCoreApplication::processEvents();
+    p.LimparDefinicoes();
+    const QString prefixo = e.Chave.left(3).toLower();
+    if (!inicio.isEmpty() && prefixo != inicio) continue;
+    QObject* remetente = (inicio.isEmpty() && prefixo != QLatin1String("loc")) ? nullptr : &Empresa;
     try {
-      if (grupo == Grupo::Rede && !local && !tmp) e.Declaracao(nullptr);
-      if ((grupo == Grupo::Local && local) || (grupo == Grupo::Tmp && tmp)) e.Declaracao(&p);
+      e.Declaracao(remetente);
     } catch (const ErroBanco& erro) {
       // A table that cannot be brought to its declaration does not stop the
       // others.
@@ -86,9 +186,13 @@ void TGenericoDb::criarGrupo(Grupo grupo) {
   p.EncerrarVerificacaoEstrutura();
 }
 
-void TGenericoDb::CriaTodosArquivos() { criarGrupo(Grupo::Rede); }
-void TGenericoDb::CriaArquivosLocais() { criarGrupo(Grupo::Local); }
-void TGenericoDb::CriaArquivosTmp() { criarGrupo(Grupo::Tmp); }
+void TGenericoDb::CriaTodosArquivos() { percorrerRegistro(QString()); }
+void TGenericoDb::CriaTodosArquivosLocais() { percorrerRegistro(QStringLiteral("loc")); }
+void TGenericoDb::CriaTodosArquivosTmp() { percorrerRegistro(QStringLiteral("tmp")); }
+void TGenericoDb::CriaTodosArquivosRpt() { percorrerRegistro(QStringLiteral("rpt")); }
+
+// ---------------------------------------------------------------------------
+// The event table
 
 QString TGenericoDb::NomeTabelaLog(const QString& dataDisplay) {
   const QDate data = QDate::fromString(dataDisplay.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -97,6 +201,7 @@ QString TGenericoDb::NomeTabelaLog(const QString& dataDisplay) {
 
 void TGenericoDb::CriaLog(QObject*) {
   TFormProceda& p = *FormProceda;
+  p.AcertarDataHora();
   p.DefineCampo(QStringLiteral("Sistema"), QStringLiteral("varchar"), QStringLiteral("20"));
   p.DefineCampo(QStringLiteral("Data"), QStringLiteral("DateTime"));
   p.DefineCampo(QStringLiteral("Usuario"), QStringLiteral("varchar"), QStringLiteral("40"));

@@ -19,17 +19,35 @@ public:
   // marker.
   using Declaracao = void (TGenericoDb::*)(QObject* contexto);
 
-  // Creation passes: every registered declaration of a group, walked with
-  // the registry's position counter (the hub's Esc key moves it forward).
-  // Network tables are declared without a context, the others with the hub
-  // as the local marker.
+  // The creation handler of the data module, run once per program run
+  // after the hub is connected: the month's event table, the older
+  // programs' executables moved aside, the registry filled, the old user
+  // table carried over, the version table's row, the start logged, leftover
+  // work tables dropped and the multi-company setting decided.
+  void DataModuleCreate();
+
+  // Registry walks: each runs the declarations of its entries in registry
+  // order. All entries (the local ones with the companies query as sender),
+  // the "loc\" entries, the "tmp\" entries, the "rpt" entries (none so far).
   void CriaTodosArquivos();
-  void CriaArquivosLocais();
-  void CriaArquivosTmp();
+  void CriaTodosArquivosLocais();
+  void CriaTodosArquivosTmp();
+  void CriaTodosArquivosRpt();
+
+  // Senders the declarations tell apart: the companies query (the local
+  // variant of a table that may live on either side) and the version query
+  // (the local copy of the version table).
+  QObject Empresa;
+  QObject Versao;
 
   // The event table of the month of the server date: "lg" + MM + YYYY.
   void CriaLog(QObject* contexto = nullptr);
   static QString NomeTabelaLog(const QString& dataDisplay);
+
+  // The companies of the installation and the version table (network
+  // table, or its local copy with the `Versao` sender).
+  void CriaEmpresa(QObject* contexto = nullptr);
+  void CriaConfigVersao(QObject* contexto = nullptr);
 
   // The counter table (one seeded row) and the dollar rates.
   void CriaContador(QObject* contexto = nullptr);
@@ -209,6 +227,8 @@ public:
   static const QStringList& OrdemRegistro();
   // The declaration bound to a registry key (case ignored); null when none.
   Declaracao DeclaracaoDe(const QString& chave) const;
+  // Runs the declaration bound to a key; false when none is bound.
+  bool ExecutaDeclaracao(const QString& chave, QObject* contexto);
 
   // Printed-form layouts of the terminal (product invoice, service invoice,
   // bill) with their default rows, and the work tables of their print runs.
@@ -304,8 +324,11 @@ protected:
   void Declarar(const QString& chave, Declaracao declaracao);
 
 private:
-  enum class Grupo { Rede, Local, Tmp };
-  void criarGrupo(Grupo grupo);
+  // A walk over the registry: the entries whose name begins with `inicio`
+  // (all when empty).
+  void percorrerRegistro(const QString& inicio);
+  // Moves the executables of the suite's older separate programs aside.
+  void renomearExecutaveisAntigos();
   // Fills the hub's registry: the keys of OrdemRegistro() in order (a key
   // whose declaration is not bound yet declares nothing), then any bound key
   // that the order does not name.
@@ -329,11 +352,15 @@ private:
   void declararTrabalho();
   bool internetLigada() const { return InternetLigada && InternetLigada(); }
   void converterUsuariosAntigos();
-  // A key or index of a declared table (`colunas` "Primary" for the primary
-  // key on `nome`).
+  void declararSistema();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };
 
 // The program's one schema data module (null until created).
 extern TGenericoDb* GenericoDb;
+
+// The identity of the attached fiscal printer, kept for the fiscal printer
+// layer: user number, additional-memory letter, model, brand, printer type
+// and fabrication number. Emptied when the data module is created.
+extern QString NumeroUsuarioEcf, MfAdicionalEcf, ModeloEcf, MarcaEcf, TipoEcf, NumeroFabricacao;

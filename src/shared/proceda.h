@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -399,6 +400,9 @@ public:
                          QWidget* titulo3, const QString& modo);
   // The printer's paper into `ComprimentoPapelImpressora`/`AlturaPapelImpressora`.
   void LeTamanhoPapel();
+
+  // The platform's picture and the copy of it the main window shows.
+  QPixmap Windows, Plataforma;
 
   // The maker's web address (may be replaced by sitevarnel.ini).
   QString EnderecoSite = QStringLiteral("www.varnel.com.br");

@@ -91,8 +91,8 @@ class TabelasDeclaradas : public TesteComBanco {
  protected:
   void Iniciar(TGenericoDb& modulo) {
     modulo.CriaTodosArquivos();
-    modulo.CriaArquivosLocais();
-    modulo.CriaArquivosTmp();
+    modulo.CriaTodosArquivosLocais();
+    modulo.CriaTodosArquivosTmp();
   }
   QString Banco(const TabelaEsperada& t) const { return t.tmp ? Nome() + QStringLiteral("tmp") : Nome(); }
   QString Colunas(const TabelaEsperada& t) {

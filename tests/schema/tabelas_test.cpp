@@ -95,7 +95,7 @@ TEST_F(Tabelas, ServidorVazioRecebeAsTabelasDeclaradasUmaVezSo) {
   TGenericoDb modulo;
   for (int vez = 0; vez < 2; ++vez) {
     modulo.CriaTodosArquivos();
-    modulo.CriaArquivosLocais();
+    modulo.CriaTodosArquivosLocais();
   }
   for (const CasoTabela& c : kTabelas) {
     const QString t = QString::fromLatin1(c.tabela);

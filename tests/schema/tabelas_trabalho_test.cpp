@@ -29,8 +29,8 @@ protected:
 TEST_F(TabelasTrabalho, TabelasLocaisEDeRascunho) {
   Conectar();
   TGenericoDb db;
-  db.CriaArquivosLocais();
-  db.CriaArquivosTmp();
+  db.CriaTodosArquivosLocais();
+  db.CriaTodosArquivosTmp();
   db.CriaTmpPrintTmp();
   db.CriaIcEmLv();
   EXPECT_TEXTO(Colunas(Nome(), "itbalcao"), QStringLiteral("48"));

@@ -1,0 +1,32 @@
+// One running copy of the program per machine and session. The first copy
+// holds a lock file in the program folder and listens on a local socket; a
+// later copy finds the lock held, asks the running copy to come forward
+// through the socket and ends.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class TInstanciaUnica : public QObject {
+  Q_OBJECT
+public:
+  explicit TInstanciaUnica(const QString& pastaPrograma, QObject* parent = nullptr);
+  ~TInstanciaUnica() override;
+
+  // True when this is the only copy (it then answers later copies); false
+  // when another copy runs, which has been asked to come forward.
+  bool Obter();
+  // Run in the running copy when a later copy asks for it.
+  std::function<void()> AoChamar;
+
+  // The socket name of a program folder in this user's session.
+  static QString NomeServidor(const QString& pastaPrograma);
+
+private:
+  QString m_pasta;
+  QLockFile m_trava;
+  QLocalServer m_servidor;
+};
