@@ -30,6 +30,7 @@ TGenericoDb::Declaracao TGenericoDb::DeclaracaoDe(const QString& chave) const {
 void TGenericoDb::declararTabelas() {
   Declarar(QStringLiteral("lg"), &TGenericoDb::CriaLog);
   declararContador();
+  declararReplicacao();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

@@ -34,6 +34,10 @@ public:
   void CriaContador(QObject* contexto = nullptr);
   void CriaDolar(QObject* contexto = nullptr);
 
+  // The replication queue and the remote server's address (local tables).
+  void CriaSincronia(QObject* contexto = nullptr);
+  void CriaIpSincronia(QObject* contexto = nullptr);
+
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();
   // The declaration bound to a registry key (case ignored); null when none.
@@ -54,6 +58,7 @@ private:
   void registrarDeclaracoes();
   void declararTabelas();
   void declararContador();
+  void declararReplicacao();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

@@ -155,12 +155,6 @@ bool TFormProceda::ExecutaLocal(const QString& sql) {
   }
 }
 
-void TFormProceda::EnfileirarReplicacao(const QString&, const QString&) {
-  if (!ReplicacaoLigada) return;
-  // The replication queue is written by the replication layer; until it is
-  // part of the program nothing is queued.
-}
-
 void TFormProceda::AtualizarDigestoFiscal(const QString&, const QString&, const QString&) {
   // The fiscal row digests are kept by the fiscal integrity layer; until it
   // is part of the program there is nothing to recompute.
