@@ -141,7 +141,9 @@ void TConexao::conectarInterno() {
   QByteArray host = HostName.trimmed().toLatin1();
   QByteArray socket;
   unsigned porta = Port;
-  if (ehHostLocal(HostName)) {
+  // A loopback address with a port of its own names another server of this
+  // machine, not the program's local one.
+  if (ehHostLocal(HostName) && (Port == 3306 || Port == 0 || Port == ServidorLocal().Porta)) {
     const EnderecoServidor local = ServidorLocal();
     if (!local.Socket.isEmpty()) {
       host = "localhost";

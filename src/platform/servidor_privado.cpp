@@ -95,6 +95,10 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     if (instalar.isEmpty()) return falha(QStringLiteral("Programa mariadb-install-db não encontrado"));
     QDir(PastaDados()).removeRecursively();
     QProcess p;
+    QDir().mkpath(m_pasta + QStringLiteral("/tmp"));
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("TMPDIR"), m_pasta + QStringLiteral("/tmp"));
+    p.setProcessEnvironment(ambiente);
     QStringList args = {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + PastaDados(),
                         QStringLiteral("--auth-root-authentication-method=normal"),
                         QStringLiteral("--skip-test-db")};
@@ -116,6 +120,9 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     f.write(QByteArray::number(porta));
   }
   QFile::remove(Socket());
+  // Its own scratch folder: nothing outside can pull the server's temporary
+  // files from under it.
+  QDir().mkpath(m_pasta + QStringLiteral("/tmp"));
   QStringList args = {QStringLiteral("--no-defaults"),
                       QStringLiteral("--datadir=") + PastaDados(),
                       QStringLiteral("--socket=") + Socket(),
@@ -123,6 +130,7 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
                       QStringLiteral("--bind-address=127.0.0.1"),
                       QStringLiteral("--pid-file=") + m_pasta + QStringLiteral("/mysqld.pid"),
                       QStringLiteral("--log-error=") + m_pasta + QStringLiteral("/mysqld.log"),
+                      QStringLiteral("--tmpdir=") + m_pasta + QStringLiteral("/tmp"),
                       QStringLiteral("--lower-case-table-names=1"),
                       QStringLiteral("--character-set-server=latin1"),
                       QStringLiteral("--collation-server=latin1_swedish_ci"),

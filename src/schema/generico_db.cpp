@@ -75,6 +75,7 @@ void TGenericoDb::declararTabelas() {
   declararMovimento();
   declararTrabalho();
   declararSistema();
+  declararReplicacao();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

@@ -222,6 +222,9 @@ public:
   void CriaTmpFimDia(QObject* contexto = nullptr);
   void CriaTmpEmpresaV(QObject* contexto = nullptr);
   void CriaTmpSintegra(QObject* contexto = nullptr);
+  // The replication queue and the remote server's address (local tables).
+  void CriaSincronia(QObject* contexto = nullptr);
+  void CriaIpSincronia(QObject* contexto = nullptr);
 
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();
@@ -353,6 +356,7 @@ private:
   bool internetLigada() const { return InternetLigada && InternetLigada(); }
   void converterUsuariosAntigos();
   void declararSistema();
+  void declararReplicacao();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

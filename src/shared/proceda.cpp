@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 #include "platform/aplicacao.h"
+#include "platform/inicio_windows.h"
 #include "platform/servidor_privado.h"
 #include "shared/mensagem.h"
 #include "shared/pastas_trabalho.h"
@@ -65,9 +67,12 @@ TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWid
   VarnelCaptura.ReadOnly = true;
   VarnelRede.AfterConnect = [this] { VarnelRedeAfterConnect(); };
   DefinirNomesBancos();
+  ligarTimers();
 }
 
 TFormProceda::~TFormProceda() {
+  // The program ended normally: its running marker goes.
+  QFile::remove(ArquivoMarcador());
   if (FormProceda == this) FormProceda = nullptr;
 }
 
@@ -376,16 +381,92 @@ void TFormProceda::GravaPerfilPais(const QString& pais) {
 // ---------------------------------------------------------------------------
 // Creation
 
+namespace {
+
+// Module folders below the install folder: started from one of them, the
+// program folder is its parent.
+const char* const kSubpastasModulo[] = {"varnel/frente", "varnel/restaurante", "varnel/posto",
+                                         "varnel/oficina", "varnel/otica",      "varnel/clinica"};
+
+// The module catalogue: module name and its short code.
+const char* const kModulos[][2] = {
+    {"ESTOQUE", "EST"},         {"FRENTE DE CAIXA", "FCX"}, {"BALCAO", "BAL"},       {"OFICINA", "OFI"},
+    {"RESTAURANTE", "RES"},     {"POSTO", "PST"},           {"OTICA", "OTC"},        {"ODONTO", "ODO"},
+    {"FARMACIA", "FAR"},        {"FINANCEIRO", "FIN"},      {"NFE", "NFE"},          {"SPED", "SPD"},
+    {"SINTEGRA", "SIN"},        {"SPEDPISCOFINS", "SPC"},   {"RELATO", "REL"},       {"GRAFICO", "GRF"},
+    {"QUORELL", "QRL"},         {"KELVAR", "KLV"},          {"TESSARA", "TSS"},      {"MELVORA", "MLV"},
+    {"PRODUCAO", "PRD"},        {"SINDICATO", "SND"},       {"LOCACAO", "LOC"},      {"PAF", "PAF"}};
+
+}  // namespace
+
+QString TFormProceda::PastaProgramaDe(const QString& pastaInicial) {
+  QString pasta = QDir::cleanPath(pastaInicial);
+  for (const char* sub : kSubpastasModulo) {
+    const QString caminho = QString::fromLatin1(sub);
+    const QString modulo = caminho.section(QLatin1Char('/'), 1);
+    if (pasta.endsWith(QLatin1Char('/') + caminho, Qt::CaseInsensitive))
+      return pasta.left(pasta.size() - modulo.size() - 1);
+  }
+  return pasta;
+}
+
+QString TFormProceda::CodigoMaquina(const QString& texto) {
+  QString r;
+  for (QChar c : texto) r += QString::number(c.unicode());
+  return r;
+}
+
+void TFormProceda::passoSplash() { Vizinhos().PassoSplash(); }
+
+// The local server check: ask its version; without an answer start the
+// program's own server and ask again.
+void TFormProceda::verificarServidorLocal() {
+  QString versao = ConsultaServidor(VarnelLocal, QStringLiteral("versao"));
+  if (versao.isEmpty()) {
+    IniciarServidorLocal();
+    versao = ConsultaServidor(VarnelLocal, QStringLiteral("versao"));
+  }
+  if (!versao.isEmpty()) {
+    SubstituirServidorAntigo(versao);
+    return;
+  }
+  MostrarMensagem(QStringLiteral("Não consegui ativar o MySql e não encontrei a pasta ") + PastaPrograma() +
+                      QStringLiteral("/mysql para proceder a reinstalação verifique !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+}
+
 void TFormProceda::FormCreate() {
-  DataBase.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-  QDir().mkpath(PastaPrograma() + QStringLiteral("/mysql/data"));
-  DefinirNomesBancos();
+  // The program's number and date formats are fixed (the routines format
+  // their own texts; nothing reads the locale's separators).
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  LimparDefinicoes();
+  passoSplash();
   // The working folders and the picture library (a failure is ignored).
   try {
     TApoioProceda apoio;
     apoio.CriaIcones();
   } catch (...) {
   }
+  passoSplash();
+
+  InfoMaquina.Text = CodigoMaquina(SerialVolume(PastaPrograma()) + QString::number(RevisaoMaisTipoProcessador()));
+  DataBase.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  const QString pasta = PastaProgramaDe(PastaPrograma());
+  if (pasta != PastaPrograma()) {
+    DiretorioPravelo.Text = pasta;
+    NomePastaSistema = QFileInfo(pasta).fileName();
+  }
+  passoSplash();
+  // The server's folder; its databases are created by the server itself.
+  // Every path is built from the program folder, so the process's current
+  // folder is left as it is.
+  QDir().mkpath(PastaPrograma() + QStringLiteral("/mysql"));
+  TipoVideo(this);
+  DefinirNomesBancos();
+  const QString segundaLinhaCredenciais = lerLinhas(arquivoPrograma(kCredenciais), 2).value(1);
+  passoSplash();
+  LogoSql.load(PastaPrograma() + QStringLiteral("/bmp/lgreg.bmp"));
+
   // Where the local connections find the server: a server named by the
   // environment, otherwise the program's own in its folder.
   const QByteArray socket = qgetenv("VARNEL_DB_SOCKET");
@@ -396,23 +477,80 @@ void TFormProceda::FormCreate() {
   } else {
     DefinirServidorLocal(ServidorPrivado(PastaPrograma() + QStringLiteral("/mysql")).Endereco());
   }
-
-  // Local server check: ask its version, start it when there is no answer.
-  QString versao;
-  try {
-    versao = ConsultaServidor(VarnelLocal, QStringLiteral("versao"));
-  } catch (const ErroBanco&) {
-  }
-  if (versao.isEmpty()) IniciarServidorLocal();
+  verificarServidorLocal();
+  passoSplash();
+  DefinirNomesBancos();
 
   if (Vizinhos().ConfigMySql) Vizinhos().ConfigMySql(0, QStringLiteral("CRIACAO"));
   PrepararConexoes();
-  Tmp.Connect();
+  passoSplash();
+
+  try {
+    Tmp.Connect();
+  } catch (const ErroBanco&) {
+    for (TConexao* c : {&Tmp, &ZComparador, &zCriar, &VarnelCaptura, &VarnelLocal})
+      c->Password = segundaLinhaCredenciais;
+    Tmp.Connect();
+  }
+  passoSplash();
   if (!IpServidor.Text.isEmpty()) {
     VarnelRede.HostName = IpServidor.Text;
     TmpRede.HostName = IpServidor.Text;
   }
   VarnelRede.Disconnect();
   VarnelRede.Connect();
+  passoSplash();
   CarregaPerfilPais();
+  passoSplash();
+  NomePastaSistema = QFileInfo(PastaPrograma()).fileName();
+  passoSplash();
+
+  CatalogoModulos.clear();
+  for (const auto& m : kModulos) CatalogoModulos.append({QString::fromLatin1(m[0]), QString::fromLatin1(m[1])});
+
+  Vizinhos().MudarLegendaSplash(QStringLiteral("Verificando Impressoras Instaladas"));
+  GuardarImpressoraPadrao();
+  Vizinhos().MudarLegendaSplash(QStringLiteral("Verificação Concluída"));
+  passoSplash();
+
+  if (!BibliotecaClienteBancoPresente()) {
+    MostrarMensagem(ApelidoUsuario.Text +
+                        QStringLiteral(", está faltando o arquivo DLL (Libmysql41.dll) não será possível continuar, "
+                                       "por favor Verifique."),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    EncerrarPrograma(0);
+  }
+}
+
+void TFormProceda::ApagarTemporarios() {
+  const QString legenda = Vizinhos().LegendaSplash();
+  Vizinhos().MudarLegendaSplash(QStringLiteral("Apagando arquivos temporários"));
+  Vizinhos().MaximoSplash(600);
+  // The work tables of an earlier run, read from the server's own catalogue.
+  auto tabelasTmp = [this](const QString& banco) {
+    QStringList nomes;
+    TConsulta q(&Tmp);
+    q.SetSQL(QStringLiteral("select table_name from information_schema.tables where table_schema=") +
+             TextoSql(banco));
+    try {
+      q.Open();
+      for (; !q.Eof(); q.Next()) nomes << q.Fields(0).AsString();
+    } catch (const ErroBanco&) {
+    }
+    return nomes;
+  };
+  auto nomeSql = [](QString nome) { return QLatin1Char('`') + nome.replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`'); };
+  for (const QString& tabela : tabelasTmp(Tmp.Database)) {
+    passoSplash();
+    Vizinhos().MudarLegendaSplash(legenda + QStringLiteral(" [ tmp/") + tabela + QStringLiteral(" ]"));
+    if (tabela.toLower().startsWith(QLatin1String("tmp")))
+      ExecutaSqlTmp(QStringLiteral("drop table ") + nomeSql(tabela), false);
+  }
+  for (const QString& tabela : tabelasTmp(VarnelLocal.Database)) {
+    passoSplash();
+    if (tabela.toLower().startsWith(QLatin1String("tmp")))
+      ExecutaSqlLocal(QStringLiteral("drop table ") + nomeSql(tabela), false, true);
+  }
+  Vizinhos().MudarLegendaSplash(QStringLiteral("Apagando arquivos temporários"));
+  Vizinhos().MudarLegendaSplash(legenda);
 }

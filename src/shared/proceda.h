@@ -11,7 +11,13 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QPixmap>
+#include <QSet>
 #include <functional>
+#include <memory>
 
 #include "platform/banco.h"
 #include "shared/catalogos.h"
@@ -474,6 +480,74 @@ public:
   // table names).
   QString NomePastaSistema;
 
+  // --- start-up, replication of statements, timers and user activity ------
+  // Drops the work tables ("tmp..." names) an earlier run left in the tmp and
+  // local databases.
+  void ApagarTemporarios();
+  // Asks whether to back up outside this computer now and opens the backup.
+  void OferecerBackup();
+  // Disables the nine hub timers.
+  void DesligaTimers();
+  // The running marker of the active module: "<folder>/<module>.txt", the
+  // module's name without blanks, in lower case.
+  QString ArquivoMarcador() const;
+  // The machine identifier written into `InfoMaquina`.
+  static QString CodigoMaquina(const QString& texto);
+  // The program folder for a start folder: a module sub-folder gives its parent.
+  static QString PastaProgramaDe(const QString& pastaInicial);
+  // The module catalogue (name, short code), filled at creation.
+  QList<QPair<QString, QString>> CatalogoModulos;
+  QPixmap LogoSql;
+
+  // Tables never queued, comma separated (the terminal configuration loader
+  // sets it; a fiscal printer adds "tributo" and "formapag").
+  static QString ListaTabelasSemReplicacao(bool impressoraFiscal);
+  QString TabelasSemReplicacao = ListaTabelasSemReplicacao(false);
+  // True when the table is one of that list (whole names only).
+  bool TabelaSemReplicacao(const QString& tabela) const;
+  void RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
+                          const QString& sql, const QString& registroOrigem);
+  void RegistrarInclusao(TConsulta& dataset, const QString& tabela, const QString& recno);
+  // One replay: starts a probe, then runs the unsent queue on the remote
+  // server when the last probe found it.
+  void TempoReplicacaoTimer();
+  // TCP probe of the remote server ("host" or "host:port", port 3306 by
+  // default); sets the reachability flag.
+  bool TestarServidorReplicacao(const QString& host);
+  // The reachability flag: "1" when the remote server answered the last probe.
+  QString ServidorReplicacaoAlcancado() const;
+  // Reloads the local data from the remote server with the dump and client
+  // programs; `extras` follow the database name of the dump.
+  bool CargaDadosServidor(const QString& extras);
+
+  // Messenger active (terminal option, set by the configuration loader).
+  bool QuorelAtivo = false;
+  void RelogioTimer();
+  void BloqueioAtualizacaoTimer();
+  void TempoAlertaTimer();
+  void TimerQuorelTimer();
+  void TimerSaidaQuorellAlertaTimer();
+  void MostrarAlertaQuorel(const QString& titulo, const QString& ligacao, const QString& remetente, int tag);
+  void TempoFilmeTimer();
+  void EncerrarSessao();
+  int NumeroAleatorio(int faixa, int janelaMinutos);
+  // Whether the programmed backup is due at `agora` (time of day "hh:mm",
+  // last backup "dd/MM/yyyy hh:mm:ss").
+  static bool BackupProgramadoDevido(const QDateTime& agora, const QString& horaBackup, const QString& ultimoBackup);
+
+private:
+  struct EstadoSondagem;
+  std::shared_ptr<EstadoSondagem> m_sondagem;
+  // Rows that ran on the remote server but could not be stamped here: the
+  // next replay stamps them without running them again.
+  QSet<qint64> m_executadasSemCarimbo;
+  void iniciarSondagem();
+  // `alcancado`: what the probes had found when the replay began.
+  void replicarFila(bool alcancado);
+  void ligarTimers();
+  void verificarServidorLocal();
+  void passoSplash();
+
 private:
   bool m_servidorTestado = false;
   QString arquivoPrograma(const QString& nome) const;
@@ -518,3 +592,11 @@ bool ExecutaSqlLocal(const QString& sql, bool mostrar = false, bool log = true);
 qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"),
                    const QString& condicao = QString());
 bool CriarTabela(const QString& tabela, const QString& banco, const QString& classe);
+
+// Timer helpers of the sale screens: restart the count from now, stop, and
+// enable only when the timer's "Tag" property is 1.
+void ReiniciarTimer(QTimer& timer);
+void PararTimer(QTimer& timer);
+void AtivarTimerPorTag(QTimer& timer);
+// True while a process of that executable name (or full path) runs.
+bool ProcessoAtivo(const QString& executavel);

@@ -155,12 +155,6 @@ bool TFormProceda::ExecutaLocal(const QString& sql) {
   }
 }
 
-void TFormProceda::EnfileirarReplicacao(const QString&, const QString&) {
-  if (!ReplicacaoLigada) return;
-  // The replication queue is written by the replication layer; until it is
-  // part of the program nothing is queued.
-}
-
 void TFormProceda::RegistrarEvento(const QString& operacao, const QString& detalhe) {
   RegistraLog(operacao, detalhe);
   if (AoRegistrarEvento) AoRegistrarEvento(operacao, detalhe);

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -39,6 +40,8 @@ struct ArgumentosPesquisaCombo {
   QWidget* ControleRetorno = nullptr;
   QWidget* ProximoControle = nullptr;
 };
+// Stand-in of the backup window: says the backup is not available yet.
+void BackupIndisponivel(int tipo, const QString& pasta);
 
 struct ServicosVizinhos {
   // The shell's two search windows; the hub's PesquisaF3 and PesquisaCombo
@@ -95,6 +98,27 @@ struct ServicosVizinhos {
   std::function<void(const QString& texto)> Aviso;
   // The file-transfer window's download of a file into a local folder.
   std::function<void(const QString& pasta, const QString& caminhoRemoto, const QString& arquivo)> InternetReceber;
+
+  // --- start-up splash, backup window, messenger, inactivity film ----------
+  // The start-up splash window: one step of its gauge, its caption (read and
+  // set) and the gauge's maximum. Without a splash nothing shows.
+  std::function<void()> PassoSplash = [] {};
+  std::function<QString()> LegendaSplash = [] { return QString(); };
+  std::function<void(const QString& legenda)> MudarLegendaSplash = [](const QString&) {};
+  std::function<void(int maximo)> MaximoSplash = [](int) {};
+  // The zip backup of a folder in the backup window (`TBackupArq.BackupGenerico`):
+  // kind 1 the external backup offer, 3 the automatic one on leaving, 6 the
+  // programmed one.
+  std::function<void(int tipo, const QString& pasta)> BackupGenerico = BackupIndisponivel;
+  // The messenger's slide-in pop-up (`TQuorelDisplay`): its memo lines and
+  // the tag of its memo and side picture. No messenger yet: nothing shows.
+  std::function<void(const QStringList& linhas, int tag)> QuorelDisplay = [](const QStringList&, int) {};
+  // The messenger's task-alert window (`TQuorelAgendamentoTarefas`): open and close.
+  std::function<void()> AlertaTarefas = [] {};
+  std::function<void()> FecharAlertaTarefas = [] {};
+  // The inactivity film (`TMktFilme.TocarFilmeMascote`), shown modally. No
+  // film yet: nothing shows.
+  std::function<void()> FilmeInatividade = [] {};
 };
 
 // The stand-ins of the entries above.

@@ -42,7 +42,8 @@ TEST_F(RegistroEventos, PrimeiroEventoCriaATabelaDoMesEGravaALinha) {
   EXPECT_EQ(q.FieldByName(QStringLiteral("Usuario")).AsString(), QStringLiteral("Maria"));
   EXPECT_EQ(q.FieldByName(QStringLiteral("Operacao")).AsString(), QStringLiteral("Abertura De Caixa Extraordinar"));
   EXPECT_EQ(q.FieldByName(QStringLiteral("Detalhe")).AsString(),
-            QStringLiteral("[Versão:1.0] [Micro:InfoMaquina]\r\ntroco dagua 10 x  y"));
+            QStringLiteral("[Versão:1.0] [Micro:") + Proceda->InfoMaquina.Text +
+                QStringLiteral("]\r\ntroco dagua 10 x  y"));
   EXPECT_EQ(q.FieldByName(QStringLiteral("empresa")).AsString(), QStringLiteral("MATRIZ"));
   EXPECT_EQ(q.FieldByName(QStringLiteral("Data")).AsDateTime().date(), QDate::currentDate());
 }

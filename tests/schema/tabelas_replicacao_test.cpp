@@ -1,0 +1,213 @@
+// Replication through the queue tables: statements queued by ExecutaSql,
+// replayed on a second server of this machine, and the reload of the local
+// data from that server.
+#include "support/teste.h"
+
+#include <QTimer>
+
+#include "platform/servidor_privado.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+
+namespace {
+
+const QString kCriarVenda =
+    QStringLiteral("create table venda (recno int auto_increment primary key, numero varchar(20), total double, "
+                   "data date)");
+
+// A hub with the replication tables and a `venda` table on the local data.
+class FilaReplicacao : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    m_schema = std::make_unique<TGenericoDb>();
+    m_schema->CriaSincronia(Proceda.get());
+    m_schema->CriaIpSincronia(Proceda.get());
+    Sql(kCriarVenda, Nome());
+    Proceda->ReplicacaoLigada = true;
+    Proceda->NumeroCaixa.Text = QStringLiteral("007");
+  }
+  void TearDown() override {
+    m_schema.reset();
+    TesteComBanco::TearDown();
+  }
+  // One column of the queue, row after row.
+  QString Fila(const QString& coluna) {
+    return Valor(QStringLiteral("select group_concat(%1 order by recno separator '|') from sincronia").arg(coluna),
+                 Nome());
+  }
+  QString Pendentes() {
+    return Valor(QStringLiteral("select count(*) from sincronia where escreveuservidor is null"), Nome());
+  }
+  std::unique_ptr<TGenericoDb> m_schema;
+};
+
+TEST_F(FilaReplicacao, SoTabelasForaDaListaPorNomeInteiroEntramNaFila) {
+  const struct {
+    const char* tabela;
+    bool enfileira;
+  } casos[] = {{"venda", true}, {"caixa", true},     {"os", true},        {"osdet", true},
+               {"empresa", true}, {"itbalcao", false}, {"caixahst", false}, {"sincronia", false}};
+  for (const auto& c : casos)
+    EXPECT_EQ(Proceda->TabelaSemReplicacao(QString::fromLatin1(c.tabela)), !c.enfileira) << c.tabela;
+  EXPECT_TRUE(TFormProceda::ListaTabelasSemReplicacao(true).contains(QStringLiteral(",tributo,formapag,")));
+  EXPECT_FALSE(TFormProceda::ListaTabelasSemReplicacao(false).contains(QStringLiteral("tributo")));
+
+  // A successful statement is queued with double quotes made single; a
+  // failed one, a work table and an excluded table are not.
+  EXPECT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero) values (\"VN-1\")")));
+  EXPECT_FALSE(ExecutaSql(QStringLiteral("insert into vendaxx (numero) values ('VN-2')")));
+  EXPECT_TRUE(ExecutaSql(QStringLiteral("create temporary table lixo (a int)")));
+  Proceda->EnfileirarReplicacao(QStringLiteral("delete from itbalcao"), QStringLiteral("itbalcao"));
+  EXPECT_EQ(Fila(QStringLiteral("conteudospesquisacomando")), QStringLiteral("insert into venda (numero) values ('VN-1')"));
+  EXPECT_EQ(Fila(QStringLiteral("concat(arquivo,',',funcao,',',microorigem,',',isnull(escreveuservidor))")),
+            QStringLiteral("venda,sql,007,1"));
+}
+
+TEST_F(FilaReplicacao, InclusaoEnfileiraColunasPreenchidasSemRecno) {
+  Sql(QStringLiteral("insert into venda (numero,total,data) values ('VN-9',12.5,null)"), Nome());
+  TConsulta venda(&Proceda->VarnelRede, QStringLiteral("Venda"));
+  venda.SetSQL(QStringLiteral("select * from venda"));
+  venda.Open();
+  Proceda->RegistrarInclusao(venda, QStringLiteral("venda"), venda.FieldByName(QStringLiteral("recno")).AsString());
+  EXPECT_EQ(Fila(QStringLiteral("conteudospesquisacomando")),
+            QStringLiteral("insert into venda (numero,total) VALUES ('VN-9','12.5')"));
+  EXPECT_EQ(Fila(QStringLiteral("RegistroOrigem")), venda.FieldByName(QStringLiteral("recno")).AsString());
+}
+
+// The same with a second server on loopback, the remote one, started in the
+// test's own folder and stopped at the end.
+class Replicacao : public FilaReplicacao {
+protected:
+  void SetUp() override {
+    FilaReplicacao::SetUp();
+    m_remoto = std::make_unique<ServidorPrivado>(m_base->path() + QStringLiteral("/remoto"));
+    m_remoto->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
+                           << QStringLiteral("--innodb-doublewrite=0")
+                           << QStringLiteral("--innodb-buffer-pool-size=32M");
+    QString erro;
+    ASSERT_TRUE(m_remoto->Iniciar(&erro)) << erro.toStdString();
+    // Over TCP the remote server knows root by its loopback address.
+    NoRemoto(QStringLiteral("create user if not exists 'root'@'127.0.0.1'"));
+    NoRemoto(QStringLiteral("grant all on *.* to 'root'@'127.0.0.1' with grant option"));
+    NoRemoto(QStringLiteral("create database central"));
+    NoRemoto(kCriarVenda, QStringLiteral("central"));
+    m_endereco = QStringLiteral("127.0.0.1:%1").arg(m_remoto->Porta());
+    Variaveis->ReplicacaoHostName = m_endereco;
+    Variaveis->ReplicacaoDataBaseRemota = QStringLiteral("central");
+    ExecutaSqlLocal(QStringLiteral("insert into ipsincronia (IpServidor,login,senha,ipdatabase) values ('%1','','','central')")
+                        .arg(m_endereco));
+  }
+  void TearDown() override {
+    if (m_remoto) m_remoto->Parar();
+    FilaReplicacao::TearDown();
+  }
+  // Runs on the remote server through its socket.
+  void NoRemoto(const QString& sql, const QString& banco = QString()) {
+    DefinirServidorLocal(m_remoto->Endereco());
+    try {
+      Sql(sql, banco);
+    } catch (...) {
+      DefinirServidorLocal(ServidorDeTeste());
+      throw;
+    }
+    DefinirServidorLocal(ServidorDeTeste());
+  }
+  QString ValorRemoto(const QString& sql) {
+    DefinirServidorLocal(m_remoto->Endereco());
+    const QString v = Valor(sql, QStringLiteral("central"));
+    DefinirServidorLocal(ServidorDeTeste());
+    return v;
+  }
+  QString Eventos(const QString& trecho) {
+    return Valor(QStringLiteral("select count(*) from %1 where Detalhe like '%%2%'")
+                     .arg(TFormProceda::TabelaLogDoMes(QDate::currentDate()), trecho),
+                 Nome());
+  }
+  std::unique_ptr<ServidorPrivado> m_remoto;
+  QString m_endereco;
+};
+
+TEST_F(Replicacao, UmaPassadaExecutaNoRemotoECarimba) {
+  ExecutaSql(QStringLiteral("insert into venda (numero,total) values ('VN-1',5)"));
+  ExecutaSql(QStringLiteral("update venda set total=10 where numero='VN-1'"));
+  // Without a probe that found the server nothing runs.
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("2"));
+
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(ValorRemoto(QStringLiteral("select concat(numero,'=',total) from venda")), QStringLiteral("VN-1=10"));
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+  EXPECT_TRUE(Proceda->TempoReplicacao.isActive());
+
+  // A later replay has nothing left to run.
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(ValorRemoto(QStringLiteral("select count(*) from venda")), QStringLiteral("1"));
+}
+
+TEST_F(Replicacao, ComandoRecusadoFicaSemCarimboEOsSeguintesPassam) {
+  Proceda->RegistrarSincronia(QStringLiteral("sql"), QStringLiteral("venda"), QString(),
+                              QStringLiteral("updat venda set total=1"), QString());
+  ExecutaSql(QStringLiteral("insert into venda (numero) values ('VN-2')"));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Fila(QStringLiteral("isnull(escreveuservidor)")), QStringLiteral("1|0"));
+  EXPECT_EQ(ValorRemoto(QStringLiteral("select group_concat(numero) from venda")), QStringLiteral("VN-2"));
+  // Logged at every replay.
+  EXPECT_EQ(Eventos(QStringLiteral("Erro de Syntax: ")), QStringLiteral("2"));
+}
+
+TEST_F(Replicacao, ServidorQueCaiNoMeioNaoPerdeNemRepete) {
+  for (const char* n : {"A", "B", "C"})
+    ExecutaSql(QStringLiteral("insert into venda (numero) values ('%1')").arg(QLatin1String(n)));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  // The replay lets window messages run after each row: the server goes then.
+  QTimer::singleShot(0, [this] { m_remoto->Parar(); });
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Fila(QStringLiteral("isnull(escreveuservidor)")), QStringLiteral("0|1|1"));
+  EXPECT_EQ(Proceda->ServidorReplicacaoAlcancado(), QStringLiteral("0"));
+  EXPECT_EQ(Eventos(QStringLiteral("Erro de Conexão ao servidor Remoto: ")), QStringLiteral("1"));
+
+  // Down: the probe fails and the replay runs nothing.
+  EXPECT_FALSE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("2"));
+
+  QString erro;
+  ASSERT_TRUE(m_remoto->Iniciar(&erro)) << erro.toStdString();
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+  EXPECT_EQ(ValorRemoto(QStringLiteral("select group_concat(numero order by recno) from venda")),
+            QStringLiteral("A,B,C"));
+}
+
+TEST_F(Replicacao, CargaTrazOsDadosDoServidor) {
+  NoRemoto(QStringLiteral("insert into venda (numero) values ('R1'),('R2')"), QStringLiteral("central"));
+  Sql(QStringLiteral("insert into venda (numero) values ('L1')"), Nome());
+  const QString locais = QStringLiteral("select group_concat(numero order by recno) from venda");
+
+  // Refused and nothing changed: rows of `grademovimento` still unsent, then a
+  // dump that fails.
+  Sql(QStringLiteral("create table grademovimento (recno int auto_increment primary key, a int)"), Nome());
+  Sql(QStringLiteral("insert into grademovimento (a) values (1)"), Nome());
+  Proceda->RegistrarSincronia(QStringLiteral("sql"), QStringLiteral("grademovimento"), QString(),
+                              QStringLiteral("insert into grademovimento (a) values (1)"), QString());
+  EXPECT_FALSE(Proceda->CargaDadosServidor(QStringLiteral("venda")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("registro de número [")));
+  Sql(QStringLiteral("delete from sincronia"), Nome());
+
+  Sql(QStringLiteral("update ipsincronia set ipdatabase='naoexiste'"), Nome());
+  EXPECT_FALSE(Proceda->CargaDadosServidor(QStringLiteral("venda")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("os dados locais não foram alterados")));
+  EXPECT_EQ(Valor(locais, Nome()), QStringLiteral("L1"));
+
+  Sql(QStringLiteral("update ipsincronia set ipdatabase='central'"), Nome());
+  EXPECT_TRUE(Proceda->CargaDadosServidor(QStringLiteral("venda")));
+  EXPECT_EQ(Valor(locais, Nome()), QStringLiteral("R1,R2"));
+}
+
+}  // namespace
