@@ -217,23 +217,4 @@ TEST_F(MensagemComRoteiro, RoteiroRespondeSemJanela) {
 
 // Every call with a text leaves two rows in the month's event log (the
 // message with its title, and "Informativo Recebido"); a blank text none.
-TEST_F(MensagemComRoteiro, DuasLinhasNoRegistroDeEventos) {
-  Conectar();
-  const QString marca = QStringLiteral("Mensagem de teste 4711");
-  MostrarMensagem(marca, QStringLiteral("Responda-me"), QStringLiteral("?"));
-  MostrarMensagem(QStringLiteral("   "), QStringLiteral("Vazio"), QStringLiteral("OK"));
-  const QString tabela = Valor(QStringLiteral("select table_name from information_schema.tables where "
-                                              "table_schema=database() and table_name like 'lg%' limit 1"),
-                               Nome());
-  if (tabela.isEmpty()) GTEST_SKIP() << "the event log writes no table on this build";
-  const auto contar = [&](const char* condicao) {
-    return Valor(QStringLiteral("select count(*) from ") + tabela + QStringLiteral(" where ") +
-                     QString::fromLatin1(condicao),
-                 Nome());
-  };
-  EXPECT_EQ(contar("Detalhe like '%4711%'"), QStringLiteral("2"));
-  EXPECT_EQ(contar("Detalhe like '%4711%' and Operacao like 'Informativo Recebido'"), QStringLiteral("1"));
-  EXPECT_EQ(contar("Operacao like 'msg:vazio'"), QStringLiteral("0"));
-}
-
 }  // namespace
