@@ -1,0 +1,623 @@
+#include "shell/menu_modulos.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QRubberBand>
+#include <QScreen>
+#include <QToolButton>
+
+#include "shared/janelas_comum.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "shell/modulos_pendentes.h"
+
+namespace {
+
+const struct {
+  const char* chave;
+  const char* legenda;
+  int icone;
+} kModulos[] = {
+    {"varnelfiscalvisivelcaixa", "Caixa", 0},        {"varnelfiscalvisivelestoque", "Estoque", 3},
+    {"varnelfiscalvisivelfinanceiro", "Financeiro", 15}, {"varnelfiscalvisivelcobranca", "Cobrança", 2},
+    {"varnelfiscalvisivellumenegro", "Lume Negro", 23},  {"varnelfiscalvisivelmirel", "Mirel", 24},
+    {"varnelfiscalvisivelmelvora", "Melvora", 22},       {"varnelfiscalvisivelotica", "Ótica", 26},
+    {"varnelfiscalvisiveloficina", "Oficina", 27},       {"varnelfiscalvisivelpiscofins", "Pis e Cofins", 25},
+};
+
+const char* const kPaineis[] = {"PnCaixa",   "PnEstoque",   "PnFinanceiro", "PnCobranca", "PnLumeNegro",
+                                "PnMirel",   "PnMelvora",   "PnOtica",      "PnOficina",  "PnPisCofins",
+                                "PnTabelas", "PnRelatorio", "PnSystem"};
+
+enum class Fundo { Padrao, Esquema, BackPadrao, Back };
+
+struct Direito {
+  const char* controle;
+  const char* chave;
+};
+
+// What picking each entry does.
+struct LinhaModulo {
+  const char* entrada;
+  const char* painel;
+  bool alturaBase;
+  const char* sistema;
+  Fundo fundo;
+  const char* logo;  // only with the scheme background and the PIS/COFINS row
+  std::vector<Direito> habilitados;
+  std::vector<Direito> marcados;
+};
+
+const std::vector<LinhaModulo>& Linhas() {
+  static const std::vector<LinhaModulo> linhas = {
+      {"Ótica", "PnOtica", true, "Ótica", Fundo::Esquema, "/bmp/logomarcatalcor.bmp", {},
+       {{"ImMenuBalcaoOtica", "oticabalcaoacesso"}, {"ImMenuCaixaOtica", "oticacaixaver"},
+        {"ImOticaCadasrtoMedicao", "oticamedicaover"}}},
+      {"Oficina", "PnOficina", true, "Oficina", Fundo::Esquema, "/bmp/logomarcatalcor.bmp",
+       {{"ImAtendimento", "OficinaOrdemServicoVer"}, {"ImVeiculo", "Oficinaveiculosver"},
+        {"ImIntervencao", "intervencaover"}, {"ImOficinaHistorico", "osretroativo"}},
+       {}},
+      {"Caixa", "PnCaixa", true, "Frente de Caixa", Fundo::BackPadrao, nullptr, {},
+       {{"ImMenuCaixa", "caixaver"}, {"ImMenuBalcao", "balcaover"}, {"ImMenuExpedicao", "caixaexpedicaoacesso"},
+        {"ImMenuEnvelope", "caixaenvelopever"}, {"ImMenuConsulta", "ifdbshxtyzagumxc"},
+        {"ImMenuTransferencia", "caixaTransfere"}}},
+      {"Melvora", "PnMelvora", true, "Melvora", Fundo::Esquema, "/bmp/logomarcamelvora.bmp",
+       {{"ImMenuFastFood", "Melvorafastfoodver"}, {"ImMenuAtendimento", "MelvoraAtendimentoVer"},
+        {"ImMenuMesa", "MesaVer"}, {"ImMenuMelvoraKit", "MelvoraKitVer"},
+        {"ImMenuMelvoraCozinha", "CozinhaPreparoVer"}, {"ImMenuMelvoraObsCozinha", "CozinhaVer"},
+        {"ImMenuReceita", "ReceitaVer"}, {"ImMenuTermPreconta", "TermPreContaVer"},
+        {"ImMenuMelvoraBalcao", "melvebalcaover"}, {"ImMenuMelvoraDelivery", "Melvoradeliveryver"}},
+       {}},
+      {"Estoque", "PnEstoque", false, "Estoque", Fundo::Padrao, nullptr,
+       {{"ImMenuEstoque", "EstVerEstoque"}, {"ImMenuMovimento", "MovimentoVer"}, {"ImMenuAjuste", "VerAjusteEstoque"},
+        {"ImMenuSintegra", "sintegra60ver"}, {"ImMenuContagem", "contagemver"}, {"ImMenuKit", "verkit"},
+        {"ImUnirVenda", "estoqueunirvendas"}, {"ImMenuTributo", "vertributo"}, {"ImMenuSubGrupo", "versubgrupo"},
+        {"ImMenuGrupoxSubGrupo", "grusubver"}, {"ImMenuNatureza", "vernatureza"}, {"ImMenuUnidade", "verunidade"},
+        {"ImMenuTransporte", "transportesver"}},
+       {{"ImMenuGrupo", "vergrupo"}}},
+      {"Tabelas", "PnTabelas", true, "Frente de Caixa", Fundo::Padrao, nullptr,
+       {{"BtMenuFormaPagamento", "FormaPagamentoVer"}, {"BtMenuEstado", "estadover"}, {"BtMenuCidade", "cidadever"},
+        {"BtMenuCliente", "AeiVerCliente"}, {"BtMenuClientePotencial", "clientepotencialver"},
+        {"BtMenuFornecedor", "FornecedorVer"}, {"BtMenuVendedor", "VendedorVer"}, {"BtMenuEmpresa", "EmpresaVer"},
+        {"BtMenuDolar", "DolarVer"}},
+       {}},
+      {"Cobrança", "PnCobranca", true, "Cobrança", Fundo::Padrao, nullptr, {},
+       {{"BtMenuCobranca", "CobrancaVer"}, {"BtOcorrencia", "OcorrenciaVer"}, {"BtBordero", "BorderoVer"}}},
+      {"Relatórios", "PnRelatorio", true, "Frente de Caixa", Fundo::Padrao, nullptr,
+       {{"BtMenuRelatorio", "geralrelatoriover"}, {"BtMenuGrafico", "graficover"},
+        {"BtMenuSped", "relatoriospedfiscal"}, {"BtMenuSintegra", "relatoriosintegra"}},
+       {}},
+      {"Utilitários", "PnSystem", false, "Frente de Caixa", Fundo::Padrao, nullptr,
+       {{"BtMenuConfig", "utilitarioconfigurar"}, {"BtMenuAtivar", "utilitarioativar"},
+        {"BtMenuArquivar", "utilitarioarquivar"}, {"BtMenuDireito", "utilitariodireitos"},
+        {"BtMenuOndara", "utilitarioftp"}, {"BtMenuCapturarEmpresa", "utilitariocapturarempresa"},
+        {"BtMenuImportar", "utilitarioimportartxt"}, {"BtMenuSincronizar", "systemsincronizar"},
+        {"BtMenuCargaServidor", "replicacaocargadados"}, {"BtMenuLog", "verlog"}, {"BtMenuRede", "systemrede"},
+        {"BtMenuBackup", "utilitariofazerbackup"}, {"BtMenuRestaura", "utilitariorestaurarbackup"},
+        {"BtMenuUsuarioAtivo", "systemusuario"}, {"BtMenuSql", "systemsql"}},
+       {}},
+      {"Mirel", "PnMirel", true, "Mirel", Fundo::Esquema, "/bmp/logomarcamirel.bmp", {},
+       {{"BtMenuCaixaMirel", "mirelcaixaver"}, {"BtMenuBalcaoMirel", "mirelbalcaover"},
+        {"BtMenuMirelReceitaRetida", "mirelreceitaretidaver"}}},
+      {"Lume Negro", "PnLumeNegro", true, "Lume Negro", Fundo::Esquema, "/bmp/logomarcalumenegro.bmp", {},
+       {{"ImMenuEntradaCombustivel", "EntradaVer"}, {"ImMenuSaidaCombustivel", "VendasVer"},
+        {"ImMenuEncerrante", "EncerranteVer"}, {"ImAfericao", "AfericaoVer"}, {"ImMenuCaixaLume", "lumenegrocaixaver"},
+        {"ImMenuTanque", "TanqueVer"}, {"ImMenuBomba", "BicoVer"}, {"ImMenuPreco", "PrecoVer"},
+        {"ImMenuVeiculo", "lumenegroVeiculoVer"}, {"ImManutencaoBomba", "bombaver"}}},
+      {"Pis e Cofins", "PnPisCofins", false, "Frente de Caixa", Fundo::Back, "/bmp/logomarcatalcor.bmp",
+       {{"ImReceitaBruta", "spedreceitabrutaver"}, {"ImF100", "spedf100ver"}, {"ImF120", "spedf120ver"},
+        {"ImF130", "spedf130ver"}, {"ImF600", "spedf600ver"}, {"ImF700", "spedf700ver"}, {"ImF800", "spedf800ver"},
+        {"Im1", "sped1ver"}},
+       {}},
+      {"Financeiro", "PnFinanceiro", false, "Financeiro", Fundo::Padrao, nullptr,
+       {{"BtMenuRecebido", "CprVerRecebido"}, {"BtMenuReceber", "CprVerReceber"}, {"BtMenuPago", "CprVerPago"},
+        {"BtMenuPagar", "CprVerPagar"}, {"BtMenuPerdido", "CprVerPerdido"},
+        {"BtMenuComissaoPagar", "cprvercomissaopagar"}, {"BtMenuComissaoPaga", "cprvercomissaopagas"},
+        {"BtMenuSaldoConta", "CprVerSaldo"}, {"BtMenuExtrato", "CprExtrato"}, {"BtMenuDoc", "CprFazerDoc"},
+        {"BtMenuCustoPrincipal", "CprVerCPrincipal"}, {"BtMenuCustoSecundario", "CprVerCSecundario"},
+        {"BtMenuMaster", "masterver"}, {"BtMenuRateio", "CprVerPriSec"}, {"BtMenuContaCorrente", "CprVerConta"},
+        {"BtMenuBanco", "CprVerBanco"}},
+       {}},
+  };
+  return linhas;
+}
+
+// The hover buttons whose store pictures are their own name + 0 / 1.
+const char* const kHoverProprios[] = {
+    "ImReceitaBruta", "ImMenuSubGrupo", "ImMenuGrupoxSubGrupo", "ImMenuTributo", "ImMenuNatureza",
+    "ImMenuUnidade", "ImMenuTransporte", "ImUnirVenda", "ImMenuKit", "ImMenuContagem", "ImMenuSintegra",
+    "ImMenuAjuste", "ImMenuMovimento", "ImMenuEstoque", "BtMenuGrafico", "BtMenuRelatorio", "BtMenuSped",
+    "BtMenuSintegra", "BtMenuConfig", "BtMenuDireito", "BtMenuArquivar", "BtMenuAtivar", "BtMenuCapturarEmpresa",
+    "BtMenuSincronizar", "BtMenuOndara", "BtMenuLog", "BtMenuRede", "BtMenuBackup", "BtMenuRestaura",
+    "BtMenuUsuarioAtivo", "BtMenuSql", "BtMenuImportar", "BtMenuCargaServidor", "BtMenuPago", "BtMenuPagar",
+    "BtMenuRecebido", "BtMenuPerdido", "BtMenuReceber", "BtMenuComissaoPagar", "BtMenuComissaoPaga",
+    "BtMenuCustoPrincipal", "BtMenuCustoSecundario", "BtMenuMaster", "BtMenuRateio", "BtMenuContaCorrente",
+    "BtMenuBanco", "BtMenuDoc", "BtMenuSaldoConta", "BtMenuExtrato"};
+
+// The hover buttons with a store picture of another name.
+const struct {
+  const char* controle;
+  const char* figura;
+} kHoverOutros[] = {
+    {"ImF100", "ImSpedF100"},           {"ImF120", "ImSpedF120"},
+    {"ImF130", "ImSpedF130"},           {"ImF600", "ImSpedF600"},
+    {"ImF700", "ImSpedF700"},           {"ImF800", "ImSpedF800"},
+    {"Im1", "ImSped1"},                 {"ImMenuSaida", "Bt32AzSaida"},
+    {"ImMenuInternet", "Bt32AzInternet"}, {"ImMenuHelp", "Bt32AzHelp"},
+    {"ImMenuDireitoAutoral", "Bt32AzDireitoAutoral"}, {"ImMenuMestre", "Bt32Azmestre"},
+    {"ImMenuTessara", "Bt32AzTessara"}, {"ImMenuAgendaVisita", "Bt32AzAgenda"},
+    {"ImMenuQuorell", "Bt32Azquorel"},  {"ImMenuAgendaTelefone", "Bt32AzTelefone"},
+    {"ImMenuInfo", "Bt32AzInfo"},       {"ImMenuTelefone", "Bt32AzTelefoneVarnel"},
+    {"ImMenuPonto", "Bt32AzPonto"},
+};
+
+// A plain tile standing in for a picture of the store: one colour per name,
+// lighter under the mouse.
+QPixmap FiguraProvisoria(const QString& nome) {
+  const bool realce = nome.endsWith(QLatin1Char('1'));
+  QString base = nome;
+  if (base.endsWith(QLatin1Char('0')) || realce) base.chop(1);
+  QColor cor = QColor::fromHsv(int(qHash(base) % 360), 150, 170);
+  if (realce) cor = cor.lighter(135);
+  QPixmap p(40, 40);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setBrush(cor);
+  g.setPen(cor.darker(140));
+  g.drawRoundedRect(QRectF(1, 1, 38, 38), 8, 8);
+  g.setPen(Qt::white);
+  QFont fonte = g.font();
+  fonte.setBold(true);
+  fonte.setPixelSize(15);
+  g.setFont(fonte);
+  QString sigla = base;
+  for (const char* prefixo : {"BtMenu", "ImMenu", "Bt32Az", "Imagem", "Bt", "Im"})
+    if (sigla.startsWith(QLatin1String(prefixo)) && sigla.size() > int(qstrlen(prefixo))) {
+      sigla = sigla.mid(int(qstrlen(prefixo)));
+      break;
+    }
+  g.drawText(p.rect(), Qt::AlignCenter, sigla.left(2));
+  return p;
+}
+
+QPixmap IconeProvisorio(int indice) {
+  for (const auto& m : kModulos)
+    if (m.icone == indice) return FiguraProvisoria(QString::fromUtf8(m.legenda));
+  const char* fixos[][2] = {{"14", "Tabelas"}, {"9", "Relatórios"}, {"6", "Utilitários"}};
+  for (const auto& f : fixos)
+    if (QString::number(indice) == QLatin1String(f[0])) return FiguraProvisoria(QString::fromUtf8(f[1]));
+  return FiguraProvisoria(QString::number(indice));
+}
+
+// The hint cut in two lines for the caption under a button's picture.
+QString LegendaBotao(const QString& dica) {
+  const QStringList palavras = dica.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QStringList linhas{QString()};
+  for (const QString& p : palavras) {
+    if (!linhas.last().isEmpty() && linhas.last().size() + p.size() + 1 > 17) {
+      if (linhas.size() == 2) {
+        linhas.last() += QStringLiteral("…");
+        break;
+      }
+      linhas << QString();
+    }
+    linhas.last() += (linhas.last().isEmpty() ? QString() : QStringLiteral(" ")) + p;
+  }
+  return linhas.join(QLatin1Char('\n'));
+}
+
+QString Pasta() { return FormProceda ? FormProceda->PastaPrograma() : QString(); }
+
+}  // namespace
+
+std::vector<EntradaArvore> EntradasMenu(const std::function<bool(const QString&)>& temDireito,
+                                        const std::function<bool(const QString&)>& opcaoAtiva) {
+  std::vector<EntradaArvore> entradas;
+  for (const auto& m : kModulos) {
+    const QString chave = QString::fromUtf8(m.chave);
+    if (temDireito(chave) && opcaoAtiva(chave)) entradas.push_back({chave, QString::fromUtf8(m.legenda), m.icone});
+  }
+  entradas.push_back({QString(), QStringLiteral("Tabelas"), 14});
+  entradas.push_back({QString(), QStringLiteral("Relatórios"), 9});
+  entradas.push_back({QString(), QStringLiteral("Utilitários"), 6});
+  return entradas;
+}
+
+int LarguraArvore(int larguraTela) { return larguraTela <= 1360 ? 120 : 110; }
+
+bool RecarregaFundoPadrao(const QString& sistemaAnterior) {
+  // An empty module text occurs nowhere.
+  return sistemaAnterior.isEmpty() || !QStringLiteral("Estoque,Frente de Caixa,Financeiro").contains(sistemaAnterior);
+}
+
+std::pair<QString, QString> FigurasHover(const QString& controle) {
+  for (const char* nome : kHoverProprios)
+    if (controle == QLatin1String(nome)) return {controle + QLatin1Char('0'), controle + QLatin1Char('1')};
+  for (const auto& h : kHoverOutros)
+    if (controle == QLatin1String(h.controle)) {
+      const QString f = QString::fromUtf8(h.figura);
+      return {f + QLatin1Char('0'), f + QLatin1Char('1')};
+    }
+  return {};
+}
+
+TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) {
+  setObjectName(QStringLiteral("MenuModulos"));
+  Figura = FiguraProvisoria;
+  IconeModulo = IconeProvisorio;
+  PosicionaRarurevi = [this] {
+    const int altura = std::max(1, ImagemFundo->height() - ImagemRarurevi->height());
+    const int largura = std::max(1, ImagemFundo->width() - ImagemRarurevi->width());
+    ImagemRarurevi->move(QRandomGenerator::global()->bounded(largura), QRandomGenerator::global()->bounded(altura));
+  };
+  Despacho.JanelaPrincipal = janela;
+  Despacho.Controle = [this](const QString& nome) { return Controle(nome); };
+
+  ImagemFundo = new QLabel(this);
+  ImagemFundo->setObjectName(QStringLiteral("ImagemFundo"));
+  ImagemFundo->setScaledContents(true);
+  ImagemFundo->setStyleSheet(QStringLiteral("background-color: #e8ecf2;"));
+  ImagemFundo->installEventFilter(this);
+  ImagemRarurevi = new QLabel(this);
+  ImagemRarurevi->setObjectName(QStringLiteral("ImagemRarurevi"));
+  LogomarcaTalcor = new QLabel(this);
+  LogomarcaTalcor->setObjectName(QStringLiteral("LogomarcaTalcor"));
+  ImagemParceiro = new QLabel(this);
+  ImagemParceiro->setObjectName(QStringLiteral("ImagemParceiro"));
+  LogoCliente = new QLabel(this);
+  LogoCliente->setObjectName(QStringLiteral("LogoCliente"));
+
+  MenuErp = new QListWidget(this);
+  MenuErp->setObjectName(QStringLiteral("MenuErp"));
+  MenuErp->setViewMode(QListView::IconMode);
+  MenuErp->setFlow(QListView::TopToBottom);
+  MenuErp->setWrapping(false);
+  MenuErp->setMovement(QListView::Static);
+  MenuErp->setIconSize(QSize(32, 32));
+  MenuErp->setSpacing(0);
+  MenuErp->setGridSize(QSize(100, 48));
+  MenuErp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  MenuErp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MenuErp->installEventFilter(this);
+  MenuErp->hide();
+
+  // The module panels and the icon strip, with their controls.
+  auto* strip = new QFrame(this);
+  strip->setObjectName(QStringLiteral("PnTelefone"));
+  strip->setFrameShape(QFrame::StyledPanel);
+  strip->setStyleSheet(QStringLiteral("#PnTelefone { background-color: #1f4e8c; border-radius: 6px; }"));
+  auto* linha = new QHBoxLayout(strip);
+  linha->setContentsMargins(4, 4, 4, 4);
+  linha->setSpacing(2);
+  m_paineis[strip->objectName()] = strip;
+  strip->installEventFilter(this);
+  strip->hide();
+  for (const char* nome : kPaineis) {
+    auto* painel = new QFrame(this);
+    painel->setObjectName(QString::fromUtf8(nome));
+    painel->setFrameShape(QFrame::StyledPanel);
+    painel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgba(255,255,255,200); border-radius: 6px; }")
+                              .arg(QString::fromUtf8(nome)));
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(6, 6, 6, 6);
+    grade->setSpacing(4);
+    painel->installEventFilter(this);
+    painel->hide();
+    m_paineis[painel->objectName()] = painel;
+  }
+  for (const ControleMenu& c : ControlesMenu()) {
+    if (c.Painel == QLatin1String("PnTelefone")) {
+      linha->addWidget(criarBotao(c, strip, true));
+    } else if (c.Painel.isEmpty()) {
+      criarBotao(c, this, true)->hide();  // the PAF-ECF picture, placed with the logo
+    } else {
+      QFrame* painel = m_paineis.at(c.Painel);
+      auto* grade = static_cast<QGridLayout*>(painel->layout());
+      const int n = grade->count();
+      grade->addWidget(criarBotao(c, painel, false), n / 7, n % 7);
+    }
+  }
+  m_moldura = new QRubberBand(QRubberBand::Rectangle, m_janela);
+
+  janela->installEventFilter(this);
+  ajustar();
+}
+
+QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, bool icone) {
+  auto* botao = new QToolButton(pai);
+  botao->setObjectName(c.Nome);
+  botao->setToolTip(c.Dica);
+  botao->setAutoRaise(true);
+  botao->setProperty("Tag", 0);
+  if (icone) {
+    botao->setIconSize(QSize(28, 28));
+    botao->setFixedSize(36, 36);
+  } else {
+    botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    botao->setText(LegendaBotao(c.Dica));
+    botao->setIconSize(QSize(40, 40));
+    botao->setFixedSize(118, 86);
+  }
+  const auto hover = FigurasHover(c.Nome);
+  mostrarFigura(botao, hover.first.isEmpty() ? c.Nome : hover.first);
+  botao->installEventFilter(this);
+  const QString nome = c.Nome;
+  connect(botao, &QToolButton::clicked, this, [this, nome] { Despacho.Clicar(nome); });
+  m_controles[nome] = botao;
+  return botao;
+}
+
+void TMenuModulos::mostrarFigura(QAbstractButton* botao, const QString& nome) {
+  botao->setIcon(QIcon(Figura ? Figura(nome) : QPixmap()));
+  botao->setProperty("Figura", nome);
+}
+
+QLabel* TMenuModulos::sobreposicao(QAbstractButton* botao) {
+  QLabel*& s = m_sobreposicoes[botao->objectName()];
+  if (!s) {
+    s = new QLabel(botao);
+    s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s->setScaledContents(true);
+    s->setGeometry(botao->rect());
+  }
+  return s;
+}
+
+QFrame* TMenuModulos::Painel(const QString& nome) const {
+  const auto p = m_paineis.find(nome);
+  return p == m_paineis.end() ? nullptr : p->second;
+}
+
+QWidget* TMenuModulos::Controle(const QString& nome) const {
+  const auto c = m_controles.find(nome);
+  if (c != m_controles.end()) return c->second;
+  return Painel(nome);
+}
+
+QFrame* TMenuModulos::PainelVisivel() const {
+  for (const char* nome : kPaineis)
+    if (!m_paineis.at(QString::fromUtf8(nome))->isHidden()) return m_paineis.at(QString::fromUtf8(nome));
+  return nullptr;
+}
+
+QStringList TMenuModulos::Legendas() const {
+  QStringList legendas;
+  for (int i = 0; i < MenuErp->count(); ++i) legendas << MenuErp->item(i)->text();
+  return legendas;
+}
+
+void TMenuModulos::ajustar() {
+  setGeometry(m_janela->rect());
+  ImagemFundo->setGeometry(rect());
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  MenuErp->setGeometry(0, 0, LarguraArvore(tela ? tela->size().width() : 0), height());
+  if (LogomarcaTalcor->x() < MenuErp->width()) LogomarcaTalcor->move(MenuErp->width() + 20, LogomarcaTalcor->y());
+  posicionarLogos();
+}
+
+void TMenuModulos::MontaMenu() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  disconnect(MenuErp, &QListWidget::currentItemChanged, this, nullptr);
+  MenuErp->clear();
+  Restaurante = false;
+  auto temDireito = [](const QString& k) { return FormProceda && FormProceda->TemDireito(k); };
+  auto opcaoAtiva = [](const QString& k) { return FormProceda && FormProceda->OpcaoAtiva(k); };
+  for (const EntradaArvore& e : EntradasMenu(temDireito, opcaoAtiva)) {
+    auto* item = new QListWidgetItem(QIcon(IconeModulo(e.Icone)), e.Legenda, MenuErp);
+    item->setData(Qt::UserRole, e.Icone);
+    item->setTextAlignment(Qt::AlignHCenter);
+    if (e.Legenda == QLatin1String("Melvora")) Restaurante = true;
+  }
+  connect(MenuErp, &QListWidget::currentItemChanged, this,
+          [this](QListWidgetItem* atual, QListWidgetItem*) { MenuErpChange(atual); });
+  MenuErp->setCurrentItem(nullptr);
+  MenuErp->clearSelection();
+  QApplication::restoreOverrideCursor();
+  ajustar();
+  MenuErp->show();
+  MenuErp->raise();
+  MenuErp->setFocus();
+  m_paineis.at(QStringLiteral("PnTelefone"))->show();
+}
+
+bool TMenuModulos::Escolher(const QString& legenda) {
+  for (int i = 0; i < MenuErp->count(); ++i)
+    if (MenuErp->item(i)->text() == legenda) {
+      if (MenuErp->currentItem() == MenuErp->item(i))
+        MenuErpChange(MenuErp->item(i));
+      else
+        MenuErp->setCurrentItem(MenuErp->item(i));
+      return true;
+    }
+  return false;
+}
+
+void TMenuModulos::carregarLogo(const QString& arquivo) {
+  LogomarcaTalcor->setPixmap(QPixmap(Pasta() + arquivo));
+  LogomarcaTalcor->adjustSize();
+  posicionarLogos();
+}
+
+void TMenuModulos::posicionarLogos() {
+  const int h = height();
+  const int topo = h - LogomarcaTalcor->height() - h * 10 / 100;
+  LogomarcaTalcor->move(LogomarcaTalcor->x(), topo);
+  ImagemParceiro->move(LogomarcaTalcor->x() + LogomarcaTalcor->width() + 30, topo);
+  if (QWidget* paf = Controle(QStringLiteral("ImagemPaf")))
+    paf->move(ImagemParceiro->x() + ImagemParceiro->width() + 30, topo);
+}
+
+void TMenuModulos::fundoPadrao(const QString& sistemaAnterior) {
+  if (!RecarregaFundoPadrao(sistemaAnterior)) return;
+  const QString especial = Pasta() + QStringLiteral("/logoespecial.jpg");
+  const QString padrao = Pasta() + QStringLiteral("/bmp/back.jpg");
+  if (QFile::exists(especial)) {
+    ImagemFundo->setPixmap(QPixmap(especial));
+    LogoCliente->setPixmap(LogoPadrao());
+  } else if (QFile::exists(padrao)) {
+    ImagemFundo->setPixmap(QPixmap(padrao));
+  }
+  ImagemFundo->setProperty("Carregado", ImagemFundo->property("Carregado").toInt() + 1);
+  ImagemRarurevi->show();
+  carregarLogo(QStringLiteral("/bmp/logomarcatalcor.bmp"));
+}
+
+void TMenuModulos::fundoEsquema() {
+  if (Variaveis) ImagemFundo->setPixmap(Variaveis->DegradeePadrao);
+  ImagemFundo->setProperty("Carregado", ImagemFundo->property("Carregado").toInt() + 1);
+  ImagemRarurevi->hide();
+}
+
+void TMenuModulos::habilitarPorDireito(const QString& controle, const QString& chave) {
+  auto* botao = qobject_cast<QAbstractButton*>(Controle(controle));
+  if (!botao) return;
+  // The picture at rest and the hint without a mark, then the right decides.
+  const auto hover = FigurasHover(controle);
+  mostrarFigura(botao, hover.first.isEmpty() ? controle : hover.first);
+  botao->setProperty("Tag", 0);
+  botao->setToolTip(botao->toolTip().remove(QString::fromUtf8(kSemDireito)));
+  botao->setEnabled(true);
+  AtivarBotaoDireito(botao, QPixmap(), nullptr, 1, chave);
+}
+
+void TMenuModulos::marcarPorDireito(const QString& controle, const QString& chave) {
+  auto* botao = qobject_cast<QAbstractButton*>(Controle(controle));
+  if (botao) MarcarSemDireito(botao, sobreposicao(botao), chave);
+}
+
+void TMenuModulos::MenuErpChange(QListWidgetItem* item) {
+  for (const char* nome : kPaineis) m_paineis.at(QString::fromUtf8(nome))->hide();
+  posicionarLogos();
+  const QString legenda = item ? item->text() : QString();
+  const QString anterior = Variaveis ? QString(Variaveis->SistemaAtivo) : QString();
+  for (const LinhaModulo& l : Linhas()) {
+    if (legenda != QString::fromUtf8(l.entrada)) continue;
+    QFrame* painel = m_paineis.at(QString::fromUtf8(l.painel));
+    painel->adjustSize();
+    painel->move(MenuErp->width() + 1, 40);
+    if (l.alturaBase && AlturaBase() > 0) painel->resize(painel->width(), AlturaBase());
+    // An open register comes forward and the restaurant keeps its state.
+    QWidget* registro = legenda == QLatin1String("Melvora") ? Modulos().Aberta(QStringLiteral("TBalcao")) : nullptr;
+    if (registro) {
+      TFormProceda::FormAberto(registro, Qt::WindowNoState);
+    } else {
+      if (Variaveis) Variaveis->SistemaAtivo = QString::fromUtf8(l.sistema);
+      if (legenda == QLatin1String("Ótica")) Despacho.ConfiguraOtica();
+      switch (l.fundo) {
+        case Fundo::Padrao:
+          fundoPadrao(anterior);
+          break;
+        case Fundo::BackPadrao:
+          if (QFile::exists(Pasta() + QStringLiteral("/bmp/back.jpg")))
+            ImagemFundo->setPixmap(QPixmap(Pasta() + QStringLiteral("/bmp/back.jpg")));
+          fundoPadrao(anterior);
+          break;
+        case Fundo::Back:
+          if (QFile::exists(Pasta() + QStringLiteral("/bmp/back.jpg")))
+            ImagemFundo->setPixmap(QPixmap(Pasta() + QStringLiteral("/bmp/back.jpg")));
+          carregarLogo(QString::fromUtf8(l.logo));
+          break;
+        case Fundo::Esquema:
+          fundoEsquema();
+          carregarLogo(QString::fromUtf8(l.logo));
+          break;
+      }
+      for (const Direito& d : l.habilitados)
+        habilitarPorDireito(QString::fromUtf8(d.controle), QString::fromUtf8(d.chave));
+      for (const Direito& d : l.marcados) marcarPorDireito(QString::fromUtf8(d.controle), QString::fromUtf8(d.chave));
+    }
+    painel->show();
+    painel->raise();
+    break;
+  }
+  // Every entry: the icon strip, the mascot, the PAF-ECF picture, the
+  // sub-menu bar and the hover pictures.
+  QFrame* strip = m_paineis.at(QStringLiteral("PnTelefone"));
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  strip->adjustSize();
+  strip->move(MenuErp->width() + 1, (tela ? tela->size().height() : 0) / 2 - 100);
+  strip->raise();
+  PosicionaRarurevi();
+  if (QWidget* paf = Controle(QStringLiteral("ImagemPaf"))) {
+    paf->move(ImagemParceiro->x() + ImagemParceiro->width() + 30, LogomarcaTalcor->y());
+    paf->show();
+    paf->raise();
+  }
+  DefinirSubMenuX();
+  ResetaBotao();
+}
+
+void TMenuModulos::ResetaBotao(QWidget* excecao) {
+  for (const auto& [nome, botao] : m_controles) {
+    const auto hover = FigurasHover(nome);
+    if (hover.first.isEmpty() || !botao->isEnabled()) continue;  // a marked button keeps its mark
+    if (!excecao || (botao != excecao && botao->property("Tag").toInt() == 1)) {
+      botao->setProperty("Tag", 0);
+      mostrarFigura(botao, hover.first);
+    }
+  }
+}
+
+void TMenuModulos::BotaoMove(QWidget* controle) {
+  ReiniciarTempoFilme();
+  ResetaBotao(controle);
+  auto* botao = qobject_cast<QAbstractButton*>(controle);
+  const auto hover = FigurasHover(controle ? controle->objectName() : QString());
+  if (botao && !hover.first.isEmpty() && botao->property("Tag").toInt() == 0) mostrarFigura(botao, hover.second);
+  if (controle) controle->setProperty("Tag", 1);
+}
+
+bool TMenuModulos::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_janela) {
+    if (evento->type() == QEvent::Resize) ajustar();
+    return false;
+  }
+  auto* controle = qobject_cast<QWidget*>(objeto);
+  switch (evento->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+      if (controle && !m_arrastando) BotaoMove(controle);
+      break;
+    case QEvent::MouseButtonPress:
+      if (objeto == Painel(QStringLiteral("PnTelefone")) &&
+          static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        // Dragging the icon strip: a frame around the main window meanwhile.
+        m_arrastando = true;
+        m_pontoArraste = static_cast<QMouseEvent*>(evento)->globalPosition().toPoint();
+        controle->grabMouse();
+        m_moldura->setGeometry(m_janela->rect());
+        m_moldura->show();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (m_arrastando && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        m_arrastando = false;
+        controle->releaseMouse();
+        m_moldura->hide();
+        controle->move(controle->pos() + static_cast<QMouseEvent*>(evento)->globalPosition().toPoint() -
+                       m_pontoArraste);
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+TMenuModulos* InstalarMenuModulos(QWidget* janela) {
+  auto* menu = new TMenuModulos(janela);
+  menu->show();
+  return menu;
+}

@@ -1,0 +1,119 @@
+// The main window's module menu: the module tree on the left edge, built
+// after each login from the user's rights and the company's options, the
+// button panel of the picked module beside it (with the buttons the user may
+// not use marked), the icon strip, the background and logos, and the hover
+// pictures of the panel buttons. What each button opens is the dispatch's
+// (shell/despacho_modulos.h).
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "shell/despacho_modulos.h"
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QRubberBand;
+
+// One entry of the module tree.
+struct EntradaArvore {
+  QString Chave;    // right and company option ("" for the fixed entries)
+  QString Legenda;  // caption
+  int Icone = 0;    // index in the module icon list
+};
+
+// The entries the user sees, in order: each module whose right and company
+// option are both on, then "Tabelas", "Relatórios" and "Utilitários".
+std::vector<EntradaArvore> EntradasMenu(const std::function<bool(const QString& chave)>& temDireito,
+                                        const std::function<bool(const QString& chave)>& opcaoAtiva);
+// The tree's width for a screen width.
+int LarguraArvore(int larguraTela);
+// Whether picking a module with the standard background reloads it, given
+// the active module before the pick.
+bool RecarregaFundoPadrao(const QString& sistemaAnterior);
+// The store pictures (at rest, under the mouse) of a hover button; empty
+// names for any other control.
+std::pair<QString, QString> FigurasHover(const QString& controle);
+
+class TMenuModulos : public QWidget {
+  Q_OBJECT
+public:
+  // Lays itself over the whole main window (and follows its size).
+  explicit TMenuModulos(QWidget* janela);
+
+  TDespachoModulos Despacho;
+
+  // Picture of the button-picture store by name ("BtMenuConfig0"); the
+  // stand-in draws a plain coloured tile.
+  std::function<QPixmap(const QString& nome)> Figura;
+  // The module icon of an index of the tree's icon list.
+  std::function<QPixmap(int indice)> IconeModulo;
+  // Height of the store's base button (0: the panel keeps its own height).
+  std::function<int()> AlturaBase = [] { return 0; };
+  // The hub's default logo, shown as the customer logo.
+  std::function<QPixmap()> LogoPadrao = [] { return QPixmap(); };
+  // Skins the sub-menu bar for the active module (picture store).
+  std::function<void()> DefinirSubMenuX = [] {};
+  // Places the mascot picture at random.
+  std::function<void()> PosicionaRarurevi;
+
+  // Set when the tree holds the restaurant entry.
+  bool Restaurante = false;
+
+  QListWidget* MenuErp = nullptr;
+  QLabel *ImagemFundo = nullptr, *LogomarcaTalcor = nullptr, *ImagemParceiro = nullptr, *LogoCliente = nullptr,
+         *ImagemRarurevi = nullptr;
+
+  // Builds the module tree (after each login).
+  void MontaMenu();
+  // Lays out the picked entry.
+  void MenuErpChange(QListWidgetItem* item);
+  // Picks the entry with that caption (false when the tree has none).
+  bool Escolher(const QString& legenda);
+  // The mouse moved over a control.
+  void BotaoMove(QWidget* controle);
+  // Every hover button back to its picture at rest, but the exception.
+  void ResetaBotao(QWidget* excecao = nullptr);
+
+  // A panel ("PnEstoque", ... "PnTelefone") or a control by name.
+  QFrame* Painel(const QString& nome) const;
+  QWidget* Controle(const QString& nome) const;
+  // The visible module panel, if any.
+  QFrame* PainelVisivel() const;
+  // The captions of the tree, in order.
+  QStringList Legendas() const;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  QWidget* m_janela;
+  std::map<QString, QFrame*> m_paineis;
+  std::map<QString, QAbstractButton*> m_controles;
+  std::map<QString, QLabel*> m_sobreposicoes;
+  QRubberBand* m_moldura = nullptr;
+  QPoint m_pontoArraste;
+  bool m_arrastando = false;
+
+  QAbstractButton* criarBotao(const ControleMenu& c, QWidget* pai, bool icone);
+  QLabel* sobreposicao(QAbstractButton* botao);
+  void mostrarFigura(QAbstractButton* botao, const QString& nome);
+  void habilitarPorDireito(const QString& controle, const QString& chave);
+  void marcarPorDireito(const QString& controle, const QString& chave);
+  void fundoPadrao(const QString& sistemaAnterior);
+  void fundoEsquema();
+  void carregarLogo(const QString& arquivo);
+  void posicionarLogos();
+  void ajustar();
+};
+
+// Creates the module menu over the main window; the main window's login
+// step then calls its MontaMenu.
+TMenuModulos* InstalarMenuModulos(QWidget* janela);

@@ -1,0 +1,78 @@
+#include "shell/modulos_pendentes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString JanelaDe(const QString& entrada) { return entrada.section(QLatin1Char('.'), 0, 0); }
+
+}  // namespace
+
+TModuloPendente::TModuloPendente(const QString& janela, const QString& entrada, const QStringList& argumentos)
+    : QWidget(nullptr, Qt::Window), Janela(janela) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(janela);
+  setWindowTitle(janela + QStringLiteral(" - módulo em construção"));
+  auto* layout = new QVBoxLayout(this);
+  QString texto = QStringLiteral("O módulo \"%1\" ainda não está disponível nesta versão do sistema.").arg(janela);
+  texto += QStringLiteral("\n\nFunção chamada: %1").arg(entrada);
+  if (!argumentos.isEmpty())
+    texto += QStringLiteral("\nParâmetros: %1").arg(argumentos.join(QStringLiteral(" | ")));
+  auto* rotulo = new QLabel(texto, this);
+  rotulo->setWordWrap(true);
+  layout->addWidget(rotulo, 1);
+  auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+  connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(fechar, 0, Qt::AlignRight);
+  resize(460, 160);
+}
+
+void TModulos::Definir(const QString& entrada, EntradaModulo funcao) {
+  if (funcao)
+    m_entradas[entrada] = std::move(funcao);
+  else
+    m_entradas.erase(entrada);
+}
+
+QWidget* TModulos::Aberta(const QString& janela) const {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == janela && w->isVisible())
+      return w;
+  return nullptr;
+}
+
+bool TModulos::Chamar(const QString& entrada, const QStringList& argumentos, ModoAbertura modo) {
+  const QString janela = JanelaDe(entrada);
+  if (modo == ModoAbertura::Abrir || modo == ModoAbertura::AbrirMaximizada) {
+    if (QWidget* aberta = Aberta(janela)) {
+      aberta->setWindowState(modo == ModoAbertura::AbrirMaximizada ? Qt::WindowMaximized : Qt::WindowNoState);
+      aberta->raise();
+      aberta->activateWindow();
+      return false;
+    }
+  }
+  m_chamadas.push_back({entrada, argumentos});
+  const auto achada = m_entradas.find(entrada);
+  if (achada != m_entradas.end()) return achada->second(argumentos);
+
+  QWidget* aberta = modo == ModoAbertura::Nova ? nullptr : Aberta(janela);
+  if (!aberta) {
+    aberta = new TModuloPendente(janela, entrada, argumentos);
+    aberta->show();
+  }
+  aberta->raise();
+  return false;
+}
+
+void TModulos::FecharPendentes() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TModuloPendente*>(w)) w->close();
+}
+
+TModulos& Modulos() {
+  static TModulos modulos;
+  return modulos;
+}

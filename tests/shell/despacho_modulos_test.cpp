@@ -1,0 +1,342 @@
+// What the main menu's buttons open: the whole tree walked and clicked, the
+// checks of the counter, register, restaurant, ledger and server-load
+// handlers, the separate programs and the configurable buttons.
+#include "support/teste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QToolButton>
+#include <algorithm>
+
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+#include "shell/despacho_modulos.h"
+#include "shell/menu_modulos.h"
+#include "shell/modulos_pendentes.h"
+
+namespace {
+
+struct ProgramaIniciado {
+  QString Programa;
+  QStringList Argumentos;
+  QString Senha;  // what the environment carried for the password
+};
+
+class TesteDespacho : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Proceda->NumeroCaixa.Text = QStringLiteral("01");
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA MARIA");
+    Proceda->SenhaUsuario.Text = QStringLiteral("segredo");
+    Modulos().LimparChamadas();
+    m_vizinhos = Vizinhos();
+    Vizinhos().ConfigMySql = [this](int, const QString& modo) { efeitos << "ConfigMySql " + modo; };
+    Vizinhos().BackupGenerico = [this](int tipo, const QString&) { efeitos << QStringLiteral("Backup %1").arg(tipo); };
+    Vizinhos().MontaHelp = [this](const QString&) { efeitos << "Ajuda"; };
+    Preparar(despacho);
+  }
+  void TearDown() override {
+    Modulos().FecharPendentes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Vizinhos() = m_vizinhos;
+    TesteComBanco::TearDown();
+  }
+  // Every outside effect of a handler is recorded.
+  void Preparar(TDespachoModulos& d) {
+    d.Controle = [this](const QString& nome) -> QWidget* {
+      auto& b = botoes[nome];
+      if (!b) b = std::make_unique<QToolButton>();
+      return b.get();
+    };
+    d.ImpressoraFiscal = [this] { return impressora; };
+    d.ReplicacaoAtiva = [this] { return replicacao; };
+    d.EntradaSenha = [this] { efeitos << "EntradaSenha"; };
+    d.AssimilaConfig = [this] { efeitos << "AssimilaConfig"; };
+    d.InfoClick = [this] { efeitos << "Info"; };
+    d.ContagemEstoque = [this](const QString& modo, int) { efeitos << "Contagem " + modo; };
+    d.TestarServidor = [this](const QString&) {
+      ++sondagens;
+      return false;
+    };
+    d.IniciarPrograma = [this](const QString& p, const QStringList& a, const QProcessEnvironment& amb) {
+      iniciados.push_back({p, a, amb.value(QString::fromUtf8(kVariavelSenha))});
+      return true;
+    };
+  }
+  QStringList Entradas() const {
+    QStringList e;
+    for (const ChamadaModulo& c : Modulos().Chamadas()) e << c.Entrada;
+    return e;
+  }
+  void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+  void Rede(const QString& sql) { Proceda->VarnelRede.Executar(sql); }
+  void Configgrl(const QString& cliente, const QString& garcom) {
+    Local("create table if not exists configgrl (recno int auto_increment primary key, caixacliente varchar(40), "
+          "motoboypadrao varchar(40), ultimacarga datetime)");
+    Local("delete from configgrl");
+    Local(QStringLiteral("insert into configgrl (caixacliente, motoboypadrao) values (%1, %2)")
+              .arg(TextoSql(cliente), TextoSql(garcom)));
+  }
+  void Empresas(const QStringList& nomes) {
+    Rede("create table if not exists empresa (recno int auto_increment primary key, descricao varchar(40))");
+    Rede("delete from empresa");
+    for (const QString& n : nomes) Rede("insert into empresa (descricao) values (" + TextoSql(n) + ")");
+  }
+  int JanelasPendentes(const QString& janela) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TModuloPendente*>(w) && w->isVisible() && w->objectName() == janela) ++n;
+    return n;
+  }
+
+  TDespachoModulos despacho;
+  std::map<QString, std::unique_ptr<QToolButton>> botoes;
+  QString impressora, replicacao = QStringLiteral("0");
+  QStringList efeitos;
+  std::vector<ProgramaIniciado> iniciados;
+  int sondagens = 0;
+  ServicosVizinhos m_vizinhos;
+};
+
+// Every entry of the tree, every button of its panel, the icon strip and the
+// PAF-ECF picture: each click opens its module, its placeholder window, a
+// program or a message, and nothing is left modal.
+TEST_F(TesteDespacho, CadaBotaoDaArvoreAbreAlgo) {
+  QStringList todos;
+  for (const auto& c : {"varnelfiscalvisivelcaixa", "varnelfiscalvisivelestoque", "varnelfiscalvisivelfinanceiro",
+                        "varnelfiscalvisivelcobranca", "varnelfiscalvisivellumenegro", "varnelfiscalvisivelmirel",
+                        "varnelfiscalvisivelmelvora", "varnelfiscalvisivelotica", "varnelfiscalvisiveloficina",
+                        "varnelfiscalvisivelpiscofins"})
+    todos << c;
+  for (const QString& n : Proceda->SenhaBase) todos << n.section('{', 1).section('}', 0, 0);
+  todos << "ifdbshxtyzagumxc";
+  for (QString& t : todos) t = t.toLower();
+  todos.removeAll(QString());
+  std::sort(todos.begin(), todos.end());
+  Proceda->ListaDireitos = todos;
+  Proceda->ListaConfigRede = todos;
+  Configgrl("CONSUMIDOR", "BALCAO");
+  Empresas({});
+
+  QWidget janela;
+  janela.resize(1000, 700);
+  TMenuModulos* menu = InstalarMenuModulos(&janela);
+  Preparar(menu->Despacho);
+  menu->Despacho.ProgramasBotoes = QStringList{"calc", "", "editor -n", "", ""};
+  menu->MontaMenu();
+  ASSERT_EQ(menu->Legendas().size(), 13);
+
+  QStringList clicados;
+  auto clicar = [&](QAbstractButton* b) {
+    if (!b->isEnabled() || b->isHidden()) return;
+    const size_t antes = Modulos().Chamadas().size() + iniciados.size() + Roteiro.Mensagens().size() +
+                         size_t(efeitos.size());
+    b->click();
+    const size_t depois = Modulos().Chamadas().size() + iniciados.size() + Roteiro.Mensagens().size() +
+                          size_t(efeitos.size());
+    const bool semProgramaConfigurado = b->objectName() == "BtMenuBotao2" || b->objectName() == "BtMenuBotao4" ||
+                                        b->objectName() == "BtMenuBotao5";
+    if (!semProgramaConfigurado) {
+      EXPECT_GT(depois, antes) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << b->objectName().toStdString();
+    clicados << b->objectName();
+    // Each click on its own: an open window would only come forward.
+    Modulos().FecharPendentes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  for (const QString& entrada : menu->Legendas()) {
+    ASSERT_TRUE(menu->Escolher(entrada));
+    QFrame* painel = menu->PainelVisivel();
+    ASSERT_NE(painel, nullptr) << entrada.toStdString();
+    for (QAbstractButton* b : painel->findChildren<QAbstractButton*>()) clicar(b);
+  }
+  for (QAbstractButton* b : menu->Painel("PnTelefone")->findChildren<QAbstractButton*>()) clicar(b);
+  clicar(qobject_cast<QAbstractButton*>(menu->Controle("ImagemPaf")));
+
+  // Every control of the menu was reached.
+  for (const ControleMenu& c : ControlesMenu()) EXPECT_TRUE(clicados.contains(c.Nome)) << c.Nome.toStdString();
+  EXPECT_TRUE(Entradas().contains("TTabelasAdmin.EditarGrupo"));
+  EXPECT_TRUE(Entradas().contains("TRestaurante.AtendimentoFastFood") ||
+              Entradas().contains("TRestaurante.AtendimentoMesas"));
+  EXPECT_TRUE(Entradas().contains("TCprContas.CbTipoContaChange"));
+  ASSERT_EQ(iniciados.size(), 2u);  // the two configured buttons; the separate programs are missing
+  EXPECT_EQ(iniciados[1].Programa, QStringLiteral("editor"));
+  EXPECT_EQ(iniciados[1].Argumentos, QStringList{"-n"});
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<TModuloPendente*>(w));
+}
+
+TEST_F(TesteDespacho, SemNumeroDoCaixaNadaAbre) {
+  Proceda->NumeroCaixa.Text.clear();
+  Configgrl("CONSUMIDOR", "BALCAO");
+  for (const char* controle :
+       {"ImMenuMovimento", "ImMenuAjuste", "ImUnirVenda", "ImMenuEntradaCombustivel", "ImMenuSaidaCombustivel",
+        "ImMenuCaixaLume", "ImMenuCaixa", "ImMenuBalcao", "ImMenuExpedicao", "ImMenuTransferencia", "ImAtendimento",
+        "BtMenuReceber", "ImMenuAtendimento", "ImMenuFastFood", "BtMenuCaixaMirel", "ImMenuBalcaoOtica"}) {
+    const size_t mensagens = Roteiro.Mensagens().size();
+    ASSERT_TRUE(despacho.Clicar(controle));
+    EXPECT_EQ(Roteiro.Mensagens().size(), mensagens + 1) << controle;
+    EXPECT_TRUE(Roteiro.Mensagens().back().Texto.contains("Frente de Caixa")) << controle;
+  }
+  EXPECT_TRUE(Modulos().Chamadas().empty()) << Entradas().join(", ").toStdString();
+}
+
+TEST_F(TesteDespacho, ImpressoraFiscalNoBalcaoENaExpedicao) {
+  impressora = QStringLiteral("EPSON");
+  despacho.Clicar("ImMenuBalcao");
+  EXPECT_TRUE(Roteiro.Mostrou("não será permitido nenhum tipo de impressão no Balcão"));
+  EXPECT_EQ(Entradas(), QStringList{"TCaixaBalcao.FormaAtende"});
+  EXPECT_EQ(Modulos().Chamadas()[0].Argumentos, (QStringList{"BALCAO", "Balcão"}));
+  EXPECT_EQ(QString(Variaveis->SistemaAtivo), QStringLiteral("Balcão"));
+  EXPECT_TRUE(botoes["ImMenuBalcao"]->isEnabled());
+
+  despacho.Clicar("ImMenuExpedicao");
+  EXPECT_TRUE(Roteiro.Mostrou("não é possível acessar Expedição"));
+  EXPECT_EQ(Entradas().size(), 1);
+  impressora.clear();
+  despacho.Clicar("ImMenuExpedicao");
+  EXPECT_EQ(Entradas().last(), QStringLiteral("TExpedicao.FormaAtende"));
+  EXPECT_EQ(QString(Variaveis->SistemaAtivo), QStringLiteral("Expedição"));
+}
+
+TEST_F(TesteDespacho, CaixaAbertoSoVemParaFrente) {
+  despacho.Clicar("ImMenuCaixa");
+  EXPECT_EQ(Entradas(), QStringList{"TBalcao"});
+  EXPECT_FALSE(botoes["ImMenuCaixa"]->isEnabled());  // until the register closes
+  Variaveis->SistemaAtivo = QStringLiteral("Estoque");
+  despacho.Clicar("ImMenuCaixa");
+  EXPECT_EQ(Entradas(), QStringList{"TBalcao"});
+  EXPECT_EQ(QString(Variaveis->SistemaAtivo), QStringLiteral("Frente de Caixa"));
+  Modulos().FecharPendentes();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(botoes["ImMenuCaixa"]->isEnabled());
+
+  // Register-table buttons open a new editor on every click.
+  despacho.Clicar("ImMenuTributo");
+  despacho.Clicar("ImMenuTributo");
+  EXPECT_EQ(JanelasPendentes("TTabelasAdmin"), 2);
+  // An open window of the plain kind only comes forward.
+  despacho.Clicar("ImMenuEstoque");
+  despacho.Clicar("ImMenuEstoque");
+  EXPECT_EQ(JanelasPendentes("TEstoqueCadastro"), 1);
+  EXPECT_EQ(Entradas().count("TEstoqueCadastro"), 1);
+}
+
+TEST_F(TesteDespacho, EntradasDoRestaurante) {
+  const struct {
+    const char* controle;
+    const char* cliente;
+    const char* garcom;
+    QStringList empresas;
+    const char* empresaPadrao;
+    const char* mensagem;  // refusal, or null when the hall opens
+    const char* entrada;
+  } casos[] = {
+      {"ImMenuFastFood", "", "BALCAO", {}, "", "qual o Cliente Padrão", nullptr},
+      {"ImMenuFastFood", "CONSUMIDOR", "", {}, "", "qual o Garçom Padrão", nullptr},
+      {"ImMenuAtendimento", "", "", {}, "", nullptr, "TRestaurante.AtendimentoMesas"},
+      {"ImMenuFastFood", "CONSUMIDOR", "BALCAO", {}, "", nullptr, "TRestaurante.AtendimentoFastFood"},
+      {"ImMenuMelvoraBalcao", "", "", {"MATRIZ"}, "", "não definiu na Configuração qual o nome da Empresa", nullptr},
+      {"ImMenuAtendimento", "", "", {"MATRIZ"}, "FILIAL", "a empresa [FILIAL] definida no arquivo", nullptr},
+      {"ImMenuMelvoraDelivery", "", "", {"MATRIZ"}, "FILIAL", "a Empresa [FILIAL] Definida no Arquivo", nullptr},
+      {"ImMenuMelvoraDelivery", "", "", {"MATRIZ", "D'ÁGUA"}, "D'ÁGUA", nullptr, "TRestaurante.AtendimentoDelivery"},
+  };
+  for (const auto& c : casos) {
+    Configgrl(c.cliente, c.garcom);
+    Empresas(c.empresas);
+    Proceda->EmpresaPadrao.Text = QString::fromUtf8(c.empresaPadrao);
+    Modulos().LimparChamadas();
+    const size_t mensagens = Roteiro.Mensagens().size();
+    despacho.Clicar(c.controle);
+    if (c.mensagem) {
+      ASSERT_EQ(Roteiro.Mensagens().size(), mensagens + 1) << c.controle;
+      EXPECT_TRUE(Roteiro.Mensagens().back().Texto.contains(QString::fromUtf8(c.mensagem)))
+          << Roteiro.Mensagens().back().Texto.toStdString();
+      EXPECT_TRUE(Modulos().Chamadas().empty());
+    } else {
+      EXPECT_EQ(Entradas(), QStringList{QString::fromUtf8(c.entrada)}) << Roteiro.Textos().toStdString();
+    }
+    EXPECT_TRUE(despacho.Controle(c.controle)->isEnabled());
+    Modulos().FecharPendentes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(TesteDespacho, VisoesDoFinanceiro) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"BtMenuPagar", "Pagar"},       {"BtMenuReceber", "Receber"},           {"BtMenuRecebido", "Recebido"},
+      {"BtMenuPerdido", "Perdido"},   {"BtMenuComissaoPagar", "Comiss Pagar"}, {"BtMenuComissaoPaga", "Comiss Paga"},
+      {"BtMenuPago", "Pagas"}};
+  for (const auto& [controle, tipo] : casos) {
+    Modulos().LimparChamadas();
+    despacho.Clicar(controle);
+    ASSERT_EQ(Modulos().Chamadas().size(), 1u);
+    EXPECT_EQ(Modulos().Chamadas()[0].Entrada, QStringLiteral("TCprContas.CbTipoContaChange"));
+    EXPECT_EQ(Modulos().Chamadas()[0].Argumentos, QStringList{QString::fromUtf8(tipo)});
+  }
+}
+
+TEST_F(TesteDespacho, ProgramasSeparadosEBotoesConfiguraveis) {
+  // Missing: the download is offered, nothing starts.
+  despacho.Clicar("BtMenuSped");
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não encontrei o arquivo")));
+  EXPECT_TRUE(iniciados.empty());
+
+  for (const char* p : {kProgramaRelatorio, kProgramaSped, kProgramaSintegra}) EscreverArquivo(p, "x");
+  despacho.Clicar("BtMenuSped");
+  despacho.Clicar("BtMenuSintegra");
+  despacho.Clicar("BtMenuRelatorio");
+  ASSERT_EQ(iniciados.size(), 3u);
+  EXPECT_EQ(iniciados[0].Programa, Proceda->PastaPrograma() + "/" + kProgramaSped);
+  EXPECT_TRUE(iniciados[0].Argumentos.isEmpty());
+  EXPECT_TRUE(iniciados[1].Argumentos.isEmpty());
+  // The report program: " N ", the nickname with its first blank as "#";
+  // the password goes by the environment, never on the command line.
+  EXPECT_EQ(iniciados[2].Argumentos, (QStringList{"N", "ANA#MARIA"}));
+  EXPECT_FALSE(iniciados[2].Argumentos.join(' ').contains("segredo"));
+  EXPECT_EQ(iniciados[2].Senha, QStringLiteral("segredo"));
+  EXPECT_TRUE(iniciados[0].Senha.isEmpty());
+
+  iniciados.clear();
+  despacho.ProgramasBotoes = QStringList{"", "  ", "notas \"a b.txt\" -x", "", ""};
+  for (int i = 1; i <= 5; ++i) despacho.Clicar(QStringLiteral("BtMenuBotao%1").arg(i));
+  ASSERT_EQ(iniciados.size(), 1u);
+  EXPECT_EQ(iniciados[0].Programa, QStringLiteral("notas"));
+  EXPECT_EQ(iniciados[0].Argumentos, (QStringList{"a b.txt", "-x"}));
+
+  // The exchange program: refused while missing.
+  despacho.Clicar("BtMenuOndara");
+  EXPECT_TRUE(Roteiro.Mostrou("Ondara.exe"));
+  EXPECT_FALSE(Entradas().contains("TAutoria.MostraOndara"));
+  EscreverArquivo(kProgramaOndara, "x");
+  despacho.Clicar("BtMenuOndara");
+  EXPECT_EQ(Modulos().Chamadas().back().Argumentos, QStringList{"MATRIZ"});
+}
+
+TEST_F(TesteDespacho, CargaManualDoServidor) {
+  despacho.Clicar("BtMenuCargaServidor");
+  EXPECT_TRUE(Roteiro.Mostrou("esse micro não está configurado pra fazer carga de replicação"));
+  EXPECT_EQ(sondagens, 0);
+
+  replicacao = QStringLiteral("1");
+  Local("create table if not exists ipsincronia (recno int auto_increment primary key, ipdatabase varchar(30), "
+        "ipservidor varchar(30), login varchar(20), senha varchar(20))");
+  Local("insert into ipsincronia (ipdatabase, ipservidor, login, senha) values ('remota', '127.0.0.1:1', 'u', 's')");
+  despacho.Clicar("BtMenuCargaServidor");
+  EXPECT_EQ(sondagens, 3);
+  EXPECT_TRUE(Roteiro.Mostrou("não foi possível estabelecer conexão com o IP [127.0.0.1:1]"));
+
+  // Reached but without the program's data: the second refusal, no load.
+  despacho.TestarServidor = [](const QString&) { return true; };
+  bool carregou = false;
+  despacho.CargaDadosServidor = [&] { return carregou = true; };
+  despacho.Clicar("BtMenuCargaServidor");
+  EXPECT_TRUE(Roteiro.Mostrou("não foi possível acessar a base de dados Varnel no o IP [127.0.0.1]"));
+  EXPECT_FALSE(carregou);
+}
+
+}  // namespace
