@@ -3,8 +3,10 @@
 // as a salted hash, the running marker of a run that did not end normally.
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
+#include "platform/aplicacao.h"
 #include "shell/senha_entrada.h"
 #include "usuarios_teste.h"
 
@@ -105,6 +107,41 @@ TEST_F(Entrada, SenhaErradaRecusadaEFormasAntigasAceitasUmaVez) {
   EXPECT_FALSE(Entrar(QStringLiteral("X' OR '1'='1"), QStringLiteral("QUALQUER")));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Nome de Usuário não Encontrado")));
   EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Usuário Incorreto")), 1);
+}
+
+// A change of user signs the previous one out; leaving the window without an
+// entry ends the program.
+TEST_F(Entrada, TrocaDeUsuarioESaidaSemEntrada) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("1")), QStringLiteral("SUPERVISOR"));
+  Sql(QStringLiteral("insert into usuario (usuario,dataatividade) values ('CHEFE',now())"), Nome());
+  Proceda->ApelidoUsuario.Text = QStringLiteral("CHEFE");
+  EscreverArquivo(QStringLiteral("varnelfiscal.txt"), QByteArray());
+  int encerrado = -1;
+  DefinirAcaoEncerrar([&encerrado](int codigo) { encerrado = codigo; });
+  QString titulo;
+  QStringList nomes;
+  TSenhaEntrada::RoteiroExibir = [&](TSenhaEntrada& janela) {
+    titulo = janela.windowTitle();
+    for (int i = 0; i < janela.ApelidoAcesso->count(); ++i) nomes << janela.ApelidoAcesso->itemText(i);
+    EXPECT_FALSE(QFile::exists(Proceda->ArquivoMarcador()));
+    EXPECT_EQ(encerrado, -1);
+    janela.SaidaClick();
+  };
+  QLabel plataforma;
+  ControlesMenuSenha menu;
+  menu.Plataforma = &plataforma;
+  TSenhaEntrada janela;
+  janela.EditarSenha(QStringLiteral("Varnel Fiscal"), menu, 100, QStringLiteral("1.0"));
+  TSenhaEntrada::RoteiroExibir = nullptr;
+
+  EXPECT_EQ(titulo, QStringLiteral(" Acesso ao Varnel Fiscal"));
+  EXPECT_EQ(nomes, QStringList({"CHEFE"}));
+  EXPECT_EQ(Eventos(QStringLiteral("Saída"), QStringLiteral("Saída do Sistema Varnel Fiscal")), 1);
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from usuario where dataatividade is null"), Nome()),
+            QStringLiteral("1"));
+  EXPECT_TRUE(Proceda->ApelidoUsuario.Text.isEmpty());
+  EXPECT_FALSE(janela.EntradaFeita);
+  EXPECT_EQ(encerrado, 0);
 }
 
 TEST(Direitos, ChavesDoTextoDeDireitos) {
