@@ -226,6 +226,12 @@ public:
   void CriaSincronia(QObject* contexto = nullptr);
   void CriaIpSincronia(QObject* contexto = nullptr);
 
+  // Rebuilds, after a login or a change of the companies, the group's
+  // companies (`EmpresaGrupo`), those the logged user may see
+  // (`EmpresaVisivel` and the scratch table `empresav`) and the condition
+  // `FiltroEmpresasVisiveis` (built by the shell).
+  void EmpresaAcesso();
+
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();
   // The declaration bound to a registry key (case ignored); null when none.

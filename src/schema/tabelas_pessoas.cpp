@@ -199,7 +199,7 @@ const ColunaDeclarada kVendedor[] = {
     {"SabSaidaturnoum", "time", ""}, {"SabEntradaturnodois", "time", ""}, {"SabSaidaturnodois", "time", ""},
     {"DomEntradaturnoum", "time", ""}, {"DomSaidaturnoum", "time", ""}, {"DomEntradaturnodois", "time", ""},
     {"DomSaidaturnodois", "time", ""}, {"observacao", "text", ""}, {"Farmaciasenha", "varchar", "20"},
-    {"CrfNum", "varchar", "30"}, {"CrfUf", "varchar", "2"}, {"DireitoSenha", "varchar", "20"},
+    {"CrfNum", "varchar", "30"}, {"CrfUf", "varchar", "2"}, {"DireitoSenha", "varchar", "128"},
     {"TipoUsuario", "varchar", "10"}, {"Direitos", "LongBlob", ""}, {"LoginRede", "varchar", "30"},
     {"SenhaRede", "varchar", "30"}, {"Algoritimo", "varchar", "40"}, {"EmailAssinatura", "varchar", "100"},
     {"Emailusuario", "varchar", "100"}, {"Emailsenha", "varchar", "100"}, {"Sexo", "varchar", "1"},

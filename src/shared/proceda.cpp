@@ -18,6 +18,8 @@
 TFormProceda* FormProceda = nullptr;
 QString MoedaSingular = QStringLiteral("REAL");
 QString MoedaPlural = QStringLiteral("REAIS");
+QString FiltroEmpresasVisiveis;
+double DescontoPercentualUsuario = 0;
 
 namespace {
 

@@ -431,6 +431,10 @@ public:
   QStringList ListaConfigRede, ListaConfigLocal, ListaDireitos, MemoDireitos;
   // Companies (upper case) whose rows the logged user may see.
   QStringList EmpresaVisivel;
+  // Every company of the group, by name (rebuilt after each login).
+  QStringList EmpresaGrupo;
+  // The company logo the login loads (printed documents read its files).
+  QPixmap LogoEmpresa;
   // True when the option is on: with a company, its `empresa` row holds "T"
   // in the column named by the key; without, the network option is on.
   bool OpcaoAtiva(const QString& chave, const QString& empresa = QString());
@@ -578,6 +582,12 @@ void AtivarBotaoDireito(QAbstractButton* botao, const QPixmap& figura, QWidget* 
 void MarcarSemDireito(QWidget* imagem, QLabel* sobreposicao, const QString& chave);
 // The hint suffix of a control without the right.
 inline const char* const kSemDireito = " [você não tem direito]";
+
+// The condition that limits a query to the companies the logged user may
+// see: (Empresa='A' or Empresa='B'); empty when none is visible.
+extern QString FiltroEmpresasVisiveis;
+// The logged user's discount limit in percent (0: none of his own).
+extern double DescontoPercentualUsuario;
 
 // The currency's words for the amount in words.
 extern QString MoedaSingular;

@@ -12,6 +12,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shell/libera_senha.h"
 #include "shell/marketing.h"
 #include "shell/menu_principal.h"
 
@@ -112,6 +113,7 @@ FimInicio TInicioPrograma::Iniciar() {
 
   TFormProceda* hub = guardar(new TFormProceda(m_pasta));
   criando([&] { hub->FormCreate(); });
+  RegistrarLiberaSenha();
   hub->VersaoEspecial.Text = QStringLiteral("PAF");
   avancar();
 

@@ -1,0 +1,56 @@
+// The expression edit: an edit box that computes the arithmetic expression
+// written in it (numbers, + - * / ^, a postfix factorial, brackets, PI and
+// named functions). An evaluation never raises: it reports a numbered error
+// and the value 0.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+class QTableWidget;
+
+// Error codes of the evaluator.
+namespace ErroExpressao {
+constexpr int Nenhum = 0;
+constexpr int CaractereInvalido = 1;
+constexpr int CaractereInesperado = 2;
+constexpr int Parenteses = 3;
+constexpr int NumeroMalFormado = 4;
+constexpr int NomeDesconhecido = 5;
+constexpr int Fatorial = 6;
+constexpr int Estouro = 7;
+constexpr int ForaDoDominio = 8;
+constexpr int DivisaoPorZero = 9;
+}  // namespace ErroExpressao
+
+// Evaluates `texto` (case ignored); 0 with the error code when it fails.
+double AvaliarExpressao(const QString& texto, int& erro);
+
+// A value in a number mask ("#,##0.00" style) with the program's separators;
+// an empty mask gives the general format.
+QString FormatarComMascara(double valor, const QString& mascara);
+
+class TEditExp : public QLineEdit {
+  Q_OBJECT
+public:
+  explicit TEditExp(QWidget* owner = nullptr);
+
+  // Number format of the result; empty gives the general format.
+  QString Mask;
+  // Variables: column 1 the names, column 2 the values, row 0 a header.
+  QTableWidget* VarGrid = nullptr;
+  bool UseVar = false;
+
+  double ValorExpressao = 0;
+  int ErroExpressao = 0;
+  // The upper-case text last evaluated, after the variables were replaced.
+  QString TextoExpressao;
+
+  void Calcular();
+  // Replaces each "[NAME]" of the expression text by the grid's value; an
+  // inserted value is not searched again.
+  void SubstituirVariaveis();
+  // Calcular, then the value in the mask.
+  void ValorFormatado(QString& saida);
+  QString ValorFormatado();
+};

@@ -1,0 +1,135 @@
+// The supervisor release: who may release, the discount limits of the
+// releaser and of the logged user, the challenge answered through the
+// expression edit, and the log rows of each outcome.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shared/expressao.h"
+#include "shell/libera_senha.h"
+#include "usuarios_teste.h"
+
+namespace {
+
+const QString kDireito = QStringLiteral("[Vendas]<Caixa>(Desconto acima do limite){descontoacima}#F[T]");
+
+class Liberacao : public TesteUsuarios {
+protected:
+  void SetUp() override {
+    TesteUsuarios::SetUp();
+    const QString normal = QStringLiteral("NORMAL");
+    Usuario(QStringLiteral("CAIXA"), GerarHashSenha(QStringLiteral("1111")));
+    Usuario(QStringLiteral("GERENTE"), GerarHashSenha(QStringLiteral("1234")), normal, kDireito, 10);
+    Usuario(QStringLiteral("DONO"), TFormProceda::CodificaSenha(QStringLiteral("9999")), QStringLiteral("SUPERVISOR"),
+            kDireito);
+    Usuario(QStringLiteral("SAIU"), GerarHashSenha(QStringLiteral("1234")), normal, kDireito, 0, QString(),
+            QStringLiteral("2020-01-01"));
+    Usuario(QStringLiteral("CONTAS"), GerarHashSenha(QStringLiteral("5555")), normal, kDireito, 0,
+            QStringLiteral("A*B+C"));
+    Proceda->ApelidoUsuario.Text = QStringLiteral("CAIXA");
+    TLiberaSenha::RoteiroExibir = [this](TLiberaSenha& janela) {
+      ++Janelas;
+      Desafio = janela.PnNumeroRandomico->text();
+      janela.ApelidoAutorizacaoSenha->setCurrentIndex(janela.ApelidoAutorizacaoSenha->findText(Liberador));
+      janela.SenhaAutorizacaoSenha->setText(Senha ? Senha(Desafio) : QString());
+      janela.AutorizacaoSenhaSigaClick();
+      if (!janela.Liberado) janela.AutorizacaoSenhaSaidaClick();
+    };
+  }
+  void TearDown() override {
+    TLiberaSenha::RoteiroExibir = nullptr;
+    TesteUsuarios::TearDown();
+  }
+  bool Pedir(double desconto) {
+    return TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Desconto"), QStringLiteral("DescontoAcima"), QString(),
+                                              desconto, CorMensagem::Azul, false, QStringLiteral("VN-00000001/24"));
+  }
+
+  int Janelas = 0;
+  QString Desafio, Liberador;
+  std::function<QString(const QString&)> Senha;
+};
+
+QString fixa(const char* s) { return QString::fromLatin1(s); }
+
+TEST_F(Liberacao, LimiteDoLiberador) {
+  QStringList liberadores = UsuariosLiberadores(QStringLiteral("DescontoAcima"));
+  liberadores.sort();
+  EXPECT_EQ(liberadores, QStringList({"CONTAS", "DONO", "GERENTE"}));
+
+  struct Caso {
+    const char* liberador;
+    const char* senha;
+    double desconto;
+    bool liberado;
+    const char* liberadorNoHub;
+    const char* operacao;
+    const char* trecho;
+  };
+  const Caso casos[] = {
+      {"GERENTE", "1234", 5, true, "", "Desconto", "Usuário Logado:CAIXA"},
+      {"GERENTE", "1234", 15, false, "", "Desconto Liberação", "valor de desconto no usuário insuficiente"},
+      {"DONO", "9999", 50, true, "DONO", "Desconto", "Liberador:DONO"},
+      {"GERENTE", "0000", 5, false, "", "Desconto Liberação", "Senha Errada de Liberação de desconto para:VN-"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.liberador + std::string(" ") + std::to_string(c.desconto) + " " + c.senha);
+    Liberador = QString::fromLatin1(c.liberador);
+    Senha = [s = fixa(c.senha)](const QString&) { return s; };
+    const int antes = Eventos(QString::fromUtf8(c.operacao), QString::fromUtf8(c.trecho));
+    EXPECT_EQ(Pedir(c.desconto), c.liberado) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, QString::fromLatin1(c.liberadorNoHub));
+    EXPECT_EQ(Eventos(QString::fromUtf8(c.operacao), QString::fromUtf8(c.trecho)), antes + 1);
+  }
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("CAIXA, Valor do desconto da senha do liberador insuficiente !!!")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("CAIXA, senha incorreta !!! por favor verifique.")));
+  // The old 20-character form released once and was stored again as a hash.
+  EXPECT_TRUE(EhHashModerno(SenhaGuardada(QStringLiteral("DONO"))));
+}
+
+TEST_F(Liberacao, UsuarioComDireitoLiberaDentroDoProprioLimite) {
+  Proceda->ApelidoUsuario.Text = QStringLiteral("GERENTE");
+  Liberador = QStringLiteral("DONO");
+  Senha = [](const QString&) { return QStringLiteral("9999"); };
+  EXPECT_TRUE(Pedir(8));
+  EXPECT_EQ(Janelas, 0);
+  EXPECT_EQ(Eventos(QStringLiteral("Desconto"), QStringLiteral("Usuário Logado:GERENTE")), 1);
+  // Above his own limit another user must release.
+  EXPECT_TRUE(Pedir(30));
+  EXPECT_EQ(Janelas, 1);
+  EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, QStringLiteral("DONO"));
+
+  // Nobody holds the right: refused without a window or a log row.
+  EXPECT_FALSE(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QStringLiteral("ninguem"), QString(), 0,
+                                                  0, false, QStringLiteral("x")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("GERENTE, Nenhum usuário tem direito a liberar [Cancelar]")));
+  EXPECT_EQ(Janelas, 1);
+}
+
+TEST_F(Liberacao, DesafioPelaFormula) {
+  Liberador = QStringLiteral("CONTAS");
+  // His password does not release: only the answer to the challenge.
+  Senha = [](const QString&) { return QStringLiteral("5555"); };
+  EXPECT_FALSE(Pedir(0));
+  const QString primeiro = Desafio;
+  Senha = [](const QString& d) {
+    const auto n = [&d](int i) { return d.at(i).digitValue(); };
+    return QString::number(n(0) * n(1) + n(2));
+  };
+  EXPECT_TRUE(Pedir(0));
+  EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, QStringLiteral("CONTAS"));
+  EXPECT_EQ(Desafio.size(), 5);
+  EXPECT_FALSE(Desafio.contains(QLatin1Char('0')) || primeiro.contains(QLatin1Char('0')));
+
+  TEditExp avaliador;
+  const struct {
+    const char* formula;
+    const char* resposta;
+  } respostas[] = {{"(A+B)*C", "9"}, {"E^2-D", "21"}, {"A/B", "0"}, {"A/0", "0"}, {"e*a", "5"}};
+  for (const auto& r : respostas)
+    EXPECT_EQ(RespostaDesafio(QString::fromLatin1(r.formula), QStringLiteral("12345"), avaliador),
+              QString::fromLatin1(r.resposta))
+        << r.formula;
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The login: the first supervisor of an installation, a wrong password
+// refused and logged, every old stored form accepted once and stored again
+// as a salted hash, the running marker of a run that did not end normally.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/aplicacao.h"
+#include "shell/senha_entrada.h"
+#include "usuarios_teste.h"
+
+namespace {
+
+class Entrada : public TesteUsuarios {
+protected:
+  // One try at the login window; true when the user entered.
+  bool Entrar(const QString& nome, const QString& senha) {
+    TSenhaEntrada janela;
+    janela.ApelidoAcesso->setEditText(nome);
+    janela.SenhaAcesso->setText(senha);
+    janela.EntradaSenhaSiga();
+    return janela.EntradaFeita;
+  }
+};
+
+TEST_F(Entrada, PrimeiroUsuarioViraSupervisor) {
+  struct Caso {
+    const char* situacao;
+    bool comModelo;  // only a template user has a password
+    QString nome;
+  };
+  const Caso casos[] = {{"tabela vazia", false, QStringLiteral("ANA")},
+                        {"so modelo", true, QStringLiteral("D'ARC")}};
+  int criados = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    Sql(QStringLiteral("delete from vendedor where tipousuario in ('SUPERVISOR','MODELO')"), Nome());
+    QFile::remove(Proceda->ArquivoMarcador());
+    if (c.comModelo)
+      Usuario(QStringLiteral("MODELO CAIXA"), TFormProceda::CodificaSenha(QStringLiteral("X")),
+              QStringLiteral("MODELO"));
+    EXPECT_TRUE(PrimeiroAcesso());
+    ASSERT_TRUE(Entrar(c.nome, QStringLiteral("segredo"))) << Roteiro.Textos().toStdString();
+
+    const QString onde = QStringLiteral(" from vendedor where apelido=") + TextoSql(c.nome);
+    EXPECT_EQ(Valor(QStringLiteral("select concat(tipousuario,'|',setor,'|',nome)") + onde, Nome()),
+              QStringLiteral("SUPERVISOR|Administração|") + c.nome);
+    EXPECT_EQ(ConferirSenha(SenhaGuardada(c.nome), QStringLiteral("SEGREDO"), AceitaSenha::Atuais), FormaSenha::Moderna);
+    // Every catalogue right is granted.
+    EXPECT_EQ(Proceda->ListaDireitos.size(), Proceda->MemoDireitos.size());
+    EXPECT_EQ(Proceda->ListaDireitos.size(),
+              std::count_if(Proceda->SenhaBase.begin(), Proceda->SenhaBase.end(),
+                            [](const QString& linha) { return !linha.trimmed().isEmpty(); }));
+    EXPECT_EQ(Proceda->ApelidoUsuario.Text, c.nome);
+    EXPECT_EQ(Proceda->TipoUsuario.Text, QStringLiteral("SUPERVISOR"));
+    EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Inclusão de Primeira Senha [VARNEL FISCAL]")), ++criados);
+    EXPECT_TRUE(QFile::exists(Proceda->ArquivoMarcador()));
+    EXPECT_FALSE(PrimeiroAcesso());
+  }
+
+  // The marker left behind: the next entry tells of the abnormal end and logs it.
+  ASSERT_TRUE(Entrar(QStringLiteral("D'ARC"), QStringLiteral("segredo")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("foi Desligado de maneira Incorreta")));
+  EXPECT_EQ(Proceda->DesligadoAnormal.Text, QStringLiteral("S"));
+  EXPECT_EQ(Eventos(QStringLiteral("ERRO"), QStringLiteral("Desligamento Anormal do Sistema")), 1);
+  EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Acesso ao Sistema [VARNEL FISCAL]")), 1);
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from usuario where usuario='D\\'ARC' and dataatividade is not null"),
+                  Nome()),
+            QStringLiteral("1"));
+}
+
+TEST_F(Entrada, SenhaErradaRecusadaEFormasAntigasAceitasUmaVez) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("CHEFE1")), QStringLiteral("SUPERVISOR"));
+  const QString senha = QStringLiteral("SEGREDO");
+  const struct {
+    const char* forma;
+    QString guardada;
+  } formas[] = {{"20 caracteres", TFormProceda::CodificaSenha(senha, 20)},
+                {"10 caracteres", TFormProceda::CodificaSenha(senha, 10)},
+                {"texto puro", senha}};
+  int recusas = 0;
+  for (const auto& f : formas) {
+    SCOPED_TRACE(f.forma);
+    Sql(QStringLiteral("delete from vendedor where apelido='BETO'"), Nome());
+    Usuario(QStringLiteral("BETO"), f.guardada);
+
+    // A wrong password, and the stored value typed as a password.
+    for (const QString& errada : {QStringLiteral("ERRADA"), f.guardada}) {
+      if (errada == senha) continue;
+      EXPECT_FALSE(Entrar(QStringLiteral("BETO"), errada));
+      EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("BETO Sua senha não confere, Fale com seu Gerente.")));
+      EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Senha Incorreta")), ++recusas);
+    }
+    EXPECT_EQ(SenhaGuardada(QStringLiteral("BETO")), f.guardada);
+
+    // Capitals are forced, so the case typed makes no difference.
+    ASSERT_TRUE(Entrar(QStringLiteral("beto"), QStringLiteral("segredo"))) << Roteiro.Textos().toStdString();
+    const QString nova = SenhaGuardada(QStringLiteral("BETO"));
+    EXPECT_TRUE(EhHashModerno(nova));
+    EXPECT_EQ(ConferirSenha(nova, senha, AceitaSenha::Atuais), FormaSenha::Moderna);
+    EXPECT_EQ(ConferirSenha(nova, QStringLiteral("ERRADA"), AceitaSenha::TodasAntigas), FormaSenha::Nenhuma);
+    EXPECT_EQ(ConferirSenha(nova, nova, AceitaSenha::TodasAntigas), FormaSenha::Nenhuma);
+  }
+
+  // A name with a quote is only a value: not found, logged.
+  EXPECT_FALSE(Entrar(QStringLiteral("X' OR '1'='1"), QStringLiteral("QUALQUER")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Nome de Usuário não Encontrado")));
+  EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Usuário Incorreto")), 1);
+}
+
+// A change of user signs the previous one out; leaving the window without an
+// entry ends the program.
+TEST_F(Entrada, TrocaDeUsuarioESaidaSemEntrada) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("1")), QStringLiteral("SUPERVISOR"));
+  Sql(QStringLiteral("insert into usuario (usuario,dataatividade) values ('CHEFE',now())"), Nome());
+  Proceda->ApelidoUsuario.Text = QStringLiteral("CHEFE");
+  EscreverArquivo(QStringLiteral("varnelfiscal.txt"), QByteArray());
+  int encerrado = -1;
+  DefinirAcaoEncerrar([&encerrado](int codigo) { encerrado = codigo; });
+  QString titulo;
+  QStringList nomes;
+  TSenhaEntrada::RoteiroExibir = [&](TSenhaEntrada& janela) {
+    titulo = janela.windowTitle();
+    for (int i = 0; i < janela.ApelidoAcesso->count(); ++i) nomes << janela.ApelidoAcesso->itemText(i);
+    EXPECT_FALSE(QFile::exists(Proceda->ArquivoMarcador()));
+    EXPECT_EQ(encerrado, -1);
+    janela.SaidaClick();
+  };
+  QLabel plataforma;
+  ControlesMenuSenha menu;
+  menu.Plataforma = &plataforma;
+  TSenhaEntrada janela;
+  janela.EditarSenha(QStringLiteral("Varnel Fiscal"), menu, 100, QStringLiteral("1.0"));
+  TSenhaEntrada::RoteiroExibir = nullptr;
+
+  EXPECT_EQ(titulo, QStringLiteral(" Acesso ao Varnel Fiscal"));
+  EXPECT_EQ(nomes, QStringList({"CHEFE"}));
+  EXPECT_EQ(Eventos(QStringLiteral("Saída"), QStringLiteral("Saída do Sistema Varnel Fiscal")), 1);
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from usuario where dataatividade is null"), Nome()),
+            QStringLiteral("1"));
+  EXPECT_TRUE(Proceda->ApelidoUsuario.Text.isEmpty());
+  EXPECT_FALSE(janela.EntradaFeita);
+  EXPECT_EQ(encerrado, 0);
+}
+
+TEST(Direitos, ChavesDoTextoDeDireitos) {
+  QStringList memo, lista;
+  LerDireitos(QStringLiteral("[Todos]<Geral>(Biblia){Biblia}[T]\r\n[Todos]<Caixa>(Sangria){sangria}#F[F]\r\n"
+                             "sem chave[T]\r\n{desconto}#T[T]"),
+              memo, lista);
+  EXPECT_EQ(memo, QStringList({"biblia", "sangria", "", "desconto"}));
+  EXPECT_EQ(lista, QStringList({"biblia", "", "desconto"}));
+  EXPECT_EQ(DireitosSupervisor({QStringLiteral("{a}"), QStringLiteral("  "), QStringLiteral("{b}")}),
+            QStringLiteral("{a}[T]\r\n{b}[T]"));
+}
+
+}  // namespace
