@@ -226,6 +226,12 @@ public:
   void CriaSincronia(QObject* contexto = nullptr);
   void CriaIpSincronia(QObject* contexto = nullptr);
 
+  // The configuration loaders (settings in schema/carga_configuracao.h):
+  // the company configuration, run after each login and when the
+  // configuration window closes, which ends with the terminal's own.
+  void SetConfiguracaoGlobal();
+  void SetConfiguracaoLocal();
+
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();
   // The declaration bound to a registry key (case ignored); null when none.
