@@ -231,6 +231,11 @@ public:
   // (`EmpresaVisivel` and the scratch table `empresav`) and the condition
   // `FiltroEmpresasVisiveis` (built by the shell).
   void EmpresaAcesso();
+  // The configuration loaders (settings in schema/carga_configuracao.h):
+  // the company configuration, run after each login and when the
+  // configuration window closes, which ends with the terminal's own.
+  void SetConfiguracaoGlobal();
+  void SetConfiguracaoLocal();
 
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();

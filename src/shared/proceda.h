@@ -524,6 +524,10 @@ public:
   // programs; `extras` follow the database name of the dump.
   bool CargaDadosServidor(const QString& extras);
 
+  // Serial numbers of the machines allowed to register the time clock, one
+  // per line (company configuration).
+  QStringList MemoPontoSerial;
+
   // Messenger active (terminal option, set by the configuration loader).
   bool QuorelAtivo = false;
   void RelogioTimer();

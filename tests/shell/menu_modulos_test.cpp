@@ -29,7 +29,7 @@ const QStringList kModulos = {
     "varnelfiscalvisivelmelvora",   "varnelfiscalvisivelotica",   "varnelfiscalvisiveloficina",
     "varnelfiscalvisivelpiscofins"};
 
-class TesteMenu : public TesteComBanco {
+class TesteMenuModulos : public TesteComBanco {
 protected:
   void SetUp() override {
     TesteComBanco::SetUp();
@@ -80,7 +80,7 @@ TEST(MenuModulos, EntradasPorDireitoEOpcaoDaEmpresa) {
   EXPECT_EQ(LarguraArvore(1366), 110);
 }
 
-TEST_F(TesteMenu, MontaArvoreSemEscolhaEMarcaRestaurante) {
+TEST_F(TesteMenuModulos, MontaArvoreSemEscolhaEMarcaRestaurante) {
   Entrar({"varnelfiscalvisivelmelvora", "varnelfiscalvisivelcaixa"}, {"varnelfiscalvisivelmelvora"});
   EXPECT_EQ(menu->Legendas(), (QStringList{"Melvora", "Tabelas", "Relatórios", "Utilitários"}));
   EXPECT_TRUE(menu->Restaurante);
@@ -92,7 +92,7 @@ TEST_F(TesteMenu, MontaArvoreSemEscolhaEMarcaRestaurante) {
   EXPECT_FALSE(menu->Restaurante);
 }
 
-TEST_F(TesteMenu, EscolhaMostraPainelTrocaModuloEFundo) {
+TEST_F(TesteMenuModulos, EscolhaMostraPainelTrocaModuloEFundo) {
   Entrar(kModulos, kModulos);
   const struct {
     const char* anterior;
@@ -125,7 +125,7 @@ TEST_F(TesteMenu, EscolhaMostraPainelTrocaModuloEFundo) {
   EXPECT_FALSE(menu->ImagemRarurevi->isHidden());
 }
 
-TEST_F(TesteMenu, BotoesSemDireitoFicamMarcados) {
+TEST_F(TesteMenuModulos, BotoesSemDireitoFicamMarcados) {
   const QString sufixo = QString::fromUtf8(kSemDireito);
   const struct {
     const char* entrada;
@@ -154,7 +154,7 @@ TEST_F(TesteMenu, BotoesSemDireitoFicamMarcados) {
   }
 }
 
-TEST_F(TesteMenu, RestauranteComCaixaAbertoNaoTrocaModulo) {
+TEST_F(TesteMenuModulos, RestauranteComCaixaAbertoNaoTrocaModulo) {
   Entrar(kModulos, kModulos);
   Modulos().Chamar("TBalcao", {"Frente de Caixa"});
   ASSERT_NE(Modulos().Aberta("TBalcao"), nullptr);
@@ -166,7 +166,7 @@ TEST_F(TesteMenu, RestauranteComCaixaAbertoNaoTrocaModulo) {
   EXPECT_TRUE(Botao("ImMenuMesa")->isEnabled());
 }
 
-TEST_F(TesteMenu, FiguraSobOMouse) {
+TEST_F(TesteMenuModulos, FiguraSobOMouse) {
   Entrar(kModulos + QStringList{"utilitarioconfigurar", "verlog", "spedf100ver"}, kModulos);
   menu->Escolher("Utilitários");
   auto figura = [&](const char* nome) { return Botao(nome)->property("Figura").toString(); };
@@ -185,7 +185,7 @@ TEST_F(TesteMenu, FiguraSobOMouse) {
 }
 
 // Renders the main menu; with VARNEL_CAPTURA set the picture is saved there.
-TEST_F(TesteMenu, Captura) {
+TEST_F(TesteMenuModulos, Captura) {
   Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
   Entrar(kModulos + QStringList{"EstVerEstoque", "MovimentoVer", "VerAjusteEstoque", "contagemver", "verkit",
                                 "vertributo", "versubgrupo", "grusubver", "vernatureza", "verunidade"},

@@ -1,0 +1,65 @@
+#include "platform/dispositivos_restaurante.h"
+
+#include <QMap>
+
+namespace {
+
+struct Estado {
+  QStringList chamadas;
+  QMap<QString, TJanelaDispositivo> janelas;
+  bool melvoraDb = false;
+};
+
+Estado& estado() {
+  static Estado e;
+  return e;
+}
+
+void anotar(const QString& dispositivo, const char* operacao) {
+  estado().chamadas << dispositivo + QLatin1Char('.') + QLatin1String(operacao);
+}
+
+}  // namespace
+
+QStringList& ChamadasDispositivos() { return estado().chamadas; }
+
+void TJanelaDispositivo::Criar() {
+  anotar(Nome, "Criar");
+  Aberta = true;
+  Minimizada = false;
+}
+
+void TJanelaDispositivo::Mostrar() {
+  anotar(Nome, "Mostrar");
+  Visivel = true;
+}
+
+void TJanelaDispositivo::Minimizar() {
+  anotar(Nome, "Minimizar");
+  Minimizada = true;
+}
+
+void TJanelaDispositivo::Fechar() {
+  anotar(Nome, "Fechar");
+  Aberta = Visivel = Minimizada = false;
+}
+
+TJanelaDispositivo& JanelaDispositivo(const QString& nome) {
+  TJanelaDispositivo& j = estado().janelas[nome];
+  j.Nome = nome;
+  return j;
+}
+
+void ProcessarArquivosPocket() { anotar(QStringLiteral("Pocket"), "ProcessarArquivos"); }
+void ProcessarArquivosAndroid() { anotar(QStringLiteral("Android"), "ProcessarArquivos"); }
+
+bool MelvoraDbExiste() { return estado().melvoraDb; }
+
+void CriarMelvoraDb() {
+  anotar(QStringLiteral("MelvoraDb"), "Criar");
+  estado().melvoraDb = true;
+}
+
+void CriarFrmTablet() { anotar(QStringLiteral("FrmTablet"), "Criar"); }
+
+void ReiniciarDispositivos() { estado() = Estado(); }
