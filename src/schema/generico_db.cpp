@@ -76,6 +76,7 @@ void TGenericoDb::declararTabelas() {
   declararTrabalho();
   declararSistema();
   declararReplicacao();
+  declararConfiguracao();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

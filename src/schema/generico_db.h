@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class TConexao;
+
 class TGenericoDb : public QObject {
   Q_OBJECT
 public:
@@ -236,6 +238,57 @@ public:
   // configuration window closes, which ends with the terminal's own.
   void SetConfiguracaoGlobal();
   void SetConfiguracaoLocal();
+  // --- configuration tables and the version upgrade ----------------------
+  // The terminal's configuration row (local database), with the terminal
+  // options merged and the older local settings tables carried over.
+  void CriaLocConfigGrL(QObject* contexto = nullptr);
+  // The company configuration and the module configuration tables (network
+  // database), one seeded row each; the older single settings table
+  // `configgr` is carried over into the first of them declared.
+  void CriaConfigGeral(QObject* contexto = nullptr);
+  void CriaConfigSped(QObject* contexto = nullptr);
+  void CriaConfigKelvar(QObject* contexto = nullptr);
+  void CriaConfigIntegrax(QObject* contexto = nullptr);
+  void CriaConfigMelvora(QObject* contexto = nullptr);
+  void CriaConfigLumeNegro(QObject* contexto = nullptr);
+  void CriaConfigProducao(QObject* contexto = nullptr);
+  void CriaConfigOficina(QObject* contexto = nullptr);
+  void CriaConfigTablet(QObject* contexto = nullptr);
+  // The option texts of the company and of the terminal merged with their
+  // catalogues (the hub's routines).
+  void VerificaConfiguracaoRedeNova();
+  void VerificaConfiguracaoLocalNova();
+  // Fills an empty list of the company's print types with every print type
+  // (`TotalImpressao`); the list written is left in `GravaImpressao`.
+  void VerificaTiposImpressaoMovimento();
+  QStringList GravaImpressao;
+  // Organizer data adjustment of the full stock recount.
+  void AjustandoTessara();
+
+  // The normalised version text ("4.60.000-7" gives "4.60.000-007").
+  static QString VersaoNumerica(const QString& versao);
+  // Sets NumeroVersaoMaior from the module version columns of the first row
+  // of the table; a row that cannot be read declares the local `configgrl`.
+  void MaiorVersaoModulo(TConexao& conexao, const QString& tabela);
+  // The version upgrade of the main window's first show: brings the network,
+  // local and scratch tables up to the running version as the machine role
+  // asks and records it. False when the program must end (a network database
+  // of a newer version, or a version row that cannot be had).
+  bool AtualizaVersao(const QString& sistema, const QString& versao, const QString& tabelaLocal,
+                      const QString& colunaLocal, const QString& tabelaRede, const QString& colunaRede,
+                      int tamanhoProgresso);
+  // The program's first command-line parameter, taken when the module is
+  // created (empty without one).
+  static QString ParametroDoPrograma();
+  QString PrimeiroParametro = ParametroDoPrograma();
+  // The parameter reserved for the vendor's own server installation.
+  static constexpr const char* kParametroServidorFabrica = "SERVIDORFABRICA";
+  // Services of the upgrade that belong to other parts of the schema; each
+  // is skipped while unset. The company fill of the movement tables, the
+  // conversion of old document numbers, and every print type of the
+  // movement documents.
+  std::function<void()> AjustaEmpresa, AjustaNumero;
+  std::function<QStringList()> TotalImpressao;
 
   // The registry's keys in the order the creation runs visit them.
   static const QStringList& OrdemRegistro();
@@ -368,6 +421,7 @@ private:
   void converterUsuariosAntigos();
   void declararSistema();
   void declararReplicacao();
+  void declararConfiguracao();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

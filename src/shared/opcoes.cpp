@@ -6,7 +6,7 @@
 QString ChaveDaLinha(const QString& linha) {
   const int a = linha.indexOf(QLatin1Char('{'));
   if (a < 0) return {};
-  const int f = linha.indexOf(QLatin1Char('}'));
+  const int f = linha.indexOf(QLatin1Char('}'), a);
   if (f <= a) return {};
   return linha.mid(a + 1, f - a - 1).toLower();
 }
@@ -78,7 +78,8 @@ MesclaOpcoes mesclar(const QString& guardado, const QStringList& catalogo,
   }
   QSet<QString> doCatalogo;
   bool mudou = false;
-  for (const QString& l : catalogo) {
+  for (const QString& linhaCatalogo : catalogo) {
+    const QString l = linhaCatalogo.trimmed();
     const QString c = ChaveDaLinha(l);
     if (c.isEmpty()) continue;
     doCatalogo.insert(c);
@@ -102,12 +103,26 @@ MesclaOpcoes MesclarOpcoes(const QString& guardado, const QStringList& catalogo)
   return mesclar(guardado, catalogo, LinhaGuardadaDeOpcao);
 }
 
+bool ChaveRepetida(const QString& guardado, const QString& linhaCatalogo) {
+  const QString chave = ChaveDaLinha(linhaCatalogo);
+  if (chave.isEmpty()) return false;
+  int vezes = 0;
+  for (const QString& l : LinhasDoTexto(guardado))
+    if (ChaveDaLinha(l) == chave && ++vezes > 1) return true;
+  return false;
+}
+
 MesclaOpcoes MesclarDireitos(const QString& guardado, const QStringList& catalogo, bool supervisor) {
   return mesclar(guardado, catalogo, [supervisor](const QString& l) { return LinhaGuardadaDeDireito(l, supervisor); });
 }
 
 // ---------------------------------------------------------------------------
 // Hub routines
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <algorithm>
 
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -121,18 +136,34 @@ bool ehIdentificador(const QString& t) {
   return true;
 }
 
-// Reads one stored string, merges it with its catalogue and stores it when it
-// changed. Any failure leaves the stored string as it was.
-void verificarString(TConexao& conexao, const QString& tabela, const QString& coluna, const QStringList& catalogo) {
-  try {
-    TConsulta c(&conexao);
-    c.SetSQL(QStringLiteral("select %1 from %2 limit 0,1").arg(coluna, tabela));
-    c.Open();
-    const QString guardado = c.Eof() ? QString() : c.Fields(0).AsString();
+// Reads one stored option string, merges it with its catalogue and stores it
+// when it changed. A string that cannot be read is left as it is: the read
+// routine has told the user, and defaults never replace the user's choices.
+// With `descartarRepetida`, a string in which the first catalogue key stands
+// twice is rebuilt from the defaults.
+void verificarString(TFormProceda& p, TConexao& conexao, const QString& tabela, const QString& coluna,
+                     const QStringList& catalogo, bool descartarRepetida, const QString& etapa) {
+  const bool aviso = MostrarEtapaOpcoes(etapa + QStringLiteral(" ") +
+                                            (descartarRepetida ? QStringLiteral("Rede") : QStringLiteral("Locais")),
+                                        descartarRepetida ? etapa : etapa + QStringLiteral(" Locais"));
+  const QString leitura = QStringLiteral("select %1 from %2 limit 0,1").arg(coluna, tabela);
+  TConsulta c;
+  const bool lida = descartarRepetida ? p.AbreQueryReparando(c, &conexao, leitura, true)
+                                      : p.AbreQuery(c, &conexao, leitura, true);
+  if (lida) {
+    QString guardado = c.Eof() ? QString() : c.Fields(0).AsString();
+    c.Close();
+    const auto primeira = std::find_if(catalogo.cbegin(), catalogo.cend(),
+                                       [](const QString& l) { return !l.trimmed().isEmpty(); });
+    if (descartarRepetida && primeira != catalogo.cend() && ChaveRepetida(guardado, *primeira)) {
+      ExecutaSqlSemReplicacao(QStringLiteral("update %1 set %2=''").arg(tabela, coluna), &conexao);
+      guardado.clear();
+    }
     const MesclaOpcoes m = MesclarOpcoes(guardado, catalogo);
-    if (m.Mudou) conexao.Executar(QStringLiteral("update %1 set %2=%3").arg(tabela, coluna, TextoSql(m.Texto)));
-  } catch (const ErroBanco&) {
+    if (m.Mudou)
+      ExecutaSqlSemReplicacao(QStringLiteral("update %1 set %2=%3").arg(tabela, coluna, TextoSql(m.Texto)), &conexao);
   }
+  if (aviso) p.Aviso(QString());
 }
 
 }  // namespace
@@ -186,10 +217,23 @@ void TFormProceda::CarregaOpcoes(const QString& tabela, const QString& condicao)
                        (c.Fields(i).AsString() == QLatin1String("T") ? QStringLiteral("[T]") : QStringLiteral("[F]"));
 }
 
+bool MostrarEtapaOpcoes(const QString& textoPainel, const QString& textoAviso) {
+  TFormProceda& p = *FormProceda;
+  if (p.PnOrdenaArquivo && p.PnOrdenaArquivo->isVisible()) {
+    p.Ordenando->setText(textoPainel);
+    QCoreApplication::processEvents();
+    return false;
+  }
+  p.Aviso(textoAviso);
+  return true;
+}
+
 void TFormProceda::VerificaConfiguracaoLocalNova() {
-  verificarString(VarnelLocal, QStringLiteral("configgrl"), QStringLiteral("configuracaolocal"), ConfigBaseLocal);
+  verificarString(*this, VarnelLocal, QStringLiteral("configgrl"), QStringLiteral("configuracaolocal"),
+                  ConfigBaseLocal, false, QStringLiteral("Verificando Novas Configurações"));
 }
 
 void TFormProceda::VerificaConfiguracaoRedeNova() {
-  verificarString(VarnelRede, QStringLiteral("configgeral"), QStringLiteral("configuracao"), ConfigBase);
+  verificarString(*this, VarnelRede, QStringLiteral("configgeral"), QStringLiteral("configuracao"), ConfigBase, true,
+                  QStringLiteral("Verificando Novas Configurações"));
 }

@@ -35,4 +35,11 @@ struct MesclaOpcoes {
 // are removed (keys compared without regard to case). Values already stored
 // are kept; `Mudou` tells whether anything was added or removed.
 MesclaOpcoes MesclarOpcoes(const QString& guardado, const QStringList& catalogo);
+// True when the key of the catalogue line stands on two or more lines of the
+// stored string (a string that has grown duplicates).
+bool ChaveRepetida(const QString& guardado, const QString& linhaCatalogo);
+// Shows a step of the option upkeep: on the sorting panel's label while that
+// panel is visible, otherwise as the hub's notice. True when the notice was
+// used (the caller closes it with an empty notice).
+bool MostrarEtapaOpcoes(const QString& textoPainel, const QString& textoAviso);
 MesclaOpcoes MesclarDireitos(const QString& guardado, const QStringList& catalogo, bool supervisor);

@@ -158,6 +158,36 @@ TEST_F(TesteComBanco, MesclaDaStringDoTerminalGravaSoQuandoMuda) {
   EXPECT_EQ(Valor(QStringLiteral("select configuracaolocal from configgrl"), local), guardado);
 }
 
+TEST_F(TesteComBanco, MesclaDaStringDaEmpresa) {
+  Conectar();
+  Proceda->ConfigBase = {QStringLiteral("  [M]<G>(A){alfa}/T\\  "), QStringLiteral("[M]<G>(B/C){beta}/F\\")};
+  Sql(QStringLiteral("create table configgeral (recno int, configuracao longblob)"), Nome());
+  struct Caso {
+    const char* nome;
+    const char* guardado;
+    const char* esperado;
+  } casos[] = {
+      {"valor do usuario fica, linha nova aparada", "{ALFA}[F]", "{ALFA}[F]\r\n[M]<G>(B/C){beta}[F]"},
+      {"primeira chave repetida refaz pelos padroes", "{alfa}[F]\r\n{beta}[T]\r\n{Alfa}[F]",
+       "[M]<G>(A){alfa}[T]\r\n[M]<G>(B/C){beta}[F]"},
+  };
+  for (const auto& c : casos) {
+    Sql(QStringLiteral("delete from configgeral"), Nome());
+    Sql(QStringLiteral("insert into configgeral values (1,'%1')").arg(QLatin1String(c.guardado)), Nome());
+    Proceda->VerificaConfiguracaoRedeNova();
+    EXPECT_EQ(Valor(QStringLiteral("select configuracao from configgeral"), Nome()), QLatin1String(c.esperado))
+        << c.nome;
+  }
+  EXPECT_TRUE(Roteiro.Mensagens().empty());
+
+  // A text that cannot be read is never replaced by the defaults.
+  Sql(QStringLiteral("alter table configgeral change configuracao opcoes longblob"), Nome());
+  Sql(QStringLiteral("update configgeral set opcoes='{alfa}[F]'"), Nome());
+  Proceda->VerificaConfiguracaoRedeNova();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Unknown column 'configuracao'")));
+  EXPECT_EQ(Valor(QStringLiteral("select opcoes from configgeral"), Nome()), QStringLiteral("{alfa}[F]"));
+}
+
 TEST_F(TesteComBanco, CarregaOpcoesDeColunasDeUmCaractere) {
   Conectar();
   Sql(QStringLiteral("create table senhaest (apelido varchar(40), vendaver varchar(1), vendaexcluir varchar(1))"),

@@ -1,0 +1,152 @@
+// Version texts and numbers, the forced upgrade and the version upgrade by
+// machine role.
+#include "support/teste.h"
+
+#include <QFile>
+
+#include "schema/generico_db.h"
+#include "schema/versao.h"
+#include "shared/proceda.h"
+
+namespace {
+
+TEST(Versao, NumerosDeUmaTabelaDeTextos) {
+  struct Caso {
+    const char* texto;
+    const char* normalizado;
+    qint64 numero, principal, serie;
+  } casos[] = {
+      {"4.60.000-7", "4.60.000-007", 460000007, 460000, 460},
+      {"4.60.000-007", "4.60.000-007", 460000007, 460000, 460},
+      {"4.60.000", "4.60.000-000", 460000000, 460000, 460},
+      {"4.61.000-1234", "4.61.000-123", 461000123, 461000, 461},
+      {"10.01.002-15", "10.01.002-015", 1001002015, 1001002, 100},
+      {"", "", 0, 0, 0},
+  };
+  for (const auto& c : casos) {
+    const QString v = TGenericoDb::VersaoNumerica(QString::fromLatin1(c.texto));
+    EXPECT_EQ(v, QString::fromLatin1(c.normalizado)) << c.texto;
+    EXPECT_EQ(NumeroDaVersao(v), c.numero) << c.texto;
+    EXPECT_EQ(NumeroPrincipalDaVersao(v), c.principal) << c.texto;
+    EXPECT_EQ(SerieDaVersao(v), c.serie) << c.texto;
+  }
+  EXPECT_TRUE(EhModuloRelatorios(QStringLiteral("SPED")));
+  EXPECT_TRUE(EhModuloRelatorios(QStringLiteral("Grafico")));
+  EXPECT_FALSE(EhModuloRelatorios(QStringLiteral("VARNEL FISCAL")));
+  EXPECT_FALSE(EhModuloRelatorios(QString()));
+}
+
+TEST(Versao, AtualizacaoForcadaPeloParametroOuPeloMarcador) {
+  QTemporaryDir pasta;
+  const QString marcador = pasta.path() + QStringLiteral("/restaura.txt");
+  struct Caso {
+    const char* parametro;
+    bool marcador, forcada;
+  } casos[] = {{"", false, false}, {"N", false, false}, {" N ", false, false},
+               {"X", false, true}, {"", true, true},    {"N", true, true}};
+  for (const auto& c : casos) {
+    if (c.marcador) {
+      QFile f(marcador);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(AtualizacaoForcada(pasta.path(), QString::fromLatin1(c.parametro)), c.forcada) << c.parametro;
+    EXPECT_FALSE(QFile::exists(marcador)) << c.parametro;
+  }
+}
+
+class AtualizacaoDeVersao : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    modulo = std::make_unique<TGenericoDb>();
+    modulo->PrimeiroParametro.clear();
+    modulo->AjustaEmpresa = [this] { ++atualizacoes; };
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  }
+  bool Atualizar(const QString& versao, const QString& sistema = QStringLiteral("VarnelPAF")) {
+    return modulo->AtualizaVersao(sistema, versao, QStringLiteral("configgrl"), QStringLiteral("VersaoVarnelFi"),
+                                  QStringLiteral("configversao"), QStringLiteral("VersaoVarnelFi"), 400);
+  }
+  QString VersaoLocal() { return Valor("select VersaoVarnelFi from configgrl", Proceda->VarnelLocal.Database); }
+  QString VersaoRede() { return Valor("select VersaoVarnelFi from configversao", Nome()); }
+  std::unique_ptr<TGenericoDb> modulo;
+  int atualizacoes = 0;
+};
+
+TEST_F(AtualizacaoDeVersao, MaquinaUnicaAtualizaUmaVezEDeNovoSoQuandoForcada) {
+  Proceda->TipoMicro.Text = QStringLiteral("UNICO");
+  ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-7")));
+  EXPECT_EQ(atualizacoes, 1);
+  EXPECT_EQ(NumeroVersaoPrograma, 460000007);
+  EXPECT_EQ(VersaoLocal(), "4.60.000-007");
+  EXPECT_EQ(VersaoRede(), "4.60.000-007");
+  EXPECT_EQ(Valor("select count(*) from configgeral", Nome()), "1");
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("deseja fazer contagem de estoque automatica ?")));
+
+  // The same program again: nothing to do.
+  ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-007")));
+  EXPECT_EQ(atualizacoes, 1);
+
+  // The marker forces one more run and is consumed by it.
+  EscreverArquivo(QStringLiteral("restaura.txt"), "1");
+  ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-007")));
+  EXPECT_EQ(atualizacoes, 2);
+  EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("/restaura.txt")));
+  ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-007")));
+  EXPECT_EQ(atualizacoes, 2);
+}
+
+TEST_F(AtualizacaoDeVersao, EstacaoMaisAntigaQueOServidorParaComAMensagem) {
+  Proceda->TipoMicro.Text = QStringLiteral("ESTACAO");
+  Variaveis->NomeModulo = QStringLiteral("VARNEL FISCAL");
+  struct Caso {
+    const char* rede;
+    const char* sistema;
+    bool segue;
+    const char* mensagem;
+  } casos[] = {
+      {"4.61.000-001", "VarnelPAF", false,
+       "ANA, (c) Você está utilizando a versão do grupo (4.60) inferior a Instalada no Servidor que é: (4.61), para "
+       "retroagir a versão será necessário apagar o arquivo configgeral e configgrl e configversao. O Sistema será "
+       "Abortado agora !!! Tecle (Enter)"},
+      {"4.60.000-9", "VarnelPAF", false,
+       "ANA (e) Você está utilizando a versão [4.60.000-007] inferior a versão [4.60.000-009 VARNEL FISCAL ] "
+       "instalada no servidor não será possível continuar, será necessário atualizar a versão da sua máquina !!!"},
+      {"4.60.000-9", "migrador", true, nullptr},
+  };
+  for (const auto& c : casos) {
+    // The workstation's own row is made on the first run; a newer module
+    // version keeps the walks out of this test.
+    modulo->CriaConfigVersao();
+    Sql(QStringLiteral("update configversao set VersaoVarnelFi='%1',VersaoEstoque='9.00.000-000'")
+            .arg(QLatin1String(c.rede)),
+        Nome());
+    const size_t antes = Roteiro.Mensagens().size();
+    EXPECT_EQ(Atualizar(QStringLiteral("4.60.000-7"), QLatin1String(c.sistema)), c.segue) << c.rede;
+    if (c.mensagem) {
+      ASSERT_EQ(Roteiro.Mensagens().size(), antes + 1) << c.rede;
+      EXPECT_EQ(Roteiro.Mensagens().back().Texto, QString::fromUtf8(c.mensagem));
+    } else {
+      EXPECT_EQ(Roteiro.Mensagens().size(), antes);
+    }
+    EXPECT_EQ(atualizacoes, 0);
+  }
+  EXPECT_EQ(Valor("select count(*) from configgrl", Proceda->VarnelLocal.Database), "1");
+}
+
+TEST_F(AtualizacaoDeVersao, PrimeiraEstacaoDaVersaoAtualizaOServidor) {
+  Proceda->TipoMicro.Text = QStringLiteral("ESTACAO");
+  // The report modules walk only their own tables, which keeps this short.
+  Variaveis->NomeModulo = QStringLiteral("SPED");
+  modulo->CriaLocConfigGrL();
+  modulo->CriaConfigVersao();
+  Sql("update configversao set VersaoVarnelFi='4.60.000-007'", Nome());
+  ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-9")));
+  EXPECT_TRUE(ModuloRelatorios);
+  EXPECT_EQ(VersaoLocal(), "4.60.000-009");
+  EXPECT_EQ(VersaoRede(), "4.60.000-009");
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+}  // namespace
