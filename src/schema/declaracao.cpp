@@ -23,8 +23,33 @@ bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStr
 }
 
 void AlargarColunasLocais(const QString& tabela) {
-  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE mva mva DOUBLE(16,7)").arg(tabela));
-  ExecutaSqlLocal(QStringLiteral("alter table %1 CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)").arg(tabela));
+  AlargarDouble(QStringLiteral("Local"), tabela, "mva");
+  AlargarDouble(QStringLiteral("Local"), tabela, "IcmsSubstituicao");
+}
+
+void AlargarDouble(const QString& classe, const QString& tabela, const char* coluna) {
+  TFormProceda& p = *FormProceda;
+  const QString k = classe.toLower();
+  TConexao& conexao = k == QLatin1String("local") ? p.VarnelLocal : k == QLatin1String("tmp") ? p.Tmp : p.VarnelRede;
+  TConsulta atual(&conexao);
+  atual.SetSQL(QStringLiteral("select numeric_precision, numeric_scale from information_schema.columns where "
+                              "table_schema=database() and table_name=:tabela and column_name=:coluna"));
+  atual.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
+  atual.ParamByName(QStringLiteral("coluna")) = QString::fromLatin1(coluna).toLower();
+  try {
+    atual.Open();
+  } catch (const ErroBanco&) {
+    return;
+  }
+  // A missing column is the declaration's business; a sound one costs nothing.
+  if (atual.Eof() || (atual.Fields(0).AsInteger() == 16 && atual.Fields(1).AsInteger() == 7)) return;
+  const QString sql = QStringLiteral("alter table %1 CHANGE %2 %2 DOUBLE(16,7)").arg(tabela, QString::fromLatin1(coluna));
+  if (k == QLatin1String("local"))
+    ExecutaSqlLocal(sql);
+  else if (k == QLatin1String("tmp"))
+    p.ExecutaSqlTmp(sql);
+  else
+    ExecutaSqlSemReplicacao(sql);
 }
 bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
                   const QList<QStringList>& linhas) {

@@ -39,6 +39,9 @@ bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStr
 // The two widened tax columns (mva, IcmsSubstituicao) of an item table of
 // the local database; a failure is only logged.
 void AlargarColunasLocais(const QString& tabela);
+// Brings a double column to DOUBLE(16,7) when its precision differs (the
+// structure engine compares whole sizes only); nothing when it is sound.
+void AlargarDouble(const QString& classe, const QString& tabela, const char* coluna);
 // Seed rows of a network table: only when the table yields no row for
 // `coluna`, runs one insert per row, in order and without replication: the
 // statement `inicio` followed by the row's values as quoted texts in

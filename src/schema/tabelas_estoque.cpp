@@ -151,7 +151,7 @@ void TGenericoDb::CriaEstoque(QObject*) {
   IndiceTabela(kRede, t, "CodigoFornecedorEmp", "CodigoFornecedor,Empresa");
   // The engine does not compare numeric precision: an older four-decimal
   // margin is widened here, on the network database where the table lives.
-  ExecutaSqlSemReplicacao(QStringLiteral("alter table estoque CHANGE mva mva DOUBLE(16,7)"));
+  AlargarDouble(kRede, QStringLiteral("estoque"), "mva");
   TFormProceda& p = *FormProceda;
   if (!p.ConsultaVazia(t, QStringLiteral("recno"), QString())) {
     ExecutaSqlSemReplicacao(QStringLiteral("update estoque set Ativo='S' where (Ativo is null) or (Ativo='')"));

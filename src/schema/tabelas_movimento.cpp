@@ -245,8 +245,8 @@ void TGenericoDb::CriaOsDetHst(QObject*) {
   IndiceTabela(kRede, t, "NumEmp", "Numero,Empresa");
   // The engine does not compare numeric precision; the widening runs where
   // the table lives, so a workstation fixes the server's table too.
-  ExecutaSqlSemReplicacao(QStringLiteral("alter table osdethst CHANGE mva mva DOUBLE(16,7)"));
-  ExecutaSqlSemReplicacao(QStringLiteral("alter table osdethst CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)"));
+  AlargarDouble(kRede, QStringLiteral("osdethst"), "mva");
+  AlargarDouble(kRede, QStringLiteral("osdethst"), "IcmsSubstituicao");
 }
 
 void TGenericoDb::CriaItTrans(QObject*) { DeclararTabela(kRede, QStringLiteral("ittrans"), kItTrans); }
@@ -328,8 +328,8 @@ void TGenericoDb::CriaMovDet(QObject*) {
   ExecutaSqlSemReplicacao(QStringLiteral(
       "update movdet inner join tanque on movdet.tanque=tanque.nome and movdet.empresa=tanque.empresa set "
       "movdet.codigo=tanque.codigo"));
-  ExecutaSqlSemReplicacao(QStringLiteral("alter table movdet CHANGE mva mva DOUBLE(16,7)"));
-  ExecutaSqlSemReplicacao(QStringLiteral("alter table movdet CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)"));
+  AlargarDouble(kRede, QStringLiteral("movdet"), "mva");
+  AlargarDouble(kRede, QStringLiteral("movdet"), "IcmsSubstituicao");
 }
 
 void TGenericoDb::CriaBomba(QObject*) { DeclararTabela(kRede, QStringLiteral("bomba"), kBomba); }

@@ -252,13 +252,13 @@ void TGenericoDb::CriaTmpVendaDet(QObject*) {
   DeclararTabela(kTmp, t, kTmpVendaDet);
   IndiceTabela(kTmp, t, "NumEmp", "Numero,Empresa");
   // The engine does not compare numeric precision.
-  FormProceda->ExecutaSqlTmp(QStringLiteral("alter table vendadet CHANGE mva mva DOUBLE(16,7)"));
-  FormProceda->ExecutaSqlTmp(QStringLiteral("alter table vendadet CHANGE IcmsSubstituicao IcmsSubstituicao DOUBLE(16,7)"));
+  AlargarDouble(kTmp, QStringLiteral("vendadet"), "mva");
+  AlargarDouble(kTmp, QStringLiteral("vendadet"), "IcmsSubstituicao");
 }
 
 void TGenericoDb::CriaTmpDetalhe(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("detalhe"), kTmpDetalhe);
-  FormProceda->ExecutaSqlTmp(QStringLiteral("alter table detalhe CHANGE mva mva DOUBLE(16,7)"));
+  AlargarDouble(kTmp, QStringLiteral("detalhe"), "mva");
 }
 
 void TGenericoDb::CriaTmpBoleto(QObject*) { DeclararTabela(kTmp, QStringLiteral("boleto"), kTmpBoleto); }
