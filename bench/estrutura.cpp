@@ -121,6 +121,10 @@ BENCHMARK(BM_VerificarTodasEmDia)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 class TModuloSintetico : public TGenericoDb {
 public:
   TModuloSintetico() {
+    // Only the synthetic declarations and the event table: the program's own
+    // tables are not what is measured here.
+    RegistroTabelas().Limpar();
+    RegistroTabelas().Registrar(QStringLiteral("lg"), [this](QObject* c) { CriaLog(c); });
     for (int i = 0; i < kTabelas - 1; ++i)
       RegistroTabelas().Registrar(QStringLiteral("tabela%1").arg(i), [i](QObject*) { declarar(i); });
   }

@@ -159,7 +159,8 @@ void TFormProceda::DefineCampo(const QString& nome, const QString& tipo, const Q
 
 void TFormProceda::LimparDefinicoes() {
   Definicoes.Limpar();
-  EstruturaViva.Limpar();
+  // A creation run keeps what it read of the live tables until it ends.
+  if (!m_verificacaoEmLote) EstruturaViva.Limpar();
   QComparador.SetSQL(QString());
   QueryCriar.SetSQL(QString());
 }
