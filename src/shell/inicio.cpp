@@ -12,7 +12,9 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shell/figuras_botoes.h"
 #include "shell/libera_senha.h"
+#include "shell/ligacao_shell.h"
 #include "shell/marketing.h"
 #include "shell/menu_principal.h"
 
@@ -58,8 +60,8 @@ bool SistemaOperacionalAceito(const QString& nome) {
 
 TInicioPrograma::TInicioPrograma(const QString& pastaPrograma)
     : NomeProduto(NomeProdutoSistema),
-      CriaBotoesOficina([] { return formaProvisoria(QStringLiteral("BotoesOficina")); }),
-      CriaBotoesOtica([] { return formaProvisoria(QStringLiteral("BotoesOtica")); }),
+      CriaBotoesOficina([] { return new TBotoesOficina; }),
+      CriaBotoesOtica([] { return new TBotoesOtica; }),
       CriaQuorellUsuario([] { return formaProvisoria(QStringLiteral("QuorellUsuario"), QStringLiteral("Quorel")); }),
       CriaTabela([] { return formaProvisoria(QStringLiteral("Tabela")); }),
       m_pasta(pastaPrograma.isEmpty() ? PastaExecutavel() : QDir(pastaPrograma).absolutePath()),
@@ -115,6 +117,8 @@ FimInicio TInicioPrograma::Iniciar() {
   criando([&] { hub->FormCreate(); });
   RegistrarLiberaSenha();
   hub->VersaoEspecial.Text = QStringLiteral("PAF");
+  guardar(new TBotoes);
+  guardar(new TBotoesGeral);
   avancar();
 
   BotoesOficina = guardar(CriaBotoesOficina());
@@ -174,6 +178,7 @@ int TInicioPrograma::Executar() {
     case FimInicio::Pronto:
       break;
   }
+  LigarShell(*MenuPrincipal);
   MenuPrincipal->show();
   return QApplication::exec();
 }

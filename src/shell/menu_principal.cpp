@@ -395,6 +395,7 @@ void TMenuPrincipal::AssimilaConfig() {
       TimerAndroidMelvora.start();
     }
   }
+  if (AoAssimilarConfig) AoAssimilarConfig();
   p->Aviso(QString());
 }
 

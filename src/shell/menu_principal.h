@@ -56,6 +56,9 @@ public:
   // When the register window is open: brings it forward, focuses its entry
   // field and answers true.
   std::function<bool()> FocarCaixa;
+  // Runs when the terminal configuration has been applied (the programs of
+  // the configurable buttons are then in ProgramaBotao).
+  std::function<void()> AoAssimilarConfig;
 
   // The command-line parameters (without the program name).
   QStringList Parametros;

@@ -191,6 +191,8 @@ void LerDireitos(const QString& direitos, QStringList& memo, QStringList& lista)
     memo << chave;
     if (linha.contains(QLatin1String("[T]"))) lista << chave;
   }
+  // TemDireito looks keys up by binary search.
+  lista.sort();
 }
 
 // ---------------------------------------------------------------------------

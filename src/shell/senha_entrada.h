@@ -46,7 +46,7 @@ QString DireitosSupervisor(const QStringList& catalogo);
 // false when the row could not be written.
 bool CriarPrimeiroSupervisor(const QString& apelido, const QString& senha);
 // The keys of a rights text: every line's key (between the first "{" and "}",
-// lower case) into `memo`; granted lines ("[T]") also into `lista`.
+// lower case) into `memo`; granted lines ("[T]") also into `lista`, sorted.
 void LerDireitos(const QString& direitos, QStringList& memo, QStringList& lista);
 
 // --- neighbours the login calls, set by their owners at start-up -------------

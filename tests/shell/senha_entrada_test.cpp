@@ -150,7 +150,7 @@ TEST(Direitos, ChavesDoTextoDeDireitos) {
                              "sem chave[T]\r\n{desconto}#T[T]"),
               memo, lista);
   EXPECT_EQ(memo, QStringList({"biblia", "sangria", "", "desconto"}));
-  EXPECT_EQ(lista, QStringList({"biblia", "", "desconto"}));
+  EXPECT_EQ(lista, QStringList({"", "biblia", "desconto"}));  // sorted for the rights lookup
   EXPECT_EQ(DireitosSupervisor({QStringLiteral("{a}"), QStringLiteral("  "), QStringLiteral("{b}")}),
             QStringLiteral("{a}[T]\r\n{b}[T]"));
 }
