@@ -112,51 +112,58 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     }
   }
 
-  const unsigned porta = escolherPorta();
-  if (porta == 0) return falha(QStringLiteral("Nenhuma porta livre para o servidor"));
-  {
-    QFile f(m_pasta + QStringLiteral("/porta"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha(QStringLiteral("Pasta do servidor sem escrita: ") + m_pasta);
-    f.write(QByteArray::number(porta));
-  }
-  QFile::remove(Socket());
-  // Its own scratch folder: nothing outside can pull the server's temporary
-  // files from under it.
-  QDir().mkpath(m_pasta + QStringLiteral("/tmp"));
-  QStringList args = {QStringLiteral("--no-defaults"),
-                      QStringLiteral("--datadir=") + PastaDados(),
-                      QStringLiteral("--socket=") + Socket(),
-                      QStringLiteral("--port=") + QString::number(porta),
-                      QStringLiteral("--bind-address=127.0.0.1"),
-                      QStringLiteral("--pid-file=") + m_pasta + QStringLiteral("/mysqld.pid"),
-                      QStringLiteral("--log-error=") + m_pasta + QStringLiteral("/mysqld.log"),
-                      QStringLiteral("--tmpdir=") + m_pasta + QStringLiteral("/tmp"),
-                      QStringLiteral("--lower-case-table-names=1"),
-                      QStringLiteral("--character-set-server=latin1"),
-                      QStringLiteral("--collation-server=latin1_swedish_ci"),
-                      QStringLiteral("--sql-mode="),
-                      QStringLiteral("--skip-name-resolve"),
-                      QStringLiteral("--skip-log-bin"),
-                      QStringLiteral("--max-connections=400"),
-                      QStringLiteral("--innodb-buffer-pool-size=256M")};
-  if (root) args << QStringLiteral("--user=root");
-  args << OpcoesExtras;
-  {
-    // The server outlives the program; its own output goes to the folder's log.
-    QProcess p;
-    p.setProgram(servidor);
-    p.setArguments(args);
-    p.setWorkingDirectory(m_pasta);
-    p.setStandardOutputFile(m_pasta + QStringLiteral("/mysqld.out"), QIODevice::Append);
-    p.setStandardErrorFile(m_pasta + QStringLiteral("/mysqld.out"), QIODevice::Append);
-    if (!p.startDetached()) return falha(QStringLiteral("Não consegui iniciar ") + servidor);
-  }
+  // A port found free can be taken by another program before the server
+  // binds it: a server that dies at once is started again on another port.
+  for (int tentativa = 0; tentativa < 3; ++tentativa) {
+    const unsigned porta = escolherPorta();
+    if (porta == 0) return falha(QStringLiteral("Nenhuma porta livre para o servidor"));
+    {
+      QFile f(m_pasta + QStringLiteral("/porta"));
+      if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha(QStringLiteral("Pasta do servidor sem escrita: ") + m_pasta);
+      f.write(QByteArray::number(porta));
+    }
+    QFile::remove(Socket());
+    // Its own scratch folder: nothing outside can pull the server's temporary
+    // files from under it.
+    QDir().mkpath(m_pasta + QStringLiteral("/tmp"));
+    QStringList args = {QStringLiteral("--no-defaults"),
+                        QStringLiteral("--datadir=") + PastaDados(),
+                        QStringLiteral("--socket=") + Socket(),
+                        QStringLiteral("--port=") + QString::number(porta),
+                        QStringLiteral("--bind-address=127.0.0.1"),
+                        QStringLiteral("--pid-file=") + m_pasta + QStringLiteral("/mysqld.pid"),
+                        QStringLiteral("--log-error=") + m_pasta + QStringLiteral("/mysqld.log"),
+                        QStringLiteral("--tmpdir=") + m_pasta + QStringLiteral("/tmp"),
+                        QStringLiteral("--lower-case-table-names=1"),
+                        QStringLiteral("--character-set-server=latin1"),
+                        QStringLiteral("--collation-server=latin1_swedish_ci"),
+                        QStringLiteral("--sql-mode="),
+                        QStringLiteral("--skip-name-resolve"),
+                        QStringLiteral("--skip-log-bin"),
+                        QStringLiteral("--max-connections=400"),
+                        QStringLiteral("--innodb-buffer-pool-size=256M")};
+    if (root) args << QStringLiteral("--user=root");
+    args << OpcoesExtras;
+    qint64 pid = 0;
+    {
+      // The server outlives the program; its own output goes to the folder's log.
+      QProcess p;
+      p.setProgram(servidor);
+      p.setArguments(args);
+      p.setWorkingDirectory(m_pasta);
+      p.setStandardOutputFile(m_pasta + QStringLiteral("/mysqld.out"), QIODevice::Append);
+      p.setStandardErrorFile(m_pasta + QStringLiteral("/mysqld.out"), QIODevice::Append);
+      if (!p.startDetached(&pid)) return falha(QStringLiteral("Não consegui iniciar ") + servidor);
+    }
 
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < qint64(segundos) * 1000) {
-    if (Responde()) return true;
-    QThread::msleep(100);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < qint64(segundos) * 1000) {
+      if (Responde()) return true;
+      if (!processoVivo(pid)) break;
+      QThread::msleep(100);
+    }
+    if (processoVivo(pid)) break;  // alive but silent: give up below
   }
   QFile log(m_pasta + QStringLiteral("/mysqld.log"));
   QString detalhe;
