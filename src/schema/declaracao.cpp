@@ -22,9 +22,9 @@ bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStr
   return true;
 }
 
-void AlargarColunasLocais(const QString& tabela) {
-  AlargarDouble(QStringLiteral("Local"), tabela, "mva");
-  AlargarDouble(QStringLiteral("Local"), tabela, "IcmsSubstituicao");
+void AlargarColunasImposto(const QString& classe, const QString& tabela) {
+  AlargarDouble(classe, tabela, "mva");
+  AlargarDouble(classe, tabela, "IcmsSubstituicao");
 }
 
 void AlargarDouble(const QString& classe, const QString& tabela, const char* coluna) {

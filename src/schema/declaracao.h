@@ -36,9 +36,9 @@ inline QString ClassePorContexto(const void* contexto) {
 bool SemearSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos);
 // The same for a table of the local database.
 bool SemearLocalSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos);
-// The two widened tax columns (mva, IcmsSubstituicao) of an item table of
-// the local database; a failure is only logged.
-void AlargarColunasLocais(const QString& tabela);
+// The two widened tax columns (mva, IcmsSubstituicao) of an item table, on
+// the database of the declaration's class; a failure is only logged.
+void AlargarColunasImposto(const QString& classe, const QString& tabela);
 // Brings a double column to DOUBLE(16,7) when its precision differs (the
 // structure engine compares whole sizes only); nothing when it is sound.
 void AlargarDouble(const QString& classe, const QString& tabela, const char* coluna);

@@ -504,7 +504,7 @@ void TGenericoDb::CriaProdutos(QObject* contexto) {
   IndiceTabela(classe, QStringLiteral("produtos"), "empnum", "Empresa,Numero");
   ExecutaSqlSemReplicacao(QStringLiteral("delete from produtos where Numero=''"), conexao);
   renumerarTipos(QStringLiteral("produtos"), conexao);
-  AlargarColunasLocais(QStringLiteral("produtos"));
+  AlargarColunasImposto(classe, QStringLiteral("produtos"));
 }
 
 void TGenericoDb::CriaProdHst(QObject*) {
@@ -515,7 +515,7 @@ void TGenericoDb::CriaProdHst(QObject*) {
 void TGenericoDb::CriaProdtHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("prodthst"), kProdutos);
   IndiceTabela(kRede, QStringLiteral("prodthst"), "EmpNum", "Empresa,Numero");
-  AlargarColunasLocais(QStringLiteral("prodthst"));
+  AlargarColunasImposto(kRede, QStringLiteral("prodthst"));
 }
 
 void TGenericoDb::CriaMatPHst(QObject*) {

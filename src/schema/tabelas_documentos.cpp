@@ -529,7 +529,7 @@ void TGenericoDb::CriaVendaDet(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   DeclararTabela(classe, QStringLiteral("vendadet"), kVendaDet);
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
-  AlargarColunasLocais(QStringLiteral("vendadet"));
+  AlargarColunasImposto(classe, QStringLiteral("vendadet"));
   // The PIS and COFINS situations kept in an old local copy of the lines
   // are brought back once, and the copy dropped.
   if (FormProceda->TabelaVazia(QStringLiteral("vendadetcp"), QStringLiteral("Local"), QStringLiteral("recno"))) return;
@@ -544,7 +544,7 @@ void TGenericoDb::CriaOsDet(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   DeclararTabela(classe, QStringLiteral("osdet"), kOsDet);
   FormProceda->CriarIndice(classe, QStringLiteral("osdet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
-  AlargarColunasLocais(QStringLiteral("osdet"));
+  AlargarColunasImposto(classe, QStringLiteral("osdet"));
 }
 
 void TGenericoDb::CriaOs(QObject* contexto) {
@@ -574,7 +574,7 @@ void TGenericoDb::CriaMoviHst(QObject*) {
 void TGenericoDb::CriaDetHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("dethst"), kDetHst);
   FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
-  AlargarColunasLocais(QStringLiteral("dethst"));
+  AlargarColunasImposto(kRede, QStringLiteral("dethst"));
 }
 
 void TGenericoDb::CriaGradeMovimento(QObject*) {
