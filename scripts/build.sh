@@ -6,4 +6,5 @@ build="${VARNEL_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" -j "$(nproc)"
+# VARNEL_JOBS limits parallel compiles (default: every core).
+cmake --build "$build" -j "${VARNEL_JOBS:-$(nproc)}"

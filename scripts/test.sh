@@ -11,4 +11,4 @@ export QT_QPA_PLATFORM=offscreen
 stop_server() { "$build/bin/varnel-dbserver" stop "$build/testdb" >/dev/null 2>&1 || true; }
 trap stop_server EXIT
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "${VARNEL_JOBS:-$(nproc)}" "$@"
