@@ -477,3 +477,19 @@ void TConsulta::SetValor(const QString& campo, const QVariant& valor) {
       celula = valor.toString().toLatin1();
   }
 }
+
+TTransacao::TTransacao(TConexao& conexao) : m_conexao(conexao) { m_conexao.Executar(QStringLiteral("start transaction")); }
+
+TTransacao::~TTransacao() {
+  if (m_confirmada) return;
+  try {
+    m_conexao.Executar(QStringLiteral("rollback"));
+  } catch (const ErroBanco&) {
+    // A lost connection has rolled the transaction back on the server already.
+  }
+}
+
+void TTransacao::Confirmar() {
+  m_conexao.Executar(QStringLiteral("commit"));
+  m_confirmada = true;
+}

@@ -186,3 +186,19 @@ private:
   int indiceCampo(const QString& nome) const;
   void executar(bool comResultado);
 };
+
+// A transaction on one connection: begun on construction, committed by
+// `Confirmar()`; leaving the scope without it rolls everything back.
+class TTransacao {
+public:
+  explicit TTransacao(TConexao& conexao);  // throws ErroBanco
+  ~TTransacao();
+  TTransacao(const TTransacao&) = delete;
+  TTransacao& operator=(const TTransacao&) = delete;
+  void Confirmar();  // throws ErroBanco
+  bool Confirmada() const { return m_confirmada; }
+
+private:
+  TConexao& m_conexao;
+  bool m_confirmada = false;
+};

@@ -7,6 +7,7 @@
 
 #include "platform/dispositivos_restaurante.h"
 #include "schema/generico_db.h"
+#include "shared/dinheiro_venda.h"
 #include "shared/localizar.h"
 #include "shared/opcoes.h"
 #include "shared/proceda.h"
@@ -460,6 +461,11 @@ void TGenericoDb::SetConfiguracaoGlobal() {
   p.AbreQuery(q, &p.VarnelRede, QStringLiteral("select * from configintegrax limit 0,1"), false);
   CartaoPrincipal = c("CartaoPrincipal");
   CartaoSecundario = c("CartaoSecundario");
+  // What the hub's sale-screen money routines read.
+  ConfigDinheiro() = {{NomePrecoVenda, NomePrecoPromocao, NomePrecoRevenda, NomePrecoPromocaoRevenda},
+                      FormaPagamentoFidelidade,
+                      CartaoPrincipal,
+                      CartaoSecundario};
   NomeNif = RotinasTexto::TextoOuPadrao(c("AngolaNif"), QStringLiteral("NIF"));
   lerComoGuardado(q, {
       {&ClienteExtra1, "ClienteExtra1"},

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "shared/calculadora.h"
+#include "shared/calendario.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
+#include "shared/teclado_tela.h"
 #include "shared/vizinhos.h"
 
 void PadroesJanelas(ServicosVizinhos& v) {
@@ -21,9 +24,10 @@ void PadroesJanelas(ServicosVizinhos& v) {
   v.DegradeePadrao = [] { return QPixmap(); };
   v.CorLetraDegradee = [] { return QColor(Qt::white); };
   v.CorSolida = [] { return QApplication::palette().color(QPalette::Highlight); };
-  v.Calculadora = [](int, int, bool) { AvisarIndisponivel(QStringLiteral("A calculadora")); };
-  v.Calendario = [](const std::function<QPoint(const QSize&)>&) { AvisarIndisponivel(QStringLiteral("O calendário")); };
-  v.Teclado = [](QWidget*, int, int, const QString&) { AvisarIndisponivel(QStringLiteral("O teclado na tela")); };
+  // The hub's own calculator, calendar and on-screen keypad.
+  v.Calculadora = AbrirCalculadora;
+  v.Calendario = AbrirJanelaCalendario;
+  v.Teclado = AbrirGeralTeclado;
   // Terminal option flags.
   v.OpcaoAtiva = [](const QString& chave) { return FormProceda && FormProceda->EhConfigLocal(chave); };
   // The hub's own notice window and text viewer.

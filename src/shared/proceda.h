@@ -27,6 +27,7 @@
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
+#include "shared/rotinas_validacao.h"
 #include "shared/vizinhos.h"
 
 class QFrame;
@@ -37,6 +38,7 @@ class QPushButton;
 class QAbstractItemView;
 class QAbstractButton;
 class QTreeWidget;
+class QTableWidget;
 
 // A program-wide setting held as text (the hub's settings edits).
 struct TEditTexto {
@@ -57,7 +59,11 @@ struct TListaTexto {
   int ItemIndex = -1;
 };
 
-class TFormProceda : public QWidget, public RotinasTexto, public RotinasNumero, public RotinasData {
+class TFormProceda : public QWidget,
+                    public RotinasTexto,
+                    public RotinasNumero,
+                    public RotinasData,
+                    public RotinasValidacao {
   Q_OBJECT
 public:
   // `pastaPrograma` is the program folder; empty means the executable's folder.
@@ -366,6 +372,34 @@ public:
   static bool FormComTitulo(const QString& titulo);
   void ChamaCalculadora(const QString& modo);
   void ChamaAjuda(const QString& topico);
+
+  // --- price choice, card fee, dollar and quantity by value ----------------
+  // The price-choice panel: title, exit button and the grid of prices.
+  QFrame* PnPreco = nullptr;
+  QLabel* TituloPreco = nullptr;
+  QPushButton* SaidaPreco = nullptr;
+  QTableWidget* DbgPreco = nullptr;
+  void MontaPainelPreco();
+  // Leaves in `PrecoEscolhido` the price of kind `tipoPreco` ("1" to "4") of
+  // the product `recno`; kind "0" (or empty) lets the user pick from the
+  // prices above zero when there are two or more.
+  void EscolherPreco(const QString& recno, const QString& tipoPreco);
+  // Keys of the price grid: Enter takes the selected row, "1" to "4" that
+  // row, Esc the first row.
+  void DbgPrecoKeyPress(QChar tecla);
+  // On showing the hub: the price grid takes the focus when it is up.
+  void FormShow();
+  // The gross value of a card title (see dinheiro_venda.h): the fee of the
+  // payment form read on the network database (`banco` "rede") or the local
+  // one; the title `recno` of the table of the caller's query `sqlTitulos`
+  // keeps its original value when it has one.
+  double TaxaAdministracao(const QString& forma, const QString& banco, const QString& recno, double liquido,
+                           const QString& sqlTitulos);
+  // The amount in dollars at the latest rate on or before the date
+  // ("dd/mm/yyyy"); 0 when no rate applies.
+  double ValorEmDolar(const QString& data, double valor);
+  // The quantity with three decimals to sell for a wanted amount.
+  static double QuantidadePorValor(double valor, double preco);
 
 protected:
   void closeEvent(QCloseEvent* evento) override;

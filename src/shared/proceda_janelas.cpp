@@ -129,8 +129,8 @@ void TFormProceda::MontaPaineis() {
 
 void TFormProceda::mostrarPainel(QFrame* painel, bool borda, const QString& titulo, int largura, int altura, int topo,
                                  int esquerda) {
-  for (QFrame* p : {PnProgresso, PnAlerta, PnObservacao, PnContagemEstoque, PnOrdenaArquivo})
-    if (p != painel) p->hide();
+  for (QFrame* p : {PnProgresso, PnAlerta, PnObservacao, PnContagemEstoque, PnOrdenaArquivo, PnPreco})
+    if (p && p != painel) p->hide();
   const Qt::WindowFlags flags = borda ? kHubComBorda : kHubOculto;
   if (windowFlags() != flags) setWindowFlags(flags);
   setWindowTitle(titulo);
@@ -297,7 +297,7 @@ void TFormProceda::CorSaida() {
 }
 
 void TFormProceda::FormClose() {
-  for (QFrame* p : {PnProgresso, PnAlerta, PnObservacao, PnContagemEstoque, PnOrdenaArquivo})
+  for (QFrame* p : {PnProgresso, PnAlerta, PnObservacao, PnContagemEstoque, PnOrdenaArquivo, PnPreco})
     if (p) p->hide();
   if (windowFlags() != kHubOculto) setWindowFlags(kHubOculto);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "shared/dinheiro_venda.h"
 #include "shared/mensagem.h"
 #include "shared/print_dos.h"
 #include "shared/proceda.h"
@@ -312,14 +313,6 @@ const ControleMenu* AcharControleMenu(const QString& nome) {
   for (const ControleMenu& c : ControlesMenu())
     if (c.Nome == nome) return &c;
   return nullptr;
-}
-
-void ExigirNumeroCaixa() {
-  if (!FormProceda || !FormProceda->NumeroCaixa.Text.trimmed().isEmpty()) return;
-  MostrarMensagem(Apelido() + QStringLiteral(", o número desta máquina (caixa) não foi definido; entre na "
-                                             "Configuração, em \"Frente de Caixa\", e informe o número do caixa !!!"),
-                  QStringLiteral("Atenção"), QStringLiteral("OK"));
-  throw EAbort{};
 }
 
 TDespachoModulos::TDespachoModulos(QObject* parent) : QObject(parent) {

@@ -38,10 +38,6 @@ inline constexpr const char* kProgramaOndara = "Ondara.exe";
 // machine can read).
 inline constexpr const char* kVariavelSenha = "VARNEL_SENHA";
 
-// When the terminal has no machine number: says it must be configured and
-// ends the calling operation silently (EAbort).
-void ExigirNumeroCaixa();
-
 class TDespachoModulos : public QObject {
   Q_OBJECT
 public:

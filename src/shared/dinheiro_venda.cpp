@@ -1,0 +1,244 @@
+#include "shared/dinheiro_venda.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/aplicacao.h"
+#include "shared/integridade_fiscal.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+namespace {
+
+const QString kNl = QStringLiteral("\r\n");
+
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+
+QString data(const QDate& d) { return LiteralSql(QVariant(d)); }
+
+QString numero(double v) { return RotinasNumero::NumeroSql(v); }
+
+// The statements of one business write on the network database: run inside
+// the transaction, fiscal digests re-stamped as the statement routine does,
+// and queued for replication only once the transaction committed.
+class EscritaRede {
+public:
+  EscritaRede() : m_p(*FormProceda), m_transacao(m_p.VarnelRede) {}
+
+  TConexao& Conexao() { return m_p.VarnelRede; }
+
+  // Throws ErroBanco after logging the statement and the failure.
+  void Executar(const QString& sql) {
+    try {
+      std::optional<TLinhasFiscais> fiscais;
+      if (m_p.VersaoEspecial.Text == QLatin1String("PAF")) fiscais.emplace(sql, m_p.VarnelRede);
+      const quint64 afetadas = m_p.VarnelRede.Executar(sql);
+      if (fiscais) fiscais->Carimbar(afetadas);
+    } catch (const ErroBanco& e) {
+      m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + kNl + e.Mensagem);
+      throw;
+    }
+    m_escritos << sql;
+  }
+
+  void Confirmar() {
+    m_transacao.Confirmar();
+    for (const QString& sql : m_escritos)
+      m_p.EnfileirarReplicacao(sql, TFormProceda::NomeTabelaSql(sql).trimmed().toLower());
+  }
+
+private:
+  TFormProceda& m_p;
+  TTransacao m_transacao;
+  QStringList m_escritos;
+};
+
+}  // namespace
+
+bool NomeTabelaSimples(const QString& nome) {
+  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  return forma.match(nome).hasMatch();
+}
+
+TConfigDinheiro& ConfigDinheiro() {
+  static TConfigDinheiro config;
+  return config;
+}
+
+QString NomePreco(int tipo) {
+  static const char* const palavras[] = {" Venda", " Promoção", " Revenda", " Prom Revenda"};
+  if (tipo < 1 || tipo > 4) return QString();
+  const QString nome = ConfigDinheiro().NomesPreco[tipo - 1];
+  if (!nome.isEmpty()) return nome;
+  return (FormProceda ? FormProceda->Moeda.Text : QStringLiteral("R$")) + QString::fromUtf8(palavras[tipo - 1]);
+}
+
+double SaldoFidelidade(const QString& cliente) {
+  if (!FormProceda) return 0;
+  try {
+    TConsulta q(&FormProceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select sum(valorbonus-valorutilizado) from clientefidelidade "
+                            "where fantasia=:cliente and valorutilizado<valorbonus"));
+    q.ParamByName(QStringLiteral("cliente")) = cliente.trimmed();
+    q.Open();
+    return q.Eof() ? 0.0 : q.Fields(0).AsFloat();
+  } catch (const ErroBanco& e) {
+    FormProceda->RegistrarEvento(QStringLiteral("Saldo Fidelidade"), e.Mensagem);
+    return 0;
+  }
+}
+
+bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QString& documento, const QString& empresa,
+                        const QString& tabela, double valor) {
+  const QString nome = cliente.trimmed();
+  const QString formaFidelidade = ConfigDinheiro().FormaPagamentoFidelidade.trimmed();
+  if (formaFidelidade.isEmpty() ||
+      RotinasTexto::TextoMaiusculo(forma.trimmed()) != RotinasTexto::TextoMaiusculo(formaFidelidade))
+    return true;
+  if (!NomeTabelaSimples(tabela)) {
+    FormProceda->RegistrarEvento(QStringLiteral("Utilizar Fidelidade"), QStringLiteral("tabela inválida: ") + tabela);
+    return false;
+  }
+  double saldo = 0;
+  try {
+    EscritaRede escrita;
+    // The open rows, oldest first, locked until the spending commits.
+    TConsulta abertos(&escrita.Conexao());
+    abertos.SetSQL(QStringLiteral("select recno,valorbonus,valorutilizado from clientefidelidade "
+                                  "where fantasia=:cliente and valorutilizado<valorbonus "
+                                  "order by dataprocessado,recno for update"));
+    abertos.ParamByName(QStringLiteral("cliente")) = nome;
+    abertos.Open();
+    const auto livre = [&abertos] {
+      return RotinasNumero::Arredondar(4, abertos.FieldByName(QStringLiteral("valorbonus")).AsFloat() -
+                                              abertos.FieldByName(QStringLiteral("valorutilizado")).AsFloat());
+    };
+    for (abertos.First(); !abertos.Eof(); abertos.Next()) saldo += livre();
+    if (RotinasNumero::Arredondar(4, valor - saldo) <= 0) {
+      const QString hoje = data(QDate::currentDate());
+      double resta = RotinasNumero::Arredondar(4, valor);
+      for (abertos.First(); !abertos.Eof() && resta > 0; abertos.Next()) {
+        const double gasto = std::min(resta, livre());
+        escrita.Executar(QStringLiteral("update ") + tabela + QStringLiteral(" set valorfidelidade=valorfidelidade+") +
+                         numero(gasto) + QStringLiteral(" where numero=") + TextoSql(documento) +
+                         QStringLiteral(" and empresa=") + TextoSql(empresa));
+        escrita.Executar(QStringLiteral("update clientefidelidade set valorutilizado=valorutilizado+") +
+                         numero(gasto) + QStringLiteral(",numeroutilizado=") + TextoSql(documento) +
+                         QStringLiteral(",dataconverssao=") + hoje + QStringLiteral(" where recno=") +
+                         TextoSql(abertos.FieldByName(QStringLiteral("recno")).AsString()));
+        resta = RotinasNumero::Arredondar(4, resta - gasto);
+      }
+      escrita.Confirmar();
+      return true;
+    }
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
+    return false;
+  }
+  // Above the open bonus: refused before any write, and the rows are no
+  // longer locked while the message waits for the user.
+  const auto grupo = [](double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); };
+  MostrarMensagem(apelido() + QStringLiteral(", o valor solicitado [") + grupo(valor) + QStringLiteral("] do cliente [ ") +
+                      nome + QStringLiteral(" ] é maior que o bônus disponível [ ") + grupo(saldo) +
+                      QStringLiteral(" ] Verifique !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+  return false;
+}
+
+bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QString& cliente, const QString& forma,
+                      const QDate& vencimento, const QString& conta, double taxa, double valorCheio,
+                      bool semComplemento) {
+  TFormProceda& p = *FormProceda;
+  const TConfigDinheiro& config = ConfigDinheiro();
+  const QString hoje = data(QDate::currentDate());
+  const QString agora = LiteralSql(QVariant(QDateTime::currentDateTime()));
+  // One title: its type, history, payment date, entry kind, account and value.
+  const auto titulo = [&](const char* tipo, const QString& historico, const QString& pagamento, const char* lancamento,
+                          const QString& contaCliente, double valor) {
+    return QStringLiteral("insert into recpag (Documento,Empresa,DataDocumento,Cliente,Tipo,CustoPrincipal,"
+                          "CustoSecundario,Historico,FormaPagamento,Datavencimento,datapagamento,NumeroDocumento,"
+                          "TipoLancamento,Conciliado,ClienteConta,Operador,DataHoraAtualizado,ValorPrevisto,valorreal)"
+                          "  VALUES (") +
+           QStringList{TextoSql(documento),
+                       TextoSql(empresa),
+                       hoje,
+                       TextoSql(cliente),
+                       TextoSql(QString::fromLatin1(tipo)),
+                       TextoSql(config.CartaoPrincipal),
+                       TextoSql(config.CartaoSecundario),
+                       TextoSql(historico),
+                       TextoSql(forma),
+                       data(vencimento),
+                       pagamento,
+                       QStringLiteral("''"),
+                       TextoSql(QString::fromLatin1(lancamento)),
+                       QStringLiteral("'SIM'"),
+                       TextoSql(contaCliente),
+                       TextoSql(p.ApelidoUsuario.Text),
+                       agora,
+                       numero(valor),
+                       numero(valor)}
+               .join(QLatin1Char(',')) +
+           QLatin1Char(')');
+  };
+  try {
+    EscritaRede escrita;
+    if (p.OpcaoAtiva(QStringLiteral("vidaclientebaixacartaovalorcheio"))) {
+      TConsulta existe(&escrita.Conexao());
+      existe.SetSQL(QStringLiteral("select recno from recpag where documento=:documento and empresa=:empresa "
+                                   "limit 0,1"));
+      existe.ParamByName(QStringLiteral("documento")) = documento;
+      existe.ParamByName(QStringLiteral("empresa")) = empresa;
+      existe.Open();
+      if (existe.Eof())
+        escrita.Executar(titulo("4", QStringLiteral("Valor total da transação do Cartão"), hoje, "NORMAL",
+                                QStringLiteral("XXX-XXX-XXX-XXX"), valorCheio));
+    }
+    const QString taxaHistorico = QStringLiteral("taxa de administração de cartao de crédito");
+    escrita.Executar(titulo("3", taxaHistorico, data(vencimento), "DISTRIBUIDO", conta, taxa));
+    if (!semComplemento)
+      escrita.Executar(titulo("4", taxaHistorico + QStringLiteral(" complemento do Valor líquido"), data(vencimento),
+                              "DISTRIBUIDO", conta, taxa));
+    escrita.Confirmar();
+    return true;
+  } catch (const ErroBanco&) {
+    return false;
+  }
+}
+
+double ValorBrutoCartao(double liquido, double taxa) {
+  if (taxa <= 0 || taxa >= 100) return liquido;
+  return liquido * 100 / (100 - taxa);
+}
+
+double QuantidadeParaValor(double valor, double preco) {
+  if (!(preco > 0)) return 0;
+  // The quantity counted in thousandths, so the steps never drift.
+  auto k = static_cast<qint64>(std::llround(RotinasNumero::Arredondar(3, valor / preco) * 1000));
+  const auto total = [preco](qint64 milesimos) { return preco * double(milesimos) / 1000.0; };
+  const auto duasCasas = [](double v) { return QString::number(v, 'f', 2); };
+  if (valor <= total(k)) {
+    while (valor < total(k)) --k;
+    if (valor != total(k))
+      while (valor > total(k)) ++k;
+  } else {
+    while (valor > total(k)) ++k;
+    if (duasCasas(total(k)) != duasCasas(valor))
+      while (valor < total(k)) --k;
+  }
+  return double(k) / 1000.0;
+}
+
+void ExigirNumeroCaixa() {
+  if (!FormProceda || !FormProceda->NumeroCaixa.Text.trimmed().isEmpty()) return;
+  MostrarMensagem(apelido() + QStringLiteral(", é obrigatório definir o número do caixa, vá em configuração depois "
+                                             "Frente de Caixa + Número do Caixa, é importante não repetir ") +
+                      QStringLiteral("essa informação em outro caixa pois esse conteúdo é local e a repetição "
+                                     "certamente causará problemas na unificação dos dados no servidor."),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+  throw EAbort{};
+}
