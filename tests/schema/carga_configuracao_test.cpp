@@ -6,6 +6,7 @@
 
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/dinheiro_venda.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
@@ -113,6 +114,9 @@ TEST_F(TesteCarga, OpcoesRotulosEFixos) {
   EXPECT_EQ(Proceda->FuncionarioVirtual.Text, "KELVAR");
   EXPECT_EQ(NomePrecoRevenda, "R$ Revenda");
   EXPECT_EQ(NomePrecoPromocaoRevenda, "R$ Prom Revenda");
+  // The hub's price choice reads the same names.
+  EXPECT_EQ(ConfigDinheiro().NomesPreco[2], "R$ Revenda");
+  EXPECT_EQ(NomePreco(4), "R$ Prom Revenda");
   EXPECT_EQ(TituloGrade1, "Descrição 1 - configure");
   EXPECT_EQ(NomeNif, "NIF");
   // The default company's own name and data line; its blank message keeps
