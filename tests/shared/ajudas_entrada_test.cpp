@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -120,7 +121,12 @@ TEST_F(AjudasDeEntrada, CalculadoraTeclasDigitadas) {
   EXPECT_EQ(c.HpDisplay->text(), QStringLiteral("-8"));
   c.HpMaisMenosClick();
   EXPECT_EQ(c.HpDisplay->text(), QStringLiteral("8"));
-  c.HpKeyPress(QChar(0x1b));
+  // Keys typed on the hidden edit reach the calculator.
+  QKeyEvent nove(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+  QApplication::sendEvent(c.Edit1, &nove);
+  EXPECT_EQ(c.HpDisplay->text(), QStringLiteral("89"));
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(c.Edit1, &esc);
   Recolher();
   EXPECT_FALSE(Calculadora);
 }

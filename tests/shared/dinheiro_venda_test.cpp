@@ -4,6 +4,7 @@
 #include "support/teste.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -104,7 +105,9 @@ TEST_F(EscolhaDePreco, ListaEscolhePorTecla) {
     for (int r = 0; r < g->rowCount(); ++r)
       linhas << g->item(r, 0)->text() + QLatin1Char('|') + g->item(r, 1)->text() + QLatin1Char('|') +
                     g->item(r, 2)->text();
-    Proceda->DbgPrecoKeyPress(QLatin1Char('2'));
+    // The key "2" typed on the grid.
+    QKeyEvent dois(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QApplication::sendEvent(g, &dois);
   });
   EXPECT_TRUE(janelaAberta);
   EXPECT_EQ(linhas, (QStringList{QStringLiteral("1|R$ Venda|     10,00"), QStringLiteral("2|Atacado|     30,00")}));
