@@ -242,6 +242,34 @@ TEST_F(Fidelidade, FalhaNoMeioNaoDeixaNadaGasto) {
   EXPECT_EQ(Gastos(), antes);
 }
 
+TEST_F(Fidelidade, LinhasTravadasEReplicacaoSoAposConfirmar) {
+  Bonus("D''AVILA", 30, "2026-01-01 10:00:00");
+  Rede(QStringLiteral("create table sincronia (recno int auto_increment primary key, RegistroOrigem varchar(20), "
+                      "arquivo varchar(30), funcao varchar(20), campopesquisa varchar(50), "
+                      "conteudospesquisacomando text, quandoorigem datetime, microorigem varchar(3), "
+                      "microexecutor varchar(3), microcapturou varchar(3), escreveuservidor datetime)"));
+  Proceda->ReplicacaoLigada = true;
+  const auto fila = [this] { return ValorRede(QStringLiteral("select count(*) from sincronia")).toInt(); };
+
+  // Another terminal holds the open rows: this spending cannot take them,
+  // fails and spends nothing.
+  Proceda->VarnelRede.Executar(QStringLiteral("set session innodb_lock_wait_timeout=1"));
+  TConexao outro;
+  outro.Database = Nome();
+  outro.Executar(QStringLiteral("start transaction"));
+  outro.Executar(QStringLiteral("select recno from clientefidelidade where fantasia='D''AVILA' for update"));
+  EXPECT_FALSE(Usar("FIDELIDADE", 10));
+  outro.Executar(QStringLiteral("rollback"));
+  EXPECT_EQ(Gastos(), QStringLiteral("0//"));
+  EXPECT_EQ(fila(), 0);
+
+  // Once free, the spending runs and both statements are queued after the commit.
+  EXPECT_TRUE(Usar("FIDELIDADE", 10));
+  EXPECT_EQ(Gastos(), QStringLiteral("10/VN-1/data"));
+  EXPECT_EQ(fila(), 2);
+  EXPECT_EQ(ValorRede(QStringLiteral("select arquivo from sincronia order by recno limit 1")), QStringLiteral("venda"));
+}
+
 // --- card titles and fee ----------------------------------------------------------
 
 class Cartao : public Dinheiro {
