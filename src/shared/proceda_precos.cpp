@@ -207,7 +207,7 @@ double TFormProceda::TaxaAdministracao(const QString& forma, const QString& banc
   }
   if (!(taxa > 0)) return liquido;
   if (taxa >= 100) {
-    RegistraLog(QStringLiteral("Taxa Administração"),
+    RegistrarEvento(QStringLiteral("Taxa Administração"),
                 QStringLiteral("taxa de %1 % da forma %2 não permite calcular o valor bruto; usado o líquido")
                     .arg(TextoGeral(taxa), forma));
     return liquido;

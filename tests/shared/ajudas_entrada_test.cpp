@@ -70,6 +70,7 @@ TEST_F(AjudasDeEntrada, CalculadoraOperacoesEPercentual) {
       {"10++5==", "15,00", 15},    // repeated keys count once
       {"6*7=", "42,00", 42},       {"10/4=", "2,50", 2.5},
       {"617*2=", "1.234,00", 1234},
+      {"1234+10%=", "2.714,80", 2714.8},  // "=" reads the grouped total 1.357,40
   };
   for (const auto& k : casos) {
     TCalculadora& c = AbrirCalc();

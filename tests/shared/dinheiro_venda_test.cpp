@@ -358,11 +358,20 @@ TEST_F(Cartao, TaxaAdministracaoPorTitulo) {
       {"VISA", "99", 100},    // no such title: gross
       {"ESTRANHA", "3", 96},  // a fee of 100 % has no gross value
   };
+  QStringList eventos;
+  Proceda->AoRegistrarEvento = [&](const QString& operacao, const QString& detalhe) {
+    eventos << operacao + QStringLiteral(": ") + detalhe;
+  };
   for (const auto& c : casos)
     EXPECT_NEAR(Proceda->TaxaAdministracao(QString::fromLatin1(c.forma), QStringLiteral("rede"),
                                            QString::fromLatin1(c.recno), 96, sql),
                 c.esperado, 1e-9)
         << c.forma << " " << c.recno;
+  // The fee of 100 % is logged for the support staff.
+  ASSERT_EQ(eventos.size(), 1);
+  EXPECT_TRUE(eventos[0].startsWith(QStringLiteral("Taxa Administração: taxa de 100 % da forma ESTRANHA")))
+      << eventos[0].toStdString();
+  Proceda->AoRegistrarEvento = nullptr;
   EXPECT_DOUBLE_EQ(ValorBrutoCartao(96, 4), 100.0);
   // A caller's query whose table cannot be read: the gross value.
   EXPECT_DOUBLE_EQ(Proceda->TaxaAdministracao(QStringLiteral("VISA"), QStringLiteral("rede"), QStringLiteral("3"), 96,
