@@ -30,6 +30,7 @@ const struct {
     {"moduloutilitarios", "applications-utilities applications-system preferences-system"},
     // before the words they contain
     {"combustivel", "battery"},
+    {"image18", "system-switch-user system-users"},
     {"image62", "system-switch-user system-users"},
     {"image76", "system-switch-user system-users"},
     {"botao", "emblem-system preferences-other"},
