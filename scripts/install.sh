@@ -6,16 +6,16 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config
-  # Qt 6 (widgets, printing, serial port, charts, network)
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libqt6charts6-dev libgl-dev
-  # database server, client programs and client library
+  # Qt 6 (widgets, printing, network; OpenGL headers for Qt's Gui module)
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  # database server, its programs, the client programs and the client library
   mariadb-server mariadb-client libmariadb-dev
-  # XML, signatures, TLS, HTTP, zip
-  libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev libcurl4-openssl-dev libzip-dev zlib1g-dev
-  # password hashing
-  libsodium-dev
+  # zip archives, password hashing
+  libzip-dev libsodium-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the freedesktop icon theme the default button pictures come from
+  adwaita-icon-theme
   # a virtual display for looking at the program by hand
   xvfb
 )

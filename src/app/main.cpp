@@ -1,16 +1,29 @@
 // The Varnel program.
-#include <QApplication>
+#include <cstdlib>
 
+#include "platform/aplicacao.h"
 #include "printing/pre_imprime.h"
+#include "shell/aplicacao_varnel.h"
 #include "shell/configuracao_mysql.h"
 #include "shell/inicio.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Varnel"));
+  TAplicacaoVarnel app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
   RegistrarJanelasImpressao();
   RegistrarConfiguracaoMySql();
   TInicioPrograma inicio;
-  return inicio.Executar();
+  // Wherever the program is ended, its forms go first: the database
+  // connections are closed and the lock of the running copy is removed.
+  DefinirAcaoEncerrar([&inicio](int codigo) {
+    inicio.Encerrar();
+    std::exit(codigo);
+  });
+  try {
+    return inicio.Executar();
+  } catch (...) {
+    TratarExcecaoAtual(QStringLiteral("main"));
+    inicio.Encerrar();
+    return 3;
+  }
 }

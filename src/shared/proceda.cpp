@@ -500,7 +500,16 @@ void TFormProceda::FormCreate() {
     TmpRede.HostName = IpServidor.Text;
   }
   VarnelRede.Disconnect();
-  VarnelRede.Connect();
+  try {
+    VarnelRede.Connect();
+  } catch (const ErroBanco&) {
+    // The server of the network does not answer: the test of the server
+    // connection tells the user what to check and offers the data-location
+    // window (it abandons the creation when the server still fails).
+    if (IpServidor.Text.isEmpty()) throw;
+    ConectarServidor();
+    VarnelRede.Connect();
+  }
   passoSplash();
   CarregaPerfilPais();
   passoSplash();

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "shared/localizar.h"
+#include "shell/figuras_tema.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
@@ -116,7 +117,9 @@ void TLojaFiguras::CriarPares(const QStringList& lista) {
   for (const QString& n : lista)
     for (const char* estado : {"0", "1"}) {
       const QString slot = n + QLatin1String(estado);
-      m_slots[slot].Picture = desenhar(objectName() + QLatin1Char('.') + slot);
+      // The icon theme's picture of the button's meaning, else a drawn one.
+      const QPixmap tema = FiguraTema(slot, 32, *estado == '1');
+      m_slots[slot].Picture = tema.isNull() ? desenhar(objectName() + QLatin1Char('.') + slot) : tema;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTemporaryFile>
 
 #include "platform/aplicacao.h"
 #include "platform/sistema_windows.h"
@@ -34,15 +36,22 @@ QObject* formaProvisoria(const QString& nome, const QString& titulo = QString())
 }
 
 // The general error display: failures inside a form's creation are shown
-// and the start-up goes on.
+// (the silent abort was explained by the form itself); false when it failed.
 template <class F>
-void criando(F&& criar) {
+bool criando(F&& criar) {
   try {
     criar();
+    return true;
   } catch (const EAbort&) {
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
   }
+  return false;
+}
+
+QByteArray conteudo(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -67,12 +76,27 @@ TInicioPrograma::TInicioPrograma(const QString& pastaPrograma)
       m_pasta(pastaPrograma.isEmpty() ? PastaExecutavel() : QDir(pastaPrograma).absolutePath()),
       m_instancia(m_pasta) {}
 
-TInicioPrograma::~TInicioPrograma() {
+TInicioPrograma::~TInicioPrograma() { Encerrar(); }
+
+void TInicioPrograma::Encerrar() {
   delete m_marketing.data();
   while (!m_formas.empty()) {
     if (m_formas.back().get() == Variaveis) Variaveis = nullptr;
     m_formas.pop_back();
   }
+  m_instancia.Liberar();
+}
+
+bool PastaGravavel(const QString& pasta) {
+  QTemporaryFile teste(QDir(pasta).absoluteFilePath(QStringLiteral(".gravavel-XXXXXX")));
+  return teste.open();
+}
+
+QString MensagemPastaSomenteLeitura(const QString& pasta) {
+  return QStringLiteral("Não é possível gravar na pasta do sistema [") + QDir::toNativeSeparators(pasta) +
+         QStringLiteral("]: o sistema precisa gravar nela seus arquivos de trabalho e de configuração. Peça ao "
+                        "responsável pelo micro permissão de gravação nesta pasta, ou instale o sistema numa pasta "
+                        "em que você possa gravar !!!");
 }
 
 void TInicioPrograma::legenda(const QString& sufixo, bool completa) {
@@ -91,7 +115,15 @@ void TInicioPrograma::recusar(const QString& texto) { MostrarMensagem(texto, kTi
 FimInicio TInicioPrograma::Iniciar() {
   // One copy: a running copy is brought forward and this one ends, having
   // created nothing.
-  QGuiApplication::setApplicationDisplayName(TituloAplicacao);
+  // The application's title is its name: the platform then leaves the
+  // windows' own titles as they are (it appends a display name to each).
+  QCoreApplication::setApplicationName(TituloAplicacao);
+  // A folder that cannot be written stops the program before anything
+  // (even a lock left there by an earlier run) is looked at.
+  if (!Gravavel(m_pasta)) {
+    MostrarMensagem(MensagemPastaSomenteLeitura(m_pasta), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return FimInicio::Recusado;
+  }
   if (!InspetorDePropriedadesAberto() && !m_instancia.Obter()) return FimInicio::Entregue;
 
   m_marketing = new TMarketing;
@@ -113,8 +145,19 @@ FimInicio TInicioPrograma::Iniciar() {
   RegistrarVariaveis();
   avancar();
 
-  TFormProceda* hub = guardar(new TFormProceda(m_pasta));
-  criando([&] { hub->FormCreate(); });
+  // Without its database server the program cannot go on. When the server
+  // cannot be reached the hub has said why and offered the data-location
+  // window: a location changed there is tried at once by a new hub;
+  // otherwise the start-up ends here.
+  TFormProceda* hub = nullptr;
+  for (;;) {
+    hub = guardar(new TFormProceda(m_pasta));
+    const QString localizacao = hub->PastaPrograma() + QStringLiteral("/varnel.ini");
+    const QByteArray antes = conteudo(localizacao);
+    if (criando([&] { hub->FormCreate(); })) break;
+    if (conteudo(localizacao) == antes) return FimInicio::Recusado;
+    m_formas.pop_back();
+  }
   RegistrarLiberaSenha();
   hub->VersaoEspecial.Text = QStringLiteral("PAF");
   guardar(new TBotoes);

@@ -22,9 +22,15 @@ extern const QString TituloAplicacao;
 // How a start-up ended.
 enum class FimInicio {
   Entregue,  // another copy runs: it was asked to come forward
-  Recusado,  // refused (operating system or program folder) after its message
+  Recusado,  // refused (operating system, program folder, database server) after its message
   Pronto,    // every form created: the message loop may run
 };
+
+// Whether the program can write into its folder (a file is created there
+// and removed again).
+bool PastaGravavel(const QString& pasta);
+// The message shown when the program folder cannot be written.
+QString MensagemPastaSomenteLeitura(const QString& pasta);
 
 // Reads the "ProductName" value of a registry key of the operating system.
 using LeitorNomeProduto = std::function<QString(const QString& chave)>;
@@ -45,6 +51,8 @@ public:
 
   // Where the operating system's name is read.
   LeitorNomeProduto NomeProduto;
+  // Whether the program folder can be written.
+  std::function<bool(const QString& pasta)> Gravavel = PastaGravavel;
   // Creators of the forms of other parts of the program that the start-up
   // creates; each begins as a hidden stand-in window until the real form
   // takes its place.
@@ -54,6 +62,10 @@ public:
   FimInicio Iniciar();
   // Start-up, then the message loop; the program's exit code.
   int Executar();
+  // The end of the program wherever it is asked for: the forms go in the
+  // reverse order of their creation (the hub closes its database
+  // connections) and the lock of the running copy is removed.
+  void Encerrar();
 
   // The forms of other parts of the program, once created.
   QObject *BotoesOficina = nullptr, *BotoesOtica = nullptr, *QuorellUsuario = nullptr, *Tabela = nullptr;

@@ -21,7 +21,9 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaPrograma, QObject* parent)
   });
 }
 
-TInstanciaUnica::~TInstanciaUnica() {
+TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
+
+void TInstanciaUnica::Liberar() {
   m_servidor.close();
   if (m_trava.isLocked()) m_trava.unlock();
 }

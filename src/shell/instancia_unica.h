@@ -19,6 +19,8 @@ public:
   // True when this is the only copy (it then answers later copies); false
   // when another copy runs, which has been asked to come forward.
   bool Obter();
+  // Stops answering later copies and removes the lock (the end of the run).
+  void Liberar();
   // Run in the running copy when a later copy asks for it.
   std::function<void()> AoChamar;
 

@@ -9,6 +9,7 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shell/figuras_botoes.h"
+#include "shell/figuras_tema.h"
 #include "shell/menu_modulos.h"
 #include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
@@ -116,9 +117,12 @@ TMenuModulos* LigarShell(TMenuPrincipal& janela) {
   };
 
   // --- module menu --------------------------------------------------------------
-  menu->Figura = [provisoria = menu->Figura](const QString& nome) {
-    const QPixmap figura = figuraDasLojas(nome);
-    return figura.isNull() ? provisoria(nome) : figura;
+  // The user's own picture in the picture folder, then the stores, then the
+  // icon theme's picture of the button's meaning.
+  menu->Figura = [padrao = menu->Figura](const QString& nome) {
+    QPixmap figura = FiguraDoUsuario(FormProceda ? FormProceda->PastaPrograma() : QString(), nome);
+    if (figura.isNull()) figura = figuraDasLojas(nome);
+    return figura.isNull() ? padrao(nome) : figura;
   };
   menu->AlturaBase = [] {
     const QPixmap base = figuraDasLojas(QStringLiteral("BtBase"));

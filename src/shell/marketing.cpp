@@ -1,6 +1,8 @@
 #include "shell/marketing.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -42,6 +44,15 @@ TMarketing::TMarketing(QWidget* parent) : QWidget(parent) {
   layout->addWidget(Andamento);
   resize(420, 220);
   TFormProceda::TipoVideo(this);
+  qApp->installEventFilter(this);
+}
+
+bool TMarketing::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Show && objeto != this && isVisible()) {
+    auto* janela = qobject_cast<QWidget*>(objeto);
+    if (janela && janela->isWindow() && (janela->isModal() || qobject_cast<QDialog*>(janela))) hide();
+  }
+  return false;
 }
 
 TMarketing::~TMarketing() {

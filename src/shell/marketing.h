@@ -17,6 +17,11 @@ public:
 
   QProgressBar* Andamento = nullptr;
 
+  // Steps aside for any window that asks something: when a dialog or a
+  // modal window is shown, the splash hides itself, so it never covers a
+  // question.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   // Advances the gauge and repaints at once (no event loop runs yet).
   void Avancar(int passos = 1);
   void Repintar();

@@ -3,21 +3,26 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shell/figuras_tema.h"
 #include "shell/modulos_pendentes.h"
 
 namespace {
@@ -162,6 +167,21 @@ const struct {
 
 // A plain tile standing in for a picture of the store: one colour per name,
 // lighter under the mouse.
+// The default picture of a button: the icon theme's picture of its meaning,
+// or else a plain tile.
+QPixmap FiguraProvisoria(const QString& nome);
+QPixmap FiguraPadrao(const QString& nome) {
+  const QPixmap tema = FiguraTema(nome, 40, nome.endsWith(QLatin1Char('1')));
+  return tema.isNull() ? FiguraProvisoria(nome) : tema;
+}
+
+// The theme's picture of a module of the tree, by its caption.
+QPixmap IconeTema(const QString& legenda) {
+  QString chave = legenda.normalized(QString::NormalizationForm_D).toLower();
+  chave.remove(QRegularExpression(QStringLiteral("[^a-z]")));
+  return FiguraTema(QStringLiteral("Modulo") + chave, 32, false);
+}
+
 QPixmap FiguraProvisoria(const QString& nome) {
   const bool realce = nome.endsWith(QLatin1Char('1'));
   QString base = nome;
@@ -191,32 +211,59 @@ QPixmap FiguraProvisoria(const QString& nome) {
 }
 
 QPixmap IconeProvisorio(int indice) {
+  auto icone = [](const QString& legenda) {
+    const QPixmap tema = IconeTema(legenda);
+    return tema.isNull() ? FiguraProvisoria(legenda) : tema;
+  };
   for (const auto& m : kModulos)
-    if (m.icone == indice) return FiguraProvisoria(QString::fromUtf8(m.legenda));
+    if (m.icone == indice) return icone(QString::fromUtf8(m.legenda));
   const char* fixos[][2] = {{"14", "Tabelas"}, {"9", "Relatórios"}, {"6", "Utilitários"}};
   for (const auto& f : fixos)
-    if (QString::number(indice) == QLatin1String(f[0])) return FiguraProvisoria(QString::fromUtf8(f[1]));
+    if (QString::number(indice) == QLatin1String(f[0])) return icone(QString::fromUtf8(f[1]));
   return FiguraProvisoria(QString::number(indice));
 }
 
-// The hint cut in two lines for the caption under a button's picture.
-QString LegendaBotao(const QString& dica) {
-  const QStringList palavras = dica.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  QStringList linhas{QString()};
-  for (const QString& p : palavras) {
-    if (!linhas.last().isEmpty() && linhas.last().size() + p.size() + 1 > 17) {
-      if (linhas.size() == 2) {
-        linhas.last() += QStringLiteral("…");
-        break;
-      }
-      linhas << QString();
-    }
-    linhas.last() += (linhas.last().isEmpty() ? QString() : QStringLiteral(" ")) + p;
+// The hint broken into lines that each fit the width, word by word, for the
+// caption under a button's picture; nothing is cut.
+QString LegendaBotao(const QString& dica, const QFontMetrics& medida, int largura) {
+  QStringList linhas;
+  for (const QString& p : dica.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!linhas.isEmpty() && medida.horizontalAdvance(linhas.last() + QLatin1Char(' ') + p) <= largura)
+      linhas.last() += QLatin1Char(' ') + p;
+    else
+      linhas << p;
   }
   return linhas.join(QLatin1Char('\n'));
 }
 
+// Size of the panel buttons: a 40-pixel picture over up to three lines.
+constexpr int kLarguraBotao = 124;
+constexpr int kLinhasLegenda = 3;
+
 QString Pasta() { return FormProceda ? FormProceda->PastaPrograma() : QString(); }
+
+// The buttons of a panel that can be used, in reading order, with their
+// row and column.
+struct LugarBotao {
+  QAbstractButton* Botao;
+  int Linha, Coluna;
+};
+std::vector<LugarBotao> BotoesUsaveis(const QFrame* painel) {
+  std::vector<LugarBotao> lugares;
+  auto* grade = painel ? qobject_cast<QGridLayout*>(painel->layout()) : nullptr;
+  if (!grade) return lugares;
+  for (int i = 0; i < grade->count(); ++i) {
+    auto* botao = qobject_cast<QAbstractButton*>(grade->itemAt(i)->widget());
+    if (!botao || !botao->isEnabled() || botao->isHidden()) continue;
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    lugares.push_back({botao, linha, coluna});
+  }
+  std::sort(lugares.begin(), lugares.end(), [](const LugarBotao& a, const LugarBotao& b) {
+    return std::pair(a.Linha, a.Coluna) < std::pair(b.Linha, b.Coluna);
+  });
+  return lugares;
+}
 
 }  // namespace
 
@@ -253,7 +300,7 @@ std::pair<QString, QString> FigurasHover(const QString& controle) {
 
 TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) {
   setObjectName(QStringLiteral("MenuModulos"));
-  Figura = FiguraProvisoria;
+  Figura = FiguraPadrao;
   IconeModulo = IconeProvisorio;
   PosicionaRarurevi = [this] {
     const int altura = std::max(1, ImagemFundo->height() - ImagemRarurevi->height());
@@ -306,7 +353,10 @@ TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) 
     auto* painel = new QFrame(this);
     painel->setObjectName(QString::fromUtf8(nome));
     painel->setFrameShape(QFrame::StyledPanel);
-    painel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgba(255,255,255,200); border-radius: 6px; }")
+    // The button under the keyboard's focus is framed and tinted.
+    painel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgba(255,255,255,200); border-radius: 6px; }"
+                                         "QToolButton:focus { border: 2px solid #1f6fd1; border-radius: 6px;"
+                                         " background-color: rgba(31,111,209,50); }")
                               .arg(QString::fromUtf8(nome)));
     auto* grade = new QGridLayout(painel);
     grade->setContentsMargins(6, 6, 6, 6);
@@ -344,15 +394,30 @@ QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, b
     botao->setFixedSize(36, 36);
   } else {
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    botao->setText(LegendaBotao(c.Dica));
+    const QFontMetrics medida(botao->font());
+    // The five configurable buttons read "Configure" until configured;
+    // their hint says what to do.
+    const QString legenda = c.Nome.startsWith(QLatin1String("BtMenuBotao"))
+                                ? QStringLiteral("Configure")
+                                : LegendaBotao(c.Dica, medida, kLarguraBotao - 12);
+    botao->setText(legenda);
     botao->setIconSize(QSize(40, 40));
-    botao->setFixedSize(118, 86);
+    const int linhas = std::max<int>(kLinhasLegenda, int(legenda.count(QLatin1Char('\n'))) + 1);
+    botao->setFixedSize(kLarguraBotao, 40 + linhas * medida.lineSpacing() + 16);
+    botao->setFocusPolicy(Qt::StrongFocus);
   }
   const auto hover = FigurasHover(c.Nome);
   mostrarFigura(botao, hover.first.isEmpty() ? c.Nome : hover.first);
   botao->installEventFilter(this);
   const QString nome = c.Nome;
-  connect(botao, &QToolButton::clicked, this, [this, nome] { Despacho.Clicar(nome); });
+  connect(botao, &QToolButton::clicked, this, [this, nome, titulo = c.Dica] {
+    // A module not built yet shows its placeholder under the entry's caption.
+    struct Titulo {
+      explicit Titulo(const QString& t) { Modulos().TituloPendente = t; }
+      ~Titulo() { Modulos().TituloPendente.clear(); }
+    } emUso(titulo);
+    Despacho.Clicar(nome);
+  });
   m_controles[nome] = botao;
   return botao;
 }
@@ -479,15 +544,9 @@ void TMenuModulos::fundoEsquema() {
 }
 
 void TMenuModulos::habilitarPorDireito(const QString& controle, const QString& chave) {
-  auto* botao = qobject_cast<QAbstractButton*>(Controle(controle));
-  if (!botao) return;
-  // The picture at rest and the hint without a mark, then the right decides.
-  const auto hover = FigurasHover(controle);
-  mostrarFigura(botao, hover.first.isEmpty() ? controle : hover.first);
-  botao->setProperty("Tag", 0);
-  botao->setToolTip(botao->toolTip().remove(QString::fromUtf8(kSemDireito)));
-  botao->setEnabled(true);
-  AtivarBotaoDireito(botao, QPixmap(), nullptr, 1, chave);
+  // Only the enabled state follows the right: no lock picture, no hint
+  // suffix (those belong to the marked buttons).
+  if (QWidget* botao = Controle(controle)) botao->setEnabled(FormProceda && FormProceda->TemDireito(chave, false));
 }
 
 void TMenuModulos::marcarPorDireito(const QString& controle, const QString& chave) {
@@ -545,7 +604,10 @@ void TMenuModulos::MenuErpChange(QListWidgetItem* item) {
   QFrame* strip = m_paineis.at(QStringLiteral("PnTelefone"));
   const QScreen* tela = QGuiApplication::primaryScreen();
   strip->adjustSize();
-  strip->move(MenuErp->width() + 1, (tela ? tela->size().height() : 0) / 2 - 100);
+  // The strip never covers the open panel's buttons: below a tall panel.
+  int topoStrip = (tela ? tela->size().height() : 0) / 2 - 100;
+  if (const QFrame* aberto = PainelVisivel()) topoStrip = std::max(topoStrip, aberto->geometry().bottom() + 12);
+  strip->move(MenuErp->width() + 1, topoStrip);
   strip->raise();
   PosicionaRarurevi();
   if (QWidget* paf = Controle(QStringLiteral("ImagemPaf"))) {
@@ -557,10 +619,68 @@ void TMenuModulos::MenuErpChange(QListWidgetItem* item) {
   ResetaBotao();
 }
 
+bool TMenuModulos::Tecla(QWidget* controle, int tecla) {
+  QFrame* painel = PainelVisivel();
+  const std::vector<LugarBotao> lugares = BotoesUsaveis(painel);
+  auto focar = [](QWidget* w, Qt::FocusReason razao) {
+    w->setFocus(razao);
+    return true;
+  };
+  if (controle == MenuErp) {
+    // With no entry picked yet, Down picks the first and Up the last.
+    if (!MenuErp->currentItem() && MenuErp->count() > 0 && (tecla == Qt::Key_Down || tecla == Qt::Key_Up)) {
+      MenuErp->setCurrentRow(tecla == Qt::Key_Down ? 0 : MenuErp->count() - 1);
+      return true;
+    }
+    const bool entra = tecla == Qt::Key_Tab || tecla == Qt::Key_Right || tecla == Qt::Key_Return ||
+                       tecla == Qt::Key_Enter;
+    if (!entra) return false;
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && MenuErp->currentItem() && !painel) {
+      MenuErpChange(MenuErp->currentItem());
+      painel = PainelVisivel();
+    }
+    const std::vector<LugarBotao> abertos = BotoesUsaveis(painel);
+    if (abertos.empty()) return tecla != Qt::Key_Right;
+    return focar(abertos.front().Botao, Qt::TabFocusReason);
+  }
+  if (!painel || controle->parentWidget() != painel) return false;
+  const auto aqui = std::find_if(lugares.begin(), lugares.end(),
+                                 [&](const LugarBotao& l) { return l.Botao == controle; });
+  if (aqui == lugares.end()) return false;
+  const auto i = aqui - lugares.begin();
+  const auto n = std::ssize(lugares);
+  switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      aqui->Botao->click();
+      return true;
+    case Qt::Key_Tab:
+      return focar(lugares[(i + 1) % n].Botao, Qt::TabFocusReason);
+    case Qt::Key_Right:
+      return i + 1 < n ? focar(lugares[i + 1].Botao, Qt::TabFocusReason) : true;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+      // Before the first button lies the module tree.
+      return i > 0 ? focar(lugares[i - 1].Botao, Qt::BacktabFocusReason) : focar(MenuErp, Qt::BacktabFocusReason);
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      // The nearest button of the row above or below.
+      const int linha = aqui->Linha + (tecla == Qt::Key_Down ? 1 : -1);
+      const LugarBotao* melhor = nullptr;
+      for (const LugarBotao& l : lugares)
+        if (l.Linha == linha && (!melhor || std::abs(l.Coluna - aqui->Coluna) < std::abs(melhor->Coluna - aqui->Coluna)))
+          melhor = &l;
+      return melhor ? focar(melhor->Botao, Qt::TabFocusReason) : true;
+    }
+    default:
+      return false;
+  }
+}
+
 void TMenuModulos::ResetaBotao(QWidget* excecao) {
   for (const auto& [nome, botao] : m_controles) {
     const auto hover = FigurasHover(nome);
-    if (hover.first.isEmpty() || !botao->isEnabled()) continue;  // a marked button keeps its mark
+    if (hover.first.isEmpty()) continue;
     if (!excecao || (botao != excecao && botao->property("Tag").toInt() == 1)) {
       botao->setProperty("Tag", 0);
       mostrarFigura(botao, hover.first);
@@ -584,6 +704,18 @@ bool TMenuModulos::eventFilter(QObject* objeto, QEvent* evento) {
   }
   auto* controle = qobject_cast<QWidget*>(objeto);
   switch (evento->type()) {
+    case QEvent::KeyPress:
+      return controle && Tecla(controle, static_cast<QKeyEvent*>(evento)->key());
+    case QEvent::FocusIn:
+      if (objeto == MenuErp && !MenuErp->currentItem()) {
+        // The list would pick its first entry on getting the focus; the
+        // tree stays without a pick until the user makes one.
+        const QSignalBlocker bloqueio(MenuErp->selectionModel());
+        static_cast<QObject*>(MenuErp)->event(evento);
+        MenuErp->selectionModel()->clearCurrentIndex();
+        return true;
+      }
+      break;
     case QEvent::Enter:
     case QEvent::MouseMove:
       if (controle && !m_arrastando) BotaoMove(controle);

@@ -82,6 +82,13 @@ public:
   // Every hover button back to its picture at rest, but the exception.
   void ResetaBotao(QWidget* excecao = nullptr);
 
+  // A key pressed on the module tree or on a button of the open panel; true
+  // when it was used. Tab, Right or Enter on the tree go to the open panel's
+  // first button (Enter opens the current entry first); in the panel the
+  // arrows, Tab and Shift+Tab move between the buttons that can be used
+  // (before the first lies the tree) and Enter opens the button's module.
+  bool Tecla(QWidget* controle, int tecla);
+
   // A panel ("PnEstoque", ... "PnTelefone") or a control by name.
   QFrame* Painel(const QString& nome) const;
   QWidget* Controle(const QString& nome) const;

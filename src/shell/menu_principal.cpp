@@ -559,8 +559,15 @@ bool TMenuPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TMenuPrincipal::Restaurar() {
-  hide();
-  showNormal();
-  raise();
-  activateWindow();
+  // The window the user was working in (a modal one such as the login, the
+  // active one, or this one), restored when it was minimised.
+  QWidget* janela = QApplication::activeModalWidget();
+  if (!janela) janela = QApplication::activeWindow();
+  if (!janela || !janela->isVisible()) janela = this;
+  if (isHidden()) show();
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (janela->isMinimized()) janela->setWindowState((janela->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  janela->show();
+  janela->raise();
+  janela->activateWindow();
 }

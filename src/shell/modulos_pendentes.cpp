@@ -1,8 +1,10 @@
 #include "shell/modulos_pendentes.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,19 +17,39 @@ TModuloPendente::TModuloPendente(const QString& janela, const QString& entrada, 
     : QWidget(nullptr, Qt::Window), Janela(janela) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(janela);
-  setWindowTitle(janela + QStringLiteral(" - módulo em construção"));
+  // The user sees the title of the menu entry; the internal names of the
+  // entry stay in the window's properties.
+  const QString titulo = Modulos().TituloPendente.isEmpty() ? QStringLiteral("Módulo") : Modulos().TituloPendente;
+  setWindowTitle(titulo);
+  setProperty("Entrada", entrada);
+  setProperty("Argumentos", argumentos);
   auto* layout = new QVBoxLayout(this);
-  QString texto = QStringLiteral("O módulo \"%1\" ainda não está disponível nesta versão do sistema.").arg(janela);
-  texto += QStringLiteral("\n\nFunção chamada: %1").arg(entrada);
-  if (!argumentos.isEmpty())
-    texto += QStringLiteral("\nParâmetros: %1").arg(argumentos.join(QStringLiteral(" | ")));
-  auto* rotulo = new QLabel(texto, this);
+  auto* rotulo = new QLabel(QStringLiteral("\"%1\" ainda não está disponível nesta versão do sistema.").arg(titulo), this);
+  rotulo->setObjectName(QStringLiteral("Texto"));
   rotulo->setWordWrap(true);
   layout->addWidget(rotulo, 1);
   auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+  fechar->setObjectName(QStringLiteral("Fechar"));
+  fechar->setDefault(true);
   connect(fechar, &QPushButton::clicked, this, &QWidget::close);
   layout->addWidget(fechar, 0, Qt::AlignRight);
-  resize(460, 160);
+  resize(QSize(460, 140).expandedTo(minimumSizeHint()));
+  // Centred on the screen.
+  if (const QScreen* tela = QGuiApplication::primaryScreen())
+    move(tela->availableGeometry().center() - rect().center());
+  setFocusProxy(fechar);
+}
+
+void TModuloPendente::keyPressEvent(QKeyEvent* evento) {
+  switch (evento->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      close();
+      return;
+    default:
+      QWidget::keyPressEvent(evento);
+  }
 }
 
 void TModulos::Definir(const QString& entrada, EntradaModulo funcao) {

@@ -37,6 +37,10 @@ class TModuloPendente : public QWidget {
 public:
   TModuloPendente(const QString& janela, const QString& entrada, const QStringList& argumentos);
   QString Janela;
+
+protected:
+  // Esc and Enter close it.
+  void keyPressEvent(QKeyEvent* evento) override;
 };
 
 class TModulos {
@@ -51,6 +55,10 @@ public:
   QWidget* Aberta(const QString& janela) const;
   // Closes every placeholder window.
   void FecharPendentes();
+
+  // The caption of the menu entry being opened (set by the menu while its
+  // button runs): the title of a placeholder window opened meanwhile.
+  QString TituloPendente;
 
   const std::vector<ChamadaModulo>& Chamadas() const { return m_chamadas; }
   void LimparChamadas() { m_chamadas.clear(); }

@@ -546,14 +546,22 @@ void TSenhaEntrada::entrar() {
   }
   if (forma == FormaSenha::Nenhuma) {
     p.RegistraLog(QStringLiteral("Senha"), QStringLiteral("Senha Incorreta"));
-    mensagem(nome + QStringLiteral(" Sua senha não confere, Fale com seu Gerente."), kAtencao, QStringLiteral("OK"),
-             SenhaAcesso);
+    // The refused password is selected, ready to be typed again.
+    try {
+      mensagem(nome + QStringLiteral(" Sua senha não confere, Fale com seu Gerente."), kAtencao, QStringLiteral("OK"),
+               SenhaAcesso);
+    } catch (const EAbort&) {
+      SenhaAcesso->selectAll();
+      throw;
+    }
   }
 
   carregarUsuario(nome, senha.trimmed());
+  // The notice of an improper end of the previous use is read with the login
+  // window still on the screen; only then does the window move out of sight.
+  marcarUso();
   move(x(), -1000);
   GanchosSenha().SetConfiguracaoGlobal();
-  marcarUso();
   p.Relogio.start();
   registrarPresenca();
   if (p.ListaDireitos.contains(QStringLiteral("biblia")) &&

@@ -4,14 +4,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QLabel>
 
 #include "platform/sistema_windows.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "shared/variaveis.h"
 #include "shell/inicio.h"
+#include "platform/aplicacao.h"
 #include "shell/marketing.h"
 #include "shell/menu_principal.h"
 
@@ -117,6 +124,15 @@ TEST_F(TesteInicio, SegundaCopiaEntregaAPrimeiraETermina) {
   EXPECT_EQ(segunda.Tabela, nullptr);
   EXPECT_TRUE(Aguardar([&] { return !janela->isMinimized() && janela->isVisible(); }));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+
+  // The window the user works in (here a modal one, minimised) comes forward.
+  QDialog pergunta(janela);
+  pergunta.setModal(true);
+  pergunta.show();
+  pergunta.showMinimized();
+  TInicioPrograma terceira(Pasta());
+  EXPECT_EQ(terceira.Iniciar(), FimInicio::Entregue);
+  EXPECT_TRUE(Aguardar([&] { return !pergunta.isMinimized() && pergunta.isVisible(); }));
 }
 
 TEST_F(TesteInicio, RecusaSistemaOuPastaComSuaMensagem) {
@@ -152,6 +168,120 @@ TEST_F(TesteInicio, RecusaSistemaOuPastaComSuaMensagem) {
     EXPECT_EQ(GenericoDb, nullptr);
     EXPECT_EQ(inicio.Tabela, nullptr);
   }
+}
+
+// Whether a folder can be written, checked by a user who is not the
+// superuser (who writes everywhere): in a child process as "nobody".
+bool GravavelComoOutroUsuario(const QString& pasta) {
+  if (geteuid() != 0) return PastaGravavel(pasta);
+  const pid_t filho = fork();
+  if (filho == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    _exit(PastaGravavel(pasta) ? 0 : 1);
+  }
+  int estado = 0;
+  waitpid(filho, &estado, 0);
+  return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+TEST_F(TesteInicio, PastaSemGravacaoDizPorQueESaiComErro) {
+  // The check itself, on folders another user may read but not write.
+  QTemporaryDir base(QDir::tempPath() + "/varnel-pastas-XXXXXX");
+  ASSERT_TRUE(base.isValid());
+  QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                         QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+  const QString soLeitura = base.path() + "/Área de Trabalho", livre = base.path() + "/livre";
+  ASSERT_TRUE(QDir().mkpath(soLeitura));
+  ASSERT_TRUE(QDir().mkpath(livre));
+  QFile::setPermissions(soLeitura, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                       QFile::ReadGroup | QFile::ExeGroup);
+  QFile::setPermissions(livre, QFileDevice::Permissions(0x7777));
+  EXPECT_FALSE(GravavelComoOutroUsuario(soLeitura));
+  EXPECT_TRUE(GravavelComoOutroUsuario(livre));
+  EXPECT_TRUE(PastaGravavel(Pasta()));
+
+  // The start-up in such a folder, even with a lock left by an earlier run:
+  // the message in Portuguese, a non-zero exit, nothing created.
+  EscreverArquivo("varnel.lck", "12345\nvarnel\nmicro\n");
+  TInicioPrograma inicio(Pasta());
+  inicio.Gravavel = [](const QString&) { return false; };
+  EXPECT_NE(inicio.Executar(), 0);
+  ASSERT_EQ(Roteiro.Mensagens().size(), 1u);
+  EXPECT_EQ(Roteiro.Mensagens()[0].Texto, MensagemPastaSomenteLeitura(Pasta()));
+  EXPECT_TRUE(Roteiro.Mensagens()[0].Texto.startsWith("Não é possível gravar na pasta do sistema ["));
+  EXPECT_EQ(Roteiro.Mensagens()[0].Tipo, "ERRO");
+  EXPECT_EQ(FormProceda, nullptr);
+  EXPECT_EQ(Marketing, nullptr);
+}
+
+TEST_F(TesteInicio, FimNormalTiraATravaEFechaAsConexoes) {
+  auto conexoes = [&] {
+    return Valor("select count(*) from information_schema.processlist where db like '" + Nome() + "%'").toInt();
+  };
+  TInicioPrograma inicio(Pasta());
+  ASSERT_EQ(inicio.Iniciar(), FimInicio::Pronto);
+  EXPECT_TRUE(QFile::exists(Pasta() + "/varnel.lck"));
+  EXPECT_GT(conexoes(), 0);
+  inicio.Encerrar();
+  EXPECT_EQ(FormProceda, nullptr);
+  EXPECT_FALSE(QFile::exists(Pasta() + "/varnel.lck"));
+  EXPECT_TRUE(Aguardar([&] { return conexoes() == 0; }));
+  // A later run starts as the only copy.
+  TInicioPrograma outra(Pasta());
+  EXPECT_EQ(outra.Iniciar(), FimInicio::Pronto);
+}
+
+TEST_F(TesteInicio, SplashSaiDaFrenteDeQuemPergunta) {
+  TMarketing splash;
+  splash.show();
+  QWidget aviso;  // a window that asks nothing
+  aviso.show();
+  EXPECT_TRUE(splash.isVisible());
+  QDialog pergunta;
+  pergunta.setModal(true);
+  pergunta.show();
+  EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(TesteInicio, ServidorConfiguradoInalcancavelMostraAAjudaSemQuebrar) {
+  // A workstation whose server does not answer.
+  EscreverArquivo("varnel.ini", "REDE IPSERVIDOR=127.0.0.2  IPLOCAL=10.99.99.99\r\n");
+  int encerrado = -1;
+  DefinirAcaoEncerrar([&](int codigo) { encerrado = codigo; });
+  FimInicio fim = FimInicio::Pronto;
+  {
+    TInicioPrograma inicio(Pasta());
+    EXPECT_NO_THROW(fim = inicio.Iniciar());
+  }
+  EXPECT_EQ(fim, FimInicio::Recusado);
+  EXPECT_TRUE(Roteiro.Mostrou("Não consigo Acessar o Servidor de Endereço IP = [127.0.0.2]")) << Roteiro.Textos().toStdString();
+  const auto& m = Roteiro.Mensagens();
+  const auto pergunta = std::find_if(m.begin(), m.end(), [](const MensagemMostrada& x) { return x.Tipo == "?"; });
+  ASSERT_NE(pergunta, m.end());
+  EXPECT_EQ(pergunta->Titulo, "Erro de Acesso a Rede (01) !!!");
+  // "NAO": the program ends.
+  EXPECT_EQ(encerrado, 0);
+  DefinirAcaoEncerrar([](int) {});
+
+  // "SIM": the data-location window opens for editing; the single-machine
+  // location chosen there is tried at once and the start-up goes on.
+  const auto janelaAntes = Vizinhos().ConfigMySql;
+  QStringList modos;
+  Vizinhos().ConfigMySql = [&](int, const QString& modo) {
+    modos << modo;
+    if (modo == "EDICAO") EscreverArquivo("varnel.ini", "LOCAL IP\r\n");
+  };
+  Roteiro.Responder("OK");
+  Roteiro.Responder("SIM");
+  {
+    TInicioPrograma outra(Pasta());
+    EXPECT_NO_THROW(fim = outra.Iniciar());
+    EXPECT_EQ(fim, FimInicio::Pronto) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(modos.contains("EDICAO"));
+    ASSERT_NE(FormProceda, nullptr);
+    EXPECT_TRUE(FormProceda->VarnelRede.Connected());
+  }
+  Vizinhos().ConfigMySql = janelaAntes;
 }
 
 }  // namespace

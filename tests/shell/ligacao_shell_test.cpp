@@ -17,6 +17,7 @@
 #include "shell/inicio.h"
 #include "shell/ligacao_shell.h"
 #include "shell/marketing.h"
+#include "shell/figuras_tema.h"
 #include "shell/menu_modulos.h"
 #include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
@@ -100,6 +101,20 @@ TEST_F(TesteLigacao, DoInicioAoMenuPrincipal) {
     menu->Escolher(legendas.first());
     EXPECT_TRUE(MenuPrincipal->grab().toImage().save(QString::fromLocal8Bit(destino)));
   }
+
+  // The buttons show the icon theme's pictures; a picture the user puts in
+  // the picture folder under a button's name wins.
+  ASSERT_TRUE(menu->Escolher("Utilitários"));
+  auto figura = [&](const char* nome) {
+    return qobject_cast<QAbstractButton*>(menu->Controle(nome))->icon().pixmap(40, 40).toImage();
+  };
+  EXPECT_EQ(figura("BtMenuConfig"), FiguraTema("BtMenuConfig0", 40, false).toImage());
+  QImage propria(40, 40, QImage::Format_ARGB32);
+  propria.fill(Qt::darkGreen);
+  ASSERT_TRUE(propria.save(Pasta() + "/bmp/BtMenuConfig0.png"));
+  ASSERT_TRUE(menu->Escolher("Utilitários"));
+  EXPECT_EQ(figura("BtMenuConfig").pixelColor(20, 20), QColor(Qt::darkGreen));
+  EXPECT_EQ(figura("BtMenuSql"), FiguraTema("BtMenuSql0", 40, false).toImage());
 }
 
 }  // namespace

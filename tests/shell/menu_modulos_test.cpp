@@ -3,6 +3,12 @@
 #include "support/teste.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
+#include <QScreen>
+#include <QPointer>
+#include <QKeyEvent>
+#include <QFontMetrics>
+#include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -131,25 +137,30 @@ TEST_F(TesteMenuModulos, BotoesSemDireitoFicamMarcados) {
     const char* entrada;
     const char* controle;
     const char* direito;
+    bool marcado;  // marked (lock and hint suffix) or only enabled by the right
   } casos[] = {
-      {"Caixa", "ImMenuCaixa", "caixaver"},              // marked
-      {"Estoque", "ImMenuGrupo", "vergrupo"},            // marked
-      {"Utilitários", "BtMenuConfig", "utilitarioconfigurar"},  // enabled by the right
-      {"Melvora", "ImMenuMesa", "MesaVer"},              // enabled by the right
+      {"Caixa", "ImMenuCaixa", "caixaver", true},
+      {"Estoque", "ImMenuGrupo", "vergrupo", true},
+      {"Utilitários", "BtMenuConfig", "utilitarioconfigurar", false},
+      {"Melvora", "ImMenuMesa", "MesaVer", false},
   };
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.controle);
     Entrar(kModulos, kModulos);
     menu->Escolher(QString::fromUtf8(c.entrada));
     QAbstractButton* b = Botao(c.controle);
     ASSERT_NE(b, nullptr);
-    EXPECT_FALSE(b->isEnabled()) << c.controle;
-    EXPECT_TRUE(b->toolTip().endsWith(sufixo)) << c.controle;
+    const QString figura = b->property("Figura").toString();
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->toolTip().endsWith(sufixo), c.marcado);
+    // A button only enabled by the right keeps its own picture: no lock.
+    if (!c.marcado) EXPECT_EQ(b->property("Figura").toString(), figura);
     // A user with the right: the mark goes, once.
     Entrar(kModulos + QStringList{c.direito}, kModulos);
     menu->Escolher("Tabelas");
     menu->Escolher(QString::fromUtf8(c.entrada));
-    EXPECT_TRUE(b->isEnabled()) << c.controle;
-    EXPECT_FALSE(b->toolTip().contains(QStringLiteral("[você não tem direito]"))) << c.controle;
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(b->toolTip().contains(QStringLiteral("[você não tem direito]")));
     EXPECT_EQ(b->toolTip(), AcharControleMenu(c.controle)->Dica);
   }
 }
@@ -184,17 +195,152 @@ TEST_F(TesteMenuModulos, FiguraSobOMouse) {
   EXPECT_EQ(figura("BtMenuLog"), QStringLiteral("BtMenuLog0"));
 }
 
+TEST_F(TesteMenuModulos, FiguraSobOMouseVoltaMesmoEmBotaoDesabilitado) {
+  Entrar(kModulos + QStringList{"utilitarioconfigurar"}, kModulos);
+  menu->Escolher("Utilitários");
+  QAbstractButton* log = Botao("BtMenuLog");  // no right: disabled
+  ASSERT_FALSE(log->isEnabled());
+  menu->BotaoMove(log);
+  EXPECT_EQ(log->property("Tag").toInt(), 1);
+  menu->BotaoMove(Botao("BtMenuConfig"));
+  EXPECT_EQ(log->property("Tag").toInt(), 0);
+  EXPECT_EQ(log->property("Figura").toString(), QStringLiteral("BtMenuLog0"));
+}
+
+// The whole menu by keys alone: down the tree, into the panel, around its
+// buttons, Enter opens a module (a placeholder, titled like the entry, that
+// Esc and Enter close), and back to the tree.
+TEST_F(TesteMenuModulos, TecladoPercorreOMenu) {
+  Entrar(kModulos + QStringList{"AeiVerCliente", "FornecedorVer", "VendedorVer", "EstadoVer", "CidadeVer"},
+         {"varnelfiscalvisivelcaixa"});
+  janela->show();
+  QApplication::setActiveWindow(janela.get());
+  menu->MenuErp->setFocus();
+  auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QKeyEvent pressao(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(foco, &pressao);
+    QKeyEvent soltura(QEvent::KeyRelease, k, m);
+    QApplication::sendEvent(foco, &soltura);
+  };
+  auto focado = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  ASSERT_EQ(menu->Legendas(), (QStringList{"Caixa", "Tabelas", "Relatórios", "Utilitários"}));
+  EXPECT_EQ(menu->MenuErp->currentItem(), nullptr);  // the focus picks nothing
+  tecla(Qt::Key_Down);  // "Caixa"
+  ASSERT_NE(menu->PainelVisivel(), nullptr);
+  EXPECT_EQ(menu->PainelVisivel()->objectName(), "PnCaixa");
+  tecla(Qt::Key_Down);  // "Tabelas"
+  ASSERT_NE(menu->PainelVisivel(), nullptr);
+  ASSERT_EQ(menu->PainelVisivel()->objectName(), "PnTabelas");
+  tecla(Qt::Key_Tab);
+  const QString primeiro = focado();
+  EXPECT_EQ(Botao(primeiro.toUtf8().constData())->parentWidget(), menu->Painel("PnTabelas"));
+  // Right and Left walk the usable buttons; disabled ones are passed over.
+  tecla(Qt::Key_Right);
+  const QString segundo = focado();
+  EXPECT_NE(segundo, primeiro);
+  EXPECT_TRUE(Botao(segundo.toUtf8().constData())->isEnabled());
+  tecla(Qt::Key_Left);
+  EXPECT_EQ(focado(), primeiro);
+  // The focus can be seen: the focused button is drawn otherwise.
+  QAbstractButton* b = Botao(primeiro.toUtf8().constData());
+  const QImage comFoco = b->grab().toImage();
+  tecla(Qt::Key_Right);
+  EXPECT_NE(b->grab().toImage(), comFoco);
+  tecla(Qt::Key_Left);
+  // Down reaches the second row; Up comes back.
+  tecla(Qt::Key_Down);
+  EXPECT_NE(focado(), primeiro);
+  tecla(Qt::Key_Up);
+  EXPECT_EQ(focado(), primeiro);
+
+  // Enter opens the focused entry: the placeholder of a module not built
+  // yet, titled like the entry, centred, closed by Esc.
+  tecla(Qt::Key_Right);
+  const QString aberto = focado();
+  Modulos().LimparChamadas();
+  tecla(Qt::Key_Return);
+  ASSERT_EQ(Modulos().Chamadas().size(), 1u);
+  QWidget* pendente = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TModuloPendente*>(w) && w->isVisible()) pendente = w;
+  ASSERT_NE(pendente, nullptr);
+  EXPECT_EQ(pendente->windowTitle(), AcharControleMenu(aberto)->Dica);
+  EXPECT_FALSE(pendente->findChild<QLabel*>("Texto")->text().contains(Modulos().Chamadas()[0].Entrada.section('.', 0, 0)));
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  EXPECT_LE((pendente->geometry().center() - tela->availableGeometry().center()).manhattanLength(), 10);
+  QPointer<QWidget> guarda(pendente);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(pendente, &esc);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
+  // Enter closes it as well.
+  Modulos().Chamar("TJanelaQualquer");
+  pendente = Modulos().Aberta("TJanelaQualquer");
+  ASSERT_NE(pendente, nullptr);
+  EXPECT_EQ(pendente->windowTitle(), "Módulo");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(pendente, &enter);
+  EXPECT_EQ(Modulos().Aberta("TJanelaQualquer"), nullptr);
+
+  // Back to the tree: Shift+Tab from the first button.
+  QApplication::setActiveWindow(janela.get());
+  b->setFocus();
+  tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focado(), "MenuErp");
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(menu->PainelVisivel()->objectName(), "PnRelatorio");
+}
+
 // Renders the main menu; with VARNEL_CAPTURA set the picture is saved there.
 TEST_F(TesteMenuModulos, Captura) {
   Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
-  Entrar(kModulos + QStringList{"EstVerEstoque", "MovimentoVer", "VerAjusteEstoque", "contagemver", "verkit",
-                                "vertributo", "versubgrupo", "grusubver", "vernatureza", "verunidade"},
-         kModulos);
+  const QStringList utilitarios = {"utilitarioconfigurar", "utilitarioativar", "utilitarioarquivar",
+                                   "utilitariodireitos", "verlog", "systemrede", "utilitariofazerbackup",
+                                   "utilitariorestaurarbackup", "systemusuario", "systemsql"};
+  Entrar(kModulos + utilitarios + QStringList{"caixaver", "balcaover", "ifdbshxtyzagumxc"}, kModulos);
   janela->resize(1024, 700);
   janela->show();
-  menu->Escolher("Estoque");
+  menu->Escolher("Caixa");
+  // The register panel: buttons without the right carry the no-right mark.
+  for (const char* nome : {"ImMenuExpedicao", "ImMenuEnvelope", "ImMenuTransferencia"}) {
+    EXPECT_FALSE(Botao(nome)->isEnabled()) << nome;
+    EXPECT_TRUE(Botao(nome)->toolTip().endsWith(QString::fromUtf8(kSemDireito))) << nome;
+  }
+  EXPECT_TRUE(Botao("ImMenuCaixa")->isEnabled());
+  menu->Escolher("Utilitários");
   const QImage imagem = janela->grab().toImage();
-  EXPECT_FALSE(imagem.isNull());
+  ASSERT_FALSE(imagem.isNull());
+
+  // What the picture shows, read through the widgets: every module of the
+  // tree in order, the utilities panel with the buttons the user may use
+  // enabled and the others disabled, no label cut, and the icon strip below
+  // the panel's last row.
+  EXPECT_EQ(menu->Legendas(), (QStringList{"Caixa", "Estoque", "Financeiro", "Cobrança", "Lume Negro", "Mirel",
+                                           "Melvora", "Ótica", "Oficina", "Pis e Cofins", "Tabelas", "Relatórios",
+                                           "Utilitários"}));
+  QFrame* painel = menu->PainelVisivel();
+  ASSERT_NE(painel, nullptr);
+  EXPECT_EQ(painel->objectName(), "PnSystem");
+  EXPECT_TRUE(Botao("BtMenuConfig")->isEnabled());
+  EXPECT_FALSE(Botao("BtMenuSincronizar")->isEnabled());
+  EXPECT_FALSE(Botao("BtMenuSincronizar")->toolTip().contains(QStringLiteral("[você não tem direito]")));
+  for (QToolButton* b : painel->findChildren<QToolButton*>()) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    EXPECT_FALSE(b->text().contains(QStringLiteral("…")));
+    EXPECT_EQ(b->text().simplified(), b->objectName().startsWith("BtMenuBotao")
+                                          ? QStringLiteral("Configure")
+                                          : AcharControleMenu(b->objectName())->Dica.simplified());
+    const QFontMetrics medida(b->font());
+    for (const QString& linha : b->text().split('\n')) EXPECT_LE(medida.horizontalAdvance(linha), b->width() - 8);
+    EXPECT_LE(b->text().count('\n') + 1, (b->height() - b->iconSize().height() - 8) / medida.lineSpacing());
+    EXPECT_FALSE(b->icon().isNull());
+  }
+  QFrame* strip = menu->Painel("PnTelefone");
+  EXPECT_FALSE(strip->isHidden());
+  EXPECT_GT(strip->geometry().top(), painel->geometry().bottom());
+
   const QByteArray destino = qgetenv("VARNEL_CAPTURA");
   if (!destino.isEmpty()) {
     EXPECT_TRUE(imagem.save(QString::fromLocal8Bit(destino)));

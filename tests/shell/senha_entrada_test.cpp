@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "platform/aplicacao.h"
+#include "shared/mensagem.h"
 #include "shell/senha_entrada.h"
 #include "usuarios_teste.h"
 
@@ -107,6 +108,34 @@ TEST_F(Entrada, SenhaErradaRecusadaEFormasAntigasAceitasUmaVez) {
   EXPECT_FALSE(Entrar(QStringLiteral("X' OR '1'='1"), QStringLiteral("QUALQUER")));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Nome de Usuário não Encontrado")));
   EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Usuário Incorreto")), 1);
+}
+
+// After a refused password the password is selected, ready to be typed
+// again; the notice of an improper end is read with the login window still
+// on the screen.
+TEST_F(Entrada, SenhaRecusadaSelecionadaEAvisoComAJanelaNaTela) {
+  Usuario(QStringLiteral("BETO"), GerarHashSenha(QStringLiteral("SEGREDO")));
+  TSenhaEntrada janela;
+  janela.ApelidoAcesso->setEditText(QStringLiteral("BETO"));
+  janela.SenhaAcesso->setText(QStringLiteral("ERRADA"));
+  janela.EntradaSenhaSiga();
+  EXPECT_FALSE(janela.EntradaFeita);
+  EXPECT_EQ(janela.SenhaAcesso->selectedText(), QStringLiteral("ERRADA"));
+
+  QFile marcador(Proceda->ArquivoMarcador());
+  ASSERT_TRUE(marcador.open(QIODevice::WriteOnly));
+  marcador.close();
+  int topoNoAviso = -1000;
+  DefinirRoteiroMensagens([&](const MensagemMostrada& m) {
+    if (m.Texto.contains(QStringLiteral("Desligado de maneira Incorreta"))) topoNoAviso = janela.y();
+    return QStringLiteral("NAO");
+  });
+  janela.SenhaAcesso->setText(QStringLiteral("SEGREDO"));
+  janela.EntradaSenhaSiga();
+  EXPECT_TRUE(janela.EntradaFeita);
+  EXPECT_NE(topoNoAviso, -1000);
+  EXPECT_EQ(janela.y(), -1000);
+  DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
 }
 
 // A change of user signs the previous one out; leaving the window without an

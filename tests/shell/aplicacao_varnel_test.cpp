@@ -1,0 +1,57 @@
+// The one handler of the exceptions that leave an event handler or main.
+#include "support/teste.h"
+
+#include <QFile>
+#include <stdexcept>
+
+#include "platform/aplicacao.h"
+#include "platform/banco.h"
+#include "shared/proceda.h"
+#include "shell/aplicacao_varnel.h"
+
+namespace {
+
+class TesteAplicacao : public TesteComBanco {};
+
+TEST_F(TesteAplicacao, ExcecaoQueEscapaEhRegistradaEMostrada) {
+  const struct {
+    std::function<void()> lancar;
+    const char* texto;  // "" for the silent abort
+  } casos[] = {
+      {[] { throw ErroBanco(QStringLiteral("Can't connect to server on '10.0.0.9' (115)"), 2002); },
+       "Can't connect to server on '10.0.0.9' (115)"},
+      {[] { throw std::runtime_error("vetor fora do limite"); }, "vetor fora do limite"},
+      {[] { throw 42; }, "falha desconhecida"},
+      {[] { throw EAbort{}; }, ""},
+  };
+  Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const size_t antes = Roteiro.Mensagens().size();
+    QString mostrado;
+    try {
+      c.lancar();
+    } catch (...) {
+      mostrado = TratarExcecaoAtual(QStringLiteral("BtGravarClick"));
+    }
+    if (!*c.texto) {
+      // The silent abort: nothing shown, nothing logged.
+      EXPECT_TRUE(mostrado.isEmpty());
+      EXPECT_EQ(Roteiro.Mensagens().size(), antes);
+      continue;
+    }
+    ASSERT_EQ(Roteiro.Mensagens().size(), antes + 1);
+    const MensagemMostrada& m = Roteiro.Mensagens().back();
+    EXPECT_TRUE(m.Texto.startsWith("ANA, ")) << m.Texto.toStdString();
+    EXPECT_TRUE(m.Texto.contains(QString::fromUtf8(c.texto)));
+    EXPECT_EQ(m.Tipo, "ERRO");
+    EXPECT_EQ(mostrado, m.Texto);
+    QFile log(ArquivoErros());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString linhas = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(linhas.contains("[BtGravarClick] " + QString::fromUtf8(c.texto)));
+  }
+  EXPECT_TRUE(ArquivoErros().startsWith(Pasta()));
+}
+
+}  // namespace
