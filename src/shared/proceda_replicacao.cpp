@@ -148,8 +148,9 @@ void TFormProceda::EnfileirarReplicacao(const QString& sql, const QString& tabel
 void TFormProceda::RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
                                       const QString& sql, const QString& registroOrigem) {
   if (TabelaSemReplicacao(tabela)) return;
-  QString comando = sql;
-  comando.replace(QLatin1Char('"'), QLatin1Char('\''));
+  // The statement is queued exactly as it ran here: turning its double
+  // quotes into single ones would store other values on the remote server.
+  const QString& comando = sql;
   AcertarDataHora();
   const QString insercao =
       QStringLiteral("insert into sincronia (RegistroOrigem,arquivo,funcao,campopesquisa,conteudospesquisacomando,"

@@ -54,13 +54,13 @@ TEST_F(FilaReplicacao, SoTabelasForaDaListaPorNomeInteiroEntramNaFila) {
   EXPECT_TRUE(TFormProceda::ListaTabelasSemReplicacao(true).contains(QStringLiteral(",tributo,formapag,")));
   EXPECT_FALSE(TFormProceda::ListaTabelasSemReplicacao(false).contains(QStringLiteral("tributo")));
 
-  // A successful statement is queued with double quotes made single; a
+  // A successful statement is queued as it ran, double quotes and all; a
   // failed one, a work table and an excluded table are not.
   EXPECT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero) values (\"VN-1\")")));
   EXPECT_FALSE(ExecutaSql(QStringLiteral("insert into vendaxx (numero) values ('VN-2')")));
   EXPECT_TRUE(ExecutaSql(QStringLiteral("create temporary table lixo (a int)")));
   Proceda->EnfileirarReplicacao(QStringLiteral("delete from itbalcao"), QStringLiteral("itbalcao"));
-  EXPECT_EQ(Fila(QStringLiteral("conteudospesquisacomando")), QStringLiteral("insert into venda (numero) values ('VN-1')"));
+  EXPECT_EQ(Fila(QStringLiteral("conteudospesquisacomando")), QStringLiteral("insert into venda (numero) values (\"VN-1\")"));
   EXPECT_EQ(Fila(QStringLiteral("concat(arquivo,',',funcao,',',microorigem,',',isnull(escreveuservidor))")),
             QStringLiteral("venda,sql,007,1"));
 }
@@ -183,6 +183,22 @@ TEST_F(Replicacao, ServidorQueCaiNoMeioNaoPerdeNemRepete) {
   EXPECT_EQ(Pendentes(), QStringLiteral("0"));
   EXPECT_EQ(ValorRemoto(QStringLiteral("select group_concat(numero order by recno) from venda")),
             QStringLiteral("A,B,C"));
+}
+
+TEST_F(Replicacao, ValorComAspasBarraEAcentosChegaIgualAoLocal) {
+  // Double quotes inside a single-quoted value, and a value written between
+  // double quotes holding an apostrophe.
+  const QString valores[] = {QStringLiteral("D\"AV 'X' \\ CAFÉ AÇÃO"), QStringLiteral("O'BRIEN \"Ñ\"")};
+  ExecutaSql(QStringLiteral("insert into venda (numero) values (%1)").arg(TextoSql(valores[0])));
+  ExecutaSql(QStringLiteral("insert into venda (numero) values (\"O'BRIEN \\\"Ñ\\\"\")"));
+  ExecutaSql(QStringLiteral("update venda set total=2 where numero=\"O'BRIEN \\\"Ñ\\\"\""));
+  const QString consulta = QStringLiteral("select group_concat(numero,'=',coalesce(total,'') order by recno separator '|') from venda");
+  const QString local = Valor(consulta, Nome());
+  ASSERT_EQ(local, valores[0] + QStringLiteral("=|") + valores[1] + QStringLiteral("=2"));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+  EXPECT_EQ(ValorRemoto(consulta), local);
 }
 
 TEST_F(Replicacao, CargaTrazOsDadosDoServidor) {
