@@ -226,4 +226,40 @@ TEST_F(Replicacao, CargaTrazOsDadosDoServidor) {
   EXPECT_EQ(Valor(locais, Nome()), QStringLiteral("R1,R2"));
 }
 
+TEST_F(Replicacao, DigestosFiscaisChegamAoRemoto) {
+  const QString estoque = QStringLiteral(
+      "create table estoque (recno int auto_increment primary key, empresa varchar(15), codigo varchar(11), "
+      "descricao varchar(80), saldo double, atualizado date, tributaria varchar(4), icms double, precovenda double, "
+      "md5 varchar(255))");
+  Sql(estoque, Nome());
+  NoRemoto(estoque, QStringLiteral("central"));
+  // The remote server numbers its rows otherwise.
+  NoRemoto(QStringLiteral("insert into estoque (codigo) values ('R1'),('R2'),('R3')"), QStringLiteral("central"));
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo) values "
+                                        "('LOJA','A','CANETA',3),('LOJA','B','LAPIS',4)")));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (codigo,descricao,atualizado) values ('C','BORRACHA','2026-03-05')")));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set saldo=5 where codigo='A'")));
+  // An update that changes the value its condition names.
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set codigo='B2', saldo=saldo-1 where codigo='B'")));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+
+  const QString linhas = QStringLiteral(
+      "select group_concat(codigo,'=',coalesce(saldo,''),'=',coalesce(md5,'-') order by codigo) from estoque where codigo not like 'R%'");
+  const QString local = Valor(linhas, Nome());
+  EXPECT_EQ(ValorRemoto(linhas), local) << Fila(QStringLiteral("conteudospesquisacomando")).toStdString();
+  EXPECT_FALSE(local.contains(QStringLiteral("=-")));
+  // Each remote digest is the md5 of the row's values, computed there.
+  EXPECT_EQ(ValorRemoto(QStringLiteral(
+                "select count(*) from estoque where md5=md5(concat(coalesce(codigo,''),coalesce(descricao,''),"
+                "coalesce(saldo,''),coalesce(atualizado,''),coalesce(tributaria,''),coalesce(icms,''),"
+                "coalesce(precovenda,'')))")),
+            QStringLiteral("3"));
+  // Rows the replayed statements did not write were not stamped.
+  EXPECT_EQ(ValorRemoto(QStringLiteral("select count(*) from estoque where md5 is null")), QStringLiteral("3"))
+      << ValorRemoto(QStringLiteral("select group_concat(recno,':',coalesce(codigo,'?'),'=',coalesce(md5,'-') order by recno) from estoque")).toStdString();
+}
+
 }  // namespace
