@@ -19,6 +19,7 @@
 #include "platform/aplicacao.h"
 #include "platform/compartilhamento_rede.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -291,7 +292,7 @@ QString TSenhaEntrada::tituloEntrada() const {
 bool TSenhaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
   const int tecla = static_cast<QKeyEvent*>(evento)->key();
-  if (FormProceda) FormProceda->TempoFilme.start();
+  ReiniciarTempoFilme();
   if (tecla == Qt::Key_Escape) {
     SaidaClick();
     return true;
