@@ -143,17 +143,30 @@ FormaSenha ConferirSenhaUsuario(const QString& apelido, const QString& senha, Ac
   return forma;
 }
 
-bool PrimeiroAcesso() {
+LeituraPrimeiroAcesso LerPrimeiroAcesso(QString* erro) {
   TConsulta q(&FormProceda->VarnelRede);
   q.SetSQL(QStringLiteral("select recno from vendedor where direitosenha<>'' and tipousuario<>'MODELO' and "
                           "direitosenha is not null limit 0,1"));
   try {
     q.Open();
-  } catch (const ErroBanco&) {
-    return true;  // no user table yet
+  } catch (const ErroBanco& e) {
+    if (erro) *erro = e.Mensagem;
+    switch (e.Codigo) {
+      case CodigoErro::TabelaInexistente:
+        return LeituraPrimeiroAcesso::Primeiro;  // no user table yet
+      case CodigoErro::SemConexaoLocal:
+      case CodigoErro::SemConexaoHost:
+      case CodigoErro::ServidorSumiu:
+      case CodigoErro::ConexaoPerdida:
+        return LeituraPrimeiroAcesso::ServidorFora;
+      default:
+        return LeituraPrimeiroAcesso::Falhou;
+    }
   }
-  return q.IsEmpty();
+  return q.IsEmpty() ? LeituraPrimeiroAcesso::Primeiro : LeituraPrimeiroAcesso::ComUsuarios;
 }
+
+bool PrimeiroAcesso() { return LerPrimeiroAcesso() == LeituraPrimeiroAcesso::Primeiro; }
 
 QString DireitosSupervisor(const QStringList& catalogo) {
   QStringList linhas;
@@ -504,7 +517,11 @@ void TSenhaEntrada::entrar() {
                QStringLiteral(" limit 0,0"));
     log.Open();
   } catch (const ErroBanco&) {
-    if (GenericoDb) GenericoDb->CriaLog();
+    // A server out of reach is told below, when the users are read.
+    try {
+      if (GenericoDb) GenericoDb->CriaLog();
+    } catch (const ErroBanco&) {
+    }
   }
 
   const QString nome = ApelidoAcesso->currentText().toUpper().trimmed();
@@ -526,8 +543,23 @@ void TSenhaEntrada::entrar() {
                    QStringLiteral("O sistema será desligado automaticamente !!!"),
                QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"), ApelidoAcesso);
   }
-  // With no real user yet any name may become the supervisor.
-  const bool primeiro = PrimeiroAcesso();
+  // With no real user yet any name may become the supervisor; a user table
+  // that cannot be read refuses the entry.
+  QString erroLeitura;
+  const LeituraPrimeiroAcesso leitura = LerPrimeiroAcesso(&erroLeitura);
+  if (leitura == LeituraPrimeiroAcesso::ServidorFora || leitura == LeituraPrimeiroAcesso::Falhou) {
+    p.RegistrarEvento(QStringLiteral("Senha"), QStringLiteral("Entrada recusada de ") + nome +
+                                                   QStringLiteral(", usuários não lidos: ") + erroLeitura);
+    mensagem(leitura == LeituraPrimeiroAcesso::ServidorFora
+                 ? nome + QStringLiteral(", o servidor de dados está fora de alcance e os usuários não puderam ser "
+                                         "conferidos. Verifique a rede e o servidor e tente novamente.")
+                 : nome + QStringLiteral(", a tabela de usuários não pôde ser lida, a entrada foi recusada. "
+                                         "Fale com o suporte.") +
+                       kNl + erroLeitura,
+             QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"), ApelidoAcesso);
+    return;
+  }
+  const bool primeiro = leitura == LeituraPrimeiroAcesso::Primeiro;
   if (!primeiro && ApelidoAcesso->count() > 0 && ApelidoAcesso->findText(nome, Qt::MatchFixedString) < 0)
     mensagem(nome + QStringLiteral(", usuário não encontrado !!!"), QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"),
              ApelidoAcesso);
