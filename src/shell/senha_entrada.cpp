@@ -598,10 +598,7 @@ void TSenhaEntrada::entrar() {
   if (GenericoDb) GenericoDb->EmpresaAcesso();
   if (m_menu.NomeUsaurio) m_menu.NomeUsaurio->setText(QLatin1Char(' ') + p.ApelidoUsuario.Text);
   p.Ativador.start();
-  if (p.QuorelAtivo) {
-    p.TempoAlerta.start();
-    p.TempoFilme.start();
-  }
+  if (p.QuorelAtivo) avisarMensageiro();
   EntradaFeita = true;
   accept();
   cargaServidor();
@@ -647,6 +644,18 @@ void TSenhaEntrada::carregarUsuario(const QString& apelido, const QString& senha
   LerDireitos(campo("direitos"), p.MemoDireitos, p.ListaDireitos);
   if (Variaveis) Variaveis->MontaUsuarios();
   p.Aviso(QString());
+}
+
+// The messenger at entry: with open organizer activities the task alerts of
+// this workstation start afresh and the alert poll runs once at once.
+void TSenhaEntrada::avisarMensageiro() {
+  TFormProceda& p = *FormProceda;
+  p.TempoAlerta.start();
+  if (!p.ValorSqlSeguro(QStringLiteral("select recno from atendcli limit 0,1"), &p.VarnelRede).isEmpty()) {
+    ExecutaSqlLocal(QStringLiteral("delete from quorelalerta"), false, true);
+    p.TempoAlertaTimer();
+  }
+  ReiniciarTempoFilme();
 }
 
 // The running marker: found at entry, the previous use did not end normally.

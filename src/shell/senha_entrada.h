@@ -139,6 +139,7 @@ private:
   void prepararLogo();
   void carregarUsuario(const QString& apelido, const QString& senha);
   void marcarUso();
+  void avisarMensageiro();
   void registrarPresenca();
   void cargaServidor();
   void gravarNovaSenha();

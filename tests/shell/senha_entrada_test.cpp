@@ -207,6 +207,33 @@ TEST_F(Entrada, UsuariosIlegiveisOuServidorForaRecusamAEntrada) {
   EXPECT_TRUE(Proceda->ApelidoUsuario.Text.isEmpty());
 }
 
+// With the messenger on, open organizer activities make the entry rebuild
+// this workstation's task alerts and poll them once; an empty inactivity
+// duration leaves the inactivity film off.
+TEST_F(Entrada, MensageiroNaEntrada) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("1")), QStringLiteral("SUPERVISOR"));
+  Db->CriaAtendCli();
+  Db->CriaLocQuorelAlerta(Proceda.get());
+  const QString local = Proceda->VarnelLocal.Database;
+  Sql(QStringLiteral("insert into quorelalerta (atividade) values ('antiga')"), local);
+  Proceda->QuorelAtivo = true;
+  Proceda->TempoFilme.setInterval(0);
+
+  ASSERT_TRUE(Entrar(QStringLiteral("CHEFE"), QStringLiteral("1")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from quorelalerta"), local), QStringLiteral("1"));
+  EXPECT_TRUE(Proceda->TempoAlerta.isActive());
+  EXPECT_FALSE(Proceda->TempoFilme.isActive());
+
+  Sql(QStringLiteral("insert into atendcli (numero,responsavel) values ('AT-1','CHEFE')"), Nome());
+  Proceda->TempoAlerta.stop();
+  ASSERT_TRUE(Entrar(QStringLiteral("CHEFE"), QStringLiteral("1")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from quorelalerta"), local), QStringLiteral("0"));
+  // The poll found no alert and armed itself again.
+  EXPECT_TRUE(Proceda->TempoAlerta.isActive());
+  EXPECT_FALSE(Proceda->TempoFilme.isActive());
+  Proceda->TempoAlerta.stop();
+}
+
 TEST(Direitos, ChavesDoTextoDeDireitos) {
   QStringList memo, lista;
   LerDireitos(QStringLiteral("[Todos]<Geral>(Biblia){Biblia}[T]\r\n[Todos]<Caixa>(Sangria){sangria}#F[F]\r\n"
