@@ -3,6 +3,8 @@
 // data from that server.
 #include "support/teste.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "platform/servidor_privado.h"
@@ -76,6 +78,42 @@ TEST_F(FilaReplicacao, InclusaoEnfileiraColunasPreenchidasSemRecno) {
   EXPECT_EQ(Fila(QStringLiteral("RegistroOrigem")), venda.FieldByName(QStringLiteral("recno")).AsString());
 }
 
+// The dump and client programs get their passwords through their
+// environment, never on their command lines.
+TEST_F(FilaReplicacao, CargaPassaSenhasForaDaLinhaDeComando) {
+  ExecutaSqlLocal(QStringLiteral("insert into ipsincronia (IpServidor,login,senha,ipdatabase) values "
+                                 "('10.0.0.9','rep','segredo-remoto','central')"));
+  const QByteArray roteiro =
+      "#!/bin/sh\n"
+      "[ \"$(basename \"$0\")\" = mariadb ] && cat > /dev/null\n"
+      "printf '%s' \"$*\" > \"$(dirname \"$0\")/args-$(basename \"$0\").txt\"\n"
+      "printf '%s' \"$MYSQL_PWD\" > \"$(dirname \"$0\")/senha-$(basename \"$0\").txt\"\n"
+      "echo '-- Dump completed'\n";
+  QDir().mkpath(Pasta() + QStringLiteral("/mysql/bin"));
+  for (const char* nome : {"mariadb-dump", "mariadb"}) {
+    const QString arquivo = QStringLiteral("mysql/bin/") + QLatin1String(nome);
+    EscreverArquivo(arquivo, roteiro);
+    QFile::setPermissions(Pasta() + QLatin1Char('/') + arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                    QFileDevice::ExeOwner);
+  }
+  const QString senhaLocal = Proceda->VarnelLocal.Password;
+  Proceda->VarnelLocal.Password = QStringLiteral("segredo-local");
+  const bool carregou = Proceda->CargaDadosServidor(QString());
+  Proceda->VarnelLocal.Password = senhaLocal;
+  ASSERT_TRUE(carregou) << Roteiro.Textos().toStdString();
+  const auto ler = [this](const QString& nome) {
+    QFile f(Pasta() + QStringLiteral("/mysql/bin/") + nome);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<ausente>");
+  };
+  EXPECT_EQ(ler(QStringLiteral("senha-mariadb-dump.txt")), QStringLiteral("segredo-remoto"));
+  EXPECT_EQ(ler(QStringLiteral("senha-mariadb.txt")), QStringLiteral("segredo-local"));
+  for (const QString& nome : {QStringLiteral("args-mariadb-dump.txt"), QStringLiteral("args-mariadb.txt")}) {
+    const QString args = ler(nome);
+    EXPECT_FALSE(args.contains(QStringLiteral("segredo")) || args.contains(QStringLiteral("password"))) << args.toStdString();
+  }
+  EXPECT_TRUE(ler(QStringLiteral("args-mariadb-dump.txt")).contains(QStringLiteral("-u rep central")));
+}
+
 // The same with a second server on loopback, the remote one, started in the
 // test's own folder and stopped at the end.
 class Replicacao : public FilaReplicacao {
@@ -147,6 +185,22 @@ TEST_F(Replicacao, UmaPassadaExecutaNoRemotoECarimba) {
   EXPECT_EQ(ValorRemoto(QStringLiteral("select count(*) from venda")), QStringLiteral("1"));
 }
 
+TEST_F(Replicacao, ValorComAspasBarraEAcentosChegaIgualAoLocal) {
+  // Double quotes inside a single-quoted value, and a value written between
+  // double quotes holding an apostrophe.
+  const QString valores[] = {QStringLiteral("D\"AV 'X' \\ CAFÉ AÇÃO"), QStringLiteral("O'BRIEN \"Ñ\"")};
+  ExecutaSql(QStringLiteral("insert into venda (numero) values (%1)").arg(TextoSql(valores[0])));
+  ExecutaSql(QStringLiteral("insert into venda (numero) values (\"O'BRIEN \\\"Ñ\\\"\")"));
+  ExecutaSql(QStringLiteral("update venda set total=2 where numero=\"O'BRIEN \\\"Ñ\\\"\""));
+  const QString consulta = QStringLiteral("select group_concat(numero,'=',coalesce(total,'') order by recno separator '|') from venda");
+  const QString local = Valor(consulta, Nome());
+  ASSERT_EQ(local, valores[0] + QStringLiteral("=|") + valores[1] + QStringLiteral("=2"));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+  EXPECT_EQ(ValorRemoto(consulta), local);
+}
+
 TEST_F(Replicacao, ComandoRecusadoFicaSemCarimboEOsSeguintesPassam) {
   Proceda->RegistrarSincronia(QStringLiteral("sql"), QStringLiteral("venda"), QString(),
                               QStringLiteral("updat venda set total=1"), QString());
@@ -183,22 +237,6 @@ TEST_F(Replicacao, ServidorQueCaiNoMeioNaoPerdeNemRepete) {
   EXPECT_EQ(Pendentes(), QStringLiteral("0"));
   EXPECT_EQ(ValorRemoto(QStringLiteral("select group_concat(numero order by recno) from venda")),
             QStringLiteral("A,B,C"));
-}
-
-TEST_F(Replicacao, ValorComAspasBarraEAcentosChegaIgualAoLocal) {
-  // Double quotes inside a single-quoted value, and a value written between
-  // double quotes holding an apostrophe.
-  const QString valores[] = {QStringLiteral("D\"AV 'X' \\ CAFÉ AÇÃO"), QStringLiteral("O'BRIEN \"Ñ\"")};
-  ExecutaSql(QStringLiteral("insert into venda (numero) values (%1)").arg(TextoSql(valores[0])));
-  ExecutaSql(QStringLiteral("insert into venda (numero) values (\"O'BRIEN \\\"Ñ\\\"\")"));
-  ExecutaSql(QStringLiteral("update venda set total=2 where numero=\"O'BRIEN \\\"Ñ\\\"\""));
-  const QString consulta = QStringLiteral("select group_concat(numero,'=',coalesce(total,'') order by recno separator '|') from venda");
-  const QString local = Valor(consulta, Nome());
-  ASSERT_EQ(local, valores[0] + QStringLiteral("=|") + valores[1] + QStringLiteral("=2"));
-  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
-  Proceda->TempoReplicacaoTimer();
-  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
-  EXPECT_EQ(ValorRemoto(consulta), local);
 }
 
 TEST_F(Replicacao, CargaTrazOsDadosDoServidor) {
