@@ -38,8 +38,11 @@ bool nomeSeguro(QString nome, QString* relativo) {
   return true;
 }
 
+// An entry written to a temporary file of its folder, waiting for its
+// place. Only the name is kept: a package may hold more entries than files
+// may be open at once, so each file is closed once written.
 struct Pendente {
-  std::unique_ptr<QTemporaryFile> temporario;
+  QString temporario;
   QString destino;
   QDateTime data;
 };
@@ -119,8 +122,9 @@ bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString*
     Pendente p;
     p.destino = destino;
     if (st.valid & ZIP_STAT_MTIME) p.data = QDateTime::fromSecsSinceEpoch(st.mtime);
-    p.temporario = std::make_unique<QTemporaryFile>(QFileInfo(destino).path() + QStringLiteral("/.XXXXXX.tmp"));
-    if (!p.temporario->open()) {
+    // Removed by the object unless it was written whole.
+    auto temporario = std::make_unique<QTemporaryFile>(QFileInfo(destino).path() + QStringLiteral("/.XXXXXX.tmp"));
+    if (!temporario->open()) {
       definirErro(erro, QStringLiteral("não foi possível gravar em ") + QFileInfo(destino).path());
       ok = false;
       break;
@@ -134,8 +138,8 @@ bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString*
     char bloco[65536];
     zip_int64_t lidos;
     while ((lidos = zip_fread(entrada, bloco, sizeof bloco)) > 0) {
-      if (p.temporario->write(bloco, lidos) != lidos) {
-        definirErro(erro, p.temporario->errorString());
+      if (temporario->write(bloco, lidos) != lidos) {
+        definirErro(erro, temporario->errorString());
         ok = false;
         break;
       }
@@ -146,10 +150,15 @@ bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString*
       ok = false;
     }
     zip_fclose(entrada);
-    if (ok && !p.temporario->flush()) {
-      definirErro(erro, p.temporario->errorString());
+    if (ok && !temporario->flush()) {
+      definirErro(erro, temporario->errorString());
       ok = false;
     }
+    if (!ok) break;
+    // Closing a temporary file keeps its handle: the object goes, the file stays.
+    p.temporario = temporario->fileName();
+    temporario->setAutoRemove(false);
+    temporario.reset();
     pendentes.push_back(std::move(p));
   }
   zip_discard(z);
@@ -157,19 +166,20 @@ bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString*
   if (ok) {
     // Everything was read: the files take their places.
     for (Pendente& p : pendentes) {
-      p.temporario->close();
-      if (std::rename(QFile::encodeName(p.temporario->fileName()).constData(),
-                      QFile::encodeName(p.destino).constData()) != 0) {
+      if (std::rename(QFile::encodeName(p.temporario).constData(), QFile::encodeName(p.destino).constData()) != 0) {
         definirErro(erro, QStringLiteral("não foi possível gravar ") + p.destino);
         ok = false;
         break;
       }
-      p.temporario->setAutoRemove(false);
+      p.temporario.clear();
       QFile f(p.destino);
       f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                        QFileDevice::ReadOther);
       if (p.data.isValid() && f.open(QIODevice::ReadWrite)) f.setFileTime(p.data, QFileDevice::FileModificationTime);
     }
   }
+  // Whatever did not take its place is not left behind.
+  for (const Pendente& p : pendentes)
+    if (!p.temporario.isEmpty()) QFile::remove(p.temporario);
   return ok;
 }

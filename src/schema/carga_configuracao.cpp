@@ -248,6 +248,8 @@ void TGenericoDb::SetConfiguracaoLocal() {
   p.NumeroCaixa.Text = c("NumeroCaixa");
 
   p.TempoFilme.setInterval(inteiro(c("DuracaoTelaInatividade")) * 1000);
+  // No duration: the inactivity film never runs.
+  if (p.TempoFilme.interval() <= 0) p.TempoFilme.stop();
   PortaBalanca = inteiro(c("PortaBalanca"));
   Balanca = c("Balanca");
   BalancaPorta = PortaBalanca;

@@ -383,6 +383,10 @@ public:
   void CriaFeriado(QObject* contexto = nullptr);
   void CriaTabOco(QObject* contexto = nullptr);
   void CriaSituacao(QObject* contexto = nullptr);
+  // The organizer's open activities (network) and the messenger's task
+  // alerts of this workstation (local), read at login.
+  void CriaAtendCli(QObject* contexto = nullptr);
+  void CriaLocQuorelAlerta(QObject* contexto = nullptr);
 
 protected:
   // Binds a registry key ("name", "loc\name", "tmp\name", "lg") to its
@@ -422,6 +426,7 @@ private:
   void declararSistema();
   void declararReplicacao();
   void declararConfiguracao();
+  void declararMensageiro();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

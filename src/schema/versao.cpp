@@ -130,6 +130,10 @@ bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, 
     p.ExecutaLocal(sql);
   };
   auto gravarTabelaVersaoLocal = [&] {
+    // The local copy of the version table is declared when missing, so that
+    // the record does not vanish with an update of a table that is not there.
+    if (!p.TabelaExiste(p.VarnelLocal, QStringLiteral("select recno from %1 limit 0,0").arg(tabelaRede)))
+      CriaConfigVersao(&Versao);
     p.ExecutaLocal(QStringLiteral("update %1 set %2=%3").arg(tabelaRede, colunaRede, literal));
   };
   auto abrirProgresso = [&](const QString& texto) {

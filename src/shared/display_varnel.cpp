@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 
 TDisplayVarnel* DisplayVarnel = nullptr;
@@ -28,13 +29,6 @@ constexpr int AlturaFaixa = 47;
 constexpr int TopoBotoes = 14;
 constexpr int AlturaBotao = 29;
 constexpr int EspacoBotoes = 12;
-
-// Mouse moves and closing the box count as user activity.
-void ReiniciarTempoFilme() {
-  if (!FormProceda) return;
-  FormProceda->TempoFilme.stop();
-  FormProceda->TempoFilme.start();
-}
 
 QLabel* NovaFigura(QWidget* pai, QStyle::StandardPixmap figura) {
   auto* l = new QLabel(pai);

@@ -41,7 +41,7 @@ QString definicaoAdicional(const TCampoDeclarado& c) {
 // check is accepted by lifting that check for the session (the widest
 // declarations hold more short text columns than one InnoDB page can keep
 // inline in the worst case; real rows never come close).
-bool executarDdl(TConexao& c, const QString& sql, QString* erro) {
+bool executarDdl(TConexao& c, const QString& sql, QString* erro, unsigned* codigo = nullptr) {
   try {
     c.Executar(sql);
     return true;
@@ -53,12 +53,32 @@ bool executarDdl(TConexao& c, const QString& sql, QString* erro) {
         return true;
       } catch (const ErroBanco& e2) {
         if (erro) *erro = e2.Mensagem;
+        if (codigo) *codigo = e2.Codigo;
         return false;
       }
     }
     if (erro) *erro = e.Mensagem;
+    if (codigo) *codigo = e.Codigo;
     return false;
   }
+}
+
+// The server's answers when a stored value does not fit a column's new size:
+// data truncated, data too long, out of range, incorrect value.
+bool erroDePerda(unsigned codigo) { return codigo == 1265 || codigo == 1406 || codigo == 1264 || codigo == 1366; }
+
+enum class MudancaColuna { Feita, PerderiaDados, Falhou };
+
+// Changes a column's size under the strict mode, so that the server refuses
+// to cut a stored value instead of cutting it silently (the connections
+// otherwise run with sql_mode ''), and puts the session mode back.
+MudancaColuna mudarColunaSemPerda(TConexao& c, const QString& sql, QString* erro) {
+  if (!executarDdl(c, QStringLiteral("SET SESSION sql_mode='STRICT_ALL_TABLES'"), erro)) return MudancaColuna::Falhou;
+  unsigned codigo = 0;
+  const bool feita = executarDdl(c, sql, erro, &codigo);
+  executarDdl(c, QStringLiteral("SET SESSION sql_mode=''"), nullptr);
+  if (feita) return MudancaColuna::Feita;
+  return erroDePerda(codigo) ? MudancaColuna::PerderiaDados : MudancaColuna::Falhou;
 }
 
 // Points an engine connection at the database of a class; an already open
@@ -376,9 +396,23 @@ bool TFormProceda::compararEstrutura(const QString& t, const QString& banco, QLa
           RegistrarEvento(QStringLiteral("Reestruturação de Tamanho"),
                           QStringLiteral("Restruturação de tamanho Campo [") + vivo.Nome + QStringLiteral("]") + kNl +
                               arquivo);
-        alterar(QStringLiteral("alter table ") + t + QStringLiteral(" change ") + id(vivo.Nome) +
-                QStringLiteral("  ") + id(vivo.Nome) + QLatin1Char(' ') +
-                (tipoSemTamanhoNaAlteracao(campo->Tipo) ? campo->Tipo : comTamanho(*campo)));
+        const QString novoTipo = tipoSemTamanhoNaAlteracao(campo->Tipo) ? campo->Tipo : comTamanho(*campo);
+        const QString sql = QStringLiteral("alter table ") + t + QStringLiteral(" change ") + id(vivo.Nome) +
+                            QStringLiteral("  ") + id(vivo.Nome) + QLatin1Char(' ') + novoTipo;
+        const MudancaColuna m = mudarColunaSemPerda(c, sql, &erro);
+        if (m == MudancaColuna::Falhou) throw ErroBanco(erro);
+        if (m == MudancaColuna::Feita) {
+          mudou = true;
+          continue;
+        }
+        // Stored values longer than the new size: the column stays as it is.
+        ok = false;
+        const QString texto = QStringLiteral("O campo [") + vivo.Nome + QStringLiteral("] do arquivo ") + t +
+                              QStringLiteral(" não foi reduzido para ") + novoTipo +
+                              QStringLiteral(": há valores gravados maiores que o novo tamanho, que seriam perdidos.") +
+                              kNl + erro;
+        RegistrarEvento(QStringLiteral("Reestruturação Recusada"), texto + kNl + arquivo);
+        MostrarMensagem(texto + kNl + QStringLiteral("Verifique."), QStringLiteral("Atenção"), QStringLiteral("OK"));
       }
     }
   } catch (...) {

@@ -74,6 +74,17 @@ QString tabelaDoComando(const QString& sql, const QString& operacao) {
   return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
+// The stamp of a table's digest, without its condition.
+QString comandoDigesto(const QString& t) {
+  const QString identificacao = t == QLatin1String("estimgpaf")
+                                    ? FormProceda->ValorSqlSeguro(
+                                          QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
+                                          &FormProceda->VarnelLocal)
+                                    : QString();
+  return QStringLiteral("update ") + t + JuncaoDigesto(t) + QStringLiteral(" set ") + t + QStringLiteral(".md5=") +
+         ExpressaoDigesto(t, identificacao);
+}
+
 QString listaRecnos(TConsulta& q) {
   QStringList r;
   for (q.First(); !q.Eof(); q.Next()) r << QString::number(q.Fields(0).AsInteger());
@@ -108,10 +119,18 @@ TLinhasFiscais::TLinhasFiscais(const QString& sql, TConexao& conexao) : m_conexa
   if (!TabelaComDigesto(m_tabela)) return;
   if (inicio == QLatin1String("insert")) {
     m_operacao = inicio;
+    // Record numbers written by the statement itself are the same on the
+    // remote server: no column list, or one that names recno.
+    static const QRegularExpression colunas(QStringLiteral("^\\s*insert\\s+(?:ignore\\s+)?into\\s+`?\\w+`?\\s*\\(([^)]*)\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression recno(QStringLiteral("\\brecno\\b"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = colunas.match(sql);
+    m_recnoExplicito = !m.hasMatch() || recno.match(m.captured(1)).hasMatch();
     return;
   }
   const qsizetype onde = sql.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
   if (onde < 0) return;
+  m_condicaoOriginal = sql.mid(onde);
   // The rows the update is about to change, by record number: its condition
   // may no longer find them once their values changed.
   TConsulta q(&m_conexao);
@@ -127,16 +146,45 @@ TLinhasFiscais::TLinhasFiscais(const QString& sql, TConexao& conexao) : m_conexa
   m_condicao = QStringLiteral(" where recno in (") + listaRecnos(q) + QLatin1Char(')');
 }
 
+QString TLinhasFiscais::ComandoRemotoAntes() const {
+  if (m_operacao != QLatin1String("update") || m_condicaoOriginal.isEmpty()) return {};
+  const QString de = QStringLiteral(" from ") + m_tabela + QLatin1Char(' ') + m_condicaoOriginal + QLatin1Char(')');
+  return QStringLiteral("set @varnel_md5=(select group_concat(recno)") + de +
+         QStringLiteral(",@varnel_md5_min=(select min(recno)") + de + QStringLiteral(",@varnel_md5_max=(select max(recno)") +
+         de;
+}
+
+void TLinhasFiscais::Executou() {
+  // Any later statement on the connection (the queueing reads the server's
+  // clock through it) would leave no generated number to read.
+  m_primeiro = m_conexao.LastInsertId();
+  m_executou = true;
+}
+
 void TLinhasFiscais::Carimbar(quint64 afetadas) {
   if (m_operacao.isEmpty()) return;
+  const QString recno = m_tabela + QStringLiteral(".recno");
+  QString remota;
   if (m_operacao == QLatin1String("insert")) {
     // The rows this statement inserted: from the first number it generated
     // on this connection, one per row written.
-    const quint64 primeiro = m_conexao.LastInsertId();
+    const quint64 primeiro = m_executou ? m_primeiro : m_conexao.LastInsertId();
     if (primeiro == 0 || afetadas == 0) return;
     m_condicao = QStringLiteral(" where recno between %1 and %2").arg(primeiro).arg(primeiro + afetadas - 1);
+    // On the remote server the insert just replayed on the same connection
+    // numbered its own rows; an insert that failed there stamps nothing.
+    remota = m_recnoExplicito ? QStringLiteral(" where %1 between %2 and %3").arg(recno).arg(primeiro).arg(primeiro + afetadas - 1)
+                              : QStringLiteral(" where %1 between last_insert_id() and last_insert_id()+row_count()-1")
+                                    .arg(recno);
+  } else {
+    // The rows named there before the update ran (ComandoRemotoAntes).
+    remota = QStringLiteral(" where %1 between @varnel_md5_min and @varnel_md5_max and find_in_set(%1,@varnel_md5)")
+                 .arg(recno);
   }
   FormProceda->AtualizarDigestoFiscal(m_tabela, m_operacao, m_condicao);
+  // The remote server's rows get the same stamp when the queue replays it,
+  // right after the statement that wrote them.
+  if (FormProceda->ReplicacaoLigada) FormProceda->EnfileirarReplicacao(comandoDigesto(m_tabela) + remota, m_tabela);
 }
 
 void TFormProceda::AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao) {
@@ -147,16 +195,10 @@ void TFormProceda::AtualizarDigestoFiscal(const QString& tabela, const QString& 
                           false) ||
       q.Eof())
     return;
-  const QString identificacao =
-      t == QLatin1String("estimgpaf")
-          ? ValorSqlSeguro(QStringLiteral("select identificacaofiscal from configgrl limit 0,1"), &VarnelLocal)
-          : QString();
   // A failing stamp is logged; the row keeps its previous digest and the
   // next check flags it.
-  if (!ExecutaSqlSemReplicar(QStringLiteral("update ") + t + JuncaoDigesto(t) + QStringLiteral(" set ") + t +
-                                 QStringLiteral(".md5=") + ExpressaoDigesto(t, identificacao) +
-                                 QStringLiteral(" where ") + t + QStringLiteral(".recno in (") + listaRecnos(q) +
-                                 QLatin1Char(')'),
+  if (!ExecutaSqlSemReplicar(comandoDigesto(t) + QStringLiteral(" where ") + t + QStringLiteral(".recno in (") +
+                                 listaRecnos(q) + QLatin1Char(')'),
                              &VarnelRede, false, true))
     RegistrarEvento(QStringLiteral("Md5 Paf"), t + QLatin1Char(' ') + operacao + condicao);
 }

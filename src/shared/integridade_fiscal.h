@@ -28,12 +28,24 @@ class TLinhasFiscais {
 public:
   // Before the statement runs on the connection.
   TLinhasFiscais(const QString& sql, TConexao& conexao);
-  // After it succeeded with `afetadas` rows.
+  // Right after it succeeded, before anything else runs on the connection:
+  // the first record number it generated.
+  void Executou();
+  // After it succeeded with `afetadas` rows. The digest statement is also
+  // queued for the remote server, naming its own rows there.
   void Carimbar(quint64 afetadas);
+  // For the replication queue, right before the statement itself: on the
+  // remote server an update's rows are named before it runs, as here (a
+  // statement that sets session variables); empty when not needed.
+  QString ComandoRemotoAntes() const;
 
 private:
   TConexao& m_conexao;
   QString m_tabela;
   QString m_operacao;  // "insert", "update" or empty (nothing to stamp)
   QString m_condicao;
+  QString m_condicaoOriginal;  // an update's own condition, from "where" on
+  bool m_recnoExplicito = false;  // an insert that gives the record numbers
+  quint64 m_primeiro = 0;
+  bool m_executou = false;
 };

@@ -54,7 +54,9 @@ void Esperar(int milissegundos) {
 void ReiniciarTempoFilme() {
   if (!FormProceda) return;
   FormProceda->TempoFilme.stop();
-  FormProceda->TempoFilme.start();
+  // A duration of 0 means no inactivity film: a timer of 0 ms would fire at
+  // every key and mouse move.
+  if (FormProceda->TempoFilme.interval() > 0) FormProceda->TempoFilme.start();
 }
 
 void AvisarIndisponivel(const QString& funcao) {

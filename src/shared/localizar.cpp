@@ -179,7 +179,9 @@ bool CopiarRegistro(TConsulta& dados) {
   const QString tabela = dados.Name.toLower();
   QStringList nomes, valores;
   for (int i = 0; i < dados.FieldCount(); ++i) {
-    const QString nome = RetirarTexto(dados.FieldInfo(i).Nome.toLower(), tabela);
+    // The server's own column names, as they are: some hold the table's
+    // name ("nomeempresa" of `empresa`).
+    const QString nome = dados.FieldInfo(i).Nome.toLower();
     if (nome.isEmpty() || ehRecno(nome)) continue;
     nomes << nome;
     valores << LiteralSql(dados.Fields(i).Value());

@@ -148,8 +148,10 @@ void verificarString(TFormProceda& p, TConexao& conexao, const QString& tabela, 
                                         descartarRepetida ? etapa : etapa + QStringLiteral(" Locais"));
   const QString leitura = QStringLiteral("select %1 from %2 limit 0,1").arg(coluna, tabela);
   TConsulta c;
+  // The terminal's string is merged silently: a failed read only leaves it
+  // for the next start.
   const bool lida = descartarRepetida ? p.AbreQueryReparando(c, &conexao, leitura, true)
-                                      : p.AbreQuery(c, &conexao, leitura, true);
+                                      : p.AbreQuery(c, &conexao, leitura, false);
   if (lida) {
     QString guardado = c.Eof() ? QString() : c.Fields(0).AsString();
     c.Close();

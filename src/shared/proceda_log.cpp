@@ -113,7 +113,12 @@ void TFormProceda::RegistrarAlteracao(TConsulta& dataset, const QString& tabela,
   MemoApoio.clear();
   QStringList mudancas;
   QStringList condicoes;
-  const QStringList listaChaves = chaves.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
+  // Key names as written by the screens ("empresa, codigo"): trimmed, so
+  // that each one finds its column.
+  QStringList listaChaves;
+  for (const QString& chave : chaves.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts))
+    if (!chave.trimmed().isEmpty() && !listaChaves.contains(chave.trimmed())) listaChaves << chave.trimmed();
+  QStringList chavesUsadas;
   const int colunas = std::min(dataset.FieldCount(), gravado.FieldCount());
   for (int i = 0; i < colunas; ++i) {
     try {
@@ -134,8 +139,12 @@ void TFormProceda::RegistrarAlteracao(TConsulta& dataset, const QString& tabela,
         if (ReplicacaoLigada || !(texto && para.contains(QLatin1Char('\\'))))
           mudancas << nome + QLatin1Char('=') + valorSql(novo);
       }
-      if (ReplicacaoLigada && listaChaves.contains(nome.toLower()) && !para.isEmpty())
+      // The row is found by its keys as they were stored, also when the
+      // new value of a key is empty.
+      if (ReplicacaoLigada && listaChaves.contains(nome.toLower()) && !chavesUsadas.contains(nome.toLower())) {
         condicoes << nome + QLatin1Char('=') + valorSql(*antigo);
+        chavesUsadas << nome.toLower();
+      }
     } catch (const ErroBanco&) {
       // A column whose values cannot be read is left out.
     }
@@ -151,6 +160,15 @@ void TFormProceda::RegistrarAlteracao(TConsulta& dataset, const QString& tabela,
                conexao, false, false);
   } else {
     QString sql = QStringLiteral("update ") + nomeTabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(','));
+    // Keys were given but not all of them name a column: the statement would
+    // change other rows than this one, here and on the remote server, so it
+    // is refused.
+    if (chavesUsadas.size() < listaChaves.size()) {
+      RegistraLog(QStringLiteral("Alteração Recusada"),
+                  QStringLiteral("Chaves [") + chaves + QStringLiteral("] sem coluna em ") + nomeTabela +
+                      QStringLiteral(" (Registro=") + recno + QStringLiteral(") ") + sql);
+      return;
+    }
     if (!condicoes.isEmpty()) sql += QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "));
     ExecutaSql(sql, &VarnelRede, false, true);
   }

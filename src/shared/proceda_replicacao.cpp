@@ -91,8 +91,14 @@ QString acharFerramenta(const QString& pastaPrograma, const QStringList& nomes) 
 }
 
 // Runs a tool and waits for it, letting window messages run; false with the
-// reason when it could not start or did not end well.
-bool rodarFerramenta(QProcess& p, const QString& programa, const QStringList& args, QString* erro) {
+// reason when it could not start or did not end well. The password goes
+// through the tool's environment, never on its command line, where every
+// user of the machine could read it.
+bool rodarFerramenta(QProcess& p, const QString& programa, const QStringList& args, const QString& senha,
+                     QString* erro) {
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QStringLiteral("MYSQL_PWD"), senha);
+  p.setProcessEnvironment(ambiente);
   p.start(programa, args);
   if (!p.waitForStarted(10000)) {
     *erro = p.errorString();
@@ -148,8 +154,9 @@ void TFormProceda::EnfileirarReplicacao(const QString& sql, const QString& tabel
 void TFormProceda::RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
                                       const QString& sql, const QString& registroOrigem) {
   if (TabelaSemReplicacao(tabela)) return;
-  QString comando = sql;
-  comando.replace(QLatin1Char('"'), QLatin1Char('\''));
+  // The statement is queued exactly as it ran here: turning its double
+  // quotes into single ones would store other values on the remote server.
+  const QString& comando = sql;
   AcertarDataHora();
   const QString insercao =
       QStringLiteral("insert into sincronia (RegistroOrigem,arquivo,funcao,campopesquisa,conteudospesquisacomando,"
@@ -410,14 +417,13 @@ bool TFormProceda::CargaDadosServidor(const QString& extras) {
   };
 
   QStringList argsDump = {QStringLiteral("-C"), QStringLiteral("-c"), QStringLiteral("-h"), host,
-                          QStringLiteral("-P"), QString::number(porta), QStringLiteral("-u"), usuario,
-                          QStringLiteral("--password=") + senha, banco};
+                          QStringLiteral("-P"), QString::number(porta), QStringLiteral("-u"), usuario, banco};
   argsDump << extras.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   {
     QProcess p;
     p.setStandardOutputFile(arquivo);
     QString erro;
-    if (!rodarFerramenta(p, dump, argsDump, &erro)) return falhou(QStringLiteral("cópia do servidor"), erro);
+    if (!rodarFerramenta(p, dump, argsDump, senha, &erro)) return falhou(QStringLiteral("cópia do servidor"), erro);
   }
   // Nothing local is touched unless the dump ended with its completion line.
   if (!dumpCompleto(arquivo)) return falhou(QStringLiteral("cópia do servidor"), QStringLiteral("cópia incompleta"));
@@ -432,13 +438,13 @@ bool TFormProceda::CargaDadosServidor(const QString& extras) {
     argsCarga << QStringLiteral("-h") << (hostLocal.isEmpty() ? QStringLiteral("localhost") : hostLocal)
               << QStringLiteral("-P") << QString::number(local.Porta ? local.Porta : VarnelLocal.Port);
   }
-  argsCarga << QStringLiteral("-u") << VarnelLocal.User << QStringLiteral("--password=") + VarnelLocal.Password
-            << VarnelLocal.Database;
+  argsCarga << QStringLiteral("-u") << VarnelLocal.User << VarnelLocal.Database;
   {
     QProcess p;
     p.setStandardInputFile(arquivo);
     QString erro;
-    if (!rodarFerramenta(p, cliente, argsCarga, &erro)) return falhou(QStringLiteral("carga local"), erro);
+    if (!rodarFerramenta(p, cliente, argsCarga, VarnelLocal.Password, &erro))
+      return falhou(QStringLiteral("carga local"), erro);
   }
   Aviso(QString());
   return true;

@@ -103,9 +103,14 @@ bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
   quint64 afetadas = 0;
   const bool ok = executarComLog(conexao, texto, mostrar, log,
                                  {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"}, &afetadas);
+  if (ok && fiscais) fiscais->Executou();
   if (ok && p.ReplicacaoLigada) {
     const QString tabela = TFormProceda::NomeTabelaSql(texto).trimmed().toLower();
-    if (!contem(texto, " tmp") && !contem(texto, "temporary")) p.EnfileirarReplicacao(texto, tabela);
+    if (!contem(texto, " tmp") && !contem(texto, "temporary")) {
+      if (fiscais && !fiscais->ComandoRemotoAntes().isEmpty())
+        p.EnfileirarReplicacao(fiscais->ComandoRemotoAntes(), tabela);
+      p.EnfileirarReplicacao(texto, tabela);
+    }
   }
   if (ok && fiscais) fiscais->Carimbar(afetadas);
   return ok;

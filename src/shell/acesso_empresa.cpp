@@ -9,6 +9,7 @@
 
 #include "schema/generico_db.h"
 #include "shared/localizar.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -79,7 +80,7 @@ TFrmEscolherEmpresa::TFrmEscolherEmpresa(QWidget* parent) : QDialog(parent) {
 }
 
 void TFrmEscolherEmpresa::keyPressEvent(QKeyEvent* evento) {
-  if (FormProceda) FormProceda->TempoFilme.start();
+  ReiniciarTempoFilme();
   if (evento->key() == Qt::Key_Escape) return BtSaidaClick();
   if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return BtSigaClick();
   QDialog::keyPressEvent(evento);

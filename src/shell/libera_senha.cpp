@@ -13,6 +13,7 @@
 #include "platform/aplicacao.h"
 #include "shared/expressao.h"
 #include "shared/localizar.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/senha_segura.h"
@@ -122,7 +123,7 @@ TLiberaSenha::TLiberaSenha(QWidget* parent) : QDialog(parent) {
 
 bool TLiberaSenha::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
-  FormProceda->TempoFilme.start();
+  ReiniciarTempoFilme();
   const int tecla = static_cast<QKeyEvent*>(evento)->key();
   if (tecla == Qt::Key_Escape) {
     AutorizacaoSenhaSaidaClick();

@@ -19,6 +19,7 @@
 #include "platform/aplicacao.h"
 #include "platform/compartilhamento_rede.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -142,17 +143,30 @@ FormaSenha ConferirSenhaUsuario(const QString& apelido, const QString& senha, Ac
   return forma;
 }
 
-bool PrimeiroAcesso() {
+LeituraPrimeiroAcesso LerPrimeiroAcesso(QString* erro) {
   TConsulta q(&FormProceda->VarnelRede);
   q.SetSQL(QStringLiteral("select recno from vendedor where direitosenha<>'' and tipousuario<>'MODELO' and "
                           "direitosenha is not null limit 0,1"));
   try {
     q.Open();
-  } catch (const ErroBanco&) {
-    return true;  // no user table yet
+  } catch (const ErroBanco& e) {
+    if (erro) *erro = e.Mensagem;
+    switch (e.Codigo) {
+      case CodigoErro::TabelaInexistente:
+        return LeituraPrimeiroAcesso::Primeiro;  // no user table yet
+      case CodigoErro::SemConexaoLocal:
+      case CodigoErro::SemConexaoHost:
+      case CodigoErro::ServidorSumiu:
+      case CodigoErro::ConexaoPerdida:
+        return LeituraPrimeiroAcesso::ServidorFora;
+      default:
+        return LeituraPrimeiroAcesso::Falhou;
+    }
   }
-  return q.IsEmpty();
+  return q.IsEmpty() ? LeituraPrimeiroAcesso::Primeiro : LeituraPrimeiroAcesso::ComUsuarios;
 }
+
+bool PrimeiroAcesso() { return LerPrimeiroAcesso() == LeituraPrimeiroAcesso::Primeiro; }
 
 QString DireitosSupervisor(const QStringList& catalogo) {
   QStringList linhas;
@@ -291,7 +305,7 @@ QString TSenhaEntrada::tituloEntrada() const {
 bool TSenhaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
   const int tecla = static_cast<QKeyEvent*>(evento)->key();
-  if (FormProceda) FormProceda->TempoFilme.start();
+  ReiniciarTempoFilme();
   if (tecla == Qt::Key_Escape) {
     SaidaClick();
     return true;
@@ -503,7 +517,11 @@ void TSenhaEntrada::entrar() {
                QStringLiteral(" limit 0,0"));
     log.Open();
   } catch (const ErroBanco&) {
-    if (GenericoDb) GenericoDb->CriaLog();
+    // A server out of reach is told below, when the users are read.
+    try {
+      if (GenericoDb) GenericoDb->CriaLog();
+    } catch (const ErroBanco&) {
+    }
   }
 
   const QString nome = ApelidoAcesso->currentText().toUpper().trimmed();
@@ -525,8 +543,23 @@ void TSenhaEntrada::entrar() {
                    QStringLiteral("O sistema será desligado automaticamente !!!"),
                QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"), ApelidoAcesso);
   }
-  // With no real user yet any name may become the supervisor.
-  const bool primeiro = PrimeiroAcesso();
+  // With no real user yet any name may become the supervisor; a user table
+  // that cannot be read refuses the entry.
+  QString erroLeitura;
+  const LeituraPrimeiroAcesso leitura = LerPrimeiroAcesso(&erroLeitura);
+  if (leitura == LeituraPrimeiroAcesso::ServidorFora || leitura == LeituraPrimeiroAcesso::Falhou) {
+    p.RegistrarEvento(QStringLiteral("Senha"), QStringLiteral("Entrada recusada de ") + nome +
+                                                   QStringLiteral(", usuários não lidos: ") + erroLeitura);
+    mensagem(leitura == LeituraPrimeiroAcesso::ServidorFora
+                 ? nome + QStringLiteral(", o servidor de dados está fora de alcance e os usuários não puderam ser "
+                                         "conferidos. Verifique a rede e o servidor e tente novamente.")
+                 : nome + QStringLiteral(", a tabela de usuários não pôde ser lida, a entrada foi recusada. "
+                                         "Fale com o suporte.") +
+                       kNl + erroLeitura,
+             QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"), ApelidoAcesso);
+    return;
+  }
+  const bool primeiro = leitura == LeituraPrimeiroAcesso::Primeiro;
   if (!primeiro && ApelidoAcesso->count() > 0 && ApelidoAcesso->findText(nome, Qt::MatchFixedString) < 0)
     mensagem(nome + QStringLiteral(", usuário não encontrado !!!"), QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"),
              ApelidoAcesso);
@@ -573,10 +606,7 @@ void TSenhaEntrada::entrar() {
   if (GenericoDb) GenericoDb->EmpresaAcesso();
   if (m_menu.NomeUsaurio) m_menu.NomeUsaurio->setText(QLatin1Char(' ') + p.ApelidoUsuario.Text);
   p.Ativador.start();
-  if (p.QuorelAtivo) {
-    p.TempoAlerta.start();
-    p.TempoFilme.start();
-  }
+  if (p.QuorelAtivo) avisarMensageiro();
   EntradaFeita = true;
   accept();
   cargaServidor();
@@ -622,6 +652,18 @@ void TSenhaEntrada::carregarUsuario(const QString& apelido, const QString& senha
   LerDireitos(campo("direitos"), p.MemoDireitos, p.ListaDireitos);
   if (Variaveis) Variaveis->MontaUsuarios();
   p.Aviso(QString());
+}
+
+// The messenger at entry: with open organizer activities the task alerts of
+// this workstation start afresh and the alert poll runs once at once.
+void TSenhaEntrada::avisarMensageiro() {
+  TFormProceda& p = *FormProceda;
+  p.TempoAlerta.start();
+  if (!p.ValorSqlSeguro(QStringLiteral("select recno from atendcli limit 0,1"), &p.VarnelRede).isEmpty()) {
+    ExecutaSqlLocal(QStringLiteral("delete from quorelalerta"), false, true);
+    p.TempoAlertaTimer();
+  }
+  ReiniciarTempoFilme();
 }
 
 // The running marker: found at entry, the previous use did not end normally.

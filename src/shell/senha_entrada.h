@@ -37,8 +37,12 @@ bool GravarSenhaUsuario(qint64 recno, const QString& senha);
 FormaSenha ConferirSenhaUsuario(const QString& apelido, const QString& senha, AceitaSenha aceita,
                                 bool* encontrado = nullptr);
 
-// True when no user but templates ("MODELO") has a password: the first entry
-// then creates the supervisor.
+// Whether the first entry creates the supervisor: no user but templates
+// ("MODELO") has a password, or the user table does not exist yet. A read
+// that fails otherwise is no first access: the server out of reach, or a
+// user table that cannot be read.
+enum class LeituraPrimeiroAcesso { Primeiro, ComUsuarios, ServidorFora, Falhou };
+LeituraPrimeiroAcesso LerPrimeiroAcesso(QString* erro = nullptr);
 bool PrimeiroAcesso();
 // The supervisor's rights text: every non-blank catalogue line + "[T]".
 QString DireitosSupervisor(const QStringList& catalogo);
@@ -135,6 +139,7 @@ private:
   void prepararLogo();
   void carregarUsuario(const QString& apelido, const QString& senha);
   void marcarUso();
+  void avisarMensageiro();
   void registrarPresenca();
   void cargaServidor();
   void gravarNovaSenha();

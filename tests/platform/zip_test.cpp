@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <vector>
 
 #include "platform/zip.h"
 
@@ -117,6 +120,35 @@ TEST_F(Zip, CompactarFalhaSemMudarOPacote) {
   }
   EXPECT_FALSE(QFile::exists(Em(QStringLiteral("p.zip"))));
   EXPECT_EQ(ler(Em(QStringLiteral("danificado.zip"))), QByteArray("PK\x03\x04 lixo"));
+}
+
+TEST_F(Zip, PacoteComMaisEntradasQueArquivosAbertos) {
+  // A package of more entries than this process may hold open files.
+  constexpr int kEntradas = 300;
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(Em(QStringLiteral("grande.zip"))).constData(), ZIP_CREATE, &codigo);
+  ASSERT_NE(z, nullptr);
+  std::vector<QByteArray> conteudos;
+  conteudos.reserve(kEntradas);
+  for (int i = 0; i < kEntradas; ++i) {
+    conteudos.push_back(QByteArray::number(i).repeated(10));
+    zip_source_t* fonte = zip_source_buffer(z, conteudos.back().constData(), zip_uint64_t(conteudos.back().size()), 0);
+    ASSERT_GE(zip_file_add(z, QStringLiteral("pasta/arq%1.txt").arg(i).toUtf8().constData(), fonte, 0), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &antes), 0);
+  rlimit baixo = antes;
+  baixo.rlim_cur = 128;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &baixo), 0);
+  QString erro;
+  const bool ok = ZipExtrair(Em(QStringLiteral("grande.zip")), Em(QStringLiteral("saida")), &erro);
+  setrlimit(RLIMIT_NOFILE, &antes);
+  ASSERT_TRUE(ok) << erro.toStdString();
+  for (int i : {0, 150, kEntradas - 1})
+    EXPECT_EQ(ler(Em(QStringLiteral("saida/pasta/arq%1.txt").arg(i))), QByteArray::number(i).repeated(10));
+  EXPECT_EQ(QDir(Em(QStringLiteral("saida/pasta"))).entryList(QDir::Files | QDir::Hidden).size(), kEntradas);
 }
 
 }  // namespace

@@ -91,4 +91,52 @@ TEST_F(RegistroEventos, AlteracaoDeRegistroLogaCampoACampoEAplica) {
   EXPECT_EQ(Valor(QStringLiteral("select precovenda from `%1`.estoque").arg(Nome())), QStringLiteral("4"));
 }
 
+TEST_F(RegistroEventos, AlteracaoReplicadaMudaSoALinhaDasChaves) {
+  Sql(QStringLiteral("create table `%1`.estoque (recno int auto_increment primary key, empresa varchar(15), "
+                     "codigo varchar(20), precovenda double)")
+          .arg(Nome()));
+  Sql(QStringLiteral("insert into `%1`.estoque (empresa,codigo,precovenda) values ('MATRIZ','7',2.5),('MATRIZ','8',3),"
+                     "('FILIAL','7',4)")
+          .arg(Nome()));
+  m_generico->CriaSincronia(Proceda.get());
+  Proceda->ReplicacaoLigada = true;
+  const auto precos = [this] {
+    return Valor(QStringLiteral("select group_concat(empresa,'/',codigo,'=',precovenda order by recno) from `%1`.estoque")
+                     .arg(Nome()));
+  };
+  const auto fila = [this] {
+    return Valor(QStringLiteral("select group_concat(conteudospesquisacomando order by recno separator '|') from "
+                                "`%1`.sincronia")
+                     .arg(Nome()));
+  };
+  const auto alterar = [this](const char* coluna, const QVariant& valor, const char* chaves) {
+    TConsulta linha(&Proceda->VarnelRede, QStringLiteral("estoque"));
+    linha.SetSQL(QStringLiteral("select * from estoque where recno=1"));
+    linha.Open();
+    linha.SetValor(QLatin1String(coluna), valor);
+    Proceda->RegistrarAlteracao(linha, QStringLiteral("estoque"), QStringLiteral("1"), nullptr,
+                                QLatin1String(chaves));
+  };
+
+  // Keys written with a blank after the comma: one product's price only.
+  alterar("precovenda", 9.0, "empresa, codigo");
+  EXPECT_EQ(precos(), QStringLiteral("MATRIZ/7=9,MATRIZ/8=3,FILIAL/7=4"));
+  EXPECT_TRUE(fila().startsWith(QStringLiteral("update estoque set precovenda='9")) &&
+              fila().endsWith(QStringLiteral("' where empresa='MATRIZ' and codigo='7'")))
+      << fila().toStdString();
+
+  // A key whose new value is empty still names the row by its stored value.
+  alterar("codigo", QString(), " empresa ,codigo ");
+  EXPECT_EQ(precos(), QStringLiteral("MATRIZ/=9,MATRIZ/8=3,FILIAL/7=4"));
+  EXPECT_TRUE(fila().endsWith(QStringLiteral("|update estoque set codigo='' where empresa='MATRIZ' and codigo='7'")));
+
+  // Keys that name no column: refused and logged, nothing changed or queued.
+  const QString antes = fila();
+  alterar("precovenda", 1.0, "empresa,codigoproduto");
+  EXPECT_EQ(precos(), QStringLiteral("MATRIZ/=9,MATRIZ/8=3,FILIAL/7=4"));
+  EXPECT_EQ(fila(), antes);
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from `%1`.%2 where operacao='Alteração Recusada'").arg(Nome(), Tabela())),
+            QStringLiteral("1"));
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // data from that server.
 #include "support/teste.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "platform/servidor_privado.h"
@@ -54,13 +56,13 @@ TEST_F(FilaReplicacao, SoTabelasForaDaListaPorNomeInteiroEntramNaFila) {
   EXPECT_TRUE(TFormProceda::ListaTabelasSemReplicacao(true).contains(QStringLiteral(",tributo,formapag,")));
   EXPECT_FALSE(TFormProceda::ListaTabelasSemReplicacao(false).contains(QStringLiteral("tributo")));
 
-  // A successful statement is queued with double quotes made single; a
+  // A successful statement is queued as it ran, double quotes and all; a
   // failed one, a work table and an excluded table are not.
   EXPECT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero) values (\"VN-1\")")));
   EXPECT_FALSE(ExecutaSql(QStringLiteral("insert into vendaxx (numero) values ('VN-2')")));
   EXPECT_TRUE(ExecutaSql(QStringLiteral("create temporary table lixo (a int)")));
   Proceda->EnfileirarReplicacao(QStringLiteral("delete from itbalcao"), QStringLiteral("itbalcao"));
-  EXPECT_EQ(Fila(QStringLiteral("conteudospesquisacomando")), QStringLiteral("insert into venda (numero) values ('VN-1')"));
+  EXPECT_EQ(Fila(QStringLiteral("conteudospesquisacomando")), QStringLiteral("insert into venda (numero) values (\"VN-1\")"));
   EXPECT_EQ(Fila(QStringLiteral("concat(arquivo,',',funcao,',',microorigem,',',isnull(escreveuservidor))")),
             QStringLiteral("venda,sql,007,1"));
 }
@@ -74,6 +76,42 @@ TEST_F(FilaReplicacao, InclusaoEnfileiraColunasPreenchidasSemRecno) {
   EXPECT_EQ(Fila(QStringLiteral("conteudospesquisacomando")),
             QStringLiteral("insert into venda (numero,total) VALUES ('VN-9','12.5')"));
   EXPECT_EQ(Fila(QStringLiteral("RegistroOrigem")), venda.FieldByName(QStringLiteral("recno")).AsString());
+}
+
+// The dump and client programs get their passwords through their
+// environment, never on their command lines.
+TEST_F(FilaReplicacao, CargaPassaSenhasForaDaLinhaDeComando) {
+  ExecutaSqlLocal(QStringLiteral("insert into ipsincronia (IpServidor,login,senha,ipdatabase) values "
+                                 "('10.0.0.9','rep','segredo-remoto','central')"));
+  const QByteArray roteiro =
+      "#!/bin/sh\n"
+      "[ \"$(basename \"$0\")\" = mariadb ] && cat > /dev/null\n"
+      "printf '%s' \"$*\" > \"$(dirname \"$0\")/args-$(basename \"$0\").txt\"\n"
+      "printf '%s' \"$MYSQL_PWD\" > \"$(dirname \"$0\")/senha-$(basename \"$0\").txt\"\n"
+      "echo '-- Dump completed'\n";
+  QDir().mkpath(Pasta() + QStringLiteral("/mysql/bin"));
+  for (const char* nome : {"mariadb-dump", "mariadb"}) {
+    const QString arquivo = QStringLiteral("mysql/bin/") + QLatin1String(nome);
+    EscreverArquivo(arquivo, roteiro);
+    QFile::setPermissions(Pasta() + QLatin1Char('/') + arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                    QFileDevice::ExeOwner);
+  }
+  const QString senhaLocal = Proceda->VarnelLocal.Password;
+  Proceda->VarnelLocal.Password = QStringLiteral("segredo-local");
+  const bool carregou = Proceda->CargaDadosServidor(QString());
+  Proceda->VarnelLocal.Password = senhaLocal;
+  ASSERT_TRUE(carregou) << Roteiro.Textos().toStdString();
+  const auto ler = [this](const QString& nome) {
+    QFile f(Pasta() + QStringLiteral("/mysql/bin/") + nome);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<ausente>");
+  };
+  EXPECT_EQ(ler(QStringLiteral("senha-mariadb-dump.txt")), QStringLiteral("segredo-remoto"));
+  EXPECT_EQ(ler(QStringLiteral("senha-mariadb.txt")), QStringLiteral("segredo-local"));
+  for (const QString& nome : {QStringLiteral("args-mariadb-dump.txt"), QStringLiteral("args-mariadb.txt")}) {
+    const QString args = ler(nome);
+    EXPECT_FALSE(args.contains(QStringLiteral("segredo")) || args.contains(QStringLiteral("password"))) << args.toStdString();
+  }
+  EXPECT_TRUE(ler(QStringLiteral("args-mariadb-dump.txt")).contains(QStringLiteral("-u rep central")));
 }
 
 // The same with a second server on loopback, the remote one, started in the
@@ -147,6 +185,22 @@ TEST_F(Replicacao, UmaPassadaExecutaNoRemotoECarimba) {
   EXPECT_EQ(ValorRemoto(QStringLiteral("select count(*) from venda")), QStringLiteral("1"));
 }
 
+TEST_F(Replicacao, ValorComAspasBarraEAcentosChegaIgualAoLocal) {
+  // Double quotes inside a single-quoted value, and a value written between
+  // double quotes holding an apostrophe.
+  const QString valores[] = {QStringLiteral("D\"AV 'X' \\ CAFÉ AÇÃO"), QStringLiteral("O'BRIEN \"Ñ\"")};
+  ExecutaSql(QStringLiteral("insert into venda (numero) values (%1)").arg(TextoSql(valores[0])));
+  ExecutaSql(QStringLiteral("insert into venda (numero) values (\"O'BRIEN \\\"Ñ\\\"\")"));
+  ExecutaSql(QStringLiteral("update venda set total=2 where numero=\"O'BRIEN \\\"Ñ\\\"\""));
+  const QString consulta = QStringLiteral("select group_concat(numero,'=',coalesce(total,'') order by recno separator '|') from venda");
+  const QString local = Valor(consulta, Nome());
+  ASSERT_EQ(local, valores[0] + QStringLiteral("=|") + valores[1] + QStringLiteral("=2"));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+  EXPECT_EQ(ValorRemoto(consulta), local);
+}
+
 TEST_F(Replicacao, ComandoRecusadoFicaSemCarimboEOsSeguintesPassam) {
   Proceda->RegistrarSincronia(QStringLiteral("sql"), QStringLiteral("venda"), QString(),
                               QStringLiteral("updat venda set total=1"), QString());
@@ -208,6 +262,42 @@ TEST_F(Replicacao, CargaTrazOsDadosDoServidor) {
   Sql(QStringLiteral("update ipsincronia set ipdatabase='central'"), Nome());
   EXPECT_TRUE(Proceda->CargaDadosServidor(QStringLiteral("venda")));
   EXPECT_EQ(Valor(locais, Nome()), QStringLiteral("R1,R2"));
+}
+
+TEST_F(Replicacao, DigestosFiscaisChegamAoRemoto) {
+  const QString estoque = QStringLiteral(
+      "create table estoque (recno int auto_increment primary key, empresa varchar(15), codigo varchar(11), "
+      "descricao varchar(80), saldo double, atualizado date, tributaria varchar(4), icms double, precovenda double, "
+      "md5 varchar(255))");
+  Sql(estoque, Nome());
+  NoRemoto(estoque, QStringLiteral("central"));
+  // The remote server numbers its rows otherwise.
+  NoRemoto(QStringLiteral("insert into estoque (codigo) values ('R1'),('R2'),('R3')"), QStringLiteral("central"));
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo) values "
+                                        "('LOJA','A','CANETA',3),('LOJA','B','LAPIS',4)")));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (codigo,descricao,atualizado) values ('C','BORRACHA','2026-03-05')")));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set saldo=5 where codigo='A'")));
+  // An update that changes the value its condition names.
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set codigo='B2', saldo=saldo-1 where codigo='B'")));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+
+  const QString linhas = QStringLiteral(
+      "select group_concat(codigo,'=',coalesce(saldo,''),'=',coalesce(md5,'-') order by codigo) from estoque where codigo not like 'R%'");
+  const QString local = Valor(linhas, Nome());
+  EXPECT_EQ(ValorRemoto(linhas), local) << Fila(QStringLiteral("conteudospesquisacomando")).toStdString();
+  EXPECT_FALSE(local.contains(QStringLiteral("=-")));
+  // Each remote digest is the md5 of the row's values, computed there.
+  EXPECT_EQ(ValorRemoto(QStringLiteral(
+                "select count(*) from estoque where md5=md5(concat(coalesce(codigo,''),coalesce(descricao,''),"
+                "coalesce(saldo,''),coalesce(atualizado,''),coalesce(tributaria,''),coalesce(icms,''),"
+                "coalesce(precovenda,'')))")),
+            QStringLiteral("3"));
+  // Rows the replayed statements did not write were not stamped.
+  EXPECT_EQ(ValorRemoto(QStringLiteral("select count(*) from estoque where md5 is null")), QStringLiteral("3"))
+      << ValorRemoto(QStringLiteral("select group_concat(recno,':',coalesce(codigo,'?'),'=',coalesce(md5,'-') order by recno) from estoque")).toStdString();
 }
 
 }  // namespace

@@ -59,10 +59,27 @@ protected:
   void SetUp() override {
     TesteComBanco::SetUp();
     Conectar();
+    // The local database apart from the network one, so that each version
+    // table is seen where it is written.
+    Sql(QStringLiteral("create database if not exists `%1`").arg(BancoLocal()));
+    Proceda->VarnelLocal.Disconnect();
+    Proceda->VarnelLocal.Database = BancoLocal();
     modulo = std::make_unique<TGenericoDb>();
     modulo->PrimeiroParametro.clear();
     modulo->AjustaEmpresa = [this] { ++atualizacoes; };
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  }
+  void TearDown() override {
+    modulo.reset();
+    TesteComBanco::TearDown();
+    Sql(QStringLiteral("drop database if exists `%1`").arg(BancoLocal()));
+  }
+  QString BancoLocal() const { return Nome() + QStringLiteral("loc"); }
+  // Whether a database holds a table.
+  bool Tem(const QString& banco, const char* tabela) {
+    return Valor(QStringLiteral("select count(*) from information_schema.tables where table_schema='%1' and "
+                                "table_name='%2'")
+                     .arg(banco, QLatin1String(tabela))) == QLatin1String("1");
   }
   bool Atualizar(const QString& versao, const QString& sistema = QStringLiteral("VarnelPAF")) {
     return modulo->AtualizaVersao(sistema, versao, QStringLiteral("configgrl"), QStringLiteral("VersaoVarnelFi"),
@@ -70,6 +87,7 @@ protected:
   }
   QString VersaoLocal() { return Valor("select VersaoVarnelFi from configgrl", Proceda->VarnelLocal.Database); }
   QString VersaoRede() { return Valor("select VersaoVarnelFi from configversao", Nome()); }
+  QString VersaoTabelaLocal() { return Valor("select VersaoVarnelFi from configversao", BancoLocal()); }
   std::unique_ptr<TGenericoDb> modulo;
   int atualizacoes = 0;
 };
@@ -79,9 +97,15 @@ TEST_F(AtualizacaoDeVersao, MaquinaUnicaAtualizaUmaVezEDeNovoSoQuandoForcada) {
   ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-7")));
   EXPECT_EQ(atualizacoes, 1);
   EXPECT_EQ(NumeroVersaoPrograma, 460000007);
+  // A single machine records its version in its own row and in the local
+  // copy of the version table; the network version row is left as declared.
   EXPECT_EQ(VersaoLocal(), "4.60.000-007");
-  EXPECT_EQ(VersaoRede(), "4.60.000-007");
+  EXPECT_EQ(VersaoTabelaLocal(), "4.60.000-007");
+  EXPECT_EQ(VersaoRede(), "");
   EXPECT_EQ(Valor("select count(*) from configgeral", Nome()), "1");
+  EXPECT_EQ(Proceda->VarnelLocal.Database, BancoLocal());
+  EXPECT_FALSE(Tem(Nome(), "configgrl"));
+  EXPECT_FALSE(Tem(BancoLocal(), "configgeral"));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("deseja fazer contagem de estoque automatica ?")));
 
   // The same program again: nothing to do.
@@ -144,8 +168,12 @@ TEST_F(AtualizacaoDeVersao, PrimeiraEstacaoDaVersaoAtualizaOServidor) {
   Sql("update configversao set VersaoVarnelFi='4.60.000-007'", Nome());
   ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-9")));
   EXPECT_TRUE(ModuloRelatorios);
+  // The first workstation of a version records it in its row, in the local
+  // version table and in the network one.
   EXPECT_EQ(VersaoLocal(), "4.60.000-009");
+  EXPECT_EQ(VersaoTabelaLocal(), "4.60.000-009");
   EXPECT_EQ(VersaoRede(), "4.60.000-009");
+  EXPECT_FALSE(Tem(Nome(), "configgrl"));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 

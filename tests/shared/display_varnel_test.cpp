@@ -165,6 +165,18 @@ TEST_F(DisplayVarnelAtividade, MovimentoEFechamentoReiniciamTempoFilme) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(caixa);
   Proceda->TempoFilme.stop();
+
+  // An empty inactivity duration (0) means never: activity leaves it stopped.
+  Proceda->TempoFilme.setInterval(0);
+  QPointer<TDisplayVarnel> outra = new TDisplayVarnel;
+  outra->Preparar(QStringLiteral("Aviso"), QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho,
+                  5, 0);
+  outra->show();
+  QApplication::sendEvent(outra->MemoMensagem->viewport(), &movimento);
+  EXPECT_FALSE(Proceda->TempoFilme.isActive());
+  outra->close();
+  EXPECT_FALSE(Proceda->TempoFilme.isActive());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

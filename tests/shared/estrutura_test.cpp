@@ -207,4 +207,27 @@ TEST_F(Estrutura, RegistroRecriaAsDeclaracoesDaChave) {
   EXPECT_TRUE(Registrou("Reestruturação de Arquivo|Restruturação do arquivo [tmp\\venda]"));
 }
 
+TEST_F(Estrutura, ColunaEstreitadaNaoCortaValoresGravados) {
+  ASSERT_TRUE(Declarar(QStringLiteral("clientez"), {{"Recno", "Int", ""}, {"Nome", "VarChar", "40"}, {"uf", "char", "10"}}));
+  const QString longo = QStringLiteral("JOSÉ DA SILVA XAVIER DE ALBUQUERQUE");  // 36 characters
+  Sql(QStringLiteral("insert into clientez (nome, uf) values ('%1', 'SP'), ('ANA', 'RJ')").arg(longo), Nome());
+
+  // nome holds a value longer than 20: kept as it was, logged and reported;
+  // uf fits its new size and is narrowed.
+  EXPECT_FALSE(Declarar(QStringLiteral("clientez"), {{"Recno", "Int", ""}, {"Nome", "VarChar", "20"}, {"uf", "char", "2"}}));
+  EXPECT_EQ(ColunasVivas(QStringLiteral("clientez")), (QStringList{"recno int(11)", "nome varchar(40)", "uf char(2)"}));
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(nome, '/', uf order by recno) from clientez"), Nome()),
+            longo + QStringLiteral("/SP,ANA/RJ"));
+  EXPECT_TRUE(Registrou("Reestruturação Recusada|O campo [nome] do arquivo clientez não foi reduzido para varchar(20)"))
+      << Eventos.join("\n").toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não foi reduzido"))) << Roteiro.Textos().toStdString();
+  // The engine's connection is back in its usual mode.
+  if (Proceda->ZComparador.Connected()) {
+    TConsulta modo(&Proceda->ZComparador);
+    modo.SetSQL(QStringLiteral("select @@session.sql_mode"));
+    modo.Open();
+    EXPECT_EQ(modo.Fields(0).AsString(), QString());
+  }
+}
+
 }  // namespace

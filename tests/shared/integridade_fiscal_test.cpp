@@ -113,6 +113,73 @@ TEST_F(DigestoFiscal, VerificacaoPassaEmDadosIntactosEFalhaAposAlteracao) {
   }
 }
 
+// The digests of the tables that read a header, a customer, a company or a
+// pump, against the md5 the database client computes from the values as
+// written out here; every row of a multi-row insert is stamped.
+TEST_F(DigestoFiscal, DigestosComJuncaoIguaisAoMd5DoCliente) {
+  const char* tabelas[] = {
+      "create table cliente (recno int auto_increment primary key, empresa varchar(15), fantasia varchar(60), "
+      "cgc varchar(20), cpf varchar(20))",
+      "create table os (recno int auto_increment primary key, empresa varchar(15), numero varchar(20), "
+      "cliente varchar(60), data date, total double, cupomfiscal varchar(1), numerofabricacao varchar(20), "
+      "tipo varchar(1), numero_usuario varchar(2), coo varchar(10), md5 varchar(255))",
+      "create table empresa (recno int auto_increment primary key, descricao varchar(15), cnpj varchar(20))",
+      "create table configgeral (recno int auto_increment primary key, cnpjempresa varchar(20))",
+      "create table sint60a (recno int auto_increment primary key, empresa varchar(15), contadorz varchar(6), "
+      "numerofabricacao varchar(20), ultimocupom varchar(6), contadorreinicio varchar(3), datamovimento date, "
+      "emissao date, emissaohora varchar(8), vendabruta double, totalizadorgeral double, imp5 double, imp7 double, "
+      "imp12 double, imp13 double, imp17 double, imp18 double, imp19 double, imp25 double, imp27 double, "
+      "impsubs double, impisento double, impnaoincidente double, impdesconto double, impiss double, "
+      "impcancelamento double, md5 varchar(255))",
+      "create table bomba (recno int auto_increment primary key, nome varchar(10), bombamecanica varchar(10))",
+      "create table moviment (recno int auto_increment primary key, empresa varchar(15), tanque varchar(10), "
+      "bomba varchar(10), iniciolitros double, fimlitros double, statusabastecimento varchar(1), total double, "
+      "totallitros double, numerofabricacao varchar(20), md5 varchar(255))",
+  };
+  for (const char* t : tabelas) Sql(t, Nome());
+  const char* linhas[] = {
+      "insert into venda (empresa,numero,coo,numerofabricacao) values ('LOJA','VN-1','000777','BE01')",
+      "insert into vendadet (empresa,numero,codigo,descricao,qtde,unidade,precovenda,total,indicador_cancelado) "
+      "values ('LOJA','VN-1','P1','CANETA',2,'UN',1.5,3,'N'),('LOJA','VN-1','P2','LAPIS',1,'UN',0.75,0.75,'S')",
+      "insert into cliente (empresa,fantasia,cgc,cpf) values ('LOJA','ZECA',' ','12345678909'),"
+      "('LOJA','ACME','11222333000181','')",
+      "insert into os (empresa,numero,cliente,data,total,cupomfiscal,numerofabricacao,tipo,numero_usuario,coo) values "
+      "('LOJA','DAV-1','ZECA','2026-03-05',20,'S','BE01','2','1','000778'),"
+      "('LOJA','DAV-2','ACME','2026-03-06',7.5,'N','BE01','2','1','000779')",
+      "insert into empresa (descricao,cnpj) values ('LOJA','11222333000181')",
+      "insert into configgeral (cnpjempresa) values ('99888777000166')",
+      "insert into sint60a (empresa,contadorz,numerofabricacao,ultimocupom,contadorreinicio,datamovimento,emissao,"
+      "emissaohora,vendabruta,totalizadorgeral,imp18,impcancelamento) values "
+      "('LOJA','0012','BE01','000780','001','2026-03-05','2026-03-06','08:00:00',150.25,9000.5,100,2.5),"
+      "('','0013','BE01','000790','001','2026-03-06',null,null,10,9010.5,null,null)",
+      "insert into bomba (nome,bombamecanica) values ('B1','M1')",
+      "insert into moviment (empresa,tanque,bomba,iniciolitros,fimlitros,statusabastecimento,total,totallitros,"
+      "numerofabricacao) values ('LOJA','T1','B1',100,120.5,'A',118.9,20.5,'BE01'),"
+      "('LOJA','T2','B9',1,2,'P',5,1,'BE02')",
+  };
+  for (const char* l : linhas) ASSERT_TRUE(ExecutaSql(QString::fromLatin1(l))) << l;
+
+  const struct {
+    const char* tabela;
+    const char* condicao;
+    const char* valores;  // the row's digest values, concatenated
+  } casos[] = {
+      {"vendadet", "codigo='P1'", "N000777BE01VN-13P1CANETA2UN1.5"},
+      {"vendadet", "codigo='P2'", "S000777BE01VN-10.75P2LAPIS1UN0.75"},
+      {"os", "numero='DAV-1'", "SDAV-1ZECA2026-03-052012345678909BE0121000778"},
+      {"os", "numero='DAV-2'", "NDAV-2ACME2026-03-067.511222333000181BE0121000779"},
+      {"sint60a", "contadorz='0012'", "112223330001810012BE01000780001" "2026-03-052026-03-0608:00:00150.259000.5"
+                                      "1002.5"},
+      {"sint60a", "contadorz='0013'", "998887770001660013BE01000790001" "2026-03-06109010.5"},
+      {"moviment", "tanque='T1'", "T1B1100120.5A118.920.5M1BE01"},
+      {"moviment", "tanque='T2'", "T2B912P51BE02"},
+  };
+  for (const auto& c : casos) {
+    const QString esperado = Valor(QStringLiteral("select md5('%1')").arg(QLatin1String(c.valores)), Nome());
+    EXPECT_EQ(Digesto(QLatin1String(c.tabela), QLatin1String(c.condicao)), esperado) << c.tabela << " " << c.condicao;
+  }
+}
+
 TEST_F(DigestoFiscal, LacunaNaNumeracaoEConsultaQueFalha) {
   for (int n : {1, 2, 4}) Venda(n);
   EXPECT_FALSE(Verificar("venda"));

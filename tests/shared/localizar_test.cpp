@@ -145,6 +145,18 @@ TEST_F(Localizar, CopiaDeRegistros) {
   soRecno.Open();
   EXPECT_FALSE(CopiarRegistro(soRecno));
 
+  // Column names that contain the table's name are copied as they are.
+  Rede(QStringLiteral("create table empresa (recno int auto_increment primary key, descricao varchar(15), "
+                      "nomeempresacompleto varchar(60), empresaativa char(1))"));
+  Rede(QStringLiteral("insert into empresa (descricao,nomeempresacompleto,empresaativa) values ('LOJA1','LOJA UM LTDA','S')"));
+  TConsulta empresa(&Proceda->VarnelRede, QStringLiteral("empresa"));
+  empresa.SetSQL(QStringLiteral("select * from empresa"));
+  empresa.Open();
+  EXPECT_TRUE(CopiarRegistro(empresa));
+  EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(recno,descricao,nomeempresacompleto,empresaativa order by recno) "
+                                     "from empresa")),
+            QStringLiteral("1LOJA1LOJA UM LTDAS,2LOJA1LOJA UM LTDAS"));
+
   // Cloning rows into another company with two columns overridden.
   TConsulta origem(&Proceda->VarnelRede);
   origem.SetSQL(QStringLiteral("select * from venda where empresa='LOJA1'"));

@@ -156,6 +156,12 @@ TEST_F(TesteComBanco, MesclaDaStringDoTerminalGravaSoQuandoMuda) {
   Proceda->VerificaConfiguracaoLocalNova();
   EXPECT_EQ(Valor(QStringLiteral("select n from gravacoes"), local), QStringLiteral("1"));
   EXPECT_EQ(Valor(QStringLiteral("select configuracaolocal from configgrl"), local), guardado);
+
+  // A string that cannot be read is left alone without a word.
+  Sql(QStringLiteral("alter table configgrl change configuracaolocal opcoes longblob"), local);
+  Proceda->VerificaConfiguracaoLocalNova();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Valor(QStringLiteral("select opcoes from configgrl"), local), guardado);
 }
 
 TEST_F(TesteComBanco, MesclaDaStringDaEmpresa) {

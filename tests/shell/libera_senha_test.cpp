@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "shared/expressao.h"
 #include "shell/libera_senha.h"
@@ -130,6 +131,44 @@ TEST_F(Liberacao, DesafioPelaFormula) {
     EXPECT_EQ(RespostaDesafio(QString::fromLatin1(r.formula), QStringLiteral("12345"), avaliador),
               QString::fromLatin1(r.resposta))
         << r.formula;
+}
+
+TEST_F(Liberacao, ChaveSupervisorEMotivoPedemAJanela) {
+  const auto pedir = [](const char* chave, bool motivo) {
+    return TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QLatin1String(chave), QString(), 0,
+                                              CorMensagem::Azul, motivo, QStringLiteral("VN-00000002/24"));
+  };
+  // "SUPERVISOR" offers the supervisors only: a user who holds other rights
+  // is not released, neither as the logged user nor in the window.
+  EXPECT_EQ(UsuariosLiberadores(QStringLiteral("supervisor")), QStringList({"DONO"}));
+  Proceda->ApelidoUsuario.Text = QStringLiteral("GERENTE");
+  Liberador = QStringLiteral("GERENTE");
+  Senha = [](const QString&) { return QStringLiteral("1234"); };
+  EXPECT_FALSE(pedir("SUPERVISOR", false));
+  EXPECT_EQ(Janelas, 1);
+  Liberador = QStringLiteral("DONO");
+  Senha = [](const QString&) { return QStringLiteral("9999"); };
+  EXPECT_TRUE(pedir("Supervisor", false));
+  EXPECT_EQ(Janelas, 2);
+  EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, QStringLiteral("DONO"));
+
+  // With a reason asked, the logged user who holds the right still goes
+  // through the window and must give the reason.
+  Liberador = QStringLiteral("GERENTE");
+  Senha = [](const QString&) { return QStringLiteral("1234"); };
+  EXPECT_FALSE(pedir("DescontoAcima", true));
+  EXPECT_EQ(Janelas, 3);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", tem que preencher o motivo !!!.")));
+  const auto roteiro = TLiberaSenha::RoteiroExibir;
+  TLiberaSenha::RoteiroExibir = [&roteiro](TLiberaSenha& janela) {
+    janela.MemoLiberacao->setPlainText(QStringLiteral("cliente antigo"));
+    roteiro(janela);
+  };
+  EXPECT_TRUE(pedir("DescontoAcima", true));
+  EXPECT_EQ(Janelas, 4);
+  // Without a reason he releases himself at once.
+  EXPECT_TRUE(pedir("DescontoAcima", false));
+  EXPECT_EQ(Janelas, 4);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpServer>
 
 #include "platform/aplicacao.h"
 #include "shared/mensagem.h"
@@ -171,6 +172,95 @@ TEST_F(Entrada, TrocaDeUsuarioESaidaSemEntrada) {
   EXPECT_TRUE(Proceda->ApelidoUsuario.Text.isEmpty());
   EXPECT_FALSE(janela.EntradaFeita);
   EXPECT_EQ(encerrado, 0);
+}
+
+TEST_F(Entrada, RecusasDeUsuarioBloqueadoEForaDaLista) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("1")), QStringLiteral("SUPERVISOR"));
+  Usuario(QStringLiteral("BETO"), GerarHashSenha(QStringLiteral("2")));
+  Sql(QStringLiteral("insert into usuario (usuario,bloqueio) values ('BETO','S')"), Nome());
+  EXPECT_FALSE(Entrar(QStringLiteral("BETO"), QStringLiteral("2")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("BETO, este usuário foi bloqueado pelo Supervisor")));
+  EXPECT_TRUE(Proceda->ApelidoUsuario.Text.isEmpty());
+
+  // With the list of users filled, a name out of it is refused before its
+  // password is read; a name in it enters.
+  for (const auto& [nome, entra] : {std::pair{QStringLiteral("ZECA"), false}, std::pair{QStringLiteral("CHEFE"), true}}) {
+    TSenhaEntrada janela;
+    janela.ApelidoAcesso->addItem(QStringLiteral("CHEFE"));
+    janela.ApelidoAcesso->setEditText(nome);
+    janela.SenhaAcesso->setText(QStringLiteral("1"));
+    janela.EntradaSenhaSiga();
+    EXPECT_EQ(janela.EntradaFeita, entra) << nome.toStdString();
+  }
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ZECA, usuário não encontrado !!!")));
+  EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Usuário Incorreto")), 0);
+  EXPECT_EQ(Proceda->ApelidoUsuario.Text, QStringLiteral("CHEFE"));
+}
+
+// A user table that cannot be read is no first access: the entry is refused,
+// said and logged, and nobody becomes supervisor.
+TEST_F(Entrada, UsuariosIlegiveisOuServidorForaRecusamAEntrada) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("1")), QStringLiteral("SUPERVISOR"));
+  QStringList eventos;
+  Proceda->AoRegistrarEvento = [&eventos](const QString& op, const QString& det) { eventos << op + "|" + det; };
+
+  const QString usuarios = Valor(QStringLiteral("select count(*) from vendedor"), Nome());
+  Sql(QStringLiteral("alter table vendedor change tipousuario tipoantigo varchar(20)"), Nome());
+  EXPECT_EQ(LerPrimeiroAcesso(), LeituraPrimeiroAcesso::Falhou);
+  EXPECT_FALSE(Entrar(QStringLiteral("ZECA"), QStringLiteral("NOVA")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ZECA, a tabela de usuários não pôde ser lida")));
+  EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Entrada recusada de ZECA")), 1);
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from vendedor"), Nome()), usuarios);
+  Sql(QStringLiteral("alter table vendedor change tipoantigo tipousuario varchar(20)"), Nome());
+
+  // The server out of reach: said so, no " Primeira Senha".
+  QTcpServer fechado;
+  ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
+  const quint16 porta = fechado.serverPort();
+  fechado.close();
+  TConexao& rede = Proceda->VarnelRede;
+  const QString host = rede.HostName;
+  const unsigned portaAntiga = rede.Port;
+  rede.Disconnect();
+  rede.HostName = QStringLiteral("127.0.0.1");
+  rede.Port = porta;
+  EXPECT_EQ(LerPrimeiroAcesso(), LeituraPrimeiroAcesso::ServidorFora);
+  EXPECT_FALSE(PrimeiroAcesso());
+  EXPECT_FALSE(Entrar(QStringLiteral("CHEFE"), QStringLiteral("1")));
+  rede.Disconnect();
+  rede.HostName = host;
+  rede.Port = portaAntiga;
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("CHEFE, o servidor de dados está fora de alcance")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(eventos.filter(QStringLiteral("Senha|Entrada recusada de CHEFE")).size() == 1) << eventos.join("\n").toStdString();
+  EXPECT_TRUE(Proceda->ApelidoUsuario.Text.isEmpty());
+}
+
+// With the messenger on, open organizer activities make the entry rebuild
+// this workstation's task alerts and poll them once; an empty inactivity
+// duration leaves the inactivity film off.
+TEST_F(Entrada, MensageiroNaEntrada) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("1")), QStringLiteral("SUPERVISOR"));
+  Db->CriaAtendCli();
+  Db->CriaLocQuorelAlerta(Proceda.get());
+  const QString local = Proceda->VarnelLocal.Database;
+  Sql(QStringLiteral("insert into quorelalerta (atividade) values ('antiga')"), local);
+  Proceda->QuorelAtivo = true;
+  Proceda->TempoFilme.setInterval(0);
+
+  ASSERT_TRUE(Entrar(QStringLiteral("CHEFE"), QStringLiteral("1")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from quorelalerta"), local), QStringLiteral("1"));
+  EXPECT_TRUE(Proceda->TempoAlerta.isActive());
+  EXPECT_FALSE(Proceda->TempoFilme.isActive());
+
+  Sql(QStringLiteral("insert into atendcli (numero,responsavel) values ('AT-1','CHEFE')"), Nome());
+  Proceda->TempoAlerta.stop();
+  ASSERT_TRUE(Entrar(QStringLiteral("CHEFE"), QStringLiteral("1")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from quorelalerta"), local), QStringLiteral("0"));
+  // The poll found no alert and armed itself again.
+  EXPECT_TRUE(Proceda->TempoAlerta.isActive());
+  EXPECT_FALSE(Proceda->TempoFilme.isActive());
+  Proceda->TempoAlerta.stop();
 }
 
 TEST(Direitos, ChavesDoTextoDeDireitos) {
