@@ -117,6 +117,24 @@ TEST(CalculoIcms, TotaisDeUmaLinhaCalculadosAMao) {
          o.BaseComIpi = true;
        },
        1000, 180, 0, 0, 100},
+      {"IPI de bem de consumo entra na base",
+       [](LinhaIcms& l, DocumentoIcms&, OpcoesIcms&) {
+         l.Tipo = "2";
+         l.TipoProduto = "Consumo";
+         l.Ipi = 100;
+         l.IcmsSt = 0;
+       },
+       1100, 180, 0, 0, 100},
+      {"IPI de compra que nao e consumo fica fora da base",
+       [](LinhaIcms& l, DocumentoIcms& d, OpcoesIcms& o) {
+         l.Tipo = "2";
+         l.TipoProduto = "Revenda";
+         l.Ipi = 100;
+         l.IcmsSt = 0;
+         d.PessoaFisica = true;
+         o.BaseComIpi = true;
+       },
+       1000, 180, 0, 0, 100},
       {"acrescimo na base pela parte da linha",
        [](LinhaIcms& l, DocumentoIcms& d, OpcoesIcms& o) {
          l.IcmsSt = 0;
