@@ -78,6 +78,7 @@ void TGenericoDb::declararTabelas() {
   declararReplicacao();
   declararConfiguracao();
   declararMensageiro();
+  declararTributosFiscais();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

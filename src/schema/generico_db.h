@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "schema/calculo_icms.h"
+
 class TConexao;
+class QWidget;
 
 class TGenericoDb : public QObject {
   Q_OBJECT
@@ -184,6 +187,64 @@ public:
   // that only run with a connection (contracts, price and help work tables).
   // Unset, there is no connection.
   std::function<bool()> InternetLigada;
+
+  // --- tax totals, credit checks, account balances, tax code and fiscal record tables ---
+  // The ICMS, ICMS-ST and IPI totals of a document's item lines (`vendadet`,
+  // `osdet`) on a connection (none: the network database): the lines of the
+  // company and number, or only the line `recnoLinha` when given. Party,
+  // surcharge total and import value come from the header. Also left in
+  // TotalBaseIcms and its siblings; with custom formulas and a first line
+  // without its nature the user is told and the result is not `Calculado`.
+  TotaisIcms CalcularIcms(const QString& tabela, const QString& parte, const QString& empresa, const QString& numero,
+                          const QString& acrescimoTotal, const QString& valorImportacao,
+                          const QString& recnoLinha = QString(), TConexao* conexao = nullptr);
+  // True when the customer's open debt plus the sale stays within his credit
+  // limit (the customer's price tier goes to PrecoCliente); the refusal is
+  // shown. A customer not registered passes.
+  bool VerificarLimiteCredito(const QString& cliente, double valorVenda);
+  // True when the customer has no debt overdue beyond the tolerance (the
+  // days given, else DiasAtrasoBloqueio; with none, no written-off title) or
+  // a release was granted; the control is moved out of sight during the
+  // release. A refusal sets ClienteLiberado to "F".
+  bool BloqueioCliente(const QString& cliente, const QString& chaveDireito, QWidget* controle, const QString& dias);
+  // True when the average mark-up of the sale's lines (the terminal's
+  // `itbalcao` when `numero` is "itbalcao", else the document's `vendadet`)
+  // reaches LucroMinimoVenda or a release was granted; false: the caller
+  // stops the payment.
+  [[nodiscard]] bool LiberarLucroBaixo(const QString& cliente, const QString& numero, const QString& empresa);
+  // The balances of the archived titles per account (one account or all) in
+  // the scratch table `saldo`; the total. "SIM" counts reconciled titles only.
+  double SaldoHistorico(const QString& conta, const QString& naoUsado, const QString& soConciliados);
+  // The opening balance before a date ("dd/mm/yyyy"): archived titles plus
+  // live titles paid up to the day before, also left in `saldo`.
+  double SaldoAnterior(const QString& conta, const QString& data, const QString& soConciliados);
+  // Tax code tables (network database), seeded when empty.
+  void CriaTribpiscofins(QObject* contexto = nullptr);
+  void CriaGeneroItem(QObject* contexto = nullptr);
+  void CriaPisServico(QObject* contexto = nullptr);
+  void CriaPisAnp(QObject* contexto = nullptr);
+  void CriaPisRetencao(QObject* contexto = nullptr);
+  void CriaPisCredito(QObject* contexto = nullptr);
+  void CriaTribipi(QObject* contexto = nullptr);
+  void CriaIpi(QObject* contexto = nullptr);
+  // Fiscal record tables: gross revenue and PIS/COFINS registers (network),
+  // ICMS obligations of the ICMS/IPI file (local database).
+  void CriaReceitaBruta(QObject* contexto = nullptr);
+  void CriaSpedF100(QObject* contexto = nullptr);
+  void CriaSpedF120(QObject* contexto = nullptr);
+  void CriaSpedF130(QObject* contexto = nullptr);
+  void CriaSpedF600(QObject* contexto = nullptr);
+  void CriaSpedF700(QObject* contexto = nullptr);
+  void CriaSpedF800(QObject* contexto = nullptr);
+  void CriaSped1(QObject* contexto = nullptr);
+  void CriaRegistroE250(QObject* contexto = nullptr);
+  void CriaRegistroE116(QObject* contexto = nullptr);
+
+private:
+  void declararTributosFiscais();
+  void declararFiscais();
+
+public:
 
   // Document and movement tables. `CriaVenda`, `CriaNfeConhecimento`,
   // `CriaMirelReceita`, `CriaFarmaciaPopular` and `CriaLocFormaPag` declare

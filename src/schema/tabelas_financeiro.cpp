@@ -512,6 +512,8 @@ void TGenericoDb::CriaRecPag(QObject* contexto) {
   TConexao* conexao = p.ConexaoDaClasse(classe);
   DeclararTabela(classe, QStringLiteral("recpag"), kRecPag);
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("Documento"), QStringLiteral("Documento"));
+  // The credit checks sum a customer's titles of some kinds on every posted line.
+  p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("ClienteTipo"), QStringLiteral("Cliente,Tipo"));
   SepararTitulosSemTipo(classe);
   ExecutaSqlSemReplicacao(QStringLiteral("update recpag set valororiginal=valorprevisto,datacompetencia=datavencimento "
                                          "where valororiginal is null"),

@@ -45,7 +45,7 @@ const CasoTabela kTabelas[] = {
     {"cfbalcao", 54, "recno,cliente,vendedor,pagamento1,pagamento2", "p9,p10,cpf,obs", "primary", 0},
     {"ajuste", 10, "recno,codigo", "empresa,valor", "codigo,primary", 0},
     {"empresaftp", 1, "descricao", "descricao", "", 0},
-    {"recpag", 28, "recno,empresa,maquina,tipo", "documentoauxiliar,numeroprotocolo", "documento,primary", 0},
+    {"recpag", 28, "recno,empresa,maquina,tipo", "documentoauxiliar,numeroprotocolo", "clientetipo,documento,primary", 0},
     {"hstconta", 28, "recno,empresa,tipo,custosecundario,custoprincipal,historico,formapagamento,documento,maquina,datadocumento", "documentoauxiliar,numeroprotocolo", "cliente,datapagamento,datavencimento,documento,numerodocumento,primary", 0},
     {"recpageco", 32, "recno,documento", "status,quem,quando,alteracao", "documentoauxiliar,primary", 0},
     {"conta", 36, "recno,clienteconta,nomebanco", "modalidadecobrancacedente,empresa", "primary", 1},
