@@ -336,3 +336,40 @@ TEST_F(CamadaFiscal, ArquivoDoGrandeTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CamadaFiscal, ArquivosDaMfd) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  ASSERT_TRUE(camada->InicializaImpressora());
+  Cupom(500);
+  TYancoImp* yanco = camada->YancoImp();
+  ASSERT_NE(yanco, nullptr);
+
+  QString download;
+  yanco->RelatorioCAT52(download, "04/05/2026");
+  EXPECT_EQ(download, Arquivo("download.mfd"));
+  EXPECT_TRUE(QFile::exists(Arquivo("CAT52.txt")));
+
+  EXPECT_EQ(yanco->GeraEspelhoMFD(Arquivo("Download.mfd"), "1", "01/05/2026", "04/05/2026", "1"), 0);
+  QFile espelho(Arquivo("txt/EspelhodaMFD-PAF.txt"));
+  ASSERT_TRUE(espelho.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(espelho.readAll().contains(EcfEmulada().NumeroFabricacao.toLatin1()));
+
+  EXPECT_EQ(yanco->BemaEspelhoMFD("01/05/2026", "04/05/2026", "D", Arquivo("retorno.txt")), 1);
+  EXPECT_TRUE(VerificarEAD(Arquivo("retorno.txt"), ConfiguracaoEcf().ChaveEadPublica));
+  EXPECT_EQ(yanco->MemoriaFiscalArqData("01/05/2026", "04/05/2026", "D", 1), 1);
+  EXPECT_TRUE(VerificarEAD(Arquivo("ArquivoMFD.txt"), ConfiguracaoEcf().ChaveEadPublica));
+  QString modelo;
+  EXPECT_EQ(yanco->ModeloImpressora(modelo), 1);
+  EXPECT_EQ(modelo, EcfEmulada().Modelo.left(10));
+
+  // A printer that does not answer: the mirror tells the user.
+  EcfEmulada().DefinirSemResposta(true);
+  EXPECT_EQ(yanco->GeraEspelhoMFD(Arquivo("Download.mfd"), "1", "01/05/2026", "04/05/2026", "1"), 0);
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "Erro de comunicação com a impressora !");
+  EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "ERRO");
+  EcfEmulada().DefinirSemResposta(false);
+}
+
+}  // namespace

@@ -75,6 +75,23 @@ public:
   // the library's result (1 signed).
   int AssinarEADArq(const QString& arquivo);
 
+  // --- MFD and PAF-ECF files ------------------------------------------------
+  // The signed PAF-ECF file of the MFD by date ("D") or coupon ("C").
+  int MemoriaFiscalArqData(const QString& inicio, const QString& fim, const QString& tipo, int usuario);
+  int BemaEspelhoMFD(const QString& inicio, const QString& fim, const QString& tipo, const QString& arquivo);
+  // Downloads the MFD to "download.mfd" in the program folder; `arquivo`
+  // receives that name.
+  int DownloadMFD(const QString& inicio, const QString& fim, QString& arquivo);
+  // The MFD mirror "txt/EspelhodaMFD-PAF.txt" of the program folder from a
+  // download; always 0 (a failure is told to the user).
+  int GeraEspelhoMFD(const QString& download, const QString& tipo, const QString& inicio, const QString& fim,
+                     const QString& usuario);
+  // The CAT-52 records of one day; `arquivo` receives the download name.
+  void RelatorioCAT52(QString& arquivo, const QString& dia);
+  int ModeloImpressora(QString& modelo);
+  int PegarChaves(const QString&, const QString&) { return 0; }
+  void GerarAssinatura(const QString&) {}
+
   QString Modelo() const { return m_modelo; }
 
 private:

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstring>
 
 #include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/sign_bema.h"
 
 namespace {
 
@@ -384,3 +386,95 @@ int Bematech_FI_StatusEstendidoMFD(int& estado) {
   if (e.ReducaoPendente()) estado |= 8;
   return 1;
 }
+
+// ---------------------------------------------------------------------------
+// MFD files
+
+namespace {
+
+QString pastaArquivo(const QString& nome) {
+  return QDir(g_pasta.isEmpty() ? QDir::currentPath() : g_pasta).filePath(nome);
+}
+
+bool gravarLinhas(const QString& caminho, const QStringList& linhas) {
+  QDir().mkpath(QFileInfo(caminho).absolutePath());
+  QFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
+  return true;
+}
+
+// What the detail memory holds: the identity, the journal and the reductions.
+QStringList conteudoMfd(const char* tipo, const char* inicio, const char* fim) {
+  const TEcfEmulada& e = EcfEmulada();
+  QStringList l{QStringLiteral("MFD %1 %2 %3").arg(e.NumeroFabricacao, e.Marca, e.Modelo),
+                QStringLiteral("INTERVALO %1 %2 %3")
+                    .arg(QString::fromLatin1(tipo), QString::fromLatin1(inicio), QString::fromLatin1(fim))};
+  l << e.Fita();
+  for (const TReducaoEcf& z : e.MemoriaFiscal())
+    l << QStringLiteral("Z %1 %2 %3")
+             .arg(zeros(z.Crz, 4), z.DataMovimento.toString(QStringLiteral("dd/MM/yyyy")), zeros(z.GrandeTotal, 18));
+  return l;
+}
+
+int assinarSeguindo(const QString& caminho, const char* publica, const char* privada);
+
+}  // namespace
+
+int Bematech_FI_DownloadMFD(const char* arquivo, const char* tipo, const char* inicio, const char* fim,
+                            const char*) {
+  const int r = consulta("DownloadMFD");
+  if (r != 1) return r;
+  return gravarLinhas(QString::fromLocal8Bit(arquivo), conteudoMfd(tipo, inicio, fim)) ? 1 : -1;
+}
+
+int Bematech_FI_FormatoDadosMFD(const char* origem, const char* destino, const char*, const char*, const char*,
+                                const char*, const char*) {
+  QFile f(QString::fromLocal8Bit(origem));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  QStringList linhas{QStringLiteral("ESPELHO DA MFD")};
+  linhas << QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  return gravarLinhas(QString::fromLocal8Bit(destino), linhas) ? 1 : -1;
+}
+
+int Bematech_FI_EspelhoMFD(const char* arquivo, const char* inicio, const char* fim, const char* tipo, const char*,
+                           const char* publica, const char* privada) {
+  const int r = consulta("EspelhoMFD");
+  if (r != 1) return r;
+  QStringList linhas{QStringLiteral("ESPELHO DA MFD")};
+  linhas << conteudoMfd(tipo, inicio, fim);
+  const QString caminho = QString::fromLocal8Bit(arquivo);
+  if (!gravarLinhas(caminho, linhas)) return -1;
+  return assinarSeguindo(caminho, publica, privada);
+}
+
+int Bematech_FI_ArquivoMFD(const char* origem, const char* inicio, const char* fim, const char* tipo, const char*,
+                           int, const char* publica, const char* privada, int assinar) {
+  const int r = consulta("ArquivoMFD");
+  if (r != 1) return r;
+  const QString nome = QString::fromLocal8Bit(origem).trimmed();
+  const QString caminho = nome.isEmpty() ? pastaArquivo(QStringLiteral("ArquivoMFD.txt")) : nome;
+  if (!gravarLinhas(caminho, conteudoMfd(tipo, inicio, fim))) return -1;
+  return assinar == 1 ? assinarSeguindo(caminho, publica, privada) : 1;
+}
+
+int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data) {
+  QFile f(QString::fromLocal8Bit(arquivo));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  QStringList linhas{QStringLiteral("CAT52 ") + QString::fromLatin1(data)};
+  linhas << QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  return gravarLinhas(pastaArquivo(QStringLiteral("CAT52.txt")), linhas) ? 1 : -1;
+}
+
+int Bematech_FI_ModeloImpressora(char* modelo) {
+  VARNEL_CONSULTA("ModeloImpressora");
+  escrever(modelo, 10, e.Modelo);
+  return 1;
+}
+
+namespace {
+int assinarSeguindo(const QString& caminho, const char* publica, const char* privada) {
+  char ead[256];
+  return generateEAD(caminho.toLocal8Bit().constData(), publica, privada, ead, 1) == 1 ? 1 : -1;
+}
+}  // namespace

@@ -79,3 +79,24 @@ int Bematech_FI_VerificaImpressoraLigada();
 // Extended state: bit 1 a non-fiscal document is open, bit 2 a linked
 // receipt is open, bit 4 a management report is open, bit 8 a Z is pending.
 int Bematech_FI_StatusEstendidoMFD(int& estado);
+
+// --- MFD (memory of details) files --------------------------------------------------------------
+// Downloads the printer's detail memory (journal and reductions) between two
+// dates (type "1") or coupon numbers (type "2") into a file.
+int Bematech_FI_DownloadMFD(const char* arquivo, const char* tipo, const char* inicio, const char* fim,
+                            const char* usuario);
+// Turns a downloaded file into its text form (the mirror of the MFD).
+int Bematech_FI_FormatoDadosMFD(const char* origem, const char* destino, const char* formato, const char* tipo,
+                                const char* inicio, const char* fim, const char* usuario);
+// The signed mirror of the MFD, kind "D" (dates) or "C" (coupons).
+int Bematech_FI_EspelhoMFD(const char* arquivo, const char* inicio, const char* fim, const char* tipo,
+                           const char* usuario, const char* chavePublica, const char* chavePrivada);
+// The signed PAF-ECF file of the MFD ("ArquivoMFD.txt" in the library folder
+// when no file name is given).
+int Bematech_FI_ArquivoMFD(const char* origem, const char* inicio, const char* fim, const char* tipo,
+                           const char* formato, int usuario, const char* chavePublica, const char* chavePrivada,
+                           int assinar);
+// The CAT-52 records of one day from a downloaded file ("CAT52.txt" in the
+// library folder).
+int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data);
+int Bematech_FI_ModeloImpressora(char* modelo);  // 10
