@@ -1,6 +1,7 @@
 // The fiscal printer layer's start-of-day work, on a private database server
 // of its own: the stock snapshot `estimgpaf` of 30,000 products next to a
-// bare "insert ... select" of the same rows (goal: at most 2x), and the
+// bare "insert ... select" of the same rows (goal: at most 2x; the whole
+// routine is reported too, with the hub's one-second "Criando" notice), and the
 // signed list of executables ArqMD5.txt of a 50 MB program file next to
 // `md5sum` of that file (goal: at most 1.5x). Each reports both times and
 // their ratio ("razao").
@@ -61,7 +62,10 @@ void ImagemDoEstoque(benchmark::State& state) {
   TGrImpFiscal camada;
   ConfiguracaoEcf().Otm.clear();
   for (auto _ : state) {
-    const double imagem = medir([&] { camada.CriarImagemEstoque(); });
+    // The routine with the hub's notice, whose "Criando ..." text holds the
+    // screen for a second, and the rebuild alone.
+    const double rotina = medir([&] { camada.CriarImagemEstoque(); });
+    const double imagem = medir([&] { camada.ReconstruirImagemEstoque(); });
     const double puro = medir([&] {
       p.VarnelRede.Executar(QStringLiteral("drop table if exists estimgpuro"));
       p.VarnelRede.Executar(QStringLiteral("create table estimgpuro like estimgpaf"));
@@ -72,6 +76,7 @@ void ImagemDoEstoque(benchmark::State& state) {
           "indic_producao,indic_arredondamento from estoque"));
     });
     state.SetIterationTime(imagem);
+    state.counters["ms_rotina_com_aviso"] = rotina * 1000;
     state.counters["ms_imagem"] = imagem * 1000;
     state.counters["ms_insert_select"] = puro * 1000;
     state.counters["razao"] = imagem / puro;

@@ -92,6 +92,14 @@ bool TGrImpFiscal::CriarImagemEstoque() {
     // No cash table yet: nothing was sold, this is the day's first start.
   }
   p.Aviso(QStringLiteral("Criando imagem do estoque inicial"));
+  const bool ok = ReconstruirImagemEstoque();
+  p.Aviso(QString());
+  return ok;
+}
+
+bool TGrImpFiscal::ReconstruirImagemEstoque() {
+  if (!FormProceda) return false;
+  TFormProceda& p = *FormProceda;
   ExecutaSqlSemReplicacao(QStringLiteral("DROP TABLE IF EXISTS estimgpaf"), &p.VarnelRede, false, true);
   ExecutaSqlSemReplicacao(
       QStringLiteral("CREATE TABLE IF NOT EXISTS estimgpaf ( `recno` int(11) NOT NULL AUTO_INCREMENT, empresa "
@@ -123,6 +131,5 @@ bool TGrImpFiscal::CriarImagemEstoque() {
     ok = false;
     p.RegistraLog(QStringLiteral("Imagem do Estoque"), e.Mensagem);
   }
-  p.Aviso(QString());
   return ok;
 }

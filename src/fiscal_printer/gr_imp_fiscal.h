@@ -80,6 +80,9 @@ public:
   // day (no cash row today) and the terminal's `otm` is empty; true when it
   // was rebuilt.
   bool CriarImagemEstoque();
+  // The rebuild itself: the table dropped, created and filled from `estoque`
+  // by one statement with each row's digest computed by the server.
+  bool ReconstruirImagemEstoque();
 
   // The computer's clock for the printer check (tests set one).
   std::function<QDateTime()> RelogioComputador;
