@@ -373,3 +373,62 @@ TEST_F(CamadaFiscal, ArquivosDaMfd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CamadaFiscal, PerguntasDeEstado) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"), false);
+  // A serial number kept short (from an older registration) is read whole.
+  NumeroSerieEcf = EcfEmulada().NumeroSerie.left(15);
+  ASSERT_TRUE(camada->InicializaImpressora());
+  EXPECT_EQ(NumeroSerieEcf, EcfEmulada().NumeroSerie);
+  EXPECT_EQ(Valor("select IdentificacaoFiscal from configgrl", Nome()), EcfEmulada().NumeroSerie);
+
+  TEcfEmulada& e = EcfEmulada();
+  e.Conectar("Emul");
+  EXPECT_TRUE(camada->VerificaImpressoraLigada());
+  EXPECT_FALSE(camada->FimDePapel());
+  EXPECT_FALSE(camada->CupomNaoFiscalAberto());
+  EXPECT_EQ(camada->VerificaStatusComprovanteVinculado(), 0);
+  EXPECT_TRUE(camada->VerificaErroImpressora());
+  EXPECT_FALSE(camada->DataUltimoMovimento().isValid());
+
+  // A card coupon with its linked receipt left open.
+  ASSERT_TRUE(e.AbrirCupom());
+  ASSERT_TRUE(e.VenderItem(1000));
+  ASSERT_TRUE(e.IniciarFechamento());
+  ASSERT_TRUE(e.Pagar("Cartao", 1000));
+  ASSERT_TRUE(e.TerminarFechamento());
+  ASSERT_TRUE(e.AbrirVinculado("Cartao", 1000));
+  EXPECT_TRUE(camada->CupomNaoFiscalAberto());
+  EXPECT_EQ(camada->VerificaStatusComprovanteVinculado(), 1);
+  EXPECT_FALSE(e.AbrirCupom());
+  EXPECT_FALSE(camada->VerificaErroImpressora());  // the last command was refused
+  ASSERT_TRUE(e.FecharVinculado());
+
+  e.DefinirPapel(TPapelEcf::Acabou);
+  EXPECT_TRUE(camada->FimDePapel());
+  e.DefinirPapel(TPapelEcf::Ok);
+  e.DefinirSemResposta(true);
+  EXPECT_FALSE(camada->VerificaImpressoraLigada());
+  EXPECT_FALSE(camada->VerificaErroImpressora());
+  e.DefinirSemResposta(false);
+
+  // The models without a query of their own get the fixed answers.
+  const struct {
+    const char* modelo;
+    int vinculado;
+  } fixos[] = {{"Bematech - MP25-FI 2", 1}, {"Bematech - MP20-FI", 1}, {"Daruma FS600", 0}, {"Urano FIT", 1}};
+  e.DefinirSemResposta(true);
+  for (const auto& f : fixos) {
+    SCOPED_TRACE(f.modelo);
+    IdentidadeEcf().ImpressoraFiscal = QLatin1String(f.modelo);
+    EXPECT_EQ(camada->VerificaStatusComprovanteVinculado(), f.vinculado);
+    EXPECT_TRUE(camada->VerificaErroImpressora());
+    EXPECT_FALSE(camada->FimDePapel());
+    EXPECT_FALSE(camada->CupomNaoFiscalAberto());
+  }
+  e.DefinirSemResposta(false);
+}
+
+}  // namespace
