@@ -10,8 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # database server, its programs, the client programs and the client library
   mariadb-server mariadb-client libmariadb-dev
-  # zip archives, password hashing
-  libzip-dev libsodium-dev
+  # zip archives, password hashing, RSA signatures and digests
+  libzip-dev libsodium-dev libssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the freedesktop icon theme the default button pictures come from

@@ -1,50 +1,173 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 
-#include "platform/ecf_emulada.h"
-#include "schema/carga_configuracao.h"
-#include "schema/generico_db.h"
+#include <QDir>
+#include <QFile>
+
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/dados/impfiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
 TGrImpFiscal* GrImpFiscal = nullptr;
 
+namespace {
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+void aviso(const QString& texto) {
+  if (FormProceda) FormProceda->Aviso(texto);
+}
+}  // namespace
+
 TGrImpFiscal::TGrImpFiscal(QObject* parent) : QObject(parent) {
   setObjectName(QStringLiteral("GrImpFiscal"));
+  FormCreate();
 }
 
 TGrImpFiscal::~TGrImpFiscal() {
   if (GrImpFiscal == this) GrImpFiscal = nullptr;
 }
 
+TYancoImp* TGrImpFiscal::YancoImp() const { return dynamic_cast<TYancoImp*>(m_driver.get()); }
+
+QString TGrImpFiscal::pastaPrograma() const {
+  return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
+}
+
 bool TGrImpFiscal::InicializaImpressora() {
-  if (ImpressoraFiscal.trimmed().isEmpty()) return false;
-  TEcfEmulada& ecf = EcfEmulada();
-  if (!ecf.Conectar(PortaFiscalNome)) {
-    NumeroUsuarioEcf.clear();
-    MfAdicionalEcf.clear();
-    ModeloEcf.clear();
-    MarcaEcf.clear();
-    TipoEcf.clear();
-    NumeroFabricacao.clear();
-    const QString usuario = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
-    MostrarMensagem(usuario + QStringLiteral(", a impressora fiscal não responde na porta ") + PortaFiscalNome +
-                        QStringLiteral(" !!!"),
+  TIdentidadeEcf& id = IdentidadeEcf();
+  const QString modelo = id.ImpressoraFiscal;
+  if (modelo.trimmed().isEmpty()) return false;
+  m_driver.reset();
+  const QString serie = id.NumeroSerieEcf;
+  id.LimparLeitura();
+  id.NumeroSerieEcf = serie;
+
+  // "Mecaf" was a second name of the Elgin IF 500 that no driver was ever
+  // made for: the terminal goes on without a fiscal printer until it is
+  // configured with a model the layer knows.
+  if (modelo == QLatin1String("Mecaf")) {
+    id.ImpressoraFiscal.clear();
+    MostrarMensagem(apelido() + QStringLiteral(", o modelo de impressora fiscal [Mecaf] não é atendido por este "
+                                               "sistema, configure o terminal com o modelo Elgin ECF IF 500 1E !!!"),
                     QStringLiteral("Impressora Fiscal"), QStringLiteral("ERRO"));
     return false;
   }
-  NumeroUsuarioEcf = ecf.NumeroUsuario;
-  MfAdicionalEcf = ecf.MfAdicional;
-  ModeloEcf = ecf.Modelo;
-  MarcaEcf = ecf.Marca;
-  TipoEcf = ecf.Tipo;
-  NumeroFabricacao = ecf.NumeroFabricacao;
+
+  // 1. The driver of the model (first match). The brands whose drivers are
+  // not built yet answer every operation as "any other model".
+  const TModeloEcf* m = ModeloDoCatalogo(modelo);
+  if (ModeloSweda(modelo)) {
+    id.CodigoMarcaEcf = QStringLiteral("07");
+    id.CodigoModeloEcf = QStringLiteral("sweda");
+  } else if (MembroDaLista(modelo, ListasEcf::BematechInicializacao8)) {
+    ConfiguraBemafi32();
+    id.CodigoMarcaEcf = QStringLiteral("03");
+    id.CodigoModeloEcf = m ? QLatin1String(m->CodigoModelo) : QString();
+    m_driver = std::make_unique<TYancoImp>(modelo);
+  } else if (modelo == QLatin1String("Bematech - MP20-FI 2")) {
+    ConfiguraBemafi32();
+    id.CodigoMarcaEcf = QStringLiteral("03");
+    id.CodigoModeloEcf = QStringLiteral("030508");
+  } else if (MembroDaLista(modelo, ListasEcf::Daruma)) {
+    id.CodigoMarcaEcf = modelo == QLatin1String("Daruma FS345") ? QStringLiteral("26") : QStringLiteral("25");
+    id.CodigoModeloEcf = QStringLiteral("080805");
+    if (!VerificaImpressoraFiscal()) {
+      aviso(QString());
+      return false;
+    }
+  }
+
+  const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
+  if (paf) {
+    // 2.1 The stock snapshot of the first start of the day.
+    CriarImagemEstoque();
+
+    // 2.2 The identity the printer reports.
+    if (modelo != QLatin1String("Bematech - MP20-FI 2")) {
+      const struct {
+        const char* aviso;
+        const char* chave;
+        QString* destino;
+      } leituras[] = {
+          {"Capturando Marca do Ecf", "marcaecf", &id.MarcaEcf},
+          {"nome do usuário do Ecf", "numerousuario", &id.NumeroUsuarioEcf},
+          {"modelo do Ecf", "modeloecf", &id.ModeloEcf},
+          {"tipo do Ecf", "tipoecf", &id.TipoEcf},
+          {"mf adicional do Ecf", "mfadicional", &id.MfAdicionalEcf},
+          {"Número de Fábrica do Ecf", "numfab", &id.NumeroFabricacaoEcf},
+      };
+      for (const auto& l : leituras) {
+        aviso(QString::fromUtf8(l.aviso));
+        const QString valor = RetornaInformacao(QLatin1String(l.chave));
+        *l.destino = l.destino == &id.ModeloEcf ? valor.left(20) : valor.trimmed();
+      }
+      aviso(QString());
+    }
+
+    // The serial number is captured before the printer is registered, so
+    // that the register's row carries it.
+    if (id.NumeroSerieEcf.trimmed().isEmpty()) CapturaSerial();
+
+    // 2.3 The printer register, by fabrication number.
+    if (id.NumeroFabricacaoEcf.size() > 5 && FormProceda) {
+      try {
+        TImpFiscal impressoras(FormProceda->VarnelRede);
+        if (!impressoras.ExisteFabricacao(id.NumeroFabricacaoEcf))
+          InserirImpFiscal({FormProceda->EmpresaPadrao.Text, id.NumeroSerieEcf, id.NumeroFabricacaoEcf,
+                            id.MfAdicionalEcf, id.ModeloEcf.trimmed(), id.NumeroUsuarioEcf,
+                            RetornaInformacao(QStringLiteral("cro")).trimmed(),
+                            RetornaInformacao(QStringLiteral("gt")).trimmed()});
+      } catch (const ErroBanco& e) {
+        FormProceda->RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("impfiscal: ") + e.Mensagem);
+      }
+    }
+
+    // 2.4 The signed list of executables.
+    GravarArquivoMd5();
+  }
+
+  // 3. The serial number of the installed printer.
+  if (id.NumeroSerieEcf.trimmed().isEmpty()) CapturaSerial();
+
+  // 4. The card-payment form belongs to the payment subsystem, which creates
+  // it itself when `TipoTef` is set.
+
+  // 5.
+  aviso(QStringLiteral("Assimilando Configuração..."));
   return true;
 }
 
-void LigarCamadaFiscal() {
-  RecriarImpressoraFiscal = [] {
-    delete GrImpFiscal;
-    GrImpFiscal = new TGrImpFiscal;
-    GrImpFiscal->InicializaImpressora();
-  };
+void TGrImpFiscal::ConfiguraBemafi32() {
+  const QString modelo = IdentidadeEcf().ImpressoraFiscal;
+  // The library reads its settings from the program folder; the copy a
+  // Windows installation also keeps in its system folder has no meaning here.
+  const QString ini = QDir(pastaPrograma()).filePath(QStringLiteral("Bemafi32.ini"));
+  QString status;
+  if (MembroDaLista(modelo, ListasEcf::BematechMfd7)) {
+    GravarIni(ini, QStringLiteral("MFD"), QStringLiteral("Impressora"), status, QStringLiteral("1"));
+    AtualizaNumeroSerieBematech();
+  } else if (modelo == QLatin1String("Bematech - MP20-FI") || modelo == QLatin1String("Bematech - MP20-FI 2") ||
+             modelo == QLatin1String("Yanco 8000")) {
+    if (!QFile::exists(ini))
+      GravarIni(ini, QStringLiteral("MFD"), QStringLiteral("Impressora"), status, QStringLiteral("0"));
+  }
+}
+
+void TGrImpFiscal::AtualizaNumeroSerieBematech() {
+  TIdentidadeEcf& id = IdentidadeEcf();
+  const QString atual = id.NumeroSerieEcf.trimmed();
+  if (atual.isEmpty() || atual.size() > 15) return;
+  TYancoImp driver(id.ImpressoraFiscal);
+  id.NumeroSerieEcf = driver.PegaNumeroSerie().left(30).trimmed();
+  if (!FormProceda) return;
+  TConsulta q(&FormProceda->VarnelLocal);
+  try {
+    q.SetSQL(QStringLiteral("update configgrl set IdentificacaoFiscal=:serie limit 1"));
+    q.ParamByName(QStringLiteral("serie")) = id.NumeroSerieEcf;
+    q.ExecSQL();
+  } catch (const ErroBanco& e) {
+    FormProceda->RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("configgrl: ") + e.Mensagem);
+  }
 }

@@ -1,11 +1,26 @@
-// The fiscal printer layer: the one form every fiscal operation of the
-// program goes through. For now it drives the emulated printer of this
-// platform (platform/ecf_emulada.h); the brand drivers come with the layer's
-// own work.
+// The fiscal printer layer: the one entry of the program to the fiscal
+// printer (ECF). It reads the configured model (IdentidadeEcf()), routes each
+// operation to the brand driver of that model or to the fixed answer of the
+// models without one, and keeps the fiscal files and tables of the PAF
+// edition (the list of executables ArqMD5.txt, the grand-total file, the
+// stock snapshot `estimgpaf`, the printer register `impfiscal`).
+//
+// Files of the layer: catalogo_ecf (models and group lists), gr_imp_fiscal
+// (initialisation), verificacao_ecf (port, status and printer checks),
+// informacao_ecf (identity, counters, grand total, ini values, signing),
+// arquivos_paf (ArqMD5.txt, the stock snapshot), ligacao_fiscal (how the
+// configuration load creates the layer).
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
+
+#include "fiscal_printer/driver_ecf.h"
+
+class TYancoImp;
 
 class TGrImpFiscal : public QObject {
   Q_OBJECT
@@ -13,18 +28,82 @@ public:
   explicit TGrImpFiscal(QObject* parent = nullptr);
   ~TGrImpFiscal() override;
 
-  // For the configured model (`ImpressoraFiscal`) on the configured port
-  // (`PortaFiscalNome`): connects the printer and reads its identity into the
-  // schema's identity texts (user number, additional memory, model, brand,
-  // type, fabrication number). A printer that does not answer is reported
-  // to the user and leaves the identity empty. False without a model or
-  // when the printer does not answer.
+  // --- initialisation ----------------------------------------------------
+  // For the configured model: creates its driver, sets the PAF brand and
+  // model codes, reads the printer's identity, registers the printer,
+  // writes and signs ArqMD5.txt and rebuilds the day's stock snapshot. False
+  // without a model, and for a model the layer refuses ("Mecaf"), which is
+  // then cleared so that no fiscal route is taken.
   bool InicializaImpressora();
+  // The Bematech library's settings file "Bemafi32.ini" ([MFD] Impressora).
+  void ConfiguraBemafi32();
+  void AtualizaNumeroSerieBematech();
+  void FormCreate() {}
+  // The driver of the configured model (null: the model has none).
+  TDriverEcf* Driver() const { return m_driver.get(); }
+  TYancoImp* YancoImp() const;
+
+  // --- port, status and checks ---------------------------------------------
+  bool InicializaPorta(const QString& operacao);
+  void FecharPorta();
+  // Serial number, date and time of the printer against the installation and
+  // the computer; false (after its message) when the printer may not be used.
+  bool VerificaImpressoraFiscal();
+  bool CapturaSerial();
+  bool CupomNaoFiscalAberto();
+  void AcionaGuilhotina();
+  bool FimDePapel();
+  bool VerificaImpressoraLigada();
+  int VerificaStatusComprovanteVinculado();
+  bool VerificaErroImpressora();
+  // The printer's last movement date; invalid (the model's -1) when the model
+  // has no such query.
+  QDate DataUltimoMovimento();
+
+  // --- identity, counters, grand total, ini values, signing ----------------------
+  QString RetornaInformacao(const QString& chave);
+  bool VerificaGrandeTotal();
+  void GravaGrandeTotal();
+  static QString LerIni(const QString& arquivo, const QString& secao, const QString& chave);
+  static void GravarIni(const QString& arquivo, const QString& secao, const QString& chave, QString& status,
+                        const QString& valor);
+  // Signs a PAF-ECF text file (folder ending with "/"); the key arguments are
+  // those of the callers and not used (the installation's keys sign).
+  void AssinarArquivoEAD(const QString& pasta, const QString& arquivo, const QString& chave1 = QString(),
+                         const QString& chave2 = QString());
+
+  // --- PAF files of the initialisation ----------------------------------------------
+  // Writes, signs and digests ArqMD5.txt for a program file (default: the
+  // running program).
+  void GravarArquivoMd5(const QString& programa = QString());
+  // Rebuilds `estimgpaf` from `estoque` when this is the first start of the
+  // day (no cash row today) and the terminal's `otm` is empty; true when it
+  // was rebuilt.
+  bool CriarImagemEstoque();
+  // The rebuild itself: the table dropped, created and filled from `estoque`
+  // by one statement with each row's digest computed by the server.
+  bool ReconstruirImagemEstoque();
+
+  // The computer's clock for the printer check (tests set one).
+  std::function<QDateTime()> RelogioComputador;
+
+private:
+  std::unique_ptr<TDriverEcf> m_driver;
+  bool verificarPorDriver(bool verificarSerie);
+  QString pastaPrograma() const;
 };
 
 // The layer of the running program (null until the terminal configuration
 // creates it).
 extern TGrImpFiscal* GrImpFiscal;
 
+// The printer's date ("dd/mm/yyyy") and time ("hh:mm") as the last printer
+// check read them.
+extern QString DataImpressora, HoraImpressora;
+
 // Hands the terminal configuration loader its way to recreate the layer.
 void LigarCamadaFiscal();
+
+// The MD5 of a file, 32 lower-case hexadecimal digits (empty when it cannot
+// be read).
+QString Md5DoArquivo(const QString& caminho);

@@ -12,7 +12,6 @@
 #include "shared/vizinhos.h"
 
 TGenericoDb* GenericoDb = nullptr;
-QString NumeroUsuarioEcf, MfAdicionalEcf, ModeloEcf, MarcaEcf, TipoEcf, NumeroFabricacao;
 
 namespace {
 
@@ -79,6 +78,7 @@ void TGenericoDb::declararTabelas() {
   declararConfiguracao();
   declararMensageiro();
   declararTributosFiscais();
+  declararEcf();
 }
 
 void TGenericoDb::registrarDeclaracoes() {
@@ -106,8 +106,6 @@ void TGenericoDb::DataModuleCreate() {
   // decimals, "/" dates), so only the server's date is taken here.
   p.AcertarDataHora();
   const QDate hoje = p.TextoParaData(p.DataDisplay.Text);
-  for (QString* identidade : {&NumeroUsuarioEcf, &MfAdicionalEcf, &ModeloEcf, &MarcaEcf, &TipoEcf, &NumeroFabricacao})
-    identidade->clear();
 
   // The month's event table, created when it does not answer.
   {

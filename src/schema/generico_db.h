@@ -448,6 +448,9 @@ public:
   // alerts of this workstation (local), read at login.
   void CriaAtendCli(QObject* contexto = nullptr);
   void CriaLocQuorelAlerta(QObject* contexto = nullptr);
+  // Fiscal printer records: reductions and the printer register.
+  void CriaSint60A(QObject* contexto = nullptr);
+  void CriaImpFiscal(QObject* contexto = nullptr);
 
 protected:
   // Binds a registry key ("name", "loc\name", "tmp\name", "lg") to its
@@ -482,6 +485,7 @@ private:
   void declararPessoas();
   void declararMovimento();
   void declararTrabalho();
+  void declararEcf();
   bool internetLigada() const { return InternetLigada && InternetLigada(); }
   void converterUsuariosAntigos();
   void declararSistema();
@@ -495,7 +499,3 @@ private:
 // The program's one schema data module (null until created).
 extern TGenericoDb* GenericoDb;
 
-// The identity of the attached fiscal printer, kept for the fiscal printer
-// layer: user number, additional-memory letter, model, brand, printer type
-// and fabrication number. Emptied when the data module is created.
-extern QString NumeroUsuarioEcf, MfAdicionalEcf, ModeloEcf, MarcaEcf, TipoEcf, NumeroFabricacao;

@@ -1,10 +1,13 @@
 // The fiscal printer layer as the terminal configuration starts it.
 #include "support/teste.h"
 
+#include <QDir>
 #include <QPointer>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
-#include "platform/ecf_emulada.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/sign_bema.h"
+#include "fiscal_printer/identidade_ecf.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -13,12 +16,15 @@ namespace {
 
 TEST_F(TesteComBanco, ImpressoraFiscalIniciadaNaEdicaoPaf) {
   Conectar();
+  EcfEmulada().UsarArquivo(QString());
+  EcfEmulada().Zerar();
+  EcfEmulada().Desconectar();
   LigarCamadaFiscal();
   TGenericoDb modulo;
   Sql("create table configgrl (recno int auto_increment primary key, PortaFiscal varchar(5), "
       "ImpressoraFiscal varchar(40))",
       Proceda->VarnelLocal.Database);
-  Sql("insert into configgrl (PortaFiscal,ImpressoraFiscal) values ('-1','Bematech MP-4000 TH FI')",
+  Sql("insert into configgrl (PortaFiscal,ImpressoraFiscal) values ('-1','Bematech - MP4000 TH FI')",
       Proceda->VarnelLocal.Database);
 
   // Another edition: the model is not even read.
@@ -30,28 +36,34 @@ TEST_F(TesteComBanco, ImpressoraFiscalIniciadaNaEdicaoPaf) {
   Proceda->VersaoEspecial.Text = "PAF";
   modulo.SetConfiguracaoLocal();
   ASSERT_NE(GrImpFiscal, nullptr);
-  EXPECT_EQ(ImpressoraFiscal, "Bematech MP-4000 TH FI");
+  EXPECT_EQ(ImpressoraFiscal, "Bematech - MP4000 TH FI");
+  EXPECT_EQ(IdentidadeEcf().ImpressoraFiscal, ImpressoraFiscal);
+  EXPECT_EQ(IdentidadeEcf().PortaEcf, "Emul");
   EXPECT_EQ(ConexaoFormaPagamento, &Proceda->VarnelLocal);
   EXPECT_EQ(Proceda->TabelasSemReplicacao, TFormProceda::ListaTabelasSemReplicacao(true));
   EXPECT_EQ(EcfEmulada().Porta(), "Emul");
   EXPECT_EQ(MarcaEcf, EcfEmulada().Marca);
-  EXPECT_EQ(NumeroFabricacao, EcfEmulada().NumeroFabricacao);
+  EXPECT_EQ(NumeroFabricacaoEcf, EcfEmulada().NumeroFabricacao);
+  // The emulated printer keeps its state in the program folder.
+  EXPECT_EQ(EcfEmulada().Arquivo(), QDir(Proceda->PastaPrograma()).filePath("ecfemulada.json"));
 
   // Each load makes the layer again.
   QPointer<TGrImpFiscal> primeiro = GrImpFiscal;
   modulo.SetConfiguracaoLocal();
   EXPECT_TRUE(primeiro.isNull());
   EXPECT_NE(GrImpFiscal, nullptr);
-  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo [ArqMD5.txt] gravado")) << Roteiro.Textos().toStdString();
+  // Signed with the installation's own key pair.
+  EXPECT_TRUE(VerificarEAD(QDir(Proceda->PastaPrograma()).filePath("ArqMD5.txt"), ChaveEadPublica));
 
-  // A printer on another port does not answer: the user is told.
-  EcfEmulada().Desconectar();
-  EcfEmulada().Conectar("COM1");
-  Sql("update configgrl set PortaFiscal='2'", Proceda->VarnelLocal.Database);
+  // A printer that does not answer leaves the identity empty.
+  EcfEmulada().DefinirSemResposta(true);
   modulo.SetConfiguracaoLocal();
-  EXPECT_TRUE(Roteiro.Mostrou("COM2"));
   EXPECT_TRUE(MarcaEcf.isEmpty());
+  EXPECT_TRUE(NumeroFabricacaoEcf.isEmpty());
+  EcfEmulada().DefinirSemResposta(false);
   EcfEmulada().Desconectar();
+  EcfEmulada().UsarArquivo(QString());
   delete GrImpFiscal;
 }
 

@@ -1,0 +1,148 @@
+// The fiscal printer layer's start-of-day work, on a private database server
+// of its own: the stock snapshot `estimgpaf` of 30,000 products next to a
+// bare "insert ... select" of the same rows (goal: at most 2x; the whole
+// routine is reported too, with the hub's one-second "Criando" notice), and the
+// signed list of executables ArqMD5.txt of a 50 MB program file next to
+// `md5sum` of that file (goal: at most 1.5x). Each reports both times and
+// their ratio ("razao").
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "platform/banco.h"
+#include "platform/servidor_privado.h"
+#include "schema/generico_db.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+namespace {
+
+constexpr int kProdutos = 30000;
+constexpr qint64 kTamanhoPrograma = 50LL * 1024 * 1024;
+
+QString g_pasta;
+
+double medir(const std::function<void()>& f) {
+  const auto inicio = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void prepararEstoque() {
+  TFormProceda& p = *FormProceda;
+  TGenericoDb modulo;
+  modulo.CriaEstoque();
+  p.VarnelRede.Executar(QStringLiteral("delete from estoque"));
+  for (int bloco = 0; bloco < kProdutos; bloco += 1000) {
+    QStringList linhas;
+    for (int i = bloco; i < bloco + 1000; ++i)
+      linhas << QStringLiteral("('LOJA','%1','PRODUTO %1',%2,'T',17,%3,'2026-01-02','UN','S','N','S','N','A')")
+                    .arg(i)
+                    .arg(i % 97)
+                    .arg(1 + i % 50);
+    p.VarnelRede.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo,tributaria,icms,"
+                                         "precovenda,atualizado,unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,"
+                                         "indic_producao,indic_arredondamento) values ") +
+                          linhas.join(QLatin1Char(',')));
+  }
+}
+
+void ImagemDoEstoque(benchmark::State& state) {
+  prepararEstoque();
+  TFormProceda& p = *FormProceda;
+  TGrImpFiscal camada;
+  ConfiguracaoEcf().Otm.clear();
+  for (auto _ : state) {
+    // The routine with the hub's notice, whose "Criando ..." text holds the
+    // screen for a second, and the rebuild alone.
+    const double rotina = medir([&] { camada.CriarImagemEstoque(); });
+    const double imagem = medir([&] { camada.ReconstruirImagemEstoque(); });
+    const double puro = medir([&] {
+      p.VarnelRede.Executar(QStringLiteral("drop table if exists estimgpuro"));
+      p.VarnelRede.Executar(QStringLiteral("create table estimgpuro like estimgpaf"));
+      p.VarnelRede.Executar(QStringLiteral(
+          "insert into estimgpuro (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,atualizado,unidade,"
+          "CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento) select empresa,codigo,"
+          "descricao,saldo,tributaria,icms,precovenda,now(),unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,"
+          "indic_producao,indic_arredondamento from estoque"));
+    });
+    state.SetIterationTime(imagem);
+    state.counters["ms_rotina_com_aviso"] = rotina * 1000;
+    state.counters["ms_imagem"] = imagem * 1000;
+    state.counters["ms_insert_select"] = puro * 1000;
+    state.counters["razao"] = imagem / puro;
+  }
+  TConsulta q(&p.VarnelRede);
+  q.SetSQL(QStringLiteral("select count(*) from estimgpaf where length(md5)=32"));
+  q.Open();
+  if (q.Fields(0).AsInteger() != kProdutos) state.SkipWithError("snapshot incomplete");
+}
+
+void ArquivoMd5(benchmark::State& state) {
+  const QString programa = QDir(g_pasta).filePath(QStringLiteral("programa.exe"));
+  {
+    QFile f(programa);
+    f.open(QIODevice::WriteOnly);
+    QByteArray bloco(1 << 20, Qt::Uninitialized);
+    for (qint64 i = 0; i < kTamanhoPrograma / bloco.size(); ++i) {
+      for (int j = 0; j < bloco.size(); ++j) bloco[j] = char((i * 31 + j * 7) & 0xff);
+      f.write(bloco);
+    }
+  }
+  TGrImpFiscal camada;
+  for (auto _ : state) {
+    const double arquivo = medir([&] { camada.GravarArquivoMd5(programa); });
+    const double md5sum = medir([&] {
+      QProcess p;
+      p.start(QStringLiteral("md5sum"), {programa});
+      p.waitForFinished(-1);
+    });
+    state.SetIterationTime(arquivo);
+    state.counters["ms_arqmd5"] = arquivo * 1000;
+    state.counters["ms_md5sum"] = md5sum * 1000;
+    state.counters["razao"] = arquivo / md5sum;
+  }
+}
+
+BENCHMARK(ImagemDoEstoque)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoMd5)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
+  QTemporaryDir base;
+  ServidorPrivado servidor(base.filePath(QStringLiteral("servidor")));
+  QString erro;
+  if (!servidor.Iniciar(&erro)) {
+    fprintf(stderr, "%s\n", qPrintable(erro));
+    return 1;
+  }
+  DefinirServidorLocal(servidor.Endereco());
+  g_pasta = base.filePath(QStringLiteral("benchfiscal"));
+  QDir().mkpath(g_pasta);
+  TVariaveis variaveis;
+  Variaveis = &variaveis;
+  {
+    auto proceda = std::make_unique<TFormProceda>(g_pasta);
+    proceda->FormCreate();
+    proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
+    proceda->AcertarDataHora();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  servidor.Parar();
+  return 0;
+}

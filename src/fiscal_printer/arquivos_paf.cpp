@@ -1,0 +1,135 @@
+// The PAF-ECF files and tables the layer's initialisation keeps: the signed
+// list of executables ArqMD5.txt and the stock snapshot `estimgpaf`.
+#include <openssl/evp.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "platform/banco.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+namespace {
+
+// The developer's registration, as the PAF-ECF registers carry it.
+const char kCnpjDesenvolvedor[] = "11222333000181";
+const char kIeDesenvolvedor[] = "111222333444";
+const char kImDesenvolvedor[] = "9876543";
+const char kRazaoDesenvolvedor[] = "VARNEL SISTEMAS DE GESTAO LTDA";
+
+// A fixed-width field: cut to its width; text blank-filled behind, numbers
+// zero-filled in front.
+QString texto(const QString& valor, int largura) { return valor.left(largura).leftJustified(largura, QLatin1Char(' ')); }
+QString numero(const QString& valor, int largura) {
+  return valor.left(largura).rightJustified(largura, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString Md5DoArquivo(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  EVP_MD_CTX* md = EVP_MD_CTX_new();
+  EVP_DigestInit_ex(md, EVP_md5(), nullptr);
+  QByteArray bloco(1 << 20, Qt::Uninitialized);
+  qint64 lidos = 0;
+  while ((lidos = f.read(bloco.data(), bloco.size())) > 0) EVP_DigestUpdate(md, bloco.constData(), size_t(lidos));
+  unsigned char digesto[EVP_MAX_MD_SIZE];
+  unsigned tamanho = 0;
+  EVP_DigestFinal_ex(md, digesto, &tamanho);
+  EVP_MD_CTX_free(md);
+  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digesto), int(tamanho)).toHex());
+}
+
+void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
+  const QString programa = programaDado.isEmpty() ? QCoreApplication::applicationFilePath() : programaDado;
+  const QString nome = QFileInfo(programa).fileName();
+  const QString pasta = pastaPrograma();
+  const QString arquivo = QDir(pasta).filePath(QStringLiteral("ArqMD5.txt"));
+  QFile::remove(arquivo);
+  {
+    QFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly)) {
+      const QString cnpj = QLatin1String(kCnpjDesenvolvedor), ie = QLatin1String(kIeDesenvolvedor);
+      const QStringList linhas{
+          QStringLiteral("N1") + numero(cnpj, 14) + texto(ie, 14) + texto(QLatin1String(kImDesenvolvedor), 14) +
+              texto(QLatin1String(kRazaoDesenvolvedor), 50),
+          QStringLiteral("N2") + texto(ConfiguracaoEcf().LaudoPaf, 10) + texto(nome, 50) +
+              texto(FormProceda ? FormProceda->VersaoModulo.Text : QString(), 10),
+          QStringLiteral("N3") + texto(nome, 50) + Md5DoArquivo(programa),
+          QStringLiteral("N9") + numero(cnpj, 14) + texto(ie, 14) + QStringLiteral("000001"),
+      };
+      for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
+    }
+  }
+  AssinarArquivoEAD(QDir(pasta).path() + QLatin1Char('/'), QStringLiteral("ArqMD5.txt"),
+                    ConfiguracaoEcf().ChaveEadPublica, ConfiguracaoEcf().ChaveEadPrivada);
+  const QString ini = QDir(pasta).filePath(QStringLiteral("Md5doArq.ini"));
+  QString status;
+  GravarIni(ini, QStringLiteral("PAF"), QStringLiteral("MD5DOARQ"), status,
+            TFormProceda::CodificaTexto(Md5DoArquivo(arquivo)));
+  MostrarMensagem(QStringLiteral("Arquivo [ArqMD5.txt] gravado no diretorio [") + pasta + QLatin1Char(']'),
+                  QStringLiteral("Sucesso"), QStringLiteral("OK"));
+  Md5ArquivoExecutaveis = TFormProceda::DecodificaTexto(LerIni(ini, QStringLiteral("PAF"), QStringLiteral("MD5DOARQ")));
+}
+
+bool TGrImpFiscal::CriarImagemEstoque() {
+  if (!FormProceda || !ConfiguracaoEcf().Otm.isEmpty()) return false;
+  TFormProceda& p = *FormProceda;
+  const QDate hoje = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  try {
+    TConsulta caixa(&p.VarnelRede);
+    caixa.SetSQL(QStringLiteral("select recno from caixa where DataEmissao=:hoje and Empresa=:empresa limit 0,1"));
+    caixa.ParamByName(QStringLiteral("hoje")) = hoje;
+    caixa.ParamByName(QStringLiteral("empresa")) = p.EmpresaPadrao.Text;
+    caixa.Open();
+    if (!caixa.Eof()) return false;
+  } catch (const ErroBanco&) {
+    // No cash table yet: nothing was sold, this is the day's first start.
+  }
+  p.Aviso(QStringLiteral("Criando imagem do estoque inicial"));
+  const bool ok = ReconstruirImagemEstoque();
+  p.Aviso(QString());
+  return ok;
+}
+
+bool TGrImpFiscal::ReconstruirImagemEstoque() {
+  if (!FormProceda) return false;
+  TFormProceda& p = *FormProceda;
+  ExecutaSqlSemReplicacao(QStringLiteral("DROP TABLE IF EXISTS estimgpaf"), &p.VarnelRede, false, true);
+  ExecutaSqlSemReplicacao(
+      QStringLiteral("CREATE TABLE IF NOT EXISTS estimgpaf ( `recno` int(11) NOT NULL AUTO_INCREMENT, empresa "
+                     "varchar(15) , codigo varchar(11) , descricao varchar(80) , saldo double(16,4) , tributaria "
+                     "varchar(4) , icms double(16,4) , precovenda double(16,4) , atualizado datetime , md5 "
+                     "varchar(255) , unidade varchar(3) , CobrarIcms varchar(1) , CobrarIcmsSubstituicao "
+                     "varchar(1) , ativo varchar(1), indic_producao varchar(1) , indic_arredondamento varchar(1) , "
+                     "PRIMARY KEY (`recno`), KEY codigoEmpresa (codigo,empresa)  )"),
+      &p.VarnelRede, false, true);
+  // One statement copies every product with its digest computed by the
+  // server; the copy is not replicated (each installation takes its own).
+  bool ok = true;
+  try {
+    const QString serie = p.ValorSqlSeguro(QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
+                                           &p.VarnelLocal);
+    TConsulta copia(&p.VarnelRede);
+    copia.SetSQL(QStringLiteral(
+        "insert into estimgpaf (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,atualizado,md5,unidade,"
+        "CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento) select empresa,codigo,"
+        "descricao,saldo,tributaria,icms,precovenda,:agora,md5(concat(coalesce(codigo,''),coalesce(descricao,''),"
+        "coalesce(saldo,''),coalesce(atualizado,''),coalesce(tributaria,''),coalesce(icms,''),"
+        "coalesce(precovenda,''),:serie)),unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,"
+        "indic_arredondamento from estoque"));
+    copia.ParamByName(QStringLiteral("agora")) =
+        QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    copia.ParamByName(QStringLiteral("serie")) = serie;
+    copia.ExecSQL();
+  } catch (const ErroBanco& e) {
+    ok = false;
+    p.RegistraLog(QStringLiteral("Imagem do Estoque"), e.Mensagem);
+  }
+  return ok;
+}

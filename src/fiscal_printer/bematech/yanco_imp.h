@@ -1,0 +1,100 @@
+// The Bematech driver (`TYancoImp`): the Bematech MFD models, the Yanco 8000
+// and, for the operations the layer routes here, the MP-20 FI models, over
+// the BEMAFI32 library. It answers the layer's driver interface and keeps
+// the operation names the layer and the fiscal menu call it by.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "fiscal_printer/driver_ecf.h"
+
+// The vendor return code of the Bematech driver's last call.
+extern int RetornoBematech;
+
+class TYancoImp : public TDriverEcf {
+public:
+  // The driver of a configured model ("Bematech - MP4000 TH FI" ...).
+  explicit TYancoImp(QString modelo);
+
+  // --- driver interface ----------------------------------------------------
+  QString Marca() const override { return QStringLiteral("Bematech"); }
+  int UltimoCodigo() const override { return RetornoBematech; }
+  TRespostaEcf AbrePorta(const QString& porta) override;
+  void FechaPorta() override;
+  QString PegaNumeroSerie() override;
+  // The layer's information keys for the Bematech brand: the driver's own
+  // keys, with "coofinal" as the first six characters of "coo" and the keys
+  // "versaosb", "cnpjusuario", "ieusuario" and "gt" answered only by the five
+  // TH models; "modeloecf" and "numfab" cut to 20 characters.
+  QString RetornaInformacao(const QString& chave) override;
+  QDateTime DataHora() override;
+  TStatusEcf Status() override;
+  TRespostaEcf AbrirCupom(const QString& documentoConsumidor) override;
+  TRespostaEcf VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
+                          qint64 quantidade, qint64 unitario) override;
+  TRespostaEcf FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) override;
+  TRespostaEcf CancelarCupom() override;
+  TRespostaEcf LeituraX() override;
+  TRespostaEcf ReducaoZ() override;
+  TRespostaEcf MemoriaFiscalData(const QString& inicio, const QString& fim, const QString& tipo,
+                                 bool emArquivo) override;
+  TRespostaEcf MemoriaFiscalReducao(const QString& inicio, const QString& fim, const QString& tipo,
+                                    bool emArquivo) override;
+  TRespostaEcf AssinarArquivo(const QString& caminho) override;
+
+  // --- the driver's own operations -------------------------------------------
+  // The check routine of every call: true for the success code 1; any other
+  // code is told to the user.
+  bool RetornoYanco(int codigo);
+  // One value by key (lower-cased first): one library call with buffers of
+  // the library's sizes; empty for an unknown key. Shows no message.
+  QString BematechRetornaInformacao(const QString& chave);
+  // Reads the serial number and registers the printer: the terminal's
+  // configuration row gets the identity, and `impfiscal` a row when the
+  // printer is not there yet. False when no serial number could be read.
+  bool GravaNumeroSerie();
+  // The printer's date ("dd/mm/yyyy") and time ("hh:mm"); false (both
+  // blank) when the printer does not answer.
+  bool DataHoraTexto(QString& data, QString& hora);
+  bool VerificaImpressoraLigada();
+  bool retornocupomnaofiscalaberto();
+  bool retornarfinalpapel();
+  int VerificaStatusComprovanteNaoFiscalVinculado();
+  // Non-zero when the printer reports no error.
+  int RetornaErroExtendido();
+  // The movement date of the last Z; invalid when there is none.
+  QDate dataBemaMovimentoZ();
+  int MemoriaFiscalImpData(const QString& inicio, const QString& fim, const QString& tipo);
+  int MemoriaFiscalImpRedu(const QString& inicio, const QString& fim, const QString& tipo);
+  void MemoriaFiscalSerial(const QString& inicio, const QString& fim, const QString& tipo);
+  int MemoriaFiscalArqRedu(const QString& inicio, const QString& fim, const QString& tipo);
+  void MemoriaFiscalSerialData(const QString& inicio, const QString& fim, const QString& tipo);
+  QString RetornaAliquotaImpressora();
+  // Signs a file through the signing library with the installation's keys;
+  // the library's result (1 signed).
+  int AssinarEADArq(const QString& arquivo);
+
+  // --- MFD and PAF-ECF files ------------------------------------------------
+  // The signed PAF-ECF file of the MFD by date ("D") or coupon ("C").
+  int MemoriaFiscalArqData(const QString& inicio, const QString& fim, const QString& tipo, int usuario);
+  int BemaEspelhoMFD(const QString& inicio, const QString& fim, const QString& tipo, const QString& arquivo);
+  // Downloads the MFD to "download.mfd" in the program folder; `arquivo`
+  // receives that name.
+  int DownloadMFD(const QString& inicio, const QString& fim, QString& arquivo);
+  // The MFD mirror "txt/EspelhodaMFD-PAF.txt" of the program folder from a
+  // download; always 0 (a failure is told to the user).
+  int GeraEspelhoMFD(const QString& download, const QString& tipo, const QString& inicio, const QString& fim,
+                     const QString& usuario);
+  // The CAT-52 records of one day; `arquivo` receives the download name.
+  void RelatorioCAT52(QString& arquivo, const QString& dia);
+  int ModeloImpressora(QString& modelo);
+  int PegarChaves(const QString&, const QString&) { return 0; }
+  void GerarAssinatura(const QString&) {}
+
+  QString Modelo() const { return m_modelo; }
+
+private:
+  QString m_modelo;
+  TRespostaEcf resposta(int codigo);
+};

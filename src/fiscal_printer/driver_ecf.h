@@ -1,0 +1,79 @@
+// The one interface every fiscal printer brand driver implements over its
+// vendor library (through that library's facade), so that the layer and the
+// contract tests drive every brand the same way. A driver keeps the vendor's
+// own return code of its last call (`UltimoCodigo`) and turns it into one of
+// the results below; the layer decides what to tell the user.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+enum class TResultadoEcf {
+  Ok,
+  SemResposta,        // the printer did not answer (port, cable, power)
+  Recusado,           // the printer answered and refused (state, paper, rate)
+  ParametroInvalido,  // the call was refused by the library before the printer
+  NaoSuportado,       // this model has no such operation
+};
+
+struct TRespostaEcf {
+  TResultadoEcf Resultado = TResultadoEcf::Ok;
+  int Codigo = 0;  // the vendor's return code
+  bool Ok() const { return Resultado == TResultadoEcf::Ok; }
+};
+
+// What the printer's status says, in every brand's terms.
+struct TStatusEcf {
+  bool Responde = false;
+  bool FimDePapel = false, PoucoPapel = false;
+  bool CupomAberto = false;
+  bool Erro = false;  // the last command was not carried out
+};
+
+class TDriverEcf {
+public:
+  virtual ~TDriverEcf() = default;
+
+  // The brand's name ("Bematech").
+  virtual QString Marca() const = 0;
+  // The vendor return code of the last call.
+  virtual int UltimoCodigo() const = 0;
+
+  virtual TRespostaEcf AbrePorta(const QString& porta) = 0;
+  virtual void FechaPorta() = 0;
+
+  // --- identity, counters, clock, status -------------------------------
+  // The serial number, trimmed; empty when it could not be read.
+  virtual QString PegaNumeroSerie() = 0;
+  // One identity value or counter by the layer's information keys ("coo",
+  // "ccf", "gnf", "cdc", "crz", "cro", "gt", "numfab", "marcaecf" ...);
+  // empty for a key the brand does not answer.
+  virtual QString RetornaInformacao(const QString& chave) = 0;
+  // The printer's clock (invalid when it could not be read).
+  virtual QDateTime DataHora() = 0;
+  virtual TStatusEcf Status() = 0;
+
+  // --- documents -----------------------------------------------------------
+  virtual TRespostaEcf AbrirCupom(const QString& documentoConsumidor) = 0;
+  // One item: quantity in thousandths, unit price in centavos; rate as the
+  // printer knows it ("1700", "FF", "II", "NN").
+  virtual TRespostaEcf VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
+                                  qint64 quantidade, qint64 unitario) = 0;
+  // Totalises, pays with one payment form and prints the footer.
+  virtual TRespostaEcf FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) = 0;
+  virtual TRespostaEcf CancelarCupom() = 0;
+  virtual TRespostaEcf LeituraX() = 0;
+  virtual TRespostaEcf ReducaoZ() = 0;
+  // Fiscal memory by dates ("dd/mm/yyyy") or by reductions, complete ("c")
+  // or simplified ("s"); printed, or written to the library's file.
+  virtual TRespostaEcf MemoriaFiscalData(const QString& inicio, const QString& fim, const QString& tipo,
+                                         bool emArquivo) = 0;
+  virtual TRespostaEcf MemoriaFiscalReducao(const QString& inicio, const QString& fim, const QString& tipo,
+                                            bool emArquivo) = 0;
+
+  // --- files ---------------------------------------------------------------
+  // Signs a PAF-ECF text file with the installation's key pair (an "EAD" line
+  // is appended).
+  virtual TRespostaEcf AssinarArquivo(const QString& caminho) = 0;
+};

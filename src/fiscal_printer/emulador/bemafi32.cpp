@@ -1,0 +1,480 @@
+#include "fiscal_printer/emulador/bemafi32.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstring>
+
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/sign_bema.h"
+
+namespace {
+
+QString g_porta = QStringLiteral("Emul");
+QString g_pasta;
+
+// Fills the whole buffer: the text cut or blank-filled to its size.
+void escrever(char* buffer, int tamanho, const QString& texto) {
+  const QByteArray b = texto.toLatin1().leftJustified(tamanho, ' ', true);
+  std::memcpy(buffer, b.constData(), size_t(tamanho));
+}
+
+QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')).right(largura); }
+
+// The library opens its port itself on the first call.
+bool porta() {
+  TEcfEmulada& e = EcfEmulada();
+  return e.Conectada() || e.Conectar(g_porta);
+}
+
+// The code of the command the printer has just been given.
+int codigo(bool ok) {
+  const TEcfEmulada& e = EcfEmulada();
+  if (e.CodigoForcado()) return e.CodigoForcado();
+  if (e.SemResposta() || !e.Conectada()) return 0;
+  if (ok) return 1;
+  if (e.St2() & StatusEcf::AliquotaNaoProgramada) return -3;
+  if (e.St2() & StatusEcf::TipoParametroInvalido) return -2;
+  return -27;
+}
+
+// A question: the printer answers from its memory unless it is silent or a
+// failure is forced on this call.
+int consulta(const char* nome) {
+  TEcfEmulada& e = EcfEmulada();
+  if (!porta()) return codigo(false);
+  return e.Perguntar(QLatin1String(nome)) ? 1 : codigo(false);
+}
+
+QDate data(const char* texto) {
+  const QString t = QString::fromLatin1(texto).trimmed();
+  QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+  if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("ddMMyy")).addYears(100);
+  return d;
+}
+
+qint64 valor(const char* texto) {
+  QString t = QString::fromLatin1(texto).trimmed();
+  t.remove(QLatin1Char('.'));
+  if (t.contains(QLatin1Char(','))) {
+    const QStringList p = t.split(QLatin1Char(','));
+    return p.value(0).toLongLong() * 100 + p.value(1).leftJustified(2, QLatin1Char('0'), true).toLongLong();
+  }
+  bool ok = false;
+  const qint64 v = t.toLongLong(&ok);
+  return ok ? v : -1;
+}
+
+int memoriaEmArquivo(const QStringList& linhas) {
+  if (linhas.isEmpty()) return codigo(false);
+  QFile f(QDir(g_pasta.isEmpty() ? QDir::currentPath() : g_pasta).filePath(QStringLiteral("retorno.txt")));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+  QTextStream(&f) << linhas.join(QStringLiteral("\r\n")) << "\r\n";
+  return 1;
+}
+
+}  // namespace
+
+void Bemafi32DefinirPorta(const QString& p) { g_porta = p; }
+void Bemafi32DefinirPasta(const QString& pasta) { g_pasta = pasta; }
+QString Bemafi32Pasta() { return g_pasta; }
+
+int Bematech_FI_AbrePortaSerial() {
+  TEcfEmulada& e = EcfEmulada();
+  if (e.Conectada() && e.Porta() == g_porta) return 1;
+  return e.Conectar(g_porta) ? 1 : (e.CodigoForcado() ? e.CodigoForcado() : -4);
+}
+
+int Bematech_FI_FechaPortaSerial() {
+  EcfEmulada().Desconectar();
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Identity and counters
+
+#define VARNEL_CONSULTA(nome)        \
+  const int r = consulta(nome);      \
+  if (r != 1) return r;              \
+  const TEcfEmulada& e = EcfEmulada()
+
+int Bematech_FI_NumeroSerieMFD(char* numeroSerie) {
+  VARNEL_CONSULTA("NumeroSerieMFD");
+  escrever(numeroSerie, 20, e.NumeroSerie);
+  return 1;
+}
+
+int Bematech_FI_NumeroSerie(char* numeroSerie) {
+  VARNEL_CONSULTA("NumeroSerie");
+  escrever(numeroSerie, 15, e.NumeroSerie);
+  return 1;
+}
+
+int Bematech_FI_MarcaModeloTipoImpressoraMFD(char* marca, char* modelo, char* tipo) {
+  VARNEL_CONSULTA("MarcaModeloTipoImpressoraMFD");
+  escrever(marca, 15, e.Marca);
+  escrever(modelo, 20, e.Modelo);
+  escrever(tipo, 7, e.Tipo);
+  return 1;
+}
+
+int Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional(char* dataUsuario, char* dataSwBasico,
+                                                           char* mfAdicional) {
+  VARNEL_CONSULTA("DataHoraGravacaoUsuarioSWBasicoMFAdicional");
+  const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+  escrever(dataUsuario, 20, e.GravacaoUsuario.toString(formato));
+  escrever(dataSwBasico, 20, e.GravacaoSb.toString(formato));
+  escrever(mfAdicional, 1, e.MfAdicional);
+  return 1;
+}
+
+int Bematech_FI_NumeroCaixa(char* numeroCaixa) {
+  VARNEL_CONSULTA("NumeroCaixa");
+  escrever(numeroCaixa, 4, zeros(e.NumeroUsuario.toLongLong(), 4));
+  return 1;
+}
+
+int Bematech_FI_CNPJMFD(char* cnpj) {
+  VARNEL_CONSULTA("CNPJMFD");
+  escrever(cnpj, 20, e.Cnpj);
+  return 1;
+}
+
+int Bematech_FI_InscricaoEstadualMFD(char* ie) {
+  VARNEL_CONSULTA("InscricaoEstadualMFD");
+  escrever(ie, 20, e.Ie);
+  return 1;
+}
+
+int Bematech_FI_VersaoFirmware(char* versao) {
+  VARNEL_CONSULTA("VersaoFirmware");
+  escrever(versao, 4, e.VersaoSb);
+  return 1;
+}
+
+int Bematech_FI_GrandeTotal(char* grandeTotal) {
+  VARNEL_CONSULTA("GrandeTotal");
+  escrever(grandeTotal, 18, zeros(e.GrandeTotal(), 18));
+  return 1;
+}
+
+int Bematech_FI_NumeroCupom(char* coo) {
+  VARNEL_CONSULTA("NumeroCupom");
+  escrever(coo, 6, zeros(e.Coo(), 6));
+  return 1;
+}
+
+int Bematech_FI_ContadorCupomFiscalMFD(char* ccf) {
+  VARNEL_CONSULTA("ContadorCupomFiscalMFD");
+  escrever(ccf, 6, zeros(e.Ccf(), 6));
+  return 1;
+}
+
+int Bematech_FI_NumeroOperacoesNaoFiscais(char* gnf) {
+  VARNEL_CONSULTA("NumeroOperacoesNaoFiscais");
+  escrever(gnf, 6, zeros(e.Gnf(), 6));
+  return 1;
+}
+
+int Bematech_FI_ContadorComprovantesCreditoMFD(char* cdc) {
+  VARNEL_CONSULTA("ContadorComprovantesCreditoMFD");
+  escrever(cdc, 4, zeros(e.Cdc(), 4));
+  return 1;
+}
+
+int Bematech_FI_ContadorRelatoriosGerenciaisMFD(char* grg) {
+  VARNEL_CONSULTA("ContadorRelatoriosGerenciaisMFD");
+  escrever(grg, 6, zeros(e.Grg(), 6));
+  return 1;
+}
+
+int Bematech_FI_NumeroReducoes(char* crz) {
+  VARNEL_CONSULTA("NumeroReducoes");
+  escrever(crz, 4, zeros(e.Crz(), 4));
+  return 1;
+}
+
+int Bematech_FI_NumeroIntervencoes(char* cro) {
+  VARNEL_CONSULTA("NumeroIntervencoes");
+  escrever(cro, 4, zeros(e.Cro(), 4));
+  return 1;
+}
+
+int Bematech_FI_DadosUltimaReducaoMFD(char* dados) {
+  VARNEL_CONSULTA("DadosUltimaReducaoMFD");
+  const QList<TReducaoEcf> memoria = e.MemoriaFiscal();
+  QString texto;
+  if (!memoria.isEmpty()) {
+    const TReducaoEcf& z = memoria.last();
+    texto = QStringLiteral("00,%1,%2,%3,%4,%5,%6,%7")
+                .arg(zeros(z.Cro, 4), zeros(z.Crz, 4), zeros(z.CooFinal, 6), zeros(e.Gnf(), 6), zeros(e.Ccf(), 6),
+                     zeros(z.VendaBruta, 14), z.DataMovimento.toString(QStringLiteral("ddMMyy")));
+  }
+  escrever(dados, 1278, texto);
+  return 1;
+}
+
+int Bematech_FI_VerificaRelatorioGerencialMFD(char* relatorios) {
+  VARNEL_CONSULTA("VerificaRelatorioGerencialMFD");
+  escrever(relatorios, 660, zeros(e.Cer(), 4));
+  return 1;
+}
+
+int Bematech_FI_RetornoAliquotas(char* aliquotas) {
+  VARNEL_CONSULTA("RetornoAliquotas");
+  QStringList l;
+  for (const QString& a : e.Aliquotas()) l << (a.startsWith(QLatin1Char('S')) ? a.mid(1) : a);
+  escrever(aliquotas, 79, l.join(QLatin1Char(',')));
+  return 1;
+}
+
+int Bematech_FI_DataHoraImpressora(char* data, char* hora) {
+  VARNEL_CONSULTA("DataHoraImpressora");
+  const QDateTime agora = e.Agora();
+  escrever(data, 6, agora.toString(QStringLiteral("ddMMyy")));
+  escrever(hora, 6, agora.toString(QStringLiteral("hhmmss")));
+  return 1;
+}
+
+int Bematech_FI_DataMovimento(char* data) {
+  VARNEL_CONSULTA("DataMovimento");
+  const QList<TReducaoEcf> memoria = e.MemoriaFiscal();
+  escrever(data, 6,
+           memoria.isEmpty() ? QStringLiteral("000000")
+                             : memoria.last().DataMovimento.toString(QStringLiteral("ddMMyy")));
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Status
+
+int Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD(const char* flag) {
+  if (std::strcmp(flag, "0") != 0 && std::strcmp(flag, "1") != 0) return -2;
+  return 1;
+}
+
+int Bematech_FI_RetornoImpressora(int& ack, int& st1, int& st2) {
+  int st3 = 0;
+  return Bematech_FI_RetornoImpressoraMFD(ack, st1, st2, st3);
+}
+
+int Bematech_FI_RetornoImpressoraMFD(int& ack, int& st1, int& st2, int& st3) {
+  ack = st1 = st2 = st3 = 0;
+  TEcfEmulada& e = EcfEmulada();
+  if (e.SemResposta() || !porta()) return 0;
+  ack = 6;
+  st1 = e.St1();
+  st2 = e.St2();
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Documents
+
+int Bematech_FI_AbreCupom(const char* cpfCnpj) {
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().AbrirCupom(QString::fromLatin1(cpfCnpj).trimmed()));
+}
+
+int Bematech_FI_VendeItem(const char* codigoItem, const char* descricao, const char* aliquota,
+                          const char* tipoQuantidade, const char* quantidade, int casasDecimais,
+                          const char* valorUnitario, const char* tipoDesconto, const char* desconto) {
+  Q_UNUSED(tipoDesconto);
+  Q_UNUSED(desconto);
+  const QString tipo = QString::fromLatin1(tipoQuantidade);
+  QString q = QString::fromLatin1(quantidade).trimmed();
+  q.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double qtde = q.toDouble(&ok);
+  qint64 unitario = valor(valorUnitario);
+  if (casasDecimais == 3 && unitario >= 0) unitario = (unitario + 5) / 10;
+  if (!ok || (tipo != QLatin1String("I") && tipo != QLatin1String("F")) || unitario < 0 ||
+      std::strlen(codigoItem) > 13 || std::strlen(descricao) > 29)
+    return -2;
+  if (!porta()) return codigo(false);
+  TItemEcf item{QString::fromLatin1(codigoItem), QString::fromLatin1(descricao), QString::fromLatin1(aliquota),
+                qint64(qtde * 1000 + 0.5), unitario, 0, false};
+  // The library names a programmed rate by its value; "T" is implied.
+  if (item.Aliquota.size() == 4 && item.Aliquota.at(0).isDigit()) item.Aliquota.prepend(QLatin1Char('T'));
+  return codigo(EcfEmulada().VenderItem(item));
+}
+
+int Bematech_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipo, const char* v) {
+  const qint64 quanto = valor(v);
+  if (quanto < 0 || std::strlen(tipo) != 1) return -2;
+  if (!porta()) return codigo(false);
+  TEcfEmulada& e = EcfEmulada();
+  qint64 desconto = 0;
+  if (acrescimoDesconto[0] == 'D' || acrescimoDesconto[0] == 'd')
+    desconto = tipo[0] == '%' ? e.TotalCupom() * quanto / 10000 : quanto;
+  return codigo(e.IniciarFechamento(desconto));
+}
+
+int Bematech_FI_EfetuaFormaPagamento(const char* forma, const char* v) {
+  const qint64 quanto = valor(v);
+  if (quanto <= 0) return -2;
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().Pagar(QString::fromLatin1(forma).trimmed(), quanto));
+}
+
+int Bematech_FI_TerminaFechamentoCupom(const char* mensagem) {
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().TerminarFechamento(QString::fromLatin1(mensagem)));
+}
+
+int Bematech_FI_CancelaCupom() {
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().CancelarCupom());
+}
+
+int Bematech_FI_LeituraX() {
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().LeituraX());
+}
+
+int Bematech_FI_ReducaoZ(const char*, const char*) {
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().ReducaoZ());
+}
+
+// ---------------------------------------------------------------------------
+// Fiscal memory
+
+namespace {
+
+QStringList memoriaPorData(const char* inicio, const char* fim) {
+  if (!porta()) return {};
+  return EcfEmulada().LeituraMemoriaFiscal(data(inicio), data(fim));
+}
+
+QStringList memoriaPorReducao(const char* inicio, const char* fim) {
+  if (!porta()) return {};
+  return EcfEmulada().LeituraMemoriaFiscal(QString::fromLatin1(inicio).trimmed().toInt(),
+                                           QString::fromLatin1(fim).trimmed().toInt());
+}
+
+}  // namespace
+
+int Bematech_FI_LeituraMemoriaFiscalDataMFD(const char* inicio, const char* fim, const char*) {
+  return codigo(!memoriaPorData(inicio, fim).isEmpty());
+}
+
+int Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char* inicio, const char* fim, const char*) {
+  return codigo(!memoriaPorReducao(inicio, fim).isEmpty());
+}
+
+int Bematech_FI_LeituraMemoriaFiscalSerialDataMFD(const char* inicio, const char* fim, const char*) {
+  return memoriaEmArquivo(memoriaPorData(inicio, fim));
+}
+
+int Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char* inicio, const char* fim, const char*) {
+  return memoriaEmArquivo(memoriaPorReducao(inicio, fim));
+}
+
+// ---------------------------------------------------------------------------
+// Printer state
+
+int Bematech_FI_VerificaImpressoraLigada() { return consulta("VerificaImpressoraLigada"); }
+
+int Bematech_FI_StatusEstendidoMFD(int& estado) {
+  estado = 0;
+  VARNEL_CONSULTA("StatusEstendidoMFD");
+  if (e.VinculadoAberto() || e.RelatorioAberto()) estado |= 1;
+  if (e.VinculadoAberto()) estado |= 2;
+  if (e.RelatorioAberto()) estado |= 4;
+  if (e.ReducaoPendente()) estado |= 8;
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// MFD files
+
+namespace {
+
+QString pastaArquivo(const QString& nome) {
+  return QDir(g_pasta.isEmpty() ? QDir::currentPath() : g_pasta).filePath(nome);
+}
+
+bool gravarLinhas(const QString& caminho, const QStringList& linhas) {
+  QDir().mkpath(QFileInfo(caminho).absolutePath());
+  QFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
+  return true;
+}
+
+// What the detail memory holds: the identity, the journal and the reductions.
+QStringList conteudoMfd(const char* tipo, const char* inicio, const char* fim) {
+  const TEcfEmulada& e = EcfEmulada();
+  QStringList l{QStringLiteral("MFD %1 %2 %3").arg(e.NumeroFabricacao, e.Marca, e.Modelo),
+                QStringLiteral("INTERVALO %1 %2 %3")
+                    .arg(QString::fromLatin1(tipo), QString::fromLatin1(inicio), QString::fromLatin1(fim))};
+  l << e.Fita();
+  for (const TReducaoEcf& z : e.MemoriaFiscal())
+    l << QStringLiteral("Z %1 %2 %3")
+             .arg(zeros(z.Crz, 4), z.DataMovimento.toString(QStringLiteral("dd/MM/yyyy")), zeros(z.GrandeTotal, 18));
+  return l;
+}
+
+int assinarSeguindo(const QString& caminho, const char* publica, const char* privada);
+
+}  // namespace
+
+int Bematech_FI_DownloadMFD(const char* arquivo, const char* tipo, const char* inicio, const char* fim,
+                            const char*) {
+  const int r = consulta("DownloadMFD");
+  if (r != 1) return r;
+  return gravarLinhas(QString::fromLocal8Bit(arquivo), conteudoMfd(tipo, inicio, fim)) ? 1 : -1;
+}
+
+int Bematech_FI_FormatoDadosMFD(const char* origem, const char* destino, const char*, const char*, const char*,
+                                const char*, const char*) {
+  QFile f(QString::fromLocal8Bit(origem));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  QStringList linhas{QStringLiteral("ESPELHO DA MFD")};
+  linhas << QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  return gravarLinhas(QString::fromLocal8Bit(destino), linhas) ? 1 : -1;
+}
+
+int Bematech_FI_EspelhoMFD(const char* arquivo, const char* inicio, const char* fim, const char* tipo, const char*,
+                           const char* publica, const char* privada) {
+  const int r = consulta("EspelhoMFD");
+  if (r != 1) return r;
+  QStringList linhas{QStringLiteral("ESPELHO DA MFD")};
+  linhas << conteudoMfd(tipo, inicio, fim);
+  const QString caminho = QString::fromLocal8Bit(arquivo);
+  if (!gravarLinhas(caminho, linhas)) return -1;
+  return assinarSeguindo(caminho, publica, privada);
+}
+
+int Bematech_FI_ArquivoMFD(const char* origem, const char* inicio, const char* fim, const char* tipo, const char*,
+                           int, const char* publica, const char* privada, int assinar) {
+  const int r = consulta("ArquivoMFD");
+  if (r != 1) return r;
+  const QString nome = QString::fromLocal8Bit(origem).trimmed();
+  const QString caminho = nome.isEmpty() ? pastaArquivo(QStringLiteral("ArquivoMFD.txt")) : nome;
+  if (!gravarLinhas(caminho, conteudoMfd(tipo, inicio, fim))) return -1;
+  return assinar == 1 ? assinarSeguindo(caminho, publica, privada) : 1;
+}
+
+int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data) {
+  QFile f(QString::fromLocal8Bit(arquivo));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  QStringList linhas{QStringLiteral("CAT52 ") + QString::fromLatin1(data)};
+  linhas << QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  return gravarLinhas(pastaArquivo(QStringLiteral("CAT52.txt")), linhas) ? 1 : -1;
+}
+
+int Bematech_FI_ModeloImpressora(char* modelo) {
+  VARNEL_CONSULTA("ModeloImpressora");
+  escrever(modelo, 10, e.Modelo);
+  return 1;
+}
+
+namespace {
+int assinarSeguindo(const QString& caminho, const char* publica, const char* privada) {
+  char ead[256];
+  return generateEAD(caminho.toLocal8Bit().constData(), publica, privada, ead, 1) == 1 ? 1 : -1;
+}
+}  // namespace

@@ -1,0 +1,102 @@
+// The Bematech library (BEMAFI32) over the emulated printer: the calls the
+// Bematech driver makes, answering as the library does. Return codes: 1 the
+// command was carried out, 0 communication error (the printer does not
+// answer), -2 invalid parameter, -3 rate not programmed, -27 the printer
+// refused the command (its status bytes, read by RetornoImpressora, say
+// why). Output buffers are the caller's, of the sizes given, and are filled
+// to their whole size (numbers zero-filled on the left, texts blank-filled
+// on the right). Amounts are digits with the last two as the decimals.
+#pragma once
+
+#include <QString>
+
+// Stand-in settings: the port the library opens (from its ini file on the
+// real machine) and the folder it writes its reply files to ("retorno.txt").
+void Bemafi32DefinirPorta(const QString& porta);
+void Bemafi32DefinirPasta(const QString& pasta);
+QString Bemafi32Pasta();
+
+int Bematech_FI_AbrePortaSerial();
+int Bematech_FI_FechaPortaSerial();
+
+// --- identity and counters ---------------------------------------------------
+int Bematech_FI_NumeroSerieMFD(char* numeroSerie);  // 20
+int Bematech_FI_NumeroSerie(char* numeroSerie);     // 15
+int Bematech_FI_MarcaModeloTipoImpressoraMFD(char* marca, char* modelo, char* tipo);  // 15, 20, 7
+// User and software-basic recording date-times "dd/mm/yyyy hh:mm:ss" (20
+// each) and the additional fiscal-memory letter (1).
+int Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional(char* dataUsuario, char* dataSwBasico,
+                                                           char* mfAdicional);
+int Bematech_FI_NumeroCaixa(char* numeroCaixa);                  // 4
+int Bematech_FI_CNPJMFD(char* cnpj);                             // 20
+int Bematech_FI_InscricaoEstadualMFD(char* ie);                  // 20
+int Bematech_FI_VersaoFirmware(char* versao);                    // 4
+int Bematech_FI_GrandeTotal(char* grandeTotal);                  // 18
+int Bematech_FI_NumeroCupom(char* coo);                          // 6
+int Bematech_FI_ContadorCupomFiscalMFD(char* ccf);               // 6
+int Bematech_FI_NumeroOperacoesNaoFiscais(char* gnf);            // 6
+int Bematech_FI_ContadorComprovantesCreditoMFD(char* cdc);       // 4
+int Bematech_FI_ContadorRelatoriosGerenciaisMFD(char* grg);      // 6
+int Bematech_FI_NumeroReducoes(char* crz);                       // 4
+int Bematech_FI_NumeroIntervencoes(char* cro);                   // 4
+// "mm,cccc,zzzz,oooooo,..." : mode, CRO, CRZ, COO, GNF, CCF, gross sale,
+// movement date ddmmyy (1278, blank-filled).
+int Bematech_FI_DadosUltimaReducaoMFD(char* dados);
+int Bematech_FI_VerificaRelatorioGerencialMFD(char* relatorios);  // 660: CER first, 4 digits
+int Bematech_FI_RetornoAliquotas(char* aliquotas);                // 79: "1700,1200,..."
+int Bematech_FI_DataHoraImpressora(char* data, char* hora);       // ddmmyy, hhmmss
+int Bematech_FI_DataMovimento(char* data);                        // ddmmyy, "000000" with no movement
+
+// --- status ----------------------------------------------------------------------
+int Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD(const char* flag);
+int Bematech_FI_RetornoImpressora(int& ack, int& st1, int& st2);
+int Bematech_FI_RetornoImpressoraMFD(int& ack, int& st1, int& st2, int& st3);
+
+// --- documents ---------------------------------------------------------------------
+int Bematech_FI_AbreCupom(const char* cpfCnpj);
+// Quantity "1" or "1,500" (type "I" or "F"); unit price digits with
+// `casasDecimais` decimals; discount type "$" or "%".
+int Bematech_FI_VendeItem(const char* codigo, const char* descricao, const char* aliquota,
+                          const char* tipoQuantidade, const char* quantidade, int casasDecimais,
+                          const char* valorUnitario, const char* tipoDesconto, const char* desconto);
+int Bematech_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipo, const char* valor);
+int Bematech_FI_EfetuaFormaPagamento(const char* forma, const char* valor);
+int Bematech_FI_TerminaFechamentoCupom(const char* mensagem);
+int Bematech_FI_CancelaCupom();
+int Bematech_FI_LeituraX();
+int Bematech_FI_ReducaoZ(const char* data, const char* hora);
+
+// --- fiscal memory --------------------------------------------------------------------
+// Dates "dd/mm/yyyy" (or "ddmmyy"), reductions as numbers; kind "c" or "s".
+// The Serial forms write the reading to "retorno.txt" in the library folder.
+int Bematech_FI_LeituraMemoriaFiscalDataMFD(const char* inicio, const char* fim, const char* tipo);
+int Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char* inicio, const char* fim, const char* tipo);
+int Bematech_FI_LeituraMemoriaFiscalSerialDataMFD(const char* inicio, const char* fim, const char* tipo);
+int Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char* inicio, const char* fim, const char* tipo);
+
+// --- printer state -----------------------------------------------------------------------
+int Bematech_FI_VerificaImpressoraLigada();
+// Extended state: bit 1 a non-fiscal document is open, bit 2 a linked
+// receipt is open, bit 4 a management report is open, bit 8 a Z is pending.
+int Bematech_FI_StatusEstendidoMFD(int& estado);
+
+// --- MFD (memory of details) files --------------------------------------------------------------
+// Downloads the printer's detail memory (journal and reductions) between two
+// dates (type "1") or coupon numbers (type "2") into a file.
+int Bematech_FI_DownloadMFD(const char* arquivo, const char* tipo, const char* inicio, const char* fim,
+                            const char* usuario);
+// Turns a downloaded file into its text form (the mirror of the MFD).
+int Bematech_FI_FormatoDadosMFD(const char* origem, const char* destino, const char* formato, const char* tipo,
+                                const char* inicio, const char* fim, const char* usuario);
+// The signed mirror of the MFD, kind "D" (dates) or "C" (coupons).
+int Bematech_FI_EspelhoMFD(const char* arquivo, const char* inicio, const char* fim, const char* tipo,
+                           const char* usuario, const char* chavePublica, const char* chavePrivada);
+// The signed PAF-ECF file of the MFD ("ArquivoMFD.txt" in the library folder
+// when no file name is given).
+int Bematech_FI_ArquivoMFD(const char* origem, const char* inicio, const char* fim, const char* tipo,
+                           const char* formato, int usuario, const char* chavePublica, const char* chavePrivada,
+                           int assinar);
+// The CAT-52 records of one day from a downloaded file ("CAT52.txt" in the
+// library folder).
+int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data);
+int Bematech_FI_ModeloImpressora(char* modelo);  // 10

@@ -1,0 +1,662 @@
+#include "fiscal_printer/emulador/ecf_emulada.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+// What a model says about itself: brand, model and type as it reports them,
+// and the model code its serial numbers start with.
+struct IdentidadeModelo {
+  const char* configurado;
+  const char* marca;
+  const char* modelo;
+  const char* prefixo;
+};
+
+const IdentidadeModelo kModelos[] = {
+    {"Bematech - MP2000 TH FI", "BEMATECH", "MP-2000 TH FI", "BE030801"},
+    {"Bematech - MP2100 TH FI", "BEMATECH", "MP-2100 TH FI", "BE030902"},
+    {"Bematech - MP3000 TH FI", "BEMATECH", "MP-3000 TH FI", "BE031901"},
+    {"Bematech - MP4000 TH FI", "BEMATECH", "MP-4000 TH FI", "BE032101"},
+    {"Bematech - MP6000 TH FI", "BEMATECH", "MP-6000 TH FI", "BE031704"},
+    {"Bematech - MP25-FI 2", "BEMATECH", "MP-25 FI", "BE031004"},
+    {"Bematech - MP20-FI 2", "BEMATECH", "MP-20 FI II", "BE030508"},
+    {"Bematech - MP20-FI", "BEMATECH", "MP-20 FI", "BE030701"},
+    {"Yanco 8000", "YANCO", "YANCO 8000", "YA000001"},
+    {"Daruma FS345", "DARUMA", "FS345", "DR080805"},
+    {"Daruma FS600", "DARUMA", "FS600", "DR080806"},
+    {"Daruma FS700", "DARUMA", "FS700", "DR080807"},
+};
+
+QString estadoTexto(TEstadoCupom e) { return QString::number(int(e)); }
+
+QJsonObject mapaJson(const QMap<QString, qint64>& m) {
+  QJsonObject o;
+  for (auto it = m.begin(); it != m.end(); ++it) o.insert(it.key(), QString::number(it.value()));
+  return o;
+}
+
+QMap<QString, qint64> mapaDe(const QJsonObject& o) {
+  QMap<QString, qint64> m;
+  for (auto it = o.begin(); it != o.end(); ++it) m.insert(it.key(), it.value().toString().toLongLong());
+  return m;
+}
+
+QString centavos(qint64 v) { return QStringLiteral("%1,%2").arg(v / 100).arg(qAbs(v % 100), 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+TEcfEmulada::TEcfEmulada() { estadoDeFabrica(); }
+
+void TEcfEmulada::estadoDeFabrica() {
+  m_estado = TEstadoCupom::Fechado;
+  m_vinculado = m_relatorio = m_ultimoCancelavel = false;
+  m_coo = m_ccf = m_gnf = m_grg = m_cdc = m_crz = m_cer = 0;
+  m_cro = 1;
+  m_gt = m_vendaBruta = m_cancelamentosDia = m_descontosDia = m_desconto = m_pago = m_ultimoTotal = 0;
+  m_totaisDia.clear();
+  m_itens.clear();
+  m_dataMovimento = m_diaFechado = QDate();
+  m_aliquotas = {QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0700"), QStringLiteral("S0500")};
+  m_formas = {QStringLiteral("Dinheiro"), QStringLiteral("Cheque"), QStringLiteral("Cartao")};
+  m_fita.clear();
+  m_pagamentosCupom.clear();
+  m_memoria.clear();
+  m_defasagem = 0;
+  m_papel = TPapelEcf::Ok;
+  m_st2 = 0;
+  m_cooInicialDia = 0;
+  DefinirModelo(QString());
+}
+
+void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal) {
+  const IdentidadeModelo* m = nullptr;
+  for (const auto& i : kModelos)
+    if (impressoraFiscal == QLatin1String(i.configurado)) m = &i;
+  if (m) {
+    Marca = QLatin1String(m->marca);
+    Modelo = QLatin1String(m->modelo);
+    NumeroSerie = QString::fromLatin1(m->prefixo).leftJustified(19, QLatin1Char('0')) + QLatin1Char('1');
+  } else {
+    Marca = QStringLiteral("EMULADOR");
+    Modelo = QStringLiteral("ECF EMULADA");
+    NumeroSerie = QStringLiteral("EM000000000000000001");
+  }
+  Tipo = QStringLiteral("ECF-IF");
+  NumeroFabricacao = NumeroSerie;
+  NumeroUsuario = QStringLiteral("1");
+  MfAdicional.clear();
+  Cnpj = QStringLiteral("11222333000181");
+  Ie = QStringLiteral("111222333444");
+  VersaoSb = QStringLiteral("0104");
+  GravacaoUsuario = QDateTime(QDate(2012, 3, 1), QTime(9, 30, 0));
+  GravacaoSb = QDateTime(QDate(2011, 11, 10), QTime(14, 5, 20));
+  salvar();
+}
+
+// ---------------------------------------------------------------------------
+// State file
+
+void TEcfEmulada::UsarArquivo(const QString& caminho) {
+  m_arquivo = caminho;
+  if (m_arquivo.isEmpty()) return;
+  if (QFile::exists(m_arquivo))
+    carregar();
+  else
+    salvar();
+}
+
+void TEcfEmulada::Religar() {
+  const QString porta = m_porta;
+  const QString arquivo = m_arquivo;
+  m_arquivo.clear();
+  estadoDeFabrica();
+  m_arquivo = arquivo;
+  if (!m_arquivo.isEmpty() && QFile::exists(m_arquivo)) carregar();
+  m_porta = porta;
+}
+
+void TEcfEmulada::Zerar() {
+  if (!m_arquivo.isEmpty()) QFile::remove(m_arquivo);
+  const QString arquivo = m_arquivo;
+  m_arquivo.clear();
+  estadoDeFabrica();
+  m_semResposta = false;
+  m_falharEm = m_codigoFalha = m_codigoForcado = 0;
+  Chamadas.clear();
+  m_arquivo = arquivo;
+  salvar();
+}
+
+void TEcfEmulada::salvar() const {
+  if (m_arquivo.isEmpty()) return;
+  QJsonObject o;
+  o.insert(QStringLiteral("marca"), Marca);
+  o.insert(QStringLiteral("modelo"), Modelo);
+  o.insert(QStringLiteral("tipo"), Tipo);
+  o.insert(QStringLiteral("serie"), NumeroSerie);
+  o.insert(QStringLiteral("fabricacao"), NumeroFabricacao);
+  o.insert(QStringLiteral("usuario"), NumeroUsuario);
+  o.insert(QStringLiteral("mfadicional"), MfAdicional);
+  o.insert(QStringLiteral("cnpj"), Cnpj);
+  o.insert(QStringLiteral("ie"), Ie);
+  o.insert(QStringLiteral("versaosb"), VersaoSb);
+  o.insert(QStringLiteral("gravacaousuario"), GravacaoUsuario.toString(Qt::ISODate));
+  o.insert(QStringLiteral("gravacaosb"), GravacaoSb.toString(Qt::ISODate));
+  o.insert(QStringLiteral("estado"), estadoTexto(m_estado));
+  o.insert(QStringLiteral("vinculado"), m_vinculado);
+  o.insert(QStringLiteral("relatorio"), m_relatorio);
+  o.insert(QStringLiteral("ultimocancelavel"), m_ultimoCancelavel);
+  const QList<QPair<const char*, int>> contadores{{"coo", m_coo}, {"ccf", m_ccf}, {"gnf", m_gnf}, {"grg", m_grg},
+                                                  {"cdc", m_cdc}, {"crz", m_crz}, {"cro", m_cro}, {"cer", m_cer},
+                                                  {"cooinicialdia", m_cooInicialDia}};
+  for (const auto& [nome, valor] : contadores) o.insert(QLatin1String(nome), valor);
+  const QList<QPair<const char*, qint64>> valores{
+      {"gt", m_gt},           {"vendabruta", m_vendaBruta}, {"cancelamentos", m_cancelamentosDia},
+      {"descontos", m_descontosDia}, {"desconto", m_desconto},    {"pago", m_pago},
+      {"ultimototal", m_ultimoTotal}, {"defasagem", m_defasagem}};
+  for (const auto& [nome, valor] : valores) o.insert(QLatin1String(nome), QString::number(valor));
+  o.insert(QStringLiteral("totaisdia"), mapaJson(m_totaisDia));
+  QJsonArray itens;
+  for (const TItemEcf& i : m_itens)
+    itens.append(QJsonObject{{"codigo", i.Codigo},
+                             {"descricao", i.Descricao},
+                             {"aliquota", i.Aliquota},
+                             {"quantidade", QString::number(i.Quantidade)},
+                             {"unitario", QString::number(i.Unitario)},
+                             {"total", QString::number(i.Total)},
+                             {"cancelado", i.Cancelado}});
+  o.insert(QStringLiteral("itens"), itens);
+  o.insert(QStringLiteral("datamovimento"), m_dataMovimento.toString(Qt::ISODate));
+  o.insert(QStringLiteral("diafechado"), m_diaFechado.toString(Qt::ISODate));
+  o.insert(QStringLiteral("aliquotas"), QJsonArray::fromStringList(m_aliquotas));
+  o.insert(QStringLiteral("formas"), QJsonArray::fromStringList(m_formas));
+  o.insert(QStringLiteral("fita"), QJsonArray::fromStringList(m_fita));
+  o.insert(QStringLiteral("pagamentos"), QJsonArray::fromStringList(m_pagamentosCupom));
+  QJsonArray memoria;
+  for (const TReducaoEcf& z : m_memoria)
+    memoria.append(QJsonObject{{"data", z.DataMovimento.toString(Qt::ISODate)},
+                               {"emissao", z.Emissao.toString(Qt::ISODate)},
+                               {"crz", z.Crz},
+                               {"cro", z.Cro},
+                               {"cooinicial", z.CooInicial},
+                               {"coofinal", z.CooFinal},
+                               {"gt", QString::number(z.GrandeTotal)},
+                               {"vendabruta", QString::number(z.VendaBruta)},
+                               {"cancelamentos", QString::number(z.Cancelamentos)},
+                               {"descontos", QString::number(z.Descontos)},
+                               {"totais", mapaJson(z.Totais)}});
+  o.insert(QStringLiteral("memoria"), memoria);
+  o.insert(QStringLiteral("papel"), int(m_papel));
+
+  // Written beside and renamed over the old file: a crash leaves one whole
+  // state, the old or the new.
+  QSaveFile f(m_arquivo);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+  f.commit();
+}
+
+void TEcfEmulada::carregar() {
+  QFile f(m_arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+  if (o.isEmpty()) return;
+  const auto t = [&](const char* k) { return o.value(QLatin1String(k)).toString(); };
+  const auto n = [&](const char* k) { return o.value(QLatin1String(k)).toInt(); };
+  const auto v = [&](const char* k) { return t(k).toLongLong(); };
+  Marca = t("marca");
+  Modelo = t("modelo");
+  Tipo = t("tipo");
+  NumeroSerie = t("serie");
+  NumeroFabricacao = t("fabricacao");
+  NumeroUsuario = t("usuario");
+  MfAdicional = t("mfadicional");
+  Cnpj = t("cnpj");
+  Ie = t("ie");
+  VersaoSb = t("versaosb");
+  GravacaoUsuario = QDateTime::fromString(t("gravacaousuario"), Qt::ISODate);
+  GravacaoSb = QDateTime::fromString(t("gravacaosb"), Qt::ISODate);
+  m_estado = TEstadoCupom(t("estado").toInt());
+  m_vinculado = o.value(QStringLiteral("vinculado")).toBool();
+  m_relatorio = o.value(QStringLiteral("relatorio")).toBool();
+  m_ultimoCancelavel = o.value(QStringLiteral("ultimocancelavel")).toBool();
+  m_coo = n("coo");
+  m_ccf = n("ccf");
+  m_gnf = n("gnf");
+  m_grg = n("grg");
+  m_cdc = n("cdc");
+  m_crz = n("crz");
+  m_cro = n("cro");
+  m_cer = n("cer");
+  m_cooInicialDia = n("cooinicialdia");
+  m_gt = v("gt");
+  m_vendaBruta = v("vendabruta");
+  m_cancelamentosDia = v("cancelamentos");
+  m_descontosDia = v("descontos");
+  m_desconto = v("desconto");
+  m_pago = v("pago");
+  m_ultimoTotal = v("ultimototal");
+  m_defasagem = v("defasagem");
+  m_totaisDia = mapaDe(o.value(QStringLiteral("totaisdia")).toObject());
+  m_itens.clear();
+  for (const QJsonValue& iv : o.value(QStringLiteral("itens")).toArray()) {
+    const QJsonObject i = iv.toObject();
+    m_itens << TItemEcf{i.value(QStringLiteral("codigo")).toString(),
+                        i.value(QStringLiteral("descricao")).toString(),
+                        i.value(QStringLiteral("aliquota")).toString(),
+                        i.value(QStringLiteral("quantidade")).toString().toLongLong(),
+                        i.value(QStringLiteral("unitario")).toString().toLongLong(),
+                        i.value(QStringLiteral("total")).toString().toLongLong(),
+                        i.value(QStringLiteral("cancelado")).toBool()};
+  }
+  m_dataMovimento = QDate::fromString(t("datamovimento"), Qt::ISODate);
+  m_diaFechado = QDate::fromString(t("diafechado"), Qt::ISODate);
+  const auto lista = [&](const char* k) {
+    QStringList l;
+    for (const QJsonValue& x : o.value(QLatin1String(k)).toArray()) l << x.toString();
+    return l;
+  };
+  m_aliquotas = lista("aliquotas");
+  m_formas = lista("formas");
+  m_fita = lista("fita");
+  m_pagamentosCupom = lista("pagamentos");
+  m_memoria.clear();
+  for (const QJsonValue& zv : o.value(QStringLiteral("memoria")).toArray()) {
+    const QJsonObject z = zv.toObject();
+    TReducaoEcf r;
+    r.DataMovimento = QDate::fromString(z.value(QStringLiteral("data")).toString(), Qt::ISODate);
+    r.Emissao = QDateTime::fromString(z.value(QStringLiteral("emissao")).toString(), Qt::ISODate);
+    r.Crz = z.value(QStringLiteral("crz")).toInt();
+    r.Cro = z.value(QStringLiteral("cro")).toInt();
+    r.CooInicial = z.value(QStringLiteral("cooinicial")).toInt();
+    r.CooFinal = z.value(QStringLiteral("coofinal")).toInt();
+    r.GrandeTotal = z.value(QStringLiteral("gt")).toString().toLongLong();
+    r.VendaBruta = z.value(QStringLiteral("vendabruta")).toString().toLongLong();
+    r.Cancelamentos = z.value(QStringLiteral("cancelamentos")).toString().toLongLong();
+    r.Descontos = z.value(QStringLiteral("descontos")).toString().toLongLong();
+    r.Totais = mapaDe(z.value(QStringLiteral("totais")).toObject());
+    m_memoria << r;
+  }
+  m_papel = TPapelEcf(n("papel"));
+}
+
+// ---------------------------------------------------------------------------
+// Command frame
+
+bool TEcfEmulada::receber(const QString& chamada) {
+  Chamadas << chamada;
+  m_codigoForcado = 0;
+  if (m_falharEm > 0 && --m_falharEm == 0) {
+    m_codigoForcado = m_codigoFalha;
+    m_st2 = StatusEcf::ComandoNaoExecutado;
+    return false;
+  }
+  return !m_semResposta;
+}
+
+bool TEcfEmulada::Perguntar(const QString& consulta) {
+  if (!receber(consulta)) return false;
+  return Conectada();
+}
+
+bool TEcfEmulada::concluir(bool ok, int st2Recusa) {
+  m_st2 = ok ? 0 : st2Recusa;
+  if (ok) salvar();
+  return ok;
+}
+
+int TEcfEmulada::St1() const {
+  int st1 = 0;
+  if (m_papel == TPapelEcf::Acabou) st1 |= StatusEcf::FimDePapel;
+  if (m_papel == TPapelEcf::Pouco) st1 |= StatusEcf::PoucoPapel;
+  if (CupomAberto()) st1 |= StatusEcf::CupomAberto;
+  return st1;
+}
+
+bool TEcfEmulada::podeImprimir() { return Conectada() && m_papel != TPapelEcf::Acabou; }
+
+bool TEcfEmulada::ReducaoPendente() const { return m_dataMovimento.isValid() && m_dataMovimento < Agora().date(); }
+
+void TEcfEmulada::marcarMovimento() {
+  if (!m_dataMovimento.isValid()) {
+    m_dataMovimento = Agora().date();
+    m_cooInicialDia = m_coo;
+  }
+}
+
+void TEcfEmulada::imprimir(const QStringList& linhas) { m_fita << linhas; }
+
+// ---------------------------------------------------------------------------
+// Port
+
+bool TEcfEmulada::Conectar(const QString& porta) {
+  if (!receber(QStringLiteral("Conectar:") + porta)) return false;
+  if (porta.isEmpty() || (Conectada() && m_porta != porta)) return false;
+  m_porta = porta;
+  return true;
+}
+
+void TEcfEmulada::Desconectar() {
+  Chamadas << QStringLiteral("Desconectar");
+  m_porta.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Coupon
+
+bool TEcfEmulada::AbrirCupom(const QString& documento) {
+  if (!receber(QStringLiteral("AbrirCupom"))) return false;
+  if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio || ReducaoPendente() ||
+      m_diaFechado == Agora().date())
+    return concluir(false);
+  marcarMovimento();
+  m_estado = TEstadoCupom::Vendendo;
+  m_itens.clear();
+  m_pagamentosCupom.clear();
+  m_desconto = m_pago = 0;
+  ++m_coo;
+  ++m_ccf;
+  m_ultimoCancelavel = false;
+  imprimir({Marca + QLatin1Char(' ') + Modelo, QStringLiteral("CUPOM FISCAL  COO:%1  CCF:%2")
+                                                   .arg(m_coo, 6, 10, QLatin1Char('0'))
+                                                   .arg(m_ccf, 6, 10, QLatin1Char('0'))});
+  if (!documento.isEmpty()) imprimir({QStringLiteral("CPF/CNPJ consumidor: ") + documento});
+  return concluir(true);
+}
+
+bool TEcfEmulada::VenderItem(const TItemEcf& item) {
+  if (!receber(QStringLiteral("VenderItem:") + centavos(item.Unitario))) return false;
+  if (!podeImprimir() || m_estado != TEstadoCupom::Vendendo) return concluir(false);
+  if (item.Unitario <= 0 || item.Quantidade <= 0)
+    return concluir(false, StatusEcf::TipoParametroInvalido);
+  const QString a = item.Aliquota;
+  const bool semTributo = a == QLatin1String("FF") || a == QLatin1String("II") || a == QLatin1String("NN");
+  if (!semTributo && !m_aliquotas.contains(a.mid(1)) && !m_aliquotas.contains(a))
+    return concluir(false, StatusEcf::AliquotaNaoProgramada);
+  TItemEcf i = item;
+  i.Total = (i.Unitario * i.Quantidade + 500) / 1000;
+  m_itens << i;
+  imprimir({QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(m_itens.size(), 3, 10, QLatin1Char('0'))
+                .arg(i.Codigo, i.Descricao, a, centavos(i.Total))});
+  return concluir(true);
+}
+
+bool TEcfEmulada::CancelarItem(int posicao) {
+  if (!receber(QStringLiteral("CancelarItem:") + QString::number(posicao))) return false;
+  if (m_estado != TEstadoCupom::Vendendo || posicao < 1 || posicao > m_itens.size() ||
+      m_itens[posicao - 1].Cancelado)
+    return concluir(false, StatusEcf::CancelamentoNaoPermitido);
+  m_itens[posicao - 1].Cancelado = true;
+  m_cancelamentosDia += m_itens[posicao - 1].Total;
+  imprimir({QStringLiteral("CANCELAMENTO ITEM %1").arg(posicao, 3, 10, QLatin1Char('0'))});
+  return concluir(true);
+}
+
+qint64 TEcfEmulada::TotalCupom() const {
+  qint64 t = 0;
+  for (const TItemEcf& i : m_itens)
+    if (!i.Cancelado) t += i.Total;
+  return t - m_desconto;
+}
+
+bool TEcfEmulada::IniciarFechamento(qint64 desconto) {
+  if (!receber(QStringLiteral("IniciarFechamento:") + centavos(desconto))) return false;
+  if (!podeImprimir() || m_estado != TEstadoCupom::Vendendo || m_itens.isEmpty() || desconto < 0 ||
+      desconto >= TotalCupom())
+    return concluir(false);
+  m_desconto = desconto;
+  m_estado = TEstadoCupom::Totalizando;
+  imprimir({QStringLiteral("TOTAL R$ ") + centavos(TotalCupom())});
+  return concluir(true);
+}
+
+bool TEcfEmulada::Pagar(const QString& forma, qint64 valor) {
+  if (!receber(QStringLiteral("Pagar:") + forma + QLatin1Char('=') + centavos(valor))) return false;
+  if (!podeImprimir() || (m_estado != TEstadoCupom::Totalizando && m_estado != TEstadoCupom::Pagando) ||
+      valor <= 0 || !m_formas.contains(forma, Qt::CaseInsensitive))
+    return concluir(false);
+  m_pago += valor;
+  m_pagamentosCupom << forma;
+  m_estado = m_pago >= TotalCupom() ? TEstadoCupom::Rodape : TEstadoCupom::Pagando;
+  imprimir({forma + QStringLiteral(" ") + centavos(valor)});
+  if (m_estado == TEstadoCupom::Rodape && m_pago > TotalCupom())
+    imprimir({QStringLiteral("TROCO R$ ") + centavos(m_pago - TotalCupom())});
+  return concluir(true);
+}
+
+bool TEcfEmulada::TerminarFechamento(const QString& mensagem) {
+  if (!receber(QStringLiteral("TerminarFechamento"))) return false;
+  if (!podeImprimir() || m_estado != TEstadoCupom::Rodape) return concluir(false);
+  const qint64 total = TotalCupom();
+  m_gt += total + m_desconto;
+  m_vendaBruta += total + m_desconto;
+  m_descontosDia += m_desconto;
+  for (const TItemEcf& i : m_itens)
+    if (!i.Cancelado) m_totaisDia[i.Aliquota] += i.Total;
+  m_ultimoTotal = total;
+  m_ultimoCancelavel = true;
+  m_estado = TEstadoCupom::Fechado;
+  if (!mensagem.isEmpty()) imprimir(mensagem.split(QLatin1Char('\n')));
+  return concluir(true);
+}
+
+bool TEcfEmulada::FecharCupom() {
+  if (m_estado == TEstadoCupom::Vendendo && !IniciarFechamento(0)) return false;
+  if ((m_estado == TEstadoCupom::Totalizando || m_estado == TEstadoCupom::Pagando) &&
+      !Pagar(m_formas.value(0), TotalCupom() - m_pago))
+    return false;
+  return TerminarFechamento();
+}
+
+bool TEcfEmulada::CancelarCupom() {
+  if (!receber(QStringLiteral("CancelarCupom"))) return false;
+  if (!Conectada()) return concluir(false);
+  if (CupomAberto()) {
+    for (const TItemEcf& i : m_itens)
+      if (!i.Cancelado) m_cancelamentosDia += i.Total;
+    m_estado = TEstadoCupom::Fechado;
+    m_itens.clear();
+    m_ultimoCancelavel = false;
+    imprimir({QStringLiteral("CUPOM CANCELADO")});
+    return concluir(true);
+  }
+  if (!m_ultimoCancelavel) return concluir(false, StatusEcf::CancelamentoNaoPermitido);
+  // The last coupon: its amount leaves the day's sale but stays in the grand
+  // total, as the fiscal rules want.
+  ++m_coo;
+  m_cancelamentosDia += m_ultimoTotal;
+  m_ultimoCancelavel = false;
+  imprimir({QStringLiteral("CUPOM FISCAL CANCELADO")});
+  return concluir(true);
+}
+
+// ---------------------------------------------------------------------------
+// Non-fiscal documents and readings
+
+bool TEcfEmulada::AbrirVinculado(const QString& forma, qint64 valor) {
+  if (!receber(QStringLiteral("AbrirVinculado:") + forma)) return false;
+  if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio || valor <= 0 ||
+      !m_pagamentosCupom.contains(forma, Qt::CaseInsensitive))
+    return concluir(false);
+  m_vinculado = true;
+  ++m_coo;
+  ++m_gnf;
+  ++m_cdc;
+  m_ultimoCancelavel = false;
+  imprimir({QStringLiteral("COMPROVANTE CREDITO OU DEBITO"), forma + QLatin1Char(' ') + centavos(valor)});
+  return concluir(true);
+}
+
+bool TEcfEmulada::UsarVinculado(const QString& texto) {
+  if (!receber(QStringLiteral("UsarVinculado"))) return false;
+  if (!podeImprimir() || !m_vinculado) return concluir(false);
+  imprimir(texto.split(QLatin1Char('\n')));
+  return concluir(true);
+}
+
+bool TEcfEmulada::FecharVinculado() {
+  if (!receber(QStringLiteral("FecharVinculado"))) return false;
+  if (!m_vinculado) return concluir(false);
+  m_vinculado = false;
+  return concluir(true);
+}
+
+bool TEcfEmulada::RelatorioGerencial(const QString& texto) {
+  if (!receber(QStringLiteral("RelatorioGerencial"))) return false;
+  if (!podeImprimir() || CupomAberto() || m_vinculado || ReducaoPendente()) return concluir(false);
+  if (!m_relatorio) {
+    marcarMovimento();
+    m_relatorio = true;
+    ++m_coo;
+    ++m_gnf;
+    ++m_grg;
+    ++m_cer;
+    m_ultimoCancelavel = false;
+    imprimir({QStringLiteral("RELATORIO GERENCIAL")});
+  }
+  imprimir(texto.split(QLatin1Char('\n')));
+  return concluir(true);
+}
+
+bool TEcfEmulada::FecharRelatorioGerencial() {
+  if (!receber(QStringLiteral("FecharRelatorioGerencial"))) return false;
+  if (!m_relatorio) return concluir(false);
+  m_relatorio = false;
+  return concluir(true);
+}
+
+bool TEcfEmulada::LeituraX() {
+  if (!receber(QStringLiteral("LeituraX"))) return false;
+  if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio) return concluir(false);
+  ++m_coo;
+  ++m_gnf;
+  m_ultimoCancelavel = false;
+  imprimir({QStringLiteral("LEITURA X"), QStringLiteral("GT: ") + centavos(m_gt),
+            QStringLiteral("VENDA BRUTA DIARIA: ") + centavos(m_vendaBruta)});
+  return concluir(true);
+}
+
+bool TEcfEmulada::ReducaoZ() {
+  if (!receber(QStringLiteral("ReducaoZ"))) return false;
+  if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio) return concluir(false);
+  ++m_coo;
+  ++m_crz;
+  TReducaoEcf z;
+  z.DataMovimento = m_dataMovimento.isValid() ? m_dataMovimento : Agora().date();
+  z.Emissao = Agora();
+  z.Crz = m_crz;
+  z.Cro = m_cro;
+  z.CooInicial = m_dataMovimento.isValid() ? m_cooInicialDia + 1 : m_coo;
+  z.CooFinal = m_coo;
+  z.GrandeTotal = m_gt;
+  z.VendaBruta = m_vendaBruta;
+  z.Cancelamentos = m_cancelamentosDia;
+  z.Descontos = m_descontosDia;
+  z.Totais = m_totaisDia;
+  m_memoria << z;
+  // A Z of today's movement closes the day; one of a past day's does not.
+  if (z.DataMovimento == Agora().date()) m_diaFechado = z.DataMovimento;
+  m_dataMovimento = QDate();
+  m_vendaBruta = m_cancelamentosDia = m_descontosDia = 0;
+  m_totaisDia.clear();
+  m_ultimoCancelavel = false;
+  imprimir({QStringLiteral("REDUCAO Z  CRZ:%1").arg(m_crz, 4, 10, QLatin1Char('0')),
+            QStringLiteral("MOVIMENTO DO DIA: ") + z.DataMovimento.toString(QStringLiteral("dd/MM/yyyy")),
+            QStringLiteral("GT: ") + centavos(m_gt), QStringLiteral("VENDA BRUTA DIARIA: ") + centavos(z.VendaBruta)});
+  return concluir(true);
+}
+
+namespace {
+QString linhaMemoria(const TReducaoEcf& z) {
+  return QStringLiteral("%1 %2 CRZ:%3 CRO:%4 COO:%5-%6 VB:%7 GT:%8")
+      .arg(z.DataMovimento.toString(QStringLiteral("dd/MM/yyyy")), z.Emissao.toString(QStringLiteral("hh:mm:ss")))
+      .arg(z.Crz, 4, 10, QLatin1Char('0'))
+      .arg(z.Cro, 4, 10, QLatin1Char('0'))
+      .arg(z.CooInicial, 6, 10, QLatin1Char('0'))
+      .arg(z.CooFinal, 6, 10, QLatin1Char('0'))
+      .arg(centavos(z.VendaBruta), centavos(z.GrandeTotal));
+}
+}  // namespace
+
+QStringList TEcfEmulada::lerMemoria(const QString& chamada, bool valida,
+                                    const std::function<bool(const TReducaoEcf&)>& escolhida) {
+  QStringList linhas;
+  if (!receber(chamada)) return linhas;
+  if (!podeImprimir() || CupomAberto() || !valida) {
+    concluir(false, StatusEcf::TipoParametroInvalido);
+    return linhas;
+  }
+  linhas << QStringLiteral("LEITURA DA MEMORIA FISCAL");
+  for (const TReducaoEcf& z : m_memoria)
+    if (escolhida(z)) linhas << linhaMemoria(z);
+  ++m_coo;
+  ++m_gnf;
+  imprimir(linhas);
+  concluir(true);
+  return linhas;
+}
+
+QStringList TEcfEmulada::LeituraMemoriaFiscal(const QDate& inicio, const QDate& fim) {
+  return lerMemoria(QStringLiteral("LeituraMemoriaFiscal:") + inicio.toString(Qt::ISODate),
+                    inicio.isValid() && fim.isValid() && fim >= inicio, [&](const TReducaoEcf& z) {
+                      return z.DataMovimento >= inicio && z.DataMovimento <= fim;
+                    });
+}
+
+QStringList TEcfEmulada::LeituraMemoriaFiscal(int crzInicial, int crzFinal) {
+  return lerMemoria(QStringLiteral("LeituraMemoriaFiscal:") + QString::number(crzInicial),
+                    crzInicial > 0 && crzFinal >= crzInicial,
+                    [&](const TReducaoEcf& z) { return z.Crz >= crzInicial && z.Crz <= crzFinal; });
+}
+
+// ---------------------------------------------------------------------------
+// Programming, clock, paper, faults
+
+bool TEcfEmulada::ProgramarAliquota(const QString& aliquota) {
+  if (!receber(QStringLiteral("ProgramarAliquota:") + aliquota)) return false;
+  static const QRegularExpression formato(QStringLiteral("^S?\\d{4}$"));
+  if (!formato.match(aliquota).hasMatch()) return concluir(false, StatusEcf::TipoParametroInvalido);
+  if (m_aliquotas.size() >= 16 || m_aliquotas.contains(aliquota)) return concluir(false, StatusEcf::MemoriaLotada);
+  m_aliquotas << aliquota;
+  return concluir(true);
+}
+
+bool TEcfEmulada::ProgramarFormaPagamento(const QString& forma) {
+  if (!receber(QStringLiteral("ProgramarFormaPagamento:") + forma)) return false;
+  if (forma.trimmed().isEmpty() || forma.size() > 16 || m_formas.size() >= 20) return concluir(false);
+  if (!m_formas.contains(forma, Qt::CaseInsensitive)) m_formas << forma;
+  return concluir(true);
+}
+
+QDateTime TEcfEmulada::Agora() const {
+  return (Relogio ? Relogio() : QDateTime::currentDateTime()).addSecs(m_defasagem);
+}
+
+void TEcfEmulada::DefinirDefasagem(qint64 segundos) {
+  m_defasagem = segundos;
+  salvar();
+}
+
+void TEcfEmulada::DefinirPapel(TPapelEcf papel) {
+  m_papel = papel;
+  salvar();
+}
+
+void TEcfEmulada::DefinirSemResposta(bool semResposta) { m_semResposta = semResposta; }
+
+void TEcfEmulada::FalharNaChamada(int n, int codigo) {
+  m_falharEm = n;
+  m_codigoFalha = codigo;
+}
+
+TEcfEmulada& EcfEmulada() {
+  static TEcfEmulada ecf;
+  return ecf;
+}

@@ -1,0 +1,205 @@
+// The fiscal printer (ECF) as this installation reaches it: an emulated
+// printer that behaves like the device. It keeps what a real printer keeps
+// (identity of its model, counters, coupon state, programmed rates and
+// payment forms, movement date, a fiscal memory of every Z, the journal of
+// everything printed, its own clock, its paper) and can be told to fail the
+// way a device fails. Its state lives in a file of the program folder that
+// is replaced whole after every command, so a restart or a crash finds the
+// printer as it was.
+//
+// Drivers never call it directly: each brand driver talks to the thin
+// facade of its vendor library (bemafi32.h for Bematech), which answers in
+// that vendor's codes. Amounts are integer centavos.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The document the printer has open.
+enum class TEstadoCupom { Fechado, Vendendo, Totalizando, Pagando, Rodape };
+enum class TPapelEcf { Ok, Pouco, Acabou };
+
+// One item of the open coupon.
+struct TItemEcf {
+  QString Codigo, Descricao, Aliquota;  // rate "T1700", "S0500", "FF", "II", "NN"
+  qint64 Quantidade = 1000;             // thousandths
+  qint64 Unitario = 0, Total = 0;
+  bool Cancelado = false;
+};
+
+// One Z reduction as the fiscal memory keeps it.
+struct TReducaoEcf {
+  QDate DataMovimento;
+  QDateTime Emissao;
+  int Crz = 0, Cro = 0, CooInicial = 0, CooFinal = 0;
+  qint64 GrandeTotal = 0, VendaBruta = 0, Cancelamentos = 0, Descontos = 0;
+  QMap<QString, qint64> Totais;  // per rate ("T1700", "FF", ...)
+};
+
+// Status bits of the last command, in the form serial printers report them.
+namespace StatusEcf {
+// First status byte.
+constexpr int FimDePapel = 128, PoucoPapel = 64, ErroRelogio = 32, ImpressoraEmErro = 16,
+              ComandoInexistente = 4, CupomAberto = 2, ParametrosInvalidos = 1;
+// Second status byte.
+constexpr int TipoParametroInvalido = 128, MemoriaLotada = 64, AliquotaNaoProgramada = 16,
+              CancelamentoNaoPermitido = 4, ComandoNaoExecutado = 1;
+}  // namespace StatusEcf
+
+class TEcfEmulada {
+public:
+  TEcfEmulada();
+
+  // --- identity (per model; see DefinirModelo) ---------------------------
+  QString Marca, Modelo, Tipo, NumeroSerie, NumeroFabricacao, NumeroUsuario, MfAdicional, Cnpj, Ie, VersaoSb;
+  QDateTime GravacaoUsuario, GravacaoSb;
+  // Gives the printer the identity of a configured model ("Bematech - MP4000
+  // TH FI" ...); any other model gets a generic identity.
+  void DefinirModelo(const QString& impressoraFiscal);
+
+  // --- state file ---------------------------------------------------------
+  // Keeps the state in this file from now on: loads it when it exists,
+  // writes it otherwise. Empty: state in memory only.
+  void UsarArquivo(const QString& caminho);
+  QString Arquivo() const { return m_arquivo; }
+  // Forgets everything in memory and reads the file again, as the device
+  // does when it is switched on (no file: a new printer).
+  void Religar();
+  // Back to a printer fresh from the factory (file removed).
+  void Zerar();
+
+  // --- port ----------------------------------------------------------------
+  // Opens the port ("Emul" or "COMn"); false when already connected elsewhere.
+  bool Conectar(const QString& porta);
+  void Desconectar();
+  bool Conectada() const { return !m_porta.isEmpty(); }
+  QString Porta() const { return m_porta; }
+
+  // --- documents ------------------------------------------------------------
+  // Each answers false, and changes nothing, when the printer does not answer
+  // or is not in the state the command needs; the status bytes say why.
+  bool AbrirCupom(const QString& documento = QString());
+  bool VenderItem(const TItemEcf& item);
+  bool VenderItem(qint64 valor) { return VenderItem(TItemEcf{{}, {}, QStringLiteral("T1700"), 1000, valor, 0, false}); }
+  bool CancelarItem(int posicao);  // 1-based
+  bool IniciarFechamento(qint64 desconto = 0);
+  bool Pagar(const QString& forma, qint64 valor);
+  bool TerminarFechamento(const QString& mensagem = QString());
+  // Totalises, pays the total in cash and closes.
+  bool FecharCupom();
+  // Cancels the open coupon, or the last one when none is open.
+  bool CancelarCupom();
+  bool AbrirVinculado(const QString& forma, qint64 valor);
+  bool UsarVinculado(const QString& texto);
+  bool FecharVinculado();
+  bool RelatorioGerencial(const QString& texto);
+  bool FecharRelatorioGerencial();
+  bool LeituraX();
+  bool ReducaoZ();
+  // Fiscal memory reading between two dates or two reductions, printed on
+  // the journal; returns the lines read.
+  QStringList LeituraMemoriaFiscal(const QDate& inicio, const QDate& fim);
+  QStringList LeituraMemoriaFiscal(int crzInicial, int crzFinal);
+
+  // --- programming ------------------------------------------------------------
+  bool ProgramarAliquota(const QString& aliquota);  // "1700" ICMS, "S0500" ISS
+  bool ProgramarFormaPagamento(const QString& forma);
+  QStringList Aliquotas() const { return m_aliquotas; }
+  QStringList FormasPagamento() const { return m_formas; }
+
+  // --- state ------------------------------------------------------------------
+  TEstadoCupom Estado() const { return m_estado; }
+  bool CupomAberto() const { return m_estado != TEstadoCupom::Fechado; }
+  bool VinculadoAberto() const { return m_vinculado; }
+  bool RelatorioAberto() const { return m_relatorio; }
+  int Coo() const { return m_coo; }
+  int Ccf() const { return m_ccf; }
+  int Gnf() const { return m_gnf; }
+  int Grg() const { return m_grg; }
+  int Cdc() const { return m_cdc; }
+  int Crz() const { return m_crz; }
+  int Cro() const { return m_cro; }
+  int Cer() const { return m_cer; }
+  qint64 GrandeTotal() const { return m_gt; }
+  qint64 VendaBrutaDia() const { return m_vendaBruta; }
+  qint64 TotalCupom() const;
+  qint64 PagoCupom() const { return m_pago; }
+  QList<TItemEcf> Itens() const { return m_itens; }
+  QDate DataMovimento() const { return m_dataMovimento; }
+  // The day's movement was not closed by its Z and the day is over.
+  bool ReducaoPendente() const;
+  QList<TReducaoEcf> MemoriaFiscal() const { return m_memoria; }
+  // Everything printed, line by line.
+  QStringList Fita() const { return m_fita; }
+  int St1() const;
+  int St2() const { return m_st2; }
+
+  // --- clock ------------------------------------------------------------------
+  // The printer's clock: the base clock plus its skew.
+  QDateTime Agora() const;
+  void DefinirDefasagem(qint64 segundos);
+  // The clock the printer's runs beside (the computer's, unless a test sets one).
+  std::function<QDateTime()> Relogio;
+
+  // --- paper and faults ----------------------------------------------------------
+  TPapelEcf Papel() const { return m_papel; }
+  void DefinirPapel(TPapelEcf papel);
+  // The printer stops answering (true) or answers again.
+  void DefinirSemResposta(bool semResposta);
+  bool SemResposta() const { return m_semResposta; }
+  // The n-th command from now (1 = the next) fails with this vendor code.
+  void FalharNaChamada(int n, int codigo);
+  // The code of a failure just forced on the last command (0: none).
+  int CodigoForcado() const { return m_codigoForcado; }
+  // Power lost between two commands: what the device had not kept is gone,
+  // and it comes back as its state file left it.
+  void QuedaDeEnergia() { Religar(); }
+
+  // A question about the printer's memory (serial, counters, clock, status):
+  // recorded like a command; false when the printer does not answer or a
+  // failure is forced on it.
+  bool Perguntar(const QString& consulta);
+
+  // Every command received, in order: "<command>" or "<command>:<argument>".
+  QStringList Chamadas;
+
+private:
+  QString m_arquivo, m_porta;
+  TEstadoCupom m_estado = TEstadoCupom::Fechado;
+  bool m_vinculado = false, m_relatorio = false, m_ultimoCancelavel = false;
+  int m_coo = 0, m_ccf = 0, m_gnf = 0, m_grg = 0, m_cdc = 0, m_crz = 0, m_cro = 1, m_cer = 0;
+  qint64 m_gt = 0, m_vendaBruta = 0, m_cancelamentosDia = 0, m_descontosDia = 0, m_desconto = 0, m_pago = 0,
+         m_ultimoTotal = 0;
+  QMap<QString, qint64> m_totaisDia;
+  QList<TItemEcf> m_itens;
+  QDate m_dataMovimento, m_diaFechado;
+  QStringList m_aliquotas, m_formas, m_fita, m_pagamentosCupom;
+  QList<TReducaoEcf> m_memoria;
+  qint64 m_defasagem = 0;
+  TPapelEcf m_papel = TPapelEcf::Ok;
+  bool m_semResposta = false;
+  int m_falharEm = 0, m_codigoFalha = 0, m_codigoForcado = 0;
+  int m_st2 = 0;
+  int m_cooInicialDia = 0;
+
+  // Records the command and decides whether the device takes it at all
+  // (answers, no forced failure); false: the command must change nothing.
+  bool receber(const QString& chamada);
+  // Ends a command: sets the status, saves the state when it changed.
+  bool concluir(bool ok, int st2Recusa = StatusEcf::ComandoNaoExecutado);
+  bool podeImprimir();
+  QStringList lerMemoria(const QString& chamada, bool valida,
+                         const std::function<bool(const TReducaoEcf&)>& escolhida);
+  void marcarMovimento();
+  void imprimir(const QStringList& linhas);
+  void salvar() const;
+  void carregar();
+  void estadoDeFabrica();
+};
+
+// The printer of this machine (one for the whole run).
+TEcfEmulada& EcfEmulada();

@@ -1,0 +1,53 @@
+// Where the fiscal printer layer meets the terminal configuration: each
+// configuration load of the PAF edition with a model recreates the layer,
+// handing it the model, the port and the settings it works with, and sets
+// up the device at the port (the emulated printer, whose state file lives in
+// the program folder).
+#include <QDir>
+
+#include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "schema/carga_configuracao.h"
+#include "shared/proceda.h"
+
+namespace {
+
+void prepararDispositivo(const QString& modelo) {
+  const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
+  const QString arquivo = QDir(pasta).filePath(QStringLiteral("ecfemulada.json"));
+  TEcfEmulada& ecf = EcfEmulada();
+  if (ecf.Arquivo() != arquivo) {
+    const bool nova = !QFile::exists(arquivo);
+    ecf.UsarArquivo(arquivo);
+    if (nova) ecf.DefinirModelo(modelo);
+  }
+  Bemafi32DefinirPasta(pasta);
+  Bemafi32DefinirPorta(IdentidadeEcf().PortaEcf);
+}
+
+}  // namespace
+
+void LigarCamadaFiscal() {
+  RecriarImpressoraFiscal = [] {
+    TIdentidadeEcf& id = IdentidadeEcf();
+    id.ImpressoraFiscal = ImpressoraFiscal;
+    id.PortaEcf = PortaFiscalNome;
+    TConfiguracaoEcf& c = ConfiguracaoEcf();
+    c.ChaveEadPublica = ChaveEadPublica;
+    c.ChaveEadPrivada = ChaveEadPrivada;
+    c.LaudoPaf = LaudoPaf;
+    c.TipoTef = TipoTef;
+    c.Otm = FormProceda ? FormProceda->ValorSqlSeguro(QStringLiteral("select otm from configgrl limit 0,1"),
+                                                      &FormProceda->VarnelLocal)
+                        : QString();
+    c.EsperaMs = 0;
+    VerificarSerieEcf = true;
+    prepararDispositivo(ImpressoraFiscal);
+    delete GrImpFiscal;
+    GrImpFiscal = new TGrImpFiscal;
+    // A model the layer refuses leaves the terminal without a fiscal printer.
+    if (!GrImpFiscal->InicializaImpressora() && id.ImpressoraFiscal.isEmpty()) ImpressoraFiscal.clear();
+  };
+}

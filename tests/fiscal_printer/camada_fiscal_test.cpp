@@ -1,0 +1,434 @@
+// The fiscal printer layer on the emulated printer: initialisation per
+// model, the printer register, the signed list of executables, the stock
+// snapshot, the printer check, the counters by key and the grand-total file.
+#include "support/teste.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+
+#include "chaves_teste.h"
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/sign_bema.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+
+namespace {
+
+class CamadaFiscal : public TesteComBanco {
+protected:
+  void Preparar(const QString& modelo, bool paf = true) {
+    if (!db) {
+      Conectar();
+      db = std::make_unique<TGenericoDb>();
+    }
+    Proceda->VersaoEspecial.Text = paf ? QStringLiteral("PAF") : QString();
+    Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    db->CriaImpFiscal();
+    db->CriaSint60A();
+    Sql(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
+                       "IdentificacaoFiscal varchar(20), Tipo_Ecf varchar(7), Marca_Ecf varchar(20), "
+                       "Numero_Usuario varchar(20), mf_adicional varchar(1), Modelo_Ecf varchar(20), otm varchar(5))"),
+        Nome());
+    if (Valor(QStringLiteral("select count(*) from configgrl"), Nome()) == QLatin1String("0"))
+      Sql(QStringLiteral("insert into configgrl (otm) values ('')"), Nome());
+
+    TIdentidadeEcf& id = IdentidadeEcf();
+    id = TIdentidadeEcf{};
+    id.ImpressoraFiscal = modelo;
+    id.PortaEcf = QStringLiteral("Emul");
+    ConfiguracaoEcf() = TConfiguracaoEcf{};
+    ConfiguracaoEcf().LaudoPaf = QStringLiteral("VRN0460001");
+    UsarChavesDeTeste();
+    VerificarSerieEcf = true;
+    TEcfEmulada& e = EcfEmulada();
+    e.UsarArquivo(QString());
+    e.Zerar();
+    e.Desconectar();
+    e.Relogio = nullptr;
+    e.DefinirModelo(modelo);
+    e.UsarArquivo(QDir(Programa()).filePath(QStringLiteral("ecfemulada.json")));
+    Bemafi32DefinirPasta(Programa());
+    Bemafi32DefinirPorta(QStringLiteral("Emul"));
+    camada = std::make_unique<TGrImpFiscal>();
+  }
+  void TearDown() override {
+    camada.reset();
+    EcfEmulada().Relogio = nullptr;
+    EcfEmulada().UsarArquivo(QString());
+    db.reset();
+    TesteComBanco::TearDown();
+  }
+  QString Programa() const { return Proceda->PastaPrograma(); }
+  QString Arquivo(const QString& nome) const { return QDir(Programa()).filePath(nome); }
+  void Cupom(qint64 valor) {
+    TEcfEmulada& e = EcfEmulada();
+    e.Conectar(QStringLiteral("Emul"));
+    ASSERT_TRUE(e.AbrirCupom());
+    ASSERT_TRUE(e.VenderItem(valor));
+    ASSERT_TRUE(e.FecharCupom());
+  }
+
+  std::unique_ptr<TGenericoDb> db;
+  std::unique_ptr<TGrImpFiscal> camada;
+};
+
+TEST_F(CamadaFiscal, InicializacaoPorModelo) {
+  const struct {
+    const char* modelo;
+    const char* marca;
+    const char* codigoModelo;
+    bool driver;
+    const char* bemafi;  // [MFD] Impressora of Bemafi32.ini; "" no file
+  } casos[] = {
+      {"Daruma FS345", "26", "080805", false, ""},
+      {"Daruma FS600", "25", "080805", false, ""},
+      {"Yanco 8000", "03", "", true, "1"},
+      {"Bematech - MP4000 TH FI", "03", "032101", true, "1"},
+      {"Bematech - MP20-FI", "03", "030701", true, "0"},
+      {"Bematech - MP20-FI 2", "03", "030508", false, "0"},
+      {"Sweda IF ST200", "07", "sweda", false, ""},
+      {"Epson TM-T81FII", "", "", false, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.modelo);
+    Preparar(QLatin1String(c.modelo), false);
+    QFile::remove(Arquivo("Bemafi32.ini"));
+    EXPECT_TRUE(camada->InicializaImpressora());
+    EXPECT_EQ(CodigoMarcaEcf, c.marca);
+    EXPECT_EQ(CodigoModeloEcf, c.codigoModelo);
+    EXPECT_EQ(camada->Driver() != nullptr, c.driver);
+    EXPECT_EQ(QFile::exists(Arquivo("Bemafi32.ini")), *c.bemafi != 0);
+    if (*c.bemafi) {
+      EXPECT_EQ(TGrImpFiscal::LerIni(Arquivo("Bemafi32.ini"), "MFD", "Impressora"), QLatin1String(c.bemafi));
+    }
+    camada.reset();
+  }
+
+  // "Mecaf" has no driver: refused with a message, the terminal goes on
+  // without a fiscal printer.
+  Preparar(QStringLiteral("Mecaf"), true);
+  EXPECT_FALSE(camada->InicializaImpressora());
+  EXPECT_TRUE(IdentidadeEcf().ImpressoraFiscal.isEmpty());
+  EXPECT_TRUE(Roteiro.Mostrou("[Mecaf]"));
+  EXPECT_FALSE(QFile::exists(Arquivo("ArqMD5.txt")));
+}
+
+TEST_F(CamadaFiscal, IdentidadeRegistroEArquivoMd5) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  const TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(camada->InicializaImpressora());
+  EXPECT_EQ(MarcaEcf, e.Marca);
+  EXPECT_EQ(ModeloEcf.trimmed(), e.Modelo);
+  EXPECT_EQ(TipoEcf, e.Tipo);
+  EXPECT_EQ(NumeroUsuarioEcf, "01");
+  EXPECT_EQ(NumeroFabricacaoEcf, e.NumeroFabricacao);
+  EXPECT_EQ(NumeroSerieEcf, e.NumeroSerie);
+  EXPECT_EQ(Valor("select IdentificacaoFiscal from configgrl", Nome()), e.NumeroSerie);
+
+  // The printer is registered once, with its serial number.
+  const QString registro = QStringLiteral("select concat(count(*),'|',min(numeroserie),'|',min(empresa)) from impfiscal");
+  EXPECT_EQ(Valor(registro, Nome()), "1|" + e.NumeroSerie + "|LOJA");
+  camada = std::make_unique<TGrImpFiscal>();
+  NumeroSerieEcf.clear();
+  ASSERT_TRUE(camada->InicializaImpressora());
+  EXPECT_EQ(Valor(registro, Nome()), "1|" + e.NumeroSerie + "|LOJA");
+
+  // The signed list of executables.
+  QFile f(Arquivo("ArqMD5.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList linhas = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 5);
+  EXPECT_EQ(linhas[0].size(), 94);
+  EXPECT_EQ(linhas[1].size(), 72);
+  EXPECT_EQ(linhas[2].size(), 84);
+  EXPECT_EQ(linhas[3].size(), 36);
+  EXPECT_TRUE(linhas[1].startsWith("N2VRN0460001"));
+  EXPECT_TRUE(linhas[3].startsWith("N9") && linhas[3].endsWith("000001"));
+  QProcess md5sum;
+  md5sum.start("md5sum", {QCoreApplication::applicationFilePath()});
+  ASSERT_TRUE(md5sum.waitForFinished());
+  EXPECT_EQ(linhas[2].right(32), QString::fromLatin1(md5sum.readAllStandardOutput()).left(32));
+  EXPECT_EQ(linhas[2].mid(2, 50).trimmed(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  EXPECT_TRUE(linhas[4].startsWith("EAD"));
+  EXPECT_TRUE(VerificarEAD(Arquivo("ArqMD5.txt"), ConfiguracaoEcf().ChaveEadPublica));
+  const QString guardado = TGrImpFiscal::LerIni(Arquivo("Md5doArq.ini"), "PAF", "MD5DOARQ");
+  EXPECT_NE(guardado, Md5DoArquivo(Arquivo("ArqMD5.txt")));
+  EXPECT_EQ(TFormProceda::DecodificaTexto(guardado), Md5DoArquivo(Arquivo("ArqMD5.txt")));
+  EXPECT_EQ(Md5ArquivoExecutaveis, Md5DoArquivo(Arquivo("ArqMD5.txt")));
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo [ArqMD5.txt] gravado no diretorio [" + Programa() + "]"));
+}
+
+TEST_F(CamadaFiscal, ImagemDoEstoqueNoPrimeiroInicioDoDia) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  db->CriaEstoque();
+  db->CriaCaixa();
+  Sql("update configgrl set IdentificacaoFiscal='SERIE''1'", Nome());
+  Sql("delete from estoque", Nome());
+  Sql("insert into estoque (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,atualizado,unidade) values "
+      "('LOJA','1','ARROZ',10.5,'T',17,4.99,'2026-01-02','KG'),('LOJA','2',null,0,'F',0,1,null,'UN')",
+      Nome());
+  ASSERT_TRUE(camada->CriarImagemEstoque());
+  EXPECT_EQ(Valor("select count(*) from estimgpaf", Nome()), "2");
+  EXPECT_EQ(Valor("select count(*) from estimgpaf g join estoque e on e.codigo=g.codigo where g.md5=md5(concat("
+                  "coalesce(e.codigo,''),coalesce(e.descricao,''),coalesce(e.saldo,''),coalesce(e.atualizado,''),"
+                  "coalesce(e.tributaria,''),coalesce(e.icms,''),coalesce(e.precovenda,''),'SERIE''1'))",
+                  Nome()),
+            "2");
+  EXPECT_EQ(Valor("select length(md5) from estimgpaf limit 1", Nome()), "32");
+
+  // A later start of the same day keeps the morning's snapshot, and so does
+  // a terminal with `otm` set.
+  Sql("insert into caixa (DataEmissao,Empresa) values (curdate(),'LOJA')", Nome());
+  Sql("update estoque set saldo=99", Nome());
+  EXPECT_FALSE(camada->CriarImagemEstoque());
+  Sql("delete from caixa", Nome());
+  ConfiguracaoEcf().Otm = QStringLiteral("1");
+  EXPECT_FALSE(camada->CriarImagemEstoque());
+  EXPECT_EQ(Valor("select sum(saldo)=10.5 from estimgpaf", Nome()), "1");
+}
+
+TEST_F(CamadaFiscal, InformacoesIguaisAosContadores) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  ASSERT_TRUE(camada->InicializaImpressora());
+  Cupom(1000);
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(e.LeituraX());
+  ASSERT_TRUE(e.ReducaoZ());
+  const auto leitura = [&] {
+    QStringList l;
+    for (const char* k : {"coo", "ccf", "gnf", "cdc", "crz", "cro", "cer", "gt"})
+      l << QLatin1String(k) + '=' + QString::number(camada->RetornaInformacao(QLatin1String(k)).toLongLong());
+    return l.join(' ');
+  };
+  EXPECT_EQ(leitura(), QStringLiteral("coo=%1 ccf=%2 gnf=%3 cdc=%4 crz=%5 cro=%6 cer=%7 gt=%8")
+                           .arg(e.Coo())
+                           .arg(e.Ccf())
+                           .arg(e.Gnf())
+                           .arg(e.Cdc())
+                           .arg(e.Crz())
+                           .arg(e.Cro())
+                           .arg(e.Cer())
+                           .arg(e.GrandeTotal()));
+  EXPECT_EQ(camada->RetornaInformacao("COOFINAL"), QStringLiteral("%1").arg(e.Coo(), 6, 10, QLatin1Char('0')));
+  EXPECT_EQ(camada->RetornaInformacao("gt").size(), 18);
+  EXPECT_EQ(camada->DataUltimoMovimento(), e.MemoriaFiscal().last().DataMovimento);
+
+  // Switched off and on again, the printer has the same counters and memory.
+  const QString antes = leitura();
+  e.Religar();
+  EXPECT_EQ(leitura(), antes);
+  EXPECT_EQ(e.MemoriaFiscal().size(), 1);
+}
+
+TEST_F(CamadaFiscal, VerificacaoDaImpressora) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  ASSERT_TRUE(camada->InicializaImpressora());
+  TEcfEmulada& e = EcfEmulada();
+  const QDateTime base(QDate::currentDate(), QTime(10, 0, 0));
+  camada->RelogioComputador = [&] { return base; };
+  e.Relogio = [&] { return base; };
+
+  e.DefinirDefasagem(14 * 60);
+  EXPECT_TRUE(camada->VerificaImpressoraFiscal());
+  EXPECT_FALSE(VerificarSerieEcf);
+  e.DefinirDefasagem(15 * 60);
+  EXPECT_FALSE(camada->VerificaImpressoraFiscal());
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto,
+            "ANA, Existe uma diferença de + de 15 minutos permitida por lei entre a hora da Impressora Fiscal "
+            "[10:15] e o Computador [10:00:00], resolva este conflito, não é possível continuar !!!");
+  EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "Operação Incorreta");
+  EXPECT_EQ(HoraImpressora, "10:15");
+
+  e.DefinirDefasagem(-86400);
+  EXPECT_FALSE(camada->VerificaImpressoraFiscal());
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, A data da Impressora [" + e.Agora().toString("dd/MM/yyyy") +
+                                                  "] está diferente da Data do Micro [" + Proceda->DataDisplay.Text +
+                                                  "] não é possível continuar !!!");
+  e.DefinirDefasagem(0);
+
+  // Another printer at the port: refused, and the comparison stays armed
+  // until the installed one is back.
+  VerificarSerieEcf = true;
+  const QString serie = e.NumeroSerie;
+  e.NumeroSerie = QStringLiteral("BE999999999999999999");
+  EXPECT_FALSE(camada->VerificaImpressoraFiscal());
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, A Impressora Fiscal não é a mesma da Instalação !!!");
+  EXPECT_TRUE(VerificarSerieEcf);
+  e.NumeroSerie = serie;
+  EXPECT_TRUE(camada->VerificaImpressoraFiscal());
+  EXPECT_FALSE(VerificarSerieEcf);
+  // Checked once: a later printer change is not seen until the next load.
+  e.NumeroSerie = QStringLiteral("BE999999999999999999");
+  EXPECT_TRUE(camada->VerificaImpressoraFiscal());
+  e.NumeroSerie = serie;
+
+  // The opening of a coupon runs the check.
+  e.DefinirDefasagem(20 * 60);
+  EXPECT_FALSE(camada->InicializaPorta("Abrir Cupom"));
+  EXPECT_TRUE(camada->InicializaPorta("Leitura X"));
+  e.DefinirDefasagem(0);
+
+  // "Yanco 8000" and the Sweda models pass without a call to the printer.
+  for (const char* modelo : {"Yanco 8000", "Sweda IF ST120"}) {
+    SCOPED_TRACE(modelo);
+    IdentidadeEcf().ImpressoraFiscal = QLatin1String(modelo);
+    camada = std::make_unique<TGrImpFiscal>();
+    ASSERT_TRUE(camada->InicializaImpressora());
+    VerificarSerieEcf = true;
+    e.DefinirDefasagem(3600);
+    const qsizetype chamadas = e.Chamadas.size();
+    EXPECT_TRUE(camada->VerificaImpressoraFiscal());
+    EXPECT_EQ(e.Chamadas.size(), chamadas);
+    e.DefinirDefasagem(0);
+  }
+}
+
+TEST_F(CamadaFiscal, ArquivoDoGrandeTotal) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  ASSERT_TRUE(camada->InicializaImpressora());
+  const QString ini = Arquivo("IdentificaGT.ini");
+
+  // A printer of grand total zero passes, whatever the file says.
+  EXPECT_TRUE(camada->VerificaGrandeTotal());
+  Cupom(1234);
+  EXPECT_FALSE(camada->VerificaGrandeTotal());
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, O Grande Total está diferente ao configurado na impressora !!!");
+
+  camada->GravaGrandeTotal();
+  EXPECT_EQ(TFormProceda::DecodificaTexto(TGrImpFiscal::LerIni(ini, "PAF", "GRANDETOTAL")), "000000000000001234");
+  EXPECT_EQ(TFormProceda::DecodificaTexto(TGrImpFiscal::LerIni(ini, "PAF", "NUMEROFABRICACAO")), NumeroSerieEcf);
+  EXPECT_TRUE(camada->VerificaGrandeTotal());
+
+  // Sales the file missed: recomposed when the counters are those of the
+  // printer's latest reduction on record.
+  Cupom(100);
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(e.ReducaoZ());
+  Sql(QStringLiteral("insert into sint60a (numeroserie,datamovimento,contadorz,contadorreinicio) values "
+                     "('%1',curdate(),'0000','0001')")
+          .arg(NumeroSerieEcf),
+      Nome());
+  EXPECT_FALSE(camada->VerificaGrandeTotal());  // CRZ 1 against 0
+  Sql("update sint60a set contadorz='0001'", Nome());
+  const qsizetype antes = Roteiro.Mensagens().size();
+  EXPECT_TRUE(camada->VerificaGrandeTotal());
+  ASSERT_EQ(Roteiro.Mensagens().size(), antes + 2);
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, O Grande Total foi atualizado com sucesso!");
+  EXPECT_EQ(TFormProceda::DecodificaTexto(TGrImpFiscal::LerIni(ini, "PAF", "GRANDETOTAL")), "000000000000001334");
+
+  // A printer that does not answer is refused; "#" in `otm` passes all.
+  e.DefinirSemResposta(true);
+  EXPECT_FALSE(camada->VerificaGrandeTotal());
+  EXPECT_TRUE(Roteiro.Mostrou("não foi possível ler o Grande Total"));
+  camada->GravaGrandeTotal();
+  EXPECT_EQ(TFormProceda::DecodificaTexto(TGrImpFiscal::LerIni(ini, "PAF", "GRANDETOTAL")), "000000000000001334");
+  ConfiguracaoEcf().Otm = QStringLiteral("#");
+  EXPECT_TRUE(camada->VerificaGrandeTotal());
+  e.DefinirSemResposta(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CamadaFiscal, ArquivosDaMfd) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  ASSERT_TRUE(camada->InicializaImpressora());
+  Cupom(500);
+  TYancoImp* yanco = camada->YancoImp();
+  ASSERT_NE(yanco, nullptr);
+
+  QString download;
+  yanco->RelatorioCAT52(download, "04/05/2026");
+  EXPECT_EQ(download, Arquivo("download.mfd"));
+  EXPECT_TRUE(QFile::exists(Arquivo("CAT52.txt")));
+
+  EXPECT_EQ(yanco->GeraEspelhoMFD(Arquivo("Download.mfd"), "1", "01/05/2026", "04/05/2026", "1"), 0);
+  QFile espelho(Arquivo("txt/EspelhodaMFD-PAF.txt"));
+  ASSERT_TRUE(espelho.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(espelho.readAll().contains(EcfEmulada().NumeroFabricacao.toLatin1()));
+
+  EXPECT_EQ(yanco->BemaEspelhoMFD("01/05/2026", "04/05/2026", "D", Arquivo("retorno.txt")), 1);
+  EXPECT_TRUE(VerificarEAD(Arquivo("retorno.txt"), ConfiguracaoEcf().ChaveEadPublica));
+  EXPECT_EQ(yanco->MemoriaFiscalArqData("01/05/2026", "04/05/2026", "D", 1), 1);
+  EXPECT_TRUE(VerificarEAD(Arquivo("ArquivoMFD.txt"), ConfiguracaoEcf().ChaveEadPublica));
+  QString modelo;
+  EXPECT_EQ(yanco->ModeloImpressora(modelo), 1);
+  EXPECT_EQ(modelo, EcfEmulada().Modelo.left(10));
+
+  // A printer that does not answer: the mirror tells the user.
+  EcfEmulada().DefinirSemResposta(true);
+  EXPECT_EQ(yanco->GeraEspelhoMFD(Arquivo("Download.mfd"), "1", "01/05/2026", "04/05/2026", "1"), 0);
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "Erro de comunicação com a impressora !");
+  EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "ERRO");
+  EcfEmulada().DefinirSemResposta(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CamadaFiscal, PerguntasDeEstado) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"), false);
+  // A serial number kept short (from an older registration) is read whole.
+  NumeroSerieEcf = EcfEmulada().NumeroSerie.left(15);
+  ASSERT_TRUE(camada->InicializaImpressora());
+  EXPECT_EQ(NumeroSerieEcf, EcfEmulada().NumeroSerie);
+  EXPECT_EQ(Valor("select IdentificacaoFiscal from configgrl", Nome()), EcfEmulada().NumeroSerie);
+
+  TEcfEmulada& e = EcfEmulada();
+  e.Conectar("Emul");
+  EXPECT_TRUE(camada->VerificaImpressoraLigada());
+  EXPECT_FALSE(camada->FimDePapel());
+  EXPECT_FALSE(camada->CupomNaoFiscalAberto());
+  EXPECT_EQ(camada->VerificaStatusComprovanteVinculado(), 0);
+  EXPECT_TRUE(camada->VerificaErroImpressora());
+  EXPECT_FALSE(camada->DataUltimoMovimento().isValid());
+
+  // A card coupon with its linked receipt left open.
+  ASSERT_TRUE(e.AbrirCupom());
+  ASSERT_TRUE(e.VenderItem(1000));
+  ASSERT_TRUE(e.IniciarFechamento());
+  ASSERT_TRUE(e.Pagar("Cartao", 1000));
+  ASSERT_TRUE(e.TerminarFechamento());
+  ASSERT_TRUE(e.AbrirVinculado("Cartao", 1000));
+  EXPECT_TRUE(camada->CupomNaoFiscalAberto());
+  EXPECT_EQ(camada->VerificaStatusComprovanteVinculado(), 1);
+  EXPECT_FALSE(e.AbrirCupom());
+  EXPECT_FALSE(camada->VerificaErroImpressora());  // the last command was refused
+  ASSERT_TRUE(e.FecharVinculado());
+
+  e.DefinirPapel(TPapelEcf::Acabou);
+  EXPECT_TRUE(camada->FimDePapel());
+  e.DefinirPapel(TPapelEcf::Ok);
+  e.DefinirSemResposta(true);
+  EXPECT_FALSE(camada->VerificaImpressoraLigada());
+  EXPECT_FALSE(camada->VerificaErroImpressora());
+  e.DefinirSemResposta(false);
+
+  // The models without a query of their own get the fixed answers.
+  const struct {
+    const char* modelo;
+    int vinculado;
+  } fixos[] = {{"Bematech - MP25-FI 2", 1}, {"Bematech - MP20-FI", 1}, {"Daruma FS600", 0}, {"Urano FIT", 1}};
+  e.DefinirSemResposta(true);
+  for (const auto& f : fixos) {
+    SCOPED_TRACE(f.modelo);
+    IdentidadeEcf().ImpressoraFiscal = QLatin1String(f.modelo);
+    EXPECT_EQ(camada->VerificaStatusComprovanteVinculado(), f.vinculado);
+    EXPECT_TRUE(camada->VerificaErroImpressora());
+    EXPECT_FALSE(camada->FimDePapel());
+    EXPECT_FALSE(camada->CupomNaoFiscalAberto());
+  }
+  e.DefinirSemResposta(false);
+}
+
+}  // namespace

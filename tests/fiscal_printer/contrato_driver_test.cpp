@@ -1,0 +1,162 @@
+// The contract every fiscal printer brand driver keeps, run on the emulated
+// printer through the driver's vendor facade. A new brand joins with one
+// `Impressora<>` specialisation and one name in `Drivers`.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "chaves_teste.h"
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/sign_bema.h"
+
+namespace {
+
+// How each driver's printer is set up: its model and its library's folder.
+template <class Driver>
+struct Impressora;
+
+template <>
+struct Impressora<TYancoImp> {
+  static constexpr const char* Modelo = "Bematech - MP4000 TH FI";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    Bemafi32DefinirPasta(pasta);
+    Bemafi32DefinirPorta(QStringLiteral("Emul"));
+    return std::make_unique<TYancoImp>(QLatin1String(Modelo));
+  }
+  // Where the library writes a fiscal memory reading.
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+using Drivers = ::testing::Types<TYancoImp>;
+
+template <class Driver>
+class ContratoDriverEcf : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TEcfEmulada& e = Ecf();
+    e.UsarArquivo(QString());
+    e.Zerar();
+    e.Desconectar();
+    e.DefinirModelo(QLatin1String(Impressora<Driver>::Modelo));
+    e.Relogio = [] { return QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30)); };
+    UsarChavesDeTeste();
+    driver = Impressora<Driver>::Criar(pasta.path());
+    ASSERT_TRUE(driver->AbrePorta(QStringLiteral("Emul")).Ok());
+  }
+  void TearDown() override { Ecf().Relogio = nullptr; }
+  static TEcfEmulada& Ecf() { return EcfEmulada(); }
+  // A coupon of one item of 12.34 paid in cash.
+  void Cupom() {
+    ASSERT_TRUE(driver->AbrirCupom(QString()).Ok());
+    ASSERT_TRUE(driver->VenderItem("7891", "CAFE", "1700", 1000, 1234).Ok());
+    ASSERT_TRUE(driver->FecharCupom("Dinheiro", 2000, "Volte sempre").Ok());
+  }
+
+  QTemporaryDir pasta;
+  std::unique_ptr<TDriverEcf> driver;
+};
+
+TYPED_TEST_SUITE(ContratoDriverEcf, Drivers);
+
+TYPED_TEST(ContratoDriverEcf, IdentidadeERelogio) {
+  TEcfEmulada& e = this->Ecf();
+  EXPECT_EQ(this->driver->PegaNumeroSerie(), e.NumeroSerie);
+  EXPECT_EQ(this->driver->RetornaInformacao("NUMFAB").trimmed(), e.NumeroFabricacao.left(20));
+  EXPECT_EQ(this->driver->RetornaInformacao("marcaecf").trimmed(), e.Marca);
+  EXPECT_EQ(this->driver->RetornaInformacao("modeloecf").trimmed(), e.Modelo);
+  EXPECT_EQ(this->driver->RetornaInformacao("tipoecf").trimmed(), e.Tipo);
+  EXPECT_EQ(this->driver->RetornaInformacao("numerousuario").toInt(), e.NumeroUsuario.toInt());
+  EXPECT_EQ(this->driver->RetornaInformacao("chave que nao existe"), "");
+  EXPECT_EQ(this->driver->DataHora(), e.Agora());
+  const TStatusEcf s = this->driver->Status();
+  EXPECT_TRUE(s.Responde);
+  EXPECT_FALSE(s.CupomAberto || s.FimDePapel || s.Erro);
+}
+
+TYPED_TEST(ContratoDriverEcf, ContadoresIguaisAosDaImpressora) {
+  this->Cupom();
+  ASSERT_TRUE(this->driver->LeituraX().Ok());
+  this->Cupom();
+  TEcfEmulada& e = this->Ecf();
+  const struct {
+    const char* chave;
+    int valor;
+  } contadores[] = {{"coo", e.Coo()}, {"ccf", e.Ccf()}, {"gnf", e.Gnf()},
+                    {"cdc", e.Cdc()}, {"cro", e.Cro()}, {"cer", e.Cer()}};
+  for (const auto& c : contadores) {
+    SCOPED_TRACE(c.chave);
+    EXPECT_EQ(this->driver->RetornaInformacao(c.chave).trimmed().toInt(), c.valor);
+  }
+  EXPECT_EQ(e.Coo(), 3);
+  EXPECT_EQ(this->driver->RetornaInformacao("gt").toLongLong(), 2468);
+  EXPECT_EQ(e.GrandeTotal(), 2468);
+  ASSERT_TRUE(this->driver->ReducaoZ().Ok());
+  EXPECT_EQ(this->driver->RetornaInformacao("crz").toInt(), 1);
+  EXPECT_EQ(e.MemoriaFiscal().size(), 1);
+}
+
+TYPED_TEST(ContratoDriverEcf, CupomCanceladoNaoSomaAoGrandeTotal) {
+  ASSERT_TRUE(this->driver->AbrirCupom("12345678909").Ok());
+  ASSERT_TRUE(this->driver->VenderItem("1", "ARROZ 5KG", "1700", 2000, 1999).Ok());
+  EXPECT_TRUE(this->driver->Status().CupomAberto);
+  EXPECT_EQ(this->driver->AbrirCupom(QString()).Resultado, TResultadoEcf::Recusado);
+  ASSERT_TRUE(this->driver->CancelarCupom().Ok());
+  EXPECT_EQ(this->Ecf().GrandeTotal(), 0);
+  EXPECT_EQ(this->driver->VenderItem("1", "ARROZ", "1700", 1000, 100).Resultado, TResultadoEcf::Recusado);
+}
+
+TYPED_TEST(ContratoDriverEcf, FalhasDaImpressora) {
+  TEcfEmulada& e = this->Ecf();
+  e.DefinirSemResposta(true);
+  EXPECT_EQ(this->driver->AbrirCupom(QString()).Resultado, TResultadoEcf::SemResposta);
+  EXPECT_EQ(this->driver->PegaNumeroSerie(), "");
+  EXPECT_EQ(this->driver->RetornaInformacao("coo"), "");
+  EXPECT_FALSE(this->driver->DataHora().isValid());
+  EXPECT_FALSE(this->driver->Status().Responde);
+  e.DefinirSemResposta(false);
+
+  e.DefinirPapel(TPapelEcf::Acabou);
+  EXPECT_EQ(this->driver->AbrirCupom(QString()).Resultado, TResultadoEcf::Recusado);
+  EXPECT_TRUE(this->driver->Status().FimDePapel);
+  e.DefinirPapel(TPapelEcf::Ok);
+
+  // A failure on the n-th call: the coupon stays as the printer left it.
+  ASSERT_TRUE(this->driver->AbrirCupom(QString()).Ok());
+  e.FalharNaChamada(1, -27);
+  EXPECT_FALSE(this->driver->VenderItem("1", "ARROZ", "1700", 1000, 100).Ok());
+  EXPECT_EQ(this->driver->UltimoCodigo(), -27);
+  EXPECT_TRUE(this->driver->VenderItem("1", "ARROZ", "1700", 1000, 100).Ok());
+  EXPECT_EQ(e.Itens().size(), 1);
+}
+
+TYPED_TEST(ContratoDriverEcf, MemoriaFiscalEAssinatura) {
+  this->Cupom();
+  ASSERT_TRUE(this->driver->ReducaoZ().Ok());
+  ASSERT_TRUE(this->driver->MemoriaFiscalReducao("1", "1", "c", true).Ok());
+  QFile leitura(Impressora<TypeParam>::ArquivoDeLeitura(this->pasta.path()));
+  ASSERT_TRUE(leitura.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(leitura.readAll().contains("CRZ:0001"));
+  EXPECT_TRUE(this->driver->MemoriaFiscalData("04/05/2026", "04/05/2026", "s", false).Ok());
+  EXPECT_EQ(this->driver->MemoriaFiscalReducao("2", "1", "c", false).Resultado, TResultadoEcf::ParametroInvalido);
+
+  const QString arquivo = this->pasta.filePath("paf.txt");
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("N1LINHA\r\nN9FIM\r\n");
+  f.close();
+  ASSERT_TRUE(this->driver->AssinarArquivo(arquivo).Ok());
+  EXPECT_TRUE(VerificarEAD(arquivo, ConfiguracaoEcf().ChaveEadPublica));
+  // Any change to the signed text breaks the signature.
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.seek(2);
+  f.write("X");
+  f.close();
+  EXPECT_FALSE(VerificarEAD(arquivo, ConfiguracaoEcf().ChaveEadPublica));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The emulated fiscal printer: coupon states, counters in centavos, the
+// fiscal memory, the clock, the paper, the faults and the state file that
+// survives restarts.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "fiscal_printer/emulador/ecf_emulada.h"
+
+namespace {
+
+TEST(EcfEmulada, CupomContadoresERecusas) {
+  TEcfEmulada ecf;
+  EXPECT_FALSE(ecf.AbrirCupom());  // not connected
+  ASSERT_TRUE(ecf.Conectar("Emul"));
+  EXPECT_FALSE(ecf.Conectar("COM2"));
+
+  const struct {
+    bool (*operacao)(TEcfEmulada&);
+    bool aceita, aberto;
+    int coo, crz;
+    qint64 total, grandeTotal;
+  } passos[] = {
+      {[](TEcfEmulada& e) { return e.FecharCupom(); }, false, false, 0, 0, 0, 0},
+      {[](TEcfEmulada& e) { return e.AbrirCupom(); }, true, true, 1, 0, 0, 0},
+      {[](TEcfEmulada& e) { return e.AbrirCupom(); }, false, true, 1, 0, 0, 0},
+      {[](TEcfEmulada& e) { return e.ReducaoZ(); }, false, true, 1, 0, 0, 0},
+      {nullptr, true, true, 1, 0, 1250, 0},  // an item of 12.50
+      {[](TEcfEmulada& e) { return e.FecharCupom(); }, true, false, 1, 0, 1250, 1250},
+      {[](TEcfEmulada& e) { return e.AbrirCupom(); }, true, true, 2, 0, 0, 1250},
+      {nullptr, true, true, 2, 0, 1250, 1250},
+      {[](TEcfEmulada& e) { return e.CancelarCupom(); }, true, false, 2, 0, 0, 1250},
+      {[](TEcfEmulada& e) { return e.LeituraX(); }, true, false, 3, 0, 0, 1250},
+      {[](TEcfEmulada& e) { return e.ReducaoZ(); }, true, false, 4, 1, 0, 1250},
+  };
+  int i = 0;
+  for (const auto& p : passos) {
+    SCOPED_TRACE(i++);
+    EXPECT_EQ(p.operacao ? p.operacao(ecf) : ecf.VenderItem(1250), p.aceita);
+    EXPECT_EQ(ecf.CupomAberto(), p.aberto);
+    EXPECT_EQ(ecf.Coo(), p.coo);
+    EXPECT_EQ(ecf.Crz(), p.crz);
+    EXPECT_EQ(ecf.TotalCupom(), p.total);
+    EXPECT_EQ(ecf.GrandeTotal(), p.grandeTotal);
+  }
+  EXPECT_FALSE(ecf.VenderItem(0));
+  EXPECT_TRUE(ecf.Chamadas.contains("VenderItem:12,50"));
+  // The day's Z closes the day: no coupon until tomorrow.
+  EXPECT_FALSE(ecf.AbrirCupom());
+}
+
+TEST(EcfEmulada, EstadosDoCupomVinculadoERelatorio) {
+  TEcfEmulada ecf;
+  ecf.Conectar("Emul");
+  ASSERT_TRUE(ecf.AbrirCupom("12345678909"));
+  EXPECT_EQ(ecf.Ccf(), 1);
+  EXPECT_FALSE(ecf.VenderItem(TItemEcf{"1", "ARROZ", "T0400", 1000, 500, 0, false}));  // rate not programmed
+  EXPECT_TRUE(ecf.St2() & StatusEcf::AliquotaNaoProgramada);
+  ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "ARROZ", "T1700", 2500, 400, 0, false}));  // 2.5 x 4.00
+  ASSERT_TRUE(ecf.VenderItem(TItemEcf{"2", "PAO", "FF", 1000, 300, 0, false}));
+  EXPECT_TRUE(ecf.CancelarItem(2));
+  EXPECT_FALSE(ecf.CancelarItem(2));
+  EXPECT_EQ(ecf.TotalCupom(), 1000);
+  EXPECT_FALSE(ecf.Pagar("Dinheiro", 1000));  // not totalised yet
+  ASSERT_TRUE(ecf.IniciarFechamento(100));
+  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Totalizando);
+  EXPECT_FALSE(ecf.Pagar("Vale", 500));  // payment form not programmed
+  ASSERT_TRUE(ecf.Pagar("Cartao", 500));
+  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Pagando);
+  ASSERT_TRUE(ecf.Pagar("Dinheiro", 500));
+  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Rodape);
+  ASSERT_TRUE(ecf.TerminarFechamento("Obrigado"));
+  EXPECT_EQ(ecf.GrandeTotal(), 1000);
+  EXPECT_EQ(ecf.VendaBrutaDia(), 1000);
+
+  // A linked receipt of the coupon's card payment, then a management report.
+  EXPECT_FALSE(ecf.AbrirVinculado("Cheque", 500));
+  ASSERT_TRUE(ecf.AbrirVinculado("Cartao", 500));
+  EXPECT_FALSE(ecf.AbrirCupom());
+  EXPECT_TRUE(ecf.UsarVinculado("VIA DO CLIENTE"));
+  EXPECT_TRUE(ecf.FecharVinculado());
+  ASSERT_TRUE(ecf.RelatorioGerencial("LINHA 1"));
+  EXPECT_TRUE(ecf.RelatorioGerencial("LINHA 2"));
+  EXPECT_TRUE(ecf.FecharRelatorioGerencial());
+  EXPECT_EQ(ecf.Coo(), 3);
+  EXPECT_EQ(ecf.Gnf(), 2);
+  EXPECT_EQ(ecf.Cdc(), 1);
+  EXPECT_EQ(ecf.Grg(), 1);
+  EXPECT_EQ(ecf.Cer(), 1);
+  EXPECT_TRUE(ecf.Fita().contains("VIA DO CLIENTE"));
+  EXPECT_TRUE(ecf.Fita().contains("LINHA 2"));
+  EXPECT_TRUE(ecf.Fita().contains("Obrigado"));
+
+  // The Z keeps the day in the fiscal memory.
+  ASSERT_TRUE(ecf.ReducaoZ());
+  ASSERT_EQ(ecf.MemoriaFiscal().size(), 1);
+  const TReducaoEcf z = ecf.MemoriaFiscal().first();
+  EXPECT_EQ(z.Crz, 1);
+  EXPECT_EQ(z.GrandeTotal, 1000);
+  EXPECT_EQ(z.VendaBruta, 1000);
+  EXPECT_EQ(z.Descontos, 100);
+  EXPECT_EQ(z.Cancelamentos, 300);
+  EXPECT_EQ(z.Totais.value("T1700"), 1000);
+  EXPECT_EQ(z.CooInicial, 1);
+  EXPECT_EQ(z.CooFinal, 4);
+  EXPECT_EQ(ecf.LeituraMemoriaFiscal(1, 1).size(), 2);
+}
+
+TEST(EcfEmulada, RelogioPapelEFalhas) {
+  TEcfEmulada ecf;
+  const QDateTime base(QDate(2026, 3, 10), QTime(22, 0));
+  ecf.Relogio = [&] { return base; };
+  ecf.Conectar("Emul");
+  ecf.DefinirDefasagem(15 * 60);
+  EXPECT_EQ(ecf.Agora(), base.addSecs(900));
+
+  // A movement not closed by its Z before midnight blocks the next day.
+  ASSERT_TRUE(ecf.AbrirCupom());
+  ASSERT_TRUE(ecf.FecharCupom() == false);  // no item: cannot totalise
+  ASSERT_TRUE(ecf.CancelarCupom());
+  ecf.DefinirDefasagem(3 * 3600);
+  EXPECT_TRUE(ecf.ReducaoPendente());
+  EXPECT_FALSE(ecf.AbrirCupom());
+  ASSERT_TRUE(ecf.ReducaoZ());
+  EXPECT_EQ(ecf.MemoriaFiscal().last().DataMovimento, base.date());
+  EXPECT_TRUE(ecf.AbrirCupom());  // a past day's Z does not close today
+  ecf.CancelarCupom();
+
+  ecf.DefinirPapel(TPapelEcf::Pouco);
+  EXPECT_TRUE(ecf.St1() & StatusEcf::PoucoPapel);
+  EXPECT_TRUE(ecf.LeituraX());
+  ecf.DefinirPapel(TPapelEcf::Acabou);
+  EXPECT_FALSE(ecf.LeituraX());
+  EXPECT_TRUE(ecf.St1() & StatusEcf::FimDePapel);
+  ecf.DefinirPapel(TPapelEcf::Ok);
+
+  ecf.DefinirSemResposta(true);
+  const int coo = ecf.Coo();
+  EXPECT_FALSE(ecf.LeituraX());
+  EXPECT_FALSE(ecf.Perguntar("NumeroCupom"));
+  ecf.DefinirSemResposta(false);
+  EXPECT_EQ(ecf.Coo(), coo);
+
+  ecf.FalharNaChamada(2, -27);
+  EXPECT_TRUE(ecf.LeituraX());
+  EXPECT_EQ(ecf.CodigoForcado(), 0);
+  EXPECT_FALSE(ecf.LeituraX());
+  EXPECT_EQ(ecf.CodigoForcado(), -27);
+  EXPECT_TRUE(ecf.LeituraX());
+  EXPECT_EQ(ecf.Coo(), coo + 2);
+}
+
+TEST(EcfEmulada, EstadoSobreviveAoReinicio) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("ecfemulada.json");
+  {
+    TEcfEmulada ecf;
+    ecf.UsarArquivo(arquivo);
+    ecf.DefinirModelo("Bematech - MP4000 TH FI");
+    ecf.Conectar("Emul");
+    ASSERT_TRUE(ecf.ProgramarAliquota("0400"));
+    ASSERT_TRUE(ecf.AbrirCupom());
+    ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "ARROZ", "T0400", 1000, 990, 0, false}));
+    ASSERT_TRUE(ecf.FecharCupom());
+    ASSERT_TRUE(ecf.ReducaoZ());
+    ecf.DefinirDefasagem(86400);  // the next day
+    ASSERT_TRUE(ecf.AbrirCupom(""));  // a coupon left open by a crash
+    ASSERT_TRUE(ecf.VenderItem(250));
+  }
+  TEcfEmulada depois;
+  depois.UsarArquivo(arquivo);
+  EXPECT_EQ(depois.Modelo, "MP-4000 TH FI");
+  EXPECT_EQ(depois.NumeroSerie.size(), 20);
+  EXPECT_EQ(depois.Coo(), 3);
+  EXPECT_EQ(depois.Ccf(), 2);
+  EXPECT_EQ(depois.Crz(), 1);
+  EXPECT_EQ(depois.GrandeTotal(), 990);
+  EXPECT_TRUE(depois.Aliquotas().contains("0400"));
+  ASSERT_EQ(depois.MemoriaFiscal().size(), 1);
+  EXPECT_EQ(depois.MemoriaFiscal().first().Totais.value("T0400"), 990);
+  EXPECT_EQ(depois.Estado(), TEstadoCupom::Vendendo);
+  EXPECT_EQ(depois.TotalCupom(), 250);
+
+  // A power loss between commands: the device comes back as its file left it.
+  depois.Conectar("Emul");
+  ASSERT_TRUE(depois.CancelarCupom());
+  depois.QuedaDeEnergia();
+  EXPECT_FALSE(depois.CupomAberto());
+  EXPECT_EQ(depois.Coo(), 3);
+  EXPECT_TRUE(depois.Fita().contains("CUPOM CANCELADO"));
+}
+
+}  // namespace
