@@ -77,6 +77,7 @@ void TGenericoDb::declararTabelas() {
   declararSistema();
   declararReplicacao();
   declararConfiguracao();
+  declararAjuda();
 }
 
 void TGenericoDb::registrarDeclaracoes() {
