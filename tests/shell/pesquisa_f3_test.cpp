@@ -161,6 +161,7 @@ TEST_F(PesquisaF3, Captura) {
   QLineEdit destino;
   TF3AjudaSql::RoteiroExibir = [pasta](TF3AjudaSql& j) {
     j.show();
+    QApplication::processEvents();
     j.TeclaBusca(0, Qt::Key_I, QStringLiteral("I"));
     j.Busca[0]->setText(QStringLiteral("I"));
     j.Grade->setCurrentCell(2, 0);
