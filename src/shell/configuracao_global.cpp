@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -655,6 +656,28 @@ QLineEdit* TConfiguracaoGlobal::CampoPesquisa(QFormLayout* formulario, TConsulta
   return e;
 }
 
+bool TConfiguracaoGlobal::SaidaDbEdit(QLineEdit* edit) {
+  const ConsultaDaDica dica = LerDica(edit->toolTip());
+  const QString valor = edit->text().trimmed();
+  if (!dica.Valida() || valor.isEmpty() || !FormProceda) return true;
+  TConsulta q(&FormProceda->VarnelRede);
+  QString sql = QStringLiteral("select count(*) from ") + dica.Tabela + QStringLiteral(" where ") + dica.Coluna +
+                QStringLiteral("=:valor");
+  if (!dica.Condicao.isEmpty()) sql += QStringLiteral(" and (") + dica.Condicao + QLatin1Char(')');
+  q.SetSQL(sql);
+  q.ParamByName(QStringLiteral("valor")) = valor;
+  try {
+    q.Open();
+    if (!q.Eof() && q.Fields(0).AsInteger() > 0) return true;
+  } catch (const ErroBanco&) {
+    return true;  // a lookup that cannot be read refuses nothing
+  }
+  MostrarMensagem(apelido() + QStringLiteral(", Conteúdo Inexistente [") + valor + QStringLiteral("] !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+  return false;
+}
+
 // ---------------------------------------------------------------------------
 // Keys, colours and closing
 
@@ -686,6 +709,7 @@ bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, Qt::white);
     w->setPalette(p);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) SaidaDbEdit(e);
   } else if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseMove) {
     ReiniciarTempoFilme();
   } else if (w && evento->type() == QEvent::MouseButtonPress &&

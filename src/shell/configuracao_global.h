@@ -93,6 +93,9 @@ public:
                         const QStringList& escolhas);
   QLineEdit* CampoPesquisa(QFormLayout* formulario, TConsulta& dados, const QString& coluna, const QString& rotulo,
                            const QString& tabela, const QString& colunaTabela, const QString& condicao = QString());
+  // Leaving an edit whose hint names a lookup: a value that no row of that
+  // table holds is refused (message, focus kept). True when accepted.
+  bool SaidaDbEdit(QLineEdit* edit);
   // The value of a column of a data set's row.
   static QString Valor(const TConsulta& dados, const QString& coluna);
 

@@ -211,3 +211,12 @@ QStringList TrocarOpcao(const ArvoreOpcoes& arvore, const QStringList& gravadas,
   r[pos] = linha;
   return r;
 }
+
+ConsultaDaDica LerDica(const QString& dica) {
+  ConsultaDaDica c;
+  c.Tabela = ParteOpcao(dica, QLatin1Char('('), QLatin1Char(')')).trimmed();
+  c.Coluna = ParteOpcao(dica, QLatin1Char('['), QLatin1Char(']')).trimmed();
+  c.Condicao = ParteOpcao(dica, QLatin1Char('{'), QLatin1Char('}')).trimmed();
+  c.Retorno = ParteOpcao(dica, QLatin1Char('/'), QLatin1Char('/')).trimmed();
+  return c;
+}

@@ -68,3 +68,11 @@ QString ParteOpcao(const QString& linha, QChar inicio, QChar fim);
 // that line switched, or an empty list when the node switches nothing (a
 // modules or group node, or an unknown index). `ligada` gets the new state.
 QStringList TrocarOpcao(const ArvoreOpcoes& arvore, const QStringList& gravadas, int indice, bool* ligada);
+
+// The lookup an edit's hint names for the check on leaving it:
+// "(table)[column]{extra condition}/result column/".
+struct ConsultaDaDica {
+  QString Tabela, Coluna, Condicao, Retorno;
+  bool Valida() const { return !Tabela.isEmpty() && !Coluna.isEmpty(); }
+};
+ConsultaDaDica LerDica(const QString& dica);

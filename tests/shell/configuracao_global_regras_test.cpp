@@ -53,6 +53,15 @@ TEST(ConfiguracaoRegras, BalancaMoedaEServico) {
   EXPECT_FALSE(ErroCodigoServico(q("5"), true, q("0107"), q("Serviço"), 0).isEmpty());
 }
 
+TEST(ConfiguracaoRegras, DicaDeConsulta) {
+  const ConsultaDaDica d = LerDica(q("(vendedor)[nome]{Demissao='' or Demissao is null}/recno/"));
+  EXPECT_EQ(d.Tabela, q("vendedor"));
+  EXPECT_EQ(d.Coluna, q("nome"));
+  EXPECT_EQ(d.Condicao, q("Demissao='' or Demissao is null"));
+  EXPECT_EQ(d.Retorno, q("recno"));
+  EXPECT_FALSE(LerDica(q("Gravar Configuração")).Valida());
+}
+
 TEST(ConfiguracaoRegras, ArvoreDeOpcoes) {
   const QStringList linhas{
       q("[Tablet]<Geral>(Mobile + Tablet)|Faço venda!{caixatablet}[F]"),

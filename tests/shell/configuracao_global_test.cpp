@@ -152,6 +152,22 @@ TEST_F(Configuracao, OpcaoTrocadaPorDuploClique) {
             QStringLiteral("[Caixa]<Gaveta>(Abre gaveta){abregaveta}[T]"));
 }
 
+TEST_F(Configuracao, ConsultaAoSairDoCampo) {
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  QLineEdit centro;
+  centro.setToolTip(QStringLiteral("(vendedor)[nome]{Demissao='' or Demissao is null}/nome/"));
+  Usuario(QStringLiteral("BIA"), QString());
+  Sql(QStringLiteral("update vendedor set nome='BIA D''ÁVILA'"), Nome());
+  centro.setText(QStringLiteral("BIA D'ÁVILA"));
+  EXPECT_TRUE(j.SaidaDbEdit(&centro));
+  centro.clear();
+  EXPECT_TRUE(j.SaidaDbEdit(&centro));  // empty is accepted
+  centro.setText(QStringLiteral("NINGUEM"));
+  EXPECT_FALSE(j.SaidaDbEdit(&centro));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Conteúdo Inexistente [NINGUEM] !!!")));
+}
+
 TEST_F(Configuracao, NumeroDaMaquinaCarimbado) {
   Sql(QStringLiteral("create table venda (recno int auto_increment primary key, maquina varchar(2))"), Nome());
   Sql(QStringLiteral("insert into venda (maquina) values (''),(null),('A1')"), Nome());
