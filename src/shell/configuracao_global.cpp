@@ -210,6 +210,7 @@ void TConfiguracaoGlobal::MontaTela(QLabel* imagem) {
     const QRect r = tela->availableGeometry();
     move((r.width() - width()) / 2, std::max(0, (r.height() - height()) / 2));
   }
+  if (SenhaKelvar) SenhaKelvar->setText(Valor(ConfigGrL, QStringLiteral("kelvarsenha")));
   ComboPagina->setCurrentIndex(ComboPagina->findText(QStringLiteral("PgGeralRede"), Qt::MatchFixedString));
   ComboPaginaChange();
   tree->setFocus();
@@ -483,6 +484,11 @@ void TConfiguracaoGlobal::GravarConfigClick() {
     }
     f.write((LinhaParametrosBalanca(PortaBalanca) + QStringLiteral("\r\n")).toLatin1());
   }
+  // A new automatic-login password is kept only in its stored form.
+  if (SenhaKelvar && SenhaKelvar->text() != Valor(ConfigGrL, QStringLiteral("kelvarsenha"))) {
+    SenhaKelvar->setText(TFormProceda::CodificaSenha(SenhaKelvar->text(), 20));
+    DefinirCampo(ConfigGrL, QStringLiteral("kelvarsenha"), SenhaKelvar->text());
+  }
   if (EmEdicao(ConfigGrL) && !Postar(ConfigGrL)) return;
   for (TConsulta* t : {&ConfigGeral, &ConfigSped, &ConfigIntegrax, &ConfigProducao, &ConfigKelvar, &ConfigLumeNegro,
                        &ConfigOficina, &ConfigMelvora})
@@ -722,6 +728,14 @@ bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TConfiguracaoGlobal::keyPressEvent(QKeyEvent* evento) {
   ReiniciarTempoFilme();
+  if (evento->key() == Qt::Key_Delete)
+    for (const Ligacao& l : m_ligacoes)
+      if (l.Controle && l.Controle == focusWidget() && qobject_cast<QComboBox*>(l.Controle.data())) {
+        // Delete on a combo empties its column.
+        DefinirCampo(*l.Dados, l.Coluna, QString());
+        carregarCampos();
+        return;
+      }
   if (evento->key() == Qt::Key_Escape) {
     close();
     return;
@@ -803,6 +817,12 @@ void registrarPaginasPadrao() {
     j.CampoTexto(f, j.ConfigGrL, QStringLiteral("BackupProgramado"), QStringLiteral("Backup programado (hh:mm)"));
     j.CampoPesquisa(f, j.ConfigGrL, QStringLiteral("EmpresaLocal"), QStringLiteral("Empresa padrão do micro"),
                     QStringLiteral("empresa"), QStringLiteral("descricao"));
+  });
+  RegistrarPaginaConfiguracao(QStringLiteral("Kelvar"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
+    j.SenhaKelvar = new QLineEdit;
+    j.SenhaKelvar->setObjectName(QStringLiteral("SenhaKelvar"));
+    j.SenhaKelvar->setEchoMode(QLineEdit::Password);
+    f->addRow(QStringLiteral("Senha do acesso automático"), j.SenhaKelvar);
   });
   RegistrarPaginaConfiguracao(QStringLiteral("País"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
     j.NomePais = new QComboBox;

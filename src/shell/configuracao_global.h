@@ -62,6 +62,8 @@ public:
   QTreeWidget* TreeDirRede = nullptr;
   QComboBox* NomePais = nullptr;
   QComboBox* DbMaquina = nullptr;
+  // The automatic-login password of the Kelvar module, shown in its stored form.
+  QLineEdit* SenhaKelvar = nullptr;
 
   // --- behaviour --------------------------------------------------------------
   void AbrirArquivos();

@@ -117,6 +117,15 @@ TEST_F(Configuracao, PaisECodigoDeServico) {
   EXPECT_EQ(Valor(QStringLiteral("select nomeprecorevenda from configgeral"), Nome()), QStringLiteral("Atacado"));
   EXPECT_EQ(Proceda->Moeda.Text, QStringLiteral("Kz"));
   EXPECT_EQ(Valor(QStringLiteral("select cprnfeservicocodigoservico from configintegrax"), Nome()), QStringLiteral("5"));
+
+  // The automatic-login password is stored in its coded form, once.
+  j.SenhaKelvar->setText(QStringLiteral("segredo"));
+  j.GravarConfigClick();
+  const QString codificada = TFormProceda::CodificaSenha(QStringLiteral("segredo"), 20);
+  EXPECT_EQ(Local(QStringLiteral("select kelvarsenha from configgrl")), codificada);
+  EXPECT_EQ(j.SenhaKelvar->text(), codificada);
+  j.GravarConfigClick();
+  EXPECT_EQ(Local(QStringLiteral("select kelvarsenha from configgrl")), codificada);
 }
 
 TEST_F(Configuracao, OpcaoTrocadaPorDuploClique) {
