@@ -136,18 +136,31 @@ void TF3AjudaSql::abrir(const QString& sql) {
 }
 
 void TF3AjudaSql::preencherGrade() {
-  Grade->clear();
+  // Every key reloads the list: the grid keeps its cells and only takes the
+  // new texts, painting once at the end.
+  Grade->setUpdatesEnabled(false);
   const int colunas = m_consulta.Active() ? m_consulta.FieldCount() : 0;
-  Grade->setColumnCount(colunas);
-  Grade->setRowCount(m_consulta.Active() ? m_consulta.RecordCount() : 0);
-  QStringList titulos;
-  for (int c = 0; c < colunas; ++c) titulos << m_consulta.FieldInfo(c).Nome;
-  Grade->setHorizontalHeaderLabels(titulos);
+  const int linhas = m_consulta.Active() ? m_consulta.RecordCount() : 0;
+  if (Grade->columnCount() != colunas) Grade->setColumnCount(colunas);
+  for (int c = 0; c < colunas; ++c) {
+    const QString nome = m_consulta.FieldInfo(c).Nome;
+    QTableWidgetItem* titulo = Grade->horizontalHeaderItem(c);
+    if (!titulo) Grade->setHorizontalHeaderItem(c, titulo = new QTableWidgetItem);
+    if (titulo->text() != nome) titulo->setText(nome);
+  }
+  Grade->setRowCount(linhas);
   int linha = 0;
   for (m_consulta.First(); m_consulta.Active() && !m_consulta.Eof(); m_consulta.Next(), ++linha)
-    for (int c = 0; c < colunas; ++c) Grade->setItem(linha, c, new QTableWidgetItem(m_consulta.Fields(c).AsString()));
+    for (int c = 0; c < colunas; ++c) {
+      const QString texto = m_consulta.Fields(c).AsString();
+      if (QTableWidgetItem* celula = Grade->item(linha, c))
+        celula->setText(texto);
+      else
+        Grade->setItem(linha, c, new QTableWidgetItem(texto));
+    }
   m_consulta.First();
   if (Grade->rowCount() > 0) Grade->setCurrentCell(0, 0);
+  Grade->setUpdatesEnabled(true);
 }
 
 void TF3AjudaSql::montarLayout(int destaque) {
