@@ -94,6 +94,7 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
   GradeMontagem->setHorizontalHeaderLabels(
       {QStringLiteral("Contexto"), QStringLiteral("Master [F3]"), QStringLiteral("Módulo"),
        QStringLiteral("Assunto Resumido"), QStringLiteral("Data")});
+  GradeMontagem->installEventFilter(this);
   lm->addWidget(GradeMontagem, 1);
   auto* salvar = new QPushButton(QStringLiteral("&Salvar"), PgMontagem);
   connect(salvar, &QPushButton::clicked, this, &THelpVarnel::SalvarMontagem);
@@ -359,6 +360,29 @@ void THelpVarnel::prepararMontagem(const QString& contexto) {
   resize(1000, height());
 }
 
+void THelpVarnel::F3Mestre() {
+  if (!FormProceda || GradeMontagem->rowCount() == 0) return;
+  const int linha = std::max(0, GradeMontagem->currentRow());
+  if (!GradeMontagem->item(linha, 1)) GradeMontagem->setItem(linha, 1, new QTableWidgetItem);
+  QString mestre = GradeMontagem->item(linha, 1)->text();
+  QString escolhido;
+  ArgumentosPesquisaF3 a;
+  a.Tabela = QStringLiteral("Dicas");
+  a.Banco = QStringLiteral("VarnelRede");
+  a.Coluna1 = QStringLiteral("Contexto");
+  a.Coluna2 = QStringLiteral("Topico");
+  a.Coluna3 = QStringLiteral("Master");
+  a.Titulo = QStringLiteral("Referência Cruzada");
+  a.Parte1 = a.Parte2 = a.Parte3 = 33;
+  a.Largura = 600;
+  a.CampoDestino = &mestre;
+  a.ColunaRetorno = QStringLiteral("Contexto");
+  a.Resultado = &escolhido;
+  FormProceda->PesquisaF3(a);
+  GradeMontagem->item(linha, 1)->setText(mestre);
+  GradeMontagem->setCurrentCell(linha, 2);
+}
+
 void THelpVarnel::SalvarMontagem() {
   if (!m_topicos.Active() || m_topicos.Eof() || GradeMontagem->rowCount() == 0) return;
   const QString recno = m_topicos.FieldByName(QStringLiteral("recno")).AsString();
@@ -370,6 +394,11 @@ void THelpVarnel::SalvarMontagem() {
 }
 
 bool THelpVarnel::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == GradeMontagem && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3 && GradeMontagem->currentColumn() == 1) {
+    F3Mestre();
+    return true;
+  }
   if (objeto == Busca && evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (k->key() == Qt::Key_Down) {

@@ -57,6 +57,8 @@ public:
   void EntrarPesquisa();
   void TeclaBusca(const QString& texto);
   void ArvoreClick(QTreeWidgetItem* no);
+  // Authoring: F3 in the master column picks the context of another topic.
+  void F3Mestre();
   // Authoring: saves the grid row of the new or changed topic.
   void SalvarMontagem();
 

@@ -92,10 +92,22 @@ TEST_F(Ajuda, EstacaoDeAutoria) {
   EXPECT_EQ(h->Paginas->currentWidget(), h->PgMontagem);
   EXPECT_EQ(Valor(QStringLiteral("select concat(Master,'/',Modulo) from dicas where Contexto='BtNovo'"), Nome()),
             QStringLiteral("BtNovo/ESTOQUE"));
+  // F3 in the master column picks another topic's context.
+  const auto anterior = Vizinhos().PesquisaF3;
+  Vizinhos().PesquisaF3 = [](const ArgumentosPesquisaF3& a) {
+    EXPECT_EQ(a.Titulo, QStringLiteral("Referência Cruzada"));
+    EXPECT_EQ(a.ColunaRetorno, QStringLiteral("Contexto"));
+    *a.CampoDestino = QStringLiteral("SALVAR");
+  };
+  h->GradeMontagem->setCurrentCell(0, 1);
+  h->F3Mestre();
+  Vizinhos().PesquisaF3 = anterior;
+  EXPECT_EQ(h->GradeMontagem->item(0, 1)->text(), QStringLiteral("SALVAR"));
+  EXPECT_EQ(h->GradeMontagem->currentColumn(), 2);
   h->GradeMontagem->item(0, 3)->setText(QStringLiteral("Novo registro"));
   h->SalvarMontagem();
-  EXPECT_EQ(Valor(QStringLiteral("select Topico from dicas where Contexto='BtNovo'"), Nome()),
-            QStringLiteral("Novo registro"));
+  EXPECT_EQ(Valor(QStringLiteral("select concat(Topico,'/',Master) from dicas where Contexto='BtNovo'"), Nome()),
+            QStringLiteral("Novo registro/SALVAR"));
 }
 
 }  // namespace
