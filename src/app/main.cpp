@@ -6,12 +6,14 @@
 #include "shell/aplicacao_varnel.h"
 #include "shell/configuracao_mysql.h"
 #include "shell/inicio.h"
+#include "shell/janelas_consulta.h"
 
 int main(int argc, char** argv) {
   TAplicacaoVarnel app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
   RegistrarJanelasImpressao();
   RegistrarConfiguracaoMySql();
+  RegistrarJanelasConsulta();
   TInicioPrograma inicio;
   // Wherever the program is ended, its forms go first: the database
   // connections are closed and the lock of the running copy is removed.

@@ -79,6 +79,7 @@ void TGenericoDb::declararTabelas() {
   declararMensageiro();
   declararTributosFiscais();
   declararEcf();
+  declararAjuda();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

@@ -315,6 +315,7 @@ public:
   void CriaConfigProducao(QObject* contexto = nullptr);
   void CriaConfigOficina(QObject* contexto = nullptr);
   void CriaConfigTablet(QObject* contexto = nullptr);
+  void CriaDicas(QObject* contexto = nullptr);
   // The option texts of the company and of the terminal merged with their
   // catalogues (the hub's routines).
   void VerificaConfiguracaoRedeNova();
@@ -492,6 +493,7 @@ private:
   void declararReplicacao();
   void declararConfiguracao();
   void declararMensageiro();
+  void declararAjuda();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

@@ -1,0 +1,146 @@
+// Narrowing the search-and-pick window by one typed character on a customer
+// table of 50,000 rows, next to the bare "select ... like 'x%' limit 50" on
+// the same server in the same run (the floor). The window's time includes
+// its statement, the reading of the rows and the filling of its grid.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "platform/aplicacao.h"
+#include "platform/banco.h"
+#include "platform/servidor_privado.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "shell/pesquisa_f3.h"
+
+namespace {
+
+constexpr int kLinhas = 50000;
+constexpr int kBuscas = 2000;
+
+struct Ambiente {
+  QTemporaryDir base;
+  std::unique_ptr<ServidorPrivado> servidor;
+  std::unique_ptr<TVariaveis> variaveis;
+  std::unique_ptr<TFormProceda> proceda;
+  QString erro;
+
+  bool Preparar() {
+    servidor = std::make_unique<ServidorPrivado>(base.path() + QStringLiteral("/db"));
+    if (!servidor->Iniciar(&erro)) return false;
+    const EnderecoServidor s = servidor->Endereco();
+    DefinirServidorLocal(s);
+    qputenv("VARNEL_DB_SOCKET", s.Socket.toLocal8Bit());
+    qputenv("VARNEL_DB_PORT", QByteArray::number(s.Porta));
+    DefinirAcaoEncerrar([](int) {});
+    DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
+    QDir(base.path()).mkpath(QStringLiteral("benchpesquisa"));
+    variaveis = std::make_unique<TVariaveis>();
+    Variaveis = variaveis.get();
+    proceda = std::make_unique<TFormProceda>(base.path() + QStringLiteral("/benchpesquisa"));
+    proceda->FormCreate();
+    TConexao& c = proceda->VarnelRede;
+    c.Executar(QStringLiteral("create table cliente (recno int auto_increment primary key, fantasia varchar(60), "
+                              "razaosocial varchar(60), estado varchar(2), key (fantasia), key (razaosocial)) "
+                              "engine=MyISAM"));
+    // Names spread over the alphabet, as a register grows.
+    const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int lote = 0; lote < kLinhas / 1000; ++lote) {
+      QStringList valores;
+      for (int i = 0; i < 1000; ++i) {
+        const int n = lote * 1000 + i;
+        const QString nome = QString(letras[n % 26]) + QString(letras[(n / 26) % 26]) +
+                             QStringLiteral(" CLIENTE %1").arg(n, 6, 10, QLatin1Char('0'));
+        valores << QStringLiteral("('%1','%1 LTDA','SP')").arg(nome);
+      }
+      c.Executar(QStringLiteral("insert into cliente (fantasia,razaosocial,estado) values ") +
+                 valores.join(QLatin1Char(',')));
+    }
+    return true;
+  }
+  ~Ambiente() {
+    proceda.reset();
+    Variaveis = nullptr;
+    if (servidor) servidor->Parar();
+  }
+};
+
+Ambiente* g_ambiente = nullptr;
+const QString kLetras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+void PisoLikeLimit50(benchmark::State& state) {
+  TConsulta q(&g_ambiente->proceda->VarnelRede);
+  for (auto _ : state) {
+    const auto inicio = std::chrono::steady_clock::now();
+    int linhas = 0;
+    for (int i = 0; i < kBuscas; ++i) {
+      q.SetSQL(QStringLiteral("select fantasia,razaosocial from cliente where fantasia like '") + kLetras[i % 26] +
+               QStringLiteral("%' limit 50"));
+      q.Open();
+      linhas += q.RecordCount();
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    state.SetIterationTime(s);
+    state.counters["us_por_busca"] = s * 1e6 / kBuscas;
+    state.counters["linhas"] = double(linhas) / kBuscas;
+  }
+}
+
+void JanelaUmaLetra(benchmark::State& state) {
+  for (auto _ : state) {
+    double s = 0;
+    int linhas = 0;
+    TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& j) {
+      const auto inicio = std::chrono::steady_clock::now();
+      for (int i = 0; i < kBuscas; ++i) {
+        j.Busca[0]->clear();
+        j.TeclaBusca(0, Qt::Key_A + i % 26, QString(kLetras[i % 26]));
+        linhas += j.Linhas();
+      }
+      s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+      j.EscClick();
+    };
+    ArgumentosPesquisaF3 a;
+    a.Tabela = QStringLiteral("cliente");
+    a.Banco = QStringLiteral("VarnelRede");
+    a.Coluna1 = QStringLiteral("fantasia");
+    a.Coluna2 = QStringLiteral("razaosocial");
+    a.Titulo = QStringLiteral("Relação de Clientes");
+    a.Parte1 = 50;
+    a.Parte2 = 50;
+    a.Largura = 500;
+    a.ColunaRetorno = QStringLiteral("fantasia");
+    QString campo;
+    a.CampoDestino = &campo;
+    TF3AjudaSql janela;
+    janela.VerTabelaNovoSql(a);
+    TF3AjudaSql::RoteiroExibir = nullptr;
+    state.SetIterationTime(s);
+    state.counters["us_por_busca"] = s * 1e6 / kBuscas;
+    state.counters["linhas"] = double(linhas) / kBuscas;
+  }
+}
+
+BENCHMARK(PisoLikeLimit50)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaUmaLetra)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  Ambiente ambiente;
+  if (!ambiente.Preparar()) {
+    fprintf(stderr, "servidor: %s\n", qPrintable(ambiente.erro));
+    return 1;
+  }
+  g_ambiente = &ambiente;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

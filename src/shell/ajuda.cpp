@@ -1,0 +1,417 @@
+#include "shell/ajuda.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "shared/janelas_comum.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "shell/controle_texto.h"
+#include "shell/pesquisa_sql.h"
+
+QString THelpVarnel::IdentidadeAutoria = QString::fromLocal8Bit(qgetenv("VARNEL_ESTACAO_AUTORIA"));
+
+namespace {
+
+QPointer<THelpVarnel> g_ajuda;
+
+const char* const kColunasMontagem[] = {"Contexto", "Master", "Modulo", "Topico", "Data"};
+
+void mostrarTexto(QTextEdit* caixa, const QString& texto) {
+  if (Qt::mightBeRichText(texto))
+    caixa->setHtml(texto);
+  else
+    caixa->setPlainText(texto);
+}
+
+}  // namespace
+
+THelpVarnel* JanelaAjuda() {
+  if (!g_ajuda) g_ajuda = new THelpVarnel;
+  return g_ajuda;
+}
+
+THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
+  setObjectName(QStringLiteral("HelpVarnel"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  m_modulo = Variaveis ? Variaveis->NomeModulo : QStringLiteral("ESTOQUE");
+  m_topicos.Name = QStringLiteral("dicas");
+
+  auto* layout = new QVBoxLayout(this);
+  Menu = new QMenuBar(this);
+  layout->setMenuBar(Menu);
+  MenuVejaTambem = Menu->addMenu(QStringLiteral("Veja Tambem"));
+  for (int i = 0; i < 13; ++i) {
+    VejaTambem[i] = MenuVejaTambem->addAction(QString());
+    VejaTambem[i]->setVisible(false);
+    connect(VejaTambem[i], &QAction::triggered, this, [this, i] { VejaTambemClick(i); });
+  }
+  Voltar = Menu->addAction(QStringLiteral("&Voltar"));
+  Voltar->setEnabled(false);
+  connect(Voltar, &QAction::triggered, this, &THelpVarnel::VoltarClick);
+  MenuImprimir = Menu->addMenu(QStringLiteral("Imprimir"));
+  for (const char* entrada : {"Índice", "Todos os Tópicos", "Tópico em Foco", "Resumo do Módulo "})
+    MenuImprimir->addAction(QString::fromUtf8(entrada))->setEnabled(false);
+  connect(Menu->addAction(QStringLiteral("Saída")), &QAction::triggered, this, &QWidget::close);
+
+  Paginas = new QTabWidget(this);
+  layout->addWidget(Paginas);
+  // Help.
+  PgAjuda = new QWidget;
+  PgAjuda->setObjectName(QStringLiteral("PgAjuda"));
+  auto* la = new QVBoxLayout(PgAjuda);
+  TituloTopico = new QLabel(PgAjuda);
+  TituloTopico->setObjectName(QStringLiteral("TituloTopico"));
+  PintarTitulo(TituloTopico, 4);
+  Texto = new QTextEdit(PgAjuda);
+  Texto->setObjectName(QStringLiteral("Texto"));
+  Texto->setReadOnly(true);
+  la->addWidget(TituloTopico);
+  la->addWidget(Texto, 1);
+  // Authoring.
+  PgMontagem = new QWidget;
+  PgMontagem->setObjectName(QStringLiteral("PgMontagem"));
+  auto* lm = new QVBoxLayout(PgMontagem);
+  GradeMontagem = new QTableWidget(PgMontagem);
+  GradeMontagem->setObjectName(QStringLiteral("GradeMontagem"));
+  GradeMontagem->setColumnCount(5);
+  GradeMontagem->setHorizontalHeaderLabels(
+      {QStringLiteral("Contexto"), QStringLiteral("Master [F3]"), QStringLiteral("Módulo"),
+       QStringLiteral("Assunto Resumido"), QStringLiteral("Data")});
+  GradeMontagem->installEventFilter(this);
+  lm->addWidget(GradeMontagem, 1);
+  auto* salvar = new QPushButton(QStringLiteral("&Salvar"), PgMontagem);
+  connect(salvar, &QPushButton::clicked, this, &THelpVarnel::SalvarMontagem);
+  lm->addWidget(salvar, 0, Qt::AlignRight);
+  // Search.
+  PgPesquisa = new QWidget;
+  PgPesquisa->setObjectName(QStringLiteral("PgPesquisa"));
+  auto* lp = new QVBoxLayout(PgPesquisa);
+  lp->addWidget(new QLabel(QStringLiteral("Digite as Primeiras Letras do Assunto que você está Procurando.."), PgPesquisa));
+  Busca = new QLineEdit(PgPesquisa);
+  Busca->setObjectName(QStringLiteral("Busca"));
+  Busca->installEventFilter(this);
+  lp->addWidget(Busca);
+  auto* lado = new QHBoxLayout;
+  Arvore = new QTreeWidget(PgPesquisa);
+  Arvore->setObjectName(QStringLiteral("Arvore"));
+  Arvore->setHeaderHidden(true);
+  connect(Arvore, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no, int) { ArvoreClick(no); });
+  ListaTopicos = new QTableWidget(PgPesquisa);
+  ListaTopicos->setObjectName(QStringLiteral("ListaTopicos"));
+  ListaTopicos->setColumnCount(1);
+  ListaTopicos->setHorizontalHeaderLabels({QStringLiteral("Tópico")});
+  ListaTopicos->horizontalHeader()->setStretchLastSection(true);
+  PrepararGradeLista(ListaTopicos);
+  connect(ListaTopicos, &QTableWidget::cellClicked, this, [this](int linha, int) { irPara(linha); });
+  TextoPesquisa = new QTextEdit(PgPesquisa);
+  TextoPesquisa->setObjectName(QStringLiteral("TextoPesquisa"));
+  TextoPesquisa->setReadOnly(true);
+  lado->addWidget(Arvore, 1);
+  lado->addWidget(ListaTopicos, 1);
+  lado->addWidget(TextoPesquisa, 2);
+  lp->addLayout(lado, 1);
+  // Authoring rules.
+  PgRegras = new QWidget;
+  PgRegras->setObjectName(QStringLiteral("PgRegras"));
+  auto* lr = new QVBoxLayout(PgRegras);
+  auto* regras = new QTextEdit(PgRegras);
+  regras->setReadOnly(true);
+  regras->setPlainText(QStringLiteral(
+      "1 - O Sistema Geral é indicado para tópicos comuns.\n"
+      "2 - se o Topico comum tiver nome de objeto diferente deixar em branco o Topico \n"
+      "do sistema para que não apareça duplicado \nna \nbusca."));
+  lr->addWidget(regras);
+
+  Paginas->addTab(PgAjuda, QStringLiteral("Ajuda"));
+  Paginas->addTab(PgMontagem, QStringLiteral("Montando o Help"));
+  Paginas->addTab(PgPesquisa, QStringLiteral("Pesquisar Assunto"));
+  Paginas->addTab(PgRegras, QStringLiteral("Regras da Montagem"));
+  Paginas->setCurrentWidget(PgPesquisa);
+  connect(Paginas, &QTabWidget::currentChanged, this, [this](int) {
+    if (Paginas->currentWidget() == PgPesquisa && !m_montandoPesquisa) EntrarPesquisa();
+  });
+  mostrarPaginasAutoria(EstacaoAutoria());
+  resize(900, 600);
+}
+
+THelpVarnel::~THelpVarnel() { m_topicos.Close(); }
+
+bool THelpVarnel::EstacaoAutoria() const {
+  return !IdentidadeAutoria.isEmpty() && FormProceda && FormProceda->InfoMaquina.Text == IdentidadeAutoria;
+}
+
+void THelpVarnel::mostrarPaginasAutoria(bool mostrar) {
+  Paginas->setTabVisible(Paginas->indexOf(PgMontagem), mostrar);
+  Paginas->setTabVisible(Paginas->indexOf(PgRegras), mostrar);
+}
+
+QString THelpVarnel::TopicoAtual() const {
+  if (!m_topicos.Active() || m_topicos.Eof()) return QString();
+  const auto c = m_topicos.FindField(QStringLiteral("Topico"));
+  return c ? c->AsString() : QString();
+}
+
+QString THelpVarnel::ContextoAtual() const {
+  if (!m_topicos.Active() || m_topicos.Eof()) return QString();
+  const auto c = m_topicos.FindField(QStringLiteral("Contexto"));
+  return c ? c->AsString() : QString();
+}
+
+bool THelpVarnel::abrir(const QString& sql) {
+  const bool ok = FormProceda && FormProceda->AbreQuery(m_topicos, &FormProceda->VarnelRede, sql, false);
+  ListaTopicos->setRowCount(ok ? m_topicos.RecordCount() : 0);
+  int linha = 0;
+  for (m_topicos.First(); ok && !m_topicos.Eof(); m_topicos.Next(), ++linha)
+    ListaTopicos->setItem(linha, 0, new QTableWidgetItem(m_topicos.FieldByName(QStringLiteral("Topico")).AsString()));
+  irPara(0);
+  return ok && !m_topicos.IsEmpty();
+}
+
+void THelpVarnel::irPara(int linha) {
+  m_topicos.SetRecNo(linha + 1);
+  if (linha >= 0 && linha < ListaTopicos->rowCount()) ListaTopicos->setCurrentCell(linha, 0);
+  moverTopico();
+}
+
+void THelpVarnel::moverTopico() {
+  const QString titulo = TopicoAtual();
+  TituloTopico->setText(titulo);
+  QString descricao, veja;
+  if (m_topicos.Active() && !m_topicos.Eof()) {
+    descricao = m_topicos.FieldByName(QStringLiteral("Descricao")).AsString();
+    veja = m_topicos.FieldByName(QStringLiteral("VejaTambem")).AsString();
+  }
+  mostrarTexto(Texto, descricao);
+  mostrarTexto(TextoPesquisa, descricao);
+  for (QAction* a : VejaTambem) a->setVisible(false);
+  const QStringList linhas = veja.trimmed().split(QRegularExpression(QStringLiteral("\r?\n")));
+  MenuVejaTambem->setEnabled(!veja.trimmed().isEmpty());
+  if (!veja.trimmed().isEmpty())
+    // Beyond the 13 entries of the menu further references are not listed.
+    for (int i = 0; i < std::min<int>(13, int(linhas.size())); ++i) {
+      VejaTambem[i]->setText(linhas[i].trimmed());
+      VejaTambem[i]->setVisible(true);
+    }
+}
+
+void THelpVarnel::MontaHelp(const QString& contexto) {
+  if (FormProceda) FormProceda->Aviso(QStringLiteral("Montando Ajuda Varnel, Aguarde..."));
+  const QString x = contexto.trimmed();
+  if (!x.isEmpty()) {
+    m_trilha << x;
+    const bool achou = abrir(ComandoTopicoAjuda(x, m_modulo));
+    if (!EstacaoAutoria()) {
+      mostrarPaginasAutoria(false);
+      if (!achou) {
+        abrir(ComandoTopicosModulo(m_modulo));
+      } else {
+        const QString mestre = m_topicos.FieldByName(QStringLiteral("Master")).AsString();
+        if (!mestre.isEmpty() && mestre != ContextoAtual()) abrir(ComandoTopicoMestre(mestre));
+        Paginas->setCurrentWidget(PgAjuda);
+      }
+    } else if (!achou) {
+      prepararMontagem(x);
+    } else {
+      const QString mestre = m_topicos.FieldByName(QStringLiteral("Master")).AsString();
+      if (!mestre.isEmpty() && mestre != ContextoAtual()) abrir(ComandoTopicoMestre(mestre));
+      Paginas->setCurrentWidget(PgAjuda);
+      Texto->setFocus();
+    }
+  } else {
+    abrir(ComandoTopicosModulo(m_modulo));
+  }
+  Voltar->setEnabled(!m_trilha.isEmpty());
+  m_montandoPesquisa = true;
+  Busca->setText(TopicoAtual());
+  m_montandoPesquisa = false;
+  setWindowTitle(QStringLiteral("Help Varnel [ ") + m_modulo + QStringLiteral(" ] [ ") + x + QStringLiteral(" ]"));
+  if (const QScreen* tela = QApplication::primaryScreen())
+    move(tela->geometry().center() - rect().center());
+  show();
+  raise();
+}
+
+void THelpVarnel::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  if (FormProceda) FormProceda->Aviso(QString());
+  setWindowState(windowState() | Qt::WindowMaximized);
+  Texto->setFocus();
+}
+
+void THelpVarnel::VejaTambemClick(int i) {
+  // The last three entries have no action.
+  if (i >= 10) return;
+  const QString titulo = VejaTambem[i]->text();
+  m_trilha << titulo;
+  abrir(QStringLiteral("select * from dicas where Topico=") + TextoSql(titulo));
+  Busca->setText(titulo);
+  Voltar->setEnabled(true);
+}
+
+void THelpVarnel::VoltarClick() {
+  const QString atual = TopicoAtual();
+  while (!m_trilha.isEmpty() && m_trilha.last() == atual) m_trilha.removeLast();
+  if (!m_trilha.isEmpty() && m_trilha.last() != atual) {
+    const QString entrada = m_trilha.last();
+    abrir(QStringLiteral("select * from dicas where contexto=") + TextoSql(entrada) + QStringLiteral(" or topico=") +
+          TextoSql(entrada));
+    // A context that only redirects shows its master's topic, as when it was opened.
+    const QString mestre = m_topicos.Active() && !m_topicos.Eof()
+                               ? m_topicos.FieldByName(QStringLiteral("Master")).AsString()
+                               : QString();
+    if (!mestre.isEmpty() && mestre != ContextoAtual() && TopicoAtual().isEmpty()) abrir(ComandoTopicoMestre(mestre));
+    Busca->setText(entrada);
+    m_trilha.removeLast();
+  }
+  Voltar->setEnabled(!m_trilha.isEmpty());
+}
+
+void THelpVarnel::EntrarPesquisa() {
+  m_montandoPesquisa = true;
+  Busca->clear();
+  const QString lembrado = TopicoAtual();
+  abrir(QStringLiteral("select * from dicas where (Modulo=") + TextoSql(m_modulo) +
+        QStringLiteral(" or Modulo='GERAL') and Topico<>'' order by topico"));
+  for (int i = 0; i < m_topicos.RecordCount(); ++i) {
+    m_topicos.SetRecNo(i + 1);
+    if (TopicoAtual().compare(lembrado, Qt::CaseInsensitive) == 0) {
+      irPara(i);
+      break;
+    }
+    if (i == m_topicos.RecordCount() - 1) irPara(0);
+  }
+  montarArvore();
+  Busca->setFocus();
+  m_montandoPesquisa = false;
+}
+
+void THelpVarnel::montarArvore() {
+  Arvore->clear();
+  if (!FormProceda) return;
+  TConsulta modulos(&FormProceda->VarnelRede), topicos(&FormProceda->VarnelRede);
+  if (!FormProceda->AbreQuery(modulos, &FormProceda->VarnelRede,
+                              QStringLiteral("select distinct modulo from dicas order by modulo"), false))
+    return;
+  for (; !modulos.Eof(); modulos.Next()) {
+    const QString modulo = modulos.Fields(0).AsString();
+    auto* no = new QTreeWidgetItem(Arvore, {TFormProceda::PrimeiraMaiuscula(modulo)});
+    if (!FormProceda->AbreQuery(topicos, &FormProceda->VarnelRede,
+                                QStringLiteral("select modulo,topico from dicas where modulo=") + TextoSql(modulo) +
+                                    QStringLiteral(" and topico<>'' order by modulo,topico"),
+                                false))
+      continue;
+    for (; !topicos.Eof(); topicos.Next()) {
+      auto* filho = new QTreeWidgetItem(no, {TFormProceda::PrimeiraMaiuscula(topicos.Fields(1).AsString())});
+      filho->setData(0, Qt::UserRole, topicos.Fields(1).AsString());
+    }
+  }
+}
+
+void THelpVarnel::ArvoreClick(QTreeWidgetItem* no) {
+  if (!no || !no->parent()) return;
+  const QString topico = no->data(0, Qt::UserRole).toString();
+  for (int i = 0; i < m_topicos.RecordCount(); ++i) {
+    m_topicos.SetRecNo(i + 1);
+    if (TopicoAtual().compare(topico, Qt::CaseInsensitive) == 0) return irPara(i);
+  }
+  // A topic of another module: listed on its own.
+  abrir(QStringLiteral("select * from dicas where Topico=") + TextoSql(topico));
+}
+
+void THelpVarnel::TeclaBusca(const QString& texto) {
+  ReiniciarTempoFilme();
+  abrir(ComandoBuscaAjuda(texto));
+}
+
+void THelpVarnel::prepararMontagem(const QString& contexto) {
+  ExecutaSql(QStringLiteral("insert into dicas (Data,Modulo,Contexto,Master) values (") +
+                 TextoSql(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) + QLatin1Char(',') +
+                 TextoSql(m_modulo) + QLatin1Char(',') + TextoSql(contexto) + QLatin1Char(',') + TextoSql(contexto) +
+                 QLatin1Char(')'),
+             nullptr, true);
+  abrir(ComandoTopicoAjuda(contexto, m_modulo));
+  GradeMontagem->setRowCount(1);
+  for (int c = 0; c < 5; ++c) {
+    const auto campo = m_topicos.FindField(QString::fromLatin1(kColunasMontagem[c]));
+    QString valor = campo ? campo->AsString() : QString();
+    if (c == 4 && campo) valor = campo->AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+    GradeMontagem->setItem(0, c, new QTableWidgetItem(valor));
+  }
+  mostrarPaginasAutoria(true);
+  Paginas->setCurrentWidget(PgMontagem);
+  GradeMontagem->setCurrentCell(0, 3);
+  resize(1000, height());
+}
+
+void THelpVarnel::F3Mestre() {
+  if (!FormProceda || GradeMontagem->rowCount() == 0) return;
+  const int linha = std::max(0, GradeMontagem->currentRow());
+  if (!GradeMontagem->item(linha, 1)) GradeMontagem->setItem(linha, 1, new QTableWidgetItem);
+  QString mestre = GradeMontagem->item(linha, 1)->text();
+  QString escolhido;
+  ArgumentosPesquisaF3 a;
+  a.Tabela = QStringLiteral("Dicas");
+  a.Banco = QStringLiteral("VarnelRede");
+  a.Coluna1 = QStringLiteral("Contexto");
+  a.Coluna2 = QStringLiteral("Topico");
+  a.Coluna3 = QStringLiteral("Master");
+  a.Titulo = QStringLiteral("Referência Cruzada");
+  a.Parte1 = a.Parte2 = a.Parte3 = 33;
+  a.Largura = 600;
+  a.CampoDestino = &mestre;
+  a.ColunaRetorno = QStringLiteral("Contexto");
+  a.Resultado = &escolhido;
+  FormProceda->PesquisaF3(a);
+  GradeMontagem->item(linha, 1)->setText(mestre);
+  GradeMontagem->setCurrentCell(linha, 2);
+}
+
+void THelpVarnel::SalvarMontagem() {
+  if (!m_topicos.Active() || m_topicos.Eof() || GradeMontagem->rowCount() == 0) return;
+  const QString recno = m_topicos.FieldByName(QStringLiteral("recno")).AsString();
+  auto celula = [this](int c) { return GradeMontagem->item(0, c) ? GradeMontagem->item(0, c)->text() : QString(); };
+  ExecutaSql(QStringLiteral("update dicas set Contexto=") + TextoSql(celula(0)) + QStringLiteral(",Master=") +
+                 TextoSql(celula(1)) + QStringLiteral(",Modulo=") + TextoSql(TFormProceda::TextoMaiusculo(celula(2))) +
+                 QStringLiteral(",Topico=") + TextoSql(celula(3)) + QStringLiteral(" where recno=") + TextoSql(recno),
+             nullptr, true);
+}
+
+bool THelpVarnel::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == GradeMontagem && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3 && GradeMontagem->currentColumn() == 1) {
+    F3Mestre();
+    return true;
+  }
+  if (objeto == Busca && evento->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Down) {
+      Arvore->setFocus();
+      return true;
+    }
+    if (!k->text().isEmpty() && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Return &&
+        k->key() != Qt::Key_Escape)
+      TeclaBusca(Busca->text() + k->text());
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void RegistrarAjuda() {
+  Vizinhos().MontaHelp = [](const QString& contexto) { JanelaAjuda()->MontaHelp(contexto); };
+}

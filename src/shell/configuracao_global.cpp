@@ -1,0 +1,861 @@
+#include "shell/configuracao_global.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSet>
+#include <QStyle>
+#include <QTimer>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/janelas_comum.h"
+#include "shared/mensagem.h"
+#include "shared/opcoes.h"
+#include "shared/proceda.h"
+#include "shell/controle_texto.h"
+#include "shell/modulos_pendentes.h"
+
+std::function<void(TConfiguracaoGlobal&)> TConfiguracaoGlobal::RoteiroExibir;
+
+namespace {
+
+constexpr int kAmareloClaro = 0x80FFFF;
+
+std::vector<std::pair<QString, MontagemPagina>>& montagens() {
+  static std::vector<std::pair<QString, MontagemPagina>> m;
+  return m;
+}
+
+void registrarPaginasPadrao();
+
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+
+void atencao(const QString& texto, QWidget* foco = nullptr) {
+  MostrarMensagem(apelido() + texto, QStringLiteral("Atenção"), QStringLiteral("OK"));
+  if (foco) TFormProceda::FocaControle(foco);
+}
+
+// A value as the update statement writes it into its column.
+QString literalColuna(const TCampo& campo) {
+  const QString texto = campo.AsString();
+  if (campo.IsNull()) return QStringLiteral("null");
+  if (campo.Info() && campo.Info()->Numerico) {
+    QString n = texto;
+    if (n.contains(QLatin1Char(','))) n.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return TextoSql(n.isEmpty() ? QStringLiteral("0") : n);
+  }
+  return TextoSql(texto);
+}
+
+}  // namespace
+
+void RegistrarPaginaConfiguracao(const QString& no, MontagemPagina montar) {
+  for (auto& m : montagens())
+    if (m.first == no) {
+      m.second = std::move(montar);
+      return;
+    }
+  montagens().emplace_back(no, std::move(montar));
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+TConfiguracaoGlobal::TConfiguracaoGlobal(QWidget* parent)
+    : QDialog(parent),
+      ConfigGeral(nullptr, QStringLiteral("configgeral")),
+      ConfigGrL(nullptr, QStringLiteral("configgrl")),
+      ConfigSped(nullptr, QStringLiteral("configsped")),
+      ConfigIntegrax(nullptr, QStringLiteral("configintegrax")),
+      ConfigOficina(nullptr, QStringLiteral("configoficina")),
+      ConfigKelvar(nullptr, QStringLiteral("configkelvar")),
+      ConfigMelvora(nullptr, QStringLiteral("configmelvora")),
+      ConfigProducao(nullptr, QStringLiteral("configproducao")),
+      ConfigTablet(nullptr, QStringLiteral("configtablet")),
+      ConfigLumeNegro(nullptr, QStringLiteral("configlumenegro")),
+      Contador(nullptr, QStringLiteral("contador")) {
+  setObjectName(QStringLiteral("TConfiguracaoGlobal"));
+  setWindowTitle(QStringLiteral("Configuração Global"));
+  if (FormProceda) FormProceda->CarregaPerfilPais();
+
+  auto* principal = new QVBoxLayout(this);
+  // Tool panel.
+  auto* icones = new QWidget(this);
+  icones->setObjectName(QStringLiteral("PnIcones"));
+  auto* li = new QHBoxLayout(icones);
+  li->setContentsMargins(4, 4, 4, 4);
+  auto figura = [](const char* nome) {
+    return FormProceda ? QIcon(FormProceda->PastaPrograma() + QStringLiteral("/bmp/") + QLatin1String(nome)) : QIcon();
+  };
+  GravarConfig = new QPushButton(figura("gravar.bmp"), QStringLiteral("&Salvar"), icones);
+  GravarConfig->setObjectName(QStringLiteral("GravarConfig"));
+  GravarConfig->setToolTip(QStringLiteral("Gravar Configuração"));
+  Del = new QPushButton(figura("del.bmp"), QStringLiteral("Del"), icones);
+  Del->setObjectName(QStringLiteral("Del"));
+  Saida = new QPushButton(figura("saida.bmp"), QStringLiteral("Esc"), icones);
+  Saida->setObjectName(QStringLiteral("Saida"));
+  EdBusca = new QLineEdit(icones);
+  EdBusca->setObjectName(QStringLiteral("EdBusca"));
+  EdBusca->setPlaceholderText(QStringLiteral("texto da configuração"));
+  BtLocalizar = new QPushButton(figura("busca.bmp"), QStringLiteral("Localizar"), icones);
+  BtLocalizar->setObjectName(QStringLiteral("BtLocalizar"));
+  PnProgresso = new QWidget(icones);
+  PnProgresso->setObjectName(QStringLiteral("PnProgresso"));
+  auto* lp = new QHBoxLayout(PnProgresso);
+  lp->setContentsMargins(0, 0, 0, 0);
+  Progresso = new QProgressBar(PnProgresso);
+  Progresso->setObjectName(QStringLiteral("Progresso"));
+  lp->addWidget(Progresso);
+  PnProgresso->hide();
+  auto* corLocal = new QLabel(QStringLiteral("Cor das variaveis micro local apenas"), icones);
+  corLocal->setStyleSheet(QStringLiteral("color: #800000;"));
+  auto* corRede = new QLabel(QStringLiteral("Cor das variaveis globais todos os micros da rede"), icones);
+  corRede->setStyleSheet(QStringLiteral("color: #000080;"));
+  for (QWidget* w : {static_cast<QWidget*>(GravarConfig), static_cast<QWidget*>(Del), static_cast<QWidget*>(Saida),
+                     static_cast<QWidget*>(EdBusca), static_cast<QWidget*>(BtLocalizar), PnProgresso})
+    li->addWidget(w);
+  auto* legendas = new QVBoxLayout;
+  legendas->addWidget(corLocal);
+  legendas->addWidget(corRede);
+  li->addLayout(legendas);
+  li->addStretch(1);
+  principal->addWidget(icones);
+  connect(GravarConfig, &QPushButton::clicked, this, &TConfiguracaoGlobal::GravarConfigClick);
+  connect(Saida, &QPushButton::clicked, this, &QWidget::close);
+  connect(BtLocalizar, &QPushButton::clicked, this, &TConfiguracaoGlobal::BtLocalizarClick);
+  connect(EdBusca, &QLineEdit::returnPressed, this, &TConfiguracaoGlobal::BtLocalizarClick);
+  connect(Del, &QPushButton::clicked, this, [this] {
+    if (Postar(ConfigGeral)) {
+      DefinirCampo(ConfigGeral, QStringLiteral("logomarca"), QString());
+      Postar(ConfigGeral);
+    }
+  });
+
+  // Navigation tree and pages.
+  auto* corpo = new QHBoxLayout;
+  tree = new QTreeWidget(this);
+  tree->setObjectName(QStringLiteral("tree"));
+  tree->setHeaderHidden(true);
+  tree->setFixedWidth(230);
+  for (const QString& no : NosConfiguracao()) new QTreeWidgetItem(tree, {no});
+  connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* no, QTreeWidgetItem*) {
+    if (no) treeChange(no->text(0));
+  });
+  auto* direita = new QVBoxLayout;
+  TituloPagina = new QLabel(this);
+  TituloPagina->setObjectName(QStringLiteral("TituloPagina"));
+  PintarTitulo(TituloPagina, 3);
+  PgConfig = new QStackedWidget(this);
+  PgConfig->setObjectName(QStringLiteral("PgConfig"));
+  ComboPagina = new QComboBox(this);
+  ComboPagina->setObjectName(QStringLiteral("ComboPagina"));
+  ComboPagina->hide();
+  direita->addWidget(TituloPagina);
+  direita->addWidget(PgConfig, 1);
+  corpo->addWidget(tree);
+  corpo->addLayout(direita, 1);
+  principal->addLayout(corpo, 1);
+  resize(980, 640);
+  registrarPaginasPadrao();
+  montarPaginas();
+}
+
+TConfiguracaoGlobal::~TConfiguracaoGlobal() {
+  if (!m_fechado) FormClose();
+}
+
+void TConfiguracaoGlobal::montarPaginas() {
+  for (const QString& no : NosConfiguracao()) {
+    const QString nome = PaginaDoNo(no);
+    if (m_paginas.contains(nome.toLower())) continue;
+    auto* pagina = new QWidget;
+    pagina->setObjectName(nome);
+    pagina->setProperty("Legenda", no);
+    auto* formulario = new QFormLayout(pagina);
+    PgConfig->addWidget(pagina);
+    m_paginas.insert(nome.toLower(), pagina);
+    ComboPagina->addItem(nome);
+    for (const auto& m : montagens())
+      if (m.first == no && m.second) m.second(*this, pagina, formulario);
+  }
+}
+
+QWidget* TConfiguracaoGlobal::Pagina(const QString& nome) const { return m_paginas.value(nome.toLower(), nullptr); }
+
+QString TConfiguracaoGlobal::PaginaAtiva() const {
+  return PgConfig->currentWidget() ? PgConfig->currentWidget()->objectName() : QString();
+}
+
+void TConfiguracaoGlobal::MontaTela(QLabel* imagem) {
+  m_imagemLogo = imagem;
+  AbrirArquivos();
+  if (QWidget* balanca = Pagina(QStringLiteral("PgImpressoraFiscal")))
+    balanca->setProperty("PAF", FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"));
+  if (const QScreen* tela = QApplication::primaryScreen()) {
+    const QRect r = tela->availableGeometry();
+    move((r.width() - width()) / 2, std::max(0, (r.height() - height()) / 2));
+  }
+  if (SenhaKelvar) SenhaKelvar->setText(Valor(ConfigGrL, QStringLiteral("kelvarsenha")));
+  ComboPagina->setCurrentIndex(ComboPagina->findText(QStringLiteral("PgGeralRede"), Qt::MatchFixedString));
+  ComboPaginaChange();
+  tree->setFocus();
+}
+
+void TConfiguracaoGlobal::Executar() {
+  auto* janela = new TConfiguracaoGlobal;
+  janela->setAttribute(Qt::WA_DeleteOnClose);
+  janela->MontaTela();
+  if (RoteiroExibir) {
+    QPointer<TConfiguracaoGlobal> guarda(janela);
+    RoteiroExibir(*janela);
+    if (guarda) guarda->close();
+  } else {
+    janela->exec();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+TConexao* TConfiguracaoGlobal::conexaoDe(const TConsulta& dados) const {
+  if (!FormProceda) return nullptr;
+  return &dados == &ConfigGrL ? &FormProceda->VarnelLocal : &FormProceda->VarnelRede;
+}
+
+QString TConfiguracaoGlobal::Valor(const TConsulta& dados, const QString& coluna) {
+  if (!dados.Active() || dados.Eof()) return QString();
+  const auto c = dados.FindField(coluna);
+  return c ? c->AsString() : QString();
+}
+
+void TConfiguracaoGlobal::abrirTabela(TConsulta& dados, bool local) {
+  if (!FormProceda) return;
+  TConexao* c = conexaoDe(dados);
+  if (!FormProceda->AbreQuery(dados, c, QStringLiteral("select * from ") + dados.Name + QStringLiteral(" limit 0,1"), true))
+    return;
+  m_editando.remove(dados.Name);
+  // The option text is edited by its tree and stored at once; the data set
+  // leaves it out, so that saving the page never writes back a stale copy
+  // (nor logs the whole text with every save).
+  QStringList colunas = dados.FieldNames();
+  const int antes = int(colunas.size());
+  colunas.removeIf([](const QString& c) {
+    return c.compare(QLatin1String("configuracao"), Qt::CaseInsensitive) == 0 ||
+           c.compare(QLatin1String("configuracaolocal"), Qt::CaseInsensitive) == 0;
+  });
+  if (colunas.size() != antes &&
+      !FormProceda->AbreQuery(dados, c,
+                              QStringLiteral("select ") + colunas.join(QLatin1Char(',')) + QStringLiteral(" from ") +
+                                  dados.Name + QStringLiteral(" limit 0,1"),
+                              true))
+    return;
+  if (dados.Eof()) return;
+  // Every configuration table keeps one row.
+  const QString apagar = QStringLiteral("delete from ") + dados.Name + QStringLiteral(" where recno<>") +
+                         TextoSql(Valor(dados, QStringLiteral("recno")));
+  if (local)
+    ExecutaSqlLocal(apagar, true);
+  else
+    FormProceda->ExecutaSqlSemReplicar(apagar, &FormProceda->VarnelRede, true);
+}
+
+void TConfiguracaoGlobal::AbrirArquivos() {
+  abrirTabela(ConfigGrL, true);
+  for (TConsulta* t : {&ConfigGeral, &ConfigSped, &ConfigIntegrax, &ConfigMelvora, &ConfigProducao, &ConfigKelvar,
+                       &ConfigLumeNegro, &ConfigOficina, &ConfigTablet})
+    abrirTabela(*t, false);
+  abrirTabela(Contador, false);
+  carregarCampos();
+}
+
+void TConfiguracaoGlobal::carregarCampos() {
+  for (const Ligacao& l : m_ligacoes) {
+    if (!l.Controle) continue;
+    const QString valor = Valor(*l.Dados, l.Coluna);
+    QSignalBlocker bloqueio(l.Controle);
+    if (auto* e = qobject_cast<QLineEdit*>(l.Controle.data())) {
+      e->setText(valor);
+    } else if (auto* c = qobject_cast<QComboBox*>(l.Controle.data())) {
+      const int i = c->findText(valor, Qt::MatchFixedString);
+      if (c->isEditable())
+        c->setEditText(valor);
+      else
+        c->setCurrentIndex(i);
+    }
+  }
+}
+
+bool TConfiguracaoGlobal::DefinirCampo(TConsulta& dados, const QString& coluna, const QString& texto,
+                                       QWidget* controle) {
+  if (!dados.Active() || dados.Eof()) return false;
+  QString valor = texto;
+  const QString c = coluna.toLower();
+  if (&dados == &ConfigGrL) {
+    QString erro;
+    if (c == QLatin1String("duracaotelainatividade")) erro = ErroDuracaoInatividade(texto);
+    if (c == QLatin1String("tipoprecoaplicar")) erro = ErroTipoPrecoAplicar(texto);
+    if (c == QLatin1String("metodoaproximacao")) {
+      erro = ErroMetodoAproximacao(texto);
+      if (!erro.isEmpty()) {
+        MostrarMensagem(apelido() + erro, QStringLiteral("Alerta"), QStringLiteral("ERRO"));
+        return false;
+      }
+    }
+    if (!erro.isEmpty()) {
+      atencao(erro, controle);
+      return false;
+    }
+    if (c == QLatin1String("backupprogramado")) valor = BackupProgramadoGravado(texto);
+  }
+  if (c.contains(QLatin1String("juros")) || c.contains(QLatin1String("desconto"))) valor = TaxaDigitada(texto);
+  const auto campo = dados.FindField(coluna);
+  if (!campo) return false;
+  dados.SetValor(campo->FieldName(), valor);
+  m_editando.insert(dados.Name);
+  return true;
+}
+
+bool TConfiguracaoGlobal::antesDePostar(TConsulta& dados) {
+  if (&dados == &ConfigGeral) {
+    static const char* const kTitulos[][2] = {
+        {"titulovenda", "Nota de Venda"},           {"titulocompra", "Nota de Compra"},
+        {"tituloorcamento", "Orçamento"},           {"tituloentinterna", "Entrada Interna"},
+        {"titulosaiinterna", "Saída Interna"},      {"titulopedido", "Pedido de Cliente"},
+        {"titulodevcliente", "Devolução do Cliente"}, {"titulodevfornecedor", "Devolução pro Fornecedor"}};
+    for (const auto& t : kTitulos)
+      if (dados.FindField(QLatin1String(t[0])) && Valor(dados, QLatin1String(t[0])).isEmpty())
+        dados.SetValor(dados.FindField(QLatin1String(t[0]))->FieldName(), QString::fromUtf8(t[1]));
+  }
+  if (&dados == &ConfigGrL) {
+    if (const auto mesa = dados.FindField(QStringLiteral("mesapadrao")))
+      dados.SetValor(mesa->FieldName(), MesaPadraoGravada(mesa->AsString()));
+  }
+  if (&dados == &ConfigIntegrax) {
+    const QString codigo = Valor(dados, QStringLiteral("cprnfeservicocodigoservico")).trimmed();
+    if (!codigo.isEmpty() && FormProceda) {
+      TConsulta produto(&FormProceda->VarnelRede);
+      produto.SetSQL(QStringLiteral("select recno,tipoproduto,iss,codigoservico from estoque where codigo=:codigo"));
+      produto.ParamByName(QStringLiteral("codigo")) = codigo;
+      bool achado = false;
+      QString servico, tipo;
+      double iss = 0;
+      try {
+        produto.Open();
+        achado = !produto.Eof();
+        if (achado) {
+          servico = produto.FieldByName(QStringLiteral("codigoservico")).AsString();
+          tipo = produto.FieldByName(QStringLiteral("tipoproduto")).AsString();
+          iss = produto.FieldByName(QStringLiteral("iss")).AsFloat();
+        }
+      } catch (const ErroBanco&) {
+      }
+      const QString erro = ErroCodigoServico(codigo, achado, servico, tipo, iss);
+      if (!erro.isEmpty()) {
+        treeChange(QStringLiteral("Nota Fiscal Eletrônica de Serviço"));
+        atencao(erro);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool TConfiguracaoGlobal::Postar(TConsulta& dados) {
+  if (!FormProceda || !dados.Active() || dados.Eof()) return false;
+  if (!antesDePostar(dados)) return false;
+  TConexao* c = conexaoDe(dados);
+  const QString recno = Valor(dados, QStringLiteral("recno"));
+  // The columns that differ from the stored row, read before the change log
+  // writes them.
+  QStringList mudancas;
+  TConsulta gravado(c);
+  gravado.SetSQL(QStringLiteral("select * from ") + dados.Name + QStringLiteral(" where recno=:recno"));
+  gravado.ParamByName(QStringLiteral("recno")) = recno;
+  try {
+    gravado.Open();
+    if (!gravado.Eof())
+      for (int i = 0; i < dados.FieldCount(); ++i) {
+        const TCampo novo = dados.Fields(i);
+        const auto antigo = gravado.FindField(novo.FieldName());
+        if (antigo && antigo->AsString() != novo.AsString() &&
+            novo.FieldName().compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0)
+          mudancas << novo.FieldName() + QLatin1Char('=') + literalColuna(novo);
+      }
+  } catch (const ErroBanco&) {
+  }
+  FormProceda->RegistrarAlteracao(dados, dados.Name, recno, c, QString());
+  // The row is stored as typed whatever the log's own update skipped.
+  if (!mudancas.isEmpty())
+    ExecutaSqlSemReplicacao(QStringLiteral("update ") + dados.Name + QStringLiteral(" set ") +
+                                mudancas.join(QLatin1Char(',')) + QStringLiteral(" where recno=") + TextoSql(recno),
+                            c, true);
+  m_editando.remove(dados.Name);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void TConfiguracaoGlobal::treeChange(const QString& no) {
+  const QString nome = PaginaDoNo(no);
+  const int i = ComboPagina->findText(nome, Qt::MatchFixedString);
+  if (i < 0) return;
+  ComboPagina->setCurrentIndex(i);
+  ComboPaginaChange();
+  if (no == QLatin1String("Frente de Caixa") || no == QLatin1String("Lume Negro")) TituloPagina->setText(no);
+}
+
+void TConfiguracaoGlobal::ComboPaginaChange() {
+  QWidget* pagina = Pagina(ComboPagina->currentText());
+  if (!pagina) return;
+  PgConfig->setCurrentWidget(pagina);
+  TituloPagina->setText(pagina->property("Legenda").toString());
+  PgConfigChange();
+}
+
+void TConfiguracaoGlobal::PgConfigChange() {
+  const QString pagina = PaginaAtiva().toLower();
+  if (pagina == QLatin1String("pgtablet")) {
+    abrirTabela(ConfigTablet, false);
+    abrirTabela(ConfigMelvora, false);
+    carregarCampos();
+  }
+  if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();
+  if (pagina == QLatin1String("pggeralrede")) MontaTreeRede();
+}
+
+void TConfiguracaoGlobal::BtLocalizarClick() {
+  const QString busca = EdBusca->text().trimmed();
+  if (busca.isEmpty()) return;
+  QTreeWidget* arvore = TreeDirLocal;
+  if (PaginaAtiva().compare(QLatin1String("PgMicroLocal"), Qt::CaseInsensitive) != 0) {
+    treeChange(QStringLiteral("Geral Rede"));
+    arvore = TreeDirRede;
+  }
+  if (!arvore) return;
+  arvore->collapseAll();
+  const QString procurado = TFormProceda::TextoMaiusculo(busca);
+  bool achou = false;
+  for (QTreeWidgetItemIterator it(arvore); *it; ++it)
+    if (TFormProceda::TextoMaiusculo((*it)->text(0)).contains(procurado)) {
+      arvore->setCurrentItem(*it);
+      arvore->scrollToItem(*it);
+      achou = true;
+    }
+  if (!achou)
+    MostrarMensagem(apelido() + QStringLiteral(", não foi encontrado nenhuma configuração com o texto parecido com [") +
+                        busca + QStringLiteral("] !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+void TConfiguracaoGlobal::GravarConfigClick() {
+  if (!FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  const QString pagina = PaginaAtiva().toLower();
+  if (pagina == QLatin1String("pgtablet")) {
+    Postar(ConfigTablet);
+    Postar(ConfigMelvora);
+    return;
+  }
+  // The scale driver reads its parameters from this file.
+  if (Valor(ConfigGrL, QStringLiteral("balanca")) == QLatin1String(kBalancaParametros)) {
+    QFile f(p.PastaPrograma() + QStringLiteral("/Sclpars0.sys"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      atencao(QStringLiteral(", não foi possível gravar o arquivo [") + f.fileName() + QStringLiteral("] !!!"));
+      return;
+    }
+    f.write((LinhaParametrosBalanca(PortaBalanca) + QStringLiteral("\r\n")).toLatin1());
+  }
+  // A new automatic-login password is kept only in its stored form.
+  if (SenhaKelvar && SenhaKelvar->text() != Valor(ConfigGrL, QStringLiteral("kelvarsenha"))) {
+    SenhaKelvar->setText(TFormProceda::CodificaSenha(SenhaKelvar->text(), 20));
+    DefinirCampo(ConfigGrL, QStringLiteral("kelvarsenha"), SenhaKelvar->text());
+  }
+  if (EmEdicao(ConfigGrL) && !Postar(ConfigGrL)) return;
+  for (TConsulta* t : {&ConfigGeral, &ConfigSped, &ConfigIntegrax, &ConfigProducao, &ConfigKelvar, &ConfigLumeNegro,
+                       &ConfigOficina, &ConfigMelvora})
+    if (!Postar(*t)) return;
+
+  // Country: the profile and, on a change, the currency of the price tiers.
+  if (NomePais) {
+    const QString pais = NomePais->currentText();
+    p.GravaPerfilPais(pais);
+    if (pais != p.GlobalPais.Text) {
+      const QString antiga = p.Moeda.Text, nova = MoedaDoPais(pais);
+      const struct {
+        const char* coluna;
+        const char* sufixo;
+      } precos[] = {{"nomeprecovenda", " Venda"},
+                    {"nomeprecorevenda", " Revenda"},
+                    {"nomeprecopromocao", " Promoção"},
+                    {"nomeprecopromocaorevenda", " Promoção Revenda"}};
+      for (const auto& pr : precos) {
+        const QString nome = Valor(ConfigGeral, QLatin1String(pr.coluna));
+        const QString novoNome = NomePrecoNoPais(nome, antiga, nova, QString::fromUtf8(pr.sufixo));
+        if (novoNome != nome) DefinirCampo(ConfigGeral, QLatin1String(pr.coluna), novoNome);
+      }
+      Postar(ConfigGeral);
+      p.CarregaPerfilPais();
+    }
+  }
+  ExecutaSqlLocal(QStringLiteral("update configgrl set empresalocal=") +
+                      TextoSql(Valor(ConfigGrL, QStringLiteral("empresalocal"))),
+                  true);
+  MostrarMensagem(QStringLiteral("Alterações Gravadas !!!"), QStringLiteral("Atenção"), QStringLiteral("OK"));
+  AbrirArquivos();
+  if (pagina == QLatin1String("pggeralrede")) MontaTreeRede();
+  if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();
+}
+
+void TConfiguracaoGlobal::DbMaquinaChange(const QString& maquina) {
+  if (!FormProceda || maquina.isEmpty()) return;
+  DefinirCampo(ConfigGrL, QStringLiteral("numerocaixa"), maquina);
+  const QStringList& tabelas = TabelasMaquina();
+  for (int i = 0; i < tabelas.size(); ++i) {
+    FormProceda->Aviso(QStringLiteral("Não Interrompa - %1/49").arg(i, 2, 10, QLatin1Char('0')));
+    ExecutaSqlSemReplicacao(QStringLiteral("update ") + tabelas[i] + QStringLiteral(" set maquina=") +
+                                TextoSql(maquina) + QStringLiteral(" where maquina is null or maquina=''"),
+                            &FormProceda->VarnelRede, true);
+  }
+  FormProceda->Aviso(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Option trees
+
+void TConfiguracaoGlobal::montarArvore(QTreeWidget* arvore, ArvoreOpcoes& destino, TConsulta& dados,
+                                       const QString& coluna, bool local) {
+  if (!arvore || !FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PnProgresso->show();
+  arvore->clear();
+  p.MemoApoio.clear();
+  TConsulta q(conexaoDe(dados));
+  if (p.AbreQuery(q, conexaoDe(dados),
+                  QStringLiteral("select recno,") + coluna + QStringLiteral(" from ") + dados.Name +
+                      QStringLiteral(" limit 0,1"),
+                  true) &&
+      !q.Eof()) {
+    const QString apagar = QStringLiteral("delete from ") + dados.Name + QStringLiteral(" where recno<>") +
+                           TextoSql(q.Fields(0).AsString());
+    if (local)
+      ExecutaSqlLocal(apagar, true);
+    else
+      p.ExecutaSqlSemReplicar(apagar, &p.VarnelRede, true);
+    p.MemoApoio = LinhasDoTexto(q.Fields(1).AsString());
+  }
+  destino = MontarArvoreOpcoes(p.MemoApoio);
+  Progresso->setMaximum(int(p.MemoApoio.size()));
+  std::vector<QTreeWidgetItem*> itens;
+  for (const NoOpcao& no : destino.Nos) {
+    auto* item = no.Pai < 0 ? new QTreeWidgetItem(arvore) : new QTreeWidgetItem(itens[size_t(no.Pai)]);
+    item->setText(0, no.Texto);
+    item->setData(0, Qt::UserRole, no.Indice);
+    if (no.Imagem > 0) item->setIcon(0, style()->standardIcon(no.Imagem == 2 ? QStyle::SP_DialogApplyButton
+                                                                              : QStyle::SP_DialogCancelButton));
+    item->setData(0, Qt::UserRole + 1, no.Imagem);
+    itens.push_back(item);
+  }
+  Progresso->setValue(Progresso->maximum());
+  PnProgresso->hide();
+  QApplication::restoreOverrideCursor();
+}
+
+void TConfiguracaoGlobal::MontaTreeLocal() {
+  montarArvore(TreeDirLocal, m_arvoreLocal, ConfigGrL, QStringLiteral("configuracaolocal"), true);
+}
+
+void TConfiguracaoGlobal::MontaTreeRede() {
+  montarArvore(TreeDirRede, m_arvoreRede, ConfigGeral, QStringLiteral("configuracao"), false);
+}
+
+void TConfiguracaoGlobal::trocarOpcao(QTreeWidget*, ArvoreOpcoes& arvoreOpcoes, QTreeWidgetItem* no,
+                                      const QString& tabela, const QString& coluna, bool local) {
+  if (!no || !FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  bool ligada = false;
+  const QStringList novas = TrocarOpcao(arvoreOpcoes, p.MemoApoio, no->data(0, Qt::UserRole).toInt(), &ligada);
+  if (novas.isEmpty()) return;
+  const QString texto = novas.join(QStringLiteral("\r\n"));
+  const QString sql = QStringLiteral("update ") + tabela + QStringLiteral(" set ") + coluna + QLatin1Char('=') +
+                      TextoSql(texto);
+  if (local)
+    ExecutaSqlLocal(sql, true);
+  else
+    ExecutaSql(sql, &p.VarnelRede, true);
+  const int imagem = ligada ? 2 : 1;
+  no->setData(0, Qt::UserRole + 1, imagem);
+  no->setIcon(0, style()->standardIcon(ligada ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
+  arvoreOpcoes.Nos[size_t(no->data(0, Qt::UserRole).toInt())].Imagem = imagem;
+  // The memo holds what was stored.
+  p.MemoApoio = LinhasDoTexto(p.ValorSqlSeguro(QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela +
+                                                   QStringLiteral(" limit 0,1"),
+                                               local ? &p.VarnelLocal : &p.VarnelRede));
+}
+
+void TConfiguracaoGlobal::TreeDirLocalDblClick(QTreeWidgetItem* no) {
+  trocarOpcao(TreeDirLocal, m_arvoreLocal, no, QStringLiteral("configgrl"), QStringLiteral("configuracaolocal"), true);
+}
+
+void TConfiguracaoGlobal::TreeDirRedeDblClick(QTreeWidgetItem* no) {
+  trocarOpcao(TreeDirRede, m_arvoreRede, no, QStringLiteral("configgeral"), QStringLiteral("configuracao"), false);
+}
+
+// ---------------------------------------------------------------------------
+// Bound controls
+
+QLineEdit* TConfiguracaoGlobal::CampoTexto(QFormLayout* formulario, TConsulta& dados, const QString& coluna,
+                                           const QString& rotulo) {
+  auto* e = new QLineEdit;
+  e->setObjectName(QStringLiteral("Db") + coluna);
+  e->installEventFilter(this);
+  formulario->addRow(rotulo, e);
+  m_ligacoes.push_back({&dados, coluna, e});
+  connect(e, &QLineEdit::editingFinished, this, [this, e, &dados, coluna] {
+    if (Valor(dados, coluna) == e->text()) return;
+    if (!DefinirCampo(dados, coluna, e->text(), e)) e->setText(Valor(dados, coluna));
+  });
+  return e;
+}
+
+QComboBox* TConfiguracaoGlobal::CampoLista(QFormLayout* formulario, TConsulta& dados, const QString& coluna,
+                                           const QString& rotulo, const QStringList& escolhas) {
+  auto* c = new QComboBox;
+  c->setObjectName(QStringLiteral("Db") + coluna);
+  c->addItems(escolhas);
+  c->installEventFilter(this);
+  formulario->addRow(rotulo, c);
+  m_ligacoes.push_back({&dados, coluna, c});
+  connect(c, &QComboBox::currentTextChanged, this, [this, &dados, coluna](const QString& texto) {
+    if (Valor(dados, coluna) != texto) DefinirCampo(dados, coluna, texto);
+  });
+  return c;
+}
+
+QLineEdit* TConfiguracaoGlobal::CampoPesquisa(QFormLayout* formulario, TConsulta& dados, const QString& coluna,
+                                              const QString& rotulo, const QString& tabela,
+                                              const QString& colunaTabela, const QString& condicao) {
+  QLineEdit* e = CampoTexto(formulario, dados, coluna, rotulo);
+  e->setProperty("Pesquisa", true);
+  e->setProperty("TabelaPesquisa", tabela);
+  e->setProperty("ColunaPesquisa", colunaTabela);
+  e->setProperty("CondicaoPesquisa", condicao);
+  return e;
+}
+
+bool TConfiguracaoGlobal::SaidaDbEdit(QLineEdit* edit) {
+  const ConsultaDaDica dica = LerDica(edit->toolTip());
+  const QString valor = edit->text().trimmed();
+  if (!dica.Valida() || valor.isEmpty() || !FormProceda) return true;
+  TConsulta q(&FormProceda->VarnelRede);
+  QString sql = QStringLiteral("select count(*) from ") + dica.Tabela + QStringLiteral(" where ") + dica.Coluna +
+                QStringLiteral("=:valor");
+  if (!dica.Condicao.isEmpty()) sql += QStringLiteral(" and (") + dica.Condicao + QLatin1Char(')');
+  q.SetSQL(sql);
+  q.ParamByName(QStringLiteral("valor")) = valor;
+  try {
+    q.Open();
+    if (!q.Eof() && q.Fields(0).AsInteger() > 0) return true;
+  } catch (const ErroBanco&) {
+    return true;  // a lookup that cannot be read refuses nothing
+  }
+  MostrarMensagem(apelido() + QStringLiteral(", Conteúdo Inexistente [") + valor + QStringLiteral("] !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Keys, colours and closing
+
+bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (w && evento->type() == QEvent::FocusIn) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, CorDoValor(kAmareloClaro));
+    w->setPalette(p);
+    // A lookup edit drops its list under it.
+    if (w->property("Pesquisa").toBool() && FormProceda) {
+      auto* e = qobject_cast<QLineEdit*>(w);
+      ArgumentosPesquisaCombo a;
+      a.Tabela = w->property("TabelaPesquisa").toString();
+      a.Banco = QStringLiteral("VarnelRede");
+      a.Coluna = w->property("ColunaPesquisa").toString();
+      a.Condicao = w->property("CondicaoPesquisa").toString();
+      const QPoint canto = w->mapToGlobal(QPoint(0, w->height()));
+      a.Esquerda = canto.x();
+      a.Topo = canto.y();
+      a.Largura = std::max(w->width(), 200);
+      a.Altura = 220;
+      a.ControleDestino = e;
+      a.SoDaLista = true;
+      a.ProximoControle = nextInFocusChain();
+      FormProceda->PesquisaCombo(a);
+    }
+  } else if (w && evento->type() == QEvent::FocusOut) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    w->setPalette(p);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) SaidaDbEdit(e);
+  } else if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseMove) {
+    ReiniciarTempoFilme();
+  } else if (w && evento->type() == QEvent::MouseButtonPress &&
+             static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton && FormProceda) {
+    FormProceda->ChamaAjuda(w->objectName());
+    return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void TConfiguracaoGlobal::keyPressEvent(QKeyEvent* evento) {
+  ReiniciarTempoFilme();
+  if (evento->key() == Qt::Key_Delete)
+    for (const Ligacao& l : m_ligacoes)
+      if (l.Controle && l.Controle == focusWidget() && qobject_cast<QComboBox*>(l.Controle.data())) {
+        // Delete on a combo empties its column.
+        DefinirCampo(*l.Dados, l.Coluna, QString());
+        carregarCampos();
+        return;
+      }
+  if (evento->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && focusWidget() != EdBusca) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+void TConfiguracaoGlobal::closeEvent(QCloseEvent* evento) {
+  if (!m_fechado) FormClose();
+  QDialog::closeEvent(evento);
+}
+
+void TConfiguracaoGlobal::FormClose() {
+  m_fechado = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (FormProceda) {
+    TFormProceda& p = *FormProceda;
+    const QString logo = Valor(ConfigGeral, QStringLiteral("logomarca"));
+    if (!logo.isEmpty()) {
+      QPixmap figura;
+      figura.loadFromData(ConfigGeral.FieldByName(QStringLiteral("logomarca")).AsBytes());
+      p.LogoEmpresa = figura;
+      if (m_imagemLogo) m_imagemLogo->setPixmap(figura);
+    } else {
+      if (m_imagemLogo) m_imagemLogo->setPixmap(p.LogoSql);
+      QPixmap padrao(p.PastaPrograma() + QStringLiteral("/bmp/lg.bmp"));
+      if (!padrao.isNull()) p.LogoEmpresa = padrao;
+    }
+  }
+  for (TConsulta* t : {&ConfigGeral, &ConfigGrL, &ConfigSped, &ConfigIntegrax, &ConfigOficina, &ConfigKelvar,
+                       &ConfigMelvora, &ConfigProducao, &ConfigTablet, &ConfigLumeNegro, &Contador})
+    t->Close();
+  // The whole program takes the stored configuration from here on.
+  if (GenericoDb) GenericoDb->SetConfiguracaoGlobal();
+  QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------------------
+// The pages these windows own; the other pages are registered by their own
+// code.
+
+namespace {
+
+QTreeWidget* arvoreOpcoes(QWidget* pagina, QFormLayout* f, const char* nome) {
+  auto* a = new QTreeWidget(pagina);
+  a->setObjectName(QLatin1String(nome));
+  a->setHeaderHidden(true);
+  a->setMinimumHeight(300);
+  f->addRow(a);
+  return a;
+}
+
+void registrarPaginasPadrao() {
+  static bool feito = false;
+  if (feito) return;
+  feito = true;
+  RegistrarPaginaConfiguracao(QStringLiteral("Geral Rede"), [](TConfiguracaoGlobal& j, QWidget* pagina, QFormLayout* f) {
+    j.TreeDirRede = arvoreOpcoes(pagina, f, "TreeDirRede");
+    QObject::connect(j.TreeDirRede, &QTreeWidget::itemDoubleClicked, &j,
+                     [&j](QTreeWidgetItem* no, int) { j.TreeDirRedeDblClick(no); });
+  });
+  RegistrarPaginaConfiguracao(QStringLiteral("Micro Local"), [](TConfiguracaoGlobal& j, QWidget* pagina, QFormLayout* f) {
+    j.TreeDirLocal = arvoreOpcoes(pagina, f, "TreeDirLocal");
+    QObject::connect(j.TreeDirLocal, &QTreeWidget::itemDoubleClicked, &j,
+                     [&j](QTreeWidgetItem* no, int) { j.TreeDirLocalDblClick(no); });
+    QStringList maquinas{QString()};
+    for (char letra = 'A'; letra <= 'J'; ++letra)
+      for (int n = 0; n <= 9; ++n) maquinas << QString(QLatin1Char(letra)) + QString::number(n);
+    j.DbMaquina = j.CampoLista(f, j.ConfigGrL, QStringLiteral("NumeroCaixa"), QStringLiteral("Número da máquina"), maquinas);
+    QObject::connect(j.DbMaquina, &QComboBox::activated, &j, [&j](int) { j.DbMaquinaChange(j.DbMaquina->currentText()); });
+    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("DuracaoTelaInatividade"), QStringLiteral("Inatividade (segundos)"));
+    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("MesaPadrao"), QStringLiteral("Mesa padrão"));
+    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("MetodoAproximacao"), QStringLiteral("Aproximação (T ou A)"));
+    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("TipoPrecoAplicar"), QStringLiteral("Preços aplicados (1 a 5)"));
+    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("BackupProgramado"), QStringLiteral("Backup programado (hh:mm)"));
+    j.CampoPesquisa(f, j.ConfigGrL, QStringLiteral("EmpresaLocal"), QStringLiteral("Empresa padrão do micro"),
+                    QStringLiteral("empresa"), QStringLiteral("descricao"));
+  });
+  RegistrarPaginaConfiguracao(QStringLiteral("Kelvar"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
+    j.SenhaKelvar = new QLineEdit;
+    j.SenhaKelvar->setObjectName(QStringLiteral("SenhaKelvar"));
+    j.SenhaKelvar->setEchoMode(QLineEdit::Password);
+    f->addRow(QStringLiteral("Senha do acesso automático"), j.SenhaKelvar);
+  });
+  RegistrarPaginaConfiguracao(QStringLiteral("País"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
+    j.NomePais = new QComboBox;
+    j.NomePais->setObjectName(QStringLiteral("NomePais"));
+    j.NomePais->addItems({QStringLiteral("BRASIL"), QStringLiteral("ANGOLA"), QStringLiteral("JAPÃO")});
+    if (FormProceda) j.NomePais->setCurrentText(FormProceda->GlobalPais.Text);
+    f->addRow(QStringLiteral("País"), j.NomePais);
+  });
+  RegistrarPaginaConfiguracao(QStringLiteral("Balança"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
+    j.CampoLista(f, j.ConfigGrL, QStringLiteral("Balanca"), QStringLiteral("Modelo da balança"),
+                 {QString(), QStringLiteral("Filizola BPS15"), QStringLiteral("Filizola"), QStringLiteral("Toledo"),
+                  QStringLiteral("Urano")});
+    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("PortaBalanca"), QStringLiteral("Porta serial"));
+  });
+  RegistrarPaginaConfiguracao(QStringLiteral("Nota Fiscal Eletrônica de Serviço"),
+                              [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
+                                j.CampoTexto(f, j.ConfigIntegrax, QStringLiteral("CprNfeServicoCodigoServico"),
+                                             QStringLiteral("Código do serviço (NFS-e do financeiro)"));
+                              });
+  RegistrarPaginaConfiguracao(QStringLiteral("Variavéis Globais"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
+    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("Decimais"), QStringLiteral("Casas decimais"));
+    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("NomePrecoVenda"), QStringLiteral("Nome do preço de venda"));
+    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("NomePrecoRevenda"), QStringLiteral("Nome do preço de revenda"));
+    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("TituloVenda"), QStringLiteral("Título da venda"));
+    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("TituloCompra"), QStringLiteral("Título da compra"));
+  });
+}
+
+}  // namespace
+
+void RegistrarConfiguracaoGlobal() {
+  Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), [](const QStringList&) {
+    TConfiguracaoGlobal::Executar();
+    return true;
+  });
+}

@@ -1,0 +1,225 @@
+#include "shell/pesquisa_combo.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "shared/janelas_comum.h"
+#include "shared/proceda.h"
+#include "shell/controle_texto.h"
+#include "shell/pesquisa_sql.h"
+
+namespace {
+QPointer<TF3ComboSql> g_aberta;
+}
+
+TF3ComboSql* TF3ComboSql::Aberta() { return g_aberta; }
+
+TF3ComboSql::TF3ComboSql() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("F3ComboSql"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  Barra = new QLabel(this);
+  Barra->setObjectName(QStringLiteral("Barra"));
+  Barra->setAutoFillBackground(true);
+  Busca = new QLineEdit(Barra);
+  Busca->setObjectName(QStringLiteral("Busca"));
+  Busca->installEventFilter(this);
+  Fechar = new QPushButton(QStringLiteral("X"), Barra);
+  Fechar->setObjectName(QStringLiteral("Fechar"));
+  Fechar->setFlat(true);
+  connect(Fechar, &QPushButton::clicked, this, &TF3ComboSql::Fecha);
+  Lista = new QTableWidget(this);
+  Lista->setObjectName(QStringLiteral("Lista"));
+  PrepararGradeLista(Lista);
+  Lista->horizontalHeader()->hide();
+  Lista->horizontalHeader()->setStretchLastSection(true);
+  Lista->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #FFFF00; color: black; }"));
+  Lista->installEventFilter(this);
+  Lista->setMouseTracking(true);
+  connect(Lista, &QTableWidget::cellDoubleClicked, this, [this](int, int) { EscolherLinha(); });
+}
+
+TF3ComboSql::~TF3ComboSql() { m_consulta.Close(); }
+
+int TF3ComboSql::LinhaAtual() const { return Lista->currentRow(); }
+
+void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
+  // Only one list at a time: an open one goes first.
+  if (g_aberta && g_aberta != this) g_aberta->Fecha();
+  g_aberta = this;
+  m_args = argumentos;
+  m_args.Tabela = m_args.Tabela.toLower();
+  m_tinhaValor = false;
+  m_retorno = m_args.ControleRetorno;
+  m_proximo = m_args.ProximoControle;
+  m_destino = m_args.ControleDestino;
+  if (m_args.TamanhoFonte > 0) {
+    QFont f = font();
+    f.setPointSize(m_args.TamanhoFonte);
+    Busca->setFont(f);
+    Lista->setFont(f);
+  }
+  m_conexao = ConexaoDoBanco(m_args.Banco);
+  abrir(ComandoAberturaCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto));
+  const QString atual = m_args.CampoDestino ? *m_args.CampoDestino : TextoDoControle(m_destino);
+  Busca->setText(atual);
+  if (!atual.isEmpty()) {
+    for (int i = 0; i < Lista->rowCount(); ++i)
+      if (Lista->item(i, 0) && Lista->item(i, 0)->text() == atual) {
+        Lista->setCurrentCell(i, 0);
+        break;
+      }
+    m_tinhaValor = true;
+  }
+  setGeometry(m_args.Esquerda, m_args.Topo, std::max(120, m_args.Largura), std::max(80, m_args.Altura));
+  show();
+}
+
+void TF3ComboSql::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  const int alturaBarra = 26;
+  Barra->setGeometry(0, 0, width(), alturaBarra);
+  Fechar->setGeometry(width() - 15 - 20, 3, 20, 20);
+  Busca->setGeometry(2, 2, Fechar->x() - 2 - 10, alturaBarra - 4);
+  Lista->setGeometry(0, alturaBarra, width(), height() - alturaBarra);
+  QPalette p = Barra->palette();
+  p.setColor(QPalette::Window, Vizinhos().CorSolida ? Vizinhos().CorSolida() : QColor(Qt::darkBlue));
+  Barra->setPalette(p);
+  activateWindow();
+  Busca->setFocus();
+}
+
+void TF3ComboSql::abrir(const QString& sql) {
+  if (FormProceda) FormProceda->AbreQuery(m_consulta, m_conexao, sql, true);
+  Lista->clear();
+  Lista->setColumnCount(1);
+  Lista->setRowCount(m_consulta.Active() ? m_consulta.RecordCount() : 0);
+  int linha = 0;
+  for (m_consulta.First(); m_consulta.Active() && !m_consulta.Eof(); m_consulta.Next(), ++linha)
+    Lista->setItem(linha, 0, new QTableWidgetItem(m_consulta.Fields(0).AsString()));
+  m_consulta.First();
+  if (Lista->rowCount() > 0) Lista->setCurrentCell(0, 0);
+}
+
+void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
+  ReiniciarTempoFilme();
+  if (tecla == Qt::Key_Escape) return Fecha();
+  if (tecla == Qt::Key_Tab || tecla == Qt::Key_Down) {
+    Lista->setFocus();
+    return;
+  }
+  const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+  if (tecla == Qt::Key_Backspace) {
+    if (!Busca->text().isEmpty()) return;
+    abrir(ComandoDigitacaoCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto, QString(), true));
+    return;
+  }
+  if (!enter && texto.isEmpty()) return;
+  const QString padrao = enter ? Busca->text() : Busca->text() + texto;
+  if (enter) m_retorno = nullptr;
+  if (!padrao.isEmpty() || !enter)
+    abrir(ComandoDigitacaoCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto, padrao, false));
+  if (!enter) return;
+
+  if (!Busca->text().isEmpty()) {
+    if (m_args.SoDaLista) {
+      escolherValor(Lista->rowCount() > 0 && Lista->currentItem() ? Lista->currentItem()->text() : QString());
+      return;
+    }
+    // The typed text itself, into a control only.
+    if (m_destino) {
+      DefinirTextoControle(m_destino, Busca->text());
+      m_retorno = nullptr;
+    }
+    fecharLista();
+    return;
+  }
+  if (m_tinhaValor) limparDestino();
+  fecharLista();
+}
+
+void TF3ComboSql::EscolherLinha() {
+  if (Lista->rowCount() == 0 || !Lista->currentItem()) return;
+  escolherValor(Lista->currentItem()->text());
+}
+
+void TF3ComboSql::escolherValor(const QString& valor) {
+  Busca->setText(valor);
+  if (m_args.CampoDestino) {
+    if (*m_args.CampoDestino != valor) {
+      *m_args.CampoDestino = valor;
+      m_retorno = nullptr;
+    }
+  } else if (m_destino) {
+    DefinirTextoControle(m_destino, valor);
+    m_retorno = nullptr;
+  }
+  fecharLista();
+}
+
+void TF3ComboSql::limparDestino() {
+  if (m_args.CampoDestino)
+    m_args.CampoDestino->clear();
+  else if (m_destino)
+    DefinirTextoControle(m_destino, QString());
+  m_retorno = nullptr;
+}
+
+void TF3ComboSql::Fecha() { fecharLista(); }
+
+void TF3ComboSql::fecharLista() {
+  if (m_fechando) return;
+  m_fechando = true;
+  if (m_retorno)
+    TFormProceda::FocaControle(m_retorno);
+  else if (m_proximo)
+    TFormProceda::FocaControle(m_proximo);
+  m_consulta.Close();
+  if (g_aberta == this) g_aberta = nullptr;
+  close();
+}
+
+void TF3ComboSql::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  if (evento->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    m_ativada = true;
+  } else if (m_ativada && !m_fechando) {
+    // A click elsewhere: the list goes away without a choice.
+    QTimer::singleShot(0, this, [this] { Fecha(); });
+  }
+}
+
+bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseMove) ReiniciarTempoFilme();
+  if (evento->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (objeto == Busca) {
+      const int tecla = k->key();
+      TeclaBusca(tecla, k->text());
+      if (m_fechando) return true;
+      const bool edita = tecla == Qt::Key_Backspace || (!k->text().isEmpty() && tecla != Qt::Key_Return &&
+                                                         tecla != Qt::Key_Enter && tecla != Qt::Key_Escape &&
+                                                         tecla != Qt::Key_Tab);
+      return !edita;
+    }
+    if (objeto == Lista) {
+      ReiniciarTempoFilme();
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return EscolherLinha(), true;
+      if (k->key() == Qt::Key_Escape) return Fecha(), true;
+      if (k->key() == Qt::Key_Up && Lista->currentRow() <= 0) return Busca->setFocus(), true;
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void RegistrarPesquisaCombo() {
+  Vizinhos().PesquisaCombo = [](const ArgumentosPesquisaCombo& argumentos) {
+    (new TF3ComboSql)->VerTabelaCombo(argumentos);
+  };
+}

@@ -1,0 +1,228 @@
+// The configuration window driven offscreen: opening, navigation, field
+// checks, saving, the option trees and closing.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "schema/carga_configuracao.h"
+#include "shell/configuracao_global.h"
+#include "shell/modulos_pendentes.h"
+#include "usuarios_teste.h"
+
+namespace {
+
+class Configuracao : public TesteUsuarios {
+protected:
+  void SetUp() override {
+    TesteUsuarios::SetUp();
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    Db->CriaLocConfigGrL();
+    Db->CriaConfigGeral();
+    Db->CriaConfigSped();
+    Db->CriaConfigKelvar();
+    Db->CriaConfigIntegrax();
+    Db->CriaConfigMelvora();
+    Db->CriaConfigLumeNegro();
+    Db->CriaConfigProducao();
+    Db->CriaConfigOficina();
+    Db->CriaConfigTablet();
+    Db->CriaContador();
+    Db->CriaEstoque();
+    Db->CriaEmpresa();
+  }
+  void TearDown() override {
+    Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), {});
+    TesteUsuarios::TearDown();
+  }
+  QString Local(const QString& sql) { return Valor(sql, Proceda->VarnelLocal.Database); }
+  void Digitar(TConfiguracaoGlobal& j, const QString& controle, const QString& texto) {
+    auto* e = j.findChild<QLineEdit*>(controle);
+    ASSERT_NE(e, nullptr) << controle.toStdString();
+    e->setText(texto);
+    emit e->editingFinished();
+  }
+  QTreeWidgetItem* No(QTreeWidget* arvore, const QString& texto) {
+    for (QTreeWidgetItemIterator it(arvore); *it; ++it)
+      if ((*it)->text(0) == texto) return *it;
+    return nullptr;
+  }
+};
+
+TEST_F(Configuracao, AberturaMantemUmaLinhaENavegacao) {
+  Sql(QStringLiteral("insert into configgeral (empresa) values ('SEGUNDA')"), Nome());
+  ExecutaSqlLocal(QStringLiteral("insert into configgrl (titulocaixa) values ('SEGUNDA')"));
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from configgeral"), Nome()), QStringLiteral("1"));
+  EXPECT_EQ(Local(QStringLiteral("select count(*) from configgrl")), QStringLiteral("1"));
+  EXPECT_EQ(j.PaginaAtiva(), QStringLiteral("PgGeralRede"));
+  j.treeChange(QStringLiteral("Sped, Sintegra e DMS"));
+  EXPECT_EQ(j.PaginaAtiva(), QStringLiteral("PgSpedSintegraeDMS"));
+  j.treeChange(QStringLiteral("Lume Negro"));
+  EXPECT_EQ(j.PaginaAtiva(), QStringLiteral("PgFrentedeCaixa"));
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Lume Negro"));
+  j.treeChange(QStringLiteral("Frente de Caixa"));
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Frente de Caixa"));
+  j.EdBusca->setText(QStringLiteral("nada parecido"));
+  j.BtLocalizarClick();
+  EXPECT_TRUE(Roteiro.Mostrou(
+      QStringLiteral("ANA, não foi encontrado nenhuma configuração com o texto parecido com [nada parecido] !!!")));
+}
+
+TEST_F(Configuracao, CamposGravacaoEBalanca) {
+  PortaBalanca = 3;
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  // Inactivity below 60 s is refused, 0 accepted.
+  Digitar(j, QStringLiteral("DbDuracaoTelaInatividade"), QStringLiteral("30"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, O Valor mínimo é 60 segundos !!!")));
+  EXPECT_EQ(j.findChild<QLineEdit*>(QStringLiteral("DbDuracaoTelaInatividade"))->text(),
+            TConfiguracaoGlobal::Valor(j.ConfigGrL, QStringLiteral("DuracaoTelaInatividade")));
+  Digitar(j, QStringLiteral("DbDuracaoTelaInatividade"), QStringLiteral("0"));
+  Digitar(j, QStringLiteral("DbMesaPadrao"), QStringLiteral("12"));
+  Digitar(j, QStringLiteral("DbDecimais"), QStringLiteral("3"));
+  j.findChild<QComboBox*>(QStringLiteral("DbBalanca"))->setCurrentText(QStringLiteral("Filizola BPS15"));
+  j.GravarConfigClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
+  EXPECT_EQ(Local(QStringLiteral("select mesapadrao from configgrl")), QStringLiteral("012"));
+  EXPECT_EQ(Local(QStringLiteral("select balanca from configgrl")), QStringLiteral("Filizola BPS15"));
+  EXPECT_EQ(Valor(QStringLiteral("select decimais from configgeral"), Nome()), QStringLiteral("3"));
+  EXPECT_EQ(Eventos(QStringLiteral("Alteração Arquivo"), QStringLiteral("Campo [decimais] (2) ==>  (3)")), 1);
+  QFile f(Pasta() + QStringLiteral("/Sclpars0.sys"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("053096000000.000.000.0000000\r\n"));
+}
+
+TEST_F(Configuracao, PaisECodigoDeServico) {
+  Sql(QStringLiteral("update configgeral set nomeprecovenda='R$ Venda',nomeprecorevenda='Atacado'"), Nome());
+  Sql(QStringLiteral("insert into estoque (codigo,tipoproduto,iss,codigoservico) values ('5','Produto',2,'0107')"),
+      Nome());
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  // A service code whose product is no service refuses the save.
+  Digitar(j, QStringLiteral("DbCprNfeServicoCodigoServico"), QStringLiteral("5"));
+  j.GravarConfigClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, o tipo de [5] está como [Produto] mas deve ser do tipo [Serviço]")));
+  EXPECT_EQ(j.PaginaAtiva(), QStringLiteral("PgNotaFiscalEletronicadeServico"));
+  EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
+  Sql(QStringLiteral("update estoque set tipoproduto='Serviço'"), Nome());
+  j.NomePais->setCurrentText(QStringLiteral("ANGOLA"));
+  j.GravarConfigClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
+  EXPECT_EQ(Valor(QStringLiteral("select nomeprecovenda from configgeral"), Nome()), QStringLiteral("Kz Venda"));
+  EXPECT_EQ(Valor(QStringLiteral("select nomeprecorevenda from configgeral"), Nome()), QStringLiteral("Atacado"));
+  EXPECT_EQ(Proceda->Moeda.Text, QStringLiteral("Kz"));
+  EXPECT_EQ(Valor(QStringLiteral("select cprnfeservicocodigoservico from configintegrax"), Nome()), QStringLiteral("5"));
+
+  // The automatic-login password is stored in its coded form, once.
+  j.SenhaKelvar->setText(QStringLiteral("segredo"));
+  j.GravarConfigClick();
+  const QString codificada = TFormProceda::CodificaSenha(QStringLiteral("segredo"), 20);
+  EXPECT_EQ(Local(QStringLiteral("select kelvarsenha from configgrl")), codificada);
+  EXPECT_EQ(j.SenhaKelvar->text(), codificada);
+  j.GravarConfigClick();
+  EXPECT_EQ(Local(QStringLiteral("select kelvarsenha from configgrl")), codificada);
+}
+
+TEST_F(Configuracao, OpcaoTrocadaPorDuploClique) {
+  const QString texto = QStringLiteral(
+      "[Tablet]<Geral>(Mobile + Tablet)|Faço venda!{caixatablet}[F]\r\n"
+      "[Tablet]<Geral>(Mobile + Tablet)|Gráficos!{tabletgrafico}[T]\r\n"
+      "[Caixa]<Cupom>(Imprime logo d'água){imprimelogo}[F]");
+  Sql(QStringLiteral("update configgeral set configuracao=") + TextoSql(texto), Nome());
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  ASSERT_NE(j.TreeDirRede, nullptr);
+  // A group node changes nothing; a detail node switches its own line at once.
+  j.TreeDirRedeDblClick(No(j.TreeDirRede, QStringLiteral("Geral")));
+  EXPECT_EQ(Valor(QStringLiteral("select configuracao from configgeral"), Nome()), texto);
+  j.TreeDirRedeDblClick(No(j.TreeDirRede, QStringLiteral("Faço venda")));
+  j.TreeDirRedeDblClick(No(j.TreeDirRede, QStringLiteral("Imprime logo d'água")));
+  const QString gravado = Valor(QStringLiteral("select configuracao from configgeral"), Nome());
+  EXPECT_TRUE(gravado.contains(QStringLiteral("{caixatablet}[T]")));
+  EXPECT_TRUE(gravado.contains(QStringLiteral("{tabletgrafico}[T]")));
+  EXPECT_TRUE(gravado.contains(QStringLiteral("{imprimelogo}[T]")));
+  EXPECT_EQ(No(j.TreeDirRede, QStringLiteral("Faço venda"))->data(0, Qt::UserRole + 1).toInt(), 2);
+  // Saving the page afterwards keeps what the tree stored.
+  j.GravarConfigClick();
+  EXPECT_EQ(Valor(QStringLiteral("select configuracao from configgeral"), Nome()), gravado);
+
+  // The workstation tree: a second row goes when the tree is built.
+  ExecutaSqlLocal(QStringLiteral("insert into configgrl (titulocaixa) values ('SEGUNDA')"));
+  ExecutaSqlLocal(QStringLiteral("update configgrl set configuracaolocal='[Caixa]<Gaveta>(Abre gaveta){abregaveta}[F]'"));
+  j.treeChange(QStringLiteral("Micro Local"));
+  EXPECT_EQ(Local(QStringLiteral("select count(*) from configgrl")), QStringLiteral("1"));
+  j.TreeDirLocalDblClick(No(j.TreeDirLocal, QStringLiteral("Abre gaveta")));
+  EXPECT_EQ(Local(QStringLiteral("select configuracaolocal from configgrl")),
+            QStringLiteral("[Caixa]<Gaveta>(Abre gaveta){abregaveta}[T]"));
+}
+
+TEST_F(Configuracao, ConsultaAoSairDoCampo) {
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  QLineEdit centro;
+  centro.setToolTip(QStringLiteral("(vendedor)[nome]{Demissao='' or Demissao is null}/nome/"));
+  Usuario(QStringLiteral("BIA"), QString());
+  Sql(QStringLiteral("update vendedor set nome='BIA D''ÁVILA'"), Nome());
+  centro.setText(QStringLiteral("BIA D'ÁVILA"));
+  EXPECT_TRUE(j.SaidaDbEdit(&centro));
+  centro.clear();
+  EXPECT_TRUE(j.SaidaDbEdit(&centro));  // empty is accepted
+  centro.setText(QStringLiteral("NINGUEM"));
+  EXPECT_FALSE(j.SaidaDbEdit(&centro));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Conteúdo Inexistente [NINGUEM] !!!")));
+}
+
+TEST_F(Configuracao, NumeroDaMaquinaCarimbado) {
+  Sql(QStringLiteral("create table venda (recno int auto_increment primary key, maquina varchar(2))"), Nome());
+  Sql(QStringLiteral("insert into venda (maquina) values (''),(null),('A1')"), Nome());
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  j.treeChange(QStringLiteral("Micro Local"));
+  j.DbMaquina->setCurrentText(QStringLiteral("B3"));
+  j.DbMaquinaChange(QStringLiteral("B3"));
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(maquina order by recno) from venda"), Nome()),
+            QStringLiteral("B3,B3,A1"));
+  EXPECT_EQ(TConfiguracaoGlobal::Valor(j.ConfigGrL, QStringLiteral("NumeroCaixa")), QStringLiteral("B3"));
+}
+
+TEST_F(Configuracao, AbertaPeloMenuEFechadaRecarrega) {
+  RegistrarConfiguracaoGlobal();
+  Proceda->Decimais.Text = QStringLiteral("2");
+  bool rodou = false;
+  TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
+    rodou = true;
+    j.treeChange(QStringLiteral("Variavéis Globais"));
+    Digitar(j, QStringLiteral("DbDecimais"), QStringLiteral("4"));
+    j.GravarConfigClick();
+  };
+  Modulos().Chamar(QStringLiteral("TConfiguracaoGlobal.MontaTela"));
+  TConfiguracaoGlobal::RoteiroExibir = nullptr;
+  EXPECT_TRUE(rodou);
+  // Closing reloaded the configuration of the whole program.
+  EXPECT_EQ(Proceda->Decimais.Text, QStringLiteral("4"));
+}
+
+}  // namespace
+
+namespace {
+
+// With VARNEL_CAPTURA naming a folder, the window is saved there as a picture.
+TEST_F(Configuracao, Captura) {
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  j.show();
+  j.tree->setCurrentItem(j.tree->topLevelItem(0));
+  j.TreeDirRede->expandToDepth(1);
+  if (j.TreeDirRede->topLevelItemCount() > 1) j.TreeDirRede->topLevelItem(1)->setExpanded(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(j.grab().save(pasta + QStringLiteral("/configuracao-global.png")));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The drop-down lookup list driven offscreen from the hub's routine.
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "shell/pesquisa_combo.h"
+#include "usuarios_teste.h"
+
+namespace {
+
+class PesquisaCombo : public TesteUsuarios {
+protected:
+  void SetUp() override {
+    TesteUsuarios::SetUp();
+    m_anterior = Vizinhos().PesquisaCombo;
+    RegistrarPesquisaCombo();
+    Sql(QStringLiteral("create table uf (recno int auto_increment primary key, descricao varchar(30))"), Nome());
+    QStringList linhas;
+    for (int i = 0; i < 120; ++i) linhas << QStringLiteral("('U%1')").arg(i, 3, 10, QLatin1Char('0'));
+    linhas << QStringLiteral("('SP')") << QStringLiteral("('SC')");
+    Sql(QStringLiteral("insert into uf (descricao) values ") + linhas.join(QLatin1Char(',')), Nome());
+  }
+  ArgumentosPesquisaCombo Args(QWidget* destino, QString* campo = nullptr) {
+    ArgumentosPesquisaCombo a;
+    a.Tabela = QStringLiteral("UF");
+    a.Banco = QStringLiteral("VarnelRede");
+    a.Coluna = QStringLiteral("descricao");
+    a.Largura = 200;
+    a.Altura = 240;
+    a.ControleDestino = destino;
+    a.CampoDestino = campo;
+    a.SoDaLista = true;
+    a.ProximoControle = &Proximo;
+    return a;
+  }
+  void TearDown() override {
+    if (TF3ComboSql* aberta = TF3ComboSql::Aberta()) aberta->Fecha();
+    Vizinhos().PesquisaCombo = m_anterior;
+    TesteUsuarios::TearDown();
+  }
+  QLineEdit Proximo;
+  std::function<void(const ArgumentosPesquisaCombo&)> m_anterior;
+};
+
+TEST_F(PesquisaCombo, AberturaDigitacaoEEscolha) {
+  QString campo = QStringLiteral("SP");
+  Proceda->PesquisaCombo(Args(nullptr, &campo));
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->Linhas(), 100);
+  EXPECT_TRUE(lista->TinhaValor());
+  // Typing narrows to at most 50 rows.
+  lista->Busca->clear();
+  lista->TeclaBusca(Qt::Key_U, QStringLiteral("U"));
+  EXPECT_EQ(lista->Linhas(), 50);
+  lista->Busca->setText(QStringLiteral("S"));
+  lista->TeclaBusca(Qt::Key_C, QStringLiteral("C"));
+  EXPECT_EQ(lista->Linhas(), 1);
+  lista->EscolherLinha();
+  EXPECT_EQ(campo, QStringLiteral("SC"));
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+
+  // Enter in list-only mode with text that matches nothing empties the target.
+  QLineEdit destino;
+  destino.setText(QStringLiteral("SP"));
+  Proceda->PesquisaCombo(Args(&destino));
+  lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->Lista->currentItem()->text(), QStringLiteral("SP"));
+  lista->Busca->setText(QStringLiteral("XX'"));
+  lista->TeclaBusca(Qt::Key_Return);
+  EXPECT_TRUE(destino.text().isEmpty());
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+
+  // Esc writes nothing; not list-only, Enter takes the typed text.
+  destino.setText(QStringLiteral("SP"));
+  Proceda->PesquisaCombo(Args(&destino));
+  TF3ComboSql::Aberta()->Busca->setText(QStringLiteral("NOVO"));
+  TF3ComboSql::Aberta()->TeclaBusca(Qt::Key_Escape);
+  EXPECT_EQ(destino.text(), QStringLiteral("SP"));
+  ArgumentosPesquisaCombo livre = Args(&destino);
+  livre.SoDaLista = false;
+  Proceda->PesquisaCombo(livre);
+  TF3ComboSql::Aberta()->Busca->setText(QStringLiteral("NOVO"));
+  TF3ComboSql::Aberta()->TeclaBusca(Qt::Key_Return);
+  EXPECT_EQ(destino.text(), QStringLiteral("NOVO"));
+}
+
+TEST_F(PesquisaCombo, FormaUniao) {
+  Sql(QStringLiteral("create table func (nome varchar(30), demissao int)"), Nome());
+  Sql(QStringLiteral("create table rev (nome varchar(30), fantasia varchar(30), demissao int)"), Nome());
+  Sql(QStringLiteral("insert into func values ('JOANA',0),('JOSE',1),('PEDRO',null)"), Nome());
+  Sql(QStringLiteral("insert into rev values ('JOTA','JOTA REVENDA',0),('LUIZ','LUIZ REV',0)"), Nome());
+  QLineEdit destino;
+  ArgumentosPesquisaCombo a = Args(&destino);
+  a.Tabela = QStringLiteral("func");
+  a.Coluna = QStringLiteral("fantasia");
+  a.Condicao = QStringLiteral(
+      "select distinct nome as fantasia from func where (Demissao=0 or Demissao is null) and nome like '%' union "
+      "select distinct fantasia from rev where (Demissao=0 or Demissao is null) and nome like '%' order by fantasia");
+  Proceda->PesquisaCombo(a);
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->Linhas(), 4);
+  lista->Busca->setText(QStringLiteral("J"));
+  lista->TeclaBusca(Qt::Key_O, QStringLiteral("O"));
+  EXPECT_EQ(lista->ComandoAtual().count(QStringLiteral("like 'JO%'")), 2);
+  EXPECT_EQ(lista->Linhas(), 2);  // JOANA and JOTA REVENDA
+  lista->Lista->setCurrentCell(1, 0);
+  lista->EscolherLinha();
+  EXPECT_EQ(destino.text(), QStringLiteral("JOTA REVENDA"));
+}
+
+}  // namespace

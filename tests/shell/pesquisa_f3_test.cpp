@@ -1,0 +1,175 @@
+// The search-and-pick window driven offscreen from the hub's search routine.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "shell/pesquisa_f3.h"
+#include "usuarios_teste.h"
+
+namespace {
+
+class PesquisaF3 : public TesteUsuarios {
+protected:
+  void SetUp() override {
+    TesteUsuarios::SetUp();
+    m_anterior = Vizinhos().PesquisaF3;
+    RegistrarPesquisaF3();
+    Sql(QStringLiteral("create table pessoa (recno int auto_increment primary key, nome varchar(40), "
+                       "cidade varchar(30), index(nome), index(cidade))"),
+        Nome());
+    QStringList linhas;
+    for (int i = 0; i < 60; ++i)
+      linhas << QStringLiteral("('%1%2','CIDADE%3')")
+                    .arg(i < 12 ? QStringLiteral("IVO") : QStringLiteral("ZECA"))
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(59 - i, 2, 10, QLatin1Char('0'));
+    linhas << QStringLiteral("('D''ÁVILA','ARAXÁ')") << QStringLiteral("('DAVI','BELÉM')");
+    Sql(QStringLiteral("insert into pessoa (nome,cidade) values ") + linhas.join(QLatin1Char(',')), Nome());
+  }
+  void TearDown() override {
+    TF3AjudaSql::RoteiroExibir = nullptr;
+    Vizinhos().PesquisaF3 = m_anterior;
+    TesteUsuarios::TearDown();
+  }
+  ArgumentosPesquisaF3 Args(QWidget* controle, QString* campo = nullptr) {
+    ArgumentosPesquisaF3 a;
+    a.Tabela = QStringLiteral("Pessoa");
+    a.Banco = QStringLiteral("VarnelRede");
+    a.Coluna1 = QStringLiteral("Nome");
+    a.Coluna2 = QStringLiteral("Cidade");
+    a.Titulo = QStringLiteral("Relação de Pessoas");
+    a.Parte1 = 60;
+    a.Parte2 = 40;
+    a.Largura = 400;
+    a.ColunaRetorno = QStringLiteral("Nome");
+    a.ControleDestino = controle;
+    a.CampoDestino = campo;
+    a.Resultado = &Resultado;
+    return a;
+  }
+  QString Resultado;
+  std::function<void(const ArgumentosPesquisaF3&)> m_anterior;
+};
+
+TEST_F(PesquisaF3, LimiteEstreitamentoEEscolha) {
+  QLineEdit destino;
+  TF3AjudaSql::RoteiroExibir = [](TF3AjudaSql& j) {
+    j.show();
+    EXPECT_EQ(j.Linhas(), 50);
+    EXPECT_EQ(j.Grade->columnWidth(0), 240);
+    // Every key narrows from the whole text plus the new character.
+    j.TeclaBusca(0, Qt::Key_I, QStringLiteral("I"));
+    j.Busca[0]->setText(QStringLiteral("I"));
+    EXPECT_EQ(j.Linhas(), 12);
+    j.TeclaBusca(0, Qt::Key_V, QStringLiteral("V"));
+    j.Busca[0]->setText(QStringLiteral("IV"));
+    EXPECT_EQ(j.Linhas(), 12);
+    // Backspace in a non-empty field only edits it.
+    j.TeclaBusca(0, Qt::Key_Backspace);
+    EXPECT_EQ(j.Linhas(), 12);
+    j.Busca[0]->clear();
+    j.TeclaBusca(0, Qt::Key_Backspace);
+    EXPECT_EQ(j.Linhas(), 50);
+    // A quote typed finds the names that hold it.
+    j.TeclaBusca(0, Qt::Key_D, QStringLiteral("D"));
+    j.Busca[0]->setText(QStringLiteral("D"));
+    EXPECT_EQ(j.Linhas(), 2);
+    j.TeclaBusca(0, Qt::Key_Apostrophe, QStringLiteral("'"));
+    EXPECT_EQ(j.Linhas(), 1);
+    // The second field lists the whole table by its column.
+    j.EntrarBusca(1);
+    EXPECT_EQ(j.Linhas(), 62);
+    EXPECT_EQ(j.ColunaDestacada(), 1);
+    EXPECT_EQ(j.Grade->item(0, 1)->text(), QStringLiteral("ARAXÁ"));
+    j.Grade->setCurrentCell(0, 0);
+    j.EnterClick();
+  };
+  Proceda->PesquisaF3(Args(&destino));
+  EXPECT_EQ(destino.text(), QStringLiteral("D'ÁVILA"));
+  EXPECT_EQ(Resultado, QStringLiteral("D'ÁVILA"));
+  EXPECT_TRUE(Roteiro.Mensagens().empty());
+}
+
+TEST_F(PesquisaF3, AceiteCondicaoComOrdemEDestinos) {
+  // "&Aceite" without typing returns the preloaded value, which did not
+  // filter the first list.
+  QLineEdit destino;
+  destino.setText(QStringLiteral("NINGUEM"));
+  TF3AjudaSql::RoteiroExibir = [](TF3AjudaSql& j) {
+    EXPECT_EQ(j.Busca[0]->text(), QStringLiteral("NINGUEM"));
+    EXPECT_EQ(j.Linhas(), 50);
+    j.AceiteClick();
+  };
+  Proceda->PesquisaF3(Args(&destino));
+  EXPECT_EQ(Resultado, QStringLiteral("NINGUEM"));
+
+  // A condition with its own order keeps it, with the 50-row limit; a
+  // click and "&Aceite" give the clicked row.
+  QString campo = QStringLiteral("ANTES");
+  ArgumentosPesquisaF3 a = Args(&destino, &campo);
+  a.Condicao = QStringLiteral(" where cidade like 'CIDADE%' order by recno desc");
+  TF3AjudaSql::RoteiroExibir = [](TF3AjudaSql& j) {
+    EXPECT_EQ(j.ComandoAtual(),
+              QStringLiteral("select Nome,Cidade from pessoa where cidade like 'CIDADE%' order by recno desc limit 0,50"));
+    EXPECT_EQ(j.Grade->item(0, 0)->text(), QStringLiteral("ZECA59"));
+    j.GradeClick(1);
+    j.AceiteClick();
+  };
+  Proceda->PesquisaF3(a);
+  // Both given: the control is filled, the field left alone.
+  EXPECT_EQ(destino.text(), QStringLiteral("ZECA58"));
+  EXPECT_EQ(campo, QStringLiteral("ANTES"));
+
+  // Esc picks nothing.
+  TF3AjudaSql::RoteiroExibir = [](TF3AjudaSql& j) { j.TeclaBusca(0, Qt::Key_Escape); };
+  Proceda->PesquisaF3(Args(nullptr, &campo));
+  EXPECT_TRUE(Resultado.isEmpty());
+  EXPECT_EQ(campo, QStringLiteral("ANTES"));
+}
+
+TEST_F(PesquisaF3, ListaVaziaEEditor) {
+  Sql(QStringLiteral("create table vazia (recno int auto_increment primary key, descricao varchar(20))"), Nome());
+  QString campo;
+  ArgumentosPesquisaF3 a = Args(nullptr, &campo);
+  a.Tabela = QStringLiteral("vazia");
+  a.Coluna1 = a.ColunaRetorno = QStringLiteral("descricao");
+  a.Coluna2.clear();
+  a.RotuloEditor = QStringLiteral("Vazia");
+  a.DireitoEditor = QStringLiteral("tabelavazia");
+  TF3AjudaSql::RoteiroExibir = [](TF3AjudaSql& j) {
+    j.show();
+    EXPECT_FALSE(j.BtEditar->isEnabled());  // the user lacks the right
+    EXPECT_FALSE(j.Busca[1]->isVisible());
+    j.EnterClick();                          // nothing to pick: the window stays
+    EXPECT_TRUE(j.isVisible());
+    j.EscClick();
+  };
+  Proceda->PesquisaF3(a);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Não existem Itens neste arquivo para selecionar")));
+  EXPECT_TRUE(Resultado.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// With VARNEL_CAPTURA naming a folder, the window is saved there as a picture.
+TEST_F(PesquisaF3, Captura) {
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
+  QLineEdit destino;
+  TF3AjudaSql::RoteiroExibir = [pasta](TF3AjudaSql& j) {
+    j.show();
+    QApplication::processEvents();
+    j.TeclaBusca(0, Qt::Key_I, QStringLiteral("I"));
+    j.Busca[0]->setText(QStringLiteral("I"));
+    j.Grade->setCurrentCell(2, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(j.grab().save(pasta + QStringLiteral("/pesquisa-f3.png")));
+    j.EscClick();
+  };
+  Proceda->PesquisaF3(Args(&destino));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The statements of the search-and-pick window, the drop-down list and the
+// help window.
+#include <gtest/gtest.h>
+
+#include "shell/pesquisa_sql.h"
+
+namespace {
+
+QString q(const char* t) { return QString::fromUtf8(t); }
+
+TEST(PesquisaSql, ComandosDaPesquisa) {
+  const struct {
+    const char *c1, *c2, *c3, *x, *k, *lista, *s1, *s2, *s3;
+  } casos[] = {
+      {"Descricao", "", "", "", "", "Descricao", "select Descricao from cidade order by Descricao limit 0,50", "", ""},
+      {"Fantasia", "RazaoSocial", "Estado", "recno", " where Demissao='' or Demissao is null",
+       "Fantasia,RazaoSocial,Estado,recno",
+       "select Fantasia,RazaoSocial,Estado,recno from cidade where Demissao='' or Demissao is null order by Fantasia limit 0,50",
+       "select Fantasia,RazaoSocial,Estado from cidade where Demissao='' or Demissao is null order by RazaoSocial",
+       "select Fantasia,RazaoSocial,Estado,recno from cidade where Demissao='' or Demissao is null order by Estado"},
+      // A condition with its own order keeps it; S1 keeps the limit.
+      {"Nome", "Cidade", "", "recno", "where ativo='S' order by recno desc", "Nome,Cidade",
+       "select Nome,Cidade from cidade where ativo='S' order by recno desc limit 0,50",
+       "select Nome,Cidade from cidade where ativo='S' order by recno desc", ""},
+      // A group by keeps S3 without an order.
+      {"A", "B", "C", "", "group by A", "A,B,C", "select A,B,C from cidade group by A order by A limit 0,50",
+       "select A,B,C from cidade group by A order by B", "select A,B,C from cidade group by A"},
+  };
+  for (const auto& c : casos) {
+    const ComandosPesquisaF3 r = MontarComandosF3(q("Cidade"), q(c.c1), q(c.c2), q(c.c3), q(c.x), q(c.k));
+    EXPECT_EQ(r.Lista, q(c.lista));
+    EXPECT_EQ(r.S1, q(c.s1));
+    EXPECT_EQ(r.S2, q(c.s2));
+    EXPECT_EQ(r.S3, q(c.s3));
+  }
+}
+
+TEST(PesquisaSql, DigitacaoNaPesquisa) {
+  EXPECT_EQ(ComandoDigitacaoF3(q("Nome"), q("cliente"), QString(), q("Nome"), q("JO"), false),
+            q("select Nome from cliente where Nome like 'JO%' Order by Nome limit 0,50"));
+  EXPECT_EQ(ComandoDigitacaoF3(q("Nome"), q("cliente"), QString(), q("Nome"), QString(), true),
+            q("select Nome from cliente Order by Nome limit 0,50"));
+  // The condition's terms stay together and its own order gives way.
+  EXPECT_EQ(ComandoDigitacaoF3(q("Nome"), q("vendedor"), q(" where Demissao='' or Demissao is null order by recno"),
+                               q("Nome"), q("A"), false),
+            q("select Nome from vendedor where (Demissao='' or Demissao is null) and Nome like 'A%' Order by Nome limit 0,50"));
+  // Typed quotes, backslashes and wildcards are escaped, never pasted.
+  EXPECT_EQ(PadraoComecaCom(q("D'ÁVILA")), q("'D\\'ÁVILA%'"));
+  EXPECT_EQ(PadraoComecaCom(q("50%_")), q("'50\\\\%\\\\_%'"));
+  EXPECT_EQ(PadraoContem(q("a'b")), q("'%a\\'b%'"));
+}
+
+TEST(PesquisaSql, ListaSuspensa) {
+  EXPECT_EQ(ComandoAberturaCombo(q("Estado"), q("descricao"), QString(), false),
+            q("select descricao from estado order by descricao limit 0,100"));
+  EXPECT_EQ(ComandoAberturaCombo(q("vendedor"), q("apelido"), q(" where x=1 order by apelido desc"), true),
+            q("select  distinct apelido from vendedor where x=1 order by apelido desc limit 0,100"));
+  const QString uniao = q(
+      "select distinct nome as fantasia from vendedor where (Demissao=0 or Demissao is null) and nome like '%' union "
+      "select distinct fantasia from revenda where (Demissao=0 or Demissao is null) and nome like '%' order by fantasia");
+  EXPECT_EQ(ComandoAberturaCombo(q("vendedor"), q("fantasia"), uniao, false), uniao + q(" limit 0,100"));
+  QString esperado = uniao;
+  esperado.replace(q("like '%'"), q("like 'JO%'"));
+  EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, q("JO"), false), esperado);
+  EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, QString(), true), uniao);
+  EXPECT_EQ(ComandoDigitacaoCombo(q("estado"), q("descricao"), QString(), false, q("S"), false),
+            q("select descricao from estado where descricao like 'S%' Order by descricao limit 0,50"));
+  EXPECT_EQ(ComandoDigitacaoCombo(q("estado"), q("descricao"), q("where pais='BR'"), true, QString(), true),
+            q("select  distinct descricao from estado where pais='BR' Order by descricao limit 0,50"));
+}
+
+TEST(PesquisaSql, TopicosDaAjuda) {
+  EXPECT_EQ(ComandoTopicoAjuda(q("BtGravar"), q("ESTOQUE")),
+            q("select * from dicas where Contexto='BtGravar' and (Modulo='GERAL' or Modulo='ESTOQUE') order by topico"));
+  EXPECT_EQ(ComandoTopicoAjuda(q("X"), q("LUME NEGRO")),
+            q("select * from dicas where Contexto='X' and (Modulo='GERAL' or Modulo='LUME NEGRO' or "
+              "Modulo='FRENTE DE CAIXA') order by topico"));
+  EXPECT_EQ(ComandoTopicosModulo(q("LUME NEGRO")),
+            q("select * from dicas where Modulo='LUME NEGRO' or Modulo='FRENTE DE CAIXA' or Modulo='GERAL' order by topico"));
+  EXPECT_EQ(ComandoTopicoAjuda(q("a'b"), q("ESTOQUE")).count(q("\\'")), 1);
+}
+
+}  // namespace
