@@ -14,7 +14,9 @@
 
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
+#include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/variaveis.h"
 #include "shell/configuracao_mysql.h"
 
 namespace {
@@ -155,6 +157,25 @@ TEST_F(RedeDaLoja, EstacaoGravaNoServidorEVoltaSozinhaDepoisDaQueda) {
   EXPECT_EQ(Proceda->VarnelRede.User, login);
   EXPECT_EQ(Proceda->VarnelLocal.User, QStringLiteral("root"));
   EXPECT_TRUE(ServidorPrivado(Pasta() + QStringLiteral("/mysql")).Responde());
+
+  // Its upgrade takes the workstation's path: its own row on its own server,
+  // the network's on A (a report module keeps the table walk short).
+  {
+    TGenericoDb modulo;
+    modulo.PrimeiroParametro.clear();
+    Variaveis->NomeModulo = QStringLiteral("SPED");
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    ASSERT_TRUE(modulo.AtualizaVersao(QStringLiteral("VarnelPAF"), QStringLiteral("4.60.000-9"),
+                                      QStringLiteral("configgrl"), QStringLiteral("VersaoVarnelFi"),
+                                      QStringLiteral("configversao"), QStringLiteral("VersaoVarnelFi"), 400))
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(NoServidor(QStringLiteral("select VersaoVarnelFi from configversao")), QStringLiteral("4.60.000-009"));
+    EXPECT_EQ(Valor(QStringLiteral("select VersaoVarnelFi from configgrl"), Proceda->VarnelLocal.Database),
+              QStringLiteral("4.60.000-009"));
+    EXPECT_EQ(NoServidor(QStringLiteral("select count(*) from information_schema.tables where table_schema=database() "
+                                        "and table_name='configgrl'")),
+              QStringLiteral("0"));
+  }
   const size_t antes = Roteiro.Mensagens().size();
 
   EXPECT_TRUE(ExecutaSql(QStringLiteral("insert into nota (texto) values ('B1')"), nullptr, true));
