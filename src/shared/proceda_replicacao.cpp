@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -22,6 +23,26 @@
 struct TFormProceda::EstadoSondagem {
   std::atomic<bool> alcancado{false};
   std::atomic<bool> ocupada{false};
+  // What the background probe found, taken up by the next replay (a probe
+  // that ends during a replay does not change what that replay goes by), and
+  // a count that makes a probe outdated by a newer finding drop its answer.
+  std::atomic<bool> resultado{false};
+  std::atomic<bool> novo{false};
+  std::atomic<unsigned> versao{0};
+  std::mutex trava;
+  // A finding of the program's own supersedes every probe before it.
+  void Definir(bool ok) {
+    std::lock_guard<std::mutex> t(trava);
+    ++versao;
+    novo = false;
+    alcancado = ok;
+  }
+  void Publicar(unsigned daSondagem, bool ok) {
+    std::lock_guard<std::mutex> t(trava);
+    if (versao != daSondagem) return;
+    resultado = ok;
+    novo = true;
+  }
 };
 
 namespace {
@@ -219,7 +240,7 @@ bool TFormProceda::TestarServidorReplicacao(const QString& host) {
   QString erro;
   const bool ok = sondarServidor(nome, porta, Variaveis ? Variaveis->ReplicacaoUser : QString(),
                                  Variaveis ? Variaveis->ReplicacaPassword : QString(), 1, &erro);
-  m_sondagem->alcancado = ok;
+  m_sondagem->Definir(ok);
   if (!ok) RegistraLog(QStringLiteral("Configurando Replicação"), kErroConexao + erro);
   return ok;
 }
@@ -233,8 +254,10 @@ void TFormProceda::iniciarSondagem() {
   separarEndereco(Variaveis ? Variaveis->ReplicacaoHostName : QString(), &host, &porta);
   const QString usuario = Variaveis ? Variaveis->ReplicacaoUser : QString();
   const QString senha = Variaveis ? Variaveis->ReplicacaPassword : QString();
-  std::thread([estado = m_sondagem, host, porta, usuario, senha] {
-    estado->alcancado = sondarServidor(host, porta, usuario, senha, 1, nullptr);
+  const unsigned minha = ++m_sondagem->versao;
+  std::thread([estado = m_sondagem, host, porta, usuario, senha, minha] {
+    const bool ok = sondarServidor(host, porta, usuario, senha, 1, nullptr);
+    estado->Publicar(minha, ok);
     estado->ocupada = false;
   }).detach();
 }
@@ -245,6 +268,7 @@ void TFormProceda::iniciarSondagem() {
 void TFormProceda::TempoReplicacaoTimer() {
   // This replay goes by what the earlier probes found; the probe started now
   // serves the next one.
+  if (m_sondagem && m_sondagem->novo.exchange(false)) m_sondagem->alcancado = m_sondagem->resultado.load();
   const bool alcancado = ServidorReplicacaoAlcancado() == QLatin1String("1");
   iniciarSondagem();
   TempoReplicacao.stop();
@@ -289,7 +313,7 @@ void TFormProceda::replicarFila(bool alcancado) {
   } catch (const ErroBanco& e) {
     if (erroDeConexao(e)) {
       RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
-      m_sondagem->alcancado = false;
+      m_sondagem->Definir(false);
     }
     return;
   }
@@ -323,7 +347,7 @@ void TFormProceda::replicarFila(bool alcancado) {
         RegistraLog(kOperacaoReplay, QStringLiteral("Erro de Syntax: ") + e.Mensagem);
       } else if (erroDeConexao(e)) {
         RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
-        m_sondagem->alcancado = false;
+        m_sondagem->Definir(false);
         break;
       } else {
         RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
