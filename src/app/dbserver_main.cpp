@@ -1,8 +1,11 @@
 // varnel-dbserver start|stop|status FOLDER [--new] [--fast]
 // Starts or stops a private database server kept in FOLDER. The test run uses
-// it to get one server for all tests.
+// it to get one server for all tests. FOLDER may also be a program folder: its
+// server lives in its "mysql" subfolder (the program leaves it running when it
+// ends; "varnel-dbserver stop PROGRAM_FOLDER" stops it).
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "platform/servidor_privado.h"
@@ -14,7 +17,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: varnel-dbserver start|stop|status FOLDER [--new] [--fast]\n");
     return 2;
   }
-  ServidorPrivado s(a[2]);
+  QString pasta = a[2];
+  if (!QFileInfo::exists(pasta + QStringLiteral("/data")) && QFileInfo::exists(pasta + QStringLiteral("/mysql/data")))
+    pasta += QStringLiteral("/mysql");
+  ServidorPrivado s(pasta);
   if (a[1] == QLatin1String("start")) {
     if (a.contains(QStringLiteral("--new"))) {
       s.Parar();

@@ -3,6 +3,7 @@
 #include <mysql.h>
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <mutex>
 
 namespace {
@@ -15,7 +16,30 @@ bool ehHostLocal(const QString& host) {
   return h.isEmpty() || h == QLatin1String("localhost") || h == QLatin1String("127.0.0.1");
 }
 
-QString erroDe(st_mysql* m) { return QString::fromLatin1(mysql_error(m)); }
+bool erroDoCliente(unsigned codigo) { return codigo >= 2000 && codigo < 3000; }
+
+QString erroDe(st_mysql* m) {
+  const unsigned codigo = mysql_errno(m);
+  return MensagemErroBanco(codigo, QByteArray(mysql_error(m)), erroDoCliente(codigo));
+}
+
+// The reason of a failed system call, as the client library puts its number
+// in parentheses: "(111)" or "(111 \"Connection refused\")".
+QString motivoDoSistema(const QString& texto) {
+  static const QRegularExpression re(QStringLiteral("\\((\\d+)[^)]*\\)\\s*$"));
+  const QRegularExpressionMatch m = re.match(texto);
+  if (!m.hasMatch()) return {};
+  switch (m.captured(1).toInt()) {
+    case 2: return QStringLiteral("o arquivo de conexão (socket) não existe; o servidor não está ativo");
+    case 13: return QStringLiteral("permissão negada");
+    case 104: return QStringLiteral("a conexão foi interrompida pelo servidor");
+    case 110: return QStringLiteral("o servidor não respondeu a tempo");
+    case 111: return QStringLiteral("conexão recusada; o servidor não está ativo ou não aceita conexões de rede");
+    case 113: return QStringLiteral("não há caminho na rede até o servidor");
+    default: return QStringLiteral("erro %1 do sistema").arg(m.captured(1));
+  }
+}
+
 
 bool tipoNumerico(int t) {
   switch (t) {
@@ -58,6 +82,101 @@ void DefinirServidorLocal(const EnderecoServidor& endereco) {
 EnderecoServidor ServidorLocal() {
   std::lock_guard<std::mutex> l(g_mutexLocal);
   return g_servidorLocal;
+}
+
+EnderecoRede SepararEndereco(const QString& texto, unsigned portaPadrao) {
+  EnderecoRede r;
+  r.Porta = portaPadrao;
+  const QString t = texto.trimmed();
+  QString porta;
+  bool temPorta = false;
+  if (t.startsWith(QLatin1Char('['))) {
+    const int fim = int(t.indexOf(QLatin1Char(']')));
+    if (fim < 0) return r;
+    r.Host = t.mid(1, fim - 1).trimmed();
+    const QString resto = t.mid(fim + 1).trimmed();
+    if (!resto.isEmpty()) {
+      if (!resto.startsWith(QLatin1Char(':'))) return r;
+      porta = resto.mid(1).trimmed();
+      temPorta = true;
+    }
+  } else if (t.count(QLatin1Char(':')) == 1) {
+    const int p = int(t.indexOf(QLatin1Char(':')));
+    r.Host = t.left(p).trimmed();
+    porta = t.mid(p + 1).trimmed();
+    temPorta = true;
+  } else {
+    r.Host = t;  // a name, an IPv4 address or a bare IPv6 address
+  }
+  if (temPorta) {
+    bool ok = false;
+    const uint n = porta.toUInt(&ok);
+    if (!ok || n == 0 || n > 65535) return r;
+    r.Porta = n;
+  }
+  r.Valido = !r.Host.isEmpty() && !r.Host.contains(QLatin1Char(' '));
+  return r;
+}
+
+bool ErroDeConexao(unsigned codigo) {
+  switch (codigo) {
+    case CodigoErro::ConexaoPerdida:
+    case CodigoErro::ServidorSumiu:
+    case CodigoErro::SemConexaoLocal:
+    case CodigoErro::SemConexaoHost:
+    case 1053:  // server shutdown in progress
+    case 1927:  // connection was killed
+    case 2005:  // unknown host
+    case 2055:  // lost connection (system error)
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString MensagemErroBanco(unsigned codigo, const QByteArray& textoOriginal, bool doCliente) {
+  if (!doCliente) {
+    const QString texto = QString::fromLatin1(textoOriginal);
+    if (codigo == CodigoErro::AcessoNegado)
+      return QStringLiteral("Acesso negado pelo servidor de banco de dados: login ou senha incorretos (") + texto +
+             QLatin1Char(')');
+    return texto;
+  }
+  const QString texto = QString::fromLocal8Bit(textoOriginal);
+  QString frase;
+  switch (codigo) {
+    case CodigoErro::SemConexaoLocal:
+      frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados desta máquina");
+      break;
+    case CodigoErro::SemConexaoHost:
+      frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados");
+      break;
+    case 2005:
+      frase = QStringLiteral("O endereço do servidor de banco de dados não foi encontrado na rede");
+      break;
+    case CodigoErro::ServidorSumiu:
+      frase = QStringLiteral("O servidor de banco de dados não está mais respondendo (conexão perdida)");
+      break;
+    case CodigoErro::ConexaoPerdida:
+    case 2055:
+      frase = QStringLiteral("A conexão com o servidor de banco de dados caiu durante a operação");
+      break;
+    default:
+      frase = QStringLiteral("Erro na conexão com o servidor de banco de dados");
+  }
+  const QString motivo = motivoDoSistema(texto);
+  if (!motivo.isEmpty()) frase += QStringLiteral(": ") + motivo;
+  return frase + QStringLiteral(" [") + texto + QLatin1Char(']');
+}
+
+QString SemSenhas(const QString& sql) {
+  static const QRegularExpression re(
+      QStringLiteral("((?:IDENTIFIED\\s+(?:VIA\\s+\\w+\\s+USING|BY(?:\\s+PASSWORD)?)|PASSWORD\\s*\\(|PASSWORD\\s*=)\\s*)"
+                     "'(?:[^'\\\\]|\\\\.|'')*'"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString r = sql;
+  r.replace(re, QStringLiteral("\\1'***'"));
+  return r;
 }
 
 QString EscaparSql(const QString& texto) {
@@ -128,33 +247,48 @@ void TConexao::CopiarDe(const TConexao& o) {
   Password = o.Password;
   Port = o.Port;
   Protocol = o.Protocol;
+  UsarServidorLocal = o.UsarServidorLocal;
 }
 
 void TConexao::conectarInterno() {
   st_mysql* m = mysql_init(nullptr);
   if (!m) throw ErroBanco(QStringLiteral("Sem memória para a conexão"));
-  unsigned int timeout = 5;
-  mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
-  mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
-  mysql_options(m, MYSQL_INIT_COMMAND, "SET sql_mode=''");
+  unsigned int timeout = TempoLimite == 0 ? 5 : TempoLimite;
+  auto opcoes = [&timeout](st_mysql* h) {
+    mysql_options(h, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    mysql_options(h, MYSQL_SET_CHARSET_NAME, "latin1");
+    mysql_options(h, MYSQL_INIT_COMMAND, "SET sql_mode=''");
+  };
+  opcoes(m);
 
-  QByteArray host = HostName.trimmed().toLatin1();
+  // The host may carry its port ("192.168.0.10:3307").
+  const EnderecoRede endereco = SepararEndereco(HostName, Port == 0 ? 3306 : Port);
+  QString nomeHost = endereco.Valido ? endereco.Host : HostName.trimmed();
+  unsigned porta = endereco.Valido ? endereco.Porta : Port;
   QByteArray socket;
-  unsigned porta = Port;
   // A loopback address with a port of its own names another server of this
   // machine, not the program's local one.
-  if (ehHostLocal(HostName) && (Port == 3306 || Port == 0 || Port == ServidorLocal().Porta)) {
+  if (UsarServidorLocal && ehHostLocal(nomeHost) &&
+      (porta == 3306 || porta == 0 || porta == ServidorLocal().Porta)) {
     const EnderecoServidor local = ServidorLocal();
     if (!local.Socket.isEmpty()) {
-      host = "localhost";
+      nomeHost = QStringLiteral("localhost");
       socket = local.Socket.toLocal8Bit();
     } else if (local.Porta != 0) {
-      host = "127.0.0.1";
+      nomeHost = QStringLiteral("127.0.0.1");
       porta = local.Porta;
-    } else if (host.isEmpty()) {
-      host = "localhost";
+    } else if (nomeHost.isEmpty()) {
+      nomeHost = QStringLiteral("localhost");
     }
   }
+  if (socket.isEmpty() && !UsarServidorLocal) {
+    // The address as written, over the network ("localhost" would otherwise
+    // mean the library's default socket).
+    unsigned tcp = MYSQL_PROTOCOL_TCP;
+    mysql_options(m, MYSQL_OPT_PROTOCOL, &tcp);
+    if (nomeHost.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) nomeHost = QStringLiteral("127.0.0.1");
+  }
+  const QByteArray host = nomeHost.toLatin1();
   const QByteArray user = User.toLatin1();
   const QByteArray senha = Password.toLatin1();
   const QByteArray banco = Database.toLatin1();
@@ -170,14 +304,13 @@ void TConexao::conectarInterno() {
       // Our own database on our own server: create it and go on.
       mysql_close(m);
       m = mysql_init(nullptr);
-      mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
-      mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
-      mysql_options(m, MYSQL_INIT_COMMAND, "SET sql_mode=''");
+      opcoes(m);
       if (conectar(nullptr)) {
         const QByteArray criar = "CREATE DATABASE IF NOT EXISTS `" + banco + "` CHARACTER SET latin1";
         if (mysql_real_query(m, criar.constData(), criar.size()) == 0 &&
             mysql_select_db(m, banco.constData()) == 0) {
           m_mysql = m;
+          m_emTransacao = false;
           return;
         }
       }
@@ -188,6 +321,7 @@ void TConexao::conectarInterno() {
     throw ErroBanco(erro, cod);
   }
   m_mysql = m;
+  m_emTransacao = false;
 }
 
 void TConexao::Connect() {
@@ -197,15 +331,58 @@ void TConexao::Connect() {
 }
 
 void TConexao::Garantir() {
-  if (!m_mysql) Connect();
+  if (m_mysql) return;
+  try {
+    Connect();
+  } catch (const ErroBanco& e) {
+    if (ErroDeConexao(e.Codigo) && AoPerderConexao) AoPerderConexao(e);
+    throw;
+  }
+}
+
+void TConexao::notarTransacao(const QByteArray& sql) {
+  const QByteArray t = sql.trimmed().toLower();
+  if (t.startsWith("start transaction") || t == "begin" || t.startsWith("begin ") || t.startsWith("begin;"))
+    m_emTransacao = true;
+  else if (t.startsWith("commit") || (t.startsWith("rollback") && !t.contains(" to ")))
+    m_emTransacao = false;
+}
+
+void TConexao::falhar() {
+  const unsigned codigo = mysql_errno(m_mysql);
+  const ErroBanco erro(erroDe(m_mysql), codigo);
+  if (ErroDeConexao(codigo)) {
+    // Dead: the next use opens it again.
+    m_emTransacao = false;
+    Disconnect();
+    if (AoPerderConexao) AoPerderConexao(erro);
+  }
+  throw erro;
+}
+
+void TConexao::Enviar(const QByteArray& sql) {
+  const bool jaAberta = m_mysql != nullptr;
+  Garantir();
+  if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {
+    notarTransacao(sql);
+    return;
+  }
+  // "Gone away" on a connection opened earlier: the server was restarted (or
+  // dropped the idle connection) and the statement never reached it. Outside
+  // a transaction it is sent once more on a new connection.
+  if (jaAberta && !m_emTransacao && mysql_errno(m_mysql) == CodigoErro::ServidorSumiu) {
+    Disconnect();
+    Garantir();
+    if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {
+      notarTransacao(sql);
+      return;
+    }
+  }
+  falhar();
 }
 
 quint64 TConexao::Executar(const QString& sql) {
-  Garantir();
-  const QByteArray b = sql.toLatin1();
-  if (mysql_real_query(m_mysql, b.constData(), b.size()) != 0) {
-    throw ErroBanco(erroDe(m_mysql), mysql_errno(m_mysql));
-  }
+  Enviar(sql.toLatin1());
   quint64 afetadas = 0;
   // Drain every result so the connection stays usable.
   do {
@@ -217,10 +394,10 @@ quint64 TConexao::Executar(const QString& sql) {
       afetadas = mysql_affected_rows(m_mysql);
       m_lastInsertId = mysql_insert_id(m_mysql);
     } else {
-      throw ErroBanco(erroDe(m_mysql), mysql_errno(m_mysql));
+      falhar();
     }
   } while (mysql_next_result(m_mysql) == 0);
-  if (mysql_errno(m_mysql) != 0) throw ErroBanco(erroDe(m_mysql), mysql_errno(m_mysql));
+  if (mysql_errno(m_mysql) != 0) falhar();
   return afetadas;
 }
 
@@ -354,10 +531,17 @@ void TConsulta::Close() {
 void TConsulta::executar(bool comResultado) {
   if (!Connection) throw ErroBanco(QStringLiteral("Consulta sem conexão: ") + Name);
   Close();
-  Connection->Garantir();
+  Connection->Enviar(TextoFinal().toLatin1());
   st_mysql* m = Connection->Handle();
-  const QByteArray b = TextoFinal().toLatin1();
-  if (mysql_real_query(m, b.constData(), b.size()) != 0) throw ErroBanco(erroDe(m), mysql_errno(m));
+  auto falha = [&] {
+    const unsigned codigo = mysql_errno(m);
+    const ErroBanco erro(erroDe(m), codigo);
+    if (ErroDeConexao(codigo)) {
+      Connection->Disconnect();
+      if (Connection->AoPerderConexao) Connection->AoPerderConexao(erro);
+    }
+    throw erro;
+  };
   bool primeiro = true;
   do {
     MYSQL_RES* res = mysql_store_result(m);
@@ -390,10 +574,10 @@ void TConsulta::executar(bool comResultado) {
     } else if (mysql_field_count(m) == 0) {
       if (primeiro) m_afetadas = mysql_affected_rows(m);
     } else {
-      throw ErroBanco(erroDe(m), mysql_errno(m));
+      falha();
     }
   } while (mysql_next_result(m) == 0);
-  if (mysql_errno(m) != 0) throw ErroBanco(erroDe(m), mysql_errno(m));
+  if (mysql_errno(m) != 0) falha();
   m_ativa = comResultado;
   m_linha = 0;
 }

@@ -52,6 +52,26 @@ struct EnderecoServidor {
 void DefinirServidorLocal(const EnderecoServidor& endereco);
 EnderecoServidor ServidorLocal();
 
+// A server address as users type it: "host", "host:port" or "[v6 address]:port";
+// without a port, `portaPadrao`. `Valido` is false for an empty host or a
+// port that is not a number from 1 to 65535.
+struct EnderecoRede {
+  QString Host;
+  unsigned Porta = 3306;
+  bool Valido = false;
+};
+EnderecoRede SepararEndereco(const QString& texto, unsigned portaPadrao = 3306);
+
+// Errors that say the server is out of reach (not a statement it refused).
+bool ErroDeConexao(unsigned codigo);
+// A client library error (codes 2000 to 2999) in Portuguese with its reason;
+// the library writes its texts in the system's encoding (paths included).
+// Server errors keep their text.
+QString MensagemErroBanco(unsigned codigo, const QByteArray& textoOriginal, bool doCliente);
+// A statement fit for a log: the passwords it carries ("IDENTIFIED BY '...'",
+// "PASSWORD('...')") masked.
+QString SemSenhas(const QString& sql);
+
 // Escapes a text for use inside a quoted SQL literal (Latin-1, backslash
 // escapes, as the connections never set NO_BACKSLASH_ESCAPES).
 QString EscaparSql(const QString& texto);
@@ -81,6 +101,18 @@ public:
   bool CriarBanco = false;
   // Runs after every successful connection.
   std::function<void()> AfterConnect;
+  // Connections to "localhost" or 127.0.0.1 on the default port go to the
+  // program's own server of this machine; off, the address is dialled as
+  // written (a workstation whose server was named "127.0.0.1").
+  bool UsarServidorLocal = true;
+  // Seconds to wait for the server when connecting.
+  unsigned TempoLimite = 5;
+  // Runs once when a statement finds the server out of reach; the connection
+  // is then closed and opened again on its next use.
+  std::function<void(const ErroBanco&)> AoPerderConexao;
+  // True between "start transaction"/"begin" and "commit"/"rollback": a
+  // connection lost there is not opened again behind the caller's back.
+  bool EmTransacao() const { return m_emTransacao; }
 
   void Connect();  // throws ErroBanco
   void Disconnect();
@@ -95,11 +127,17 @@ public:
   void CopiarDe(const TConexao& outra);
 
   st_mysql* Handle() const { return m_mysql; }
+  // Sends one statement; on a connection found dead outside a transaction,
+  // opens it again and sends once more. Throws ErroBanco. (For the query class.)
+  void Enviar(const QByteArray& sql);
 
 private:
   st_mysql* m_mysql = nullptr;
   quint64 m_lastInsertId = 0;
+  bool m_emTransacao = false;
   void conectarInterno();
+  void notarTransacao(const QByteArray& sql);
+  [[noreturn]] void falhar();
 };
 
 // One column of a query result.

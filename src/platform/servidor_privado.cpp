@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
@@ -36,6 +38,36 @@ qint64 lerPid(const QString& arquivo) {
 
 bool processoVivo(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
 
+const QFileDevice::Permissions kSoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Written whole or not at all, readable by the program's user alone.
+bool gravarPrivado(const QString& caminho, const QByteArray& conteudo) {
+  QSaveFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.setPermissions(kSoDono);
+  if (f.write(conteudo) != conteudo.size()) return false;
+  return f.commit() && QFile::setPermissions(caminho, kSoDono);
+}
+
+QString senhaAleatoria() {
+  static const char kLetras[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  QString r;
+  for (int i = 0; i < 24; ++i) r += QLatin1Char(kLetras[QRandomGenerator::system()->bounded(int(sizeof(kLetras) - 1))]);
+  return r;
+}
+
+// A login on the folder's socket as root (no password there).
+MYSQL* conectarSocket(const QString& socket, unsigned* codigo) {
+  MYSQL* m = mysql_init(nullptr);
+  unsigned int timeout = 2;
+  mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+  const QByteArray sock = socket.toLocal8Bit();
+  if (mysql_real_connect(m, "localhost", "root", "", nullptr, 0, sock.constData(), 0)) return m;
+  if (codigo) *codigo = mysql_errno(m);
+  mysql_close(m);
+  return nullptr;
+}
+
 }  // namespace
 
 ServidorPrivado::ServidorPrivado(QString pasta) : m_pasta(QDir(pasta).absolutePath()) {}
@@ -49,11 +81,20 @@ unsigned ServidorPrivado::Porta() const {
   return f.readAll().trimmed().toUInt();
 }
 
+QString ServidorPrivado::SenhaRoot() const {
+  QFile f(m_pasta + QStringLiteral("/root.ini"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(f.readAll().trimmed());
+}
+
+bool ServidorPrivado::Rodando() const { return processoVivo(lerPid(m_pasta + QStringLiteral("/mysqld.pid"))); }
+
 QString ServidorPrivado::ProgramaServidor() {
   return acharPrograma({QStringLiteral("mariadbd"), QStringLiteral("mysqld")}, kPastasServidor);
 }
 
 unsigned ServidorPrivado::escolherPorta() const {
+  if (PortaRede != 0) return PortaRede;
   // Keep the port of earlier starts while it is free; otherwise take a free one.
   const unsigned anterior = Porta();
   QTcpServer t;
@@ -69,12 +110,62 @@ unsigned ServidorPrivado::escolherPorta() const {
 
 bool ServidorPrivado::Responde() const {
   if (!QFileInfo::exists(Socket())) return false;
-  MYSQL* m = mysql_init(nullptr);
-  unsigned int timeout = 2;
-  mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
-  const QByteArray sock = Socket().toLocal8Bit();
-  const bool ok = mysql_real_connect(m, "localhost", "root", "", nullptr, 0, sock.constData(), 0) != nullptr;
+  unsigned codigo = 0;
+  MYSQL* m = conectarSocket(Socket(), &codigo);
+  if (m) {
+    mysql_close(m);
+    return true;
+  }
+  // A refused login came from a running server; client errors mean no server.
+  return codigo != 0 && codigo < 2000;
+}
+
+// Every root account reached over TCP gets the folder's password (generated
+// once); anonymous accounts go.
+bool ServidorPrivado::prepararRede(QString* erro) {
+  QString senha = SenhaRoot();
+  if (senha.isEmpty()) {
+    senha = senhaAleatoria();
+    if (!gravarPrivado(m_pasta + QStringLiteral("/root.ini"), senha.toLatin1() + '\n')) {
+      if (erro) *erro = QStringLiteral("Não consegui gravar a senha do servidor em ") + m_pasta;
+      return false;
+    }
+  }
+  MYSQL* m = conectarSocket(Socket(), nullptr);
+  if (!m) {
+    if (erro) *erro = QStringLiteral("O servidor não aceitou o acesso pelo socket");
+    return false;
+  }
+  auto rodar = [m](const QByteArray& sql) { return mysql_real_query(m, sql.constData(), sql.size()) == 0; };
+  QList<QPair<QByteArray, QByteArray>> contas;
+  if (rodar("select user,host from mysql.user where (user='root' and host<>'localhost') or user=''")) {
+    if (MYSQL_RES* r = mysql_store_result(m)) {
+      while (MYSQL_ROW l = mysql_fetch_row(r)) contas.append({QByteArray(l[0]), QByteArray(l[1])});
+      mysql_free_result(r);
+    }
+  }
+  bool ok = true;
+  QString falhas;
+  for (const auto& [usuario, host] : contas) {
+    const QString conta = TextoSql(QString::fromLatin1(usuario)) + QLatin1Char('@') + TextoSql(QString::fromLatin1(host));
+    const QString sql = usuario.isEmpty() ? QStringLiteral("DROP USER ") + conta
+                                          : QStringLiteral("ALTER USER ") + conta + QStringLiteral(" IDENTIFIED BY ") +
+                                                TextoSql(senha);
+    if (rodar(sql.toLatin1())) continue;
+    // 1396: an account by host name, not in effect while the server resolves
+    // no names; it goes, so that it can never let root in without a password.
+    if (mysql_errno(m) == 1396 &&
+        rodar((QStringLiteral("delete from mysql.global_priv where User=") + TextoSql(QString::fromLatin1(usuario)) +
+               QStringLiteral(" and Host=") + TextoSql(QString::fromLatin1(host)))
+                  .toLatin1()) &&
+        rodar("flush privileges"))
+      continue;
+    ok = false;
+    falhas += QStringLiteral(" [") + QString::fromLatin1(usuario + '@' + host) + QStringLiteral(": ") +
+              QString::fromLatin1(mysql_error(m)) + QLatin1Char(']');
+  }
   mysql_close(m);
+  if (!ok && erro) *erro = QStringLiteral("Não consegui proteger as contas de root do servidor:") + falhas;
   return ok;
 }
 
@@ -83,8 +174,27 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     if (erro) *erro = texto;
     return false;
   };
-  if (Responde()) return true;
   QDir().mkpath(m_pasta);
+  // The folder holds the socket and the data: the program's user alone enters it.
+  QFile::setPermissions(m_pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const bool emRede = Porta() != 0;
+  if (Responde()) {
+    if (emRede == Rede && (!Rede || PortaRede == 0 || Porta() == PortaRede)) return !Rede || prepararRede(erro);
+    // Running in the other mode: started again in the one asked for.
+    if (!Parar(segundos)) return falha(QStringLiteral("O servidor desta pasta não parou para mudar de modo"));
+  } else if (Rodando()) {
+    // Alive but not answering (starting, or stuck): never a second server on
+    // the same data.
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < qint64(segundos) * 1000 && Rodando()) {
+      if (Responde()) return Iniciar(erro, segundos);
+      QThread::msleep(200);
+    }
+    if (Rodando())
+      return falha(QStringLiteral("O servidor de banco de dados desta pasta está em execução mas não responde (") +
+                   m_pasta + QLatin1Char(')'));
+  }
   const QString servidor = ProgramaServidor();
   if (servidor.isEmpty()) return falha(QStringLiteral("Programa do servidor MariaDB não encontrado"));
   const bool root = ::geteuid() == 0;
@@ -102,7 +212,9 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     QStringList args = {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + PastaDados(),
                         QStringLiteral("--auth-root-authentication-method=normal"),
                         QStringLiteral("--skip-test-db")};
-    if (root) args << QStringLiteral("--user=root");
+    // No --user here: the install script passes it to a shell command that
+    // splits folder names with blanks ("Área de Trabalho"); run by root, the
+    // files already belong to root.
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(instalar, args);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
@@ -115,12 +227,14 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
   // A port found free can be taken by another program before the server
   // binds it: a server that dies at once is started again on another port.
   for (int tentativa = 0; tentativa < 3; ++tentativa) {
-    const unsigned porta = escolherPorta();
-    if (porta == 0) return falha(QStringLiteral("Nenhuma porta livre para o servidor"));
-    {
+    const unsigned porta = Rede ? escolherPorta() : 0;
+    if (Rede && porta == 0) return falha(QStringLiteral("Nenhuma porta livre para o servidor"));
+    if (Rede) {
       QFile f(m_pasta + QStringLiteral("/porta"));
       if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha(QStringLiteral("Pasta do servidor sem escrita: ") + m_pasta);
       f.write(QByteArray::number(porta));
+    } else {
+      QFile::remove(m_pasta + QStringLiteral("/porta"));
     }
     QFile::remove(Socket());
     // Its own scratch folder: nothing outside can pull the server's temporary
@@ -129,8 +243,6 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     QStringList args = {QStringLiteral("--no-defaults"),
                         QStringLiteral("--datadir=") + PastaDados(),
                         QStringLiteral("--socket=") + Socket(),
-                        QStringLiteral("--port=") + QString::number(porta),
-                        QStringLiteral("--bind-address=127.0.0.1"),
                         QStringLiteral("--pid-file=") + m_pasta + QStringLiteral("/mysqld.pid"),
                         QStringLiteral("--log-error=") + m_pasta + QStringLiteral("/mysqld.log"),
                         QStringLiteral("--tmpdir=") + m_pasta + QStringLiteral("/tmp"),
@@ -142,6 +254,10 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
                         QStringLiteral("--skip-log-bin"),
                         QStringLiteral("--max-connections=400"),
                         QStringLiteral("--innodb-buffer-pool-size=256M")};
+    if (Rede)
+      args << QStringLiteral("--port=") + QString::number(porta) << QStringLiteral("--bind-address=") + EnderecoEscuta;
+    else
+      args << QStringLiteral("--skip-networking");
     if (root) args << QStringLiteral("--user=root");
     args << OpcoesExtras;
     qint64 pid = 0;
@@ -159,11 +275,12 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < qint64(segundos) * 1000) {
-      if (Responde()) return true;
+      if (Responde()) return !Rede || prepararRede(erro);
       if (!processoVivo(pid)) break;
       QThread::msleep(100);
     }
     if (processoVivo(pid)) break;  // alive but silent: give up below
+    if (Rede && PortaRede != 0) break;  // a fixed port: another try finds it as taken
   }
   QFile log(m_pasta + QStringLiteral("/mysqld.log"));
   QString detalhe;

@@ -190,7 +190,18 @@ void TGenericoDb::percorrerRegistro(const QString& inicio) {
 }
 
 void TGenericoDb::CriaTodosArquivos() { percorrerRegistro(QString()); }
-void TGenericoDb::CriaTodosArquivosLocais() { percorrerRegistro(QStringLiteral("loc")); }
+void TGenericoDb::CriaTodosArquivosLocais() {
+  percorrerRegistro(QStringLiteral("loc"));
+  // The replication queue and address are local tables registered under
+  // plain names: a workstation, which walks only the local keys, gets them
+  // here, so that the configuration load and the replication timer find them.
+  try {
+    CriaSincronia(nullptr);
+    CriaIpSincronia(nullptr);
+  } catch (const ErroBanco& erro) {
+    FormProceda->RegistrarEvento(QStringLiteral("Criação Sql"), QStringLiteral("ipsincronia\r\n") + erro.Mensagem);
+  }
+}
 void TGenericoDb::CriaTodosArquivosTmp() { percorrerRegistro(QStringLiteral("tmp")); }
 void TGenericoDb::CriaTodosArquivosRpt() { percorrerRegistro(QStringLiteral("rpt")); }
 

@@ -68,6 +68,7 @@ TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWid
   VarnelCaptura.Database = QStringLiteral("captura");
   VarnelCaptura.ReadOnly = true;
   VarnelRede.AfterConnect = [this] { VarnelRedeAfterConnect(); };
+  VarnelRede.AoPerderConexao = TmpRede.AoPerderConexao = [this](const ErroBanco& e) { AvisarServidorForaDoAr(e); };
   DefinirNomesBancos();
   ligarTimers();
 }
@@ -97,6 +98,8 @@ void TFormProceda::DefinirNomesBancos() {
   // Our own databases on our own server are created on first use.
   VarnelLocal.CriarBanco = Tmp.CriarBanco = true;
   VarnelRede.CriarBanco = TmpRede.CriarBanco = IpServidor.Text.trimmed().isEmpty();
+  // A workstation dials its server's address as written, even "127.0.0.1".
+  VarnelRede.UsarServidorLocal = TmpRede.UsarServidorLocal = IpServidor.Text.trimmed().isEmpty();
   for (TConexao* c : {&VarnelLocal, &Tmp, &zCriar, &ZComparador}) c->HostName = QStringLiteral("localhost");
 }
 
@@ -168,8 +171,14 @@ bool TFormProceda::IniciarServidorLocal() {
   if (!qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET")) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ServidorPrivado servidor(PastaPrograma() + QStringLiteral("/mysql"));
+  // The server of a shop network listens on the network; any other machine
+  // on its socket alone.
+  const unsigned porta = PortaServidorDaLinha(lerLinhas(arquivoPrograma(kDataLocation), 1).value(0));
+  servidor.Rede = porta != 0;
+  servidor.PortaRede = porta;
   QString erro;
   const bool ok = servidor.Iniciar(&erro);
+  if (!ok) m_erroServidorLocal = erro;
   DefinirServidorLocal(servidor.Endereco());
   QApplication::restoreOverrideCursor();
   return ok;
@@ -198,7 +207,9 @@ void TFormProceda::PrepararConexoes() {
 
   VarnelLocal.Database = NomeBancoLocal();
   const QString senhaLocal = VarnelLocal.Password;
-  VarnelLocal.User = QStringLiteral("root");
+  // The stored login first (root only where no login was set), so that a
+  // login of the program's own does not meet "Access denied for root".
+  VarnelLocal.User = UsuarioLocal.Text;
   auto conectar = [this](QString* erro) {
     try {
       VarnelLocal.Connect();
@@ -235,7 +246,8 @@ void TFormProceda::PrepararConexoes() {
   MostrarMensagem(ApelidoUsuario.Text + QStringLiteral(", não encontrei o Programa ") + DriveLocal.Text +
                       QStringLiteral("/mysql/bin/mariadbd , para Ativar o MY-SQL é ") +
                       QStringLiteral("necessário que você faça a Instalação do Sistema nesta Máquina, para o ser "
-                                     "Instalado o My-Sql, por favor verifique e Reentre !!!"),
+                                     "Instalado o My-Sql, por favor verifique e Reentre !!!") +
+                      (m_erroServidorLocal.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + m_erroServidorLocal),
                   QStringLiteral("Atenção (03) !!!"), QStringLiteral("OK"));
   throw EAbort{};
 }
@@ -251,6 +263,7 @@ void TFormProceda::ConectarServidor() {
   TmpRede.Database = NomeBancoRede() + QStringLiteral("tmp");
   TmpRede.User = UsuarioRede.Text;
   TmpRede.CriarBanco = false;
+  VarnelRede.UsarServidorLocal = TmpRede.UsarServidorLocal = false;
   QString erro;
   try {
     VarnelRede.Connect();
@@ -310,7 +323,7 @@ QString TFormProceda::ConsultaServidor(TConexao& conexao, const QString& tipo, c
   TConsulta q(&conexao);
   q.SetSQL(sql);
   QString resultado;
-  auto fechar = [this] { ExecutarSemReplicar(QStringLiteral("flush hosts")); };
+  auto fechar = [this] { FlushHosts(); };
   try {
     q.Open();
     if (!q.Eof() && q.FieldCount() > 0) resultado = q.Fields(0).AsString();

@@ -141,7 +141,23 @@ public:
   void ConectarServidor();
   QString ConsultaServidor(TConexao& conexao, const QString& tipo, const QString& condicao = QString());
   QString AcertarDataHora();
-  void VarnelRedeAfterConnect() { AcertarDataHora(); }
+  // Sets the clock from the server; after an outage also tells the hub the
+  // server is back (proceda_servidor.cpp).
+  void VarnelRedeAfterConnect();
+  // A network connection found the server out of reach: the user is told
+  // once per outage (not at every failed action); the connection opens again
+  // on its next use. Events meant for the network log wait in the local
+  // database until the server is back.
+  void AvisarServidorForaDoAr(const ErroBanco& erro);
+  bool ServidorForaDoAr() const { return m_servidorForaDoAr; }
+  // "flush hosts" on the network database, only while the login holds the
+  // right to it (a refusal is remembered and not tried again).
+  void FlushHosts();
+  // The listening mode of this machine's server from the data-location line:
+  // the server of a network listens on its network addresses, on the port
+  // the line names after "SERVIDOR IP" (3306 when none); otherwise 0, the
+  // socket only.
+  static unsigned PortaServidorDaLinha(const QString& linha);
   void CopiarConexaoRede(TConexao& conexao) const;
   void CarregaPerfilPais();
   void GravaPerfilPais(const QString& pais);
@@ -592,6 +608,12 @@ private:
 
 private:
   bool m_servidorTestado = false;
+  bool m_servidorForaDoAr = false;
+  bool m_redeJaConectou = false;
+  bool m_semDireitoFlush = false;
+  QString m_erroServidorLocal;
+  void guardarEventoLocal(const QString& sql);
+  void enviarEventosGuardados();
   QString arquivoPrograma(const QString& nome) const;
 };
 

@@ -62,10 +62,13 @@ QString TFormProceda::TabelaLogDoMes(const QDate& data) {
 }
 
 void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
-  // The log lives on the network database; a hub that never connected has none.
-  if (!VarnelRede.Connected()) return;
-  AcertarDataHora();
-  const QDate dataServidor = QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  // The log lives on the network database; a hub that never connected has
+  // none. While the server is out of reach the row waits in the local database.
+  const bool foraDoAr = ServidorForaDoAr();
+  if (!VarnelRede.Connected() && !foraDoAr) return;
+  if (!foraDoAr) AcertarDataHora();
+  const QDate dataServidor =
+      foraDoAr ? QDate() : QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
   if (dataServidor.isValid()) {
     TConsulta sonda(&VarnelRede);
     if (!AbreQueryAviso(sonda, &VarnelRede,
@@ -74,7 +77,7 @@ void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, 
                         false))
       RecriarTabela(QStringLiteral("lg"), nullptr);
   }
-  const QString texto = detalheLimpo(detalhe);
+  const QString texto = detalheLimpo(SemSenhas(detalhe));
   if (texto.isEmpty()) return;
 
   const bool erro = operacao == QLatin1String("ERRO");
@@ -82,7 +85,8 @@ void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, 
   const QString quem = erro ? QStringLiteral("ERRO")
                             : (usuario.isEmpty() ? palavrasCapitalizadas(ApelidoUsuario.Text) : usuario);
   const QString oque = erro ? QStringLiteral("ERRO") : palavrasCapitalizadas(operacao).left(30);
-  const QDateTime quando = QDateTime::fromString(DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  const QDateTime quando = foraDoAr ? QDateTime::currentDateTime()
+                                    : QDateTime::fromString(DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   const QString corpo = QStringLiteral("[Versão:") + VersaoModulo.Text + QStringLiteral("] [Micro:") +
                         InfoMaquina.Text + QStringLiteral("]\r\n") + texto;
   QDate dataTrabalho = QDate::fromString(DataBase.Text, QStringLiteral("dd/MM/yyyy"));
@@ -93,7 +97,9 @@ void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, 
                       TextoSql(sistema) + QLatin1Char(',') + LiteralSql(quando.isValid() ? QVariant(quando) : QVariant()) +
                       QLatin1Char(',') + TextoSql(quem) + QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') +
                       TextoSql(corpo) + QLatin1Char(',') + TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
-  ExecutaSqlSemReplicacao(sql, &VarnelRede, false, false);
+  if (foraDoAr || !ExecutaSqlSemReplicacao(sql, &VarnelRede, false, false)) {
+    if (ServidorForaDoAr()) guardarEventoLocal(sql);
+  }
   if (erro && ReplicacaoLigada) EnfileirarReplicacao(sql, tabela);
 }
 

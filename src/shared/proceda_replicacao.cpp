@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -23,6 +23,26 @@
 struct TFormProceda::EstadoSondagem {
   std::atomic<bool> alcancado{false};
   std::atomic<bool> ocupada{false};
+  // What the background probe found, taken up by the next replay (a probe
+  // that ends during a replay does not change what that replay goes by), and
+  // a count that makes a probe outdated by a newer finding drop its answer.
+  std::atomic<bool> resultado{false};
+  std::atomic<bool> novo{false};
+  std::atomic<unsigned> versao{0};
+  std::mutex trava;
+  // A finding of the program's own supersedes every probe before it.
+  void Definir(bool ok) {
+    std::lock_guard<std::mutex> t(trava);
+    ++versao;
+    novo = false;
+    alcancado = ok;
+  }
+  void Publicar(unsigned daSondagem, bool ok) {
+    std::lock_guard<std::mutex> t(trava);
+    if (versao != daSondagem) return;
+    resultado = ok;
+    novo = true;
+  }
 };
 
 namespace {
@@ -31,45 +51,42 @@ const QString kNl = QStringLiteral("\r\n");
 const QString kErroConexao = QStringLiteral("Erro de Conexão ao servidor Remoto: ");
 const QString kOperacaoReplay = QStringLiteral("Thread Replicação");
 
-// "host" or "host:port"; the port is 3306 unless given.
+// "host" or "host:port"; the port is 3306 unless given (the one parser of
+// server addresses, shared with the workstations' server address).
 void separarEndereco(const QString& texto, QString* host, quint16* porta) {
-  const QString t = texto.trimmed();
-  const int p = int(t.lastIndexOf(QLatin1Char(':')));
-  bool ok = false;
-  const uint numero = p > 0 ? t.mid(p + 1).toUInt(&ok) : 0;
-  if (ok && numero > 0 && numero < 65536) {
-    *host = t.left(p);
-    *porta = quint16(numero);
-  } else {
-    *host = t;
-    *porta = 3306;
-  }
+  const EnderecoRede e = SepararEndereco(texto);
+  *host = e.Valido ? e.Host : texto.trimmed();
+  *porta = quint16(e.Porta);
 }
 
-bool conectaTcp(const QString& host, quint16 porta, int milissegundos, QString* erro) {
-  QTcpSocket s;
-  s.connectToHost(host, porta);
-  const bool ok = s.waitForConnected(milissegundos);
-  if (!ok && erro) *erro = s.errorString();
-  s.abort();
-  return ok;
+// Reaches the server with a whole login that ends with a proper goodbye: a
+// bare TCP connection left an "Aborted connection ... unauthenticated" line
+// in the server's log at every probe. A refused login is an answer too.
+bool sondarServidor(const QString& host, quint16 porta, const QString& usuario, const QString& senha,
+                    unsigned segundos, QString* erro) {
+  if (host.isEmpty()) return false;
+  TConexao c;
+  c.UsarServidorLocal = false;
+  c.HostName = host;
+  c.Port = porta;
+  c.User = usuario.isEmpty() ? QStringLiteral("root") : usuario;
+  c.Password = senha;
+  c.TempoLimite = segundos;
+  try {
+    c.Connect();
+    c.Disconnect();
+    return true;
+  } catch (const ErroBanco& e) {
+    if (e.Codigo != 0 && e.Codigo < 2000) return true;
+    if (erro) *erro = e.Mensagem;
+    return false;
+  }
 }
 
 // Errors that mean the remote server is out of reach (as opposed to a
 // statement it refused).
 bool erroDeConexao(const ErroBanco& e) {
-  switch (e.Codigo) {
-    case CodigoErro::ConexaoPerdida:
-    case CodigoErro::ServidorSumiu:
-    case CodigoErro::SemConexaoLocal:
-    case CodigoErro::SemConexaoHost:
-    case 1053:  // server shutdown in progress
-    case 1927:  // connection was killed
-    case 2055:  // lost connection (system error)
-      return true;
-    default:
-      break;
-  }
+  if (ErroDeConexao(e.Codigo)) return true;
   const QString m = e.Mensagem.toUpper();
   for (const char* t : {"LOST CONNECTION", "SOCKET ERROR", "SERVER HAS GONE AWAY", "CAN'T CONNECT TO"})
     if (m.contains(QLatin1String(t))) return true;
@@ -228,8 +245,9 @@ bool TFormProceda::TestarServidorReplicacao(const QString& host) {
   quint16 porta = 3306;
   separarEndereco(host, &nome, &porta);
   QString erro;
-  const bool ok = conectaTcp(nome, porta, 1000, &erro);
-  m_sondagem->alcancado = ok;
+  const bool ok = sondarServidor(nome, porta, Variaveis ? Variaveis->ReplicacaoUser : QString(),
+                                 Variaveis ? Variaveis->ReplicacaPassword : QString(), 1, &erro);
+  m_sondagem->Definir(ok);
   if (!ok) RegistraLog(QStringLiteral("Configurando Replicação"), kErroConexao + erro);
   return ok;
 }
@@ -241,8 +259,12 @@ void TFormProceda::iniciarSondagem() {
   QString host;
   quint16 porta = 3306;
   separarEndereco(Variaveis ? Variaveis->ReplicacaoHostName : QString(), &host, &porta);
-  std::thread([estado = m_sondagem, host, porta] {
-    estado->alcancado = !host.isEmpty() && conectaTcp(host, porta, 500, nullptr);
+  const QString usuario = Variaveis ? Variaveis->ReplicacaoUser : QString();
+  const QString senha = Variaveis ? Variaveis->ReplicacaPassword : QString();
+  const unsigned minha = ++m_sondagem->versao;
+  std::thread([estado = m_sondagem, host, porta, usuario, senha, minha] {
+    const bool ok = sondarServidor(host, porta, usuario, senha, 1, nullptr);
+    estado->Publicar(minha, ok);
     estado->ocupada = false;
   }).detach();
 }
@@ -253,6 +275,7 @@ void TFormProceda::iniciarSondagem() {
 void TFormProceda::TempoReplicacaoTimer() {
   // This replay goes by what the earlier probes found; the probe started now
   // serves the next one.
+  if (m_sondagem && m_sondagem->novo.exchange(false)) m_sondagem->alcancado = m_sondagem->resultado.load();
   const bool alcancado = ServidorReplicacaoAlcancado() == QLatin1String("1");
   iniciarSondagem();
   TempoReplicacao.stop();
@@ -277,6 +300,7 @@ void TFormProceda::replicarFila(bool alcancado) {
   ConexaoRede.HostName = host;
   ConexaoRede.Port = porta;
   ConexaoRede.CriarBanco = false;
+  ConexaoRede.UsarServidorLocal = false;
   ConexaoLocal.CopiarDe(VarnelLocal);
   try {
     ConexaoLocal.Connect();
@@ -296,7 +320,7 @@ void TFormProceda::replicarFila(bool alcancado) {
   } catch (const ErroBanco& e) {
     if (erroDeConexao(e)) {
       RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
-      m_sondagem->alcancado = false;
+      m_sondagem->Definir(false);
     }
     return;
   }
@@ -330,7 +354,7 @@ void TFormProceda::replicarFila(bool alcancado) {
         RegistraLog(kOperacaoReplay, QStringLiteral("Erro de Syntax: ") + e.Mensagem);
       } else if (erroDeConexao(e)) {
         RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
-        m_sondagem->alcancado = false;
+        m_sondagem->Definir(false);
         break;
       } else {
         RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);

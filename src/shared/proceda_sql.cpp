@@ -83,7 +83,8 @@ bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool lo
     const char* titulo = &c == &p.VarnelRede ? titulos.rede : &c == &p.Tmp ? titulos.tmp : titulos.outra;
     p.RegistrarEvento(QString::fromUtf8(titulo), sql + kNl + erro);
   }
-  if (mostrar) mostrarErro(erro);
+  // While the network server is out of reach the user was told once.
+  if (mostrar && !(p.ServidorForaDoAr() && (&c == &p.VarnelRede || &c == &p.TmpRede))) mostrarErro(erro);
   return false;
 }
 
@@ -162,7 +163,7 @@ bool TFormProceda::ExecutaLocal(const QString& sql) {
 
 void TFormProceda::RegistrarEvento(const QString& operacao, const QString& detalhe) {
   RegistraLog(operacao, detalhe);
-  if (AoRegistrarEvento) AoRegistrarEvento(operacao, detalhe);
+  if (AoRegistrarEvento) AoRegistrarEvento(operacao, SemSenhas(detalhe));
 }
 
 // ---------------------------------------------------------------------------
@@ -289,14 +290,14 @@ bool TFormProceda::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
       }
     }
     if (rodada == 3) {
-      if (mostrar && !contem(erro, "is empty"))
+      if (mostrar && !contem(erro, "is empty") && !(ServidorForaDoAr() && (c == &VarnelRede || c == &TmpRede)))
         MostrarMensagem(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
                             QStringLiteral(", por favor Verifique."),
                         QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("OK"));
       if (!reparando) RegistrarEvento(QStringLiteral("system open 2"), sql + kNl + erro);
     }
     q.Close();
-    ExecutaSqlSemReplicar(QStringLiteral("flush hosts"), &VarnelRede, false, true);
+    FlushHosts();
   }
   return false;
 }

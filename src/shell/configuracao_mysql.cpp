@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -39,11 +40,29 @@ QString primeiraLinha(const QString& caminho) {
   return QString::fromLatin1(l);
 }
 
-bool gravarLinhas(const QString& caminho, const QStringList& linhas) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  for (const QString& l : linhas) f.write((l + kNl).toLatin1());
-  return true;
+// Writes the lines whole or leaves the old file as it was (a new file is
+// written beside it and put in its place). `privado`: readable by the
+// program's user alone. The reason of a failure in `erro`.
+bool gravarLinhas(const QString& caminho, const QStringList& linhas, bool privado, QString* erro) {
+  QSaveFile f(caminho);
+  const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  bool ok = f.open(QIODevice::WriteOnly);
+  if (ok && privado) ok = f.setPermissions(soDono);
+  QByteArray conteudo;
+  for (const QString& l : linhas) conteudo += (l + kNl).toLatin1();
+  if (ok) ok = f.write(conteudo) == conteudo.size();
+  if (ok) ok = f.commit();
+  else f.cancelWriting();
+  if (ok && privado) ok = QFile::setPermissions(caminho, soDono);
+  if (!ok && erro) *erro = f.errorString();
+  return ok;
+}
+
+// The window stays open after a file it could not write.
+void avisarFalhaGravacao(const QString& caminho, const QString& erro) {
+  MostrarMensagem(FormProceda->ApelidoUsuario.Text + QStringLiteral(", não consegui gravar o arquivo ") + caminho +
+                      QStringLiteral(" (") + erro + QStringLiteral("), nada foi alterado, verifique !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
 }
 
 // A database name as an identifier of a GRANT: in backquotes, with "_" and
@@ -266,8 +285,11 @@ void TConfiguracaoMySql::Preparar() {
   setWindowTitle(QStringLiteral("Configuração de Localização dos Dados"));
 
   const QString arquivo = arquivoPrograma(QStringLiteral("varnel.ini"));
+  m_portaServidor = 0;
   if (QFileInfo::exists(arquivo)) {
-    const LocalizacaoDados d = LerLinhaLocalizacao(primeiraLinha(arquivo), IpLocal->text());
+    const QString linha = primeiraLinha(arquivo);
+    m_portaServidor = TFormProceda::PortaServidorDaLinha(linha);
+    const LocalizacaoDados d = LerLinhaLocalizacao(linha, IpLocal->text());
     UsaRede->setCurrentText(d.UsaRede ? kSim : kNao);
     EsteMicroServidor->setCurrentText(d.EsteMicroServidor ? kSim : kNao);
     IpServidor->setText(d.IpServidor);
@@ -336,31 +358,53 @@ void TConfiguracaoMySql::EsteMicroServidorChange() {
 
 bool TConfiguracaoMySql::testarServidor(const QString& endereco) {
   TFormProceda& p = *FormProceda;
+  if (!SepararEndereco(endereco).Valido) return false;
   p.LerConfiguracaoServidor();
   TConexao& rede = p.VarnelRede;
-  const QString host = rede.HostName, banco = rede.Database;
-  const bool criar = rede.CriarBanco;
+  const QString host = rede.HostName, banco = rede.Database, usuario = rede.User, senha = rede.Password;
+  const bool criar = rede.CriarBanco, servidorLocal = rede.UsarServidorLocal;
   rede.Disconnect();
+  // The server is tested with the login typed here, when there is one: a
+  // workstation is set up without copying the credentials file by hand.
+  if (!loginBd->text().isEmpty()) {
+    rede.User = loginBd->text();
+    rede.Password = SenhaBD->text();
+  }
   rede.HostName = endereco;
   rede.Database = p.NomeBanco(20);
   rede.CriarBanco = false;
+  rede.UsarServidorLocal = false;
   bool ok = true;
   try {
     rede.Connect();
-  } catch (const ErroBanco&) {
+  } catch (const ErroBanco& e) {
+    m_erroTeste = e.Mensagem;
     ok = false;
   }
   // The test leaves the hub's connection as it found it.
   rede.Disconnect();
   rede.HostName = host;
   rede.Database = banco;
+  rede.User = usuario;
+  rede.Password = senha;
   rede.CriarBanco = criar;
+  rede.UsarServidorLocal = servidorLocal;
   return ok;
 }
 
 void TConfiguracaoMySql::GravarRedeClick() {
   TFormProceda& p = *FormProceda;
   const QString ip = IpServidor->text().trimmed();
+  // root is the database server's administrator: never the program's login.
+  if (loginBd->text().trimmed().compare(QLatin1String("root"), Qt::CaseInsensitive) == 0) {
+    MostrarMensagem(p.ApelidoUsuario.Text +
+                        QStringLiteral(", o login \"root\" é o do administrador do banco de dados e não pode ser o "
+                                       "login do sistema, escolha outro login !!!"),
+                    QStringLiteral("Muita Atenção"), QStringLiteral("OK"));
+    TFormProceda::FocaControle(loginBd);
+    return;
+  }
+  m_erroTeste.clear();
   if (!LinhaIpServidor->isHidden() && ip.isEmpty()) {
     MostrarMensagem(QStringLiteral("É Necessário colocar o Endereço IP do Servidor"), QApplication::applicationName(),
                     QStringLiteral("OK"));
@@ -374,7 +418,8 @@ void TConfiguracaoMySql::GravarRedeClick() {
                         QStringLiteral(" 2 - Se estiver tente se logar outra vez na rede") + kNl +
                         QStringLiteral(" 3 - Confirme se o IP do Servidor está Correto [") + ip +
                         QStringLiteral("]") + kNl + kNl +
-                        QStringLiteral(" 4 - Você deve Instalar e executar o Sistema Primeiro no Servidor."),
+                        QStringLiteral(" 4 - Você deve Instalar e executar o Sistema Primeiro no Servidor.") +
+                        (m_erroTeste.isEmpty() ? QString() : kNl + kNl + m_erroTeste),
                     QStringLiteral("Erro de Acesso a Rede (02C)!!!"), QStringLiteral("OK"));
     TFormProceda::FocaControle(IpServidor);
     return;
@@ -385,7 +430,15 @@ void TConfiguracaoMySql::GravarRedeClick() {
   p.ConectarServidor();
 
   const bool rede = usaRede(), servidor = esteMicroServidor();
-  gravarLinhas(arquivo, {LinhaLocalizacao(rede, servidor, IpServidor->text(), IpLocal->text())});
+  // The server keeps the port an earlier line named ("SERVIDOR IP:3307").
+  const QString campo = rede && servidor && m_portaServidor != 0 && m_portaServidor != 3306
+                            ? QStringLiteral(":") + QString::number(m_portaServidor)
+                            : IpServidor->text();
+  QString erro;
+  if (!gravarLinhas(arquivo, {LinhaLocalizacao(rede, servidor, campo, IpLocal->text())}, false, &erro)) {
+    avisarFalhaGravacao(arquivo, erro);
+    return;
+  }
   if (rede && servidor) IpServidor->setText(IpLocal->text());
   const bool dadosNesteMicro = LinhaIpServidor->isHidden();
   p.TipoMicro.Text = dadosNesteMicro ? QStringLiteral("SERVIDOR") : QStringLiteral("ESTACAO");
@@ -418,13 +471,34 @@ void TConfiguracaoMySql::gravarCredenciais(bool dadosNesteMicro) {
                                          "desligará Automaticamente ao final da Tarefa ?"),
                       QStringLiteral("Muita Atenção"), QStringLiteral("?")) != QLatin1String("SIM"))
     return;
-  gravarLinhas(arquivoPrograma(QStringLiteral("talsql.ini")),
-               {QStringLiteral("senha:") + TFormProceda::CodificaTexto(senha),
-                QStringLiteral("usuario:") + TFormProceda::CodificaTexto(login)});
   if (dadosNesteMicro) {
+    // The login is granted before it is written: a login the server does not
+    // know never reaches the credentials file.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     p.Aviso(QStringLiteral("Grant"));
-    for (const QString& comando : ComandosConcessao(login, senha, bancosDoPrograma())) ExecutaSqlLocal(comando);
+    const QString falha = concederLogin(login, senha);
+    p.Aviso(QString());
+    QApplication::restoreOverrideCursor();
+    if (!falha.isEmpty()) {
+      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", não consegui dar acesso ao login [") + login +
+                          QStringLiteral("] no banco de dados: ") + falha +
+                          QStringLiteral(", o login não foi gravado !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("OK"));
+      TFormProceda::FocaControle(loginBd);
+      return;
+    }
+  }
+  const QString arquivo = arquivoPrograma(QStringLiteral("talsql.ini"));
+  QString erro;
+  if (!gravarLinhas(arquivo,
+                    {QStringLiteral("senha:") + TFormProceda::CodificaTexto(senha),
+                     QStringLiteral("usuario:") + TFormProceda::CodificaTexto(login)},
+                    true, &erro)) {
+    avisarFalhaGravacao(arquivo, erro);
+    return;
+  }
+  if (dadosNesteMicro) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     p.Aviso(QStringLiteral("Stop no Banco de Dados"));
     // Only the program's own server is stopped; a server named by the
     // environment belongs to someone else.
@@ -437,15 +511,34 @@ void TConfiguracaoMySql::gravarCredenciais(bool dadosNesteMicro) {
   close();
 }
 
+QString TConfiguracaoMySql::concederLogin(const QString& login, const QString& senha) {
+  TFormProceda& p = *FormProceda;
+  // As root through this machine's socket: the program's own login may lack
+  // the right to grant.
+  TConexao admin;
+  apontarServidorLocal(admin);
+  admin.User = QStringLiteral("root");
+  admin.Password.clear();
+  for (const QString& comando : ComandosConcessao(login, senha, bancosDoPrograma())) {
+    try {
+      admin.Executar(comando);
+    } catch (const ErroBanco& e) {
+      // The event log never sees the password.
+      p.RegistrarEvento(QStringLiteral("Executa Sql Local"), SemSenhas(comando) + kNl + e.Mensagem);
+      return e.Mensagem;
+    }
+  }
+  return {};
+}
+
 void TConfiguracaoMySql::SaidaRedeClick() { close(); }
 
 void TConfiguracaoMySql::InstalarMySql5(bool) {
   TFormProceda& p = *FormProceda;
   p.Aviso(QStringLiteral("Verificando MySql"));
-  if (qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET")) {
-    ServidorPrivado servidor(p.PastaPrograma() + QStringLiteral("/mysql"));
-    if (!servidor.Responde()) p.IniciarServidorLocal();
-  }
+  // Started, or started again in the listening mode the data location asks
+  // (the server of a network listens on the network).
+  p.IniciarServidorLocal();
   TConexao servidor;
   apontarServidorLocal(servidor);
   try {

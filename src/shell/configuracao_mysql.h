@@ -74,6 +74,10 @@ private:
   bool esteMicroServidor() const;
   bool testarServidor(const QString& endereco);
   void gravarCredenciais(bool dadosNesteMicro);
+  // Grants the login on this machine's server; the server's error, or empty.
+  QString concederLogin(const QString& login, const QString& senha);
+  QString m_erroTeste;
+  unsigned m_portaServidor = 0;
 };
 
 extern QPointer<TConfiguracaoMySql> ConfiguracaoMySql;

@@ -124,6 +124,10 @@ protected:
     m_remoto->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
                            << QStringLiteral("--innodb-doublewrite=0")
                            << QStringLiteral("--innodb-buffer-pool-size=32M");
+    // A server of a network, reached over TCP on loopback.
+    m_remoto->Rede = true;
+    m_remoto->PortaRede = 0;
+    m_remoto->EnderecoEscuta = QStringLiteral("127.0.0.1");
     QString erro;
     ASSERT_TRUE(m_remoto->Iniciar(&erro)) << erro.toStdString();
     // Over TCP the remote server knows root by its loopback address.
@@ -134,8 +138,10 @@ protected:
     m_endereco = QStringLiteral("127.0.0.1:%1").arg(m_remoto->Porta());
     Variaveis->ReplicacaoHostName = m_endereco;
     Variaveis->ReplicacaoDataBaseRemota = QStringLiteral("central");
-    ExecutaSqlLocal(QStringLiteral("insert into ipsincronia (IpServidor,login,senha,ipdatabase) values ('%1','','','central')")
-                        .arg(m_endereco));
+    // Over the network root has the server's generated password.
+    Variaveis->ReplicacaPassword = m_remoto->SenhaRoot();
+    ExecutaSqlLocal(QStringLiteral("insert into ipsincronia (IpServidor,login,senha,ipdatabase) values ('%1','',%2,'central')")
+                        .arg(m_endereco, TextoSql(m_remoto->SenhaRoot())));
   }
   void TearDown() override {
     if (m_remoto) m_remoto->Parar();

@@ -5,6 +5,7 @@
 #include "support/teste.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -160,6 +161,10 @@ TEST_F(JanelaLocalizacao, LoginRecebeSoOsBancosDoPrograma) {
                                     QStringLiteral("\r\nusuario:") + TFormProceda::CodificaTexto(login) +
                                     QStringLiteral("\r\n"))
                                        .toLatin1());
+  // Readable by the program's user alone.
+  EXPECT_EQ(QFileInfo(Pasta() + QStringLiteral("/talsql.ini")).permissions() &
+                (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
   const auto limpar = [&] {
     for (const char* host : {"localhost", "%"}) {
       try {
@@ -180,6 +185,65 @@ TEST_F(JanelaLocalizacao, LoginRecebeSoOsBancosDoPrograma) {
     ADD_FAILURE() << e.Mensagem.toStdString();
   }
   limpar();
+}
+
+TEST_F(JanelaLocalizacao, ArquivoQueNaoSeGravaAvisaEAJanelaFica) {
+  Conectar();
+  const QString login = Nome() + QStringLiteral("u");
+  // A folder where the file should be: it cannot be written.
+  for (const char* nome : {"varnel.ini", "talsql.ini"}) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(QDir(Pasta()).mkdir(QLatin1String(nome)));
+    TConfiguracaoMySql* j = Janela();
+    j->loginBd->setText(login);
+    j->SenhaBD->setText(QStringLiteral("s"));
+    Roteiro.Responder(QStringLiteral("SIM"));
+    const size_t antes = Roteiro.Mensagens().size();
+    j->GravarRedeClick();
+    ASSERT_GT(Roteiro.Mensagens().size(), antes);
+    EXPECT_TRUE(Roteiro.Mensagens().back().Texto.contains(QStringLiteral("não consegui gravar o arquivo")))
+        << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(Roteiro.Mensagens().back().Texto.contains(QLatin1String(nome)));
+    EXPECT_EQ(Encerramentos, 0);
+    EXPECT_TRUE(QFileInfo(Pasta() + QLatin1Char('/') + QLatin1String(nome)).isDir());
+    QDir(Pasta()).rmdir(QLatin1String(nome));
+  }
+  for (const char* host : {"localhost", "%"}) Sql(QStringLiteral("drop user if exists '%1'@'%2'").arg(login, QLatin1String(host)));
+}
+
+TEST_F(JanelaLocalizacao, RootNaoEOLoginDoSistemaEConcessaoQueFalhaEAvisada) {
+  Conectar();
+  TConfiguracaoMySql* j = Janela();
+  j->loginBd->setText(QStringLiteral("Root"));
+  j->SenhaBD->setText(QStringLiteral("x"));
+  j->GravarRedeClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não pode ser o login do sistema")));
+  EXPECT_EQ(Arquivo("varnel.ini"), QByteArray("(nenhum)"));
+
+  // A login the server refuses (longer than a user name may be): the grant
+  // failure is shown, nothing is written, and the log holds no password.
+  const QString senha = QStringLiteral("segredo") + Nome();
+  const QString log = TFormProceda::TabelaLogDoMes(QDate::currentDate());
+  Sql(QStringLiteral("create table if not exists %1 (Sistema varchar(20), Data datetime, Usuario varchar(40), "
+                     "Operacao varchar(30), Detalhe blob, empresa varchar(15))")
+          .arg(log),
+      Nome());
+  QStringList detalhes;
+  Proceda->AoRegistrarEvento = [&](const QString&, const QString& d) { detalhes << d; };
+  j->loginBd->setText(QString(300, QLatin1Char('x')));
+  j->SenhaBD->setText(senha);
+  Roteiro.Responder(QStringLiteral("SIM"));
+  j->GravarRedeClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não consegui dar acesso ao login"))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Arquivo("talsql.ini"), QByteArray("(nenhum)"));
+  EXPECT_EQ(Encerramentos, 0);
+  Proceda->AoRegistrarEvento = nullptr;
+  EXPECT_FALSE(detalhes.join(QString()).contains(senha));
+  EXPECT_TRUE(detalhes.join(QString()).contains(QStringLiteral("IDENTIFIED BY '***'"))) << detalhes.join(QString()).toStdString();
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from %1 where Detalhe like '%%2%'").arg(log, senha), Nome()),
+            QStringLiteral("0"));
+  EXPECT_NE(Valor(QStringLiteral("select count(*) from %1 where Detalhe like '%IDENTIFIED BY ***%'").arg(log), Nome()),
+            QStringLiteral("0"));
 }
 
 }  // namespace

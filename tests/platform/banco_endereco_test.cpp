@@ -1,0 +1,77 @@
+// Server addresses as users type them, client errors in Portuguese with
+// their reason, and statements logged without the passwords they carry.
+#include <gtest/gtest.h>
+
+#include "platform/banco.h"
+
+namespace {
+
+TEST(EnderecoDoServidor, HostEPortaOpcional) {
+  const struct {
+    const char* texto;
+    const char* host;
+    unsigned porta;
+    bool valido;
+  } casos[] = {
+      {"192.168.0.10", "192.168.0.10", 3306, true},
+      {"127.0.0.1:39759", "127.0.0.1", 39759, true},
+      {" servidor:3307 ", "servidor", 3307, true},
+      {"localhost", "localhost", 3306, true},
+      {"[::1]:3310", "::1", 3310, true},
+      {"[fe80::1]", "fe80::1", 3306, true},
+      {"fe80::1", "fe80::1", 3306, true},  // a bare IPv6 address has no port
+      {"host:", "host", 3306, false},
+      {"host:0", "host", 3306, false},
+      {"host:70000", "host", 3306, false},
+      {"host:abc", "host", 3306, false},
+      {":3306", "", 3306, false},
+      {"", "", 3306, false},
+      {"meu servidor", "meu servidor", 3306, false},
+  };
+  for (const auto& c : casos) {
+    const EnderecoRede e = SepararEndereco(QString::fromLatin1(c.texto));
+    EXPECT_EQ(e.Valido, c.valido) << c.texto;
+    if (!c.valido) continue;
+    EXPECT_EQ(e.Host, QString::fromLatin1(c.host)) << c.texto;
+    EXPECT_EQ(e.Porta, c.porta) << c.texto;
+  }
+  EXPECT_EQ(SepararEndereco(QStringLiteral("10.0.0.1"), 3310).Porta, 3310u);
+}
+
+TEST(ErroDoBanco, ClienteEmPortuguesComOMotivoEOCaminhoLegivel) {
+  // The client library writes the socket path as the system does (UTF-8).
+  const QByteArray caminho = QStringLiteral("/home/ana/Área de Trabalho/com espaço/mysql/mysqld.sock").toUtf8();
+  const QString m = MensagemErroBanco(
+      CodigoErro::SemConexaoLocal, "Can't connect to local server through socket '" + caminho + "' (2)", true);
+  EXPECT_TRUE(m.startsWith(QStringLiteral("Não consegui conectar ao servidor de banco de dados desta máquina")))
+      << m.toStdString();
+  EXPECT_TRUE(m.contains(QStringLiteral("não existe"))) << m.toStdString();
+  EXPECT_TRUE(m.contains(QString::fromUtf8(caminho))) << m.toStdString();
+
+  const QString recusa = MensagemErroBanco(CodigoErro::SemConexaoHost,
+                                           "Can't connect to server on '10.0.0.1' (111 \"Connection refused\")", true);
+  EXPECT_TRUE(recusa.contains(QStringLiteral("conexão recusada"))) << recusa.toStdString();
+  // Server errors keep their text; a refused login says so in Portuguese.
+  EXPECT_EQ(MensagemErroBanco(1146, "Table 'a.b' doesn't exist", false), QStringLiteral("Table 'a.b' doesn't exist"));
+  EXPECT_TRUE(MensagemErroBanco(CodigoErro::AcessoNegado, "Access denied for user 'x'@'y'", false)
+                  .startsWith(QStringLiteral("Acesso negado")));
+  for (unsigned c : {2002u, 2003u, 2006u, 2013u}) EXPECT_TRUE(ErroDeConexao(c)) << c;
+  for (unsigned c : {1045u, 1146u, 1064u}) EXPECT_FALSE(ErroDeConexao(c)) << c;
+}
+
+TEST(SenhaNoLog, ComandosComSenhaSaemSemEla) {
+  const struct {
+    const char* sql;
+    const char* esperado;
+  } casos[] = {
+      {"CREATE USER IF NOT EXISTS 'loja'@'%' IDENTIFIED BY 's3gr3do'",
+       "CREATE USER IF NOT EXISTS 'loja'@'%' IDENTIFIED BY '***'"},
+      {"alter user 'a'@'localhost' identified by 'it\\'s' ", "alter user 'a'@'localhost' identified by '***' "},
+      {"grant all on *.* to x identified by password '*ABC'", "grant all on *.* to x identified by password '***'"},
+      {"SET PASSWORD FOR 'a'@'b' = PASSWORD('p''q')", "SET PASSWORD FOR 'a'@'b' = PASSWORD('***')"},
+      {"select 'identified' from t", "select 'identified' from t"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(SemSenhas(QString::fromLatin1(c.sql)), QString::fromLatin1(c.esperado));
+}
+
+}  // namespace
