@@ -9,6 +9,7 @@
 #include "schema/contagem_estoque.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <QHash>
 #include <QLocale>
 #include <QProgressBar>
@@ -124,10 +125,15 @@ QString selecaoDaFonte(const Fonte& f, const TRecontagem& r) {
 
 }  // namespace
 
+// Captions and steps show only while the stock-count window is up: a sale
+// screen's recount of one product never stops for the window system.
+static bool janelaDeContagem() {
+  return FormProceda && FormProceda->PnContagemEstoque && FormProceda->PnContagemEstoque->isVisible();
+}
+
 void PassoContagem() {
-  if (!FormProceda) return;
+  if (!janelaDeContagem()) return;
   TFormProceda& p = *FormProceda;
-  p.MontaPaineis();
   if (p.EtapaContagem->value() < p.EtapaContagem->maximum()) p.EtapaContagem->setValue(p.EtapaContagem->value() + 1);
 }
 
@@ -147,7 +153,7 @@ TConexao& ConexaoDaContagem() {
 }
 
 void LegendaContagem(const QString& legenda) {
-  if (!FormProceda) return;
+  if (!janelaDeContagem()) return;
   FormProceda->setWindowTitle(legenda);
   QCoreApplication::processEvents();
 }
@@ -176,7 +182,7 @@ void Recontar(TConexao& c, const TRecontagem& r) {
   }
   PassoContagem();
 
-  // Every counted line of every source, in one work table.
+  // Every counted line of every source.
   QStringList nomes{QStringLiteral("unidade"), QStringLiteral("validade")};
   for (const Fonte& f : kFontes) {
     nomes << QString::fromLatin1(f.linhas);
@@ -190,11 +196,21 @@ void Recontar(TConexao& c, const TRecontagem& r) {
     const QString s = selecaoDaFonte(f, r);
     if (!s.isEmpty()) selecoes << s;
   }
-  const QString estrutura =
-      QStringLiteral("create temporary table %1 (codigo varchar(11),empresa varchar(15),empresadoc varchar(15),"
-                     "unidade varchar(3),lote varchar(10),q double,conv tinyint,lotes tinyint) engine=MyISAM ")
-          .arg(linhas);
-  executar(estrutura + (selecoes.isEmpty() ? QString() : selecoes.join(QStringLiteral(" union all "))));
+  // A recount of many products copies the lines into a work table first; the
+  // few lines of one product are read straight from their tables (through
+  // the product and company index) by the two statements that write, which
+  // costs less than making and dropping a work table.
+  const bool emTabela = r.Codigo.isEmpty();
+  const QString uniao = selecoes.isEmpty()
+                            ? QStringLiteral("select '' as codigo,'' as empresa,'' as empresadoc,'' as unidade,"
+                                             "'' as lote,0.0 as q,0 as conv,0 as lotes from dual where false")
+                            : selecoes.join(QStringLiteral(" union all "));
+  if (emTabela)
+    executar(QStringLiteral("create temporary table %1 (codigo varchar(11),empresa varchar(15),empresadoc varchar(15),"
+                            "unidade varchar(3),lote varchar(10),q double,conv tinyint,lotes tinyint) engine=MyISAM ")
+                 .arg(linhas) +
+             uniao);
+  const QString fonte = emTabela ? linhas + QStringLiteral(" l") : QStringLiteral("(") + uniao + QStringLiteral(") l");
   PassoContagem();
 
   // Sums per product row: the product's own unit counts as it is, an
@@ -204,12 +220,18 @@ void Recontar(TConexao& c, const TRecontagem& r) {
                               ? QStringLiteral("coalesce((select max(u.relacao) from unidade u where "
                                                "u.descricao=g.unidade and u.unidade=p.unidade),0)")
                               : QStringLiteral("0");
-  executar(QStringLiteral("create temporary table %1 engine=MyISAM select g.codigo as scodigo,g.empresa as sempresa,sum(g.q*case when "
-                          "g.unidade=p.unidade then 1 when g.conv=1 then %2 else 0 end) as ssaldo from (select "
-                          "codigo,empresa,unidade,conv,sum(q) as q from %3 group by codigo,empresa,unidade,conv) g "
-                          "inner join (select distinct codigo,empresa,unidade from %4%5) p on p.codigo=g.codigo and "
-                          "p.empresa=g.empresa group by g.codigo,g.empresa")
-               .arg(somas, relacao, linhas, r.Alvo, escopo));
+  const QString somasSql =
+      QStringLiteral("select g.codigo as scodigo,g.empresa as sempresa,sum(g.q*case when g.unidade=p.unidade then 1 "
+                     "when g.conv=1 then %1 else 0 end) as ssaldo from (select codigo,empresa,unidade,conv,sum(q) as q "
+                     "from %2 group by codigo,empresa,unidade,conv) g inner join (select distinct codigo,empresa,unidade "
+                     "from %3%4) p on p.codigo=g.codigo and p.empresa=g.empresa group by g.codigo,g.empresa")
+          .arg(relacao, fonte, r.Alvo, escopo);
+  // The live stock table takes its sums straight from the statement that
+  // writes them; a work copy (possibly a temporary table, which a statement
+  // cannot open twice) takes them from a work table of their own.
+  const bool direto = r.Alvo.compare(QLatin1String("estoque"), Qt::CaseInsensitive) == 0;
+  if (!direto)
+    executar(QStringLiteral("create temporary table %1 (key (scodigo,sempresa)) engine=MyISAM ").arg(somas) + somasSql);
   PassoContagem();
 
   // One joined update writes every balance of the scope (the sums' columns
@@ -217,7 +239,7 @@ void Recontar(TConexao& c, const TRecontagem& r) {
   // carry no stock.
   executar(QStringLiteral("update %1 e left join %2 s on s.scodigo=e.codigo and s.sempresa=e.empresa set "
                           "e.saldo=if(e.tipoproduto='Serviço',0,coalesce(s.ssaldo,0))")
-               .arg(r.Alvo, somas) +
+               .arg(r.Alvo, direto ? QLatin1Char('(') + somasSql + QLatin1Char(')') : somas) +
            escopo);
   PassoContagem();
 
@@ -229,10 +251,14 @@ void Recontar(TConexao& c, const TRecontagem& r) {
     executar(QStringLiteral("update validade v left join (select codigo,empresadoc,lote,sum(q) as q from %1 where "
                             "lotes=1 and lote<>'' group by codigo,empresadoc,lote) b on b.codigo=v.codigo and "
                             "b.empresadoc=v.empresa and b.lote=v.lote set v.saldo=coalesce(b.q,0)")
-                 .arg(linhas) +
+                 .arg(fonte) +
              escopoLote);
   }
-  executar(QStringLiteral("drop temporary table if exists %1,%2").arg(linhas, somas));
+  QStringList trabalho;
+  if (emTabela) trabalho << linhas;
+  if (!direto) trabalho << somas;
+  if (!trabalho.isEmpty())
+    executar(QStringLiteral("drop temporary table if exists ") + trabalho.join(QLatin1Char(',')));
   PassoContagem();
 }
 
