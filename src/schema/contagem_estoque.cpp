@@ -77,12 +77,23 @@ const Fonte kFontes[] = {
 // table: code, stock company, document company, unit, batch, signed
 // quantity, whether the alternative units convert, whether batches count.
 // Empty when no kind of that source counts.
+// The quoted kind lists of a rule, worked out once per setting of the kinds
+// that never count.
+QString tiposSql(int (*efeito)(const QString&, const QString&), int valor, const QString& semEstoque) {
+  static QHash<QString, QString> feitas;
+  const QString chave = QString::number(quintptr(efeito)) + QLatin1Char('/') + QString::number(valor) +
+                        QLatin1Char('/') + semEstoque;
+  auto i = feitas.constFind(chave);
+  if (i == feitas.constEnd()) i = feitas.insert(chave, TiposSql(efeito, valor, semEstoque));
+  return *i;
+}
+
 QString selecaoDaFonte(const Fonte& f, const TRecontagem& r) {
   const QString semEstoque = tiposSemEstoque();
   const QString t = QString::fromLatin1(f.linhas);
   QString sql;
   if (f.origem == Origem::MateriaPrima || f.origem == Origem::Servico) {
-    const QString saem = TiposSql(&EfeitoNaRecontagemServico, -1, semEstoque);
+    const QString saem = tiposSql(&EfeitoNaRecontagemServico, -1, semEstoque);
     if (saem.isEmpty()) return {};
     const QString qtde = f.origem == Origem::Servico
                              ? QStringLiteral("(case when d.metroquadrado>0 then d.metroquadrado*d.qtde else d.qtde end)")
@@ -93,8 +104,8 @@ QString selecaoDaFonte(const Fonte& f, const TRecontagem& r) {
               .arg(f.origem == Origem::Servico ? 1 : 0)
               .arg(t, saem);
   } else {
-    const QString somam = TiposSql(&EfeitoNaRecontagem, 1, semEstoque);
-    const QString saem = TiposSql(&EfeitoNaRecontagem, -1, semEstoque);
+    const QString somam = tiposSql(&EfeitoNaRecontagem, 1, semEstoque);
+    const QString saem = tiposSql(&EfeitoNaRecontagem, -1, semEstoque);
     if (somam.isEmpty() && saem.isEmpty()) return {};
     const QString todos = somam.isEmpty() ? saem : saem.isEmpty() ? somam : somam + QLatin1Char(',') + saem;
     const QString emSaida = saem.isEmpty() ? QStringLiteral("false") : QStringLiteral("d.tipo in (") + saem + QLatin1Char(')');
@@ -160,7 +171,10 @@ void LegendaContagem(const QString& legenda) {
 
 void Recontar(TConexao& c, const TRecontagem& r) {
   TFormProceda& p = *FormProceda;
-  const QString linhas = p.NomeTabelaTmp(), somas = p.NomeTabelaTmp() + QLatin1Char('s');
+  const bool emTabela = r.Codigo.isEmpty();
+  const bool direto = r.Alvo.compare(QLatin1String("estoque"), Qt::CaseInsensitive) == 0;
+  const QString linhas = emTabela ? p.NomeTabelaTmp() : QString();
+  const QString somas = direto ? QString() : p.NomeTabelaTmp() + QLatin1Char('s');
   auto executar = [&](const QString& sql) { return ExecutaSqlSemReplicacao(sql, &c); };
 
   // The scope of the target rows the run rewrites.
@@ -189,22 +203,25 @@ void Recontar(TConexao& c, const TRecontagem& r) {
     if (f.cabecalho) nomes << QString::fromLatin1(f.cabecalho);
   }
   const QSet<QString> presentes = TabelasPresentes(c, nomes);
-  QStringList selecoes;
+  QStringList selecoes, selecoesLotes;
   for (const Fonte& f : kFontes) {
     if (!presentes.contains(QString::fromLatin1(f.linhas))) continue;
     if (r.Fiscal && f.cabecalho && !presentes.contains(QString::fromLatin1(f.cabecalho))) continue;
     const QString s = selecaoDaFonte(f, r);
-    if (!s.isEmpty()) selecoes << s;
+    if (s.isEmpty()) continue;
+    selecoes << s;
+    if (f.origem == Origem::Movimento || f.origem == Origem::Producao) selecoesLotes << s;
   }
   // A recount of many products copies the lines into a work table first; the
   // few lines of one product are read straight from their tables (through
   // the product and company index) by the two statements that write, which
   // costs less than making and dropping a work table.
-  const bool emTabela = r.Codigo.isEmpty();
-  const QString uniao = selecoes.isEmpty()
-                            ? QStringLiteral("select '' as codigo,'' as empresa,'' as empresadoc,'' as unidade,"
-                                             "'' as lote,0.0 as q,0 as conv,0 as lotes from dual where false")
-                            : selecoes.join(QStringLiteral(" union all "));
+  auto unir = [](const QStringList& l) {
+    return l.isEmpty() ? QStringLiteral("select '' as codigo,'' as empresa,'' as empresadoc,'' as unidade,"
+                                        "'' as lote,0.0 as q,0 as conv,0 as lotes from dual where false")
+                       : l.join(QStringLiteral(" union all "));
+  };
+  const QString uniao = unir(selecoes);
   if (emTabela)
     executar(QStringLiteral("create temporary table %1 (codigo varchar(11),empresa varchar(15),empresadoc varchar(15),"
                             "unidade varchar(3),lote varchar(10),q double,conv tinyint,lotes tinyint) engine=MyISAM ")
@@ -229,7 +246,6 @@ void Recontar(TConexao& c, const TRecontagem& r) {
   // The live stock table takes its sums straight from the statement that
   // writes them; a work copy (possibly a temporary table, which a statement
   // cannot open twice) takes them from a work table of their own.
-  const bool direto = r.Alvo.compare(QLatin1String("estoque"), Qt::CaseInsensitive) == 0;
   if (!direto)
     executar(QStringLiteral("create temporary table %1 (key (scodigo,sempresa)) engine=MyISAM ").arg(somas) + somasSql);
   PassoContagem();
@@ -251,7 +267,7 @@ void Recontar(TConexao& c, const TRecontagem& r) {
     executar(QStringLiteral("update validade v left join (select codigo,empresadoc,lote,sum(q) as q from %1 where "
                             "lotes=1 and lote<>'' group by codigo,empresadoc,lote) b on b.codigo=v.codigo and "
                             "b.empresadoc=v.empresa and b.lote=v.lote set v.saldo=coalesce(b.q,0)")
-                 .arg(fonte) +
+                 .arg(emTabela ? fonte : QStringLiteral("(") + unir(selecoesLotes) + QStringLiteral(") l")) +
              escopoLote);
   }
   QStringList trabalho;
