@@ -32,6 +32,10 @@ TGenericoDb::TGenericoDb(QObject* parent) : QObject(parent) {
   registrarDeclaracoes();
   // Esc on the hub skips a running walk ahead.
   Vizinhos().InterromperCriacaoTabelas = [] { RegistroTabelas().Posicao = TRegistroTabelas::PosicaoEsc; };
+  // The stock-count window's go button runs the full recount.
+  Vizinhos().ContagemEstoque = [] {
+    if (GenericoDb) GenericoDb->ContagemEstoque();
+  };
 }
 
 TGenericoDb::~TGenericoDb() {

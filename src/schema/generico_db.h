@@ -327,6 +327,34 @@ public:
   // Organizer data adjustment of the full stock recount.
   void AjustandoTessara();
 
+  // --- stock recounts, counter repair and stock return -------------------
+  // Rebuilds the `saldo` of a product table (`estoque` or a work copy with
+  // its columns) from the movement lines dated on or before `dataLimite`
+  // ("9999-12-30": no limit), for one product code or all, with an extra
+  // line condition; mode "FISCAL" counts only documents with an invoice or a
+  // fiscal coupon. Work tables live on `conexao` (none: the recount's own).
+  void ContagemNova(const QString& alvo, const QString& dataLimite, const QString& codigo,
+                    const QString& condicao, const QString& modo, TConexao* conexao = nullptr);
+  // Recounts one product (of one company, or of every company when empty),
+  // stores and returns its new balance; asks first and shows the outcome when
+  // asked to. Any answer but "SIM" ends the calling operation (EAbort).
+  double ContagemCodigo(const QString& codigo, const QString& empresa, bool perguntar, bool mostrar);
+  // Tank occupancy, this terminal's day-by-day tank movements and the fuel
+  // products' balances in `alvo`, from the fuellings and fuel documents.
+  void ContagemLumeNegroNova(const QString& alvo, const QString& data = QString(), const QString& modo = QString());
+  // Sets every document counter (shared and per company) to the highest
+  // stored document of its kind.
+  void DefinindoNumeracao();
+  // The full maintenance run of the stock-count window: counters, kinds,
+  // dates, orphan lines, lookup tables, product flags, balances, serials and
+  // tanks, ending with the closing message.
+  void ContagemEstoque();
+  // Gives back to stock the quantity of one item line of a cancelled document.
+  void DevolverEstoque(const QString& tabela, const QString& recno);
+  // Reverses the stock effect of every line of a cancelled document of
+  // `vendadet` or `osdet` (selector -1); returns 1.
+  int EstornarEstoqueItem(const QString& tabela, const QString& numero, const QString& empresa, int selecao);
+
   // The normalised version text ("4.60.000-7" gives "4.60.000-007").
   static QString VersaoNumerica(const QString& versao);
   // Sets NumeroVersaoMaior from the module version columns of the first row

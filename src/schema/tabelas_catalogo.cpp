@@ -502,6 +502,7 @@ void TGenericoDb::CriaProdutos(QObject* contexto) {
   TConexao* conexao = FormProceda->ConexaoDaClasse(classe);
   DeclararTabela(classe, QStringLiteral("produtos"), kProdutos);
   IndiceTabela(classe, QStringLiteral("produtos"), "empnum", "Empresa,Numero");
+  IndiceTabela(classe, QStringLiteral("produtos"), "CodEmp", "Codigo,Empresa");
   ExecutaSqlSemReplicacao(QStringLiteral("delete from produtos where Numero=''"), conexao);
   renumerarTipos(QStringLiteral("produtos"), conexao);
   AlargarColunasImposto(classe, QStringLiteral("produtos"));
@@ -515,12 +516,14 @@ void TGenericoDb::CriaProdHst(QObject*) {
 void TGenericoDb::CriaProdtHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("prodthst"), kProdutos);
   IndiceTabela(kRede, QStringLiteral("prodthst"), "EmpNum", "Empresa,Numero");
+  IndiceTabela(kRede, QStringLiteral("prodthst"), "CodEmp", "Codigo,Empresa");
   AlargarColunasImposto(kRede, QStringLiteral("prodthst"));
 }
 
 void TGenericoDb::CriaMatPHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("matphst"), kMatPHst);
   IndiceTabela(kRede, QStringLiteral("matphst"), "EmpNum", "Empresa,Numero");
+  IndiceTabela(kRede, QStringLiteral("matphst"), "CodEmp", "Codigo,Empresa");
 }
 
 void TGenericoDb::CriaProcHst(QObject*) { DeclararTabela(kRede, QStringLiteral("prochst"), kProcHst); }

@@ -529,6 +529,7 @@ void TGenericoDb::CriaVendaDet(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   DeclararTabela(classe, QStringLiteral("vendadet"), kVendaDet);
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
+  FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
   AlargarColunasImposto(classe, QStringLiteral("vendadet"));
   // The PIS and COFINS situations kept in an old local copy of the lines
   // are brought back once, and the copy dropped.
@@ -544,6 +545,7 @@ void TGenericoDb::CriaOsDet(QObject* contexto) {
   const QString classe = ClassePorContexto(contexto);
   DeclararTabela(classe, QStringLiteral("osdet"), kOsDet);
   FormProceda->CriarIndice(classe, QStringLiteral("osdet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
+  FormProceda->CriarIndice(classe, QStringLiteral("osdet"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
   AlargarColunasImposto(classe, QStringLiteral("osdet"));
 }
 
@@ -574,6 +576,7 @@ void TGenericoDb::CriaMoviHst(QObject*) {
 void TGenericoDb::CriaDetHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("dethst"), kDetHst);
   FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
+  FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
   AlargarColunasImposto(kRede, QStringLiteral("dethst"));
 }
 

@@ -213,6 +213,7 @@ void TGenericoDb::CriaMatPrima(QObject*) {
   const QString t = QStringLiteral("matprima");
   DeclararTabela(kRede, t, kMatPrima);
   IndiceTabela(kRede, t, "empnum", "Empresa,Numero");
+  IndiceTabela(kRede, t, "CodEmp", "Codigo,Empresa");
   ExecutaSqlSemReplicacao(QStringLiteral("delete from matprima where Numero=''"));
   ExecutaSqlSemReplicacao(QStringLiteral("update matprima Set Tipo='Z' where Tipo='2'"));
 }

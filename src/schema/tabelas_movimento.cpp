@@ -243,6 +243,7 @@ void TGenericoDb::CriaOsDetHst(QObject*) {
   const QString t = QStringLiteral("osdethst");
   DeclararTabela(kRede, t, kOsDetHst);
   IndiceTabela(kRede, t, "NumEmp", "Numero,Empresa");
+  IndiceTabela(kRede, t, "CodEmp", "Codigo,Empresa");
   // The engine does not compare numeric precision; the widening runs where
   // the table lives, so a workstation fixes the server's table too.
   AlargarDouble(kRede, QStringLiteral("osdethst"), "mva");

@@ -31,12 +31,12 @@ struct CasoTabela {
 };
 
 const CasoTabela kTabelas[] = {
-    {"vendadet", 80, "recno,empresa,numero,maquina,codigo", "nat_bc_cred,pis_nat_retencao,cofins_nat_retencao", "numemp,primary", 0},
-    {"osdet", 83, "recno,empresa,numero,maquina,codigo,descricao,precovenda,reducaoicmssubstituicao", "cofins_nat_retencao", "numemp,primary", 0},
+    {"vendadet", 80, "recno,empresa,numero,maquina,codigo", "nat_bc_cred,pis_nat_retencao,cofins_nat_retencao", "codemp,numemp,primary", 0},
+    {"osdet", 83, "recno,empresa,numero,maquina,codigo,descricao,precovenda,reducaoicmssubstituicao", "cofins_nat_retencao", "codemp,numemp,primary", 0},
     {"os", 48, "recno,empresa,numero,numeropaf", "coo,coopreconta,cerpreconta,md5", "empnf,empnum,primary", 0},
     {"oshst", 48, "recno,numero,numeropaf,maquina", "coo,coopreconta,cerpreconta,md5", "empnf,empnum,primary", 0},
     {"movihst", 42, "recno,numero,maquina,id_cliente", "cerpreconta,md5", "empnf,empnum,primary", 0},
-    {"dethst", 80, "recno,numero,maquina,codigo", "pis_nat_retencao,cofins_nat_retencao", "numemp,primary", 0},
+    {"dethst", 80, "recno,numero,maquina,codigo", "pis_nat_retencao,cofins_nat_retencao", "codemp,numemp,primary", 0},
     {"grademovimento", 9, "recno,empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,qtde", "qtde", "id_venid_gra,primary", 0},
     {"transito", 42, "recno,numero", "p9,p10,cupomfiscal", "primary", 0},
     {"envelope", 5, "recno,numero,usado,numeroorcamento,numerovenda", "numerovenda", "primary", 0},
@@ -82,10 +82,10 @@ const CasoTabela kTabelas[] = {
     {"nfimp", 1, "numero", "numero", "primary", 0},
     {"transpor", 9, "recno,nome,placa", "cnpj,uf2", "primary", 0},
     {"producao", 43, "recno,empresa,numero,maquina,titulo", "importacao,valorfidelidade", "empnum,primary", 0},
-    {"produtos", 58, "recno,item,empresa", "fotoproduto,caminhofoto,classificacaofiscal", "empnum,primary", 0},
+    {"produtos", 58, "recno,item,empresa", "fotoproduto,caminhofoto,classificacaofiscal", "codemp,empnum,primary", 0},
     {"prodhst", 43, "recno,empresa,numero", "importacao,valorfidelidade", "empnum,primary", 0},
-    {"prodthst", 58, "recno,item", "fotoproduto,caminhofoto,classificacaofiscal", "empnum,primary", 0},
-    {"matphst", 28, "recno,sequencia,item,tipo", "contagem,perdapercentual", "empnum,primary", 0},
+    {"prodthst", 58, "recno,item", "fotoproduto,caminhofoto,classificacaofiscal", "codemp,empnum,primary", 0},
+    {"matphst", 28, "recno,sequencia,item,tipo", "contagem,perdapercentual", "codemp,empnum,primary", 0},
     {"prochst", 14, "recno,empresa,numero", "qtde,custo", "primary", 0},
     {"visiemp", 3, "recno,descricao,apelido", "apelido", "apelido,descricao,primary", 0},
 };

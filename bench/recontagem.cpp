@@ -1,0 +1,165 @@
+// Stock recounts on a shop's volume: 50,000 products, 1,000,000 movement
+// lines (`vendadet`) and 200,000 archived lines (`dethst`), on a private
+// database server of its own.
+//
+// - RecontagemDeUmProduto: `ContagemCodigo` of one product, what a sale
+//   screen waits on, next to the floor: one bare indexed sum of the same
+//   product's lines. Reports the time and the statements per call and the
+//   goal "within 2 x statements x floor".
+// - ContagemCompleta: the whole maintenance run of the stock-count window.
+//
+//   build/bin/bench_recontagem
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/servidor_privado.h"
+#include "schema/generico_db.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+namespace {
+
+constexpr int kProdutos = 50000;
+constexpr int kLinhas = 1000000;
+constexpr int kLinhasHistorico = 200000;
+constexpr int kChamadas = 200;
+
+struct Ambiente {
+  QTemporaryDir base;
+  std::unique_ptr<ServidorPrivado> servidor;
+  TVariaveis variaveis;
+  std::unique_ptr<TFormProceda> proceda;
+  std::unique_ptr<TGenericoDb> modulo;
+};
+Ambiente* g = nullptr;
+
+void sql(const QString& texto) { g->proceda->VarnelRede.Executar(texto); }
+
+qint64 comandosNoServidor() {
+  TConsulta q(&g->proceda->VarnelRede);
+  q.SetSQL(QStringLiteral("show global status like 'Questions'"));
+  q.Open();
+  return q.Fields(1).AsInteger();
+}
+
+QString codigo(int i) { return QStringLiteral("%1").arg(1 + (i * 7919) % kProdutos, 6, 10, QLatin1Char('0')); }
+
+void carregar() {
+  g->modulo->CriaTodosArquivos();
+  g->modulo->CriaTodosArquivosLocais();
+  for (const char* t : {"estoque", "venda", "vendadet", "movihst", "dethst"})
+    sql(QStringLiteral("delete from ") + QLatin1String(t));
+  sql(QStringLiteral("insert into estoque (empresa,codigo,descricao,unidade,saldo,tipoproduto,precovenda) select "
+                     "'MATRIZ',lpad(seq,6,'0'),concat('Produto ',seq),'UN',0,'Produto',1.5 from seq_1_to_%1")
+          .arg(kProdutos));
+  // Ten lines a document; one line in five a purchase, the others sales.
+  sql(QStringLiteral("insert into venda (empresa,numero,tipo,data) select 'MATRIZ',concat('VN-',lpad(seq,8,'0'),'/26'),"
+                     "'1','2026-01-01' + interval (seq mod 300) day from seq_1_to_%1")
+          .arg(kLinhas / 10));
+  sql(QStringLiteral("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data,precovenda) select 'MATRIZ',"
+                     "concat('VN-',lpad(1+(seq div 10),8,'0'),'/26'),lpad(1+(seq*7919) mod %2,6,'0'),if(seq mod 5=0,'2',"
+                     "'1'),1+(seq mod 3),'UN','2026-01-01',1.5 from seq_0_to_%1")
+          .arg(kLinhas - 1)
+          .arg(kProdutos));
+  sql(QStringLiteral("insert into movihst (empresa,numero,tipo,data) select 'MATRIZ',concat('VH-',lpad(seq,8,'0'),'/25'),"
+                     "'1','2025-01-01' from seq_1_to_%1")
+          .arg(kLinhasHistorico / 10));
+  sql(QStringLiteral("insert into dethst (empresa,numero,codigo,tipo,qtde,unidade,data,precovenda) select 'MATRIZ',"
+                     "concat('VH-',lpad(1+(seq div 10),8,'0'),'/25'),lpad(1+(seq*104729) mod %2,6,'0'),if(seq mod 4=0,"
+                     "'2','1'),1,'UN','2025-01-01',1.5 from seq_0_to_%1")
+          .arg(kLinhasHistorico - 1)
+          .arg(kProdutos));
+  sql(QStringLiteral("analyze table estoque,vendadet,dethst"));
+}
+
+void RecontagemDeUmProduto(benchmark::State& state) {
+  TFormProceda& p = *g->proceda;
+  for (auto _ : state) {
+    // The floor: one bare sum of the product's lines.
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int i = 0; i < kChamadas; ++i) {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select sum(qtde) from vendadet where codigo=:c and empresa=:e"));
+      q.ParamByName(QStringLiteral("c")) = codigo(i);
+      q.ParamByName(QStringLiteral("e")) = QStringLiteral("MATRIZ");
+      q.Open();
+    }
+    const double pisoMs = double(relogio.nsecsElapsed()) / 1e6 / kChamadas;
+
+    g->modulo->ContagemCodigo(codigo(kChamadas), QStringLiteral("MATRIZ"), false, false);  // warm connection
+    const qint64 antes = comandosNoServidor();
+    relogio.restart();
+    for (int i = 0; i < kChamadas; ++i) g->modulo->ContagemCodigo(codigo(i), QStringLiteral("MATRIZ"), false, false);
+    const double recontagemMs = double(relogio.nsecsElapsed()) / 1e6 / kChamadas;
+    const double comandos = double(comandosNoServidor() - antes - 1) / kChamadas;
+    state.SetIterationTime(recontagemMs / 1000);
+    state.counters["piso_ms"] = pisoMs;
+    state.counters["recontagem_ms"] = recontagemMs;
+    state.counters["comandos_por_chamada"] = comandos;
+    state.counters["limite_ms"] = 2 * comandos * pisoMs;
+    if (recontagemMs > 50) state.SkipWithError("a one-product recount took more than 50 ms");
+  }
+}
+
+void ContagemCompleta(benchmark::State& state) {
+  for (auto _ : state) {
+    QElapsedTimer relogio;
+    relogio.start();
+    g->modulo->ContagemEstoque();
+    state.SetIterationTime(double(relogio.nsecsElapsed()) / 1e9);
+    TConsulta q(&g->proceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select count(*) from vendadet"));
+    q.Open();
+    state.counters["linhas_depois"] = double(q.Fields(0).AsInteger());
+  }
+}
+
+BENCHMARK(RecontagemDeUmProduto)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ContagemCompleta)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DefinirRoteiroMensagens([](const MensagemMostrada& m) {
+    fprintf(stderr, "%s: %s\n", qPrintable(m.Titulo), qPrintable(m.Texto));
+    return QStringLiteral("NAO");
+  });
+  Ambiente ambiente;
+  g = &ambiente;
+  ambiente.servidor = std::make_unique<ServidorPrivado>(ambiente.base.path() + QStringLiteral("/servidor"));
+  ambiente.servidor->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
+                                  << QStringLiteral("--skip-log-bin");
+  QString erro;
+  if (!ambiente.servidor->Iniciar(&erro)) {
+    fprintf(stderr, "%s\n", qPrintable(erro));
+    return 1;
+  }
+  DefinirServidorLocal(ambiente.servidor->Endereco());
+  qputenv("VARNEL_DB_SOCKET", ambiente.servidor->Socket().toLocal8Bit());
+  qputenv("VARNEL_DB_PORT", QByteArray::number(ambiente.servidor->Porta()));
+  const QString pasta = ambiente.base.path() + QStringLiteral("/benchrecontagem");
+  QDir().mkpath(pasta);
+  Variaveis = &ambiente.variaveis;
+  ambiente.proceda = std::make_unique<TFormProceda>(pasta);
+  ambiente.proceda->FormCreate();
+  ambiente.proceda->ApelidoUsuario.Text = QStringLiteral("BENCH");
+  ambiente.modulo = std::make_unique<TGenericoDb>();
+  carregar();
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ambiente.modulo.reset();
+  ambiente.proceda.reset();
+  ambiente.servidor->Parar();
+  return 0;
+}

@@ -1,0 +1,442 @@
+// Stock balance recounts: the rebuild of the balances from the movement lines
+// (`ContagemNova`), the one-product recount of the product register and the
+// sale screens (`ContagemCodigo`), and the stock return of cancelled lines
+// (`DevolverEstoque`, `EstornarEstoqueItem`).
+//
+// Every sum is computed by the server in temporary MyISAM work tables of the
+// recount's own connection; the balances are then written in one joined
+// update, so that no balance ever sits at zero while other terminals sell.
+#include "schema/contagem_estoque.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHash>
+#include <QLocale>
+#include <QProgressBar>
+#include <QSet>
+
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "schema/regras_estoque.h"
+#include "platform/aplicacao.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+namespace {
+
+const QString kSemLimite = QStringLiteral("9999-12-30");
+
+// The kinds that never count, as configured (the default before the first
+// configuration load).
+QString tiposSemEstoque() {
+  return TiposSemEstoque.isEmpty() ? QString::fromLatin1(kTiposSemEstoquePadrao) : TiposSemEstoque;
+}
+
+// The tables of the network database among `nomes` (lower case). Once every
+// one of them was seen in a database, that database is not asked again.
+}  // namespace
+
+QSet<QString> TabelasPresentes(TConexao& conexao, const QStringList& nomes) {
+  static QHash<QString, QSet<QString>> vistas;
+  QSet<QString>& conhecidas = vistas[conexao.HostName + QLatin1Char(':') + QString::number(conexao.Port) +
+                                     QLatin1Char('/') + conexao.Database];
+  bool todas = true;
+  for (const QString& n : nomes) todas = todas && conhecidas.contains(n);
+  if (todas) return conhecidas;
+  QStringList lista;
+  for (const QString& n : nomes) lista << TextoSql(n);
+  TConsulta q(&conexao);
+  if (FormProceda->AbreQuery(q, &conexao,
+                             QStringLiteral("select lower(table_name) from information_schema.tables where "
+                                            "table_schema=database() and table_name in (") +
+                                 lista.join(QLatin1Char(',')) + QLatin1Char(')'),
+                             false))
+    for (; !q.Eof(); q.Next()) conhecidas.insert(q.Fields(0).AsString());
+  return conhecidas;
+}
+
+namespace {
+
+// A movement source of the recount: its line table, the header table the
+// fiscal mode looks at (none for raw materials and production) and how its
+// lines count.
+enum class Origem { MateriaPrima, Servico, Movimento, Producao };
+struct Fonte {
+  const char* linhas;
+  const char* cabecalho;
+  Origem origem;
+};
+const Fonte kFontes[] = {
+    {"matphst", nullptr, Origem::MateriaPrima}, {"matprima", nullptr, Origem::MateriaPrima},
+    {"osdethst", "oshst", Origem::Servico},     {"osdet", "os", Origem::Servico},
+    {"dethst", "movihst", Origem::Movimento},   {"vendadet", "venda", Origem::Movimento},
+    {"prodthst", nullptr, Origem::Producao},    {"produtos", nullptr, Origem::Producao},
+};
+
+// The select of one source's counted lines, in the columns of the line work
+// table: code, stock company, document company, unit, batch, signed
+// quantity, whether the alternative units convert, whether batches count.
+// Empty when no kind of that source counts.
+// The quoted kind lists of a rule, worked out once per setting of the kinds
+// that never count.
+QString tiposSql(int (*efeito)(const QString&, const QString&), int valor, const QString& semEstoque) {
+  static QHash<QString, QString> feitas;
+  const QString chave = QString::number(quintptr(efeito)) + QLatin1Char('/') + QString::number(valor) +
+                        QLatin1Char('/') + semEstoque;
+  auto i = feitas.constFind(chave);
+  if (i == feitas.constEnd()) i = feitas.insert(chave, TiposSql(efeito, valor, semEstoque));
+  return *i;
+}
+
+QString selecaoDaFonte(const Fonte& f, const TRecontagem& r) {
+  const QString semEstoque = tiposSemEstoque();
+  const QString t = QString::fromLatin1(f.linhas);
+  QString sql;
+  if (f.origem == Origem::MateriaPrima || f.origem == Origem::Servico) {
+    const QString saem = tiposSql(&EfeitoNaRecontagemServico, -1, semEstoque);
+    if (saem.isEmpty()) return {};
+    const QString qtde = f.origem == Origem::Servico
+                             ? QStringLiteral("(case when d.metroquadrado>0 then d.metroquadrado*d.qtde else d.qtde end)")
+                             : QStringLiteral("d.qtde");
+    sql = QStringLiteral("select d.codigo as codigo,d.empresa as empresa,d.empresa as empresadoc,d.unidade as unidade,"
+                         "'' as lote,-") + qtde +
+          QStringLiteral(" as q,%1 as conv,0 as lotes from %2 d where d.tipo in (%3)")
+              .arg(f.origem == Origem::Servico ? 1 : 0)
+              .arg(t, saem);
+  } else {
+    const QString somam = tiposSql(&EfeitoNaRecontagem, 1, semEstoque);
+    const QString saem = tiposSql(&EfeitoNaRecontagem, -1, semEstoque);
+    if (somam.isEmpty() && saem.isEmpty()) return {};
+    const QString todos = somam.isEmpty() ? saem : saem.isEmpty() ? somam : somam + QLatin1Char(',') + saem;
+    const QString emSaida = saem.isEmpty() ? QStringLiteral("false") : QStringLiteral("d.tipo in (") + saem + QLatin1Char(')');
+    // A line that takes another company's stock lowers that company, in its
+    // own unit, without conversion.
+    const QString deOutra = QLatin1Char('(') + emSaida + QStringLiteral(" and trim(coalesce(d.empresabaixa,''))<>'')");
+    sql = QStringLiteral("select d.codigo as codigo,if(%1,d.empresabaixa,d.empresa) as empresa,d.empresa as empresadoc,"
+                         "d.unidade as unidade,coalesce(d.lote,'') as lote,if(%2,-d.qtde,d.qtde) as q,if(%1,0,1) as conv,"
+                         "1 as lotes from %3 d where d.tipo in (%4)")
+              .arg(deOutra, emSaida, t, todos);
+    // An unfinished production item adds nothing yet.
+    if (f.origem == Origem::Producao) sql += QStringLiteral(" and (") + emSaida + QStringLiteral(" or d.dataconclusao is not null)");
+  }
+  sql += QStringLiteral(" and d.data<=") + TextoSql(r.Limite);
+  if (!r.Codigo.isEmpty()) sql += QStringLiteral(" and d.codigo=") + TextoSql(r.Codigo);
+  if (r.PorEmpresa) {
+    const bool temBaixa = f.origem == Origem::Movimento || f.origem == Origem::Producao;
+    sql += temBaixa ? QStringLiteral(" and (d.empresa=%1 or d.empresabaixa=%1)").arg(TextoSql(r.Empresa))
+                    : QStringLiteral(" and d.empresa=") + TextoSql(r.Empresa);
+  }
+  if (!r.Condicao.isEmpty()) sql += QStringLiteral(" and ") + r.Condicao;
+  if (r.Fiscal && f.cabecalho)
+    sql += QStringLiteral(" and exists (select 1 from %1 h where h.numero=d.numero and h.empresa=d.empresa and "
+                          "(coalesce(h.nf,'')<>'' or coalesce(h.cupomfiscal,'')<>''))")
+               .arg(QLatin1String(f.cabecalho));
+  return sql;
+}
+
+}  // namespace
+
+// Captions and steps show only while the stock-count window is up: a sale
+// screen's recount of one product never stops for the window system.
+static bool janelaDeContagem() {
+  return FormProceda && FormProceda->PnContagemEstoque && FormProceda->PnContagemEstoque->isVisible();
+}
+
+void PassoContagem() {
+  if (!janelaDeContagem()) return;
+  TFormProceda& p = *FormProceda;
+  if (p.EtapaContagem->value() < p.EtapaContagem->maximum()) p.EtapaContagem->setValue(p.EtapaContagem->value() + 1);
+}
+
+// ---------------------------------------------------------------------------
+
+TConexao& ConexaoDaContagem() {
+  // Kept open between recounts (a sale screen's recount must not pay for a
+  // new connection); it follows the network connection when that changes.
+  static TConexao* conexao = new TConexao(QStringLiteral("ConexaoContagem"));
+  const TConexao& rede = FormProceda->VarnelRede;
+  if (conexao->HostName != rede.HostName || conexao->Database != rede.Database || conexao->Port != rede.Port ||
+      conexao->User != rede.User || conexao->Password != rede.Password) {
+    conexao->Disconnect();
+    FormProceda->CopiarConexaoRede(*conexao);
+  }
+  return *conexao;
+}
+
+void LegendaContagem(const QString& legenda) {
+  if (!janelaDeContagem()) return;
+  FormProceda->setWindowTitle(legenda);
+  QCoreApplication::processEvents();
+}
+
+void Recontar(TConexao& c, const TRecontagem& r) {
+  TFormProceda& p = *FormProceda;
+  const bool emTabela = r.Codigo.isEmpty();
+  const bool direto = r.Alvo.compare(QLatin1String("estoque"), Qt::CaseInsensitive) == 0;
+  const QString linhas = emTabela ? p.NomeTabelaTmp() : QString();
+  const QString somas = direto ? QString() : p.NomeTabelaTmp() + QLatin1Char('s');
+  auto executar = [&](const QString& sql) { return ExecutaSqlSemReplicacao(sql, &c); };
+
+  // The scope of the target rows the run rewrites.
+  QString escopo = QStringLiteral(" where 1=1");
+  if (!r.Codigo.isEmpty()) escopo += QStringLiteral(" and codigo=") + TextoSql(r.Codigo);
+  if (r.PorEmpresa) escopo += QStringLiteral(" and empresa=") + TextoSql(r.Empresa);
+  if (!r.Condicao.isEmpty()) escopo += QStringLiteral(" and ") + r.Condicao;
+
+  LegendaContagem(QStringLiteral("Contando Estoque"));
+  if (r.Arredondar) {
+    executar(QStringLiteral("update estoque set indic_producao='T',indic_arredondamento='T' where indic_producao is null"));
+    const QString d = QString::number(qMax(0, p.Decimais.Text.toInt()));
+    executar(QStringLiteral("update estoque set precovenda=round(precovenda,%1),precopromocao=round(precopromocao,%1),"
+                            "precorevenda=round(precorevenda,%1),precopromocaorevenda=round(precopromocaorevenda,%1)")
+                 .arg(d));
+  } else {
+    executar(QStringLiteral("update estoque set indic_producao='T',indic_arredondamento='T'") + escopo +
+             QStringLiteral(" and indic_producao is null"));
+  }
+  PassoContagem();
+
+  // Every counted line of every source.
+  QStringList nomes{QStringLiteral("unidade"), QStringLiteral("validade")};
+  for (const Fonte& f : kFontes) {
+    nomes << QString::fromLatin1(f.linhas);
+    if (f.cabecalho) nomes << QString::fromLatin1(f.cabecalho);
+  }
+  const QSet<QString> presentes = TabelasPresentes(c, nomes);
+  QStringList selecoes, selecoesLotes;
+  for (const Fonte& f : kFontes) {
+    if (!presentes.contains(QString::fromLatin1(f.linhas))) continue;
+    if (r.Fiscal && f.cabecalho && !presentes.contains(QString::fromLatin1(f.cabecalho))) continue;
+    const QString s = selecaoDaFonte(f, r);
+    if (s.isEmpty()) continue;
+    selecoes << s;
+    if (f.origem == Origem::Movimento || f.origem == Origem::Producao) selecoesLotes << s;
+  }
+  // A recount of many products copies the lines into a work table first; the
+  // few lines of one product are read straight from their tables (through
+  // the product and company index) by the two statements that write, which
+  // costs less than making and dropping a work table.
+  auto unir = [](const QStringList& l) {
+    return l.isEmpty() ? QStringLiteral("select '' as codigo,'' as empresa,'' as empresadoc,'' as unidade,"
+                                        "'' as lote,0.0 as q,0 as conv,0 as lotes from dual where false")
+                       : l.join(QStringLiteral(" union all "));
+  };
+  const QString uniao = unir(selecoes);
+  if (emTabela)
+    executar(QStringLiteral("create temporary table %1 (codigo varchar(11),empresa varchar(15),empresadoc varchar(15),"
+                            "unidade varchar(3),lote varchar(10),q double,conv tinyint,lotes tinyint) engine=MyISAM ")
+                 .arg(linhas) +
+             uniao);
+  const QString fonte = emTabela ? linhas + QStringLiteral(" l") : QStringLiteral("(") + uniao + QStringLiteral(") l");
+  PassoContagem();
+
+  // Sums per product row: the product's own unit counts as it is, an
+  // alternative unit of `unidade` converts by its relation toward the product
+  // unit it names, any other unit does not count.
+  const QString relacao = presentes.contains(QStringLiteral("unidade"))
+                              ? QStringLiteral("coalesce((select max(u.relacao) from unidade u where "
+                                               "u.descricao=g.unidade and u.unidade=p.unidade),0)")
+                              : QStringLiteral("0");
+  const QString somasSql =
+      QStringLiteral("select g.codigo as scodigo,g.empresa as sempresa,sum(g.q*case when g.unidade=p.unidade then 1 "
+                     "when g.conv=1 then %1 else 0 end) as ssaldo from (select codigo,empresa,unidade,conv,sum(q) as q "
+                     "from %2 group by codigo,empresa,unidade,conv) g inner join (select distinct codigo,empresa,unidade "
+                     "from %3%4) p on p.codigo=g.codigo and p.empresa=g.empresa group by g.codigo,g.empresa")
+          .arg(relacao, fonte, r.Alvo, escopo);
+  // The live stock table takes its sums straight from the statement that
+  // writes them; a work copy (possibly a temporary table, which a statement
+  // cannot open twice) takes them from a work table of their own.
+  if (!direto)
+    executar(QStringLiteral("create temporary table %1 (key (scodigo,sempresa)) engine=MyISAM ").arg(somas) + somasSql);
+  PassoContagem();
+
+  // One joined update writes every balance of the scope (the sums' columns
+  // have names of their own, so the scope's names are the target's); services
+  // carry no stock.
+  executar(QStringLiteral("update %1 e left join %2 s on s.scodigo=e.codigo and s.sempresa=e.empresa set "
+                          "e.saldo=if(e.tipoproduto='Serviço',0,coalesce(s.ssaldo,0))")
+               .arg(r.Alvo, direto ? QLatin1Char('(') + somasSql + QLatin1Char(')') : somas) +
+           escopo);
+  PassoContagem();
+
+  // Batch balances of the scope, from the lines of the document's company.
+  if (r.Lotes && presentes.contains(QStringLiteral("validade"))) {
+    QString escopoLote = QStringLiteral(" where 1=1");
+    if (!r.Codigo.isEmpty()) escopoLote += QStringLiteral(" and v.codigo=") + TextoSql(r.Codigo);
+    if (r.PorEmpresa) escopoLote += QStringLiteral(" and v.empresa=") + TextoSql(r.Empresa);
+    executar(QStringLiteral("update validade v left join (select codigo,empresadoc,lote,sum(q) as q from %1 where "
+                            "lotes=1 and lote<>'' group by codigo,empresadoc,lote) b on b.codigo=v.codigo and "
+                            "b.empresadoc=v.empresa and b.lote=v.lote set v.saldo=coalesce(b.q,0)")
+                 .arg(emTabela ? fonte : QStringLiteral("(") + unir(selecoesLotes) + QStringLiteral(") l")) +
+             escopoLote);
+  }
+  QStringList trabalho;
+  if (emTabela) trabalho << linhas;
+  if (!direto) trabalho << somas;
+  if (!trabalho.isEmpty())
+    executar(QStringLiteral("drop temporary table if exists ") + trabalho.join(QLatin1Char(',')));
+  PassoContagem();
+}
+
+// ---------------------------------------------------------------------------
+
+void TGenericoDb::ContagemNova(const QString& alvo, const QString& dataLimite, const QString& codigo,
+                               const QString& condicao, const QString& modo, TConexao* conexao) {
+  TRecontagem r;
+  r.Alvo = alvo;
+  r.Limite = dataLimite.isEmpty() ? kSemLimite : dataLimite;
+  r.Codigo = codigo;
+  r.Condicao = condicao;
+  r.Fiscal = modo.compare(QLatin1String("FISCAL"), Qt::CaseInsensitive) == 0;
+  const bool estoqueInteiro =
+      alvo.compare(QLatin1String("estoque"), Qt::CaseInsensitive) == 0 && codigo.isEmpty() && condicao.isEmpty();
+  // Prices are rounded only when the whole live stock is recounted; batch
+  // balances are rebuilt only by a recount of every line up to today.
+  r.Arredondar = estoqueInteiro;
+  r.Lotes = r.Limite == kSemLimite && !r.Fiscal;
+  Recontar(conexao ? *conexao : ConexaoDaContagem(), r);
+}
+
+double TGenericoDb::ContagemCodigo(const QString& codigo, const QString& empresa, bool perguntar, bool mostrar) {
+  TFormProceda& p = *FormProceda;
+  QString chave = QStringLiteral(" where codigo=") + TextoSql(codigo);
+  if (!empresa.isEmpty()) chave += QStringLiteral(" and empresa=") + TextoSql(empresa);
+  // The balance as the user reads it ("12,5").
+  auto saldo = [&] {
+    TConsulta q;
+    if (!p.AbreQuery(q, &p.VarnelRede, QStringLiteral("select sum(saldo) from estoque") + chave, false) || q.Eof() ||
+        q.Fields(0).IsNull())
+      return QString();
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(q.Fields(0).AsFloat(), 'g', 15);
+  };
+  const QString antes = saldo();
+  if (perguntar &&
+      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", deseja que reconte o código [") + codigo +
+                          QStringLiteral("] ?"),
+                      QStringLiteral("Responda-me"), QStringLiteral("?")) != QLatin1String("SIM"))
+    throw EAbort();
+  if (mostrar) p.Aviso(QStringLiteral("Recontando Produto código=") + codigo);
+
+  TRecontagem r;
+  r.Alvo = QStringLiteral("estoque");
+  r.Codigo = codigo;
+  // Without a company every company's row of the code is recounted, each
+  // from the lines of its own company.
+  r.PorEmpresa = !empresa.isEmpty();
+  r.Empresa = empresa;
+  r.Lotes = true;
+  Recontar(ConexaoDaContagem(), r);
+
+  const QString depois = saldo();
+  if (mostrar) p.Aviso(QString());
+  const bool mudou = antes != depois;
+  p.RegistraLog(mudou ? QStringLiteral("contagem de produto") : QStringLiteral("contagem correta"),
+                QStringLiteral("código:") + codigo + QStringLiteral("  ") + empresa + QStringLiteral(" cadastro=") +
+                    antes + QStringLiteral(" saldo depois=") + depois);
+  if (mostrar)
+    MostrarMensagem(p.ApelidoUsuario.Text +
+                        (mudou ? QStringLiteral(", a contagem do produto foi concluída o novo saldo do produto é ") +
+                                     depois + QStringLiteral(" o saldo anterior era [") + antes + QStringLiteral("].")
+                               : QStringLiteral(", a contagem do produto estava correta não houve alteração no saldo.")),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  return QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(depois);
+}
+
+// ---------------------------------------------------------------------------
+// Stock return
+
+namespace {
+
+// The stock row of a company and code that carries stock (services carry
+// none): its record number and unit. An empty record number when there is none.
+struct Produto {
+  QString recno, unidade;
+};
+Produto produtoComEstoque(const QString& empresa, const QString& codigo) {
+  TFormProceda& p = *FormProceda;
+  TConsulta q;
+  if (!p.AbreQuery(q, &p.VarnelRede,
+                   QStringLiteral("select recno,tipoproduto,unidade from estoque where empresa=%1 and codigo=%2 "
+                                  "limit 0,1")
+                       .arg(TextoSql(empresa), TextoSql(codigo)),
+                   false) ||
+      q.Eof())
+    return {};
+  if (RotinasTexto::TextoMaiusculo(q.Fields(1).AsString().trimmed()) == QStringLiteral("SERVIÇO")) return {};
+  return {q.Fields(0).AsString(), q.Fields(2).AsString()};
+}
+
+// How many product units one unit of the line holds: 1 in the product's own
+// unit or in a unit not listed with a positive relation; else the relation
+// of the listed unit, the one toward the product's unit first.
+double fatorDaUnidade(const QString& unidade, const Produto& produto) {
+  if (unidade.compare(produto.unidade, Qt::CaseInsensitive) == 0) return 1;
+  TFormProceda& p = *FormProceda;
+  TConsulta q;
+  if (!p.AbreQuery(q, &p.VarnelRede,
+                   QStringLiteral("select relacao from unidade where descricao=%1 and relacao>0 order by unidade=%2 "
+                                  "desc limit 0,1")
+                       .arg(TextoSql(unidade), TextoSql(produto.unidade)),
+                   false) ||
+      q.Eof())
+    return 1;
+  return q.Fields(0).AsFloat();
+}
+
+}  // namespace
+
+void TGenericoDb::DevolverEstoque(const QString& tabela, const QString& recno) {
+  TFormProceda& p = *FormProceda;
+  TConsulta linha;
+  if (!p.AbreQuery(linha, &p.VarnelRede,
+                   QStringLiteral("select * from ") + tabela + QStringLiteral(" where recno=") + TextoSql(recno), false) ||
+      linha.Eof())
+    return;
+  // Item tables without a unit or a stock company take the document's own.
+  auto campo = [&](const char* nome) {
+    const std::optional<TCampo> c = linha.FindField(QLatin1String(nome));
+    return c ? c->AsString() : QString();
+  };
+  const QString empresa = campo("empresa"), numero = campo("numero"), codigo = campo("codigo");
+  ExecutaSql(QStringLiteral("delete from serievn where empresa=%1 and numero=%2 and codigo=%3")
+                 .arg(TextoSql(empresa), TextoSql(numero), TextoSql(codigo)));
+  const QString baixa = campo("empresabaixa").trimmed();
+  const Produto produto = produtoComEstoque(baixa.isEmpty() ? empresa : baixa, codigo);
+  if (produto.recno.isEmpty()) return;
+  // One relative update, so that a sale on another terminal is never lost;
+  // the quantity is converted by the line's alternative unit.
+  const std::optional<TCampo> qtde = linha.FindField(QStringLiteral("qtde"));
+  const double q = (qtde ? qtde->AsFloat() : 0.0) * fatorDaUnidade(campo("unidade"), produto);
+  ExecutaSql(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") + RotinasNumero::NumeroSql(q) +
+             QStringLiteral(" where recno=") + produto.recno);
+}
+
+int TGenericoDb::EstornarEstoqueItem(const QString& tabela, const QString& numero, const QString& empresa,
+                                     int selecao) {
+  const QString t = tabela.toLower();
+  if (selecao != -1 || (t != QLatin1String("vendadet") && t != QLatin1String("osdet"))) return 1;
+  TFormProceda& p = *FormProceda;
+  TConsulta linhas;
+  if (!p.AbreQuery(linhas, &p.VarnelRede,
+                   QStringLiteral("select codigo,empresa,numero,recno,unidade,qtde,tipo,lote,codigofornecedor,"
+                                  "empresabaixa from %1 where empresa=%2 and numero=%3 order by recno")
+                       .arg(t, TextoSql(empresa), TextoSql(numero)),
+                   false) ||
+      linhas.Eof())
+    return 1;
+  ExecutaSql(QStringLiteral("delete from grademovimento where numero=%1 and empresa=%2")
+                 .arg(TextoSql(numero), TextoSql(empresa)));
+  for (; !linhas.Eof(); linhas.Next()) {
+    const int efeito = EfeitoNoEstorno(linhas.FieldByName(QStringLiteral("tipo")).AsString().trimmed());
+    if (efeito == 0) continue;
+    const QString dono = RotinasTexto::TextoOuPadrao(linhas.FieldByName(QStringLiteral("empresabaixa")).AsString().trimmed(),
+                                                     linhas.FieldByName(QStringLiteral("empresa")).AsString());
+    const Produto produto = produtoComEstoque(dono, linhas.FieldByName(QStringLiteral("codigo")).AsString());
+    if (produto.recno.isEmpty()) continue;
+    const double q = linhas.FieldByName(QStringLiteral("qtde")).AsFloat() *
+                     fatorDaUnidade(linhas.FieldByName(QStringLiteral("unidade")).AsString(), produto);
+    ExecutaSql(QStringLiteral("update estoque set saldo=coalesce(saldo,0)") + (efeito > 0 ? QLatin1Char('+') : QLatin1Char('-')) +
+               RotinasNumero::NumeroSql(q) + QStringLiteral(" where recno=") + produto.recno);
+  }
+  return 1;
+}

@@ -1,0 +1,300 @@
+// The full stock recount of the hub's stock-count window: before the balances
+// are rebuilt it repairs what they depend on (document counters, kinds and
+// dates of the lines, orphan lines, lookup tables, product flags), then
+// recounts every balance, the serial numbers in stock and the fuel tanks, and
+// ends with one closing message.
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QProgressBar>
+
+#include "schema/carga_configuracao.h"
+#include "schema/contagem_estoque.h"
+#include "schema/generico_db.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+namespace {
+
+// A line table, its header table and the extra column they share.
+struct Pares {
+  const char* linhas;
+  const char* cabecalho;
+  const char* extra;
+};
+const Pares kPares[] = {
+    {"vendadet", "venda", nullptr}, {"dethst", "movihst", nullptr}, {"osdet", "os", nullptr},
+    {"osdethst", "oshst", nullptr}, {"matprima", "produtos", "item"},
+};
+
+// Lookup tables fed from the values typed into the registers.
+struct Consulta {
+  const char* legenda;
+  const char* origem;
+  const char* coluna;
+  const char* tabela;
+};
+const Consulta kConsultasAntesKit[] = {
+    {"Montando Tabela de Extra 1", "estoque", "estoqueextra1", "extra1"},
+    {"Montando Tabela de Extra 2", "estoque", "estoqueextra2", "extra2"},
+    {"Montando Tabela de Extra 3", "estoque", "estoqueextra3", "extra3"},
+    {"Montando Função em Vendedor", "vendedor", "tipo", "funcao"},
+    {"Montando Grupo", "estoque", "grupo", "grupo"},
+};
+const Consulta kConsultasDepoisKit[] = {
+    {"Montando Sub Grupo", "estoque", "subgrupo", "subgrupo"},
+    {"Montando Unidade", "estoque", "unidade", "unidade"},
+};
+
+// Keeps the run's settings and restores them however it ends.
+struct EstadoDaContagem {
+  QString decimais;
+  EstadoDaContagem() : decimais(FormProceda->Decimais.Text) {
+    FormProceda->Decimais.Text = QStringLiteral("6");
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~EstadoDaContagem() {
+    FormProceda->Decimais.Text = decimais;
+    QGuiApplication::restoreOverrideCursor();
+  }
+};
+
+class ContagemGeral {
+public:
+  int Perdidos = 0;
+
+  void Executar(TGenericoDb& db);
+
+private:
+  TFormProceda& p = *FormProceda;
+  QSet<QString> m_presentes;
+
+  bool tem(const QString& tabela) const { return m_presentes.contains(tabela); }
+  static void sql(const QString& texto) { ExecutaSqlSemReplicacao(texto); }
+  void tabelasDeConsulta(const Consulta& c);
+  void custosDeKit();
+  void linhasPerdidas();
+  void seriais(TGenericoDb& db);
+  int seriaisPerdidos(const QString& tabela, const QString& rotulo);
+};
+
+void ContagemGeral::tabelasDeConsulta(const Consulta& c) {
+  LegendaContagem(QString::fromUtf8(c.legenda));
+  const QString tabela = QString::fromLatin1(c.tabela);
+  if (!tem(tabela)) {
+    p.RegistraLog(QStringLiteral("Contagem"), QStringLiteral("Tabela ") + tabela + QStringLiteral(" inexistente, não montada"));
+    return;
+  }
+  // Each distinct value once, as typed (an apostrophe included).
+  sql(QStringLiteral("insert into %1 (descricao) select distinct s.v from (select %2 as v from %3 where "
+                     "trim(coalesce(%2,''))<>'') s where not exists (select 1 from %1 x where x.descricao=s.v)")
+          .arg(tabela, QLatin1String(c.coluna), QLatin1String(c.origem)));
+  PassoContagem();
+}
+
+void ContagemGeral::custosDeKit() {
+  const QString porEmpresa = QStringLiteral(
+      "update kitprima inner join estoque on kitprima.empresabaixa=estoque.empresa and kitprima.codigo=estoque.codigo "
+      "set kitprima.precocusto=kitprima.qtde*estoque.precocusto");
+  if (ProducaoAlteraCustoEstoque) {
+    sql(p.MultiEmpresa.Text == QLatin1String("S")
+            ? porEmpresa
+            : QStringLiteral("update kitprima inner join estoque on kitprima.codigo=estoque.codigo set "
+                             "kitprima.precocusto=kitprima.qtde*estoque.precocusto"));
+  } else if ((Variaveis && Variaveis->NomeModulo == QLatin1String("MELVORA")) ||
+             p.VersaoEspecial.Text == QLatin1String("PAF")) {
+    sql(porEmpresa);
+  }
+}
+
+void ContagemGeral::linhasPerdidas() {
+  const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+  const int decimais = p.Decimais.Text.toInt();
+  for (const Pares& par : kPares) {
+    const QString l = QString::fromLatin1(par.linhas), h = QString::fromLatin1(par.cabecalho);
+    if (!tem(l) || !tem(h)) continue;
+    sql(QStringLiteral("delete from %1 where numero is null or numero=''").arg(h));
+    QString junta = QStringLiteral("h.numero=l.numero and h.empresa=l.empresa");
+    if (par.extra) junta += QStringLiteral(" and h.%1=l.%1").arg(QLatin1String(par.extra));
+    sql(QStringLiteral("update %1 l left join %2 h on %3 set l.contagem=if(h.recno is null,'1',' ')").arg(l, h, junta));
+    TConsulta q;
+    if (!p.AbreQuery(q, &p.VarnelRede,
+                     QStringLiteral("select codigo,empresa,numero,qtde,precovenda from %1 where contagem='1'").arg(l),
+                     false) ||
+        q.Eof())
+      continue;
+    for (; !q.Eof(); q.Next()) {
+      const QString empresa = q.Fields(1).AsString();
+      p.RegistraLog(QStringLiteral("Fragmento"),
+                    QStringLiteral("Cod:") + q.Fields(0).AsString() +
+                        (empresa.isEmpty() ? QString() : QStringLiteral("  Empresa:") + empresa) +
+                        QStringLiteral("   Numero:") + q.Fields(2).AsString() + QStringLiteral("  Qtde:") +
+                        q.Fields(3).AsString() + QStringLiteral("  Valor Unitario:") +
+                        brasil.toString(q.Fields(4).AsFloat(), 'f', decimais));
+      ++Perdidos;
+      LegendaContagem(QStringLiteral("Produtos sem Movimento ") + l + QLatin1Char('=') + QString::number(Perdidos));
+    }
+    sql(QStringLiteral("delete from %1 where contagem='1'").arg(l));
+  }
+}
+
+int ContagemGeral::seriaisPerdidos(const QString& tabela, const QString& rotulo) {
+  TConsulta q;
+  if (!p.AbreQuery(q, &p.VarnelRede,
+                   QStringLiteral("select codigobarra,codigo,empresa,numero from %1 where contagem='0'").arg(tabela),
+                   false) ||
+      q.Eof())
+    return 0;
+  int n = 0;
+  const QString nl = QStringLiteral("\r\n");
+  for (; !q.Eof(); q.Next(), ++n) {
+    p.RegistraLog(QStringLiteral("Fragmento"), rotulo + q.Fields(0).AsString() + nl + QStringLiteral(" Código:") +
+                                                   q.Fields(1).AsString() + nl + QStringLiteral(" Empresa:") +
+                                                   q.Fields(2).AsString() + nl + QStringLiteral(" Número:") +
+                                                   q.Fields(3).AsString() + nl);
+    ++Perdidos;
+    LegendaContagem(QStringLiteral("Serial sem Movimento ") + tabela + QLatin1Char('=') + QString::number(Perdidos));
+  }
+  sql(QStringLiteral("delete from %1 where contagem='0'").arg(tabela));
+  return n;
+}
+
+void ContagemGeral::seriais(TGenericoDb& db) {
+  if (!tem(QStringLiteral("seriecp")) || !tem(QStringLiteral("serie")) ||
+      p.ConsultaVazia(QStringLiteral("seriecp"), QStringLiteral("recno"), QString()))
+    return;
+  LegendaContagem(QStringLiteral("Contagem de Número de Série Compra"));
+  db.CriaSerieVn();
+  db.CriaSerieCp();
+  // Serials bought or sold on a document that is gone are logged and
+  // removed first, so that a lost purchase never puts its serial in stock.
+  for (const char* t : {"serievn", "seriecp"})
+    sql(QStringLiteral("update %1 s left join (select distinct numero,empresa,codigo from vendadet) d on "
+                       "d.numero=s.numero and d.empresa=s.empresa and d.codigo=s.codigo set "
+                       "s.contagem=if(d.numero is null,'0','1')")
+            .arg(QLatin1String(t)));
+  seriaisPerdidos(QStringLiteral("serievn"), QStringLiteral(" Serial Saída:"));
+  seriaisPerdidos(QStringLiteral("seriecp"), QStringLiteral(" Serial Entrada:"));
+  sql(QStringLiteral("delete from serie"));
+  sql(QStringLiteral("insert into serie select ") + p.ListaCamposTabela(QStringLiteral("serie"), QStringLiteral("Rede")) +
+      QStringLiteral(" from seriecp"));
+  // Serials typed on the lines: exits leave stock, returns and entries come in.
+  for (const char* t : {"vendadet", "dethst", "osdet", "osdethst"}) {
+    const QString l = QString::fromLatin1(t);
+    if (!tem(l)) continue;
+    LegendaContagem(QStringLiteral("Contagem de número de série [") + l + QLatin1Char(']'));
+    sql(QStringLiteral("delete s from serie s inner join %1 d on s.empresa=d.empresa and s.codigo=d.codigo and "
+                       "s.codigobarra=d.codigofornecedor where trim(coalesce(d.codigofornecedor,''))<>'' and "
+                       "d.tipo in ('1','6','5','8','A')")
+            .arg(l));
+    sql(QStringLiteral("insert into serie (empresa,codigo,codigobarra,numero) select empresa,codigo,codigofornecedor,"
+                       "numero from %1 where trim(coalesce(codigofornecedor,''))<>'' and tipo in ('7','B','4')")
+            .arg(l));
+  }
+  // A serial sold never stays in stock.
+  sql(QStringLiteral("delete s from serie s inner join serievn v on s.codigo=v.codigo and s.empresa=v.empresa and "
+                     "s.codigobarra=v.codigobarra"));
+}
+
+void ContagemGeral::Executar(TGenericoDb& db) {
+  const QDateTime inicio = QDateTime::currentDateTime();
+  p.RegistraLog(QStringLiteral("Contagem"), QStringLiteral("Contagem de Estoque"));
+  p.MontaPaineis();
+  p.EtapaContagem->setMaximum(75);
+  p.EtapaContagem->setValue(0);
+  QStringList nomes{QStringLiteral("funcao"),   QStringLiteral("extra1"),  QStringLiteral("extra2"),
+                    QStringLiteral("extra3"),   QStringLiteral("grupo"),   QStringLiteral("subgrupo"),
+                    QStringLiteral("unidade"),  QStringLiteral("serie"),   QStringLiteral("seriecp"),
+                    QStringLiteral("serievn"),  QStringLiteral("moviment")};
+  for (const Pares& par : kPares) nomes << QString::fromLatin1(par.linhas) << QString::fromLatin1(par.cabecalho);
+  m_presentes = TabelasPresentes(p.VarnelRede, nomes);
+
+  db.DefinindoNumeracao();
+  db.AjustandoTessara();
+
+  LegendaContagem(QStringLiteral("Zerando Saldo de Validade"));
+  sql(QStringLiteral("update validade set Saldo=0"));
+  PassoContagem();
+
+  for (const char* s : {
+           "update vendadet inner join venda on vendadet.numero=venda.numero and vendadet.empresa=venda.empresa set "
+           "vendadet.tipo=venda.tipo where vendadet.tipo<>'R' and vendadet.tipo<>'X'",
+           "update os set Tipo=0 where numero like 'OS%'",
+           "update osdet set Tipo=0 where numero like 'OS%' and osdet.tipo<>'R'",
+           "update vendadet set Tipo=1 where tipo<>'7' and tipo<>'X' and numero like 'VN%' and vendadet.tipo<>'R'",
+           "update vendadet set Tipo=2 where numero like 'CP%' and vendadet.tipo<>'R'",
+           "update vendadet set Tipo=4 where numero like 'EI%' and vendadet.tipo<>'R'",
+           "update vendadet set Tipo=5 where numero like 'SI%' and vendadet.tipo<>'R'",
+       }) {
+    sql(QString::fromLatin1(s));
+    PassoContagem();
+  }
+
+  for (const Consulta& c : kConsultasAntesKit) tabelasDeConsulta(c);
+  custosDeKit();
+  for (const Consulta& c : kConsultasDepoisKit) tabelasDeConsulta(c);
+
+  // Every line takes the date of its document; a line without one keeps none.
+  const char* fragmentos[] = {"Analisando Registros Fragmentados Venda ", "Analisando Registros Fragmentados Venda Histórico",
+                              "Analisando Registros Fragmentados Ordem de Serviço",
+                              "Analisando Registros Fragmentados Ordem de Serviço Histórico"};
+  const char* datas[] = {"Colocando Data Produtos Venda ", "Colocando Data Produtos Venda Histórico",
+                         "Colocando Data Produtos Ordem de Serviço", "Colocando Data Produtos Ordem de Serviço Histórico"};
+  for (int i = 0; i < 4; ++i) {
+    LegendaContagem(QString::fromUtf8(fragmentos[i]));
+    sql(QStringLiteral("update %1 set data=null").arg(QLatin1String(kPares[i].linhas)));
+    PassoContagem();
+  }
+  for (int i = 0; i < 4; ++i) {
+    LegendaContagem(QString::fromUtf8(datas[i]));
+    sql(QStringLiteral("update %1 l inner join %2 h on l.numero=h.numero and l.empresa=h.empresa set l.data=h.data")
+            .arg(QLatin1String(kPares[i].linhas), QLatin1String(kPares[i].cabecalho)));
+    PassoContagem();
+  }
+
+  linhasPerdidas();
+
+  for (const char* s : {
+           "update estoque set CobrarIcms='F' where CobrarIcms='' or CobrarIcms is null",
+           "update estoque set TributarApenasSaida='F' where TributarApenasSaida='' or TributarApenasSaida is null",
+           "update estoque set CobrarIcmsSubstituicao='F' where CobrarIcmsSubstituicao='' or CobrarIcmsSubstituicao is null",
+           "update estoque set Tributaria='000' where CobrarIcms='T' and (Tributaria='' or Tributaria is null)",
+           "update estoque set Ativo='S' where (Ativo is null) or (Ativo='')",
+       })
+    sql(QString::fromLatin1(s));
+  PassoContagem();
+
+  db.ContagemNova(QStringLiteral("estoque"), QStringLiteral("9999-12-30"), QString(), QString(), QString(),
+                  &ConexaoDaContagem());
+
+  seriais(db);
+
+  const QString duracao = RotinasData::TempoDecorridoDesde(inicio);
+  p.RegistraLog(QStringLiteral("Contagem"), QStringLiteral("Duração da Contagem = ") + duracao);
+  if (tem(QStringLiteral("moviment")) && !p.ConsultaVazia(QStringLiteral("moviment"), QStringLiteral("recno"), QString()))
+    db.ContagemLumeNegroNova(QStringLiteral("estoque"));
+  LegendaContagem(QStringLiteral("Contagem de Estoque"));
+}
+
+}  // namespace
+
+void TGenericoDb::ContagemEstoque() {
+  TFormProceda& p = *FormProceda;
+  ContagemGeral run;
+  const QDateTime inicio = QDateTime::currentDateTime();
+  {
+    EstadoDaContagem estado;
+    run.Executar(*this);
+  }
+  const QString duracao = RotinasData::TempoDecorridoDesde(inicio);
+  MostrarMensagem(run.Perdidos == 0
+                      ? p.ApelidoUsuario.Text + QStringLiteral(", contagem concluída com sucesso !!! duração da contagem = ") +
+                            duracao
+                      : p.ApelidoUsuario.Text +
+                            QStringLiteral(", foram detectados registros perdidos em seus arquivos, estes registros foram "
+                                           "colocados no arquivo de Log, Qtde=") +
+                            QString::number(run.Perdidos) + QStringLiteral(" !!! Duração da Contagem = ") + duracao,
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  p.SaidaGeral(nullptr);
+}

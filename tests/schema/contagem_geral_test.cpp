@@ -1,0 +1,83 @@
+// The full stock recount run from the upgrade's question, with its repairs
+// and closing message, and the fuel tank recount.
+#include "schema/teste_contagem.h"
+
+namespace {
+
+using ContagemGeral = TesteComModulo;
+
+TEST_F(ContagemGeral, PerguntaDaAtualizacaoEContagemComReparos) {
+  Proceda->TipoMicro.Text = QStringLiteral("UNICO");
+  Roteiro.Responder(QStringLiteral("SIM"));
+  ASSERT_TRUE(db->AtualizaVersao(QStringLiteral("VarnelPAF"), QStringLiteral("4.60.000-7"), QStringLiteral("configgrl"),
+                                 QStringLiteral("VersaoVarnelFi"), QStringLiteral("configversao"),
+                                 QStringLiteral("VersaoVarnelFi"), 400));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("deseja fazer contagem de estoque automatica ?")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, contagem concluída com sucesso !!! duração da contagem = ")));
+  EXPECT_EQ(Proceda->Decimais.Text, QStringLiteral("2"));
+
+  S("delete from estoque");
+  S("insert into estoque (empresa,codigo,unidade,saldo,tipoproduto,cobraricms,tributaria,ativo,estoqueextra1) values "
+    "('MATRIZ','P1','UN',99,'Produto','','','', 'AZUL'),('MATRIZ','P2','UN',0,'Produto','T','',null,'AZUL'),"
+    "('MATRIZ','P3','UN',0,'Produto','F',null,'N','D''AGUA')");
+  S("insert into venda (empresa,numero,tipo,data) values ('MATRIZ','CP-1','2','2026-01-05'),"
+    "('MATRIZ','VN-1','1','2026-01-06')");
+  S("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,precovenda) values "
+    "('MATRIZ','CP-1','P1','',10,'UN',1),('MATRIZ','VN-1','P1','',3,'UN',2),('MATRIZ','VN-9','P1','1',1,'UN',1234.5)");
+  S("insert into seriecp (empresa,numero,codigo,codigobarra) values ('MATRIZ','CP-1','P1','S-OK'),"
+    "('MATRIZ','CP-1','P1','S-VENDIDO'),('MATRIZ','CP-7','P1','S-PERDIDO')");
+  S("insert into serievn (empresa,numero,codigo,codigobarra) values ('MATRIZ','VN-1','P1','S-VENDIDO')");
+  db->ContagemEstoque();
+
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, foram detectados registros perdidos em seus arquivos, estes registros "
+                                             "foram colocados no arquivo de Log, Qtde=2 !!! Duração da Contagem = ")));
+  EXPECT_TEXTO(V("select group_concat(numero order by recno) from vendadet"), "CP-1,VN-1");
+  EXPECT_TEXTO(V("select group_concat(concat(codigo,':',saldo,':',cobraricms,':',ifnull(tributaria,'-'),':',ativo) "
+                 "order by codigo) from estoque"),
+               "P1:7.0000:F::S,P2:0.0000:T:000:S,P3:0.0000:F:-:N");
+  EXPECT_TEXTO(V("select group_concat(descricao order by descricao) from extra1"), "AZUL,D'AGUA");
+  EXPECT_TEXTO(V("select group_concat(codigobarra order by codigobarra) from seriecp"), "S-OK,S-VENDIDO");
+  EXPECT_TEXTO(V("select group_concat(codigobarra order by codigobarra) from serie"), "S-OK");
+  const QString log = Valor(QStringLiteral("select group_concat(detalhe separator '|') from ") + Log() +
+                                QStringLiteral(" where operacao='Fragmento'"),
+                            Nome());
+  EXPECT_TRUE(log.contains(QStringLiteral("Cod:P1  Empresa:MATRIZ   Numero:VN-9  Qtde:1")) &&
+              log.contains(QStringLiteral("Valor Unitario:1.234,500000")))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("Serial Entrada:S-PERDIDO\r\n Código:P1"))) << log.toStdString();
+  EXPECT_EQ(Proceda->Decimais.Text, QStringLiteral("2"));
+}
+
+TEST_F(ContagemGeral, TanquesDeCombustivel) {
+  Declarar({&TGenericoDb::CriaEstoque, &TGenericoDb::CriaMoviment, &TGenericoDb::CriaMovDet, &TGenericoDb::CriaTanque,
+            &TGenericoDb::CriaEncerra, &TGenericoDb::CriaBomba, &TGenericoDb::CriaLocMovTanque});
+  db->ContagemLumeNegroNova(QStringLiteral("estoque"));  // no fuelling: nothing happens
+  S("delete from estoque");
+  S("insert into estoque (empresa,codigo,unidade,saldo) values ('MATRIZ','GAS','L',0)");
+  S("insert into tanque (nome,empresa,codigo,ocupacao) values ('T1','MATRIZ','GAS',77),('T2','','',0)");
+  S("insert into moviment (numero,empresa,tanque,tipo,totallitros,total,descontototal,data) values "
+    "('C-1','MATRIZ','T2','2',5000,25000,100,'2026-03-01'),('C-2','MATRIZ','T1','2',9999,1,0,'2026-03-01'),"
+    "('A-1','MATRIZ','T1','1',100,500,0,'2026-03-02'),('A-2','5102','T1','1',50,250,0,'2026-03-02')");
+  S("insert into movdet (numero,empresa,tanque,tipo,totallitros,total,data) values "
+    "('C-2','MATRIZ','T1','2',1000,5000,'2026-03-01'),('C-2','MATRIZ','T1','2',500,2500,'2026-03-01')");
+  Sql(QStringLiteral("insert into movtanque (nome) values ('VELHO')"), Proceda->VarnelLocal.Database);
+  for (int vez = 0; vez < 2; ++vez) {
+    db->ContagemLumeNegroNova(QStringLiteral("estoque"));
+    SCOPED_TRACE(vez);
+    EXPECT_TEXTO(V("select group_concat(concat(nome,':',ocupacao) order by nome) from tanque"),
+                 "T1:1350.0000,T2:5000.0000");
+    EXPECT_TEXTO(V("select concat(saldo) from estoque"), "1350.0000");
+    EXPECT_TEXTO(V("select group_concat(concat_ws(':',numero,empresa,ifnull(natureza,'-'),totallitros,total) order by "
+                   "recno) from moviment"),
+                 "C-1:MATRIZ:-:5000.0000:25000.0000,C-2:MATRIZ:-:1500.0000:7500.0000,A-1:MATRIZ:-:100.0000:500.0000,"
+                 "A-2::5102:50.0000:250.0000");
+    EXPECT_TEXTO(Valor(QStringLiteral("select group_concat(concat_ws(':',nome,data,entrada,saida,saldo) order by nome,data) "
+                                      "from movtanque"),
+                       Proceda->VarnelLocal.Database),
+                 "T1:2026-03-01:1500.0000:0.0000:1500.0000,T1:2026-03-02:0.0000:150.0000:-150.0000,"
+                 "T2:2026-03-01:5000.0000:0.0000:5000.0000");
+    S("update estoque set saldo=0");
+  }
+}
+
+}  // namespace
