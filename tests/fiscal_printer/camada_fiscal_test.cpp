@@ -1,6 +1,7 @@
 // The fiscal printer layer on the emulated printer: initialisation per
 // model, the printer register, the signed list of executables, the stock
-// snapshot, the printer check, the counters by key and the grand-total file.
+// snapshot, the printer check, the counters by key, the grand-total file,
+// the MFD files and the Sintegra file of a month.
 #include "support/teste.h"
 
 #include <QCoreApplication>
@@ -429,6 +430,105 @@ TEST_F(CamadaFiscal, PerguntasDeEstado) {
     EXPECT_FALSE(camada->CupomNaoFiscalAberto());
   }
   e.DefinirSemResposta(false);
+}
+
+}  // namespace
+
+// Record lines read as text when an assertion fails.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QStringList LinhasDe(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+TEST_F(CamadaFiscal, RegistrosTipoEDaMfd) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  ASSERT_TRUE(camada->InicializaImpressora());
+  TEcfEmulada& e = EcfEmulada();
+  Cupom(500);
+  ASSERT_TRUE(e.ReducaoZ());
+  TYancoImp* yanco = camada->YancoImp();
+  ASSERT_NE(yanco, nullptr);
+  const QString dia = e.MemoriaFiscal().back().DataMovimento.toString("dd/MM/yyyy");
+  ASSERT_EQ(yanco->GeraEspelhoMFD(Arquivo("Download.mfd"), "1", dia, dia, "1"), 0);
+
+  // The day's reduction and its rate total, under the printer's identity.
+  yanco->BematechArqMfd(dia, dia);
+  EXPECT_EQ(RetornoBematech, 1);
+  const QStringList tipoE = LinhasDe(Arquivo("ArquivoMFD-PAF.txt"));
+  ASSERT_EQ(tipoE.size(), 4);
+  const QString fab = e.NumeroFabricacao.leftJustified(20);
+  EXPECT_TRUE(tipoE[0].startsWith("E01" + fab));
+  EXPECT_TRUE(tipoE[1].startsWith("E02" + fab + "11222333000181111222333444  Bematech"));
+  EXPECT_EQ(tipoE[2].left(35), "E12" + fab + "000001000001");
+  EXPECT_TRUE(tipoE[2].endsWith("00000000000500000000000000000500"));
+  EXPECT_EQ(tipoE[3], "E13" + fab + "000001T1700  0000000000500");
+  // A range before the reduction: identity only.
+  yanco->BematechArqMfd("01/01/2020", "31/01/2020");
+  EXPECT_EQ(LinhasDe(Arquivo("ArquivoMFD-PAF.txt")).size(), 2);
+
+  // Refusals: a printer that did not answer, a model without an MFD.
+  QFile::remove(Arquivo("ArquivoMFD-PAF.txt"));
+  RetornoBematech = 0;
+  yanco->BematechArqMfd(dia, dia);
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "Erro de comunicação!");
+  EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "ERRO");
+  RetornoBematech = 1;
+  ModeloEcf = QStringLiteral("MP25FI ");
+  yanco->BematechArqMfd(dia, dia);
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "Este modelo de impressora não da suporte a este comando!");
+  EXPECT_FALSE(QFile::exists(Arquivo("ArquivoMFD-PAF.txt")));
+}
+
+TEST_F(CamadaFiscal, SintegraDoMes) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  ASSERT_TRUE(camada->InicializaImpressora());
+  TEcfEmulada& e = EcfEmulada();
+  Cupom(500);
+  Cupom(250);
+  ASSERT_TRUE(e.ReducaoZ());
+  TYancoImp* yanco = camada->YancoImp();
+  const QDate dia = e.MemoriaFiscal().back().DataMovimento;
+  const QString mes = dia.toString("MM"), ano = dia.toString("yyyy");
+
+  ASSERT_EQ(yanco->VendasPeriodoSintegra(3, Arquivo("sintegra.txt"), mes, ano, "LOJA TESTE LTDA", "RUA DAS FLORES",
+                                         "120", "SALA 2", "CENTRO", "CURITIBA/PR", "80010-000", "(41) 3333-4444", "",
+                                         "ANA"),
+            1);
+  const QStringList l = LinhasDe(Arquivo("sintegra.txt"));
+  ASSERT_EQ(l.size(), 5);  // 10, 11, 60M, 60A, 90
+  for (const QString& r : l) EXPECT_EQ(r.size(), 126) << r.toStdString();
+  const QString primeiro = dia.toString("yyyyMM") + "01";
+  const QString ultimo = QDate(dia.year(), dia.month(), dia.daysInMonth()).toString("yyyyMMdd");
+  EXPECT_EQ(l[0], "10" + QString("11222333000181") + QString("111222333444").leftJustified(14) +
+                      QString("LOJA TESTE LTDA").leftJustified(35) + QString("CURITIBA").leftJustified(30) + "PR" +
+                      "0000000000" + primeiro + ultimo + "331");
+  EXPECT_EQ(l[1], "11" + QString("RUA DAS FLORES").leftJustified(34) + "00120" + QString("SALA 2").leftJustified(22) +
+                      QString("CENTRO").leftJustified(15) + "80010000" + QString("ANA").leftJustified(28) +
+                      "004133334444");
+  const QString d = dia.toString("yyyyMMdd"), serie = e.NumeroFabricacao.leftJustified(20);
+  // The Z takes the last COO of the day.
+  EXPECT_EQ(l[2], "60M" + d + serie + "001" + "2D" + "000001" + "000003" + "000001" + "001" +
+                      "0000000000000750" + "0000000000000750" + QString(37, ' '));
+  EXPECT_EQ(l[3], "60A" + d + serie + "1700" + "000000000750" + QString(79, ' '));
+  EXPECT_EQ(l[4], ("90" + QString("11222333000181") + QString("111222333444").leftJustified(14) + "6000000002" +
+                   "9900000005").leftJustified(125) + "1");
+
+  // Only the 60M; a month without reductions has none; bad input and a
+  // printer that does not answer write nothing.
+  ASSERT_EQ(yanco->VendasPeriodoSintegra(1, "", mes, ano, "L", "", "", "", "", "", "", "", "", ""), 1);
+  EXPECT_EQ(LinhasDe(Arquivo("Sintegra.txt")).size(), 4);
+  ASSERT_EQ(yanco->VendasPeriodoSintegra(3, "vazio.txt", "01", "2001", "L", "", "", "", "", "", "", "", "", ""), 1);
+  EXPECT_EQ(LinhasDe(Arquivo("vazio.txt")).last().mid(30, 10), "9900000003");
+  EXPECT_EQ(yanco->VendasPeriodoSintegra(3, "x.txt", "13", ano, "L", "", "", "", "", "", "", "", "", ""), -2);
+  e.DefinirSemResposta(true);
+  EXPECT_EQ(yanco->VendasPeriodoSintegra(3, "x.txt", mes, ano, "L", "", "", "", "", "", "", "", "", ""), 0);
+  e.DefinirSemResposta(false);
+  EXPECT_FALSE(QFile::exists(Arquivo("x.txt")));
 }
 
 }  // namespace

@@ -89,6 +89,20 @@ public:
   // The CAT-52 records of one day; `arquivo` receives the download name.
   void RelatorioCAT52(QString& arquivo, const QString& dia);
   int ModeloImpressora(QString& modelo);
+  // The type-E records of the MFD between two dates, from "Download.mfd" of
+  // the program folder (the download the fiscal menu leaves there) to
+  // "ArquivoMFD-PAF.txt" of the program folder, through the MFD library.
+  // Refused, with a message, after a call the printer did not answer and on
+  // the models without an MFD; the library's code stays in RetornoBematech.
+  void BematechArqMfd(const QString& inicio, const QString& fim);
+  // The month's Sintegra file of the printer: the arguments go as they are
+  // to the library (records, file, month, year, company name, address,
+  // number, complement, district, city, postcode, phone, fax, contact);
+  // returns its code.
+  int VendasPeriodoSintegra(int registros, const QString& arquivo, const QString& mes, const QString& ano,
+                            const QString& razaoSocial, const QString& endereco, const QString& numero,
+                            const QString& complemento, const QString& bairro, const QString& cidade,
+                            const QString& cep, const QString& telefone, const QString& fax, const QString& contato);
   int PegarChaves(const QString&, const QString&) { return 0; }
   void GerarAssinatura(const QString&) {}
 

@@ -4,6 +4,7 @@
 
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/bemamfd2.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -12,6 +13,9 @@ namespace {
 
 QString pasta() { return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath(); }
 QByteArray l1(const QString& s) { return s.toLatin1(); }
+
+// The address of the software house the MFD library writes into the file.
+constexpr const char* kEnderecoSoftwareHouse = "Rua XV de Novembro, 1000 - Centro - Curitiba/PR";
 
 void estender() {
   int ack = 0, st1 = 0, st2 = 0, st3 = 0;
@@ -80,5 +84,39 @@ int TYancoImp::ModeloImpressora(QString& modelo) {
   QByteArray b(10, ' ');
   RetornoBematech = Bematech_FI_ModeloImpressora(b.data());
   modelo = QString::fromLatin1(b);
+  return RetornoBematech;
+}
+
+void TYancoImp::BematechArqMfd(const QString& inicio, const QString& fim) {
+  if (RetornoBematech == 0) {
+    MostrarMensagem(QStringLiteral("Erro de comunicação!"), QStringLiteral("ERRO"), QStringLiteral("OK"), 0,
+                    CorMensagem::Azul);
+    return;
+  }
+  static const QStringList semMfd{QStringLiteral("MP20FI"), QStringLiteral("MP40FI"), QStringLiteral("MP25FI"),
+                                  QStringLiteral("MP50FI")};
+  if (semMfd.contains(ModeloEcf.trimmed())) {
+    MostrarMensagem(QStringLiteral("Este modelo de impressora não da suporte a este comando!"), QStringLiteral("ERRO"),
+                    QStringLiteral("OK"));
+    return;
+  }
+  RetornoBematech = Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD("1");
+  const QString origem = QDir(pasta()).filePath(QStringLiteral("Download.mfd"));
+  const QString destino = QDir(pasta()).filePath(QStringLiteral("ArquivoMFD-PAF.txt"));
+  RetornoBematech = BemaGeraRegistrosTipoE(origem.toLocal8Bit().constData(), destino.toLocal8Bit().constData(),
+                                           l1(inicio).constData(), l1(fim).constData(), "Bematech",
+                                           kEnderecoSoftwareHouse, 0, "2", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+int TYancoImp::VendasPeriodoSintegra(int registros, const QString& arquivo, const QString& mes, const QString& ano,
+                                     const QString& razaoSocial, const QString& endereco, const QString& numero,
+                                     const QString& complemento, const QString& bairro, const QString& cidade,
+                                     const QString& cep, const QString& telefone, const QString& fax,
+                                     const QString& contato) {
+  RetornoBematech = Bematech_FI_RelatorioSintegraMFD(
+      registros, arquivo.toLocal8Bit().constData(), l1(mes).constData(), l1(ano).constData(),
+      l1(razaoSocial).constData(), l1(endereco).constData(), l1(numero).constData(), l1(complemento).constData(),
+      l1(bairro).constData(), l1(cidade).constData(), l1(cep).constData(), l1(telefone).constData(),
+      l1(fax).constData(), l1(contato).constData());
   return RetornoBematech;
 }

@@ -410,10 +410,22 @@ QStringList conteudoMfd(const char* tipo, const char* inicio, const char* fim) {
   QStringList l{QStringLiteral("MFD %1 %2 %3").arg(e.NumeroFabricacao, e.Marca, e.Modelo),
                 QStringLiteral("INTERVALO %1 %2 %3")
                     .arg(QString::fromLatin1(tipo), QString::fromLatin1(inicio), QString::fromLatin1(fim))};
+  // The identity and every reduction also in fields, as the MFD library
+  // reads them back.
+  l << QStringList{QStringLiteral("ID"), e.NumeroFabricacao, e.MfAdicional, e.Tipo, e.Marca, e.Modelo, e.Cnpj, e.Ie}
+           .join(QLatin1Char('|'));
   l << e.Fita();
-  for (const TReducaoEcf& z : e.MemoriaFiscal())
+  for (const TReducaoEcf& z : e.MemoriaFiscal()) {
     l << QStringLiteral("Z %1 %2 %3")
              .arg(zeros(z.Crz, 4), z.DataMovimento.toString(QStringLiteral("dd/MM/yyyy")), zeros(z.GrandeTotal, 18));
+    l << QStringList{QStringLiteral("RZ"), QString::number(z.Crz), z.DataMovimento.toString(QStringLiteral("yyyyMMdd")),
+                     QString::number(z.GrandeTotal), QString::number(z.Cro), QString::number(z.CooInicial),
+                     QString::number(z.CooFinal), QString::number(z.VendaBruta)}
+             .join(QLatin1Char('|'));
+    for (auto t = z.Totais.cbegin(); t != z.Totais.cend(); ++t)
+      l << QStringList{QStringLiteral("TZ"), QString::number(z.Crz), t.key(), QString::number(t.value())}.join(
+          QLatin1Char('|'));
+  }
   return l;
 }
 
@@ -478,3 +490,89 @@ int assinarSeguindo(const QString& caminho, const char* publica, const char* pri
   return generateEAD(caminho.toLocal8Bit().constData(), publica, privada, ead, 1) == 1 ? 1 : -1;
 }
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Sintegra
+
+namespace {
+
+QString alfa(const char* t, int largura) {
+  return QString::fromLatin1(t).trimmed().left(largura).leftJustified(largura, QLatin1Char(' '));
+}
+QString alfa(const QString& t, int largura) { return alfa(t.toLatin1().constData(), largura); }
+QString digitos(const QString& t) {
+  QString d;
+  for (const QChar c : t)
+    if (c.isDigit()) d += c;
+  return d;
+}
+QString num(const QString& t, int largura) {
+  return digitos(t).right(largura).rightJustified(largura, QLatin1Char('0'));
+}
+
+// The state (60A) of a totaliser of the fiscal memory.
+QString situacao(const QString& totalizador) {
+  if (totalizador.startsWith(QLatin1Char('T'))) return totalizador.mid(1, 4);
+  if (totalizador.startsWith(QLatin1Char('S'))) return QStringLiteral("ISS");
+  return totalizador.left(1);  // "FF", "II", "NN"
+}
+
+}  // namespace
+
+int Bematech_FI_RelatorioSintegraMFD(int registros, const char* arquivo, const char* mes, const char* ano,
+                                     const char* razaoSocial, const char* endereco, const char* numero,
+                                     const char* complemento, const char* bairro, const char* cidade,
+                                     const char* cep, const char* telefone, const char* fax, const char* contato) {
+  const int m = QByteArray(mes).trimmed().toInt(), a = QByteArray(ano).trimmed().toInt();
+  const QDate inicio(a, m, 1);
+  if (registros < 1 || registros > 3 || a < 1000 || !inicio.isValid()) return -2;
+  const int r = consulta("RelatorioSintegraMFD");
+  if (r != 1) return r;
+  const TEcfEmulada& e = EcfEmulada();
+  const QDate fim = inicio.addMonths(1).addDays(-1);
+  const QString cnpj = num(e.Cnpj, 14), ie = alfa(digitos(e.Ie), 14), serie = alfa(e.NumeroFabricacao, 20);
+  QString municipio = QString::fromLatin1(cidade).trimmed(), uf;
+  if (municipio.size() > 3 && municipio.at(municipio.size() - 3) == QLatin1Char('/')) {
+    uf = municipio.right(2).toUpper();
+    municipio.chop(3);
+  }
+
+  QStringList l;
+  l << QStringLiteral("10") + cnpj + ie + alfa(razaoSocial, 35) + alfa(municipio, 30) + alfa(uf, 2) +
+           num(QString::fromLatin1(fax), 10) + inicio.toString(QStringLiteral("yyyyMMdd")) +
+           fim.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("331");
+  l << QStringLiteral("11") + alfa(endereco, 34) + num(QString::fromLatin1(numero), 5) + alfa(complemento, 22) +
+           alfa(bairro, 15) + num(QString::fromLatin1(cep), 8) + alfa(contato, 28) +
+           num(QString::fromLatin1(telefone), 12);
+  int registros60 = 0;
+  for (const TReducaoEcf& z : e.MemoriaFiscal()) {
+    if (z.DataMovimento < inicio || z.DataMovimento > fim) continue;
+    const QString dia = z.DataMovimento.toString(QStringLiteral("yyyyMMdd"));
+    if (registros & 1) {
+      l << QStringLiteral("60M") + dia + serie + num(e.NumeroUsuario, 3) + QStringLiteral("2D") +
+               zeros(z.CooInicial, 6) + zeros(z.CooFinal, 6) + zeros(z.Crz, 6) + zeros(z.Cro, 3) +
+               zeros(z.VendaBruta, 16) + zeros(z.GrandeTotal, 16) + QString(37, QLatin1Char(' '));
+      ++registros60;
+    }
+    if (registros & 2) {
+      QMap<QString, qint64> porSituacao;
+      for (auto t = z.Totais.cbegin(); t != z.Totais.cend(); ++t) porSituacao[situacao(t.key())] += t.value();
+      if (z.Cancelamentos) porSituacao[QStringLiteral("CANC")] += z.Cancelamentos;
+      if (z.Descontos) porSituacao[QStringLiteral("DESC")] += z.Descontos;
+      for (auto t = porSituacao.cbegin(); t != porSituacao.cend(); ++t) {
+        l << QStringLiteral("60A") + dia + serie + alfa(t.key(), 4) + zeros(t.value(), 12) +
+                 QString(79, QLatin1Char(' '));
+        ++registros60;
+      }
+    }
+  }
+  // One record 90: the count of the 60 records and of all records (itself
+  // included), its own count in the last position.
+  QString noventa = QStringLiteral("90") + cnpj + ie;
+  if (registros60) noventa += QStringLiteral("60") + zeros(registros60, 8);
+  noventa += QStringLiteral("99") + zeros(l.size() + 1, 8);
+  l << noventa.leftJustified(125, QLatin1Char(' ')) + QLatin1Char('1');
+
+  const QString nome = QString::fromLocal8Bit(arquivo).trimmed();
+  return gravarLinhas(pastaArquivo(nome.isEmpty() ? QStringLiteral("Sintegra.txt") : nome), l) ? 1 : -1;
+}

@@ -100,3 +100,16 @@ int Bematech_FI_ArquivoMFD(const char* origem, const char* inicio, const char* f
 // library folder).
 int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data);
 int Bematech_FI_ModeloImpressora(char* modelo);  // 10
+
+// --- Sintegra ----------------------------------------------------------------------------------
+// The Sintegra file of one month from the fiscal memory, in the public
+// layout of 126-character records: 10 and 11 (the establishment: the
+// printer's CNPJ and IE, the texts given), 60M (each reduction of the month)
+// and 60A (its totals per rate, cancellations and discounts) as `registros`
+// asks (1 the 60M, 2 the 60A, 3 both), and 90 (the totals). `cidade` may
+// end in "/UF" for the state. An empty file name writes "Sintegra.txt" in
+// the library folder; a relative one is taken in that folder.
+int Bematech_FI_RelatorioSintegraMFD(int registros, const char* arquivo, const char* mes, const char* ano,
+                                     const char* razaoSocial, const char* endereco, const char* numero,
+                                     const char* complemento, const char* bairro, const char* cidade,
+                                     const char* cep, const char* telefone, const char* fax, const char* contato);
