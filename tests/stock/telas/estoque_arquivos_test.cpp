@@ -283,6 +283,38 @@ TEST_F(EstoqueRegras, CamposQueNaoSeDigitam) {
   EXPECT_DOUBLE_EQ(e.Numero(QStringLiteral("PrecoVenda")), 10);
 }
 
+TEST_F(EstoqueRegras, EdicaoPerguntaEGuardaValoresDoInicio) {
+  Produto(QStringLiteral("1"), QStringLiteral("Grupo='G1',PrecoVenda=12"));
+  janela.Alterar = true;
+  janela.Confirmacao = QStringLiteral("0");
+  TRegistroEditavel& e = Modulo().Estoque;
+  EXPECT_FALSE(e.Editar());
+  EXPECT_EQ(Ultima(), QStringLiteral("ANA, Deseja realmente alterar este arquivo ?"));
+  Roteiro.Responder(QStringLiteral("SIM"));
+  ASSERT_TRUE(e.Editar());
+  EXPECT_EQ(janela.TextoPainel(0), QStringLiteral("Alteração"));
+  EXPECT_EQ(modulo->ValoresInicio[QStringLiteral("Grupo")], QStringLiteral("G1"));
+  EXPECT_EQ(modulo->ValoresInicio[QStringLiteral("PrecoVenda")], QStringLiteral("12"));
+  e.DefinirTexto(QStringLiteral("Descricao"), QStringLiteral("Outro"));
+  EXPECT_EQ(modulo->DescricaoAntiga, QStringLiteral("Produto 1"));
+  e.DefinirTexto(QStringLiteral("Descricao"), QString());  // an empty text keeps the description
+  EXPECT_EQ(e.Texto(QStringLiteral("Descricao")), QStringLiteral("Outro"));
+  e.Cancelar();
+  EXPECT_TRUE(modulo->DescricaoAntiga.isEmpty());
+  EXPECT_TRUE(janela.TextoPainel(0).isEmpty());
+
+  // The insert guard of the product grid: only into an empty list with the
+  // include icon on.
+  modulo->GuardaInclusao = true;
+  EXPECT_FALSE(e.Inserir());
+  Rede(QStringLiteral("delete from estoque"));
+  e.Atualizar();
+  janela.Incluir = false;
+  EXPECT_FALSE(e.Inserir());
+  janela.Incluir = true;
+  EXPECT_TRUE(e.Inserir());
+}
+
 // --- save checks --------------------------------------------------------------
 
 TEST_F(EstoqueRegras, ChecagensDaGravacao) {
