@@ -1,0 +1,239 @@
+#include "shared/registro_editavel.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "shared/rotinas_numero.h"
+
+TRegistroEditavel::TRegistroEditavel(TConexao* conexao, const QString& tabela)
+    : Consulta(conexao, tabela), Tabela(tabela) {}
+
+void TRegistroEditavel::Abrir(const QString& sql) {
+  m_estado = TEstado::Navegacao;
+  m_linha.clear();
+  m_original.clear();
+  m_sql = sql;
+  Consulta.Close();
+  Consulta.SetSQL(sql);
+  Consulta.Open();
+  rolar();
+}
+
+void TRegistroEditavel::Fechar() {
+  m_estado = TEstado::Navegacao;
+  m_linha.clear();
+  Consulta.Close();
+}
+
+void TRegistroEditavel::rolar() {
+  if (DepoisRolar) DepoisRolar();
+}
+
+void TRegistroEditavel::Primeiro() {
+  if (Editando() || !Ativo()) return;
+  Consulta.First();
+  rolar();
+}
+
+void TRegistroEditavel::Proximo() {
+  if (Editando() || !Ativo() || Consulta.RecNo() >= Consulta.RecordCount()) return;
+  Consulta.Next();
+  rolar();
+}
+
+void TRegistroEditavel::Ultimo() {
+  if (Editando() || !Ativo()) return;
+  Consulta.Last();
+  rolar();
+}
+
+bool TRegistroEditavel::IrPara(qint64 recno) {
+  if (Editando() || !Ativo()) return false;
+  const bool achou = Consulta.Locate(QStringLiteral("recno"), QString::number(recno));
+  if (achou) rolar();
+  return achou;
+}
+
+QString TRegistroEditavel::nomeCampo(const QString& nome) const { return nome.toLower(); }
+
+QVariant TRegistroEditavel::Campo(const QString& nome) const {
+  if (Editando()) {
+    const auto it = m_linha.find(nomeCampo(nome));
+    return it == m_linha.end() ? QVariant() : it->second;
+  }
+  if (!Ativo() || Consulta.Eof()) return {};
+  const auto campo = Consulta.FindField(nome);
+  return campo ? campo->Value() : QVariant();
+}
+
+QString TRegistroEditavel::Texto(const QString& nome) const {
+  const QVariant v = Campo(nome);
+  if (!v.isValid() || v.isNull()) return {};
+  if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+  if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+  return v.toString();
+}
+
+double TRegistroEditavel::Numero(const QString& nome) const {
+  const QVariant v = Campo(nome);
+  if (!v.isValid() || v.isNull()) return 0;
+  if (v.typeId() == QMetaType::QString) {
+    // What a rule stored as typed: decimal comma, thousands points.
+    const QString t = v.toString();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok ? d : RotinasNumero::TextoParaValor(t);
+  }
+  return v.toDouble();
+}
+
+qint64 TRegistroEditavel::Recno() const { return Campo(QStringLiteral("recno")).toLongLong(); }
+
+void TRegistroEditavel::carregarLinha() {
+  m_linha.clear();
+  for (const QString& nome : Consulta.FieldNames()) {
+    if (!Novo() && !Consulta.Eof())
+      m_linha[nomeCampo(nome)] = Consulta.FieldByName(nome).Value();
+    else
+      m_linha[nomeCampo(nome)] = QVariant();
+  }
+  m_original = m_linha;
+}
+
+bool TRegistroEditavel::DefinirValor(const QString& nome, const QVariant& valor) {
+  if (!Editando() && !Editar()) return false;
+  const QString n = nomeCampo(nome);
+  const QVariant anterior = m_linha[n];
+  m_linha[n] = valor;
+  const auto v = Verificacao.find(n);
+  if (v != Verificacao.end() && v->second && !v->second()) {
+    m_linha[n] = anterior;
+    return false;
+  }
+  return true;
+}
+
+void TRegistroEditavel::DefinirTexto(const QString& nome, const QString& texto) {
+  if (!Editando() && !Editar()) return;
+  const auto r = RegraTexto.find(nomeCampo(nome));
+  if (r != RegraTexto.end() && r->second)
+    r->second(texto);
+  else
+    DefinirValor(nome, texto);
+}
+
+bool TRegistroEditavel::Inserir() {
+  if (Editando()) return false;
+  if (!Ativo()) Abrir(QStringLiteral("select * from ") + Tabela + QStringLiteral(" limit 0"));
+  if (AntesInserir && !AntesInserir()) return false;
+  m_estado = TEstado::Insercao;
+  carregarLinha();
+  if (DepoisInserir) DepoisInserir();
+  return true;
+}
+
+bool TRegistroEditavel::Editar() {
+  if (Editando()) return true;
+  if (!Ativo() || Consulta.Eof()) return false;
+  if (AntesEditar && !AntesEditar()) return false;
+  m_estado = TEstado::Edicao;
+  carregarLinha();
+  if (DepoisEditar) DepoisEditar();
+  return true;
+}
+
+bool TRegistroEditavel::Gravar() {
+  if (!Editando()) return false;
+  // The query's current row carries the new values while the before-save
+  // step runs (the change log compares it with the stored row).
+  auto copiarParaConsulta = [this](const std::map<QString, QVariant>& linha) {
+    if (Novo() || Consulta.Eof()) return;
+    for (const auto& [nome, valor] : linha) Consulta.SetValor(nome, valor);
+  };
+  copiarParaConsulta(m_linha);
+  if (AntesGravar && !AntesGravar()) {
+    copiarParaConsulta(m_original);
+    return false;
+  }
+  TConexao& conexao = *Consulta.Connection;
+  TConsulta gravar(&conexao);
+  QStringList colunas, valores, mudancas;
+  std::map<QString, QVariant> parametros;
+  for (const auto& [nome, valor] : m_linha) {
+    if (nome == QLatin1String("recno")) continue;
+    const QString p = QStringLiteral("v_") + nome;
+    if (Novo()) {
+      if (!valor.isValid() || valor.isNull()) continue;
+      colunas << nome;
+      valores << QLatin1Char(':') + p;
+    } else {
+      const QVariant& antes = m_original[nome];
+      if (antes == valor && antes.isNull() == valor.isNull()) continue;
+      mudancas << nome + QStringLiteral("=:") + p;
+    }
+    parametros[p] = valor;
+  }
+  auto vincular = [&] {
+    for (const auto& [p, valor] : parametros) gravar.ParamByName(p) = valor;
+  };
+  qint64 recno = Recno();
+  if (Novo()) {
+    gravar.SetSQL(QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+                  QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+    vincular();
+    gravar.ExecSQL();
+    recno = qint64(conexao.LastInsertId());
+    m_linha[QStringLiteral("recno")] = recno;
+  } else if (!mudancas.isEmpty()) {
+    gravar.SetSQL(QStringLiteral("update ") + Tabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(',')) +
+                  QStringLiteral(" where recno=:v_recno"));
+    vincular();
+    gravar.ParamByName(QStringLiteral("v_recno")) = recno;
+    gravar.ExecSQL();
+  }
+  m_estado = TEstado::Navegacao;
+  m_original.clear();
+  Consulta.Close();
+  Consulta.Open();
+  if (!Consulta.Locate(QStringLiteral("recno"), QString::number(recno))) Consulta.Last();
+  if (DepoisGravar) DepoisGravar();
+  return true;
+}
+
+void TRegistroEditavel::Cancelar() {
+  if (!Editando()) return;
+  m_estado = TEstado::Navegacao;
+  m_linha.clear();
+  m_original.clear();
+  if (DepoisCancelar) DepoisCancelar();
+}
+
+bool TRegistroEditavel::Excluir() {
+  if (Editando() || Vazio() || Consulta.Eof()) return false;
+  if (AntesExcluir && !AntesExcluir()) return false;
+  const qint64 recno = Recno();
+  if (ExcluirLinha) {
+    ExcluirLinha(recno);
+  } else {
+    TConsulta apagar(Consulta.Connection);
+    apagar.SetSQL(QStringLiteral("delete from ") + Tabela + QStringLiteral(" where recno=:recno"));
+    apagar.ParamByName(QStringLiteral("recno")) = recno;
+    apagar.ExecSQL();
+  }
+  const int linha = Consulta.RecNo();
+  Consulta.Close();
+  Consulta.Open();
+  Consulta.SetRecNo(std::min(linha, Consulta.RecordCount()));
+  if (DepoisExcluir) DepoisExcluir();
+  rolar();
+  return true;
+}
+
+void TRegistroEditavel::Atualizar() {
+  if (Editando() || !Ativo()) return;
+  const qint64 recno = Recno();
+  Consulta.Close();
+  Consulta.Open();
+  if (!Consulta.Locate(QStringLiteral("recno"), QString::number(recno))) Consulta.First();
+  rolar();
+}

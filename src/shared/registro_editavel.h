@@ -1,0 +1,94 @@
+// An editable record set for the register screens: the rows of one table read
+// by a query, the current row edited or a new one inserted, with the steps a
+// screen hangs its rules on (before and after insert, edit, save, cancel,
+// delete and scroll), a text rule and a check per field, and the save written
+// with bound values: an update by `recno`, or an insert whose new `recno` is
+// the connection's insert id (never the table's highest number, which another
+// workstation may just have taken).
+//
+// A "before" step that returns false stops the operation; the record set then
+// stays as it was. The rows live in the query `Consulta`, named after the
+// table, so the hub's change log (`RegistrarAlteracao`) reads the new values
+// of an edited row from it.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <map>
+
+#include "platform/banco.h"
+
+class TRegistroEditavel {
+public:
+  enum class TEstado { Navegacao, Edicao, Insercao };
+
+  TRegistroEditavel(TConexao* conexao, const QString& tabela);
+
+  TConsulta Consulta;
+  QString Tabela;
+
+  // Steps. "Antes" steps may refuse (false); a missing step accepts.
+  std::function<bool()> AntesInserir, AntesEditar, AntesGravar, AntesExcluir;
+  std::function<void()> DepoisInserir, DepoisEditar, DepoisGravar, DepoisCancelar, DepoisExcluir, DepoisRolar;
+  // Text rule of a field: receives what was typed and stores it (or not)
+  // through DefinirValor. Without a rule the text is stored as it is.
+  std::map<QString, std::function<void(const QString&)>> RegraTexto;
+  // Check of a field, run after its value changed (also when another rule
+  // set it); false puts the previous value back.
+  std::map<QString, std::function<bool()>> Verificacao;
+
+  // Opens the rows of a statement (bound parameters as `Consulta` takes them)
+  // and runs the after-scroll step on the first.
+  void Abrir(const QString& sql);
+  void Fechar();
+  bool Ativo() const { return Consulta.Active(); }
+  TEstado Estado() const { return m_estado; }
+  bool Editando() const { return m_estado != TEstado::Navegacao; }
+  bool Novo() const { return m_estado == TEstado::Insercao; }
+  bool Vazio() const { return !Consulta.Active() || Consulta.IsEmpty(); }
+  int Quantidade() const { return Consulta.Active() ? Consulta.RecordCount() : 0; }
+
+  // Moving (each runs the after-scroll step); refused while editing.
+  void Primeiro();
+  void Proximo();
+  void Ultimo();
+  bool IrPara(qint64 recno);
+
+  // Values of the current row (the new row while inserting); field names in
+  // any case. An unknown field reads as empty.
+  QVariant Campo(const QString& nome) const;
+  QString Texto(const QString& nome) const;
+  double Numero(const QString& nome) const;
+  qint64 Recno() const;
+  // Stores a value and runs the field's check; false when the check refused
+  // it (the previous value stays). Starts an edit when browsing.
+  bool DefinirValor(const QString& nome, const QVariant& valor);
+  // What a user typed: through the field's text rule.
+  void DefinirTexto(const QString& nome, const QString& texto);
+
+  // Operations; false when a step refused or there was nothing to do.
+  bool Inserir();
+  bool Editar();
+  // Writes the row. Throws ErroBanco when the server refuses it (the row
+  // stays in edit or insert state).
+  bool Gravar();
+  void Cancelar();
+  // Deletes the current row by `recno` after the before-delete step; the
+  // statement runs through `ExcluirLinha` when set (the screen's own route,
+  // for example with replication), else on the connection with a bound value.
+  bool Excluir();
+  std::function<void(qint64 recno)> ExcluirLinha;
+  // Reads the rows again and returns to the row of that record number.
+  void Atualizar();
+
+private:
+  TEstado m_estado = TEstado::Navegacao;
+  QString m_sql;
+  // The row being edited or inserted (lower-case names) and its values at
+  // the start of the edit.
+  std::map<QString, QVariant> m_linha, m_original;
+  void rolar();
+  QString nomeCampo(const QString& nome) const;
+  void carregarLinha();
+};
