@@ -1,0 +1,295 @@
+#include "stock/dados/movimento_dados.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+const QString kCampos = QStringLiteral(
+    "empresa,numero,operador,maquina,data,cliente,destinatario,vendedor,comissao,vlcomissao,natureza,nf,serie,placa,"
+    "cupomfiscal,frete,icmsfrete,total,tipo,descontototal,observacao,importacao,acrescimototal");
+
+void Vincular(TConsulta& q, const TCabecalhoMovimento& c) {
+  q.ParamByName("empresa") = c.Empresa;
+  q.ParamByName("numero") = c.Numero;
+  q.ParamByName("operador") = c.Operador;
+  q.ParamByName("maquina") = c.Maquina;
+  q.ParamByName("data") = c.Data.isValid() ? QVariant(c.Data) : QVariant();
+  q.ParamByName("cliente") = c.Cliente;
+  q.ParamByName("destinatario") = c.Destinatario;
+  q.ParamByName("vendedor") = c.Vendedor;
+  q.ParamByName("comissao") = c.Comissao;
+  q.ParamByName("vlcomissao") = c.VlComissao;
+  q.ParamByName("natureza") = c.Natureza;
+  q.ParamByName("nf") = c.Nf;
+  q.ParamByName("serie") = c.Serie;
+  q.ParamByName("placa") = c.Placa;
+  q.ParamByName("cupomfiscal") = c.CupomFiscal;
+  q.ParamByName("frete") = c.Frete;
+  q.ParamByName("icmsfrete") = c.IcmsFrete;
+  q.ParamByName("total") = c.Total;
+  q.ParamByName("tipo") = c.Tipo;
+  q.ParamByName("descontototal") = c.DescontoTotal;
+  q.ParamByName("observacao") = c.Observacao;
+  q.ParamByName("importacao") = c.Importacao;
+  q.ParamByName("acrescimototal") = c.AcrescimoTotal;
+}
+
+QString S(const TConsulta& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
+double F(const TConsulta& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsFloat(); }
+}  // namespace
+
+QString TMovimentoDados::TabelaSegura(const QString& tabela) {
+  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  if (!forma.match(tabela).hasMatch()) throw ErroBanco(QStringLiteral("tabela inválida: ") + tabela);
+  return tabela;
+}
+
+void TMovimentoDados::escrever(TConsulta& q) {
+  if (m_escrever)
+    m_escrever(q.TextoFinal());
+  else
+    m_conexao.Executar(q.TextoFinal());
+}
+
+TConsulta TMovimentoDados::abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(sql);
+  for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
+  q.Open();
+  return q;
+}
+
+std::optional<TCabecalhoMovimento> TMovimentoDados::Ler(const QString& tabela, qint64 recno) {
+  TConsulta q = abrir(QStringLiteral("select recno,") + kCampos + QStringLiteral(" from ") + TabelaSegura(tabela) +
+                          QStringLiteral(" where recno=:recno"),
+                      {{"recno", recno}});
+  if (q.IsEmpty()) return std::nullopt;
+  TCabecalhoMovimento c;
+  c.Recno = q.FieldByName("recno").AsInteger();
+  c.Empresa = S(q, "empresa");
+  c.Numero = S(q, "numero");
+  c.Operador = S(q, "operador");
+  c.Maquina = S(q, "maquina");
+  c.Data = q.FieldByName("data").AsDate();
+  c.Cliente = S(q, "cliente");
+  c.Destinatario = S(q, "destinatario");
+  c.Vendedor = S(q, "vendedor");
+  c.Comissao = F(q, "comissao");
+  c.VlComissao = F(q, "vlcomissao");
+  c.Natureza = S(q, "natureza");
+  c.Nf = S(q, "nf");
+  c.Serie = S(q, "serie");
+  c.Placa = S(q, "placa");
+  c.CupomFiscal = S(q, "cupomfiscal");
+  c.Frete = F(q, "frete");
+  c.IcmsFrete = F(q, "icmsfrete");
+  c.Total = F(q, "total");
+  c.Tipo = S(q, "tipo");
+  c.DescontoTotal = F(q, "descontototal");
+  c.Observacao = S(q, "observacao");
+  c.Importacao = F(q, "importacao");
+  c.AcrescimoTotal = F(q, "acrescimototal");
+  return c;
+}
+
+qint64 TMovimentoDados::Inserir(const QString& tabela, const TCabecalhoMovimento& c) {
+  QStringList marcas;
+  for (const QString& campo : kCampos.split(QLatin1Char(','))) marcas << QLatin1Char(':') + campo;
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("insert into ") + TabelaSegura(tabela) + QStringLiteral(" (") + kCampos +
+           QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QStringLiteral(")"));
+  Vincular(q, c);
+  escrever(q);
+  // The server's own number for this insert, never the table's highest.
+  return qint64(m_conexao.LastInsertId());
+}
+
+void TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento& c) {
+  QStringList pares;
+  for (const QString& campo : kCampos.split(QLatin1Char(','))) pares << campo + QStringLiteral("=:") + campo;
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
+           QStringLiteral(" where recno=:recno"));
+  Vincular(q, c);
+  q.ParamByName("recno") = c.Recno;
+  escrever(q);
+}
+
+void TMovimentoDados::GravarTotal(const QString& tabela, qint64 recno, double total) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set total=:total where recno=:recno"));
+  q.ParamByName("total") = total;
+  q.ParamByName("recno") = recno;
+  escrever(q);
+}
+
+qint64 TMovimentoDados::RecnoDoNumero(const QString& tabela, const QString& empresa, const QString& numero) {
+  TConsulta q = abrir(QStringLiteral("select recno from ") + TabelaSegura(tabela) +
+                          QStringLiteral(" where empresa=:empresa and numero=:numero limit 1"),
+                      {{"empresa", empresa}, {"numero", numero}});
+  return q.IsEmpty() ? 0 : q.FieldByName("recno").AsInteger();
+}
+
+bool TMovimentoDados::VendedorExiste(const QString& nome) {
+  if (!abrir(QStringLiteral("select 1 from vendedor where nome=:n limit 1"), {{"n", nome}}).IsEmpty()) return true;
+  try {
+    return !abrir(QStringLiteral("select 1 from revenda where fantasia=:n limit 1"), {{"n", nome}}).IsEmpty();
+  } catch (const ErroBanco& e) {
+    if (e.Codigo == CodigoErro::TabelaInexistente) return false;
+    throw;
+  }
+}
+
+bool TMovimentoDados::NaturezaExiste(const QString& codigo) {
+  return !abrir(QStringLiteral("select 1 from natureza where codigo=:c limit 1"), {{"c", codigo}}).IsEmpty();
+}
+
+bool TMovimentoDados::EmpresaDoGrupo(TConexao& tmp, const QString& descricao) {
+  TConsulta q(&tmp);
+  q.SetSQL(QStringLiteral("select 1 from empresav where descricao=:d limit 1"));
+  q.ParamByName("d") = descricao;
+  q.Open();
+  return !q.IsEmpty();
+}
+
+std::optional<std::pair<QString, QString>> TMovimentoDados::DanfeDaNota(const QString& empresa, const QString& nota8) {
+  TConsulta q = abrir(QStringLiteral("select notafiscal,numero from danfe where empresa=:e and notafiscal=:n limit 1"),
+                      {{"e", empresa}, {"n", nota8}});
+  if (q.IsEmpty()) return std::nullopt;
+  return std::make_pair(S(q, "notafiscal"), S(q, "numero"));
+}
+
+SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& empresa, const QString& numero) {
+  TConsulta q = abrir(
+      QStringLiteral("select total,valorfrete,vlipi,vldesconto,icmssubstituicao,mva,sittrib from ") +
+          TabelaSegura(tabelaItens) +
+          QStringLiteral(" where numero=:numero and (empresa=:empresa or empresa='' or empresa is null) and "
+                         "(tipo<>'R' or tipo is null)"),
+      {{"numero", numero}, {"empresa", empresa}});
+  SomasItens s;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const double total = F(q, "total"), frete = F(q, "valorfrete");
+    const double st = F(q, "icmssubstituicao") * (total + frete + F(q, "mva") * total) / 100;
+    s.I += total;
+    s.Frete += frete;
+    s.P += F(q, "vlipi");
+    s.DI += F(q, "vldesconto");
+    s.StItens += st;
+    if (S(q, "sittrib").trimmed() != QLatin1String("060")) s.StSem060 += st;
+  }
+  return s;
+}
+
+void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa,
+                                      bool multiEmpresa) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update caixa set vendedor=:v where ") +
+           (multiEmpresa ? QStringLiteral("empresa=:e and ") : QString()) + QStringLiteral("documento like :d"));
+  q.ParamByName("v") = vendedor;
+  if (multiEmpresa) q.ParamByName("e") = empresa;
+  q.ParamByName("d") = numero + QLatin1Char('%');
+  escrever(q);
+}
+
+QList<TParcela> TMovimentoDados::Parcelas(const QString& sql, const QMap<QString, QVariant>& valores) {
+  TConsulta q = abrir(sql, valores);
+  QList<TParcela> parcelas;
+  for (q.First(); !q.Eof(); q.Next())
+    parcelas << TParcela{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"),
+                         S(q, "empresa"), F(q, "valorprevisto")};
+  return parcelas;
+}
+
+void TMovimentoDados::GravarParcela(const TParcela& p, const QString& operador, const QDateTime& quando) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update recpag set documento=:d,nf=:nf,cliente=:c,empresa=:e,operador=:o,"
+                          "datahoraatualizado=:q where recno=:r"));
+  q.ParamByName("d") = p.Documento;
+  q.ParamByName("nf") = p.Nf;
+  q.ParamByName("c") = p.Cliente;
+  q.ParamByName("e") = p.Empresa;
+  q.ParamByName("o") = operador;
+  q.ParamByName("q") = quando;
+  q.ParamByName("r") = p.Recno;
+  escrever(q);
+}
+
+void TMovimentoDados::DocumentoDasOcorrencias(const QString& antigo, const QString& novo) {
+  if (antigo == novo) return;
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update ocorreu set documento=:novo where documento=:antigo"));
+  q.ParamByName("novo") = novo;
+  q.ParamByName("antigo") = antigo;
+  escrever(q);
+}
+
+void TMovimentoDados::EmpresaDasOcorrencias(const QString& documento, const QString& empresaAntiga,
+                                            const QString& nova) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update ocorreu set empresa=:nova where documento=:d and "
+                          "(empresa=:antiga or empresa='' or empresa is null)"));
+  q.ParamByName("nova") = nova;
+  q.ParamByName("d") = documento;
+  q.ParamByName("antiga") = empresaAntiga;
+  escrever(q);
+}
+
+void TMovimentoDados::ItensSeguemCabecalho(const QString& tabelaItens, const TCabecalhoMovimento& c,
+                                           bool multiEmpresa, const QString& empresaAnterior) {
+  const QString t = TabelaSegura(tabelaItens);
+  TConsulta data(&m_conexao);
+  data.SetSQL(QStringLiteral("update ") + t + QStringLiteral(" set data=:data where ") +
+              (multiEmpresa ? QStringLiteral("empresa=:e and ") : QString()) + QStringLiteral("numero=:n"));
+  data.ParamByName("data") = c.Data.isValid() ? QVariant(c.Data) : QVariant();
+  if (multiEmpresa) data.ParamByName("e") = c.Empresa;
+  data.ParamByName("n") = c.Numero;
+  escrever(data);
+  if (multiEmpresa && c.Empresa != empresaAnterior) {
+    TConsulta empresa(&m_conexao);
+    empresa.SetSQL(QStringLiteral("update ") + t + QStringLiteral(" set empresa=:nova where empresa=:antiga and numero=:n"));
+    empresa.ParamByName("nova") = c.Empresa;
+    empresa.ParamByName("antiga") = empresaAnterior;
+    empresa.ParamByName("n") = c.Numero;
+    escrever(empresa);
+  }
+}
+
+QList<TItemCompra> TMovimentoDados::ItensCompra(const QString& empresa, const QString& numero) {
+  TConsulta q = abrir(QStringLiteral("select qtde,precovenda,mva,unidade,codigo,empresa,data from vendadet "
+                                     "where empresa=:e and numero=:n and (tipo<>'R' or tipo is null)"),
+                      {{"e", empresa}, {"n", numero}});
+  QList<TItemCompra> itens;
+  for (q.First(); !q.Eof(); q.Next())
+    itens << TItemCompra{S(q, "codigo"), S(q, "empresa"), S(q, "unidade"), F(q, "qtde"), F(q, "precovenda"),
+                         F(q, "mva"), q.FieldByName("data").AsDate()};
+  return itens;
+}
+
+std::optional<TProdutoCusto> TMovimentoDados::ProdutoCusto(const QString& codigo, const QString& empresa) {
+  TConsulta q = abrir(QStringLiteral("select recno,unidade,precocompra,precocusto,customedio,saldo,precocustoantigo,"
+                                     "atualizado from estoque where codigo=:c and empresa=:e and "
+                                     "(tipoproduto<>'Serviço' or tipoproduto is null) limit 1"),
+                      {{"c", codigo}, {"e", empresa}});
+  if (q.IsEmpty()) return std::nullopt;
+  return TProdutoCusto{q.FieldByName("recno").AsInteger(), S(q, "unidade"), F(q, "precocompra"),
+                       F(q, "precocusto"), F(q, "customedio"), F(q, "saldo"), F(q, "precocustoantigo"),
+                       q.FieldByName("atualizado").AsDate()};
+}
+
+std::optional<double> TMovimentoDados::RelacaoUnidade(const QString& unidade) {
+  TConsulta q = abrir(QStringLiteral("select relacao from unidade where descricao=:u limit 1"), {{"u", unidade}});
+  if (q.IsEmpty()) return std::nullopt;
+  return F(q, "relacao");
+}
+
+void TMovimentoDados::GravarCusto(const TProdutoCusto& p) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update estoque set precocusto=:pc,customedio=:cm,precocustoantigo=:pa,atualizado=:at "
+                          "where recno=:r"));
+  q.ParamByName("pc") = p.PrecoCusto;
+  q.ParamByName("cm") = p.CustoMedio;
+  q.ParamByName("pa") = p.PrecoCustoAntigo;
+  q.ParamByName("at") = p.Atualizado.isValid() ? QVariant(p.Atualizado) : QVariant();
+  q.ParamByName("r") = p.Recno;
+  escrever(q);
+}

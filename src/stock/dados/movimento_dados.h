@@ -1,0 +1,90 @@
+// Reads and writes of movement document headers and what depends on them
+// (items, instalments and their occurrences, cash rows, product costs).
+// Every statement carries its values as bound parameters; writes go through
+// the writer given (the caller's transaction, which queues them for
+// replication at commit) or straight to the connection. Failures throw
+// ErroBanco.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/banco.h"
+#include "stock/regras/tipos_movimento.h"
+
+struct TCabecalhoMovimento {
+  qint64 Recno = 0;
+  QString Empresa, Numero, Operador, Maquina, Cliente, Destinatario, Vendedor, Natureza, Nf, Serie, Placa, CupomFiscal, Tipo,
+      Observacao;
+  QDate Data;
+  double Comissao = 0, VlComissao = 0, Frete = 0, IcmsFrete = 0, Total = 0, DescontoTotal = 0, Importacao = 0,
+         AcrescimoTotal = 0;
+};
+
+struct TParcela {
+  qint64 Recno = 0;
+  QString Documento, Nf, Cliente, Empresa;
+  double ValorPrevisto = 0;
+};
+
+struct TItemCompra {
+  QString Codigo, Empresa, Unidade;
+  double Qtde = 0, PrecoVenda = 0, Mva = 0;
+  QDate Data;
+};
+
+struct TProdutoCusto {
+  qint64 Recno = 0;
+  QString Unidade;
+  double PrecoCompra = 0, PrecoCusto = 0, CustoMedio = 0, Saldo = 0, PrecoCustoAntigo = 0;
+  QDate Atualizado;
+};
+
+class TMovimentoDados {
+public:
+  using Escritor = std::function<void(const QString& sql)>;
+  explicit TMovimentoDados(TConexao& conexao, Escritor escrever = {})
+      : m_conexao(conexao), m_escrever(std::move(escrever)) {}
+
+  std::optional<TCabecalhoMovimento> Ler(const QString& tabela, qint64 recno);
+  // Inserts a header and returns the record number the server gave it.
+  qint64 Inserir(const QString& tabela, const TCabecalhoMovimento& c);
+  void Atualizar(const QString& tabela, const TCabecalhoMovimento& c);
+  void GravarTotal(const QString& tabela, qint64 recno, double total);
+
+  // Record number of a header of the company and number (0 when none).
+  qint64 RecnoDoNumero(const QString& tabela, const QString& empresa, const QString& numero);
+  bool VendedorExiste(const QString& nome);
+  bool NaturezaExiste(const QString& codigo);
+  bool EmpresaDoGrupo(TConexao& tmp, const QString& descricao);
+  // The issued invoice of the company with that `notafiscal`: {notafiscal, numero}.
+  std::optional<std::pair<QString, QString>> DanfeDaNota(const QString& empresa, const QString& nota8);
+
+  // Sums of the live item lines of a document (company or none).
+  SomasItens Somas(const QString& tabelaItens, const QString& empresa, const QString& numero);
+
+  void VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa, bool multiEmpresa);
+  QList<TParcela> Parcelas(const QString& sql, const QMap<QString, QVariant>& valores);
+  void GravarParcela(const TParcela& p, const QString& operador, const QDateTime& quando);
+  void DocumentoDasOcorrencias(const QString& antigo, const QString& novo);
+  void EmpresaDasOcorrencias(const QString& documento, const QString& empresaAntiga, const QString& nova);
+  // Items follow the header's date (and company in a multi-company installation).
+  void ItensSeguemCabecalho(const QString& tabelaItens, const TCabecalhoMovimento& c, bool multiEmpresa,
+                            const QString& empresaAnterior);
+
+  QList<TItemCompra> ItensCompra(const QString& empresa, const QString& numero);
+  std::optional<TProdutoCusto> ProdutoCusto(const QString& codigo, const QString& empresa);
+  std::optional<double> RelacaoUnidade(const QString& unidade);
+  void GravarCusto(const TProdutoCusto& p);
+
+  static QString TabelaSegura(const QString& tabela);
+
+private:
+  TConexao& m_conexao;
+  Escritor m_escrever;
+  void escrever(TConsulta& q);
+  TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
+};
