@@ -12,11 +12,13 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 #include "shell/figuras_botoes.h"
 #include "shell/libera_senha.h"
 #include "shell/ligacao_shell.h"
 #include "shell/marketing.h"
 #include "shell/menu_principal.h"
+#include "shell/modulos_pendentes.h"
 
 const QString TituloAplicacao = QStringLiteral(" Varnel Fiscal PAF");
 
@@ -116,6 +118,7 @@ FimInicio TInicioPrograma::Iniciar() {
   TFormProceda* hub = guardar(new TFormProceda(m_pasta));
   criando([&] { hub->FormCreate(); });
   RegistrarLiberaSenha();
+  Vizinhos().ChamarModulo = [](const QString& e, const QStringList& a) { return Modulos().Chamar(e, a); };
   hub->VersaoEspecial.Text = QStringLiteral("PAF");
   guardar(new TBotoes);
   guardar(new TBotoesGeral);

@@ -1,0 +1,31 @@
+// The statements of one business write on the network database: run inside
+// one transaction, fiscal digests re-stamped as the statement routine does,
+// and queued for replication only once the transaction committed. Leaving
+// the scope without `Confirmar()` rolls everything back and queues nothing.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/banco.h"
+
+class TFormProceda;
+
+class EscritaRede {
+public:
+  EscritaRede();  // throws ErroBanco
+
+  TConexao& Conexao();
+
+  // Throws ErroBanco after logging the statement and the failure.
+  void Executar(const QString& sql);
+  // A statement with bound `:name` parameters, run and queued the same way.
+  void Executar(TConsulta& comando);
+
+  void Confirmar();
+
+private:
+  TFormProceda& m_p;
+  TTransacao m_transacao;
+  QStringList m_escritos;
+};
