@@ -480,12 +480,41 @@ bool TCprArquivos::RecPagBeforePost() {
                                  QStringLiteral(" Pagamento:") + textoData(t.DataPagamento) +
                                  QStringLiteral(" Valor:") + RotinasNumero::TextoSimples(t.ValorPrevisto, 2) +
                                  QStringLiteral(" Conta:") + t.ClienteConta);
+  conferirRateio();
   t.Operador = apelido();
   t.DataHoraAtualizado = QDateTime::fromString(FormProceda->DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   if (!t.DataHoraAtualizado.isValid()) t.DataHoraAtualizado = QDateTime::currentDateTime();
   t.DataHoraAtualizado.setTime(QTime(t.DataHoraAtualizado.time().hour(), t.DataHoraAtualizado.time().minute(),
                                      t.DataHoraAtualizado.time().second()));
   return true;
+}
+
+// An edited piece-maker of an automatic apportionment: its earlier pieces go
+// (in the save's transaction), and it falls back to an ordinary title when
+// its chart account lost the apportionment rule.
+void TCprArquivos::conferirRateio() {
+  TTitulo& t = RecPag;
+  m_pecasRateio.clear();
+  if (!Tela.RateioComLinhas || Inclusao || !t.DocumentoAuxiliar.startsWith(QLatin1String("RTA"))) return;
+  m_pecasRateio = t.DocumentoAuxiliar;
+  const QVariantMap conta{{QStringLiteral("s"), t.CustoSecundario}};
+  bool regra = existe(QStringLiteral("select secundario from rateio where secundario=:s"), conta);
+  if (regra) {
+    QString empresa;
+    try {
+      empresa = Dados()
+                    .Valor(QStringLiteral("select empresarateio from rateio where secundario=:s limit 1"), conta)
+                    .value_or(QString());
+    } catch (const ErroBanco&) {
+    }
+    if (!empresa.trimmed().isEmpty())
+      regra = existe(QStringLiteral("select secundario from rateio where secundario=:s and empresarateio=:e"),
+                     {{QStringLiteral("s"), t.CustoSecundario}, {QStringLiteral("e"), t.Empresa}});
+  }
+  if (!regra) {
+    t.DocumentoAuxiliar.clear();
+    t.TipoLancamento = TipoLancamento::Normal;
+  }
 }
 
 bool TCprArquivos::conferirAnos() {
@@ -874,6 +903,7 @@ bool TCprArquivos::escrever() {
   TTitulosDados dados = Dados();
   try {
     EscritaRede escrita;
+    if (!m_pecasRateio.isEmpty()) escrita.Executar(dados.SqlApagarPecas(m_pecasRateio));
     if (Inclusao) {
       escrita.Executar(dados.SqlInserir(t));
       t.Recno = qint64(escrita.Conexao().LastInsertId());
@@ -913,7 +943,9 @@ void TCprArquivos::RecPagAfterPost() {
   Editando = false;
   Tela.Status0 = QStringLiteral("Gravado");
   RecPagAfterScroll();
-  if (Tela.RefreshAutomatico)
+  if (Tela.RateioComLinhas) {
+    if (RatAutomatico) RatAutomatico();
+  } else if (Tela.RefreshAutomatico)
     relistar();
   else
     Tela.FiltroEventos += QStringLiteral(" or recno=") + TextoSql(QString::number(t.Recno));

@@ -71,6 +71,9 @@ public:
   // Opens the form-of-payment register on a new form ("M": modal). The
   // default opens the plain `formapag` row editor of this module.
   std::function<void(const QString& forma, const QString& modo)> EditarFormaPag;
+  // The automatic apportionment that follows a save when table `rateio`
+  // holds rows (built with the distribution rows); unset: nothing runs.
+  std::function<void()> RatAutomatico;
   // The company chooser of multi-company installations; empty = none chosen.
   std::function<QString(const QString& padrao)> EscolherEmpresa;
 
@@ -123,6 +126,7 @@ public:
 
 private:
   TTitulo m_gravado;  // the stored row when the edit began
+  QString m_pecasRateio;  // the earlier automatic apportionment to undo in the save
   qint64 m_posicao = 0;
 
   QString apelido() const;
@@ -148,6 +152,7 @@ private:
   bool conferirDiferenca();
   bool conferirNumeroRepetido();
   void perguntaEmpresaFuncionario();
+  void conferirRateio();
 };
 
 // The module of the running ledger (created by the ledger screen).

@@ -35,7 +35,8 @@ protected:
                           "ccustop (descricao varchar(40), ativo varchar(1), tipox varchar(1))",
                           "prisec (principal varchar(40), secundario varchar(40))",
                           "venda (numero varchar(20), nf varchar(10), tipo varchar(1))",
-                          "os (numero varchar(20), nf varchar(10), tipo varchar(1))"})
+                          "os (numero varchar(20), nf varchar(10), tipo varchar(1))",
+                          "rateio (secundario varchar(40), empresarateio varchar(15))"})
       Rede(QStringLiteral("create table ") + QString::fromLatin1(t));
     Rede(QStringLiteral("insert into conta values ('CAIXA'),('BANCO')"));
     Rede(QStringLiteral("insert into cliente (fantasia) values ('JOAO'),('O''BRIEN')"));
@@ -280,6 +281,31 @@ TEST_F(Cpr, FormaDePagamentoNovaPeloEditor) {
   Roteiro.Responder(QStringLiteral("SIM"));
   EXPECT_TRUE(m.Gravar()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(aberta, QStringLiteral("PIXM"));
+}
+
+TEST_F(Cpr, RateioAutomaticoDesfeitoQuandoAContaPerdeARegra) {
+  Rede(QStringLiteral("insert into rateio values ('ALUGUEL','')"));
+  Rede(QStringLiteral("insert into ccustos values ('ALUGUEL','A')"));
+  const qint64 origem = Titulo(QStringLiteral("Tipo,Cliente,ValorPrevisto,CustoSecundario,DocumentoAuxiliar,TipoLancamento"),
+                               QStringLiteral("'2','JOAO',90,'ALUGUEL','RTA0001','DISTRIBUIDOR'"));
+  Titulo(QStringLiteral("Tipo,Cliente,ValorPrevisto,DocumentoAuxiliar,TipoLancamento"),
+         QStringLiteral("'2','JOAO',30,'RTA0001','DISTRIBUIDO'"));
+  m.Tela.RateioComLinhas = true;
+  int rateios = 0;
+  m.RatAutomatico = [&] { ++rateios; };
+  // Still under the rule: the pieces go and the title keeps its run for the next one.
+  ASSERT_TRUE(m.Editar(origem));
+  ASSERT_TRUE(m.Gravar()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(concat(tipolancamento,documentoauxiliar)) from recpag")),
+            QStringLiteral("DISTRIBUIDORRTA0001"));
+  EXPECT_EQ(rateios, 1);
+  // The account lost its rule: an ordinary title again.
+  Rede(QStringLiteral("delete from rateio"));
+  Rede(QStringLiteral("insert into rateio values ('OUTRA','')"));
+  ASSERT_TRUE(m.Editar(origem));
+  ASSERT_TRUE(m.Gravar()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede(QStringLiteral("select concat(tipolancamento,'|',documentoauxiliar) from recpag")),
+            QStringLiteral("NORMAL|"));
 }
 
 TEST_F(Cpr, EdicaoEExclusaoTravadas) {

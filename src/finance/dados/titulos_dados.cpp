@@ -101,3 +101,8 @@ QString TTitulosDados::SqlTransferencia(const QString& documentoAuxiliar, double
                                    "where documentoauxiliar=:aux"),
                     {{QStringLiteral("valor"), valor}, {QStringLiteral("aux"), documentoAuxiliar}});
 }
+
+QString TTitulosDados::SqlApagarPecas(const QString& documentoAuxiliar) const {
+  return comValores(QStringLiteral("delete from recpag where documentoauxiliar=:aux and tipolancamento=:distribuido"),
+                    {{QStringLiteral("aux"), documentoAuxiliar}, {QStringLiteral("distribuido"), TipoLancamento::Distribuido}});
+}

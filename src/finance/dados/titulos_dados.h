@@ -26,6 +26,8 @@ public:
   QString SqlAtualizar(const TTitulo& t) const;
   // Both rows of a transfer carry the paid amount.
   QString SqlTransferencia(const QString& documentoAuxiliar, double valor) const;
+  // The pieces an apportionment run made.
+  QString SqlApagarPecas(const QString& documentoAuxiliar) const;
 
 private:
   TConexao& m_conexao;
