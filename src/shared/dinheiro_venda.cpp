@@ -9,13 +9,10 @@
 
 #include "platform/aplicacao.h"
 #include "shared/escrita_rede.h"
-#include "shared/integridade_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
 namespace {
-
-const QString kNl = QStringLiteral("\r\n");
 
 QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
 

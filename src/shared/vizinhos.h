@@ -119,6 +119,9 @@ struct ServicosVizinhos {
   // The inactivity film (`TMktFilme.TocarFilmeMascote`), shown modally. No
   // film yet: nothing shows.
   std::function<void()> FilmeInatividade = [] {};
+  // Runs an entry of the shell's module table ("Window.Operation", such as
+  // "TCadastroCliente.EditarCliente"); unset: no module answers.
+  std::function<bool(const QString& entrada, const QStringList& argumentos)> ChamarModulo;
 };
 
 // The stand-ins of the entries above.

@@ -14,11 +14,13 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 #include "shell/figuras_botoes.h"
 #include "shell/libera_senha.h"
 #include "shell/ligacao_shell.h"
 #include "shell/marketing.h"
 #include "shell/menu_principal.h"
+#include "shell/modulos_pendentes.h"
 
 const QString TituloAplicacao = QStringLiteral(" Varnel Fiscal PAF");
 
@@ -159,6 +161,7 @@ FimInicio TInicioPrograma::Iniciar() {
     m_formas.pop_back();
   }
   RegistrarLiberaSenha();
+  Vizinhos().ChamarModulo = [](const QString& e, const QStringList& a) { return Modulos().Chamar(e, a); };
   hub->VersaoEspecial.Text = QStringLiteral("PAF");
   guardar(new TBotoes);
   guardar(new TBotoesGeral);

@@ -1,0 +1,159 @@
+// The ledger data module: the title being edited in the ledger and the rules
+// that run while it is appended, typed into, edited, saved or deleted. It
+// needs no window: the ledger screen tells it its state through `Tela`, and
+// reads back the focus, the selected column and the status texts the rules
+// leave there. Questions and refusals go through the system's message box.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "finance/dados/titulos_dados.h"
+#include "finance/regras/titulo.h"
+
+class QWidget;
+
+// What the rules read of the ledger screen and what they leave for it.
+struct TTelaCpr {
+  QString TipoConta = TipoTitulo::AReceber;  // the screen's kind
+  // Read by the rules: the state of the screen's controls.
+  bool GradeHabilitada = true;  // grid panel enabled (the user edits in the grid)
+  bool ListagemVazia = true;    // the listing has no rows
+  bool IncluirAtivo = true, AlterarAtivo = true, ConciliarAtivo = true, ExcluirAtivo = true;
+  bool ColunaEmpresaVisivel = false;
+  bool PainelDiferencaVisivel = false;
+  QString RotuloCliente;                            // caption of the party column
+  QString RotuloDocumento = QStringLiteral("Documento");  // caption of LbDocumento
+  bool RateioComLinhas = false;                     // table `rateio` holds rows
+  bool RefreshAutomatico = false;                   // workstation "financeirorefreshautomatico"
+  // Written by the rules.
+  QString Status0, Status3;
+  QString Foco;              // the control a refusal focused
+  QString CampoSelecionado;  // the grid column a refusal selected
+  QString FiltroEventos;
+  int QtdeEventos = 0;
+  QString Legenda = QStringLiteral("Contas => 0 Eventos");
+  QString DfDiferenca;
+  bool DiferencaAberta = false;
+  QString RotuloRateio, DicaRateio, RotuloDistribuir, DicaDistribuir;
+  int Relistagens = 0;       // how often the listing was asked to requery
+  int Cancelamentos = 0;     // how often the edit was cancelled (`CancelarClick`)
+};
+
+// The entry defaults of one group of kinds, from table `configintegrax`
+// (payables: the columns ending in "P"; receivables: in "R"; commissions:
+// `ComissaoPrincipal` and its siblings, `HistoricoDefaultC`).
+struct TPadraoGrupo {
+  QString Lancamento, CustoPrincipal, CustoSecundario, FormaPagamento, ClienteConta, Cliente, Historico;
+};
+struct TPadroesCpr {
+  TPadraoGrupo Pagar, Receber, Comissao;
+};
+
+class TCprArquivos {
+public:
+  TCprArquivos();
+
+  TTelaCpr Tela;
+  TPadroesCpr Padroes;
+  TTitulo RecPag;           // the current title with the values typed so far
+  bool Inclusao = false;    // the title is being appended
+  bool Editando = false;    // an append or an edit is open
+  QStringList Antes;        // the before-edit snapshot (empty when none)
+
+  // Calls into other modules, set by the shell. A party's register opens
+  // through `AbrirModulo` ("TCadastroCliente.EditarCliente" and its
+  // siblings, with the party's name and the title's company); until those
+  // registers exist the entry's placeholder answers and nothing is created.
+  std::function<bool(const QString& entrada, const QStringList& argumentos)> AbrirModulo;
+  // Opens the form-of-payment register on a new form ("M": modal). The
+  // default opens the plain `formapag` row editor of this module.
+  std::function<void(const QString& forma, const QString& modo)> EditarFormaPag;
+  // The automatic apportionment that follows a save when table `rateio`
+  // holds rows (built with the distribution rows); unset: nothing runs.
+  std::function<void()> RatAutomatico;
+  // The company chooser of multi-company installations; empty = none chosen.
+  std::function<QString(const QString& padrao)> EscolherEmpresa;
+
+  // --- the title's life ----------------------------------------------------
+  bool AborteInclusao() const;
+  // Appends a title through the screen's include operation (the append guard
+  // is skipped, as that operation detaches it).
+  bool Incluir(bool viaBotao = true);
+  void RecPagAfterInsert();
+  // Loads a stored title and starts editing it; false when refused.
+  bool Editar(qint64 recno);
+  bool RecPagBeforeEdit();
+  void Cancelar();
+  void RecPagAfterCancel();
+  void LimparAntes() { Antes.clear(); }
+
+  // --- typed values ----------------------------------------------------------
+  // The value typed into a field (its name as in the grid, any case); false
+  // when refused. Fields without a rule are stored as typed.
+  bool Definir(const QString& campo, const QString& texto);
+  bool NaoPodeAlterar(const QString& campo);
+  bool RecPagDocumentoSetText(const QString& texto);
+  bool RecPagValorPrevistoSetText(const QString& texto);
+  bool RecPagDataPagamentoSetText(const QString& texto);
+  bool RecPagValorRealSetText(const QString& texto);
+  bool RecPagNUMERODOCUMENTOSetText(const QString& texto);
+  static QString Maiusculas(const QString& texto);
+  // The date of a typed text; shows ", Data Invalida !!!" and gives an empty
+  // date when it is not one.
+  QDate DataValida(const QString& texto);
+  // The change of the party where the screen forbids it: refuses and cancels.
+  void Trocar();
+
+  // --- saving ----------------------------------------------------------------
+  // Runs the save rule, writes the title in one transaction and the after-save
+  // rule; false when a rule refused or the write failed (nothing written).
+  bool Gravar();
+  bool RecPagBeforePost();
+  void RecPagAfterPost();
+  void RecPagAfterScroll();
+
+  // --- calculated fields and delete guard --------------------------------------
+  // Late days and corrected amount; `filtroVisivel` is the state of the
+  // screen's filter button (with it the customer's grace days count).
+  RegrasTitulo::TAtraso RecPagCalcFields(bool filtroVisivel, double multaEmpresa, double jurosEmpresa);
+  bool RecPagBeforeDelete();
+
+  // The data class over the hub's network database.
+  TTitulosDados Dados();
+
+private:
+  TTitulo m_gravado;  // the stored row when the edit began
+  QString m_pecasRateio;  // the earlier automatic apportionment to undo in the save
+  qint64 m_posicao = 0;
+
+  QString apelido() const;
+  QDate hoje() const;
+  QDate dataLogin() const;
+  bool direito(const QString& chave) const;
+  bool opcao(const QString& chave) const;
+  bool opcaoKind(const char* pagar, const char* receber) const;  // on for the screen's kind group
+  void recusar(const QString& texto, const QString& foco = QString(), const QString& campo = QString(),
+               const QString& titulo = QStringLiteral("Atenção"), const QString& tipo = QStringLiteral("OK"));
+  bool perguntar(const QString& texto, const QString& titulo = QStringLiteral("Responda-me"));
+  bool existe(const QString& sql, const QVariantMap& parametros);
+  void relistar();
+  bool escrever();
+
+  // Parts of the save.
+  bool conferirAnos();
+  bool conferirRetroativo();
+  bool conferirCadastros();
+  bool conferirClassificacao();
+  bool conferirDatasEValores();
+  bool conferirParte();
+  bool conferirDiferenca();
+  bool conferirNumeroRepetido();
+  void perguntaEmpresaFuncionario();
+  void conferirRateio();
+};
+
+// The module of the running ledger (created by the ledger screen).
+extern TCprArquivos* CprArquivos;

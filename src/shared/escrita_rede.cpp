@@ -1,0 +1,31 @@
+#include "shared/escrita_rede.h"
+
+#include <optional>
+
+#include "shared/integridade_fiscal.h"
+#include "shared/proceda.h"
+
+EscritaRede::EscritaRede() : m_p(*FormProceda), m_transacao(m_p.VarnelRede) {}
+
+TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
+
+void EscritaRede::Executar(const QString& sql) {
+  try {
+    std::optional<TLinhasFiscais> fiscais;
+    if (m_p.VersaoEspecial.Text == QLatin1String("PAF")) fiscais.emplace(sql, m_p.VarnelRede);
+    const quint64 afetadas = m_p.VarnelRede.Executar(sql);
+    if (fiscais) fiscais->Carimbar(afetadas);
+  } catch (const ErroBanco& e) {
+    m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
+    throw;
+  }
+  m_escritos << sql;
+}
+
+void EscritaRede::Executar(TConsulta& comando) { Executar(comando.TextoFinal()); }
+
+void EscritaRede::Confirmar() {
+  m_transacao.Confirmar();
+  for (const QString& sql : m_escritos)
+    m_p.EnfileirarReplicacao(sql, TFormProceda::NomeTabelaSql(sql).trimmed().toLower());
+}
