@@ -155,6 +155,7 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
       2, new DelegadoModulo({QStringLiteral("GERAL"), QStringLiteral("FRENTE DE CAIXA"), QStringLiteral("LUME NEGRO"),
                              m_modulo},
                             GradeMontagem));
+  for (int c = 0; c < 5; ++c) GradeMontagem->setColumnWidth(c, c == 3 ? 360 : c == 4 ? 100 : 170);
   connect(GradeMontagem->horizontalHeader(), &QHeaderView::sectionClicked, this, &THelpVarnel::TituloClick);
   connect(GradeMontagem, &QTableWidget::cellClicked, this, &THelpVarnel::CelulaMontagemClick);
   AbasMontagem->addTab(GradeMontagem, QStringLiteral("Tópicos"));
@@ -175,8 +176,11 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
   PrepararGradeLista(ListaAssuntos);
   MemoVejaTambem = new QPlainTextEdit(PgVejaTambem);
   MemoVejaTambem->setObjectName(QStringLiteral("MemoVejaTambem"));
+  auto* lmemo = new QVBoxLayout;
+  lmemo->addWidget(new QLabel(QStringLiteral("Veja Tambem do tópico (um assunto por linha)"), PgVejaTambem));
+  lmemo->addWidget(MemoVejaTambem, 1);
   lvl->addWidget(ListaAssuntos, 1);
-  lvl->addWidget(MemoVejaTambem, 1);
+  lvl->addLayout(lmemo, 1);
   lv->addLayout(lvl, 1);
   connect(BuscaAssunto, &QLineEdit::textEdited, this, &THelpVarnel::BuscaAssuntoChange);
   connect(ListaAssuntos, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AssuntoDblClick(linha); });
