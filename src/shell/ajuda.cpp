@@ -1,6 +1,13 @@
 #include "shell/ajuda.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTextCharFormat>
 #include <QDate>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "shared/janelas_comum.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shell/controle_texto.h"
@@ -38,7 +46,31 @@ void mostrarTexto(QTextEdit* caixa, const QString& texto) {
     caixa->setHtml(texto);
   else
     caixa->setPlainText(texto);
+  caixa->document()->setModified(false);
 }
+
+// The module column offers the general modules; a typed one is stored in capitals.
+class DelegadoModulo : public QStyledItemDelegate {
+public:
+  DelegadoModulo(QStringList modulos, QObject* pai) : QStyledItemDelegate(pai), m_modulos(std::move(modulos)) {}
+  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* c = new QComboBox(pai);
+    c->setEditable(true);
+    c->addItems(m_modulos);
+    return c;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
+    static_cast<QComboBox*>(editor)->setCurrentText(indice.data().toString());
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override {
+    modelo->setData(indice, TFormProceda::TextoMaiusculo(static_cast<QComboBox*>(editor)->currentText()));
+  }
+
+private:
+  QStringList m_modulos;
+};
+
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
 
 }  // namespace
 
@@ -82,12 +114,34 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
   Texto = new QTextEdit(PgAjuda);
   Texto->setObjectName(QStringLiteral("Texto"));
   Texto->setReadOnly(true);
+  Texto->installEventFilter(this);
   la->addWidget(TituloTopico);
   la->addWidget(Texto, 1);
   // Authoring.
   PgMontagem = new QWidget;
   PgMontagem->setObjectName(QStringLiteral("PgMontagem"));
   auto* lm = new QVBoxLayout(PgMontagem);
+  auto* topo = new QHBoxLayout;
+  RbTudo = new QRadioButton(QStringLiteral("Tudo"), PgMontagem);
+  RbTudo->setObjectName(QStringLiteral("RbTudo"));
+  RbTudo->setChecked(true);
+  RbGeral = new QRadioButton(QStringLiteral("Geral"), PgMontagem);
+  RbGeral->setObjectName(QStringLiteral("RbGeral"));
+  RotuloPesquisar = new QLabel(QStringLiteral("Pesquisar"), PgMontagem);
+  Pesquisar = new QLineEdit(PgMontagem);
+  Pesquisar->setObjectName(QStringLiteral("Pesquisar"));
+  Pesquisar->installEventFilter(this);
+  topo->addWidget(RbTudo);
+  topo->addWidget(RbGeral);
+  topo->addSpacing(20);
+  topo->addWidget(RotuloPesquisar);
+  topo->addWidget(Pesquisar, 1);
+  lm->addLayout(topo);
+  for (QRadioButton* rb : {RbTudo, RbGeral})
+    connect(rb, &QRadioButton::clicked, this, [this] { OrdenarMontagem(); });
+  connect(Pesquisar, &QLineEdit::textEdited, this, &THelpVarnel::PesquisarChange);
+  AbasMontagem = new QTabWidget(PgMontagem);
+  lm->addWidget(AbasMontagem, 1);
   GradeMontagem = new QTableWidget(PgMontagem);
   GradeMontagem->setObjectName(QStringLiteral("GradeMontagem"));
   GradeMontagem->setColumnCount(5);
@@ -95,10 +149,69 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
       {QStringLiteral("Contexto"), QStringLiteral("Master [F3]"), QStringLiteral("Módulo"),
        QStringLiteral("Assunto Resumido"), QStringLiteral("Data")});
   GradeMontagem->installEventFilter(this);
-  lm->addWidget(GradeMontagem, 1);
-  auto* salvar = new QPushButton(QStringLiteral("&Salvar"), PgMontagem);
-  connect(salvar, &QPushButton::clicked, this, &THelpVarnel::SalvarMontagem);
-  lm->addWidget(salvar, 0, Qt::AlignRight);
+  GradeMontagem->horizontalHeader()->setStyleSheet(
+      QStringLiteral("QHeaderView::section { background-color: #804040; color: white; }"));
+  GradeMontagem->setItemDelegateForColumn(
+      2, new DelegadoModulo({QStringLiteral("GERAL"), QStringLiteral("FRENTE DE CAIXA"), QStringLiteral("LUME NEGRO"),
+                             m_modulo},
+                            GradeMontagem));
+  for (int c = 0; c < 5; ++c) GradeMontagem->setColumnWidth(c, c == 3 ? 360 : c == 4 ? 100 : 170);
+  connect(GradeMontagem->horizontalHeader(), &QHeaderView::sectionClicked, this, &THelpVarnel::TituloClick);
+  connect(GradeMontagem, &QTableWidget::cellClicked, this, &THelpVarnel::CelulaMontagemClick);
+  AbasMontagem->addTab(GradeMontagem, QStringLiteral("Tópicos"));
+  PgVejaTambem = new QWidget;
+  PgVejaTambem->setObjectName(QStringLiteral("PgVejaTambem"));
+  auto* lv = new QVBoxLayout(PgVejaTambem);
+  lv->addWidget(new QLabel(QStringLiteral("Busca por Assunto"), PgVejaTambem));
+  BuscaAssunto = new QLineEdit(PgVejaTambem);
+  BuscaAssunto->setObjectName(QStringLiteral("BuscaAssunto"));
+  BuscaAssunto->installEventFilter(this);
+  lv->addWidget(BuscaAssunto);
+  auto* lvl = new QHBoxLayout;
+  ListaAssuntos = new QTableWidget(PgVejaTambem);
+  ListaAssuntos->setObjectName(QStringLiteral("ListaAssuntos"));
+  ListaAssuntos->setColumnCount(2);
+  ListaAssuntos->setHorizontalHeaderLabels({QStringLiteral("Contexto"), QStringLiteral("Assunto Resumido")});
+  ListaAssuntos->horizontalHeader()->setStretchLastSection(true);
+  PrepararGradeLista(ListaAssuntos);
+  MemoVejaTambem = new QPlainTextEdit(PgVejaTambem);
+  MemoVejaTambem->setObjectName(QStringLiteral("MemoVejaTambem"));
+  auto* lmemo = new QVBoxLayout;
+  lmemo->addWidget(new QLabel(QStringLiteral("Veja Tambem do tópico (um assunto por linha)"), PgVejaTambem));
+  lmemo->addWidget(MemoVejaTambem, 1);
+  lvl->addWidget(ListaAssuntos, 1);
+  lvl->addLayout(lmemo, 1);
+  lv->addLayout(lvl, 1);
+  connect(BuscaAssunto, &QLineEdit::textEdited, this, &THelpVarnel::BuscaAssuntoChange);
+  connect(ListaAssuntos, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AssuntoDblClick(linha); });
+  AbasMontagem->addTab(PgVejaTambem, QStringLiteral("Veja Tambem"));
+  auto* botoes = new QHBoxLayout;
+  BtIns = new QPushButton(QStringLiteral("Ins"), PgMontagem);
+  BtCancelar = new QPushButton(QStringLiteral("Cance&Lar"), PgMontagem);
+  BtExcluir = new QPushButton(QStringLiteral("&Excluir"), PgMontagem);
+  BtSalvar = new QPushButton(QStringLiteral("&Salvar"), PgMontagem);
+  BtEsc = new QPushButton(QStringLiteral("Esc"), PgMontagem);
+  BtPreview = new QPushButton(QStringLiteral("&Preview"), PgMontagem);
+  BtPreview->setEnabled(false);  // the help prints come with the report previews
+  BtCor = new QPushButton(QStringLiteral("Cor"), PgMontagem);
+  BtFonte = new QPushButton(QStringLiteral("Fonte"), PgMontagem);
+  for (QPushButton* b : {BtIns, BtCancelar, BtExcluir, BtSalvar, BtEsc, BtPreview, BtCor, BtFonte}) botoes->addWidget(b);
+  botoes->addStretch(1);
+  lm->addLayout(botoes);
+  connect(BtIns, &QPushButton::clicked, this, &THelpVarnel::InsClick);
+  connect(BtCancelar, &QPushButton::clicked, this, &THelpVarnel::CancelarClick);
+  connect(BtExcluir, &QPushButton::clicked, this, &THelpVarnel::ExcluirClick);
+  connect(BtSalvar, &QPushButton::clicked, this, &THelpVarnel::SalvarMontagem);
+  connect(BtEsc, &QPushButton::clicked, this, &QWidget::close);
+  connect(BtCor, &QPushButton::clicked, this, [this] {
+    const QColor cor = QColorDialog::getColor(Qt::black, this);
+    if (cor.isValid()) AplicarCor(cor);
+  });
+  connect(BtFonte, &QPushButton::clicked, this, [this] {
+    bool ok = false;
+    const QFont fonte = QFontDialog::getFont(&ok, Texto->currentFont(), this);
+    if (ok) AplicarFonte(fonte);
+  });
   // Search.
   PgPesquisa = new QWidget;
   PgPesquisa->setObjectName(QStringLiteral("PgPesquisa"));
@@ -175,11 +288,13 @@ QString THelpVarnel::ContextoAtual() const {
 }
 
 bool THelpVarnel::abrir(const QString& sql) {
+  m_sqlAtual = sql;
   const bool ok = FormProceda && FormProceda->AbreQuery(m_topicos, &FormProceda->VarnelRede, sql, false);
   ListaTopicos->setRowCount(ok ? m_topicos.RecordCount() : 0);
   int linha = 0;
   for (m_topicos.First(); ok && !m_topicos.Eof(); m_topicos.Next(), ++linha)
     ListaTopicos->setItem(linha, 0, new QTableWidgetItem(m_topicos.FieldByName(QStringLiteral("Topico")).AsString()));
+  if (EstacaoAutoria()) preencherMontagem();
   irPara(0);
   return ok && !m_topicos.IsEmpty();
 }
@@ -187,6 +302,8 @@ bool THelpVarnel::abrir(const QString& sql) {
 void THelpVarnel::irPara(int linha) {
   m_topicos.SetRecNo(linha + 1);
   if (linha >= 0 && linha < ListaTopicos->rowCount()) ListaTopicos->setCurrentCell(linha, 0);
+  if (linha >= 0 && linha < GradeMontagem->rowCount() && GradeMontagem->currentRow() != linha)
+    GradeMontagem->setCurrentCell(linha, std::max(0, GradeMontagem->currentColumn()));
   moverTopico();
 }
 
@@ -200,6 +317,7 @@ void THelpVarnel::moverTopico() {
   }
   mostrarTexto(Texto, descricao);
   mostrarTexto(TextoPesquisa, descricao);
+  MemoVejaTambem->setPlainText(QString(veja).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   for (QAction* a : VejaTambem) a->setVisible(false);
   const QStringList linhas = veja.trimmed().split(QRegularExpression(QStringLiteral("\r?\n")));
   MenuVejaTambem->setEnabled(!veja.trimmed().isEmpty());
@@ -214,6 +332,8 @@ void THelpVarnel::moverTopico() {
 void THelpVarnel::MontaHelp(const QString& contexto) {
   if (FormProceda) FormProceda->Aviso(QStringLiteral("Montando Ajuda Varnel, Aguarde..."));
   const QString x = contexto.trimmed();
+  // On the authoring workstation the text is written in the window.
+  Texto->setReadOnly(!EstacaoAutoria());
   if (!x.isEmpty()) {
     m_trilha << x;
     const bool achou = abrir(ComandoTopicoAjuda(x, m_modulo));
@@ -347,15 +467,9 @@ void THelpVarnel::prepararMontagem(const QString& contexto) {
                  QLatin1Char(')'),
              nullptr, true);
   abrir(ComandoTopicoAjuda(contexto, m_modulo));
-  GradeMontagem->setRowCount(1);
-  for (int c = 0; c < 5; ++c) {
-    const auto campo = m_topicos.FindField(QString::fromLatin1(kColunasMontagem[c]));
-    QString valor = campo ? campo->AsString() : QString();
-    if (c == 4 && campo) valor = campo->AsDate().toString(QStringLiteral("dd/MM/yyyy"));
-    GradeMontagem->setItem(0, c, new QTableWidgetItem(valor));
-  }
   mostrarPaginasAutoria(true);
   Paginas->setCurrentWidget(PgMontagem);
+  AbasMontagem->setCurrentWidget(GradeMontagem);
   GradeMontagem->setCurrentCell(0, 3);
   resize(1000, height());
 }
@@ -383,17 +497,188 @@ void THelpVarnel::F3Mestre() {
   GradeMontagem->setCurrentCell(linha, 2);
 }
 
+void THelpVarnel::preencherMontagem() {
+  const int atual = m_topicos.RecNo();
+  QSignalBlocker bloqueio(GradeMontagem);
+  GradeMontagem->setRowCount(m_topicos.Active() ? m_topicos.RecordCount() : 0);
+  int linha = 0;
+  for (m_topicos.First(); m_topicos.Active() && !m_topicos.Eof(); m_topicos.Next(), ++linha)
+    for (int c = 0; c < 5; ++c) {
+      const auto campo = m_topicos.FindField(QString::fromLatin1(kColunasMontagem[c]));
+      QString valor = campo ? campo->AsString() : QString();
+      if (c == 4 && campo) valor = campo->AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+      auto* item = new QTableWidgetItem(valor);
+      if (c == 0) item->setData(Qt::UserRole, m_topicos.FieldByName(QStringLiteral("recno")).AsString());
+      // The sort column stands out.
+      if (c == m_colunaOrdem) item->setBackground(QColor(0xFF, 0xFF, 0xC0));
+      GradeMontagem->setItem(linha, c, item);
+    }
+  m_linhaNova = -1;
+  m_topicos.SetRecNo(atual);
+}
+
+bool THelpVarnel::reabrirNoRegistro(const QString& recno) {
+  abrir(m_sqlAtual);
+  for (int i = 0; i < m_topicos.RecordCount(); ++i) {
+    m_topicos.SetRecNo(i + 1);
+    if (m_topicos.FieldByName(QStringLiteral("recno")).AsString() == recno) {
+      irPara(i);
+      return true;
+    }
+  }
+  irPara(0);
+  return false;
+}
+
 void THelpVarnel::SalvarMontagem() {
-  if (!m_topicos.Active() || m_topicos.Eof() || GradeMontagem->rowCount() == 0) return;
-  const QString recno = m_topicos.FieldByName(QStringLiteral("recno")).AsString();
-  auto celula = [this](int c) { return GradeMontagem->item(0, c) ? GradeMontagem->item(0, c)->text() : QString(); };
-  ExecutaSql(QStringLiteral("update dicas set Contexto=") + TextoSql(celula(0)) + QStringLiteral(",Master=") +
-                 TextoSql(celula(1)) + QStringLiteral(",Modulo=") + TextoSql(TFormProceda::TextoMaiusculo(celula(2))) +
-                 QStringLiteral(",Topico=") + TextoSql(celula(3)) + QStringLiteral(" where recno=") + TextoSql(recno),
-             nullptr, true);
+  if (!FormProceda || GradeMontagem->rowCount() == 0) return;
+  const int r = m_linhaNova >= 0 ? m_linhaNova : std::max(0, GradeMontagem->currentRow());
+  auto celula = [this, r](int c) { return GradeMontagem->item(r, c) ? GradeMontagem->item(r, c)->text() : QString(); };
+  QDate data = QDate::fromString(celula(4), QStringLiteral("dd/MM/yyyy"));
+  if (!data.isValid()) data = QDate::currentDate();
+  const QString veja = MemoVejaTambem->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+  const QString valores[] = {TextoSql(celula(0)),
+                             TextoSql(celula(1)),
+                             TextoSql(TFormProceda::TextoMaiusculo(celula(2))),
+                             TextoSql(celula(3)),
+                             TextoSql(data.toString(QStringLiteral("yyyy-MM-dd"))),
+                             TextoSql(veja)};
+  const bool textoMudou = Texto->document()->isModified();
+  QString recno = GradeMontagem->item(r, 0) ? GradeMontagem->item(r, 0)->data(Qt::UserRole).toString() : QString();
+  if (recno.isEmpty()) {
+    ExecutaSql(QStringLiteral("insert into dicas (Contexto,Master,Modulo,Topico,Data,VejaTambem,Descricao) values (") +
+                   QStringList(std::begin(valores), std::end(valores)).join(QLatin1Char(',')) + QLatin1Char(',') +
+                   TextoSql(textoMudou ? Texto->toHtml() : QString()) + QLatin1Char(')'),
+               nullptr, true);
+    recno = FormProceda->ValorSqlSeguro(
+        QStringLiteral("select max(recno) from dicas where Contexto=") + valores[0], &FormProceda->VarnelRede);
+  } else {
+    QString sql = QStringLiteral("update dicas set Contexto=") + valores[0] + QStringLiteral(",Master=") + valores[1] +
+                  QStringLiteral(",Modulo=") + valores[2] + QStringLiteral(",Topico=") + valores[3] +
+                  QStringLiteral(",Data=") + valores[4] + QStringLiteral(",VejaTambem=") + valores[5];
+    if (textoMudou) sql += QStringLiteral(",Descricao=") + TextoSql(Texto->toHtml());
+    ExecutaSql(sql + QStringLiteral(" where recno=") + TextoSql(recno), nullptr, true);
+  }
+  const int coluna = GradeMontagem->currentColumn();
+  reabrirNoRegistro(recno);
+  if (GradeMontagem->currentRow() >= 0) GradeMontagem->setCurrentCell(GradeMontagem->currentRow(), std::max(0, coluna));
+}
+
+void THelpVarnel::TituloClick(int coluna) {
+  if (coluna < 0 || coluna > 4) return;
+  m_colunaOrdem = coluna;
+  m_campoOrdem = QString::fromLatin1(kColunasMontagem[coluna]);
+  OrdenarMontagem();
+}
+
+void THelpVarnel::OrdenarMontagem() { abrir(ComandoMontagemOrdenada(m_modulo, m_campoOrdem, RbGeral->isChecked())); }
+
+QString THelpVarnel::CampoPesquisa() const {
+  // Before any cell was clicked the sort column is searched.
+  return m_colunaPesquisa < 0 ? m_campoOrdem : QString::fromLatin1(kColunasMontagem[m_colunaPesquisa]);
+}
+
+void THelpVarnel::CelulaMontagemClick(int linha, int coluna) {
+  if (coluna >= 0 && coluna < 5) {
+    m_colunaPesquisa = coluna;
+    RotuloPesquisar->setText(CampoPesquisa());
+  }
+  if (linha != m_linhaNova && linha < m_topicos.RecordCount()) irPara(linha);
+}
+
+void THelpVarnel::PesquisarChange(const QString& texto) {
+  ReiniciarTempoFilme();
+  abrir(ComandoMontagemColuna(CampoPesquisa(), texto));
+}
+
+void THelpVarnel::BuscaAssuntoChange(const QString& texto) {
+  ReiniciarTempoFilme();
+  ListaAssuntos->setRowCount(0);
+  if (!FormProceda) return;
+  TConsulta q(&FormProceda->VarnelRede);
+  if (!FormProceda->AbreQuery(q, &FormProceda->VarnelRede, ComandoAssuntosVejaTambem(texto), false)) return;
+  ListaAssuntos->setRowCount(q.RecordCount());
+  for (int linha = 0; !q.Eof(); q.Next(), ++linha) {
+    ListaAssuntos->setItem(linha, 0, new QTableWidgetItem(q.FieldByName(QStringLiteral("Contexto")).AsString()));
+    ListaAssuntos->setItem(linha, 1, new QTableWidgetItem(q.FieldByName(QStringLiteral("Topico")).AsString()));
+  }
+}
+
+void THelpVarnel::AssuntoDblClick(int linha) {
+  const QTableWidgetItem* item = ListaAssuntos->item(linha, 1);
+  // A row that only redirects has no title to refer to.
+  if (!item || item->text().trimmed().isEmpty()) return;
+  QString veja = MemoVejaTambem->toPlainText();
+  if (!veja.isEmpty() && !veja.endsWith(QLatin1Char('\n'))) veja += QLatin1Char('\n');
+  MemoVejaTambem->setPlainText(veja + item->text().trimmed());
+}
+
+void THelpVarnel::InsClick() {
+  if (m_linhaNova >= 0) return;
+  m_linhaNova = GradeMontagem->rowCount();
+  GradeMontagem->insertRow(m_linhaNova);
+  for (int c = 0; c < 5; ++c) GradeMontagem->setItem(m_linhaNova, c, new QTableWidgetItem);
+  GradeMontagem->item(m_linhaNova, 4)->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  AbasMontagem->setCurrentWidget(GradeMontagem);
+  GradeMontagem->setCurrentCell(m_linhaNova, 0);
+  TituloTopico->clear();
+  Texto->clear();
+  Texto->document()->setModified(false);
+  MemoVejaTambem->clear();
+}
+
+void THelpVarnel::CancelarClick() {
+  const int linha = std::max(0, m_topicos.RecNo() - 1);
+  preencherMontagem();
+  if (linha < GradeMontagem->rowCount()) GradeMontagem->setCurrentCell(linha, 0);
+  moverTopico();
+}
+
+void THelpVarnel::ExcluirClick() {
+  const int r = m_linhaNova >= 0 ? m_linhaNova : GradeMontagem->currentRow();
+  if (r < 0 || !FormProceda) return;
+  if (MostrarMensagem(apelido() + QStringLiteral(", Deseja Excluir este Registro ?"), QStringLiteral("Responda-me"),
+                      QStringLiteral("?")) != QLatin1String("SIM"))
+    return;
+  const QString recno = GradeMontagem->item(r, 0) ? GradeMontagem->item(r, 0)->data(Qt::UserRole).toString() : QString();
+  if (recno.isEmpty()) return CancelarClick();
+  ExecutaSql(QStringLiteral("delete from dicas where recno=") + TextoSql(recno), nullptr, true);
+  abrir(m_sqlAtual);
+}
+
+void THelpVarnel::AplicarCor(const QColor& cor) {
+  QTextCharFormat formato;
+  formato.setForeground(cor);
+  Texto->mergeCurrentCharFormat(formato);
+}
+
+void THelpVarnel::AplicarFonte(const QFont& fonte) {
+  QTextCharFormat formato;
+  formato.setFont(fonte);
+  Texto->mergeCurrentCharFormat(formato);
 }
 
 bool THelpVarnel::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseMove) ReiniciarTempoFilme();
+  if (objeto == GradeMontagem && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    // Enter walks the columns; in the last one it saves the row.
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      const int linha = std::max(0, GradeMontagem->currentRow()), coluna = GradeMontagem->currentColumn();
+      if (coluna < 4) {
+        GradeMontagem->setCurrentCell(linha, coluna + 1);
+      } else {
+        SalvarMontagem();
+        GradeMontagem->setCurrentCell(std::max(0, GradeMontagem->currentRow()), 0);
+      }
+      return true;
+    }
+    // While a cell is edited its editor takes Esc; one that reaches the grid closes.
+    if (tecla == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+  }
   if (objeto == GradeMontagem && evento->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3 && GradeMontagem->currentColumn() == 1) {
     F3Mestre();

@@ -3,6 +3,8 @@
 // topics, and, on the authoring workstation, the editing of the topics.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +16,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
@@ -50,6 +55,17 @@ public:
   QTreeWidget* Arvore;
   QTextEdit* TextoPesquisa;
   QTableWidget* GradeMontagem;
+  // Authoring: the sort choice, the column search, the cross-reference page
+  // and the buttons.
+  QRadioButton *RbTudo, *RbGeral;
+  QLabel* RotuloPesquisar;
+  QLineEdit* Pesquisar;
+  QTabWidget* AbasMontagem;
+  QWidget* PgVejaTambem;
+  QLineEdit* BuscaAssunto;
+  QTableWidget* ListaAssuntos;
+  QPlainTextEdit* MemoVejaTambem;
+  QPushButton *BtIns, *BtCancelar, *BtExcluir, *BtSalvar, *BtEsc, *BtPreview, *BtCor, *BtFonte;
 
   // --- handlers ------------------------------------------------------------
   void VejaTambemClick(int i);
@@ -59,8 +75,27 @@ public:
   void ArvoreClick(QTreeWidgetItem* no);
   // Authoring: F3 in the master column picks the context of another topic.
   void F3Mestre();
-  // Authoring: saves the grid row of the new or changed topic.
+  // Authoring: saves the grid row of the new or changed topic (with its
+  // cross references and its text when changed).
   void SalvarMontagem();
+  // Authoring: a title click sorts by its column; "Tudo"/"Geral" re-sort.
+  void TituloClick(int coluna);
+  void OrdenarMontagem();
+  // Authoring: a cell click picks the column searched by "Pesquisar".
+  void CelulaMontagemClick(int linha, int coluna);
+  void PesquisarChange(const QString& texto);
+  // Authoring, page "Veja Tambem": topics by context; a double click adds
+  // the topic's title to the current topic's cross references.
+  void BuscaAssuntoChange(const QString& texto);
+  void AssuntoDblClick(int linha);
+  void InsClick();
+  void CancelarClick();
+  void ExcluirClick();
+  // Colour, or font name, size and style, of the selected text.
+  void AplicarCor(const QColor& cor);
+  void AplicarFonte(const QFont& fonte);
+  QString CampoOrdem() const { return m_campoOrdem; }
+  QString CampoPesquisa() const;
 
   QString Modulo() const { return m_modulo; }
   QString TopicoAtual() const;
@@ -77,6 +112,14 @@ private:
   QString m_modulo;
   QStringList m_trilha;
   bool m_montandoPesquisa = false;
+  QString m_sqlAtual;
+  QString m_campoOrdem = QStringLiteral("Contexto");
+  int m_colunaOrdem = 0;
+  int m_colunaPesquisa = -1;
+  int m_linhaNova = -1;
+
+  void preencherMontagem();
+  bool reabrirNoRegistro(const QString& recno);
 
   bool abrir(const QString& sql);
   void irPara(int linha);

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -346,6 +348,21 @@ bool TConfiguracaoGlobal::antesDePostar(TConsulta& dados) {
       dados.SetValor(mesa->FieldName(), MesaPadraoGravada(mesa->AsString()));
   }
   if (&dados == &ConfigIntegrax) {
+    // The history defaults follow the buttons of the financial sub-pages.
+    const struct {
+      const BotoesHistorico* botoes;
+      const char* coluna;
+    } historicos[] = {{&HistoricoPagar, "historicodefaultp"},
+                      {&HistoricoReceber, "historicodefaultr"},
+                      {&HistoricoComissao, "historicodefaultc"}};
+    for (const auto& h : historicos) {
+      const auto campo = dados.FindField(QLatin1String(h.coluna));
+      if (!campo) continue;
+      const QString valor =
+          HistoricoDosBotoes(h.botoes->Principal && h.botoes->Principal->isChecked(),
+                             h.botoes->Secundario && h.botoes->Secundario->isChecked(), campo->AsString());
+      if (valor != campo->AsString()) dados.SetValor(campo->FieldName(), valor);
+    }
     const QString codigo = Valor(dados, QStringLiteral("cprnfeservicocodigoservico")).trimmed();
     if (!codigo.isEmpty() && FormProceda) {
       TConsulta produto(&FormProceda->VarnelRede);
@@ -718,6 +735,18 @@ bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) SaidaDbEdit(e);
   } else if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseMove) {
     ReiniciarTempoFilme();
+    // Delete on the backup time clears the schedule at once.
+    if (w && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete &&
+        w->objectName().compare(QLatin1String("DbBackupProgramado"), Qt::CaseInsensitive) == 0) {
+      if (const auto campo = ConfigGrL.FindField(QStringLiteral("BackupProgramado"))) {
+        ConfigGrL.SetValor(campo->FieldName(), QVariant());
+        m_editando.insert(ConfigGrL.Name);
+        Postar(ConfigGrL);
+      }
+      carregarCampos();
+      if (NomePais) TFormProceda::FocaControle(NomePais);
+      return true;
+    }
   } else if (w && evento->type() == QEvent::MouseButtonPress &&
              static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton && FormProceda) {
     FormProceda->ChamaAjuda(w->objectName());
@@ -750,6 +779,27 @@ void TConfiguracaoGlobal::keyPressEvent(QKeyEvent* evento) {
 void TConfiguracaoGlobal::closeEvent(QCloseEvent* evento) {
   if (!m_fechado) FormClose();
   QDialog::closeEvent(evento);
+}
+
+void TConfiguracaoGlobal::changeEvent(QEvent* evento) {
+  QDialog::changeEvent(evento);
+  if (evento->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !m_fechado)
+    // Decided once the new window is active.
+    QTimer::singleShot(0, this, &TConfiguracaoGlobal::FormDeactivate);
+}
+
+void TConfiguracaoGlobal::FormDeactivate() {
+  if (m_fechado || !isVisible() || isActiveWindow()) return;
+  QWidget* ativa = QApplication::activeWindow();
+  if (!ativa || ativa == this) return;
+  // The window's own helpers: dialogs, the drop-down list, the help.
+  const Qt::WindowType tipo = ativa->windowType();
+  if (qobject_cast<QDialog*>(ativa) || tipo == Qt::Dialog || tipo == Qt::Popup || tipo == Qt::Tool ||
+      tipo == Qt::ToolTip || ativa->objectName() == QLatin1String("HelpVarnel"))
+    return;
+  for (QWidget* w = ativa->parentWidget(); w; w = w->parentWidget())
+    if (w == this) return;
+  close();
 }
 
 void TConfiguracaoGlobal::FormClose() {
@@ -842,6 +892,28 @@ void registrarPaginasPadrao() {
                                 j.CampoTexto(f, j.ConfigIntegrax, QStringLiteral("CprNfeServicoCodigoServico"),
                                              QStringLiteral("Código do serviço (NFS-e do financeiro)"));
                               });
+  RegistrarPaginaConfiguracao(QStringLiteral("Financeiro"), [](TConfiguracaoGlobal& j, QWidget* pagina, QFormLayout* f) {
+    const struct {
+      TConfiguracaoGlobal::BotoesHistorico* botoes;
+      const char* titulo;
+      const char* nome;
+    } grupos[] = {{&j.HistoricoPagar, "Pagar / Pagas", "P"},
+                  {&j.HistoricoReceber, "Receber / Recebido", "R"},
+                  {&j.HistoricoComissao, "Comissão", "C"}};
+    for (const auto& g : grupos) {
+      auto* caixa = new QGroupBox(QString::fromUtf8(g.titulo) + QStringLiteral(" - Preencher Histórico com"), pagina);
+      auto* l = new QHBoxLayout(caixa);
+      g.botoes->Principal = new QRadioButton(QStringLiteral("Custo Principal"), caixa);
+      g.botoes->Secundario = new QRadioButton(QStringLiteral("Custo Secundário"), caixa);
+      g.botoes->Nenhum = new QRadioButton(caixa);
+      g.botoes->Principal->setObjectName(QStringLiteral("RbPrincipal") + QLatin1String(g.nome));
+      g.botoes->Secundario->setObjectName(QStringLiteral("RbSecundario") + QLatin1String(g.nome));
+      g.botoes->Nenhum->setObjectName(QStringLiteral("RbNenhum") + QLatin1String(g.nome));
+      for (QRadioButton* b : {g.botoes->Principal, g.botoes->Secundario, g.botoes->Nenhum}) l->addWidget(b);
+      l->addStretch(1);
+      f->addRow(caixa);
+    }
+  });
   RegistrarPaginaConfiguracao(QStringLiteral("Variavéis Globais"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
     j.CampoTexto(f, j.ConfigGeral, QStringLiteral("Decimais"), QStringLiteral("Casas decimais"));
     j.CampoTexto(f, j.ConfigGeral, QStringLiteral("NomePrecoVenda"), QStringLiteral("Nome do preço de venda"));

@@ -21,6 +21,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QRadioButton;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -64,6 +65,14 @@ public:
   QComboBox* DbMaquina = nullptr;
   // The automatic-login password of the Kelvar module, shown in its stored form.
   QLineEdit* SenhaKelvar = nullptr;
+  // The history-default buttons of a financial sub-page ("Custo Principal",
+  // "Custo Secundário" and the caption-less one beside the history text).
+  struct BotoesHistorico {
+    QRadioButton* Principal = nullptr;
+    QRadioButton* Secundario = nullptr;
+    QRadioButton* Nenhum = nullptr;
+  };
+  BotoesHistorico HistoricoPagar, HistoricoReceber, HistoricoComissao;
 
   // --- behaviour --------------------------------------------------------------
   void AbrirArquivos();
@@ -87,6 +96,11 @@ public:
   void TreeDirRedeDblClick(QTreeWidgetItem* no);
   // The closing steps: the logo, the data sets and the configuration reload.
   void FormClose();
+  // The window closes itself when another window of the program takes the
+  // activation (a layout designer, say); the windows it opens for its own
+  // fields (message box, drop-down list, search-and-pick, help, dialogs) do
+  // not close it, nor does switching to another program.
+  void FormDeactivate();
 
   // A data-aware edit, a combo of fixed choices and a lookup edit (the
   // drop-down list under it) bound to a column of a data set.
@@ -103,6 +117,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

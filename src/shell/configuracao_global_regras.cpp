@@ -85,6 +85,12 @@ QString NomePrecoNoPais(const QString& nome, const QString& moedaAntiga, const Q
   return moedaNova + sufixo;
 }
 
+QString HistoricoDosBotoes(bool principal, bool secundario, const QString& atual) {
+  if (principal) return QStringLiteral("PRINCIPAL");
+  if (secundario) return QStringLiteral("SECUNDARIO");
+  return atual;
+}
+
 QString ErroCodigoServico(const QString& codigo, bool achado, const QString& codigoServico, const QString& tipo,
                           double iss) {
   if (!achado) return QStringLiteral(", [") + codigo + QStringLiteral("] código de serviço não encontrado !!!");

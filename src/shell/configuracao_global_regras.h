@@ -38,6 +38,10 @@ QString MoedaDoPais(const QString& pais);
 QString NomePrecoNoPais(const QString& nome, const QString& moedaAntiga, const QString& moedaNova,
                         const QString& sufixo);
 
+// The history default of a financial sub-page before its row is posted:
+// "PRINCIPAL" or "SECUNDARIO" when that button is selected, else as stored.
+QString HistoricoDosBotoes(bool principal, bool secundario, const QString& atual);
+
 // The check of the product used as service code of service e-invoices:
 // empty when it may be used, else the message after the user's short name.
 QString ErroCodigoServico(const QString& codigo, bool achado, const QString& codigoServico, const QString& tipo,

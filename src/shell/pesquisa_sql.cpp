@@ -162,3 +162,19 @@ QString ComandoBuscaAjuda(const QString& digitado) {
   return QStringLiteral("select * from dicas where (Topico<>'') and (topico like ") + p + QStringLiteral(" or descricao like ") +
          p + QLatin1Char(')');
 }
+
+QString ComandoMontagemOrdenada(const QString& modulo, const QString& campo, bool geral) {
+  if (geral)
+    return QStringLiteral("select * from dicas where (Modulo=") + TextoSql(modulo) +
+           QStringLiteral(" or Modulo='Geral') and Topico<>'' order by ") + campo;
+  return QStringLiteral("select * from dicas where Modulo=") + TextoSql(modulo) + QStringLiteral(" order by ") + campo;
+}
+
+QString ComandoMontagemColuna(const QString& campo, const QString& digitado) {
+  return QStringLiteral("select * from dicas where ") + campo + QStringLiteral(" like ") + PadraoContem(digitado);
+}
+
+QString ComandoAssuntosVejaTambem(const QString& digitado) {
+  return QStringLiteral("select * from dicas where contexto like ") + PadraoContem(digitado) +
+         QStringLiteral(" order by contexto");
+}

@@ -43,3 +43,10 @@ QString ComandoTopicoAjuda(const QString& contexto, const QString& modulo);
 QString ComandoTopicosModulo(const QString& modulo);
 QString ComandoTopicoMestre(const QString& mestre);
 QString ComandoBuscaAjuda(const QString& digitado);
+// Topic authoring: the list sorted by a column ("Tudo": the module's rows;
+// "Geral": the module's and the general titled ones), the search in one
+// column and the topics offered as cross references. `campo` must be a
+// column name of `dicas` chosen by the program, never typed text.
+QString ComandoMontagemOrdenada(const QString& modulo, const QString& campo, bool geral);
+QString ComandoMontagemColuna(const QString& campo, const QString& digitado);
+QString ComandoAssuntosVejaTambem(const QString& digitado);

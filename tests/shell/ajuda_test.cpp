@@ -1,5 +1,14 @@
 // The help window driven offscreen through the hub's help routine.
 #include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -108,6 +117,123 @@ TEST_F(Ajuda, EstacaoDeAutoria) {
   h->SalvarMontagem();
   EXPECT_EQ(Valor(QStringLiteral("select concat(Topico,'/',Master) from dicas where Contexto='BtNovo'"), Nome()),
             QStringLiteral("Novo registro/SALVAR"));
+}
+
+TEST_F(Ajuda, AutoriaOrdenaPesquisaEReferencias) {
+  THelpVarnel::IdentidadeAutoria = Proceda->InfoMaquina.Text;
+  Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  Proceda->ChamaAjuda(QStringLiteral("CADASTRO"));
+  THelpVarnel* h = JanelaAjuda();
+  EXPECT_FALSE(h->Texto->isReadOnly());
+  ASSERT_EQ(h->GradeMontagem->rowCount(), 1);
+  auto celula = [h](int l, int c) { return h->GradeMontagem->item(l, c) ? h->GradeMontagem->item(l, c)->text() : QString(); };
+
+  // A title click sorts the module's rows ("Tudo") by that column; "Geral"
+  // adds the general ones that have a title.
+  h->TituloClick(3);
+  EXPECT_EQ(h->CampoOrdem(), QStringLiteral("Topico"));
+  ASSERT_EQ(h->GradeMontagem->rowCount(), 2);
+  EXPECT_EQ(celula(1, 3), QStringLiteral("Cadastro"));
+  h->RbGeral->click();
+  ASSERT_EQ(h->GradeMontagem->rowCount(), 4);
+  EXPECT_EQ(celula(0, 3), QStringLiteral("Cadastro"));
+  EXPECT_EQ(celula(3, 3), QStringLiteral("Impressão"));
+  EXPECT_EQ(celula(3, 4), QStringLiteral("02/01/2026"));
+
+  // "Pesquisar" searches the column last clicked; a quote is searched as typed.
+  h->CelulaMontagemClick(0, 3);
+  EXPECT_EQ(h->RotuloPesquisar->text(), QStringLiteral("Topico"));
+  h->PesquisarChange(QStringLiteral("D'Á"));
+  ASSERT_EQ(h->GradeMontagem->rowCount(), 1);
+  EXPECT_EQ(celula(0, 0), QStringLiteral("DAVILA"));
+  h->CelulaMontagemClick(0, 0);
+  h->PesquisarChange(QStringLiteral("SALV"));
+  ASSERT_EQ(h->GradeMontagem->rowCount(), 1);
+  EXPECT_EQ(h->MemoVejaTambem->toPlainText(), QStringLiteral("Cadastro\nImpressão"));
+
+  // "Veja Tambem": a double click adds the listed topic's title; colour and
+  // font go to the selected text; "&Salvar" stores both.
+  h->BuscaAssuntoChange(QStringLiteral("DAV"));
+  ASSERT_EQ(h->ListaAssuntos->rowCount(), 1);
+  h->AssuntoDblClick(0);
+  h->Texto->selectAll();
+  h->AplicarCor(QColor(Qt::red));
+  QFont fonte(QStringLiteral("Courier New"), 14);
+  fonte.setBold(true);
+  h->AplicarFonte(fonte);
+  h->SalvarMontagem();
+  EXPECT_EQ(Valor(QStringLiteral("select VejaTambem from dicas where Contexto='SALVAR'"), Nome()),
+            QStringLiteral("Cadastro\r\nImpressão\r\nCliente D'Ávila"));
+  const QString descricao = Valor(QStringLiteral("select Descricao from dicas where Contexto='SALVAR'"), Nome());
+  EXPECT_TRUE(descricao.contains(QStringLiteral("Texto de Gravando")));
+  EXPECT_TRUE(descricao.contains(QStringLiteral("#ff0000"))) << descricao.toStdString();
+  EXPECT_TRUE(descricao.contains(QStringLiteral("Courier New")));
+  EXPECT_TRUE(descricao.contains(QStringLiteral("font-weight")));
+
+  // "Ins" adds a dated row; Enter walks the columns and saves in the last;
+  // the module is stored in capitals.
+  h->InsClick();
+  ASSERT_EQ(h->GradeMontagem->rowCount(), 2);
+  EXPECT_EQ(celula(1, 4), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  const char* const novos[] = {"BtNovo", "BtNovo", "geral", "Novo tópico"};
+  for (int c = 0; c < 4; ++c) h->GradeMontagem->item(1, c)->setText(QString::fromUtf8(novos[c]));
+  auto tecla = [h](int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(h->GradeMontagem, &e);
+  };
+  h->GradeMontagem->setCurrentCell(1, 3);
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(h->GradeMontagem->currentColumn(), 4);
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(h->GradeMontagem->currentColumn(), 0);
+  EXPECT_EQ(Valor(QStringLiteral("select concat(Modulo,'/',Topico,'/',Data=curdate()) from dicas where Contexto='BtNovo'"),
+                  Nome()),
+            QStringLiteral("GERAL/Novo tópico/1"));
+
+  // "Cance&Lar" drops a row not saved; "&Excluir" deletes on "SIM" only.
+  const int linhas = h->GradeMontagem->rowCount();
+  h->InsClick();
+  h->CancelarClick();
+  EXPECT_EQ(h->GradeMontagem->rowCount(), linhas);
+  h->CelulaMontagemClick(0, 0);
+  h->PesquisarChange(QStringLiteral("BtNovo"));
+  ASSERT_EQ(h->GradeMontagem->rowCount(), 1);
+  Roteiro.Responder(QStringLiteral("NAO"));
+  h->ExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Deseja Excluir este Registro ?")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from dicas where Contexto='BtNovo'"), Nome()), QStringLiteral("1"));
+  Roteiro.Responder(QStringLiteral("SIM"));
+  h->ExcluirClick();
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from dicas where Contexto='BtNovo'"), Nome()), QStringLiteral("0"));
+
+  // Esc in the grid (not editing) closes the window.
+  QPointer<THelpVarnel> guarda(h);
+  h->show();
+  tecla(Qt::Key_Escape);
+  EXPECT_FALSE(guarda && guarda->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// With VARNEL_CAPTURA naming a folder, the authoring page is saved there as a picture.
+TEST_F(Ajuda, CapturaAutoria) {
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
+  THelpVarnel::IdentidadeAutoria = Proceda->InfoMaquina.Text;
+  Proceda->ChamaAjuda(QStringLiteral("SALVAR"));
+  THelpVarnel* h = JanelaAjuda();
+  h->RbGeral->click();
+  h->Paginas->setCurrentWidget(h->PgMontagem);
+  h->showNormal();
+  h->resize(1000, 600);
+  QApplication::processEvents();
+  EXPECT_TRUE(h->grab().save(pasta + QStringLiteral("/ajuda-montagem.png")));
+  h->AbasMontagem->setCurrentWidget(h->PgVejaTambem);
+  h->BuscaAssuntoChange(QStringLiteral("A"));
+  QApplication::processEvents();
+  EXPECT_TRUE(h->grab().save(pasta + QStringLiteral("/ajuda-veja-tambem.png")));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // checks, saving, the option trees and closing.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QRadioButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +130,77 @@ TEST_F(Configuracao, PaisECodigoDeServico) {
   EXPECT_EQ(j.SenhaKelvar->text(), codificada);
   j.GravarConfigClick();
   EXPECT_EQ(Local(QStringLiteral("select kelvarsenha from configgrl")), codificada);
+}
+
+TEST_F(Configuracao, HistoricoPadraoSegueOsBotoes) {
+  Sql(QStringLiteral("update configintegrax set historicodefaultp='',historicodefaultr='PRINCIPAL',"
+                     "historicodefaultc='SECUNDARIO'"),
+      Nome());
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  j.treeChange(QStringLiteral("Financeiro"));
+  ASSERT_NE(j.HistoricoPagar.Principal, nullptr);
+  j.HistoricoPagar.Principal->setChecked(true);
+  j.HistoricoReceber.Secundario->setChecked(true);
+  // No commission button selected: the stored default stays.
+  j.GravarConfigClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
+  EXPECT_EQ(Valor(QStringLiteral("select concat(historicodefaultp,'/',historicodefaultr,'/',historicodefaultc) "
+                                 "from configintegrax"),
+                  Nome()),
+            QStringLiteral("PRINCIPAL/SECUNDARIO/SECUNDARIO"));
+  // The blank button leaves the column as stored.
+  j.HistoricoPagar.Nenhum->setChecked(true);
+  EXPECT_TRUE(j.Postar(j.ConfigIntegrax));
+  EXPECT_EQ(Valor(QStringLiteral("select historicodefaultp from configintegrax"), Nome()), QStringLiteral("PRINCIPAL"));
+}
+
+TEST_F(Configuracao, DeleteApagaOBackupProgramado) {
+  ExecutaSqlLocal(QStringLiteral("update configgrl set backupprogramado='22:30'"));
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  j.treeChange(QStringLiteral("Micro Local"));
+  auto* e = j.findChild<QLineEdit*>(QStringLiteral("DbBackupProgramado"));
+  ASSERT_NE(e, nullptr);
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(e, &tecla);
+  EXPECT_EQ(Local(QStringLiteral("select coalesce(backupprogramado,'vazio') from configgrl")), QStringLiteral("vazio"));
+  EXPECT_TRUE(e->text().isEmpty());
+}
+
+TEST_F(Configuracao, FechaAoPerderAAtivacao) {
+  Proceda->Decimais.Text = QStringLiteral("9");
+  auto* j = new TConfiguracaoGlobal;
+  QPointer<TConfiguracaoGlobal> guarda(j);
+  j->setAttribute(Qt::WA_DeleteOnClose);
+  j->MontaTela();
+  j->show();
+  j->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(j->isActiveWindow());
+  auto ativar = [](QWidget* w) {
+    w->show();
+    w->activateWindow();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  // Its own helpers (a dialog, a tool window such as the drop-down list) keep it open.
+  QDialog dialogo;
+  ativar(&dialogo);
+  EXPECT_TRUE(guarda && guarda->isVisible());
+  dialogo.hide();
+  QWidget lista(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+  ativar(&lista);
+  EXPECT_TRUE(guarda && guarda->isVisible());
+  lista.hide();
+  ativar(j);
+  ASSERT_TRUE(guarda && guarda->isActiveWindow());
+  // Another window of the program (a layout designer, say) closes it, and
+  // closing reloads the configuration.
+  QWidget outra;
+  ativar(&outra);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guarda.isNull());
+  EXPECT_NE(Proceda->Decimais.Text, QStringLiteral("9"));
 }
 
 TEST_F(Configuracao, OpcaoTrocadaPorDuploClique) {
