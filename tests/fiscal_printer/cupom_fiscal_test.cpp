@@ -334,3 +334,27 @@ TEST_F(CupomFiscal, YancoRodapeDe42ColunasEFormaDeTroca) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CupomFiscal, DocumentoDoConsumidorNotaPaulista) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  Proceda->ListaConfigRede = {QStringLiteral("notafiscalpaulista")};
+  PedirDocumentoConsumidor = [&](const QString& cliente) {
+    Sql("insert into cfbalcao (cliente,cpf) values ('" + cliente + "','52998224725')", Nome());
+  };
+  // "SIM": the name and CPF of the consumer-document window.
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(camada->AbrirCupom(QStringLiteral("MARIA CLARA"), QStringLiteral("S")));
+  EXPECT_TRUE(Roteiro.Mostrou("deseja informar CPF do consumidor para Nota Fiscal Paulista ?"));
+  EXPECT_EQ(Chamadas("AbreCupomMFD"), QStringList{"AbreCupomMFD:52998224725|MARIA CLARA|"});
+  ASSERT_TRUE(EcfEmulada().CancelarCupom());
+
+  // "NAO": the registered customer's CNPJ (the CPF only when it is blank).
+  Roteiro.Responder("NAO");
+  ASSERT_TRUE(camada->AbrirCupom(QStringLiteral("MARIA CLARA"), QStringLiteral("S")));
+  EXPECT_EQ(Chamadas("AbreCupomMFD").last(), "AbreCupomMFD:11222333000181|MARIA CLARA|");
+  PedirDocumentoConsumidor = nullptr;
+}
+
+}  // namespace

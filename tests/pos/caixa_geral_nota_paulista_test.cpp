@@ -26,14 +26,14 @@ TEST_F(TesteComBanco, NotaPaulistaGravaCpfConferido) {
 
   // No header row yet: one is written.
   janela.EdCpf->setText("12345678909");
-  ASSERT_TRUE(janela.BtConfirmarClick());
+  ASSERT_TRUE(janela.BtConfirmarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Valor("select concat(cliente,'|',cpf) from cfbalcao", Nome()), "MARIA DAS DORES DA SILVA SAURO|12345678909");
 
   // The header of a sale in progress keeps its payments.
   Sql("update cfbalcao set Pagamento1=50", Nome());
   janela.Preparar(QStringLiteral("JOSE"));
   janela.EdCpf->setText("52998224725");
-  ASSERT_TRUE(janela.BtConfirmarClick());
+  ASSERT_TRUE(janela.BtConfirmarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Valor("select concat(count(*),'|',min(cliente),'|',min(cpf),'|',min(Pagamento1)) from cfbalcao", Nome()),
             "1|JOSE|52998224725|50");
 }

@@ -73,8 +73,11 @@ bool TCaixaGeralNotaPaulista::BtConfirmarClick() {
     conta.SetSQL(QStringLiteral("select count(*) from cfbalcao"));
     conta.Open();
     if (conta.Fields(0).AsInteger() == 0) {
-      q.SetSQL(QStringLiteral("insert into cfbalcao (cliente,cpf) values (:cliente,:cpf)"));
-      q.ExecSQL();
+      TConsulta novo(&local);
+      novo.SetSQL(QStringLiteral("insert into cfbalcao (cliente,cpf) values (:cliente,:cpf)"));
+      novo.ParamByName(QStringLiteral("cliente")) = EdCliente->text().trimmed();
+      novo.ParamByName(QStringLiteral("cpf")) = cpf;
+      novo.ExecSQL();
     }
     transacao.Confirmar();
   } catch (const ErroBanco& e) {
