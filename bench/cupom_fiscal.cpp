@@ -47,7 +47,7 @@ void preparar() {
                                "forma8 varchar(30), forma9 varchar(30), forma10 varchar(30), forma11 varchar(30), "
                                "forma12 varchar(30))"));
     c->Executar(QStringLiteral("delete from cfbalcao"));
-    c->Executar(QStringLiteral("insert into cfbalcao (Pagamento1,Pagamento2,forma2) values (1000,30,'Cartao')"));
+    c->Executar(QStringLiteral("insert into cfbalcao (Pagamento1,Pagamento2,forma2) values (20,10,'Cartao')"));
     c->Executar(QStringLiteral("create table if not exists venda (empresa varchar(20), numero varchar(10), "
                                "cliente varchar(40), vendedor varchar(30), descontototal double, "
                                "cupomfiscal varchar(10), maquina varchar(5))"));
@@ -67,17 +67,17 @@ void CupomDeTrintaItens(benchmark::State& state) {
   EsperaDataHoraMs = 0;
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
+  e.Zerar();
+  e.DefinirModelo(IdentidadeEcf().ImpressoraFiscal);
   camada.InicializaImpressora();
   int numero = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     e.Zerar();
     e.DefinirModelo(IdentidadeEcf().ImpressoraFiscal);
     QFile::remove(QDir(p.PastaPrograma()).filePath(QStringLiteral("IdentificaGT.ini")));
     const QString venda = QStringLiteral("%1").arg(++numero, 6, 10, QLatin1Char('0'));
     p.VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda + QStringLiteral("','','',0,'','')"));
     TotalVenda = kItens * 1.0;
-    state.ResumeTiming();
     bool ok = true;
     const double cupom = medir([&] {
       ok = camada.AbrirCupom(QString(), QString());
@@ -96,7 +96,10 @@ void CupomDeTrintaItens(benchmark::State& state) {
         q.Open();
       }
     });
-    if (!ok) state.SkipWithError("coupon refused");
+    if (!ok) {
+      state.SkipWithError("coupon refused");
+      break;
+    }
     state.SetIterationTime(cupom);
     state.counters["ms_cupom_30_itens"] = cupom * 1000;
     state.counters["ms_30_selects_tributo"] = selects * 1000;
@@ -112,5 +115,12 @@ BENCHMARK(CupomDeTrintaItens)->Iterations(5)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv) {
   return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchcupom"), g_pasta,
-                                    [](TFormProceda& p) { p.ApelidoUsuario.Text = QStringLiteral("BENCH"); });
+                                    [](TFormProceda& p) {
+                                      p.ApelidoUsuario.Text = QStringLiteral("BENCH");
+                                      // A refused coupon says why.
+                                      DefinirRoteiroMensagens([](const MensagemMostrada& m) {
+                                        fprintf(stderr, "%s\n", qPrintable(m.Texto));
+                                        return QStringLiteral("NAO");
+                                      });
+                                    });
 }
