@@ -15,6 +15,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench_servidor.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
@@ -31,11 +32,7 @@ constexpr qint64 kTamanhoPrograma = 50LL * 1024 * 1024;
 
 QString g_pasta;
 
-double medir(const std::function<void()>& f) {
-  const auto inicio = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
+double medir(const std::function<void()>& f) { return MedirSegundos(f); }
 
 void prepararEstoque() {
   TFormProceda& p = *FormProceda;
@@ -119,30 +116,5 @@ BENCHMARK(ArquivoMd5)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
-  QTemporaryDir base;
-  ServidorPrivado servidor(base.filePath(QStringLiteral("servidor")));
-  QString erro;
-  if (!servidor.Iniciar(&erro)) {
-    fprintf(stderr, "%s\n", qPrintable(erro));
-    return 1;
-  }
-  DefinirServidorLocal(servidor.Endereco());
-  g_pasta = base.filePath(QStringLiteral("benchfiscal"));
-  QDir().mkpath(g_pasta);
-  TVariaveis variaveis;
-  Variaveis = &variaveis;
-  {
-    auto proceda = std::make_unique<TFormProceda>(g_pasta);
-    proceda->FormCreate();
-    proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
-    proceda->AcertarDataHora();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-  }
-  servidor.Parar();
-  return 0;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchfiscal"), g_pasta, [](TFormProceda&) {});
 }

@@ -70,6 +70,9 @@ bool TGrImpFiscal::InicializaImpressora() {
     ConfiguraBemafi32();
     id.CodigoMarcaEcf = QStringLiteral("03");
     id.CodigoModeloEcf = QStringLiteral("030508");
+    // Its own driver is not built yet; the Bematech driver's older commands
+    // serve it, so that its coupon does not open through a missing driver.
+    m_driver = std::make_unique<TYancoImp>(modelo);
   } else if (MembroDaLista(modelo, ListasEcf::Daruma)) {
     id.CodigoMarcaEcf = modelo == QLatin1String("Daruma FS345") ? QStringLiteral("26") : QStringLiteral("25");
     id.CodigoModeloEcf = QStringLiteral("080805");

@@ -15,12 +15,15 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 #include "fiscal_printer/driver_ecf.h"
 
 class TYancoImp;
+class TConsulta;
+class QWidget;
 
 class TGrImpFiscal : public QObject {
   Q_OBJECT
@@ -60,6 +63,37 @@ public:
   // has no such query.
   QDate DataUltimoMovimento();
 
+  // --- the fiscal coupon (cupom_fiscal.cpp) ------------------------------------
+  // Opens the coupon for a customer (`Cliente`, may be empty); "S" in
+  // `PerguntaCpf` allows the consumer-document question. Writes the marker
+  // "txt/cupom.txt" while the coupon is open. True when the printer opened it.
+  bool AbrirCupom(const QString& Cliente, const QString& PerguntaCpf);
+  // Sells one item: read from `Tabela` by `Recno` when a table is given,
+  // else the arguments are the item. An item of `Tipo` "R" is cancelled
+  // right after. True when the printer accepted it.
+  bool ImprimaItem(const QString& Tabela, const QString& Recno, const QString& Tipo, const QString& Codigo,
+                   const QString& CodigoFornecedor, const QString& Descricao, const QString& SitTrib,
+                   const QString& Unidade, double Qtde, double PrecoVenda, double Desconto, double Acrescimo,
+                   double VlDesconto, double VlAcrescimo, const QString& NumeroItem);
+  // Cancels the item the register's scratch row `Itens` (of `itbalcao`) is
+  // on, at `PosicaoCupom` of the coupon; asks the release of
+  // `DireitoLiberacao` when given. The row is marked cancelled (or deleted
+  // outside the PAF edition) only after the printer confirmed the cancel.
+  void CancelaItem(TConsulta& Itens, const QString& PosicaoCupom, const QString& DireitoLiberacao,
+                   const QString& IdItem, QWidget* Remetente, QWidget* ControleFoco);
+  // The 1-based position of the item `Recno` among the rows of `Sql` (local
+  // database) or of the document `Numero` in `vendadet`, in the order of
+  // their `recno`, zero-filled to `Largura` digits; empty when not there.
+  void NumeroItemCupom(const QString& Recno, const QString& Largura, const QString& Numero, QString& Posicao,
+                       const QString& Sql = QString());
+  // Closes the open coupon with its payments; records the coupon number on
+  // the sale and removes the marker only when the printer closed it.
+  bool FecharCupom(const QString& Numero, const QString& Cliente, const QString& Vendedor, const QStringList& Formas,
+                   const QString& TabelaCabecalho, QWidget* ControleFoco, const QString& SqlPagamentos,
+                   const QString& CodigoFormaPadrao, const QString& Desconto);
+  // The items sold on the open coupon as far as the layer counted them.
+  int ItensCupom() const { return m_itensCupom; }
+
   // --- identity, counters, grand total, ini values, signing ----------------------
   QString RetornaInformacao(const QString& chave);
   bool VerificaGrandeTotal();
@@ -89,6 +123,8 @@ public:
 
 private:
   std::unique_ptr<TDriverEcf> m_driver;
+  int m_itensCupom = 0;
+  bool cancelarItemNaImpressora(const QString& posicao);
   bool verificarPorDriver(bool verificarSerie);
   QString pastaPrograma() const;
 };

@@ -16,6 +16,7 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/dispositivos_restaurante.h"
+#include "pos/telas/caixa_geral_nota_paulista.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -63,6 +64,8 @@ TMenuPrincipal::TMenuPrincipal(QWidget* parent) : QWidget(parent) {
                       const QString&, int) { return true; };
   // The fiscal printer layer the terminal configuration recreates.
   LigarCamadaFiscal();
+  // The consumer's CPF window the coupon opening asks through.
+  LigarNotaPaulista();
 
   ImagemFundo = novo<QLabel>(this, "ImagemFundo");
   ImagemFundo->setScaledContents(true);

@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include "chaves_teste.h"
+#include "emulador_teste.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -49,15 +50,7 @@ protected:
     ConfiguracaoEcf().LaudoPaf = QStringLiteral("VRN0460001");
     UsarChavesDeTeste();
     VerificarSerieEcf = true;
-    TEcfEmulada& e = EcfEmulada();
-    e.UsarArquivo(QString());
-    e.Zerar();
-    e.Desconectar();
-    e.Relogio = nullptr;
-    e.DefinirModelo(modelo);
-    e.UsarArquivo(QDir(Programa()).filePath(QStringLiteral("ecfemulada.json")));
-    Bemafi32DefinirPasta(Programa());
-    Bemafi32DefinirPorta(QStringLiteral("Emul"));
+    PrepararEcfDeTeste(modelo, Programa());
     camada = std::make_unique<TGrImpFiscal>();
   }
   void TearDown() override {
@@ -94,7 +87,7 @@ TEST_F(CamadaFiscal, InicializacaoPorModelo) {
       {"Yanco 8000", "03", "", true, "1"},
       {"Bematech - MP4000 TH FI", "03", "032101", true, "1"},
       {"Bematech - MP20-FI", "03", "030701", true, "0"},
-      {"Bematech - MP20-FI 2", "03", "030508", false, "0"},
+      {"Bematech - MP20-FI 2", "03", "030508", true, "0"},
       {"Sweda IF ST200", "07", "sweda", false, ""},
       {"Epson TM-T81FII", "", "", false, ""},
   };

@@ -6,14 +6,11 @@
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/identidade_ecf.h"
-#include "shared/mensagem.h"
 #include "shared/proceda.h"
 
 int RetornoBematech = 0;
 
 namespace {
-
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
 
 // A buffer of blanks of the library's size.
 QByteArray brancos(int tamanho) { return QByteArray(tamanho, ' '); }
@@ -39,29 +36,6 @@ TRespostaEcf TYancoImp::resposta(int codigo) {
                 : codigo == -2 ? TResultadoEcf::ParametroInvalido
                                : TResultadoEcf::Recusado;
   return r;
-}
-
-bool TYancoImp::RetornoYanco(int codigo) {
-  RetornoBematech = codigo;
-  if (codigo == 1) return true;
-  QString texto;
-  switch (codigo) {
-    case 0: texto = QStringLiteral("Erro de comunicação com a impressora !"); break;
-    case -2: texto = QStringLiteral("Parâmetro inválido na função !"); break;
-    case -3: texto = QStringLiteral("Alíquota não programada !"); break;
-    case -4: texto = QStringLiteral("Arquivo BemaFI32.ini não encontrado ou porta não disponível !"); break;
-    case -27: texto = QStringLiteral("Status da impressora diferente de 6,0,0 (ACK,ST1,ST2) !"); break;
-    default: texto = QStringLiteral("Erro de execução da função (código %1) !").arg(codigo); break;
-  }
-  int ack = 0, st1 = 0, st2 = 0;
-  if (codigo != 0 && Bematech_FI_RetornoImpressora(ack, st1, st2) == 1) {
-    if (st1 & 128) texto += QStringLiteral(" Fim de papel.");
-    if (st1 & 2) texto += QStringLiteral(" Cupom fiscal aberto.");
-    if (st2 & 16) texto += QStringLiteral(" Alíquota não programada.");
-    if (st2 & 4) texto += QStringLiteral(" Cancelamento não permitido.");
-  }
-  MostrarMensagem(apelido() + QStringLiteral(", ") + texto, QStringLiteral("Atenção"), QStringLiteral("OK"));
-  return false;
 }
 
 TRespostaEcf TYancoImp::AbrePorta(const QString& porta) {

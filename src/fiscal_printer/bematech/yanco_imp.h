@@ -6,8 +6,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "fiscal_printer/driver_ecf.h"
+
+class QWidget;
 
 // The vendor return code of the Bematech driver's last call.
 extern int RetornoBematech;
@@ -44,9 +47,43 @@ public:
   TRespostaEcf AssinarArquivo(const QString& caminho) override;
 
   // --- the driver's own operations -------------------------------------------
-  // The check routine of every call: true for the success code 1; any other
-  // code is told to the user.
+  // The check routine of every call: true for the success code 1 (after the
+  // status bits read back are told to the user); any other code is told to
+  // the user by its text and gives false.
   bool RetornoYanco(int codigo);
+  // The text of a return code other than 1.
+  static QString TextoRetornoYanco(int codigo);
+  // The texts of the set status bits, each followed by a carriage return.
+  static QString TextoStatusYanco(int st1, int st2);
+  // True when the printer answers ACK 6 and carried out the last command.
+  bool Retorno_Impressora();
+
+  // --- coupon road ---------------------------------------------------------------
+  // Opens the coupon for a consumer (name and CPF or CNPJ, both may be
+  // empty); reads the coupon number. True when the printer's status is good.
+  bool AbrirCupom(const QString& cliente, const QString& documento);
+  // Sells one item; true when accepted and the status is good.
+  bool ImprimaItem(const QString& codigo, const QString& codigoFornecedor, const QString& descricao,
+                   const QString& aliquota, const QString& sitTrib, double qtde, double precoVenda,
+                   double vlDesconto, double vlAcrescimo, const QString& unidade);
+  // Cancels the item at a position ("003"); the library's return code.
+  int CancelaItemYanco(const QString& item);
+  bool CancelaCupom();
+  // Totalises, pays and closes the open coupon. False, after its message,
+  // when the coupon could not be closed (no answer, a payment form the
+  // printer does not know, the sale's amounts unreadable); the focus goes to
+  // `foco` then.
+  bool FecharCupom(const QString& cliente, const QString& vendedor, const QStringList& formas, double percentual,
+                   double desconto, QWidget* foco, const QString& sqlPagamentos);
+  // The number of the coupon last opened into `NumeroCupomFiscal` and the
+  // hub's `CupomFiscal`.
+  void LeCupomYanco();
+  // The printer's date and time into `DataImpressora` and `HoraImpressora`
+  // (six digits each), after the hub's clock is refreshed.
+  void LeDataHoraImpressora();
+  bool TesteDataHora() { return true; }
+  // Identifies the application on the printer.
+  void ProgramaMensagem();
   // One value by key (lower-cased first): one library call with buffers of
   // the library's sizes; empty for an unknown key. Shows no message.
   QString BematechRetornaInformacao(const QString& chave);

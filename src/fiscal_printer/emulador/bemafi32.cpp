@@ -14,6 +14,13 @@ namespace {
 QString g_porta = QStringLiteral("Emul");
 QString g_pasta;
 
+// Records a call of the library with its arguments.
+void registrar(const char* funcao, std::initializer_list<const char*> argumentos) {
+  QStringList a;
+  for (const char* x : argumentos) a << QString::fromLatin1(x);
+  Bemafi32Chamadas() << QLatin1String(funcao) + QLatin1Char(':') + a.join(QLatin1Char('|'));
+}
+
 // Fills the whole buffer: the text cut or blank-filled to its size.
 void escrever(char* buffer, int tamanho, const QString& texto) {
   const QByteArray b = texto.toLatin1().leftJustified(tamanho, ' ', true);
@@ -75,6 +82,11 @@ int memoriaEmArquivo(const QStringList& linhas) {
 }
 
 }  // namespace
+
+QStringList& Bemafi32Chamadas() {
+  static QStringList chamadas;
+  return chamadas;
+}
 
 void Bemafi32DefinirPorta(const QString& p) { g_porta = p; }
 void Bemafi32DefinirPasta(const QString& pasta) { g_pasta = pasta; }
@@ -273,6 +285,7 @@ int Bematech_FI_RetornoImpressoraMFD(int& ack, int& st1, int& st2, int& st3) {
 // Documents
 
 int Bematech_FI_AbreCupom(const char* cpfCnpj) {
+  registrar("AbreCupom", {cpfCnpj});
   if (!porta()) return codigo(false);
   return codigo(EcfEmulada().AbrirCupom(QString::fromLatin1(cpfCnpj).trimmed()));
 }
@@ -282,11 +295,17 @@ int Bematech_FI_VendeItem(const char* codigoItem, const char* descricao, const c
                           const char* valorUnitario, const char* tipoDesconto, const char* desconto) {
   Q_UNUSED(tipoDesconto);
   Q_UNUSED(desconto);
+  const QString casas = QString::number(casasDecimais);
+  registrar("VendeItem", {codigoItem, descricao, aliquota, tipoQuantidade, quantidade, casas.toLatin1().constData(),
+                          valorUnitario, tipoDesconto, desconto});
   const QString tipo = QString::fromLatin1(tipoQuantidade);
   QString q = QString::fromLatin1(quantidade).trimmed();
+  // A fractional quantity without a comma is given in thousandths ("750").
+  const bool milesimos = tipo == QLatin1String("F") && !q.contains(QLatin1Char(','));
   q.replace(QLatin1Char(','), QLatin1Char('.'));
   bool ok = false;
-  const double qtde = q.toDouble(&ok);
+  double qtde = q.toDouble(&ok);
+  if (milesimos) qtde /= 1000.0;
   qint64 unitario = valor(valorUnitario);
   if (casasDecimais == 3 && unitario >= 0) unitario = (unitario + 5) / 10;
   if (!ok || (tipo != QLatin1String("I") && tipo != QLatin1String("F")) || unitario < 0 ||
@@ -295,12 +314,18 @@ int Bematech_FI_VendeItem(const char* codigoItem, const char* descricao, const c
   if (!porta()) return codigo(false);
   TItemEcf item{QString::fromLatin1(codigoItem), QString::fromLatin1(descricao), QString::fromLatin1(aliquota),
                 qint64(qtde * 1000 + 0.5), unitario, 0, false};
-  // The library names a programmed rate by its value; "T" is implied.
+  // The library names a programmed rate by its value ("T" implied) or by its
+  // two-digit position among the programmed rates.
   if (item.Aliquota.size() == 4 && item.Aliquota.at(0).isDigit()) item.Aliquota.prepend(QLatin1Char('T'));
+  if (item.Aliquota.size() == 2 && item.Aliquota.at(0).isDigit() && item.Aliquota.at(1).isDigit()) {
+    const QString a = EcfEmulada().Aliquotas().value(item.Aliquota.toInt() - 1);
+    item.Aliquota = a.isEmpty() ? QStringLiteral("T") + item.Aliquota : (a.startsWith(QLatin1Char('S')) ? a : QStringLiteral("T") + a);
+  }
   return codigo(EcfEmulada().VenderItem(item));
 }
 
 int Bematech_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipo, const char* v) {
+  registrar("IniciaFechamentoCupom", {acrescimoDesconto, tipo, v});
   const qint64 quanto = valor(v);
   if (quanto < 0 || std::strlen(tipo) != 1) return -2;
   if (!porta()) return codigo(false);
@@ -312,6 +337,7 @@ int Bematech_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char*
 }
 
 int Bematech_FI_EfetuaFormaPagamento(const char* forma, const char* v) {
+  registrar("EfetuaFormaPagamento", {forma, v});
   const qint64 quanto = valor(v);
   if (quanto <= 0) return -2;
   if (!porta()) return codigo(false);
@@ -319,13 +345,75 @@ int Bematech_FI_EfetuaFormaPagamento(const char* forma, const char* v) {
 }
 
 int Bematech_FI_TerminaFechamentoCupom(const char* mensagem) {
+  registrar("TerminaFechamentoCupom", {mensagem});
   if (!porta()) return codigo(false);
-  return codigo(EcfEmulada().TerminarFechamento(QString::fromLatin1(mensagem)));
+  // The printer prints the footer in lines of its width.
+  TEcfEmulada& e = EcfEmulada();
+  const int largura = e.Modelo == QLatin1String("YANCO 8000") || e.Modelo == QLatin1String("MP-20 FI") ? 42 : 48;
+  QStringList linhas;
+  for (const QString& parte : QString::fromLatin1(mensagem).split(QLatin1Char('\n')))
+    for (int i = 0; i < parte.size(); i += largura) linhas << parte.mid(i, largura).trimmed();
+  return codigo(e.TerminarFechamento(linhas.join(QLatin1Char('\n'))));
 }
 
 int Bematech_FI_CancelaCupom() {
+  registrar("CancelaCupom", {});
   if (!porta()) return codigo(false);
   return codigo(EcfEmulada().CancelarCupom());
+}
+
+int Bematech_FI_AbreCupomMFD(const char* cpfCnpj, const char* nome, const char* endereco) {
+  registrar("AbreCupomMFD", {cpfCnpj, nome, endereco});
+  if (std::strlen(nome) > 40) return -2;
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().AbrirCupom(QString::fromLatin1(cpfCnpj).trimmed(), QString::fromLatin1(nome).trimmed(),
+                                        QString::fromLatin1(endereco).trimmed()));
+}
+
+int Bematech_FI_UsaUnidadeMedida(const char* unidade) {
+  registrar("UsaUnidadeMedida", {unidade});
+  if (std::strlen(unidade) == 0 || std::strlen(unidade) > 2) return -2;
+  return consulta("UsaUnidadeMedida");
+}
+
+int Bematech_FI_CancelaItemGenerico(const char* item) {
+  registrar("CancelaItemGenerico", {item});
+  bool ok = false;
+  const int posicao = QString::fromLatin1(item).trimmed().toInt(&ok);
+  if (!ok || std::strlen(item) > 3) return -2;
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().CancelarItem(posicao));
+}
+
+int Bematech_FI_IniciaFechamentoCupomMFD(const char* acrescimoDesconto, const char* tipo, const char* acrescimo,
+                                         const char* desconto) {
+  registrar("IniciaFechamentoCupomMFD", {acrescimoDesconto, tipo, acrescimo, desconto});
+  const qint64 quanto = valor(desconto);
+  if (quanto < 0 || valor(acrescimo) < 0 || std::strlen(tipo) != 1) return -2;
+  if (!porta()) return codigo(false);
+  TEcfEmulada& e = EcfEmulada();
+  return codigo(e.IniciarFechamento(tipo[0] == '%' ? e.TotalCupom() * quanto / 10000 : quanto));
+}
+
+int Bematech_FI_VerificaEstadoImpressora(int& ack, int& st1, int& st2) {
+  ack = st1 = st2 = 0;
+  const int r = consulta("VerificaEstadoImpressora");
+  if (r != 1) return r;
+  const TEcfEmulada& e = EcfEmulada();
+  ack = 6;
+  st1 = e.St1();
+  st2 = e.St2();
+  return 1;
+}
+
+int Bematech_FI_AcionaGaveta() {
+  registrar("AcionaGaveta", {});
+  return consulta("AcionaGaveta");
+}
+
+int Bematech_FI_ProgramaIdAplicativoMFD(const char* identificacao) {
+  registrar("ProgramaIdAplicativoMFD", {identificacao});
+  return consulta("ProgramaIdAplicativoMFD");
 }
 
 int Bematech_FI_LeituraX() {

@@ -9,12 +9,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Stand-in settings: the port the library opens (from its ini file on the
 // real machine) and the folder it writes its reply files to ("retorno.txt").
 void Bemafi32DefinirPorta(const QString& porta);
 void Bemafi32DefinirPasta(const QString& pasta);
 QString Bemafi32Pasta();
+// Every coupon call the library received, with its arguments as sent:
+// "<function>:<arg>|<arg>..." (the stand-in's own record, for the tests and
+// the support staff).
+QStringList& Bemafi32Chamadas();
 
 int Bematech_FI_AbrePortaSerial();
 int Bematech_FI_FechaPortaSerial();
@@ -59,6 +64,19 @@ int Bematech_FI_AbreCupom(const char* cpfCnpj);
 int Bematech_FI_VendeItem(const char* codigo, const char* descricao, const char* aliquota,
                           const char* tipoQuantidade, const char* quantidade, int casasDecimais,
                           const char* valorUnitario, const char* tipoDesconto, const char* desconto);
+// The MFD models' opening with the consumer's document, name and address.
+int Bematech_FI_AbreCupomMFD(const char* cpfCnpj, const char* nome, const char* endereco);
+// The unit of measure of the next item sold (1 or 2 characters).
+int Bematech_FI_UsaUnidadeMedida(const char* unidade);
+// Cancels the item at a position of the open coupon ("003").
+int Bematech_FI_CancelaItemGenerico(const char* item);
+// The MFD models' start of closing: increase or discount ("A", "D"), kind
+// ("$", "%"), the increase and the discount.
+int Bematech_FI_IniciaFechamentoCupomMFD(const char* acrescimoDesconto, const char* tipo, const char* acrescimo,
+                                         const char* desconto);
+int Bematech_FI_VerificaEstadoImpressora(int& ack, int& st1, int& st2);
+int Bematech_FI_AcionaGaveta();
+int Bematech_FI_ProgramaIdAplicativoMFD(const char* identificacao);
 int Bematech_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipo, const char* valor);
 int Bematech_FI_EfetuaFormaPagamento(const char* forma, const char* valor);
 int Bematech_FI_TerminaFechamentoCupom(const char* mensagem);

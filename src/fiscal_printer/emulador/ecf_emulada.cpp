@@ -313,7 +313,8 @@ bool TEcfEmulada::concluir(bool ok, int st2Recusa) {
 
 int TEcfEmulada::St1() const {
   int st1 = 0;
-  if (m_papel == TPapelEcf::Acabou) st1 |= StatusEcf::FimDePapel;
+  // Out of paper is also below the near-end mark.
+  if (m_papel == TPapelEcf::Acabou) st1 |= StatusEcf::FimDePapel | StatusEcf::PoucoPapel;
   if (m_papel == TPapelEcf::Pouco) st1 |= StatusEcf::PoucoPapel;
   if (CupomAberto()) st1 |= StatusEcf::CupomAberto;
   return st1;
@@ -350,7 +351,7 @@ void TEcfEmulada::Desconectar() {
 // ---------------------------------------------------------------------------
 // Coupon
 
-bool TEcfEmulada::AbrirCupom(const QString& documento) {
+bool TEcfEmulada::AbrirCupom(const QString& documento, const QString& nome, const QString& endereco) {
   if (!receber(QStringLiteral("AbrirCupom"))) return false;
   if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio || ReducaoPendente() ||
       m_diaFechado == Agora().date())
@@ -367,6 +368,8 @@ bool TEcfEmulada::AbrirCupom(const QString& documento) {
                                                    .arg(m_coo, 6, 10, QLatin1Char('0'))
                                                    .arg(m_ccf, 6, 10, QLatin1Char('0'))});
   if (!documento.isEmpty()) imprimir({QStringLiteral("CPF/CNPJ consumidor: ") + documento});
+  if (!nome.isEmpty()) imprimir({QStringLiteral("Nome: ") + nome});
+  if (!endereco.isEmpty()) imprimir({QStringLiteral("Endereço: ") + endereco});
   return concluir(true);
 }
 

@@ -82,7 +82,10 @@ public:
   // --- documents ------------------------------------------------------------
   // Each answers false, and changes nothing, when the printer does not answer
   // or is not in the state the command needs; the status bytes say why.
-  bool AbrirCupom(const QString& documento = QString());
+  // The consumer's document, and on the MFD models name and address, are
+  // printed under the header.
+  bool AbrirCupom(const QString& documento = QString(), const QString& nome = QString(),
+                  const QString& endereco = QString());
   bool VenderItem(const TItemEcf& item);
   bool VenderItem(qint64 valor) { return VenderItem(TItemEcf{{}, {}, QStringLiteral("T1700"), 1000, valor, 0, false}); }
   bool CancelarItem(int posicao);  // 1-based

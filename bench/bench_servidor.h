@@ -1,0 +1,58 @@
+// The frame of the benchmarks that need the program's hub: an offscreen
+// application, scripted message boxes, a private database server of their
+// own, a program folder and the hub over it; then the registered benchmarks.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "platform/servidor_privado.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+// Seconds a piece of work takes.
+inline double MedirSegundos(const std::function<void()>& f) {
+  const auto inicio = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// Runs the registered benchmarks with the hub over a program folder named
+// `subpasta` (its path into `pasta`); `ajustar` sets the hub up first.
+inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subpasta, QString& pasta,
+                                      const std::function<void(TFormProceda&)>& ajustar) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
+  QTemporaryDir base;
+  ServidorPrivado servidor(base.filePath(QStringLiteral("servidor")));
+  QString erro;
+  if (!servidor.Iniciar(&erro)) {
+    fprintf(stderr, "%s\n", qPrintable(erro));
+    return 1;
+  }
+  DefinirServidorLocal(servidor.Endereco());
+  pasta = base.filePath(subpasta);
+  QDir().mkpath(pasta);
+  TVariaveis variaveis;
+  Variaveis = &variaveis;
+  {
+    auto proceda = std::make_unique<TFormProceda>(pasta);
+    proceda->FormCreate();
+    proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
+    ajustar(*proceda);
+    proceda->AcertarDataHora();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  servidor.Parar();
+  return 0;
+}

@@ -1,0 +1,451 @@
+// The Bematech driver's coupon road: opening, items, cancellations, the
+// closing with payments and footer, the coupon number, and the check of
+// every return code and status byte.
+#include <QThread>
+#include <cmath>
+
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/pagamentos_cupom.h"
+#include "platform/banco.h"
+#include "schema/carga_configuracao.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+#include "shared/variaveis.h"
+
+namespace {
+
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+QByteArray latin1(const QString& s) { return s.toLatin1(); }
+int decimais() { return FormProceda ? FormProceda->Decimais.Text.toInt() : 2; }
+QString sistemaAtivo() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+QString valor(double v, int casas, int precisao) { return RotinasNumero::TextoAgrupado(v, casas, precisao); }
+QString pagamento(double v) { return valor(v, 2, 8); }
+
+void avisar(const QString& texto, int cor = 255) {
+  MostrarMensagem(apelido() + QStringLiteral(", ") + texto, QStringLiteral("Atenção"), QStringLiteral("OK"), 0, cor);
+}
+
+bool grupoTh(const QString& m) {
+  return m == QLatin1String("Bematech - MP2000 TH FI") || m == QLatin1String("Bematech - MP6000 TH FI") ||
+         m == QLatin1String("Bematech - MP2100 TH FI") || m == QLatin1String("Bematech - MP3000 TH FI") ||
+         m == QLatin1String("Bematech - MP4000 TH FI");
+}
+
+// The advertising line of the product printed on every coupon.
+QString linhaProduto() { return LinhaColunas(QStringLiteral("Varnel Gestao Comercial - www.varnel.com.br")); }
+
+// The customer's address row, by the exact name (bound).
+struct TEnderecoCliente {
+  QString Endereco, Numero, Bairro, Cidade, Cgc, Cpf;
+  bool Achou = false;
+};
+
+TEnderecoCliente lerCliente(const QString& nome) {
+  TEnderecoCliente c;
+  if (!FormProceda || nome.trimmed().isEmpty()) return c;
+  try {
+    TConsulta q(&FormProceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select endereco,numero,bairro,cidade,cgc,cpf from cliente where fantasia=:nome limit 1"));
+    q.ParamByName(QStringLiteral("nome")) = nome;
+    q.Open();
+    if (q.Eof()) return c;
+    c.Achou = true;
+    c.Endereco = q.FieldByName(QStringLiteral("endereco")).AsString();
+    c.Numero = q.FieldByName(QStringLiteral("numero")).AsString();
+    c.Bairro = q.FieldByName(QStringLiteral("bairro")).AsString();
+    c.Cidade = q.FieldByName(QStringLiteral("cidade")).AsString();
+    c.Cgc = q.FieldByName(QStringLiteral("cgc")).AsString();
+    c.Cpf = q.FieldByName(QStringLiteral("cpf")).AsString();
+  } catch (const ErroBanco&) {
+  }
+  return c;
+}
+
+// One value of a row of the local database by a bound key.
+QString localizarLocal(const QString& sql, const QString& chave) {
+  if (!FormProceda) return {};
+  try {
+    TConsulta q(&FormProceda->VarnelLocal);
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("chave")) = chave;
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+  } catch (const ErroBanco&) {
+    return {};
+  }
+}
+
+QString codigoForma(const QString& descricao) {
+  const QString c =
+      localizarLocal(QStringLiteral("select CodigoFormaPagamento from FormaPag where Descricao=:chave limit 1"), descricao);
+  return c.isEmpty() ? descricao : c;
+}
+
+// The document line: the captured pre-sale or DAV.
+QString linhaDocumento() {
+  if (!NumeroPreVendaCapturada.trimmed().isEmpty()) return NumeroPreVendaCapturada.left(12);
+  if (!NumeroDavCapturado.trimmed().isEmpty()) {
+    if (sistemaAtivo() == QLatin1String("Oficina"))
+      return NumeroDavCapturado.left(3) + QStringLiteral("-OS") + NumeroDavCapturado.mid(2, 10);
+    return NumeroDavCapturado.left(13);
+  }
+  return {};
+}
+
+QString campoVendedor(const QString& vendedor) {
+  return QStringLiteral("  Vendedor:") + vendedor.left(23).trimmed() +
+         QString(qMax(0, 23 - int(vendedor.size())), QLatin1Char(' '));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Return codes and status
+
+QString TYancoImp::TextoRetornoYanco(int codigo) {
+  switch (codigo) {
+    case 0: return QStringLiteral("Erro de Comunicação com a impressora fiscal !!!");
+    case -1: return QStringLiteral("Erro de Execução na Função. Verifique !!!");
+    case -2: return QStringLiteral("Parâmetro Inválido. Verifique !!!");
+    case -3: return QStringLiteral("Alíquota não programada. Verifique !!!");
+    case -4: return QStringLiteral("Arquivo BemaFI32.INI não encontrado, ele deve ficar no System do windows. Verifique !!!");
+    case -5: return QStringLiteral("Erro ao Abrir a Porta de Comunicação !!!");
+    case -6: return QStringLiteral("Impressora Desligada ou Desconectada !!!");
+    case -7: return QStringLiteral("Banco Não Cadastrado no Arquivo BemaFI32.ini !!!");
+    case -8: return QStringLiteral("Erro ao Criar ou Gravar no Arquivo Retorno.txt ou status.txt !!!");
+    case -9: return QStringLiteral("Erro ao fechar a porta  de comunicação !");
+    case -18: return QStringLiteral("Não foi possível abrir arquivo intpos.001 !!!");
+    case -19: return QStringLiteral("Parâmetro diferente !!!");
+    case -20: return QStringLiteral("Transação cancelada pelo Operador !!!");
+    case -21: return QStringLiteral("A Transação não foi aprovada !!!");
+    case -22:
+    case -23: return QStringLiteral("Não foi possível terminal a Impressão !!!");
+    case -24: return QStringLiteral("Forma de pagamento não programada !!!");
+    case -25: return QStringLiteral("Totalizador não fiscal não programado !!!");
+    case -26: return QStringLiteral("Transação já Efetuada !!!");
+    case -27: return QStringLiteral("Status da impressora diferente de 6,0,0(ACK, ST1 ST2) !");
+    case -28: return QStringLiteral("Não há Informações para serem Impressas !!!");
+    default: return QStringLiteral("Erro desconhecido ou ECF desligado");
+  }
+}
+
+QString TYancoImp::TextoStatusYanco(int st1, int st2) {
+  static const char* const textos1[] = {"Fim do Papel !",
+                                        "Pouco Papel !",
+                                        "Erro no relógio interno !",
+                                        "Impressora em erro !",
+                                        "Primeiro dado do comando não ESC !",
+                                        "Comando inexistente !",
+                                        "Cupom aberto !",
+                                        "Número de parâmetro do comando inválido !"};
+  static const char* const textos2[] = {"Tipo de parâmetro de comando inválido !",
+                                        "Memória fiscal lotada !",
+                                        "Erro na memória RAM não volátil !",
+                                        "Alíquota não programada !",
+                                        "Capacidade de alíquotas esgotada !",
+                                        "Canelamento não permitido !",
+                                        "CNPJ/IE do proprietário não programados!",
+                                        "Comando não executado !"};
+  QString m;
+  for (int i = 0; i < 8; ++i)
+    if (st1 & (128 >> i)) m += QString::fromUtf8(textos1[i]) + QLatin1Char('\r');
+  for (int i = 0; i < 8; ++i)
+    if (st2 & (128 >> i)) m += QString::fromUtf8(textos2[i]) + QLatin1Char('\r');
+  return m;
+}
+
+bool TYancoImp::RetornoYanco(int codigo) {
+  RetornoBematech = codigo;
+  if (codigo != 1) {
+    avisar(TextoRetornoYanco(codigo));
+    return false;
+  }
+  int ack = 0, st1 = 0, st2 = 0;
+  const int r = Bematech_FI_RetornoImpressora(ack, st1, st2);
+  if (r == 1) {
+    if (ack == 6) {
+      const QString m = TextoStatusYanco(st1, st2);
+      if (!m.isEmpty()) avisar(m);
+    }
+    return true;
+  }
+  const QString m = r == 0    ? QStringLiteral("Erro de comunicação !")
+                    : r == -8 ? QStringLiteral("Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT")
+                              : QString();
+  avisar(m);
+  return false;
+}
+
+bool TYancoImp::Retorno_Impressora() {
+  int ack = 0, st1 = 0, st2 = 0;
+  RetornoBematech = Bematech_FI_RetornoImpressora(ack, st1, st2);
+  return ack == 6 && !(st2 & 1);
+}
+
+// ---------------------------------------------------------------------------
+// Coupon
+
+void TYancoImp::LeCupomYanco() {
+  QByteArray b(6, ' ');
+  RetornoYanco(Bematech_FI_NumeroCupom(b.data()));
+  NumeroCupomFiscal = QStringLiteral("%1").arg(QString::fromLatin1(b).trimmed().toInt(), 6, 10, QLatin1Char('0'));
+  if (FormProceda) FormProceda->CupomFiscal.Text = NumeroCupomFiscal;
+}
+
+bool TYancoImp::AbrirCupom(const QString& cliente, const QString& documento) {
+  TesteDataHora();
+  if (GrImpFiscal && !GrImpFiscal->InicializaPorta(QStringLiteral("Abrir Cupom"))) return false;
+  QString doc = documento, linhaEndereco;
+  if (!cliente.isEmpty() && documento.isEmpty()) {
+    // The consumer by the exact name the sale carries.
+    const TEnderecoCliente c = lerCliente(cliente);
+    if (c.Achou) {
+      const QString endereco = c.Endereco.left(48) + QLatin1Char(' ') + c.Numero;
+      doc = c.Cpf.trimmed().isEmpty() ? c.Cgc.trimmed() : c.Cpf.trimmed();
+      linhaEndereco = endereco + QLatin1Char(' ') + c.Bairro + QLatin1Char(' ') + c.Cidade;
+    }
+  }
+  if (grupoTh(m_modelo))
+    RetornoBematech = Bematech_FI_AbreCupomMFD(latin1(doc).constData(), latin1(cliente.left(40)).constData(),
+                                               latin1(linhaEndereco).constData());
+  else
+    // The older-command models, the first-generation MP-20 FI among them
+    // until its own routines exist.
+    RetornoBematech = Bematech_FI_AbreCupom(latin1(doc).constData());
+  RetornoYanco(RetornoBematech);
+  LeCupomYanco();
+  return Retorno_Impressora();
+}
+
+bool TYancoImp::ImprimaItem(const QString& codigo, const QString& codigoFornecedor, const QString& descricao,
+                            const QString& aliquota, const QString& sitTrib, double qtde, double precoVenda,
+                            double vlDesconto, double vlAcrescimo, const QString& unidade) {
+  if (GrImpFiscal && !GrImpFiscal->VerificaImpressoraFiscal()) return false;
+  const bool combustivel = sistemaAtivo() == QLatin1String("Lume Negro");
+  const QString quantidade = RotinasNumero::TextoGeral(std::round(qtde * 1000.0 * 1000.0) / 1000.0);
+  const QString unitario = combustivel ? valor(precoVenda + vlAcrescimo, 3, 10)
+                                       : valor(RotinasNumero::TruncarValor(2, precoVenda) + vlAcrescimo, decimais(), 10);
+  const QString desconto = valor(vlDesconto * qtde, 2, 10);
+  QString taxa = aliquota.trimmed().isEmpty()
+                     ? localizarLocal(QStringLiteral("select codigofiscal from tributo where codigo=:chave limit 1"), sitTrib)
+                     : aliquota;
+  if (!unidade.isEmpty()) RetornoBematech = Bematech_FI_UsaUnidadeMedida(latin1(unidade.left(2)).constData());
+  static const QStringList semAliquota{QStringLiteral("FF"), QStringLiteral("II"), QStringLiteral("NN"),
+                                       QStringLiteral("SF")};
+  if (!semAliquota.contains(taxa) && taxa.toInt() == 0)
+    taxa = m_modelo == QLatin1String("Yanco 8000") ? QStringLiteral("15") : QStringLiteral("II");
+  QString codigoItem = usecodigofabricante && !codigoFornecedor.isEmpty() ? codigoFornecedor : codigo;
+  if (codigoItem.size() > 13) {
+    MostrarMensagem(QStringLiteral("Tamanho do código maior que o suportado pela impressora fiscal que é de 13, código "
+                                   "foi ajustado, proceda mudança do tamanho depois no cadastro de estoque !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"), 0, 65535);
+    codigoItem = codigoItem.left(13);
+  }
+  static const QStringList corta29{QStringLiteral("Bematech - MP2000 TH FI"), QStringLiteral("Bematech - MP2100 TH FI"),
+                                   QStringLiteral("Yanco 8000"),              QStringLiteral("Bematech - MP4000 TH FI"),
+                                   QStringLiteral("Bematech - MP3000 TH FI"), QStringLiteral("Bematech - MP25-FI 2"),
+                                   QStringLiteral("Bematech - MP20-FI 2")};
+  const QString texto = corta29.contains(m_modelo) ? descricao.left(29) : descricao;
+  RetornoBematech = Bematech_FI_VendeItem(latin1(codigoItem).constData(), latin1(texto).constData(),
+                                          latin1(taxa).constData(), "F", latin1(quantidade).constData(),
+                                          combustivel ? 3 : decimais(), latin1(unitario).constData(), "$",
+                                          latin1(desconto).constData());
+  const int codigoVenda = RetornoBematech;
+  RetornoYanco(codigoVenda);
+  if (codigoVenda < 0) return false;
+  return Retorno_Impressora();
+}
+
+int TYancoImp::CancelaItemYanco(const QString& item) {
+  RetornoBematech = Bematech_FI_CancelaItemGenerico(latin1(item).constData());
+  return RetornoBematech;
+}
+
+bool TYancoImp::CancelaCupom() { return RetornoYanco(Bematech_FI_CancelaCupom()); }
+
+void TYancoImp::LeDataHoraImpressora() {
+  if (FormProceda) FormProceda->AcertarDataHora();
+  QByteArray d(6, ' '), h(6, ' ');
+  RetornoBematech = Bematech_FI_DataHoraImpressora(d.data(), h.data());
+  DataImpressora = QString::fromLatin1(d);
+  HoraImpressora = QString::fromLatin1(h);
+  if (EsperaDataHoraMs > 0) QThread::msleep(ulong(EsperaDataHoraMs));
+}
+
+void TYancoImp::ProgramaMensagem() {
+  const QString id = FormProceda ? FormProceda->SistemaHomologadoPaf.Text + QLatin1Char(' ') + FormProceda->VersaoPaf.Text
+                                 : QString();
+  RetornoBematech = Bematech_FI_ProgramaIdAplicativoMFD(latin1(id).constData());
+}
+
+bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, const QStringList& formasDadas,
+                            double percentual, double desconto, QWidget* foco, const QString& sqlPagamentos) {
+  QStringList formas = formasDadas;
+  while (formas.size() < 12) formas << QString();
+  const QString linhaPaf = LinhaColunas(
+      FormProceda ? FormProceda->SistemaHomologadoPaf.Text + QStringLiteral(" - ") + FormProceda->VersaoPaf.Text
+                  : QString());
+  LinhaMd5Cupom = LinhaColunas(QStringLiteral("MD-5:") + Md5ArquivoExecutaveis);
+  const QString documento = linhaDocumento();
+  // The amounts of an earlier coupon must never be paid again: a header that
+  // cannot be read refuses the close.
+  if (!CarregarPagamentosCupom() && sqlPagamentos.isEmpty()) {
+    avisar(QStringLiteral("não foi possível ler os pagamentos da venda, o cupom fiscal não foi fechado !!!"));
+    TFormProceda::FocaControle(foco);
+    return false;
+  }
+  const auto quanto = [](int k) { return PagamentosCupom[size_t(k - 1)]; };
+  const QString formaTroca = FormaPagamentoTroca.trimmed().isEmpty() ? QStringLiteral("TROCA") : FormaPagamentoTroca;
+  const QString lastBuy = FormProceda ? FormProceda->LastBuy.Text : QString();
+  const bool th = grupoTh(m_modelo);
+
+  const auto pagar = [&](const QString& forma, double v) {
+    return RetornoYanco(Bematech_FI_EfetuaFormaPagamento(latin1(forma).constData(), latin1(pagamento(v)).constData()));
+  };
+  const QString semForma = QStringLiteral("] não configurada na impressora fiscal, será necessário cancelar o cupom "
+                                          "aberto e configurar a forma de pagamento correta !!!");
+  const auto formaRecusada = [&](int k, const QString& nome) {
+    avisar(QStringLiteral("Forma de Pagamento ") + (k > 0 ? QString::number(k) + QLatin1Char(' ') : QString()) +
+           QLatin1Char('[') + nome + semForma);
+    TFormProceda::FocaControle(foco);
+    return false;
+  };
+  // The rows of the document's payments: form code and amount.
+  const auto pagamentosDaConsulta = [&](int largura) {
+    QList<QPair<QString, double>> linhas;
+    if (!FormProceda || sqlPagamentos.isEmpty()) return linhas;
+    try {
+      TConsulta q(&FormProceda->VarnelRede);
+      q.SetSQL(sqlPagamentos);
+      q.Open();
+      for (; !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("valorprevisto")).AsFloat() > 0)
+          linhas << qMakePair(codigoForma(q.FieldByName(QStringLiteral("formapagamento")).AsString()).left(largura),
+                              q.FieldByName(QStringLiteral("valororiginal")).AsFloat());
+    } catch (const ErroBanco& e) {
+      avisar(QString::fromUtf8(e.what()));
+    }
+    return linhas;
+  };
+
+  QString rodape;
+  if (th) {
+    const QString semComunicacao = QStringLiteral("Não foi possível estabelecer comunicação com a impressora, a Venda "
+                                                  "não será efetuada, Verifique o que está acontecendo !!!");
+    const auto falhou = [&]() {
+      MostrarMensagem(apelido() + QStringLiteral(", ") + semComunicacao, QStringLiteral("Erro na Impressora"),
+                      QStringLiteral("OK"), 0, 255);
+      if (!TipoTef.isEmpty() && VerificarCancelamentoTef) VerificarCancelamentoTef(0);
+      TFormProceda::FocaControle(foco);
+      return false;
+    };
+    int ack = 0, st1 = 0, st2 = 0;
+    // A printer that does not answer ends the closing here (the coupon stays
+    // open on the printer and the sale is not recorded).
+    if (Bematech_FI_VerificaEstadoImpressora(ack, st1, st2) == 0) return falhou();
+    Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD("1");
+    if (!Retorno_Impressora()) return falhou();
+    RetornoBematech = Bematech_FI_IniciaFechamentoCupomMFD("D", "$", "00,00", latin1(valor(desconto, 2, 10)).constData());
+    if (!Retorno_Impressora()) return falhou();
+
+    if (!sqlPagamentos.isEmpty()) {
+      for (const auto& [nome, v] : pagamentosDaConsulta(1000))
+        if (!pagar(nome, v)) return formaRecusada(0, nome);
+    } else if (quanto(1) + quanto(2) + quanto(3) + quanto(4) > 0) {
+      if (ValorTroca > 0) pagar(formaTroca, ValorTroca);
+      if (quanto(1) > TotalVenda && quanto(2) > 0 && TotalVenda > 0 && !formas[1].isEmpty()) {
+        // Cash with change and a second form: the other forms first.
+        for (int k = 2; k <= 12; ++k)
+          if (quanto(k) > 0 && !formas[k - 1].isEmpty() && !pagar(formas[k - 1], quanto(k)))
+            return formaRecusada(k <= 6 ? k : 0, formas[k - 1]);
+        if (!pagar(formas[0], quanto(1))) return false;
+      } else {
+        if (quanto(1) > 0 && !pagar(formas[0], quanto(1))) return false;
+        for (int k = 2; k <= 12; ++k)
+          if (quanto(k) > 0 && !pagar(formas[k - 1], quanto(k))) return formaRecusada(k, formas[k - 1]);
+      }
+    } else {
+      pagar(formaTroca, TotalVenda);
+      for (int k = 1; k <= 4; ++k)
+        if (quanto(k) > 0 && !pagar(formas[k - 1], quanto(k))) return formaRecusada(0, formas[k - 1]);
+    }
+
+    const QString modulo = sistemaAtivo();
+    const QString docPad = documento.isEmpty() ? QString() : LinhaColunas(documento);
+    if (modulo == QLatin1String("Lume Negro")) {
+      rodape = LinhaMd5Cupom + LinhaColunas(Fiscal03) + LinhaMinasLegal + documento + LinhaColunas(Fiscal01) +
+               LinhaColunas(Fiscal02) + LinhaColunas(ObservacaoCupomFiscal) + linhaProduto();
+    } else {
+      const bool oficina = modulo == QLatin1String("Oficina");
+      rodape = docPad + LinhaMd5Cupom + (oficina ? LinhaColunas(Fiscal01) : QString()) + LinhaMinasLegal + documento +
+               lastBuy + campoVendedor(vendedor);
+      if (ImprimeNumVenCupom) {
+        const TEnderecoCliente c = lerCliente(cliente);
+        rodape += LinhaColunas(QStringLiteral("End:") + c.Endereco.left(44)) + LinhaColunas(QStringLiteral("Bai:") + c.Bairro) +
+                  LinhaColunas(ObservacaoCupomFiscal) + linhaProduto() + (oficina ? QString() : LinhaColunas(Fiscal01)) +
+                  LinhaColunas(Fiscal02) + LinhaColunas(Fiscal03);
+      } else {
+        rodape += (oficina ? QString() : LinhaColunas(Fiscal01)) + LinhaColunas(Fiscal02) + LinhaColunas(Fiscal03) +
+                  LinhaColunas(ObservacaoCupomFiscal) + linhaProduto();
+      }
+    }
+  } else {
+    const TEnderecoCliente c = lerCliente(cliente);
+    const QString linhaEndereco = QStringLiteral("End:") + c.Endereco.left(44);
+    const QString linhaBairro = QStringLiteral("Bai:") + c.Bairro;
+    const bool yanco = m_modelo == QLatin1String("Yanco 8000");
+    if (!yanco)
+      RetornoYanco(Bematech_FI_IniciaFechamentoCupom("D", "$", latin1(valor(desconto, decimais(), 5)).constData()));
+    else
+      // Without a percentage the Yanco is still told to totalise: the
+      // printer takes no payment of a coupon that was not totalised.
+      RetornoYanco(Bematech_FI_IniciaFechamentoCupom("D", "%", latin1(valor(qMax(0.0, percentual), decimais(), 5)).constData()));
+
+    if (!(formas[0] + formas[1] + formas[2] + formas[3]).isEmpty() || ValorTroca != 0) {
+      if (quanto(1) + quanto(2) + quanto(3) + quanto(4) > 0) {
+        if (ValorTroca > 0) pagar(formaTroca, ValorTroca);
+        if (quanto(1) > 0) pagar(QStringLiteral("DINHEIRO"), quanto(1));
+        for (int k = 2; k <= 12; ++k)
+          if (quanto(k) > 0) pagar(formas[k - 1].left(16), quanto(k));
+      } else {
+        pagar(formaTroca, TotalVenda);
+      }
+    } else {
+      for (const auto& [nome, v] : pagamentosDaConsulta(16)) pagar(nome, v);
+    }
+
+    if (yanco || m_modelo == QLatin1String("Bematech - MP20-FI")) {
+      rodape = LinhaColunas(documento, 42) + LinhaColunas(LinhaMd5Cupom, 42) + LinhaColunas(LinhaMinasLegal, 42) +
+               LinhaColunas(documento, 42) + LinhaColunas(Fiscal01, 42) + LinhaColunas(Fiscal02, 42) +
+               LinhaColunas(Fiscal03, 42) + LinhaColunas(ObservacaoCupomFiscal, 42) + linhaProduto() + linhaPaf;
+    } else {
+      rodape = LinhaColunas(documento);
+      if (ImprimeNumVenCupom) {
+        rodape += LinhaMd5Cupom + LinhaMinasLegal + documento + lastBuy + campoVendedor(vendedor) +
+                  QStringLiteral("Cliente:") + cliente.left(40).trimmed() +
+                  QString(qMax(0, 40 - int(cliente.left(40).trimmed().size())), QLatin1Char(' ')) +
+                  LinhaColunas(linhaEndereco) + LinhaColunas(linhaBairro) +
+                  (m_modelo == QLatin1String("Bematech - MP20-FI 2") ? LinhaColunas(ObservacaoCupomFiscal) : QString()) +
+                  linhaProduto() + linhaPaf + LinhaColunas(Fiscal01) + LinhaColunas(Fiscal02);
+      } else {
+        rodape += LinhaMd5Cupom + LinhaMinasLegal + documento + LinhaColunas(Fiscal01) + LinhaColunas(Fiscal02) +
+                  LinhaColunas(Fiscal03) + LinhaColunas(ObservacaoCupomFiscal) + linhaProduto() + linhaPaf;
+      }
+    }
+  }
+
+  const bool terminou = RetornoYanco(Bematech_FI_TerminaFechamentoCupom(latin1(rodape).constData()));
+  // Closed only when the printer says no coupon is open any more.
+  int ack = 0, st1 = 0, st2 = 0;
+  const bool fechado = terminou && Bematech_FI_RetornoImpressora(ack, st1, st2) == 1 && ack == 6 && !(st1 & 2);
+  if (fechado && GrImpFiscal) GrImpFiscal->GravaGrandeTotal();
+  if (fechado && ExisteGaveta) RetornoBematech = Bematech_FI_AcionaGaveta();
+  FechaPorta();
+  return fechado;
+}

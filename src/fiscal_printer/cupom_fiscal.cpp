@@ -1,0 +1,364 @@
+// The fiscal coupon of the layer: open, sell an item, cancel an item, the
+// position of an item on the coupon, and the closing. Each routes to the
+// driver of the configured model; the models whose drivers are not built yet
+// get nothing done and a false answer.
+#include "fiscal_printer/cupom_fiscal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "platform/banco.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+
+namespace {
+
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
+void aviso(const QString& texto) {
+  if (FormProceda) FormProceda->Aviso(texto);
+}
+bool edicaoPaf() { return FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"); }
+
+// The Bematech models the layer sends to the Bematech driver: its sale list,
+// and the two MP-20 FI models until their own routines exist.
+bool rotaBematech(const QString& m) {
+  return MembroDaLista(m, ListasEcf::BematechVenda7) || m == QLatin1String("Bematech - MP20-FI") ||
+         m == QLatin1String("Bematech - MP20-FI 2");
+}
+
+QString campo(const TConsulta& q, const char* nome) {
+  const auto f = q.FindField(QLatin1String(nome));
+  return f ? f->AsString() : QString();
+}
+
+int linhasItbalcao() {
+  if (!FormProceda) return 0;
+  try {
+    TConsulta q(&FormProceda->VarnelLocal);
+    q.SetSQL(QStringLiteral("select count(*) from itbalcao"));
+    q.Open();
+    return int(q.Fields(0).AsInteger());
+  } catch (const ErroBanco&) {
+    return 0;
+  }
+}
+
+// The scratch item cancelled: kept with the mark "E" in the PAF edition,
+// deleted in the others.
+void marcarItemExcluido(const QString& recno) {
+  const QString chave = LiteralSql(recno);
+  if (edicaoPaf())
+    ExecutaSqlLocal(QStringLiteral("update itbalcao set imprimiu='E' where recno=") + chave, true);
+  else
+    ExecutaSqlLocal(QStringLiteral("delete from itbalcao where recno=") + chave, true);
+}
+
+QString pastaPrograma() { return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath(); }
+
+void apagarMarca() {
+  QFile::remove(ArquivoMarcaCupom());
+  QFile::remove(QDir(pastaPrograma()).filePath(QStringLiteral("cupom.txt")));
+}
+
+}  // namespace
+
+bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
+  TYancoImp* yanco = YancoImp();
+  if (rotaBematech(modelo()) && yanco) return yanco->RetornoYanco(yanco->CancelaItemYanco(posicao));
+  return false;
+}
+
+bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf) {
+  if (!VerificaGrandeTotal() && edicaoPaf()) return false;
+
+  // The marker of an open coupon.
+  QDir().mkpath(QDir(pastaPrograma()).filePath(QStringLiteral("txt")));
+  {
+    QFile f(ArquivoMarcaCupom());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("abriu\r\n");
+  }
+  QString nome = Cliente.left(30), documento;
+
+  bool perguntou = false;
+  if (FormProceda && FormProceda->OpcaoAtiva(QStringLiteral("notafiscalpaulista")) && PerguntaCpf == QLatin1String("S") &&
+      MostrarMensagem(apelido() + QStringLiteral(", deseja informar CPF do consumidor para Nota Fiscal Paulista ?"),
+                      QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo) ==
+          QLatin1String("SIM")) {
+    perguntou = true;
+    if (PedirDocumentoConsumidor) PedirDocumentoConsumidor(nome);
+    try {
+      TConsulta q(&FormProceda->VarnelLocal);
+      q.SetSQL(QStringLiteral("select cliente,cpf from cfbalcao limit 1"));
+      q.Open();
+      if (!q.Eof()) {
+        nome = q.Fields(0).AsString().trimmed().left(30);
+        documento = q.Fields(1).AsString().trimmed();
+      }
+    } catch (const ErroBanco&) {
+    }
+  }
+  if (!perguntou && FormProceda && !nome.isEmpty()) {
+    // The registered customer of exactly that name.
+    try {
+      TConsulta q(&FormProceda->VarnelRede);
+      q.SetSQL(QStringLiteral("select cgc,cpf from cliente where fantasia=:nome limit 1"));
+      q.ParamByName(QStringLiteral("nome")) = nome;
+      q.Open();
+      if (!q.Eof())
+        documento = q.Fields(0).AsString().trimmed().isEmpty() ? q.Fields(1).AsString().trimmed()
+                                                                : q.Fields(0).AsString().trimmed();
+    } catch (const ErroBanco&) {
+    }
+  }
+
+  aviso(QStringLiteral("Abrindo Cupom Fiscal"));
+  bool abriu = false;
+  TYancoImp* yanco = YancoImp();
+  if (rotaBematech(modelo()) && yanco) abriu = yanco->AbrirCupom(nome, documento);
+  aviso(QString());
+  if (!abriu) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível abrir cupom !!!"), QStringLiteral("Alerta"),
+                    QStringLiteral("ERRO"));
+    QFile::remove(ArquivoMarcaCupom());
+  } else {
+    m_itensCupom = 0;
+    if (FormProceda) FormProceda->LastBuy.Text.clear();
+    ExecutaSqlLocal(QStringLiteral("update configgrl set ultimavenda=''"));
+  }
+  QFile::remove(QDir(pastaPrograma()).filePath(QStringLiteral("cupom.txt")));
+  return abriu;
+}
+
+bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, const QString& Tipo, const QString& Codigo,
+                               const QString& CodigoFornecedor, const QString& Descricao, const QString& SitTrib,
+                               const QString& Unidade, double Qtde, double PrecoVenda, double Desconto,
+                               double Acrescimo, double VlDesconto, double VlAcrescimo, const QString& NumeroItem) {
+  QString codigo = Codigo, fornecedor = CodigoFornecedor, descricao = Descricao, sitTrib = SitTrib,
+          unidade = Unidade, tipo = Tipo, recno = Recno, numero;
+  double qtde = Qtde, preco = PrecoVenda, vlDesconto = VlDesconto, vlAcrescimo = VlAcrescimo;
+  Q_UNUSED(Desconto);
+  Q_UNUSED(Acrescimo);
+  if (!Tabela.isEmpty() && FormProceda) {
+    try {
+      TConsulta q(&FormProceda->VarnelRede);
+      q.SetSQL(QStringLiteral("select recno,Numero,codigo,CodigoFornecedor,Descricao,unidade,SitTrib,Qtde,PrecoVenda,"
+                              "Desconto,vldesconto,Acrescimo,VlAcrescimo,tipo from ") +
+               Tabela + QStringLiteral(" where recno=:recno"));
+      q.ParamByName(QStringLiteral("recno")) = Recno;
+      q.Open();
+      if (!q.Eof()) {
+        recno = campo(q, "recno");
+        numero = campo(q, "Numero");
+        codigo = campo(q, "codigo");
+        fornecedor = campo(q, "CodigoFornecedor");
+        descricao = campo(q, "Descricao");
+        unidade = campo(q, "unidade");
+        sitTrib = campo(q, "SitTrib");
+        tipo = campo(q, "tipo");
+        qtde = RotinasNumero::TextoParaValor(campo(q, "Qtde").replace(QLatin1Char('.'), QLatin1Char(',')));
+        preco = RotinasNumero::TextoParaValor(campo(q, "PrecoVenda").replace(QLatin1Char('.'), QLatin1Char(',')));
+        vlDesconto = RotinasNumero::TextoParaValor(campo(q, "vldesconto").replace(QLatin1Char('.'), QLatin1Char(',')));
+        vlAcrescimo = RotinasNumero::TextoParaValor(campo(q, "VlAcrescimo").replace(QLatin1Char('.'), QLatin1Char(',')));
+      }
+    } catch (const ErroBanco& e) {
+      MostrarMensagem(apelido() + QStringLiteral(", ") + QString::fromUtf8(e.what()), QStringLiteral("Alerta"),
+                      QStringLiteral("ERRO"));
+      return false;
+    }
+  }
+
+  bool aceito = false;
+  TYancoImp* yanco = YancoImp();
+  if (rotaBematech(modelo()) && yanco) {
+    // The first-generation models take no unit of measure.
+    const bool semUnidade = !MembroDaLista(modelo(), ListasEcf::BematechVenda7);
+    aceito = yanco->ImprimaItem(codigo, fornecedor, descricao, QString(), sitTrib, qtde, preco, vlDesconto, vlAcrescimo,
+                                semUnidade ? QString() : unidade);
+  }
+  if (!aceito) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível Lançar o item !!!"), QStringLiteral("Alerta"),
+                    QStringLiteral("ERRO"));
+  } else {
+    ++m_itensCupom;
+    if (tipo == QLatin1String("R")) {
+      QString posicao = NumeroItem;
+      if (posicao.isEmpty() && !Tabela.isEmpty()) NumeroItemCupom(recno, QStringLiteral("3"), numero, posicao);
+      // Sold without a table and a position: it is the last item sold.
+      if (posicao.isEmpty()) posicao = QStringLiteral("%1").arg(m_itensCupom, 3, 10, QLatin1Char('0'));
+      cancelarItemNaImpressora(posicao);
+    }
+  }
+  if (EsperaItemCupomMs > 0) QThread::msleep(ulong(EsperaItemCupomMs));
+  return aceito;
+}
+
+void TGrImpFiscal::CancelaItem(TConsulta& Itens, const QString& PosicaoCupom, const QString& DireitoLiberacao,
+                               const QString& IdItem, QWidget* Remetente, QWidget* ControleFoco) {
+  const int linhas = linhasItbalcao();
+  if (linhas == 0) {
+    MostrarMensagem(apelido() + QStringLiteral(", não existem itens lançados para excluir !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Amarelo, 0, 0, ControleFoco);
+    return;
+  }
+  const QString tipo = campo(Itens, "tipo"), imprimiu = campo(Itens, "imprimiu"), codigo = campo(Itens, "codigo"),
+                descricao = campo(Itens, "descricao"), recno = campo(Itens, "recno");
+  const double total = RotinasNumero::TextoParaValor(campo(Itens, "total").replace(QLatin1Char('.'), QLatin1Char(',')));
+  const auto perguntar = [&]() {
+    return MostrarMensagem(apelido() + QStringLiteral(", deseja excluir o item [ ") + descricao + QStringLiteral(" ] ?"),
+                           QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo) ==
+           QLatin1String("SIM");
+  };
+
+  if (modelo().isEmpty() || tipo == QLatin1String("D")) {
+    if (!perguntar()) return;
+    const QString caixa = FormProceda ? FormProceda->NumeroCaixa.Text : QString();
+    ExecutaSql(QStringLiteral("delete from grademovimento where id_vendadet=") + LiteralSql(caixa + IdItem));
+    marcarItemExcluido(recno);
+    return;
+  }
+
+  if (tipo == QLatin1String("E") && !DireitoLiberacao.isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", esse ítem já foi excluído !!!"), QStringLiteral("Atenção"),
+                    QStringLiteral("OK"), 0, CorMensagem::Amarelo, 0, 0, ControleFoco);
+    return;
+  }
+  if (Remetente && !DireitoLiberacao.isEmpty() && !perguntar()) return;
+  if (linhas == 1 && !DireitoLiberacao.isEmpty()) {
+    // The only item: the whole coupon is cancelled.
+    if (CancelarCupomAberto) {
+      CancelarCupomAberto(Remetente);
+    } else if (m_driver && m_driver->CancelarCupom().Ok()) {
+      marcarItemExcluido(recno);
+      apagarMarca();
+    }
+    return;
+  }
+  if (imprimiu.isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", esse ítem não foi impresso na impressora fiscal !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Amarelo, 0, 0, ControleFoco);
+    return;
+  }
+  if (!DireitoLiberacao.isEmpty()) {
+    const QString sistema = FormProceda ? FormProceda->NomeModuloResumido.Text : QString();
+    const QString detalhe = QStringLiteral("Exclusão de Ítem no ") + sistema + QStringLiteral(" Produto:[") + codigo +
+                            QStringLiteral("] [") + descricao + QStringLiteral("] [") +
+                            RotinasNumero::TextoAgrupado(total, RotinasNumero::DecimaisConfigurados(), 15);
+    if (!PedirLiberacao(QStringLiteral("Excluir Ítem"), DireitoLiberacao, detalhe, false, 0, 0, QString())) {
+      TFormProceda::FocaControle(ControleFoco);
+      return;
+    }
+  }
+  // The row is marked only after the printer confirmed the cancel.
+  if (cancelarItemNaImpressora(PosicaoCupom))
+    marcarItemExcluido(recno);
+  else
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível cancelar o item na impressora fiscal !!!"),
+                    QStringLiteral("Alerta"), QStringLiteral("ERRO"));
+}
+
+void TGrImpFiscal::NumeroItemCupom(const QString& Recno, const QString& Largura, const QString& Numero,
+                                   QString& Posicao, const QString& Sql) {
+  Posicao.clear();
+  if (!FormProceda) return;
+  QList<qint64> recnos;
+  try {
+    TConsulta q(Sql.isEmpty() ? &FormProceda->VarnelRede : &FormProceda->VarnelLocal);
+    if (Sql.isEmpty()) {
+      q.SetSQL(QStringLiteral("select recno from vendadet where numero=:numero and empresa=:empresa"));
+      q.ParamByName(QStringLiteral("numero")) = Numero;
+      q.ParamByName(QStringLiteral("empresa")) = FormProceda->EmpresaPadrao.Text;
+    } else {
+      q.SetSQL(Sql);
+    }
+    q.Open();
+    for (; !q.Eof(); q.Next()) recnos << q.FieldByName(QStringLiteral("recno")).AsInteger();
+  } catch (const ErroBanco&) {
+    return;
+  }
+  // The coupon's order is the order in which the items were written.
+  std::sort(recnos.begin(), recnos.end());
+  const int i = int(recnos.indexOf(Recno.trimmed().toLongLong()));
+  if (i < 0) return;
+  Posicao = QStringLiteral("%1").arg(i + 1, Largura.toInt(), 10, QLatin1Char('0'));
+}
+
+bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, const QString& Vendedor,
+                               const QStringList& Formas, const QString& TabelaCabecalho, QWidget* ControleFoco,
+                               const QString& SqlPagamentos, const QString& CodigoFormaPadrao,
+                               const QString& Desconto) {
+  Q_UNUSED(CodigoFormaPadrao);
+  aviso(QStringLiteral("Totalizando Cupom Fiscal"));
+  QString cliente = Cliente, vendedor = Vendedor;
+  double desconto = RotinasNumero::TextoParaValor(Desconto);
+  if (FormProceda) {
+    TFormProceda& p = *FormProceda;
+    try {
+      TConsulta q(&p.VarnelRede);
+      if (p.MultiEmpresa.Text == QLatin1String("S")) {
+        q.SetSQL(QStringLiteral("select siglaestado,cnpj from empresa where Descricao=:empresa limit 1"));
+        q.ParamByName(QStringLiteral("empresa")) = p.EmpresaPadrao.Text;
+      } else {
+        q.SetSQL(QStringLiteral("select siglaestado,cnpjempresa from configgeral limit 1"));
+      }
+      q.Open();
+      if (!q.Eof() && q.Fields(0).AsString().trimmed() == QLatin1String("MG")) {
+        QDate hoje = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+        if (!hoje.isValid()) hoje = QDate::currentDate();
+        LinhaMinasLegal = MontarLinhaMinasLegal(q.Fields(1).AsString(), hoje, TotalVenda);
+      }
+    } catch (const ErroBanco&) {
+    }
+    if (!Numero.isEmpty()) {
+      try {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select cliente,vendedor,descontototal from ") + TabelaCabecalho +
+                 QStringLiteral(" where empresa=:empresa and numero=:numero limit 1"));
+        q.ParamByName(QStringLiteral("empresa")) = p.EmpresaPadrao.Text;
+        q.ParamByName(QStringLiteral("numero")) = Numero;
+        q.Open();
+        cliente = vendedor = QString();
+        desconto = 0;
+        if (!q.Eof()) {
+          cliente = q.Fields(0).AsString().trimmed();
+          vendedor = q.Fields(1).AsString().trimmed();
+          desconto = q.Fields(2).AsFloat();
+        }
+      } catch (const ErroBanco&) {
+      }
+      p.LastBuy.Text = Numero;
+    }
+  }
+
+  bool fechou = false;
+  TYancoImp* yanco = YancoImp();
+  if (rotaBematech(modelo()) && yanco)
+    fechou = yanco->FecharCupom(cliente, vendedor, Formas, 0, desconto, ControleFoco, SqlPagamentos);
+  aviso(QString());
+  // A coupon the printer did not close is no sale: nothing is recorded and
+  // the marker stays for the next start to find.
+  if (!fechou) return false;
+
+  const QString documento = !Numero.isEmpty() ? Numero : FormProceda ? FormProceda->LastBuy.Text : QString();
+  if (FormProceda) {
+    TFormProceda& p = *FormProceda;
+    p.RegistrarEvento(QStringLiteral("VENDA"), QStringLiteral("Gerou Venda [") + documento + QLatin1Char(']'));
+    if (!documento.isEmpty()) {
+      ExecutaSqlLocal(QStringLiteral("update configgrl set ultimavenda=") + LiteralSql(Numero));
+      QString sql = QStringLiteral("update venda set cupomfiscal=") + LiteralSql(p.CupomFiscal.Text) +
+                    QStringLiteral(" where numero=") + LiteralSql(documento);
+      if (p.MultiEmpresa.Text == QLatin1String("S")) sql += QStringLiteral(" and empresa=") + LiteralSql(p.EmpresaPadrao.Text);
+      sql += QStringLiteral(" and maquina=") + LiteralSql(p.NumeroCaixa.Text);
+      ExecutaSql(sql, nullptr, true);
+    }
+  }
+  apagarMarca();
+  return true;
+}

@@ -1,0 +1,59 @@
+// The fiscal coupon of the sale screens: the values a sale hands the
+// printer drivers for its closing, the hooks to the windows and services of
+// higher modules the coupon needs, and the coupon-open marker.
+//
+// The road of a register sale: `TGrImpFiscal::AbrirCupom` at the first item,
+// `ImprimaItem` per item, `CancelaItem` for a removed item,
+// `FecharCupom` with the payments (gr_imp_fiscal.h, cupom_fiscal.cpp).
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// --- values of the coupon being closed, set by the sale screens ---------
+extern double ValorTroca;   // exchange credit used as a payment
+extern double TotalVenda;   // total to pay
+extern QString ObservacaoCupomFiscal;  // the sale's note line
+// The state-programme footer line ("Minas Legal:"); kept between closings
+// of companies of other states.
+extern QString LinhaMinasLegal;
+// "MD-5:" and the digest of the list of executables, 48 columns; rebuilt by
+// every closing.
+extern QString LinhaMd5Cupom;
+extern QString NumeroPreVendaCapturada, NumeroDavCapturado, NumeroOrcamentoCapturado;
+// The number of the coupon last opened on the printer, six digits.
+extern QString NumeroCupomFiscal;
+// The item code sent is the supplier's when it has one (fiscal functions panel).
+extern bool usecodigofabricante;
+
+// Waits of the drivers, in milliseconds (the devices need them; tests and
+// the benchmark set 0).
+extern int EsperaItemCupomMs;      // after each item sold
+extern int EsperaDataHoraMs;       // after the printer's clock is read
+
+// --- hooks to the windows and services of higher modules ---------------------
+// The consumer-document window (`TCaixaGeralNotaPaulista.Executar`): asks
+// the consumer's CPF for a customer name and writes name and CPF into the
+// sale header `cfbalcao`. Unset: the question is not asked.
+extern std::function<void(const QString& cliente)> PedirDocumentoConsumidor;
+// The pending card-transaction check of the TEF unit
+// (`TGrTef.verificarcancelamentoTEF`). Unset: nothing to check.
+extern std::function<void(int)> VerificarCancelamentoTef;
+// The cancellation of the open coupon of the fiscal function keys
+// (`TGrImpFiscal.CancelaCupomAbertoClick`). Unset: the layer cancels the
+// coupon on the printer and removes the marker.
+extern std::function<void(QWidget* remetente)> CancelarCupomAberto;
+
+// --- the coupon-open marker "txt/cupom.txt" of the program folder ---------
+QString ArquivoMarcaCupom();
+bool CupomMarcadoAberto();
+
+// The state-programme footer line: "Minas Legal:", the company's CNPJ digits
+// (filled with blanks to 14), the date as ddmmyyyy, the total "#,##0.00",
+// blank-separated, cut or filled to 48 columns.
+QString MontarLinhaMinasLegal(const QString& cnpj, const QDate& data, double total);
+// A text's first `largura` characters, filled with blanks to `largura`.
+QString LinhaColunas(const QString& texto, int largura = 48);

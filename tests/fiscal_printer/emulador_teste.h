@@ -1,0 +1,21 @@
+// A fresh emulated printer of a model for a test: factory state, the model's
+// identity, its state file and the library's folder in the program folder,
+// the emulator's port.
+#pragma once
+
+#include <QDir>
+
+#include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
+
+inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
+  TEcfEmulada& e = EcfEmulada();
+  e.UsarArquivo(QString());
+  e.Zerar();
+  e.Desconectar();
+  e.Relogio = nullptr;
+  e.DefinirModelo(modelo);
+  e.UsarArquivo(QDir(pasta).filePath(QStringLiteral("ecfemulada.json")));
+  Bemafi32DefinirPasta(pasta);
+  Bemafi32DefinirPorta(QStringLiteral("Emul"));
+}
