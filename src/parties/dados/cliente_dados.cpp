@@ -1,6 +1,7 @@
 #include "parties/dados/cliente_dados.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include "platform/banco.h"
 
@@ -30,9 +31,31 @@ QVariant ValorColuna(const QString& coluna, const QString& valor) {
       "diaspagar5,diaspagar6,carteiravalidade,limitecredito,salariobruto,salarioliquido,dataadmissao,tabelapreco,"
       "diasbloqueio,diasjuros,atualizado,emailconfirmadoquando,email1confirmadoquando")
                                           .split(QLatin1Char(','));
-  if (valor.trimmed().isEmpty() && naoTexto.contains(coluna)) return QVariant();
-  if (naoTexto.contains(coluna)) return valor.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-  return valor;
+  static const QStringList datas = QStringLiteral(
+      "nascimento,clientedesde,carteiravalidade,dataadmissao,atualizado,emailconfirmadoquando,"
+      "email1confirmadoquando")
+                                        .split(QLatin1Char(','));
+  const QString t = valor.trimmed();
+  if (!naoTexto.contains(coluna)) return valor;
+  if (t.isEmpty()) return QVariant();
+  if (datas.contains(coluna)) {
+    // As read ("dd/mm/yyyy", with the time for the date-time columns) or as stored.
+    for (const char* formato : {"dd/MM/yyyy hh:mm:ss", "yyyy-MM-dd hh:mm:ss", "dd/MM/yyyy hh:mm"}) {
+      const QDateTime dh = QDateTime::fromString(t, QLatin1String(formato));
+      if (dh.isValid()) return dh;
+    }
+    for (const char* formato : {"dd/MM/yyyy", "yyyy-MM-dd", "dd/MM/yy"}) {
+      const QDate d = QDate::fromString(t, QLatin1String(formato));
+      if (d.isValid()) return d;
+    }
+    return QVariant();  // not a date: stored empty
+  }
+  // Numbers as the program shows them ("1.500,50") or plain.
+  QString n = t;
+  if (n.contains(QLatin1Char(','))) n.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  n.toDouble(&ok);
+  return ok ? QVariant(n.toDouble()) : QVariant();
 }
 
 }  // namespace
@@ -67,8 +90,10 @@ qint64 TClientesDados::Inserir(const TCliente& c, QString* escrito) {
            ")");
   for (auto it = c.Campos.cbegin(); it != c.Campos.cend(); ++it)
     if (RegrasCliente::ColunaConhecida(it.key())) q.ParamByName(it.key()) = ValorColuna(it.key(), it.value());
-  q.ExecSQL();
-  if (escrito) *escrito = q.TextoFinal();
+  // Through the connection, which keeps the insert id.
+  const QString sql = q.TextoFinal();
+  m_conexao.Executar(sql);
+  if (escrito) *escrito = sql;
   return qint64(m_conexao.LastInsertId());
 }
 
@@ -212,6 +237,25 @@ QStringList TClientesDados::RenomearEmCascata(const QString& antigo, const QStri
                                               const std::function<void(const QString&)>& aviso) {
   QStringList escritos;
   TTransacao transacao(m_conexao);
+  cascata(antigo, novo, contrato, aviso, escritos);
+  transacao.Confirmar();
+  return escritos;
+}
+
+QStringList TClientesDados::AtualizarERenomear(const TCliente& cliente, const QString& antigo, bool contrato,
+                                               const std::function<void(const QString&)>& aviso) {
+  QStringList escritos;
+  TTransacao transacao(m_conexao);
+  QString sql;
+  Atualizar(cliente, &sql);
+  escritos << sql;
+  cascata(antigo, cliente.Valor(QStringLiteral("fantasia")), contrato, aviso, escritos);
+  transacao.Confirmar();
+  return escritos;
+}
+
+void TClientesDados::cascata(const QString& antigo, const QString& novo, bool contrato,
+                             const std::function<void(const QString&)>& aviso, QStringList& escritos) {
   for (const RegrasCliente::TPassoCascata& passo : RegrasCliente::PassosCascata(contrato)) {
     if (!passo.Guarda.isEmpty() && TabelaVazia(passo.Guarda)) continue;
     if (aviso && !passo.Aviso.isEmpty()) aviso(passo.Aviso);
@@ -226,15 +270,14 @@ QStringList TClientesDados::RenomearEmCascata(const QString& antigo, const QStri
       try {
         q.ExecSQL();
       } catch (const ErroBanco& e) {
-        // A table the guard found empty may be missing only when unguarded.
+        // A table of a module not in use (behind a guard that holds rows,
+        // such as the weekday agendas of the dental step).
         if (e.Codigo == kTabelaInexistente) continue;
         throw;
       }
       if (q.RowsAffected() > 0) escritos << q.TextoFinal();
     }
   }
-  transacao.Confirmar();
-  return escritos;
 }
 
 qint64 TClientesDados::Clonar(qint64 recno, QStringList* escritos) {

@@ -54,6 +54,10 @@ public:
   // for replication after the commit.
   QStringList RenomearEmCascata(const QString& antigo, const QString& novo, bool edicaoContrato,
                                 const std::function<void(const QString&)>& aviso = {});
+  // Saves the edited row and carries its new fantasia into every table, in
+  // one transaction: the row and all the tables renamed, or nothing.
+  QStringList AtualizarERenomear(const RegrasCliente::TCliente& cliente, const QString& antigo, bool edicaoContrato,
+                                 const std::function<void(const QString&)>& aviso = {});
   // Copies the row under the placeholder fantasia, customer since today.
   qint64 Clonar(qint64 recno, QStringList* escritos = nullptr);
 
@@ -65,5 +69,7 @@ public:
   void GravarImagem(qint64 recno, const QString& coluna, const QByteArray& jpeg);
 
 private:
+  void cascata(const QString& antigo, const QString& novo, bool edicaoContrato,
+               const std::function<void(const QString&)>& aviso, QStringList& escritos);
   TConexao& m_conexao;
 };

@@ -531,7 +531,11 @@ bool TCadastroCliente::GravarClick() {
   }
   m_atual.Definir("atualizado", Agora());
   const bool novo = m_estado == Estado::Inserindo;
+  // A new fantasia is carried into every table in the same transaction.
+  const bool renomeia = !novo && !FantasiaAnterior.trimmed().isEmpty() && FantasiaAnterior != FantasiaNova &&
+                        !FantasiaNova.trimmed().isEmpty();
   QString escrito;
+  QStringList escritos;
   try {
     if (novo) {
       m_atual.Recno = dados().Inserir(m_atual, &escrito);
@@ -540,14 +544,31 @@ bool TCadastroCliente::GravarClick() {
                                  "Incluído cliente " + m_atual.Valor("fantasia") +
                                      " Vencimento=" + m_atual.Valor("vencimento") +
                                      " Limite=" + m_atual.Valor("limitecredito"));
+    } else if (renomeia) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const auto aviso = [](const QString& texto) {
+        if (FormProceda) FormProceda->Aviso(texto);
+      };
+      escritos = dados().AtualizarERenomear(m_atual, FantasiaAnterior, false, aviso);
+      aviso(QString());
+      QApplication::restoreOverrideCursor();
     } else {
       dados().Atualizar(m_atual, &escrito);
     }
   } catch (const ErroBanco& e) {
+    if (renomeia) {
+      if (FormProceda) FormProceda->Aviso(QString());
+      QApplication::restoreOverrideCursor();
+      mensagem(apelido() + ", não foi possível alterar o nome fantasia de [" + FantasiaAnterior + "] para [" +
+                   FantasiaNova + "], nada foi gravado: " + e.Mensagem + " !!!",
+               QStringLiteral("ERRO"));
+      return false;
+    }
     mensagem(apelido() + ", não foi possível gravar o cliente: " + e.Mensagem + " !!!", QStringLiteral("ERRO"));
     return false;
   }
-  enfileirar({escrito});
+  if (!escrito.isEmpty()) escritos << escrito;
+  enfileirar(escritos);
   m_estado = Estado::Navegando;
   if (GravarESair) {
     GravarSair();
@@ -559,41 +580,10 @@ bool TCadastroCliente::GravarClick() {
 
 void TCadastroCliente::Gravado() {
   const QString fantasia = m_atual.Valor("fantasia");
-  bool cascataOk = true;
-  if (!FantasiaAnterior.trimmed().isEmpty() && FantasiaAnterior != FantasiaNova && !FantasiaNova.trimmed().isEmpty()) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-      const QStringList escritos = dados().RenomearEmCascata(
-          FantasiaAnterior, FantasiaNova, false, [](const QString& aviso) {
-            if (FormProceda) FormProceda->Aviso(aviso);
-          });
-      enfileirar(escritos);
-    } catch (const ErroBanco& e) {
-      cascataOk = false;
-      if (FormProceda) FormProceda->Aviso(QString());
-      QApplication::restoreOverrideCursor();
-      // The name goes back: no table was changed.
-      try {
-        TCliente volta = m_atual;
-        volta.Campos = {{QStringLiteral("fantasia"), FantasiaAnterior}};
-        dados().Atualizar(volta);
-        m_atual.Definir("fantasia", FantasiaAnterior);
-      } catch (const ErroBanco&) {
-      }
-      mensagem(apelido() + ", não foi possível alterar o nome fantasia de [" + FantasiaAnterior + "] para [" +
-                   FantasiaNova + "], nada foi alterado: " + e.Mensagem + " !!!",
-               QStringLiteral("ERRO"));
-    }
-    if (cascataOk) {
-      if (FormProceda) {
-        FormProceda->Aviso(QString());
-        FormProceda->RegistraLog(QStringLiteral("Alteração Cliente"), "Alterado Nome Fantasia de [" +
-                                                                          FantasiaAnterior + "] para [" +
-                                                                          FantasiaNova + "] !!!!");
-      }
-      QApplication::restoreOverrideCursor();
-    }
-  }
+  if (!FantasiaAnterior.trimmed().isEmpty() && FantasiaAnterior != FantasiaNova && !FantasiaNova.trimmed().isEmpty() &&
+      FormProceda)
+    FormProceda->RegistraLog(QStringLiteral("Alteração Cliente"),
+                             "Alterado Nome Fantasia de [" + FantasiaAnterior + "] para [" + FantasiaNova + "] !!!!");
   if (FormProceda && m_atual.Valor("limitecredito") != LimiteAnterior)
     FormProceda->RegistraLog(QStringLiteral("Alteração Cliente"), "Alterado Limite de Crédito do Cliente [" +
                                                                       fantasia + "] de [" + LimiteAnterior +
@@ -630,7 +620,7 @@ void TCadastroCliente::Gravado() {
                                                                       ") de (" + VencimentoAnterior + ") para (" +
                                                                       m_atual.Valor("vencimento") + ") !!!!");
   limparLembrados();
-  if (cascataOk) Status->setText(QStringLiteral("Gravado"));
+  Status->setText(QStringLiteral("Gravado"));
 }
 
 void TCadastroCliente::GravarSair() {

@@ -41,11 +41,15 @@ TEST_F(ClientesDados, InsereComIdDeInsercaoEValoresLigados) {
   ASSERT_TRUE(lido);
   EXPECT_EQ(lido->Valor("fantasia"), "D'ARC \\ X");
   EXPECT_EQ(lido->Valor("vencimento"), "");
-  EXPECT_EQ(V("select limitecredito from cliente where recno=" + QString::number(recno)), "150.5");
+  EXPECT_EQ(V("select limitecredito from cliente where recno=" + QString::number(recno)), "150,5");
+  EXPECT_EQ(lido->Valor("nascimento"), "04/07/1990");
   TCliente mudado = *lido;
   mudado.Definir("apelido", "JO");
   Dados().Atualizar(mudado);
   EXPECT_EQ(Dados().Ler(recno)->Valor("apelido"), "JO");
+  // Dates and amounts go back as they were read.
+  EXPECT_EQ(V("select concat(nascimento,'/',limitecredito) from cliente where recno=" + QString::number(recno)),
+            "1990-07-04/150.50");
   // The row's own number is left out of the duplicate checks.
   EXPECT_FALSE(Dados().FantasiaDeOutro("fantasia", "D'ARC \\ X", recno));
   EXPECT_EQ(Dados().FantasiaDeOutro("fantasia", "D'ARC \\ X", 0).value_or(""), "D'ARC \\ X");
@@ -109,7 +113,7 @@ TEST_F(ClientesDados, CloneComNomeProvisorio) {
   ASSERT_TRUE(c);
   EXPECT_EQ(c->Valor("fantasia"), kClonePendente);
   EXPECT_EQ(c->Valor("email"), "ana@x.com");
-  EXPECT_EQ(c->Valor("clientedesde"), QDate::currentDate().toString("yyyy-MM-dd"));
+  EXPECT_EQ(c->Valor("clientedesde"), QDate::currentDate().toString("dd/MM/yyyy"));
   EXPECT_EQ(Dados().LerImagem(clone, "foto"), QByteArray("JPEGDATA"));
   EXPECT_EQ(escritos.size(), 1);
 }

@@ -92,6 +92,17 @@ TEST_F(CadastroClienteTela, CriaEditaRenomeiaPesquisaEExclusaoRecusada) {
   EXPECT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select group_concat(tipo order by tipo) from recpag where cliente='ROBERTO'"), "2");
   EXPECT_EQ(V("select count(*) from recpag where cliente='BETO' and tipo='1'"), "1");
+  // A table that cannot take the new name: nothing is written, and the user is told.
+  Sql("create table vendedor (recno int auto_increment primary key, nome varchar(40))", Nome());
+  Sql("insert into vendedor (nome) values ('V')", Nome());
+  Roteiro.Responder("SIM");
+  Digitar("fantasia", "RENATO");
+  EXPECT_FALSE(Tela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("não foi possível alterar o nome fantasia de [ROBERTO] para [RENATO], nada foi gravado"));
+  EXPECT_EQ(V("select count(*) from cliente where fantasia='ROBERTO'"), "1");
+  EXPECT_EQ(V("select count(*) from recpag where cliente='ROBERTO'"), "1");
+  Sql("drop table vendedor", Nome());
+  Tela->CancelarClick();
   // Search by name moves the list.
   Tela->PesquisarClick();
   Tela->EdCliente->setText("an");
