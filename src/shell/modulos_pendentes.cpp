@@ -1,5 +1,7 @@
 #include "shell/modulos_pendentes.h"
 
+#include "parties/modulo_parties.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,5 +98,11 @@ void TModulos::FecharPendentes() {
 
 TModulos& Modulos() {
   static TModulos modulos;
+  // The modules built so far replace their placeholders.
+  static const bool registrados = [] {
+    RegistrarModuloParties([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    return true;
+  }();
+  (void)registrados;
   return modulos;
 }

@@ -1,6 +1,7 @@
 // The module menu: the tree by rights and company options, the layout of a
 // picked entry, the right marks and the hover pictures.
 #include "support/teste.h"
+#include "parties/modulo_parties.h"
 
 #include <QAbstractButton>
 #include <QToolButton>
@@ -260,7 +261,10 @@ TEST_F(TesteMenuModulos, TecladoPercorreOMenu) {
   tecla(Qt::Key_Right);
   const QString aberto = focado();
   Modulos().LimparChamadas();
+  // The customer register is built: for this walk its entry is a placeholder again.
+  Modulos().Definir(QStringLiteral("TCadastroCliente.EditarCliente"), {});
   tecla(Qt::Key_Return);
+  RegistrarModuloParties([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
   ASSERT_EQ(Modulos().Chamadas().size(), 1u);
   QWidget* pendente = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())

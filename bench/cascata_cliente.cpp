@@ -1,0 +1,87 @@
+// The rename cascade of a customer over 200,000 `venda` and 200,000 `recpag`
+// rows (half of them naming the customer), next to the same updates sent
+// bare in one transaction in the same run: the floor. Reports both times and
+// their ratio; the goal is within 1.5x of the floor.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "parties/dados/cliente_dados.h"
+#include "platform/banco.h"
+#include "platform/servidor_privado.h"
+
+namespace {
+
+constexpr int kLinhas = 200000;
+
+void Preparar(TConexao& c) {
+  c.Executar(QStringLiteral("create table cliente (recno int auto_increment primary key, fantasia varchar(60), "
+                            "matriz varchar(60), key (fantasia), key (matriz))"));
+  c.Executar(QStringLiteral("insert into cliente (fantasia) values ('A')"));
+  for (const char* t : {"venda", "recpag"}) {
+    c.Executar(QStringLiteral("create table %1 (recno int auto_increment primary key, cliente varchar(60), "
+                              "tipo varchar(1), key (cliente))")
+                   .arg(QLatin1String(t)));
+    // Half of the rows name the customer, over every kind.
+    c.Executar(QStringLiteral("insert into %1 (cliente,tipo) select if(seq mod 2=0,'A','OUTRO'), "
+                              "char(48 + seq mod 10) from seq_1_to_%2")
+                   .arg(QLatin1String(t))
+                   .arg(kLinhas));
+  }
+}
+
+double Segundos(const std::function<void()>& f) {
+  const auto inicio = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void CascataDeNome(benchmark::State& state) {
+  QTemporaryDir pasta;
+  ServidorPrivado servidor(pasta.path());
+  QString erro;
+  if (!servidor.Iniciar(&erro)) {
+    state.SkipWithError(erro.toStdString().c_str());
+    return;
+  }
+  DefinirServidorLocal(servidor.Endereco());
+  {
+    TConexao c;
+    c.Executar(QStringLiteral("create database bench_cascata"));
+  }
+  TConexao conexao;
+  conexao.Database = QStringLiteral("bench_cascata");
+  Preparar(conexao);
+  for (auto _ : state) {
+    TClientesDados dados(conexao);
+    const double cascata = Segundos([&] { dados.RenomearEmCascata(QStringLiteral("A"), QStringLiteral("B"), false); });
+    // The floor: the same updates, bare, in one transaction.
+    const double piso = Segundos([&] {
+      TTransacao t(conexao);
+      conexao.Executar(QStringLiteral("update recpag set cliente='A' where cliente='B' and Tipo in ('2','4','8')"));
+      conexao.Executar(QStringLiteral(
+          "update venda set cliente='A' where cliente='B' and Tipo<>'2' and Tipo<>'9' and Tipo<>'4' and Tipo<>'8'"));
+      conexao.Executar(QStringLiteral("update cliente set matriz='A' where matriz='B'"));
+      t.Confirmar();
+    });
+    state.SetIterationTime(cascata);
+    state.counters["cascata_ms"] = cascata * 1e3;
+    state.counters["piso_ms"] = piso * 1e3;
+    state.counters["razao"] = piso > 0 ? cascata / piso : 0;
+  }
+  servidor.Parar();
+}
+
+BENCHMARK(CascataDeNome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

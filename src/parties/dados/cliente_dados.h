@@ -1,0 +1,75 @@
+// Reads and writes of the customer register on the network connection:
+// the row by `recno` with bound values, the list, the references that stop
+// a delete, the rename cascade and the clone (each one transaction), the
+// postcode lookup and the pictures. Failures throw `ErroBanco`; nothing here
+// shows a window.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "parties/regras/cliente_regras.h"
+
+class TConexao;
+
+struct TCep {
+  QString Cep, Bairro, TipoLogradouro, Logradouro, Uf, Cidade;
+};
+
+class TClientesDados {
+public:
+  explicit TClientesDados(TConexao& conexao) : m_conexao(conexao) {}
+
+  std::optional<RegrasCliente::TCliente> Ler(qint64 recno);
+  std::optional<RegrasCliente::TCliente> LerPorFantasia(const QString& fantasia);
+  // Inserts the row; its number is the insert id. The statement written
+  // (with its values) is returned in `escrito` for replication.
+  qint64 Inserir(const RegrasCliente::TCliente& cliente, QString* escrito = nullptr);
+  // Writes every column of the row by its `recno`.
+  void Atualizar(const RegrasCliente::TCliente& cliente, QString* escrito = nullptr);
+  void Excluir(qint64 recno, QString* escrito = nullptr);
+
+  std::optional<QString> FantasiaDeOutro(const QString& coluna, const QString& valor, qint64 exceto);
+  bool Existe(const QString& tabela, const QString& coluna, const QString& valor);
+  bool TabelaVazia(const QString& tabela);
+  // Highest stored participant code of customers and suppliers, plus one,
+  // past the codes already in use.
+  QString ProximoCodigoParticipante();
+  qint64 ProximoIdCliente();
+
+  int Contar();
+  // The rows of the list (no pictures), the clause's values bound.
+  std::vector<RegrasCliente::TCliente> Listar(const RegrasCliente::TClausula& filtro, const QString& ordem,
+                                              int limite);
+
+  // Empty when the customer may be deleted; otherwise the refusal text.
+  QString RecusaExclusao(const QString& fantasia);
+
+  // Renames the customer in every table that names it, all or nothing.
+  // `aviso` is told each step's notice. Returns the statements written,
+  // for replication after the commit.
+  QStringList RenomearEmCascata(const QString& antigo, const QString& novo, bool edicaoContrato,
+                                const std::function<void(const QString&)>& aviso = {});
+  // Saves the edited row and carries its new fantasia into every table, in
+  // one transaction: the row and all the tables renamed, or nothing.
+  QStringList AtualizarERenomear(const RegrasCliente::TCliente& cliente, const QString& antigo, bool edicaoContrato,
+                                 const std::function<void(const QString&)>& aviso = {});
+  // Copies the row under the placeholder fantasia, customer since today.
+  qint64 Clonar(qint64 recno, QStringList* escritos = nullptr);
+
+  std::optional<TCep> BuscarCep(const QString& cep);
+  // Adds the district or street type when missing; true when added.
+  bool GarantirValor(const QString& tabela, const QString& coluna, const QString& valor);
+
+  QByteArray LerImagem(qint64 recno, const QString& coluna);
+  void GravarImagem(qint64 recno, const QString& coluna, const QByteArray& jpeg);
+
+private:
+  void cascata(const QString& antigo, const QString& novo, bool edicaoContrato,
+               const std::function<void(const QString&)>& aviso, QStringList& escritos);
+  TConexao& m_conexao;
+};

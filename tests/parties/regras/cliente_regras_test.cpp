@@ -1,0 +1,244 @@
+// Rules of the customer row: the save checks and their order, the CPF and
+// CNPJ check digits, price tier, due day and code, the delete labels, the
+// rename cascade's steps, and the list filter, birthday terms and caption.
+#include <gtest/gtest.h>
+
+#include "parties/regras/cliente_regras.h"
+
+using namespace RegrasCliente;
+
+namespace {
+
+TCliente Valido() {
+  TCliente c;
+  c.Recno = 7;
+  c.Definir("fantasia", "ANA");
+  c.Definir("nome", "ANA SILVA");
+  c.Definir("pais", "BRASIL");
+  return c;
+}
+
+std::optional<TRecusa> Checar(TCliente& c, const TOpcoesCliente& o = {}, TConsultasCliente q = {},
+                              QString resposta = "NAO") {
+  return ChecarGravacao(c, o, q, "ANA", [&](const TRecusa&) { return resposta; });
+}
+
+}  // namespace
+
+TEST(RegrasCliente, NovoClienteTemOsPadroes) {
+  TPadroesNovo p{"SP", "CAMPINAS", "LOJA1", "BRASIL", "3322-1100", "JOAO", QDate(2026, 3, 5)};
+  const TCliente c = NovoCliente(p);
+  EXPECT_EQ(c.Valor("tipocli"), "BOM");
+  EXPECT_EQ(c.Valor("contribuinte"), "T");
+  EXPECT_EQ(c.Valor("fantasia"), "JOAO");
+  EXPECT_EQ(c.Valor("nome"), "JOAO");
+  EXPECT_EQ(c.Valor("estado"), "SP");
+  EXPECT_EQ(c.Valor("cidade"), "CAMPINAS");
+  EXPECT_EQ(c.Valor("empresa"), "LOJA1");
+  EXPECT_EQ(c.Valor("foneresidencial"), "3322-1100");
+  EXPECT_EQ(c.Valor("clientedesde"), "2026-03-05");
+}
+
+TEST(RegrasCliente, RazaoSocialAntesDaFantasia) {
+  TCliente c = Valido();
+  c.Definir("fantasia", "");
+  c.Definir("nome", "");
+  auto r = Checar(c);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Campo, "nome");
+  EXPECT_TRUE(r->Texto.contains("Razão Social do cliente não pode ficar em branco")) << r->Texto.toStdString();
+  c.Definir("nome", "X");
+  r = Checar(c);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Texto, "ANA, nome fantasia do cliente não pode ficar em branco. Verifique !!!");
+}
+
+TEST(RegrasCliente, TabelaDeCpf) {
+  struct Caso { const char* cpf; bool aceito; } casos[] = {
+      {"111.444.777-35", true}, {"111.444.777-36", false}, {"000.000.000-00", true}, {"", true},
+      {"529.982.247-25", true}, {"529.982.247-52", false}};
+  for (const Caso& k : casos) {
+    TCliente c = Valido();
+    c.Definir("cpf", k.cpf);
+    const auto r = Checar(c);
+    EXPECT_EQ(!r.has_value(), k.aceito) << k.cpf;
+    if (!k.aceito) {
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->Texto, "ANA, Dígito Verificador do CPF Incorreto. Verifique !!!");
+      EXPECT_EQ(r->Pagina, "Dados Complementares");
+    }
+  }
+  // A CPF of another customer: refused, or asked with the option on.
+  TConsultasCliente q;
+  q.FantasiaDeOutro = [](const QString& col, const QString&, qint64 exceto) -> std::optional<QString> {
+    EXPECT_EQ(exceto, 7);
+    if (col == "cpf") return QString("BETO");
+    return std::nullopt;
+  };
+  TCliente c = Valido();
+  c.Definir("cpf", "111.444.777-35");
+  auto r = Checar(c, {}, q);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Texto, "ANA, CPF de Número [ 111.444.777-35 ] já existe para o Cliente [ BETO ] impossível duplicar !!!");
+  TOpcoesCliente o;
+  o.Ligadas << "clientepermitecpfigual";
+  EXPECT_TRUE(Checar(c, o, q, "NAO"));
+  EXPECT_FALSE(Checar(c, o, q, "SIM"));
+}
+
+TEST(RegrasCliente, CnpjSemDigitosGravaVazioEErradoRecusa) {
+  TCliente c = Valido();
+  c.Definir("cgc", "  /    -  ");
+  EXPECT_FALSE(Checar(c));
+  EXPECT_EQ(c.Valor("cgc"), "");
+  c.Definir("cgc", "11222333/0001-81");
+  EXPECT_FALSE(Checar(c));
+  c.Definir("cgc", "11222333/0001-82");
+  const auto r = Checar(c);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Texto, "ANA, Dígito Verificador do CNPJ Incorreto. Verifique !!!");
+}
+
+TEST(RegrasCliente, ObrigatoriosDoBrasil) {
+  TOpcoesCliente o;
+  o.Ligadas << "ClienteCpfObriga";
+  TCliente c = Valido();
+  auto r = Checar(c, o);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->Texto.startsWith("ANA, CPF não pode ficar em branco"));
+  o.Ligadas = QStringList{"ClienteCnpjObriga"};
+  r = Checar(c, o);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->Texto.startsWith("ANA, CNPJ não pode ficar em Branco"));
+  c.Definir("cgc", "11222333/0001-81");
+  EXPECT_FALSE(Checar(c, o));
+  // Another country: only the country check of that step applies.
+  TCliente estrangeiro = Valido();
+  estrangeiro.Definir("pais", "ARGENTINA");
+  o.Ligadas = QStringList{"ClienteCpfObriga", "ClienteEnderecoObriga"};
+  EXPECT_FALSE(Checar(estrangeiro, o));
+  // The restaurant page skips the whole step.
+  TCliente semCpf = Valido();
+  o.PaginaMelvora = true;
+  EXPECT_FALSE(Checar(semCpf, o));
+}
+
+TEST(RegrasCliente, FantasiaRepetidaExcluiOProprioRecno) {
+  TConsultasCliente q;
+  q.FantasiaDeOutro = [](const QString& col, const QString& v, qint64 exceto) -> std::optional<QString> {
+    if (col == "fantasia" && v == "BETO" && exceto != 9) return QString("BETO");
+    return std::nullopt;
+  };
+  TCliente c = Valido();
+  c.Definir("fantasia", "BETO");
+  const auto r = Checar(c, {}, q);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Texto, "ANA, Existe cliente com esse nome fantasia !!!");
+  c.Recno = 9;
+  EXPECT_FALSE(Checar(c, {}, q));
+}
+
+TEST(RegrasCliente, PrecoVencimentoECodigo) {
+  for (auto [preco, aceito, gravado] :
+       {std::tuple{"0", true, ""}, {"", true, ""}, {"3", true, "3"}, {"5", false, ""}, {"x", false, ""}}) {
+    TCliente c = Valido();
+    c.Definir("preco", preco);
+    const auto r = Checar(c);
+    EXPECT_EQ(!r, aceito) << preco;
+    if (aceito) EXPECT_EQ(c.Valor("preco"), gravado);
+    else EXPECT_EQ(r->Texto, "ANA, Tipo de Preço do Cliente só pode ser (0,1,2,3 ou 4) !!!");
+  }
+  for (auto [dia, aceito] : {std::pair{"0", false}, {"32", false}, {"x", false}, {"", true}, {"1", true}, {"31", true}}) {
+    TCliente c = Valido();
+    c.Definir("vencimento", dia);
+    const auto r = Checar(c);
+    EXPECT_EQ(!r, aceito) << dia;
+    if (r) EXPECT_EQ(r->Tipo, "ERRO");
+  }
+  EXPECT_EQ(NormalizarCodigo("12"), "0000000012");
+  EXPECT_EQ(NormalizarCodigo("12/3"), "0000000123");
+  EXPECT_EQ(NormalizarCodigo("ab-1"), "AB-1");
+  EXPECT_EQ(NormalizarCodigo(""), "");
+  TCliente c = Valido();
+  c.Definir("nascimento", "1990-07-04");
+  EXPECT_FALSE(Checar(c));
+  EXPECT_EQ(c.Valor("aniversario"), "04/07");
+}
+
+TEST(RegrasCliente, RotulosDosTitulosQueImpedemExclusao) {
+  EXPECT_EQ(RotulosTitulos({"4"}), "(Contas Recebidas)");
+  EXPECT_EQ(RotulosTitulos({"1", "2", "1", "2"}), "(Contas a Pagar)(Contas a Receber)");
+  EXPECT_EQ(RotulosTitulos({"8"}), "(Títulos Perdidos)");
+  EXPECT_EQ(RotulosTitulos({"7", "9"}), "");
+}
+
+TEST(RegrasCliente, PassosDaCascata) {
+  const auto& passos = PassosCascata(false);
+  ASSERT_EQ(passos.size(), 16u);
+  EXPECT_EQ(passos[0].Atualizacoes[0].SoTipos, (QStringList{"2", "4", "8"}));
+  EXPECT_EQ(passos[2].Atualizacoes[0].ExcetoTipos, (QStringList{"2", "9", "4", "8"}));
+  EXPECT_TRUE(passos[11].Guarda.isEmpty());  // the head-office column always
+  EXPECT_EQ(PassosCascata(true).size(), 20u);
+  EXPECT_EQ(PassosCascata(true).back().Aviso, "[ Varnel 4 / 6 ] Aguarde um Instante !!!");
+}
+
+TEST(RegrasCliente, FiltroAnaESilva) {
+  TFiltroCliente f;
+  f.Fantasia = "ANA";
+  f.Razao = "SILVA";
+  const TClausula c = MontarFiltro(f);
+  EXPECT_EQ(c.Sql, "Fantasia like concat(:f1,'%') and nome like concat(:f2,'%') or (fantasia='" + kClonePendente + "')");
+  EXPECT_EQ(c.Valores.value("f1").toString(), "ANA");
+  EXPECT_EQ(c.Valores.value("f2").toString(), "SILVA");
+  EXPECT_EQ(c.Descricao, "(Nome=ANA)(Nome=SILVA)");
+}
+
+TEST(RegrasCliente, FiltroCasosDeBorda) {
+  TFiltroCliente codigo;
+  codigo.Codigo = "12";
+  EXPECT_TRUE(MontarFiltro(codigo).Sql.startsWith("Codigo like concat('%',:f1)"));
+  TFiltroCliente fone;
+  fone.Telefone = "3322";
+  EXPECT_TRUE(MontarFiltro(fone).Sql.startsWith(
+      "(FoneComercial like concat('%',:f1,'%') or FoneResidencial like concat('%',:f1,'%'))"));
+  EXPECT_EQ(MontarFiltro(fone).Descricao, "(FoneCom=3322)");
+  TFiltroCliente ambos;
+  ambos.PessoaFisica = ambos.PessoaJuridica = true;
+  EXPECT_TRUE(MontarFiltro(ambos).Vazia());
+  TFiltroCliente apostrofo;
+  apostrofo.Fantasia = "D'ARC";
+  const TClausula a = MontarFiltro(apostrofo);
+  EXPECT_FALSE(a.Sql.contains("D'ARC"));
+  EXPECT_EQ(a.Valores.value("f1").toString(), "D'ARC");
+  TFiltroCliente datas;
+  datas.DataInicio = "01/02/2026";
+  datas.Uf = "SP";
+  const TClausula d = MontarFiltro(datas);
+  EXPECT_TRUE(d.Sql.startsWith("UF=:f1 and ClienteDesde>=:f2"));
+  EXPECT_EQ(d.Valores.value("f2").toString(), "2026-02-01");
+  EXPECT_EQ(d.Descricao, "(UF=SP)(Desde>=01/02/2026)");
+}
+
+TEST(RegrasCliente, TermosDeAniversario) {
+  EXPECT_EQ(TermosAniversario("28/02", "02/03"),
+            "Aniversario='28/02' or Aniversario='29/02' or Aniversario='30/02' or Aniversario='31/02' or "
+            "Aniversario='01/03' or Aniversario='02/03'");
+  // Over the year end the months wrap.
+  const QString virada = TermosAniversario("30/12", "01/01");
+  EXPECT_EQ(virada, "Aniversario='30/12' or Aniversario='31/12' or Aniversario='01/01'");
+  EXPECT_EQ(TermosAniversario("5 /02", "10/02"), "");
+  TFiltroCliente f;
+  f.AniversarioInicio = "28/02";
+  f.AniversarioFim = "01/03";
+  EXPECT_TRUE(MontarFiltro(f).Sql.startsWith("(Aniversario='28/02' or"));
+  f.Fantasia = "A";
+  EXPECT_TRUE(MontarFiltro(f).Sql.contains("'%') and (Aniversario='28/02'"));
+}
+
+TEST(RegrasCliente, OrdemETitulo) {
+  EXPECT_EQ(ColunasDoRotulo("Fone comer/residencial"), "fonecomercial,foneresidencial");
+  EXPECT_EQ(ColunasDoRotulo("Contato"), "indicacao");
+  EXPECT_EQ(TituloLista(100, false), "100 Cliente(s)");
+  EXPECT_EQ(TituloLista(101, false), "101 Cliente(s) Mostrado apenas 100 - Use Filtro");
+  EXPECT_EQ(TituloLista(5000, true), "5000 Cliente(s)");
+}
