@@ -21,11 +21,20 @@ void TRelatorio::PintarPagina(QPainter& pintor) {
   pintor.restore();
 }
 
+int TRelatorio::PrepararPaginas(QPainter&) { return 1; }
+
+void TRelatorio::PintarFolha(QPainter& pintor, int) { PintarPagina(pintor); }
+
 bool TRelatorio::Print() {
   TImpressoraDesenho& impressora = ImpressoraDesenho();
   impressora.DefinirOrientacao(Orientacao);
   if (!impressora.BeginDoc()) return false;
-  PintarPagina(impressora.Canvas());
+  QPainter& pintor = impressora.Canvas();
+  const int paginas = PrepararPaginas(pintor);
+  for (int i = 0; i < paginas; ++i) {
+    if (i > 0 && !impressora.NewPage()) break;
+    PintarFolha(pintor, i);
+  }
   return impressora.EndDoc();
 }
 
@@ -37,7 +46,11 @@ void TRelatorio::Preview() {
   janela.setWindowTitle(windowTitle());
   connect(&janela, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
     QPainter pintor(p);
-    PintarPagina(pintor);
+    const int paginas = PrepararPaginas(pintor);
+    for (int i = 0; i < paginas; ++i) {
+      if (i > 0) p->newPage();
+      PintarFolha(pintor, i);
+    }
   });
   ExecutarModal(janela);
 }

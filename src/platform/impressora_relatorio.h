@@ -32,6 +32,12 @@ public:
 
   // Paints the report on one page of the painter's device.
   void PintarPagina(QPainter& pintor);
+
+  // Reports that run over several pages lay their rows out for the painter's
+  // page first (the number of pages) and then paint one page at a time; a
+  // laid-out band report is one page.
+  virtual int PrepararPaginas(QPainter& pintor);
+  virtual void PintarFolha(QPainter& pintor, int pagina);
 };
 
 class TModeloRelatorio {

@@ -425,6 +425,13 @@ QString TFormProceda::PastaProgramaDe(const QString& pastaInicial) {
   return pasta;
 }
 
+int TFormProceda::IndiceModulo(const QString& modulo) const {
+  const QString nome = TiraNumeros(modulo.toUpper());
+  for (int i = 0; i < std::min<int>(23, int(CatalogoModulos.size())); ++i)
+    if (CatalogoModulos[i].first == nome) return i;
+  return 23;
+}
+
 QString TFormProceda::CodigoMaquina(const QString& texto) {
   QString r;
   for (QChar c : texto) r += QString::number(c.unicode());

@@ -551,6 +551,9 @@ public:
   static QString PastaProgramaDe(const QString& pastaInicial);
   // The module catalogue (name, short code), filled at creation.
   QList<QPair<QString, QString>> CatalogoModulos;
+  // A module's position among the catalogue's first 23 entries (the name in
+  // capitals, without digits and slashes), or 23 when it is not there.
+  int IndiceModulo(const QString& modulo) const;
   QPixmap LogoSql;
 
   // Tables never queued, comma separated (the terminal configuration loader

@@ -26,11 +26,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "printing/pre_impressao_relatorio.h"
+#include "reports/generico01.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shell/barra_titulo.h"
 #include "shell/controle_texto.h"
+#include "shell/figuras_tema.h"
 #include "shell/pesquisa_sql.h"
 
 QString THelpVarnel::IdentidadeAutoria = QString::fromLocal8Bit(qgetenv("VARNEL_ESTACAO_AUTORIA"));
@@ -98,8 +102,14 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
   Voltar->setEnabled(false);
   connect(Voltar, &QAction::triggered, this, &THelpVarnel::VoltarClick);
   MenuImprimir = Menu->addMenu(QStringLiteral("Imprimir"));
-  for (const char* entrada : {"Índice", "Todos os Tópicos", "Tópico em Foco", "Resumo do Módulo "})
-    MenuImprimir->addAction(QString::fromUtf8(entrada))->setEnabled(false);
+  const std::pair<const char*, ImpressaoAjuda> impressoes[] = {
+      {"Índice", ImpressaoAjuda::Indice},
+      {"Todos os Tópicos", ImpressaoAjuda::TodosTopicos},
+      {"Tópico em Foco", ImpressaoAjuda::TopicoEmFoco},
+      {"Resumo do Módulo ", ImpressaoAjuda::ResumoModulo}};
+  for (const auto& [entrada, impressao] : impressoes)
+    connect(MenuImprimir->addAction(QString::fromUtf8(entrada)), &QAction::triggered, this,
+            [this, i = impressao] { ImprimirClick(i); });
   connect(Menu->addAction(QStringLiteral("Saída")), &QAction::triggered, this, &QWidget::close);
 
   Paginas = new QTabWidget(this);
@@ -111,6 +121,12 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
   TituloTopico = new QLabel(PgAjuda);
   TituloTopico->setObjectName(QStringLiteral("TituloTopico"));
   PintarTitulo(TituloTopico, 4);
+  TituloTopico->setMinimumHeight(24);
+  FecharTitulo = new QPushButton(TituloTopico);
+  FecharTitulo->setObjectName(QStringLiteral("FecharTitulo"));
+  FecharTitulo->setFlat(true);
+  connect(FecharTitulo, &QPushButton::clicked, this, &QWidget::close);
+  BarraTitulo = new TBarraTitulo(TituloTopico, FecharTitulo, 8);
   Texto = new QTextEdit(PgAjuda);
   Texto->setObjectName(QStringLiteral("Texto"));
   Texto->setReadOnly(true);
@@ -192,7 +208,6 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
   BtSalvar = new QPushButton(QStringLiteral("&Salvar"), PgMontagem);
   BtEsc = new QPushButton(QStringLiteral("Esc"), PgMontagem);
   BtPreview = new QPushButton(QStringLiteral("&Preview"), PgMontagem);
-  BtPreview->setEnabled(false);  // the help prints come with the report previews
   BtCor = new QPushButton(QStringLiteral("Cor"), PgMontagem);
   BtFonte = new QPushButton(QStringLiteral("Fonte"), PgMontagem);
   for (QPushButton* b : {BtIns, BtCancelar, BtExcluir, BtSalvar, BtEsc, BtPreview, BtCor, BtFonte}) botoes->addWidget(b);
@@ -203,6 +218,7 @@ THelpVarnel::THelpVarnel() : QWidget(nullptr, Qt::Window) {
   connect(BtExcluir, &QPushButton::clicked, this, &THelpVarnel::ExcluirClick);
   connect(BtSalvar, &QPushButton::clicked, this, &THelpVarnel::SalvarMontagem);
   connect(BtEsc, &QPushButton::clicked, this, &QWidget::close);
+  connect(BtPreview, &QPushButton::clicked, this, [this] { ImprimirClick(ImpressaoAjuda::TopicoEmFoco); });
   connect(BtCor, &QPushButton::clicked, this, [this] {
     const QColor cor = QColorDialog::getColor(Qt::black, this);
     if (cor.isValid()) AplicarCor(cor);
@@ -432,6 +448,7 @@ void THelpVarnel::montarArvore() {
   for (; !modulos.Eof(); modulos.Next()) {
     const QString modulo = modulos.Fields(0).AsString();
     auto* no = new QTreeWidgetItem(Arvore, {TFormProceda::PrimeiraMaiuscula(modulo)});
+    no->setIcon(0, QIcon(FiguraModulo(FormProceda->PastaPrograma(), FormProceda->IndiceModulo(modulo), 16)));
     if (!FormProceda->AbreQuery(topicos, &FormProceda->VarnelRede,
                                 QStringLiteral("select modulo,topico from dicas where modulo=") + TextoSql(modulo) +
                                     QStringLiteral(" and topico<>'' order by modulo,topico"),
@@ -699,4 +716,63 @@ bool THelpVarnel::eventFilter(QObject* objeto, QEvent* evento) {
 
 void RegistrarAjuda() {
   Vizinhos().MontaHelp = [](const QString& contexto) { JanelaAjuda()->MontaHelp(contexto); };
+}
+
+void THelpVarnel::ImprimirClick(ImpressaoAjuda impressao) {
+  if (!FormProceda) return;
+  const QString modulo = TextoSql(m_modulo);
+  const QString doModulo = QStringLiteral("(Modulo=") + modulo + QStringLiteral(" or Modulo='GERAL')");
+  TConsulta lista(&FormProceda->VarnelRede, QStringLiteral("ListaAjuda"));
+  TGenerico01& modelo = CriarGenerico01();
+  modelo.Limpar();
+  modelo.Imagem->setPixmap(FormProceda->LogoSql);
+  modelo.TituloPrincipal->setText(QStringLiteral("Varnel - Sistemas de Automação Comercial - ") +
+                                  FormProceda->EnderecoSite);
+  modelo.TituloSecundario->setText(QStringLiteral("Tópicos do Módulo - ") + m_modulo);
+  if (impressao == ImpressaoAjuda::Indice) {
+    // The titles two by two in the scratch table, printed in two columns.
+    lista.Connection = &FormProceda->Tmp;
+    FormProceda->ExecutaSqlTmp(
+        QStringLiteral("create table if not exists impresso (Campo1 varchar(100), Campo2 varchar(100))"));
+    FormProceda->LimparTabela(QStringLiteral("impresso"), QStringLiteral("Tmp"));
+    TConsulta titulos(&FormProceda->VarnelRede);
+    if (FormProceda->AbreQuery(titulos, &FormProceda->VarnelRede,
+                               QStringLiteral("select Topico from dicas where ") + doModulo +
+                                   QStringLiteral(" and Topico<>'' order by Topico"),
+                               false))
+      while (!titulos.Eof()) {
+        const QString primeiro = titulos.Fields(0).AsString();
+        titulos.Next();
+        QString segundo;
+        if (!titulos.Eof()) {
+          segundo = titulos.Fields(0).AsString();
+          titulos.Next();
+        }
+        FormProceda->ExecutaSqlTmp(QStringLiteral("insert into impresso (campo1,campo2) VALUES (") +
+                                   TextoSql(primeiro) + QLatin1Char(',') + TextoSql(segundo) + QLatin1Char(')'));
+      }
+    if (!FormProceda->AbreQuery(lista, &FormProceda->Tmp, QStringLiteral("select * from impresso order by Campo1"),
+                                false))
+      return;
+    modelo.TituloSecundario->setText(QStringLiteral("Índice dos Tópicos - ") + m_modulo);
+    modelo.DefinirColuna(1, QStringLiteral("Tópicos"), 330, QStringLiteral("Campo1"));
+    modelo.DefinirColuna(2, QStringLiteral("Tópicos"), 330, QStringLiteral("Campo2"));
+  } else {
+    QString sql;
+    if (impressao == ImpressaoAjuda::TodosTopicos)
+      sql = QStringLiteral("select * from dicas where ") + doModulo + QStringLiteral(" and Topico<>'' order by Topico");
+    else if (impressao == ImpressaoAjuda::TopicoEmFoco)
+      sql = QStringLiteral("select * from dicas where ") + doModulo + QStringLiteral(" and Topico=") +
+            TextoSql(TopicoAtual()) + QStringLiteral(" order by Topico");
+    else
+      sql = QStringLiteral("select * from dicas where Modulo=") + modulo + QStringLiteral(" and Master='RESUMO'");
+    if (!FormProceda->AbreQuery(lista, &FormProceda->VarnelRede, sql, false)) return;
+    modelo.DefinirColuna(1, QStringLiteral("Tópico"), 620, QStringLiteral("topico"));
+    modelo.DefinirColuna(2, QStringLiteral("Data Tópico"), 100, QStringLiteral("data"), Qt::AlignHCenter);
+    modelo.DbTexto->setToolTip(QStringLiteral("descricao"));
+  }
+  lista.First();
+  modelo.PrGenerico01->Dados = &lista;
+  PreImpressaoRelatorio(this, modelo.PrGenerico01, QStringLiteral("V"));
+  modelo.PrGenerico01->Dados = nullptr;
 }

@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class TBarraTitulo;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -49,6 +50,9 @@ public:
   QTabWidget* Paginas;
   QWidget *PgAjuda, *PgMontagem, *PgPesquisa, *PgRegras;
   QLabel* TituloTopico;
+  // The title's close button (its picture changes under the mouse).
+  QPushButton* FecharTitulo;
+  TBarraTitulo* BarraTitulo;
   QTextEdit* Texto;
   QLineEdit* Busca;
   QTableWidget* ListaTopicos;
@@ -94,6 +98,11 @@ public:
   // Colour, or font name, size and style, of the selected text.
   void AplicarCor(const QColor& cor);
   void AplicarFonte(const QFont& fonte);
+  // The prints of the "Imprimir" menu and the "&Preview" button, each a
+  // column list previewed with its print button: the topic index, every
+  // topic of the module, the topic in focus and the module's summary.
+  enum class ImpressaoAjuda { Indice, TodosTopicos, TopicoEmFoco, ResumoModulo };
+  void ImprimirClick(ImpressaoAjuda impressao);
   QString CampoOrdem() const { return m_campoOrdem; }
   QString CampoPesquisa() const;
 

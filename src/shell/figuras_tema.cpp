@@ -258,3 +258,20 @@ QPixmap FiguraDoUsuario(const QString& pastaPrograma, const QString& nome) {
   }
   return QPixmap();
 }
+
+QPixmap FiguraModulo(const QString& pastaPrograma, int indice, int lado) {
+  // By catalogue position: stock, register, counter, workshop, restaurant,
+  // fuel, optical, dental, pharmacy, finance, NF-e, SPED, Sintegra, SPED
+  // PIS/COFINS, reports, charts, organizer, CRM, tickets, restaurant (other
+  // edition), production, union, rental and PAF.
+  static const char* const sentidos[] = {
+      "moduloestoque",  "modulocaixa",       "balcao",           "modulooficina",   "modulomelvora",
+      "combustivel",    "modulootica",       "cliente",          "produto",         "modulofinanceiro",
+      "doc",            "modulopisecofins",  "modulopisecofins", "modulopisecofins", "modulorelatorios",
+      "modulorelatorios", "ocorrencia",      "cliente",          "ocorrencia",      "modulomelvora",
+      "kit",            "empresa",           "contagem",         "modulocaixa"};
+  QPixmap figura = FiguraDoUsuario(pastaPrograma, QStringLiteral("modulo%1").arg(indice));
+  if (!figura.isNull()) return figura.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const char* sentido = indice >= 0 && indice < int(std::size(sentidos)) ? sentidos[indice] : "moduloutilitarios";
+  return FiguraTema(QString::fromLatin1(sentido), lado, false);
+}

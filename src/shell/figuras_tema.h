@@ -25,3 +25,8 @@ QPixmap FiguraTema(const QString& nome, int lado, bool realce);
 // The user's own picture of that name in the picture folder ("<folder>/bmp/"
 // + name + ".png", ".bmp" or ".jpg"); null when there is none.
 QPixmap FiguraDoUsuario(const QString& pastaPrograma, const QString& nome);
+
+// The picture of a module of the catalogue by its position (23 for a module
+// outside it), `lado` pixels square: the user's "bmp/modulo<position>"
+// picture, or the theme's picture of what the module does.
+QPixmap FiguraModulo(const QString& pastaPrograma, int indice, int lado);

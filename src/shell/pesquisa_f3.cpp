@@ -15,6 +15,7 @@
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shell/barra_titulo.h"
 #include "shell/controle_texto.h"
 #include "shell/modulos_pendentes.h"
 
@@ -47,6 +48,7 @@ TF3AjudaSql::TF3AjudaSql(QWidget* parent) : QDialog(parent, Qt::FramelessWindowH
   Fechar->setObjectName(QStringLiteral("Fechar"));
   Fechar->setFlat(true);
   connect(Fechar, &QPushButton::clicked, this, &TF3AjudaSql::EscClick);
+  BarraTitulo = new TBarraTitulo(Titulo, Fechar, 12, this);
   for (int i = 0; i < 3; ++i) {
     RotuloBusca[i] = new QLabel(Painel);
     RotuloBusca[i]->setObjectName(QStringLiteral("RotuloBusca%1").arg(i + 1));
@@ -180,7 +182,7 @@ void TF3AjudaSql::montarLayout(int destaque) {
   const int alturaPainel = 420;
   Painel->setGeometry(0, 0, larguraPainel, alturaPainel);
   Titulo->setGeometry(0, 0, larguraPainel, alturaTitulo);
-  Fechar->setGeometry(larguraPainel - 12 - 20, (alturaTitulo - 20) / 2, 20, 20);
+  BarraTitulo->Posicionar();
   int x = esquerda;
   for (int i = 0; i < 3; ++i) {
     int w = 0;
@@ -361,15 +363,8 @@ bool TF3AjudaSql::eventFilter(QObject* objeto, QEvent* evento) {
         FormProceda->ChamaAjuda(w->objectName());
         return true;
       }
-      if (objeto == Titulo && m->button() == Qt::LeftButton) m_arrasto = m->globalPosition().toPoint() - pos();
       break;
     }
-    case QEvent::MouseMove:
-      if (objeto == Titulo) {
-        auto* m = static_cast<QMouseEvent*>(evento);
-        if (m->buttons() & Qt::LeftButton) move(m->globalPosition().toPoint() - m_arrasto);
-      }
-      break;
     default:
       break;
   }

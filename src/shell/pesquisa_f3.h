@@ -11,6 +11,7 @@
 #include "shell/pesquisa_sql.h"
 
 class QLabel;
+class TBarraTitulo;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -33,6 +34,7 @@ public:
   QFrame* Painel;
   QLabel* Titulo;
   QPushButton* Fechar;
+  TBarraTitulo* BarraTitulo;
   QLabel* RotuloBusca[3];
   QLineEdit* Busca[3];
   QTableWidget* Grade;
@@ -70,7 +72,6 @@ private:
   QString m_resultado;
   bool m_aceitaDigitado = false;
   int m_destaque = 0;
-  QPoint m_arrasto;
 
   QString coluna(int i) const;
   void abrir(const QString& sql);

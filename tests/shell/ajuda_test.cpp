@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "platform/impressora_sistema.h"
+#include "reports/generico01.h"
 #include "shell/ajuda.h"
 #include "usuarios_teste.h"
 
@@ -92,6 +94,53 @@ TEST_F(Ajuda, SemTopicoPesquisaEArvore) {
   EXPECT_EQ(h->Arvore->topLevelItem(0)->childCount(), 1);
   h->ArvoreClick(h->Arvore->topLevelItem(2)->child(2));
   EXPECT_EQ(h->TopicoAtual(), QStringLiteral("Impressão"));
+}
+
+TEST_F(Ajuda, ImpressoesDoMenu) {
+  Sql(QStringLiteral("insert into dicas (Contexto,Master,Modulo,Topico,Data) values "
+                     "('RES1','RESUMO','ESTOQUE','Resumo do estoque','2026-01-03')"),
+      Nome());
+  Proceda->ChamaAjuda(QStringLiteral("CADASTRO"));
+  THelpVarnel* h = JanelaAjuda();
+  // What each preview shows: its second title and its rows, columns joined.
+  QString titulo;
+  QStringList linhas;
+  DefinirRoteiroModal([&](QDialog&) {
+    titulo = Generico01->TituloSecundario->text();
+    linhas.clear();
+    TConsulta* d = Generico01->PrGenerico01->Dados;
+    for (d->First(); !d->Eof(); d->Next()) {
+      QStringList colunas;
+      for (const auto& c : Generico01->Colunas()) colunas << TextoCampoRelatorio(*d, c.Campo);
+      linhas << colunas.join(QLatin1Char('|'));
+    }
+    return 0;
+  });
+  using I = THelpVarnel::ImpressaoAjuda;
+  // The index: the module's and the general titles two by two, the last alone.
+  h->ImprimirClick(I::Indice);
+  EXPECT_EQ(titulo, QStringLiteral("Índice dos Tópicos - ESTOQUE"));
+  EXPECT_EQ(linhas, QStringList({QStringLiteral("Cadastro|Cliente D'Ávila"), QStringLiteral("Gravando|Impressão"),
+                                 QStringLiteral("Resumo do estoque|")}));
+  h->ImprimirClick(I::TodosTopicos);
+  EXPECT_EQ(titulo, QStringLiteral("Tópicos do Módulo - ESTOQUE"));
+  EXPECT_EQ(linhas.size(), 5);
+  EXPECT_EQ(Generico01->DbTexto->toolTip(), QStringLiteral("descricao"));
+  h->ImprimirClick(I::TopicoEmFoco);
+  EXPECT_EQ(linhas, QStringList{QStringLiteral("Cadastro|02/01/2026")});
+  h->ImprimirClick(I::ResumoModulo);
+  EXPECT_EQ(linhas, QStringList{QStringLiteral("Resumo do estoque|03/01/2026")});
+  DefinirRoteiroModal(nullptr);
+  delete Generico01.data();
+}
+
+TEST_F(Ajuda, IndiceDoModuloNoCatalogo) {
+  // The tree's module pictures come from this position.
+  ASSERT_GE(Proceda->CatalogoModulos.size(), 24);
+  EXPECT_EQ(Proceda->IndiceModulo(QStringLiteral("estoque")), 0);
+  EXPECT_EQ(Proceda->IndiceModulo(QStringLiteral("Frente de Caixa 2")), 1);
+  EXPECT_EQ(Proceda->IndiceModulo(QStringLiteral("GERAL")), 23);
+  EXPECT_EQ(Proceda->IndiceModulo(QStringLiteral("PAF")), 23);  // beyond the first 23 entries
 }
 
 TEST_F(Ajuda, EstacaoDeAutoria) {

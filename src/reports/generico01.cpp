@@ -1,0 +1,265 @@
+#include "reports/generico01.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/banco.h"
+
+QPointer<TGenerico01> Generico01;
+
+TGenerico01& CriarGenerico01() {
+  if (!Generico01) Generico01 = new TGenerico01;
+  return *Generico01;
+}
+
+std::vector<std::vector<int>> DistribuirLinhas(double alturaCorpo, const std::vector<double>& alturas) {
+  std::vector<std::vector<int>> folhas(1);
+  double usado = 0;
+  for (int i = 0; i < int(alturas.size()); ++i) {
+    const double h = alturas[size_t(i)];
+    if (usado > 0 && usado + h > alturaCorpo) {
+      folhas.emplace_back();
+      usado = 0;
+    }
+    folhas.back().push_back(i);
+    usado += h;
+  }
+  return folhas;
+}
+
+namespace {
+// Server column types as the client library numbers them.
+enum : int { kDecimal = 0, kFloat = 4, kDouble = 5, kTimestamp = 7, kDate = 10, kDateTime = 12, kNewDate = 14,
+             kNewDecimal = 246 };
+
+QString textoPlano(const QString& texto) {
+  if (!Qt::mightBeRichText(texto)) return texto;
+  QTextDocument documento;
+  documento.setHtml(texto);
+  return documento.toPlainText();
+}
+
+// Column widths are in report pixels (96 per inch); the page in points.
+constexpr double kPontosPorPixel = 72.0 / 96.0;
+constexpr double kMargem = 20;
+constexpr double kAlturaLogo = 40;
+}  // namespace
+
+QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo) {
+  const auto f = dados.FindField(campo);
+  if (!f || f->IsNull()) return {};
+  switch (f->Info() ? f->Info()->Tipo : -1) {
+    case kDate:
+    case kNewDate: {
+      const QDate d = f->AsDate();
+      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+    case kDateTime:
+    case kTimestamp: {
+      const QDateTime d = f->AsDateTime();
+      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+    }
+    case kDecimal:
+    case kFloat:
+    case kDouble:
+    case kNewDecimal:
+      return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f->AsFloat(), 'f', 2);
+    default:
+      return f->AsString();
+  }
+}
+
+TRelatorioLista::TRelatorioLista(QWidget* parent) : TRelatorio(parent) {}
+
+double TRelatorioLista::pontosLargura(QPainter& pintor) const {
+  return pintor.device()->width() / m_escala;
+}
+
+int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
+  m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
+  m_folhas.clear();
+  m_textos.clear();
+  const TGenerico01& modelo = *m_modelo;
+  QFont fonte = pintor.font();
+  fonte.setPixelSize(modelo.TamanhoFonte);
+  const QFontMetricsF medida(fonte);
+  const double largura = pontosLargura(pintor) - 2 * kMargem;
+  const double altura = pintor.device()->height() / m_escala;
+  const double linha = medida.height() + 2;
+  const double corpo = altura - 2 * kMargem - (kAlturaLogo + 6 + 2 * linha + 4);
+  std::vector<double> alturas;
+  const QString campoTexto = modelo.DbTexto->toolTip();
+  if (Dados && Dados->Active()) {
+    const int atual = Dados->RecNo();
+    for (Dados->First(); !Dados->Eof(); Dados->Next()) {
+      double h = linha;
+      QString texto;
+      if (!campoTexto.isEmpty()) {
+        texto = textoPlano(TextoCampoRelatorio(*Dados, campoTexto)).trimmed();
+        if (!texto.isEmpty())
+          h += medida.boundingRect(QRectF(0, 0, largura, 1e7), Qt::TextWordWrap, texto).height() + 4;
+      }
+      m_textos.push_back(texto);
+      alturas.push_back(h);
+    }
+    Dados->SetRecNo(atual);
+  }
+  m_folhas = DistribuirLinhas(corpo, alturas);
+  return int(m_folhas.size());
+}
+
+void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
+  if (m_folhas.empty() || pagina >= int(m_folhas.size())) return;
+  const TGenerico01& modelo = *m_modelo;
+  pintor.save();
+  pintor.scale(m_escala, m_escala);
+  const double largura = pontosLargura(pintor) - 2 * kMargem;
+  QFont fonte = pintor.font();
+  fonte.setPixelSize(modelo.TamanhoFonte);
+  QFont negrito = fonte;
+  negrito.setBold(true);
+  const double linha = QFontMetricsF(fonte).height() + 2;
+  double y = kMargem;
+
+  // Heading: logo, the three titles, date and page.
+  const QPixmap logo = modelo.Imagem->pixmap();
+  if (!logo.isNull()) {
+    const QSizeF tamanho = QSizeF(logo.size()).scaled(QSizeF(120, kAlturaLogo), Qt::KeepAspectRatio);
+    pintor.drawPixmap(QRectF(QPointF(kMargem, y), tamanho), logo, QRectF(logo.rect()));
+  }
+  // The titles between the logo and the date and page on the right.
+  const QRectF faixa(kMargem + 125, y, largura - 125 - 95, kAlturaLogo);
+  const QRectF direita(kMargem + largura - 95, y, 95, kAlturaLogo);
+  // A title too wide for its band is written smaller, and cut only below 6 points.
+  auto titulo = [&](QFont f, double topo, const QString& texto) {
+    const QRectF area(faixa.x(), topo, faixa.width(), kAlturaLogo / 3);
+    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(texto) > area.width())
+      f.setPixelSize(f.pixelSize() - 1);
+    pintor.setFont(f);
+    pintor.drawText(area, Qt::AlignCenter, QFontMetricsF(f).elidedText(texto, Qt::ElideRight, area.width()));
+  };
+  QFont principal = negrito;
+  principal.setPixelSize(modelo.TamanhoFonte + 3);
+  titulo(principal, y, modelo.TituloPrincipal->text());
+  titulo(negrito, y + kAlturaLogo / 3, modelo.TituloSecundario->text());
+  titulo(fonte, y + 2 * kAlturaLogo / 3, modelo.TituloTerciario->text());
+  pintor.setFont(fonte);
+  pintor.drawText(QRectF(direita.x(), y, direita.width(), linha), Qt::AlignRight | Qt::AlignVCenter,
+                  QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+  pintor.drawText(QRectF(direita.x(), y + linha, direita.width(), linha), Qt::AlignRight | Qt::AlignVCenter,
+                  QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(m_folhas.size()));
+  y += kAlturaLogo + 6;
+
+  // Column titles, the widths shrunk together when they don't fit the page.
+  const auto colunas = modelo.Colunas();
+  double total = 0;
+  for (const auto& c : colunas) total += c.Largura * kPontosPorPixel;
+  const double fator = total > largura ? largura / total : 1.0;
+  pintor.setFont(negrito);
+  double x = kMargem;
+  for (const auto& c : colunas) {
+    const double w = c.Largura * kPontosPorPixel * fator;
+    pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, c.Titulo);
+    x += w;
+  }
+  y += linha + 2;
+  pintor.drawLine(QPointF(kMargem, y), QPointF(kMargem + largura, y));
+  y += 2;
+
+  // Rows, each with its text below.
+  pintor.setFont(fonte);
+  const int atual = Dados ? Dados->RecNo() : 0;
+  for (int indice : m_folhas[size_t(pagina)]) {
+    if (!Dados) break;
+    Dados->SetRecNo(indice + 1);
+    x = kMargem;
+    for (const auto& c : colunas) {
+      const double w = c.Largura * kPontosPorPixel * fator;
+      const QString texto = QFontMetricsF(fonte).elidedText(TextoCampoRelatorio(*Dados, c.Campo), Qt::ElideRight, w - 6);
+      pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, texto);
+      x += w;
+    }
+    y += linha;
+    const QString& texto = m_textos[size_t(indice)];
+    if (!texto.isEmpty()) {
+      const QRectF area(kMargem, y, largura, 1e7);
+      const QRectF usado = pintor.boundingRect(area, Qt::TextWordWrap, texto);
+      pintor.drawText(area, Qt::TextWordWrap, texto);
+      y += usado.height() + 4;
+    }
+  }
+  if (Dados) Dados->SetRecNo(atual);
+  pintor.restore();
+}
+
+TGenerico01::TGenerico01(QWidget* parent)
+    : QWidget(parent),
+      Imagem(new QLabel(this)),
+      TituloPrincipal(new QLabel(this)),
+      TituloSecundario(new QLabel(this)),
+      TituloTerciario(new QLabel(this)),
+      PrGenerico01(new TRelatorioLista(this)),
+      DbTexto(new QLabel(this)) {
+  setObjectName(QStringLiteral("Generico01"));
+  PrGenerico01->setObjectName(QStringLiteral("PrGenerico01"));
+  PrGenerico01->m_modelo = this;
+  hide();
+}
+
+static QLabel* rotulo(QWidget* pai, const QString& nome) {
+  auto* l = new QLabel(pai);
+  l->setObjectName(nome);
+  return l;
+}
+
+QLabel* TGenerico01::Lb(int n) {
+  while (int(m_colunas.size()) < n) {
+    const QString numero = QStringLiteral("%1").arg(m_colunas.size() + 1, 2, 10, QLatin1Char('0'));
+    m_colunas.emplace_back(rotulo(this, QStringLiteral("Lb") + numero), rotulo(this, QStringLiteral("Db") + numero));
+  }
+  return m_colunas[size_t(n - 1)].first;
+}
+
+QLabel* TGenerico01::Db(int n) {
+  Lb(n);
+  return m_colunas[size_t(n - 1)].second;
+}
+
+void TGenerico01::DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
+                                Qt::Alignment alinhamento) {
+  Lb(n)->setText(titulo);
+  Lb(n)->setFixedWidth(largura);
+  Db(n)->setFixedWidth(largura);
+  Db(n)->setToolTip(campo);
+  Db(n)->setAlignment(alinhamento);
+}
+
+void TGenerico01::Limpar() {
+  for (auto& [titulo, dado] : m_colunas) {
+    titulo->clear();
+    dado->setToolTip(QString());
+  }
+  Imagem->clear();
+  TituloPrincipal->clear();
+  TituloSecundario->clear();
+  TituloTerciario->clear();
+  DbTexto->setToolTip(QString());
+  PrGenerico01->Dados = nullptr;
+}
+
+std::vector<TGenerico01::Coluna> TGenerico01::Colunas() const {
+  std::vector<Coluna> colunas;
+  for (const auto& [titulo, dado] : m_colunas)
+    if (!dado->toolTip().isEmpty())
+      colunas.push_back({titulo->text(), dado->toolTip(),
+                         dado->maximumWidth() >= QWIDGETSIZE_MAX ? 100.0 : double(dado->maximumWidth()),
+                         dado->alignment() & Qt::AlignHorizontal_Mask});
+  return colunas;
+}

@@ -1,0 +1,91 @@
+// The flat column-list report: a logo and three titles on top of every page,
+// numbered columns (a title label over a data label whose hint names the
+// field to print) and, when asked, a text field printed in full below each
+// row. Listings of every module fill it from one query and hand its report
+// to the shared print and preview entry.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/impressora_relatorio.h"
+
+class QLabel;
+class TConsulta;
+
+// The pages of a column list: which rows each page holds, given the height
+// of the page's body, the height of one row line and the extra height of
+// each row (its text below). A row never splits across pages, except a row
+// taller than a whole body, which takes a page of its own.
+std::vector<std::vector<int>> DistribuirLinhas(double alturaCorpo, const std::vector<double>& alturas);
+
+// The printable text of a field: dates as dd/mm/yyyy, date-times with the
+// time, amounts with two decimals and thousands dots, the rest as stored.
+QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo);
+
+class TRelatorioLista : public TRelatorio {
+  Q_OBJECT
+public:
+  explicit TRelatorioLista(QWidget* parent = nullptr);
+  // The data source, walked from its first row.
+  TConsulta* Dados = nullptr;
+
+  int PrepararPaginas(QPainter& pintor) override;
+  void PintarFolha(QPainter& pintor, int pagina) override;
+  // The rows of each page of the last layout (for the caller's checks).
+  const std::vector<std::vector<int>>& Folhas() const { return m_folhas; }
+
+private:
+  friend class TGenerico01;
+  class TGenerico01* m_modelo = nullptr;
+  std::vector<std::vector<int>> m_folhas;
+  std::vector<QString> m_textos;  // the text below each row, already plain
+  double m_escala = 1;
+  double pontosLargura(QPainter& pintor) const;
+};
+
+class TGenerico01 : public QWidget {
+  Q_OBJECT
+public:
+  explicit TGenerico01(QWidget* parent = nullptr);
+
+  QLabel* Imagem;
+  QLabel* TituloPrincipal;
+  QLabel* TituloSecundario;
+  QLabel* TituloTerciario;
+  TRelatorioLista* PrGenerico01;
+  // The text printed in full below each row: its hint names the field
+  // (empty: no text). Rich text is printed as its plain text.
+  QLabel* DbTexto;
+  // The font size of titles and rows.
+  int TamanhoFonte = 9;
+
+  // Column n (from 1): its title label `Lb<nn>` and data label `Db<nn>`,
+  // created on first use. A column prints when its data label's hint holds
+  // a field name.
+  QLabel* Lb(int n);
+  QLabel* Db(int n);
+  // Sets column n in one call: title, width (report pixels, 96 per inch),
+  // field and alignment.
+  void DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
+                     Qt::Alignment alinhamento = Qt::AlignLeft);
+  // Hides every column and clears the titles, the picture and the text field.
+  void Limpar();
+  // The printed columns, in number order.
+  struct Coluna {
+    QString Titulo;
+    QString Campo;
+    double Largura;
+    Qt::Alignment Alinhamento;
+  };
+  std::vector<Coluna> Colunas() const;
+
+private:
+  std::vector<std::pair<QLabel*, QLabel*>> m_colunas;
+};
+
+// Created on demand by `CriarGenerico01()` and kept.
+extern QPointer<TGenerico01> Generico01;
+TGenerico01& CriarGenerico01();

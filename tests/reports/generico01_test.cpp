@@ -1,0 +1,112 @@
+// The column-list report: page layout, field texts, and a whole list printed
+// through the shared print entry onto a file printer.
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+
+#include "platform/aplicacao.h"
+#include "platform/impressora_desenho.h"
+#include "platform/impressora_sistema.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "reports/generico01.h"
+#include "shared/proceda.h"
+#include "support/teste.h"
+
+namespace {
+
+TEST(DistribuirLinhas, UmaLinhaNuncaSeParteEntrePaginas) {
+  const struct {
+    double corpo;
+    std::vector<double> alturas;
+    std::vector<std::vector<int>> folhas;
+  } casos[] = {
+      {100, {}, {{}}},                                 // nothing to list: one empty page
+      {100, {40, 40, 20}, {{0, 1, 2}}},                // exactly full
+      {100, {40, 40, 30, 10}, {{0, 1}, {2, 3}}},       // the third row goes to the next page
+      {100, {30, 250, 30}, {{0}, {1}, {2}}},           // a row taller than a page takes one of its own
+  };
+  for (const auto& c : casos) EXPECT_EQ(DistribuirLinhas(c.corpo, c.alturas), c.folhas);
+}
+
+class Generico01Teste : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
+    QSettings(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat)
+        .setValue(QStringLiteral("impressoras/LASER"), Pasta() + QStringLiteral("/laser.prn"));
+    ImpressoraDesenho().Reiniciar();
+  }
+  void TearDown() override {
+    delete Generico01.data();
+    DefinirRoteiroModal(nullptr);
+    SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
+    TesteComBanco::TearDown();
+  }
+};
+
+TEST_F(Generico01Teste, TextosDosCampos) {
+  TConsulta q(&Proceda->VarnelRede);
+  q.SetSQL(QStringLiteral("select cast('2026-03-05' as date) d, cast('2026-03-05 14:07:09' as datetime) dh, "
+                          "cast(1234.5 as decimal(12,2)) v, cast(2.25 as double) f, 42 n, 'D''Ávila' t, null z"));
+  q.Open();
+  const std::pair<const char*, const char*> casos[] = {
+      {"d", "05/03/2026"}, {"dh", "05/03/2026 14:07:09"}, {"v", "1.234,50"}, {"f", "2,25"},
+      {"n", "42"},         {"t", "D'Ávila"},             {"z", ""},        {"naoexiste", ""}};
+  for (const auto& [campo, texto] : casos)
+    EXPECT_EQ(TextoCampoRelatorio(q, QString::fromLatin1(campo)), QString::fromUtf8(texto)) << campo;
+}
+
+TEST_F(Generico01Teste, ListaLongaImpressaEmVariasPaginasComTodasAsLinhas) {
+  Sql(QStringLiteral("create table itens (codigo int, nome varchar(40), texto text)"), Nome());
+  for (int i = 1; i <= 150; ++i)
+    Sql(QStringLiteral("insert into itens values (%1, 'Item %1', %2)")
+            .arg(i)
+            .arg(i % 10 == 0 ? QStringLiteral("'<p>Linha um</p><p>Linha dois</p>'") : QStringLiteral("''")),
+        Nome());
+  TConsulta q(&Proceda->VarnelRede);
+  q.SetSQL(QStringLiteral("select * from itens order by codigo"));
+  q.Open();
+  q.SetRecNo(7);
+
+  TGenerico01& modelo = CriarGenerico01();
+  modelo.TituloPrincipal->setText(QStringLiteral("Itens"));
+  modelo.DefinirColuna(1, QStringLiteral("Código"), 80, QStringLiteral("codigo"), Qt::AlignRight);
+  modelo.DefinirColuna(2, QStringLiteral("Nome"), 400, QStringLiteral("nome"));
+  modelo.DbTexto->setToolTip(QStringLiteral("texto"));
+  modelo.PrGenerico01->Dados = &q;
+  ImpressoraDesenho().SaidaPdf(Pasta() + QStringLiteral("/lista.pdf"));
+  PreImpressaoRelatorio(nullptr, modelo.PrGenerico01, QStringLiteral("P"));
+
+  const auto& folhas = modelo.PrGenerico01->Folhas();
+  ASSERT_GT(folhas.size(), 1u);
+  EXPECT_EQ(ImpressoraDesenho().Paginas(), int(folhas.size()));
+  std::vector<int> todas;
+  for (const auto& f : folhas) todas.insert(todas.end(), f.begin(), f.end());
+  ASSERT_EQ(todas.size(), 150u);
+  for (int i = 0; i < 150; ++i) EXPECT_EQ(todas[size_t(i)], i);
+  EXPECT_TRUE(QFile::exists(Pasta() + QStringLiteral("/lista.pdf")));
+  // The caller's row is where it was.
+  EXPECT_EQ(q.RecNo(), 7);
+}
+
+TEST_F(Generico01Teste, PreviaSemImpressaoEFimSilenciosoDoChamador) {
+  TGenerico01& modelo = CriarGenerico01();
+  int previas = 0;
+  DefinirRoteiroModal([&](QDialog&) {
+    ++previas;
+    return 0;
+  });
+  QWidget alvo;
+  ControleAlvoImpressao = &alvo;
+  PreImpressaoRelatorio(nullptr, modelo.PrGenerico01, QStringLiteral("V"));
+  EXPECT_EQ(previas, 1);
+  EXPECT_THROW(PreImpressaoRelatorio(nullptr, modelo.PrGenerico01, QStringLiteral("V"), 1, QStringLiteral("S")),
+               EAbort);
+  EXPECT_EQ(previas, 2);
+  ControleAlvoImpressao = nullptr;
+}
+
+}  // namespace
