@@ -104,6 +104,7 @@ TGradeLancamento::TGradeLancamento(QWidget* parent)
   DbgGradeSelecao = NovaGradeSomenteLeitura(QStringLiteral("DbgGradeSelecao"), {TituloGradeConfigurado(1), TituloGradeConfigurado(2), QStringLiteral("Saldo")},
                           PnEscolhaItemGrade);
   DbgGradeSelecao->setToolTip(QStringLiteral("Enter ou duplo click transfere"));
+  DbgGradeSelecao->setMinimumSize(360, 180);
   DbgGradeSelecao->installEventFilter(this);
   s->addWidget(DbgGradeSelecao);
   auto* bs = new QHBoxLayout;
