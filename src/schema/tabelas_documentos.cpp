@@ -598,6 +598,8 @@ void TGenericoDb::CriaGradeMovimento(QObject*) {
         "grademovimento.maquina=vendadet.maquina,grademovimento.codigo=vendadet.codigo where grademovimento.numero "
         "is null"));
   p.CriarIndice(kRede, tabela, QStringLiteral("id_venid_gra"), QStringLiteral("id_vendadet,id_grade"));
+  // The balance of a cell sums its rows.
+  p.CriarIndice(kRede, tabela, QStringLiteral("id_grade"), QStringLiteral("id_grade"));
 }
 
 void TGenericoDb::CriaTransito(QObject*) { DeclararTabela(kRede, QStringLiteral("transito"), kTransito); }

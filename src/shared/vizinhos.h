@@ -42,6 +42,9 @@ struct ArgumentosPesquisaCombo {
 };
 // Stand-in of the backup window: says the backup is not available yet.
 void BackupIndisponivel(int tipo, const QString& pasta);
+// Stand-in of the register-table editor (tabelas_admin_pendente.cpp): records
+// the call and lists the statement's rows read-only.
+void TabelasAdminPendente(const QString& entrada, const QString& modo, const QString& sql);
 
 struct ServicosVizinhos {
   // The shell's two search windows; the hub's PesquisaF3 and PesquisaCombo
@@ -122,6 +125,11 @@ struct ServicosVizinhos {
   // Runs an entry of the shell's module table ("Window.Operation", such as
   // "TCadastroCliente.EditarCliente"); unset: no module answers.
   std::function<bool(const QString& entrada, const QStringList& argumentos)> ChamarModulo;
+  // The register-table editor (`TTabelasAdmin`) by entry ("EditarGradeDesc1",
+  // "EditarGradeDesc2", "EditarGradeMovimento"), mode ("M" modal) and the
+  // statement of its query (empty: the whole table).
+  std::function<void(const QString& entrada, const QString& modo, const QString& sql)> TabelasAdmin =
+      TabelasAdminPendente;
 };
 
 // The stand-ins of the entries above.

@@ -37,7 +37,7 @@ const CasoTabela kTabelas[] = {
     {"oshst", 48, "recno,numero,numeropaf,maquina", "coo,coopreconta,cerpreconta,md5", "empnf,empnum,primary", 0},
     {"movihst", 42, "recno,numero,maquina,id_cliente", "cerpreconta,md5", "empnf,empnum,primary", 0},
     {"dethst", 80, "recno,numero,maquina,codigo", "pis_nat_retencao,cofins_nat_retencao", "codemp,numemp,primary", 0},
-    {"grademovimento", 9, "recno,empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,qtde", "qtde", "id_venid_gra,primary", 0},
+    {"grademovimento", 9, "recno,empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,qtde", "qtde", "id_grade,id_venid_gra,primary", 0},
     {"transito", 42, "recno,numero", "p9,p10,cupomfiscal", "primary", 0},
     {"envelope", 5, "recno,numero,usado,numeroorcamento,numerovenda", "numerovenda", "primary", 0},
     {"tiposer", 2, "recno,descricao", "descricao", "primary", 4},

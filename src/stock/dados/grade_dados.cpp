@@ -1,0 +1,43 @@
+#include "stock/dados/grade_dados.h"
+
+#include "shared/rotinas_numero.h"
+#include "stock/produto_venda.h"
+
+QList<TCelulaGrade> TGradeDados::Celulas(const QString& recnoEstoque) {
+  TConsulta c(&m_conexao);
+  c.SetSQL(QStringLiteral(
+      "select g.recno,g.id_gradedesc1,g.id_gradedesc2,d1.gradedesc1,d2.gradedesc2,g.codigofornecedor from grade g "
+      "left join gradedesc1 d1 on d1.recno=g.id_gradedesc1 left join gradedesc2 d2 on d2.recno=g.id_gradedesc2 "
+      "where g.id_estoque=:estoque order by g.id_gradedesc1,g.id_gradedesc2,g.recno"));
+  c.ParamByName(QStringLiteral("estoque")) = recnoEstoque.trimmed();
+  c.Open();
+  QList<TCelulaGrade> celulas;
+  for (c.First(); !c.Eof(); c.Next()) {
+    TCelulaGrade g;
+    g.Recno = c.Fields(0).AsInteger();
+    g.IdDesc1 = c.Fields(1).AsString();
+    g.IdDesc2 = c.Fields(2).AsString();
+    g.Descricao = c.Fields(3).AsString();
+    g.Descricao2 = c.Fields(4).AsString();
+    g.CodigoFornecedor = c.Fields(5).AsString();
+    g.Saldo = RotinasNumero::TextoParaInteiro(SaldoCelulaGrade(QString::number(g.Recno)));
+    celulas << g;
+  }
+  return celulas;
+}
+
+bool TGradeDados::SemSegundaDescricao() {
+  TConsulta c(&m_conexao);
+  c.SetSQL(QStringLiteral("select recno from gradedesc2 limit 0,1"));
+  c.Open();
+  return c.Eof();
+}
+
+bool TGradeDados::TemMovimento(const QString& empresa, const QString& codigo) {
+  TConsulta c(&m_conexao);
+  c.SetSQL(QStringLiteral("select recno from grademovimento where codigo=:codigo and empresa=:empresa limit 0,1"));
+  c.ParamByName(QStringLiteral("codigo")) = codigo;
+  c.ParamByName(QStringLiteral("empresa")) = empresa;
+  c.Open();
+  return !c.Eof();
+}

@@ -1,0 +1,30 @@
+// The cells of a product's size/colour grid as the grid windows list them:
+// descriptions and balance of each cell, read on one connection.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/banco.h"
+
+struct TCelulaGrade {
+  qint64 Recno = 0;
+  QString IdDesc1, IdDesc2, Descricao, Descricao2, CodigoFornecedor;
+  qint64 Saldo = 0;
+};
+
+class TGradeDados {
+public:
+  explicit TGradeDados(TConexao& conexao) : m_conexao(conexao) {}
+
+  // The cells of the product (`estoque.recno`), ordered by the first and the
+  // second description, each with its balance. Throws ErroBanco.
+  QList<TCelulaGrade> Celulas(const QString& recnoEstoque);
+  // True when `gradedesc2` holds no row (no grid has a second dimension).
+  bool SemSegundaDescricao();
+  // True when the product (company and code) has any grid movement.
+  bool TemMovimento(const QString& empresa, const QString& codigo);
+
+private:
+  TConexao& m_conexao;
+};

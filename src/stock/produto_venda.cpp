@@ -1,0 +1,330 @@
+#include "stock/produto_venda.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "schema/carga_configuracao.h"
+#include "shared/escrita_rede.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "stock/regras/grade_venda_regras.h"
+#include "stock/telas/estoque_escolher_preco.h"
+
+namespace {
+
+using N = RotinasNumero;
+TFormProceda& hub() { return *FormProceda; }
+
+using Parametros = std::map<QString, QVariant>;
+
+// Opens a statement with bound values on the network connection; the first
+// row is current. False (logged) when the statement failed.
+bool abrir(TConsulta& c, const QString& sql, const Parametros& p, TConexao* conexao = nullptr) {
+  c.Connection = conexao ? conexao : &hub().VarnelRede;
+  c.SetSQL(sql);
+  for (const auto& [nome, valor] : p) c.ParamByName(nome) = valor;
+  try {
+    c.Open();
+    return true;
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Rotinas de venda"), sql + QLatin1Char('\n') + e.Mensagem);
+    return false;
+  }
+}
+
+double campo(const TConsulta& c, const char* nome) {
+  const std::optional<TCampo> f = c.FindField(QString::fromLatin1(nome));
+  return f && !c.Eof() ? f->AsFloat() : 0.0;
+}
+
+QString texto(const TConsulta& c, const char* nome) {
+  const std::optional<TCampo> f = c.FindField(QString::fromLatin1(nome));
+  return f && !c.Eof() ? f->AsString() : QString();
+}
+
+// The hub's clock (its date-time display), else this machine's.
+QDateTime agora() {
+  const QDateTime d = QDateTime::fromString(hub().DataHoraDisplay.Text.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  return d.isValid() ? d : QDateTime::currentDateTime();
+}
+
+// A whole-number sum as the cell balance reads it: empty or fractional is 0.
+qint64 somaInteira(const TCampo& f) {
+  if (f.IsNull()) return 0;
+  const double v = f.AsFloat();
+  return std::floor(v) == v ? qint64(v) : 0;
+}
+
+const QString kCondicaoBruta = QStringLiteral(" and (Empresa=:empresa or empresa is null) and tipo<>'R'");
+
+}  // namespace
+
+QString SaldoCelulaGrade(const QString& celula) {
+  TConsulta c;
+  if (!abrir(c,
+             QStringLiteral("select sum(if(locate(tipo,'0158AP6MU')=0,qtde,null)),"
+                            "sum(if(locate(tipo,'0158AP6MU')>0,qtde,null)) from grademovimento where id_grade=:celula"),
+             {{QStringLiteral("celula"), celula.trimmed()}}) ||
+      c.Eof())
+    return QStringLiteral("0");
+  return QString::number(somaInteira(c.Fields(0)) - somaInteira(c.Fields(1)));
+}
+
+void EscolherPrecoItem(const QString& recno, const QString& naoLido, const QString& data) {
+  TEstoqueEscolherPreco janela;
+  janela.Executar(recno, naoLido, data);
+}
+
+double CalculaCustoItem(const TConsulta& h, const TConsulta& i, const TConsulta& p, const TConsulta* unidade,
+                        double base, double mva) {
+  TCustoCabecalho cab{campo(h, "Frete"), campo(h, "importacao"), campo(h, "AcrescimoTotal"), campo(h, "DescontoTotal")};
+  TCustoLinha linha{campo(i, "qtde"),  campo(i, "Total"),           campo(i, "PrecoVenda"),
+                    campo(i, "IPI"),   campo(i, "mva"),             campo(i, "Icms"),
+                    campo(i, "IcmsSubstituicao"), campo(i, "VlDesconto"), campo(i, "VlAcrescimo")};
+  TCustoProduto produto{campo(p, "Pis"), campo(p, "cofins")};
+  std::optional<double> relacao;
+  if (unidade) relacao = campo(*unidade, "relacao");
+  return CustoDoItem(cab, linha, produto, base, mva, relacao);
+}
+
+double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QString& empresa, double padrao) {
+  const QString nome = cliente.trimmed();
+  TConsulta c;
+  if (abrir(c, QStringLiteral("select recno from estoquepreco limit 0,1"), {}) && !c.Eof()) {
+    if (abrir(c, QStringLiteral("select tabelapreco from cliente where fantasia=:cliente limit 0,1"),
+              {{QStringLiteral("cliente"), nome}}) &&
+        !c.Eof()) {
+      const QString tabela = c.Fields(0).AsString().trimmed();
+      if (!tabela.isEmpty() &&
+          abrir(c, QStringLiteral("select preco from estoquepreco where codigo=:codigo and TabelaCodigo=:tabela limit 0,1"),
+                {{QStringLiteral("codigo"), codigo}, {QStringLiteral("tabela"), tabela}}) &&
+          !c.Eof() && c.Fields(0).AsFloat() > 0)
+        return c.Fields(0).AsFloat();
+    }
+  }
+  if (abrir(c,
+            QStringLiteral("select PromocaoInicio,PromocaoFim,PrecoPromocao from estoque where empresa=:empresa and "
+                           "codigo=:codigo limit 0,1"),
+            {{QStringLiteral("empresa"), empresa}, {QStringLiteral("codigo"), codigo}}) &&
+      !c.Eof()) {
+    const double promocao = c.Fields(2).AsFloat();
+    if (PromocaoVigente(c.Fields(0).AsDateTime(), c.Fields(1).AsDateTime(), promocao, agora())) return promocao;
+  }
+  return padrao;
+}
+
+bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
+  QString tabela = QStringLiteral("vendadet");
+  if (tipoDocumento == QLatin1String("0") || tipoDocumento == QLatin1String("3")) tabela = QStringLiteral("osdet");
+  else if (tipoDocumento == QLatin1String("lumenegrocompra")) tabela = QStringLiteral("movdet");
+  const bool compra = tipoDocumento == QLatin1String("2");
+  TConsulta item;
+  if (!abrir(item, QStringLiteral("select empresa,codigo,piscst,cofcst,qtde,precovenda,total from ") + tabela +
+                       QStringLiteral(" where recno=:recno"),
+             {{QStringLiteral("recno"), recnoItem}}) ||
+      item.Eof())
+    return false;
+  if (!texto(item, "piscst").trimmed().isEmpty()) return false;
+  TConsulta produto;
+  if (!abrir(produto,
+             compra ? QStringLiteral("select PISCSTCompra,COFCSTCompra from estoque where empresa=:empresa and "
+                                     "codigo=:codigo limit 0,1")
+                    : QStringLiteral("select PISCST,COFCST from estoque where empresa=:empresa and codigo=:codigo "
+                                     "limit 0,1"),
+             {{QStringLiteral("empresa"), texto(item, "empresa")}, {QStringLiteral("codigo"), texto(item, "codigo")}}) ||
+      produto.Eof())
+    return false;
+  const double qtde = campo(item, "qtde"), preco = campo(item, "precovenda"), total = campo(item, "total");
+
+  // One tax: its situation, the rule of that situation, the columns written.
+  struct Imposto {
+    QString situacao;
+    const char *colunaCst, *isento, *valor, *aliquota, *valorSt, *aliquotaSt;
+    const char *tipo, *valorAliquota, *base, *percentual, *montante;
+    const char *tipoSt, *valorAliquotaSt, *baseSt, *percentualSt, *montanteSt;
+  } impostos[] = {
+      {produto.Fields(0).AsString().trimmed(), "piscst", "isento", "valorpis", "aliquotapis", "valorpisst",
+       "aliquotapisst", "tipodecalculopis", "pisvaliqprod", "PisVbc", "pisppis", "pisvpis", "tipodecalculopisst",
+       "pisstvaliqprod", "pisstvbc", "pisstppis", "pisstvpis"},
+      {produto.Fields(1).AsString().trimmed(), "cofcst", "isento", "valorcofins", "aliquotacofins", "valorcofinsst",
+       "aliquotacofinsst", "tipodecalculocofins", "cofvaliqprod", "CofVbc", "cofpcofins", "cofvcofins",
+       "tipodecalculocofinsst", "cofstvaliqprod", "CofstVbc", "cofstpcofins", "cofstvcofins"},
+  };
+  for (const Imposto& imp : impostos) {
+    if (imp.situacao.isEmpty()) continue;
+    TConsulta regra;
+    if (!abrir(regra, QStringLiteral("select * from tribpiscofins where codigo=:codigo limit 0,1"),
+               {{QStringLiteral("codigo"), imp.situacao}}) ||
+        regra.Eof())
+      continue;
+    TRegraPisCofins r;
+    r.Isento = texto(regra, imp.isento) == QLatin1String("S");
+    r.Valor = campo(regra, imp.valor);
+    r.Aliquota = campo(regra, imp.aliquota);
+    r.ValorSt = campo(regra, imp.valorSt);
+    r.AliquotaSt = campo(regra, imp.aliquotaSt);
+    const TCalculoPisCofins calc = CalculaPisCofins(r, qtde, preco, total);
+    QStringList sets{QString::fromLatin1(imp.colunaCst) + QLatin1Char('=') + TextoSql(imp.situacao)};
+    const auto definir = [&sets](const char* coluna, const QVariant& v) {
+      sets << QString::fromLatin1(coluna) + QLatin1Char('=') + LiteralSql(v);
+    };
+    const auto escrever = [&](const TParteCalculo& c, const char* tipo, const char* const colunas[4]) {
+      if (c.Tipo.isEmpty()) return;
+      definir(tipo, c.Tipo);
+      const double valores[4] = {c.ValorAliquota, c.Base, c.Percentual, c.Valor};
+      for (int k = 0; k < 4; ++k) definir(colunas[k], calc.Limpar && tipo == imp.tipo ? QVariant() : QVariant(valores[k]));
+    };
+    const char* const proprias[4] = {imp.valorAliquota, imp.base, imp.percentual, imp.montante};
+    const char* const st[4] = {imp.valorAliquotaSt, imp.baseSt, imp.percentualSt, imp.montanteSt};
+    escrever(calc.Proprio, imp.tipo, proprias);
+    escrever(calc.St, imp.tipoSt, st);
+    ExecutaSql(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QLatin1Char(',')) +
+               QStringLiteral(" where recno=") + TextoSql(QString::number(recnoItem)));
+  }
+  return false;
+}
+
+bool VerificaQuantidadeInteira(const QString& empresa, const QString& codigo, const QString& quantidade) {
+  if (UnidadeInteira.trimmed().isEmpty()) return true;
+  TConsulta c;
+  if (!abrir(c, QStringLiteral("select recno,descricao,unidade from estoque where empresa=:empresa and codigo=:codigo "
+                               "limit 0,1"),
+             {{QStringLiteral("empresa"), empresa}, {QStringLiteral("codigo"), codigo}}) ||
+      c.Eof())
+    return true;
+  if (QuantidadeInteiraPermitida(c.Fields(2).AsString(), UnidadeInteira, quantidade)) return true;
+  MostrarMensagem(hub().ApelidoUsuario.Text + QStringLiteral(" o ítem [") + c.Fields(1).AsString() +
+                      QStringLiteral(" ] só pode ter quantidade inteira !!!"),
+                  QStringLiteral("Dados Incorretos !!!"), QStringLiteral("OK"));
+  return false;
+}
+
+double TotalMesaSemTaxas(const QString& empresa, const QString& numero) {
+  TConsulta c;
+  if (!abrir(c,
+             QStringLiteral("select sum(total) from vendadet where numero=:numero") + kCondicaoBruta +
+                 QStringLiteral(" and codigo<>'TXSERVICO' and codigo<>'COUVERT'"),
+             {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), empresa}}) ||
+      c.Eof())
+    return 0;
+  return c.Fields(0).AsFloat();
+}
+
+QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const QString& empresa, const QString& valor,
+                             const QString& data, const QString& vendedor, const QString& terminal) {
+  QString cobrar = QStringLiteral("S"), semComissao = QStringLiteral("N");
+  TConsulta c;
+  if (!mesa.isEmpty() &&
+      abrir(c, QStringLiteral("select CobrarServicos,semcomissaotmp from mesas where empresa=:empresa and mesa=:mesa "
+                              "limit 0,1"),
+            {{QStringLiteral("empresa"), empresa}, {QStringLiteral("mesa"), mesa}}) &&
+      !c.Eof()) {
+    cobrar = c.Fields(0).AsString();
+    semComissao = c.Fields(1).AsString();
+  }
+  QString tributaria;
+  double icms = 0;
+  if (abrir(c, QStringLiteral("select Tributaria,icms from estoque where codigo='TXSERVICO' limit 0,1"), {}) &&
+      !c.Eof()) {
+    tributaria = c.Fields(0).AsString();
+    icms = c.Fields(1).AsFloat();
+  }
+  double desconto = 0;
+  QString vendedorLinha = vendedor, dataLinha = data;
+  if (abrir(c, QStringLiteral("select descontototal,vendedor,data from venda where empresa=:empresa and numero=:numero "
+                              "limit 0,1"),
+            {{QStringLiteral("empresa"), empresa}, {QStringLiteral("numero"), numero}}) &&
+      !c.Eof()) {
+    desconto = c.Fields(0).AsFloat();
+    if (vendedorLinha.trimmed().isEmpty()) vendedorLinha = c.Fields(1).AsString();
+    if (dataLinha.trimmed().isEmpty() || dataLinha.trimmed() == QLatin1String("/  /"))
+      dataLinha = c.Fields(2).AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+  }
+  // One write: every earlier charge line goes (so that the new charge never
+  // counts one) and the new line comes.
+  double taxa = N::TextoParaValor(valor);
+  try {
+    EscritaRede w;
+    if (abrir(c, QStringLiteral("select recno from vendadet where empresa=:empresa and numero=:numero and "
+                                "codigo='TXSERVICO'"),
+              {{QStringLiteral("empresa"), empresa}, {QStringLiteral("numero"), numero}}, &w.Conexao())) {
+      for (c.First(); !c.Eof(); c.Next())
+        w.Executar(QStringLiteral("delete from vendadet where recno=") + TextoSql(c.Fields(0).AsString()));
+    }
+    if (!(taxa > 0)) {
+      double linhas = 0;
+      if (abrir(c, QStringLiteral("select sum(total) from vendadet where numero=:numero") + kCondicaoBruta,
+                {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), empresa}}, &w.Conexao()) &&
+          !c.Eof())
+        linhas = c.Fields(0).AsFloat();
+      taxa = TaxaServico(linhas, desconto);
+    }
+    if (CobraTaxaServico(cobrar, semComissao, !ServicoOpcionalAtivo)) {
+      const QString t = TextoSql(N::NumeroSql(taxa));
+      const QStringList valores{TextoSql(numero),
+                                TextoSql(terminal),
+                                TextoSql(QStringLiteral("G")),
+                                RotinasData::DataSql(dataLinha),
+                                TextoSql(QStringLiteral("TXSERVICO")),
+                                TextoSql(empresa),
+                                TextoSql(QStringLiteral("TXSERVICO")),
+                                TextoSql(QStringLiteral("UND")),
+                                TextoSql(QStringLiteral("TAXA DE SERVIÇOS")),
+                                TextoSql(QStringLiteral("TAXA DE SERVIÇOS")),
+                                t,
+                                TextoSql(QStringLiteral("1")),
+                                t,
+                                TextoSql(N::NumeroSql(icms)),
+                                TextoSql(vendedorLinha.trimmed()),
+                                TextoSql(QStringLiteral("T")),
+                                TextoSql(QStringLiteral("P")),
+                                TextoSql(tributaria)};
+      w.Executar(QStringLiteral("insert into vendadet (numero,maquina,tipo,data,codigo,empresa,codigofornecedor,"
+                                "unidade,descricao,Detalhada,precovenda,qtde,total,icms,vendedor,indic_arrend_truc,"
+                                "indic_producao,sittrib)   VALUES (") +
+                 valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+    }
+    w.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  }
+  return N::TextoAgrupado(taxa, 2, 10);
+}
+
+bool LancaGradeCaixa(const QString& codigoBarra, const QString& empresa, const QString& quantidade,
+                     const QString& origem) {
+  TFormProceda& p = hub();
+  TConsulta c;
+  if (!abrir(c,
+             QStringLiteral("select grade.recno,id_estoque,id_GradeDesc1,id_GradeDesc2,estoque.codigo from grade "
+                            "inner join estoque on grade.id_estoque=estoque.recno where "
+                            "grade.codigofornecedor=:codigo and estoque.empresa=:empresa limit 0,1"),
+             {{QStringLiteral("codigo"), codigoBarra}, {QStringLiteral("empresa"), empresa}}) ||
+      c.Eof())
+    return false;
+  const QString celula = c.Fields(0).AsString();
+  const QString codigo = c.Fields(4).AsString();
+  const double qtde = QuantidadeDoTexto(quantidade);
+  // Selling above the cell's balance is refused only where negative stock is not allowed.
+  if (!EstoqueNegativo && qtde > double(N::TextoParaInteiro(SaldoCelulaGrade(celula)))) {
+    MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", quantidade solicitada maior que a disponível !!!"),
+                    QStringLiteral("Atenção  !!!"), QStringLiteral("OK"));
+    return false;
+  }
+  p.Produto.Text = codigo;
+  QString tipo;
+  if (origem == QLatin1String("caixa")) tipo = QStringLiteral("1");
+  else if (origem == QLatin1String("troca")) tipo = QStringLiteral("7");
+  if (tipo.isEmpty()) return true;
+  const QString terminal = p.NumeroCaixa.Text;
+  const QString linha = terminal + QString::number(UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
+  const QStringList valores{TextoSql(linha), TextoSql(celula),  TextoSql(tipo),    TextoSql(N::NumeroSql(qtde)),
+                            TextoSql(codigo), TextoSql(empresa), TextoSql(QString()), TextoSql(terminal)};
+  ExecutaSql(QStringLiteral("insert into grademovimento (id_vendadet,id_grade,tipo,qtde,codigo,empresa,numero,maquina) "
+                            "VALUES (") +
+                 valores.join(QLatin1Char(',')) + QLatin1Char(')'),
+             nullptr, true);
+  return true;
+}

@@ -1,0 +1,62 @@
+// The product routines the sale screens (register, counter, restaurant, fuel,
+// workshop) and the movement documents call while an item is keyed or saved:
+// the price a customer pays, the chosen price tier, whole-quantity units,
+// PIS/COFINS of the line, the landed cost of a purchase line, the restaurant
+// bill total and service charge, the grid cell of a sold item and the
+// balance of a grid cell. Plain routines without state, on the hub's network
+// connection; values reach SQL bound or escaped.
+#pragma once
+
+#include <QString>
+
+class TConsulta;
+
+// The balance of a grid cell (`grade.recno`) as whole-number text: entries
+// minus exits of its `grademovimento` rows (an empty or fractional sum
+// counts as 0).
+QString SaldoCelulaGrade(const QString& celula);
+
+// Opens the price choice window for the product record; the chosen price is
+// left in the hub's `PrecoEscolhido` ("0": none). `naoLido` is not read; the
+// date is the document's, "dd/mm/yyyy".
+void EscolherPrecoItem(const QString& recno, const QString& naoLido, const QString& data);
+
+// The landed unit cost of a purchase line from the header, the line, the
+// product and (when given) the unit whose `relacao` divides it; `base` is
+// the amount the header's charges are spread over, `mva` the line's MVA as
+// the caller read it. See CustoDoItem for failures.
+double CalculaCustoItem(const TConsulta& cabecalho, const TConsulta& item, const TConsulta& produto,
+                        const TConsulta* unidade, double base, double mva);
+
+// The price the customer (trade name) pays: a price above 0 of his price
+// table, else the running promotion price (by the hub's date-time), else
+// the default price.
+double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QString& empresa, double padrao);
+
+// Fills PIS and COFINS of an item line (`vendadet`, `osdet` for kinds "0" and
+// "3", `movdet` for "lumenegrocompra") from the product's tax situations,
+// unless the line's `piscst` is filled already. Always false.
+bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento);
+
+// False (after the message) when the product's unit is sold in whole
+// quantities (company setting `UnidadeInteira`) and the quantity has a fraction.
+bool VerificaQuantidadeInteira(const QString& empresa, const QString& codigo, const QString& quantidade);
+
+// A restaurant bill's total without removed lines, service and cover charge.
+double TotalMesaSemTaxas(const QString& empresa, const QString& numero);
+
+// Replaces the bill's service charge: every earlier charge line is deleted,
+// the charge is the value given when above 0 (else 10 % of the bill less its
+// discount) and a charge line is written when the table charges it. Returns
+// the charge as "8,80".
+QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const QString& empresa, const QString& valor,
+                             const QString& data, const QString& vendedor, const QString& terminal);
+
+// A sold or exchanged grid cell by its barcode: one `grademovimento` row
+// (type "1" for origin "caixa", "7" for "troca") keyed by the terminal number
+// and the record number the item will take in `itbalcao`; the cell's product
+// code goes into the hub's `Produto`. False when the barcode is no cell of
+// the company, or (after the message) when selling above the cell balance
+// with negative stock not allowed.
+bool LancaGradeCaixa(const QString& codigoBarra, const QString& empresa, const QString& quantidade,
+                     const QString& origem);
