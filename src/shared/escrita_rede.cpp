@@ -26,6 +26,11 @@ void EscritaRede::Executar(TConsulta& comando) { Executar(comando.TextoFinal());
 
 void EscritaRede::Confirmar() {
   m_transacao.Confirmar();
-  for (const QString& sql : m_escritos)
-    m_p.EnfileirarReplicacao(sql, TFormProceda::NomeTabelaSql(sql).trimmed().toLower());
+  EnfileirarConfirmados(m_escritos);
+}
+
+void EscritaRede::EnfileirarConfirmados(const QStringList& escritos) {
+  if (!FormProceda) return;
+  for (const QString& sql : escritos)
+    FormProceda->EnfileirarReplicacao(sql, TFormProceda::NomeTabelaSql(sql).trimmed().toLower());
 }

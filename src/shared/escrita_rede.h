@@ -24,6 +24,10 @@ public:
 
   void Confirmar();
 
+  // Queues statements already committed for replication (when it is on),
+  // each under the table it writes.
+  static void EnfileirarConfirmados(const QStringList& escritos);
+
 private:
   TFormProceda& m_p;
   TTransacao m_transacao;

@@ -26,6 +26,7 @@
 #include "parties/dados/cliente_dados.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
+#include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -274,9 +275,7 @@ RegrasCliente::TOpcoesCliente TCadastroCliente::opcoes() const {
 }
 
 void TCadastroCliente::enfileirar(const QStringList& escritos) {
-  if (!FormProceda || !FormProceda->ReplicacaoLigada) return;
-  for (const QString& sql : escritos)
-    FormProceda->EnfileirarReplicacao(sql, TFormProceda::NomeTabelaSql(sql).trimmed().toLower());
+  EscritaRede::EnfileirarConfirmados(escritos);
 }
 
 // --- list -------------------------------------------------------------------
