@@ -17,6 +17,7 @@
 #include "schema/calculo_icms.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
+#include "stock/regras/campos_cabecalho.h"
 #include "stock/regras/tipos_movimento.h"
 
 // What the freight panel of the form is filled with.
@@ -174,6 +175,10 @@ public:
   bool DataNula(const QString& texto, QDate& campo);
   bool DataHoraNula(const QString& texto, QDateTime& campo);
   bool Maiusculas(const QString& campo, const QString& texto, QString& destino);
+  // The payment date typed on an instalment, with its paid amount.
+  void RecPagDataPagamentoSetText(const QString& texto, PagamentoParcela& parcela);
+  // Leaving an item line clears the status.
+  void DetalheScroll() { Form.MostrarStatus(QString()); }
   // True (after the message) when the dispatch named by the number exists.
   bool ExisteExpedicao(const QString& empresa, const QString& numero);
   // Deletes the current document with everything attached, as one write;

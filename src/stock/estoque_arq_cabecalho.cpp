@@ -153,6 +153,10 @@ bool TEstoqueArq::Maiusculas(const QString& campo, const QString& texto, QString
   return true;
 }
 
+void TEstoqueArq::RecPagDataPagamentoSetText(const QString& texto, PagamentoParcela& parcela) {
+  DataPagamentoDigitada(texto, parcela);
+}
+
 // --- deleting -------------------------------------------------------------
 
 bool TEstoqueArq::ExisteExpedicao(const QString& empresa, const QString& numero) {
