@@ -52,6 +52,11 @@ GanchosMovimento padroes() {
     return relacao && *relacao > 0 ? item.PrecoVenda / *relacao : item.PrecoVenda;
   };
   g.AtualizaCustoKitPrima = [](const QString&, const QString&, const QString&) {};
+  // Until the product routines fill the line's PIS and COFINS, a line keeps them.
+  g.CalculaPisCofinsItem = [](qint64, const QString&) {};
+  g.VerificarMargemGrupo = [](const QString& codigo, const QString& empresa, double preco) {
+    if (GenericoDb) GenericoDb->VerificarMargemGrupo(codigo, empresa, preco);
+  };
   return g;
 }
 }  // namespace
@@ -506,10 +511,7 @@ void TEstoqueArq::TotalizaMovimento(qint64 recno) {
     }
     EscritaRede escrita;
     TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-    const SomasItens s = dados.Somas(Form.TabelaItens(), c.Empresa, c.Numero);
-    const double total =
-        TotalMovimento(legenda(), s.I, {c.Importacao, c.AcrescimoTotal, c.DescontoTotal, c.Frete});
-    dados.GravarTotal(Form.TabelaMovimento(), recno, total);
+    const double total = totalizar(dados, c);
     escrita.Confirmar();
     if (Venda.Recno == recno) Venda.Total = total;
   } catch (const ErroBanco& e) {
@@ -518,6 +520,13 @@ void TEstoqueArq::TotalizaMovimento(qint64 recno) {
   }
   Form.FiltroSigaClick();
   DocumentoIncluido = false;
+}
+
+double TEstoqueArq::totalizar(TMovimentoDados& dados, const TCabecalhoMovimento& c) {
+  const SomasItens s = dados.Somas(Form.TabelaItens(), c.Empresa, c.Numero);
+  const double total = TotalMovimento(legenda(), s.I, {c.Importacao, c.AcrescimoTotal, c.DescontoTotal, c.Frete});
+  dados.GravarTotal(Form.TabelaMovimento(), c.Recno, total);
+  return total;
 }
 
 namespace {

@@ -15,7 +15,9 @@
 #include <optional>
 
 #include "schema/calculo_icms.h"
+#include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
+#include "stock/regras/campos_cabecalho.h"
 #include "stock/regras/tipos_movimento.h"
 
 // What the freight panel of the form is filled with.
@@ -53,6 +55,29 @@ public:
   virtual void MostrarPainelFrete(const TPainelFrete&) {}
   // Company choice of a multi-company installation; empty when none chosen.
   virtual QString EscolherEmpresa(const QString& padrao) { return padrao; }
+
+  // --- what the edit, delete and item rules read of the form ---------------
+  virtual bool IncluirVisivel() const { return true; }    // BtIncluir
+  virtual bool IncluirHabilitado() const { return true; }
+  virtual bool ExcluirUsavel() const { return true; }     // BtExcluir enabled and visible
+  virtual bool ExcluirNosItens() const { return false; }  // the delete button acts on item lines
+  virtual bool PodeAlterar() const { return true; }       // change right of the kind shown
+  virtual bool PodeAlterarValor() const { return false; }
+  virtual bool PodeMudarAntigo() const { return false; }
+  virtual QString ColunaDocumento() const { return {}; }  // selected column of the document grid
+  virtual QString ColunaItem() const { return {}; }       // selected column of the item grid
+  virtual bool CancelamentoLiberado() const { return false; }
+  virtual bool CupomSomenteLeitura() const { return false; }
+  virtual bool MemoVendaComFoco() const { return false; }
+  virtual bool PainelVendaVisivel() const { return true; }
+  virtual void CancelarClick() {}
+  virtual void FocarDocumentos() {}
+  virtual void FocarItens() {}
+  virtual void Aviso(const QString&) {}  // notice of a long run; empty hides it
+  virtual void BtValidadeClick() {}      // lot panel of the current line
+  // After a purchase line: the sale price by formula, when the form's
+  // option `compracalculavenda` is on.
+  virtual void CalcularPrecoClick() {}
 };
 
 // Calls into routines of other parts of the program; each has a default and
@@ -66,6 +91,10 @@ struct GanchosMovimento {
                        std::optional<double> relacao)>
       CalculaCustoItem;
   std::function<void(const QString& empresa, const QString& codigo, const QString& custo)> AtualizaCustoKitPrima;
+  // PIS and COFINS fields of an item row (record number, kind code).
+  std::function<void(qint64 recno, const QString& tipo)> CalculaPisCofinsItem;
+  // Warns when a sold unit price leaves less than the group's margin.
+  std::function<void(const QString& codigo, const QString& empresa, double precoUnitario)> VerificarMargemGrupo;
 };
 GanchosMovimento& Ganchos();
 // Puts back the defaults (the schema module's routines, the line price as cost).
@@ -130,7 +159,71 @@ public:
   void Debitos(const QString& ordem = QString());
   void ScrollVenda();
 
+  // --- header edit, read-only and delete rules (estoque_arq_cabecalho.cpp) --
+  // Before a header or item row is inserted; false refuses.
+  bool AntesIncluir(bool item = false);
+  bool AborteInclusao(bool listaVazia);
+  // Whether the current header may be edited; remembers seller and total.
+  bool VendaBeforeEdit();
+  // The calculated fields of a service order header.
+  QString TipoServico, Km;
+  void VendaCalcFields();
+  // Field texts: false when the text is not taken.
+  bool ReadOnly();
+  bool AlteraLivre(const QString& texto);
+  bool DataValida(const QString& texto);
+  bool DataNula(const QString& texto, QDate& campo);
+  bool DataHoraNula(const QString& texto, QDateTime& campo);
+  bool Maiusculas(const QString& campo, const QString& texto, QString& destino);
+  // The payment date typed on an instalment, with its paid amount.
+  void RecPagDataPagamentoSetText(const QString& texto, PagamentoParcela& parcela);
+  // Leaving an item line clears the status.
+  void DetalheScroll() { Form.MostrarStatus(QString()); }
+  // True (after the message) when the dispatch named by the number exists.
+  bool ExisteExpedicao(const QString& empresa, const QString& numero);
+  // Deletes the current document with everything attached, as one write;
+  // false when refused or failed (the user was told why).
+  bool VendaBeforeDelete();
+  void VendaAfterDelete();
+  bool ExclusaoLiberada = false;
+
+  // --- item lines (estoque_arq_itens.cpp) ----------------------------------
+  TItemMovimento Item;  // the line being edited
+  bool ItemInserindo = false, ItemEditando = false;
+  double QtdeAnterior = 0;
+  double ComissaoProdutoEscolhido = 0;  // commission of the product last chosen for a line
+  QString CodigoAnterior, CodigoFornecedorAnterior, DescricaoAnterior;
+  // A new line with its defaults; false when refused.
+  bool VendaDetAfterInsert();
+  // Opens a saved line for change; false when refused.
+  bool VendaDetBeforeEdit(const TItemMovimento& linha);
+  // Writes the line being edited and everything it moves (stock, lot,
+  // serials, product row, header totals and commission) as one write.
+  bool GravarItem();
+  void CancelarItem();
+  // The lines of the current document.
+  QList<TItemMovimento> Itens();
+  // Moves a lot's balance inside the caller's write ("/" sets, "+" adds,
+  // "-" subtracts); false (after the message) when the lot has no row.
+  bool SaldoValidade(TItensDados& itens, const QString& operacao, const QString& empresa, double valor,
+                     const QString& tipoProduto, const QString& lote, const QString& codigo);
+
 private:
+  // What saving a line means outside the line itself, inside the write.
+  bool VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados);
+  void estornarLinha(TItensDados& itens, const TItemMovimento& linha);
+  double totalizar(TMovimentoDados& dados, const TCabecalhoMovimento& c);
+  // The unit of a line is not registered: thrown inside the write, told once
+  // it is undone.
+  struct UnidadeAusente {};
+  // Notices found inside a write, shown after it.
+  QStringList m_avisos;
+  void mostrarAvisos();
+  void unidadeNaoCadastrada();
+  bool recusarItem(const QString& texto, const QString& titulo = QStringLiteral("Atenção"),
+                   const QString& tipo = QStringLiteral("ERRO"));
+  QString tabelaItens() const { return Form.DetalheAtual(); }
+
   QString m_debitosSql;
   QMap<QString, QVariant> m_debitosValores;
   bool recusar(const QString& texto, const QString& titulo = QStringLiteral("Atenção"),

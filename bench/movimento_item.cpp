@@ -1,0 +1,115 @@
+// Posting one line into a movement document of 10 and of 200 lines (the line,
+// its stock and the header's totals, as one write), next to the floor
+// measured in the same run: the same line insert, one relative stock update
+// and one header update sent bare in one transaction. Goals: within 5x of the
+// floor at 200 lines, and the 200-line post within 2x of the 10-line post.
+#include <memory>
+
+#include "bench_servidor.h"
+#include "schema/generico_db.h"
+#include "stock/estoque_arq.h"
+
+namespace {
+
+constexpr int kPostagens = 40;
+
+class FormBench : public IFormMovimento {
+public:
+  QString LegendaTipo() const override { return QStringLiteral("Venda"); }
+  QString TabelaMovimento() const override { return QStringLiteral("venda"); }
+  QString TabelaItens() const override { return QStringLiteral("vendadet"); }
+};
+
+// A saved sale with `linhas` lines of product "A" (written bare: only the
+// posts measured go through the rules).
+void Documento(TEstoqueArq& arq, int linhas) {
+  arq.VendaAfterInsert();
+  arq.Venda.Cliente = QStringLiteral("JOAO");
+  arq.Gravar();
+  TConexao& c = FormProceda->VarnelRede;
+  for (int i = 0; i < linhas; ++i)
+    c.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,unidade,qtde,precovenda,total) values "
+                              "('LOJA','%1','A','UN',1,10,10)")
+                   .arg(arq.Venda.Numero));
+}
+
+double PostarLinhas(TEstoqueArq& arq) {
+  return MedirSegundos([&] {
+    for (int i = 0; i < kPostagens; ++i) {
+      arq.VendaDetAfterInsert();
+      arq.Item.Codigo = QStringLiteral("A");
+      arq.Item.Unidade = QStringLiteral("UN");
+      arq.Item.Qtde = 1;
+      arq.Item.PrecoVenda = 10;
+      arq.Item.Total = 10;
+      arq.GravarItem();
+    }
+  }) / kPostagens;
+}
+
+double Piso(const QString& numero, qint64 recnoVenda, qint64 recnoProduto) {
+  TConexao& c = FormProceda->VarnelRede;
+  return MedirSegundos([&] {
+    for (int i = 0; i < kPostagens; ++i) {
+      TTransacao t(c);
+      c.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,unidade,qtde,precovenda,total) values "
+                                "('LOJA','%1','A','UN',1,10,10)")
+                     .arg(numero));
+      c.Executar(QStringLiteral("update estoque set saldo=saldo-1 where recno=%1").arg(recnoProduto));
+      c.Executar(QStringLiteral("update venda set total=total+10 where recno=%1").arg(recnoVenda));
+      t.Confirmar();
+    }
+  }) / kPostagens;
+}
+
+void PostarUmaLinha(benchmark::State& state) {
+  FormBench form;
+  TEstoqueArq arq(form);
+  arq.EstoqueArqCreate();
+  Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
+  Ganchos().VerificarLimiteCredito = [](const QString&, double) { return true; };
+  TConexao& c = FormProceda->VarnelRede;
+  c.Executar(QStringLiteral("insert into estoque (codigo,empresa,unidade,saldo) values ('A','LOJA','UN',100000)"));
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("select recno from estoque where codigo='A'"));
+  q.Open();
+  const qint64 produto = q.Fields(0).AsInteger();
+  for (auto _ : state) {
+    Documento(arq, 10);
+    const double dez = PostarLinhas(arq);
+    Documento(arq, 200);
+    const double duzentos = PostarLinhas(arq);
+    const double piso = Piso(arq.Venda.Numero, arq.Venda.Recno, produto);
+    state.SetIterationTime(duzentos);
+    state.counters["ms_10_linhas"] = dez * 1e3;
+    state.counters["ms_200_linhas"] = duzentos * 1e3;
+    state.counters["ms_piso"] = piso * 1e3;
+    state.counters["x_piso_200"] = duzentos / piso;
+    state.counters["x_200_por_10"] = duzentos / dez;
+  }
+}
+
+BENCHMARK(PostarUmaLinha)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString pasta;
+  std::unique_ptr<TGenericoDb> modulo;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("bench_movimento_item"), pasta, [&](TFormProceda& p) {
+    p.ApelidoUsuario.Text = QStringLiteral("ANA");
+    p.NumeroCaixa.Text = QStringLiteral("01");
+    modulo = std::make_unique<TGenericoDb>();
+    modulo->CriaContador();
+    modulo->CriaVenda();
+    modulo->CriaVendaDet();
+    modulo->CriaEstoque();
+    modulo->CriaUnidade();
+    modulo->CriaValidade();
+    modulo->CriaSerie();
+    modulo->CriaRecPag();
+    modulo->CriaCaixa();
+    modulo->CriaVendedor();
+    modulo->CriaCliente();
+  });
+}

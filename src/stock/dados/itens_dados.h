@@ -1,0 +1,110 @@
+// Reads and writes of the item lines of movement documents and of what a
+// line moves: the product's balance and lot (always by a relative change on
+// the server, never by writing back a balance read earlier), the stock of
+// serials, the product row of a purchase, and the rows a document deletion
+// removes. Values travel as bound parameters; writes go through the writer
+// given (the caller's transaction) or straight to the connection. Failures
+// throw ErroBanco.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+#include "platform/banco.h"
+
+struct TItemMovimento {
+  qint64 Recno = 0;
+  QString Tipo, Numero, Empresa, EmpresaBaixa, Maquina, Codigo, CodigoFornecedor, Descricao, Detalhada, Lote, Unidade,
+      Vendedor;
+  double Qtde = 0, PrecoVenda = 0, Desconto = 0, Ipi = 0, VlIpi = 0, Total = 0, Comissao = 0, LucroPresumido = 0;
+  QDate Data;
+  QDateTime InicioServico;
+  // The company whose stock the line moves.
+  QString EmpresaEstoque() const { return EmpresaBaixa.trimmed().isEmpty() ? Empresa : EmpresaBaixa; }
+};
+
+// The product row a line moves.
+struct TProdutoLinha {
+  qint64 Recno = 0;
+  QString Unidade, TipoProduto;
+  double Saldo = 0, ComissaoProduto = 0;
+  bool Servico() const { return TipoProduto == QStringLiteral("Serviço"); }
+};
+
+class TItensDados {
+public:
+  using Escritor = std::function<void(const QString& sql)>;
+  explicit TItensDados(TConexao& conexao, Escritor escrever = {})
+      : m_conexao(conexao), m_escrever(std::move(escrever)) {}
+
+  // --- lines -------------------------------------------------------------
+  std::optional<TItemMovimento> Ler(const QString& tabela, qint64 recno);
+  // Lines of a document (removed lines included), first to last.
+  QList<TItemMovimento> Listar(const QString& tabela, const QString& empresa, const QString& numero);
+  qint64 Inserir(const QString& tabela, const TItemMovimento& item);
+  void Atualizar(const QString& tabela, const TItemMovimento& item);
+  void Excluir(const QString& tabela, qint64 recno);
+  // Sum of `vlipi` of the live lines of a document (its company or none).
+  double SomaIpi(const QString& tabela, const QString& numero, const QString& empresa);
+  // Highest item number of a document's lines, and the first line's number.
+  double MaiorItem(const QString& tabela, const QString& numero, const QString& empresa);
+  double PrimeiroItem(const QString& tabela, const QString& numero, const QString& empresa);
+
+  // --- product, unit, lot, serial ----------------------------------------
+  std::optional<TProdutoLinha> Produto(const QString& codigo, const QString& empresa);
+  std::optional<double> Relacao(const QString& unidade);
+  // saldo = saldo + delta, on the server.
+  void MoverSaldo(qint64 recnoProduto, double delta);
+  // Whether `validade` holds no row at all.
+  bool ValidadeVazia();
+  bool LoteExiste(const QString& empresa, const QString& codigo, const QString& lote);
+  void CriarLote(const QString& empresa, const QString& codigo, const QString& lote);
+  // Sets, adds or subtracts a lot's balance (`operacao` "/", "+" or "-");
+  // false when the lot has no row.
+  bool MoverLote(const QString& operacao, const QString& empresa, const QString& codigo, const QString& lote,
+                 double valor);
+  // Expiry date of a lot; null when the lot has none (or no row).
+  QDate ValidadeDoLote(const QString& empresa, const QString& codigo, const QString& lote);
+  void ExcluirSerie(const QString& empresa, const QString& codigoBarra);
+  // A serial given back (consignment return): into `serie` with the number of
+  // the purchase that brought it, when it was bought and is not in stock.
+  void DevolverSerie(const QString& empresa, const QString& codigo, const QString& serial);
+  // Product row of an entry: supplier (every company or the access
+  // condition's), and the fields given.
+  void FornecedorDoProduto(const QString& codigo, const QString& fornecedor, const QDate& hoje,
+                           const QStringList& empresasAcesso);
+  void AtualizarProdutoEntrada(qint64 recno, const std::optional<QDate>& validade, const std::optional<double>& ipi,
+                               const std::optional<double>& precoCompra);
+
+  // --- people and prices ---------------------------------------------------
+  QString PrecoDoCliente(const QString& fantasia);
+  double PercentualVendedor(const QString& nome);
+
+  // --- what a document deletion removes -----------------------------------
+  // A `venda` header of the company with that number exists.
+  bool VendaExiste(const QString& empresa, const QString& numero);
+  // Number of a `venda` header whose `placa` is that number (empty: none).
+  QString VendaComPlaca(const QString& numero);
+  // A `venda` header of the company whose `placa` is the given one, other than `recno`.
+  bool OutraVendaComPlaca(const QString& empresa, const QString& placa, qint64 recno);
+  void ExcluirParcela(qint64 recno);
+  void ExcluirParcelasDoDocumento(const QString& cliente, const QString& numero);
+  void ExcluirGrade(const QString& numero, const QString& codigo, const QString& empresa);
+  void ExcluirCaixa(const QString& empresa, const QString& numero);
+  void ExcluirCabecalho(const QString& tabela, qint64 recno);
+  // Service type and km of a service order header.
+  std::pair<QString, QString> ServicoDaOs(qint64 recno);
+
+private:
+  TConexao& m_conexao;
+  Escritor m_escrever;
+  void escrever(TConsulta& q);
+  TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
+  TConsulta comando(const QString& sql, const QMap<QString, QVariant>& valores);
+};

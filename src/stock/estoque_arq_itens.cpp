@@ -1,0 +1,381 @@
+// The item lines of a movement document: the defaults of a new line, the
+// guards before a saved line is changed, and the save of a line with
+// everything it moves (stock balance and lot, serials, the product row of an
+// entry, the document's taxes, totals and commission), as one write.
+#include <cmath>
+
+#include "platform/aplicacao.h"
+#include "schema/carga_configuracao.h"
+#include "shared/escrita_rede.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_data.h"
+#include "shared/rotinas_numero.h"
+#include "stock/estoque_arq.h"
+#include "stock/regras/itens_movimento.h"
+#include <utility>
+
+namespace {
+TFormProceda& P() { return *FormProceda; }
+QString apelido() { return P().ApelidoUsuario.Text; }
+QDate hoje() { return RotinasData::TextoParaData(P().DataDisplay.Text); }
+const QString kPagamentos = QStringLiteral(
+    " não é possível alterar uma Nota que já tenha pagamentos associados a ela, para tal é necessário excluir todos os "
+    "pagamentos referentes a [");
+}  // namespace
+
+bool TEstoqueArq::recusarItem(const QString& texto, const QString& titulo, const QString& tipo) {
+  recusar(texto, titulo, tipo);
+  Form.FocarItens();
+  return false;
+}
+
+QList<TItemMovimento> TEstoqueArq::Itens() {
+  if (Venda.Numero.isEmpty()) return {};
+  try {
+    return TItensDados(P().VarnelRede).Listar(tabelaItens(), Venda.Empresa, Venda.Numero);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return {};
+  }
+}
+
+// --- a new line -----------------------------------------------------------
+
+bool TEstoqueArq::VendaDetAfterInsert() {
+  if (!AntesIncluir(true)) return false;
+  // 1. Documents with payments.
+  if (!RecPag.isEmpty() && !P().TemDireito(QStringLiteral("VendaMudaVendaPaga"))) {
+    recusar(kPagamentos + Venda.Numero + QStringLiteral("] no Módulo Financeiro."));
+    CancelarItem();
+    return false;
+  }
+  const QString l = legenda();
+  TItemMovimento novo;
+  try {
+    TItensDados dados(P().VarnelRede);
+    // 2. The customer's price table.
+    if (P().PrecoCliente.Text.isEmpty()) P().PrecoCliente.Text = dados.PrecoDoCliente(Venda.Cliente);
+    // 3.
+    if (Form.PainelVendaVisivel()) {
+      Form.MostrarStatus(QStringLiteral("Inclusão"));
+      novo.Data = Venda.Data;
+      novo.Numero = Venda.Numero;
+      QtdeAnterior = 0;
+    }
+    // 4.
+    novo.Vendedor = UltimoVendedorItem;
+    novo.Empresa = Venda.Empresa;
+    novo.Maquina = Venda.Maquina;
+    novo.Tipo = Venda.Tipo;
+    // 5. A rental starts today at midnight.
+    if (l == QStringLiteral("Venda Consignada") || l == QStringLiteral("Locação"))
+      novo.InicioServico = QDateTime(hoje(), QTime(0, 0));
+    // 6. Commission: the product last chosen and the document's seller.
+    novo.Comissao = ComissaoNovaLinha(ComissaoProdutoEscolhido, novo.Vendedor, UltimaComissaoItem,
+                                      Venda.Vendedor.isEmpty() ? 0 : dados.PercentualVendedor(Venda.Vendedor));
+    // 7. Item number of quotes and pre-orders.
+    if ((l == QStringLiteral("Orçamento") || l == QStringLiteral("Pré-Pedido") || l == QStringLiteral("Nova Versão")) &&
+        !Venda.Numero.isEmpty()) {
+      novo.LucroPresumido = ProximoNumeroItem(dados.MaiorItem(tabelaItens(), Venda.Numero, Venda.Empresa),
+                                              dados.PrimeiroItem(tabelaItens(), Venda.Numero, Venda.Empresa));
+    } else if (l == QStringLiteral("Orçamento") || l == QStringLiteral("Pré-Pedido") ||
+               l == QStringLiteral("Nova Versão")) {
+      novo.LucroPresumido = 1;
+    }
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+  novo.Numero = Venda.Numero;
+  Item = novo;
+  ItemInserindo = ItemEditando = true;
+  CodigoAnterior.clear();
+  CodigoFornecedorAnterior.clear();
+  DescricaoAnterior.clear();
+  return true;
+}
+
+// --- opening a saved line ---------------------------------------------------
+
+bool TEstoqueArq::VendaDetBeforeEdit(const TItemMovimento& linha) {
+  // 1 to 4.
+  if (linha.Tipo == QStringLiteral("R"))
+    return recusarItem(QStringLiteral(" não é possível alterar uma ítem excluído !!!"));
+  if (Venda.CupomFiscal.trimmed().toLongLong() > 0)
+    return recusarItem(QStringLiteral(" não é possível alterar um movimento com Cupom Fiscal associado !!!"));
+  if (!Venda.Nf.trimmed().isEmpty() && NaFamilia(Venda.Tipo, FamiliaTipo::SemItemComNota))
+    return recusarItem(QStringLiteral(" não é possível alterar um movimento com nota fiscal associado !!!"));
+  if (linha.Detalhada.contains(QStringLiteral("[Troca]")))
+    return recusarItem(QStringLiteral(" não é possível alterar esse ítem ele é uma troca ver referência em devolução do "
+                                      "cliente [") +
+                       Venda.Placa + QStringLiteral("] !!!"));
+  // 5. Documents with payments.
+  if (!RecPag.isEmpty() && !P().TemDireito(QStringLiteral("VendaMudaVendaPaga")))
+    return recusarItem(kPagamentos + Venda.Numero + QStringLiteral("] no Módulo Financeiro."));
+  // 6. The change right (or the value right on the price column).
+  if (!Form.PodeAlterar() && !(Form.PodeAlterarValor() && Form.ColunaItem().toUpper() == QStringLiteral("PRECOVENDA"))) {
+    recusar(QStringLiteral(" você não tem direito a alterar esta tabela, operação abortada !!!"),
+            QStringLiteral("Operação Incorreta !!!"), QStringLiteral("OK"));
+    CancelarItem();
+    Form.FocarItens();
+    return false;
+  }
+  // 7. A consignment return.
+  if (legenda() == QStringLiteral("Devolução Venda Consignada")) {
+    if (Venda.Placa.contains(QStringLiteral("VN")))
+      return recusarItem(QStringLiteral(" não é possível alterar uma devolução que já foi convertida !!!"));
+    if (P().TipoUsuario.Text != QStringLiteral("SUPERVISOR")) {
+      bool convertida = false;
+      try {
+        convertida = TItensDados(P().VarnelRede).OutraVendaComPlaca(Venda.Empresa, Venda.Placa, Venda.Recno);
+      } catch (const ErroBanco&) {
+        convertida = false;
+      }
+      if (convertida) {
+        MostrarMensagem(apelido() + QStringLiteral(" Não é possível alterar mais este Devolução de Consignação pois a "
+                                                   "Venda Consignada já foi convertida em Venda !!!"),
+                        QStringLiteral("Atenção !!!"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+        CancelarItem();
+        return false;
+      }
+    }
+  }
+  // The edit starts: the line as it was.
+  Item = linha;
+  ItemInserindo = false;
+  ItemEditando = true;
+  Form.MostrarStatus(QStringLiteral("Alteração"));
+  CodigoAnterior = linha.Codigo;
+  CodigoFornecedorAnterior = linha.CodigoFornecedor;
+  DescricaoAnterior = linha.Descricao;
+  QtdeAnterior = linha.Qtde;
+  EmpresaAnterior = Venda.Empresa;
+  if (!Inserindo) VendedorAnterior = Venda.Vendedor;
+  return true;
+}
+
+void TEstoqueArq::CancelarItem() {
+  Item = TItemMovimento{};
+  ItemInserindo = ItemEditando = false;
+  Form.MostrarStatus(QString());
+  VendedorAntesEdicao.clear();
+  VendedorAnterior.clear();
+  NotaFiscalAnterior.clear();
+  ClienteAnterior.clear();
+  EmpresaAnterior.clear();
+}
+
+// --- saving a line ----------------------------------------------------------
+
+bool TEstoqueArq::GravarItem() {
+  if (!ItemEditando) return false;
+  // A line belongs to a saved document: a new or changed header is saved
+  // (and a new one numbered) first, with its checks.
+  if (Venda.Recno <= 0 || Inserindo || Editando) {
+    if (!Gravar()) return false;
+  }
+  Item.Numero = Venda.Numero;
+  if (Item.Empresa.isEmpty()) Item.Empresa = Venda.Empresa;
+  if (Item.Data.isNull()) Item.Data = Venda.Data;
+  const TCabecalhoMovimento antes = Venda;
+  const TItemMovimento linhaAntes = Item;
+  try {
+    EscritaRede escrita;
+    const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
+    TItensDados itens(escrita.Conexao(), escrever);
+    TMovimentoDados dados(escrita.Conexao(), escrever);
+    if (ItemInserindo)
+      Item.Recno = itens.Inserir(tabelaItens(), Item);
+    else
+      itens.Atualizar(tabelaItens(), Item);
+    if (!VendaDetAfterPost(itens, dados)) {
+      Venda = antes;
+      Item = linhaAntes;
+      return false;
+    }
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    Venda = antes;
+    Item = linhaAntes;
+    m_avisos.clear();
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar o ítem, nada foi alterado: ") + e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  } catch (const UnidadeAusente&) {
+    // Told once the write is undone (the message box writes the event log).
+    Venda = antes;
+    Item = linhaAntes;
+    m_avisos.clear();
+    unidadeNaoCadastrada();
+    return false;
+  }
+  mostrarAvisos();
+  const TItemMovimento gravado = Item;
+  ItemInserindo = ItemEditando = false;
+  QtdeAnterior = gravado.Qtde;
+  Form.MostrarStatus(QStringLiteral("Gravado"));
+  const QString l = legenda();
+  // 7.6. Sale price by formula after a purchase line (the form runs it when
+  // its option `compracalculavenda` is on).
+  if (l == QStringLiteral("Compra")) Form.CalcularPrecoClick();
+  // 10. A lot without expiry date.
+  if (!gravado.Lote.trimmed().isEmpty() && l != QStringLiteral("Pré-Pedido") && l != QStringLiteral("Nova Versão") &&
+      l != QStringLiteral("Orçamento")) {
+    static const QStringList semPrompt = {"Ordem de Serviço", "Adesão", "Orçamento", "Pedido para Fornecedor",
+                                          "Pré-Pedido", "Nova Versão"};
+    QDate validade;
+    try {
+      validade = TItensDados(P().VarnelRede).ValidadeDoLote(gravado.Empresa, gravado.Codigo, gravado.Lote.trimmed());
+    } catch (const ErroBanco&) {
+      validade = QDate();
+    }
+    if (validade.isNull() && !semPrompt.contains(l)) Form.BtValidadeClick();
+  }
+  // 11. Margin of a sold line.
+  static const QStringList comMargem = {"Venda",   "Venda Consignada", "Locação",          "Orçamento",
+                                        "Pedido Cliente", "Desenvolvimento", "Ordem de Serviço", "Adesão"};
+  if (comMargem.contains(l) && P().OpcaoAtiva(QStringLiteral("vendaexibirmargemabaixo")) && gravado.Qtde != 0)
+    Ganchos().VerificarMargemGrupo(gravado.Codigo, Venda.Empresa, gravado.Total / gravado.Qtde);
+  // 12.
+  Form.FocarItens();
+  return true;
+}
+
+bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) {
+  const QString l = legenda();
+  const TItemMovimento& linha = Item;
+  const QString empresaEstoque = linha.EmpresaEstoque();
+  const QString lote = linha.Lote.trimmed();
+  // 1, 2.
+  TotalDigitado = false;
+  Ganchos().CalculaPisCofinsItem(linha.Recno, linha.Tipo);
+  // 3. Taxes and totals of the document (the totals see this line: same write).
+  Ganchos().CalcularIcms(tabelaItens(), Venda);
+  Venda.Total = totalizar(dados, Venda);
+  // 4.
+  UltimoVendedorItem = linha.Vendedor;
+  UltimaComissaoItem = linha.Comissao;
+  // 5. A new lot of a purchase.
+  if (!lote.isEmpty() && (l == QStringLiteral("Compra") || l == QStringLiteral("Compra Consignada")) &&
+      !itens.LoteExiste(empresaEstoque, linha.Codigo, lote))
+    itens.CriarLote(empresaEstoque, linha.Codigo, lote);
+
+  const int direcao = DirecaoEstoque(l);
+  const auto moverEstoque = [&](const TProdutoLinha& produto) {
+    LinhaEstoque e;
+    e.Legenda = l;
+    e.Qtde = linha.Qtde;
+    e.QtdeAnterior = QtdeAnterior;
+    e.UnidadeLinha = linha.Unidade;
+    e.UnidadeProduto = produto.Unidade;
+    e.Servico = produto.Servico();
+    e.Relacao = linha.Unidade == produto.Unidade ? std::optional<double>(1.0) : itens.Relacao(linha.Unidade);
+    const MovimentoEstoque m = MovimentoDaLinha(e);
+    if (m.Resultado == ResultadoEstoque::UnidadeNaoCadastrada) throw UnidadeAusente{};
+    if (m.Resultado != ResultadoEstoque::Move) return;
+    // The lot moves by the same change as the product, on the server.
+    if (!SaldoValidade(itens, m.Delta >= 0 ? QStringLiteral("+") : QStringLiteral("-"), empresaEstoque,
+                       std::fabs(m.Delta), produto.TipoProduto, lote, linha.Codigo)) {
+      Item.Lote.clear();
+      itens.Atualizar(tabelaItens(), Item);
+    }
+    itens.MoverSaldo(produto.Recno, m.Delta);
+  };
+
+  if (direcao > 0) {
+    // 7. Entries.
+    if (l == QStringLiteral("Compra") && CompraAlteraEstoqueFornecedor)
+      itens.FornecedorDoProduto(linha.Codigo, Venda.Cliente, hoje(),
+                                P().MultiEmpresa.Text == QStringLiteral("S") ? P().EmpresaVisivel : QStringList());
+    if (l == QStringLiteral("Devolução Venda Consignada") && !linha.CodigoFornecedor.trimmed().isEmpty())
+      itens.DevolverSerie(empresaEstoque, linha.Codigo, linha.CodigoFornecedor);
+    if (const std::optional<TProdutoLinha> produto = itens.Produto(linha.Codigo, empresaEstoque);
+        produto && !produto->Servico()) {
+      std::optional<QDate> validade;
+      std::optional<double> ipi, precoCompra;
+      if (l == QStringLiteral("Compra")) validade = Venda.Data;
+      if (linha.Ipi > 0) ipi = linha.Ipi;
+      if (CompraMudaValor && (l == QStringLiteral("Compra") || l == QStringLiteral("Entrada Interna") ||
+                              l == QStringLiteral("Transferência Entrada"))) {
+        const double liquido = linha.PrecoVenda - linha.PrecoVenda * linha.Desconto / 100;
+        std::optional<double> relacao;
+        if (linha.Unidade == produto->Unidade)
+          relacao = 1.0;
+        else
+          relacao = itens.Relacao(linha.Unidade);
+        if (relacao && *relacao != 0)
+          precoCompra = RotinasNumero::Arredondar(std::max(0, P().Decimais.Text.toInt()), liquido / *relacao);
+      }
+      itens.AtualizarProdutoEntrada(produto->Recno, validade, ipi, precoCompra);
+      moverEstoque(*produto);
+    }
+  } else if (TratadoComoSaida(l)) {
+    // 8. Exits and quotes.
+    if (const std::optional<TProdutoLinha> produto = itens.Produto(linha.Codigo, empresaEstoque)) {
+      const QString serial = SerialDaLinha(linha.CodigoFornecedor, DescartarDigitos);
+      if (!serial.isEmpty()) itens.ExcluirSerie(empresaEstoque, serial);
+      if (direcao < 0) moverEstoque(*produto);
+    }
+  }
+  // 9. The header: commission after the discount, dispatch mark, discount again.
+  const double ipiItens = itens.SomaIpi(tabelaItens(), linha.Numero, linha.Empresa);
+  const ComissaoCabecalho c =
+      ComissaoComDesconto(Venda.Comissao, Venda.VlComissao, Venda.DescontoTotal, Venda.Total, ipiItens,
+                          AbateDescontoComissao);
+  Venda.Comissao = c.Comissao;
+  Venda.VlComissao = c.VlComissao;
+  if (l == QStringLiteral("Expedição")) Venda.Serie = QStringLiteral("OK");
+  // The document discount applied again: the one typed and accepted before,
+  // so no maximum is asked again (no question inside the write).
+  const SomasItens somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
+  const double stCalculado = Ganchos().CalcularIcms(tabelaItens(), Venda).ValorIcmsSt;
+  const double stLinhas =
+      P().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) && stCalculado > 0 ? stCalculado : somas.StSem060;
+  Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
+                              stCalculado, stLinhas, false);
+  dados.Atualizar(Form.TabelaMovimento(), Venda);
+  return true;
+}
+
+bool TEstoqueArq::SaldoValidade(TItensDados& itens, const QString& operacao, const QString& empresa, double valor,
+                                const QString& tipoProduto, const QString& lote, const QString& codigo) {
+  const QString l = lote.trimmed();
+  if (tipoProduto == QStringLiteral("Locação") || l.isEmpty() || itens.ValidadeVazia()) return true;
+  if (itens.MoverLote(operacao, empresa, codigo, l, valor)) return true;
+  m_avisos << apelido() + QStringLiteral(" Não foi encontrado o Registro de Validade para [") + empresa +
+                  QLatin1Char(',') + codigo + QLatin1Char(',') + l + QStringLiteral("] !!!");
+  return false;
+}
+
+void TEstoqueArq::mostrarAvisos() {
+  const QStringList avisos = std::exchange(m_avisos, {});
+  for (const QString& a : avisos)
+    MostrarMensagem(a, QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+}
+
+void TEstoqueArq::unidadeNaoCadastrada() {
+  MostrarMensagem(apelido() + QStringLiteral(" Unidade não Cadastrada !!!"), QStringLiteral("Atenção"),
+                  QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+}
+
+// The reverse of a saved line's stock effect, for a line that goes with its
+// document.
+void TEstoqueArq::estornarLinha(TItensDados& itens, const TItemMovimento& linha) {
+  const QString l = legenda();
+  if (DirecaoEstoque(l) == 0) return;
+  const std::optional<TProdutoLinha> produto = itens.Produto(linha.Codigo, linha.EmpresaEstoque());
+  if (!produto || produto->Servico()) return;
+  LinhaEstoque e;
+  e.Legenda = l;
+  e.Qtde = linha.Qtde;
+  e.UnidadeLinha = linha.Unidade;
+  e.UnidadeProduto = produto->Unidade;
+  e.Relacao = linha.Unidade == produto->Unidade ? std::optional<double>(1.0) : itens.Relacao(linha.Unidade);
+  const MovimentoEstoque m = EstornoDaLinha(e);
+  if (m.Resultado == ResultadoEstoque::UnidadeNaoCadastrada) throw UnidadeAusente{};
+  if (m.Resultado != ResultadoEstoque::Move) return;
+  SaldoValidade(itens, m.Delta >= 0 ? QStringLiteral("+") : QStringLiteral("-"), linha.EmpresaEstoque(),
+                std::fabs(m.Delta), produto->TipoProduto, linha.Lote, linha.Codigo);
+  itens.MoverSaldo(produto->Recno, m.Delta);
+}

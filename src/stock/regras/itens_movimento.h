@@ -1,0 +1,62 @@
+// Rules of the item lines of a movement document: which way a line moves the
+// stock balance and by how much, the serial a sold line takes out of stock,
+// the item number of a new quote line, the commission of a new line and of a
+// discounted document, and the texts typed into a header. Plain functions
+// over values; the movement data module reads the rows and calls these.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// +1 when the kind's lines add to the balance, -1 when they take out of it,
+// 0 when they do not move it ("Orçamento" included).
+int DirecaoEstoque(const QString& legenda);
+// Whether the kind's lines are handled as exits (serial taken out of the
+// stock of serials): the exits and "Orçamento".
+bool TratadoComoSaida(const QString& legenda);
+
+// What a saved line does to its product's balance, in the product's unit.
+struct LinhaEstoque {
+  QString Legenda;                 // kind caption
+  double Qtde = 0, QtdeAnterior = 0;
+  QString UnidadeLinha, UnidadeProduto;
+  std::optional<double> Relacao;   // of the line's unit; nullopt when the unit is not registered
+  bool Servico = false;
+};
+enum class ResultadoEstoque { Move, NaoMove, UnidadeNaoCadastrada };
+struct MovimentoEstoque {
+  ResultadoEstoque Resultado = ResultadoEstoque::NaoMove;
+  double Delta = 0;  // signed change of `saldo`
+};
+// The change of the balance: relation × (quantity − quantity before), signed
+// by the kind; the relation counts only when the line's unit is not the
+// product's. Services and kinds without direction do not move; a missing unit
+// row refuses (only when the stock would move).
+MovimentoEstoque MovimentoDaLinha(const LinhaEstoque& l);
+// The same for removing a whole line (the reverse of its save).
+MovimentoEstoque EstornoDaLinha(const LinhaEstoque& l);
+
+// The serial a sold line takes out of `serie`: the supplier code, or its text
+// after the first `descartar` characters (at most 30); empty when none.
+QString SerialDaLinha(const QString& codigoFornecedor, int descartar);
+
+// Item number of a new quote line: after the highest number, the next whole
+// number, or the next tenth of a sub-item (2,5 → 2,6); with no numbered line
+// yet, 1 more than the first line's number.
+double ProximoNumeroItem(double maior, double primeiro);
+
+// The commission of a new line: 0 for a product with a negative commission;
+// else, with a seller, the last that applies of: the last line's commission,
+// the seller's percent, the product's commission (each when above zero).
+double ComissaoNovaLinha(double comissaoProduto, const QString& vendedor, double ultimaComissao,
+                         double percentualVendedor);
+
+// The header commission after the document discount: percent and amount.
+struct ComissaoCabecalho {
+  double Comissao = 0, VlComissao = 0;
+};
+ComissaoCabecalho ComissaoComDesconto(double comissao, double vlComissao, double descontoTotal, double total,
+                                      double ipi, bool abateDesconto);
+
+// A typed text as stored: trimmed, without ' % ; " \ and `.
+QString TextoLimpo(const QString& texto);

@@ -1,0 +1,657 @@
+#include "stock/telas/estoque_saida.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/aplicacao.h"
+#include "schema/carga_configuracao.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_data.h"
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_validacao.h"
+#include "stock/regras/notas_movimento.h"
+
+TEstoqueSaida* EstoqueSaida = nullptr;
+
+namespace {
+TFormProceda& P() { return *FormProceda; }
+QString apelido() { return P().ApelidoUsuario.Text; }
+QString dinheiro(double v) { return RotinasNumero::TextoAgrupado(v, 2, 15).trimmed(); }
+double valor(const QLineEdit* e) {
+  const QString t = e->text().trimmed();
+  if (t.isEmpty()) return 0;
+  return RotinasValidacao::LeValor(t) ? RotinasNumero::TextoParaValor(t) : 0;
+}
+const QStringList kColunasVenda = {"Documento", "Data", "Nome do Cliente", "N. Fiscal", "Total", "Empresa"};
+const QStringList kColunasItens = {"Código", "Descrição Resumida do Produto", "Und", "Qtde", "Preço", "Total", "Lote"};
+const QStringList kColunasRecPag = {"Documento", "Vencimento", "Valor R$"};
+
+// A read-only grid whose column `larga` takes the room left.
+QTableWidget* grade(const QStringList& titulos, int larga, QWidget* pai) {
+  auto* g = new QTableWidget(0, int(titulos.size()), pai);
+  g->setHorizontalHeaderLabels(titulos);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->verticalHeader()->setVisible(false);
+  g->horizontalHeader()->setMinimumSectionSize(60);
+  g->horizontalHeader()->setSectionResizeMode(larga, QHeaderView::Stretch);
+  return g;
+}
+
+void celula(QTableWidget* g, int linha, int coluna, const QString& texto, Qt::Alignment a = Qt::AlignLeft) {
+  auto* item = new QTableWidgetItem(texto);
+  item->setTextAlignment(a | Qt::AlignVCenter);
+  g->setItem(linha, coluna, item);
+}
+}  // namespace
+
+TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TEstoqueSaida"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Compra e Venda de Produtos"));
+  EstoqueSaida = this;
+
+  auto* raiz = new QVBoxLayout(this);
+  // Toolbar and kind list.
+  auto* barra = new QHBoxLayout;
+  const auto botao = [this, barra](const QString& nome, const QString& texto) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nome);
+    b->setFocusPolicy(Qt::TabFocus);
+    barra->addWidget(b);
+    return b;
+  };
+  BtIncluir = botao(QStringLiteral("BtIncluir"), QStringLiteral("&Incluir"));
+  BtEditar = botao(QStringLiteral("BtEditar"), QStringLiteral("&Alterar"));
+  BtExcluir = botao(QStringLiteral("BtExcluir"), QStringLiteral("E&xcluir"));
+  BtGravar = botao(QStringLiteral("BtGravar"), QStringLiteral("Gravar"));
+  Cancelar = botao(QStringLiteral("Cancelar"), QStringLiteral("Cance&lar"));
+  BtHistorico = botao(QStringLiteral("BtHistorico"), QStringLiteral("Histórico de Lançamentos"));
+  BtAtivo = botao(QStringLiteral("BtAtivo"), QStringLiteral("Lancamentos ativos"));
+  barra->addStretch();
+  barra->addWidget(new QLabel(QStringLiteral("Tipo"), this));
+  CbTipo = new QComboBox(this);
+  CbTipo->setObjectName(QStringLiteral("CbTipo"));
+  CbTipo->setMinimumWidth(220);
+  barra->addWidget(CbTipo);
+  SaidaGeral = botao(QStringLiteral("SaidaGeral"), QStringLiteral("Saída"));
+  raiz->addLayout(barra);
+
+  PnVenda = new QFrame(this);
+  PnVenda->setObjectName(QStringLiteral("PnVenda"));
+  auto* corpo = new QHBoxLayout(PnVenda);
+  corpo->setContentsMargins(0, 0, 0, 0);
+  LbVenda = new QLabel(PnVenda);
+  LbVenda->setObjectName(QStringLiteral("LbVenda"));
+  LbVenda->setAlignment(Qt::AlignCenter);
+  LbVenda->setMinimumWidth(28);
+  LbVenda->setStyleSheet(QStringLiteral("QLabel { background: #1f3a5f; color: white; font-weight: bold; }"));
+  corpo->addWidget(LbVenda);
+  auto* colunas = new QVBoxLayout;
+  corpo->addLayout(colunas, 1);
+
+  DbgVenda = grade(kColunasVenda, 2, PnVenda);
+  DbgVenda->setColumnWidth(0, 150);
+  DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
+  colunas->addWidget(DbgVenda, 3);
+
+  // Header of the current document.
+  auto* cabecalho = new QGridLayout;
+  const auto campo = [this, cabecalho](const QString& nome, const QString& rotulo, int linha, int coluna) {
+    auto* l = new QLabel(rotulo, PnVenda);
+    auto* e = new QLineEdit(PnVenda);
+    e->setObjectName(nome);
+    l->setBuddy(e);
+    cabecalho->addWidget(l, linha, coluna * 2);
+    cabecalho->addWidget(e, linha, coluna * 2 + 1);
+    return std::pair{l, e};
+  };
+  std::tie(LbCliente, EdCliente) = campo(QStringLiteral("EdCliente"), QStringLiteral("Cliente [ F3 ]"), 0, 0);
+  EdVendedor = campo(QStringLiteral("EdVendedor"), QStringLiteral("Func [F3] Rev [F4]"), 0, 1).second;
+  EdData = campo(QStringLiteral("EdData"), QStringLiteral("Data"), 0, 2).second;
+  EdNf = campo(QStringLiteral("EdNf"), QStringLiteral("N. Fiscal"), 1, 0).second;
+  EdPlaca = campo(QStringLiteral("EdPlaca"), QStringLiteral("Objeto"), 1, 1).second;
+  std::tie(LbDescontoTotal, DescontoTotal) = campo(QStringLiteral("DescontoTotal"), QString(), 1, 2);
+  MemoVenda = new QPlainTextEdit(PnVenda);
+  MemoVenda->setObjectName(QStringLiteral("MemoVenda"));
+  MemoVenda->setMaximumHeight(48);
+  cabecalho->addWidget(new QLabel(QStringLiteral("Observação"), PnVenda), 2, 0);
+  cabecalho->addWidget(MemoVenda, 2, 1, 1, 3);
+  std::tie(LbTotalGeral, TotalGeral) = campo(QStringLiteral("TotalGeral"), QString(), 2, 2);
+  TotalGeral->setReadOnly(true);
+  TotalGeral->setAlignment(Qt::AlignRight);
+  colunas->addLayout(cabecalho);
+
+  // Items and their entry line.
+  DbgVendaDetalhe = grade(kColunasItens, 1, PnVenda);
+  DbgVendaDetalhe->setObjectName(QStringLiteral("DbgVendaDetalhe"));
+  colunas->addWidget(DbgVendaDetalhe, 2);
+  auto* entrada = new QHBoxLayout;
+  const auto item = [this, entrada](const QString& nome, const QString& dica, int largura) {
+    auto* e = new QLineEdit(PnVenda);
+    e->setObjectName(nome);
+    e->setPlaceholderText(dica);
+    if (largura > 0) e->setMaximumWidth(largura);
+    entrada->addWidget(e);
+    return e;
+  };
+  EdCodigo = item(QStringLiteral("EdCodigo"), QStringLiteral("Código"), 110);
+  EdDescricao = item(QStringLiteral("EdDescricao"), QStringLiteral("Descrição"), 0);
+  EdUnidade = item(QStringLiteral("EdUnidade"), QStringLiteral("Und"), 50);
+  EdQtde = item(QStringLiteral("EdQtde"), QStringLiteral("Qtde"), 80);
+  EdPreco = item(QStringLiteral("EdPreco"), QStringLiteral("Preço"), 100);
+  EdLote = item(QStringLiteral("EdLote"), QStringLiteral("Lote"), 90);
+  BtIncluirItem = new QPushButton(QStringLiteral("Novo Ítem"), PnVenda);
+  BtGravarItem = new QPushButton(QStringLiteral("Gravar Ítem"), PnVenda);
+  entrada->addWidget(BtIncluirItem);
+  entrada->addWidget(BtGravarItem);
+  colunas->addLayout(entrada);
+
+  auto* rodape = new QHBoxLayout;
+  DbgRecPag = grade(kColunasRecPag, 0, PnVenda);
+  DbgRecPag->setObjectName(QStringLiteral("DbgRecPag"));
+  DbgRecPag->setMaximumHeight(110);
+  rodape->addWidget(DbgRecPag, 1);
+  colunas->addLayout(rodape);
+  raiz->addWidget(PnVenda, 1);
+
+  // Pop-up panels (their contents belong to other operations of the form).
+  PnFiltro = new QFrame(this);
+  PnFiltro->setObjectName(QStringLiteral("PnFiltro"));
+  PnFiltro->hide();
+  PnFrete = new QFrame(this);
+  PnFrete->setObjectName(QStringLiteral("PnFrete"));
+  PnFrete->hide();
+  PnAviso = new QFrame(this);
+  PnAviso->setObjectName(QStringLiteral("PnAviso"));
+  PnAviso->setFrameShape(QFrame::Box);
+  LbAviso = new QLabel(PnAviso);
+  (new QVBoxLayout(PnAviso))->addWidget(LbAviso);
+  PnAviso->hide();
+
+  auto* baixo = new QHBoxLayout;
+  LbTipoEvento = new QLabel(this);
+  LbTipoEvento->setObjectName(QStringLiteral("LbTipoEvento"));
+  Status = new QLabel(this);
+  Status->setObjectName(QStringLiteral("Status"));
+  Status->setFrameShape(QFrame::Panel);
+  Status->setMinimumWidth(160);
+  baixo->addWidget(Status);
+  baixo->addStretch();
+  baixo->addWidget(LbTipoEvento);
+  raiz->addLayout(baixo);
+
+  connect(CbTipo, &QComboBox::currentTextChanged, this, [this] { DefineNota(); });
+  connect(BtIncluir, &QPushButton::clicked, this, [this] { BtIncluirClick(); });
+  connect(BtEditar, &QPushButton::clicked, this, [this] { BtEditarClick(); });
+  connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluirClick(); });
+  connect(BtGravar, &QPushButton::clicked, this, [this] { GravarClick(); });
+  connect(Cancelar, &QPushButton::clicked, this, [this] { CancelarClick(); });
+  connect(BtHistorico, &QPushButton::clicked, this, [this] { HistoricoClick(); });
+  connect(BtAtivo, &QPushButton::clicked, this, [this] { AtivoClick(); });
+  connect(SaidaGeral, &QPushButton::clicked, this, [this] { SaidaGeralClick(); });
+  connect(BtIncluirItem, &QPushButton::clicked, this, [this] { IncluirItemClick(); });
+  connect(BtGravarItem, &QPushButton::clicked, this, [this] { GravarItemClick(); });
+  connect(DbgVenda, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
+    if (linha >= 0 && linha != anterior) SelecionarDocumento(linha);
+  });
+  connect(DbgVendaDetalhe, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { EditarItem(linha); });
+  FormCreate();
+}
+
+TEstoqueSaida::~TEstoqueSaida() {
+  if (EstoqueSaida == this) EstoqueSaida = nullptr;
+  try {
+    if (EstoqueArq == Arq.get()) EstoqueArq = nullptr;
+    Arq.reset();
+  } catch (...) {
+    // Freeing the data module ignores errors.
+  }
+}
+
+// --- creation ---------------------------------------------------------------
+
+void TEstoqueSaida::FormCreate() {
+  LbTipoEvento->setText(QStringLiteral("Movimento ") + QStringLiteral(VARNEL_VERSION));
+  SentidoMovimento = QStringLiteral("desc");
+  if (FormProceda) P().LimparTabela(QStringLiteral("marca"), QStringLiteral("tmp"));
+  CondicaoFiltro.clear();
+  ConsultaFiltro.clear();
+  ColunaItens = 0;
+  ColunaOrdemFinanceiro = 0;
+  OrdemItens = QStringLiteral("Codigo");
+  Arq = std::make_unique<TEstoqueArq>(*this);
+  EstoqueArq = Arq.get();
+  if (FormProceda) {
+    Arq->EstoqueArqCreate();
+    CompraCalculaVenda = P().OpcaoAtiva(QStringLiteral("compracalculavenda"));
+    IncluirFornecedorVenda = P().OpcaoAtiva(QStringLiteral("incluirfornecedorvenda"));
+    // Default list order: "[Data] (Crescente)".
+    const QString ordem = TipoOrdenacao;
+    const int a = ordem.indexOf(QLatin1Char('[')), f = ordem.indexOf(QLatin1Char(']'));
+    if (a >= 0 && f > a) {
+      OrdemPadraoRotulo = ordem.mid(a + 1, f - a - 1);
+      const int p = ordem.indexOf(QLatin1Char('('));
+      OrdemPadraoSentido = p >= 0 ? ordem.mid(p + 1).remove(QLatin1Char(')')).trimmed() : QString();
+    }
+    const QString moeda = P().Moeda.Text;
+    LbDescontoTotal->setText(QStringLiteral("+ Descontos em ") + moeda);
+    LbTotalGeral->setText(QStringLiteral(" Total Geral em ") + moeda);
+  }
+  BtAtivo->hide();
+  QStringList legendas;
+  for (const NotaDoTipo& nota : NotasMovimento()) legendas << nota.Legendas.first();
+  const QSignalBlocker bloqueio(CbTipo);
+  CbTipo->addItems(legendas);
+  CbTipo->setCurrentIndex(-1);
+  habilitarEdicao(false);
+}
+
+void TEstoqueSaida::EscolherTipo(const QString& legenda) {
+  if (CbTipo->currentText() == legenda) {
+    DefineNota();
+    return;
+  }
+  CbTipo->setCurrentText(legenda);
+}
+
+// --- kind setup -------------------------------------------------------------
+
+void TEstoqueSaida::DefineNota() {
+  const QString legenda = LegendaTipo();
+  if (legenda.isEmpty()) return;
+  // 1. Tables.
+  const TabelasNota tabelas = TabelasDaNota(legenda, HistoricoVisivel());
+  Tabela = tabelas.Movimento;
+  TabelaDet = tabelas.Itens;
+  // 2. Common reset.
+  LimiteMovimento = 10;
+  ColunaMovimento = P().MultiEmpresa.Text == QStringLiteral("S") ? 5 : 4;
+  if (BtAtivo->isHidden() && BtHistorico->isHidden() && legenda != QStringLiteral("Orçamento")) BtHistorico->show();
+  BtHistorico->setEnabled(true);
+  ConsultaFiltro.clear();
+  Cancelar->setEnabled(true);
+  BtGravar->setEnabled(true);
+  ChaveImpressao = ChaveImpressaoDe(legenda);
+  PodeAlterarValorTipo = false;
+  if (legenda == QStringLiteral("Pré-Pedido") || legenda == QStringLiteral("Nova Versão") ||
+      legenda == QStringLiteral("Orçamento") || legenda == QStringLiteral("Dav convertido"))
+    OrdemItens = QStringLiteral("LucroPresumido");
+  // 3. The kind itself.
+  if (const NotaDoTipo* nota = NotaPorLegenda(legenda)) {
+    TipoMovimento = nota->Codigo;
+    const TituloNota titulo =
+        TituloDaNota(legenda, {TituloVenda, TituloCompra, TituloOrcamento, TituloOrdemServico, TituloEntInterna,
+                               TituloSaiInterna, TituloPedido, TituloDevCliente, TituloDevFornecedor});
+    if (titulo.Definido) P().TituloNotaA4.Text = titulo.Texto;
+    QStringList letras;
+    for (const QString& linha : nota->Lateral.split(QLatin1Char('\n'))) {
+      QStringList cada;
+      for (const QChar c : linha) cada << QString(c);
+      letras << cada.join(QLatin1Char('\n'));
+    }
+    LbVenda->setText(letras.join(QLatin1Char('\n')));
+    setWindowTitle(InicioCaptionDe(legenda));
+    LbCliente->setVisible(!nota->RotuloCliente.isEmpty());
+    EdCliente->setVisible(!nota->RotuloCliente.isEmpty());
+    LbCliente->setText(nota->RotuloCliente);
+    CondicaoFiltro.clear();
+    // Until the per-kind rights are applied by the hook, a kind is open to its user.
+    BtIncluir->setEnabled(true);
+    BtExcluir->setEnabled(true);
+    PodeAlterarDocumento = true;
+    PodeAlterarData = true;
+    AplicarDireitosTipo();
+  }
+  // 4. Closing steps.
+  if (HistoricoVisivel()) {
+    BtExcluir->setEnabled(false);
+    BtIncluir->setEnabled(false);
+    Cancelar->setEnabled(false);
+    BtGravar->setEnabled(false);
+  }
+  FiltroSigaClick();
+  if (Arq) Arq->ScrollVenda();
+}
+
+void TEstoqueSaida::HistoricoClick() {
+  const QString legenda = LegendaTipo();
+  if (legenda == QStringLiteral("Orçamento") || legenda == QStringLiteral("Pré-Pedido") ||
+      legenda == QStringLiteral("Nova Versão") || legenda == QStringLiteral("Dav convertido")) {
+    MostrarMensagem(apelido() + QStringLiteral(" não é possível existir Histórico de Orçamento ou Pré-Pedido !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    return;
+  }
+  BtAtivo->show();
+  BtHistorico->hide();
+  const TabelasNota tabelas = TabelasDaNota(legenda, true);
+  Tabela = tabelas.Movimento;
+  TabelaDet = tabelas.Itens;
+  FiltroSigaClick();
+}
+
+void TEstoqueSaida::AtivoClick() {
+  BtAtivo->hide();
+  BtHistorico->show();
+  DefineNota();
+}
+
+void TEstoqueSaida::DbgVendaEnter() {
+  m_excluirNosItens = false;
+  ApagaPanel();
+  PnFiltro->hide();
+  if (Arq && Arq->ItemEditando) Arq->CancelarItem();
+}
+
+void TEstoqueSaida::ApagaPanel() {
+  PnFiltro->hide();
+  PnFrete->hide();
+}
+
+// --- list -------------------------------------------------------------------
+
+void TEstoqueSaida::FiltroSigaClick() { MontaMovimento(OrdemPadraoRotulo.isEmpty() ? QStringLiteral("data") : OrdemPadraoRotulo); }
+
+void TEstoqueSaida::MontaMovimento(const QString& ordem) {
+  const QSignalBlocker bloqueio(DbgVenda);
+  const qint64 atual = Arq ? Arq->Venda.Recno : 0;
+  DbgVenda->setRowCount(0);
+  if (!FormProceda || Tabela.isEmpty() || TipoMovimento.isEmpty()) return;
+  // Orders other than the date come with the list filter.
+  (void)ordem;
+  const QString coluna = QStringLiteral("data");
+  TConsulta q(&P().VarnelRede);
+  try {
+    q.SetSQL(QStringLiteral("select recno,numero,data,cliente,nf,total,empresa from ") +
+             TMovimentoDados::TabelaSegura(Tabela) + QStringLiteral(" where tipo=:t order by ") + coluna +
+             QStringLiteral(" desc, recno desc limit 500"));
+    q.ParamByName(QStringLiteral("t")) = TipoMovimento;
+    q.Open();
+  } catch (const ErroBanco& e) {
+    P().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
+    return;
+  }
+  int selecionar = -1;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int l = DbgVenda->rowCount();
+    DbgVenda->insertRow(l);
+    celula(DbgVenda, l, 0, q.FieldByName("numero").AsString());
+    DbgVenda->item(l, 0)->setData(Qt::UserRole, q.FieldByName("recno").AsInteger());
+    celula(DbgVenda, l, 1, q.FieldByName("data").AsDate().toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignHCenter);
+    celula(DbgVenda, l, 2, q.FieldByName("cliente").AsString());
+    celula(DbgVenda, l, 3, q.FieldByName("nf").AsString(), Qt::AlignRight);
+    celula(DbgVenda, l, 4, dinheiro(q.FieldByName("total").AsFloat()), Qt::AlignRight);
+    celula(DbgVenda, l, 5, q.FieldByName("empresa").AsString());
+    if (q.FieldByName("recno").AsInteger() == atual) selecionar = l;
+  }
+  DbgVenda->setColumnHidden(5, P().MultiEmpresa.Text == QStringLiteral("N") || P().MultiEmpresa.Text.isEmpty());
+  if (selecionar >= 0) DbgVenda->setCurrentCell(selecionar, 0);
+}
+
+bool TEstoqueSaida::SelecionarDocumento(int linha) {
+  if (!Arq || linha < 0 || linha >= DbgVenda->rowCount()) return false;
+  if (Arq->Editando || Arq->Inserindo) Arq->Cancelar();
+  const qint64 recno = DbgVenda->item(linha, 0)->data(Qt::UserRole).toLongLong();
+  {
+    const QSignalBlocker bloqueio(DbgVenda);
+    DbgVenda->setCurrentCell(linha, 0);
+  }
+  if (!Arq->Posicionar(recno)) return false;
+  mostrarCabecalho();
+  habilitarEdicao(false);
+  return true;
+}
+
+void TEstoqueSaida::MontaDetalhe() {
+  DbgVendaDetalhe->setRowCount(0);
+  if (!Arq) return;
+  const QList<TItemMovimento> linhas = Arq->Itens();
+  for (const TItemMovimento& i : linhas) {
+    const int l = DbgVendaDetalhe->rowCount();
+    DbgVendaDetalhe->insertRow(l);
+    celula(DbgVendaDetalhe, l, 0, i.Codigo);
+    DbgVendaDetalhe->item(l, 0)->setData(Qt::UserRole, i.Recno);
+    celula(DbgVendaDetalhe, l, 1, i.Descricao);
+    celula(DbgVendaDetalhe, l, 2, i.Unidade, Qt::AlignHCenter);
+    celula(DbgVendaDetalhe, l, 3, RotinasNumero::TextoAgrupado(i.Qtde, 3, 12).trimmed(), Qt::AlignRight);
+    celula(DbgVendaDetalhe, l, 4, dinheiro(i.PrecoVenda), Qt::AlignRight);
+    celula(DbgVendaDetalhe, l, 5, dinheiro(i.Total), Qt::AlignRight);
+    celula(DbgVendaDetalhe, l, 6, i.Lote);
+    if (i.Tipo == QStringLiteral("R"))
+      for (int c = 0; c < DbgVendaDetalhe->columnCount(); ++c) DbgVendaDetalhe->item(l, c)->setForeground(Qt::gray);
+  }
+  mostrarParcelas();
+}
+
+void TEstoqueSaida::mostrarParcelas() {
+  DbgRecPag->setRowCount(0);
+  if (!Arq) return;
+  for (const TParcela& p : Arq->RecPag) {
+    const int l = DbgRecPag->rowCount();
+    DbgRecPag->insertRow(l);
+    celula(DbgRecPag, l, 0, p.Documento);
+    celula(DbgRecPag, l, 1, QString());
+    celula(DbgRecPag, l, 2, dinheiro(p.ValorPrevisto), Qt::AlignRight);
+  }
+}
+
+// --- header -----------------------------------------------------------------
+
+void TEstoqueSaida::mostrarCabecalho() {
+  const TCabecalhoMovimento& v = Arq->Venda;
+  EdCliente->setText(v.Cliente);
+  EdVendedor->setText(v.Vendedor);
+  EdData->setText(v.Data.isValid() ? v.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+  EdNf->setText(v.Nf);
+  EdPlaca->setText(v.Placa);
+  DescontoTotal->setText(v.DescontoTotal != 0 ? dinheiro(v.DescontoTotal) : QString());
+  TotalGeral->setText(dinheiro(v.Total));
+  MemoVenda->setPlainText(v.Observacao);
+}
+
+void TEstoqueSaida::lerCabecalho() {
+  TCabecalhoMovimento& v = Arq->Venda;
+  QString texto;
+  if (EdCliente->text() != v.Cliente && Arq->Maiusculas(QStringLiteral("CLIENTE"), EdCliente->text(), texto))
+    v.Cliente = texto;
+  v.Vendedor = EdVendedor->text().trimmed();
+  if (EdData->text() != (v.Data.isValid() ? v.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString()))
+    Arq->DataValida(EdData->text());
+  v.Nf = EdNf->text().trimmed();
+  v.Placa = EdPlaca->text().trimmed().toUpper();
+  if (MemoVenda->toPlainText() != v.Observacao) Arq->AlteraLivre(MemoVenda->toPlainText());
+}
+
+void TEstoqueSaida::habilitarEdicao(bool editando) {
+  for (QLineEdit* e : {EdCliente, EdVendedor, EdData, EdNf, EdPlaca, DescontoTotal}) e->setReadOnly(!editando);
+  MemoVenda->setReadOnly(!editando);
+}
+
+bool TEstoqueSaida::BtIncluirClick() {
+  if (!Arq || !Arq->AntesIncluir()) return false;
+  if (!BtIncluir->isEnabled()) return false;
+  if (!Arq->VendaAfterInsert()) return false;
+  m_excluirNosItens = false;
+  DbgVendaDetalhe->setRowCount(0);
+  DbgRecPag->setRowCount(0);
+  mostrarCabecalho();
+  habilitarEdicao(true);
+  EdCliente->setFocus();
+  return true;
+}
+
+bool TEstoqueSaida::BtEditarClick() {
+  if (!Arq || Arq->Venda.Recno <= 0) return false;
+  if (!Arq->VendaBeforeEdit()) return false;
+  Arq->Editar();
+  MostrarStatus(QStringLiteral("Alteração"));
+  habilitarEdicao(true);
+  return true;
+}
+
+bool TEstoqueSaida::BtExcluirClick() {
+  if (!Arq) return false;
+  m_excluirNosItens = false;
+  if (!Arq->VendaBeforeDelete()) return false;
+  FiltroSigaClick();
+  if (DbgVenda->rowCount() > 0)
+    SelecionarDocumento(0);
+  else
+    Arq->ScrollVenda();
+  mostrarCabecalho();
+  return true;
+}
+
+bool TEstoqueSaida::GravarClick() {
+  if (!Arq) return false;
+  if (Arq->ItemEditando && !GravarItemClick()) return false;
+  if (Arq->Editando || Arq->Inserindo) {
+    lerCabecalho();
+    if (!Arq->Gravar()) return false;
+  }
+  habilitarEdicao(false);
+  FiltroSigaClick();
+  Arq->ScrollVenda();
+  mostrarCabecalho();
+  return true;
+}
+
+void TEstoqueSaida::CancelarClick() {
+  if (!Arq) return;
+  if (Arq->ItemEditando) Arq->CancelarItem();
+  if (Arq->Editando || Arq->Inserindo) Arq->Cancelar();
+  habilitarEdicao(false);
+  MostrarStatus(QString());
+  mostrarCabecalho();
+  MontaDetalhe();
+}
+
+void TEstoqueSaida::SairClick() {
+  if (MostrarMensagem(apelido() + QStringLiteral(", deseja sair do módulo de movimentação de estoque ?"),
+                      QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo) ==
+      QStringLiteral("NAO"))
+    return;
+  m_fechando = true;
+  close();
+}
+
+void TEstoqueSaida::SaidaGeralClick() {
+  if (MostrarMensagem(QStringLiteral("Deseja Sair do Movimento de Estoque ") + apelido() + QStringLiteral("?"),
+                      QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo) !=
+      QStringLiteral("SIM"))
+    return;
+  m_fechando = true;
+  close();
+}
+
+void TEstoqueSaida::closeEvent(QCloseEvent* evento) {
+  if (FormProceda) P().LimparTabela(QStringLiteral("marca"), QStringLiteral("tmp"));
+  QWidget::closeEvent(evento);
+}
+
+// --- items --------------------------------------------------------------------
+
+bool TEstoqueSaida::IncluirItemClick() {
+  if (!Arq) return false;
+  if (Arq->Venda.Recno <= 0 && !Arq->Inserindo) return false;
+  m_excluirNosItens = true;
+  if (Arq->Inserindo) lerCabecalho();
+  if (!Arq->VendaDetAfterInsert()) return false;
+  for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote}) e->clear();
+  EdCodigo->setFocus();
+  return true;
+}
+
+bool TEstoqueSaida::EditarItem(int linha) {
+  if (!Arq || linha < 0 || linha >= DbgVendaDetalhe->rowCount()) return false;
+  m_excluirNosItens = true;
+  const qint64 recno = DbgVendaDetalhe->item(linha, 0)->data(Qt::UserRole).toLongLong();
+  TItemMovimento lido;
+  bool achou = false;
+  for (const TItemMovimento& i : Arq->Itens())
+    if (i.Recno == recno) {
+      lido = i;
+      achou = true;
+    }
+  if (!achou) return false;
+  try {
+    if (!Arq->VendaDetBeforeEdit(lido)) return false;
+  } catch (const EAbort&) {
+    return false;
+  }
+  EdCodigo->setText(lido.Codigo);
+  EdDescricao->setText(lido.Descricao);
+  EdUnidade->setText(lido.Unidade);
+  EdQtde->setText(QString::number(lido.Qtde).replace(QLatin1Char('.'), QLatin1Char(',')));
+  EdPreco->setText(QString::number(lido.PrecoVenda).replace(QLatin1Char('.'), QLatin1Char(',')));
+  EdLote->setText(lido.Lote);
+  return true;
+}
+
+bool TEstoqueSaida::GravarItemClick() {
+  if (!Arq || !Arq->ItemEditando) return false;
+  if (Arq->Inserindo) lerCabecalho();
+  TItemMovimento& i = Arq->Item;
+  i.Codigo = EdCodigo->text().trimmed();
+  i.Descricao = EdDescricao->text().trimmed();
+  i.Unidade = EdUnidade->text().trimmed().toUpper();
+  i.Qtde = valor(EdQtde);
+  i.PrecoVenda = valor(EdPreco);
+  i.Lote = EdLote->text().trimmed();
+  // The line total of a typed price and quantity.
+  i.Total = RotinasNumero::Arredondar(2, i.Qtde * i.PrecoVenda * (1 - i.Desconto / 100));
+  if (!Arq->GravarItem()) return false;
+  FiltroSigaClick();
+  Arq->ScrollVenda();
+  mostrarCabecalho();
+  for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote}) e->clear();
+  return true;
+}
+
+// --- IFormMovimento -------------------------------------------------------------
+
+QString TEstoqueSaida::LegendaTipo() const { return CbTipo ? CbTipo->currentText() : QString(); }
+int TEstoqueSaida::QtdeItensDetalhe() const { return DbgVendaDetalhe->rowCount(); }
+bool TEstoqueSaida::HistoricoVisivel() const { return BtAtivo && !BtAtivo->isHidden(); }
+bool TEstoqueSaida::ColunaVisivel(const QString& coluna) const {
+  if (coluna.compare(QStringLiteral("EMPRESA"), Qt::CaseInsensitive) == 0) return !DbgVenda->isColumnHidden(5);
+  return false;
+}
+int TEstoqueSaida::TotalRegistros() const { return DbgVenda->rowCount(); }
+QString TEstoqueSaida::Caption() const { return windowTitle(); }
+void TEstoqueSaida::DefinirCaption(const QString& c) { setWindowTitle(c); }
+void TEstoqueSaida::MostrarStatus(const QString& s) { Status->setText(s); }
+bool TEstoqueSaida::IncluirVisivel() const { return !BtIncluir->isHidden(); }
+bool TEstoqueSaida::IncluirHabilitado() const { return BtIncluir->isEnabled(); }
+bool TEstoqueSaida::ExcluirUsavel() const { return BtExcluir->isEnabled() && !BtExcluir->isHidden(); }
+bool TEstoqueSaida::PainelVendaVisivel() const { return !PnVenda->isHidden(); }
+void TEstoqueSaida::FocarDocumentos() { DbgVenda->setFocus(); }
+void TEstoqueSaida::FocarItens() { DbgVendaDetalhe->setFocus(); }
+void TEstoqueSaida::Aviso(const QString& texto) {
+  LbAviso->setText(texto);
+  PnAviso->setVisible(!texto.isEmpty());
+}
+
+TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda) {
+  if (!EstoqueSaida) {
+    auto* janela = new TEstoqueSaida;
+    janela->resize(1000, 680);
+  }
+  if (!legenda.isEmpty()) EstoqueSaida->EscolherTipo(legenda);
+  EstoqueSaida->show();
+  EstoqueSaida->raise();
+  return EstoqueSaida;
+}

@@ -1,0 +1,312 @@
+// Document lines against the private server: what posting a line does to the
+// stock balance, lots, serials and the header; the defaults of a new line and
+// the guards before a saved line is changed; two terminals posting lines of
+// one product at once.
+#include <thread>
+
+#include "movimento_teste.h"
+#include "shared/rotinas_data.h"
+#include "stock/dados/itens_dados.h"
+
+namespace {
+
+class ItensNoBanco : public MovimentoTeste {};
+
+struct CasoSaldo {
+  const char* legenda;
+  const char* unidade;  // of the line; the product is kept in "UN"
+  bool servico;
+  bool outraEmpresa;    // the line moves the stock of company "02"
+  double qtde;
+  double esperadoLoja, esperado02;
+};
+
+TEST_F(ItensNoBanco, SaldoPorTipoUnidadeServicoEEmpresa) {
+  Rede("update unidade set relacao=12,unidade='UN' where descricao='CX'");
+  const CasoSaldo casos[] = {
+      {"Venda", "UN", false, false, 5, 95, 100},
+      {"Venda", "CX", false, false, 2, 76, 100},
+      {"Compra", "CX", false, false, 2, 124, 100},
+      {"Compra", "UN", false, false, 10, 110, 100},
+      {"Devolução do Cliente", "UN", false, false, 3, 103, 100},
+      {"Perdas", "UN", false, false, 1, 99, 100},
+      {"Venda", "UN", true, false, 5, 100, 100},
+      {"Compra", "UN", true, false, 5, 100, 100},
+      {"Orçamento", "UN", false, false, 5, 100, 100},
+      {"Frete / Remessa", "UN", false, false, 5, 100, 100},
+      {"Pedido para Fornecedor", "UN", false, false, 5, 100, 100},
+      {"Pré-Pedido", "UN", false, false, 5, 100, 100},
+      {"Expedição", "UN", false, false, 5, 100, 100},
+      {"Venda", "UN", false, true, 5, 100, 95},
+  };
+  int n = 0;
+  for (const CasoSaldo& c : casos) {
+    SCOPED_TRACE(std::string(c.legenda) + " " + c.unidade);
+    const QString codigo = QStringLiteral("P%1").arg(++n);
+    const QString tipo = c.servico ? QStringLiteral("Serviço") : QStringLiteral("Produto");
+    Produto(codigo, 100, "UN", "LOJA", tipo);
+    Produto(codigo, 100, "UN", "02", tipo);
+    form.Legenda = QString::fromUtf8(c.legenda);
+    form.Tabela = TabelaDoCabecalho(form.Legenda);
+    form.Itens = form.Tabela + "det";
+    NovoDocumento();
+    ASSERT_TRUE(arq->VendaDetAfterInsert());
+    arq->Item.Codigo = codigo;
+    arq->Item.Unidade = c.unidade;
+    arq->Item.Qtde = c.qtde;
+    arq->Item.PrecoVenda = 10;
+    arq->Item.Total = 10 * c.qtde;
+    if (c.outraEmpresa) arq->Item.EmpresaBaixa = "02";
+    ASSERT_TRUE(arq->GravarItem()) << Roteiro.Textos().toStdString();
+    EXPECT_DOUBLE_EQ(Saldo(codigo), c.esperadoLoja);
+    EXPECT_DOUBLE_EQ(Saldo(codigo, "02"), c.esperado02);
+    EXPECT_EQ(form.Status, "Gravado");
+  }
+  if (::testing::Test::HasFailure()) return;
+  // A service's purchase changes nothing in its product row either.
+  EXPECT_EQ(ValorRede("select count(*) from estoque where codigo='P8' and validade is not null"), "0");
+  EXPECT_EQ(ValorRede("select count(*) from estoque where codigo='P3' and empresa='LOJA' and validade is not null"),
+            "1");
+}
+
+TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
+  Rede("update unidade set relacao=12,unidade='UN' where descricao='CX'");
+  Produto("A", 50);
+  Produto("B", 0);
+  NovoDocumento();
+  ASSERT_TRUE(NovaLinha("A", 5));
+  const qint64 linha = arq->Item.Recno;
+  EXPECT_DOUBLE_EQ(Saldo("A"), 45);
+  ASSERT_TRUE(MudarQtde(linha, 3));
+  EXPECT_DOUBLE_EQ(Saldo("A"), 47);
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + QString::number(arq->Venda.Recno)), 30);
+  EXPECT_DOUBLE_EQ(arq->Venda.Total, 30);
+  EXPECT_EQ(arq->UltimoVendedorItem, "");
+
+  // A purchase in boxes of 12, then one box more.
+  form.Legenda = "Compra";
+  NovoDocumento("FORNECEDOR");
+  ASSERT_TRUE(NovaLinha("B", 2, "CX", 120));
+  EXPECT_DOUBLE_EQ(Saldo("B"), 24);
+  ASSERT_TRUE(MudarQtde(arq->Item.Recno, 3));
+  EXPECT_DOUBLE_EQ(Saldo("B"), 36);
+  // The purchase price of the product's unit: 120 a box is 10 a unit.
+  EXPECT_DOUBLE_EQ(NumeroRede("select precocompra from estoque where codigo='B'"), 10);
+
+  // A unit not registered: told, and nothing of the line is written.
+  const QString linhas = ValorRede("select count(*) from vendadet");
+  EXPECT_FALSE(NovaLinha("B", 1, "PC"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA Unidade não Cadastrada !!!"));
+  EXPECT_EQ(ValorRede("select count(*) from vendadet"), linhas);
+  EXPECT_DOUBLE_EQ(Saldo("B"), 36);
+}
+
+TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {
+  Produto("L", 10);
+  // A purchase creates its lot, which moves by the line's change (never set to
+  // the product's whole balance) and asks for the missing expiry date.
+  form.Legenda = "Compra";
+  NovoDocumento("FORNECEDOR");
+  ASSERT_TRUE(NovaLinha("L", 4, "UN", 5, "LT1"));
+  EXPECT_DOUBLE_EQ(NumeroRede("select saldo from validade where codigo='L' and lote='LT1'"), 4);
+  EXPECT_DOUBLE_EQ(Saldo("L"), 14);
+  EXPECT_EQ(form.Validades, 1);
+  Rede("update validade set validade='2027-01-31'");
+  form.Legenda = "Venda";
+  NovoDocumento();
+  ASSERT_TRUE(NovaLinha("L", 1, "UN", 5, "LT1"));
+  EXPECT_DOUBLE_EQ(NumeroRede("select saldo from validade where codigo='L' and lote='LT1'"), 3);
+  EXPECT_EQ(form.Validades, 1);
+  // A lot with no row: told, the line loses its lot, the product still moves.
+  ASSERT_TRUE(NovaLinha("L", 1, "UN", 5, "NAOHA"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA Não foi encontrado o Registro de Validade para [LOJA,L,NAOHA] !!!"));
+  EXPECT_EQ(ValorRede("select count(*) from vendadet where lote='NAOHA'"), "0");
+  EXPECT_DOUBLE_EQ(Saldo("L"), 12);
+
+  // A sold serial leaves the stock of serials, with the scanner's digits dropped.
+  DescartarDigitos = 3;
+  Rede("insert into serie (empresa,codigo,codigobarra) values ('LOJA','L','123456')");
+  ASSERT_TRUE(arq->VendaDetAfterInsert());
+  arq->Item.Codigo = "L";
+  arq->Item.Unidade = "UN";
+  arq->Item.Qtde = 1;
+  arq->Item.CodigoFornecedor = "ABC123456";
+  ASSERT_TRUE(arq->GravarItem());
+  EXPECT_EQ(ValorRede("select count(*) from serie"), "0");
+  // A quote moves no balance, yet takes the serial out.
+  DescartarDigitos = 0;
+  Rede("insert into serie (empresa,codigo,codigobarra) values ('LOJA','L','S9')");
+  form.Legenda = "Orçamento";
+  form.Tabela = "os";
+  form.Itens = "osdet";
+  NovoDocumento();
+  const double antes = Saldo("L");
+  ASSERT_TRUE(arq->VendaDetAfterInsert());
+  arq->Item.Codigo = "L";
+  arq->Item.Unidade = "UN";
+  arq->Item.Qtde = 2;
+  arq->Item.CodigoFornecedor = "S9";
+  ASSERT_TRUE(arq->GravarItem());
+  EXPECT_DOUBLE_EQ(Saldo("L"), antes);
+  EXPECT_EQ(ValorRede("select count(*) from serie"), "0");
+
+  // The document discount lowers the header commission (total 110 after a
+  // discount of 10, IPI 10).
+  form.Legenda = "Venda";
+  form.Tabela = "venda";
+  form.Itens = "vendadet";
+  NovoDocumento();
+  arq->Editar();
+  arq->Venda.Comissao = 5;
+  arq->Venda.DescontoTotal = 10;
+  ASSERT_TRUE(arq->Gravar());
+  ASSERT_TRUE(arq->VendaDetAfterInsert());
+  arq->Item.Codigo = "L";
+  arq->Item.Unidade = "UN";
+  arq->Item.Qtde = 1;
+  arq->Item.PrecoVenda = 120;
+  arq->Item.Total = 120;
+  arq->Item.VlIpi = 10;
+  arq->Item.Vendedor = "PEDRO";
+  arq->Item.Comissao = 3;
+  ASSERT_TRUE(arq->GravarItem()) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(arq->Venda.Comissao, 4.5);
+  EXPECT_DOUBLE_EQ(arq->Venda.VlComissao, 4.5);
+  EXPECT_FALSE(Proceda->VarnelRede.EmTransacao());
+  EXPECT_DOUBLE_EQ(NumeroRede("select comissao from venda where recno=" + QString::number(arq->Venda.Recno)), 4.5);
+  EXPECT_EQ(arq->UltimoVendedorItem, "PEDRO");
+  EXPECT_DOUBLE_EQ(arq->UltimaComissaoItem, 3);
+  // The next line starts with that seller and commission.
+  ASSERT_TRUE(arq->VendaDetAfterInsert());
+  EXPECT_EQ(arq->Item.Vendedor, "PEDRO");
+  EXPECT_DOUBLE_EQ(arq->Item.Comissao, 3);
+  arq->CancelarItem();
+
+  // A dispatch is marked "OK" after any line.
+  form.Legenda = "Expedição";
+  NovoDocumento();
+  ASSERT_TRUE(NovaLinha("L", 1));
+  EXPECT_EQ(ValorRede("select serie from venda where recno=" + QString::number(arq->Venda.Recno)), "OK");
+}
+
+TEST_F(ItensNoBanco, NumeroDoItemDeOrcamentoEInicioDaLocacao) {
+  Produto("Q", 10);
+  form.Legenda = "Orçamento";
+  form.Tabela = "os";
+  form.Itens = "osdet";
+  NovoDocumento();
+  for (int esperado = 1; esperado <= 3; ++esperado) {
+    ASSERT_TRUE(NovaLinha("Q", 1));
+    EXPECT_DOUBLE_EQ(arq->Item.LucroPresumido, esperado);
+  }
+  Rede("update osdet set lucropresumido=2.5 where lucropresumido=3");
+  ASSERT_TRUE(arq->VendaDetAfterInsert());
+  EXPECT_DOUBLE_EQ(arq->Item.LucroPresumido, 2.6);
+  arq->CancelarItem();
+
+  form.Legenda = "Locação";
+  form.Tabela = "venda";
+  form.Itens = "vendadet";
+  NovoDocumento();
+  ASSERT_TRUE(arq->VendaDetAfterInsert());
+  EXPECT_EQ(arq->Item.InicioServico, QDateTime(RotinasData::TextoParaData(Proceda->DataDisplay.Text), QTime(0, 0)));
+  EXPECT_EQ(arq->Item.Empresa, "LOJA");
+  EXPECT_EQ(arq->Item.Numero, arq->Venda.Numero);
+  EXPECT_EQ(form.Status, "Inclusão");
+}
+
+TEST_F(ItensNoBanco, GuardasAntesDeAlterarUmaLinha) {
+  Produto("G", 10);
+  NovoDocumento();
+  ASSERT_TRUE(NovaLinha("G", 1));
+  TItemMovimento linha = arq->Itens().first();
+  struct Caso {
+    std::function<void()> preparar;
+    const char* mensagem;
+  };
+  const TCabecalhoMovimento original = arq->Venda;
+  const Caso casos[] = {
+      {[&] { linha.Tipo = "R"; }, "ANA não é possível alterar uma ítem excluído !!!"},
+      {[&] { arq->Venda.CupomFiscal = "000123"; }, "ANA não é possível alterar um movimento com Cupom Fiscal associado !!!"},
+      {[&] { arq->Venda.Nf = "55"; }, "ANA não é possível alterar um movimento com nota fiscal associado !!!"},
+      {[&] {
+         linha.Detalhada = "troca [Troca]";
+         arq->Venda.Placa = "DV-1";
+       },
+       "ANA não é possível alterar esse ítem ele é uma troca ver referência em devolução do cliente [DV-1] !!!"},
+      {[&] { arq->RecPag = {TParcela{1, "VN-1-F01", "", "JOAO", "LOJA", 10}}; },
+       "ANA não é possível alterar uma Nota que já tenha pagamentos associados a ela, para tal é necessário excluir "
+       "todos os pagamentos referentes a ["},
+      {[&] { form.Alterar = false; }, "ANA você não tem direito a alterar esta tabela, operação abortada !!!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    linha = arq->Itens().first();
+    arq->Venda = original;
+    arq->RecPag.clear();
+    form.Alterar = true;
+    c.preparar();
+    EXPECT_FALSE(arq->VendaDetBeforeEdit(linha));
+    EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.mensagem)));
+  }
+  arq->Venda = original;
+  arq->RecPag.clear();
+  form.Alterar = true;
+  // An invoiced purchase may still be changed; the value right opens the price column only.
+  linha = arq->Itens().first();
+  arq->Venda.Nf = "55";
+  arq->Venda.Tipo = "2";
+  EXPECT_TRUE(arq->VendaDetBeforeEdit(linha));
+  arq->CancelarItem();
+  arq->Venda = original;
+  form.Alterar = false;
+  form.AlterarValor = true;
+  form.ColunaDoItem = "PRECOVENDA";
+  EXPECT_TRUE(arq->VendaDetBeforeEdit(linha));
+  arq->CancelarItem();
+  form.ColunaDoItem = "QTDE";
+  EXPECT_FALSE(arq->VendaDetBeforeEdit(linha));
+  // With "VendaMudaVendaPaga" a paid document takes new lines.
+  form.Alterar = true;
+  arq->RecPag = {TParcela{1, "X-F01", "", "JOAO", "LOJA", 10}};
+  EXPECT_FALSE(arq->VendaDetAfterInsert());
+  Direitos({"VendaMudaVendaPaga"});
+  EXPECT_TRUE(arq->VendaDetAfterInsert());
+  arq->CancelarItem();
+  // A converted consignment return.
+  form.Legenda = "Devolução Venda Consignada";
+  arq->RecPag.clear();
+  arq->Venda.Placa = "VN-00000001/26";
+  EXPECT_FALSE(arq->VendaDetBeforeEdit(linha));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA não é possível alterar uma devolução que já foi convertida !!!"));
+}
+
+TEST_F(ItensNoBanco, DuasConexoesMovendoOMesmoProdutoNaoPerdemNada) {
+  Produto("C", 1000);
+  const qint64 recno = ValorRede("select recno from estoque where codigo='C'").toLongLong();
+  constexpr int kLinhas = 60;
+  const auto terminal = [&](double quantidade) {
+    TConexao conexao;
+    conexao.Database = Nome();
+    conexao.Connect();
+    for (int i = 0; i < kLinhas; ++i) {
+      TTransacao transacao(conexao);
+      TItensDados dados(conexao);
+      TItemMovimento linha;
+      linha.Numero = "T";
+      linha.Empresa = "LOJA";
+      linha.Codigo = "C";
+      linha.Qtde = quantidade;
+      dados.Inserir("vendadet", linha);
+      dados.MoverSaldo(recno, -quantidade);
+      transacao.Confirmar();
+    }
+  };
+  std::thread a(terminal, 1.0), b(terminal, 2.0);
+  a.join();
+  b.join();
+  EXPECT_DOUBLE_EQ(Saldo("C"), 1000 - kLinhas * 3);
+  EXPECT_EQ(ValorRede("select count(*) from vendadet where numero='T'"), QString::number(2 * kLinhas));
+}
+
+}  // namespace
