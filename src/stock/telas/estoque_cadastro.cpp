@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -631,6 +632,9 @@ void TEstoqueCadastro::montarFiltro() {
   botao(Preview, "Preview", "Previe&w", "Visualiza Impressão", [this] { PreviewClick(); });
   botao(SaidaObjetos, "SaidaObjetos", "Esc", "Saída ", [this] { SaidaObjetosClick(); });
   g->addLayout(botoes, 16, 0, 1, 5);
+  for (QWidget* w : std::initializer_list<QWidget*>{GrupoFiltro, SubGrupoFiltro, Extra1Filtro, Extra2Filtro,
+                                                    Extra3Filtro, FornecedorMemo, ComoFiltrar, CbTipoProduto})
+    w->installEventFilter(this);
   PnFiltro->adjustSize();
   PnFiltro->hide();
 }
@@ -1477,9 +1481,53 @@ bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
     QPalette paleta = e->palette();
     paleta.setColor(QPalette::Base, entrando ? QColor(255, 255, 128) : QColor(Qt::white));
     e->setPalette(paleta);
-    if (entrando && !e->isReadOnly()) abrirListaCampo(e, m_campos.key(e));
+    if (entrando && !e->isReadOnly()) {
+      if (m_campos.key(e).isEmpty()) abrirListaFiltro(e);
+      else abrirListaCampo(e, m_campos.key(e));
+    }
+  }
+  // Delete empties the supplier list (and the method box's choice) and the
+  // product kind.
+  if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+    if (objeto == FornecedorMemo || objeto == ComoFiltrar) {
+      FornecedorFiltro->clear();
+      FornecedorMemo->clear();
+      if (objeto == ComoFiltrar) ComoFiltrar->setCurrentIndex(-1);
+      return true;
+    }
+    if (objeto == CbTipoProduto) {
+      CbTipoProduto->setCurrentIndex(0);
+      return true;
+    }
   }
   return QWidget::eventFilter(objeto, evento);
+}
+
+void TEstoqueCadastro::abrirListaFiltro(QLineEdit* campo) {
+  const struct {
+    QLineEdit* campo;
+    const char* tabela;
+    QWidget* proximo;
+    int altura;
+  } listas[] = {{GrupoFiltro, "grupo", SubGrupoFiltro, 8},  {SubGrupoFiltro, "subgrupo", CbPesavel, 8},
+                {Extra1Filtro, "extra1", MenorVenda, 8},    {Extra2Filtro, "extra2", Extra3Filtro, 8},
+                {Extra3Filtro, "extra3", LocalFiltro, 6}};
+  for (const auto& l : listas) {
+    if (l.campo != campo) continue;
+    ArgumentosPesquisaCombo a;
+    a.Tabela = QString::fromLatin1(l.tabela);
+    a.Coluna = QStringLiteral("descricao");
+    a.Banco = QStringLiteral("VarnelRede");
+    const QPoint canto = campo->mapToGlobal(QPoint(0, campo->height()));
+    a.Esquerda = canto.x();
+    a.Topo = canto.y();
+    a.Largura = std::max(campo->width(), 200);
+    a.Altura = l.altura * campo->height();
+    a.ControleDestino = campo;
+    a.ControleRetorno = CodigoFiltro;
+    a.ProximoControle = l.proximo;
+    hub().PesquisaCombo(a);
+  }
 }
 
 // ---------------------------------------------------------------------------

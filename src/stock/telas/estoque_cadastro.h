@@ -185,6 +185,7 @@ private:
   // Fields whose pick list is open: the chosen value is stored at once.
   QMap<QWidget*, QString> m_aguardandoLista;
   void abrirListaCampo(QLineEdit* campo, const QString& coluna);
+  void abrirListaFiltro(QLineEdit* campo);
   bool m_multiEmpresa = false, m_preenchendo = false, m_mostrada = false;
   QString m_condicao, m_filtroMinimo, m_confirmacao = QStringLiteral("0");
   std::map<QString, std::function<void(const QString&)>> m_regrasModulo;

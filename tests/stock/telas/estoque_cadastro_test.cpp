@@ -5,7 +5,9 @@
 // and commission tabs; and its picture.
 #include "support/teste.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -387,6 +389,46 @@ TEST_F(CadastroEstoqueTela, CotacaoEComissao) {
   Tela->DigitarCampo("comissaoproduto", "5");
   EXPECT_TRUE(Tela->Modulo->Estoque.Texto("ComissaoValorProduto").isEmpty());
   EXPECT_EQ(Tela->Modulo->Estoque.Numero("ComissaoProduto"), 5);
+}
+
+TEST_F(CadastroEstoqueTela, CamposDoPainelDeFiltro) {
+  Produto("00001", "LOJA", "Fornecedor='ACME'");
+  Produto("00002", "FILIAL", "Fornecedor='BETA'");
+  Produto("00003", "LOJA", "Fornecedor='GAMA'");
+  Abrir();
+  Tela->FiltroClick();
+  // Enter adds the typed supplier to the list; Delete there empties both.
+  for (const char* f : {"ACME", "BETA"}) {
+    Tela->FornecedorFiltro->setText(f);
+    Tela->FornecedorFiltroEnter();
+  }
+  Tela->FornecedorFiltro->setText("GAMA");
+  EXPECT_EQ(Tela->FornecedorMemo->count(), 2);
+  QKeyEvent apagar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(Tela->CbTipoProduto, &apagar);
+  EXPECT_EQ(Tela->CbTipoProduto->currentText(), "");
+  // The company caption ticks and unticks them all.
+  Tela->LbEmpresaFiltroClick();
+  EXPECT_EQ(Tela->CbEmpresaEstoque->item(0)->checkState(), Qt::Unchecked);
+  Tela->CbEmpresaEstoque->item(1)->setCheckState(Qt::Checked);
+  Tela->FiltroSigaClick();
+  EXPECT_EQ(Tela->CondicaoFiltro(), " where (Fornecedor='ACME' or Fornecedor='BETA') and Ativo='S' and "
+                                    "(Empresa='FILIAL')");
+  EXPECT_EQ(Tela->DescricaoFiltroAtual, " (Fornecedor=Varios)(Emp=FIL)");
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 1);
+  Tela->FiltroClick();
+  QApplication::sendEvent(Tela->FornecedorMemo, &apagar);
+  EXPECT_EQ(Tela->FornecedorMemo->count(), 0);
+  EXPECT_TRUE(Tela->FornecedorFiltro->text().isEmpty());
+  // Clearing keeps the extras and the company ticks.
+  Tela->Extra1Filtro->setText("AZUL");
+  Tela->CbAtivo->setCurrentText("N");
+  Tela->LimpaCamposClick();
+  EXPECT_EQ(Tela->Extra1Filtro->text(), "AZUL");
+  EXPECT_EQ(Tela->CbAtivo->currentText(), "S");
+  EXPECT_EQ(Tela->CbEmpresaEstoque->item(0)->checkState(), Qt::Unchecked);
+  Tela->LbEmpresaFiltroClick();
+  EXPECT_EQ(Tela->CbEmpresaEstoque->item(0)->checkState(), Qt::Checked);
 }
 
 TEST_F(CadastroEstoqueTela, FerramentasChamamSuasEntradas) {
