@@ -87,8 +87,6 @@ const QStringList kCustos = {"precocompra", "precocusto", "margemlucro", "margem
                              "precocustoantigo"};
 const QStringList kSomenteLeitura = {"atualizado", "precocustoantigo", "precovendaantigo"};
 
-QString cor(unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -1420,6 +1418,17 @@ const char* const kTabelasRotulo[][3] = {
     {"codigoservico", "pisservico", "pisservicover"}, {"codigoanp", "pisanp", "pisanpver"},
 };
 
+// A pick list dropped under its field, `alturas` field heights tall,
+// writing into the field.
+void sob(ArgumentosPesquisaCombo& a, QLineEdit* campo, int alturas) {
+  const QPoint canto = campo->mapToGlobal(QPoint(0, campo->height()));
+  a.Esquerda = canto.x();
+  a.Topo = canto.y();
+  a.Largura = std::max(campo->width(), 200);
+  a.Altura = alturas * campo->height();
+  a.ControleDestino = campo;
+}
+
 }  // namespace
 
 void TEstoqueCadastro::RotuloClick(const QString& coluna) {
@@ -1456,12 +1465,7 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
       a.Coluna = QStringLiteral("subgrupo");
       a.Condicao = QStringLiteral(" where grupo=") + TextoSql(grupo);
     }
-    const QPoint canto = campo->mapToGlobal(QPoint(0, campo->height()));
-    a.Esquerda = canto.x();
-    a.Topo = canto.y();
-    a.Largura = std::max(campo->width(), 200);
-    a.Altura = l.altura * campo->height();
-    a.ControleDestino = campo;
+    sob(a, campo, l.altura);
     a.ControleRetorno = DbgEstoque;
     a.ProximoControle = Campo(QString::fromLatin1(l.proximo));
     m_aguardandoLista[campo] = coluna;
@@ -1518,12 +1522,7 @@ void TEstoqueCadastro::abrirListaFiltro(QLineEdit* campo) {
     a.Tabela = QString::fromLatin1(l.tabela);
     a.Coluna = QStringLiteral("descricao");
     a.Banco = QStringLiteral("VarnelRede");
-    const QPoint canto = campo->mapToGlobal(QPoint(0, campo->height()));
-    a.Esquerda = canto.x();
-    a.Topo = canto.y();
-    a.Largura = std::max(campo->width(), 200);
-    a.Altura = l.altura * campo->height();
-    a.ControleDestino = campo;
+    sob(a, campo, l.altura);
     a.ControleRetorno = CodigoFiltro;
     a.ProximoControle = l.proximo;
     hub().PesquisaCombo(a);
