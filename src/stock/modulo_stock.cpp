@@ -1,8 +1,12 @@
 #include "stock/modulo_stock.h"
 
+#include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_saida.h"
 
 void RegistrarModuloStock(const DefinirEntradaStock& definir) {
+  // The product register.
+  definir(QStringLiteral("TEstoqueCadastro"), EntradaEstoqueCadastro);
+  definir(QStringLiteral("TEstoqueCadastro.MostrarProduto"), EntradaEstoqueCadastroProduto);
   // The movement form; its argument, when given, is the kind caption.
   definir(QStringLiteral("TEstoqueSaida"), [](const QStringList& a) {
     AbrirEstoqueSaida(a.value(0));

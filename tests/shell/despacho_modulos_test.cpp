@@ -220,10 +220,10 @@ TEST_F(TesteDespacho, CaixaAbertoSoVemParaFrente) {
   despacho.Clicar("ImMenuTributo");
   EXPECT_EQ(JanelasPendentes("TTabelasAdmin"), 2);
   // An open window of the plain kind only comes forward.
-  despacho.Clicar("ImMenuEstoque");
-  despacho.Clicar("ImMenuEstoque");
-  EXPECT_EQ(JanelasPendentes("TEstoqueCadastro"), 1);
-  EXPECT_EQ(Entradas().count("TEstoqueCadastro"), 1);
+  despacho.Clicar("ImMenuPonto");
+  despacho.Clicar("ImMenuPonto");
+  EXPECT_EQ(JanelasPendentes("TPontoEletronico"), 1);
+  EXPECT_EQ(Entradas().count("TPontoEletronico"), 1);
 }
 
 TEST_F(TesteDespacho, EntradasDoRestaurante) {

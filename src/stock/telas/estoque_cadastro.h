@@ -1,0 +1,201 @@
+// The product register window (`TEstoqueCadastro`, global `EstoqueCadastro`):
+// the product list, the tabs of the current product, the toolbar, the
+// filter panel `PnFiltro`, and the quotation and seller-commission tabs.
+// Thin: the product rules live in the data module `TEstoqueArquivos`, the
+// quotations and commissions in `TEstoqueCotacaoComissao`, the filter, the
+// opening and the cell colours in stock/regras. Every handler can be driven
+// without a display.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "stock/regras/filtro_estoque.h"
+#include "stock/telas/estoque_arquivos.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TEstoqueCotacaoComissao;
+
+class TEstoqueCadastro : public QWidget, public IJanelaEstoque {
+  Q_OBJECT
+public:
+  explicit TEstoqueCadastro(QWidget* parent = nullptr);
+  ~TEstoqueCadastro() override;
+
+  // The statement the next show opens the list with; an opener may replace
+  // it before showing the window. Kept for the life of the program.
+  static QString SqlAbertura;
+  // Opens (or brings forward) the register; `empresa`/`codigo` open it on
+  // one product, on the price tab, modally.
+  static TEstoqueCadastro* Abrir(const QString& empresa = QString(), const QString& codigo = QString());
+
+  // Showing: rights, the list, the sizes.
+  void FormShow();
+
+  // Toolbar.
+  void IncluirClick();
+  void AlterarClick();
+  bool GravarClick();
+  void CancelarClick();
+  void ExcluirClick();
+  void ContarProdutoClick();
+  void ImprimirClick();
+  void SerieClick();
+  void ReferenciaClick();
+  void ConfigClick();
+  // Tools of other windows: the hook set for the name (see `Ferramentas`),
+  // else the module entry of that name.
+  void Ferramenta(const QString& nome, const QStringList& argumentos = {});
+  static std::map<QString, std::function<void(TEstoqueCadastro&)>>& Ferramentas();
+
+  // Tabs and list.
+  void PaginaChange(int indice);
+  void AbrirAbaPorNome(const QString& nomeComponente);
+  void DbgEstoqueTitleClick(int coluna);
+  void IrParaLinha(int linha);
+  // What a user typed into a product field (column name) or a grid cell.
+  void DigitarCampo(const QString& coluna, const QString& texto);
+  // A click on a field's caption: the register table behind it (or the
+  // supplier register), then the list takes the focus.
+  void RotuloClick(const QString& coluna);
+
+  // Quotations and commissions: the active grid's row editing.
+  void IncluirCotacaoClick();
+  void FornecedorCotacaoF3(const QString& fornecedor);
+  void IncluirComissaoClick();
+  void DigitarCotacao(const QString& coluna, const QString& texto);
+  void DigitarComissao(const QString& coluna, const QString& texto);
+
+  // Filter panel.
+  void FiltroClick();
+  void FiltroSigaClick(bool forcar = false);
+  void PreviewClick();
+  void CancelaFiltroClick();
+  void LimpaCamposClick();
+  void SaidaObjetosClick();
+  void FornecedorFiltroEnter();
+  void LbEmpresaFiltroClick();
+  RegrasFiltroEstoque::TFiltroEstoque FiltroDoPainel() const;
+  // The shell's search window on one column; the chosen value (empty: none).
+  QString PesquisaF3(const QString& tabela, const QString& coluna, const QString& titulo);
+
+  // IJanelaEstoque.
+  void Painel(int indice, const QString& texto) override;
+  QString TextoPainel(int indice) const override;
+  QString AbaAberta() const override;
+  void AbrirAba(const QString& aba) override;
+  bool FiltroAtivo() const override;
+  QString CondicaoFiltro() const override { return m_condicao; }
+  QString FiltroMinimoEscolhido() const override { return m_filtroMinimo; }
+  bool IncluirAtivo() const override;
+  bool AlterarAtivo() const override;
+  QString ConfirmacaoAlteracao() const override { return m_confirmacao; }
+  bool Habilitada() const override { return isEnabled(); }
+  QStringList Empresas() const override;
+  bool ColunaEmpresaVisivel() const override { return m_multiEmpresa; }
+  bool ColunaEmpresaBaixaVisivel() const override { return true; }
+  int ContagemProdutos() const override { return s_contagem; }
+  void DefinirContagemProdutos(int n) override { s_contagem = n; }
+  void Titulo(const QString& texto) override { setWindowTitle(texto); }
+  void Focar(const QString& controle) override;
+  void ColocaImagem(const QString& indice) override;
+  void MostrarFoto(const QString& arquivo) override;
+
+  // The widgets, for the tools and the tests.
+  std::unique_ptr<TEstoqueArquivos> Modulo;
+  std::unique_ptr<TEstoqueCotacaoComissao> CotacaoComissao;
+  TRegistroEditavel* DatasetAtual = nullptr;
+  QTableWidget *DbgEstoque = nullptr, *DbgCotacao = nullptr, *DbgComissao = nullptr, *DbgGradeNovo = nullptr;
+  QTabWidget* Pagina = nullptr;
+  QLabel* Status[3] = {nullptr, nullptr, nullptr};
+  QToolButton *FiltroOn = nullptr, *FiltroOff = nullptr, *BtExcluir = nullptr, *BtCalendario = nullptr,
+              *BtEstoqueClonar = nullptr, *BtReferencia = nullptr, *BtCancelar = nullptr, *BtIncluir = nullptr,
+              *BtGravar = nullptr, *BtSerie = nullptr, *BtAlterar = nullptr, *BtCodigoBarra = nullptr,
+              *BtImprimir = nullptr, *Config = nullptr, *BtContarProduto = nullptr, *BtCalculadora = nullptr,
+              *MouseHelp = nullptr, *BtSaida = nullptr;
+  // The product fields by column (lower case) and their captions.
+  QWidget* Campo(const QString& coluna) const { return m_campos.value(coluna.toLower()); }
+  QLabel* Rotulo(const QString& coluna) const { return m_rotulos.value(coluna.toLower()); }
+  QComboBox *ImpressoraMelvora = nullptr, *ImpressoraMelvoraRede = nullptr;
+
+  // Filter panel.
+  QFrame* PnFiltro = nullptr;
+  QLineEdit *CodigoFiltro = nullptr, *DescricaoFiltro = nullptr, *CodigoFabricaFiltro = nullptr,
+            *FornecedorFiltro = nullptr, *RegistroFiltro = nullptr, *GrupoFiltro = nullptr, *SubGrupoFiltro = nullptr,
+            *Extra1Filtro = nullptr, *Extra2Filtro = nullptr, *Extra3Filtro = nullptr, *LocalFiltro = nullptr,
+            *MenorVenda = nullptr, *MaiorVenda = nullptr, *MenorCompra = nullptr, *MaiorCompra = nullptr,
+            *InicioAtualizado = nullptr, *FimAtualizado = nullptr, *InicioCompraFiltro = nullptr,
+            *FimCompraFiltro = nullptr;
+  QListWidget *FornecedorMemo = nullptr, *CbEmpresaEstoque = nullptr;
+  QComboBox *CbTipoProduto = nullptr, *CbPesavel = nullptr, *CbAtivo = nullptr, *ComoFiltrar = nullptr;
+  QCheckBox* CkPromocao = nullptr;
+  QButtonGroup* SituacaoSaldo = nullptr;
+  QLabel* LbEmpresaFiltro = nullptr;
+  QPushButton *CancelaFiltro = nullptr, *LimpaCampos = nullptr, *FiltroSiga = nullptr, *Preview = nullptr,
+              *SaidaObjetos = nullptr;
+  QString DescricaoFiltroAtual, CampoOrdem = QStringLiteral("Codigo");
+  int ColunaOrdem = 2;
+
+protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  // Entry fields: light yellow while focused; the lookup fields drop their
+  // pick list on entering.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void montarTela();
+  void montarFiltro();
+  QWidget* montarAba(const QString& nome, const QString& titulo,
+                     const std::vector<std::vector<std::pair<const char*, const char*>>>& linhas);
+  QTableWidget* gradeRegistro(const QString& nome, const QStringList& titulos);
+  void assimilaConfiguracao();
+  void aplicarDireitos();
+  void abrirLista(const QString& sql);
+  int linhasVisiveis() const;
+  bool linhaVisivel() const;
+  void preencherGrade();
+  void preencherGradeRegistro(QTableWidget* grade, TRegistroEditavel& r, const QStringList& colunas);
+  void mostrarLinha();
+  void lerCamposPendentes();
+  void destacarTitulos();
+  void icones(bool habilitados);
+  void mensagem(const QString& texto, const QString& tipo = QStringLiteral("OK"));
+  QString apelido() const;
+
+  QMap<QString, QWidget*> m_campos;
+  QMap<QString, QLabel*> m_rotulos;
+  QMap<QWidget*, QString> m_pendentes;
+  // Fields whose pick list is open: the chosen value is stored at once.
+  QMap<QWidget*, QString> m_aguardandoLista;
+  void abrirListaCampo(QLineEdit* campo, const QString& coluna);
+  void abrirListaFiltro(QLineEdit* campo);
+  bool m_multiEmpresa = false, m_preenchendo = false, m_mostrada = false;
+  QString m_condicao, m_filtroMinimo, m_confirmacao = QStringLiteral("0");
+  std::map<QString, std::function<void(const QString&)>> m_regrasModulo;
+  std::vector<int> m_linhasGrade;  // dataset row (1-based) of each grid row
+  static int s_contagem;
+};
+
+extern TEstoqueCadastro* EstoqueCadastro;
+
+// The module entries "TEstoqueCadastro" (the register) and
+// "TEstoqueCadastro.MostrarProduto" (company, code).
+bool EntradaEstoqueCadastro(const QStringList& argumentos);
+bool EntradaEstoqueCadastroProduto(const QStringList& argumentos);

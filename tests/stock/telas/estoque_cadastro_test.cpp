@@ -1,0 +1,482 @@
+// The product register driven offscreen end to end: the opening on 100 and
+// 101 products and on one product, the rights on the fields, create, edit,
+// save, filter, the delete refused while a document line names the product,
+// the propagation of a save into the copies of the product, the quotation
+// and commission tabs; and its picture.
+#include "support/teste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "shared/vizinhos.h"
+#include "stock/regras/cadastro_estoque.h"
+#include "stock/telas/estoque_cadastro.h"
+#include "stock/telas/estoque_cotacao.h"
+
+namespace {
+
+const QString kTitulo = RegrasCadastroEstoque::kTitulo;
+
+class CadastroEstoqueTela : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    TGenericoDb db;
+    db.CriaEstoque();
+    db.CriaVendaDet();
+    db.CriaCotacao();
+    db.CriaVendedorCom();
+    db.CriaVendedor();
+    db.CriaKitPrima();
+    db.CriaEstoquePreco();
+    Rede("delete from estoque");
+    Direitos({"estalterarestoque", "estalterarpreco", "estexcluirestoque", "estincluirestoque", "estimprimirestoque",
+              "vercustos"});
+    Proceda->ApelidoUsuario.Text = "ANA";
+    Proceda->Decimais.Text = "2";
+    Proceda->EmpresaPadrao.Text = "LOJA";
+    Proceda->MultiEmpresa.Text = "S";
+    Proceda->EmpresaGrupo = {"LOJA", "FILIAL"};
+    Proceda->EmpresaVisivel = {"LOJA", "FILIAL"};
+    Proceda->ListaConfigRede = {"converterdolar"};
+  }
+  void TearDown() override {
+    delete EstoqueCadastro;
+    TesteComBanco::TearDown();
+  }
+  void Direitos(QStringList d) {
+    d.sort();
+    Proceda->ListaDireitos = d;
+  }
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  void Produto(const QString& codigo, const QString& empresa = "LOJA", const QString& extra = QString()) {
+    Rede(QStringLiteral("insert into estoque (Empresa,Codigo,Descricao,Detalhada,Unidade,TipoProduto,Ativo,Pesavel,"
+                        "PrecoVenda,PrecoCompra,PrecoCusto,Saldo,Atualizado) values ('%1','%2','Produto %2','Produto %2','UND',"
+                        "'Produto','S','N',10,0,0,0,'2026-01-01')")
+             .arg(empresa, codigo));
+    if (!extra.isEmpty())
+      Rede("update estoque set " + extra + " where codigo='" + codigo + "' and empresa='" + empresa + "'");
+  }
+  void Produtos(int n) {
+    QStringList valores;
+    for (int i = 1; i <= n; ++i)
+      valores << QStringLiteral("('LOJA','%1','Produto %1','UND','Produto','S','N',10,0,'2026-01-01')")
+                     .arg(i, 5, 10, QLatin1Char('0'));
+    Rede("insert into estoque (Empresa,Codigo,Descricao,Unidade,TipoProduto,Ativo,Pesavel,PrecoVenda,Saldo,"
+         "Atualizado) values " +
+         valores.join(','));
+  }
+  TEstoqueCadastro* Abrir() {
+    Tela = TEstoqueCadastro::Abrir();
+    return Tela;
+  }
+  // Moves the list to the product.
+  void Ir(const QString& codigo, const QString& empresa = "LOJA") {
+    for (int r = 0; r < Tela->DbgEstoque->rowCount(); ++r)
+      if (Tela->DbgEstoque->item(r, 2)->text() == codigo && Tela->DbgEstoque->item(r, 1)->text() == empresa) {
+        Tela->DbgEstoque->setCurrentCell(r, 2);
+        return;
+      }
+    ADD_FAILURE() << "no row " << codigo.toStdString();
+  }
+  QString Ultima() const { return Roteiro.Mensagens().empty() ? QString() : Roteiro.Mensagens().back().Texto; }
+
+  TEstoqueCadastro* Tela = nullptr;
+};
+
+TEST_F(CadastroEstoqueTela, AberturaComCemECentoEUmProdutos) {
+  Produtos(100);
+  Abrir();
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 100);
+  EXPECT_EQ(Tela->windowTitle(), kTitulo + "100 Registro(s)");
+  EXPECT_EQ(Tela->DbgEstoque->item(0, 2)->text(), "00001");
+  EXPECT_EQ(Tela->AbaAberta(), "Dados Complementares");
+  delete Tela;
+
+  Produto("99999");
+  Rede("update estoque set atualizado='2026-06-01' where codigo='99999'");
+  Abrir();
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 100);
+  EXPECT_EQ(Tela->windowTitle(), kTitulo + "101 Registro(s) Mostrado últimos 100 - Use Filtro");
+  EXPECT_EQ(Tela->DbgEstoque->item(0, 2)->text(), "99999");  // the last updated first
+  delete Tela;
+
+  // An opener's single product, whatever the count.
+  Tela = TEstoqueCadastro::Abrir("LOJA", "00007");
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 1);
+  EXPECT_EQ(Tela->windowTitle(), kTitulo + "Registro Específico");
+  EXPECT_EQ(Tela->Pagina->currentWidget()->objectName(), "PgCalcularPreco");
+  EXPECT_EQ(Tela->CodigoFiltro->text(), "00007");
+}
+
+TEST_F(CadastroEstoqueTela, DireitosNosCampos) {
+  Produto("00001");
+  // Prices without the right to change the product.
+  Direitos({"estalterarpreco"});
+  Abrir();
+  EXPECT_TRUE(Tela->Campo("precocusto")->isHidden());
+  EXPECT_TRUE(Tela->Rotulo("customedio")->isHidden());
+  EXPECT_FALSE(Tela->Campo("precovenda")->isHidden());
+  EXPECT_TRUE(Tela->BtExcluir->isHidden());
+  EXPECT_TRUE(Tela->BtIncluir->isHidden());
+  EXPECT_FALSE(Tela->BtAlterar->isEnabled());
+  Tela->DigitarCampo("descricao", "OUTRO");
+  EXPECT_EQ(Ultima(), "ANA, você não pode Alterar este campo !!!");
+  Tela->DigitarCampo("minimo", "3");
+  EXPECT_EQ(Ultima(), "ANA, você não pode Alterar este campo !!!");
+  const size_t antes = Roteiro.Mensagens().size();
+  Tela->DigitarCampo("precopromocao", "8");
+  Tela->DigitarCampo("precovenda", "12");
+  EXPECT_EQ(Roteiro.Mensagens().size(), antes);
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(descricao,'|',trim(trailing '.' from trim(trailing '0' from precovenda)),'|',trim(trailing '.' from trim(trailing '0' from precopromocao))) from estoque"), "Produto 00001|12|8");
+  delete Tela;
+
+  // The whole product but no prices; the minimum by its own right.
+  Direitos({"estalterarestoque", "estalterarminimo", "vercustos"});
+  Abrir();
+  EXPECT_FALSE(Tela->Campo("precocusto")->isHidden());
+  EXPECT_TRUE(Tela->BtAlterar->isEnabled());
+  Tela->AlterarClick();
+  Tela->DigitarCampo("precovenda", "20");
+  EXPECT_EQ(Ultima(), "ANA os campos em cinza não podem ser clterados !!!");
+  Tela->DigitarCampo("minimo", "2,5");
+  Tela->DigitarCampo("descricao", "NOVO NOME");
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(descricao,'|',trim(trailing '.' from trim(trailing '0' from precovenda)),'|',trim(trailing '.' from trim(trailing '0' from minimo))) from estoque"), "NOVO NOME|12|2.5");
+}
+
+TEST_F(CadastroEstoqueTela, LegendasMoedaEUmaEmpresa) {
+  Proceda->MultiEmpresa.Text = "N";
+  Proceda->ListaConfigRede = {};  // sale prices in dollars
+  Abrir();
+  EXPECT_EQ(Tela->Rotulo("precovenda")->text(), "US$ Venda");
+  EXPECT_EQ(Tela->Rotulo("precopromocaorevenda")->text(), "US$ Promo Revenda");
+  EXPECT_EQ(Tela->Rotulo("precocompra")->text(), "R$ Compra");
+  EXPECT_EQ(Tela->Rotulo("comissaovalorproduto")->text(), "Com em R$");
+  EXPECT_TRUE(Tela->DbgEstoque->isColumnHidden(1));
+  EXPECT_TRUE(Tela->CbEmpresaEstoque->isHidden());
+  EXPECT_EQ(Tela->windowTitle(), kTitulo + "0 Registro(s)");
+}
+
+TEST_F(CadastroEstoqueTela, IncluiAlteraFiltraEExclui) {
+  Produto("00001");
+  Produto("00002", "LOJA", "TipoProduto='Serviço',Saldo=-2");
+  Produto("10001");
+  Rede("insert into vendadet (Empresa,Codigo,Descricao,Numero) values ('LOJA','00001','Produto 00001','VN-1')");
+  Abrir();
+  // The service with a negative balance: blue row, red balance.
+  Ir("00002");
+  const int servico = Tela->DbgEstoque->currentRow();
+  EXPECT_EQ(Tela->DbgEstoque->item(servico, 3)->background().color(), QColor(138, 138, 255));
+  EXPECT_EQ(Tela->DbgEstoque->item(servico, 8)->background().color(), QColor(255, 0, 0));
+  EXPECT_EQ(Tela->TextoPainel(1), "Azul = Serviço");
+
+  // Create.
+  Tela->IncluirClick();
+  EXPECT_EQ(Tela->TextoPainel(0), "Inclusão");
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 4);
+  Tela->DigitarCampo("codigo", "00003");
+  Tela->DigitarCampo("descricao", "CAFE");
+  Tela->DigitarCampo("unidade", "kg");
+  Tela->DigitarCampo("precovenda", "15,9");
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(empresa,'|',descricao,'|',unidade,'|',trim(trailing '.' from trim(trailing '0' from precovenda)),'|',detalhada) from estoque where "
+              "codigo='00003'"),
+            "LOJA|CAFE|KG|15.9|CAFE");
+  EXPECT_EQ(Tela->TextoPainel(0), "Gravado");
+  EXPECT_EQ(Tela->ContagemProdutos(), 4);
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 4);
+
+  // Edit: typing asks unless the Alterar icon began the edit.
+  Ir("00003");
+  Roteiro.Responder("SIM");
+  Tela->DigitarCampo("localizacao", "A1");
+  EXPECT_EQ(Ultima(), "ANA, Deseja realmente alterar este arquivo ?");
+  ASSERT_TRUE(Tela->GravarClick());
+  EXPECT_EQ(V("select localizacao from estoque where codigo='00003'"), "A1");
+  EXPECT_FALSE(Tela->GravarClick());  // nothing being edited
+
+  // Filter: code "00" and active.
+  Tela->FiltroClick();
+  EXPECT_FALSE(Tela->PnFiltro->isHidden());
+  EXPECT_FALSE(Tela->BtIncluir->isEnabled());
+  Tela->CodigoFiltro->setText("00");
+  Tela->FiltroSigaClick();
+  EXPECT_TRUE(Tela->PnFiltro->isHidden());
+  EXPECT_TRUE(Tela->FiltroAtivo());
+  EXPECT_EQ(Tela->CondicaoFiltro(), " where Codigo like '00%' and Ativo='S'");
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 3);
+  EXPECT_EQ(Tela->windowTitle(), kTitulo + "3 Itens");
+  // A bad price bound stops the run.
+  Tela->FiltroClick();
+  Tela->MenorVenda->setText("1.000");
+  Tela->FiltroSigaClick();
+  EXPECT_TRUE(Ultima().contains("O Menor Valor do Preço de Venda está Incorreto"));
+  EXPECT_FALSE(Tela->PnFiltro->isHidden());
+  Tela->LimpaCamposClick();
+  Tela->CbAtivo->setCurrentText("Ambos");
+  Tela->FiltroSigaClick();
+  EXPECT_FALSE(Tela->FiltroAtivo());
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 4);
+  // Sorting by a title keeps the last condition; cancelling lists all.
+  Tela->FiltroClick();
+  Tela->CbAtivo->setCurrentText("S");
+  Tela->DescricaoFiltro->setText("PRODUTO 1");
+  Tela->FiltroSigaClick();
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 1);
+  Tela->FiltroClick();
+  Tela->CancelaFiltroClick();
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 4);
+  Tela->DbgEstoqueTitleClick(3);
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 1);
+  EXPECT_EQ(Tela->CampoOrdem, "descricao");
+
+  // Delete: refused while a document line names the product.
+  Tela->FiltroClick();
+  Tela->CancelaFiltroClick();
+  Ir("00001");
+  Tela->ExcluirClick();
+  EXPECT_EQ(Ultima(), "ANA, registro usado em movimentação de estoque, deseja realmente excluir ?");
+  EXPECT_EQ(V("select count(*) from estoque where codigo='00001'"), "1");
+  Ir("10001");
+  Tela->ExcluirClick();
+  EXPECT_EQ(V("select count(*) from estoque where codigo='10001'"), "0");
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 3);
+}
+
+TEST_F(CadastroEstoqueTela, CodigoEDescricaoLevadosAsCopias) {
+  Produto("00001");
+  Produto("00001", "FILIAL");
+  Rede("insert into vendadet (Empresa,Codigo,Descricao,Detalhada,Numero) values "
+       "('LOJA','00001','Produto 00001','Produto 00001','VN-1'),"
+       "('LOJA','00001','Produto 00001','Produto 00001 azul, tam 40','VN-2'),"
+       "('FILIAL','00001','Produto 00001','Produto 00001','VN-3')");
+  Rede("insert into cotacao (Codigo,Fornecedor,PrecoVenda) values ('00001','ACME',5),('00001','BETA',6)");
+  Rede("insert into vendedorcom (empresa,codigo,nome,comper) values ('LOJA','00001','JOAO',2),"
+       "('FILIAL','00001','JOAO',3)");
+  Rede("insert into kitprima (Empresa,CodigoProduto,Codigo,Qtde) values ('LOJA','00001','00500',1),"
+       "('FILIAL','00001','00500',1)");
+  Rede("insert into estoquepreco (Codigo) values ('00001')");
+  Abrir();
+  Ir("00001", "LOJA");
+  Tela->AlterarClick();
+  Tela->DigitarCampo("codigo", "00009");
+  Tela->DigitarCampo("descricao", "Cafe Especial");
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(concat(numero,'=',codigo,'/',descricao,'/',detalhada) order by numero) from vendadet"),
+            "VN-1=00009/Cafe Especial/Cafe Especial,VN-2=00009/Cafe Especial/Produto 00001 azul, tam 40,"
+            "VN-3=00001/Produto 00001/Produto 00001");
+  EXPECT_EQ(V("select group_concat(distinct codigo) from cotacao"), "00009");
+  EXPECT_EQ(V("select group_concat(distinct codigo) from estoquepreco"), "00009");
+  EXPECT_EQ(V("select group_concat(concat(empresa,'=',codigo) order by empresa) from vendedorcom"),
+            "FILIAL=00001,LOJA=00009");
+  EXPECT_EQ(V("select group_concat(concat(empresa,'=',codigoproduto) order by empresa) from kitprima"),
+            "FILIAL=00001,LOJA=00009");
+  EXPECT_EQ(V("select codigo from estoque where empresa='FILIAL'"), "00001");
+}
+
+TEST_F(CadastroEstoqueTela, GrupoSubGrupoEPrecosNasOutrasEmpresas) {
+  Produto("00001", "LOJA", "Grupo='G1',SubGrupo='S1',Unidade='UN'");
+  Produto("00001", "FILIAL", "Grupo='G1',SubGrupo='S1',Unidade='UN'");
+  Rede("insert into vendadet (Empresa,Codigo,Unidade,Numero) values ('LOJA','00001','UN','VN-1')");
+  Proceda->ListaConfigRede = {"converterdolar", "estoquesincronizargrupo"};
+  Abrir();
+  Ir("00001", "LOJA");
+  Tela->AlterarClick();
+  Tela->DigitarCampo("grupo", "G2");
+  Tela->DigitarCampo("subgrupo", "S2");
+  Tela->DigitarCampo("unidade", "cx");
+  Tela->DigitarCampo("precovenda", "11");
+  Roteiro.Responder("SIM");  // the sale price into every company
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("Deseja alterar o preço de venda em todas as empresas do grupo ??"));
+  EXPECT_EQ(V("select concat(grupo,'|',subgrupo,'|',trim(trailing '.' from trim(trailing '0' from precovenda))) from estoque where empresa='FILIAL'"), "G2|S1|11");
+  EXPECT_EQ(V("select unidade from vendadet"), "CX");
+
+  // The subgroup option alone carries the subgroup only; a refused price stays.
+  delete Tela;
+  Proceda->ListaConfigRede = {"converterdolar", "estoquesincronizarsubgrupo"};
+  Abrir();
+  Ir("00001", "LOJA");
+  Tela->AlterarClick();
+  Tela->DigitarCampo("grupo", "G3");
+  Tela->DigitarCampo("subgrupo", "S3");
+  Tela->DigitarCampo("precovenda", "13");
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(grupo,'|',subgrupo,'|',trim(trailing '.' from trim(trailing '0' from precovenda))) from estoque where empresa='FILIAL'"), "G2|S3|11");
+
+  // One visible company: nothing is asked.
+  delete Tela;
+  Proceda->EmpresaVisivel = {"LOJA"};
+  Abrir();
+  Ir("00001", "LOJA");
+  Tela->AlterarClick();
+  const size_t antes = Roteiro.Mensagens().size();
+  Tela->DigitarCampo("precovenda", "14");
+  ASSERT_TRUE(Tela->GravarClick());
+  EXPECT_EQ(Roteiro.Mensagens().size(), antes);
+  EXPECT_EQ(V("select trim(trailing '.' from trim(trailing '0' from precovenda)) from estoque where empresa='FILIAL'"), "11");
+}
+
+TEST_F(CadastroEstoqueTela, CotacaoEComissao) {
+  // No product: a quotation cannot be added.
+  Abrir();
+  Tela->IncluirCotacaoClick();
+  EXPECT_EQ(Ultima(), "Código do Produto não pode Ficar em Branco !!!");
+  EXPECT_FALSE(Tela->CotacaoComissao->Cotacao.Editando());
+  delete Tela;
+
+  Produto("00001");
+  Produto("00001", "FILIAL");
+  Rede("insert into cotacao (Codigo,Fornecedor,PrecoVenda,Data) values ('00001','ACME',5,'2026-01-02')");
+  Rede("insert into vendedorcom (empresa,codigo,nome,comper) values ('LOJA','00001','JOAO',2),"
+       "('FILIAL','00001','JOAO',3)");
+  Rede("insert into vendedor (nome,apelido) values ('MARIA SOUZA','MARIA')");
+  Abrir();
+  Ir("00001", "FILIAL");
+  Tela->AbrirAba("Cotação");
+  EXPECT_EQ(Tela->AbaAberta(), "Cotação");
+  EXPECT_EQ(Tela->DatasetAtual, &Tela->CotacaoComissao->Cotacao);
+  ASSERT_EQ(Tela->DbgCotacao->rowCount(), 1);  // the code's quotations in every company
+  EXPECT_EQ(Tela->DbgCotacao->item(0, 1)->text(), "02/01/2026");
+  Tela->IncluirCotacaoClick();
+  EXPECT_EQ(Tela->TextoPainel(0), "Inclusão");
+  Tela->DigitarCotacao("fornecedor", "TYPED");
+  EXPECT_EQ(Ultima(), "ANA, este campo só pode ser alterado com [F3] !!!");
+  Tela->FornecedorCotacaoF3("BETA LTDA");
+  Tela->DigitarCotacao("precovenda", "7,25");
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(codigo,'|',fornecedor,'|',trim(trailing '.' from trim(trailing '0' from precovenda)),'|',data=curdate()) from cotacao where "
+              "fornecedor='BETA LTDA'"),
+            "00001|BETA LTDA|7.25|1");
+  EXPECT_EQ(Tela->DbgCotacao->rowCount(), 2);
+
+  // Commissions of the product's company, by an existing seller.
+  Tela->AbrirAba("Comissão");
+  EXPECT_EQ(Tela->AbaAberta(), "Comissão");
+  ASSERT_EQ(Tela->DbgComissao->rowCount(), 1);
+  EXPECT_EQ(Tela->DbgComissao->item(0, 1)->text(), "3");
+  Tela->IncluirComissaoClick();
+  Tela->DigitarComissao("nome", "NINGUEM");
+  Tela->DigitarComissao("comper", "4,5");
+  EXPECT_FALSE(Tela->GravarClick());
+  EXPECT_EQ(Ultima(), "Nome de Vendedor não Existe !!!");
+  Tela->DigitarComissao("nome", "MARIA SOUZA");
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(empresa,'|',codigo,'|',trim(trailing '.' from trim(trailing '0' from comper))) from vendedorcom where nome='MARIA SOUZA'"),
+            "FILIAL|00001|4.5");
+  EXPECT_EQ(Tela->DbgComissao->rowCount(), 2);
+
+  // The product's own commission: a percentage or a value.
+  Tela->AbrirAba("Dados Complementares");
+  EXPECT_EQ(Tela->DatasetAtual, &Tela->Modulo->Estoque);
+  Tela->AlterarClick();
+  Tela->DigitarCampo("comissaovalorproduto", "1,5");
+  Tela->DigitarCampo("comissaoproduto", "0");
+  EXPECT_EQ(Tela->Modulo->Estoque.Numero("ComissaoValorProduto"), 1.5);
+  Tela->DigitarCampo("comissaoproduto", "5");
+  EXPECT_TRUE(Tela->Modulo->Estoque.Texto("ComissaoValorProduto").isEmpty());
+  EXPECT_EQ(Tela->Modulo->Estoque.Numero("ComissaoProduto"), 5);
+}
+
+TEST_F(CadastroEstoqueTela, CamposDoPainelDeFiltro) {
+  Produto("00001", "LOJA", "Fornecedor='ACME'");
+  Produto("00002", "FILIAL", "Fornecedor='BETA'");
+  Produto("00003", "LOJA", "Fornecedor='GAMA'");
+  Abrir();
+  Tela->FiltroClick();
+  // Enter adds the typed supplier to the list; Delete there empties both.
+  for (const char* f : {"ACME", "BETA"}) {
+    Tela->FornecedorFiltro->setText(f);
+    Tela->FornecedorFiltroEnter();
+  }
+  Tela->FornecedorFiltro->setText("GAMA");
+  EXPECT_EQ(Tela->FornecedorMemo->count(), 2);
+  QKeyEvent apagar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(Tela->CbTipoProduto, &apagar);
+  EXPECT_EQ(Tela->CbTipoProduto->currentText(), "");
+  // The company caption ticks and unticks them all.
+  Tela->LbEmpresaFiltroClick();
+  EXPECT_EQ(Tela->CbEmpresaEstoque->item(0)->checkState(), Qt::Unchecked);
+  Tela->CbEmpresaEstoque->item(1)->setCheckState(Qt::Checked);
+  Tela->FiltroSigaClick();
+  EXPECT_EQ(Tela->CondicaoFiltro(), " where (Fornecedor='ACME' or Fornecedor='BETA') and Ativo='S' and "
+                                    "(Empresa='FILIAL')");
+  EXPECT_EQ(Tela->DescricaoFiltroAtual, " (Fornecedor=Varios)(Emp=FIL)");
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 1);
+  Tela->FiltroClick();
+  QApplication::sendEvent(Tela->FornecedorMemo, &apagar);
+  EXPECT_EQ(Tela->FornecedorMemo->count(), 0);
+  EXPECT_TRUE(Tela->FornecedorFiltro->text().isEmpty());
+  // Clearing keeps the extras and the company ticks.
+  Tela->Extra1Filtro->setText("AZUL");
+  Tela->CbAtivo->setCurrentText("N");
+  Tela->LimpaCamposClick();
+  EXPECT_EQ(Tela->Extra1Filtro->text(), "AZUL");
+  EXPECT_EQ(Tela->CbAtivo->currentText(), "S");
+  EXPECT_EQ(Tela->CbEmpresaEstoque->item(0)->checkState(), Qt::Unchecked);
+  Tela->LbEmpresaFiltroClick();
+  EXPECT_EQ(Tela->CbEmpresaEstoque->item(0)->checkState(), Qt::Checked);
+}
+
+TEST_F(CadastroEstoqueTela, FerramentasChamamSuasEntradas) {
+  Produto("00001", "FILIAL", "Grupo='BEBIDAS'");
+  QStringList chamadas;
+  const auto anterior = Vizinhos().ChamarModulo;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList& argumentos) {
+    chamadas << entrada + "(" + argumentos.join(',') + ")";
+    return true;
+  };
+  bool clonou = false;
+  TEstoqueCadastro::Ferramentas()["TEstoqueCadastro.Clonar"] = [&](TEstoqueCadastro&) { clonou = true; };
+  Abrir();
+  Tela->SerieClick();
+  Tela->ReferenciaClick();
+  Tela->RotuloClick("grupo");
+  Tela->RotuloClick("estoqueextra2");
+  Tela->BtEstoqueClonar->click();
+  Tela->FiltroClick();
+  Tela->CodigoFiltro->setText("00");
+  Tela->PreviewClick();
+  Vizinhos().ChamarModulo = anterior;
+  TEstoqueCadastro::Ferramentas().erase("TEstoqueCadastro.Clonar");
+  EXPECT_TRUE(clonou);
+  ASSERT_EQ(chamadas.size(), 5);
+  EXPECT_EQ(chamadas[0], "TEstoqueSerial.Executar(FILIAL,00001)");
+  EXPECT_TRUE(chamadas[1].startsWith("TEstoqueReferencia.Executar("));
+  EXPECT_TRUE(chamadas[1].endsWith(",Produto 00001)"));
+  EXPECT_EQ(chamadas[2], "TTabelasAdmin.EditarTabelaPorNome(Grupo,,vergrupo)");
+  EXPECT_EQ(chamadas[3], "TTabelasAdmin.EditarTabelaPorNome(Extra2,Extra 2,verextra2)");
+  EXPECT_TRUE(chamadas[4].startsWith("TEstoqueImpressao.Executar(select "));
+  EXPECT_TRUE(chamadas[4].endsWith(" where Codigo like '00%' and Ativo='S' order by Codigo, (Código: 00),Codigo)"));
+}
+
+TEST_F(CadastroEstoqueTela, Retrato) {
+  Produto("00001", "LOJA", "Grupo='BEBIDAS',Saldo=12,Minimo=2,PrecoCompra=4,PrecoCusto=4.5,MargemLucro=122");
+  Produto("00002", "LOJA", "TipoProduto='Serviço',Saldo=-1,Descricao='Instalação'");
+  Produto("00003", "LOJA", "TipoProduto='Matéria Prima',Saldo=30,Descricao='Farinha de trigo'");
+  Produto("00004", "LOJA", "Ativo='N',Descricao='Produto fora de linha'");
+  Produto("00005", "FILIAL", "Saldo=1,Minimo=5,Descricao='Cafe em graos 1kg'");
+  Produto("00006", "LOJA", "TipoProduto='Locação',Descricao='Betoneira'");
+  Abrir();
+  Tela->showNormal();
+  Tela->resize(1100, 720);
+  Ir("00001");
+  const QString destino = qEnvironmentVariable("VARNEL_RETRATO");
+  if (!destino.isEmpty()) Tela->grab().save(destino);
+  EXPECT_EQ(Tela->DbgEstoque->rowCount(), 6);
+}
+
+}  // namespace
