@@ -1,7 +1,11 @@
 #include "parties/modulo_parties.h"
 
 #include "parties/telas/cadastro_cliente.h"
+#include "parties/telas/cadastro_fornecedor.h"
+#include "parties/telas/cadastro_vendedor.h"
 
 void RegistrarModuloParties(const DefinirEntrada& definir) {
   definir(QStringLiteral("TCadastroCliente.EditarCliente"), EntradaEditarCliente);
+  definir(QStringLiteral("TCadastroVendedor.EditarFuncionario"), EntradaEditarFuncionario);
+  definir(QStringLiteral("TCadastroFornecedor.EditarFornecedor"), EntradaEditarFornecedor);
 }

@@ -204,6 +204,7 @@ const ColunaDeclarada kVendedor[] = {
     {"SenhaRede", "varchar", "30"}, {"Algoritimo", "varchar", "40"}, {"EmailAssinatura", "varchar", "100"},
     {"Emailusuario", "varchar", "100"}, {"Emailsenha", "varchar", "100"}, {"Sexo", "varchar", "1"},
     {"descontopercentual", "double", "10,2"}, {"HomePage", "LongBlob", ""},
+    {"gruposalarial", "varchar", "30"}, {"nivelsalarial", "varchar", "30"},
 };
 
 const QString kRede = QStringLiteral("Rede");

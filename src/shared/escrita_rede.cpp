@@ -5,7 +5,7 @@
 #include "shared/integridade_fiscal.h"
 #include "shared/proceda.h"
 
-EscritaRede::EscritaRede() : m_p(*FormProceda), m_transacao(m_p.VarnelRede) {}
+EscritaRede::EscritaRede() : m_p(*FormProceda) { m_transacao.emplace(m_p.VarnelRede); }
 
 TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
 
@@ -16,6 +16,7 @@ void EscritaRede::Executar(const QString& sql) {
     const quint64 afetadas = m_p.VarnelRede.Executar(sql);
     if (fiscais) fiscais->Carimbar(afetadas);
   } catch (const ErroBanco& e) {
+    m_transacao.reset();
     m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
     throw;
   }
@@ -25,7 +26,8 @@ void EscritaRede::Executar(const QString& sql) {
 void EscritaRede::Executar(TConsulta& comando) { Executar(comando.TextoFinal()); }
 
 void EscritaRede::Confirmar() {
-  m_transacao.Confirmar();
+  if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
+  m_transacao->Confirmar();
   EnfileirarConfirmados(m_escritos);
 }
 

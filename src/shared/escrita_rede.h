@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "platform/banco.h"
 
@@ -17,7 +18,9 @@ public:
 
   TConexao& Conexao();
 
-  // Throws ErroBanco after logging the statement and the failure.
+  // Throws ErroBanco after rolling the transaction back and logging the
+  // statement and the failure (the log row is written outside the undone
+  // transaction, so creating the month's log table commits nothing).
   void Executar(const QString& sql);
   // A statement with bound `:name` parameters, run and queued the same way.
   void Executar(TConsulta& comando);
@@ -30,6 +33,6 @@ public:
 
 private:
   TFormProceda& m_p;
-  TTransacao m_transacao;
+  std::optional<TTransacao> m_transacao;
   QStringList m_escritos;
 };

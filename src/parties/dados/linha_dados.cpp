@@ -1,0 +1,51 @@
+#include "parties/dados/linha_dados.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+
+#include "platform/banco.h"
+
+TLinhaCadastro LinhaDaConsulta(const TConsulta& q, const TColunasTabela& c) {
+  TLinhaCadastro linha;
+  linha.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+  for (int i = 0; i < q.FieldCount(); ++i) {
+    const QString nome = q.FieldInfo(i).Nome.toLower();
+    if (!c.Conhecida(nome)) continue;
+    const TCampo campo = q.Fields(i);
+    QString texto;
+    if (campo.IsNull())
+      texto.clear();
+    else if (c.Data(nome))
+      texto = campo.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+    else if (c.Horario(nome))
+      texto = campo.AsString().left(5);
+    else if (c.DataHora(nome))
+      texto = campo.AsDateTime().toString(c.FormatoDataHora);
+    else
+      texto = campo.AsString();
+    linha.Campos[nome] = texto;
+  }
+  return linha;
+}
+
+void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha, const TColunasTabela& c,
+                      const std::function<QVariant(const QString&, const QString&)>& valor) {
+  QStringList colunas, valores, pares;
+  for (auto it = linha.Campos.cbegin(); it != linha.Campos.cend(); ++it) {
+    if (!c.Conhecida(it.key())) continue;
+    colunas << it.key();
+    valores << QLatin1Char(':') + it.key();
+    pares << it.key() + QStringLiteral("=:") + it.key();
+  }
+  if (linha.Recno == 0) {
+    q.SetSQL(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+             QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+  } else {
+    q.SetSQL(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
+             QStringLiteral(" where recno=:recno_"));
+    q.ParamByName(QStringLiteral("recno_")) = linha.Recno;
+  }
+  for (auto it = linha.Campos.cbegin(); it != linha.Campos.cend(); ++it)
+    if (c.Conhecida(it.key())) q.ParamByName(it.key()) = valor(it.key(), it.value());
+}

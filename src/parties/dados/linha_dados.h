@@ -1,0 +1,30 @@
+// The people registers' rows as the screens hold them: read from a query
+// (dates "dd/mm/yyyy", clock times "hh:mm") and written back as an insert
+// (no `recno`) or an update by `recno`, every value bound.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "parties/regras/linha_cadastro.h"
+
+class TConsulta;
+
+// What a table's columns are: the ones the screen keeps, and their kinds.
+struct TColunasTabela {
+  std::function<bool(const QString&)> Conhecida;
+  std::function<bool(const QString&)> Data = [](const QString&) { return false; };
+  std::function<bool(const QString&)> DataHora = [](const QString&) { return false; };
+  std::function<bool(const QString&)> Horario = [](const QString&) { return false; };
+  QString FormatoDataHora = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+};
+
+// The current row of the query.
+TLinhaCadastro LinhaDaConsulta(const TConsulta& q, const TColunasTabela& colunas);
+
+// Sets the statement that writes the row: an insert when its `recno` is 0,
+// else an update by `recno`; `valor` binds each known column's text.
+void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha,
+                      const TColunasTabela& colunas,
+                      const std::function<QVariant(const QString& coluna, const QString& texto)>& valor);

@@ -1,0 +1,215 @@
+#include "parties/dados/vendedor_dados.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include "parties/dados/linha_dados.h"
+#include "parties/regras/vendedor_regras.h"
+#include "platform/banco.h"
+#include "shared/escrita_rede.h"
+
+namespace RV = RegrasVendedor;
+
+namespace {
+
+QString ListaColunas() { return QStringLiteral("recno,") + RV::Colunas().join(QLatin1Char(',')); }
+
+const TColunasTabela& ColunasVendedor() {
+  static const TColunasTabela c{RV::ColunaConhecida, RV::ColunaData, RV::ColunaDataHora, RV::ColunaHorario};
+  return c;
+}
+
+TLinhaCadastro LinhaAtual(const TConsulta& q) { return LinhaDaConsulta(q, ColunasVendedor()); }
+
+// The value bound for a column: an empty text is null in dates, times and numbers.
+QVariant ValorColuna(const QString& coluna, const QString& valor) {
+  const QString t = valor.trimmed();
+  if (RV::ColunaData(coluna)) {
+    const auto d = RV::DataDigitada(t);
+    if (!d || d->isEmpty()) return QVariant();
+    return QDate::fromString(*d, QStringLiteral("dd/MM/yyyy"));
+  }
+  if (RV::ColunaHorario(coluna)) {
+    const auto h = RV::HorarioDigitado(t);
+    if (!h || h->isEmpty()) return QVariant();
+    return QTime::fromString(*h, QStringLiteral("hh:mm"));
+  }
+  if (RV::ColunaDataHora(coluna)) {
+    for (const char* formato : {"dd/MM/yyyy hh:mm:ss", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss"}) {
+      const QDateTime dh = QDateTime::fromString(t, QLatin1String(formato));
+      if (dh.isValid()) return dh;
+    }
+    return QVariant();
+  }
+  if (RV::ColunaNumero(coluna)) return t.isEmpty() ? QVariant() : QVariant(RV::Numero(t));
+  return valor;
+}
+
+}  // namespace
+
+bool TabelaExistente(TConexao& conexao, const QString& tabela) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select 1 from information_schema.tables where table_schema=database() and table_name=:t"));
+  q.ParamByName(QStringLiteral("t")) = tabela;
+  q.Open();
+  return !q.IsEmpty();
+}
+
+bool TabelaComLinhas(TConexao& conexao, const QString& tabela) {
+  if (!TabelaExistente(conexao, tabela)) return false;
+  TConsulta q(&conexao);
+  q.SetSQL("select 1 from " + tabela + " limit 1");
+  q.Open();
+  return !q.IsEmpty();
+}
+
+std::vector<TLinhaCadastro> TVendedoresDados::Listar(const QString& condicao, const QString& ordem, int limite,
+                                                     const QString& valor) {
+  TConsulta q(&m_conexao);
+  QString sql = "select " + ListaColunas() + " from vendedor";
+  if (!condicao.isEmpty()) sql += " where " + condicao;
+  if (!ordem.isEmpty()) sql += " order by " + ordem;
+  if (limite > 0) sql += " limit 0," + QString::number(limite);
+  q.SetSQL(sql);
+  if (condicao.contains(QLatin1String(":valor"))) q.ParamByName(QStringLiteral("valor")) = valor;
+  q.Open();
+  std::vector<TLinhaCadastro> linhas;
+  for (q.First(); !q.Eof(); q.Next()) linhas.push_back(LinhaAtual(q));
+  return linhas;
+}
+
+std::optional<TLinhaCadastro> TVendedoresDados::Ler(qint64 recno) {
+  TConsulta q(&m_conexao);
+  q.SetSQL("select " + ListaColunas() + " from vendedor where recno=:r");
+  q.ParamByName(QStringLiteral("r")) = recno;
+  q.Open();
+  if (q.IsEmpty()) return std::nullopt;
+  return LinhaAtual(q);
+}
+
+std::vector<TLinhaCadastro> TVendedoresDados::LerPorNome(const QString& nome) {
+  return Listar(QStringLiteral("nome=:valor"), QStringLiteral("recno"), 0, nome);
+}
+
+std::optional<QString> TVendedoresDados::NomeDeOutro(const QString& coluna, const QString& valor, qint64 exceto) {
+  if (!RV::ColunaConhecida(coluna)) return std::nullopt;
+  TConsulta q(&m_conexao);
+  q.SetSQL("select nome from vendedor where " + coluna + "=:v and recno<>:r limit 1");
+  q.ParamByName(QStringLiteral("v")) = valor;
+  q.ParamByName(QStringLiteral("r")) = exceto;
+  q.Open();
+  if (q.IsEmpty()) return std::nullopt;
+  return q.Fields(0).AsString();
+}
+
+std::optional<qint64> TVendedoresDados::RecnoDoApelido(const QString& apelido) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select recno from vendedor where apelido=:a order by recno limit 1"));
+  q.ParamByName(QStringLiteral("a")) = apelido.trimmed();
+  q.Open();
+  if (q.IsEmpty()) return std::nullopt;
+  return q.Fields(0).AsInteger();
+}
+
+QString TVendedoresDados::LerDireitos(qint64 recno) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select direitos from vendedor where recno=:r"));
+  q.ParamByName(QStringLiteral("r")) = recno;
+  q.Open();
+  return q.IsEmpty() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
+}
+
+void TVendedoresDados::GravarDireitos(qint64 recno, const QString& direitos) {
+  TTransacao transacao(m_conexao);
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("update vendedor set direitos=:d where recno=:r"));
+  q.ParamByName(QStringLiteral("d")) = direitos;
+  q.ParamByName(QStringLiteral("r")) = recno;
+  q.ExecSQL();
+  transacao.Confirmar();
+}
+
+qint64 TVendedoresDados::Gravar(const TLinhaCadastro& v, const TGravacao& extra) {
+  EscritaRede escrita;
+  TConsulta q(&escrita.Conexao());
+  PrepararGravacao(q, QStringLiteral("vendedor"), v, ColunasVendedor(), ValorColuna);
+  qint64 recno = v.Recno;
+  escrita.Executar(q);
+  if (recno == 0) recno = qint64(escrita.Conexao().LastInsertId());
+  if (extra.Direitos) {
+    // The rights stay on this server: written in the same transaction, not queued.
+    TConsulta d(&escrita.Conexao());
+    d.SetSQL(QStringLiteral("update vendedor set direitos=:d where recno=:r"));
+    d.ParamByName(QStringLiteral("d")) = *extra.Direitos;
+    d.ParamByName(QStringLiteral("r")) = recno;
+    d.ExecSQL();
+  }
+  const QString novo = v.Valor(QStringLiteral("nome"));
+  if (!extra.NomeAntigo.isEmpty() && extra.NomeAntigo != novo) renomear(escrita, extra.NomeAntigo, novo, extra.Aviso);
+  escrita.Confirmar();
+  return recno;
+}
+
+void TVendedoresDados::renomear(EscritaRede& escrita, const QString& antigo, const QString& novo,
+                                const std::function<void(const QString&)>& aviso) {
+  for (const RV::TRenomeacao& r : RV::Renomeacoes()) {
+    if (!r.Guarda.isEmpty() && !TabelaComLinhas(escrita.Conexao(), r.Guarda)) continue;
+    if (!TabelaExistente(escrita.Conexao(), r.Tabela)) continue;  // a module not in use
+    if (aviso) aviso(r.Aviso);
+    QString sql = "update " + r.Tabela + " set " + r.Coluna + "=:novo where " + r.Coluna + "=:antigo";
+    if (!r.SoTipos.isEmpty()) sql += " and Tipo in ('" + r.SoTipos.join(QStringLiteral("','")) + "')";
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("novo")) = novo;
+    q.ParamByName(QStringLiteral("antigo")) = antigo;
+    escrita.Executar(q);
+  }
+  if (aviso) aviso(QString());
+}
+
+QString TVendedoresDados::RecusaExclusao(const QString& nome) {
+  const auto primeiro = [this, &nome](const QString& tabela, const QString& sql) -> std::optional<QString> {
+    if (!TabelaExistente(m_conexao, tabela)) return std::nullopt;
+    TConsulta q(&m_conexao);
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("n")) = nome;
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    return q.Fields(0).AsString().trimmed();
+  };
+  // Commission titles (to pay, paid) name the seller in `Cliente`.
+  if (const auto doc = primeiro(QStringLiteral("recpag"),
+                                QStringLiteral("select documento from recpag where Cliente=:n and Tipo in ('5','6') "
+                                               "limit 1")))
+    return RV::TextoExclusaoRecusada(*doc);
+  if (const auto doc =
+          primeiro(QStringLiteral("venda"), QStringLiteral("select numero from venda where Vendedor=:n limit 1")))
+    return RV::TextoExclusaoMovimento(*doc);
+  return QString();
+}
+
+void TVendedoresDados::Excluir(qint64 recno, const QString& apelido) {
+  EscritaRede escrita;
+  TConsulta q(&escrita.Conexao());
+  q.SetSQL(QStringLiteral("delete from vendedor where recno=:r"));
+  q.ParamByName(QStringLiteral("r")) = recno;
+  escrita.Executar(q);
+  if (TabelaExistente(escrita.Conexao(), QStringLiteral("visiemp"))) {
+    TConsulta v(&escrita.Conexao());
+    v.SetSQL(QStringLiteral("delete from visiemp where Apelido=:a"));
+    v.ParamByName(QStringLiteral("a")) = apelido;
+    escrita.Executar(v);
+  }
+  escrita.Confirmar();
+}
+
+QByteArray TVendedoresDados::LerFoto(qint64 recno, const QString& coluna) {
+  static const QStringList fotos{"foto", "foto48x48", "foto32x32", "foto22x22"};
+  if (!fotos.contains(coluna.toLower())) return {};
+  TConsulta q(&m_conexao);
+  q.SetSQL("select " + coluna + " from vendedor where recno=:r");
+  q.ParamByName(QStringLiteral("r")) = recno;
+  q.Open();
+  return q.IsEmpty() || q.Fields(0).IsNull() ? QByteArray() : q.Fields(0).AsBytes();
+}

@@ -1,0 +1,126 @@
+// The supplier register (`TCadastroFornecedor`, global `CadastroFornecedor`,
+// caption "Fornecedores"): the list of suppliers and, below it, the tabs of
+// the current one ("Complemento", "Condições Comerciais", "Contato",
+// "Fiscal", "Avaliação") with its contacts and ratings; the search and
+// filter panels. The toolbar acts on the active list: the suppliers, or the
+// contacts or ratings of the selected tab. Thin: the rules are in
+// parties/regras, the reads and writes in parties/dados.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "parties/regras/fornecedor_regras.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TFornecedoresDados;
+
+class TCadastroFornecedor : public QWidget {
+  Q_OBJECT
+public:
+  explicit TCadastroFornecedor(QWidget* parent = nullptr);
+  ~TCadastroFornecedor() override;
+
+  // Opens the register: on the list (modal with `Modo` "M"), or, with a
+  // name, on that supplier or a new one of that name (inclusion mode: the
+  // first save closes the window).
+  void EditarFornecedor(const QString& Empresa = QString(), const QString& Nome = QString(),
+                        const QString& Modo = QString(), QWidget* Controle = nullptr);
+
+  enum class Estado { Navegando, Inserindo, Editando };
+  enum class Ativo { Fornecedores, Contatos, Avaliacoes };
+  Estado EstadoAtual() const { return m_estado; }
+  Ativo ListaAtiva() const { return m_ativo; }
+
+  // Toolbar, on the active list.
+  void IncluirClick();
+  void AlterarClick();
+  bool GravarClick();
+  void CancelarClick();
+  void ExcluirClick();
+  bool AntesEditar();
+  void IrParaLinha(int linha);
+
+  // Field rules.
+  bool CgcValidate();
+  bool CpfValidate();
+  bool CodigoParticipanteValidate();
+
+  // Search, filter, order.
+  void PesquisarClick();
+  void SigaPesquisarClick();
+  void FiltroOffClick();
+  void SigaFiltroClick();
+  void CancelaFiltroClick();
+  void FecharPaineis();
+  void DbgFornecTitleClick(int coluna);
+
+  QLineEdit* Campo(const QString& coluna) const { return m_campos.value(coluna.toLower()); }
+  QLineEdit* CampoFiltro(const QString& nome) const { return m_filtro.value(nome); }
+  const std::vector<TLinhaCadastro>& Linhas() const { return m_linhas; }
+  const TLinhaCadastro& Atual() const { return m_atual; }
+  // Detail rows of the active detail tab and the current one.
+  const std::vector<TLinhaCadastro>& Detalhes() const { return m_detalhes; }
+  // Sets a cell of the current detail row as typed.
+  void DefinirDetalhe(const QString& coluna, const QString& valor);
+
+  QTableWidget *DbgFornec = nullptr, *DbgContato = nullptr, *DbgAvaliacao = nullptr;
+  QTabWidget* Pagina = nullptr;
+  QLabel* Status = nullptr;
+  QFrame *PnPesquisar = nullptr, *PnFiltro = nullptr;
+  QLineEdit* EdPesquisa = nullptr;
+  QToolButton *Pesquisar = nullptr, *Excluir = nullptr, *Cancelar = nullptr, *Incluir = nullptr,
+              *Alterar = nullptr, *Gravar = nullptr, *Calculadora = nullptr, *FiltroOff = nullptr,
+              *FiltroOn = nullptr, *Saida = nullptr;
+  QString FiltroSql, FiltroDescricao, CampoOrdem = QStringLiteral("Fantasia");
+  QString FantasiaAnterior;
+  bool ModoInclusao = false;
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+  void montarTela();
+  QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
+  void carregarLista(const QString& ordem, int limite);
+  void preencherGrade();
+  void mostrarLinha(int indice);
+  void preencherTela();
+  void lerTela();
+  void carregarDetalhes();
+  void preencherDetalhes();
+  QTableWidget* gradeDetalhe() const;
+  QString tabelaDetalhe() const;
+  const QStringList& colunasDetalhe() const;
+  bool gravarDetalhe();
+  void mensagem(const QString& texto, const QString& tipo = QStringLiteral("OK"), QWidget* foco = nullptr);
+  QString perguntar(const QString& texto);
+  QString apelido() const;
+  void aoEditarCampo(QLineEdit* e);
+  void focarCampo(const QString& coluna);
+  RegrasFornecedor::TFiltroFornecedor filtroAtual() const;
+
+  TFornecedoresDados& dados();
+  std::unique_ptr<TFornecedoresDados> m_dados;
+  std::vector<TLinhaCadastro> m_linhas, m_detalhes;
+  TLinhaCadastro m_atual;
+  int m_linhaAtual = -1, m_detalheAtual = -1;
+  Estado m_estado = Estado::Navegando;
+  Ativo m_ativo = Ativo::Fornecedores;
+  QMap<QString, QLineEdit*> m_campos, m_filtro;
+  bool m_preenchendo = false;
+};
+
+extern TCadastroFornecedor* CadastroFornecedor;
+
+// The module entry "TCadastroFornecedor.EditarFornecedor": arguments company,
+// name and mode.
+bool EntradaEditarFornecedor(const QStringList& argumentos);

@@ -1,0 +1,167 @@
+// The employee, seller and user register (`TCadastroVendedor`, global
+// `CadastroVendedor`, caption "Vendedor e Direitos"): the people in a grid
+// with the legend of the four kinds, the photo slots, the tabs of the
+// current person, the rights tree, the supervisor's raw rights text, the
+// profile copy and the remote-password test. Thin: the rules are in
+// parties/regras, the reads and writes in parties/dados; every handler can
+// be driven without a display.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "parties/regras/linha_cadastro.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TVendedoresDados;
+
+class TCadastroVendedor : public QWidget {
+  Q_OBJECT
+public:
+  explicit TCadastroVendedor(QWidget* parent = nullptr);
+  ~TCadastroVendedor() override;
+
+  // Opens the register: on the people named `Nome` (a new person with that
+  // name, modal, when nobody has it), or on the list without a dismissal
+  // date. `Modo` "senha" opens the "Internet" tab.
+  void EditarFuncionario(const QString& Nome = QString(), QWidget* Controle = nullptr,
+                         const QString& Modo = QString());
+
+  enum class Estado { Navegando, Inserindo, Editando };
+  Estado EstadoAtual() const { return m_estado; }
+
+  // Toolbar.
+  void IncluirClick();
+  void AlterarClick();
+  bool SalvarClick();  // true when the person was saved
+  void CancelarClick();
+  void ExcluirClick();
+  void SaidaClick();
+  // Editing a browsed row by typing starts with the question.
+  bool AntesEditar();
+  // Moves to a row of the list (writing changed rights first).
+  void IrParaLinha(int linha);
+
+  // Field rules of the typed texts.
+  void CodigoSetText(const QString& texto);
+  void HorarioSetText(const QString& coluna, const QString& texto);
+  void DataSetText(const QString& coluna, const QString& texto);
+  bool CpfValidate();
+
+  // Rights tab.
+  void CarregarDireitos();
+  void TreeDirClick(QTreeWidgetItem* no);
+  void TreeDirDblClick(QTreeWidgetItem* no);
+  void DireitoTotalClick();
+  void NenhumDireitoClick();
+  void BtLocalizarClick();
+  void BtFiltrarClick();
+  // Supervisor tab: writes the raw rights text.
+  void Button1Click();
+  // Profile menu.
+  void CopiarPerfilClick();
+  void SigaCopiarClick();
+  void SaidaCopiarClick();
+  void CriarDireitoTudoClick();
+  void CriarSemDireitoClick();
+  // Remote password test.
+  void TestarFormulaClick();
+
+  QLineEdit* Campo(const QString& coluna) const { return m_campos.value(coluna.toLower()); }
+  QTreeWidgetItem* NoDoTexto(const QString& texto) const;
+  const std::vector<TLinhaCadastro>& Linhas() const { return m_linhas; }
+  const TLinhaCadastro& Atual() const { return m_atual; }
+  const QStringList& MemoApoio() const { return m_memoApoio; }
+
+  QTableWidget* DbgVendedor = nullptr;
+  QTabWidget* PgVendedor = nullptr;
+  QLabel* Status = nullptr;
+  QLabel* Fotos[4] = {};
+  QLabel* EdTotalDespesas = nullptr;
+  QToolButton *Excluir = nullptr, *Cancelar = nullptr, *Incluir = nullptr, *Alterar = nullptr, *Salvar = nullptr,
+              *Saida = nullptr, *BtDireitosClonar = nullptr;
+  QMenu* PoCopiarPerfil = nullptr;
+  // Rights tab.
+  QWidget *PgDireito = nullptr, *PgDireitoEspecial = nullptr, *PgSenhaRemota = nullptr, *PgInternet = nullptr,
+          *PgSalario = nullptr;
+  QLineEdit *Apelido = nullptr, *EditSenha = nullptr, *EdBusca = nullptr, *EdFiltroDireito = nullptr;
+  QComboBox* DbTipoUsuario = nullptr;
+  QPushButton *DireitoTotal = nullptr, *NenhumDireito = nullptr, *BtLocalizar = nullptr, *BtFiltrar = nullptr,
+              *Button1 = nullptr, *TestarFormula = nullptr;
+  QTreeWidget* TreeDir = nullptr;
+  QFrame* PnProgresso = nullptr;
+  QProgressBar* Progresso = nullptr;
+  QPlainTextEdit* MemoDireito = nullptr;
+  // Copy panel.
+  QFrame* PnPesquisar = nullptr;
+  QLabel* TituloPesquisar = nullptr;
+  QLineEdit* EdCliente = nullptr;
+  // Remote password tab.
+  QLabel *LbNumero = nullptr, *LbSenhaCalculo = nullptr;
+  QLineEdit* Transformado = nullptr;
+
+  // The source of the remote-password test's numbers (a random one when unset).
+  std::function<int()> Sorteio;
+
+  QString FiltroCondicao = QStringLiteral("(demissao is null)");
+  QString CampoOrdem = QStringLiteral("Nome");
+  QString NomeAntigo, DireitoSelecionado;
+  bool DireitosAlterados = false;
+
+protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+  void montarTela();
+  QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
+  void preencherGrade();
+  void mostrarLinha(int indice);
+  void preencherTela();
+  void lerTela();
+  void atualizarAbas();
+  void carregarFotos();
+  void mensagem(const QString& texto, const QString& tipo = QStringLiteral("OK"), QWidget* foco = nullptr,
+                int cor = 0, const QString& titulo = QStringLiteral("Atenção"));
+  QString perguntar(const QString& texto);
+  QString apelido() const;
+  bool direito(const char* chave) const;
+  void abrirLista(const QString& condicao, const QString& ordem, int limite, const QString& valor = QString());
+  void gravarDireitosAlterados();
+  void gravarDireitosDe(qint64 recno, const QStringList& linhas);
+  void gerarDireitos(bool concedido);
+  void aoEditarCampo(QLineEdit* e);
+  void focarCampo(const QString& coluna);
+
+  TVendedoresDados& dados();
+  std::unique_ptr<TVendedoresDados> m_dados;
+  std::vector<TLinhaCadastro> m_linhas;
+  TLinhaCadastro m_atual;
+  int m_linhaAtual = -1;
+  Estado m_estado = Estado::Navegando;
+  QMap<QString, QLineEdit*> m_campos;
+  QStringList m_listApoio, m_memoApoio;
+  bool m_preenchendo = false;
+};
+
+extern TCadastroVendedor* CadastroVendedor;
+
+// The module entry "TCadastroVendedor.EditarFuncionario": arguments name and mode.
+bool EntradaEditarFuncionario(const QStringList& argumentos);

@@ -1,0 +1,30 @@
+// Small pieces the people registers' windows share: a toolbar button, the
+// focus on a box of a tab, and the saved row put back into the list.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "parties/regras/linha_cadastro.h"
+
+class QBoxLayout;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+QToolButton* BotaoBarra(QWidget* dono, QBoxLayout* barra, const char* nome, const QString& texto, const QString& dica,
+                        const std::function<void()>& acao);
+// Shows the tab that holds the box and gives the box the focus.
+void FocarNaAba(QTabWidget* abas, QWidget* caixa);
+// Replaces the list's row of the saved row's `recno`, or appends it; its index.
+int LinhaGravada(std::vector<TLinhaCadastro>& linhas, const TLinhaCadastro& salvo);
+// Moves the grid's current cell with `silencio` set, so the row change of
+// the window does not run.
+void MarcarCelula(QTableWidget* grade, bool& silencio, int linha, int coluna);
+// A question of the registers ("Responda-me", yellow); the answer.
+QString PerguntaCadastro(const QString& texto);
+// Whether a browsed row may be edited: without the right to alter, the
+// refusal is shown; otherwise the user is asked.
+bool ConfirmarEdicao(bool podeAlterar, const QString& apelido);

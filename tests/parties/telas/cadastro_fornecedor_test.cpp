@@ -1,0 +1,181 @@
+// The supplier register driven offscreen end to end: create with its
+// participant code, the CNPJ typed and saved, edit with its question, the
+// rename of the trade name, the search and the filter, the delete refused
+// while a purchase names the supplier; contacts and ratings; the inclusion
+// mode of another module.
+#include "support/teste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "parties/tabelas_pessoas.h"
+#include "parties/telas/cadastro_fornecedor.h"
+#include "schema/carga_configuracao.h"
+#include "shared/proceda.h"
+
+namespace {
+
+class CadastroFornecedorTela : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    CriarTabelasDePessoas();
+    QStringList direitos{"fornecedorver", "aeiincluirfornec", "aeialterarfornec", "aeiexcluirfornec"};
+    direitos.sort();
+    Proceda->ListaDireitos = direitos;
+    Proceda->ApelidoUsuario.Text = "JO";
+    Proceda->GlobalPais.Text = "BRASIL";
+    Proceda->MultiEmpresa.Text = "N";
+    Proceda->EstadoEmpresa.Text = "SÃO PAULO";
+    ConfirmaExclusao = false;
+    Tela = new TCadastroFornecedor;
+  }
+  void TearDown() override {
+    delete Tela.data();
+    TesteComBanco::TearDown();
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  void Digitar(const char* coluna, const QString& texto) {
+    QLineEdit* e = Tela->Campo(QLatin1String(coluna));
+    ASSERT_TRUE(e) << coluna;
+    e->setText(texto);
+    emit e->textEdited(texto);
+  }
+  QPointer<TCadastroFornecedor> Tela;
+};
+
+TEST_F(CadastroFornecedorTela, CriaEditaRenomeiaPesquisaFiltraEExclusaoRecusada) {
+  for (int i = 1; i <= 5; ++i)
+    Sql(QString("insert into cliente (fantasia,codigoparticipante) values ('C%1','%1')").arg(i), Nome());
+  Sql("insert into fornec (fantasia,nome,codigoparticipante,estado) values ('ZETA','ZETA LTDA','3','SÃO PAULO')",
+      Nome());
+  Tela->EditarFornecedor();
+  EXPECT_EQ(Tela->windowTitle(), "1 Fornecedore(s)");
+  Tela->IncluirClick();
+  EXPECT_EQ(Tela->Campo("tipocli")->text(), "BOM");
+  EXPECT_EQ(Tela->Campo("estado")->text(), "SÃO PAULO");
+  Digitar("fantasia", "ACME");
+  Digitar("cgc", "11.222.333/0001-82");
+  EXPECT_FALSE(Tela->CgcValidate());
+  EXPECT_TRUE(Roteiro.Mostrou("JO, Dígito Verificador do CNPJ Incorreto. Verifique !!!"));
+  EXPECT_EQ(Tela->Campo("cgc")->text(), "");
+  Digitar("cgc", "11.222.333/0001-82");  // saved without leaving the box
+  EXPECT_FALSE(Tela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("Dígito Verificador do CGC Incorreto. Verifique !!!"));
+  Digitar("cgc", "11.222.333/0001-81");
+  EXPECT_TRUE(Tela->CgcValidate());
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(fantasia,'/',nome,'/',uf,'/',codigoparticipante,'/',tipocli) from fornec where "
+              "fantasia='ACME'"),
+            "ACME/ACME/SP/6/BOM");
+  EXPECT_EQ(Tela->Status->text(), "Gravado");
+  // A second supplier with the same trade name is refused.
+  Tela->IncluirClick();
+  Digitar("fantasia", "ACME");
+  EXPECT_FALSE(Tela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("JO, fornecedor já cadastrado, verifique !!!"));
+  Tela->CancelarClick();
+
+  // Editing asks first; the new trade name goes to the purchases.
+  Sql("insert into venda (numero,cliente,tipo) values ('CP1','ACME','2')", Nome());
+  Tela->PesquisarClick();
+  Tela->EdPesquisa->setText("ac");
+  Tela->SigaPesquisarClick();
+  ASSERT_EQ(Tela->Atual().Valor("fantasia"), "ACME");
+  Digitar("contato", "MARIA");  // answered "NAO": nothing changes
+  EXPECT_EQ(Tela->EstadoAtual(), TCadastroFornecedor::Estado::Navegando);
+  EXPECT_EQ(Tela->Campo("contato")->text(), "");
+  Roteiro.Responder("SIM");
+  Digitar("fantasia", "ACME SA");
+  EXPECT_EQ(Tela->EstadoAtual(), TCadastroFornecedor::Estado::Editando);
+  ASSERT_TRUE(Tela->GravarClick());
+  EXPECT_EQ(V("select cliente from venda"), "ACME SA");
+
+  // The filter by name and state; cancelled, every supplier again.
+  Tela->FiltroOffClick();
+  Tela->CampoFiltro("EdNome")->setText("ac");
+  Tela->CampoFiltro("EdUf")->setText("sp");
+  Tela->SigaFiltroClick();
+  EXPECT_EQ(Tela->Linhas().size(), 1u);
+  EXPECT_EQ(Tela->FiltroDescricao, "(Nome=AC)(UF=SP)");
+  EXPECT_FALSE(Tela->FiltroOn->isHidden());
+  Tela->CancelaFiltroClick();
+  EXPECT_EQ(Tela->Linhas().size(), 2u);
+  EXPECT_EQ(Tela->windowTitle(), "2 Fornecedores");
+
+  // A purchase names ACME SA: the delete is refused; ZETA goes.
+  Tela->PesquisarClick();
+  Tela->EdPesquisa->setText("ACME");
+  Tela->SigaPesquisarClick();
+  Tela->ExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Este Registro está sendo Utilizado em Movimento de Estoque ?"));
+  EXPECT_EQ(V("select count(*) from fornec"), "2");
+  Tela->PesquisarClick();
+  Tela->EdPesquisa->setText("ZE");
+  Tela->SigaPesquisarClick();
+  Tela->ExcluirClick();
+  EXPECT_EQ(V("select fantasia from fornec"), "ACME SA");
+}
+
+TEST_F(CadastroFornecedorTela, ContatosAvaliacoesEModoInclusao) {
+  Tela->EditarFornecedor();
+  Tela->IncluirClick();
+  Digitar("fantasia", "ACME");
+  ASSERT_TRUE(Tela->GravarClick());
+  // Contacts: the toolbar acts on the selected tab's list.
+  Tela->Pagina->setCurrentWidget(Tela->DbgContato);
+  EXPECT_EQ(Tela->ListaAtiva(), TCadastroFornecedor::Ativo::Contatos);
+  Tela->IncluirClick();
+  Tela->DefinirDetalhe("contato", "ZECA");
+  Tela->DefinirDetalhe("telefone", "3322-1100");
+  ASSERT_TRUE(Tela->GravarClick());
+  EXPECT_EQ(V("select concat(contato,'/',telefone,'/',registro=(select recno from fornec)) from forneccontato"),
+            "ZECA/3322-1100/1");
+  // Ratings: checked before the save; who and when filled on insert.
+  Tela->Pagina->setCurrentWidget(Tela->DbgAvaliacao);
+  Tela->IncluirClick();
+  EXPECT_EQ(Tela->Detalhes().back().Valor("registroquem"), "JO");
+  Tela->DefinirDetalhe("ocorrenciaquem", "BIA");
+  Tela->DefinirDetalhe("ocorrenciaquando", "01/02/2024 10:30");
+  Tela->DefinirDetalhe("descricao", "Entrega atrasada");
+  Tela->DefinirDetalhe("pontuacao", "0");
+  EXPECT_FALSE(Tela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("JO , a pontuação não pode ser menor ou igual a zero."));
+  Tela->DefinirDetalhe("pontuacao", "4");
+  ASSERT_TRUE(Tela->GravarClick());
+  EXPECT_EQ(V("select concat(ocorrenciaquem,'/',pontuacao,'/',registroquem) from fornecavaliacao"), "BIA/4/JO");
+  Tela->ExcluirClick();
+  EXPECT_EQ(V("select count(*) from fornecavaliacao"), "0");
+  EXPECT_EQ(V("select count(*) from fornec"), "1");
+
+  // Another module's unknown supplier: a new one of that name, saved and closed.
+  auto* outra = new TCadastroFornecedor;
+  QPointer<TCadastroFornecedor> guarda(outra);
+  outra->EditarFornecedor("LOJA1", "BETA");
+  EXPECT_EQ(outra->windowTitle(), "Inclusão de Fornecedor");
+  EXPECT_EQ(outra->EstadoAtual(), TCadastroFornecedor::Estado::Inserindo);
+  ASSERT_TRUE(outra->GravarClick());
+  EXPECT_EQ(V("select concat(fantasia,'/',nome,'/',empresa,'/',tipocli) from fornec where fantasia='BETA'"),
+            "BETA/BETA/LOJA1/BOM");
+  EXPECT_TRUE(guarda.isNull() || guarda->isHidden());
+}
+
+TEST_F(CadastroFornecedorTela, Retrato) {
+  Sql("insert into fornec (fantasia,nome,contato,fundacao,desconto,cgc,estado,uf) values "
+      "('ACME','ACME COMERCIO LTDA','MARIA','2001-03-05',2.5,'11.222.333/0001-81','SÃO PAULO','SP'),"
+      "('BETA','BETA DISTRIBUIDORA SA','JOSE','1998-10-20',0,'','MINAS GERAIS','MG'),"
+      "('ZETA','ZETA INDUSTRIA LTDA','ANA','2010-01-15',5,'','PARANÁ','PR')",
+      Nome());
+  Tela->EditarFornecedor();
+  Tela->resize(900, 680);
+  const QString destino = qEnvironmentVariable("VARNEL_RETRATO_FORNECEDOR");
+  if (!destino.isEmpty()) Tela->grab().save(destino);
+  EXPECT_EQ(Tela->DbgFornec->rowCount(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The employee, seller and user register driven offscreen end to end:
+// create, the refusals of a save, the code and the clock times typed, the
+// rename over the documents, the delete refused while a sale names the
+// person; the rights tree (a double click, "Direito a Tudo", the write
+// before a row change), the password kept as a salted hash, the profile
+// copy and the remote-password test.
+#include "support/teste.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "parties/tabelas_pessoas.h"
+#include "parties/telas/cadastro_vendedor.h"
+#include "schema/carga_configuracao.h"
+#include "shared/proceda.h"
+#include "shared/senha_segura.h"
+
+namespace {
+
+const QStringList kCatalogo{"[Todos]<Geral>(Vendedor)|Excluir!{vendedorexcluir}#T",
+                            "[Todos]<Geral>(Vendedor)|Incluir!{vendedorincluir}", "",
+                            "[Todos]<Geral>(Vida do Cliente)|Libera Juros e Multa!{liberajuros}#F"};
+
+class CadastroVendedorTela : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    CriarTabelasDePessoas();
+    QStringList direitos{"vendedorincluir", "vendedoralterar", "vendedorexcluir", "utilitariodireitos",
+                         "vendedorcomplementover", "vendedorcomplementoalterar", "vendedoroperacionalver",
+                         "vendedoroperacionalalterar", "vendedorsalariover", "vendedorpontoeletronicover",
+                         "vendedorinternetver"};
+    direitos.sort();
+    Proceda->ListaDireitos = direitos;
+    Proceda->ApelidoUsuario.Text = "JO";
+    Proceda->TipoUsuario.Text = "SUPERVISOR";
+    Proceda->GlobalPais.Text = "BRASIL";
+    Proceda->MultiEmpresa.Text = "N";
+    Proceda->EstadoEmpresa.Text = "SP";
+    Proceda->SenhaBase = kCatalogo;
+    ConfirmaExclusao = false;
+    Tela = new TCadastroVendedor;
+  }
+  void TearDown() override {
+    delete Tela.data();
+    TesteComBanco::TearDown();
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  void Digitar(const char* coluna, const QString& texto) {
+    QLineEdit* e = Tela->Campo(QLatin1String(coluna));
+    ASSERT_TRUE(e) << coluna;
+    e->setText(texto);
+    emit e->textEdited(texto);
+  }
+  bool Nova(const QString& nome, const QString& apelido, const QString& tipo = "VENDEDOR") {
+    Tela->IncluirClick();
+    Digitar("nome", nome);
+    Digitar("apelido", apelido);
+    Digitar("sexo", "f");
+    Digitar("tipo", tipo);
+    return Tela->SalvarClick();
+  }
+  int LinhaDe(const QString& nome, const char* coluna = "nome") {
+    for (int i = 0; i < int(Tela->Linhas().size()); ++i)
+      if (Tela->Linhas()[size_t(i)].Valor(QLatin1String(coluna)) == nome) return i;
+    return -1;
+  }
+  QPointer<TCadastroVendedor> Tela;
+};
+
+TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
+  Tela->EditarFuncionario();
+  EXPECT_EQ(Tela->windowTitle(), "0 Funcionário(s)");
+  ASSERT_TRUE(Nova("ana", "ana")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(nome,'/',apelido,'/',sexo,'/',estado) from vendedor"), "Ana/Ana/F/SP");
+  EXPECT_EQ(Tela->Status->text(), "Gravado");
+  // Without a function, or without sexo, the save is refused.
+  EXPECT_FALSE(Nova("bia", "bia", ""));
+  EXPECT_TRUE(Roteiro.Mostrou("JO, Defina a função !!!"));
+  Digitar("tipo", "CAIXA");
+  Digitar("sexo", "");
+  EXPECT_FALSE(Tela->SalvarClick());
+  EXPECT_TRUE(Roteiro.Mostrou(", o Sexo deve ser (M=Masculino ou F=Feminino). Verifique !!!"));
+  Digitar("sexo", "m");
+  // The same nickname as another person is refused.
+  Digitar("apelido", "ana");
+  EXPECT_FALSE(Tela->SalvarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("JO, já existe funcionário com este apelido !!!"));
+  Digitar("apelido", "bia");
+  ASSERT_TRUE(Tela->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select sexo from vendedor where nome='Bia'"), "M");
+
+  // The code: "7" is stored "0007"; another person's code is refused.
+  Tela->IrParaLinha(LinhaDe("Ana"));
+  Roteiro.Responder("SIM");  // the edit question
+  Tela->CodigoSetText("7");
+  EXPECT_EQ(Tela->Campo("codigo")->text(), "0007");
+  ASSERT_TRUE(Tela->SalvarClick());
+  EXPECT_EQ(V("select codigo from vendedor where nome='Ana'"), "0007");
+  Tela->IrParaLinha(LinhaDe("Bia"));
+  Tela->AlterarClick();
+  Tela->CodigoSetText("7");
+  EXPECT_TRUE(Roteiro.Mostrou("Código já Cadastrado !!!"));
+  EXPECT_EQ(Tela->Campo("codigo")->text(), "");
+  // Clock times: 00:30 is kept empty, 25:10 refused.
+  Tela->HorarioSetText("segentradaturnoum", "00:30");
+  EXPECT_EQ(Tela->Campo("segentradaturnoum")->text().remove(':').trimmed(), "");
+  Tela->HorarioSetText("segsaidaturnoum", "25:10");
+  EXPECT_TRUE(Roteiro.Mostrou("Horário Invalido !!!"));
+  Tela->HorarioSetText("tersaidaturnodois", "18:15");
+  ASSERT_TRUE(Tela->SalvarClick());
+  EXPECT_EQ(V("select concat(ifnull(segentradaturnoum,'-'),'/',ifnull(segsaidaturnoum,'-'),'/',tersaidaturnodois) "
+              "from vendedor where nome='Bia'"),
+            "-/-/18:15:00");
+
+  // Renaming Ana carries the name into the sales that name her.
+  Sql("insert into venda (numero,vendedor) values ('VN-00000001/24','Ana')", Nome());
+  Tela->IrParaLinha(LinhaDe("Ana"));
+  Tela->AlterarClick();
+  Digitar("nome", "ana lima");
+  ASSERT_TRUE(Tela->SalvarClick());
+  EXPECT_EQ(V("select vendedor from venda"), "Ana Lima");
+  // Changing only the nickname renames nothing.
+  Tela->AlterarClick();
+  Digitar("apelido", "analima");
+  ASSERT_TRUE(Tela->SalvarClick());
+  EXPECT_EQ(V("select vendedor from venda"), "Ana Lima");
+
+  // A sale names Ana Lima: her delete is refused; Bia goes.
+  Tela->ExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Movimento de Estoque [VN-00000001/24]"));
+  EXPECT_EQ(V("select count(*) from vendedor"), "2");
+  Tela->IrParaLinha(LinhaDe("Bia"));
+  Tela->ExcluirClick();
+  EXPECT_EQ(V("select nome from vendedor"), "Ana Lima");
+  EXPECT_EQ(Tela->Linhas().size(), 1u);
+
+  // Opening by name: an unknown name is a new person of that name, modal.
+  auto* outra = new TCadastroVendedor;
+  outra->EditarFuncionario("Carlos Souza");
+  EXPECT_EQ(outra->EstadoAtual(), TCadastroVendedor::Estado::Inserindo);
+  EXPECT_EQ(outra->Campo("nome")->text(), "Carlos Souza");
+  EXPECT_TRUE(outra->isModal());
+  delete outra;
+}
+
+TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
+  Tela->EditarFuncionario();
+  ASSERT_TRUE(Nova("ana", "ana"));
+  ASSERT_TRUE(Nova("ana", "ana2"));  // a namesake
+  // A password typed is stored as its salted hash.
+  Tela->IrParaLinha(LinhaDe("Ana", "apelido"));
+  Tela->AlterarClick();
+  Tela->EditSenha->setText("segredo");
+  ASSERT_TRUE(Tela->SalvarClick());
+  const QString guardada = V("select direitosenha from vendedor where apelido='Ana'");
+  EXPECT_TRUE(EhHashModerno(guardada)) << guardada.toStdString();
+  EXPECT_EQ(ConferirSenha(guardada, "segredo", AceitaSenha::TodasAntigas), FormaSenha::Moderna);
+  EXPECT_EQ(ConferirSenha(guardada, guardada, AceitaSenha::TodasAntigas), FormaSenha::Nenhuma);
+  // Saved again with the box untouched, the password stays.
+  Tela->AlterarClick();
+  Digitar("cidade", "Campinas");
+  ASSERT_TRUE(Tela->SalvarClick());
+  EXPECT_EQ(V("select direitosenha from vendedor where apelido='Ana'"), guardada);
+
+  // "Direito a Tudo": every catalogue line without its "#" part, granted;
+  // written by record number, so the namesake gains nothing.
+  Tela->PgVendedor->setCurrentWidget(Tela->PgDireito);
+  EXPECT_TRUE(Roteiro.Mostrou("esse funcionário ainda não tem nenhum direito definido"));
+  Tela->DireitoTotalClick();
+  EXPECT_EQ(V("select direitos from vendedor where apelido='Ana'"),
+            "[Todos]<Geral>(Vendedor)|Excluir!{vendedorexcluir}[T]\r\n"
+            "[Todos]<Geral>(Vendedor)|Incluir!{vendedorincluir}[T]\r\n"
+            "[Todos]<Geral>(Vida do Cliente)|Libera Juros e Multa!{liberajuros}[T]");
+  EXPECT_EQ(V("select ifnull(direitos,'') from vendedor where apelido='Ana2'"), "");
+  // The tree: a double click on the granted sub-item "Excluir" revokes it;
+  // moving to another person writes it without a question.
+  Tela->PgVendedor->setCurrentWidget(Tela->PgDireito);
+  ASSERT_GT(Tela->TreeDir->topLevelItemCount(), 0);
+  QTreeWidgetItem* excluir = Tela->NoDoTexto("Excluir");
+  ASSERT_TRUE(excluir);
+  Tela->TreeDirClick(excluir);
+  EXPECT_EQ(Tela->DireitoSelecionado, "{vendedorexcluir}[T]");
+  EXPECT_EQ(Tela->EdFiltroDireito->text(), "<Geral>(Vendedor)|Excluir!");
+  Tela->TreeDirDblClick(excluir);
+  EXPECT_TRUE(Tela->DireitosAlterados);
+  EXPECT_EQ(excluir->data(0, Qt::UserRole + 1).toInt(), 1);
+  Tela->TreeDirDblClick(Tela->NoDoTexto("Geral"));  // a subgroup: nothing changes
+  Tela->IrParaLinha(LinhaDe("Ana2", "apelido"));
+  EXPECT_FALSE(Tela->DireitosAlterados);
+  EXPECT_EQ(V("select direitos like '%{vendedorexcluir}[F]%' and direitos like '%{vendedorincluir}[T]%' from "
+              "vendedor where apelido='Ana'"),
+            "1");
+  // The rights filter lists the people holding a right.
+  Tela->IrParaLinha(LinhaDe("Ana", "apelido"));
+  Tela->PgVendedor->setCurrentWidget(Tela->PgDireito);
+  Tela->TreeDirClick(Tela->NoDoTexto("Incluir"));
+  Tela->BtFiltrarClick();
+  EXPECT_EQ(Tela->windowTitle(), "1 Funcionários");
+
+  // A profile model keeps no password.
+  Tela->AlterarClick();
+  Tela->DbTipoUsuario->setCurrentText("MODELO");
+  ASSERT_TRUE(Tela->SalvarClick());
+  EXPECT_EQ(V("select concat(tipousuario,'/',ifnull(direitosenha,'')) from vendedor where apelido='Ana'"), "MODELO/");
+
+  // Profile copy: an unknown nickname is refused; a known one is copied.
+  Tela->EditarFuncionario();
+  Tela->IrParaLinha(LinhaDe("Ana2", "apelido"));
+  ASSERT_EQ(Tela->Atual().Valor("apelido"), "Ana2");
+  Tela->CopiarPerfilClick();
+  Tela->EdCliente->setText("Ninguem");
+  Roteiro.Responder("SIM");
+  Tela->SigaCopiarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("não existe usuário com o apelido [Ninguem]"));
+  EXPECT_EQ(V("select ifnull(direitos,'') from vendedor where apelido='Ana2'"), "");
+  Tela->EdCliente->setText("Ana");
+  Tela->SigaCopiarClick();  // answered "NAO"
+  EXPECT_TRUE(Roteiro.Mostrou("JO, Operação não efetivada, cancelada pelo usuário  !!!"));
+  Roteiro.Responder("SIM");
+  Tela->SigaCopiarClick();
+  EXPECT_EQ(V("select direitos from vendedor where apelido='Ana2'"),
+            V("select direitos from vendedor where apelido='Ana'"));
+  // "Criar direito a tudo" keeps the "#" part of the lines.
+  Tela->CriarDireitoTudoClick();
+  EXPECT_TRUE(V("select direitos from vendedor where apelido='Ana2'").contains("{vendedorexcluir}#T[T]"));
+  // The supervisor's raw text, by record number.
+  Tela->PgVendedor->setCurrentWidget(Tela->PgDireitoEspecial);
+  Tela->MemoDireito->setPlainText("[Todos]<Geral>(Vendedor)|Excluir!{vendedorexcluir}[F]");
+  Tela->Button1Click();
+  EXPECT_EQ(V("select direitos from vendedor where apelido='Ana2'"),
+            "[Todos]<Geral>(Vendedor)|Excluir!{vendedorexcluir}[F]");
+
+  // The remote password of a formula.
+  Tela->AlterarClick();
+  Digitar("algoritimo", "(A+B*C*D)");
+  ASSERT_TRUE(Tela->SalvarClick());
+  Tela->Sorteio = [] { return 12345; };
+  Tela->TestarFormulaClick();
+  EXPECT_EQ(Tela->LbNumero->text(), "12345");
+  EXPECT_EQ(Tela->Transformado->text(), "(1+2*3*4)");
+  EXPECT_EQ(Tela->LbSenhaCalculo->text(), "25");
+}
+
+TEST_F(CadastroVendedorTela, Retrato) {
+  Sql("insert into vendedor (nome,apelido,codigo,sexo,tipo,percentual,foneresidencial,salario,direitosenha,demissao) "
+      "values ('Ana Lima','Ana','0001','F','VENDEDOR',2.5,'(19) 3322-1100',1800,'x',null),"
+      "('Bruno Dias','Bruno','0002','M','CAIXA',0,'(19) 3322-1200',1500,'',null),"
+      "('Carla Souza','Carla','0003','F','REVENDA',5,'(11) 98877-6655',0,'',null)",
+      Nome());
+  Tela->EditarFuncionario();
+  Tela->resize(1000, 700);
+  const QString destino = qEnvironmentVariable("VARNEL_RETRATO_VENDEDOR");
+  if (!destino.isEmpty()) Tela->grab().save(destino);
+  EXPECT_EQ(Tela->DbgVendedor->rowCount(), 3);
+}
+
+}  // namespace
