@@ -1,5 +1,6 @@
 #include "shell/modulos_pendentes.h"
 
+#include "finance/modulo_finance.h"
 #include "parties/modulo_parties.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ TModulos& Modulos() {
   // The modules built so far replace their placeholders.
   static const bool registrados = [] {
     RegistrarModuloParties([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloFinance([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;
