@@ -170,7 +170,8 @@ void TCprContas::montarTela() {
   barra->addWidget(CbTipoConta);
   CorCpr = new QLabel(PnIconis);
   CorCpr->setObjectName(QStringLiteral("CorCpr"));
-  CorCpr->setMinimumWidth(24);
+  CorCpr->setMinimumWidth(110);
+  CorCpr->setAlignment(Qt::AlignCenter);
   barra->addWidget(CorCpr);
   const auto botao = [&](QToolButton*& b, const char* nome, const char* texto, QWidget* pai, QLayout* layout,
                          std::function<void()> clique) {
@@ -569,8 +570,11 @@ void TCprContas::EditarContasRecPag(const QString& tipo, const QString& ordem, i
   if (!m_linhas.empty()) DbgRecPag->setCurrentCell(m_atual < 0 ? 0 : m_atual, qMin(1, DbgRecPag->columnCount() - 1));
   FormProceda->QueryRede.Close();
   if (!FormProceda->RecnoFinanceiro.Text.isEmpty()) setWindowModality(Qt::ApplicationModal);
+  // Shown for the first time: maximised, the grid focused.
+  if (!isVisible()) setWindowState(windowState() | Qt::WindowMaximized);
   show();
   raise();
+  DbgRecPag->setFocus();
 }
 
 void TCprContas::aplicarBotoes() {
@@ -1252,13 +1256,21 @@ void TCprContas::MontaDbg() {
   const unsigned v = t ? t->CorTag : 0;
   const int corTag = int(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF));
   DestacarTituloGrade(DbgRecPag, corTag, 0xFFFFFF, ColunaOrdem);
+  ajustarLarguras();
+}
+
+// Column widths in percent of the grid's width, kept as the window is sized.
+void TCprContas::ajustarLarguras() {
+  if (!DbgRecPag) return;
   const std::vector<int> larguras = RegrasContas::LargurasGrade(TipoConta, empresaVisivel());
   const int total = qMax(DbgRecPag->viewport()->width(), 600);
-  for (int i = 0; i < m_colunas.size() && i < int(larguras.size()); ++i) {
-    // A column's width is computed once per field and kept.
-    if (!m_larguras.contains(m_colunas.at(i))) m_larguras.insert(m_colunas.at(i), total * larguras[size_t(i)] / 100);
-    DbgRecPag->setColumnWidth(i, m_larguras.value(m_colunas.at(i)));
-  }
+  for (int i = 0; i < m_colunas.size() && i < int(larguras.size()); ++i)
+    DbgRecPag->setColumnWidth(i, total * larguras[size_t(i)] / 100);
+}
+
+void TCprContas::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  ajustarLarguras();
 }
 
 void TCprContas::ColorirRecpag() {

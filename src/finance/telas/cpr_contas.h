@@ -142,6 +142,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -153,6 +154,7 @@ private:
   void aplicarTipo();
   void aplicarBotoes();
   void preencherGrade();
+  void ajustarLarguras();
   void pintarLinha(int linha);
   void mostrarRodape();
   void sincronizarModulo();
@@ -176,7 +178,6 @@ private:
   int m_atual = -1;
   bool m_preenchendo = false;
   int m_relistagens = 0;
-  QMap<QString, int> m_larguras;  // remembered column widths per field
 };
 
 extern TCprContas* CprContas;
