@@ -24,6 +24,25 @@ inline double MedirSegundos(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
+// Starts `servidor` and creates an empty database `banco` on it, pointing
+// `conexao` there; false (the benchmark skipped) when the server does not
+// start.
+inline bool ServidorComBanco(benchmark::State& state, ServidorPrivado& servidor, TConexao& conexao,
+                             const QString& banco) {
+  QString erro;
+  if (!servidor.Iniciar(&erro)) {
+    state.SkipWithError(erro.toStdString().c_str());
+    return false;
+  }
+  DefinirServidorLocal(servidor.Endereco());
+  {
+    TConexao c;
+    c.Executar(QStringLiteral("create database ") + banco);
+  }
+  conexao.Database = banco;
+  return true;
+}
+
 // Runs the registered benchmarks with the hub over a program folder named
 // `subpasta` (its path into `pasta`); `ajustar` sets the hub up first.
 inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subpasta, QString& pasta,

@@ -973,32 +973,6 @@ void TCprArquivos::RecPagAfterScroll() {
   }
 }
 
-RegrasTitulo::TAtraso TCprArquivos::RecPagCalcFields(bool filtroVisivel, double multaEmpresa, double jurosEmpresa) {
-  const TTitulo& t = RecPag;
-  if (!filtroVisivel) return RegrasTitulo::CalcularAtraso(t, hoje(), multaEmpresa, jurosEmpresa, -1);
-  double multa = 0, juros = 0;
-  int carencia = 0;
-  if (!t.Cliente.isEmpty()) {
-    try {
-      TConsulta c(&FormProceda->VarnelRede);
-      c.SetSQL(QStringLiteral("select juros,multa,diasjuros from cliente where fantasia=:f"));
-      c.ParamByName(QStringLiteral("f")) = t.Cliente;
-      c.Open();
-      if (!c.Eof()) {
-        juros = c.Fields(0).AsFloat();
-        multa = c.Fields(1).AsFloat();
-        carencia = int(c.Fields(2).AsInteger());
-      }
-    } catch (const ErroBanco&) {
-    }
-  }
-  if (!(multa + juros > 0)) {
-    multa = multaEmpresa;
-    juros = jurosEmpresa;
-  }
-  return RegrasTitulo::CalcularAtraso(t, hoje(), multa, juros, carencia);
-}
-
 bool TCprArquivos::RecPagBeforeDelete() {
   if (!Tela.ExcluirAtivo) {
     recusar(QStringLiteral(", você não pode Excluir esse lançamento, Verifique com o supervisor !!!"));

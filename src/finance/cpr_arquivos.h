@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "finance/dados/titulos_dados.h"
+#include "finance/regras/contas_tela.h"
 #include "finance/regras/titulo.h"
 
 class QWidget;
@@ -116,10 +117,28 @@ public:
   void RecPagAfterScroll();
 
   // --- calculated fields and delete guard --------------------------------------
-  // Late days and corrected amount; `filtroVisivel` is the state of the
-  // screen's filter button (with it the customer's grace days count).
-  RegrasTitulo::TAtraso RecPagCalcFields(bool filtroVisivel, double multaEmpresa, double jurosEmpresa);
+  // Late days and corrected amount of the current title: one formula
+  // whatever the screen shows, fine and interest only after the customer's
+  // grace days.
+  RegrasTitulo::TAtraso RecPagCalcFields(double multaEmpresa, double jurosEmpresa);
+  // The same columns of a print work row (company rates, from the day after
+  // the due date).
+  static RegrasTitulo::TAtraso RecPagTpCalcFields(const TTitulo& linha, const QDate& hoje, double multaEmpresa,
+                                                  double jurosEmpresa);
   bool RecPagBeforeDelete();
+  // Deletes the stored title `recno` after the delete guard; false when
+  // refused or when the delete failed (told to the user).
+  bool Excluir(qint64 recno);
+
+  // --- commission panel and custody rows ----------------------------------------
+  // The checks of a commission before it is saved (only while the panel is
+  // open); false, with the message and `Tela.Foco`, when one fails.
+  bool RecPagComissaoBeforePost(const RegrasContas::TComissao& comissao, bool painelVisivel);
+  // The payment date typed on the commission panel into `destino`; false
+  // (after the hub's date message) when it is not a date.
+  bool RecPagComissaoDataPagamentoSetText(const QString& texto, QString& destino);
+  // Any value typed into a custody work row is refused.
+  bool CustodiaOnly(const QString& texto);
 
   // The data class over the hub's network database.
   TTitulosDados Dados();

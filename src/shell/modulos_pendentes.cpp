@@ -1,5 +1,6 @@
 #include "shell/modulos_pendentes.h"
 
+#include "finance/modulo_finance.h"
 #include "parties/modulo_parties.h"
 #include "stock/modulo_stock.h"
 
@@ -103,6 +104,7 @@ TModulos& Modulos() {
   static const bool registrados = [] {
     RegistrarModuloParties([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloStock([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloFinance([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;

@@ -32,6 +32,12 @@ std::optional<TTitulo> TTitulosDados::Ler(qint64 recno) {
   c.ParamByName(QStringLiteral("recno")) = recno;
   c.Open();
   if (c.Eof()) return std::nullopt;
+  TTitulo t = DaLinha(c);
+  t.Recno = recno;
+  return t;
+}
+
+TTitulo TTitulosDados::DaLinha(const TConsulta& c) {
   const auto s = [&c](const char* nome) {
     const auto f = c.FindField(QString::fromLatin1(nome));
     return f ? f->AsString() : QString();
@@ -45,7 +51,7 @@ std::optional<TTitulo> TTitulosDados::Ler(qint64 recno) {
     return f && !f->IsNull() ? f->AsFloat() : 0.0;
   };
   TTitulo t;
-  t.Recno = recno;
+  if (const auto f = c.FindField(QStringLiteral("Recno")); f && !f->IsNull()) t.Recno = f->AsInteger();
   t.Empresa = s("Empresa");
   t.Tipo = s("Tipo");
   t.CustoSecundario = s("CustoSecundario");

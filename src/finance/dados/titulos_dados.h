@@ -16,6 +16,9 @@ public:
 
   // The stored title; nothing when there is no such row. Throws ErroBanco.
   std::optional<TTitulo> Ler(qint64 recno);
+  // The title on the current row of an open query over `recpag` (or its
+  // archive `hstconta`, which has the same columns).
+  static TTitulo DaLinha(const TConsulta& c);
   // The first column of the first row of a query with bound `:name`
   // parameters; nothing when there is no row. Throws ErroBanco.
   std::optional<QString> Valor(const QString& sql, const QVariantMap& parametros = {});

@@ -1,0 +1,7 @@
+#include "finance/modulo_finance.h"
+
+#include "finance/telas/cpr_contas.h"
+
+void RegistrarModuloFinance(const DefinirEntradaFinance& definir) {
+  definir(QStringLiteral("TCprContas.CbTipoContaChange"), EntradaCbTipoContaChange);
+}

@@ -1,0 +1,189 @@
+// The ledger screen (`TCprContas`, global `CprContas`): the titles of one
+// kind at a time, the toolbar of that kind, editing through the ledger
+// data module's rules, the filter panel and the listing with its count,
+// total and late charges. Thin: the kind tables, the filter and the late
+// charges are in finance/regras, the reads in finance/dados, the title's
+// rules in the data module; every handler can be driven without a display.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "finance/dados/contas_dados.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+class QToolButton;
+
+class TCprContas : public QWidget {
+  Q_OBJECT
+public:
+  explicit TCprContas(QWidget* parent = nullptr);
+  ~TCprContas() override;
+
+  // --- screen state (read by the data module and the later panels) ---------
+  QString TipoConta, TipoCentro, TituloConta, FiltroBase, CampoOrdem, NomeCampoOrdem;
+  QString SentidoOrdem = QStringLiteral("desc");  // default-order flag
+  int ColunaOrdem = 0;
+  bool PrimeiraAbertura = false;  // grouping request
+  QString FiltroEventos, JuncaoFiltro, DescricaoFiltro = QStringLiteral("Todo o Arquivo");
+  int QtdeEventos = 0;
+  QString TotalEventos;
+  QString ModoImpressao = QStringLiteral("V"), ArquivoTxt;
+  bool PrimeiroTamanho = false;
+
+  // Operations whose screens come later (apportionment, batch settlement,
+  // cheques, custody, clones, printing, NF-e of services, reconciliation,
+  // the difference posting...), by button or operation name. An operation
+  // without an entry tells the user it is not available yet.
+  QMap<QString, std::function<void()>> Ganchos;
+  // The ledger's kind normalisation, run once when the screen closes.
+  std::function<void()> Translacao;
+
+  // --- opening --------------------------------------------------------------
+  void EditarContasRecPag(const QString& tipo, const QString& ordem = QString(), int topo = 0);
+  void CbTipoContaChange();
+
+  // --- toolbar ----------------------------------------------------------------
+  void HabilitaIcones();
+  void DesabilitaIcones();
+  void IncluirClick();
+  bool GravarClick();  // true when the title was saved
+  void CancelarClick();
+  void SairClick();
+  void ExcluirClick();
+  void RefreshClick();
+  void HistoricoClick();
+  void AtivoClick();
+  void AgruparClick();
+  void TituloFormulario();
+  void SaidaObjetos(QObject* sender = nullptr);
+  void Gancho(const QString& nome);
+
+  // --- grid -------------------------------------------------------------------
+  // A double click on a column (by field name) of the current row.
+  void DuploClick(const QString& coluna);
+  void DbgRecPagTitleClick(int coluna);
+  // Moves to a listed row (saving a pending edit first); false when the
+  // pending edit was refused.
+  bool Posicionar(int linha);
+  // A value typed into a column of the current title (by field name).
+  bool Digitar(const QString& campo, const QString& texto);
+  const std::vector<TLinhaConta>& Linhas() const { return m_linhas; }
+  int LinhaAtual() const { return m_atual; }
+  QStringList Colunas() const { return m_colunas; }
+
+  // --- filter and listing ---------------------------------------------------------
+  void FiltroOffClick();
+  void LimpaCamposClick();
+  void CancelaFiltroEstoqueClick();
+  void FiltroSigaClick(QObject* sender = nullptr);
+  void AbrirContas(const QString& ordem);
+  void MontaDbg();
+  void ColorirRecpag();
+  void CorEntrada(QWidget* controle);
+  void SecundarioEntrada();
+  void LbFiltroEmpresaClick();
+  void EscolheImpressao(QObject* sender);
+  void SaidaImprimirClick();
+  void BtEloClick();
+
+  // --- controls -------------------------------------------------------------------
+  QComboBox* CbTipoConta = nullptr;
+  QLabel* CorCpr = nullptr;
+  QFrame *PnIconis = nullptr, *PnGrade = nullptr, *PnRodape = nullptr;
+  QToolButton *Incluir = nullptr, *Gravar = nullptr, *Cancelar = nullptr, *Alterar = nullptr, *Excluir = nullptr,
+              *Refresh = nullptr, *FiltroOff = nullptr, *FiltroOn = nullptr, *Imprimir = nullptr, *Rateio = nullptr,
+              *Distribuir = nullptr, *Clonar = nullptr, *Comissao = nullptr, *BtBaixaMultipla = nullptr,
+              *Cheque = nullptr, *BtRecibo = nullptr, *BtBoleto = nullptr, *Custodia = nullptr, *Perdido = nullptr,
+              *AtivarPerdido = nullptr, *Historico = nullptr, *Ativo = nullptr, *Agrupar = nullptr,
+              *BtNfeServico = nullptr, *Sair = nullptr, *BtRealizar = nullptr, *Conciliar = nullptr,
+              *BtElo = nullptr, *Tessara = nullptr;
+  QTableWidget* DbgRecPag = nullptr;
+  QLabel* Status[4] = {};
+  QLineEdit *ECustoPrincipal = nullptr, *ECustoSecundario = nullptr, *EformaPagamento = nullptr,
+            *EContaCorrente = nullptr, *EHistorico = nullptr, *ECheque = nullptr, *DbAtualizado = nullptr;
+  QComboBox* ELancamento = nullptr;
+  QLabel *LbDeposito = nullptr, *LbCustoPrincipal = nullptr, *LbCustoSecundario = nullptr, *LbForma = nullptr,
+         *LbHistorico = nullptr, *LbDocumento = nullptr, *LbTipoLancamento = nullptr, *LbAtualizado = nullptr;
+  // The filter panel.
+  QFrame* PnFiltro = nullptr;
+  QLabel *LbFiltro = nullptr, *LbFiltroEmpresa = nullptr, *LbAtividadeFiltro = nullptr;
+  QListWidget *CbEmpresa = nullptr, *CbTipo = nullptr;
+  QLineEdit *InicioAtualizado = nullptr, *FimAtualizado = nullptr, *EdOperador = nullptr, *ClienteFilter = nullptr,
+            *ChequeFilter = nullptr, *InicioPrevisto = nullptr, *FimPrevisto = nullptr, *InicioRealizado = nullptr,
+            *FimRealizado = nullptr, *HistoricoFilter = nullptr, *DocumentoFilter = nullptr, *MenorValor = nullptr,
+            *MaiorValor = nullptr, *InicioEmissao = nullptr, *FimEmissao = nullptr, *RegistroFilter = nullptr,
+            *NotaFiscalFilter = nullptr, *EdIndicacaoFiltro = nullptr, *DocAuxiliarFiltro = nullptr;
+  QComboBox *EdPrincipal = nullptr, *EdSecundario = nullptr, *EdForma = nullptr, *EdConta = nullptr,
+            *EdAtividadeFiltro = nullptr, *EdVendedorFiltro = nullptr, *EdVendedorCliente = nullptr;
+  QCheckBox *CkRazao = nullptr, *CkChequeBranco = nullptr, *CkFirst50 = nullptr, *CkSentido = nullptr;
+  QToolButton *FiltroSiga = nullptr, *AnularFiltro = nullptr, *LimpaCampos = nullptr, *SaidaFiltro = nullptr,
+              *Imprime = nullptr, *Preview = nullptr;
+  // The print panel.
+  QFrame* PnImprimir = nullptr;
+  QListWidget* CbTipoListagem = nullptr;
+  QCheckBox* CkApenasSelecionado = nullptr;
+  QToolButton *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
+
+  // The image index of the companies label (5: all checked, 6: none).
+  int ImagemEmpresa = 5;
+  // Where a refusal put the focus (the control's name), for the callers.
+  QString UltimoFoco;
+
+protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void montarTela();
+  QFrame* montarFiltro();
+  QFrame* montarImpressao();
+  void preencherCombos();
+  void aplicarTipo();
+  void aplicarBotoes();
+  void preencherGrade();
+  void ajustarLarguras();
+  void pintarLinha(int linha);
+  void mostrarRodape();
+  void sincronizarModulo();
+  void focar(const QString& nome);
+  bool gravarPendente();
+  void alternarMarca();
+  bool historicoAtivo() const;
+  bool empresaVisivel() const;
+  QString apelido() const;
+  QDate hoje() const;
+  QString tabela() const;
+  RegrasContas::TFiltroTela filtroDaTela() const;
+  void mostrarPainel(QFrame* painel, QWidget* foco);
+  bool iniciarEdicao();
+  void depoisDoModulo();
+
+  TContasDados& dados();
+  std::unique_ptr<TContasDados> m_dados;
+  std::vector<TLinhaConta> m_linhas;
+  QStringList m_colunas;
+  int m_atual = -1;
+  bool m_preenchendo = false;
+  int m_relistagens = 0;
+};
+
+extern TCprContas* CprContas;
+
+// The module entry "TCprContas.CbTipoContaChange": argument the kind's item
+// ("Pagar", "Receber"...). Creates the screen when it is not open, selects
+// the item and opens the kind; a kind the user's rights did not add opens
+// nothing.
+bool EntradaCbTipoContaChange(const QStringList& argumentos);
