@@ -293,6 +293,7 @@ void TPagamentoVenda::montarTela() {
        QStringLiteral("Conc"), QStringLiteral("Conta Corrente [ F3 ]"), QStringLiteral("Chq / Banco / Agência / Cartão"),
        QStringLiteral("Centro Resultado [F3]"), QStringLiteral("Plano de Contas [F3]"), QStringLiteral("taxacartao")});
   DbgPagar->setSelectionBehavior(QAbstractItemView::SelectItems);
+  DbgPagar->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   DbgPagar->installEventFilter(this);
   fora->addWidget(DbgPagar, 1);
   connect(DbgPagar, &QTableWidget::itemChanged, this, [this] {
