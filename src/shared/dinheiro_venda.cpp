@@ -112,9 +112,9 @@ bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QStr
   return false;
 }
 
-bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QString& cliente, const QString& forma,
-                      const QDate& vencimento, const QString& conta, double taxa, double valorCheio,
-                      bool semComplemento) {
+void LancarTaxaCartao(EscritaRede& escrita, const QString& documento, const QString& empresa, const QString& cliente,
+                      const QString& forma, const QDate& vencimento, const QString& conta, double taxa,
+                      double valorCheio, bool semComplemento) {
   TFormProceda& p = *FormProceda;
   const TConfigDinheiro& config = ConfigDinheiro();
   const QString hoje = data(QDate::currentDate());
@@ -148,8 +148,7 @@ bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QS
                .join(QLatin1Char(',')) +
            QLatin1Char(')');
   };
-  try {
-    EscritaRede escrita;
+  {
     if (p.OpcaoAtiva(QStringLiteral("vidaclientebaixacartaovalorcheio"))) {
       TConsulta existe(&escrita.Conexao());
       existe.SetSQL(QStringLiteral("select recno from recpag where documento=:documento and empresa=:empresa "
@@ -166,6 +165,15 @@ bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QS
     if (!semComplemento)
       escrita.Executar(titulo("4", taxaHistorico + QStringLiteral(" complemento do Valor líquido"), data(vencimento),
                               "DISTRIBUIDO", conta, taxa));
+  }
+}
+
+bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QString& cliente, const QString& forma,
+                      const QDate& vencimento, const QString& conta, double taxa, double valorCheio,
+                      bool semComplemento) {
+  try {
+    EscritaRede escrita;
+    LancarTaxaCartao(escrita, documento, empresa, cliente, forma, vencimento, conta, taxa, valorCheio, semComplemento);
     escrita.Confirmar();
     return true;
   } catch (const ErroBanco&) {

@@ -50,6 +50,12 @@ bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QS
                       const QDate& vencimento, const QString& conta, double taxa, double valorCheio,
                       bool semComplemento);
 
+// The same titles as part of a larger business write (throws ErroBanco).
+class EscritaRede;
+void LancarTaxaCartao(EscritaRede& escrita, const QString& documento, const QString& empresa, const QString& cliente,
+                      const QString& forma, const QDate& vencimento, const QString& conta, double taxa,
+                      double valorCheio, bool semComplemento);
+
 // The gross value of a card title whose net value is `liquido` under a fee
 // of `taxa` percent (`liquido` itself when there is no fee or when the fee
 // is 100 % or more).

@@ -3,6 +3,7 @@
 #include "finance/modulo_finance.h"
 #include "parties/modulo_parties.h"
 #include "stock/modulo_stock.h"
+#include "payment/modulo_payment.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -105,6 +106,7 @@ TModulos& Modulos() {
     RegistrarModuloParties([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloStock([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloFinance([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloPayment([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;

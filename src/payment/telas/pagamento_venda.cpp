@@ -1,0 +1,1031 @@
+#include "payment/telas/pagamento_venda.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "payment/dados/lancamento_dados.h"
+#include "payment/dados/pagar_tmp_dados.h"
+#include "payment/regras/lancamento_pagamento.h"
+#include "platform/aplicacao.h"
+#include "schema/carga_configuracao.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+TPagamentoVenda* PagamentoVenda = nullptr;
+
+namespace {
+
+using N = RotinasNumero;
+
+TFormProceda& hub() { return *FormProceda; }
+QString apelido() { return hub().ApelidoUsuario.Text; }
+const QString kAtencao = QStringLiteral("Atenção");
+
+// Grid columns, left to right.
+enum Coluna {
+  cCliente,
+  cVencimento,
+  cPrevisto,
+  cPagamento,
+  cReal,
+  cForma,
+  cConciliado,
+  cConta,
+  cNumero,
+  cPrincipal,
+  cSecundario,
+  cTaxa,
+  cColunas
+};
+const char* const kCampoColuna[cColunas] = {"Cliente",       "DaTaVencimento", "ValorPrevisto",   "DataPagamento",
+                                            "ValorReal",     "FormaPagamento", "Conciliado",      "ClienteConta",
+                                            "NumeroDocumento", "CustoPrincipal", "CustoSecundario", "taxacartao"};
+
+QString dinheiro(double v) { return N::TextoAgrupado(v, 2, 15); }
+QString dataTexto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+}  // namespace
+
+TPagamentoVenda::TPagamentoVenda(QWidget* parent)
+    : QDialog(parent), Os(nullptr, QStringLiteral("Os")), OsApoio(nullptr, QStringLiteral("OsApoio")) {
+  PagamentoVenda = this;
+  setObjectName(QStringLiteral("PagamentoVenda"));
+  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  montarTela();
+  MostrarModal = [this] {
+    setAttribute(Qt::WA_DeleteOnClose);
+    exec();
+  };
+}
+
+TPagamentoVenda::~TPagamentoVenda() {
+  if (PagamentoVenda == this) PagamentoVenda = nullptr;
+}
+
+void TPagamentoVenda::montarTela() {
+  const QString moeda = FormProceda ? hub().Moeda.Text : QStringLiteral("R$");
+  auto* fora = new QVBoxLayout(this);
+  const auto edit = [this](const char* nome, QWidget* dono) {
+    auto* e = new QLineEdit(dono);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->installEventFilter(this);
+    return e;
+  };
+  const auto data = [&](const char* nome, QWidget* dono) {
+    QLineEdit* e = edit(nome, dono);
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    e->setMaximumWidth(100);
+    return e;
+  };
+
+  TSForma = new QTabWidget(this);
+  TSForma->setObjectName(QStringLiteral("TSForma"));
+  fora->addWidget(TSForma);
+
+  PgaVista = new QWidget;
+  {
+    auto* f = new QFormLayout(PgaVista);
+    CbForma = edit("CbForma", PgaVista);
+    ChequeBanco = edit("ChequeBanco", PgaVista);
+    f->addRow(QStringLiteral("Forma de Pagamento"), CbForma);
+    f->addRow(QStringLiteral("No. Cheque / Nome Banco "), ChequeBanco);
+  }
+  TSForma->addTab(PgaVista, QStringLiteral("F2 - A Vista"));
+
+  PgPreDatado = new QWidget;
+  {
+    auto* g = new QHBoxLayout(PgPreDatado);
+    auto* entrada = new QGroupBox(QStringLiteral("Entrada"), PgPreDatado);
+    auto* fe = new QFormLayout(entrada);
+    DataEntrada = data("DataEntrada", entrada);
+    Entrada = edit("Entrada", entrada);
+    CbFormaEntrada = edit("CbFormaEntrada", entrada);
+    fe->addRow(QStringLiteral("Data"), DataEntrada);
+    fe->addRow(QStringLiteral("Valor ") + moeda, Entrada);
+    fe->addRow(QStringLiteral("Forma"), CbFormaEntrada);
+    auto* parcelas = new QGroupBox(QStringLiteral("Parcelas"), PgPreDatado);
+    auto* fp = new QGridLayout(parcelas);
+    for (int i = 0; i < 6; ++i) {
+      P[i] = edit(QStringLiteral("P%1").arg(i + 1).toLatin1().constData(), parcelas);
+      P[i]->setMaximumWidth(50);
+      fp->addWidget(new QLabel(QStringLiteral("P%1").arg(i + 1), parcelas), 0, i);
+      fp->addWidget(P[i], 1, i);
+    }
+    DataContagem = data("DataContagem", parcelas);
+    Frequencia = edit("Frequencia", parcelas);
+    QtdeParcelas = edit("QtdeParcelas", parcelas);
+    IncrementarMes = new QCheckBox(QStringLiteral("Incrementar Mês"), parcelas);
+    IncrementarMes->setObjectName(QStringLiteral("IncrementarMes"));
+    juros = edit("juros", parcelas);
+    CbFormaParcela = edit("CbFormaParcela", parcelas);
+    auto* frequenciaRotulo = new QLabel(QStringLiteral("Frequência (dias)"), parcelas);
+    fp->addWidget(new QLabel(QStringLiteral("Data inicial contagem"), parcelas), 2, 0, 1, 2);
+    fp->addWidget(DataContagem, 2, 2, 1, 2);
+    fp->addWidget(new QLabel(QStringLiteral("Qtde Parcelas"), parcelas), 3, 0, 1, 2);
+    fp->addWidget(QtdeParcelas, 3, 2);
+    fp->addWidget(frequenciaRotulo, 3, 3, 1, 2);
+    fp->addWidget(Frequencia, 3, 5);
+    fp->addWidget(IncrementarMes, 4, 0, 1, 3);
+    fp->addWidget(new QLabel(QStringLiteral("% Juros nas Parcelas"), parcelas), 4, 3, 1, 2);
+    fp->addWidget(juros, 4, 5);
+    fp->addWidget(new QLabel(QStringLiteral("Forma"), parcelas), 5, 0, 1, 2);
+    fp->addWidget(CbFormaParcela, 5, 2, 1, 4);
+    connect(IncrementarMes, &QCheckBox::toggled, this, [this, frequenciaRotulo](bool mensal) {
+      Frequencia->setVisible(!mensal);
+      frequenciaRotulo->setVisible(!mensal);
+    });
+    g->addWidget(entrada);
+    g->addWidget(parcelas, 1);
+  }
+  TSForma->addTab(PgPreDatado, QStringLiteral("F3 - A Prazo"));
+
+  PgCartaoPre = new QWidget;
+  {
+    auto* g = new QHBoxLayout(PgCartaoPre);
+    auto* entrada = new QGroupBox(QStringLiteral("Entrada"), PgCartaoPre);
+    auto* fe = new QFormLayout(entrada);
+    DataEntradaCartao = data("DataEntradaCartao", entrada);
+    ValorEntradaCartao = edit("ValorEntradaCartao", entrada);
+    CartaoPreEntrada = edit("CartaoPreEntrada", entrada);
+    fe->addRow(QStringLiteral("Data"), DataEntradaCartao);
+    fe->addRow(QStringLiteral("Valor ") + moeda, ValorEntradaCartao);
+    fe->addRow(QStringLiteral("Cartão"), CartaoPreEntrada);
+    auto* parcelas = new QGroupBox(QStringLiteral("Parcelas"), PgCartaoPre);
+    auto* fp = new QGridLayout(parcelas);
+    NomeCartaoPre = edit("NomeCartaoPre", parcelas);
+    NumeroCartaoPre = edit("NumeroCartaoPre", parcelas);
+    DataContagemCartao = data("DataContagemCartao", parcelas);
+    fp->addWidget(new QLabel(QStringLiteral("Cartão"), parcelas), 0, 0, 1, 2);
+    fp->addWidget(NomeCartaoPre, 0, 2, 1, 4);
+    fp->addWidget(new QLabel(QStringLiteral("No. Cartão / Validade"), parcelas), 1, 0, 1, 2);
+    fp->addWidget(NumeroCartaoPre, 1, 2, 1, 4);
+    fp->addWidget(new QLabel(QStringLiteral("Data inicial contagem"), parcelas), 2, 0, 1, 2);
+    fp->addWidget(DataContagemCartao, 2, 2, 1, 2);
+    for (int i = 0; i < 6; ++i) {
+      CartaoP[i] = edit(QStringLiteral("CartaoP%1").arg(i + 1).toLatin1().constData(), parcelas);
+      CartaoP[i]->setMaximumWidth(50);
+      fp->addWidget(new QLabel(QStringLiteral("P%1").arg(i + 1), parcelas), 3, i);
+      fp->addWidget(CartaoP[i], 4, i);
+    }
+    g->addWidget(entrada);
+    g->addWidget(parcelas, 1);
+  }
+  TSForma->addTab(PgCartaoPre, QStringLiteral("F4 - Cartão a Vista / Pré-Datado"));
+
+  PgContaCliente = new QWidget;
+  {
+    auto* f = new QFormLayout(PgContaCliente);
+    CCFantasia = edit("CCFantasia", PgContaCliente);
+    CCSaldo = edit("CCSaldo", PgContaCliente);
+    CCCredito = edit("CCCredito", PgContaCliente);
+    CCDia = edit("CCDia", PgContaCliente);
+    for (QLineEdit* e : {CCFantasia, CCSaldo, CCCredito, CCDia}) e->setReadOnly(true);
+    CbFormaCc = edit("CbFormaCc", PgContaCliente);
+    f->addRow(QStringLiteral("Cliente"), CCFantasia);
+    f->addRow(QStringLiteral("Saldo"), CCSaldo);
+    f->addRow(QStringLiteral("Limite de Crédito"), CCCredito);
+    f->addRow(QStringLiteral("Dia do mês para Pagamento"), CCDia);
+    f->addRow(QStringLiteral("Forma de Pagamento"), CbFormaCc);
+  }
+  TSForma->addTab(PgContaCliente, QStringLiteral("F5 - Conta Cliente"));
+
+  PgMultiplo = new QWidget;
+  {
+    auto* f = new QFormLayout(PgMultiplo);
+    for (int i = 0; i < 4; ++i) {
+      Pagamento[i] = edit(QStringLiteral("Pagamento%1").arg(i + 1).toLatin1().constData(), PgMultiplo);
+      Pagamento[i]->setReadOnly(true);
+      f->addRow(i == 0 ? QStringLiteral("Dinheiro") : QStringLiteral("Forma %1").arg(i + 1), Pagamento[i]);
+    }
+  }
+  TSForma->addTab(PgMultiplo, QStringLiteral("F6 - Múltipla Forma"));
+  connect(TSForma, &QTabWidget::tabBarClicked, this, [this](int indice) {
+    if (indice >= 0) {
+      TSForma->setCurrentIndex(indice);
+      abaMudou();
+    }
+  });
+
+  auto* baixo = new QGridLayout;
+  CbPrincipal = edit("CbPrincipal", this);
+  CbSecundario = edit("CbSecundario", this);
+  CbConta = edit("CbConta", this);
+  DbDesconto = edit("DbDesconto", this);
+  DescontoPercentual = edit("DescontoPercentual", this);
+  ValorTotal = edit("ValorTotal", this);
+  ValorTotal->setReadOnly(true);
+  DataEmissao = data("DataEmissao", this);
+  EdMelhorDia = edit("EdMelhorDia", this);
+  Total = edit("Total", this);
+  Total->setReadOnly(true);
+  const auto rotulo = [&](const QString& texto, QWidget* w, int linha, int coluna) {
+    baixo->addWidget(new QLabel(texto, this), linha, coluna);
+    baixo->addWidget(w, linha + 1, coluna);
+  };
+  rotulo(QStringLiteral("Centro de Resultado"), CbPrincipal, 0, 0);
+  rotulo(QStringLiteral("Plano de Contas"), CbSecundario, 0, 1);
+  rotulo(QStringLiteral("Conta Corrente"), CbConta, 0, 2);
+  rotulo(QStringLiteral("Data Emissão"), DataEmissao, 0, 3);
+  rotulo(QStringLiteral("Melhor Dia"), EdMelhorDia, 0, 4);
+  rotulo(QStringLiteral("Desconto em ") + moeda, DbDesconto, 2, 0);
+  rotulo(QStringLiteral("Desconto em %"), DescontoPercentual, 2, 1);
+  rotulo(QStringLiteral("Valor Total ") + moeda, ValorTotal, 2, 2);
+  rotulo(QStringLiteral("Soma das Parcelas"), Total, 2, 3);
+  fora->addLayout(baixo);
+  connect(DbDesconto, &QLineEdit::editingFinished, this, [this] { aplicarDesconto(); });
+
+  auto* comandos = new QHBoxLayout;
+  const auto botao = [&](const char* nome, const QString& texto, const QString& dica) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    b->setFocusPolicy(Qt::NoFocus);
+    comandos->addWidget(b);
+    return b;
+  };
+  SigaPagamento = botao("SigaPagamento", QStringLiteral("F7 Distribuir"), QStringLiteral("Distribuir"));
+  Incluir = botao("Incluir", QStringLiteral("Ins"), QStringLiteral("Incluir"));
+  GravarPagar = botao("GravarPagar", QStringLiteral("&Salvar"), QStringLiteral("Salvar"));
+  ExcluirPagar = botao("ExcluirPagar", QStringLiteral("&Excluir"), QStringLiteral("Excluir"));
+  RealizarPagar = botao("RealizarPagar", QStringLiteral("&Realizar"), QStringLiteral("Realizar Pagamento Com desconto"));
+  RealizarPagar->setEnabled(false);
+  SaidaPagamento = botao("SaidaPagamento", QStringLiteral("Saída "), QStringLiteral("Saída"));
+  fora->addLayout(comandos);
+  EnviarParaContas = new QPushButton(QStringLiteral("F8 - Distribua os Valores acima para Contas a Receber / Recebidas"), this);
+  EnviarParaContas->setObjectName(QStringLiteral("EnviarParaContas"));
+  EnviarParaContas->setFocusPolicy(Qt::NoFocus);
+  fora->addWidget(EnviarParaContas);
+  const QString pasta = FormProceda ? hub().PastaPrograma() : QString();
+  for (QPushButton* b : {SigaPagamento, EnviarParaContas})
+    b->setIcon(QIcon(pasta + QStringLiteral("/bmp/siga.bmp")));
+  SaidaPagamento->setIcon(QIcon(pasta + QStringLiteral("/bmp/saida.bmp")));
+  ExcluirPagar->setIcon(QIcon(pasta + QStringLiteral("/bmp/excluir.bmp")));
+  Incluir->setIcon(QIcon(pasta + QStringLiteral("/bmp/incluir.bmp")));
+  GravarPagar->setIcon(QIcon(pasta + QStringLiteral("/bmp/gravar.bmp")));
+  connect(SigaPagamento, &QPushButton::clicked, this, [this] { SigaPagamentoClick(); });
+  connect(EnviarParaContas, &QPushButton::clicked, this, [this] { EnviarParaContasClick(); });
+  connect(Incluir, &QPushButton::clicked, this, [this] { IncluirClick(); });
+  connect(GravarPagar, &QPushButton::clicked, this, [this] { GravarPagarClick(); });
+  connect(ExcluirPagar, &QPushButton::clicked, this, [this] { ExcluirPagarClick(); });
+  connect(SaidaPagamento, &QPushButton::clicked, this, [this] { SaidaPagamentoClick(); });
+
+  DbgPagar = new QTableWidget(0, cColunas, this);
+  DbgPagar->setObjectName(QStringLiteral("DbgPagar"));
+  DbgPagar->setToolTip(QStringLiteral("Pré-Distribuição"));
+  DbgPagar->setHorizontalHeaderLabels(
+      {QStringLiteral("Cliente / Fornecedor [ F3 ]"), QStringLiteral("Vencimento"), QStringLiteral("Valor ") + moeda,
+       QStringLiteral("Pagamento"), QStringLiteral("Valor ") + moeda, QStringLiteral("Forma Pagamento [ F3 ]"),
+       QStringLiteral("Conc"), QStringLiteral("Conta Corrente [ F3 ]"), QStringLiteral("Chq / Banco / Agência / Cartão"),
+       QStringLiteral("Centro Resultado [F3]"), QStringLiteral("Plano de Contas [F3]"), QStringLiteral("taxacartao")});
+  DbgPagar->setSelectionBehavior(QAbstractItemView::SelectItems);
+  DbgPagar->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  DbgPagar->installEventFilter(this);
+  fora->addWidget(DbgPagar, 1);
+  connect(DbgPagar, &QTableWidget::itemChanged, this, [this] {
+    if (!m_inclusao && Status[0]) Status[0]->setText(QStringLiteral("Alteração"));
+  });
+  connect(DbgPagar, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
+    if (linha != anterior && linha >= 0 && linha < int(m_linhas.size()))
+      Historico->setPlainText(m_linhas[size_t(linha)].Historico);
+  });
+  Historico = new QPlainTextEdit(this);
+  Historico->setObjectName(QStringLiteral("Historico"));
+  Historico->setMaximumHeight(50);
+  fora->addWidget(Historico);
+  auto* barra = new QHBoxLayout;
+  for (auto*& s : Status) {
+    s = new QLabel(this);
+    s->setFrameShape(QFrame::StyledPanel);
+    barra->addWidget(s, 1);
+  }
+  fora->addLayout(barra);
+}
+
+QDate TPagamentoVenda::hoje() const { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
+
+void TPagamentoVenda::PagamentoMostrar(const QString& empresa, const QString& documento, const QString& custoPrincipal,
+                                       const QString& custoSecundario, const QString& conta, const QString& forma,
+                                       const QString&, const QString&, const QString& modos, const QString& parte,
+                                       const QString& vendedor, const QDate& emissao, double, double descontoItens,
+                                       const QString& empresaTitulos, const QString& terminal) {
+  TFormProceda& p = hub();
+  m_terminal = terminal;
+  m_empresaTitulos = empresaTitulos;
+  m_descontoItens = descontoItens;
+  const QString sql = Os.SQL();
+  m_organizador = sql.contains(QLatin1String("atendcli")) || sql.contains(QLatin1String("concluid"));
+  p.AbreQuery(OsApoio, &p.VarnelRede, sql, false);
+  m_empresa = empresa;
+  m_vendedor = vendedor;
+  m_parte = parte;
+  m_documentoArgumento = documento;
+  DataEmissao->setText(RotinasData::DataDdMmAaaa(emissao));
+  if (!modos.isEmpty()) {
+    const std::pair<QWidget*, const char*> abas[] = {
+        {PgaVista, "Vista"}, {PgPreDatado, "Pre"}, {PgCartaoPre, "Cartao"}, {PgContaCliente, "Conta"}};
+    for (const auto& [pagina, palavra] : abas)
+      TSForma->setTabVisible(TSForma->indexOf(pagina), modos.contains(QLatin1String(palavra)));
+  }
+  const QString parcelas[6] = {Parcela1, Parcela2, Parcela3, Parcela4, Parcela5, Parcela6};
+  for (int i = 0; i < 6; ++i)
+    if (!parcelas[i].isEmpty()) P[i]->setText(parcelas[i]);
+  CbPrincipal->setText(custoPrincipal);
+  CbSecundario->setText(custoSecundario);
+  CbConta->setText(conta);
+  CbForma->setText(forma);
+  CbFormaParcela->setText(forma);
+  lerDocumento();
+  carregarParte();
+  // The dates start at the document's date (or today), the organizer's at now.
+  QString data = p.DataDisplay.Text;
+  if (m_organizador) {
+    data = p.DataHoraDisplay.Text.left(10);
+  } else if (OsApoio.Active() && !OsApoio.Eof()) {
+    if (const auto f = OsApoio.FindField(QStringLiteral("Data")); f && !f->IsNull() && f->AsDate().year() > 1999)
+      data = RotinasData::DataDdMmAaaa(f->AsDate());
+  }
+  DataEntrada->setText(data);
+  DataContagem->setText(data);
+  DataEntradaCartao->setText(data);
+  DataContagemCartao->setText(data);
+  Entrada->setText(QStringLiteral("0,00"));
+  p.LimparTabela(QStringLiteral("pagartmp"), QStringLiteral("tmp"));
+  TSForma->setCurrentWidget(TSForma->isTabVisible(TSForma->indexOf(PgaVista)) ? PgaVista : PgPreDatado);
+  recarregarGrade();
+  adjustSize();
+  if (MostrarModal) MostrarModal();
+}
+
+void TPagamentoVenda::lerDocumento() {
+  TFormProceda& p = hub();
+  p.AbreQuery(Os, &p.VarnelRede, Os.SQL(), true);
+  const auto texto = [this](const char* nome) {
+    const auto f = Os.Active() && !Os.Eof() ? Os.FindField(QString::fromLatin1(nome)) : std::nullopt;
+    return f ? f->AsString() : QString();
+  };
+  const auto valor = [this](const char* nome) {
+    const auto f = Os.Active() && !Os.Eof() ? Os.FindField(QString::fromLatin1(nome)) : std::nullopt;
+    return f && !f->IsNull() ? f->AsFloat() : 0.0;
+  };
+  m_numero = texto("NUMERO");
+  m_empresaDocumento = texto("EMPRESA");
+  m_nf = texto("nf");
+  m_total = valor("TOTAL");
+  m_descontoTotal = valor("DESCONTOTOTAL");
+  m_totalBruto = m_total + m_descontoTotal;
+  m_tipoDocumento.clear();
+  if (OsApoio.Active() && !OsApoio.Eof())
+    if (const auto f = OsApoio.FindField(QStringLiteral("Tipo"))) m_tipoDocumento = f->AsString();
+  ValorTotal->setText(dinheiro(m_total));
+  DbDesconto->setText(dinheiro(m_descontoTotal));
+}
+
+void TPagamentoVenda::carregarParte() {
+  TFormProceda& p = hub();
+  m_receber = ModoRecebimento(m_organizador, m_parte, m_tipoDocumento, EnviarParaContas->text());
+  const QString empresa = p.MultiEmpresa.Text == QLatin1String("S") ? QStringLiteral(" [") + m_empresa + QLatin1Char(']')
+                                                                     : QString();
+  CCFantasia->setText(m_parte);
+  TConsulta q(&p.VarnelRede);
+  const auto lerParte = [&](const char* tabela) {
+    q.SetSQL(QStringLiteral("select * from %1 where fantasia=:f limit 0,1").arg(QLatin1String(tabela)));
+    q.ParamByName(QStringLiteral("f")) = m_parte;
+    try {
+      q.Open();
+      return !q.Eof();
+    } catch (const ErroBanco&) {
+      return false;
+    }
+  };
+  const auto s = [&q](const QString& nome) {
+    const auto f = q.FindField(nome);
+    return f ? f->AsString().trimmed() : QString();
+  };
+  const auto dias = [&] {
+    for (int i = 0; i < 6; ++i)
+      if (const QString d = s(QStringLiteral("DiasPagar%1").arg(i + 1)); !d.isEmpty()) P[i]->setText(d);
+  };
+  if (m_receber) {
+    setWindowTitle(QStringLiteral("Lançar Recebimentos [") + m_documentoArgumento + QLatin1Char(']') + empresa);
+    if (lerParte("cliente")) {
+      EdMelhorDia->setText(s(QStringLiteral("Vencimento")));
+      CCDia->setText(s(QStringLiteral("Vencimento")));
+      dias();
+      if (const QString forma = s(QStringLiteral("FormaPagamento")); !forma.isEmpty()) {
+        CbForma->setText(forma);
+        CbFormaParcela->setText(forma);
+      }
+      CCCredito->setText(N::TextoAgrupado(N::TextoParaValor(s(QStringLiteral("LimiteCredito")).replace('.', ',')),
+                                          N::DecimaisConfigurados(), 15));
+    }
+  } else {
+    EdMelhorDia->hide();
+    setWindowTitle(QStringLiteral("Lançar Pagamento [") + m_documentoArgumento + QLatin1Char(']') + empresa);
+    if (lerParte("fornec")) dias();
+  }
+}
+
+void TPagamentoVenda::esvaziar() {
+  TFormProceda& p = hub();
+  p.LimparTabela(QStringLiteral("pagartmp"), QStringLiteral("tmp"));
+  m_inclusao = false;
+  recarregarGrade();
+}
+
+void TPagamentoVenda::recarregarGrade() {
+  try {
+    m_linhas = TPagarTmpDados(hub().Tmp).Ler();
+  } catch (const ErroBanco& e) {
+    hub().RegistrarEvento(QStringLiteral("Pagamento"), e.Mensagem);
+    m_linhas.clear();
+  }
+  const QSignalBlocker bloqueio(DbgPagar);
+  DbgPagar->setRowCount(int(m_linhas.size()));
+  double soma = 0;
+  for (size_t i = 0; i < m_linhas.size(); ++i) {
+    escreverLinha(int(i), m_linhas[i]);
+    soma += m_linhas[i].ValorPrevisto;
+  }
+  Total->setText(dinheiro(soma));
+  if (!m_linhas.empty()) {
+    DbgPagar->setCurrentCell(0, 0);
+    Historico->setPlainText(m_linhas.front().Historico);
+  } else {
+    Historico->clear();
+  }
+  QPalette titulo = DbgPagar->horizontalHeader()->palette();
+  titulo.setColor(QPalette::Button, QColor(0x00, 0x80, 0x80));
+  titulo.setColor(QPalette::ButtonText, Qt::white);
+  DbgPagar->horizontalHeader()->setPalette(titulo);
+}
+
+void TPagamentoVenda::escreverLinha(int linha, const TParcela& p) {
+  const QString textos[cColunas] = {p.Cliente,
+                                    dataTexto(p.Vencimento),
+                                    dinheiro(p.ValorPrevisto),
+                                    dataTexto(p.Pagamento),
+                                    p.Paga() ? dinheiro(p.ValorReal) : QString(),
+                                    p.Forma,
+                                    p.Conciliado,
+                                    p.ClienteConta,
+                                    p.NumeroDocumento,
+                                    p.CustoPrincipal,
+                                    p.CustoSecundario,
+                                    dinheiro(p.TaxaCartao)};
+  for (int c = 0; c < cColunas; ++c) {
+    auto* item = new QTableWidgetItem(textos[c]);
+    if (c == cPrincipal || c == cSecundario) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    DbgPagar->setItem(linha, c, item);
+  }
+}
+
+TParcela TPagamentoVenda::linhaDaGrade(int linha) const {
+  TParcela p = linha < int(m_linhas.size()) ? m_linhas[size_t(linha)] : TParcela{};
+  const auto t = [&](int c) {
+    const QTableWidgetItem* i = DbgPagar->item(linha, c);
+    return i ? i->text().trimmed() : QString();
+  };
+  // Typed text in the party column is ignored: F3 fills it.
+  p.Vencimento = LerDataCampo(t(cVencimento));
+  p.ValorPrevisto = N::TextoParaValor(t(cPrevisto));
+  const QString pagamento = t(cPagamento);
+  if (CampoEmBranco(pagamento)) {
+    p.Pagamento = QDate();
+    p.ValorReal = 0;
+  } else {
+    const QDate novo = LerDataCampo(pagamento);
+    // A payment date typed now takes the planned amount as paid.
+    if (!p.Paga() && novo.isValid()) p.ValorReal = p.ValorPrevisto;
+    else p.ValorReal = N::TextoParaValor(t(cReal));
+    p.Pagamento = novo;
+  }
+  p.Forma = RotinasTexto::TextoMaiusculo(t(cForma));
+  p.Conciliado = RotinasTexto::TextoMaiusculo(t(cConciliado));
+  // A bank account is chosen with F3; typed text is dropped.
+  if (t(cConta) != p.ClienteConta) {
+    if (!t(cConta).isEmpty())
+      MostrarMensagem(apelido() + QStringLiteral(", use a tecla F3 para escolher !!!."), kAtencao, QStringLiteral("OK"));
+    else
+      p.ClienteConta.clear();
+  }
+  p.NumeroDocumento = t(cNumero);
+  p.Historico = Historico->toPlainText();
+  return p;
+}
+
+QWidget* TPagamentoVenda::campo(const QString& nome) {
+  if (nome == QLatin1String("DbgPagar")) return DbgPagar;
+  return findChild<QWidget*>(nome);
+}
+
+bool TPagamentoVenda::recusar(const TRecusaPlano& r) {
+  QWidget* alvo = campo(r.Campo);
+  if (!r.CampoData.isEmpty() || !r.CampoNumero.isEmpty()) {
+    try {
+      if (!r.CampoData.isEmpty())
+        RotinasValidacao::VerificaData(QStringLiteral("-"), r.CampoData, nullptr);
+      else
+        RotinasValidacao::VerificaValor(QStringLiteral("-"), r.CampoNumero, nullptr);
+    } catch (const EAbort&) {
+    }
+  } else {
+    MostrarMensagem(apelido() + r.Texto, kAtencao, QStringLiteral("OK"));
+  }
+  if (alvo) TFormProceda::FocaControle(alvo);
+  return false;
+}
+
+TBasePlano TPagamentoVenda::base() const {
+  TBasePlano b;
+  b.Numero = m_numero;
+  b.Total = m_total;
+  b.Hoje = hoje();
+  b.Cliente = CCFantasia->text();
+  b.Conta = CbConta->text();
+  b.Principal = CbPrincipal->text();
+  b.Secundario = CbSecundario->text();
+  b.Nf = m_nf;
+  return b;
+}
+
+bool TPagamentoVenda::gravarLinhas(const TResultadoPlano& plano) {
+  TFormProceda& p = hub();
+  TLancamentoDados dados(p.VarnelRede);
+  TPagarTmpDados tmp(p.Tmp);
+  for (const TRecusaPlano& aviso : plano.Avisos) MostrarMensagem(apelido() + aviso.Texto, kAtencao, QStringLiteral("OK"));
+  bool ok = true;
+  try {
+    for (TParcela linha : plano.Linhas) {
+      const auto recusa =
+          ConferirParcela(linha, hoje(), [&](const QString& c) { return dados.ContaExiste(c); },
+                          !CartaoPrincipal.trimmed().isEmpty(), [&](const QString& f) { return dados.Rede(f); });
+      if (recusa) {
+        recarregarGrade();
+        return recusar(*recusa);
+      }
+      tmp.Inserir(linha);
+    }
+    if (plano.Recusa) {
+      ok = false;
+      if (plano.Recusa->Esvaziar) tmp.Esvaziar();
+    } else if (plano.Juros > 0) {
+      for (const TParcela& linha : tmp.Ler())
+        if (!linha.Paga())
+          tmp.AtualizarPrevisto(linha.Recno, ValorComJuros(linha.ValorPrevisto, linha.Vencimento, hoje(), plano.Juros));
+    }
+  } catch (const ErroBanco& e) {
+    p.RegistrarEvento(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível montar as parcelas: ") + e.Mensagem, kAtencao,
+                    QStringLiteral("ERRO"));
+    ok = false;
+  }
+  recarregarGrade();
+  if (plano.Recusa) return recusar(*plano.Recusa);
+  return ok;
+}
+
+bool TPagamentoVenda::SigaPagamentoClick() {
+  m_documentoLembrado.clear();
+  esvaziar();
+  if (CbPrincipal->text().trimmed().isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", centro de resultado não pode ficar em branco."), kAtencao,
+                    QStringLiteral("OK"));
+    TFormProceda::FocaControle(CbPrincipal);
+    return false;
+  }
+  if (CbSecundario->text().trimmed().isEmpty() &&
+      MostrarMensagem(apelido() + QStringLiteral(", plano de contas está em branco isto está correto ?"),
+                      QStringLiteral("Responda-me"), QStringLiteral("?")) == QLatin1String("NAO")) {
+    TFormProceda::FocaControle(CbSecundario);
+    return false;
+  }
+  if (CbConta->text().trimmed().isEmpty() &&
+      MostrarMensagem(apelido() + QStringLiteral(", conta corrente está em Branco isto está correto ?"),
+                      QStringLiteral("Responda-me"), QStringLiteral("?")) == QLatin1String("NAO")) {
+    TFormProceda::FocaControle(CbConta);
+    return false;
+  }
+  const TBasePlano b = base();
+  TResultadoPlano plano;
+  QWidget* aba = TSForma->currentWidget();
+  if (aba == PgaVista) {
+    plano = PlanoAVista(b, CbForma->text(), ChequeBanco->text());
+  } else if (aba == PgPreDatado) {
+    TCamposPreDatado c;
+    c.DataEntrada = DataEntrada->text();
+    c.Entrada = Entrada->text();
+    c.FormaEntrada = CbFormaEntrada->text();
+    c.DataContagem = DataContagem->text();
+    c.QtdeParcelas = QtdeParcelas->text();
+    c.Frequencia = Frequencia->text();
+    c.Juros = juros->text();
+    c.FormaParcela = CbFormaParcela->text();
+    c.IncrementarMes = IncrementarMes->isChecked();
+    for (int i = 0; i < 6; ++i) c.P[i] = P[i]->text();
+    plano = PlanoPreDatado(b, c);
+    if (!plano.Recusa || plano.Recusa->Campo != QLatin1String("Entrada"))
+      Entrada->setText(N::TextoSimples(N::TextoParaValor(Entrada->text()), N::DecimaisConfigurados()));
+  } else if (aba == PgCartaoPre) {
+    TCamposCartao c;
+    c.DataEntrada = DataEntradaCartao->text();
+    c.ValorEntrada = ValorEntradaCartao->text();
+    c.FormaEntrada = CartaoPreEntrada->text();
+    c.NomeCartao = NomeCartaoPre->text();
+    c.NumeroCartao = NumeroCartaoPre->text();
+    c.DataContagem = DataContagemCartao->text();
+    c.DataContagemPre = DataContagem->text();
+    for (int i = 0; i < 6; ++i) c.P[i] = CartaoP[i]->text();
+    TLancamentoDados dados(hub().VarnelRede);
+    plano = PlanoCartao(b, c, [&](const QString& f) -> std::optional<TRedeCartao> {
+      try {
+        return dados.Rede(f);
+      } catch (const ErroBanco&) {
+        return std::nullopt;
+      }
+    });
+  } else if (aba == PgContaCliente) {
+    plano = PlanoContaCliente(b, CbFormaCc->text(), ChequeBanco->text());
+  } else {
+    return true;
+  }
+  if (!gravarLinhas(plano)) return false;
+  DbgPagar->setFocus();
+  return true;
+}
+
+void TPagamentoVenda::MudarAba(int indice) {
+  if (!TSForma->isTabVisible(indice)) return;
+  TSForma->setCurrentIndex(indice);
+  abaMudou();
+}
+
+void TPagamentoVenda::abaMudou() {
+  esvaziar();
+  CCSaldo->setText(QStringLiteral("0"));
+  m_recnoContaAberta = 0;
+  if (TSForma->currentWidget() == PgContaCliente) {
+    TFormProceda& p = hub();
+    QPalette cor = CCSaldo->palette();
+    try {
+      TLancamentoDados dados(p.VarnelRede);
+      const TContaCliente conta = dados.ContaDoCliente(m_parte);
+      m_recnoContaAberta = conta.RecnoAberto;
+      CCSaldo->setText(N::TextoAgrupado(conta.Saldo, N::DecimaisConfigurados(), 15));
+      bool acima = false;
+      if (conta.TemTitulos) {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select limitecredito from cliente where fantasia=:f limit 0,1"));
+        q.ParamByName(QStringLiteral("f")) = conta.UltimoCliente;
+        q.Open();
+        const double limite = q.Eof() ? 0 : q.Fields(0).AsFloat();
+        acima = conta.Saldo > limite && limite > 0;
+      }
+      cor.setColor(QPalette::Text, acima ? Qt::red : QColor(0x00, 0x80, 0x00));
+    } catch (const ErroBanco& e) {
+      p.RegistrarEvento(QStringLiteral("Conta Cliente"), e.Mensagem);
+    }
+    CCSaldo->setPalette(cor);
+  }
+  TFormProceda::FocaControle(DataEmissao);
+}
+
+void TPagamentoVenda::IncluirClick() {
+  const int atual = DbgPagar->currentRow();
+  m_documentoLembrado = atual >= 0 && atual < int(m_linhas.size()) ? m_linhas[size_t(atual)].Documento : QString();
+  if (m_inclusao) return;
+  TParcela nova;
+  nova.Cliente = m_parte;
+  nova.Documento = ProximoDocumentoParcela(m_documentoLembrado);
+  nova.CustoPrincipal = CbPrincipal->text();
+  nova.CustoSecundario = CbSecundario->text();
+  nova.Nf = m_nf;
+  m_linhas.push_back(nova);
+  m_inclusao = true;
+  const QSignalBlocker bloqueio(DbgPagar);
+  const int linha = DbgPagar->rowCount();
+  DbgPagar->setRowCount(linha + 1);
+  escreverLinha(linha, nova);
+  DbgPagar->item(linha, cPrevisto)->setText(QString());
+  DbgPagar->item(linha, cTaxa)->setText(QString());
+  DbgPagar->setCurrentCell(linha, cVencimento);
+  Historico->clear();
+  Status[0]->setText(QStringLiteral("Inclusão"));
+}
+
+bool TPagamentoVenda::GravarPagarClick() {
+  const int linha = DbgPagar->currentRow();
+  if (linha < 0 || linha >= int(m_linhas.size())) return false;
+  TFormProceda& p = hub();
+  TParcela parcela = linhaDaGrade(linha);
+  try {
+    TLancamentoDados dados(p.VarnelRede);
+    if (const auto recusa = ConferirParcela(
+            parcela, hoje(), [&](const QString& c) { return dados.ContaExiste(c); },
+            !CartaoPrincipal.trimmed().isEmpty(), [&](const QString& f) { return dados.Rede(f); })) {
+      const int coluna = [&] {
+        for (int c = 0; c < cColunas; ++c)
+          if (QLatin1String(kCampoColuna[c]) == recusa->Campo) return c;
+        return 0;
+      }();
+      MostrarMensagem(apelido() + recusa->Texto, kAtencao, QStringLiteral("OK"));
+      DbgPagar->setCurrentCell(linha, coluna);
+      return false;
+    }
+    TPagarTmpDados tmp(p.Tmp);
+    if (m_inclusao)
+      tmp.Inserir(parcela);
+    else
+      tmp.Atualizar(parcela);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar a parcela: ") + e.Mensagem, kAtencao,
+                    QStringLiteral("ERRO"));
+    return false;
+  }
+  m_inclusao = false;
+  recarregarGrade();
+  DbgPagar->setCurrentCell(std::min(linha, DbgPagar->rowCount() - 1), 0);
+  Status[0]->setText(QStringLiteral("Gravado"));
+  return true;
+}
+
+void TPagamentoVenda::ExcluirPagarClick() {
+  if (m_inclusao) {
+    m_inclusao = false;
+    recarregarGrade();
+    Status[0]->clear();
+    return;
+  }
+  const int linha = DbgPagar->currentRow();
+  if (linha < 0 || linha >= int(m_linhas.size())) return;
+  try {
+    TPagarTmpDados(hub().Tmp).Apagar(m_linhas[size_t(linha)].Recno);
+  } catch (const ErroBanco& e) {
+    hub().RegistrarEvento(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
+  }
+  recarregarGrade();
+  Status[0]->setText(QStringLiteral("Gravado"));
+}
+
+void TPagamentoVenda::SaidaPagamentoClick() { reject(); }
+
+void TPagamentoVenda::aplicarDesconto() {
+  // The document discount: the total splits after it and goes back to the
+  // document row at once.
+  const double v = N::TextoParaValor(DbDesconto->text());
+  if (v < 0 || v > m_totalBruto) {
+    DbDesconto->setText(dinheiro(m_descontoTotal));
+    return;
+  }
+  if (v == m_descontoTotal) return;
+  const QString tabela = TFormProceda::NomeTabelaSql(Os.SQL()).trimmed();
+  const auto recno = Os.Active() && !Os.Eof() ? Os.FindField(QStringLiteral("RECNO")) : std::nullopt;
+  if (!recno || tabela.isEmpty()) return;
+  TConsulta c(&hub().VarnelRede);
+  c.SetSQL(QStringLiteral("update %1 set total=:total,descontototal=:desconto where recno=:recno").arg(tabela));
+  c.ParamByName(QStringLiteral("total")) = m_totalBruto - v;
+  c.ParamByName(QStringLiteral("desconto")) = v;
+  c.ParamByName(QStringLiteral("recno")) = recno->AsInteger();
+  if (!ExecutaSql(c.TextoFinal())) {
+    DbDesconto->setText(dinheiro(m_descontoTotal));
+    return;
+  }
+  m_descontoTotal = v;
+  m_total = m_totalBruto - v;
+  ValorTotal->setText(dinheiro(m_total));
+  DescontoPercentual->setText(
+      N::TextoAgrupado(m_totalBruto > 0 ? v * 100 / m_totalBruto : 0, N::DecimaisConfigurados(), 15));
+}
+
+bool TPagamentoVenda::EnviarParaContasClick() {
+  TFormProceda& p = hub();
+  const bool abaCartao = TSForma->currentWidget() == PgCartaoPre;
+  const bool abaConta = TSForma->currentWidget() == PgContaCliente;
+  double soma = 0;
+  try {
+    soma = TPagarTmpDados(p.Tmp).Soma();
+  } catch (const ErroBanco&) {
+  }
+  if (!abaCartao && SomaAbaixoDoTotal(soma, m_total)) {
+    MostrarMensagem(apelido() + QStringLiteral(" O valor a ser distribuído para contas a pagar/receber é =") +
+                        N::TextoAgrupado(soma, N::DecimaisConfigurados(), 15) + QStringLiteral(" e está menor ") +
+                        QStringLiteral("do que o valor total da nota que é = ") + ValorTotal->text() +
+                        QStringLiteral(". Verifique !!!"),
+                    kAtencao, QStringLiteral("OK"));
+    return false;
+  }
+  if ((m_inclusao || Status[0]->text() == QLatin1String("Alteração")) && !GravarPagarClick()) return false;
+  if (m_linhas.empty()) return false;
+
+  TContextoLancamento c;
+  c.Receber = m_receber;
+  c.AbaCartao = abaCartao;
+  c.NumeroDocumento = m_numero;
+  c.Empresa = !m_empresaTitulos.trimmed().isEmpty() ? m_empresaTitulos
+              : (Os.Active() && !Os.Eof())         ? m_empresaDocumento
+                                                   : m_empresa;
+  c.DataEmissao = LerDataCampo(DataEmissao->text());
+  c.Operador = p.ApelidoUsuario.Text;
+  c.Maquina = m_terminal;
+  c.Agora = RotinasData::TextoParaDataHora(p.DataHoraDisplay.Text);
+  c.DescontoDocumento = m_descontoTotal;
+  c.Vendedor = m_vendedor;
+  c.NumeroCaixa = p.NumeroCaixa.Text;
+  c.EmpresaCaixa = p.EmpresaPadrao.Text;
+
+  std::vector<TLancamentoTitulo> titulos;
+  try {
+    TLancamentoDados dados(p.VarnelRede);
+    const auto irPara = [&](int linha, int coluna, const QString& texto, const QString& tipo) {
+      MostrarMensagem(apelido() + texto, kAtencao, tipo);
+      DbgPagar->setCurrentCell(linha, coluna);
+      return false;
+    };
+    if (abaConta) {
+      // The open account title is read again: its balance may have moved
+      // since the tab was shown.
+      const TContaCliente conta = dados.ContaDoCliente(m_parte);
+      const qint64 recno = conta.RecnoAberto;
+      const double saldo = recno > 0 ? dados.ValorPrevisto(recno) : 0;
+      titulos.push_back(TituloContaCliente(m_linhas.front(), c, recno, saldo));
+    } else {
+      for (size_t i = 0; i < m_linhas.size(); ++i) {
+        const TParcela& l = m_linhas[i];
+        if (l.Paga() && l.ClienteConta.trimmed().isEmpty())
+          return irPara(int(i), cConta, QStringLiteral(", conta corrente deve ser preenchida para pagamentos a vista."),
+                        QStringLiteral("OK"));
+        if (m_receber && !dados.ClienteCadastrado(l.Cliente))
+          return irPara(int(i), cCliente,
+                        QStringLiteral(", O Cliente [") + l.Cliente +
+                            QStringLiteral("] não foi encontrado no cadastro de Clientes nem Cliente Potencial, "
+                                           "operação abortada."),
+                        kAtencao);
+        const QString sql = Os.SQL();
+        const bool soAtendimento = sql.contains(QLatin1String("atendcli")) && !sql.contains(QLatin1String("concluid"));
+        if (!m_receber && m_tipoDocumento == QLatin1String("2") && !soAtendimento &&
+            !dados.FornecedorCadastrado(l.Cliente))
+          return irPara(int(i), cCliente,
+                        QStringLiteral(", O Fornecedor [") + l.Cliente + QStringLiteral("] não foi encontrado, operação abortada."),
+                        QStringLiteral("ERRO"));
+      }
+      for (const TParcela& l : m_linhas) {
+        const auto rede = dados.Rede(l.Forma);
+        titulos.push_back(TituloDaParcela(l, c, rede ? rede->Administracao : 0));
+      }
+    }
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível conferir os pagamentos: ") + e.Mensagem, kAtencao,
+                    QStringLiteral("ERRO"));
+    return false;
+  }
+  // The weekend rule asks before anything is written.
+  if (p.OpcaoAtiva(QStringLiteral("mudadiautil")))
+    for (TLancamentoTitulo& t : titulos)
+      if (const auto pergunta = PerguntaFimDeSemana(t.Titulo.DataVencimento))
+        if (MostrarMensagem(apelido() + pergunta->Texto, QStringLiteral("Responda-me"), QStringLiteral("?")) ==
+            QLatin1String("SIM"))
+          t.Titulo.DataVencimento = t.Titulo.DataVencimento.addDays(pergunta->Dias);
+  const TParcela& ultima = m_linhas.back();
+  try {
+    GravarLancamento(titulos, m_receber ? titulos.back().Titulo.Cliente : QString(), ultima.Forma);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível lançar os pagamentos, nada foi gravado; corrija e "
+                                               "tecle F8 novamente !!! ") +
+                        e.Mensagem,
+                    kAtencao, QStringLiteral("ERRO"));
+    return false;
+  }
+  p.PagamentoLancado.Text = QStringLiteral("S");
+  accept();
+  return true;
+}
+
+void TPagamentoVenda::pesquisarColuna() {
+  const int linha = DbgPagar->currentRow(), coluna = DbgPagar->currentColumn();
+  if (linha < 0 || linha >= int(m_linhas.size())) return;
+  ArgumentosPesquisaF3 a;
+  QString escolha;
+  a.Resultado = &escolha;
+  a.Banco = QStringLiteral("VarnelRede");
+  const QString filtro = m_receber ? QStringLiteral(" where Tipox<>'D'") : QStringLiteral(" where Tipox<>'R'");
+  TParcela& p = m_linhas[size_t(linha)];
+  QString* destino = nullptr;
+  switch (coluna) {
+    case cCliente:
+      a.Tabela = m_receber ? QStringLiteral("Cliente") : QStringLiteral("Fornec");
+      a.Coluna1 = QStringLiteral("Fantasia");
+      a.Titulo = m_receber ? QStringLiteral("Relação de Clientes") : QStringLiteral("Relação de Fornecedores");
+      destino = &p.Cliente;
+      break;
+    case cForma:
+      a.Tabela = QStringLiteral("FormaPag");
+      a.Coluna1 = QStringLiteral("Descricao");
+      a.Titulo = QStringLiteral("Formas de Pagamento");
+      a.Banco = ImpressoraFiscal.isEmpty() ? QStringLiteral("VarnelRede") : QStringLiteral("VarnelLocal");
+      destino = &p.Forma;
+      break;
+    case cPrincipal:
+      a.Tabela = QStringLiteral("ccustop");
+      a.Coluna1 = QStringLiteral("Descricao");
+      a.Titulo = QStringLiteral("Centro de Resultados");
+      a.Condicao = filtro;
+      destino = &p.CustoPrincipal;
+      break;
+    case cSecundario:
+      a.Tabela = QStringLiteral("ccustos");
+      a.Coluna1 = QStringLiteral("Descricao");
+      a.Titulo = QStringLiteral("Plano de Contas");
+      a.Condicao = filtro;
+      destino = &p.CustoSecundario;
+      break;
+    case cConta:
+      a.Tabela = QStringLiteral("Conta");
+      a.Coluna1 = QStringLiteral("ClienteConta");
+      a.Titulo = QStringLiteral("Conta Corrente");
+      destino = &p.ClienteConta;
+      break;
+    default: return;
+  }
+  hub().PesquisaF3(a);
+  if (escolha.isEmpty()) return;
+  *destino = escolha;
+  DbgPagar->item(linha, coluna)->setText(escolha);
+  DbgPagar->setCurrentCell(linha, std::min(coluna + 1, int(cColunas) - 1));
+}
+
+void TPagamentoVenda::keyPressEvent(QKeyEvent* evento) {
+  if (FormProceda) ReiniciarTimer(hub().TempoFilme);
+  const bool naGrade = DbgPagar->hasFocus();
+  switch (evento->key()) {
+    case Qt::Key_Insert: IncluirClick(); return;
+    case Qt::Key_F1: hub().ChamaAjuda(QStringLiteral("COMOUSAR")); return;
+    case Qt::Key_F2: MudarAba(TSForma->indexOf(PgaVista)); return;
+    case Qt::Key_F3:
+      if (naGrade)
+        pesquisarColuna();
+      else
+        MudarAba(TSForma->indexOf(PgPreDatado));
+      return;
+    case Qt::Key_F4: MudarAba(TSForma->indexOf(PgCartaoPre)); return;
+    case Qt::Key_F5:
+      if (!naGrade) MudarAba(TSForma->indexOf(PgContaCliente));
+      return;
+    case Qt::Key_F6:
+      if (!naGrade) TSForma->setCurrentWidget(PgMultiplo);
+      return;
+    case Qt::Key_F7: SigaPagamentoClick(); return;
+    case Qt::Key_F8: EnviarParaContasClick(); return;
+    case Qt::Key_Escape: reject(); return;
+    default: break;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->text() == QLatin1String(".")) {
+      if (auto* e = qobject_cast<QLineEdit*>(objeto)) {
+        e->insert(QStringLiteral(","));
+        return true;
+      }
+    }
+    if (objeto != DbgPagar && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      focusNextChild();
+      return true;
+    }
+    if ((tecla->key() >= Qt::Key_F1 && tecla->key() <= Qt::Key_F8) || tecla->key() == Qt::Key_Insert ||
+        tecla->key() == Qt::Key_Escape) {
+      keyPressEvent(tecla);
+      return true;
+    }
+  } else if (evento->type() == QEvent::FocusIn) {
+    if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly()) {
+      e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
+      e->selectAll();
+    }
+  } else if (evento->type() == QEvent::FocusOut) {
+    if (auto* e = qobject_cast<QLineEdit*>(objeto)) {
+      if (!e->isReadOnly()) e->setStyleSheet(QString());
+      if (e == Entrada)
+        Entrada->setText(N::TextoAgrupado(N::TextoParaValor(Entrada->text()), N::DecimaisConfigurados(), 15));
+      if (e == ValorEntradaCartao)
+        Entrada->setText(N::TextoAgrupado(N::TextoParaValor(ValorEntradaCartao->text()), N::DecimaisConfigurados(), 15));
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}

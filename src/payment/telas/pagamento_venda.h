@@ -1,0 +1,122 @@
+// The payment split dialog (`TPagamentoVenda`, global `PagamentoVenda`): the
+// amount of one finished document becomes the instalments the ledger holds.
+// The user picks a mode on a tab (cash, pre-dated, card, customer account),
+// distributes it with F7 into the scratch table `pagartmp`, corrects or adds
+// rows in the grid and posts them with F8 as ledger titles and, for
+// receivables, cash rows, all in one transaction. Every sale screen, the
+// movement document form, the workshop, the fuel screens and the organizer
+// open it through `PagamentoMostrar`.
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "payment/regras/planos_pagamento.h"
+#include "platform/banco.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+class TPagamentoVenda : public QDialog {
+  Q_OBJECT
+public:
+  explicit TPagamentoVenda(QWidget* parent = nullptr);
+  ~TPagamentoVenda() override;
+
+  // The document row; the caller gives it its SQL before the call.
+  TConsulta Os;
+  TConsulta OsApoio;
+
+  // Prepares the dialog for one document and shows it modally. Arguments 7,
+  // 8 and 13 are not used.
+  void PagamentoMostrar(const QString& empresa, const QString& documento, const QString& custoPrincipal,
+                        const QString& custoSecundario, const QString& conta, const QString& forma,
+                        const QString& texto1, const QString& texto2, const QString& modos, const QString& parte,
+                        const QString& vendedor, const QDate& emissao, double valor, double descontoItens,
+                        const QString& empresaTitulos, const QString& terminal);
+
+  // F7: the rows of the active tab. False when a check stopped it.
+  bool SigaPagamentoClick();
+  // F8: posts every row; on success `PagamentoLancado` is "S" and the dialog
+  // closes. False, with the dialog open and nothing written, otherwise.
+  bool EnviarParaContasClick();
+  // Grid commands: add a row, store the current row, delete or cancel it.
+  void IncluirClick();
+  bool GravarPagarClick();
+  void ExcluirPagarClick();
+  void SaidaPagamentoClick();
+  // F2 to F6: empties the rows and shows the tab (index of `TSForma`).
+  void MudarAba(int indice);
+
+  // The modal show of `PagamentoMostrar` (tests replace it).
+  std::function<void()> MostrarModal;
+
+  bool ModoReceber() const { return m_receber; }
+
+  QTabWidget* TSForma = nullptr;
+  QWidget *PgaVista = nullptr, *PgPreDatado = nullptr, *PgCartaoPre = nullptr, *PgContaCliente = nullptr,
+          *PgMultiplo = nullptr;
+  QLineEdit *CbForma = nullptr, *ChequeBanco = nullptr;
+  QLineEdit *DataEntrada = nullptr, *Entrada = nullptr, *CbFormaEntrada = nullptr, *DataContagem = nullptr,
+            *Frequencia = nullptr, *QtdeParcelas = nullptr, *juros = nullptr, *CbFormaParcela = nullptr;
+  QLineEdit* P[6] = {};
+  QCheckBox* IncrementarMes = nullptr;
+  QLineEdit *DataEntradaCartao = nullptr, *ValorEntradaCartao = nullptr, *CartaoPreEntrada = nullptr,
+            *NomeCartaoPre = nullptr, *NumeroCartaoPre = nullptr, *DataContagemCartao = nullptr;
+  QLineEdit* CartaoP[6] = {};
+  QLineEdit *CCFantasia = nullptr, *CCSaldo = nullptr, *CCCredito = nullptr, *CCDia = nullptr, *CbFormaCc = nullptr;
+  QLineEdit* Pagamento[4] = {};
+  QLineEdit *CbPrincipal = nullptr, *CbSecundario = nullptr, *CbConta = nullptr, *DbDesconto = nullptr,
+            *DescontoPercentual = nullptr, *ValorTotal = nullptr, *DataEmissao = nullptr, *EdMelhorDia = nullptr,
+            *Total = nullptr;
+  QTableWidget* DbgPagar = nullptr;
+  QPlainTextEdit* Historico = nullptr;
+  QPushButton *SigaPagamento = nullptr, *EnviarParaContas = nullptr, *Incluir = nullptr, *ExcluirPagar = nullptr,
+              *GravarPagar = nullptr, *RealizarPagar = nullptr, *SaidaPagamento = nullptr;
+  QLabel* Status[4] = {};
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  // Arguments and document of this call.
+  QString m_empresa, m_empresaTitulos, m_terminal, m_vendedor, m_parte, m_documentoArgumento;
+  double m_descontoItens = 0;
+  QString m_numero, m_empresaDocumento, m_nf, m_tipoDocumento;
+  double m_total = 0, m_descontoTotal = 0, m_totalBruto = 0;
+  bool m_organizador = false;
+  bool m_receber = true;
+  qint64 m_recnoContaAberta = 0;
+  QString m_documentoLembrado;
+  bool m_inclusao = false;
+  std::vector<TParcela> m_linhas;
+
+  void montarTela();
+  void lerDocumento();
+  void carregarParte();
+  void recarregarGrade();
+  void esvaziar();
+  void abaMudou();
+  bool gravarLinhas(const TResultadoPlano& plano);
+  bool recusar(const TRecusaPlano& r);
+  QWidget* campo(const QString& nome);
+  TBasePlano base() const;
+  TParcela linhaDaGrade(int linha) const;
+  void escreverLinha(int linha, const TParcela& p);
+  void aplicarDesconto();
+  // F3 in the grid: the search of the current column fills it.
+  void pesquisarColuna();
+  QDate hoje() const;
+};
+
+extern TPagamentoVenda* PagamentoVenda;

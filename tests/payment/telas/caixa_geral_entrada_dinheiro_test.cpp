@@ -1,0 +1,168 @@
+// The opening balance and cash in: asked once per operator, register and
+// working date; the cash rows, the refusals, the receipt and the supply on the
+// fiscal printer before anything is written.
+#include "support/teste.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "payment/teste_pagamento.h"
+
+namespace {
+
+class EntradaDinheiro : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    PrepararCaixa(*Proceda, QStringLiteral("09:15:00"));
+    TGenericoDb db;
+    db.CriaCaixa();
+  }
+  void TearDown() override {
+    ImpressoraFiscal.clear();
+    SuprimentoFiscal() = nullptr;
+    Vizinhos().PesquisaCombo = nullptr;
+    TesteComBanco::TearDown();
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  QString Hoje() { return RotinasData::TextoParaData(Proceda->DataDisplay.Text).toString(Qt::ISODate); }
+  QString Caixas() {
+    return V("select group_concat(concat_ws('|',operador,formapagamento,valor,vendedor,cliente,numerocaixa,"
+             "dataemissao,empresa) order by recno separator ';') from caixa");
+  }
+  // Runs the opening check at a time of day; `digitar` plays the operator in
+  // the dialog when it is shown.
+  void Abrir(const QString& operador, const QTime& hora, std::function<void(TCaixaGeralEntradaDinheiro&)> digitar = {}) {
+    Proceda->ApelidoUsuario.Text = operador;
+    TCaixaGeralEntradaDinheiro d;
+    d.Relogio = [hora] { return hora; };
+    d.MostrarModal = [&] {
+      if (digitar) digitar(d);
+    };
+    d.SaldoInicial();
+  }
+};
+
+TEST_F(EntradaDinheiro, SaldoInicialUmaVezPorOperadorEDia) {
+  // "NAO": an opening row of zero without a payment form.
+  Abrir("ANA", QTime(5, 59));
+  ASSERT_EQ(Roteiro.Mensagens().size(), 1u);
+  EXPECT_EQ(Roteiro.Mensagens()[0].Titulo, QStringLiteral("Saldo Inicial do Caixa"));
+  EXPECT_TRUE(Roteiro.Mensagens()[0].Texto.startsWith(
+      QStringLiteral("ANA, Boa Noite, você está abrindo o Caixa (01) pela Primeira vez hoje e pode informar")));
+  // The working date is the server's (every message box sets the hub's clock).
+  EXPECT_EQ(Caixas(), "ANA| CAIXA INICIAL|0.0000||Integrax|01|" + Hoje() + "|MATRIZ");
+  // The same operator is not asked again that day.
+  Abrir("ANA", QTime(6, 0));
+  EXPECT_EQ(Roteiro.Mensagens().size(), 1u);
+
+  // A second operator: "SIM", the amount typed and confirmed.
+  Roteiro.Responder("SIM");
+  Roteiro.Responder("SIM");
+  Abrir("BETO", QTime(12, 0), [](TCaixaGeralEntradaDinheiro& d) {
+    EXPECT_EQ(d.FinalidadeReceber->text(), "CAIXA INICIAL");
+    EXPECT_TRUE(d.FinalidadeReceber->isReadOnly());
+    d.ValorReceber->setText("150,5");
+    EXPECT_TRUE(d.BtSigaClick(d.BtSiga));
+  });
+  EXPECT_TRUE(Roteiro.Mostrou("BETO, Boa Tarde, você está abrindo"));
+  EXPECT_TRUE(Roteiro.Mostrou("BETO, Confirma Recebimento de (150,50) Finalidade (CAIXA INICIAL) ?"));
+  EXPECT_EQ(V("select concat_ws('|',formapagamento,valor,vendedor) from caixa where operador='BETO'"),
+            " CAIXA INICIAL|150.5000|DINHEIRO");
+
+  // A third leaves the dialog with Esc: nothing written, asked again next time.
+  Roteiro.Responder("SIM");
+  Abrir("CARLOS", QTime(18, 0), [](TCaixaGeralEntradaDinheiro& d) { d.BtSairClick(); });
+  EXPECT_TRUE(Roteiro.Mostrou("CARLOS, Boa Noite"));
+  EXPECT_EQ(V("select count(*) from caixa where operador='CARLOS'"), "0");
+  const size_t antes = Roteiro.Mensagens().size();
+  Abrir("CARLOS", QTime(18, 5));
+  EXPECT_EQ(Roteiro.Mensagens().size(), antes + 1);
+  EXPECT_EQ(V("select count(*) from caixa where operador='CARLOS'"), "1");
+}
+
+TEST_F(EntradaDinheiro, EntradaRecusasComprovanteEFiscal) {
+  Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+  Proceda->ListaConfigLocal = {QStringLiteral("imprimirnotaretiradacaixa")};
+  Proceda->NomeEmpresa.Text = QStringLiteral("LOJA ÁGUIA");
+  TCaixaGeralEntradaDinheiro d;
+  d.Relogio = [] { return QTime(14, 5, 9); };
+  d.EdCaixa->setText("01");
+  d.FormaReceber->setText("DINHEIRO");
+
+  d.ValorReceber->setText("-0,01");
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, valor não pode ser menor que zero !!!"));
+  d.ValorReceber->setText("25");
+  d.FinalidadeReceber->setText("TROCO D'AGUA");
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA não é permitido usar [ ' ] por favor verifique !!!"));
+  d.FinalidadeReceber->setText("  ");
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, você deve especificar qual a finalidade do Recebimento."));
+  const QString finalidade = QStringLiteral("FUNDO DE TROCO PARA O SEGUNDO TURNO DA TARDE");
+  d.FinalidadeReceber->setText(finalidade);
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));  // the confirmation answered "NAO"
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+
+  // The fiscal printer registers the supply first; refused, nothing is written.
+  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Não foi possível Fazer Suprimento"));
+  QStringList suprimentos;
+  SuprimentoFiscal() = [&](const QString& valor, const QString& forma, const QString& motivo) {
+    suprimentos << valor + '|' + forma + '|' + motivo;
+    return suprimentos.size() > 1;
+  };
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+
+  // A failing insert is told and prints nothing.
+  Sql("rename table caixa to caixa_fora", Nome());
+  Proceda->MemoApoio.clear();
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível gravar o recebimento no caixa"));
+  EXPECT_TRUE(Proceda->MemoApoio.isEmpty());
+  Sql("rename table caixa_fora to caixa", Nome());
+
+  Proceda->Documento.Text = QStringLiteral("VN-00000001/24");
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(d.BtSigaClick(d.BtSiga)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(suprimentos.last(), "25,00|DINHEIRO|" + finalidade);
+  EXPECT_EQ(V("select concat_ws('|',formapagamento,valor,vendedor,cliente,numerodocumento,date(datahoraemissao)) "
+              "from caixa"),
+            "( + ) " + finalidade.left(34) + "|25.0000|DINHEIRO|Integrax|VN-00000001/24|" + Hoje());
+  EXPECT_TRUE(V("select documento from caixa").startsWith("14:05:09"));
+  EXPECT_TRUE(Proceda->Documento.Text.isEmpty());
+  ASSERT_EQ(Proceda->MemoApoio.size(), 25);
+  EXPECT_EQ(Proceda->MemoApoio[5], QString(21, ' ') + "LOJA AGUIA");
+  EXPECT_EQ(Proceda->MemoApoio[12], "Motivo  :" + finalidade);
+}
+
+TEST_F(EntradaDinheiro, ListaDeFormasSemTrocaNemSangria) {
+  Sql("create table formapag (recno int auto_increment primary key, descricao varchar(30))", Nome());
+  Sql("insert into formapag (descricao) values ('DINHEIRO'),('TROCA'),('SANGRIA BANCO'),('CHEQUE')", Nome());
+  ArgumentosPesquisaCombo pedido;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { pedido = a; };
+  TCaixaGeralEntradaDinheiro d;
+  QFocusEvent foco(QEvent::FocusIn);
+  QApplication::sendEvent(d.FormaReceber, &foco);
+  ASSERT_EQ(pedido.Tabela, "formapag");
+  EXPECT_EQ(pedido.Banco, "VarnelLocal");
+  EXPECT_EQ(pedido.ProximoControle, d.FinalidadeReceber);
+  EXPECT_EQ(V("select group_concat(descricao order by descricao) from formapag " + pedido.Condicao),
+            "CHEQUE,DINHEIRO");
+}
+
+}  // namespace

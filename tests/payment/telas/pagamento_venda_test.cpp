@@ -1,0 +1,212 @@
+// The payment split dialog driven offscreen for a seeded sale: F7 builds the
+// rows, F8 posts titles and cash rows in one transaction.
+#include "support/teste.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "payment/telas/pagamento_venda.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "payment/teste_pagamento.h"
+
+namespace {
+
+class PagamentoVendaTela : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    PrepararCaixa(*Proceda, QStringLiteral("10:00:00"));
+    Proceda->PagamentoLancado.Text = QStringLiteral("N");
+    db = std::make_unique<TGenericoDb>();
+    for (auto cria : {&TGenericoDb::CriaRecPag, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaConta,
+                      &TGenericoDb::CriaCliente, &TGenericoDb::CriaFornec, &TGenericoDb::CriaVenda,
+                      &TGenericoDb::CriaLocFormaPag, &TGenericoDb::CriaTmpPagarTmp})
+      (db.get()->*cria)(nullptr);
+    S("insert into cliente (fantasia,nome,limitecredito) values ('MARIA','MARIA',0)");
+  }
+  void TearDown() override {
+    CartaoPrincipal.clear();
+    Proceda->ListaConfigRede.clear();
+    janela.reset();
+    db.reset();
+    TesteComBanco::TearDown();
+  }
+  void S(const QString& sql) { Sql(sql, Nome()); }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+
+  // Opens the dialog on a sale of MARIA with the given number and total.
+  TPagamentoVenda& Abrir(const QString& numero, double total, const QString& tipo = QStringLiteral("1")) {
+    S(QStringLiteral("insert into venda (numero,empresa,cliente,tipo,data,total,descontototal) values ('%1','MATRIZ',"
+                     "'MARIA','%2','2024-03-01',%3,0)")
+          .arg(numero, tipo, QString::number(total, 'f', 2)));
+    janela = std::make_unique<TPagamentoVenda>();
+    janela->MostrarModal = [] {};
+    janela->Os.SetSQL(QStringLiteral("select * from venda where numero='%1' and empresa='MATRIZ'").arg(numero));
+    janela->PagamentoMostrar(QStringLiteral("MATRIZ"), numero, QStringLiteral("VENDAS"), QStringLiteral("MERCADORIAS"),
+                             QStringLiteral("CAIXA"), QStringLiteral("DINHEIRO"), QString(), QString(),
+                             QStringLiteral("Vista-Pre-Cartao-Conta"), QStringLiteral("MARIA"), QStringLiteral("JOAO"),
+                             QDate(2024, 3, 1), 0, 0, QString(), QStringLiteral("01"));
+    return *janela;
+  }
+
+  std::unique_ptr<TGenericoDb> db;
+  std::unique_ptr<TPagamentoVenda> janela;
+};
+
+TEST_F(PagamentoVendaTela, DinheiroEmUmaTransacao) {
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000001/24"), 100);
+  EXPECT_EQ(j.windowTitle(), QStringLiteral("Lançar Recebimentos [VN-00000001/24]"));
+  EXPECT_TRUE(j.ModoReceber());
+  EXPECT_EQ(j.TSForma->currentWidget(), j.PgaVista);
+  ASSERT_TRUE(j.SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(j.DbgPagar->rowCount(), 1);
+  EXPECT_EQ(j.DbgPagar->item(0, 2)->text(), "100,00");
+  EXPECT_EQ(j.Total->text(), "100,00");
+
+  // A failure while posting writes nothing and leaves the dialog open.
+  S("rename table caixa to caixa_fora");
+  EXPECT_FALSE(j.EnviarParaContasClick());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("nada foi gravado")));
+  EXPECT_EQ(V("select count(*) from recpag"), "0");
+  EXPECT_EQ(Proceda->PagamentoLancado.Text, "N");
+  S("rename table caixa_fora to caixa");
+
+  ASSERT_TRUE(j.EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Proceda->PagamentoLancado.Text, "S");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,documento,valororiginal,valorprevisto,valorreal,datapagamento,"
+              "maquina,tipolancamento,cliente,clienteconta,custoprincipal,operador,datadocumento)) from recpag"),
+            "4|VN-00000001/24-F01|100.0000|100.0000|100.0000|2024-03-01|01|NORMAL|MARIA|CAIXA|VENDAS|ANA|2024-03-01");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',numerocaixa,numerodocumento,dataemissao,empresa,formapagamento,"
+              "cliente,documento,valor,operador,desconto,vendedor)) from caixa"),
+            "01|PRODUTO|2024-03-01|MATRIZ|DINHEIRO|MARIA|VN-00000001/24-F01|100.0000|ANA|0.0000|JOAO");
+  EXPECT_EQ(V("select formapagamento from cliente where fantasia='MARIA'"), "DINHEIRO");
+}
+
+TEST_F(PagamentoVendaTela, TaxaDaFormaOrcamentoETotalEmCentavos) {
+  // A method with a fee of 3 %: the title keeps the net value, the cash row the gross.
+  CartaoPrincipal = QStringLiteral("CARTOES");
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000002/24"), 100);
+  j.CbForma->setText(QStringLiteral("AMERICAN"));
+  ASSERT_TRUE(j.SigaPagamentoClick());
+  ASSERT_TRUE(j.EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',tipo,valororiginal,valorprevisto) from recpag where documento like 'VN%' and "
+              "tipolancamento='NORMAL'"),
+            "4|100.0000|97.0000");
+  EXPECT_EQ(V("select format(valor,2) from caixa"), "100.00");
+  EXPECT_EQ(V("select concat_ws('|',tipo,valorprevisto,tipolancamento) from recpag where tipolancamento='DISTRIBUIDO'"),
+            "3|3.0000|DISTRIBUIDO");
+  CartaoPrincipal.clear();
+
+  // A quote's titles are "0" and write no cash row.
+  S("delete from caixa");
+  TPagamentoVenda& orcamento = Abrir(QStringLiteral("OR-00000001/24"), 40);
+  orcamento.CbForma->setText(QStringLiteral("DINHEIRO"));
+  ASSERT_TRUE(orcamento.SigaPagamentoClick());
+  ASSERT_TRUE(orcamento.EnviarParaContasClick());
+  EXPECT_EQ(V("select tipo from recpag where documento like 'OR%'"), "0");
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+
+  // Rows are compared with the total at centavos.
+  Proceda->PagamentoLancado.Text = QStringLiteral("N");
+  TPagamentoVenda& centavos = Abrir(QStringLiteral("VN-00000003/24"), 100.40);
+  centavos.CbForma->setText(QStringLiteral("DINHEIRO"));
+  ASSERT_TRUE(centavos.SigaPagamentoClick());
+  centavos.DbgPagar->setCurrentCell(0, 2);
+  centavos.DbgPagar->item(0, 2)->setText(QStringLiteral("99,60"));
+  ASSERT_TRUE(centavos.GravarPagarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(centavos.EnviarParaContasClick());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" O valor a ser distribuído para contas a pagar/receber é =99,60 e está "
+                                             "menor do que o valor total da nota que é = 100,40. Verifique !!!")));
+  EXPECT_EQ(V("select count(*) from recpag where documento like 'VN-00000003%'"), "0");
+  EXPECT_EQ(Proceda->PagamentoLancado.Text, "N");
+
+  // A row added by hand takes the next document.
+  centavos.IncluirClick();
+  ASSERT_EQ(centavos.DbgPagar->rowCount(), 2);
+  centavos.DbgPagar->item(1, 1)->setText(QStringLiteral("10/03/2024"));
+  centavos.DbgPagar->item(1, 2)->setText(QStringLiteral("0,80"));
+  centavos.DbgPagar->item(1, 5)->setText(QStringLiteral("cheque"));
+  ASSERT_TRUE(centavos.GravarPagarClick()) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(centavos.EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(concat_ws('|',documento,tipo,formapagamento,valorprevisto) order by documento) "
+              "from recpag where documento like 'VN-00000003%'"),
+            "VN-00000003/24-F01|4|DINHEIRO|99.6000,VN-00000003/24-F02|2|CHEQUE|0.8000");
+}
+
+TEST_F(PagamentoVendaTela, SabadoViraSegundaEContaCliente) {
+  Proceda->ListaConfigRede = {QStringLiteral("mudadiautil")};
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000004/24"), 80);
+  j.MudarAba(j.TSForma->indexOf(j.PgPreDatado));
+  j.DataEntrada->setText(QStringLiteral("15/06/2024"));
+  j.CbFormaParcela->setText(QStringLiteral("CHEQUE"));
+  ASSERT_TRUE(j.SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(j.DbgPagar->rowCount(), 1);
+  Roteiro.Responder(QStringLiteral("SIM"));
+  ASSERT_TRUE(j.EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, A data de Vencimento ficou definidade para um Sábado. ")));
+  EXPECT_EQ(V("select concat_ws('|',datavencimento,tipo) from recpag"), "2024-06-17|2");
+
+  // The customer's open account of 250 takes this sale of 50: one title of 300.
+  S("delete from recpag");
+  S("delete from caixa");
+  S("insert into recpag (cliente,documento,tipo,valorprevisto,valororiginal,valorreal,empresa) values "
+    "('MARIA','C.CLIENTE','2',250,250,0,'MATRIZ')");
+  Proceda->ListaConfigRede.clear();
+  TPagamentoVenda& conta = Abrir(QStringLiteral("VN-00000005/24"), 50);
+  conta.MudarAba(conta.TSForma->indexOf(conta.PgContaCliente));
+  EXPECT_EQ(conta.CCSaldo->text(), "250,00");
+  conta.CbFormaCc->setText(QStringLiteral("CARNE"));
+  ASSERT_TRUE(conta.SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(conta.EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(concat_ws('|',documento,tipo,valorprevisto,valororiginal,valorreal)) from recpag"),
+            "C.CLIENTE|2|300.0000|300.0000|0.0000");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',valor,documento)) from caixa"), "50.0000|C.CLIENTE");
+}
+
+TEST_F(PagamentoVendaTela, ModosEAbaPreDatado) {
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000006/24"), 100);
+  j.MudarAba(j.TSForma->indexOf(j.PgPreDatado));
+  j.QtdeParcelas->setText(QStringLiteral("3"));
+  j.Frequencia->setText(QStringLiteral("30"));
+  j.juros->setText(QStringLiteral("3"));
+  ASSERT_TRUE(j.SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(j.DbgPagar->rowCount(), 3);
+  // 33,33 due 31/03 (30 days in a month of 31) with 3 % a month.
+  EXPECT_EQ(j.DbgPagar->item(0, 1)->text(), "31/03/2024");
+  EXPECT_EQ(j.DbgPagar->item(0, 2)->text(), "34,30");
+  // Changing the tab empties the rows.
+  j.MudarAba(j.TSForma->indexOf(j.PgaVista));
+  EXPECT_EQ(j.DbgPagar->rowCount(), 0);
+
+  // Only the pre-dated tab (and the multiple one) for the organizer's mode "Pre".
+  TPagamentoVenda so;
+  so.MostrarModal = [] {};
+  so.Os.SetSQL(QStringLiteral("select * from venda where numero='VN-00000006/24'"));
+  so.PagamentoMostrar("MATRIZ", "VN-00000006/24", "VENDAS", "", "", "", "", "", "Pre", "MARIA", "JOAO",
+                      QDate(2024, 3, 1), 0, 0, "", "01");
+  EXPECT_FALSE(so.TSForma->isTabVisible(so.TSForma->indexOf(so.PgaVista)));
+  EXPECT_TRUE(so.TSForma->isTabVisible(so.TSForma->indexOf(so.PgPreDatado)));
+  EXPECT_EQ(so.TSForma->currentWidget(), so.PgPreDatado);
+}
+
+// With VARNEL_CAPTURA naming a folder, the dialog after F7 is saved there.
+TEST_F(PagamentoVendaTela, Captura) {
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000009/24"), 300);
+  j.MudarAba(j.TSForma->indexOf(j.PgPreDatado));
+  j.QtdeParcelas->setText(QStringLiteral("3"));
+  j.Frequencia->setText(QStringLiteral("30"));
+  ASSERT_TRUE(j.SigaPagamentoClick());
+  j.resize(1000, 640);
+  j.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(j.grab().save(pasta + QStringLiteral("/pagamento-venda.png")));
+}
+
+}  // namespace
