@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   # Qt 6 (widgets, printing, network; OpenGL headers for Qt's Gui module)
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # serial ports (the barcode reader test of the configuration window)
+  qt6-serialport-dev
   # database server, its programs, the client programs and the client library
   mariadb-server mariadb-client libmariadb-dev
   # zip archives, password hashing, RSA signatures and digests

@@ -657,6 +657,10 @@ void TConsulta::SetValor(const QString& campo, const QVariant& valor) {
     case QMetaType::Double: case QMetaType::Float:
       celula = QByteArray::number(valor.toDouble(), 'g', 15);
       break;
+    case QMetaType::QByteArray:
+      // Bytes (a picture of a blob column) are kept as they are.
+      celula = valor.toByteArray();
+      break;
     default:
       celula = valor.toString().toLatin1();
   }

@@ -315,6 +315,8 @@ public:
   void CriaConfigProducao(QObject* contexto = nullptr);
   void CriaConfigOficina(QObject* contexto = nullptr);
   void CriaConfigTablet(QObject* contexto = nullptr);
+  // The text-import layouts (network database, one row).
+  void CriaMigraTxt(QObject* contexto = nullptr);
   void CriaDicas(QObject* contexto = nullptr);
   // The option texts of the company and of the terminal merged with their
   // catalogues (the hub's routines).

@@ -609,6 +609,7 @@ void TGenericoDb::declararConfiguracao() {
   Declarar(QStringLiteral("configproducao"), &TGenericoDb::CriaConfigProducao);
   Declarar(QStringLiteral("configoficina"), &TGenericoDb::CriaConfigOficina);
   Declarar(QStringLiteral("configtablet"), &TGenericoDb::CriaConfigTablet);
+  Declarar(QStringLiteral("migratxt"), &TGenericoDb::CriaMigraTxt);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,12 +9,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QSet>
 #include <QStyle>
 #include <QTimer>
 #include <QPointer>
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGroupBox>
@@ -29,10 +33,12 @@
 #include "shared/mensagem.h"
 #include "shared/opcoes.h"
 #include "shared/proceda.h"
+#include "shell/configuracao_paginas.h"
 #include "shell/controle_texto.h"
 #include "shell/modulos_pendentes.h"
 
 std::function<void(TConfiguracaoGlobal&)> TConfiguracaoGlobal::RoteiroExibir;
+std::function<QString(const QString&)> TConfiguracaoGlobal::RoteiroArquivo;
 
 namespace {
 
@@ -90,7 +96,10 @@ TConfiguracaoGlobal::TConfiguracaoGlobal(QWidget* parent)
       ConfigProducao(nullptr, QStringLiteral("configproducao")),
       ConfigTablet(nullptr, QStringLiteral("configtablet")),
       ConfigLumeNegro(nullptr, QStringLiteral("configlumenegro")),
-      Contador(nullptr, QStringLiteral("contador")) {
+      Contador(nullptr, QStringLiteral("contador")),
+      IpSincronia(nullptr, QStringLiteral("ipsincronia")),
+      ImpressaoTipo(nullptr, QStringLiteral("impressaotipo")),
+      MigraTxt(nullptr, QStringLiteral("migratxt")) {
   setObjectName(QStringLiteral("TConfiguracaoGlobal"));
   setWindowTitle(QStringLiteral("Configuração Global"));
   if (FormProceda) FormProceda->CarregaPerfilPais();
@@ -141,12 +150,7 @@ TConfiguracaoGlobal::TConfiguracaoGlobal(QWidget* parent)
   connect(Saida, &QPushButton::clicked, this, &QWidget::close);
   connect(BtLocalizar, &QPushButton::clicked, this, &TConfiguracaoGlobal::BtLocalizarClick);
   connect(EdBusca, &QLineEdit::returnPressed, this, &TConfiguracaoGlobal::BtLocalizarClick);
-  connect(Del, &QPushButton::clicked, this, [this] {
-    if (Postar(ConfigGeral)) {
-      DefinirCampo(ConfigGeral, QStringLiteral("logomarca"), QString());
-      Postar(ConfigGeral);
-    }
-  });
+  connect(Del, &QPushButton::clicked, this, &TConfiguracaoGlobal::DelClick);
 
   // Navigation tree and pages.
   auto* corpo = new QHBoxLayout;
@@ -185,12 +189,20 @@ void TConfiguracaoGlobal::montarPaginas() {
   for (const QString& no : NosConfiguracao()) {
     const QString nome = PaginaDoNo(no);
     if (m_paginas.contains(nome.toLower())) continue;
+    // A page scrolls when its fields outgrow the window.
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(nome);
+    rolagem->setProperty("Legenda", no);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
     auto* pagina = new QWidget;
-    pagina->setObjectName(nome);
-    pagina->setProperty("Legenda", no);
+    pagina->setObjectName(nome + QStringLiteral("Corpo"));
+    rolagem->setWidget(pagina);
     auto* formulario = new QFormLayout(pagina);
-    PgConfig->addWidget(pagina);
-    m_paginas.insert(nome.toLower(), pagina);
+    formulario->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    formulario->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    PgConfig->addWidget(rolagem);
+    m_paginas.insert(nome.toLower(), rolagem);
     ComboPagina->addItem(nome);
     for (const auto& m : montagens())
       if (m.first == no && m.second) m.second(*this, pagina, formulario);
@@ -298,6 +310,8 @@ void TConfiguracaoGlobal::carregarCampos() {
         c->setEditText(valor);
       else
         c->setCurrentIndex(i);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(l.Controle.data())) {
+      if (m->toPlainText() != valor) m->setPlainText(valor);
     }
   }
 }
@@ -454,6 +468,7 @@ void TConfiguracaoGlobal::PgConfigChange() {
   }
   if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();
   if (pagina == QLatin1String("pggeralrede")) MontaTreeRede();
+  prepararPagina(pagina);
 }
 
 void TConfiguracaoGlobal::BtLocalizarClick() {
@@ -492,6 +507,13 @@ void TConfiguracaoGlobal::GravarConfigClick() {
     Postar(ConfigMelvora);
     return;
   }
+  if (pagina == QLatin1String("pgimpressaoextra")) {
+    ImpressaoTipoPostar();
+    return;
+  }
+  // A counter edit still being typed is written before anything else.
+  if (QWidget* foco = focusWidget(); foco && foco->property("Contador").isValid())
+    if (auto* e = qobject_cast<QLineEdit*>(foco)) emit e->editingFinished();
   // The scale driver reads its parameters from this file.
   if (Valor(ConfigGrL, QStringLiteral("balanca")) == QLatin1String(kBalancaParametros)) {
     QFile f(p.PastaPrograma() + QStringLiteral("/Sclpars0.sys"));
@@ -533,6 +555,14 @@ void TConfiguracaoGlobal::GravarConfigClick() {
       p.CarregaPerfilPais();
     }
   }
+  // The NF-e activities, once their page has shown them.
+  if (m_atividadesLidas && ListaAtividades) {
+    QStringList atividades;
+    for (int i = 0; i < ListaAtividades->count(); ++i) atividades << ListaAtividades->item(i)->text();
+    ExecutaSql(QStringLiteral("update configgeral set atividadenfeipibaseicms=") +
+                   TextoSql(atividades.join(QStringLiteral("\r\n"))),
+               &p.VarnelRede, true);
+  }
   ExecutaSqlLocal(QStringLiteral("update configgrl set empresalocal=") +
                       TextoSql(Valor(ConfigGrL, QStringLiteral("empresalocal"))),
                   true);
@@ -540,6 +570,8 @@ void TConfiguracaoGlobal::GravarConfigClick() {
   AbrirArquivos();
   if (pagina == QLatin1String("pggeralrede")) MontaTreeRede();
   if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();
+  // The service-order header also lives as a picture file.
+  if (pagina == QLatin1String("pgoficina")) gravarLogoVerso();
 }
 
 void TConfiguracaoGlobal::DbMaquinaChange(const QString& maquina) {
@@ -747,6 +779,15 @@ bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
       if (NomePais) TFormProceda::FocaControle(NomePais);
       return true;
     }
+  } else if (w && evento->type() == QEvent::MouseButtonDblClick &&
+             (w == Botao[0] || w->property("EscolheExecutavel").toBool())) {
+    // The first shortcut button: a double click clears its picture, or picks
+    // its program.
+    if (w == Botao[0])
+      LimparBotar();
+    else
+      EscolheExecutavel();
+    return true;
   } else if (w && evento->type() == QEvent::MouseButtonPress &&
              static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton && FormProceda) {
     FormProceda->ChamaAjuda(w->objectName());
@@ -805,6 +846,7 @@ void TConfiguracaoGlobal::FormDeactivate() {
 void TConfiguracaoGlobal::FormClose() {
   m_fechado = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  fecharLeitor();
   if (FormProceda) {
     TFormProceda& p = *FormProceda;
     const QString logo = Valor(ConfigGeral, QStringLiteral("logomarca"));
@@ -820,7 +862,8 @@ void TConfiguracaoGlobal::FormClose() {
     }
   }
   for (TConsulta* t : {&ConfigGeral, &ConfigGrL, &ConfigSped, &ConfigIntegrax, &ConfigOficina, &ConfigKelvar,
-                       &ConfigMelvora, &ConfigProducao, &ConfigTablet, &ConfigLumeNegro, &Contador})
+                       &ConfigMelvora, &ConfigProducao, &ConfigTablet, &ConfigLumeNegro, &Contador, &IpSincronia,
+                       &ImpressaoTipo, &MigraTxt})
     t->Close();
   // The whole program takes the stored configuration from here on.
   if (GenericoDb) GenericoDb->SetConfiguracaoGlobal();
@@ -833,94 +876,11 @@ void TConfiguracaoGlobal::FormClose() {
 
 namespace {
 
-QTreeWidget* arvoreOpcoes(QWidget* pagina, QFormLayout* f, const char* nome) {
-  auto* a = new QTreeWidget(pagina);
-  a->setObjectName(QLatin1String(nome));
-  a->setHeaderHidden(true);
-  a->setMinimumHeight(300);
-  f->addRow(a);
-  return a;
-}
-
 void registrarPaginasPadrao() {
   static bool feito = false;
   if (feito) return;
   feito = true;
-  RegistrarPaginaConfiguracao(QStringLiteral("Geral Rede"), [](TConfiguracaoGlobal& j, QWidget* pagina, QFormLayout* f) {
-    j.TreeDirRede = arvoreOpcoes(pagina, f, "TreeDirRede");
-    QObject::connect(j.TreeDirRede, &QTreeWidget::itemDoubleClicked, &j,
-                     [&j](QTreeWidgetItem* no, int) { j.TreeDirRedeDblClick(no); });
-  });
-  RegistrarPaginaConfiguracao(QStringLiteral("Micro Local"), [](TConfiguracaoGlobal& j, QWidget* pagina, QFormLayout* f) {
-    j.TreeDirLocal = arvoreOpcoes(pagina, f, "TreeDirLocal");
-    QObject::connect(j.TreeDirLocal, &QTreeWidget::itemDoubleClicked, &j,
-                     [&j](QTreeWidgetItem* no, int) { j.TreeDirLocalDblClick(no); });
-    QStringList maquinas{QString()};
-    for (char letra = 'A'; letra <= 'J'; ++letra)
-      for (int n = 0; n <= 9; ++n) maquinas << QString(QLatin1Char(letra)) + QString::number(n);
-    j.DbMaquina = j.CampoLista(f, j.ConfigGrL, QStringLiteral("NumeroCaixa"), QStringLiteral("Número da máquina"), maquinas);
-    QObject::connect(j.DbMaquina, &QComboBox::activated, &j, [&j](int) { j.DbMaquinaChange(j.DbMaquina->currentText()); });
-    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("DuracaoTelaInatividade"), QStringLiteral("Inatividade (segundos)"));
-    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("MesaPadrao"), QStringLiteral("Mesa padrão"));
-    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("MetodoAproximacao"), QStringLiteral("Aproximação (T ou A)"));
-    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("TipoPrecoAplicar"), QStringLiteral("Preços aplicados (1 a 5)"));
-    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("BackupProgramado"), QStringLiteral("Backup programado (hh:mm)"));
-    j.CampoPesquisa(f, j.ConfigGrL, QStringLiteral("EmpresaLocal"), QStringLiteral("Empresa padrão do micro"),
-                    QStringLiteral("empresa"), QStringLiteral("descricao"));
-  });
-  RegistrarPaginaConfiguracao(QStringLiteral("Kelvar"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
-    j.SenhaKelvar = new QLineEdit;
-    j.SenhaKelvar->setObjectName(QStringLiteral("SenhaKelvar"));
-    j.SenhaKelvar->setEchoMode(QLineEdit::Password);
-    f->addRow(QStringLiteral("Senha do acesso automático"), j.SenhaKelvar);
-  });
-  RegistrarPaginaConfiguracao(QStringLiteral("País"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
-    j.NomePais = new QComboBox;
-    j.NomePais->setObjectName(QStringLiteral("NomePais"));
-    j.NomePais->addItems({QStringLiteral("BRASIL"), QStringLiteral("ANGOLA"), QStringLiteral("JAPÃO")});
-    if (FormProceda) j.NomePais->setCurrentText(FormProceda->GlobalPais.Text);
-    f->addRow(QStringLiteral("País"), j.NomePais);
-  });
-  RegistrarPaginaConfiguracao(QStringLiteral("Balança"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
-    j.CampoLista(f, j.ConfigGrL, QStringLiteral("Balanca"), QStringLiteral("Modelo da balança"),
-                 {QString(), QStringLiteral("Filizola BPS15"), QStringLiteral("Filizola"), QStringLiteral("Toledo"),
-                  QStringLiteral("Urano")});
-    j.CampoTexto(f, j.ConfigGrL, QStringLiteral("PortaBalanca"), QStringLiteral("Porta serial"));
-  });
-  RegistrarPaginaConfiguracao(QStringLiteral("Nota Fiscal Eletrônica de Serviço"),
-                              [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
-                                j.CampoTexto(f, j.ConfigIntegrax, QStringLiteral("CprNfeServicoCodigoServico"),
-                                             QStringLiteral("Código do serviço (NFS-e do financeiro)"));
-                              });
-  RegistrarPaginaConfiguracao(QStringLiteral("Financeiro"), [](TConfiguracaoGlobal& j, QWidget* pagina, QFormLayout* f) {
-    const struct {
-      TConfiguracaoGlobal::BotoesHistorico* botoes;
-      const char* titulo;
-      const char* nome;
-    } grupos[] = {{&j.HistoricoPagar, "Pagar / Pagas", "P"},
-                  {&j.HistoricoReceber, "Receber / Recebido", "R"},
-                  {&j.HistoricoComissao, "Comissão", "C"}};
-    for (const auto& g : grupos) {
-      auto* caixa = new QGroupBox(QString::fromUtf8(g.titulo) + QStringLiteral(" - Preencher Histórico com"), pagina);
-      auto* l = new QHBoxLayout(caixa);
-      g.botoes->Principal = new QRadioButton(QStringLiteral("Custo Principal"), caixa);
-      g.botoes->Secundario = new QRadioButton(QStringLiteral("Custo Secundário"), caixa);
-      g.botoes->Nenhum = new QRadioButton(caixa);
-      g.botoes->Principal->setObjectName(QStringLiteral("RbPrincipal") + QLatin1String(g.nome));
-      g.botoes->Secundario->setObjectName(QStringLiteral("RbSecundario") + QLatin1String(g.nome));
-      g.botoes->Nenhum->setObjectName(QStringLiteral("RbNenhum") + QLatin1String(g.nome));
-      for (QRadioButton* b : {g.botoes->Principal, g.botoes->Secundario, g.botoes->Nenhum}) l->addWidget(b);
-      l->addStretch(1);
-      f->addRow(caixa);
-    }
-  });
-  RegistrarPaginaConfiguracao(QStringLiteral("Variavéis Globais"), [](TConfiguracaoGlobal& j, QWidget*, QFormLayout* f) {
-    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("Decimais"), QStringLiteral("Casas decimais"));
-    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("NomePrecoVenda"), QStringLiteral("Nome do preço de venda"));
-    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("NomePrecoRevenda"), QStringLiteral("Nome do preço de revenda"));
-    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("TituloVenda"), QStringLiteral("Título da venda"));
-    j.CampoTexto(f, j.ConfigGeral, QStringLiteral("TituloCompra"), QStringLiteral("Título da compra"));
-  });
+  RegistrarPaginasCatalogo();
 }
 
 }  // namespace

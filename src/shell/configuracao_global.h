@@ -20,10 +20,15 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
 class QProgressBar;
 class QRadioButton;
 class QPushButton;
+class QSerialPort;
 class QStackedWidget;
+class QTableWidget;
+class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TConfiguracaoGlobal;
@@ -45,10 +50,15 @@ public:
   static void Executar();
   // Replaces the modal run in the tests: drives the shown window.
   static std::function<void(TConfiguracaoGlobal&)> RoteiroExibir;
+  // Replaces the file dialogs in the tests: given the dialog's filter,
+  // answers the chosen file (empty: cancelled).
+  static std::function<QString(const QString& filtro)> RoteiroArquivo;
 
   // --- data sets (named after their tables) -----------------------------------
   TConsulta ConfigGeral, ConfigGrL, ConfigSped, ConfigIntegrax, ConfigOficina, ConfigKelvar, ConfigMelvora,
       ConfigProducao, ConfigTablet, ConfigLumeNegro, Contador;
+  // Replication addresses (local), extra printing kinds and import layouts.
+  TConsulta IpSincronia, ImpressaoTipo, MigraTxt;
 
   // --- frame ----------------------------------------------------------------
   QTreeWidget* tree;
@@ -73,6 +83,73 @@ public:
     QRadioButton* Nenhum = nullptr;
   };
   BotoesHistorico HistoricoPagar, HistoricoReceber, HistoricoComissao;
+
+  // --- device pages ------------------------------------------------------------
+  QComboBox *CbBalanca = nullptr, *CbBaudRate = nullptr, *CbDataBits = nullptr, *CbStopBits = nullptr,
+            *CbParity = nullptr;
+  QSerialPort* ComPort1 = nullptr;
+  QLineEdit* LeitorResultado = nullptr;
+  void CbBalancaChange();
+  void CxCfBtRestauraBalancaClick();
+  void CxCfBtTestarLeitorClick();
+  void ComPort1RxChar();
+
+  // --- printing and conversion kinds, workshop ----------------------------------
+  QListWidget *TipoMovimentacao = nullptr, *TipoImpressao = nullptr, *TipoConversao = nullptr, *CkImp = nullptr;
+  QPlainTextEdit* MemoImpressaoOficina = nullptr;
+  std::vector<QRadioButton*> BotoesTipoOficina;
+  QStringList GravaImpressao, GravaConversao;
+  void TipoMovimentacaoClick();
+  void TipoImpressaoClickCheck();
+  void TipoConversaoClickCheck();
+  void PgOficina1Change();
+  void CkImpClickCheck();
+  void CkCarroClick();
+  QTableWidget* GradeImpressaoTipo = nullptr;
+  QPlainTextEdit* ImpressaoTipoDescricao = nullptr;
+  void AbrirImpressaoTipo();
+  void ImpressaoTipoAfterInsert();
+  // Checks and stores the grid's current row; false (message shown) when refused.
+  bool ImpressaoTipoPostar();
+  // A module typed into the grid: refused unless chosen from its pick list.
+  bool ExigePickup(const QString& texto);
+
+  // --- pictures, shortcut buttons and contract models ----------------------------
+  QLabel *Foto = nullptr, *FotoClinica = nullptr, *LogoEspecial = nullptr;
+  QPushButton* Botao[5] = {};
+  QTextEdit* ModeloContrato[3] = {};
+  void LogoBMPClick();
+  // `alvo` is the clicked picture control and its column; none: the company logo.
+  void LogoJPGClick(QLabel* alvo = nullptr);
+  void DelClick();
+  void ImagemClick();
+  void PageControl4Change();
+  void EscolheIcone(int botao);
+  void LimparBotar();
+  void EscolheExecutavel();
+  void PreviewContrato(int modelo);
+  void FonteContrato1Click();
+
+  // --- replication addresses, counters, import layouts, activities ------------------
+  QTableWidget* GradeSincronia = nullptr;
+  void AbrirIpSincronia();
+  void BtSincroniaIncluirClick();
+  void BtSincroniaSalvarClick();
+  void BtSincroniaExcluirClick();
+  // The checks before a replication row is stored; false when refused.
+  bool IpSincroniaBeforePost();
+  // Writes a counter at once; false when the text is refused.
+  bool ContadorText(const QString& coluna, const QString& texto);
+  QListWidget *LxArquivo = nullptr, *CkCampo = nullptr;
+  QLineEdit *EdPosicao = nullptr, *EdComprimento = nullptr, *EdDescartar = nullptr;
+  void LxArquivoClick();
+  void CkCampoClickCheck();
+  void GravarImportacaoClick();
+  QListWidget* ListaAtividades = nullptr;
+  QComboBox* CbAtividades = nullptr;
+  void CbAtividadesChange(const QString& texto);
+  void AtividadeExcluirSelecClick();
+  void PgFinanceiro1Change();
 
   // --- behaviour --------------------------------------------------------------
   void AbrirArquivos();
@@ -109,6 +186,19 @@ public:
                         const QStringList& escolhas);
   QLineEdit* CampoPesquisa(QFormLayout* formulario, TConsulta& dados, const QString& coluna, const QString& rotulo,
                            const QString& tabela, const QString& colunaTabela, const QString& condicao = QString());
+  // A memo bound to a column.
+  QPlainTextEdit* CampoMemo(QFormLayout* formulario, TConsulta& dados, const QString& coluna, const QString& rotulo);
+  // A combo whose choices are the distinct values of a table's column.
+  QComboBox* CampoPreenchido(QFormLayout* formulario, TConsulta& dados, const QString& coluna, const QString& rotulo,
+                             const QString& tabela, const QString& colunaTabela, bool local = false,
+                             bool digitavel = true);
+  // The picture beside an edit that opens the search-and-pick window.
+  void Captura(QLineEdit* edit, const QString& tabela, const QString& coluna, const QString& titulo,
+               const QString& condicao = QString(), bool local = false);
+  // Fills a combo with the distinct values of a column (cleared first); a
+  // table that cannot be read leaves it empty.
+  static void Preencher(QComboBox* combo, TConexao* conexao, const QString& tabela, const QString& coluna,
+                        const QString& condicao = QString());
   // Leaving an edit whose hint names a lookup: a value that no row of that
   // table holds is refused (message, focus kept). True when accepted.
   bool SaidaDbEdit(QLineEdit* edit);
@@ -129,6 +219,10 @@ private:
   };
   std::vector<Ligacao> m_ligacoes;
   QSet<QString> m_editando;
+  // The activities of the NF-e page were loaded (only then are they saved).
+  bool m_atividadesLidas = false;
+  // The extra printing grid is being filled (its edits are not checks then).
+  bool m_carregandoGrade = false;
   QMap<QString, QWidget*> m_paginas;
   ArvoreOpcoes m_arvoreLocal, m_arvoreRede;
   QPointer<QLabel> m_imagemLogo;
@@ -137,12 +231,25 @@ private:
   TConexao* conexaoDe(const TConsulta& dados) const;
   void abrirTabela(TConsulta& dados, bool local);
   void carregarCampos();
+  void prepararPagina(const QString& pagina);
+  void gravarLogoVerso();
+  void fecharLeitor();
+  void prepararBalanca(bool aplicarPadroes);
+  void mostrarFiguras();
+  bool gravarFigura(TConsulta& dados, const QString& coluna, const QByteArray& bytes);
+  TConsulta* dadosDaTabela(const QString& tabela);
+  QString escolherArquivo(const QString& titulo, const QString& filtro);
+  void lerLayout();
   void montarPaginas();
   bool antesDePostar(TConsulta& dados);
   void montarArvore(QTreeWidget* arvore, ArvoreOpcoes& destino, TConsulta& dados, const QString& coluna, bool local);
   void trocarOpcao(QTreeWidget* arvore, ArvoreOpcoes& arvoreOpcoes, QTreeWidgetItem* no, const QString& tabela,
                    const QString& coluna, bool local);
 };
+
+// Opens a printed-form layout designer ("TDefineFiscal", "TDefineBoleto"...)
+// through the module entries, with the busy cursor.
+void AbrirDesenhoFormulario(const QString& janela);
 
 // Installs the window behind the main window's configuration button.
 void RegistrarConfiguracaoGlobal();

@@ -1,0 +1,423 @@
+#include "shell/configuracao_paginas_regras.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "shared/rotinas_texto.h"
+
+namespace {
+
+QStringList deUtf8(std::initializer_list<const char*> textos) {
+  QStringList l;
+  for (const char* t : textos) l << QString::fromUtf8(t);
+  return l;
+}
+
+QString maiusculo(const QString& t) { return RotinasTexto::TextoMaiusculo(t.trimmed()); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Printing and conversion kinds
+
+const QStringList& CatalogoImpressao() {
+  static const QStringList catalogo = [] {
+    const QStringList tipos = deUtf8(
+        {"Cancelada", "Compra", "Compra Consignada", "Consumo", "Devolução do Cliente", "Devolução para Fornecedor",
+         "Devolução Venda Consignada", "Entrada Interna", "Expedição", "Frete / Remessa", "Grade Entrada",
+         "Grade Saída", "Locação", "Orçamento", "Ordem de Serviço", "Pedido Cliente", "Pedido para Fornecedor",
+         "Perdas", "Pré-Pedido", "Saída Interna", "Transportes", "Venda", "Venda Consignada"});
+    auto exceto = [&](const QStringList& fora) {
+      QStringList l = tipos;
+      for (const QString& f : fora) l.removeAll(f);
+      return l;
+    };
+    const QStringList semExpedicao = exceto(deUtf8({"Expedição"}));
+    // Each layout with the kinds that offer it.
+    const std::vector<std::pair<const char*, QStringList>> modelos = {
+        {"Nota Expedição", deUtf8({"Expedição"})},
+        {"Nota Custódia", deUtf8({"Expedição"})},
+        {"Nota de Locação", deUtf8({"Locação", "Venda Consignada"})},
+        {"Contrato", deUtf8({"Venda Consignada"})},
+        {"Nota Simples A4 com Foto", deUtf8({"Compra", "Entrada Interna"})},
+        {"Nota Simples A4 com Unidade Relacionada",
+         deUtf8({"Cancelada", "Compra", "Devolução do Cliente", "Entrada Interna", "Orçamento", "Saída Interna",
+                 "Venda"})},
+        {"Nota Simples A5", semExpedicao},
+        {"Nota Simples A5 sem Preço", deUtf8({"Pré-Pedido"})},
+        {"Nota Simples A5 Letter", semExpedicao},
+        {"Nota Simples A4", semExpedicao},
+        {"Nota Simples A4 sem Preços", deUtf8({"Locação", "Orçamento", "Venda Consignada"})},
+        {"Nota Simples A4 sem Código de Fábrica", deUtf8({"Locação", "Orçamento", "Venda Consignada"})},
+        {"Nota Simples A4 com Localização", deUtf8({"Orçamento", "Pedido para Fornecedor", "Venda"})},
+        {"Nota Simples A4 com Localização Preço Venda", deUtf8({"Compra"})},
+        {"Nota Simples Carta", semExpedicao},
+        {"Nota Simples A4 sem Preço nos Itens", deUtf8({"Orçamento"})},
+        {"Nota Simples Formulário Customizado", deUtf8({"Orçamento"})},
+        {"Nota Simples A4 Preço de Custo", deUtf8({"Compra"})},
+        {"Modelo Novo", deUtf8({"Orçamento"})},
+        {"Nota Simples A4 Restante da Venda", deUtf8({"Locação", "Venda Consignada"})},
+        {"Nota Simples sem Preço Formulário Customizado", deUtf8({"Pré-Pedido"})},
+        {"Carta / A4 com Dolar", deUtf8({"Venda"})},
+        {"Recibo", deUtf8({"Compra Consignada", "Locação", "Ordem de Serviço", "Venda Consignada", "Venda"})},
+        {"Nota Fiscal de Produtos e Serviços",
+         exceto(deUtf8({"Cancelada", "Consumo", "Devolução Venda Consignada", "Expedição", "Grade Entrada",
+                        "Grade Saída", "Orçamento", "Perdas"}))},
+        {"Nota Fiscal Serviço Fatura", deUtf8({"Ordem de Serviço"})},
+        {"Nota Fiscal de Serviços", deUtf8({"Devolução para Fornecedor", "Ordem de Serviço", "Pré-Pedido", "Venda"})},
+        {"Carta Rápida Comprimida", deUtf8({"Devolução do Cliente"})},
+        {"Carta Rapido", deUtf8({"Orçamento", "Ordem de Serviço"})},
+        {"Bobina 12 cm", deUtf8({"Compra", "Locação", "Orçamento", "Ordem de Serviço", "Pedido Cliente",
+                                 "Saída Interna", "Venda Consignada", "Venda"})},
+        {"Bobina 10 cm", deUtf8({"Compra", "Devolução do Cliente", "Orçamento", "Ordem de Serviço", "Pedido Cliente",
+                                 "Saída Interna", "Venda"})},
+        {"Fatura Pré Impressa", deUtf8({"Locação", "Ordem de Serviço", "Pedido Cliente", "Venda Consignada", "Venda"})},
+        {"Fatura Completa", deUtf8({"Locação", "Ordem de Serviço", "Pedido Cliente", "Venda Consignada", "Venda"})},
+        {"Etiqueta", deUtf8({"Ordem de Serviço"})},
+        {"Carta de Correção de Nota Fiscal ( Errata )", deUtf8({"Entrada Interna", "Pedido Cliente", "Venda"})},
+    };
+    QStringList l;
+    for (const auto& [modelo, donos] : modelos)
+      for (const QString& tipo : donos) l << QLatin1Char('[') + tipo + QStringLiteral("] ") + QString::fromUtf8(modelo);
+    std::sort(l.begin(), l.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return l;
+  }();
+  return catalogo;
+}
+
+const QStringList& CatalogoConversao() {
+  static const QStringList catalogo = deUtf8({
+      "[Devolução Venda Consignada] Devolução de Venda Consignada -> Saída Interna",
+      "[Devolução Venda Consignada] Devolução de Venda Consignada -> Venda",
+      "[Orçamento] Orçamento -> Consignação",
+      "[Orçamento] Orçamento -> Ordem de Serviço",
+      "[Orçamento] Orçamento -> Pedido",
+      "[Orçamento] Orçamento -> Pedido de Fornecedor",
+      "[Orçamento] Orçamento -> Pré-Pedido",
+      "[Orçamento] Orçamento -> Saída Interna",
+      "[Orçamento] Orçamento -> Venda",
+      "[Pedido Cliente] Pedido Cliente -> Simples Remessa",
+      "[Pedido para Fornecedor] Pedido Fornecedor -> Compra",
+      "[Pedido para Fornecedor] Pedido Fornecedor -> Entrada Interna",
+      "[Pré-Pedido] Pré-Pedido -> Ordem de Serviço",
+      "[Pré-Pedido] Pré-Pedido -> Pedido",
+      "[Pré-Pedido] Pré-Pedido -> Venda",
+      "[Pré-Pedido] Pré-Pedido -> Venda Única",
+      "[Venda Consignada] Venda Consignada -> Pedido",
+      "[Venda Consignada] Venda Consignada -> Venda",
+      "[Venda Consignada] Venda Consignada -> Venda e Entrada Interna",
+      "[Venda] Venda -> Simples Remessa",
+  });
+  return catalogo;
+}
+
+const QStringList& TiposMovimentacao() {
+  static const QStringList tipos = deUtf8(
+      {"Cancelada", "Compra", "Compra Consignada", "Devolução do Cliente", "Devolução para Fornecedor",
+       "Devolução Venda Consignada", "Entrada Interna", "Expedição", "Frete / Remessa", "Locação", "Orçamento",
+       "Ordem de Serviço", "Pedido Cliente", "Pedido para Fornecedor", "Perdas", "Pré-Pedido", "Saída Interna",
+       "Transportes", "Venda", "Venda Consignada"});
+  return tipos;
+}
+
+std::vector<ItemTipo> ItensDoTipo(const QStringList& catalogo, const QString& tipo, const QString& gravado,
+                                  const QStringList& gravadas) {
+  const QString marca = QLatin1Char('[') + tipo + QLatin1Char(']');
+  QSet<QString> escolhidas;
+  for (const QString& g : gravadas) escolhidas.insert(maiusculo(g));
+  std::vector<ItemTipo> itens;
+  for (const QString& entrada : catalogo) {
+    if (!entrada.contains(marca)) continue;
+    const int fim = int(entrada.indexOf(QStringLiteral("] ")));
+    itens.push_back({entrada.mid(fim + 2), gravado.trimmed().isEmpty() || escolhidas.contains(maiusculo(entrada))});
+  }
+  return itens;
+}
+
+QStringList TrocarItensDoTipo(const QStringList& gravadas, const QString& tipo, const QStringList& marcados) {
+  const QString marca = QLatin1Char('[') + tipo + QLatin1Char(']');
+  QStringList l;
+  for (const QString& g : gravadas)
+    if (!g.contains(marca)) l << g;
+  for (const QString& m : marcados) l << marca + QLatin1Char(' ') + m;
+  return l;
+}
+
+// ---------------------------------------------------------------------------
+// Workshop
+
+const QStringList& ImpressoesOficina() {
+  static const QStringList l = deUtf8(
+      {"Carta Rápido", "Certificado de Garantia", "Certificado de Garantia CCE", "Nota de Serviço Varnel",
+       "Nota Fiscal de Produtos e Serviços", "Nota Fiscal de Serviços", "Nota Fiscal de Serviços e Produtos",
+       "Nota serviço concluído sem valores", "Nota serviço concluído só com valor total",
+       "Nota Simples com Matéria Prima", "Ordem de Serviço ( Bobina )", "Ordem de Serviço ( Bobina ítem 2 linhas )",
+       "Ordem de Serviço / Orçamento via Email", "Ordem de Serviço Dovova", "Ordem de Serviço Externa ( Bobina )",
+       "Ordem de Serviço Frente e Verso", "Recebimento de Equipamento ( Bobina )",
+       "Recibo de Chamado Técnico ( Bobina )", "Recibo de Entrega", "Serviço Aberto",
+       "Serviço Aberto com via pro Cliente", "Serviço Aberto com via pro Cliente com Linhas em Baixo",
+       "Serviço Aberto com via pro Cliente com Produtos", "Serviço Aberto com via pro Cliente sem Linhas",
+       "Serviço Aberto sem Linhas", "Serviço Concluído"});
+  return l;
+}
+
+const std::vector<TipoOficina>& TiposOficina() {
+  static const std::vector<TipoOficina> l = {
+      {QStringLiteral("Mecânica de Autos"), QStringLiteral("VEICULO"), QStringLiteral("carro.bmp")},
+      {QStringLiteral("Informática"), QStringLiteral("INFORMATICA"), QStringLiteral("micro.bmp")},
+      {QStringLiteral("Impressora"), QStringLiteral("IMPRESSORA"), QStringLiteral("impressora.bmp")},
+      {QStringLiteral("Celular"), QStringLiteral("CELULAR"), QStringLiteral("celular.bmp")},
+      {QStringLiteral("Fax e Copiadoras"), QStringLiteral("FAX"), QStringLiteral("fax.bmp")},
+      {QStringLiteral("Mecânica de Motos"), QStringLiteral("MOTO"), QStringLiteral("moto.bmp")},
+      {QStringLiteral("Refrigeração"), QStringLiteral("REFRIGERACAO"), QStringLiteral("refrigera.bmp")},
+  };
+  return l;
+}
+
+// ---------------------------------------------------------------------------
+// Scale and reader
+
+const QStringList& ModelosBalanca() {
+  static const QStringList l = {QString(),
+                                QStringLiteral("C&F P15"),
+                                QStringLiteral("Filizola BP15"),
+                                QStringLiteral("Filizola BPS15"),
+                                QStringLiteral("Filizola MF-C 30"),
+                                QStringLiteral("Toledo")};
+  return l;
+}
+
+namespace {
+bool filizolaCompleta(const QString& modelo) {
+  return modelo == QLatin1String("Filizola BP15") || modelo == QLatin1String("Filizola MF-C 30");
+}
+}  // namespace
+
+EscolhasBalanca EscolhasDaBalanca(const QString& modelo) {
+  EscolhasBalanca e;
+  if (filizolaCompleta(modelo)) {
+    e.Muda = true;
+    e.Baud = {QStringLiteral("0 - cbr1200"), QStringLiteral("1 - cbr2400"), QStringLiteral("2 - cbr4800"),
+              QStringLiteral("3 - cbr9600"), QStringLiteral("4 - cbr14400"), QStringLiteral("5 - cbr19200"),
+              QStringLiteral("6 - cbr38400"), QStringLiteral("7 - cbr56000"), QStringLiteral("8 - cbr57600")};
+    e.DataBits = {QStringLiteral("0 - da4"), QStringLiteral("1 - da5"), QStringLiteral("2 - da6"),
+                  QStringLiteral("3 - da7"), QStringLiteral("4 - da8")};
+    e.StopBits = {QStringLiteral("0 - sb10"), QStringLiteral("1 - sb15"), QStringLiteral("2 - sb20")};
+    e.Parity = {QStringLiteral("0 - paNone"), QStringLiteral("1 - paOdd"), QStringLiteral("2 - paEven"),
+                QStringLiteral("3 - paMark"), QStringLiteral("4 - paSpace")};
+  } else if (modelo == QLatin1String("Toledo")) {
+    e.Muda = true;
+    e.MostrarStopBits = false;
+    e.Baud = {QStringLiteral("0 - 2400"), QStringLiteral("1 - 4800"), QStringLiteral("2 - 9600")};
+    e.DataBits = {QStringLiteral("0 - 7"), QStringLiteral("1 - 8")};
+    e.Parity = {QStringLiteral("0 - Nula"), QStringLiteral("1 - Impar"), QStringLiteral("2 - Par"),
+                QString::fromUtf8("3 - Espaço")};
+  }
+  return e;
+}
+
+std::vector<std::pair<QString, QString>> PadroesBalanca(const QString& modelo) {
+  if (filizolaCompleta(modelo))
+    return {{QStringLiteral("balancabaudrate"), QStringLiteral("3 - cbr9600")},
+            {QStringLiteral("balancastopbits"), QStringLiteral("0 - sb10")},
+            {QStringLiteral("balancadatabits"), QStringLiteral("4 - da8")},
+            {QStringLiteral("balancaparity"), QStringLiteral("0 - paNone")}};
+  if (modelo == QLatin1String("Toledo"))
+    return {{QStringLiteral("balancabaudrate"), QStringLiteral("0 - 2400")},
+            {QStringLiteral("balancadatabits"), QStringLiteral("1 - 8")},
+            {QStringLiteral("balancaparity"), QStringLiteral("0 - Nula")}};
+  return {};
+}
+
+int VelocidadeLeitor(const QString& escolha, int atual) {
+  for (int v : {1200, 2400, 4800, 9600})
+    if (escolha.trimmed() == QString::number(v)) return v;
+  return atual;
+}
+
+int DataBitsLeitor(const QString& escolha, int atual) {
+  for (int v = 5; v <= 8; ++v)
+    if (escolha.trimmed() == QString::number(v)) return v;
+  return atual;
+}
+
+int StopBitsLeitor(const QString& escolha, int atual) {
+  const QString t = escolha.trimmed();
+  if (t == QLatin1String("1")) return 1;
+  if (t == QLatin1String("1,5")) return 3;
+  if (t == QLatin1String("2")) return 2;
+  return atual;
+}
+
+QString TextoLidoLeitor(const QString& recebido) { return RotinasTexto::SoNumeros(recebido, 50); }
+
+// ---------------------------------------------------------------------------
+// Text-import layouts
+
+QString EntradaLayout(const QString& coluna, int posicao, int comprimento) {
+  const QString nome = coluna.trimmed().toLower();
+  return QLatin1Char('(') + nome + QLatin1Char(')') + QString(std::max(0, 25 - int(nome.size())), QLatin1Char(' ')) +
+         QStringLiteral("[Ini=%1 Fim=%2]")
+             .arg(posicao, 3, 10, QLatin1Char('0'))
+             .arg(comprimento, 3, 10, QLatin1Char('0'));
+}
+
+bool LerEntradaLayout(const QString& entrada, QString* coluna, int* posicao, int* comprimento) {
+  const int abre = int(entrada.indexOf(QLatin1Char('(')));
+  const int fecha = int(entrada.indexOf(QLatin1Char(')')));
+  const int colchete = int(entrada.indexOf(QLatin1Char('[')));
+  if (colchete < 0) return false;
+  if (coluna) *coluna = abre >= 0 && fecha > abre ? entrada.mid(abre + 1, fecha - abre - 1).trimmed().toLower() : QString();
+  if (posicao) *posicao = entrada.mid(colchete + 5, 3).toInt();
+  if (comprimento) *comprimento = entrada.mid(colchete + 13, 3).toInt();
+  return true;
+}
+
+std::vector<ItemTipo> EntradasDoLayout(const QStringList& colunas, const QString& layout, QString* descartar) {
+  const QString texto = layout.toLower();
+  const bool temDescarte = texto.contains(QLatin1String("descartar"));
+  if (descartar) descartar->clear();
+  if (temDescarte && descartar) {
+    const int abre = int(layout.indexOf(QLatin1Char('[')));
+    const int fecha = int(layout.indexOf(QLatin1Char(']')));
+    if (abre >= 0 && fecha > abre) *descartar = layout.mid(abre + 1, fecha - abre - 1).trimmed();
+  }
+  std::vector<ItemTipo> entradas;
+  for (const QString& c : colunas) {
+    const QString nome = c.toLower();
+    if (nome == QLatin1String("recno")) continue;
+    const int achado = int(texto.indexOf(QLatin1Char('(') + nome + QLatin1Char(')')));
+    if (achado >= 0) {
+      int posicao = 0, comprimento = 0;
+      LerEntradaLayout(texto.mid(achado), nullptr, &posicao, &comprimento);
+      entradas.push_back({EntradaLayout(nome, posicao, comprimento), true});
+    } else if (!temDescarte) {
+      entradas.push_back({EntradaLayout(nome, 0, 0), false});
+    }
+  }
+  return entradas;
+}
+
+QString MontarLayout(const QString& descartar, const std::vector<ItemTipo>& entradas) {
+  QStringList linhas;
+  if (!descartar.trimmed().isEmpty()) linhas << QStringLiteral("descartar[") + descartar.trimmed() + QLatin1Char(']');
+  for (const ItemTipo& e : entradas)
+    if (e.Marcado) linhas << e.Texto;
+  return linhas.join(QStringLiteral("\r\n"));
+}
+
+QString ErroPosicaoLayout(qint64 posicao) {
+  if (posicao <= 0) return QStringLiteral(", Posição do Campo tem que ser maior que zero !!!");
+  // Three digits hold the position in the stored entry.
+  if (posicao > 999) return QStringLiteral(", Posição do Campo tem que ser no máximo 999 !!!");
+  return QString();
+}
+
+QString ErroComprimentoLayout(qint64 comprimento) {
+  if (comprimento <= 0) return QStringLiteral(", Comprimento do Campo tem que ser maior que zero !!!");
+  if (comprimento > 999) return QStringLiteral(", Comprimento do Campo tem que ser no máximo 999 !!!");
+  return QString();
+}
+
+const std::vector<AlvoImportacao>& AlvosImportacao() {
+  static const std::vector<AlvoImportacao> l = {
+      {QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("cliente")},
+      {QStringLiteral("Estoque"), QStringLiteral("estoque"), QStringLiteral("estoque")},
+      {QStringLiteral("Fornecedor"), QStringLiteral("fornec"), QStringLiteral("fornecedor")},
+  };
+  return l;
+}
+
+// ---------------------------------------------------------------------------
+// Counters
+
+const std::vector<ContadorPagina>& ContadoresPagina() {
+  static const std::vector<ContadorPagina> l = [] {
+    std::vector<ContadorPagina> c;
+    const struct {
+      const char* rotulo;
+      const char* coluna;
+      bool leitura;
+    } tabela[] = {{"Compra", "COMPRA", false},
+                  {"Venda", "VENDA", false},
+                  {"Orçamento", "ORCAMENTO", false},
+                  {"Pedido", "PEDIDO", false},
+                  {"Ordem de Serviço", "OS", false},
+                  {"Tratamento Dental", "ATENDIMENTO", false},
+                  {"Devolução", "DEVOLUCAOCLIENTE", false},
+                  {"Produção", "PRODUCAO", false},
+                  {"Produção Orçamento", "PRODUCAOORCAMENTO", false},
+                  {"Kelvar", "kelvar", false},
+                  {"Contador Inicial na numeração do documento", "NUMDOCUMENTO", false},
+                  {"Perda", "perda", false},
+                  {"Doc", "doc", false},
+                  {"Consignação", "vendaconsignada", false},
+                  {"Venda Cancelada", "vendacancelada", false},
+                  {"Nota Fiscal", "NUMNOTAFISCAL", false},
+                  {"Nota Fiscal Serviços", "numnotafiscalservico", false},
+                  {"Compra Consignada", "compraconsignada", false},
+                  {"Pré-Pedido", "prepedido", false},
+                  {"Entrada Interna", "entradainterna", false},
+                  {"Saída Interna", "saidainterna", false},
+                  {"Pedido Fornecedor", "pedidofornecedor", false},
+                  {"Devolução Fornecedor", "devolucaofornecedor", false},
+                  {"Devolução Consignação", "devolucaoconsignacao", false},
+                  {"Expedição", "expedicao", false},
+                  {"Bens", "bens", false},
+                  {"Nota Fiscal Eletrônica", "numnotafiscaleletronica", false},
+                  {"Nota Eletrônica Serviço", "numnotafiscaleletronicaservico", false},
+                  {"Tessara", "tessara", false},
+                  {"Consumo", "consumo", false},
+                  {"Frete", "frete", false},
+                  {"Transportes", "transporte", false},
+                  {"Locação", "locacao", false},
+                  {"RPS", "rps", false},
+                  {"Orç Cancelado", "orcamentocancelado", false},
+                  {"Prod Orç cancelado", "producaoorcamentocancelado", false},
+                  {"Dav", "dav", true},
+                  {"Pré venda", "prevenda", true}};
+    for (const auto& t : tabela) c.push_back({QString::fromUtf8(t.rotulo), QString::fromUtf8(t.coluna), t.leitura});
+    return c;
+  }();
+  return l;
+}
+
+// ---------------------------------------------------------------------------
+// Replication, extra printing kinds and activities
+
+QString BancoPadraoReplicacao(const QString& diretorio) {
+  // "\Varnel" gives "Varnel"; a folder path gives its last name.
+  QString t = diretorio;
+  t.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (t.endsWith(QLatin1Char('/'))) t.chop(1);
+  return t.section(QLatin1Char('/'), -1).left(30);
+}
+
+const QStringList& ModulosImpressaoExtra() {
+  static const QStringList l = deUtf8({"Oficina", "Venda", "Caixa", "Melvora", "Produção"});
+  return l;
+}
+
+bool ModuloImpressaoExtraAceito(const QString& texto) {
+  return RotinasTexto::TextoMaiusculo(ModulosImpressaoExtra().join(QLatin1Char(',')))
+      .contains(RotinasTexto::TextoMaiusculo(texto));
+}
+
+QString ErroLinhaImpressaoExtra(const QString& modulo, const QString& titulo, const QString& nome,
+                                const QString& ativo) {
+  if (modulo.trimmed().isEmpty()) return QStringLiteral(", o nome do módulo deve ser preenchido !!!");
+  if (titulo.trimmed().isEmpty()) return QStringLiteral(", o título do formulário deve ser preenchido !!!");
+  if (nome.trimmed().isEmpty()) return QStringLiteral(", o nome do formulário deve ser preenchido !!!");
+  if (ativo != QLatin1String("S") && ativo != QLatin1String("N")) return QStringLiteral(", Ativo tem que ser [ S ou N ] !!!");
+  return QString();
+}
+
+bool AtividadeJaListada(const QStringList& lista, const QString& texto) {
+  return !texto.isEmpty() && lista.join(QStringLiteral("\r\n")).contains(texto);
+}
+
+int CabecalhoContrato(int modelo, const QString& tipoCabecalho) {
+  if (modelo == 1) return tipoCabecalho.trimmed() == QLatin1String("2") ? 2 : 1;
+  return 3;
+}
