@@ -1,6 +1,7 @@
 #include "shell/modulos_pendentes.h"
 
 #include "parties/modulo_parties.h"
+#include "pos/modulo_pos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -101,6 +102,7 @@ TModulos& Modulos() {
   // The modules built so far replace their placeholders.
   static const bool registrados = [] {
     RegistrarModuloParties([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloPos([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;
