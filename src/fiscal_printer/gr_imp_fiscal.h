@@ -94,6 +94,24 @@ public:
   // The items sold on the open coupon as far as the layer counted them.
   int ItensCupom() const { return m_itensCupom; }
 
+  // --- checks of the register's opening (abertura_ecf.cpp) -----------------------
+  // True when the printer holds the movement of an earlier day not closed by
+  // its Z reduction; false for the models that cannot tell.
+  bool ReducaoZPendente();
+  // Runs the Z reduction; false (after its message) when the printer did
+  // not carry it out.
+  bool LeituraZClick();
+  // Prints the counter pre-sales waiting for a coupon, each as a whole
+  // coupon, through `ImprimirPreVendasPendentes` (the counter's routine);
+  // nothing while that routine is not linked in.
+  void ImprimirPreVendaPendente();
+  // Cancels the coupon open on the printer (through the hook
+  // `CancelarCupomAberto` when a screen set one) and removes the
+  // coupon-open marker; nothing when no coupon is open.
+  void CancelaCupomAbertoClick(QWidget* remetente = nullptr);
+  // The counter's printing of pending pre-sales.
+  static std::function<void()> ImprimirPreVendasPendentes;
+
   // --- identity, counters, grand total, ini values, signing ----------------------
   QString RetornaInformacao(const QString& chave);
   bool VerificaGrandeTotal();

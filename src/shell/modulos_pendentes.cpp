@@ -4,6 +4,7 @@
 #include "parties/modulo_parties.h"
 #include "stock/modulo_stock.h"
 #include "payment/modulo_payment.h"
+#include "pos/modulo_pos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -107,6 +108,7 @@ TModulos& Modulos() {
     RegistrarModuloStock([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloFinance([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPayment([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloPos([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;

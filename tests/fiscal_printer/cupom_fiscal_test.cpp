@@ -70,14 +70,7 @@ protected:
     for (int n = 2; n <= 12; ++n) colunas << QStringLiteral("forma%1 varchar(30)").arg(n);
     Sql(QStringLiteral("create table cfbalcao (") + colunas.join(QLatin1Char(',')) + QLatin1Char(')'), Nome());
 
-    TIdentidadeEcf& id = IdentidadeEcf();
-    id = TIdentidadeEcf{};
-    id.ImpressoraFiscal = modelo;
-    id.PortaEcf = QStringLiteral("Emul");
-    ConfiguracaoEcf() = TConfiguracaoEcf{};
-    UsarChavesDeTeste();
-    VerificarSerieEcf = true;
-    PrepararEcfDeTeste(modelo, Proceda->PastaPrograma());
+    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
     Bemafi32Chamadas().clear();
     EsperaItemCupomMs = 0;
     EsperaDataHoraMs = 0;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "chaves_teste.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 
@@ -18,4 +19,17 @@ inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
   e.UsarArquivo(QDir(pasta).filePath(QStringLiteral("ecfemulada.json")));
   Bemafi32DefinirPasta(pasta);
   Bemafi32DefinirPorta(QStringLiteral("Emul"));
+}
+
+// The fiscal layer's identity of a model at the emulator's port, the test
+// keys, a fresh printer of that model in the program folder.
+inline void PrepararImpressoraDeTeste(const QString& modelo, const QString& pasta) {
+  TIdentidadeEcf& id = IdentidadeEcf();
+  id = TIdentidadeEcf{};
+  id.ImpressoraFiscal = modelo;
+  id.PortaEcf = QStringLiteral("Emul");
+  ConfiguracaoEcf() = TConfiguracaoEcf{};
+  UsarChavesDeTeste();
+  VerificarSerieEcf = true;
+  PrepararEcfDeTeste(modelo, pasta);
 }

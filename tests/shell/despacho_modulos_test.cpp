@@ -14,6 +14,7 @@
 #include "shared/vizinhos.h"
 #include "shell/despacho_modulos.h"
 #include "shell/menu_modulos.h"
+#include "pos/modulo_pos.h"
 #include "shell/modulos_pendentes.h"
 
 namespace {
@@ -33,6 +34,9 @@ protected:
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA MARIA");
     Proceda->SenhaUsuario.Text = QStringLiteral("segredo");
     Modulos().LimparChamadas();
+    // What the buttons open is seen through the placeholders: the register
+    // itself is opened by its own tests.
+    Modulos().Definir(QStringLiteral("TBalcao"), {});
     m_vizinhos = Vizinhos();
     Vizinhos().ConfigMySql = [this](int, const QString& modo) { efeitos << "ConfigMySql " + modo; };
     Vizinhos().BackupGenerico = [this](int tipo, const QString&) { efeitos << QStringLiteral("Backup %1").arg(tipo); };
@@ -43,6 +47,7 @@ protected:
     Modulos().FecharPendentes();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Vizinhos() = m_vizinhos;
+    RegistrarModuloPos([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
     TesteComBanco::TearDown();
   }
   // Every outside effect of a handler is recorded.

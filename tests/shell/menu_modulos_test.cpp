@@ -20,6 +20,7 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shell/menu_modulos.h"
+#include "pos/modulo_pos.h"
 #include "shell/modulos_pendentes.h"
 
 namespace {
@@ -40,12 +41,15 @@ class TesteMenuModulos : public TesteComBanco {
 protected:
   void SetUp() override {
     TesteComBanco::SetUp();
+    // The register opens as its placeholder here (its own tests open it).
+    Modulos().Definir(QStringLiteral("TBalcao"), {});
     janela = std::make_unique<QWidget>();
     janela->resize(1000, 700);
     menu = InstalarMenuModulos(janela.get());
   }
   void TearDown() override {
     Modulos().FecharPendentes();
+    RegistrarModuloPos([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
     janela.reset();
     TesteComBanco::TearDown();
   }

@@ -195,6 +195,12 @@ int TYancoImp::VerificaStatusComprovanteNaoFiscalVinculado() {
   return RetornoBematech == 1 && (estado & 2) ? 1 : 0;
 }
 
+bool TYancoImp::ReducaoZPendente() {
+  int estado = 0;
+  RetornoBematech = Bematech_FI_StatusEstendidoMFD(estado);
+  return RetornoBematech == 1 && (estado & 8);
+}
+
 int TYancoImp::RetornaErroExtendido() {
   const TStatusEcf s = Status();
   return s.Responde && !s.Erro ? 1 : 0;

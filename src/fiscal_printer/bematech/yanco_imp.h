@@ -98,6 +98,8 @@ public:
   bool retornocupomnaofiscalaberto();
   bool retornarfinalpapel();
   int VerificaStatusComprovanteNaoFiscalVinculado();
+  // The extended status says a Z reduction of an earlier day is pending.
+  bool ReducaoZPendente();
   // Non-zero when the printer reports no error.
   int RetornaErroExtendido();
   // The movement date of the last Z; invalid when there is none.

@@ -1,0 +1,428 @@
+#include "pos/dados/caixa_db.h"
+
+#include <map>
+
+#include "schema/carga_configuracao.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+TCaixaDb* CaixaDb = nullptr;
+
+namespace {
+
+const std::map<QString, QString>& sqlsDeProjeto() {
+  static const std::map<QString, QString> s = {
+      {"ItBalcao", "select * from itbalcao"},
+      {"CfBalcao", "select * from cfbalcao"},
+      {"PagarTmp", "select * from pagartmp"},
+      {"SerialTmp", "select * from serialtmp"},
+      {"FormaPag", "select * from formapag order by descricao"},
+      {"Tributo", "select * from tributo"},
+      {"Conta", "select * from conta order by clienteconta"},
+      {"FPagar", "select * from fpagar"},
+      {"Empresa", "select * from empresa order by descricao"},
+      {"Cliente", "select * from cliente order by fantasia"},
+      {"Vendedor", "select * from vendedor order by Nome"},
+      {"Unidade", "select * from unidade"},
+      {"RecPag", "select * from recpag order by documento"},
+      {"Estoque", "select * from estoque"},
+      {"EstoqueImagem", "select * from estoque"},
+      {"VendaX", "select * from venda"},
+      {"VendaDetX", "select * from vendadet"},
+      {"Detalhe", "select * from vendadet"},
+      {"OrDet", "select * from vendadet"},
+      {"Serie", "select * from serie"},
+      {"Kit", "select * from kit"},
+      {"Grupo", "select * from grupo"},
+      {"SubGrupo", "select * from subgrupo"},
+      {"Dolar", "select * from dolar"},
+      {"Caixa", "select * from caixa"},
+      {"Transito", "select * from transito"},
+      {"ItTrans", "select * from ittrans"},
+      {"Apurado", "select * from apurado"},
+      {"ApuradoDet", "select * from apuradodet"},
+      {"Tanque", "select * from tanque"},
+      {"Estado", "select * from estado"},
+      {"FimDia", "select * from fimdia"},
+      {"Sangria", "select * from sangria"},
+      {"ReceTmp", "select * from recetmp"},
+      {"Moviment", "select * from moviment"},
+      {"MoviTot", "select * from movitot"},
+      {"ServicoTmp", "select * from servico"},
+      {"DetTmp", "select * from detalhe"},
+      {"DetalheTmp", "select * from detalhe"},
+  };
+  return s;
+}
+
+QString sistemaAtivo() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+
+}  // namespace
+
+QString TCaixaDb::Sql(const QString& dataset) {
+  const auto& s = sqlsDeProjeto();
+  const auto i = s.find(dataset);
+  return i == s.end() ? QString() : i->second;
+}
+
+TCaixaDb::TCaixaDb(TFormProceda& p)
+    : ItBalcao(&p.VarnelLocal, QStringLiteral("itbalcao")),
+      CfBalcao(&p.VarnelLocal, QStringLiteral("cfbalcao")),
+      PagarTmp(&p.Tmp, QStringLiteral("pagartmp")),
+      SerialTmp(&p.Tmp, QStringLiteral("serialtmp")),
+      VendaX(&p.VarnelRede, QStringLiteral("venda")),
+      VendaDetX(&p.VarnelRede, QStringLiteral("vendadet")),
+      FormaPag(&p.VarnelRede, QStringLiteral("FormaPag")),
+      Tributo(&p.VarnelLocal, QStringLiteral("Tributo")),
+      Conta(&p.VarnelRede, QStringLiteral("Conta")),
+      FPagar(&p.Tmp, QStringLiteral("FPagar")),
+      Empresa(&p.VarnelRede, QStringLiteral("Empresa")),
+      Cliente(&p.VarnelRede, QStringLiteral("Cliente")),
+      Vendedor(&p.VarnelRede, QStringLiteral("Vendedor")),
+      Unidade(&p.VarnelRede, QStringLiteral("Unidade")),
+      RecPag(&p.VarnelRede, QStringLiteral("RecPag")),
+      Estoque(&p.VarnelRede, QStringLiteral("Estoque")),
+      EstoqueImagem(&p.VarnelRede, QStringLiteral("EstoqueImagem")),
+      Detalhe(&p.VarnelRede, QStringLiteral("Detalhe")),
+      OrDet(&p.VarnelRede, QStringLiteral("OrDet")),
+      Serie(&p.VarnelRede, QStringLiteral("Serie")),
+      Kit(&p.VarnelRede, QStringLiteral("Kit")),
+      Grupo(&p.VarnelRede, QStringLiteral("Grupo")),
+      SubGrupo(&p.VarnelRede, QStringLiteral("SubGrupo")),
+      Dolar(&p.VarnelRede, QStringLiteral("Dolar")),
+      Caixa(&p.VarnelRede, QStringLiteral("Caixa")),
+      Transito(&p.VarnelRede, QStringLiteral("Transito")),
+      ItTrans(&p.VarnelRede, QStringLiteral("ItTrans")),
+      Apurado(&p.VarnelRede, QStringLiteral("Apurado")),
+      ApuradoDet(&p.VarnelRede, QStringLiteral("ApuradoDet")),
+      Tanque(&p.VarnelRede, QStringLiteral("Tanque")),
+      Estado(&p.VarnelRede, QStringLiteral("Estado")),
+      FimDia(&p.Tmp, QStringLiteral("FimDia")),
+      Sangria(&p.Tmp, QStringLiteral("Sangria")),
+      ReceTmp(&p.Tmp, QStringLiteral("ReceTmp")),
+      Moviment(&p.Tmp, QStringLiteral("Moviment")),
+      MoviTot(&p.Tmp, QStringLiteral("MoviTot")),
+      ServicoTmp(&p.Tmp, QStringLiteral("ServicoTmp")),
+      DetTmp(&p.Tmp, QStringLiteral("DetTmp")),
+      DetalheTmp(&p.Tmp, QStringLiteral("DetalheTmp")),
+      Server(&p.ZComparador, QStringLiteral("Server")),
+      Local(&p.VarnelLocal, QStringLiteral("Local")),
+      m_proceda(p) {
+  // 1. The folders of the card-payment exchange under the local drive.
+  for (const char* pasta : {"/disktef", "/disktef/dir_soli", "/disktef/dir_resp", "/bcard", "/bcard/req",
+                            "/bcard/resp"})
+    p.CriaPasta(p.DriveLocal.Text + QString::fromUtf8(pasta));
+  // 2, 3. Money and quantity formats.
+  FormatoDinheiro = p.DisplayFinanceiro.Text;
+  if (p.Decimais.Text == QLatin1String("4")) FormatoQuantidade = QStringLiteral("0.0000");
+  // 4. Payment forms: the local copy with a fiscal printer, else the
+  // network table; tax codes always local.
+  FormaPag.Connection = ImpressoraFiscal.isEmpty() ? &p.VarnelRede : &p.VarnelLocal;
+  Tributo.Connection = &p.VarnelLocal;
+  for (TConsulta* q : {&FormaPag, &Tributo, &Conta, &FPagar, &Empresa, &Cliente, &Vendedor, &Unidade, &RecPag,
+                       &Estoque, &EstoqueImagem, &Detalhe, &OrDet, &Serie, &Kit, &Grupo, &SubGrupo, &Dolar, &Caixa,
+                       &Transito, &ItTrans, &Apurado, &ApuradoDet, &Tanque, &Estado, &FimDia, &Sangria, &ReceTmp,
+                       &Moviment, &MoviTot, &ServicoTmp, &DetTmp, &DetalheTmp})
+    q->SetSQL(Sql(q->Name));
+  instalarRegrasItens();
+  instalarRegrasCabecalho();
+  instalarRegrasParcelas();
+  instalarRegrasSeriais();
+  instalarRegrasMovimento();
+}
+
+TCaixaDb::~TCaixaDb() {
+  if (CaixaDb == this) CaixaDb = nullptr;
+}
+
+QString TCaixaDb::apelido() const { return m_proceda.ApelidoUsuario.Text; }
+
+bool TCaixaDb::recusarNegativo(TRegistroEditavel& r, const QString& texto, const QString& titulo, bool comApelido) {
+  if (!ValorNegativo(texto)) return false;
+  MostrarMensagem(comApelido ? apelido() + QStringLiteral(", não são permitidos valores negativos !!!")
+                             : QStringLiteral("Não são permitidos valores negativos !!!"),
+                  titulo, QStringLiteral("ERRO"));
+  r.Cancelar();
+  return true;
+}
+
+// --- items -----------------------------------------------------------------------
+
+void TCaixaDb::instalarRegrasItens() {
+  TRegistroEditavel& it = ItBalcao;
+  // The grid never changes these columns.
+  for (const char* c : {"codigo", "descricao", "precovenda", "total"})
+    it.RegraTexto[QString::fromUtf8(c)] = [](const QString&) {};
+  it.RegraTexto[QStringLiteral("qtde")] = [this](const QString& texto) {
+    if (recusarNegativo(ItBalcao, texto, QStringLiteral("Atenção"), false)) {
+      ItBalcao.Atualizar();
+      return;
+    }
+    ItBalcao.DefinirValor(QStringLiteral("qtde"), RotinasNumero::TextoParaValor(texto));
+  };
+  for (const char* c : {"desconto", "vldesconto"}) {
+    const QString campo = QString::fromUtf8(c);
+    it.RegraTexto[campo] = [this, campo](const QString& texto) {
+      if (recusarNegativo(ItBalcao, texto, QStringLiteral("Alerta"), true)) return;
+      if (DescontoRecusadoPeloPreco(RestricaoDescontoPromocao, ItBalcao.Texto(QStringLiteral("tipopreco")))) {
+        MostrarMensagem(apelido() + QStringLiteral(", não é permitido dar desconto, nesse Item, pois o valor é de "
+                                                   "Revenda ou de Promoção !!!"),
+                        QStringLiteral("Alerta"), QStringLiteral("ERRO"));
+        ItBalcao.Cancelar();
+        return;
+      }
+      ItBalcao.DefinirValor(campo, RotinasNumero::TextoParaValor(texto));
+    };
+  }
+  it.RegraTexto[QStringLiteral("acrescimo")] = [this](const QString& texto) {
+    if (recusarNegativo(ItBalcao, texto, QStringLiteral("Alerta"), true)) return;
+    ItBalcao.DefinirValor(QStringLiteral("acrescimo"), RotinasNumero::TextoParaValor(texto));
+  };
+  it.RegraTexto[QStringLiteral("vlacrescimo")] = [this](const QString& texto) {
+    if (recusarNegativo(ItBalcao, texto, QStringLiteral("Alerta"), true)) return;
+    ItBalcao.DefinirValor(QStringLiteral("vlacrescimo"), RotinasNumero::TextoParaValor(texto));
+  };
+  it.Verificacao[QStringLiteral("vlacrescimo")] = [this] {
+    const Percentual p =
+        PercentualAcrescimo(ItBalcao.Numero(QStringLiteral("vlacrescimo")), ItBalcao.Numero(QStringLiteral("precovenda")));
+    if (p.Ok) ItBalcao.DefinirValor(QStringLiteral("acrescimo"), p.Valor);
+    return true;
+  };
+  it.Verificacao[QStringLiteral("sittrib")] = [this] {
+    const QString codigo = ItBalcao.Texto(QStringLiteral("sittrib"));
+    if (codigo.isEmpty()) return true;
+    if (m_proceda.LocalizarUnico(Tributo, QStringLiteral("tributo"), QStringLiteral("codigo"), codigo)) return true;
+    MostrarMensagem(QStringLiteral("Situação Tributária do Produto não existe na tabela de Tributos, Verifique !!!"),
+                    QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
+    ItBalcao.DefinirValor(QStringLiteral("sittrib"), QString());
+    // In the PAF edition the edit stops here.
+    return ImpressoraFiscal.isEmpty();
+  };
+  it.RegraTexto[QStringLiteral("unidade")] = [this](const QString& texto) { ItBalcaoUnidadeSetText(texto); };
+  it.DepoisInserir = [this] { ItBalcao.DefinirValor(QStringLiteral("imprimiu"), QStringLiteral("N")); };
+  it.DepoisCancelar = [this] {
+    if (GrupoDaTela(sistemaAtivo()) == GrupoTela::Caixa && AoCancelarItem) AoCancelarItem();
+  };
+}
+
+void TCaixaDb::AbrirItens(const QString& ordem) {
+  ItBalcao.Abrir(QStringLiteral("select * from itbalcao order by ") + (ordem.isEmpty() ? QStringLiteral("recno") : ordem));
+  const GrupoTela g = GrupoDaTela(sistemaAtivo());
+  if ((g == GrupoTela::Caixa || g == GrupoTela::Expedicao) && AoAbrirItens) AoAbrirItens();
+}
+
+void TCaixaDb::ItBalcaoUnidadeSetText(const QString& digitado) {
+  const QString texto = RotinasTexto::TextoMaiusculo(digitado);
+  TConsulta unidade(&m_proceda.VarnelRede);
+  if (!m_proceda.LocalizarUnico(unidade, QStringLiteral("unidade"), QStringLiteral("descricao"), texto) ||
+      unidade.Eof()) {
+    MostrarMensagem(QStringLiteral("Unidade não Cadastrada na Tabela de Unidades !!!"),
+                    QStringLiteral("Dados Incorretos !!!"), QStringLiteral("OK"));
+    return;
+  }
+  QString empresa = ItBalcao.Texto(QStringLiteral("empresa"));
+  if (empresa.isEmpty()) empresa = m_proceda.EmpresaPadrao.Text;
+  const bool achou = m_proceda.LocalizarUnico(Estoque, QStringLiteral("estoque"), QStringLiteral("empresa;codigo"),
+                                              empresa + QLatin1Char(';') + ItBalcao.Texto(QStringLiteral("codigo"))) &&
+                     !Estoque.Eof();
+  if (!achou)
+    MostrarMensagem(apelido() + QStringLiteral(", produto não encontrado na arquivo de estoque !!!"),
+                    QStringLiteral("Dados Incorretos !!!"), QStringLiteral("OK"));
+  auto campo = [](const TConsulta& q, const char* nome) {
+    if (q.Eof()) return QString();
+    const auto c = q.FindField(QString::fromUtf8(nome));
+    return c ? c->AsString() : QString();
+  };
+  const QString base = campo(unidade, "unidade");
+  const QString doProduto = campo(Estoque, "unidade");
+  if (UnidadeEmConflito(texto, base, doProduto)) {
+    MostrarMensagem(QStringLiteral("A Unidade Relacionada na Tabela de Unidade é [") + base + QStringLiteral("] e ") +
+                        QStringLiteral("está diferente da Unidade Padrão do Arquivo de Estoque que ") +
+                        QStringLiteral("é [") + doProduto + QStringLiteral("] ") +
+                        QStringLiteral("Corrija este Conflito !!!"),
+                    QStringLiteral("Operação Incorreta !!!"), QStringLiteral("OK"));
+    return;
+  }
+  ItBalcao.DefinirValor(QStringLiteral("unidade"), texto);
+  // The price comes from the catalogue price of the line's tier and the
+  // relation of the unit chosen, never from the line's current price: a
+  // second change of unit gives the same price as the first.
+  const QString tier = ItBalcao.Texto(QStringLiteral("tipopreco"));
+  const char* coluna = tier == QLatin1String("P")   ? "precopromocao"
+                       : tier == QLatin1String("R") ? "precorevenda"
+                                                    : "precovenda";
+  const auto preco = achou ? Estoque.FindField(QString::fromUtf8(coluna)) : std::nullopt;
+  const double catalogo = preco ? preco->AsFloat() : ItBalcao.Numero(QStringLiteral("precovenda"));
+  const double relacao = unidade.FieldByName(QStringLiteral("relacao")).AsFloat();
+  ItBalcao.DefinirValor(QStringLiteral("precovenda"), PrecoPelaUnidade(catalogo, relacao));
+}
+
+// --- header ------------------------------------------------------------------------
+
+void TCaixaDb::instalarRegrasCabecalho() {
+  for (const char* c : {"desconto", "pagamento1", "pagamento2", "pagamento3", "pagamento4"}) {
+    const QString campo = QString::fromUtf8(c);
+    CfBalcao.RegraTexto[campo] = [this, campo](const QString& texto) { PagamentoVindoBalcao(campo, texto); };
+  }
+}
+
+void TCaixaDb::PagamentoVindoBalcao(const QString& campo, const QString& texto) {
+  if (recusarNegativo(CfBalcao, texto, QStringLiteral("Alerta"), true)) return;
+  const GrupoTela g = GrupoDaTela(sistemaAtivo());
+  auto guardar = [&] {
+    CfBalcao.DefinirValor(campo, RotinasNumero::TextoParaValor(texto.trimmed().isEmpty() ? QStringLiteral("0,00") : texto));
+  };
+  if (g != GrupoTela::Caixa && g != GrupoTela::Balcao) {
+    guardar();
+    return;
+  }
+  if (CfBalcao.Texto(QStringLiteral("tipovenda")) != QStringLiteral("Balcão")) {
+    guardar();
+    return;
+  }
+  const QString r = MostrarMensagem(QStringLiteral("Se você alterar este campo o sistema recalculará todos os dados do "
+                                                   "Pagamento vindas do Balcão. Confirma ?"),
+                                    QStringLiteral("Atenção !!!"), QStringLiteral("?"));
+  if (r != QLatin1String("SIM")) return;
+  CfBalcao.DefinirValor(QStringLiteral("tipovenda"), QString());
+  CfBalcao.Gravar();
+  CfBalcao.Editar();
+  guardar();
+}
+
+// --- instalments ---------------------------------------------------------------------
+
+void TCaixaDb::instalarRegrasParcelas() {
+  PagarTmp.RegraTexto[QStringLiteral("datapagamento")] = [this](const QString& texto) {
+    if (DataVaziaMascara(texto)) {
+      PagarTmp.DefinirValor(QStringLiteral("datapagamento"), QVariant(QMetaType(QMetaType::QDate)));
+      PagarTmp.DefinirValor(QStringLiteral("valorreal"), 0.0);
+      return;
+    }
+    PagarTmp.DefinirValor(QStringLiteral("datapagamento"), RotinasData::TextoParaData(texto));
+  };
+  PagarTmp.AntesGravar = [this] { return PagarTmpBeforePost(); };
+}
+
+bool TCaixaDb::PagarTmpBeforePost() {
+  const QString forma = PagarTmp.Texto(QStringLiteral("formapagamento"));
+  if (forma == QLatin1String("DINHEIRO")) return true;
+  TConsulta& busca = m_proceda.QueryBusca;
+  if (!m_proceda.LocalizarUnico(busca, QStringLiteral("formapag"), QStringLiteral("descricao"), forma) || busca.Eof())
+    return true;
+  const int maxDias = int(busca.FieldByName(QStringLiteral("maxdias")).AsInteger());
+  const QVariant v = PagarTmp.Campo(QStringLiteral("datavencimento"));
+  const QDate vencimento =
+      v.typeId() == QMetaType::QDate ? v.toDate() : RotinasData::TextoParaData(v.toString());
+  if (!VencimentoAlemDoLimite(forma, maxDias, vencimento, QDate::currentDate())) return true;
+  MostrarMensagem(QStringLiteral("A quantidade de Dias pra Receber esta maior que a Definida na Forma de Pagamento [ ") +
+                      busca.FieldByName(QStringLiteral("descricao")).AsString() + QLatin1Char('=') +
+                      QString::number(maxDias) + QStringLiteral(" dia(s) ] Impossível Continuar !!!"),
+                  QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
+  return false;
+}
+
+// --- serial numbers --------------------------------------------------------------------
+
+void TCaixaDb::instalarRegrasSeriais() {
+  SerialTmp.DepoisGravar = [this] {
+    if (RecalculaSerial) RecalculaSerial();
+  };
+  SerialTmp.DepoisExcluir = SerialTmp.DepoisGravar;
+  SerialTmp.AntesExcluir = [this] { return SerialTmpBeforeDelete(); };
+}
+
+bool TCaixaDb::SerialTmpBeforeDelete() {
+  if (GrupoDaTela(sistemaAtivo()) == GrupoTela::Expedicao) return true;
+  const QString empresa = m_proceda.EmpresaPadrao.Text;
+  const QString serial = SerialTmp.Texto(QStringLiteral("codigofornecedor"));
+  try {
+    TConsulta q(&m_proceda.VarnelRede);
+    q.SetSQL(QStringLiteral("select recno from serie where empresa=:e and codigobarra=:s limit 0,1"));
+    q.ParamByName(QStringLiteral("e")) = empresa;
+    q.ParamByName(QStringLiteral("s")) = serial;
+    q.Open();
+    if (!q.Eof()) return true;
+    q.SetSQL(QStringLiteral("select recno,numero from seriecp where empresa=:e and codigobarra=:s limit 0,1"));
+    q.ParamByName(QStringLiteral("e")) = empresa;
+    q.ParamByName(QStringLiteral("s")) = serial;
+    q.Open();
+    if (q.Eof()) return true;
+    ExecutaSql(QStringLiteral("insert into serie (empresa,codigobarra,codigo,numero) values (") + TextoSql(empresa) +
+                   QLatin1Char(',') + TextoSql(serial) + QLatin1Char(',') +
+                   TextoSql(SerialTmp.Texto(QStringLiteral("codigo"))) + QLatin1Char(',') +
+                   TextoSql(q.FieldByName(QStringLiteral("numero")).AsString()) + QLatin1Char(')'),
+               &m_proceda.VarnelRede, false, true);
+  } catch (const ErroBanco& e) {
+    m_proceda.RegistraLog(QStringLiteral("Executa Sql Rede"), e.Mensagem);
+  }
+  return true;
+}
+
+// --- movement rows ------------------------------------------------------------------------
+
+void TCaixaDb::instalarRegrasMovimento() {
+  VendaX.AntesGravar = [this] {
+    const GrupoTela g = GrupoDaTela(sistemaAtivo());
+    if (g == GrupoTela::Nenhum) return true;
+    const QString tipo = VendaX.Texto(QStringLiteral("tipo"));
+    if (VendaX.Texto(QStringLiteral("numero")).trimmed().isEmpty()) {
+      struct Numeracao {
+        const char *Tipo, *Especie, *Tabela;
+        bool UltimaVenda;
+      };
+      static const Numeracao kNumeracao[] = {{"7", "DV", "Venda", false}, {"E", "EX", "Venda", false},
+                                             {"1", "VN", "Venda", true},  {"0", "OS", "Os", true},
+                                             {"3", "DAV", "Os", true}};
+      for (const Numeracao& n : kNumeracao) {
+        if (tipo != QLatin1String(n.Tipo)) continue;
+        if (g == GrupoTela::Expedicao && tipo != QLatin1String("E")) break;
+        const QString numero = m_proceda.ProximoNumero(VendaX.Texto(QStringLiteral("empresa")),
+                                                       QString::fromUtf8(n.Especie), QString::fromUtf8(n.Tabela));
+        VendaX.DefinirValor(QStringLiteral("numero"), numero);
+        if (n.UltimaVenda) m_proceda.LastBuy.Text = numero;
+      }
+    }
+    if (g != GrupoTela::Expedicao && tipo != QLatin1String("3") && VendaX.Texto(QStringLiteral("placa")).trimmed().isEmpty())
+      VendaX.DefinirValor(QStringLiteral("placa"), VendaX.Texto(QStringLiteral("numero")));
+    return true;
+  };
+  VendaDetX.AntesGravar = [this] {
+    const double q = VendaDetX.Numero(QStringLiteral("qtde")), p = VendaDetX.Numero(QStringLiteral("precovenda")),
+                 d = VendaDetX.Numero(QStringLiteral("vldesconto")), a = VendaDetX.Numero(QStringLiteral("vlacrescimo"));
+    VendaDetX.DefinirValor(QStringLiteral("total"),
+                           TotalLinhaMovimento(q, p, d, a, MetodoAproximacao == QLatin1String("T"),
+                                               !ImpressoraFiscal.isEmpty()));
+    return true;
+  };
+  // A movement line leaves only with its stock given back.
+  VendaDetX.AntesExcluir = [this] { return EstornaItemEstoque && EstornaItemEstoque(VendaDetX.Recno()); };
+}
+
+void TCaixaDb::DataValida(TRegistroEditavel& r, const QString& campo, const QString& texto) {
+  const QDate d = RotinasData::TextoParaData(texto);
+  if (d.isValid()) {
+    r.DefinirValor(campo, d);
+    return;
+  }
+  MostrarMensagem((FormProceda ? FormProceda->ApelidoUsuario.Text : QString()) + QStringLiteral(", data invalida !!!"),
+                  QStringLiteral("Alerta"), QStringLiteral("ERRO"));
+  r.DefinirValor(campo, QVariant(QMetaType(QMetaType::QDate)));
+}
+
+void TCaixaDb::Zerar(TRegistroEditavel& r, const QString& campo, const QString& texto) {
+  r.DefinirValor(campo, RotinasNumero::TextoParaValor(texto.trimmed().isEmpty() ? QStringLiteral("0,00") : texto));
+}
+
+void TCaixaDb::FecharConsultas() {
+  for (TRegistroEditavel* r : {&ItBalcao, &CfBalcao, &PagarTmp, &SerialTmp, &VendaX, &VendaDetX}) {
+    if (r->Editando()) r->Cancelar();
+    r->Fechar();
+  }
+  for (TConsulta* q : {&FormaPag, &Tributo, &Conta, &FPagar, &Empresa, &Cliente, &Vendedor, &Unidade, &RecPag,
+                       &Estoque, &EstoqueImagem, &Detalhe, &OrDet, &Serie, &Kit, &Grupo, &SubGrupo, &Dolar, &Caixa,
+                       &Transito, &ItTrans, &Apurado, &ApuradoDet, &Tanque, &Estado})
+    q->Close();
+  m_proceda.QueryRede.Close();
+}

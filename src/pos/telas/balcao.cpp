@@ -1,0 +1,1101 @@
+#include "pos/telas/balcao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "pos/dados/caixa_configuracao.h"
+#include "pos/dados/caixa_db.h"
+#include "pos/ganchos_caixa.h"
+#include "pos/regras/caixa_regras.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+TBalcao* Balcao = nullptr;
+QString ModeloLeitorSerial;
+double TotalItensVenda = 0;
+QString TipoPrecoCaixa;
+double IcmsCliente = 0;
+QString NumeroDavCupom;
+
+namespace {
+
+TFormProceda& Hub() { return *FormProceda; }
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+QString sistema() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+bool comImpressoraFiscal() { return !ImpressoraFiscal.isEmpty(); }
+
+const QString kCaixaLivre = QStringLiteral("  Caixa Livre");
+const QString kAmarelo = QStringLiteral("background-color: #FFFF80;");
+const QString kSilver = QStringLiteral("background-color: #C0C0C0;");
+const QString kBranco = QStringLiteral("background-color: white;");
+
+// The columns of the item grid: field, title, share of the grid width (%).
+struct ColunaGrade {
+  const char* Campo;
+  const char* Titulo;
+  int Largura;
+};
+const ColunaGrade kColunas[] = {{"recno", "it", 5},          {"codigo", "código", 10},
+                                {"descricao", "descrição do ítem", 30}, {"unidade", "un", 6},
+                                {"precovenda", "R$", 9},     {"vldesconto", "dsc", 6},
+                                {"sittrib", "ST", 6},        {"qtde", "qt", 7},
+                                {"total", "R$ total", 12},   {"empresabaixa", "empresa", 0},
+                                {"altura", "altura", 0}};
+constexpr int kColunaEmpresa = 9, kColunaAltura = 10;
+
+QString dinheiro(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+
+// One existence query (the network database by default).
+bool existe(const QString& sql, TConexao* conexao = nullptr) {
+  try {
+    TConsulta q(conexao ? conexao : &Hub().VarnelRede);
+    q.SetSQL(sql);
+    q.Open();
+    return !q.Eof();
+  } catch (const ErroBanco& e) {
+    Hub().RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
+    return false;
+  }
+}
+
+// An image button: its hint, and a short caption under the picture.
+QToolButton* botao(QWidget* pai, const char* nome, const char* dica, QList<QToolButton*>& lista,
+                   const char* legenda = nullptr) {
+  auto* b = new QToolButton(pai);
+  b->setObjectName(QString::fromUtf8(nome));
+  b->setToolTip(QString::fromUtf8(dica));
+  b->setText(QString::fromUtf8(legenda ? legenda : dica));
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setAutoRaise(true);
+  b->setMinimumSize(72, 48);
+  b->setProperty("Tag", 0);
+  lista << b;
+  return b;
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = QString()) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(QString::fromUtf8(nome));
+  return l;
+}
+
+QLineEdit* edit(QWidget* pai, const char* nome) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromUtf8(nome));
+  return e;
+}
+
+QFrame* painel(QWidget* pai, const char* nome) {
+  auto* f = new QFrame(pai);
+  f->setObjectName(QString::fromUtf8(nome));
+  return f;
+}
+
+}  // namespace
+
+GanchosCaixa& Ganchos() {
+  static GanchosCaixa g = [] {
+    GanchosCaixa n;
+    n.HabilitarMenuCaixa = [](bool habilitado) {
+      for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("ImMenuCaixa")) w->setEnabled(habilitado);
+    };
+    return n;
+  }();
+  return g;
+}
+
+// ---------------------------------------------------------------------------
+// The screen
+
+TBalcao::TBalcao(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("TBalcao"));
+  setWindowTitle(QStringLiteral("Frente de Caixa"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  Relogio.setInterval(60000);
+  TimerCupom.setInterval(10000);
+  TempoBalanca.setInterval(3000);
+  connect(&Relogio, &QTimer::timeout, this, [this] { RelogioTimer(); });
+  montarTela();
+}
+
+TBalcao::~TBalcao() {
+  if (!m_destruido) FormDestroy();
+  if (Balcao == this) Balcao = nullptr;
+}
+
+void TBalcao::montarTela() {
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  PnVenda = painel(this, "PnVenda");
+  PnVenda->hide();
+  raiz->addWidget(PnVenda);
+  auto* grade = new QGridLayout(PnVenda);
+  grade->setContentsMargins(12, 12, 12, 8);
+  grade->setSpacing(8);
+
+  // Line of the last item, logos.
+  auto* topo = new QHBoxLayout;
+  LogomarcaTalcor = rotulo(PnVenda, "LogomarcaTalcor");
+  LogomarcaParceiro = rotulo(PnVenda, "LogomarcaParceiro");
+  PnProduto = rotulo(PnVenda, "PnProduto", kCaixaLivre);
+  QFont fp = PnProduto->font();
+  fp.setPointSize(22);
+  fp.setBold(true);
+  PnProduto->setFont(fp);
+  PnProduto->setMinimumHeight(56);
+  PnProduto->setFrameShape(QFrame::Panel);
+  PnProduto->setAutoFillBackground(true);
+  PnNumeroVenda = rotulo(PnVenda, "PnNumeroVenda");
+  PnNumeroVenda->hide();
+  topo->addWidget(LogomarcaTalcor);
+  topo->addWidget(LogomarcaParceiro);
+  topo->addWidget(PnProduto, 1);
+  topo->addWidget(PnNumeroVenda);
+  grade->addLayout(topo, 0, 0, 1, 2);
+
+  // Item grid.
+  PnProdutos = painel(PnVenda, "PnProdutos");
+  PnProdutos->setAutoFillBackground(true);
+  auto* lp = new QVBoxLayout(PnProdutos);
+  lp->setContentsMargins(4, 4, 4, 4);
+  DbgVenda = new QTableWidget(0, int(std::size(kColunas)), PnProdutos);
+  DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
+  QStringList titulos;
+  for (const ColunaGrade& c : kColunas) titulos << QString::fromUtf8(c.Titulo);
+  DbgVenda->setHorizontalHeaderLabels(titulos);
+  DbgVenda->verticalHeader()->hide();
+  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgVenda->setColumnHidden(kColunaEmpresa, true);
+  DbgVenda->setColumnHidden(kColunaAltura, true);
+  lp->addWidget(DbgVenda);
+  grade->addWidget(PnProdutos, 1, 0, 2, 1);
+
+  // Right column: total, picture, weight, quantity and entry.
+  auto* direita = new QVBoxLayout;
+  PnTotal = painel(PnVenda, "PnTotal");
+  auto* lt = new QVBoxLayout(PnTotal);
+  ImTotal = rotulo(PnTotal, "ImTotal", QStringLiteral("Total R$"));
+  ImTotal->setAutoFillBackground(true);
+  TotalDisplay = rotulo(PnTotal, "TotalDisplay", QStringLiteral("0,00"));
+  TotalDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont ft = TotalDisplay->font();
+  ft.setPointSize(30);
+  ft.setBold(true);
+  TotalDisplay->setFont(ft);
+  TotalDisplay->setAutoFillBackground(true);
+  lt->addWidget(ImTotal);
+  lt->addWidget(TotalDisplay);
+  PnSaldo = rotulo(PnTotal, "PnSaldo", QStringLiteral("Saldo = 0,00"));
+  PnSaldo->hide();
+  lt->addWidget(PnSaldo);
+  direita->addWidget(PnTotal);
+  PnFigura = painel(PnVenda, "PnFigura");
+  auto* lf = new QHBoxLayout(PnFigura);
+  ImFigura = rotulo(PnFigura, "ImFigura");
+  ImLogo = rotulo(PnFigura, "ImLogo");
+  ImFigura->setMinimumSize(180, 140);
+  ImFigura->setAlignment(Qt::AlignCenter);
+  ImLogo->hide();
+  lf->addWidget(ImFigura);
+  lf->addWidget(ImLogo);
+  PnFigura->hide();
+  direita->addWidget(PnFigura);
+  PnPeso = painel(PnVenda, "PnPeso");
+  auto* lpe = new QHBoxLayout(PnPeso);
+  auto* imPeso = rotulo(PnPeso, "ImPeso", QStringLiteral("Peso"));
+  PesoLiquido = rotulo(PnPeso, "PesoLiquido", QStringLiteral("0.000"));
+  lpe->addWidget(imPeso);
+  lpe->addWidget(PesoLiquido);
+  PnPeso->hide();
+  direita->addWidget(PnPeso);
+  auto* lq = new QHBoxLayout;
+  auto* lbQtde = rotulo(PnVenda, "LbQuantidade", QStringLiteral("Quantidade"));
+  QtdeDisplay = rotulo(PnVenda, "QtdeDisplay", QStringLiteral("1"));
+  QFont fq = QtdeDisplay->font();
+  fq.setPointSize(16);
+  fq.setBold(true);
+  QtdeDisplay->setFont(fq);
+  lq->addWidget(lbQtde);
+  lq->addWidget(QtdeDisplay, 1, Qt::AlignRight);
+  direita->addLayout(lq);
+  DEntrada = edit(PnVenda, "DEntrada");
+  QFont fe = DEntrada->font();
+  fe.setPointSize(18);
+  DEntrada->setFont(fe);
+  DEntrada->setPlaceholderText(QStringLiteral("Código, referência ou código de barras"));
+  direita->addWidget(DEntrada);
+  direita->addStretch();
+  grade->addLayout(direita, 1, 1);
+  grade->setColumnStretch(0, 3);
+  grade->setColumnStretch(1, 1);
+
+  // Image buttons.
+  PnBotoes = painel(PnVenda, "PnBotoes");
+  auto* lb = new QHBoxLayout(PnBotoes);
+  lb->setContentsMargins(0, 0, 0, 0);
+  lb->setSpacing(2);
+  BtCxProduto = botao(PnBotoes, "BtCxProduto", "Tabela de produtos e serviços", m_botoes, "Produtos");
+  BtCxPagar = botao(PnBotoes, "BtCxPagar", "Forma de Pagamento", m_botoes, "Pagamento");
+  BtCxDesconto = botao(PnBotoes, "BtCxDesconto", "Desconto no ítem", m_botoes, "Desconto");
+  BtCxExcluir = botao(PnBotoes, "BtCxExcluir", "Excluir ítem", m_botoes, "Excluir");
+  BtCliente = botao(PnBotoes, "BtCliente", "Arquivo de clientes", m_botoes, "Cliente");
+  BtVendedor = botao(PnBotoes, "BtVendedor", "Tabela de vendedor", m_botoes, "Vendedor");
+  BtPreVenda = botao(PnBotoes, "BtPreVenda", "Capturar pré venda do balcão", m_botoes, "Balcão");
+  BtDav = botao(PnBotoes, "BtDav", "Capturar DAV", m_botoes, "Orçamento");
+  BtCapturarOrdemServico = botao(PnBotoes, "BtCapturarOrdemServico", "Capturar Ordem de serviço", m_botoes, "O.S.");
+  BtCapturarPrePedido = botao(PnBotoes, "BtCapturarPrePedido", "Capturar Pré-Pedido", m_botoes, "Pré-Pedido");
+  BtTroca = botao(PnBotoes, "BtTroca", "Troca de Produto", m_botoes, "Troca");
+  BtKit = botao(PnBotoes, "BtKit", "Kit de Produtos", m_botoes, "Kit");
+  BtNumeroSerie = botao(PnBotoes, "BtNumeroSerie", "Número de série", m_botoes, "Série");
+  BtGrade = botao(PnBotoes, "BtGrade", "Grade", m_botoes);
+  BtCalculadora = botao(PnBotoes, "BtCalculadora", "Calculadora", m_botoes);
+  BtInfo = botao(PnBotoes, "BtInfo", "Informações", m_botoes, "Info");
+  BtCxUtil = botao(PnBotoes, "BtCxUtil", "Utilitários", m_botoes);
+  BtCxHelp = botao(PnBotoes, "BtCxHelp", "Ajuda", m_botoes);
+  BtPaf = botao(PnBotoes, "BtPaf", "Menu Fiscal PAF-ECF", m_botoes, "Menu Fiscal");
+  btFarmaConsulta = botao(PnBotoes, "btFarmaConsulta", "Número de série", m_botoes, "Farmácia");
+  BtCxSaida = botao(PnBotoes, "BtCxSaida", "Saída ", m_botoes);
+  BtCapturarOrdemServico->hide();
+  BtCapturarPrePedido->hide();
+  BtPaf->hide();
+  for (QToolButton* b : m_botoes) lb->addWidget(b);
+  lb->addStretch();
+  grade->addWidget(PnBotoes, 3, 0, 1, 2);
+  connect(BtCxSaida, &QToolButton::clicked, this, [this] { SairClick(); });
+
+  // Hidden panels of the other steps of a sale.
+  PnInfo = painel(this, "PnInfo");
+  auto* li = new QGridLayout(PnInfo);
+  NomeUsuario = rotulo(PnInfo, "NomeUsuario");
+  NomeVendedor = rotulo(PnInfo, "NomeVendedor");
+  NomeCliente = rotulo(PnInfo, "NomeCliente");
+  DataNow = rotulo(PnInfo, "DataNow");
+  HoraNow = rotulo(PnInfo, "HoraNow");
+  NumCaixa = rotulo(PnInfo, "NumCaixa");
+  LbUsar = rotulo(PnInfo, "LbUsar", QStringLiteral("&Usar R$"));
+  CbTipoPreco = new QComboBox(PnInfo);
+  CbTipoPreco->setObjectName(QStringLiteral("CbTipoPreco"));
+  PnCarga = painel(PnInfo, "PnCarga");
+  EdInfo = edit(PnInfo, "EdInfo");
+  int linha = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{NomeUsuario, NomeVendedor, NomeCliente, DataNow, HoraNow, NumCaixa,
+                                                    LbUsar, CbTipoPreco, PnCarga, EdInfo})
+    li->addWidget(w, linha++, 0);
+  PnInfo->hide();
+
+  PnForma = painel(this, "PnForma");
+  auto* lfo = new QGridLayout(PnForma);
+  lfo->addWidget(rotulo(PnForma, "Forma1", QStringLiteral("Dinheiro")), 0, 0);
+  for (int i = 1; i <= 4; ++i) {
+    Valor[i] = edit(PnForma, QStringLiteral("Valor%1").arg(i).toUtf8().constData());
+    lfo->addWidget(Valor[i], i - 1, 1);
+    if (i >= 2) {
+      Forma[i] = new QComboBox(PnForma);
+      Forma[i]->setObjectName(QStringLiteral("Forma%1").arg(i));
+      lfo->addWidget(Forma[i], i - 1, 0);
+    }
+  }
+  for (int i = 1; i <= 10; ++i) {
+    P[i] = edit(PnForma, QStringLiteral("P%1").arg(i).toUtf8().constData());
+    P[i]->hide();
+  }
+  PnFormaObs = painel(PnForma, "PnFormaObs");
+  auto* lo = new QHBoxLayout(PnFormaObs);
+  LbObservacao = rotulo(PnFormaObs, "LbObservacao", QStringLiteral("Observação:"));
+  ObservacaoCupom = edit(PnFormaObs, "ObservacaoCupom");
+  lo->addWidget(LbObservacao);
+  lo->addWidget(ObservacaoCupom);
+  lfo->addWidget(PnFormaObs, 4, 0, 1, 2);
+  QList<QToolButton*> semHover;
+  ExecutarPagamentoNormal = botao(PnForma, "ExecutarPagamentoNormal", "F2 - Efetivar Pagamento", semHover);
+  BtEmitirOrcamento = botao(PnForma, "BtEmitirOrcamento", "F3 - Emitir Orçamento", semHover);
+  BtCalculo = botao(PnForma, "BtCalculo", "F6 Cálculo", semHover);
+  lfo->addWidget(ExecutarPagamentoNormal, 5, 0);
+  lfo->addWidget(BtEmitirOrcamento, 5, 1);
+  lfo->addWidget(BtCalculo, 6, 0);
+  PnForma->hide();
+
+  PnDesconto = painel(this, "PnDesconto");
+  auto* ld = new QGridLayout(PnDesconto);
+  DbDescontoUnitario = edit(PnDesconto, "DbDescontoUnitario");
+  DbProduto = edit(PnDesconto, "DbProduto");
+  DbAltura = edit(PnDesconto, "DbAltura");
+  DbLargura = edit(PnDesconto, "DbLargura");
+  DbEspessura = edit(PnDesconto, "DbEspessura");
+  DbQtde = edit(PnDesconto, "DbQtde");
+  DescontoConcedido = edit(PnDesconto, "DescontoConcedido");
+  DbDesconto = edit(PnDesconto, "DbDesconto");
+  DescontoPercentual = edit(PnDesconto, "DescontoPercentual");
+  DescontoEspecialCaixa = new QCheckBox(PnDesconto);
+  DescontoEspecialCaixa->setObjectName(QStringLiteral("DescontoEspecialCaixa"));
+  linha = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{DbDescontoUnitario, DbProduto, DbAltura, DbLargura, DbEspessura,
+                                                    DbQtde, DescontoConcedido, DbDesconto, DescontoPercentual,
+                                                    DescontoEspecialCaixa})
+    ld->addWidget(w, linha++, 0);
+  PnDesconto->hide();
+
+  PnSerie = painel(this, "PnSerie");
+  PnCodigoFabrica = painel(this, "PnCodigoFabrica");
+  PnTroco = painel(this, "PnTroco");
+  for (QFrame* f : {PnSerie, PnCodigoFabrica, PnTroco}) f->hide();
+  CapIntegraCupom = edit(this, "CapIntegraCupom");
+  CapIntegraCupom->setText(QStringLiteral("0"));
+  CapIntegraCupom->hide();
+
+  // Focus colours of the edits.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+TBalcao* TBalcao::Abrir() {
+  auto* b = new TBalcao;
+  Balcao = b;
+  try {
+    b->FormCreate();
+  } catch (const ErroBanco& e) {
+    // The database failed under the opening: told, and refused.
+    QApplication::restoreOverrideCursor();
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível abrir o caixa: ") + e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    b->m_recusada = true;
+    b->FormCloseErro();
+  }
+  if (b->Recusada()) return nullptr;
+  return b;
+}
+
+void TBalcao::recusar(const QString& texto, const QString& titulo, const QString& tipo) {
+  if (!texto.isEmpty()) MostrarMensagem(texto, titulo, tipo);
+  if (!m_recusada) FecharArquivos(QString());
+  m_recusada = true;
+}
+
+void TBalcao::FormCreate() {
+  TFormProceda& p = Hub();
+  const QString s = sistema();
+  // 1. The pharmacy programme's authoriser.
+  btFarmaConsulta->hide();
+  if (s == QStringLiteral("Mirel") || s == QStringLiteral("Mirel Balcão")) {
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select farmaciapagamento from empresa where descricao=:e limit 0,1"));
+    q.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
+    try {
+      q.Open();
+      if (!q.Eof() && !q.Fields(0).AsString().trimmed().isEmpty()) {
+        if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TformFarmacia"), {});
+        btFarmaConsulta->show();
+      }
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    }
+  }
+  // 2. A card transaction left pending by an earlier run.
+  if (!TipoTef.trimmed().isEmpty() && comImpressoraFiscal() && VerificarCancelamentoTef) {
+    try {
+      VerificarCancelamentoTef(1);
+    } catch (...) {
+    }
+  }
+  // 3. The menu's register picture stays off while the register is open.
+  if (Ganchos().HabilitarMenuCaixa) Ganchos().HabilitarMenuCaixa(false);
+  // 4. A fiscal printer needs its tax codes.
+  // (A failed query counts as finding no row.)
+  if (comImpressoraFiscal() &&
+      !existe(QStringLiteral("select 1 from tributo where codigofiscal<>'' limit 1"), &p.VarnelLocal)) {
+    MostrarMensagem(apelido() + QStringLiteral(", Você está utilizando Impressora Fiscal Modelo [") + ImpressoraFiscal +
+                        QStringLiteral("] mas não definiu nenhum código de tributação referente a esta impressora, ") +
+                        QStringLiteral("entre na aba ESTOQUE e depois TRIBUTO e defina as tributações de acordo com sua "
+                                       "Leitura X."),
+                    QStringLiteral("Tributação Incorreta"), QStringLiteral("OK"));
+    m_recusada = true;
+    m_destruido = true;  // nothing to release yet
+    FormCloseErro();
+    return;
+  }
+  // 5. The serial barcode reader of the previous opening.
+  p.SistemaStatus.Text.clear();
+  if (ModeloLeitorSerial == QStringLiteral("Symbol LS7708") &&
+      !Ganchos().AbrirPortaLeitorSerial(ModeloLeitorSerial, m_config.Ajustes)) {
+    m_recusada = true;
+    m_destruido = true;
+    FormCloseErro();
+    return;
+  }
+  // 6. The sale data module.
+  try {
+    delete CaixaDb;
+    CaixaDb = new TCaixaDb(p);
+    CaixaDb->AoAbrirItens = [this] { MontaTela(); };
+    CaixaDb->AoCancelarItem = [this] { BtCxPagar->setEnabled(true); };
+  } catch (...) {
+  }
+  // 7.
+  DescontoEspecialCaixa->setText(QStringLiteral("&Desconto"));
+  RelogioTimer();
+  BtNumeroSerie->show();
+  // 8. Hints and the grid button by module.
+  BtDav->setToolTip(QStringLiteral("Capturar orçamento"));
+  BtPreVenda->setToolTip(QStringLiteral("Capturar balcão"));
+  const bool paf = p.VersaoEspecial.Text == QLatin1String("PAF");
+  if (s == QStringLiteral("Frente de Caixa")) {
+    BtDav->setText(paf ? QStringLiteral("DAV") : QStringLiteral("Orçamento"));
+    BtPreVenda->setText(paf ? QStringLiteral("Pré-venda") : QStringLiteral("Balcão"));
+  } else if (s == QStringLiteral("Mirel")) {
+    BtNumeroSerie->hide();
+    connect(BtGrade, &QToolButton::clicked, this, [] {
+      if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TRelImportFarmacia"), {});
+    });
+  } else if (s == QStringLiteral("Ótica")) {
+    connect(BtGrade, &QToolButton::clicked, this, [] {
+      if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TCadOtica.Editar"), {});
+    });
+  }
+  // 9.
+  ResetaBotao();
+  // 10. Outside the PAF edition the unit discount may be typed.
+  if (p.VersaoEspecial.Text.isEmpty()) DbDescontoUnitario->setStyleSheet(kBranco);
+  // 11. Pictures of the program folder.
+  const QString pasta = p.PastaPrograma() + QStringLiteral("/bmp/");
+  for (QLabel* l : {LogomarcaTalcor, LogomarcaParceiro}) {
+    const QPixmap f(pasta + l->objectName() + QStringLiteral(".bmp"));
+    if (!f.isNull()) l->setPixmap(f);
+  }
+  Colorir();
+  CaixaAtende();
+}
+
+void TBalcao::CaixaAtende() {
+  TFormProceda& p = Hub();
+  TCaixaDb& db = *CaixaDb;
+  const bool fiscal = comImpressoraFiscal();
+  const bool anormal = p.DesligadoAnormal.Text == QLatin1String("S");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // 12.
+  NomeUsuario->setText(p.ApelidoUsuario.Text);
+  // 13. The header always has its one row.
+  db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  if (db.CfBalcao.Vazio()) {
+    db.CfBalcao.Inserir();
+    db.CfBalcao.Gravar();
+    db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  }
+  // 14. Payment forms 2 to 4.
+  const QString condicao =
+      QStringLiteral(" Descricao<>'DINHEIRO' and Descricao<>'TROCA' and Descricao not like 'SANGRIA%'");
+  for (int i = 2; i <= 4; ++i)
+    p.PreencheCombo(Forma[i], fiscal ? p.VarnelLocal : p.VarnelRede, QStringLiteral("formapag"),
+                    QStringLiteral("Descricao"), condicao, true);
+  // 15. Pictures to show: existence queries only, never the pictures.
+  const bool g = existe(QStringLiteral("select 1 from grupo where jpeg<>'' and jpeg is not null limit 1"));
+  const bool sg = existe(QStringLiteral("select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1"));
+  const bool e = existe(QStringLiteral("select 1 from estoque where LocalFotoProduto<>'' and LocalFotoProduto is not null limit 1"));
+  // 16. Terminal options (read once for the whole opening).
+  const bool grupoCaixa = GrupoDaTela(sistema()) == GrupoTela::Caixa;
+  m_config.Terminal = LerOpcoesTerminalCaixa(p, grupoCaixa);
+  const TOpcoesTerminalCaixa& t = m_config.Terminal;
+  m_flagFiguras = g || t.mostrefotoproduto || sg || e;
+  // 17. After a normal end the register starts empty.
+  if (!anormal) LimparDados();
+  // 18. Serial numbers in use.
+  ExisteSerie = existe(QStringLiteral("select 1 from serie limit 1"));
+  BtNumeroSerie->setVisible(ExisteSerie && sistema() != QStringLiteral("Mirel"));
+  // 19. Network options.
+  m_config.Rede = LerOpcoesRedeCaixa(p);
+  // 20. The terminal's settings row.
+  m_config.Ajustes = LerAjustesTerminalCaixa(p);
+  const TAjustesTerminalCaixa& a = m_config.Ajustes;
+  PnPeso->setVisible(!a.Balanca.trimmed().isEmpty());
+  TempoBalanca.setInterval(3000);
+  if (!a.CodigoPesagemAutomatico.trimmed().isEmpty()) TempoBalanca.start();
+  m_ordemItens = ClausulaOrdemItens(a.OrdemProdutos);
+  ModeloLeitorSerial = a.LeitorSerial;
+  // 21. Price tiers.
+  CbTipoPreco->clear();
+  CbTipoPreco->addItems({QStringLiteral("Todos"), NomePrecoVenda, NomePrecoPromocao, NomePrecoRevenda,
+                         NomePrecoPromocaoRevenda});
+  const EscolhaTipoPreco tipo = TipoPrecoDoCaixa(a.TipoPrecoAplicar);
+  CbTipoPreco->setCurrentIndex(tipo.Indice);
+  CbTipoPreco->setEnabled(tipo.Habilitado);
+  TipoPrecoCaixa = QString::number(CbTipoPreco->currentIndex());
+  // 22.
+  NumCaixa->setText(p.NumeroCaixa.Text);
+  // 23.
+  p.LastBuy.Text = a.UltimaVenda;
+  // 24.
+  NomeVendedor->setText(QLatin1Char(' ') + db.CfBalcao.Texto(QStringLiteral("vendedor")));
+  NomeCliente->setText(QLatin1Char(' ') + db.CfBalcao.Texto(QStringLiteral("cliente")));
+  // 26. A company configured on a single-company installation is erased.
+  if (p.MultiEmpresa.Text == QLatin1String("N") && !p.EmpresaPadrao.Text.isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", Você estava usando o Sistema no modo Multi-Empresa porém aparentemente a "
+                                               "Tabela de Empresa está vazia Verifique ") +
+                        QStringLiteral("com o Supervisor se isto está correto. Pois foi encontrado no Arquivo de "
+                                       "Configuração a Empresa de Nome [") +
+                        p.EmpresaPadrao.Text + QStringLiteral("] ") +
+                        QStringLiteral("o sistema irá apagar está informação já que a tabela de Empresa está Vazia."),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    ExecutaSqlLocal(QStringLiteral("update configgrl set empresalocal=''"));
+  }
+  // 27. The item panel's dimension fields.
+  for (QLineEdit* c : {DbProduto, DbAltura, DbLargura, DbEspessura, DbQtde}) {
+    c->setReadOnly(!t.UsarMetroCubico);
+    c->setStyleSheet(t.UsarMetroCubico ? kBranco : kSilver);
+  }
+  // 28.
+  PnFormaObs->setVisible(t.escreveobs || t.Delivery);
+  if (t.Delivery) LbObservacao->setText(QStringLiteral("Referência:"));
+  DbgVenda->setColumnHidden(kColunaEmpresa, !m_config.Rede.caixavendaexibirempresa);
+  BtCapturarPrePedido->setVisible(t.CapturarPrePedidoVisivel);
+  BtDav->setVisible(!t.capturarorcamento);
+  // 29.
+  setCursor(t.MouseVisivel ? Qt::ArrowCursor : Qt::BlankCursor);
+  BtCalculadora->setVisible(t.CalculadoraVisivel);
+  BtCalculo->setVisible(t.CalculadoraVisivel);
+  // 30. Quote emission.
+  if (t.CaixaEmitirOrcamento && !fiscal && p.VersaoEspecial.Text != QLatin1String("PAF")) {
+    BtCapturarOrdemServico->setVisible(t.CapturarOrdemServicoVisivel);
+    BtEmitirOrcamento->show();
+    BtEmitirOrcamento->setEnabled(true);
+  } else {
+    BtEmitirOrcamento->hide();
+    BtEmitirOrcamento->setEnabled(false);
+  }
+  // 31.
+  if (grupoCaixa) {
+    DescontoEspecialCaixa->setEnabled(t.CaixaAlternaPreco && !fiscal);
+    m_clientePadrao = a.CaixaCliente;
+    m_vendedorPadrao = a.CaixaVendedor;
+    m_notaSimples = !a.CaixaPapel.trimmed().isEmpty();
+  }
+  // 32.
+  PnFigura->setVisible(t.FiguraRandomica || t.mostrefotoproduto);
+  // 33. The scale.
+  Ganchos().InicializaBalanca();
+  // 35. The default customer and seller of a new sale.
+  if (!anormal) {
+    if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
+    if (NomeVendedor->text().trimmed().isEmpty())
+      NomeVendedor->setText(QLatin1Char(' ') + (t.CaixaOperadorVendedor ? p.ApelidoUsuario.Text : m_vendedorPadrao));
+    gravarVendedorCliente(NomeVendedor->text().trimmed(), NomeCliente->text().trimmed());
+  }
+  // 36.
+  m_formasComDias.clear();
+  try {
+    TConsulta q(&p.VarnelLocal);
+    q.SetSQL(QStringLiteral("select Descricao from formapag where dias>0 and (Administracao=0 or Administracao is null)"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) m_formasComDias += QLatin1Char('(') + q.Fields(0).AsString() + QLatin1Char(')');
+  } catch (const ErroBanco& erro) {
+    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+  }
+  if (t.integrarcupomtxt)
+    TimerCupom.start();
+  else
+    TimerCupom.stop();
+  // 37. The item table and the instalment days.
+  db.AbrirItens(m_ordemItens);
+  const QString parcelas[] = {Parcela1, Parcela2, Parcela3, Parcela4, Parcela5, Parcela6};
+  if (!db.CfBalcao.Vazio()) {
+    for (int i = 0; i < 6; ++i)
+      db.CfBalcao.DefinirValor(QStringLiteral("p%1").arg(i + 1), RotinasNumero::TextoParaInteiro(parcelas[i]));
+    try {
+      db.CfBalcao.Gravar();
+    } catch (const ErroBanco& erro) {
+      p.RegistraLog(QStringLiteral("Executa Sql Local"), erro.Mensagem);
+    }
+  }
+  PnProduto->setText(kCaixaLivre);
+  // 38. The fiscal printer ready for a coupon.
+  if (p.VersaoEspecial.Text == QLatin1String("PAF")) BtPaf->show();
+  if (fiscal && GrImpFiscal && !GrImpFiscal->VerificaImpressoraFiscal()) {
+    if (p.ValorSqlSeguro(QStringLiteral("select PafVendaPad from configgrl limit 0,1"), &p.VarnelLocal) !=
+        QLatin1String("N")) {
+      const QString r = MostrarMensagem(
+          apelido() + QStringLiteral(", Detectado que o ECF esta sem condicoes de imprimir ") +
+              QStringLiteral("documento fiscal por motivo de falta de comunicacao com o sistema. Click em (Sim) se "
+                             "desejar ") +
+              QStringLiteral("registrar suas vendas com outro documento fiscal ou click em (Nao) e verifique os cabos "
+                             "de ") +
+              QStringLiteral("comunicacao do ECF !!!"),
+          QStringLiteral("Responda-me"), QStringLiteral("?"));
+      if (r == QLatin1String("SIM")) {
+        p.SistemaStatus.Text = QStringLiteral("PAD");
+        if (Vizinhos().ChamarModulo)
+          Vizinhos().ChamarModulo(QStringLiteral("TEstoqueSaida.ShowModal"), {QStringLiteral("PnRecibo=oculto")});
+      }
+    }
+    recusar(QString(), QString());
+  }
+  // 39. Companies.
+  try {
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select descricao from empresa"));
+    q.Open();
+    if (!q.Eof()) {
+      if (p.EmpresaPadrao.Text.isEmpty()) {
+        recusar(apelido() + QStringLiteral(", Você está utilizando o Caixa multi empresa porém não definiu na "
+                                           "configuração qual o nome da empresa para assumir nas Vendas. ") +
+                    QStringLiteral(" Entre na Configuração e Defina para solucionar o problema."),
+                QStringLiteral("Configuração Incompleta"));
+      } else if (!q.Locate(QStringLiteral("descricao"), p.EmpresaPadrao.Text, false)) {
+        recusar(apelido() + QStringLiteral(", Você está utilizando o Caixa Multi Empresa porém ") +
+                    QStringLiteral("a Empresa [") + p.EmpresaPadrao.Text +
+                    QStringLiteral("] Definida no Arquivo de Configuração não foi Encontrada na Tabela de Empresas. ") +
+                    QStringLiteral("Entre na Configuração para solucionar o problema."),
+                QStringLiteral("Configuração Incompleta"));
+      }
+    }
+  } catch (const ErroBanco& erro) {
+    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+  }
+  // 40. A Z reduction of an earlier day.
+  if (fiscal && GrImpFiscal) {
+    GrImpFiscal->InicializaPorta(QStringLiteral("aberturainicial"));
+    if (GrImpFiscal->ReducaoZPendente()) {
+      const QString r = MostrarMensagem(apelido() + QStringLiteral(", Existe uma redução Z pendente, deseja emitir agora?"),
+                                        QStringLiteral("Responda-me"), QStringLiteral("?"));
+      if (r == QLatin1String("SIM")) {
+        GrImpFiscal->LeituraZClick();
+        GrImpFiscal->ImprimirPreVendaPendente();
+      } else {
+        recusar(apelido() + QStringLiteral(", não é possível utilizar o sistema com redução Z pendente !!!"),
+                QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      }
+    }
+  }
+  QApplication::restoreOverrideCursor();
+  if (m_recusada) {
+    FormCloseErro();
+    return;
+  }
+  // 41.
+  m_config.Direitos = LerDireitosCaixa(p);
+  MontaTela();
+  SomaTotal();
+  show();
+}
+
+void TBalcao::gravarVendedorCliente(const QString& vendedor, const QString& cliente) {
+  TRegistroEditavel& cf = CaixaDb->CfBalcao;
+  if (cf.Vazio()) return;
+  cf.DefinirValor(QStringLiteral("vendedor"), vendedor);
+  cf.DefinirValor(QStringLiteral("cliente"), cliente);
+  try {
+    cf.Gravar();
+  } catch (const ErroBanco& e) {
+    Hub().RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Showing
+
+void TBalcao::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  FormShow();
+}
+
+void TBalcao::FormShow() {
+  TFormProceda& p = Hub();
+  // 1.
+  PnCarga->setVisible(p.ReplicacaoLigada);
+  RelogioTimer();
+  // 2. The layout manager keeps the right-hand blocks aligned at every width.
+  // 3.
+  Relogio.start();
+  if (QWidget* mensageiro = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+      }())
+    mensageiro->showMinimized();
+  m_flagTipoPreco = false;
+  try {
+    TConsulta q(CaixaDb ? CaixaDb->FormaPag.Connection : &p.VarnelRede);
+    q.SetSQL(QStringLiteral("select descricao from formapag where Avista='S' or Avista='N' or Promocao='N' or "
+                            "Revenda='N' or PromocaoRevenda='N' limit 1"));
+    q.Open();
+    m_flagTipoPreco = !q.Eof();
+  } catch (const ErroBanco&) {
+  }
+  // 4.
+  PnVenda->show();
+  ImLogo->hide();
+  ImFigura->show();
+  setWindowState(windowState() | Qt::WindowMaximized);
+  TFormProceda::FocaControle(DEntrada);
+}
+
+void TBalcao::FormActivate() {
+  Ganchos().SaldoInicial(this);
+}
+
+void TBalcao::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+// ---------------------------------------------------------------------------
+// Clearing the sale
+
+void TBalcao::LimparDados() {
+  TFormProceda& p = Hub();
+  TCaixaDb& db = *CaixaDb;
+  // 1.
+  NumeroDavCupom.clear();
+  p.Relogio.start();
+  p.CupomFiscal.Text.clear();
+  // 2.
+  PnSaldo->hide();
+  PnSaldo->setText(QStringLiteral("Saldo = 0,00"));
+  BtCapturarOrdemServico->setToolTip(QStringLiteral("Capturar Ordem de Serviço"));
+  for (QLineEdit* c : {DescontoConcedido, DbDesconto, DescontoPercentual}) c->setEnabled(true);
+  PnNumeroVenda->clear();
+  PnNumeroVenda->hide();
+  for (TEditTexto* t : {&p.ClienteVendedor, &p.ClienteFormaPagamento, &p.LimiteCredito, &p.Filtro, &p.LimiteDisponivel})
+    t->Text.clear();
+  ImFigura->show();
+  ImLogo->hide();
+  for (int i = 1; i <= 10; ++i) {
+    P[i]->clear();
+    P[i]->hide();
+  }
+  // 3. The header row back to an empty sale.
+  if (!db.CfBalcao.Ativo()) db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  if (!db.CfBalcao.Vazio()) {
+    TRegistroEditavel& cf = db.CfBalcao;
+    for (const char* c : {"tipovenda", "observacoes", "forma2", "forma3", "forma4", "obs", "numero", "banco",
+                          "agencia", "numerocartao"})
+      cf.DefinirValor(QString::fromUtf8(c), QString());
+    for (int i = 1; i <= 6; ++i) cf.DefinirValor(QStringLiteral("p%1").arg(i), QVariant(QMetaType(QMetaType::Int)));
+    for (const char* c : {"data2", "data3", "data4"})
+      cf.DefinirValor(QString::fromUtf8(c), QVariant(QMetaType(QMetaType::QDate)));
+    cf.DefinirValor(QStringLiteral("numerocheque"), QVariant(QMetaType(QMetaType::Int)));
+    for (const char* c : {"desconto", "total", "pagamento1", "pagamento2", "pagamento3", "pagamento4"})
+      cf.DefinirValor(QString::fromUtf8(c), 0.0);
+    for (const char* c : {"q2", "q3", "q4"}) cf.DefinirValor(QString::fromUtf8(c), 1);
+    try {
+      cf.Gravar();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
+    }
+  }
+  // 4. The item table is dropped and created again, never emptied row by row.
+  db.ItBalcao.Fechar();
+  ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
+  if (GenericoDb) GenericoDb->CriaLocItBalcao();
+  // 5.
+  TotalDisplay->setText(QStringLiteral("0,00"));
+  // 6.
+  ExecutaSqlLocal(QStringLiteral("update cfbalcao set cpf='',desconto=0,cliente=''"));
+  // 7.
+  PnProduto->setText(kCaixaLivre);
+  // 8.
+  Forma[2]->setCurrentIndex(-1);
+  NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
+  NomeVendedor->setText(QLatin1Char(' ') + (m_config.Terminal.CaixaOperadorVendedor ? p.ApelidoUsuario.Text
+                                                                                    : m_vendedorPadrao));
+  // 9.
+  db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  gravarVendedorCliente(NomeVendedor->text().trimmed(), NomeCliente->text().trimmed());
+  // 10. The ICMS rate of a default customer with a company tax number and
+  // a state registration.
+  IcmsCliente = 0;
+  if (!m_clientePadrao.isEmpty()) {
+    try {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select e.icmsvenda from cliente c join estado e on e.codigo=c.uf where c.fantasia=:c "
+                              "and c.uf<>'' and c.cgc<>'' and c.inscricaoestadual<>'' limit 0,1"));
+      q.ParamByName(QStringLiteral("c")) = m_clientePadrao;
+      q.Open();
+      if (!q.Eof()) IcmsCliente = q.Fields(0).AsFloat();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    }
+  }
+  // 11.
+  db.AbrirItens(m_ordemItens);
+  preencherGrade();
+}
+
+// ---------------------------------------------------------------------------
+// Screen colours, grid and totals
+
+void TBalcao::Colorir() {
+  const QColor cor = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
+  const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
+  const QString folha = QStringLiteral("background-color: %1; color: %2;").arg(cor.name(), letra.name());
+  for (QLabel* l : {DataNow, HoraNow, NumCaixa, ImTotal, LbUsar}) l->setStyleSheet(folha);
+  const QString moeda = Hub().Moeda.Text;
+  ImTotal->setText(QStringLiteral("Total ") + moeda);
+  LbUsar->setText(QStringLiteral("&Usar ") + moeda);
+}
+
+void TBalcao::MontaTela() {
+  if (layout()) layout()->activate();
+  const QColor cor = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
+  const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
+  const QString folha = QStringLiteral("background-color: %1; color: %2;").arg(cor.name(), letra.name());
+  PnProdutos->setStyleSheet(QStringLiteral("#PnProdutos {") + folha + QLatin1Char('}'));
+  ImTotal->setStyleSheet(folha);
+  TotalDisplay->setStyleSheet(folha);
+  const int largura = DbgVenda->viewport()->width() > 100 ? DbgVenda->viewport()->width() : DbgVenda->width();
+  const bool tela1024 = QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->size().width() == 1024;
+  for (int i = 0; i < 9; ++i) {
+    int pc = kColunas[i].Largura;
+    if (tela1024 && i == 2) pc = 32;
+    if (tela1024 && i == 8) pc = 10;
+    DbgVenda->setColumnWidth(i, largura * pc / 100);
+  }
+  auto bgr = [](const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); };
+  DestacarTituloGrade(DbgVenda, bgr(cor), bgr(letra), -1);
+  preencherGrade();
+  TFormProceda::FocaControle(DEntrada);
+}
+
+void TBalcao::preencherGrade() {
+  if (!CaixaDb) return;
+  TRegistroEditavel& it = CaixaDb->ItBalcao;
+  DbgVenda->setRowCount(0);
+  if (!it.Ativo()) return;
+  TConsulta& q = it.Consulta;
+  int linha = 0;
+  for (q.First(); !q.Eof(); q.Next(), ++linha) {
+    DbgVenda->insertRow(linha);
+    const bool servico = q.FindField(QStringLiteral("tipoproduto")) &&
+                         q.FieldByName(QStringLiteral("tipoproduto")).AsString() == QLatin1String("S");
+    for (int c = 0; c < int(std::size(kColunas)); ++c) {
+      const auto campo = q.FindField(QString::fromUtf8(kColunas[c].Campo));
+      QString texto = campo ? campo->AsString() : QString();
+      if (campo && campo->Info() && campo->Info()->Numerico && c != 0) texto = dinheiro(campo->AsFloat());
+      auto* item = new QTableWidgetItem(texto);
+      if (servico) item->setForeground(Qt::gray);
+      DbgVenda->setItem(linha, c, item);
+    }
+  }
+  q.First();
+}
+
+void TBalcao::SomaTotal() {
+  if (!CaixaDb || !CaixaDb->ItBalcao.Ativo()) return;
+  double total = 0;
+  TConsulta& q = CaixaDb->ItBalcao.Consulta;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const QString tipo = q.FieldByName(QStringLiteral("tipo")).AsString();
+    const QString imprimiu = q.FieldByName(QStringLiteral("imprimiu")).AsString();
+    if (tipo == QLatin1String("D") || imprimiu == QLatin1String("E")) continue;
+    total += q.FieldByName(QStringLiteral("total")).AsFloat();
+  }
+  q.First();
+  TotalItensVenda = total;
+  TotalDisplay->setText(dinheiro(total));
+}
+
+bool TBalcao::eventFilter(QObject* objeto, QEvent* evento) {
+  if (auto* e = qobject_cast<QLineEdit*>(objeto)) {
+    if (evento->type() == QEvent::FocusIn) {
+      e->setStyleSheet(e->isReadOnly() ? kSilver : kAmarelo);
+      e->selectAll();
+    } else if (evento->type() == QEvent::FocusOut) {
+      e->setStyleSheet(e->isReadOnly() ? kSilver : QString());
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void TBalcao::RelogioTimer() {
+  const QDateTime agora = QDateTime::currentDateTime();
+  DataNow->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+  HoraNow->setText(agora.toString(QStringLiteral("hh:mm")));
+}
+
+void TBalcao::BotaoMove(QToolButton* b) {
+  if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
+  for (QToolButton* o : m_botoes)
+    if (o != b && o->property("Tag").toInt() == 1) {
+      o->setProperty("Tag", 0);
+      o->setDown(false);
+    }
+  if (b && b->property("Tag").toInt() != 1) b->setProperty("Tag", 1);
+}
+
+void TBalcao::ResetaBotao() {
+  for (QToolButton* b : m_botoes) b->setProperty("Tag", 0);
+}
+
+void TBalcao::SomePanel(QWidget* remetente) {
+  if (remetente && remetente != DbgVenda) remetente->setStyleSheet(kAmarelo);
+  PnDesconto->hide();
+  PnForma->hide();
+}
+
+void TBalcao::SaidaClick() {
+  if (CaixaDb) CaixaDb->SerialTmp.Fechar();
+  PnSerie->hide();
+  PnCodigoFabrica->hide();
+  TFormProceda::FocaControle(DEntrada);
+}
+
+void TBalcao::SairClick() { close(); }
+
+void TBalcao::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_F1) {
+    if (FormProceda) FormProceda->ChamaAjuda(QStringLiteral("COMOUSAR"));
+    return;
+  }
+  if (evento->key() == Qt::Key_Escape && focusWidget() == DEntrada) {
+    SairClick();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void TBalcao::closeEvent(QCloseEvent* evento) {
+  if (m_fechandoPorErro) {
+    evento->accept();
+    return;
+  }
+  // FormCloseQuery: the reader stops reading.
+  if (ModeloLeitorSerial == QStringLiteral("Symbol LS7708")) Ganchos().FecharPortaLeitorSerial();
+  // FormClose.
+  Hub().DesligadoAnormal.Text = QStringLiteral("N");
+  if (Ganchos().HabilitarMenuCaixa) Ganchos().HabilitarMenuCaixa(true);
+  if (!FecharArquivos(QStringLiteral("?"))) {
+    evento->ignore();
+    return;
+  }
+  setWindowTitle(QString());
+  evento->accept();
+  FormDestroy();
+  deleteLater();
+}
+
+bool TBalcao::FecharArquivos(const QString& modo) {
+  TFormProceda& p = Hub();
+  QApplication::restoreOverrideCursor();
+  const bool comItens = modo == QLatin1String("?") && !p.TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local"));
+  if (comItens) {
+    if (!m_config.Direitos.CaixaAbortarVenda) {
+      MostrarMensagem(apelido() + QStringLiteral(", você não tem Direito a Sair do Caixa com Vendas Pendentes, ") +
+                          QStringLiteral("Exclua os Itens individualmente ou Conclua a Venda."),
+                      QStringLiteral("Atenção"), QStringLiteral("Atenção"));
+      TFormProceda::FocaControle(DEntrada);
+      return false;
+    }
+    const QString r = MostrarMensagem(
+        apelido() + QStringLiteral(", Foram feitos lançamentos porém não foi concluído a venda. ") +
+            QStringLiteral("A venda só é concluída com a efetivação do pagamento e em ") +
+            QStringLiteral("seguida o Sistema gera e emite a nota de venda ou Cupom Fiscal (Configuravel). ") +
+            QStringLiteral("Se você optar por sair todos os itens desta venda serão excluídos.") +
+            QStringLiteral(" Deseja sair deste módulo ?"),
+        QStringLiteral("Responda-me"), QStringLiteral("?"));
+    if (r != QLatin1String("SIM")) return false;
+    // The size/colour rows of this terminal's lines.
+    if (!p.NumeroCaixa.Text.isEmpty())
+      ExecutaSql(QStringLiteral("delete from grademovimento where id_vendadet like ") +
+                 TextoSql(QLatin1Char('%') + p.NumeroCaixa.Text + QLatin1Char('%')));
+    // Serial numbers back to stock.
+    if (ExisteSerie) {
+      try {
+        TConsulta itens(&p.VarnelLocal);
+        itens.SetSQL(QStringLiteral("select tipo,codigofornecedor from itbalcao where codigofornecedor<>''"));
+        itens.Open();
+        for (; !itens.Eof(); itens.Next()) {
+          const QString serial = itens.Fields(1).AsString();
+          if (itens.Fields(0).AsString() == QLatin1String("D")) {
+            ExecutaSql(QStringLiteral("delete from Serie where CodigoBarra=") + TextoSql(serial));
+            continue;
+          }
+          TConsulta cp(&p.VarnelRede);
+          cp.SetSQL(QStringLiteral("select codigo,numero from seriecp where codigobarra=:s and empresa=:e limit 0,1"));
+          cp.ParamByName(QStringLiteral("s")) = serial;
+          cp.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
+          cp.Open();
+          if (cp.Eof()) continue;
+          ExecutaSql(QStringLiteral("insert into serie (empresa,codigobarra,codigo,numero) values (") +
+                     TextoSql(p.EmpresaPadrao.Text) + QLatin1Char(',') + TextoSql(serial) + QLatin1Char(',') +
+                     TextoSql(cp.Fields(0).AsString()) + QLatin1Char(',') + TextoSql(cp.Fields(1).AsString()) +
+                     QLatin1Char(')'));
+        }
+      } catch (const ErroBanco& e) {
+        p.RegistraLog(QStringLiteral("Executa Sql Rede"), e.Mensagem);
+      }
+    }
+    if (comImpressoraFiscal()) {
+      if (GrImpFiscal) GrImpFiscal->CancelaCupomAbertoClick(this);
+      LimparDados();
+    }
+  }
+  if (!p.TabelaVazia(QStringLiteral("serialtmp"), QStringLiteral("tmp")))
+    p.ExecutaSqlTmp(QStringLiteral("delete from serialtmp"));
+  if (CaixaDb) CaixaDb->SerialTmp.Fechar();
+  SomePanel();
+  return true;
+}
+
+void TBalcao::FormCloseErro() {
+  TFormProceda& p = Hub();
+  p.DesligadoAnormal.Text = QStringLiteral("N");
+  if (Ganchos().HabilitarMenuCaixa) Ganchos().HabilitarMenuCaixa(true);
+  QApplication::restoreOverrideCursor();
+  m_fechandoPorErro = true;
+  if (!m_destruido) FormDestroy();
+  hide();
+  if (Balcao == this) Balcao = nullptr;
+  deleteLater();
+}
+
+void TBalcao::CloseArquivos() {
+  if (CaixaDb) CaixaDb->FecharConsultas();
+}
+
+void TBalcao::FormDestroy() {
+  if (m_destruido) return;
+  m_destruido = true;
+  TFormProceda* p = FormProceda;
+  if (!p) return;
+  ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
+  CloseArquivos();
+  TempoBalanca.stop();
+  Relogio.stop();
+  TimerCupom.stop();
+  unsetCursor();
+  const QString pasta = p->PastaPrograma();
+  const QString drive = p->DriveLocal.Text;
+  for (const QString& f : {pasta + QStringLiteral("/result.001"), drive + QStringLiteral("/tef_dial/resp/intpos.999"),
+                           drive + QStringLiteral("/tef_dial/req/intpos.001"),
+                           drive + QStringLiteral("/tef_dial/resp/Ativo.001"),
+                           drive + QStringLiteral("/tef_dial/resp/intpos.001")})
+    p->ApagaArquivo(f);
+  ExecutaSqlLocal(QStringLiteral("delete from itbalcao"));
+  DbgVenda->setColumnHidden(kColunaAltura, true);
+  delete CaixaDb;
+  CaixaDb = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isMinimized()) w->showNormal();
+}

@@ -1,0 +1,132 @@
+// The register screen (`TBalcao`, global `Balcao`): created by the main
+// menu's "Venda de Caixa" each time the cashier opens the register and freed
+// when it closes. Creating it runs the opening in a fixed order
+// (`FormCreate`, then `CaixaAtende`): the settings are read once, the sale
+// in progress is cleared or, after an abnormal end, kept, and the opening
+// checks run (tax codes of the fiscal printer, companies, printer ready,
+// pending Z reduction); the screen is shown only when no check refused. A
+// refused opening frees the form (`FormCloseErro`).
+//
+// The form is thin: the settings come from pos/dados/caixa_configuracao.h,
+// the working tables and their field rules from the sale data module
+// (`CaixaDb`), the fiscal checks from the fiscal printer layer.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "pos/regras/configuracao_caixa.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+
+class TBalcao : public QWidget {
+  Q_OBJECT
+public:
+  explicit TBalcao(QWidget* parent = nullptr);
+  ~TBalcao() override;
+
+  // Creates the register for the active module and runs its opening; the
+  // register shown, or null when the opening refused (the form is gone).
+  static TBalcao* Abrir();
+
+  // --- opening, reset and closing -------------------------------------------
+  void FormCreate();
+  void CaixaAtende();
+  void FormShow();
+  void FormActivate();
+  void LimparDados();
+  void MontaTela();
+  void Colorir();
+  // Mode "?" is leaving the register; an empty mode a refused opening.
+  // False when the leaving was cancelled.
+  bool FecharArquivos(const QString& modo);
+  void CloseArquivos();
+  void FormCloseErro();
+  void SomePanel(QWidget* remetente = nullptr);
+  void SaidaClick();
+  // `SairClick` of the exit button: closes the form.
+  void SairClick();
+  // Recomputes the sale total from the items (cancelled and taken-back
+  // lines left out) and shows it.
+  void SomaTotal();
+  // Hover pictures of the image buttons.
+  void BotaoMove(QToolButton* botao);
+  void ResetaBotao();
+
+  // True when an opening check refused (the form is being freed).
+  bool Recusada() const { return m_recusada; }
+  const TConfiguracaoCaixa& Configuracao() const { return m_config; }
+  QString OrdemItens() const { return m_ordemItens; }
+  QString ClientePadrao() const { return m_clientePadrao; }
+  bool FlagFiguras() const { return m_flagFiguras; }
+  bool FlagTipoPreco() const { return m_flagTipoPreco; }
+  QString FormasComDias() const { return m_formasComDias; }
+
+  // --- the screen ------------------------------------------------------------
+  QFrame *PnVenda = nullptr, *PnProdutos = nullptr, *PnInfo = nullptr, *PnForma = nullptr, *PnDesconto = nullptr,
+         *PnSerie = nullptr, *PnCodigoFabrica = nullptr, *PnTroco = nullptr, *PnFigura = nullptr, *PnPeso = nullptr,
+         *PnFormaObs = nullptr, *PnTotal = nullptr, *PnCarga = nullptr, *PnBotoes = nullptr;
+  QLineEdit *DEntrada = nullptr, *CapIntegraCupom = nullptr, *ObservacaoCupom = nullptr, *EdInfo = nullptr,
+            *DbDescontoUnitario = nullptr, *DbProduto = nullptr, *DbAltura = nullptr, *DbLargura = nullptr,
+            *DbEspessura = nullptr, *DbQtde = nullptr, *DescontoConcedido = nullptr, *DbDesconto = nullptr,
+            *DescontoPercentual = nullptr;
+  QLineEdit* Valor[5] = {};   // Valor1..Valor4 (index 1..4)
+  QLineEdit* P[11] = {};      // P1..P10 (index 1..10)
+  QComboBox* Forma[5] = {};   // Forma2..Forma4 (index 2..4)
+  QComboBox* CbTipoPreco = nullptr;
+  QCheckBox* DescontoEspecialCaixa = nullptr;
+  QLabel *QtdeDisplay = nullptr, *TotalDisplay = nullptr, *PnNumeroVenda = nullptr, *PnProduto = nullptr,
+         *ImFigura = nullptr, *ImLogo = nullptr, *PesoLiquido = nullptr, *PnSaldo = nullptr,
+         *LogomarcaTalcor = nullptr, *LogomarcaParceiro = nullptr, *NomeUsuario = nullptr, *NomeVendedor = nullptr,
+         *NomeCliente = nullptr, *DataNow = nullptr, *HoraNow = nullptr, *NumCaixa = nullptr,
+         *LbObservacao = nullptr, *ImTotal = nullptr, *LbUsar = nullptr;
+  QTableWidget* DbgVenda = nullptr;
+  QToolButton *BtCxUtil = nullptr, *BtCxExcluir = nullptr, *BtCxHelp = nullptr, *BtPaf = nullptr,
+              *BtPreVenda = nullptr, *BtTroca = nullptr, *BtCxDesconto = nullptr, *BtCxSaida = nullptr,
+              *BtCxPagar = nullptr, *BtDav = nullptr, *BtCxProduto = nullptr, *BtInfo = nullptr,
+              *BtCliente = nullptr, *BtVendedor = nullptr, *BtGrade = nullptr, *BtCalculadora = nullptr,
+              *BtKit = nullptr, *BtNumeroSerie = nullptr, *BtCapturarOrdemServico = nullptr,
+              *BtCapturarPrePedido = nullptr, *btFarmaConsulta = nullptr, *BtEmitirOrcamento = nullptr,
+              *ExecutarPagamentoNormal = nullptr, *BtCalculo = nullptr;
+  QTimer Relogio, TimerCupom, TempoBalanca;
+
+protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+  // Focus colours of the edits (`CorEntrada`, `CorSaida`).
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+  TConfiguracaoCaixa m_config;
+  QString m_ordemItens, m_clientePadrao, m_vendedorPadrao, m_formasComDias;
+  bool m_recusada = false, m_flagFiguras = false, m_flagTipoPreco = false, m_notaSimples = false,
+       m_fechandoPorErro = false, m_destruido = false;
+  QList<QToolButton*> m_botoes;
+  void montarTela();
+  void recusar(const QString& texto, const QString& titulo, const QString& tipo = QStringLiteral("OK"));
+  void preencherGrade();
+  void gravarVendedorCliente(const QString& vendedor, const QString& cliente);
+  void FormDestroy();
+  void RelogioTimer();
+};
+
+extern TBalcao* Balcao;
+
+// The reader model the last opening read: kept for the next creation.
+extern QString ModeloLeitorSerial;
+
+// Working state of the register read by the sale steps: the sale total, the
+// price tier of the register (the combo's index as text), the ICMS rate of
+// the customer and the captured DAV number passed to the coupon.
+extern double TotalItensVenda;
+extern QString TipoPrecoCaixa;
+extern double IcmsCliente;
+extern QString NumeroDavCupom;

@@ -1,0 +1,88 @@
+// A terminal ready for the register: the hub connected, the schema module's
+// declarations of the tables the register reads, a terminal settings row,
+// the logged cashier, and the settings globals back to a plain terminal.
+#pragma once
+
+#include "support/teste.h"
+
+#include <QObject>
+
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+// The tables the register reads, from their declarations, and the
+// terminal's settings row (default customer and seller).
+inline void CriarTabelasDoCaixa(TGenericoDb& db) {
+  QObject local;
+  db.CriaLocCfBalcao();
+  db.CriaLocItBalcao();
+  db.CriaLocConfigGrL();
+  db.CriaLocTributo();
+  db.CriaLocFormaPag(&local);
+  db.CriaEmpresa();
+  db.CriaGrupo();
+  db.CriaSubGrupo();
+  db.CriaEstoque();
+  db.CriaSerie();
+  db.CriaSerieCp();
+  db.CriaGradeMovimento();
+  db.CriaEstado();
+  db.CriaCliente();
+  db.CriaUnidade();
+  db.CriaTmpSerialTmp();
+  db.CriaTmpPagarTmp();
+  // The declaration leaves a settings row of its own: this terminal's
+  // replaces it.
+  FormProceda->VarnelLocal.Executar(QStringLiteral("delete from configgrl"));
+  FormProceda->VarnelLocal.Executar(
+      QStringLiteral("insert into configgrl (caixacliente,caixavendedor) values ('CONSUMIDOR','JOAO')"));
+}
+
+class TesteCaixa : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Db = std::make_unique<TGenericoDb>();
+    CriarTabelasDoCaixa(*Db);
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    Proceda->NumeroCaixa.Text = QStringLiteral("07");
+    Proceda->MultiEmpresa.Text = QStringLiteral("N");
+    Proceda->DesligadoAnormal.Text = QStringLiteral("N");
+    Proceda->EmpresaPadrao.Text.clear();
+    Proceda->VersaoEspecial.Text.clear();
+    Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+    ImpressoraFiscal.clear();
+    TipoTef.clear();
+    ExisteSerie = false;
+    NomePrecoVenda = QStringLiteral("R$ Venda");
+    NomePrecoPromocao = QStringLiteral("R$ Promoção");
+    NomePrecoRevenda = QStringLiteral("R$ Revenda");
+    NomePrecoPromocaoRevenda = QStringLiteral("R$ Prom Revenda");
+  }
+  void TearDown() override {
+    GrImpFiscal = nullptr;
+    ImpressoraFiscal.clear();
+    Db.reset();
+    TesteComBanco::TearDown();
+  }
+  void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+  void Tmp(const QString& sql) { Proceda->Tmp.Executar(sql); }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  // Terminal options on (keys in any case).
+  void Opcoes(QStringList chaves) {
+    for (QString& c : chaves) c = c.toLower();
+    chaves.sort();
+    Proceda->ListaConfigLocal = chaves;
+  }
+  void Direitos(QStringList chaves) {
+    for (QString& c : chaves) c = c.toLower();
+    chaves.sort();
+    Proceda->ListaDireitos = chaves;
+  }
+
+  std::unique_ptr<TGenericoDb> Db;
+};

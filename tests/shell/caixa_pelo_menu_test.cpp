@@ -1,0 +1,77 @@
+// The register opened the way a cashier opens it: logged in through the
+// login window, "Venda de Caixa" chosen on the main menu; the menu's picture
+// is off while the register is open and back when it closes.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QToolButton>
+
+#include "pos/caixa_teste.h"
+#include "pos/telas/balcao.h"
+#include "schema/carga_configuracao.h"
+#include "shell/despacho_modulos.h"
+#include "shell/modulos_pendentes.h"
+#include "shell/senha_entrada.h"
+#include "usuarios_teste.h"
+
+namespace {
+
+class CaixaPeloMenu : public TesteUsuarios {
+protected:
+  void SetUp() override {
+    TesteUsuarios::SetUp();
+    CriarTabelasDoCaixa(*Db);
+    ImpressoraFiscal.clear();
+    TipoTef.clear();
+    botao = std::make_unique<QToolButton>();
+    botao->setObjectName("ImMenuCaixa");
+    despacho.Controle = [this](const QString& nome) -> QWidget* {
+      return nome == QLatin1String("ImMenuCaixa") ? botao.get() : nullptr;
+    };
+  }
+  void TearDown() override {
+    delete Balcao;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    botao.reset();
+    TesteUsuarios::TearDown();
+  }
+  std::unique_ptr<QToolButton> botao;
+  TDespachoModulos despacho;
+};
+
+TEST_F(CaixaPeloMenu, EntrarEEscolherVendaDeCaixaAbreOCaixaLivre) {
+  // The installation's first user enters (and becomes its supervisor).
+  TSenhaEntrada janela;
+  janela.ApelidoAcesso->setEditText("ANA");
+  janela.SenhaAcesso->setText("segredo");
+  janela.EntradaSenhaSiga();
+  ASSERT_TRUE(janela.EntradaFeita) << Roteiro.Textos().toStdString();
+  Proceda->NumeroCaixa.Text = "03";
+  Proceda->ListaConfigLocal = QStringList{"caixaoperadorvendedor"};
+
+  ASSERT_TRUE(despacho.Clicar("ImMenuCaixa"));
+  QWidget* aberta = Modulos().Aberta("TBalcao");
+  ASSERT_NE(aberta, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(aberta, Balcao);
+  EXPECT_EQ(QString(Variaveis->SistemaAtivo), "Frente de Caixa");
+  EXPECT_EQ(Balcao->PnProduto->text(), "  Caixa Livre");
+  EXPECT_EQ(Valor("select count(*) from cfbalcao", Nome()), "1");
+  EXPECT_EQ(Valor("select vendedor from cfbalcao", Nome()), "ANA");
+  EXPECT_EQ(Balcao->NomeVendedor->text(), " ANA");
+  EXPECT_EQ(Balcao->NumCaixa->text(), "03");
+  EXPECT_FALSE(botao->isEnabled());
+
+  // Chosen again: the open register only comes forward.
+  ASSERT_TRUE(despacho.Clicar("ImMenuCaixa"));
+  EXPECT_EQ(Modulos().Aberta("TBalcao"), aberta);
+
+  Balcao->SairClick();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Balcao, nullptr);
+  EXPECT_EQ(Modulos().Aberta("TBalcao"), nullptr);
+  EXPECT_TRUE(botao->isEnabled());
+  EXPECT_EQ(Proceda->DesligadoAnormal.Text, "N");
+}
+
+}  // namespace
