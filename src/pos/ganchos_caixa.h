@@ -30,4 +30,4 @@ struct GanchosCaixa {
   std::function<void(bool habilitado)> HabilitarMenuCaixa;
 };
 
-GanchosCaixa& Ganchos();
+GanchosCaixa& GanchosDoCaixa();

@@ -1,9 +1,13 @@
 #include "pos/modulo_pos.h"
 
+#include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/proceda.h"
 
 void RegistrarModuloPos(const DefinirEntrada& definir) {
+  // The drawer's opening balance is asked by the payment module.
+  GanchosDoCaixa().SaldoInicial = [](QWidget*) { SaldoInicialCaixa(); };
   definir(QStringLiteral("TBalcao"), [](const QStringList&) {
     if (!FormProceda) return false;
     return TBalcao::Abrir() != nullptr;

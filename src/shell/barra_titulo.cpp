@@ -23,6 +23,8 @@ QPixmap figuraFechar(bool ativo) {
 
 TBarraTitulo::TBarraTitulo(QLabel* titulo, QAbstractButton* fechar, int margemDireita, QWidget* janela)
     : QObject(titulo), m_titulo(titulo), m_fechar(fechar), m_margem(margemDireita), m_janela(janela) {
+  // Moves without a button pressed reach the title only with tracking on.
+  titulo->setMouseTracking(true);
   titulo->installEventFilter(this);
   fechar->installEventFilter(this);
   MostrarAtivo(false);

@@ -152,6 +152,8 @@ TEST_F(TesteDespacho, CadaBotaoDaArvoreAbreAlgo) {
     clicados << b->objectName();
     // Each click on its own: an open window would only come forward.
     Modulos().FecharPendentes();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &janela && w->isVisible()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
   for (const QString& entrada : menu->Legendas()) {

@@ -111,7 +111,7 @@ QFrame* painel(QWidget* pai, const char* nome) {
 
 }  // namespace
 
-GanchosCaixa& Ganchos() {
+GanchosCaixa& GanchosDoCaixa() {
   static GanchosCaixa g = [] {
     GanchosCaixa n;
     n.HabilitarMenuCaixa = [](bool habilitado) {
@@ -420,7 +420,7 @@ void TBalcao::FormCreate() {
     }
   }
   // 3. The menu's register picture stays off while the register is open.
-  if (Ganchos().HabilitarMenuCaixa) Ganchos().HabilitarMenuCaixa(false);
+  if (GanchosDoCaixa().HabilitarMenuCaixa) GanchosDoCaixa().HabilitarMenuCaixa(false);
   // 4. A fiscal printer needs its tax codes.
   // (A failed query counts as finding no row.)
   if (comImpressoraFiscal() &&
@@ -438,7 +438,7 @@ void TBalcao::FormCreate() {
   // 5. The serial barcode reader of the previous opening.
   p.SistemaStatus.Text.clear();
   if (ModeloLeitorSerial == QStringLiteral("Symbol LS7708") &&
-      !Ganchos().AbrirPortaLeitorSerial(ModeloLeitorSerial, m_config.Ajustes)) {
+      !GanchosDoCaixa().AbrirPortaLeitorSerial(ModeloLeitorSerial, m_config.Ajustes)) {
     m_recusada = true;
     m_destruido = true;
     FormCloseErro();
@@ -592,7 +592,7 @@ void TBalcao::CaixaAtende() {
   // 32.
   PnFigura->setVisible(t.FiguraRandomica || t.mostrefotoproduto);
   // 33. The scale.
-  Ganchos().InicializaBalanca();
+  GanchosDoCaixa().InicializaBalanca();
   // 35. The default customer and seller of a new sale.
   if (!anormal) {
     if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
@@ -749,7 +749,7 @@ void TBalcao::FormShow() {
 }
 
 void TBalcao::FormActivate() {
-  Ganchos().SaldoInicial(this);
+  GanchosDoCaixa().SaldoInicial(this);
 }
 
 void TBalcao::changeEvent(QEvent* evento) {
@@ -981,10 +981,10 @@ void TBalcao::closeEvent(QCloseEvent* evento) {
     return;
   }
   // FormCloseQuery: the reader stops reading.
-  if (ModeloLeitorSerial == QStringLiteral("Symbol LS7708")) Ganchos().FecharPortaLeitorSerial();
+  if (ModeloLeitorSerial == QStringLiteral("Symbol LS7708")) GanchosDoCaixa().FecharPortaLeitorSerial();
   // FormClose.
   Hub().DesligadoAnormal.Text = QStringLiteral("N");
-  if (Ganchos().HabilitarMenuCaixa) Ganchos().HabilitarMenuCaixa(true);
+  if (GanchosDoCaixa().HabilitarMenuCaixa) GanchosDoCaixa().HabilitarMenuCaixa(true);
   if (!FecharArquivos(QStringLiteral("?"))) {
     evento->ignore();
     return;
@@ -1061,7 +1061,7 @@ bool TBalcao::FecharArquivos(const QString& modo) {
 void TBalcao::FormCloseErro() {
   TFormProceda& p = Hub();
   p.DesligadoAnormal.Text = QStringLiteral("N");
-  if (Ganchos().HabilitarMenuCaixa) Ganchos().HabilitarMenuCaixa(true);
+  if (GanchosDoCaixa().HabilitarMenuCaixa) GanchosDoCaixa().HabilitarMenuCaixa(true);
   QApplication::restoreOverrideCursor();
   m_fechandoPorErro = true;
   if (!m_destruido) FormDestroy();
