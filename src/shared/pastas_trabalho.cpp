@@ -129,7 +129,8 @@ Simbolo simboloDe(const QString& base) {
       {QStringLiteral("retornar"), Simbolo::Esquerda},    {QStringLiteral("paradireita"), Simbolo::Direita},
       {QStringLiteral("avancar"), Simbolo::Direita},      {QStringLiteral("siga"), Simbolo::Direita},
       {QStringLiteral("go"), Simbolo::Direita},           {QStringLiteral("paracima"), Simbolo::Cima},
-      {QStringLiteral("parabaixo"), Simbolo::Baixo},      {QStringLiteral("download"), Simbolo::Baixo}};
+      {QStringLiteral("parabaixo"), Simbolo::Baixo},      {QStringLiteral("download"), Simbolo::Baixo},
+      {QStringLiteral("fecharativo"), Simbolo::Xis},      {QStringLiteral("fecharinativo"), Simbolo::Xis}};
   return m.value(base, Simbolo::Letras);
 }
 

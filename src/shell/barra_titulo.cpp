@@ -1,6 +1,7 @@
 #include "shell/barra_titulo.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -27,7 +28,6 @@ TBarraTitulo::TBarraTitulo(QLabel* titulo, QAbstractButton* fechar, int margemDi
   titulo->setMouseTracking(true);
   titulo->installEventFilter(this);
   fechar->installEventFilter(this);
-  MostrarAtivo(false);
   Posicionar();
 }
 
@@ -35,7 +35,10 @@ TBarraTitulo::~TBarraTitulo() { delete m_contorno; }
 
 void TBarraTitulo::MostrarAtivo(bool ativo) {
   m_ativo = ativo;
-  const QPixmap figura = figuraFechar(ativo);
+  QPixmap figura = figuraFechar(ativo);
+  // A picture taller than the title is drawn to fit it.
+  const int maximo = std::max(12, m_titulo->height() - 6);
+  if (figura.height() > maximo) figura = figura.scaledToHeight(maximo, Qt::SmoothTransformation);
   if (figura.isNull()) {
     m_fechar->setIcon(QIcon());
     m_fechar->setText(QStringLiteral("X"));
@@ -47,8 +50,9 @@ void TBarraTitulo::MostrarAtivo(bool ativo) {
 }
 
 void TBarraTitulo::Posicionar() {
-  const QSize picture = m_fechar->icon().isNull() ? QSize(16, 16) : m_fechar->iconSize();
-  const QSize tamanho(picture.width() + 4, picture.height() + 4);
+  MostrarAtivo(m_ativo);  // the picture follows the title's height
+  const QSize desenho = m_fechar->icon().isNull() ? QSize(16, 16) : m_fechar->iconSize();
+  const QSize tamanho(desenho.width() + 4, desenho.height() + 4);
   m_fechar->setGeometry(m_titulo->width() - m_margem - tamanho.width(), (m_titulo->height() - tamanho.height()) / 2,
                         tamanho.width(), tamanho.height());
 }
