@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -343,12 +344,25 @@ QString TFormProceda::ConsultaServidor(TConexao& conexao, const QString& tipo, c
 QString TFormProceda::AcertarDataHora() {
   // The program's formats are fixed: "." thousands, "," decimals, "/" dates,
   // "dd/MM/yyyy" short dates (the routines rely on them, not on the locale).
-  QString resposta;
-  try {
-    resposta = ConsultaServidor(VarnelRede, QStringLiteral("datahora"));
-  } catch (const ErroBanco&) {
+  static const QElapsedTimer relogio = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  const qint64 agora = relogio.elapsed();
+  QDateTime dh;
+  if (m_dataHoraServidor.isValid() && agora - m_dataHoraLidaEm < 1000) {
+    dh = m_dataHoraServidor.addMSecs(agora - m_dataHoraLidaEm);
+  } else {
+    QString resposta;
+    try {
+      resposta = ConsultaServidor(VarnelRede, QStringLiteral("datahora"));
+    } catch (const ErroBanco&) {
+    }
+    dh = QDateTime::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    m_dataHoraServidor = dh;
+    m_dataHoraLidaEm = agora;
   }
-  const QDateTime dh = QDateTime::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   const QString texto = dh.isValid() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
   const QString data = texto.section(QLatin1Char(' '), 0, 0).trimmed();
   if (!texto.isEmpty() && dh.date() > QDate(1900, 1, 1)) {

@@ -140,6 +140,10 @@ public:
   void PrepararConexoes();
   void ConectarServidor();
   QString ConsultaServidor(TConexao& conexao, const QString& tipo, const QString& condicao = QString());
+  // Sets the display date and time from the server's clock. The server is
+  // asked at most once a second: a sale checks the printer's clock before
+  // every item, and within that second the time read plus the time elapsed
+  // is the server's time.
   QString AcertarDataHora();
   // Sets the clock from the server; after an outage also tells the hub the
   // server is back (proceda_servidor.cpp).
@@ -614,6 +618,8 @@ private:
   bool m_servidorForaDoAr = false;
   bool m_redeJaConectou = false;
   bool m_semDireitoFlush = false;
+  QDateTime m_dataHoraServidor;
+  qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading
   QString m_erroServidorLocal;
   void guardarEventoLocal(const QString& sql);
   void enviarEventosGuardados();

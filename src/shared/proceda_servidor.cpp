@@ -28,6 +28,7 @@ void TFormProceda::VarnelRedeAfterConnect() {
   const bool voltou = m_servidorForaDoAr;
   m_redeJaConectou = true;
   m_servidorForaDoAr = false;
+  m_dataHoraServidor = QDateTime();  // read the clock again
   AcertarDataHora();
   if (voltou || (primeira && TipoMicro.Text == QLatin1String("ESTACAO"))) enviarEventosGuardados();
 }

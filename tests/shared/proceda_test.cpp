@@ -3,6 +3,7 @@
 #include "support/teste.h"
 
 #include <QFile>
+#include <QThread>
 
 #include "platform/aplicacao.h"
 #include "shared/proceda.h"
@@ -151,3 +152,21 @@ TEST_F(TesteComBanco, PerfilDoPais) {
 }
 
 }  // namespace
+
+// The printer's clock is checked before every item of a sale: within a second
+// the hub's clock comes from the last reading, not from a new query.
+TEST_F(TesteComBanco, RelogioDoServidorLidoUmaVezPorSegundo) {
+  Conectar();
+  const auto selects = [&] {
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL(QStringLiteral("show session status like 'Com_select'"));
+    q.Open();
+    return q.Fields(1).AsInteger();
+  };
+  QThread::msleep(1100);
+  const int antes = selects();
+  for (int i = 0; i < 3; ++i) Proceda->AcertarDataHora();
+  EXPECT_EQ(selects() - antes, 1);
+  EXPECT_EQ(Proceda->DataHoraDisplay.Text.size(), 19);
+  EXPECT_EQ(Proceda->DataDisplay.Text, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}

@@ -166,8 +166,9 @@ QDateTime TYancoImp::DataHora() {
 
 TStatusEcf TYancoImp::Status() {
   TStatusEcf s;
-  int ack = 0, st1 = 0, st2 = 0, st3 = 0;
-  RetornoBematech = Bematech_FI_RetornoImpressoraMFD(ack, st1, st2, st3);
+  int ack = 0, st1 = 0, st2 = 0;
+  // The state asked of the printer, not the status of the last command.
+  RetornoBematech = Bematech_FI_VerificaEstadoImpressora(ack, st1, st2);
   s.Responde = RetornoBematech == 1 && ack == 6;
   s.FimDePapel = st1 & 128;
   s.PoucoPapel = st1 & 64;

@@ -401,7 +401,7 @@ int Bematech_FI_VerificaEstadoImpressora(int& ack, int& st1, int& st2) {
   if (r != 1) return r;
   const TEcfEmulada& e = EcfEmulada();
   ack = 6;
-  st1 = e.St1();
+  st1 = e.St1(true);
   st2 = e.St2();
   return 1;
 }

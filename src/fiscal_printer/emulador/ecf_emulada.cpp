@@ -1,11 +1,14 @@
 #include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/escrita_json.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -35,8 +38,8 @@ const IdentidadeModelo kModelos[] = {
 
 QString estadoTexto(TEstadoCupom e) { return QString::number(int(e)); }
 
-QJsonObject mapaJson(const QMap<QString, qint64>& m) {
-  QJsonObject o;
+TObjetoJson mapaJson(const QMap<QString, qint64>& m) {
+  TObjetoJson o;
   for (auto it = m.begin(); it != m.end(); ++it) o.insert(it.key(), QString::number(it.value()));
   return o;
 }
@@ -52,6 +55,17 @@ QString centavos(qint64 v) { return QStringLiteral("%1,%2").arg(v / 100).arg(qAb
 }  // namespace
 
 TEcfEmulada::TEcfEmulada() { estadoDeFabrica(); }
+
+TEcfEmulada::~TEcfEmulada() { fecharCopias(); }
+
+void TEcfEmulada::fecharCopias() const {
+  for (int& fd : m_copias) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
+QString TEcfEmulada::nomeDaCopia(int k) const { return k == 0 ? m_arquivo : m_arquivo + QStringLiteral(".2"); }
 
 void TEcfEmulada::estadoDeFabrica() {
   m_estado = TEstadoCupom::Fechado;
@@ -103,6 +117,8 @@ void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal) {
 // State file
 
 void TEcfEmulada::UsarArquivo(const QString& caminho) {
+  fecharCopias();
+  m_geracao = 0;
   m_arquivo = caminho;
   if (m_arquivo.isEmpty()) return;
   if (QFile::exists(m_arquivo))
@@ -122,7 +138,12 @@ void TEcfEmulada::Religar() {
 }
 
 void TEcfEmulada::Zerar() {
-  if (!m_arquivo.isEmpty()) QFile::remove(m_arquivo);
+  fecharCopias();
+  m_geracao = 0;
+  if (!m_arquivo.isEmpty()) {
+    QFile::remove(nomeDaCopia(0));
+    QFile::remove(nomeDaCopia(1));
+  }
   const QString arquivo = m_arquivo;
   m_arquivo.clear();
   estadoDeFabrica();
@@ -135,7 +156,7 @@ void TEcfEmulada::Zerar() {
 
 void TEcfEmulada::salvar() const {
   if (m_arquivo.isEmpty()) return;
-  QJsonObject o;
+  TObjetoJson o;
   o.insert(QStringLiteral("marca"), Marca);
   o.insert(QStringLiteral("modelo"), Modelo);
   o.insert(QStringLiteral("tipo"), Tipo);
@@ -162,50 +183,75 @@ void TEcfEmulada::salvar() const {
       {"ultimototal", m_ultimoTotal}, {"defasagem", m_defasagem}};
   for (const auto& [nome, valor] : valores) o.insert(QLatin1String(nome), QString::number(valor));
   o.insert(QStringLiteral("totaisdia"), mapaJson(m_totaisDia));
-  QJsonArray itens;
-  for (const TItemEcf& i : m_itens)
-    itens.append(QJsonObject{{"codigo", i.Codigo},
-                             {"descricao", i.Descricao},
-                             {"aliquota", i.Aliquota},
-                             {"quantidade", QString::number(i.Quantidade)},
-                             {"unitario", QString::number(i.Unitario)},
-                             {"total", QString::number(i.Total)},
-                             {"cancelado", i.Cancelado}});
+  QList<TObjetoJson> itens;
+  for (const TItemEcf& i : m_itens) {
+    TObjetoJson item;
+    item.insert(QStringLiteral("codigo"), i.Codigo);
+    item.insert(QStringLiteral("descricao"), i.Descricao);
+    item.insert(QStringLiteral("aliquota"), i.Aliquota);
+    item.insert(QStringLiteral("quantidade"), QString::number(i.Quantidade));
+    item.insert(QStringLiteral("unitario"), QString::number(i.Unitario));
+    item.insert(QStringLiteral("total"), QString::number(i.Total));
+    item.insert(QStringLiteral("cancelado"), i.Cancelado);
+    itens << item;
+  }
   o.insert(QStringLiteral("itens"), itens);
   o.insert(QStringLiteral("datamovimento"), m_dataMovimento.toString(Qt::ISODate));
   o.insert(QStringLiteral("diafechado"), m_diaFechado.toString(Qt::ISODate));
-  o.insert(QStringLiteral("aliquotas"), QJsonArray::fromStringList(m_aliquotas));
-  o.insert(QStringLiteral("formas"), QJsonArray::fromStringList(m_formas));
-  o.insert(QStringLiteral("fita"), QJsonArray::fromStringList(m_fita));
-  o.insert(QStringLiteral("pagamentos"), QJsonArray::fromStringList(m_pagamentosCupom));
-  QJsonArray memoria;
-  for (const TReducaoEcf& z : m_memoria)
-    memoria.append(QJsonObject{{"data", z.DataMovimento.toString(Qt::ISODate)},
-                               {"emissao", z.Emissao.toString(Qt::ISODate)},
-                               {"crz", z.Crz},
-                               {"cro", z.Cro},
-                               {"cooinicial", z.CooInicial},
-                               {"coofinal", z.CooFinal},
-                               {"gt", QString::number(z.GrandeTotal)},
-                               {"vendabruta", QString::number(z.VendaBruta)},
-                               {"cancelamentos", QString::number(z.Cancelamentos)},
-                               {"descontos", QString::number(z.Descontos)},
-                               {"totais", mapaJson(z.Totais)}});
+  o.insert(QStringLiteral("aliquotas"), m_aliquotas);
+  o.insert(QStringLiteral("formas"), m_formas);
+  o.insert(QStringLiteral("fita"), m_fita);
+  o.insert(QStringLiteral("pagamentos"), m_pagamentosCupom);
+  QList<TObjetoJson> memoria;
+  for (const TReducaoEcf& z : m_memoria) {
+    TObjetoJson r;
+    r.insert(QStringLiteral("data"), z.DataMovimento.toString(Qt::ISODate));
+    r.insert(QStringLiteral("emissao"), z.Emissao.toString(Qt::ISODate));
+    r.insert(QStringLiteral("crz"), z.Crz);
+    r.insert(QStringLiteral("cro"), z.Cro);
+    r.insert(QStringLiteral("cooinicial"), z.CooInicial);
+    r.insert(QStringLiteral("coofinal"), z.CooFinal);
+    r.insert(QStringLiteral("gt"), QString::number(z.GrandeTotal));
+    r.insert(QStringLiteral("vendabruta"), QString::number(z.VendaBruta));
+    r.insert(QStringLiteral("cancelamentos"), QString::number(z.Cancelamentos));
+    r.insert(QStringLiteral("descontos"), QString::number(z.Descontos));
+    r.insert(QStringLiteral("totais"), mapaJson(z.Totais));
+    memoria << r;
+  }
   o.insert(QStringLiteral("memoria"), memoria);
   o.insert(QStringLiteral("papel"), int(m_papel));
 
-  // Written beside and renamed over the old file: a crash leaves one whole
-  // state, the old or the new.
-  QSaveFile f(m_arquivo);
-  if (!f.open(QIODevice::WriteOnly)) return;
-  f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
-  f.commit();
+  // Written over the older of the two copies, padded with blanks to at least
+  // its former length, so that the file is never shortened. No flush to the
+  // disk: the state only has to outlive the program, as a printer's memory
+  // outlives its cable being pulled; a flush, a new file or a rename per
+  // command would make the emulated printer slower than a real one.
+  ++m_geracao;
+  o.insert(QStringLiteral("geracao"), QString::number(m_geracao));
+  const int k = int(m_geracao % 2 == 1 ? 0 : 1);
+  int& fd = m_copias[k];
+  if (fd < 0) fd = ::open(QFile::encodeName(nomeDaCopia(k)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  QByteArray dados = o.Texto();
+  const off_t tamanho = ::lseek(fd, 0, SEEK_END);
+  if (tamanho > dados.size()) dados.append(qsizetype(tamanho - dados.size()), ' ');
+  if (::pwrite(fd, dados.constData(), size_t(dados.size()), 0) != dados.size()) fecharCopias();
 }
 
 void TEcfEmulada::carregar() {
-  QFile f(m_arquivo);
-  if (!f.open(QIODevice::ReadOnly)) return;
-  const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+  // The newer of the two copies that read whole.
+  QJsonObject o;
+  m_geracao = 0;
+  for (int k = 0; k < 2; ++k) {
+    QFile f(nomeDaCopia(k));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QJsonObject lido = QJsonDocument::fromJson(f.readAll()).object();
+    const qint64 geracao = lido.value(QStringLiteral("geracao")).toString().toLongLong();
+    if (!lido.isEmpty() && (o.isEmpty() || geracao > m_geracao)) {
+      o = lido;
+      m_geracao = geracao;
+    }
+  }
   if (o.isEmpty()) return;
   const auto t = [&](const char* k) { return o.value(QLatin1String(k)).toString(); };
   const auto n = [&](const char* k) { return o.value(QLatin1String(k)).toInt(); };
@@ -311,12 +357,12 @@ bool TEcfEmulada::concluir(bool ok, int st2Recusa) {
   return ok;
 }
 
-int TEcfEmulada::St1() const {
+int TEcfEmulada::St1(bool perguntaDeEstado) const {
   int st1 = 0;
   // Out of paper is also below the near-end mark.
   if (m_papel == TPapelEcf::Acabou) st1 |= StatusEcf::FimDePapel | StatusEcf::PoucoPapel;
   if (m_papel == TPapelEcf::Pouco) st1 |= StatusEcf::PoucoPapel;
-  if (CupomAberto()) st1 |= StatusEcf::CupomAberto;
+  if (CupomAberto() && (perguntaDeEstado || m_st2 != 0)) st1 |= StatusEcf::CupomAberto;
   return st1;
 }
 

@@ -53,6 +53,9 @@ constexpr int TipoParametroInvalido = 128, MemoriaLotada = 64, AliquotaNaoProgra
 class TEcfEmulada {
 public:
   TEcfEmulada();
+  ~TEcfEmulada();
+  TEcfEmulada(const TEcfEmulada&) = delete;
+  TEcfEmulada& operator=(const TEcfEmulada&) = delete;
 
   // --- identity (per model; see DefinirModelo) ---------------------------
   QString Marca, Modelo, Tipo, NumeroSerie, NumeroFabricacao, NumeroUsuario, MfAdicional, Cnpj, Ie, VersaoSb;
@@ -138,7 +141,10 @@ public:
   QList<TReducaoEcf> MemoriaFiscal() const { return m_memoria; }
   // Everything printed, line by line.
   QStringList Fita() const { return m_fita; }
-  int St1() const;
+  // The status of the last command. The open coupon is reported when the
+  // command was refused because of it, or when the command asked the
+  // printer's state; a sale command that went through reports no bit.
+  int St1(bool perguntaDeEstado = false) const;
   int St2() const { return m_st2; }
 
   // --- clock ------------------------------------------------------------------
@@ -172,6 +178,13 @@ public:
 
 private:
   QString m_arquivo, m_porta;
+  // The state is kept in two copies written in turn, in place, each with its
+  // generation: a program that dies while writing one leaves the other whole,
+  // and no file is created or renamed per command (see salvar).
+  mutable int m_copias[2] = {-1, -1};
+  mutable qint64 m_geracao = 0;
+  void fecharCopias() const;
+  QString nomeDaCopia(int k) const;
   TEstadoCupom m_estado = TEstadoCupom::Fechado;
   bool m_vinculado = false, m_relatorio = false, m_ultimoCancelavel = false;
   int m_coo = 0, m_ccf = 0, m_gnf = 0, m_grg = 0, m_cdc = 0, m_crz = 0, m_cro = 1, m_cer = 0;
