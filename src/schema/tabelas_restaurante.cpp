@@ -147,7 +147,8 @@ void TGenericoDb::RecuperaMesas() {
   const QString empresa = TextoSql(p.EmpresaPadrao.Text);
   for (; !vendas.Eof(); vendas.Next()) {
     const QString numero = vendas.FieldByName(QStringLiteral("numero")).AsString();
-    const QString placa = vendas.FieldByName(QStringLiteral("placa")).AsString().trimmed();
+    // The table is the number the plate field holds ("Mesa 7" is table 007).
+    const QString placa = TFormProceda::SoNumeros(vendas.FieldByName(QStringLiteral("placa")).AsString());
     // A sale without a table is no table of the hall.
     if (numero.isEmpty() || placa.isEmpty()) continue;
     if (!temLinha(QStringLiteral("select numero from vendadet where numero=") + TextoSql(numero) +

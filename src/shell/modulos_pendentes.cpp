@@ -5,6 +5,7 @@
 #include "stock/modulo_stock.h"
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
+#include "shell/modulo_ferramentas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -109,6 +110,7 @@ TModulos& Modulos() {
     RegistrarModuloFinance([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPayment([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;

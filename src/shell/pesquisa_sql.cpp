@@ -1,17 +1,12 @@
 #include "shell/pesquisa_sql.h"
 
 #include "platform/banco.h"
+#include "shared/texto_like.h"
 
 namespace {
 
 // The typed text as LIKE reads it literally.
-QString textoLike(const QString& digitado) {
-  QString t = digitado;
-  t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-  t.replace(QLatin1Char('%'), QLatin1String("\\%"));
-  t.replace(QLatin1Char('_'), QLatin1String("\\_"));
-  return EscaparSql(t);
-}
+QString textoLike(const QString& digitado) { return EscaparSql(EscaparLike(digitado)); }
 
 // Where the condition's own "order by" or "group by" tail begins (-1: none).
 int inicioCauda(const QString& condicao) {

@@ -69,4 +69,17 @@ TEST_F(Mesas, TabelaComUmaLinhaNaoRecebeSementeNemRestauracao) {
   EXPECT_EQ(Mesa("005"), QStringLiteral("L"));
 }
 
+TEST_F(Mesas, NumeroDaMesaSoComDigitosCompletadoComZeros) {
+  Conectar();
+  CriarMovimento();
+  Venda("VN-00000001/26", "7", "saida:[12/12/2026]", "curdate()", true, false);  // lower case: still open
+  Venda("VN-00000002/26", "Mesa 12", "Saida:[12/12/2026 21:00]", "curdate()", true, false);
+  Venda("VN-00000003/26", "Balcao", "", "curdate()", true, false);  // no number: no table
+  TGenericoDb modulo;
+  modulo.CriaMesas();
+  EXPECT_EQ(Mesa("007"), QStringLiteral("F|VN-00000001/26"));
+  EXPECT_EQ(Mesa("012"), QStringLiteral("C|VN-00000002/26"));
+  EXPECT_EQ(Valor("select count(*) from mesas", Nome()), QStringLiteral("100"));
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/menu_modulos.h"
 #include "pos/modulo_pos.h"
 #include "shell/modulos_pendentes.h"
+#include "shell/modulo_ferramentas.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ protected:
     // What the buttons open is seen through the placeholders: the register
     // itself is opened by its own tests.
     Modulos().Definir(QStringLiteral("TBalcao"), {});
+    for (const char* e : {"TTabelaEmpresa", "TCadastroLog.EditarLog", "TFormSql", "TBuscaProduto",
+                          "AfericaoBico.ImAfericaoClick"})
+      Modulos().Definir(QString::fromLatin1(e), {});
     m_vizinhos = Vizinhos();
     Vizinhos().ConfigMySql = [this](int, const QString& modo) { efeitos << "ConfigMySql " + modo; };
     Vizinhos().BackupGenerico = [this](int tipo, const QString&) { efeitos << QStringLiteral("Backup %1").arg(tipo); };
@@ -48,6 +52,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Vizinhos() = m_vizinhos;
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
+    RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
     TesteComBanco::TearDown();
   }
   // Every outside effect of a handler is recorded.

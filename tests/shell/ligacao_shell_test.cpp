@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/impressora_sistema.h"
 #include "shared/proceda.h"
 #include "shell/inicio.h"
 #include "shell/ligacao_shell.h"
@@ -72,6 +73,8 @@ TEST_F(TesteLigacao, DoInicioAoMenuPrincipal) {
   const QStringList legendas = menu->Legendas();
   ASSERT_TRUE(legendas.contains("Utilitários")) << legendas.join(", ").toStdString();
   int clicados = 0;
+  // Modal windows (the companies, the price check) return at once.
+  DefinirRoteiroModal([](QDialog&) { return 0; });
   for (const QString& entrada : legendas) {
     ASSERT_TRUE(menu->Escolher(entrada));
     QFrame* painel = menu->PainelVisivel();
@@ -85,6 +88,7 @@ TEST_F(TesteLigacao, DoInicioAoMenuPrincipal) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
+  DefinirRoteiroModal(nullptr);
   EXPECT_GT(clicados, 20);
   EXPECT_FALSE(Modulos().Chamadas().empty());
   // The one refusal a fresh terminal gives: it replicates to no server.

@@ -1,0 +1,177 @@
+// The companies of the group driven offscreen: the first company and its
+// question, a new company adopting the rows without one, the rename carried
+// into the business tables, the refused names, the search, and the delete
+// refused while a document uses the company.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "shell/empresas_grupo.h"
+#include "shell/tabela_empresa.h"
+#include "support/teste.h"
+
+namespace {
+
+class TabelaEmpresas : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Db = std::make_unique<TGenericoDb>();
+    Db->CriaEmpresa();
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    Proceda->ListaDireitos = {"empresaalterar", "empresaexcluir", "empresaincluir"};
+    for (const char* s : {
+             "create table venda (recno int auto_increment primary key, empresa varchar(15), numero varchar(20))",
+             "create table vendadet (recno int auto_increment primary key, empresa varchar(15), "
+             "empresabaixa varchar(15))",
+             "create table estoque (recno int auto_increment primary key, empresa varchar(15), "
+             "empresabaixa varchar(15))",
+             "create table cliente (recno int auto_increment primary key, empresa varchar(15))",
+             "create table visiemp (recno int auto_increment primary key, descricao varchar(15), apelido varchar(40))",
+             "create table configgrl (recno int auto_increment primary key, empresalocal varchar(15))",
+             "insert into configgrl (empresalocal) values ('MATRIZ')",
+             // Rows typed before the group had companies.
+             "insert into cliente (empresa) values (null),('')",
+             "insert into estoque (empresa,empresabaixa) values ('','')"})
+      Sql(QString::fromUtf8(s), Nome());
+  }
+  void TearDown() override {
+    if (Janela) Janela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Db.reset();
+    GenericoDb = nullptr;
+    TesteComBanco::TearDown();
+  }
+  TTabelaEmpresa* Abrir() {
+    Janela = new TTabelaEmpresa;
+    Janela->show();
+    QApplication::processEvents();
+    return Janela;
+  }
+  bool Incluir(const QString& nome, const QString& fantasia = QString()) {
+    Janela->Incluir->click();
+    Janela->DefinirCampo(QStringLiteral("descricao"), nome);
+    if (!fantasia.isEmpty()) Janela->DefinirCampo(QStringLiteral("fantasia"), fantasia);
+    return Janela->GravarClick();
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+
+  std::unique_ptr<TGenericoDb> Db;
+  QPointer<TTabelaEmpresa> Janela;
+};
+
+TEST_F(TabelaEmpresas, CriarRenomearLocalizarEExcluir) {
+  Abrir();
+  EXPECT_EQ(Janela->windowTitle(), " Tabela de Empresas do Grupo ( Total = 0 )");
+
+  // The first company asks the multi-company question; "NAO" stores nothing.
+  Roteiro.Responder("NAO");
+  EXPECT_FALSE(Incluir("MATRIZ"));
+  EXPECT_TRUE(Roteiro.Mostrou("Tabela de Multi-Empresa"));
+  EXPECT_EQ(V("select count(*) from empresa"), "0");
+
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(Incluir("  MATRIZ ", "LOJA CENTRO")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(descricao,'|',fantasia) from empresa"), "MATRIZ|LOJA CENTRO");
+  // The rows without a company now belong to it.
+  EXPECT_EQ(V("select count(*) from cliente where empresa='MATRIZ'"), "2");
+  EXPECT_EQ(V("select empresa from estoque"), "MATRIZ");
+  EXPECT_EQ(Janela->Status->text(), "Gravado");
+
+  ASSERT_TRUE(Incluir("FILIAL"));
+  EXPECT_EQ(Janela->windowTitle(), " Tabela de Empresas do Grupo ( Total = 2 )");
+
+  // Refused names: an apostrophe, another company's name.
+  struct {
+    const char* nome;
+    const char* mensagem;
+  } const recusas[] = {{"D'AGUA", "não é permitido Apóstrofo"}, {"MATRIZ", "nome de Empresa já existe"}};
+  for (const auto& r : recusas) {
+    EXPECT_FALSE(Incluir(QString::fromUtf8(r.nome))) << r.nome;
+    EXPECT_TRUE(Roteiro.Mensagens().back().Texto.startsWith(QStringLiteral("ANA, ")));
+    EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(r.mensagem))) << r.nome;
+    Janela->CancelarClick();
+  }
+  EXPECT_EQ(V("select count(*) from empresa"), "2");
+
+  // A rename reaches every table that stores the company.
+  Sql("insert into venda (empresa,numero) values ('FILIAL','VN-00000001/26'),('MATRIZ','VN-00000002/26')", Nome());
+  Sql("insert into vendadet (empresa,empresabaixa) values ('FILIAL','FILIAL'),('MATRIZ','FILIAL')", Nome());
+  Sql("insert into visiemp (descricao,apelido) values ('FILIAL','ANA'),('MATRIZ','ANA')", Nome());
+  Janela->Localizar->setText("FIL");
+  Janela->LocalizarEmpresa("FIL");
+  ASSERT_EQ(Janela->Campo("descricao"), "FILIAL");
+  Janela->DefinirCampo("descricao", "CENTRO");
+  ASSERT_TRUE(Janela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(empresa order by recno) from venda"), "CENTRO,MATRIZ");
+  EXPECT_EQ(V("select group_concat(concat(empresa,'/',empresabaixa) order by recno) from vendadet"),
+            "CENTRO/CENTRO,MATRIZ/CENTRO");
+  EXPECT_EQ(V("select group_concat(descricao order by recno) from visiemp"), "CENTRO,MATRIZ");
+  EXPECT_EQ(V("select count(*) from cliente where empresa='MATRIZ'"), "2");
+
+  // Deleting a company a sale uses is refused and leaves everything as it was.
+  Janela->LocalizarEmpresa("CEN");
+  Roteiro.Responder("SIM");
+  Janela->ExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Empresa utilizada no Arquivo de Movimentação de Estoque"));
+  EXPECT_EQ(V("select count(*) from empresa where descricao='CENTRO'"), "1");
+
+  // Once unused it goes.
+  Sql("delete from venda where empresa='CENTRO'", Nome());
+  Janela->LocalizarEmpresa("CEN");
+  Roteiro.Responder("SIM");
+  Janela->ExcluirClick();
+  EXPECT_EQ(V("select count(*) from empresa where descricao='CENTRO'"), "0");
+  EXPECT_EQ(Janela->Linhas(), 1);
+
+  // Closing with a company left: the installation keeps companies.
+  Janela->close();
+  EXPECT_EQ(Proceda->MultiEmpresa.Text, "S");
+}
+
+TEST_F(TabelaEmpresas, SemDireitoDeAlterarSoInclui) {
+  Sql("insert into empresa (descricao) values ('MATRIZ')", Nome());
+  Proceda->ListaDireitos = {"empresaincluir"};
+  Abrir();
+  EXPECT_TRUE(Janela->Excluir->isHidden());
+  Janela->DefinirCampo("descricao", "OUTRA");
+  EXPECT_FALSE(Janela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("Você não tem Direito a Alterar esta Tabela"));
+  EXPECT_EQ(V("select descricao from empresa"), "MATRIZ");
+  EXPECT_TRUE(Incluir("FILIAL"));
+  EXPECT_EQ(V("select count(*) from empresa"), "2");
+}
+
+TEST_F(TabelaEmpresas, UltimaEmpresaExcluidaVoltaAEmpresaUnica) {
+  Sql("insert into empresa (descricao) values ('MATRIZ')", Nome());
+  Proceda->EmpresaPadrao.Text = "MATRIZ";
+  Abrir();
+  Roteiro.Responder("SIM");
+  Janela->ExcluirClick();
+  EXPECT_EQ(V("select count(*) from empresa"), "0");
+  Janela->close();
+  EXPECT_EQ(Proceda->MultiEmpresa.Text, "N");
+  EXPECT_EQ(Proceda->EmpresaPadrao.Text, "");
+  EXPECT_EQ(V("select empresalocal from configgrl"), "");
+}
+
+// With VARNEL_CAPTURA naming a folder, the window is saved there as a picture.
+TEST_F(TabelaEmpresas, Captura) {
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
+  Sql("insert into empresa (descricao,fantasia,razaosocial,cnpj,cga,cidade,siglaestado) values "
+      "('MATRIZ','LOJA CENTRO','COMERCIO VARNEL LTDA','11.222.333/0001-81','123.456.789','BELO HORIZONTE','MG'),"
+      "('FILIAL','LOJA SAVASSI','COMERCIO VARNEL LTDA','11.222.333/0002-62','123.456.790','BELO HORIZONTE','MG')",
+      Nome());
+  Abrir();
+  Janela->Paginas->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_TRUE(Janela->grab().save(pasta + QStringLiteral("/empresas.png")));
+}
+
+}  // namespace
