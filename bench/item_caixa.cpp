@@ -29,11 +29,12 @@ namespace {
 constexpr int kProdutos = 30000;
 constexpr int kItens = 30;
 QString g_pasta;
-std::unique_ptr<TGenericoDb> g_db;
+// Kept to the end of the process (the hub it works on goes first).
+TGenericoDb* g_db = nullptr;
 
 void criarTabelas() {
   TFormProceda& p = *FormProceda;
-  g_db = std::make_unique<TGenericoDb>();
+  g_db = new TGenericoDb;
   TGenericoDb& d = *g_db;
   QObject contexto;
   d.CriaLocCfBalcao();
@@ -116,7 +117,8 @@ void ItensNoCaixa(benchmark::State& state) {
   // The entries: a product code, a barcode, a priced label of product 20012.
   QStringList entradas;
   for (int i = 0; i < kItens; ++i) {
-    const int n = 1000 + i * 997 % (kProdutos - 1000);
+    // Codes from 10000 on: none begins with the scale label prefix.
+    const int n = 10000 + i * 997 % 9000;
     switch (i % 3) {
       case 0: entradas << QString::number(n); break;  // padded to 00nnnn
       case 1: entradas << QStringLiteral("789%1").arg(n, 9, 10, QLatin1Char('0')); break;
@@ -154,6 +156,7 @@ void ItensNoCaixa(benchmark::State& state) {
     state.counters["ms_select_chave"] = select * 1000;
   }
   delete caixa;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   impressora(false);
 }
 
