@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "bench_servidor.h"
+#include "ecf_bench.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -57,18 +58,9 @@ void preparar() {
 void CupomDeTrintaItens(benchmark::State& state) {
   preparar();
   TFormProceda& p = *FormProceda;
-  IdentidadeEcf().ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
-  IdentidadeEcf().PortaEcf = QStringLiteral("Emul");
-  TEcfEmulada& e = EcfEmulada();
-  e.UsarArquivo(QDir(g_pasta).filePath(QStringLiteral("ecfemulada.json")));
-  Bemafi32DefinirPorta(QStringLiteral("Emul"));
-  Bemafi32DefinirPasta(g_pasta);
-  EsperaItemCupomMs = 0;
-  EsperaDataHoraMs = 0;
+  TEcfEmulada& e = EcfDoBenchmark(QStringLiteral("Bematech - MP4000 TH FI"), g_pasta);
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
-  e.Zerar();
-  e.DefinirModelo(IdentidadeEcf().ImpressoraFiscal);
   camada.InicializaImpressora();
   int numero = 0;
   for (auto _ : state) {

@@ -1,5 +1,9 @@
 #include "platform/banco.h"
 
+#include <chrono>
+
+#include "platform/sonda_banco.h"
+
 #include <mysql.h>
 
 #include <QLocale>
@@ -360,7 +364,25 @@ void TConexao::falhar() {
   throw erro;
 }
 
+SondaBanco& SondaDoBanco() {
+  static SondaBanco s;
+  return s;
+}
+
+namespace {
+// Counts one statement and the time until the server answered it.
+struct MedidaComando {
+  std::chrono::steady_clock::time_point Inicio = std::chrono::steady_clock::now();
+  ~MedidaComando() {
+    SondaBanco& s = SondaDoBanco();
+    ++s.Comandos;
+    s.Segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count();
+  }
+};
+}  // namespace
+
 void TConexao::Enviar(const QByteArray& sql) {
+  const MedidaComando medida;
   const bool jaAberta = m_mysql != nullptr;
   Garantir();
   if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {

@@ -159,8 +159,11 @@ bool TRegistroEditavel::Gravar() {
   TConsulta gravar(&conexao);
   QStringList colunas, valores, mudancas;
   std::map<QString, QVariant> parametros;
+  // A new row may be given its record number (a key built on it elsewhere);
+  // otherwise the server numbers it.
+  const bool recnoDado = Novo() && Recno() > 0;
   for (const auto& [nome, valor] : m_linha) {
-    if (nome == QLatin1String("recno")) continue;
+    if (nome == QLatin1String("recno") && !recnoDado) continue;
     const QString p = QStringLiteral("v_") + nome;
     if (Novo()) {
       if (!valor.isValid() || valor.isNull()) continue;
@@ -182,7 +185,7 @@ bool TRegistroEditavel::Gravar() {
                   QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
     vincular();
     gravar.ExecSQL();
-    recno = qint64(conexao.LastInsertId());
+    if (!recnoDado) recno = qint64(conexao.LastInsertId());
     m_linha[QStringLiteral("recno")] = recno;
   } else if (!mudancas.isEmpty()) {
     gravar.SetSQL(QStringLiteral("update ") + Tabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(',')) +

@@ -4,7 +4,7 @@
 // delete and scroll), a text rule and a check per field, and the save written
 // with bound values: an update by `recno`, or an insert whose new `recno` is
 // the connection's insert id (never the table's highest number, which another
-// workstation may just have taken).
+// workstation may just have taken), unless the new row was given its own.
 //
 // A "before" step that returns false stops the operation; the record set then
 // stays as it was. The rows live in the query `Consulta`, named after the

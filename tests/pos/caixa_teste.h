@@ -5,9 +5,15 @@
 
 #include "support/teste.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QObject>
 
+#include "fiscal_printer/emulador_teste.h"
+
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "pos/telas/balcao.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -65,9 +71,54 @@ protected:
   }
   void TearDown() override {
     GrImpFiscal = nullptr;
+    camada.reset();
     ImpressoraFiscal.clear();
     Db.reset();
     TesteComBanco::TearDown();
+  }
+  // A fiscal printer on this terminal (the PAF edition): the emulated
+  // Bematech and, unless `codigos` is false, the tax code 01 at 17 %.
+  void ComImpressoraFiscal(bool codigos = true) {
+    const QString modelo = QStringLiteral("Bematech - MP4000 TH FI");
+    Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+    Db->CriaImpFiscal();
+    Db->CriaCaixa();
+    Db->CriaSint60A();
+    if (codigos) Local("insert into tributo (codigo,codigofiscal) values ('01','1700')");
+    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
+    ImpressoraFiscal = modelo;
+    camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = camada.get();
+    ASSERT_TRUE(camada->InicializaImpressora());
+    Proceda->DataDisplay.Text = QDate::currentDate().toString("dd/MM/yyyy");
+    if (!EcfEmulada().Conectada()) EcfEmulada().Conectar("Emul");
+  }
+  // The register and the fiscal printer of a test gone.
+  void FecharCaixa() {
+    delete Balcao;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    camada.reset();
+    EcfEmulada().UsarArquivo(QString());
+  }
+  // The register opened (null when the opening refused), with the forms
+  // freed later already gone before and after.
+  TBalcao* Abrir() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TBalcao* b = TBalcao::Abrir();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return b;
+  }
+  // The register as a 1024x700 picture; saved under the name given when
+  // VARNEL_CAPTURA names a folder.
+  void Fotografar(TBalcao* b, const QString& arquivo) {
+    b->resize(1024, 700);
+    b->MontaTela();
+    const QImage imagem = b->grab().toImage();
+    ASSERT_FALSE(imagem.isNull());
+    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+    if (!pasta.isEmpty()) {
+      EXPECT_TRUE(imagem.save(pasta + QLatin1Char('/') + arquivo));
+    }
   }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
   void Tmp(const QString& sql) { Proceda->Tmp.Executar(sql); }
@@ -85,4 +136,5 @@ protected:
   }
 
   std::unique_ptr<TGenericoDb> Db;
+  std::unique_ptr<TGrImpFiscal> camada;
 };

@@ -89,8 +89,72 @@ public:
   // itbalcao order by " + clause); runs the after-open step.
   void AbrirItens(const QString& ordem);
 
+  // --- item posting, change and deletion, the item line, the credit left
+  // and the printing of each item on the open coupon (caixa_db_itens.cpp) ---
+  // What the rules need of the screen of the active group (unset: nothing).
+  struct TelaDosItens {
+    // The screen's stock check (code, record number left out, quantity).
+    std::function<bool(const QString& codigo, qint64 excluido, double qtde)> SaldoDisponivel;
+    std::function<void()> SomaTotal;
+    // The item line above the grid.
+    std::function<void(const QString& linha)> MostrarLinhaItem;
+    // The credit panel: whether it is shown, and its new text.
+    std::function<bool()> SaldoVisivel;
+    std::function<void(const QString& texto)> MostrarSaldo;
+    // The picture of the current item.
+    std::function<void()> MostraFigura;
+    std::function<void(bool)> HabilitarPagar;
+    // The whole form disabled while the printer works.
+    std::function<void(bool)> HabilitarTela;
+    // The focus back where the cashier types (the entry field, or the
+    // quantity edit of the open item panel).
+    std::function<void()> FocarEntrada;
+    // The customer name shown on the screen.
+    std::function<QString()> NomeCliente;
+    // The size/colour distribution window of a product (key prefix, code,
+    // quantity text, company); the key its rows were written under.
+    std::function<QString(const QString& prefixo, const QString& codigo, const QString& qtde,
+                          const QString& empresa)>
+        AbrirCamposGrade;
+  } Tela;
+  // Hangs the posting, change, deletion and scroll rules of the sale screens
+  // on the item table (the register and the counter call it when they open).
+  void InstalarRegrasLancamento();
+  // `ItBalcaoBeforePost`: false when the item was refused (the edit cancelled).
+  bool ItBalcaoBeforePost();
+  // `ItBalcaoAfterPost`: pole display, totals, credit, picture, and in the
+  // PAF edition the item sold on the coupon.
+  void ItBalcaoAfterPost();
+  // `ItBalcaoBeforeDelete`: serial, grid movement and credit given back.
+  bool ItBalcaoBeforeDelete();
+  // `LiberaAlteracao`: a quantity, price or total typed in the item grid.
+  void LiberaAlteracao(const QString& campo, const QString& texto);
+  // Sells the current row on the printer (opening the coupon for the first
+  // item); false when it was not sold.
+  bool ImpressaoConcumitante();
+  // `MostraLimite`: the remaining credit changed by x and shown.
+  void MostraLimite(double x);
+  // The item line for the current row (`AntesScroll`).
+  void MostrarLinhaAtual();
+  // True when the last post ended without the row (refused at the printer).
+  bool ItemDescartado() const { return m_itemDescartado; }
+  // Rows read from a one-time reference barcode carry this mark in
+  // `checado`; their references go back to stock when the row leaves the
+  // sale (deleted, or the whole sale abandoned: `recno` 0).
+  static constexpr const char* MarcaReferencia = "RF";
+  void DevolverReferencias(qint64 recno = 0);
+  // A column of a query's current row (empty or 0 without a row or column).
+  static QString CampoTexto(const TConsulta& q, const char* nome);
+  static double CampoNumero(const TConsulta& q, const char* nome);
+  // On while the counter posts the lines of a kit or of serial numbers itself.
+  bool LancandoKitSerialBalcao = false;
+
 private:
   TFormProceda& m_proceda;
+  bool m_itemDescartado = false;
+  // The row that failed at the printer leaves the sale with its serial,
+  // reference and grid movement given back.
+  void descartarItem(qint64 recno, bool pelaTabela);
   QString apelido() const;
   void instalarRegrasItens();
   void instalarRegrasCabecalho();

@@ -450,6 +450,7 @@ void TBalcao::FormCreate() {
     CaixaDb = new TCaixaDb(p);
     CaixaDb->AoAbrirItens = [this] { MontaTela(); };
     CaixaDb->AoCancelarItem = [this] { BtCxPagar->setEnabled(true); };
+    ligarItens();
   } catch (...) {
   }
   // 7.
@@ -898,21 +899,6 @@ void TBalcao::preencherGrade() {
   q.First();
 }
 
-void TBalcao::SomaTotal() {
-  if (!CaixaDb || !CaixaDb->ItBalcao.Ativo()) return;
-  double total = 0;
-  TConsulta& q = CaixaDb->ItBalcao.Consulta;
-  for (q.First(); !q.Eof(); q.Next()) {
-    const QString tipo = q.FieldByName(QStringLiteral("tipo")).AsString();
-    const QString imprimiu = q.FieldByName(QStringLiteral("imprimiu")).AsString();
-    if (tipo == QLatin1String("D") || imprimiu == QLatin1String("E")) continue;
-    total += q.FieldByName(QStringLiteral("total")).AsFloat();
-  }
-  q.First();
-  TotalItensVenda = total;
-  TotalDisplay->setText(dinheiro(total));
-}
-
 bool TBalcao::eventFilter(QObject* objeto, QEvent* evento) {
   if (auto* e = qobject_cast<QLineEdit*>(objeto)) {
     if (evento->type() == QEvent::FocusIn) {
@@ -1046,6 +1032,8 @@ bool TBalcao::FecharArquivos(const QString& modo) {
         p.RegistraLog(QStringLiteral("Executa Sql Rede"), e.Mensagem);
       }
     }
+    // One-time reference barcodes back to stock.
+    if (CaixaDb) CaixaDb->DevolverReferencias();
     if (comImpressoraFiscal()) {
       if (GrImpFiscal) GrImpFiscal->CancelaCupomAbertoClick(this);
       LimparDados();

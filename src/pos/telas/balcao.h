@@ -96,6 +96,36 @@ public:
               *ExecutarPagamentoNormal = nullptr, *BtCalculo = nullptr;
   QTimer Relogio, TimerCupom, TempoBalanca;
 
+  // --- item entry, the item line and the picture (balcao_itens.cpp) ---------
+  // `DEntradaKeyPress`: a key typed in the entry field (Enter "\r", Esc
+  // "\x1b"); the key comes back changed or null when discarded. `remetente`
+  // is the field, or `CodigoSerial` when the serial panel feeds it.
+  void DEntradaKeyPress(QObject* remetente, QChar& tecla);
+  // `DEntradaKeyDown`: the function keys of the entry field and the item
+  // grid; true when the key was taken.
+  bool DEntradaKeyDown(QObject* remetente, int tecla, Qt::KeyboardModifiers shift);
+  // Types a text into the entry field and presses Enter (the routes that
+  // feed codes: search, kits, serials, the barcode reader, the scale).
+  void LancarTexto(const QString& texto);
+  // True when the quantity of the product may be sold; `excluido` is an item
+  // row left out of what is already on the coupon (0: none).
+  bool SaldoDisponivel(const QString& codigo, qint64 excluido, double qtde);
+  void EstokClick();
+  void EdCodigoFabricaKeyPress(QChar& tecla);
+  void SigaCodigoFabricaClick();
+  // The picture of the current item (`MostraFigura`) and the default logo.
+  void MostraFigura();
+  void MostraRarurevi();
+  QLineEdit *EdCodigoFabrica = nullptr, *CodigoSerial = nullptr;
+
+private:
+  QObject* m_teclasItens = nullptr;
+  void ligarItens();
+  void entradaEnter(QObject* remetente);
+  // True when the row appended waits for the factory-code panel.
+  bool lancarCodigo(QObject* remetente, QString codigo);
+  void lancarPendente();
+
 protected:
   void closeEvent(QCloseEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
@@ -130,3 +160,10 @@ extern double TotalItensVenda;
 extern QString TipoPrecoCaixa;
 extern double IcmsCliente;
 extern QString NumeroDavCupom;
+// Item entry: the quantity for the next item, the discounts and goods taken
+// back of the sale (`SomaTotal`), and the kit or serial launch feeding the
+// entry (no price choice then).
+extern double QtdeMultiplicar;
+extern double DescontoItensVenda;
+extern double TotalTroca;
+extern bool LancandoKitSerial;

@@ -36,42 +36,16 @@ protected:
     };
   }
   void TearDown() override {
-    delete Balcao;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    camada.reset();
-    EcfEmulada().UsarArquivo(QString());
+    FecharCaixa();
     Vizinhos() = m_vizinhos;
     menu.reset();
     TesteCaixa::TearDown();
-  }
-  // A fiscal printer on this terminal: the emulated Bematech, its tax codes.
-  void ComImpressoraFiscal(bool codigos = true) {
-    const QString modelo = QStringLiteral("Bematech - MP4000 TH FI");
-    Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
-    Db->CriaImpFiscal();
-    Db->CriaCaixa();
-    Db->CriaSint60A();
-    if (codigos) Local("insert into tributo (codigo,codigofiscal) values ('01','1700')");
-    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
-    ImpressoraFiscal = modelo;
-    camada = std::make_unique<TGrImpFiscal>();
-    GrImpFiscal = camada.get();
-    ASSERT_TRUE(camada->InicializaImpressora());
-    Proceda->DataDisplay.Text = QDate::currentDate().toString("dd/MM/yyyy");
-    if (!EcfEmulada().Conectada()) EcfEmulada().Conectar("Emul");
-  }
-  TBalcao* Abrir() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TBalcao* b = TBalcao::Abrir();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return b;
   }
   QStringList Itens() {
     return V("select group_concat(descricao order by recno) from itbalcao").split(',', Qt::SkipEmptyParts);
   }
 
   std::unique_ptr<QToolButton> menu;
-  std::unique_ptr<TGrImpFiscal> camada;
   ServicosVizinhos m_vizinhos;
   QStringList modulos;
 };
@@ -95,15 +69,7 @@ TEST_F(BalcaoTeste, AbreCaixaLivreComOOperadorComoVendedor) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 
   // The picture of the free register.
-  b->resize(1024, 700);
-  b->MontaTela();
-  const QImage imagem = b->grab().toImage();
-  ASSERT_FALSE(imagem.isNull());
-  // With VARNEL_CAPTURA naming a folder the picture is saved there.
-  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) {
-    EXPECT_TRUE(imagem.save(pasta + "/caixa-livre.png"));
-  }
+  Fotografar(b, "caixa-livre.png");
 
   // Without the operator option the configured seller comes.
   Opcoes({});

@@ -1,0 +1,185 @@
+// Item entry at the register on a private database server of its own:
+// 30,000 products, the register offscreen, items typed into the entry field
+// by product code, by barcode (factory code) and by priced scale label,
+// once in the PAF edition on the emulated printer (each item sold on the
+// coupon) and once without a fiscal printer. Per item: the total time, the
+// time waiting for the server and the statements sent, the program's own
+// time (total less the database; without the printer in the second run),
+// next to one bare primary-key select measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QLineEdit>
+
+#include "bench_servidor.h"
+#include "ecf_bench.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "platform/sonda_banco.h"
+#include "pos/dados/caixa_db.h"
+#include "pos/telas/balcao.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+
+namespace {
+
+constexpr int kProdutos = 30000;
+constexpr int kItens = 30;
+QString g_pasta;
+// Kept to the end of the process (the hub it works on goes first).
+TGenericoDb* g_db = nullptr;
+
+void criarTabelas() {
+  TFormProceda& p = *FormProceda;
+  g_db = new TGenericoDb;
+  TGenericoDb& d = *g_db;
+  QObject contexto;
+  d.CriaLocCfBalcao();
+  d.CriaLocItBalcao();
+  d.CriaLocConfigGrL();
+  d.CriaLocTributo();
+  d.CriaLocFormaPag(&contexto);
+  d.CriaEmpresa();
+  d.CriaGrupo();
+  d.CriaSubGrupo();
+  d.CriaEstoque();
+  d.CriaSerie();
+  d.CriaSerieCp();
+  d.CriaGradeMovimento();
+  d.CriaGrade();
+  d.CriaEstado();
+  d.CriaCliente();
+  d.CriaUnidade();
+  d.CriaEstoqueReferencia();
+  d.CriaKit();
+  d.CriaVendedor();
+  d.CriaDolar();
+  d.CriaTmpSerialTmp();
+  d.CriaTmpPagarTmp();
+  d.CriaImpFiscal();
+  d.CriaCaixa();
+  d.CriaSint60A();
+  p.VarnelLocal.Executar(QStringLiteral("delete from configgrl"));
+  p.VarnelLocal.Executar(
+      QStringLiteral("insert into configgrl (caixacliente,caixavendedor) values ('CONSUMIDOR','JOAO')"));
+  p.VarnelLocal.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
+  p.VarnelRede.Executar(QStringLiteral("insert into empresa (descricao) values ('LOJA')"));
+  p.VarnelRede.Executar(QStringLiteral("insert into vendedor (empresa,nome,percentual) values ('LOJA','JOAO',0)"));
+  // 30,000 products: code 000001.., barcode 789000000001.., price 1,00 to 9,99.
+  for (int inicio = 1; inicio <= kProdutos; inicio += 1000) {
+    QStringList linhas;
+    for (int i = inicio; i < inicio + 1000 && i <= kProdutos; ++i)
+      linhas << QStringLiteral("('LOJA','%1','PRODUTO %1','789%2',%3,'Produto',1000000,'UN','01','S')")
+                    .arg(i, 6, 10, QLatin1Char('0'))
+                    .arg(i, 9, 10, QLatin1Char('0'))
+                    .arg(1 + (i % 900) / 100.0);
+    p.VarnelRede.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,codigofornecedor,precovenda,"
+                                         "tipoproduto,saldo,unidade,tributaria,ativo) values ") +
+                          linhas.join(QLatin1Char(',')));
+  }
+}
+
+// The fiscal printer of the PAF edition, or none.
+std::unique_ptr<TGrImpFiscal> g_camada;
+void impressora(bool paf) {
+  TFormProceda& p = *FormProceda;
+  if (!paf) {
+    GrImpFiscal = nullptr;
+    g_camada.reset();
+    ImpressoraFiscal.clear();
+    p.VersaoEspecial.Text.clear();
+    return;
+  }
+  const QString modelo = QStringLiteral("Bematech - MP4000 TH FI");
+  VerificarSerieEcf = false;
+  TEcfEmulada& e = EcfDoBenchmark(modelo, g_pasta);
+  if (!e.Conectada()) e.Conectar(QStringLiteral("Emul"));
+  ImpressoraFiscal = modelo;
+  p.VersaoEspecial.Text = QStringLiteral("PAF");
+  g_camada = std::make_unique<TGrImpFiscal>();
+  GrImpFiscal = g_camada.get();
+  g_camada->InicializaImpressora();
+}
+
+void ItensNoCaixa(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  const bool paf = state.range(0) == 1;
+  impressora(paf);
+  CodigoFilizola = QStringLiteral("2");
+  TBalcao* caixa = TBalcao::Abrir();
+  if (!caixa) {
+    state.SkipWithError("the register did not open");
+    return;
+  }
+  // The entries: a product code, a barcode, a priced label of product 20012.
+  QStringList entradas;
+  for (int i = 0; i < kItens; ++i) {
+    // Codes from 10000 on: none begins with the scale label prefix.
+    const int n = 10000 + i * 997 % 9000;
+    switch (i % 3) {
+      case 0: entradas << QString::number(n); break;  // padded to 00nnnn
+      case 1: entradas << QStringLiteral("789%1").arg(n, 9, 10, QLatin1Char('0')); break;
+      default: entradas << QStringLiteral("2001230001231"); break;
+    }
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    caixa->LimparDados();
+    if (paf) EcfEmulada().Zerar(), EcfEmulada().DefinirModelo(ImpressoraFiscal);
+    SondaDoBanco() = SondaBanco{};
+    state.ResumeTiming();
+    const double total = MedirSegundos([&] {
+      for (const QString& e : entradas) caixa->LancarTexto(e);
+    });
+    const SondaBanco banco = SondaDoBanco();
+    state.PauseTiming();
+    const double select = MedirSegundos([&] {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
+      q.ParamByName(QStringLiteral("r")) = 12345;
+      q.Open();
+    });
+    const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
+    if (lancados != kItens) {
+      state.SkipWithError("not every item was posted");
+      break;
+    }
+    state.ResumeTiming();
+    state.SetIterationTime(total);
+    state.counters["ms_por_item"] = total * 1000 / kItens;
+    state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kItens;
+    state.counters["comandos_por_item"] = double(banco.Comandos) / kItens;
+    state.counters["ms_proprio_por_item"] = (total - banco.Segundos) * 1000 / kItens;
+    state.counters["ms_select_chave"] = select * 1000;
+  }
+  delete caixa;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  impressora(false);
+}
+
+BENCHMARK(ItensNoCaixa)->Arg(1)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchcaixa"), g_pasta, [](TFormProceda& p) {
+    p.ApelidoUsuario.Text = QStringLiteral("BENCH");
+    p.NumeroCaixa.Text = QStringLiteral("01");
+    p.MultiEmpresa.Text = QStringLiteral("S");
+    p.DesligadoAnormal.Text = QStringLiteral("N");
+    p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+    ConverterDolar = true;
+    criarTabelas();
+    p.VarnelRede.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,"
+                                         "unidade,tributaria,ativo) values ('LOJA','20012','QUEIJO KG',4.99,'Produto',"
+                                         "1000000,'UN','01','S')"));
+    DefinirRoteiroMensagens([](const MensagemMostrada& m) {
+      fprintf(stderr, "%s\n", qPrintable(m.Texto));
+      return QStringLiteral("NAO");
+    });
+  });
+}

@@ -1,0 +1,12 @@
+// What the statements of this process cost: how many were sent and the
+// seconds spent waiting for the server to answer them. Every statement of
+// the connections counts; the benchmarks read and reset it.
+#pragma once
+
+#include <QtGlobal>
+
+struct SondaBanco {
+  qint64 Comandos = 0;
+  double Segundos = 0;
+};
+SondaBanco& SondaDoBanco();

@@ -1,0 +1,934 @@
+// Item entry at the register: the keys of the entry field `DEntrada`, the
+// look-up of a typed or scanned code, the checks and the price of the
+// product, the item row appended to `itbalcao` and posted (the posting rules
+// and the printing on the coupon are the sale data module's), the stock
+// check, the running total, the factory-code panel, the function keys, and
+// the picture of the current item.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "pos/dados/caixa_db.h"
+#include "pos/ganchos_itens_caixa.h"
+#include "pos/regras/itens_caixa.h"
+#include "pos/telas/balcao.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "stock/produto_venda.h"
+#include "stock/telas/grade_lancamento.h"
+
+double QtdeMultiplicar = 1;
+double DescontoItensVenda = 0;
+double TotalTroca = 0;
+bool LancandoKitSerial = false;
+
+GanchosItensCaixa& GanchosDosItens() {
+  static GanchosItensCaixa g;
+  return g;
+}
+
+namespace {
+
+TFormProceda& Hub() { return *FormProceda; }
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+bool comImpressoraFiscal() { return !ImpressoraFiscal.isEmpty(); }
+int decimais() { return TFormProceda::DecimaisConfigurados(); }
+
+void aviso(const QString& texto, const QString& titulo = QStringLiteral("Atenção"),
+           const QString& tipo = QStringLiteral("OK")) {
+  MostrarMensagem(texto.startsWith(QLatin1Char(',')) ? apelido() + texto : texto, titulo, tipo);
+}
+
+// Working values of the entry in progress.
+QString empresaEntrada;
+double precoItem = 0;
+
+// The row appended and not yet posted, with what its posting must settle:
+// the one-time reference or serial barcode it was read from (removed from
+// stock once the row is in the sale) and the grid movement recorded for it
+// (removed when the row never makes it into the sale).
+struct ItemPendente {
+  QString Origem, CodigoLido, Empresa, ChaveGrade;
+} pendente;
+
+// One row of a bound query on the network database; empty when none (a
+// failed query counts as none, logged).
+struct Linha {
+  bool Achou = false;
+  QStringList Valores;
+  QString operator[](int i) const { return i < Valores.size() ? Valores[i] : QString(); }
+};
+Linha umaLinha(const QString& sql, const QList<QPair<QString, QVariant>>& parametros, TConexao* conexao = nullptr) {
+  Linha l;
+  try {
+    TConsulta q(conexao ? conexao : &Hub().VarnelRede);
+    q.SetSQL(sql);
+    for (const auto& [nome, valor] : parametros) q.ParamByName(nome) = valor;
+    q.Open();
+    if (q.Eof()) return l;
+    l.Achou = true;
+    for (int i = 0; i < q.FieldCount(); ++i) l.Valores << q.Fields(i).AsString();
+  } catch (const ErroBanco& e) {
+    Hub().RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
+  }
+  return l;
+}
+
+double numeroDe(const QString& texto) { return QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+QString campo(const TConsulta& q, const char* nome) { return TCaixaDb::CampoTexto(q, nome); }
+double valor(const TConsulta& q, const char* nome) { return TCaixaDb::CampoNumero(q, nome); }
+
+// The character a key press carries for the entry rules: Enter, Esc and
+// backspace as their control characters; null for keys without text.
+QChar caractereDaTecla(const QKeyEvent* k) {
+  switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QLatin1Char('\r');
+    case Qt::Key_Escape: return QChar(0x1b);
+    case Qt::Key_Backspace: return QLatin1Char('\b');
+    default: break;
+  }
+  return k->text().isEmpty() ? QChar() : k->text().at(0);
+}
+
+// The keys of the entry field, the item grid and the factory-code edit.
+class TeclasDosItens : public QObject {
+public:
+  explicit TeclasDosItens(TBalcao* caixa) : QObject(caixa), m_caixa(caixa) {}
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(evento);
+    TBalcao* b = m_caixa;
+    if (objeto == b->EdCodigoFabrica) {
+      QChar c = caractereDaTecla(k);
+      if (c.isNull()) return false;
+      b->EdCodigoFabricaKeyPress(c);
+      return c.isNull();
+    }
+    if (objeto != b->DEntrada && objeto != b->DbgVenda) return false;
+    if (b->DEntradaKeyDown(objeto, k->key(), k->modifiers())) return true;
+    if (objeto != b->DEntrada) return false;
+    QChar c = caractereDaTecla(k);
+    if (c.isNull()) return false;
+    b->DEntradaKeyPress(objeto, c);
+    if (c.isNull()) return true;
+    if (c == QLatin1Char('\b')) return false;
+    b->DEntrada->insert(QString(c));
+    return true;
+  }
+
+private:
+  TBalcao* m_caixa;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void TBalcao::ligarItens() {
+  if (!m_teclasItens) {
+    m_teclasItens = new TeclasDosItens(this);
+    DEntrada->installEventFilter(m_teclasItens);
+    DbgVenda->installEventFilter(m_teclasItens);
+    // The factory-code panel.
+    auto* l = new QVBoxLayout(PnCodigoFabrica);
+    l->addWidget(new QLabel(QStringLiteral("Código de fábrica do ítem"), PnCodigoFabrica));
+    EdCodigoFabrica = new QLineEdit(PnCodigoFabrica);
+    EdCodigoFabrica->setObjectName(QStringLiteral("EdCodigoFabrica"));
+    EdCodigoFabrica->installEventFilter(m_teclasItens);
+    EdCodigoFabrica->installEventFilter(this);
+    l->addWidget(EdCodigoFabrica);
+    auto* siga = new QPushButton(QStringLiteral("Siga"), PnCodigoFabrica);
+    siga->setObjectName(QStringLiteral("SigaCodigoFabrica"));
+    connect(siga, &QPushButton::clicked, this, [this] { SigaCodigoFabricaClick(); });
+    l->addWidget(siga);
+    // The serial panel's code edit feeds the entry like the field itself.
+    auto* ls = new QVBoxLayout(PnSerie);
+    CodigoSerial = new QLineEdit(PnSerie);
+    CodigoSerial->setObjectName(QStringLiteral("CodigoSerial"));
+    ls->addWidget(CodigoSerial);
+    connect(BtCxProduto, &QToolButton::clicked, this, [this] { EstokClick(); });
+  }
+  if (!CaixaDb) return;
+  TCaixaDb& db = *CaixaDb;
+  db.InstalarRegrasLancamento();
+  TCaixaDb::TelaDosItens& t = db.Tela;
+  t.SaldoDisponivel = [this](const QString& codigo, qint64 excluido, double qtde) {
+    return SaldoDisponivel(codigo, excluido, qtde);
+  };
+  t.SomaTotal = [this] {
+    // The grid is filled from the item rows: the current row stays current.
+    TRegistroEditavel& itens = CaixaDb->ItBalcao;
+    const qint64 atual = itens.Editando() ? 0 : itens.Recno();
+    preencherGrade();
+    if (atual > 0) itens.IrPara(atual);
+    SomaTotal();
+    QtdeDisplay->setText(QStringLiteral("1"));
+  };
+  t.MostrarLinhaItem = [this](const QString& linha) { PnProduto->setText(linha); };
+  t.SaldoVisivel = [this] { return !PnSaldo->isHidden(); };
+  t.MostrarSaldo = [this](const QString& texto) { PnSaldo->setText(texto); };
+  t.MostraFigura = [this] { MostraFigura(); };
+  t.HabilitarPagar = [this](bool sim) { BtCxPagar->setEnabled(sim); };
+  t.HabilitarTela = [this](bool sim) { setEnabled(sim); };
+  t.FocarEntrada = [this] { TFormProceda::FocaControle(PnDesconto->isVisible() ? DbQtde : DEntrada); };
+  t.NomeCliente = [this] { return NomeCliente->text(); };
+  t.AbrirCamposGrade = [this](const QString& prefixo, const QString& codigo, const QString& qtde,
+                              const QString& empresa) {
+    TGradeLancamento janela(this);
+    return janela.AbrirCamposGrade(prefixo, codigo, empresa, QString(), qtde, QStringLiteral("1"),
+                                   QStringLiteral("caixa"));
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Keys of the entry field
+
+void TBalcao::LancarTexto(const QString& texto) {
+  DEntrada->setText(texto);
+  QChar enter(QLatin1Char('\r'));
+  DEntradaKeyPress(DEntrada, enter);
+}
+
+void TBalcao::DEntradaKeyPress(QObject* remetente, QChar& tecla) {
+  TFormProceda& p = Hub();
+  ReiniciarTimer(p.TempoFilme);
+  // 1.
+  if (tecla == QChar(0x1b)) {
+    tecla = QChar();
+    return;
+  }
+  // 4. The company the item is taken from.
+  if (!p.EmpresaCaptura.Text.isEmpty()) {
+    p.EmpresaBaixa.Text.clear();
+    empresaEntrada = p.EmpresaCaptura.Text;
+  } else {
+    empresaEntrada = p.EmpresaPadrao.Text;
+  }
+  DbgVenda->setEnabled(true);
+  precoItem = 0;
+  // 5. A sale always has a customer and a seller.
+  if (NomeCliente->text().trimmed().isEmpty()) {
+    tecla = QChar();
+    GanchosDosItens().VerCliente(this);
+    TFormProceda::FocaControle(DEntrada);
+    return;
+  }
+  if (NomeVendedor->text().trimmed().isEmpty()) {
+    tecla = QChar();
+    GanchosDosItens().Vendedor(this);
+    TFormProceda::FocaControle(DEntrada);
+    return;
+  }
+  // 2, 3, 6, 7.
+  bool enter = false;
+  if (tecla == QLatin1Char('\r')) {
+    enter = true;
+    tecla = QChar();
+    entradaEnter(remetente);
+  } else if (FiltrarTeclaEntrada(tecla, !m_config.Ajustes.LeitorSerial.isEmpty()) == TeclaEntrada::Descartar) {
+    tecla = QChar();
+  }
+  // 8.
+  if (comImpressoraFiscal() && MetodoAproximacao != QLatin1String("A"))
+    QtdeMultiplicar = TFormProceda::Arredondar(3, QtdeMultiplicar);
+  // 9.
+  QtdeDisplay->setText(TextoQuantidade(QtdeMultiplicar));
+  p.EmpresaCaptura.Text.clear();
+  if (enter && DEntrada->text().isEmpty()) TFormProceda::FocaControle(DEntrada);
+}
+
+void TBalcao::entradaEnter(QObject* remetente) {
+  const QString texto = DEntrada->text().trimmed();
+  if (texto.isEmpty()) {
+    lancarPendente();
+    return;
+  }
+  // 2. The printer is checked before anything is read.
+  if (comImpressoraFiscal() && GrImpFiscal) {
+    if (!GrImpFiscal->VerificaErroImpressora()) {
+      aviso(QStringLiteral("A impressora fiscal está em erro, favor verificar os cabos e tentar novamente"),
+            QStringLiteral("Impressora Fiscal"));
+      return;
+    }
+    if (!GrImpFiscal->VerificaImpressoraFiscal()) return;
+  }
+  // 3. A quantity multiplier.
+  if (texto.contains(QLatin1Char('*'))) {
+    const Multiplicador m = LerMultiplicador(texto);
+    if (m.Estado == Multiplicador::Valido) {
+      QtdeMultiplicar = m.Valor;
+      DEntrada->clear();
+    } else if (m.Estado == Multiplicador::Zero) {
+      aviso(QStringLiteral(", informe a quantidade a multiplicar !!!"));
+    } else {
+      aviso(QStringLiteral(", a quantidade a multiplicar não pode ser negativa !!!"));
+    }
+    lancarPendente();
+    return;
+  }
+  // 4. A code; the row is posted unless the factory-code panel holds it.
+  if (!lancarCodigo(remetente, texto)) lancarPendente();
+}
+
+// Posts the row left appended (step 11) and settles what it was read from.
+void TBalcao::lancarPendente() {
+  if (!CaixaDb || !CaixaDb->ItBalcao.Editando()) return;
+  TCaixaDb& db = *CaixaDb;
+  const ItemPendente item = pendente;
+  pendente = ItemPendente{};
+  bool entrou = false;
+  try {
+    entrou = db.ItBalcao.Gravar() && !db.ItemDescartado();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar o ítem: ") + e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    db.ItBalcao.Cancelar();
+  }
+  if (entrou) {
+    // The one-time barcode leaves stock with the item.
+    if (item.Origem == QLatin1String("serie"))
+      ExecutaSql(QStringLiteral("delete from serie where CodigoBarra=") + TextoSql(item.CodigoLido) +
+                 QStringLiteral(" and (empresa=") + TextoSql(item.Empresa) +
+                 QStringLiteral(" or empresa is null or empresa='')"));
+    else if (item.Origem == QLatin1String("referencia"))
+      ExecutaSql(QStringLiteral("delete from estoquereferencia where CodigoBarra=") + TextoSql(item.CodigoLido));
+  } else if (!item.ChaveGrade.isEmpty()) {
+    // A refused item leaves no grid movement behind.
+    ExecutaSql(QStringLiteral("delete from grademovimento where id_vendadet=") + TextoSql(item.ChaveGrade));
+  }
+  preencherGrade();
+}
+
+bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
+  TFormProceda& p = Hub();
+  TCaixaDb& db = *CaixaDb;
+  const QString empresa = empresaEntrada;
+  const auto& ajustes = m_config.Ajustes;
+  const auto& terminal = m_config.Terminal;
+  // A row still waiting (the factory-code panel) goes in first.
+  lancarPendente();
+  QString chaveGrade;
+  auto terminar = [&](const QString& mensagem, bool limpar) {
+    if (limpar) DEntrada->clear();
+    if (!mensagem.isEmpty()) aviso(mensagem);
+    TFormProceda::FocaControle(DEntrada);
+    if (!chaveGrade.isEmpty())
+      ExecutaSql(QStringLiteral("delete from grademovimento where id_vendadet=") + TextoSql(chaveGrade));
+    return false;
+  };
+  using P = QList<QPair<QString, QVariant>>;
+  const QString porCodigo = QStringLiteral("select recno from estoque where codigo=:c and empresa=:e limit 0,1");
+  const QString porFabrica =
+      QStringLiteral("select recno,codigofornecedor from estoque where codigofornecedor=:c and empresa=:e limit 0,1");
+
+  // --- 3. look-up of the code ---------------------------------------------------
+  QString recno, origem, fornecedorItem;
+  // 1. A size/colour cell.
+  if (LancaGradeCaixa(codigo, p.EmpresaPadrao.Text, QtdeDisplay->text(), QStringLiteral("caixa"))) {
+    chaveGrade = p.NumeroCaixa.Text +
+                 QString::number(UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
+    codigo = p.Produto.Text;
+    DEntrada->setText(codigo);
+  }
+  const bool etiqueta = EhEtiquetaBalanca(codigo, CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico);
+  // 2. A one-time reference barcode.
+  if (const Linha ref = umaLinha(QStringLiteral("select id_estoque from estoquereferencia where codigobarra=:c "
+                                                "limit 0,1"),
+                                 P{{QStringLiteral("c"), codigo}});
+      ref.Achou) {
+    const Linha produto = umaLinha(QStringLiteral("select recno from estoque where recno=:r"), P{{QStringLiteral("r"), ref[0]}});
+    if (!produto.Achou) return terminar(QString(), false);
+    recno = produto[0];
+    origem = QStringLiteral("referencia");
+    fornecedorItem = codigo;
+  }
+  // 3. A priced scale label.
+  if (recno.isEmpty() && etiqueta) {
+    const QString c5 = codigo.left(5), c7 = codigo.left(7);
+    for (const auto& [sql, chave] : {std::pair{porCodigo, c5}, std::pair{porCodigo, c7}, std::pair{porFabrica, c5},
+                                     std::pair{porFabrica, c7}}) {
+      const Linha l = umaLinha(sql, P{{QStringLiteral("c"), chave}, {QStringLiteral("e"), empresa}});
+      if (l.Achou) {
+        recno = l[0];
+        break;
+      }
+    }
+    if (recno.isEmpty())
+      return terminar(QStringLiteral(", Código de balança do produto [") + c7 + QStringLiteral("] e [") + c5 +
+                          QStringLiteral("] não Existe."),
+                      false);
+  }
+  // 4. A factory code of the same length as the code typed.
+  if (recno.isEmpty()) {
+    const Linha l = umaLinha(porFabrica, P{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+    if (l.Achou && l[1].trimmed().size() == codigo.size()) recno = l[0];
+  }
+  // 5. The product code, padded with up to four zeros.
+  if (recno.isEmpty()) {
+    const QStringList codigos = CodigosComZeros(codigo);
+    try {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select recno,codigo from estoque where empresa=:e and codigo in (:c0,:c1,:c2,:c3,:c4)"));
+      q.ParamByName(QStringLiteral("e")) = empresa;
+      for (int i = 0; i < codigos.size(); ++i) q.ParamByName(QStringLiteral("c%1").arg(i)) = codigos[i];
+      q.Open();
+      int melhor = codigos.size();
+      for (; !q.Eof(); q.Next()) {
+        const int i = codigos.indexOf(q.Fields(1).AsString());
+        if (i >= 0 && i < melhor) {
+          melhor = i;
+          recno = q.Fields(0).AsString();
+        }
+      }
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    }
+  }
+  if (recno.isEmpty()) {
+    // 6. A kit.
+    if (umaLinha(QStringLiteral("select recno from kit where kitcodigo=:c and empresa=:e limit 0,1"),
+                 P{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}})
+            .Achou) {
+      GanchosDosItens().LancarKit(this, codigo, empresa);
+      return false;
+    }
+    // 7. A range of serial numbers.
+    if (ExisteSerie && codigo.contains(QLatin1Char('-'))) {
+      const auto faixa = LerFaixaSerial(codigo);
+      GanchosDosItens().LancarSerial(this, faixa->Primeiro, faixa->Ultimo);
+      return false;
+    }
+    // 8. A serial number.
+    const Linha serie =
+        umaLinha(QStringLiteral("select codigo,codigobarra from serie where empresa=:e and codigobarra=:c limit 0,1"),
+                 P{{QStringLiteral("e"), empresa}, {QStringLiteral("c"), codigo}});
+    if (serie.Achou) {
+      const Linha produto = umaLinha(porCodigo, P{{QStringLiteral("c"), serie[0]}, {QStringLiteral("e"), empresa}});
+      if (!produto.Achou)
+        return terminar(QStringLiteral(", código indentificado como sérial mas o código do produto associado [") +
+                            serie[0] + QLatin1Char(' ') + empresa +
+                            QStringLiteral("] não foi encontrado no cadastro de estoque, verifique !!!"),
+                        true);
+      recno = produto[0];
+      origem = QStringLiteral("serie");
+      fornecedorItem = serie[1];
+    }
+  }
+  // 9.
+  if (recno.isEmpty())
+    return terminar(QStringLiteral(", código do produto [") + codigo + QStringLiteral("] não existe, verifique !!!"),
+                    true);
+
+  // --- 4. checks on the product -------------------------------------------------
+  // 1. A product with serial numbers is sold by its serials.
+  if (remetente != CodigoSerial && !m_config.Rede.caixavendasemserial &&
+      umaLinha(QStringLiteral("select recno from serie where codigo=:c and empresa=:e limit 0,1"),
+               P{{QStringLiteral("c"), DEntrada->text().trimmed()}, {QStringLiteral("e"), p.EmpresaPadrao.Text}})
+          .Achou)
+    return terminar(QStringLiteral(", este produto [") + codigo +
+                        QStringLiteral("] só pode ser lançado pelo código de serial, verifique !!!"),
+                    true);
+  // 2.
+  TConsulta& estoque = db.Estoque;
+  try {
+    estoque.SetSQL(QStringLiteral("select * from estoque where recno=:r"));
+    estoque.ParamByName(QStringLiteral("r")) = recno;
+    estoque.Open();
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+  if (!estoque.Active() || estoque.Eof()) return terminar(QString(), true);
+  const QString codigoProduto = campo(estoque, "codigo");
+  // 3.
+  if (campo(estoque, "ativo") == QLatin1String("N"))
+    return terminar(QStringLiteral(", produto [") + codigo + QStringLiteral("] inativo. verifique no cadastro de estoque !!!"),
+                    true);
+  // 4.
+  if (!campo(estoque, "observacao").trimmed().isEmpty())
+    MostrarMensagem(campo(estoque, "observacao"), QStringLiteral("Informativo"), QStringLiteral("OK"));
+  // 5.
+  if (!ComecaComPrefixoBalanca(codigo, CodigoFilizola, CodigoToledo) &&
+      !SaldoDisponivel(codigoProduto, 0, QtdeMultiplicar)) {
+    DEntrada->clear();
+    return terminar(QString(), false);
+  }
+  // 6.
+  const QString tipoProduto = campo(estoque, "tipoproduto");
+  const double minimo = valor(estoque, "minimo"), saldo = valor(estoque, "saldo");
+  if (minimo > 0 && !p.EhConfigLocal(QStringLiteral("AlertaSaldoNegativo")) &&
+      (tipoProduto == QLatin1String("Produto") || tipoProduto == QStringLiteral("Matéria Prima")) && minimo > saldo)
+    aviso(QStringLiteral(", estoque abaixo do mínimo. Saldo [ ") + TextoQuantidade(saldo) +
+          QStringLiteral(" ] Estoque Mínimo [ ") + TextoQuantidade(minimo) + QStringLiteral(" ] !!!"));
+
+  // --- 5. tax values ------------------------------------------------------------
+  const Linha tributo = umaLinha(QStringLiteral("select icms,reducao from tributo where codigo=:t limit 0,1"),
+                                 P{{QStringLiteral("t"), campo(estoque, "tributaria")}}, &p.VarnelLocal);
+  const IcmsItem icms = IcmsDoItem(campo(estoque, "cobraricms"), valor(estoque, "icms"), valor(estoque, "reducaobase"),
+                                   tributo.Achou, numeroDe(tributo[0]), numeroDe(tributo[1]), IcmsCliente);
+
+  // --- 6. commission -------------------------------------------------------------
+  const QString vendedor = NomeVendedor->text().trimmed();
+  Comissao comissao;
+  const Linha linhaVendedor =
+      umaLinha(QStringLiteral("select percentual from vendedor where empresa=:e and nome=:n limit 0,1"),
+               P{{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
+  if (!linhaVendedor.Achou)
+    MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
+                        (p.EmpresaPadrao.Text.isEmpty() ? QString()
+                                                        : QStringLiteral("] Empresa [") + p.EmpresaPadrao.Text) +
+                        QStringLiteral("] não Encontrado !!! Cadestre na Tabela de Vendedores !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  else
+    comissao = ComissaoDoItem(numeroDe(linhaVendedor[0]), valor(estoque, "comissaoproduto"),
+                              valor(estoque, "comissaovalorproduto"));
+
+  // --- 7. price -------------------------------------------------------------------
+  const double catalogo = valor(estoque, "precovenda");
+  double cotacao = 0;
+  if (!ConverterDolar) {
+    const Linha dolar = umaLinha(QStringLiteral("select valor from dolar where data=:d limit 0,1"),
+                                 P{{QStringLiteral("d"), RotinasData::DataIso(p.DataDisplay.Text)}});
+    if (dolar.Achou) cotacao = numeroDe(dolar[0]);
+  }
+  precoItem = cotacao > 0 ? TFormProceda::Arredonda2(catalogo * cotacao)
+                          : (ConverterDolar ? catalogo : TFormProceda::Arredonda2(catalogo));
+  const QString cliente = NomeCliente->text().trimmed();
+  precoItem = TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campo(estoque, "empresa"), precoItem));
+  if (terminal.caixaexigeconfirmacao &&
+      !GanchosDosItens().ConfirmaProduto(codigoProduto, campo(estoque, "descricao"), p.EmpresaCaptura.Text,
+                                         TextoDinheiro(precoItem, 2), campo(estoque, "codigofornecedor"))) {
+    TFormProceda::FocaControle(DEntrada);
+    return terminar(QString(), false);
+  }
+  // The header's sale kind is emptied, the item appended.
+  if (!db.CfBalcao.Vazio()) {
+    db.CfBalcao.DefinirValor(QStringLiteral("tipovenda"), QString());
+    try {
+      db.CfBalcao.Gravar();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
+    }
+  }
+  TRegistroEditavel& it = db.ItBalcao;
+  if (!it.Inserir()) return terminar(QString(), false);
+  // The row takes the number its grid movement was keyed with.
+  it.DefinirValor(QStringLiteral("recno"), UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
+  it.DefinirValor(QStringLiteral("codigo"), codigoProduto);
+  it.DefinirValor(QStringLiteral("codigofornecedor"),
+                  fornecedorItem.isEmpty() ? campo(estoque, "codigofornecedor") : fornecedorItem);
+  if (origem == QLatin1String("referencia"))
+    it.DefinirValor(QStringLiteral("checado"), QString::fromLatin1(TCaixaDb::MarcaReferencia));
+  it.DefinirValor(QStringLiteral("empresa"), p.EmpresaCaptura.Text);
+  it.DefinirValor(QStringLiteral("empresabaixa"), p.EmpresaCaptura.Text);
+  for (const char* c : {"classificacaofiscal", "indic_producao", "descricao", "detalhada", "ipi", "unidade"})
+    it.DefinirValor(QString::fromUtf8(c), campo(estoque, c));
+  it.DefinirValor(QStringLiteral("indic_arrend_truc"), campo(estoque, "indic_arredondamento"));
+  it.DefinirValor(QStringLiteral("tipoproduto"), tipoProduto.left(1));
+  it.DefinirValor(QStringLiteral("icms"), icms.Icms);
+  it.DefinirValor(QStringLiteral("reducaobase"), icms.ReducaoBase);
+  const bool truncar = MetodoAproximacao == QLatin1String("T");
+  if (etiqueta) {
+    // --- 8. priced scale label ---------------------------------------------------
+    it.DefinirValor(QStringLiteral("precovenda"), precoItem);
+    const auto total = ValorEtiquetaBalanca(codigo);
+    if (!total) {
+      it.Cancelar();
+      return terminar(QStringLiteral(", etiqueta de balança [") + codigo + QStringLiteral("] sem valor legível !!!"),
+                      true);
+    }
+    const bool multiplicado = QtdeDisplay->text() != QLatin1String("1");
+    double qtde = multiplicado ? TFormProceda::TextoParaValor(QtdeDisplay->text())
+                               : TFormProceda::QuantidadePorValor(*total, precoItem);
+    QtdeMultiplicar = qtde;
+    if (!SaldoDisponivel(codigoProduto, 0, qtde)) {
+      it.Cancelar();
+      return terminar(QString(), false);
+    }
+    double totalItem = TotalDeEntrada(qtde, precoItem, truncar);
+    if (totalItem == 0) {
+      qtde = QtdeMultiplicar = TFormProceda::TextoParaValor(QtdeDisplay->text());
+      totalItem = precoItem;
+    }
+    it.DefinirValor(QStringLiteral("qtde"), qtde);
+    it.DefinirValor(QStringLiteral("total"), totalItem);
+  } else {
+    // --- 9. ordinary item --------------------------------------------------------
+    it.DefinirValor(QStringLiteral("precovenda"), precoItem);
+    if (campo(estoque, "pesavel") == QLatin1String("S")) {
+      if (ajustes.Balanca == QLatin1String("C&F P15")) {
+        if (PesoLiquido->text() != QLatin1String("0,000"))
+          QtdeMultiplicar = TFormProceda::TextoParaValor(PesoLiquido->text());
+        PesoLiquido->setText(QStringLiteral("0,000"));
+      } else if (!ajustes.Balanca.trimmed().isEmpty()) {
+        const double peso = GanchosDosItens().PesoBalanca(ajustes.Balanca);
+        if (peso > 0) QtdeMultiplicar = peso;
+      }
+    }
+    it.DefinirValor(QStringLiteral("qtde"), QtdeMultiplicar);
+    it.DefinirValor(QStringLiteral("total"), TotalDeEntrada(QtdeMultiplicar, precoItem, truncar));
+  }
+  // --- 10. completing the row -----------------------------------------------------
+  const double qtde = it.Numero(QStringLiteral("qtde"));
+  it.DefinirValor(QStringLiteral("sittrib"), campo(estoque, "tributaria"));
+  it.DefinirValor(QStringLiteral("tipo"), QStringLiteral("C"));
+  it.DefinirValor(QStringLiteral("comissao"), comissao.Percentual);
+  auto comissaoPorValor = [&] {
+    const double vl = TFormProceda::Arredondar(decimais(), qtde * comissao.ValorUnitario);
+    it.DefinirValor(QStringLiteral("vlcomissao"), vl);
+    const double total = it.Numero(QStringLiteral("total"));
+    it.DefinirValor(QStringLiteral("comissao"), total != 0 ? vl * 100 / total : 0.0);
+  };
+  if (comissao.ValorUnitario > 0) comissaoPorValor();
+  it.DefinirValor(QStringLiteral("vendedor"), vendedor);
+  it.DefinirValor(QStringLiteral("formapagamento"), p.FormaPagamento.Text);
+  // 2. The day's dollar rate.
+  double fatorDolar = 1;
+  if (!ConverterDolar) {
+    if (cotacao > 0)
+      fatorDolar = cotacao;
+    else
+      MostrarMensagem(QStringLiteral("Data sem Valor do Dolar não Cadastrada !!!"), QStringLiteral("Atenção"),
+                      QStringLiteral("ERRO"));
+  }
+  // 3, 4. Alternative prices.
+  p.PrecoEscolhido.Text = TextoDinheiro(precoItem, 2);
+  if (!LancandoKitSerial && !terminal.GrPagamentoPrecoPercentual &&
+      (valor(estoque, "precopromocao") > 0 || valor(estoque, "precorevenda") > 0 ||
+       valor(estoque, "precopromocaorevenda") > 0)) {
+    // The price already in the row is converted; a price chosen from the
+    // catalogue is converted here, once.
+    double escolhido = precoItem, fator = 1;
+    if (p.VersaoEspecial.Text != QLatin1String("PAF")) {
+      const double doCliente =
+          TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campo(estoque, "empresa"), 0));
+      if (doCliente != 0) {
+        escolhido = doCliente;
+      } else {
+        p.EscolherPreco(campo(estoque, "recno"), QStringLiteral("0"));
+        escolhido = TFormProceda::TextoParaValor(p.PrecoEscolhido.Text);
+      }
+      fator = fatorDolar;
+      p.PrecoEscolhido.Text = TextoDinheiro(escolhido, 2);
+    }
+    if (escolhido > 0) it.DefinirValor(QStringLiteral("precovenda"), escolhido * fator);
+  }
+  // 5.
+  if (it.Numero(QStringLiteral("comissao")) > 0) {
+    if (comissao.ValorUnitario > 0)
+      comissaoPorValor();
+    else
+      it.DefinirValor(QStringLiteral("vlcomissao"),
+                      TFormProceda::Arredondar(decimais(), it.Numero(QStringLiteral("total")) * comissao.Percentual / 100));
+  }
+  // 6.
+  DEntrada->clear();
+  PnProduto->setText(LinhaDoProduto(campo(estoque, "descricao"), QtdeMultiplicar, catalogo, decimais()));
+  QtdeMultiplicar = 1;
+  pendente = ItemPendente{origem, fornecedorItem, empresa, chaveGrade};
+  // 7. The factory code of the item is asked before it is posted.
+  if (terminal.CaixaPedeCodFab) {
+    EdCodigoFabrica->clear();
+    TFormProceda::CentralizaPainel(PnCodigoFabrica, EdCodigoFabrica, 360, 120, true);
+    PnCodigoFabrica->show();
+    PnCodigoFabrica->raise();
+    TFormProceda::FocaControle(EdCodigoFabrica);
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// The factory-code panel
+
+void TBalcao::EdCodigoFabricaKeyPress(QChar& tecla) {
+  ReiniciarTimer(Hub().TempoFilme);
+  if (tecla == QLatin1Char('\r')) {
+    tecla = QChar();
+    SigaCodigoFabricaClick();
+  } else if (tecla == QChar(0x1b)) {
+    tecla = QChar();
+    SaidaClick();
+  }
+}
+
+void TBalcao::SigaCodigoFabricaClick() {
+  const QString codigo = EdCodigoFabrica->text().trimmed();
+  if (CaixaDb && !codigo.isEmpty() && (CaixaDb->ItBalcao.Editando() || CaixaDb->ItBalcao.Editar()))
+    CaixaDb->ItBalcao.DefinirValor(QStringLiteral("codigofornecedor"), codigo);
+  lancarPendente();
+  SaidaClick();
+}
+
+// ---------------------------------------------------------------------------
+// Stock and totals
+
+bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtde) {
+  TFormProceda& p = Hub();
+  const QString empresa = p.EmpresaCaptura.Text.trimmed().isEmpty() ? p.EmpresaPadrao.Text : p.EmpresaCaptura.Text;
+  if (CaixaDb && CaixaDb->ItBalcao.Texto(QStringLiteral("tipo")) == QLatin1String("D")) return true;
+  struct Situacao {
+    bool Conta = false;
+    double Saldo = 0, NoCupom = 0;
+  };
+  auto ler = [&]() {
+    Situacao s;
+    const Linha produto =
+        umaLinha(QStringLiteral("select tipoproduto,saldo from estoque where codigo=:c and empresa=:e limit 0,1"),
+                 {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+    if (!produto.Achou || EstoqueNegativo ||
+        (produto[0] != QLatin1String("Produto") && produto[0] != QStringLiteral("Matéria Prima")))
+      return s;
+    s.Conta = true;
+    s.Saldo = numeroDe(produto[1]);
+    const Linha cupom = umaLinha(
+        QStringLiteral("select coalesce(sum(case when coalesce(tipo,'')<>'D' and coalesce(imprimiu,'')<>'E' and "
+                       "coalesce(empresa,'')=:e and recno<>:x then qtde else 0 end),0) - "
+                       "coalesce(sum(case when tipo='D' then qtde else 0 end),0) from itbalcao where codigo=:c"),
+        {{QStringLiteral("e"), empresa}, {QStringLiteral("x"), excluido}, {QStringLiteral("c"), codigo}},
+        &p.VarnelLocal);
+    s.NoCupom = numeroDe(cupom[0]);
+    return s;
+  };
+  Situacao s = ler();
+  if (!s.Conta || qtde + s.NoCupom <= s.Saldo) return true;
+  const QString falta = MensagemSaldoInsuficiente(qtde, s.Saldo - s.NoCupom);
+  MostrarMensagem(apelido() + falta, QStringLiteral("Alerta Saldo"), QStringLiteral("OK"));
+  if (MostrarMensagem(apelido() + QStringLiteral(", Deseja que reconte o código [") + codigo + QStringLiteral("] ?"),
+                      QStringLiteral("Responda-me"), QStringLiteral("?")) != QLatin1String("SIM"))
+    return false;
+  p.Aviso(QStringLiteral("Recontando Produto código=") + codigo);
+  if (GenericoDb) GenericoDb->ContagemCodigo(codigo, empresa, false, false);
+  p.Aviso(QString());
+  s = ler();
+  if (!s.Conta || qtde + s.NoCupom <= s.Saldo) return true;
+  MostrarMensagem(apelido() + MensagemSaldoInsuficiente(qtde, s.Saldo - s.NoCupom), QStringLiteral("Alerta Saldo"),
+                  QStringLiteral("OK"));
+  return false;
+}
+
+void TBalcao::SomaTotal() {
+  if (!CaixaDb) return;
+  TFormProceda& p = Hub();
+  auto soma = [&p](const char* expressao, const char* condicao) {
+    try {
+      return p.SomarCampo(QStringLiteral("itbalcao"), QString::fromUtf8(expressao), QString::fromUtf8(condicao),
+                          QStringLiteral("local"));
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+      return 0.0;
+    }
+  };
+  DescontoItensVenda = soma("vldesconto*qtde", " where imprimiu<>'E' and tipo<>'D' and vldesconto>0");
+  TotalItensVenda = soma("total", " imprimiu<>'E' and tipo<>'D'");
+  TotalTroca = soma("total", "where tipo='D'");
+  const double base = DescontoItensVenda + TotalItensVenda;
+  DescontoConcedido->setText(base != 0 ? TextoDinheiro(DescontoItensVenda * 100 / base, 2) : QStringLiteral("0,00"));
+  TotalDisplay->setText(TextoDinheiro(TotalItensVenda - TotalTroca, decimais()));
+}
+
+// ---------------------------------------------------------------------------
+// Product search and function keys
+
+void TBalcao::EstokClick() {
+  TFormProceda& p = Hub();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  p.Produto.Text.clear();
+  GanchosDosItens().ListaProdutos(this, p.EmpresaPadrao.Text, Variaveis ? QString(Variaveis->SistemaAtivo) : QString(),
+                                  QStringLiteral("tipoproduto<>'Patrimônio' and tipoproduto<>'Consumo'"),
+                                  m_config.Terminal.GrPagamentoPrecoPercentual);
+  QApplication::restoreOverrideCursor();
+  const QString codigo = p.Produto.Text.trimmed();
+  if (PnDesconto->isVisible()) {
+    if (auto* campoCodigo = PnDesconto->findChild<QLineEdit*>(QStringLiteral("DbCodigo")); campoCodigo && !codigo.isEmpty()) {
+      campoCodigo->setText(codigo);
+      TFormProceda::FocaControle(campoCodigo);
+    }
+    return;
+  }
+  if (!codigo.isEmpty()) LancarTexto(codigo);
+  TFormProceda::FocaControle(DEntrada);
+}
+
+bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) {
+  ReiniciarTimer(Hub().TempoFilme);
+  GanchosItensCaixa& g = GanchosDosItens();
+  const auto visivel = [](QWidget* w) { return w && !w->isHidden(); };
+  const Qt::KeyboardModifiers mods = shift & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  switch (tecla) {
+    case Qt::Key_Escape: close(); return true;
+    case Qt::Key_Tab: TFormProceda::FocaControle(DEntrada); return true;
+    case Qt::Key_Control: return true;
+    default: break;
+  }
+  if (mods == Qt::ControlModifier) return true;
+  if (mods == Qt::AltModifier && tecla == Qt::Key_F4) return true;
+  if (mods == Qt::AltModifier && tecla == Qt::Key_U) {
+    TFormProceda::FocaControle(CbTipoPreco);
+    return true;
+  }
+  switch (tecla) {
+    case Qt::Key_Insert: return true;
+    case Qt::Key_F1: Hub().ChamaAjuda(QStringLiteral("COMOUSAR")); return true;
+    case Qt::Key_F2: EstokClick(); return true;
+    case Qt::Key_F3: g.VerCliente(this); return true;
+    case Qt::Key_F4:
+      if (visivel(BtCxExcluir) && BtCxExcluir->isEnabled()) g.ExcluirItem(this);
+      return true;
+    case Qt::Key_F5:
+      if (BtCxPagar->isEnabled()) g.Pagamento(this);
+      return true;
+    case Qt::Key_F6:
+      if (visivel(BtTroca) && BtTroca->isEnabled()) g.Troca(this);
+      return true;
+    case Qt::Key_F7:
+      if (visivel(BtDav)) g.CapturarDav(this);
+      return true;
+    case Qt::Key_F8:
+      if (visivel(BtVendedor)) g.Vendedor(this);
+      return true;
+    case Qt::Key_F9:
+      if (visivel(BtPreVenda)) g.CapturarPreVenda(this);
+      return true;
+    case Qt::Key_F10:
+      if (visivel(BtCxDesconto)) g.Desconto(this);
+      return true;
+    case Qt::Key_F11:
+      if (visivel(BtCxUtil)) g.Utilitarios(this);
+      return true;
+    case Qt::Key_F12:
+      if (visivel(BtPaf)) g.MenuFiscal(this);
+      return true;
+    default: break;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+void TBalcao::MostraRarurevi() {
+  TFormProceda& p = Hub();
+  ImLogo->hide();
+  ImLogo->clear();
+  ImFigura->show();
+  QPixmap logo = p.LogoEmpresa;
+  if (logo.isNull()) logo.load(p.PastaPrograma() + QStringLiteral("/bmp/logotipo.bmp"));
+  if (logo.isNull())
+    ImFigura->clear();
+  else
+    ImFigura->setPixmap(logo.scaled(ImFigura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+namespace {
+
+// Shows a stored picture in the data-bound picture; false when it is none.
+bool mostrarBytes(QLabel* imagem, QLabel* figura, const QByteArray& bytes) {
+  QPixmap f;
+  if (bytes.isEmpty() || !f.loadFromData(bytes)) return false;
+  imagem->setPixmap(f.scaled(figura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  imagem->show();
+  figura->hide();
+  return true;
+}
+
+QByteArray bytesDe(const QString& sql, const QList<QPair<QString, QVariant>>& parametros) {
+  try {
+    TConsulta q(&Hub().VarnelRede);
+    q.SetSQL(sql);
+    for (const auto& [nome, v] : parametros) q.ParamByName(nome) = v;
+    q.Open();
+    if (!q.Eof()) return q.Fields(0).Value().toByteArray();
+  } catch (const ErroBanco& e) {
+    Hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+  return {};
+}
+
+// The pictures to draw from: the groups that have one.
+int gruposComFigura() {
+  return int(numeroDe(umaLinha(QStringLiteral("select count(*) from grupo where jpeg is not null and jpeg<>''"), {})[0]));
+}
+int sortear(int n) { return n > 0 ? int(QRandomGenerator::global()->bounded(n)) : 0; }
+
+// A group picture drawn among the groups that have one.
+bool mostrarGrupoSorteado(QLabel* imagem, QLabel* figura) {
+  const int total = gruposComFigura();
+  if (total <= 0) return false;
+  const int sorteio = sortear(total);
+  if (!SorteioMostraGrupo(sorteio)) return false;
+  const int posicao = sortear(total);
+  return mostrarBytes(imagem, figura,
+                      bytesDe(QStringLiteral("select jpeg from grupo where jpeg is not null and jpeg<>'' order by recno "
+                                             "limit %1,1")
+                                  .arg(posicao),
+                              {}));
+}
+
+}  // namespace
+
+void TBalcao::MostraFigura() {
+  TFormProceda& p = Hub();
+  if (!CaixaDb) return;
+  TRegistroEditavel& it = CaixaDb->ItBalcao;
+  // 1.
+  MostraRarurevi();
+  const QString codigo = it.Texto(QStringLiteral("codigo"));
+  const QString empresa = it.Texto(QStringLiteral("empresa")).isEmpty() ? p.EmpresaPadrao.Text
+                                                                        : it.Texto(QStringLiteral("empresa"));
+  using P = QList<QPair<QString, QVariant>>;
+  // 2. The product's own photo.
+  if (m_config.Terminal.mostrefotoproduto && !(codigo + it.Texto(QStringLiteral("empresa"))).trimmed().isEmpty()) {
+    const P chave{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}};
+    const Linha produto =
+        umaLinha(QStringLiteral("select localfotoproduto from estoque where codigo=:c and empresa=:e limit 0,1"), chave);
+    if (!produto.Achou) {
+      ImLogo->hide();
+      return;
+    }
+    if (mostrarBytes(ImLogo, ImFigura,
+                     bytesDe(QStringLiteral("select fotoproduto from estoque where codigo=:c and empresa=:e limit 0,1"),
+                             chave)))
+      return;
+    ImLogo->hide();
+    if (!produto[0].trimmed().isEmpty()) {
+      QPixmap f(produto[0]);
+      if (!f.isNull()) ImFigura->setPixmap(f.scaled(ImFigura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return;
+  }
+  // 3. A group picture at random.
+  if (m_config.Terminal.FiguraRandomica) {
+    mostrarGrupoSorteado(ImLogo, ImFigura);
+    return;
+  }
+  // 4. The picture of the item's subgroup, else of its group (now and then
+  // the logo stays).
+  if (sortear(gruposComFigura()) == 1 || codigo.isEmpty()) return;
+  const Linha grupos = umaLinha(QStringLiteral("select subgrupo,grupo from estoque where codigo=:c and empresa=:e limit 0,1"),
+                                P{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+  if (!grupos.Achou) return;
+  if (!grupos[0].trimmed().isEmpty())
+    mostrarBytes(ImLogo, ImFigura,
+                 bytesDe(QStringLiteral("select jpeg from subgrupo where descricao=:d limit 0,1"),
+                         P{{QStringLiteral("d"), grupos[0]}}));
+  else if (!grupos[1].trimmed().isEmpty())
+    mostrarBytes(ImLogo, ImFigura,
+                 bytesDe(QStringLiteral("select jpeg from grupo where descricao=:d limit 0,1"),
+                         P{{QStringLiteral("d"), grupos[1]}}));
+}

@@ -1,0 +1,109 @@
+// The posting, change and deletion rules of the register's item rows
+// against the private server: the kinds never sold, the line total of each
+// rounding mode, the quantity limit of the fiscal printer, and what a
+// deletion gives back (serial number, grid movement).
+#include "../caixa_teste.h"
+
+#include "pos/dados/caixa_db.h"
+
+namespace {
+
+class LancamentoTeste : public TesteCaixa {
+protected:
+  void SetUp() override {
+    TesteCaixa::SetUp();
+    Local("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo) values "
+          "('','100','BALA',0.333,'Produto',1000)");
+    db = std::make_unique<TCaixaDb>(*Proceda);
+    db->InstalarRegrasLancamento();
+    db->ItBalcao.Abrir("select * from itbalcao order by recno");
+  }
+  void TearDown() override {
+    db.reset();
+    MetodoAproximacao.clear();
+    ImpressoraFiscal.clear();
+    ExisteSerie = false;
+    TesteCaixa::TearDown();
+  }
+  // Appends and posts an item of product 100; false when it was refused.
+  bool Lancar(double qtde, double preco, const QString& imprimiu = "N", const QString& serial = QString()) {
+    TRegistroEditavel& it = db->ItBalcao;
+    it.Inserir();
+    it.DefinirValor("codigo", "100");
+    it.DefinirValor("descricao", "BALA");
+    it.DefinirValor("qtde", qtde);
+    it.DefinirValor("precovenda", preco);
+    it.DefinirValor("tipo", "C");
+    it.DefinirValor("imprimiu", imprimiu);
+    it.DefinirValor("codigofornecedor", serial);
+    return it.Gravar();
+  }
+  double N(const QString& sql) { return V(sql).replace(',', '.').toDouble(); }
+  std::unique_ptr<TCaixaDb> db;
+};
+
+TEST_F(LancamentoTeste, TiposQueNuncaSeVendem) {
+  for (const char* tipo : {"Consumo", "Patrimônio", "Locação"}) {
+    Local(QStringLiteral("update estoque set tipoproduto='%1'").arg(QString::fromUtf8(tipo)));
+    db->Estoque.Close();
+    EXPECT_FALSE(Lancar(1, 5)) << tipo;
+    EXPECT_EQ(Roteiro.Mensagens().back().Texto,
+              QStringLiteral("ANA, não é possível lançar ítem do tipo [ %1 ] para comercializar !!!").arg(QString::fromUtf8(tipo)));
+    EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+  }
+  Local("update estoque set tipoproduto='Serviço'");
+  db->Estoque.Close();
+  EXPECT_TRUE(Lancar(1, 5));
+  // A total of zero is never posted.
+  EXPECT_FALSE(Lancar(1, 0));
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, não é possível Total Zerado !!!");
+}
+
+TEST_F(LancamentoTeste, TotalPorModoDeAproximacao) {
+  const struct {
+    const char* metodo;
+    bool paf;
+    double total;
+  } casos[] = {{"T", false, 0.99}, {"", false, 1.00}, {"", true, 0.99}};
+  for (const auto& c : casos) {
+    MetodoAproximacao = c.metodo;
+    ImpressoraFiscal = c.paf ? "Bematech - MP4000 TH FI" : "";
+    // Rows exempt from printing: the PAF total without a printer.
+    ASSERT_TRUE(Lancar(3, 0.333, "T")) << Roteiro.Textos().toStdString();
+    EXPECT_DOUBLE_EQ(N("select total from itbalcao order by recno desc limit 1"), c.total) << c.metodo << c.paf;
+  }
+}
+
+TEST_F(LancamentoTeste, QuantidadeNaGradeDeItens) {
+  ImpressoraFiscal = "Bematech - MP4000 TH FI";
+  ASSERT_TRUE(Lancar(1, 2, "T"));
+  TRegistroEditavel& it = db->ItBalcao;
+  it.DefinirTexto("qtde", "100000");
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto,
+            "ANA, Esta impressora Fiscal só está preparada para emitir até 99999 ítens, texte quebrar a venda !!!");
+  EXPECT_FALSE(it.Editando());
+  it.DefinirTexto("qtde", "99999");
+  ASSERT_TRUE(it.Gravar());
+  EXPECT_DOUBLE_EQ(N("select qtde from itbalcao"), 99999);
+  EXPECT_DOUBLE_EQ(N("select total from itbalcao"), 199998);
+  it.DefinirTexto("qtde", "-1");
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, não são permitidos valores negativos !!!");
+  EXPECT_DOUBLE_EQ(N("select qtde from itbalcao"), 99999);
+}
+
+TEST_F(LancamentoTeste, ExclusaoDevolveSerialEGrade) {
+  ExisteSerie = true;
+  Local("insert into seriecp (empresa,codigobarra,codigo,numero) values ('','SN5','100','CP-9')");
+  ASSERT_TRUE(Lancar(1, 2, "N", "SN5"));
+  const QString chave = "07" + QString::number(db->ItBalcao.Recno());
+  Local("insert into grademovimento (id_vendadet,codigo) values ('" + chave + "','100'),('0799','100')");
+  ASSERT_TRUE(db->ItBalcao.Excluir());
+  EXPECT_EQ(V("select concat(codigo,'/',numero) from serie where codigobarra='SN5'"), "100/CP-9");
+  EXPECT_EQ(V("select group_concat(id_vendadet) from grademovimento"), "0799");
+  // A serial still in stock is not written twice.
+  ASSERT_TRUE(Lancar(1, 2, "N", "SN5"));
+  ASSERT_TRUE(db->ItBalcao.Excluir());
+  EXPECT_EQ(V("select count(*) from serie where codigobarra='SN5'"), "1");
+}
+
+}  // namespace

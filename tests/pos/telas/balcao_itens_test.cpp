@@ -1,0 +1,332 @@
+// Item entry at the register offscreen, typed key by key into the entry
+// field: the multiplier and the look-up forms of a code, the stock check,
+// the posting rules seen from the register (kinds, minimum price, credit
+// left), and the coupon printed item by item on the emulated printer; and
+// the register with items (docs/caixa-itens.png, saved when VARNEL_CAPTURA
+// names a folder).
+#include "../caixa_teste.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/torre.h"
+#include "pos/dados/caixa_db.h"
+#include "pos/ganchos_itens_caixa.h"
+#include "pos/telas/balcao.h"
+#include "shared/vizinhos.h"
+
+// Texts shown as text when a check fails.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class ItensTeste : public TesteCaixa {
+protected:
+  void SetUp() override {
+    TesteCaixa::SetUp();
+    Db->CriaEstoqueReferencia();
+    Db->CriaKit();
+    Db->CriaVendedor();
+    Db->CriaDolar();
+    Db->CriaGrade();
+    Local("insert into vendedor (empresa,nome,percentual) values ('','JOAO',0)");
+    Local("insert into tributo (codigo,codigofiscal) values ('01','1700')");
+    m_vizinhos = Vizinhos();
+    m_ganchos = GanchosDosItens();
+    ConverterDolar = true;
+    EstoqueNegativo = false;
+    MetodoAproximacao.clear();
+    CodigoFilizola.clear();
+    CodigoToledo.clear();
+    CodigoPesagemAutomatico.clear();
+    Proceda->LimiteRestante.Text.clear();
+    QtdeMultiplicar = 1;
+  }
+  void TearDown() override {
+    FecharCaixa();
+    Vizinhos() = m_vizinhos;
+    GanchosDosItens() = m_ganchos;
+    CodigoFilizola.clear();
+    MetodoAproximacao.clear();
+    TesteCaixa::TearDown();
+  }
+  // A product of the single company: code, description, price, kind and
+  // balance, and any further columns ("precominimo=2").
+  void Produto(const QString& codigo, const QString& descricao, double preco, const QString& tipo = "Produto",
+               double saldo = 100, const QString& extra = QString()) {
+    Local(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,unidade,"
+                         "tributaria,ativo) values ('','%1','%2',%3,'%4',%5,'UN','01','S')")
+              .arg(codigo, descricao, QString::number(preco), tipo, QString::number(saldo)));
+    if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
+  }
+  // Types the text key by key into the entry field, then Enter.
+  void Digitar(TBalcao* b, const QString& texto, bool enter = true) {
+    b->DEntrada->clear();
+    for (QChar c : texto) {
+      QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(b->DEntrada, &k);
+    }
+    if (!enter) return;
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(b->DEntrada, &k);
+  }
+  // "code x quantity = total mark" of every item, in entry order.
+  QString Itens() {
+    QStringList r;
+    TConsulta q(&Proceda->VarnelLocal);
+    q.SetSQL("select codigo,qtde,total,imprimiu from itbalcao order by recno");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      r << q.Fields(0).AsString() + " x " + RotinasNumero::TextoGeral(q.Fields(1).AsFloat()) + " = " +
+               RotinasNumero::TextoGeral(q.Fields(2).AsFloat()) + " " + q.Fields(3).AsString();
+    return r.join("; ");
+  }
+  QString Ultima() { return Roteiro.Mensagens().empty() ? QString() : Roteiro.Mensagens().back().Texto; }
+
+  ServicosVizinhos m_vizinhos;
+  GanchosItensCaixa m_ganchos;
+};
+
+TEST_F(ItensTeste, FormasDeDigitarUmCodigo) {
+  Produto("00123", "ARROZ", 10);
+  Produto("20012", "QUEIJO KG", 4.99, "Produto", 100, "pesavel='S'");
+  Produto("900", "PARAFUSO", 1, "Produto", 100, "codigofornecedor='555'");
+  Produto("00555", "PORCA", 2);
+  QStringList series;
+  GanchosDosItens().LancarSerial = [&](TBalcao*, const QString& a, const QString& z) { series << a + ".." + z; };
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+
+  const struct {
+    const char* digitado;
+    const char* itens;     // the items after it (cumulative)
+    const char* mensagem;  // the last message shown, "" none
+    const char* campo;     // the entry field afterwards
+  } casos[] = {
+      {"*3", "", "", ""},
+      {"123", "00123 x 3 = 30 N", "", ""},
+      {"123", "00123 x 3 = 30 N; 00123 x 1 = 10 N", "", ""},
+      {"*0", "00123 x 3 = 30 N; 00123 x 1 = 10 N", "ANA, informe a quantidade a multiplicar !!!", "*0"},
+      {"*-2", "00123 x 3 = 30 N; 00123 x 1 = 10 N", "ANA, a quantidade a multiplicar não pode ser negativa !!!", "*-2"},
+      {"3*", "00123 x 3 = 30 N; 00123 x 1 = 10 N", "ANA, informe a quantidade a multiplicar !!!", "3*"},
+      // The factory code comes before the zero padding of a product code.
+      {"555", "00123 x 3 = 30 N; 00123 x 1 = 10 N; 900 x 1 = 1 N", "", ""},
+      // Five leading zeros are not tried.
+      {"1", "00123 x 3 = 30 N; 00123 x 1 = 10 N; 900 x 1 = 1 N", "ANA, código do produto [1] não existe, verifique !!!",
+       ""},
+      // Apostrophe and blanks never reach the field.
+      {"1'2 3", "00123 x 3 = 30 N; 00123 x 1 = 10 N; 900 x 1 = 1 N; 00123 x 1 = 10 N", "", ""},
+      // Without serial numbers in use a range is an ordinary code.
+      {"1001-1003", "00123 x 3 = 30 N; 00123 x 1 = 10 N; 900 x 1 = 1 N; 00123 x 1 = 10 N",
+       "ANA, código do produto [1001-1003] não existe, verifique !!!", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    const size_t antes = Roteiro.Mensagens().size();
+    Digitar(b, QString::fromUtf8(c.digitado));
+    EXPECT_EQ(Itens(), QString::fromUtf8(c.itens));
+    if (*c.mensagem)
+      EXPECT_EQ(Ultima(), QString::fromUtf8(c.mensagem));
+    else
+      EXPECT_EQ(Roteiro.Mensagens().size(), antes) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(b->DEntrada->text(), QString::fromUtf8(c.campo));
+  }
+  EXPECT_EQ(b->QtdeDisplay->text(), "1");
+  EXPECT_EQ(b->TotalDisplay->text(), "51,00");
+  EXPECT_EQ(b->PnProduto->text(), "  ARROZ x 1 = 10,00");
+  EXPECT_EQ(b->DbgVenda->rowCount(), 4);
+
+  // A priced Filizola label: code 20012, total 1,23, the quantity from the
+  // unit price; its total stays as the label says.
+  CodigoFilizola = "2";
+  Digitar(b, "2001230001231");
+  EXPECT_TRUE(Itens().endsWith("20012 x 0,247 = 1,23 N")) << Itens().toStdString();
+  // An unknown label names both codes it tried.
+  Digitar(b, "2999990001231");
+  EXPECT_EQ(Ultima(), "ANA, Código de balança do produto [2999990] e [29999] não Existe.");
+  CodigoFilizola.clear();
+
+  // With serial numbers in use the range goes to the serial launch.
+  Local("insert into serie (empresa,codigobarra,codigo) values ('','1001','00123')");
+  delete b;
+  b = Abrir();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "1001-1003");
+  EXPECT_EQ(series, QStringList{"1001..1003"});
+}
+
+TEST_F(ItensTeste, SaldoDoProdutoNoCupom) {
+  Produto("7", "LEITE", 4, "Produto", 5);
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "*4");
+  Digitar(b, "7");
+  EXPECT_EQ(Itens(), "7 x 4 = 16 N");
+  // Two more: refused, the recount declined.
+  Digitar(b, "*2");
+  Digitar(b, "7");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Solicitado [ 2 ] Disponível [ 1 ] !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Ultima(), "ANA, Deseja que reconte o código [7] ?");
+  EXPECT_EQ(Itens(), "7 x 4 = 16 N");
+  EXPECT_TRUE(b->DEntrada->text().isEmpty());
+  // One more fits (the multiplier typed stays until an item is posted).
+  Digitar(b, "*1");
+  Digitar(b, "7");
+  EXPECT_EQ(Itens(), "7 x 4 = 16 N; 7 x 1 = 4 N");
+  // Goods taken back add to what is available.
+  Local("insert into itbalcao (codigo,qtde,total,tipo,imprimiu,empresa) values ('7',2,8,'D','N','')");
+  Digitar(b, "*2");
+  Digitar(b, "7");
+  EXPECT_TRUE(Itens().endsWith("7 x 2 = 8 N")) << Itens().toStdString();
+  EXPECT_EQ(TotalTroca, 8);
+  EXPECT_EQ(b->TotalDisplay->text(), "20,00");  // 28 sold less 8 taken back
+}
+
+TEST_F(ItensTeste, RegrasDoLancamentoNaTela) {
+  Produto("10", "COPO DESCARTAVEL", 5, "Consumo");
+  Produto("11", "CANETA", 3, "Produto", 100, "precominimo=4");
+  Produto("12", "CADERNO", 30);
+  bool liberar = false;
+  QStringList pedidos;
+  Vizinhos().LiberacaoAutorizacao = [&](const QString& titulo, const QString& funcao, const QString& assunto, bool,
+                                        int, double, const QString&) {
+    pedidos << titulo + "|" + funcao + "|" + assunto;
+    return liberar;
+  };
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "10");
+  EXPECT_EQ(Ultima(), "ANA, não é possível lançar ítem do tipo [ Consumo ] para comercializar !!!");
+  EXPECT_EQ(Roteiro.Mensagens().back().Tipo, "ERRO");
+  EXPECT_TRUE(Itens().isEmpty());
+  EXPECT_TRUE(b->BtCxPagar->isEnabled());
+  // Below the minimum price: only with a supervisor's release.
+  Digitar(b, "11");
+  ASSERT_EQ(pedidos.size(), 1);
+  EXPECT_EQ(pedidos[0], "Preço abaixo do Mínimo|CaixaLiberaPrecoMenorMinimo|Preço de Venda do Produto [11 CANETA] "
+                        "Menor Preço [4,00] Preço de Venda [3,00]");
+  EXPECT_TRUE(Itens().isEmpty());
+  liberar = true;
+  Digitar(b, "11");
+  EXPECT_EQ(Itens(), "11 x 1 = 3 N");
+
+  // The credit left follows the items posted and deleted.
+  Proceda->LimiteRestante.Text = "100,00";
+  b->PnSaldo->show();
+  Digitar(b, "12");
+  EXPECT_EQ(b->PnSaldo->text(), "Saldo = 70,00");
+  ASSERT_TRUE(CaixaDb->ItBalcao.IrPara(V("select recno from itbalcao where codigo='12'").toLongLong()));
+  ASSERT_TRUE(CaixaDb->ItBalcao.Excluir());
+  EXPECT_EQ(b->PnSaldo->text(), "Saldo = 100,00");
+  EXPECT_EQ(Itens(), "11 x 1 = 3 N");
+}
+
+TEST_F(ItensTeste, CupomImpressoItemAItem) {
+  Produto("1", "PAO", 0.5);
+  Produto("2", "TV", 900);
+  Local("update estoque set tributaria='02' where codigo='2'");
+  Local("insert into serie (empresa,codigobarra,codigo) values ('','SN1','2')");
+  Opcoes({"displaytorregertec"});
+  LimpaTorre();
+  ComImpressoraFiscal(false);
+  Local("insert into tributo (codigo,codigofiscal) values ('02','2500')");
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_FALSE(e.CupomAberto());
+
+  // The first item opens the coupon and is sold on it.
+  Digitar(b, "*2");
+  Digitar(b, "1");
+  EXPECT_TRUE(e.CupomAberto());
+  ASSERT_EQ(e.Itens().size(), 1);
+  EXPECT_EQ(Itens(), "1 x 2 = 1 *");
+  EXPECT_EQ(LinhasTorre().at(0).trimmed(), "PAO                 R$ 0,50x2=1,00");
+
+  // The second item, by its serial, is refused by the printer (its tax rate
+  // is not programmed): only that row leaves, and its serial stays in stock.
+  Digitar(b, "SN1");
+  EXPECT_TRUE(Roteiro.Mostrou("não foi possível Lançar o item")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Itens(), "1 x 2 = 1 *");
+  EXPECT_EQ(V("select count(*) from serie where codigobarra='SN1'"), "1");
+  EXPECT_EQ(V("select count(*) from grademovimento"), "0");
+  EXPECT_EQ(b->TotalDisplay->text(), "1,00");
+  EXPECT_EQ(e.Itens().size(), 1);
+  EXPECT_TRUE(e.CupomAberto());
+
+  // A printed item keeps its quantity.
+  ASSERT_TRUE(CaixaDb->ItBalcao.IrPara(V("select recno from itbalcao where codigo='1'").toLongLong()));
+  CaixaDb->ItBalcao.DefinirTexto("qtde", "5");
+  EXPECT_EQ(Ultima(), "ANA, Este item já foi impresso na Impressora Fiscal não é possível altera-lo será necessário "
+                      "excluir e incluir outra vez.");
+  EXPECT_FALSE(CaixaDb->ItBalcao.Editando());
+  EXPECT_EQ(Itens(), "1 x 2 = 1 *");
+
+  // Sold with its tax rate in place, the serial leaves stock with it.
+  Local("update tributo set codigofiscal='1200' where codigo='02'");
+  Digitar(b, "SN1");
+  EXPECT_EQ(Itens(), "1 x 2 = 1 *; 2 x 1 = 900 *");
+  EXPECT_EQ(V("select count(*) from serie where codigobarra='SN1'"), "0");
+  EXPECT_EQ(e.Itens().size(), 2);
+
+  // The register with items.
+  Fotografar(b, "caixa-itens.png");
+}
+
+TEST_F(ItensTeste, ForaDoPafNadaChegaAImpressora) {
+  Produto("1", "PAO", 0.5);
+  ComImpressoraFiscal(false);
+  // The same terminal without the PAF edition: no fiscal printer model.
+  ImpressoraFiscal.clear();
+  Proceda->VersaoEspecial.Text.clear();
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  const int comandos = EcfEmulada().Chamadas.size();
+  Digitar(b, "1");
+  Digitar(b, "1");
+  EXPECT_EQ(Itens(), "1 x 1 = 0,5 N; 1 x 1 = 0,5 N");
+  EXPECT_EQ(EcfEmulada().Chamadas.size(), comandos);
+  EXPECT_FALSE(EcfEmulada().CupomAberto());
+}
+
+TEST_F(ItensTeste, ReferenciaVendidaUmaVezEDevolvidaSeAVendaForAbandonada) {
+  Produto("40", "CAMISA", 50);
+  Local("insert into estoquereferencia (id_estoque,codigobarra) select recno,'REF9' from estoque where codigo='40'");
+  Direitos({"CaixaAbortarVenda"});
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "REF9");
+  EXPECT_EQ(Itens(), "40 x 1 = 50 N");
+  EXPECT_EQ(V("select codigofornecedor from itbalcao"), "REF9");
+  EXPECT_EQ(V("select count(*) from estoquereferencia"), "0");
+  Digitar(b, "REF9");
+  EXPECT_EQ(Ultima(), "ANA, código do produto [REF9] não existe, verifique !!!");
+  Roteiro.Responder("SIM");
+  EXPECT_TRUE(b->close());
+  EXPECT_EQ(V("select count(*) from estoquereferencia where codigobarra='REF9'"), "1");
+}
+
+TEST_F(ItensTeste, CodigoDeFabricaPedidoAntesDeLancar) {
+  Produto("5", "CHAVE", 12);
+  Opcoes({"CaixaPedeCodFab"});
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "5");
+  EXPECT_TRUE(b->PnCodigoFabrica->isVisible());
+  EXPECT_TRUE(Itens().isEmpty());  // not posted yet
+  b->EdCodigoFabrica->setText("FAB-77");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(b->EdCodigoFabrica, &enter);
+  EXPECT_FALSE(b->PnCodigoFabrica->isVisible());
+  EXPECT_EQ(Itens(), "5 x 1 = 12 N");
+  EXPECT_EQ(V("select codigofornecedor from itbalcao"), "FAB-77");
+}
+
+}  // namespace
