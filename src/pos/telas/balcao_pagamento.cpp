@@ -580,7 +580,7 @@ void TBalcao::ComoPagarProdutos() {
   for (int i = 2; i <= 4; ++i) Contagem[i]->setText(p.DataDisplay.Text);
   // 12. Goods taken back.
   const double liquido = r2(TotalItensVenda - TotalTroca);
-  bool painel = false;
+  int resultado = 1;  // 1 exchange, 2 exchange voucher, 3 the panel
   if (TotalItensVenda < 0 || (Centavos(liquido) == 0 && Centavos(TotalTroca) != 0)) {
     if (MostrarMensagem(apelido() + QStringLiteral(", confirma geração de troca ?"), QStringLiteral("Responda-me"),
                         QStringLiteral("?")) == QLatin1String("SIM")) {
@@ -591,6 +591,7 @@ void TBalcao::ComoPagarProdutos() {
       DbgVenda->setEnabled(true);
     }
   } else if (Centavos(liquido) < 0) {
+    resultado = 2;
     if (MostrarMensagem(apelido() + QStringLiteral(", confirma geração do vale troco ?"),
                         QStringLiteral("Responda-me"), QStringLiteral("?")) == QLatin1String("SIM")) {
       SomaTotal();
@@ -601,13 +602,13 @@ void TBalcao::ComoPagarProdutos() {
       DbgVenda->setEnabled(true);
     }
   } else {
-    painel = true;
+    resultado = 3;
     PnForma->adjustSize();
     TFormProceda::CentralizaPainel(PnForma, DbDesconto->isHidden() ? Valor[1] : DbDesconto, width(), height(), true);
     PnForma->raise();
   }
   // 13.
-  if (!painel && BtCapturarOrdemServico->toolTip() == QLatin1String("Capturando OS")) {
+  if (resultado >= 2 && BtCapturarOrdemServico->toolTip() == QLatin1String("Capturando OS")) {
     for (QLineEdit* e : {DescontoConcedido, DbDesconto, DescontoPercentual}) e->setEnabled(false);
     TFormProceda::FocaControle(Valor[1]);
   }
