@@ -135,6 +135,7 @@ TBalcao::TBalcao(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   TempoBalanca.setInterval(3000);
   connect(&Relogio, &QTimer::timeout, this, [this] { RelogioTimer(); });
   montarTela();
+  montarPainelPagamento();
 }
 
 TBalcao::~TBalcao() {

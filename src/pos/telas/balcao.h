@@ -22,8 +22,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
+struct TEntradaPlano;
 
 class TBalcao : public QWidget {
   Q_OBJECT
@@ -96,6 +98,39 @@ public:
               *ExecutarPagamentoNormal = nullptr, *BtCalculo = nullptr;
   QTimer Relogio, TimerCupom, TempoBalanca;
 
+  // --- payment panel, payment checks and instalment plan (balcao_pagamento.cpp)
+  // Opens the payment panel (or asks the exchange questions).
+  void ComoPagarClick();
+  void ComoPagarProdutos();
+  // Ends the calling operation (EAbort) after a message when the payment
+  // form is not allowed for the items of the sale.
+  void PermiteForma(const QString& forma);
+  void Forma2Saida();
+  void SaidaFormaClick();
+  void ImFormaClick();
+  void SigaPreviaCaixaClick();
+  void LbPagamentoMouseDown(const QPoint& global);
+  void LbPagamentoMouseMove(const QPoint& global);
+  void LbPagamentoMouseUp(const QPoint& global);
+  // The checks of the payment, the instalment plan and then the closing
+  // steps (GanchosDoPagamento().FecharVenda); false when a check refused.
+  bool ExecutarPagamentoClick();
+  // Ends the confirmation (EAbort) when the payment exceeds the customer's
+  // credit and no release lifts it.
+  void LiberaCredito(QComboBox* combo, const QString& forma, double valor);
+  // The instalment plan into `pagartmp`; the preview passes its button.
+  // False when the plan table refused a row (the plan stays open).
+  bool PagarAVistaClick(QObject* remetente);
+  QLabel *LbPagamento = nullptr, *ValorTotal = nullptr, *PnFidelidade = nullptr, *PnFormaBalcao = nullptr,
+         *PnLbTroco = nullptr, *LbPagamentoDesconto = nullptr, *LbPagamentoDescontoPercentual = nullptr;
+  QLabel* LbP[11] = {};
+  QLineEdit* Contagem[5] = {};  // Contagem2..Contagem4 (index 2..4)
+  QLineEdit* Parcelas[5] = {};  // Parcelas2..Parcelas4 (index 2..4)
+  QLineEdit *Banco = nullptr, *Agencia = nullptr, *Doc = nullptr, *NumeroCartao = nullptr, *ObservaBalcao = nullptr;
+  QPlainTextEdit* PnMemoBalcao = nullptr;
+  QCheckBox* CkPagamentoDetalhado = nullptr;
+  QToolButton *SaidaForma = nullptr, *SigaPreviaCaixa = nullptr, *ImForma = nullptr, *TrocoOk = nullptr;
+
   // --- item entry, the item line and the picture (balcao_itens.cpp) ---------
   // `DEntradaKeyPress`: a key typed in the entry field (Enter "\r", Esc
   // "\x1b"); the key comes back changed or null when discarded. `remetente`
@@ -146,6 +181,22 @@ private:
   void gravarVendedorCliente(const QString& vendedor, const QString& cliente);
   void FormDestroy();
   void RelogioTimer();
+
+  // payment panel (balcao_pagamento.cpp)
+  void montarPainelPagamento();
+  void comoPagar();
+  void executarPagamento();
+  void gravarValoresPainel();
+  void mostrarValoresPainel();
+  void preencherFormas();
+  double valorPagamento(int n);
+  TEntradaPlano entradaPlano();
+  QPoint m_arrasteInicio;
+  QWidget* m_arrastado = nullptr;
+  // A surcharge on line 2 changes the header's PAGAMENTO2; the amount typed
+  // before it is kept so that a second plan starts from it again.
+  double m_pagamento2Base = 0, m_pagamento2Acrescido = 0;
+  bool m_acrescimo2 = false;
 };
 
 extern TBalcao* Balcao;
@@ -167,3 +218,14 @@ extern double QtdeMultiplicar;
 extern double DescontoItensVenda;
 extern double TotalTroca;
 extern bool LancandoKitSerial;
+
+// Payment state of the sale (balcao_pagamento.cpp): the goods taken back,
+// the exchange voucher, the change due, the payment codes for the fiscal
+// coupon, the coupon counter of the card payments and the customer without
+// a taxpayer number.
+extern double ValorValeTroca;
+extern QString TextoTroco, CooVenda;
+extern QString CodigoFormaCupom1, CodigoFormaCupom2, CodigoFormaCupom3, CodigoFormaCupom4;
+extern bool ClienteSemDocumento;
+// The number of the document captured into the sale (empty: none).
+extern QString NumeroCapturado;

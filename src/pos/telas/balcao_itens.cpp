@@ -736,7 +736,8 @@ void TBalcao::SomaTotal() {
   };
   DescontoItensVenda = soma("vldesconto*qtde", " where imprimiu<>'E' and tipo<>'D' and vldesconto>0");
   TotalItensVenda = soma("total", " imprimiu<>'E' and tipo<>'D'");
-  TotalTroca = soma("total", "where tipo='D'");
+  // Goods taken back, less the lines removed from the sale.
+  TotalTroca = soma("total", "where tipo='D' and (imprimiu is null or imprimiu<>'E')");
   const double base = DescontoItensVenda + TotalItensVenda;
   DescontoConcedido->setText(base != 0 ? TextoDinheiro(DescontoItensVenda * 100 / base, 2) : QStringLiteral("0,00"));
   TotalDisplay->setText(TextoDinheiro(TotalItensVenda - TotalTroca, decimais()));
