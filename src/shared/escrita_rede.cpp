@@ -5,29 +5,75 @@
 #include "shared/integridade_fiscal.h"
 #include "shared/proceda.h"
 
-EscritaRede::EscritaRede() : m_p(*FormProceda) { m_transacao.emplace(m_p.VarnelRede); }
+namespace {
+EscritaRede* g_atual = nullptr;
+}
+
+EscritaRede::EscritaRede() : m_p(*FormProceda) {
+  if (EscritaRede* aberta = Atual()) {
+    m_externa = aberta;
+    return;
+  }
+  m_transacao.emplace(m_p.VarnelRede);
+  g_atual = this;
+}
+
+EscritaRede::~EscritaRede() {
+  if (g_atual == this) g_atual = nullptr;
+}
+
+EscritaRede* EscritaRede::Atual() { return g_atual && g_atual->m_transacao ? g_atual : nullptr; }
 
 TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
 
-void EscritaRede::Executar(const QString& sql) {
+quint64 EscritaRede::Executar(const QString& sql) {
+  if (m_externa) return m_externa->Executar(sql);
+  if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
+  QStringList remotos;
+  quint64 afetadas = 0;
   try {
     std::optional<TLinhasFiscais> fiscais;
     if (m_p.VersaoEspecial.Text == QLatin1String("PAF")) fiscais.emplace(sql, m_p.VarnelRede);
-    const quint64 afetadas = m_p.VarnelRede.Executar(sql);
-    if (fiscais) fiscais->Carimbar(afetadas);
+    afetadas = m_p.VarnelRede.Executar(sql);
+    m_ultimoId = m_p.VarnelRede.LastInsertId();
+    if (fiscais) {
+      // The remote server names an update's rows before running it, and
+      // stamps the rows right after it, as here.
+      if (!fiscais->ComandoRemotoAntes().isEmpty()) m_escritos << fiscais->ComandoRemotoAntes();
+      fiscais->Carimbar(afetadas, &remotos);
+    }
   } catch (const ErroBanco& e) {
     m_transacao.reset();
     m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
     throw;
   }
-  m_escritos << sql;
+  m_escritos << sql << remotos;
+  return afetadas;
 }
 
-void EscritaRede::Executar(TConsulta& comando) { Executar(comando.TextoFinal()); }
+quint64 EscritaRede::Executar(TConsulta& comando) { return Executar(comando.TextoFinal()); }
 
-void EscritaRede::Confirmar() {
+quint64 EscritaRede::UltimoId() const { return m_externa ? m_externa->UltimoId() : m_ultimoId; }
+
+const QStringList& EscritaRede::Escritos() const { return m_externa ? m_externa->Escritos() : m_escritos; }
+
+void EscritaRede::Reter(const QString& sql) {
+  if (m_externa)
+    m_externa->Reter(sql);
+  else
+    m_escritos << sql;
+}
+
+void EscritaRede::ConfirmarSemFila() {
+  if (m_externa) return;  // the outer write commits
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   m_transacao->Confirmar();
+  if (g_atual == this) g_atual = nullptr;
+}
+
+void EscritaRede::Confirmar() {
+  if (m_externa) return;
+  ConfirmarSemFila();
   EnfileirarConfirmados(m_escritos);
 }
 

@@ -2,6 +2,11 @@
 // one transaction, fiscal digests re-stamped as the statement routine does,
 // and queued for replication only once the transaction committed. Leaving
 // the scope without `Confirmar()` rolls everything back and queues nothing.
+//
+// A write opened while another is open on the connection joins it (a second
+// "start transaction" would commit the first half-way): its statements are
+// the outer write's, its confirmation is left to the outer write, and its
+// failure fails the outer write too.
 #pragma once
 
 #include <QString>
@@ -15,17 +20,37 @@ class TFormProceda;
 class EscritaRede {
 public:
   EscritaRede();  // throws ErroBanco
+  ~EscritaRede();
+  EscritaRede(const EscritaRede&) = delete;
+  EscritaRede& operator=(const EscritaRede&) = delete;
 
   TConexao& Conexao();
 
   // Throws ErroBanco after rolling the transaction back and logging the
   // statement and the failure (the log row is written outside the undone
-  // transaction, so creating the month's log table commits nothing).
-  void Executar(const QString& sql);
+  // transaction, so creating the month's log table commits nothing); once
+  // undone, every later statement throws too. Returns the rows it changed.
+  quint64 Executar(const QString& sql);
   // A statement with bound `:name` parameters, run and queued the same way.
-  void Executar(TConsulta& comando);
+  quint64 Executar(TConsulta& comando);
+  // The record number the last statement's insert generated (0: none),
+  // kept apart from what the digest stamps run after it.
+  quint64 UltimoId() const;
 
   void Confirmar();
+  // Commits without queueing: the caller queues `Escritos()` itself (a
+  // recording that keeps its queue rows pending until the commit is known).
+  void ConfirmarSemFila();
+  // What the remote server must run, in order: each statement written and,
+  // in the PAF edition, the digest stamps of the rows it wrote.
+  const QStringList& Escritos() const;
+
+  // The business write open on the network connection, if any: plain
+  // routines that are each one write on their own join it.
+  static EscritaRede* Atual();
+  // A statement that ran on the connection inside this write through
+  // another routine: queued with the others once they committed.
+  void Reter(const QString& sql);
 
   // Queues statements already committed for replication (when it is on),
   // each under the table it writes.
@@ -33,6 +58,8 @@ public:
 
 private:
   TFormProceda& m_p;
+  EscritaRede* m_externa = nullptr;  // the open write this one joined
   std::optional<TTransacao> m_transacao;
   QStringList m_escritos;
+  quint64 m_ultimoId = 0;
 };

@@ -161,7 +161,7 @@ void TLinhasFiscais::Executou() {
   m_executou = true;
 }
 
-void TLinhasFiscais::Carimbar(quint64 afetadas) {
+void TLinhasFiscais::Carimbar(quint64 afetadas, QStringList* retidos) {
   if (m_operacao.isEmpty()) return;
   const QString recno = m_tabela + QStringLiteral(".recno");
   QString remota;
@@ -184,7 +184,10 @@ void TLinhasFiscais::Carimbar(quint64 afetadas) {
   FormProceda->AtualizarDigestoFiscal(m_tabela, m_operacao, m_condicao);
   // The remote server's rows get the same stamp when the queue replays it,
   // right after the statement that wrote them.
-  if (FormProceda->ReplicacaoLigada) FormProceda->EnfileirarReplicacao(comandoDigesto(m_tabela) + remota, m_tabela);
+  if (retidos)
+    *retidos << comandoDigesto(m_tabela) + remota;
+  else if (FormProceda->ReplicacaoLigada)
+    FormProceda->EnfileirarReplicacao(comandoDigesto(m_tabela) + remota, m_tabela);
 }
 
 void TFormProceda::AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao) {

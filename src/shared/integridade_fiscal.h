@@ -32,8 +32,10 @@ public:
   // the first record number it generated.
   void Executou();
   // After it succeeded with `afetadas` rows. The digest statement is also
-  // queued for the remote server, naming its own rows there.
-  void Carimbar(quint64 afetadas);
+  // queued for the remote server, naming its own rows there; inside a
+  // transaction it goes to `retidos` instead, queued with the statements
+  // once they committed.
+  void Carimbar(quint64 afetadas, QStringList* retidos = nullptr);
   // For the replication queue, right before the statement itself: on the
   // remote server an update's rows are named before it runs, as here (a
   // statement that sets session variables); empty when not needed.

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "shared/mensagem.h"
+#include "shared/escrita_rede.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
@@ -165,6 +166,11 @@ bool TFormProceda::TabelaSemReplicacao(const QString& tabela) const {
 
 void TFormProceda::EnfileirarReplicacao(const QString& sql, const QString& tabela) {
   if (!ReplicacaoLigada) return;
+  // Inside a business write the statement waits for its commit.
+  if (EscritaRede* escrita = EscritaRede::Atual()) {
+    escrita->Reter(sql);
+    return;
+  }
   RegistrarSincronia(QStringLiteral("sql"), tabela, QString(), sql, QString());
 }
 

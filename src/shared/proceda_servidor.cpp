@@ -42,7 +42,8 @@ void TFormProceda::AvisarServidorForaDoAr(const ErroBanco& erro) {
 }
 
 void TFormProceda::FlushHosts() {
-  if (m_semDireitoFlush || ServidorForaDoAr()) return;
+  // A flush commits the open transaction: never inside a business write.
+  if (m_semDireitoFlush || ServidorForaDoAr() || VarnelRede.EmTransacao()) return;
   try {
     VarnelRede.Executar(QStringLiteral("flush hosts"));
   } catch (const ErroBanco& e) {

@@ -12,6 +12,7 @@
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "stock/rotinas_estoque.h"
 
 QString MontarFiltroEmpresas(const QStringList& empresas) {
   if (empresas.isEmpty()) return QString();
@@ -21,7 +22,13 @@ QString MontarFiltroEmpresas(const QStringList& empresas) {
 }
 
 AtualizadorSaldo& AtualizaSaldoEstoque() {
-  static AtualizadorSaldo atualizador;
+  // The stock routine of the movement documents, by product code.
+  static AtualizadorSaldo atualizador = [](const QString& empresa, const QString& codigo, const QString& tipo,
+                                           double quantidade, bool reverso) {
+    AtualizaSaldoEstoque(QString(), empresa, QStringLiteral("codigo"), codigo,
+                         RotinasNumero::TextoSimples(quantidade, 4), tipo,
+                         reverso ? QStringLiteral("excluir") : QString());
+  };
   return atualizador;
 }
 

@@ -1,0 +1,500 @@
+#include "pos/dados/gravacao_venda.h"
+
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "platform/aplicacao.h"
+#include "schema/carga_configuracao.h"
+#include "shared/escrita_rede.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "stock/produto_venda.h"
+#include "stock/rotinas_estoque.h"
+
+std::function<void()> TGravacaoVenda::AntesDoPasso;
+
+namespace {
+
+using Valores = std::vector<std::pair<QString, QVariant>>;
+
+// Queue rows of a recording whose commit is not known yet: the replay skips
+// a row whose `escreveuservidor` is set, and this date marks them apart
+// from rows really sent.
+const QString kPendente = QStringLiteral("1000-01-01 00:00:00");
+const QString kPrefixoMarcador = QStringLiteral("venda:");
+
+void passo() {
+  if (TGravacaoVenda::AntesDoPasso) TGravacaoVenda::AntesDoPasso();
+}
+
+TConsulta abrir(TConexao& c, const QString& sql, const Valores& valores = {}) {
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  q.Open();
+  return q;
+}
+
+void executar(TConexao& c, const QString& sql, const Valores& valores = {}) {
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  q.ExecSQL();
+}
+
+QString texto(const TConsulta& q, const char* nome) {
+  const std::optional<TCampo> c = q.FindField(QString::fromLatin1(nome));
+  return c ? c->AsString() : QString();
+}
+double numero(const TConsulta& q, const char* nome) {
+  const std::optional<TCampo> c = q.FindField(QString::fromLatin1(nome));
+  return c ? c->AsFloat() : 0.0;
+}
+
+// The goods of a line as an item row carries them.
+TItemGravacao itemDaLinha(const TLinhaVenda& l) {
+  TItemGravacao i;
+  i.Codigo = l.Codigo;
+  i.Descricao = l.Descricao;
+  i.CodigoFornecedor = l.CodigoFornecedor;
+  i.Detalhada = l.Detalhada;
+  i.ClassificacaoFiscal = l.ClassificacaoFiscal;
+  i.PrecoVenda = l.PrecoVenda;
+  i.Total = l.Total;
+  i.Qtde = l.Qtde;
+  i.SitTrib = l.SitTrib;
+  i.Unidade = l.Unidade;
+  i.Totalizador = l.Totalizador;
+  return i;
+}
+
+double arredondarMoeda(double v) { return RotinasNumero::Arredondar(RotinasNumero::DecimaisConfigurados(), v); }
+
+}  // namespace
+
+TVendaGravar VendaDaSessao() {
+  TFormProceda& p = *FormProceda;
+  TVendaGravar v;
+  v.Numero = p.LastBuy.Text;
+  v.Empresa = p.EmpresaPadrao.Text;
+  v.Maquina = p.NumeroCaixa.Text;
+  v.Operador = p.ApelidoUsuario.Text;
+  v.Data = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  v.Emissao = QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  v.EnvelopeObrigatorio = p.EhConfigLocal(QStringLiteral("caixanumeroenvelopeobriga"));
+  v.ComissaoProduto = ComissaoProduto;
+  v.Paf = p.VersaoEspecial.Text == QLatin1String("PAF");
+  v.MultiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");
+  v.CupomFiscal = p.CupomFiscal.Text;
+  v.Moeda = p.Moeda.Text;
+  v.Decimais = int(RotinasNumero::TextoParaInteiro(p.Decimais.Text));
+  v.Ecf = {NumeroSerieEcf.trimmed(), NumeroFabricacaoEcf.trimmed(), NumeroUsuarioEcf.trimmed(),
+           MfAdicionalEcf.trimmed(), ModeloEcf.trimmed(), QString(), QString()};
+  if (v.Paf && !ImpressoraFiscal.isEmpty() && ImpressoraFiscal != QLatin1String("Bematech - MP20-FI 2") &&
+      GrImpFiscal) {
+    v.Ecf.Ccf = GrImpFiscal->RetornaInformacao(QStringLiteral("ccf_cvc_cbp")).trimmed();
+    v.Ecf.Coo = GrImpFiscal->RetornaInformacao(QStringLiteral("coofinal")).trimmed();
+  }
+  return v;
+}
+
+// ---------------------------------------------------------------------------
+
+TGravacaoVenda::TGravacaoVenda(TVendaGravar venda) : m_venda(std::move(venda)) {
+  TFormProceda& p = *FormProceda;
+  ResolverFilaPendente(p);
+  lerLinhas();
+  // The month's log table exists before the transaction opens: creating it
+  // inside would commit the sale half-way.
+  p.VarnelRede.Garantir();
+  p.RegistraLog(QStringLiteral("Venda"), QString());
+  passo();
+  m_escrita = std::make_unique<EscritaRede>();
+  m_rotinas = std::make_unique<TRotinasMovimento>(*m_escrita, m_venda.Data, m_venda.Maquina, ListasTipoAtuais());
+}
+
+TGravacaoVenda::~TGravacaoVenda() = default;
+
+EscritaRede& TGravacaoVenda::Escrita() { return *m_escrita; }
+TRotinasMovimento& TGravacaoVenda::Rotinas() { return *m_rotinas; }
+
+QString TGravacaoVenda::marcador() const { return kPrefixoMarcador + m_venda.Empresa + QLatin1Char(':') + m_venda.Numero; }
+
+void TGravacaoVenda::lerLinhas() {
+  TConsulta q = abrir(FormProceda->VarnelLocal, QStringLiteral("select * from itbalcao order by recno"));
+  for (q.First(); !q.Eof(); q.Next()) {
+    TLinhaVenda l;
+    l.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+    l.Codigo = texto(q, "codigo");
+    l.Descricao = texto(q, "descricao");
+    l.CodigoFornecedor = texto(q, "codigofornecedor");
+    l.Detalhada = texto(q, "detalhada");
+    l.ClassificacaoFiscal = texto(q, "classificacaofiscal");
+    l.SitTrib = texto(q, "sittrib");
+    l.Unidade = texto(q, "unidade");
+    l.Vendedor = texto(q, "vendedor");
+    l.Totalizador = texto(q, "totalizador");
+    l.IndicadorCancelado = texto(q, "indicador_cancelado");
+    l.TipoProduto = texto(q, "tipoproduto");
+    l.Empresa = texto(q, "empresa");
+    l.Imprimiu = texto(q, "imprimiu");
+    l.Tipo = texto(q, "tipo");
+    l.PrecoVenda = numero(q, "precovenda");
+    l.Total = numero(q, "total");
+    l.Icms = numero(q, "icms");
+    l.ReducaoBase = numero(q, "reducaobase");
+    l.Qtde = numero(q, "qtde");
+    l.Desconto = numero(q, "desconto");
+    l.Acrescimo = numero(q, "acrescimo");
+    l.VlDesconto = numero(q, "vldesconto");
+    l.VlAcrescimo = numero(q, "vlacrescimo");
+    l.Comissao = numero(q, "comissao");
+    l.VlComissao = numero(q, "vlcomissao");
+    l.QtdCancelado = numero(q, "qtd_cancelado");
+    l.ValorCancelado = numero(q, "valor_cancelado");
+    l.CancAcresItem = numero(q, "canc_acres_item");
+    m_linhas << l;
+  }
+}
+
+bool TGravacaoVenda::JaGravada() {
+  return !abrir(m_rotinas->Conexao(), QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
+                {{QStringLiteral("e"), m_venda.Empresa}, {QStringLiteral("n"), m_venda.Numero}})
+              .IsEmpty();
+}
+
+qint64 TGravacaoVenda::LancarVenda() {
+  TVendaGravar& v = m_venda;
+  const TotaisVenda totais = SomarLinhas(m_linhas);
+  const ValoresCabecalho valores = ValoresDoCabecalho(totais, v.DescontoVenda);
+  const QString vendedor = v.Vendedor.trimmed();
+  TConsulta vend = abrir(m_rotinas->Conexao(),
+                         QStringLiteral("select percentual from vendedor where nome=:n and empresa=:e limit 0,1"),
+                         {{QStringLiteral("n"), vendedor}, {QStringLiteral("e"), v.Empresa}});
+  const double percentual = vend.IsEmpty() ? 0 : numero(vend, "percentual");
+  const ComissaoVenda comissao =
+      ComissaoDaVenda(valores.Total, percentual, totais.Troca > 0, v.ComissaoProduto, arredondarMoeda);
+  const QString observacao =
+      RotinasTexto::RetirarCaracteresSql(ObservacaoDaVenda(v.Ecf.Serie, v.Envelope, v.EnvelopeObrigatorio,
+                                                           v.ObservacaoCupom.trimmed(), v.ObservacaoCupomVenda,
+                                                           totais.Troca, v.Moeda, v.Decimais));
+  // The programme's authorisation was kept under the captured number.
+  if (v.FarmaciaPopular) {
+    passo();
+    m_rotinas->Executar(
+        QStringLiteral("update farmaciapopular set numero=:n where empresa=:e and maquina=:m and numero=:c"),
+        {{QStringLiteral("n"), v.Numero},
+         {QStringLiteral("e"), v.Empresa},
+         {QStringLiteral("m"), v.Maquina},
+         {QStringLiteral("c"), v.NumeroCapturado}});
+  }
+  passo();
+  m_recnoCabecalho = m_rotinas->Inserir(
+      QStringLiteral("venda"),
+      {{QStringLiteral("Numero"), v.Numero},
+       {QStringLiteral("emissao"), v.Emissao.isValid() ? QVariant(v.Emissao) : QVariant()},
+       {QStringLiteral("modelo"), QStringLiteral("2D")},
+       {QStringLiteral("serie"), QString()},
+       {QStringLiteral("Empresa"), v.Empresa},
+       {QStringLiteral("maquina"), v.Maquina},
+       {QStringLiteral("Cliente"), v.Cliente.trimmed()},
+       {QStringLiteral("Data"), v.Data.isValid() ? QVariant(v.Data) : QVariant()},
+       {QStringLiteral("Tipo"), QStringLiteral("1")},
+       {QStringLiteral("Operador"), v.Operador.trimmed()},
+       {QStringLiteral("descontototal"), valores.DescontoTotal},
+       {QStringLiteral("Total"), valores.Total},
+       {QStringLiteral("comissao"), comissao.Percentual},
+       {QStringLiteral("vlcomissao"), comissao.Valor},
+       {QStringLiteral("NumeroFabricacao"), v.Ecf.Fabricacao},
+       {QStringLiteral("Numero_Usuario"), v.Ecf.Usuario},
+       {QStringLiteral("mf_adicional"), v.Ecf.MfAdicional},
+       {QStringLiteral("Modelo_Ecf"), v.Ecf.Modelo},
+       {QStringLiteral("observacao"), observacao},
+       {QStringLiteral("placa"), v.NumeroCapturado},
+       {QStringLiteral("CupomFiscal"), CupomDaVenda(v.CupomCapturado, v.CupomFiscal)},
+       {QStringLiteral("ccf_cvc_cbp"), v.Ecf.Ccf},
+       {QStringLiteral("coo"), v.Ecf.Coo},
+       {QStringLiteral("Vendedor"), vendedor}});
+  if (v.MultiEmpresa) transferir();
+  return m_recnoCabecalho;
+}
+
+// Another company's goods sold here come first into the selling company:
+// one internal entry here and one internal exit there per company.
+void TGravacaoVenda::transferir() {
+  const TVendaGravar& v = m_venda;
+  const QString numeroVenda = v.Numero;
+  for (const QString& empresa : EmpresasTransferidas(m_linhas, v.Empresa)) {
+    double total = 0;
+    for (const TLinhaVenda& l : m_linhas)
+      if (!l.Cancelada() && l.Empresa.compare(empresa, Qt::CaseInsensitive) == 0) total += l.Total;
+    const auto documento = [&](const QString& dono, const QString& tipo, const QString& especie, const QString& sentido) {
+      TCabecalhoGravacao c;
+      c.Empresa = dono;
+      c.Maquina = v.Maquina;
+      c.Placa = numeroVenda;
+      c.Cliente = v.Cliente.trimmed();
+      c.Operador = v.Operador;
+      c.Tipo = tipo;
+      c.Especie = especie;
+      c.Vendedor = v.Vendedor.trimmed();
+      c.Total = total;
+      c.Observacao = QStringLiteral("Lançamento automático ") + sentido +
+                     QStringLiteral(" de produto transferência entre empresas, referente a venda número:") +
+                     numeroVenda + QStringLiteral(" Empresa:") + v.Empresa;
+      passo();
+      return m_rotinas->GravaCabecalho(c).Numero;
+    };
+    const QString entrada = documento(v.Empresa, QStringLiteral("4"), QStringLiteral("EI"), QStringLiteral("entrada interna"));
+    const QString saida = documento(empresa, QStringLiteral("5"), QStringLiteral("SI"), QStringLiteral("saída interna"));
+    for (TLinhaVenda& l : m_linhas) {
+      if (l.Cancelada() || l.Empresa.compare(empresa, Qt::CaseInsensitive) != 0) continue;
+      // A plain copy of the goods: no taxes, discounts, seller or commission.
+      TItemGravacao i = itemDaLinha(l);
+      i.Converte = l.TipoProduto;
+      i.Tipo = QStringLiteral("4");
+      passo();
+      m_rotinas->GravaItem(QStringLiteral("vendadet"), v.Empresa, entrada, i, true, true);
+      i.Tipo = QStringLiteral("5");
+      passo();
+      m_rotinas->GravaItem(QStringLiteral("vendadet"), l.Empresa, saida, i, true, true);
+      // From here on the line belongs to the selling company.
+      l.Empresa = v.Empresa;
+    }
+  }
+}
+
+void TGravacaoVenda::LancarDetalhe() {
+  const TotaisVenda totais = SomarLinhas(m_linhas);
+  for (const TLinhaVenda& l : m_linhas) gravarLinha(l, totais);
+}
+
+void TGravacaoVenda::gravarLinha(const TLinhaVenda& l, const TotaisVenda& totais) {
+  const TVendaGravar& v = m_venda;
+  if (!LinhaGravada(l, v.Empresa, v.Paf)) return;
+  TConexao& rede = m_rotinas->Conexao();
+  if (LinhaBaixaEstoque(l)) {
+    // Relative, so that sales at other terminals are kept; services never move.
+    passo();
+    m_rotinas->Executar(
+        QStringLiteral("update estoque set saldo=coalesce(saldo,0)-:q where codigo=:c and tipoproduto<>'Serviço'") +
+            (v.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString()),
+        {{QStringLiteral("q"), l.Qtde}, {QStringLiteral("c"), l.Codigo}, {QStringLiteral("e"), l.Empresa}});
+  }
+  TConsulta produto = abrir(rede, QStringLiteral("select indic_arredondamento,indic_producao,iss from estoque where "
+                                                 "codigo=:c and empresa=:e limit 0,1"),
+                            {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("e"), l.Empresa}});
+  const QString arredondamento = produto.IsEmpty() ? QString() : texto(produto, "indic_arredondamento").left(1);
+  const QString producao = produto.IsEmpty() ? QString() : texto(produto, "indic_producao").left(1);
+  const double iss = produto.IsEmpty() ? 0 : numero(produto, "iss");
+  const VendedorItem vendedor = VendedorDoItem(l, v.Vendedor, totais.Troca != 0, v.ComissaoProduto);
+  const TipoItemVenda tipo = TipoDoItem(l, v.Empresa);
+
+  QStringList seriais;
+  TConsulta s = abrir(FormProceda->Tmp, QStringLiteral("select codigofornecedor from serialtmp where codigo=:c and "
+                                                       "registro=:r order by codigofornecedor"),
+                      {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("r"), l.Recno}});
+  for (s.First(); !s.Eof(); s.Next()) seriais << s.Fields(0).AsString();
+
+  if (!seriais.isEmpty()) {
+    // One row of quantity 1 per serial number, each sold serial out of stock.
+    for (const QString& serial : seriais) {
+      passo();
+      const qint64 recno = m_rotinas->Inserir(
+          QStringLiteral("vendadet"),
+          {{QStringLiteral("Numero"), v.Numero},
+           {QStringLiteral("Empresa"), v.Empresa},
+           {QStringLiteral("maquina"), v.Maquina},
+           {QStringLiteral("Data"), v.Data.isValid() ? QVariant(v.Data) : QVariant()},
+           {QStringLiteral("Codigo"), l.Codigo},
+           {QStringLiteral("Tipo"), QStringLiteral("1")},
+           {QStringLiteral("Descricao"), l.Descricao},
+           {QStringLiteral("CodigoFornecedor"), serial},
+           {QStringLiteral("detalhada"), l.Detalhada},
+           {QStringLiteral("ClassificacaoFiscal"), l.ClassificacaoFiscal},
+           {QStringLiteral("PrecoVenda"), l.PrecoVenda},
+           {QStringLiteral("Total"), l.PrecoVenda},
+           {QStringLiteral("Icms"), l.Icms},
+           {QStringLiteral("ReducaoBase"), l.ReducaoBase},
+           {QStringLiteral("Qtde"), 1.0},
+           {QStringLiteral("desconto"), l.Desconto},
+           {QStringLiteral("acrescimo"), l.Acrescimo},
+           {QStringLiteral("vldesconto"), l.VlDesconto},
+           {QStringLiteral("vlacrescimo"), l.VlAcrescimo},
+           {QStringLiteral("sittrib"), l.SitTrib},
+           {QStringLiteral("unidade"), l.Unidade},
+           {QStringLiteral("Vendedor"), vendedor.Vendedor},
+           {QStringLiteral("indic_arrend_truc"), QStringLiteral("T")},
+           {QStringLiteral("indic_producao"), QStringLiteral("P")},
+           {QStringLiteral("Comissao"), vendedor.Comissao},
+           {QStringLiteral("VlComissao"), vendedor.VlComissao}});
+      CalculaPisCofinsItem(recno, QStringLiteral("1"));
+      passo();
+      m_rotinas->Executar(QStringLiteral("delete from serie where codigobarra=:b"), {{QStringLiteral("b"), serial}});
+    }
+    return;
+  }
+
+  TItemGravacao i = itemDaLinha(l);
+  i.Tipo = tipo.Tipo;
+  i.Detalhada = tipo.Detalhada;
+  i.Icms = l.Icms;
+  i.ReducaoBase = l.ReducaoBase;
+  i.Desconto = l.Desconto;
+  i.Acrescimo = l.Acrescimo;
+  i.VlDesconto = l.VlDesconto;
+  i.VlAcrescimo = l.VlAcrescimo;
+  i.Vendedor = vendedor.Vendedor;
+  i.IndicadorCancelado = l.IndicadorCancelado;
+  i.QtdCancelado = l.QtdCancelado;
+  i.ValorCancelado = l.ValorCancelado;
+  i.CancAcresItem = l.CancAcresItem;
+  i.Iss = iss;
+  i.IndicArredondamento = arredondamento;
+  i.IndicProducao = producao;
+  i.Comissao = vendedor.Comissao;
+  i.VlComissao = vendedor.VlComissao;
+  passo();
+  // The row is known by the number the server gave it, never by the
+  // highest record number of the table.
+  const qint64 recno = m_rotinas->GravaItem(QStringLiteral("vendadet"), v.Empresa, v.Numero, i, false, false).Recno;
+  CalculaPisCofinsItem(recno, QStringLiteral("1"));
+  // The grid rows posted with the line now point at its item row.
+  passo();
+  m_rotinas->Executar(
+      QStringLiteral("update grademovimento set id_vendadet=:novo,numero=:n where id_vendadet=:provisorio"),
+      {{QStringLiteral("novo"), QString::number(recno)},
+       {QStringLiteral("n"), v.Numero},
+       {QStringLiteral("provisorio"), v.Maquina + QString::number(l.Recno)}});
+}
+
+// ---------------------------------------------------------------------------
+// Commit and queue
+
+void TGravacaoVenda::enfileirarPendentes() {
+  TFormProceda& p = *FormProceda;
+  if (!p.ReplicacaoLigada || m_escrita->Escritos().isEmpty()) return;
+  // All of the sale's rows or none: one local transaction.
+  TTransacao local(p.VarnelLocal);
+  for (const QString& sql : m_escrita->Escritos()) {
+    const QString tabela = TFormProceda::NomeTabelaSql(sql).trimmed().toLower();
+    if (p.TabelaSemReplicacao(tabela)) continue;
+    passo();
+    executar(p.VarnelLocal,
+             QStringLiteral("insert into sincronia (RegistroOrigem,arquivo,funcao,campopesquisa,"
+                            "conteudospesquisacomando,quandoorigem,microorigem,microexecutor,microcapturou,"
+                            "escreveuservidor) values ('',:arquivo,'sql','',:comando,:quando,:micro,'',:marcador,:pendente)"),
+             {{QStringLiteral("arquivo"), tabela.left(30)},
+              {QStringLiteral("comando"), sql},
+              {QStringLiteral("quando"), m_venda.Emissao.isValid() ? QVariant(m_venda.Emissao) : QVariant()},
+              {QStringLiteral("micro"), m_venda.Maquina.left(3)},
+              {QStringLiteral("marcador"), marcador()},
+              {QStringLiteral("pendente"), kPendente}});
+  }
+  passo();
+  local.Confirmar();
+}
+
+void TGravacaoVenda::Confirmar() {
+  TFormProceda& p = *FormProceda;
+  if (m_escrita) {
+    enfileirarPendentes();
+    passo();
+    try {
+      m_escrita->ConfirmarSemFila();
+    } catch (const ErroBanco&) {
+      // Not committed: its queue rows go too (or, should this fail, the
+      // next recording settles them).
+      try {
+        executar(p.VarnelLocal, QStringLiteral("delete from sincronia where microcapturou=:m and escreveuservidor=:p"),
+                 {{QStringLiteral("m"), marcador()}, {QStringLiteral("p"), kPendente}});
+      } catch (const ErroBanco&) {
+      }
+      throw;
+    }
+    passo();
+    if (p.ReplicacaoLigada)
+      executar(p.VarnelLocal,
+               QStringLiteral("update sincronia set escreveuservidor=null,microcapturou='' where microcapturou=:m and "
+                              "escreveuservidor=:p"),
+               {{QStringLiteral("m"), marcador()}, {QStringLiteral("p"), kPendente}});
+  }
+  concluirLocal();
+}
+
+// The terminal's own tables, once the sale is on the server: safe to run
+// again when a recording stopped right after its commit.
+void TGravacaoVenda::concluirLocal() {
+  TFormProceda& p = *FormProceda;
+  passo();
+  executar(p.VarnelLocal, QStringLiteral("update configgrl set ultimavenda=:n"), {{QStringLiteral("n"), m_venda.Numero}});
+  if (m_venda.MultiEmpresa) {
+    passo();
+    executar(p.VarnelLocal, QStringLiteral("update itbalcao set empresa=:e where (imprimiu<>'E' or imprimiu is null)"),
+             {{QStringLiteral("e"), m_venda.Empresa}});
+  }
+  // The serials of the sale's lines left the scratch table with the sale.
+  for (const TLinhaVenda& l : m_linhas) {
+    passo();
+    executar(p.Tmp, QStringLiteral("delete from serialtmp where codigo=:c and registro=:r"),
+             {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("r"), l.Recno}});
+  }
+  if (!m_venda.ObservacaoCupomVenda.isEmpty()) m_venda.ObservacaoCupomVenda.clear();
+  m_venda.CupomCapturado.clear();
+  m_venda.NumeroCapturado.clear();
+  m_escrita.reset();
+}
+
+void TGravacaoVenda::ResolverFilaPendente(TFormProceda& p) {
+  TConsulta pendentes;
+  try {
+    pendentes = abrir(p.VarnelLocal,
+                      QStringLiteral("select distinct microcapturou from sincronia where escreveuservidor=:p and "
+                                     "microcapturou like :prefixo"),
+                      {{QStringLiteral("p"), kPendente}, {QStringLiteral("prefixo"), kPrefixoMarcador + QLatin1Char('%')}});
+  } catch (const ErroBanco&) {
+    return;  // no queue yet
+  }
+  for (pendentes.First(); !pendentes.Eof(); pendentes.Next()) {
+    const QString m = pendentes.Fields(0).AsString();
+    const QString resto = m.mid(kPrefixoMarcador.size());
+    const qsizetype dois = resto.indexOf(QLatin1Char(':'));
+    const QString empresa = resto.left(dois), numeroVenda = resto.mid(dois + 1);
+    const bool gravada =
+        !abrir(p.VarnelRede, QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
+               {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numeroVenda}})
+             .IsEmpty();
+    executar(p.VarnelLocal,
+             gravada ? QStringLiteral("update sincronia set escreveuservidor=null,microcapturou='' where "
+                                      "microcapturou=:m and escreveuservidor=:p")
+                     : QStringLiteral("delete from sincronia where microcapturou=:m and escreveuservidor=:p"),
+             {{QStringLiteral("m"), m}, {QStringLiteral("p"), kPendente}});
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>& completar) {
+  TFormProceda& p = *FormProceda;
+  QString erro;
+  try {
+    TGravacaoVenda unidade(venda);
+    if (!unidade.JaGravada()) {
+      unidade.LancarVenda();
+      unidade.LancarDetalhe();
+      if (completar) completar(unidade);
+    }
+    unidade.Confirmar();
+    venda = unidade.Venda();
+    return true;
+  } catch (const ErroBanco& e) {
+    erro = e.Mensagem;
+  } catch (const EAbort&) {
+    erro = QStringLiteral("gravação interrompida");
+  }
+  p.RegistraLog(QStringLiteral("Venda Não Gravada"), venda.Numero + QStringLiteral("\r\n") + erro);
+  MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", a venda ") + venda.Numero +
+                      QStringLiteral(" não foi gravada, nada dela ficou no servidor: ") + erro +
+                      QStringLiteral(". Tente gravar de novo !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  return false;
+}

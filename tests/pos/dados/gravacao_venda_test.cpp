@@ -1,0 +1,346 @@
+// The recording of a finished register sale on the private server: serial
+// lines as rows of one unit, exchange rows, the transfers of another
+// company's goods, texts stored as typed, the PAF edition's cancelled rows
+// and digests, a failure that leaves nothing behind, and a recording killed
+// at every statement boundary that is found whole or absent and recorded
+// once when tried again.
+#include "../caixa_teste.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <csignal>
+#include <cstdio>
+
+#include "pos/dados/gravacao_venda.h"
+#include "shared/integridade_registro.h"
+
+namespace {
+
+const QString kVenda = QStringLiteral("VN-00000042/26");
+
+// The session of the terminal that records (the test and its child process).
+void PrepararSessao(TFormProceda& p, bool multiEmpresa) {
+  p.ApelidoUsuario.Text = QStringLiteral("ANA");
+  p.NumeroCaixa.Text = QStringLiteral("07");
+  p.EmpresaPadrao.Text = QStringLiteral("01");
+  p.MultiEmpresa.Text = multiEmpresa ? QStringLiteral("S") : QStringLiteral("N");
+  p.LastBuy.Text = kVenda;
+  p.CupomFiscal.Text = QStringLiteral("000123");
+  p.ReplicacaoLigada = true;
+}
+
+TVendaGravar Venda(const QString& cliente = QStringLiteral(" D'Avila")) {
+  TVendaGravar v = VendaDaSessao();
+  v.Cliente = cliente;
+  v.Vendedor = QStringLiteral(" PEDRO");
+  return v;
+}
+
+// The instalments the closing adds to the same unit.
+void Parcelas(TGravacaoVenda& u) {
+  for (int i = 1; i <= 3; ++i)
+    u.Rotinas().Inserir(QStringLiteral("recpag"), {{QStringLiteral("documento"), kVenda + QStringLiteral("-F0%1").arg(i)},
+                                                   {QStringLiteral("cliente"), u.Venda().Cliente.trimmed()},
+                                                   {QStringLiteral("empresa"), u.Venda().Empresa},
+                                                   {QStringLiteral("valororiginal"), 10.0}});
+}
+
+class GravacaoVendaTeste : public TesteCaixa {
+protected:
+  void SetUp() override {
+    TesteCaixa::SetUp();
+    for (auto cria : {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaContador,
+                      &TGenericoDb::CriaVendedor, &TGenericoDb::CriaRecPag, &TGenericoDb::CriaSincronia})
+      (Db.get()->*cria)(nullptr);
+    PrepararSessao(*Proceda, false);
+    TGravacaoVenda::AntesDoPasso = {};
+  }
+  void TearDown() override {
+    TGravacaoVenda::AntesDoPasso = {};
+    TesteCaixa::TearDown();
+  }
+  double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+  double Saldo(const char* codigo, const char* empresa = "01") {
+    return N(QStringLiteral("select saldo from estoque where codigo='%1' and empresa='%2'")
+                 .arg(QLatin1String(codigo), QLatin1String(empresa)));
+  }
+  void Produto(const char* codigo, const char* empresa, double saldo, const char* tipo = "Produto") {
+    Local(QStringLiteral("insert into estoque (codigo,empresa,descricao,saldo,tipoproduto) values ('%1','%2','PROD %1',"
+                         "%3,'%4')")
+              .arg(QLatin1String(codigo), QLatin1String(empresa))
+              .arg(saldo)
+              .arg(QString::fromUtf8(tipo)));
+  }
+  // A line of the sale; its record number follows the order of the calls.
+  void Linha(const char* codigo, double qtde, double preco, const char* tipo = "C", const char* empresa = "01",
+             const char* imprimiu = "*") {
+    Local(QStringLiteral("insert into itbalcao (codigo,descricao,detalhada,unidade,precovenda,qtde,total,tipo,empresa,"
+                         "imprimiu,vendedor,comissao,vlcomissao) values ('%1','PROD %1','Prod %1 longa','UN',%2,%3,%4,"
+                         "'%5','%6','%7','PEDRO',2,0.5)")
+              .arg(QLatin1String(codigo))
+              .arg(preco)
+              .arg(qtde)
+              .arg(preco * qtde)
+              .arg(QLatin1String(tipo), QLatin1String(empresa), QLatin1String(imprimiu)));
+  }
+  int Fila() { return V("select count(*) from sincronia where escreveuservidor is null").toInt(); }
+};
+
+TEST_F(GravacaoVendaTeste, SerialTrocaETextosComoDigitados) {
+  Produto("S", "01", 10);
+  Produto("T", "01", 0);
+  Produto("P", "01", 10);
+  Linha("S", 3, 5);
+  Linha("T", 1, 1234.5, "D");
+  Linha("P", 1, 2000);
+  for (const char* s : {"SN3", "SN1", "SN2"}) {
+    Tmp(QStringLiteral("insert into serialtmp (codigo,registro,codigofornecedor) values ('S',1,'%1')").arg(QLatin1String(s)));
+    Local(QStringLiteral("insert into serie (empresa,codigo,codigobarra) values ('01','S','%1')").arg(QLatin1String(s)));
+  }
+  Local("insert into serie (empresa,codigo,codigobarra) values ('01','S','SN9')");
+  Local("insert into grademovimento (empresa,codigo,id_vendadet) values ('01','P','073')");
+  TVendaGravar v = Venda();
+  ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
+
+  // Three rows of one unit at the unit price, serials in order, the balance
+  // lowered once by 3, the serials out of stock and of the scratch table.
+  EXPECT_EQ(V("select group_concat(concat(codigofornecedor,':',format(qtde,0),':',format(total,0)) order by recno) from vendadet where "
+              "codigo='S'"),
+            "SN1:1:5,SN2:1:5,SN3:1:5");
+  EXPECT_DOUBLE_EQ(Saldo("S"), 7);
+  EXPECT_EQ(V("select group_concat(codigobarra) from serie"), "SN9");
+  EXPECT_EQ(Valor("select count(*) from serialtmp", Nome() + "tmp"), "0");
+  // The goods handed back: an "X" row, no stock; with an exchange no row
+  // carries a seller or a commission.
+  EXPECT_EQ(V("select concat(tipo,'|',detalhada) from vendadet where codigo='T'"), "X|[Troca] Prod T longa");
+  EXPECT_DOUBLE_EQ(Saldo("T"), 0);
+  EXPECT_DOUBLE_EQ(Saldo("P"), 9);
+  EXPECT_EQ(V("select count(*) from vendadet where vendedor<>'' or comissao<>0 or vlcomissao<>0"), "0");
+  EXPECT_EQ(V("select observacao from venda"), "Houve Troca de R$ 1.234,50 (Comissão Sobre Saldo).");
+  EXPECT_DOUBLE_EQ(N("select total from venda"), 2015 - 1234.5);
+  EXPECT_DOUBLE_EQ(N("select descontototal from venda"), 1234.5);
+  // Texts stored as typed; the coupon, the terminal's last sale, the grid link.
+  EXPECT_EQ(V("select concat(cliente,'|',vendedor,'|',cupomfiscal,'|',modelo) from venda"), "D'Avila|PEDRO|000123|2D");
+  EXPECT_EQ(V("select ultimavenda from configgrl"), kVenda);
+  EXPECT_EQ(V("select concat(id_vendadet,'|',numero) from grademovimento"),
+            V("select recno from vendadet where codigo='P'") + "|" + kVenda);
+  // The queue holds every statement once, none pending.
+  EXPECT_GT(Fila(), 5);
+  EXPECT_EQ(V("select count(*) from sincronia"), QString::number(Fila()));
+  // Recording again finds the sale and writes nothing.
+  const int fila = Fila();
+  TVendaGravar outra = Venda();
+  ASSERT_TRUE(GravarVenda(outra));
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+  EXPECT_EQ(Fila(), fila);
+}
+
+TEST_F(GravacaoVendaTeste, OutrasEmpresasTransferidasAntesDaVenda) {
+  PrepararSessao(*Proceda, true);
+  Produto("A", "01", 5);
+  Produto("A", "02", 10);
+  Produto("B", "01", 5);
+  Produto("B", "03", 10);
+  Produto("C", "01", 10);
+  Linha("B", 1, 7, "C", "03");
+  Linha("A", 2, 10, "C", "02");
+  Linha("B", 1, 100, "C", "03", "E");  // cancelled: neither moved nor counted
+  Linha("C", 1, 4);
+  TVendaGravar v = Venda();
+  ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
+  // One entry/exit pair per company, 02 first, each of that company's total.
+  EXPECT_EQ(V("select group_concat(concat(left(numero,2),':',empresa,':',tipo,':',format(total,0),':',placa) order by recno) from "
+              "venda where tipo in ('4','5')"),
+            "EI:01:4:20:" + kVenda + ",SI:02:5:20:" + kVenda + ",EI:01:4:7:" + kVenda + ",SI:03:5:7:" + kVenda);
+  EXPECT_TRUE(V("select observacao from venda where tipo='5' limit 1")
+                  .startsWith("Lançamento automático saída interna de produto transferência entre empresas, referente a "
+                              "venda número:" + kVenda + " Empresa:01"));
+  EXPECT_EQ(V("select count(*) from vendadet where tipo in ('4','5')"), "4");
+  // The sale's own rows all belong to the selling company.
+  EXPECT_EQ(V("select group_concat(concat(codigo,':',empresa) order by recno) from vendadet where numero='" + kVenda + "'"),
+            "B:01,A:01,C:01");
+  // Out at 02 and 03, in and out again at 01.
+  EXPECT_DOUBLE_EQ(Saldo("A", "02"), 8);
+  EXPECT_DOUBLE_EQ(Saldo("B", "03"), 9);
+  EXPECT_DOUBLE_EQ(Saldo("A"), 5);
+  EXPECT_DOUBLE_EQ(Saldo("B"), 5);
+  EXPECT_DOUBLE_EQ(Saldo("C"), 9);
+  EXPECT_EQ(V("select count(*) from itbalcao where empresa<>'01' and imprimiu<>'E'"), "0");
+}
+
+TEST_F(GravacaoVendaTeste, OutraEmpresaSemMultiEmpresaNaoEGravada) {
+  Produto("A", "01", 5);
+  Produto("A", "02", 5);
+  Linha("A", 1, 10, "C", "02");
+  Linha("A", 2, 10, "C", "01", "E");
+  TVendaGravar v = Venda();
+  ASSERT_TRUE(GravarVenda(v));
+  EXPECT_EQ(V("select count(*) from vendadet"), "0");
+  EXPECT_DOUBLE_EQ(Saldo("A"), 5);
+  EXPECT_DOUBLE_EQ(Saldo("A", "02"), 5);
+}
+
+TEST_F(GravacaoVendaTeste, EdicaoPafGravaCanceladoComoRComDigestos) {
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  Produto("P", "01", 10);
+  Produto("SV", "01", 0, "Serviço");
+  Linha("P", 1, 3);
+  Linha("P", 2, 3, "C", "01", "E");
+  Linha("SV", 1, 50);
+  TVendaGravar v = Venda();
+  ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(tipo order by recno) from vendadet"), "1,R,1");
+  EXPECT_DOUBLE_EQ(Saldo("P"), 9);
+  EXPECT_DOUBLE_EQ(Saldo("SV"), 0);  // a service is written but never moved
+  // Every row written carries its digest.
+  TConsulta q(&Proceda->VarnelRede);
+  q.SetSQL("select 'venda',recno from venda union all select 'vendadet',recno from vendadet union all "
+           "select 'estoque',recno from estoque where codigo='P'");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 5);
+  for (q.First(); !q.Eof(); q.Next()) {
+    QString marcador = "x";
+    VerificaIntegridadeRegistro(q.Fields(0).AsString(), QString(), q.Fields(1).AsInteger(), marcador);
+    EXPECT_EQ(marcador, "") << q.Fields(0).AsString().toStdString() << q.Fields(1).AsInteger();
+  }
+}
+
+TEST_F(GravacaoVendaTeste, FalhaNoMeioNaoDeixaNadaEOCaixaTentaDeNovo) {
+  Produto("P", "01", 10);
+  Produto("Q", "01", 10);
+  Linha("P", 1, 3);
+  Linha("Q", 1, 3);
+  Local("insert into serie (empresa,codigo,codigobarra) values ('01','P','SN1')");
+  Tmp("insert into serialtmp (codigo,registro,codigofornecedor) values ('P',1,'SN1')");
+  // The grid link of the second line fails.
+  Local("alter table grademovimento rename to grademovimento_fora");
+  TVendaGravar v = Venda();
+  EXPECT_FALSE(GravarVenda(v, Parcelas));
+  EXPECT_TRUE(Roteiro.Mostrou("não foi gravada")) << Roteiro.Textos().toStdString();
+  for (const char* t : {"venda", "vendadet", "recpag", "sincronia"})
+    EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
+  EXPECT_DOUBLE_EQ(Saldo("P"), 10);
+  EXPECT_EQ(V("select count(*) from serie"), "1");
+  EXPECT_EQ(Valor("select count(*) from serialtmp", Nome() + "tmp"), "1");
+  EXPECT_EQ(V("select ultimavenda from configgrl"), "");
+  // Put right, the same sale records whole.
+  Local("alter table grademovimento_fora rename to grademovimento");
+  ASSERT_TRUE(GravarVenda(v, Parcelas)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+  EXPECT_EQ(V("select count(*) from recpag"), "3");
+  EXPECT_DOUBLE_EQ(Saldo("P"), 9);
+  EXPECT_EQ(V("select count(*) from serie"), "0");
+}
+
+// --- a recording killed at each statement boundary --------------------------
+
+const char* const kPasta = "VARNEL_GRAVACAO_PASTA";
+const char* const kPasso = "VARNEL_GRAVACAO_PASSO";
+
+// The child: records the sale on the parent's databases and is killed at
+// the boundary it was told (0: never; it then prints how many there were).
+TEST(GravacaoVendaFilho, Grava) {
+  if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
+  const int morrerEm = qEnvironmentVariableIntValue(kPasso);
+  DefinirServidorLocal(ServidorDeTeste());
+  TVariaveis variaveis;
+  Variaveis = &variaveis;
+  TFormProceda proceda(qEnvironmentVariable(kPasta));
+  proceda.FormCreate();
+  TGenericoDb db;
+  PrepararSessao(proceda, true);
+  int passos = 0;
+  TGravacaoVenda::AntesDoPasso = [&] {
+    if (++passos == morrerEm) std::raise(SIGKILL);
+  };
+  TVendaGravar v = Venda();
+  ASSERT_TRUE(GravarVenda(v, Parcelas));
+  std::printf("PASSOS=%d\n", passos);
+  std::fflush(stdout);
+  TGravacaoVenda::AntesDoPasso = {};
+  Variaveis = nullptr;
+}
+
+TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
+  PrepararSessao(*Proceda, true);
+  const auto semear = [&] {
+    for (const char* t : {"venda", "vendadet", "recpag", "sincronia", "estoque", "serie", "itbalcao", "grademovimento"})
+      Local(QStringLiteral("delete from ") + t);
+    Tmp("delete from serialtmp");
+    Local("update configgrl set ultimavenda=''");
+    Produto("S", "01", 10);
+    Produto("T", "01", 0);
+    Produto("A", "01", 5);
+    Produto("A", "02", 10);
+    Local("alter table itbalcao auto_increment=1");
+    Linha("S", 2, 5);                // serial line
+    Linha("T", 1, 4, "D");           // goods handed back
+    Linha("A", 1, 20, "C", "02");    // another company's goods
+    for (const char* s : {"SN1", "SN2"}) {
+      Tmp(QStringLiteral("insert into serialtmp (codigo,registro,codigofornecedor) values ('S',1,'%1')").arg(QLatin1String(s)));
+      Local(QStringLiteral("insert into serie (empresa,codigo,codigobarra) values ('01','S','%1')").arg(QLatin1String(s)));
+    }
+  };
+  const auto filho = [&](int passo, QString* saida) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kPasta), Pasta());
+    env.insert(QString::fromLatin1(kPasso), QString::number(passo));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=GravacaoVendaFilho.Grava")});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    if (saida) *saida = QString::fromLocal8Bit(p.readAllStandardOutput());
+    return p.exitStatus() == QProcess::CrashExit;
+  };
+  // A whole recording: how many boundaries it has and what it leaves.
+  semear();
+  QString saida;
+  ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
+  const qsizetype p = saida.indexOf("PASSOS=");
+  ASSERT_GE(p, 0) << saida.toStdString();
+  const int passos = saida.mid(p + 7).section('\n', 0, 0).toInt();
+  ASSERT_GT(passos, 20);
+  const int filaInteira = Fila();
+  const QString linhas = V("select count(*) from vendadet"), documentos = V("select count(*) from venda");
+  ASSERT_EQ(documentos, "3");
+
+  int inteiras = 0;
+  for (int n = 1; n <= passos; ++n) {
+    semear();
+    ASSERT_TRUE(filho(n, nullptr)) << "boundary " << n;
+    TGravacaoVenda::ResolverFilaPendente(*Proceda);
+    const bool gravada = V("select count(*) from venda where numero='" + kVenda + "'") == "1";
+    inteiras += gravada;
+    // Whole or absent: documents, rows, instalments, stock, serials, queue.
+    EXPECT_EQ(V("select count(*) from venda"), gravada ? documentos : "0") << n;
+    EXPECT_EQ(V("select count(*) from vendadet"), gravada ? linhas : "0") << n;
+    EXPECT_EQ(V("select count(*) from recpag"), gravada ? "3" : "0") << n;
+    EXPECT_DOUBLE_EQ(Saldo("S"), gravada ? 8 : 10) << n;
+    EXPECT_DOUBLE_EQ(Saldo("A", "02"), gravada ? 9 : 10) << n;
+    EXPECT_DOUBLE_EQ(Saldo("A"), 5) << n;
+    EXPECT_EQ(V("select count(*) from serie"), gravada ? "0" : "2") << n;
+    EXPECT_EQ(V("select count(*) from vendadet d left join venda v on v.numero=d.numero and v.empresa=d.empresa "
+                "where v.recno is null"),
+              "0")
+        << n;
+    EXPECT_EQ(V("select count(*) from sincronia"), QString::number(gravada ? filaInteira : 0)) << n;
+    EXPECT_EQ(Fila(), gravada ? filaInteira : 0) << n;
+    // Recording again records it once.
+    TVendaGravar v = Venda();
+    ASSERT_TRUE(GravarVenda(v, Parcelas)) << n << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select count(*) from venda"), documentos) << n;
+    EXPECT_EQ(V("select count(*) from vendadet"), linhas) << n;
+    EXPECT_EQ(V("select count(*) from recpag"), "3") << n;
+    EXPECT_DOUBLE_EQ(Saldo("S"), 8) << n;
+    EXPECT_DOUBLE_EQ(Saldo("A", "02"), 9) << n;
+    EXPECT_EQ(Fila(), filaInteira) << n;
+    EXPECT_EQ(V("select count(*) from sincronia"), QString::number(filaInteira)) << n;
+    EXPECT_EQ(Valor("select count(*) from serialtmp", Nome() + "tmp"), "0") << n;
+    EXPECT_EQ(V("select ultimavenda from configgrl"), kVenda) << n;
+  }
+  // Killed before its commit the sale is absent, after it whole.
+  EXPECT_GT(inteiras, 0);
+  EXPECT_LT(inteiras, passos);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The one-row digest test of the PAF file writers: a row stamped by the
+// program is intact, and flagged "?" once changed outside it, when it has
+// no digest or when its table keeps none; the terminal's `otm` setting
+// switches the test off.
+#include "support/teste.h"
+
+#include "shared/integridade_registro.h"
+#include "shared/proceda.h"
+
+namespace {
+
+class IntegridadeRegistro : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    for (const char* t : {
+             "create table estoque (recno int auto_increment primary key, empresa varchar(15), codigo varchar(11), "
+             "descricao varchar(80), saldo double, atualizado date, tributaria varchar(4), icms double, "
+             "precovenda double, md5 varchar(255))",
+             "create table venda (recno int auto_increment primary key, empresa varchar(15), numero varchar(20), "
+             "tipo varchar(1), total double, numerofabricacao varchar(20), ccf_cvc_cbp varchar(20), coo varchar(10), "
+             "md5 varchar(255))",
+             "create table vendadet (recno int auto_increment primary key, empresa varchar(15), numero varchar(20), "
+             "codigo varchar(11), descricao varchar(80), qtde double, unidade varchar(3), precovenda double, "
+             "vldesconto double, desconto double, acrescimo double, vlacrescimo double, total double, "
+             "indicador_cancelado varchar(1), md5 varchar(255))",
+             "create table configgrl (recno int auto_increment primary key, otm varchar(1))",
+         })
+      Sql(t, Nome());
+    Sql("insert into configgrl (otm) values ('')", Nome());
+    Proceda->VersaoEspecial.Text = "PAF";
+  }
+  QString Marcador(const char* tabela, qint64 recno) {
+    QString m = QStringLiteral("x");
+    VerificaIntegridadeRegistro(QString::fromLatin1(tabela), QStringLiteral("campo"), recno, m);
+    return m;
+  }
+};
+
+TEST_F(IntegridadeRegistro, IntactoAlteradoSemDigestoEDesligado) {
+  ASSERT_TRUE(ExecutaSql("insert into estoque (empresa,codigo,descricao,saldo,atualizado,tributaria,icms,precovenda) "
+                         "values ('LOJA','A','CANETA',12.5,'2026-03-05','T',18,2.25),('LOJA','B','LAPIS',3,null,'',0,1)"));
+  ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,tipo,total,coo) values ('LOJA','VN-1','1',10,'7')"));
+  ASSERT_TRUE(ExecutaSql("insert into vendadet (empresa,numero,codigo,total) values ('LOJA','VN-1','A',10),"
+                         "('LOJA','VN-SEM','A',1)"));
+  // The stamp the program wrote is the md5 the database client computes.
+  EXPECT_EQ(Valor("select md5 from estoque where recno=1", Nome()),
+            Valor("select md5(concat('A','CANETA','12.5','2026-03-05','T','18','2.25'))", Nome()));
+
+  EXPECT_EQ(Marcador("estoque", 1), "");
+  EXPECT_EQ(Marcador("venda", 1), "");
+  EXPECT_EQ(Marcador("vendadet", 1), "");
+  EXPECT_EQ(Marcador("estoque", 99), "");    // no such row
+  EXPECT_EQ(Marcador("vendadet", 2), "");    // an item without its header
+  EXPECT_EQ(Marcador("cliente", 1), "?");    // a table that keeps no digest
+
+  // Changed outside the program: a term column, the header an item reads,
+  // a digest emptied or removed. A column that is no term changes nothing.
+  Sql("update estoque set empresa='OUTRA' where recno=2", Nome());
+  EXPECT_EQ(Marcador("estoque", 2), "");
+  const struct {
+    const char *alteracao, *tabela;
+    qint64 recno;
+  } casos[] = {
+      {"update estoque set saldo=50 where recno=1", "estoque", 1},
+      {"update venda set coo='8' where recno=1", "vendadet", 1},
+      {"update estoque set md5='' where recno=2", "estoque", 2},
+      {"update venda set md5=null where recno=1", "venda", 1},
+  };
+  for (const auto& c : casos) {
+    Sql(QString::fromLatin1(c.alteracao), Nome());
+    EXPECT_EQ(Marcador(c.tabela, c.recno), "?") << c.alteracao;
+  }
+  // The terminal switches the features off: every row passes.
+  Sql("update configgrl set otm='1'", Nome());
+  for (const auto& c : casos) EXPECT_EQ(Marcador(c.tabela, c.recno), "") << c.alteracao;
+  EXPECT_EQ(Marcador("cliente", 1), "");
+}
+
+}  // namespace
