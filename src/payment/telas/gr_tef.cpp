@@ -135,6 +135,7 @@ void TGrTef::montarTela() {
   for (QPlainTextEdit* m : {msgoperador, msgcliente}) {
     m->setReadOnly(true);
     m->setMaximumHeight(70);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   moeda = new QComboBox(this);
   moeda->addItems({QStringLiteral("0 - Real"), QStringLiteral("1 - Dollar")});
@@ -678,9 +679,7 @@ bool TGrTef::trocaBanese(double valor, QWidget* forma) {
   };
   for (;;) {
     TefDeletaArqTef();
-    QFile::remove(ArquivoTroca(BanesePergunta));
-    QDir().mkpath(QFileInfo(ArquivoTroca(BanesePergunta)).absolutePath());
-    QFile::copy(pergunta, ArquivoTroca(BanesePergunta));
+    GravarArquivo(ArquivoTroca(BanesePergunta), Conteudo(LerArquivo(pergunta)));
     Aviso(QStringLiteral("Conectando com o Banese"));
     bool respondeu = esperarArquivo(BaneseStatus);
     if (respondeu) {

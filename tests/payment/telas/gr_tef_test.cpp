@@ -226,6 +226,23 @@ TEST_F(TefCartao, DecisaoDaResposta) {
   EXPECT_TRUE(Roteiro.Mostrou("Gerenciador padrão NÃO está Ativo!"));
 }
 
+TEST_F(TefCartao, Banese) {
+  ASSERT_TRUE(Pagar(12.34, "BANESE")) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Pedidos("SP").size(), 1);
+  EXPECT_EQ(Pedidos("SP")[0].Linhas, QStringList({"SPOOOOTTTTC000000001234"}));
+  const QStringList linhas = EstadoTef().LinhasComprovanteTef;
+  ASSERT_EQ(linhas.size(), 3);
+  EXPECT_EQ(linhas[0], QString("REDE DE TESTE").leftJustified(40));
+  EXPECT_EQ(TrocaTef::LerArquivo(tef->ArquivoLocal("txt/banese.txt")), linhas);
+  EXPECT_EQ(Pedidos("CF").size(), 1);
+
+  // Not approved: asked whether to try again; "NAO" ends the payment.
+  cliente->Roteirizar("SP", TRoteiroTef(Acao::Recusar));
+  EXPECT_THROW(Pagar(12.34, "BANESE"), EAbort);
+  EXPECT_TRUE(Roteiro.Mostrou("Não consegui receber dados do Banese deseja Tentar outra Vez ?"));
+  EXPECT_EQ(Pedidos("CF").size(), 1);
+}
+
 TEST_F(TefCartao, ImpressoraFalhaNoMeioDoComprovante) {
   // The roll ends after the second receipt line; the operator changes it and
   // answers "SIM": the receipt is printed again from its first line.
