@@ -94,6 +94,22 @@ public:
   // The items sold on the open coupon as far as the layer counted them.
   int ItensCupom() const { return m_itensCupom; }
 
+  // --- linked receipts and card-receipt reports (comprovante_vinculado.cpp) ----
+  // Opens the receipt linked to a payment of the last coupon; `tag` is the
+  // caller's ("A1", "A3") and not used. The outcome is in
+  // `ComprovanteVinculadoAberto`. On a Bematech TH model that refuses: the
+  // message, the pending card transaction answered (VerificarCancelamentoTef)
+  // and the calling operation ended silently (EAbort).
+  bool AbreComprovanteNaoFiscalVinculado(const QString& forma, const QString& cupom, const QString& tag,
+                                         double valor);
+  // One text in the open linked receipt; the driver's code (1 printed).
+  int UsaComprovanteNaoFiscalVinculado(const QString& texto);
+  // False (and the flag cleared) when the driver reported a failure.
+  bool FechaComprovanteNaoFiscalVinculado(const QString& tag = QStringLiteral("C"));
+  // One text of a card receipt in a management report; 1 when printed.
+  int RelatorioGerencialTef(const QString& texto);
+  void FechaRelatorioGerencial(const QString& tag = QStringLiteral("2"));
+
   // --- checks of the register's opening (abertura_ecf.cpp) -----------------------
   // True when the printer holds the movement of an earlier day not closed by
   // its Z reduction; false for the models that cannot tell.
@@ -150,6 +166,11 @@ private:
 // The layer of the running program (null until the terminal configuration
 // creates it).
 extern TGrImpFiscal* GrImpFiscal;
+
+// A linked receipt is open as far as the layer knows: set by its opening,
+// cleared by a failed opening or closing; the card receipt printing sets it
+// before it opens one.
+extern bool ComprovanteVinculadoAberto;
 
 // The printer's date ("dd/mm/yyyy") and time ("hh:mm") as the last printer
 // check read them.

@@ -99,7 +99,10 @@ bool TGrImpFiscal::CupomNaoFiscalAberto() {
 }
 
 void TGrImpFiscal::AcionaGuilhotina() {
-  // Only the Daruma FS600 and FS700 cut the paper on command.
+  // The Bematech thermal models have a cutter; the Daruma FS600 and FS700
+  // cut through their own driver once it exists.
+  TYancoImp* yanco = YancoImp();
+  if (MembroDaLista(modelo(), ListasEcf::BematechTh6) && yanco) yanco->AcionaGuilhotina();
 }
 
 bool TGrImpFiscal::FimDePapel() {

@@ -1,6 +1,7 @@
 #include "pos/modulo_pos.h"
 
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "payment/telas/gr_tef.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/proceda.h"
@@ -8,6 +9,10 @@
 void RegistrarModuloPos(const DefinirEntrada& definir) {
   // The drawer's opening balance is asked by the payment module.
   GanchosDoCaixa().SaldoInicial = [](QWidget*) { SaldoInicialCaixa(); };
+  // The TEF recovery at the register's start clears the sale in progress.
+  LimparVendaTef = [] {
+    if (Balcao) Balcao->LimparDados();
+  };
   definir(QStringLiteral("TBalcao"), [](const QStringList&) {
     if (!FormProceda) return false;
     return TBalcao::Abrir() != nullptr;

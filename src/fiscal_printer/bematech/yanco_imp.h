@@ -145,6 +145,21 @@ public:
   int PegarChaves(const QString&, const QString&) { return 0; }
   void GerarAssinatura(const QString&) {}
 
+  // --- linked receipts, card-receipt reports, cutter (yanco_vinculado.cpp) ---
+  bool VinculadoAberto = false, RelatorioGerencialAberto = false;
+  // Opens the receipt linked to a payment form of the last coupon (amount
+  // "#,##0.00"); `VinculadoAberto` is set whatever the printer answered; the
+  // result of RetornoYanco.
+  bool AbreComprovanteNaoFiscalVinculado(const QString& forma, const QString& valor, const QString& cupom);
+  // One text (cut to 255 characters) in the open linked receipt; the
+  // library's code (1 printed).
+  int UsaComprovanteNaoFiscalVinculado(const QString& texto);
+  int FechaComprovanteNaoFiscalVinculado();
+  // One text in the management report of card receipts; the library's code.
+  int RelatorioGerencialTef(const QString& texto);
+  void FechaRelatorioGerencial();
+  int AcionaGuilhotina();
+
   QString Modelo() const { return m_modelo; }
 
 private:

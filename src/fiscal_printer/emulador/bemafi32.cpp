@@ -6,10 +6,11 @@
 #include <QTextStream>
 #include <cstring>
 
+#include "fiscal_printer/emulador/bemafi32_interno.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/emulador/sign_bema.h"
 
-namespace {
+namespace Bemafi32Interno {
 
 QString g_porta = QStringLiteral("Emul");
 QString g_pasta;
@@ -81,7 +82,9 @@ int memoriaEmArquivo(const QStringList& linhas) {
   return 1;
 }
 
-}  // namespace
+}  // namespace Bemafi32Interno
+
+using namespace Bemafi32Interno;
 
 QStringList& Bemafi32Chamadas() {
   static QStringList chamadas;

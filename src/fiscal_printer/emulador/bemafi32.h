@@ -92,6 +92,21 @@ int Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char* inicio, const char* f
 int Bematech_FI_LeituraMemoriaFiscalSerialDataMFD(const char* inicio, const char* fim, const char* tipo);
 int Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char* inicio, const char* fim, const char* tipo);
 
+// --- linked receipts and management reports -------------------------------------
+// Opens the receipt linked to a payment form of the coupon just closed:
+// form, amount, coupon number and the consumer's CPF, name and address.
+int Bematech_FI_AbreComprovanteNaoFiscalVinculadoMFD(const char* forma, const char* valor, const char* coo,
+                                                      const char* cpf, const char* nome, const char* endereco);
+// Prints text (lines ended by CR LF) in the open linked receipt.
+int Bematech_FI_UsaComprovanteNaoFiscalVinculado(const char* texto);
+int Bematech_FI_FechaComprovanteNaoFiscalVinculado();
+// Prints text in the management report that carries card receipts, opening
+// it when none is open.
+int Bematech_FI_RelatorioGerencialTEF(const char* texto);
+int Bematech_FI_FechaRelatorioGerencial();
+// Cuts the paper: 0 total cut, 1 partial.
+int Bematech_FI_AcionaGuilhotinaMFD(int tipoCorte);
+
 // --- printer state -----------------------------------------------------------------------
 int Bematech_FI_VerificaImpressoraLigada();
 // Extended state: bit 1 a non-fiscal document is open, bit 2 a linked

@@ -377,7 +377,13 @@ void TEcfEmulada::marcarMovimento() {
   }
 }
 
-void TEcfEmulada::imprimir(const QStringList& linhas) { m_fita << linhas; }
+void TEcfEmulada::imprimir(const QStringList& linhas) {
+  m_fita << linhas;
+  if (m_papelRestante > 0 && (m_papelRestante -= int(linhas.size())) <= 0) {
+    m_papelRestante = 0;
+    m_papel = TPapelEcf::Acabou;
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Port

@@ -104,6 +104,8 @@ public:
   bool FecharVinculado();
   bool RelatorioGerencial(const QString& texto);
   bool FecharRelatorioGerencial();
+  // Cuts the paper; the journal shows the cut as the line `LinhaCorteEcf`.
+  bool AcionarGuilhotina();
   bool LeituraX();
   bool ReducaoZ();
   // Fiscal memory reading between two dates or two reductions, printed on
@@ -157,6 +159,8 @@ public:
   // --- paper and faults ----------------------------------------------------------
   TPapelEcf Papel() const { return m_papel; }
   void DefinirPapel(TPapelEcf papel);
+  // The roll ends once this many more lines are printed (0: it does not).
+  void DefinirPapelRestante(int linhas);
   // The printer stops answering (true) or answers again.
   void DefinirSemResposta(bool semResposta);
   bool SemResposta() const { return m_semResposta; }
@@ -201,6 +205,7 @@ private:
   int m_falharEm = 0, m_codigoFalha = 0, m_codigoForcado = 0;
   int m_st2 = 0;
   int m_cooInicialDia = 0;
+  int m_papelRestante = 0;
 
   // Records the command and decides whether the device takes it at all
   // (answers, no forced failure); false: the command must change nothing.
@@ -216,6 +221,9 @@ private:
   void carregar();
   void estadoDeFabrica();
 };
+
+// The journal line of a paper cut.
+extern const char* const LinhaCorteEcf;
 
 // The printer of this machine (one for the whole run).
 TEcfEmulada& EcfEmulada();

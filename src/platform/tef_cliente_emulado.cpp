@@ -1,0 +1,181 @@
+#include "platform/tef_cliente_emulado.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <chrono>
+
+#include "platform/tef_troca.h"
+
+using namespace TrocaTef;
+
+QString TRequisicaoTef::Campo(const QString& campo) const {
+  for (const QString& l : Linhas)
+    if (LerLinha(l).Campo == campo) return LerLinha(l).Valor;
+  return {};
+}
+
+TClienteTefEmulado::TClienteTefEmulado(const QString& raiz) : m_raiz(raiz) {}
+
+TClienteTefEmulado::~TClienteTefEmulado() { Parar(); }
+
+void TClienteTefEmulado::Iniciar(int intervaloMs) {
+  Parar();
+  m_parar = false;
+  m_thread = std::thread([this, intervaloMs] {
+    while (!m_parar) {
+      Processar();
+      std::this_thread::sleep_for(std::chrono::milliseconds(intervaloMs));
+    }
+  });
+}
+
+void TClienteTefEmulado::Parar() {
+  m_parar = true;
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void TClienteTefEmulado::Roteirizar(const QString& tipo, const TRoteiroTef& r) {
+  std::lock_guard<std::recursive_mutex> g(m_mutex);
+  m_roteiros[tipo].push_back(r);
+}
+
+QList<TRequisicaoTef> TClienteTefEmulado::Recebidas() const {
+  std::lock_guard<std::recursive_mutex> g(m_mutex);
+  return m_recebidas;
+}
+
+QStringList TClienteTefEmulado::TiposRecebidos() const {
+  QStringList tipos;
+  for (const TRequisicaoTef& r : Recebidas()) tipos << r.Tipo;
+  return tipos;
+}
+
+void TClienteTefEmulado::LimparRecebidas() {
+  std::lock_guard<std::recursive_mutex> g(m_mutex);
+  m_recebidas.clear();
+}
+
+void TClienteTefEmulado::LimparRoteiros() {
+  std::lock_guard<std::recursive_mutex> g(m_mutex);
+  m_roteiros.clear();
+}
+
+QString TClienteTefEmulado::caminho(const char* relativo) const {
+  return QDir(m_raiz).filePath(QString::fromLatin1(relativo));
+}
+
+bool TClienteTefEmulado::roteiro(const QString& tipo, TRoteiroTef& r) {
+  auto it = m_roteiros.find(tipo);
+  if (it == m_roteiros.end() || it->empty()) return false;
+  r = it->front();
+  it->pop_front();
+  return true;
+}
+
+void TClienteTefEmulado::Processar() {
+  std::lock_guard<std::recursive_mutex> g(m_mutex);
+  for (auto it = m_seguintes.begin(); it != m_seguintes.end();) {
+    if (!QFile::exists(it.key())) {
+      GravarArquivo(it.key(), it.value());
+      it = m_seguintes.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  atenderLinhas(DialReq, DialResp, DialSts, QStringLiteral("REDECARD"));
+  atenderLinhas(HiperReq, HiperResp, HiperSts, QStringLiteral("HIPERCARD"));
+  atenderLinhas(HiperLinkReq, HiperLinkResp, HiperLinkSts, QStringLiteral("HIPERCARD"));
+  atenderLinhas(TecBanReq, TecBanResp, TecBanSts, QStringLiteral("TECBAN"));
+  atenderBanese();
+}
+
+void TClienteTefEmulado::atenderLinhas(const char* req, const char* resp, const char* sts, const QString& redePadrao) {
+  const QString arquivo = caminho(req);
+  if (!QFile::exists(arquivo)) return;
+  const QStringList linhas = LerArquivo(arquivo);
+  // A request still being written is taken on a later pass.
+  if (linhas.isEmpty() || linhas.last() != QLatin1String("999-999 = 0")) return;
+  QFile::remove(arquivo);
+  TRequisicaoTef pedido{QString::fromLatin1(req), LerLinha(linhas.first()).Valor.trimmed(), linhas};
+  m_recebidas << pedido;
+
+  TRoteiroTef r;
+  const bool roteirizado = roteiro(pedido.Tipo, r);
+  const bool confirmacao = pedido.Tipo == QLatin1String("CNF") || pedido.Tipo == QLatin1String("NCN") ||
+                           pedido.Tipo == QLatin1String("CNC");
+  if ((confirmacao && !roteirizado) || r.Tipo == TRoteiroTef::Acao::SemStatus) return;
+
+  const QString id = pedido.Campo(QStringLiteral("001"));
+  GravarArquivo(caminho(sts), Conteudo({Linha(QStringLiteral("000"), pedido.Tipo), Linha(QStringLiteral("001"), id),
+                                        QStringLiteral("999-999 = 0")}));
+  if (pedido.Tipo == QLatin1String("ATV") || r.Tipo == TRoteiroTef::Acao::SemResposta) return;
+
+  const auto resposta = [&](const QString& identificacao, const QString& status) {
+    const QDateTime agora = QDateTime::currentDateTime();
+    QStringList l{Linha(QStringLiteral("000"), pedido.Tipo), Linha(QStringLiteral("001"), identificacao),
+                  Linha(QStringLiteral("002"), pedido.Campo(QStringLiteral("002"))),
+                  Linha(QStringLiteral("003"), pedido.Campo(QStringLiteral("003"))),
+                  Linha(QStringLiteral("009"), status),
+                  Linha(QStringLiteral("010"), r.Rede.isEmpty() ? redePadrao : r.Rede),
+                  Linha(QStringLiteral("012"), r.Nsu),
+                  Linha(QStringLiteral("022"), agora.toString(QStringLiteral("ddMMyyyy"))),
+                  Linha(QStringLiteral("023"), agora.toString(QStringLiteral("hhmmss"))),
+                  Linha(QStringLiteral("027"), r.Finalizacao)};
+    if (status == QLatin1String("0") && !r.Comprovante.isEmpty()) {
+      l << Linha(QStringLiteral("028"), QString::number(r.Comprovante.size()));
+      for (int i = 0; i < r.Comprovante.size(); ++i)
+        l << Linha(QStringLiteral("029"), QLatin1Char('"') + r.Comprovante.at(i) + QLatin1Char('"'),
+                   QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    }
+    const QString operador = r.MensagemOperador.isEmpty() && r.Tipo == TRoteiroTef::Acao::Recusar
+                                 ? QStringLiteral("TRANSACAO NEGADA")
+                                 : r.MensagemOperador;
+    if (!operador.isEmpty()) l << Linha(QStringLiteral("030"), operador);
+    if (!r.MensagemCliente.isEmpty()) l << Linha(QStringLiteral("031"), r.MensagemCliente);
+    l << QStringLiteral("999-999 = 0");
+    return Conteudo(l);
+  };
+
+  switch (r.Tipo) {
+    case TRoteiroTef::Acao::Recusar:
+      GravarArquivo(caminho(resp), resposta(id, QStringLiteral("5")));
+      break;
+    case TRoteiroTef::Acao::Status25:
+      GravarArquivo(caminho(resp), resposta(id, QStringLiteral("25")));
+      break;
+    case TRoteiroTef::Acao::Status55:
+      GravarArquivo(caminho(resp), resposta(id, QStringLiteral("55")));
+      break;
+    case TRoteiroTef::Acao::IdAnterior:
+      GravarArquivo(caminho(resp), resposta(QString::number(id.toLongLong() - 1), QStringLiteral("0")));
+      m_seguintes.insert(caminho(resp), resposta(id, QStringLiteral("0")));
+      break;
+    default:
+      GravarArquivo(caminho(resp), resposta(id, QStringLiteral("0")));
+  }
+}
+
+void TClienteTefEmulado::atenderBanese() {
+  const QString arquivo = caminho(BanesePergunta);
+  if (!QFile::exists(arquivo)) return;
+  const QStringList linhas = LerArquivo(arquivo);
+  if (linhas.isEmpty()) return;
+  QFile::remove(arquivo);
+  const QString pergunta = linhas.first();
+  m_recebidas << TRequisicaoTef{QString::fromLatin1(BanesePergunta), pergunta.left(2), linhas};
+  if (!pergunta.startsWith(QLatin1String("SP"))) return;
+  TRoteiroTef r;
+  roteiro(QStringLiteral("SP"), r);
+  if (r.Tipo == TRoteiroTef::Acao::SemStatus) return;
+  GravarArquivo(caminho(BaneseStatus), "00\r\n");
+  if (r.Tipo == TRoteiroTef::Acao::SemResposta) return;
+  // Characters 19-20 the outcome, the receipt text from character 25 in
+  // lines of 40 characters.
+  QString resposta = QStringLiteral("BANESE").leftJustified(18, QLatin1Char(' ')) +
+                     (r.Tipo == TRoteiroTef::Acao::Aprovar ? QStringLiteral("00") : QStringLiteral("05")) +
+                     QStringLiteral("    ");
+  if (r.Tipo == TRoteiroTef::Acao::Aprovar)
+    for (const QString& l : r.Comprovante) resposta += l.leftJustified(40, QLatin1Char(' '), true);
+  GravarArquivo(caminho(BaneseResposta), resposta.toLatin1() + "\r\n");
+}

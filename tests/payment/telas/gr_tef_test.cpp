@@ -1,0 +1,362 @@
+// Card payments through the scripted TEF client and the emulated Bematech
+// printer: the exchange files of a sale, approval and decline, the receipt
+// copies on the printer with their confirmation, a printer failing in the
+// middle of a receipt, the recovery of a pending transaction at the
+// register's start and an administrative function.
+#include "support/teste.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "payment/teste_pagamento.h"
+#include "payment/telas/gr_tef.h"
+#include "platform/aplicacao.h"
+#include "platform/tef_cliente_emulado.h"
+#include "platform/tef_troca.h"
+#include "schema/carga_configuracao.h"
+#include "shared/proceda.h"
+
+// Failures show lists of texts as texts.
+inline void PrintTo(const QStringList& linhas, std::ostream* saida) {
+  *saida << '"' << linhas.join("\" \"").toStdString() << '"';
+}
+
+namespace {
+
+using Acao = TRoteiroTef::Acao;
+
+class TefCartao : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    PrepararCaixa(*Proceda, QStringLiteral("10:00:00"));
+    Sql("create table contador (recno int auto_increment primary key, Tef int)", Nome());
+    Sql("insert into contador (Tef) values (41)", Nome());
+
+    raiz = QDir(Proceda->PastaPrograma()).filePath("troca");
+    TAjustesTef& a = AjustesTef();
+    a = TAjustesTef{};
+    a.Raiz = raiz;
+    a.IntervaloConsultaMs = 5;
+    a.PausaPagamentoMs = a.PausaCurtaMs = a.PausaMediaMs = a.PausaLongaMs = 0;
+    a.PausaGerenciadorMs = a.PausaSotechMs = 0;
+    a.LimiteGerenciadorMs = 400;
+    a.LimiteRespostaMs = 5000;
+    a.LimiteNaoConfirmacaoMs = 200;
+    a.LimiteImpressoraMs = 200;
+    a.RepeticoesGerenciador = 2;
+    EstadoTef() = TEstadoTef{};
+    TipoTef = QStringLiteral("Discado");
+    ViaTef = 2;
+
+    PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
+    IdentidadeEcf().NumeroSerieEcf = EcfEmulada().NumeroSerie;
+    camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = camada.get();
+    ASSERT_TRUE(camada->InicializaImpressora());
+
+    cliente = std::make_unique<TClienteTefEmulado>(raiz);
+    cliente->Iniciar(2);
+    tef = std::make_unique<TGrTef>();
+  }
+  void TearDown() override {
+    cliente.reset();
+    tef.reset();
+    BloqueiaEntrada(false);
+    GrImpFiscal = nullptr;
+    camada.reset();
+    EcfEmulada().UsarArquivo(QString());
+    TipoTef.clear();
+    ViaTef = 0;
+    LimparVendaTef = nullptr;
+    AjustesTef() = TAjustesTef{};
+    TesteComBanco::TearDown();
+  }
+
+  // A coupon of one item paid with "Cartao", closed on the printer.
+  void CupomPagoNoCartao(qint64 centavos) {
+    TEcfEmulada& e = EcfEmulada();
+    if (!e.Conectada()) e.Conectar("Emul");
+    ASSERT_TRUE(e.AbrirCupom());
+    ASSERT_TRUE(e.VenderItem(centavos));
+    ASSERT_TRUE(e.IniciarFechamento());
+    ASSERT_TRUE(e.Pagar("Cartao", centavos));
+    ASSERT_TRUE(e.TerminarFechamento());
+    inicioFita = int(e.Fita().size());
+  }
+  QStringList FitaNova() const { return EcfEmulada().Fita().mid(inicioFita); }
+  // The requests of a kind the client took (those still in the folders are
+  // taken first: nothing waits for the answer to a confirmation).
+  QList<TRequisicaoTef> Pedidos(const QString& tipo) const {
+    cliente->Processar();
+    QList<TRequisicaoTef> r;
+    for (const TRequisicaoTef& p : cliente->Recebidas())
+      if (p.Tipo == tipo) r << p;
+    return r;
+  }
+  bool Pagar(double valor, const QString& rede = "REDECARD") {
+    return TransacaoTEF("123", 2, nullptr, valor, "Cartao", rede, "Pagamento");
+  }
+  // A paid card sale whose roll ends after `linhas` printed lines; at every
+  // question the operator puts a new roll in and answers `resposta`.
+  bool ImprimirComPapelAcabando(int linhas, const QString& resposta) {
+    CupomPagoNoCartao(1234);
+    if (!Pagar(12.34)) return false;
+    EcfEmulada().DefinirPapelRestante(linhas);
+    mensagens.clear();
+    DefinirRoteiroMensagens([this, resposta](const MensagemMostrada& m) {
+      mensagens << m.Texto;
+      EcfEmulada().DefinirPapel(TPapelEcf::Ok);
+      return resposta;
+    });
+    const bool impresso = Imprimir(12.34);
+    DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
+    return impresso;
+  }
+  bool Imprimir(double valor) {
+    return tef->ImprimeImagemTEF("Cartão", QString(), "000123", valor, false, false, true, "vinculado");
+  }
+
+  QString raiz;
+  QStringList mensagens;
+  int inicioFita = 0;
+  std::unique_ptr<TGrImpFiscal> camada;
+  std::unique_ptr<TClienteTefEmulado> cliente;
+  std::unique_ptr<TGrTef> tef;
+};
+
+const QStringList kComprovante{"REDE DE TESTE", "COMPROVANTE DE VENDA", "VALOR APROVADO"};
+
+// The journal of the receipt printed twice after its heading lines: five
+// blank lines and the cut after the first copy only.
+QStringList DuasVias(QStringList linhas) {
+  linhas << kComprovante;
+  for (int i = 0; i < 5; ++i) linhas << QStringLiteral("  ");
+  return linhas << QString::fromLatin1(LinhaCorteEcf) << kComprovante;
+}
+
+TEST_F(TefCartao, VendaAprovadaImprimeDuasViasEConfirma) {
+  CupomPagoNoCartao(1234);
+  ASSERT_TRUE(Pagar(12.34)) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Pedidos("CRT").size(), 1);
+  EXPECT_EQ(Pedidos("CRT")[0].Linhas,
+            QStringList({"000-000 = CRT", "001-000 = 42", "003-000 = 1234", "004-000 = 0", "999-999 = 0"}));
+  EXPECT_EQ(Valor("select Tef from contador", Nome()), "42");
+  EXPECT_EQ(EstadoTef().LinhasComprovanteTef, kComprovante);
+  EXPECT_TRUE(QFile::exists(tef->ArquivoLocal("intpos.999")));  // answered, not yet confirmed
+  EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("result.001")));
+  EXPECT_TRUE(Pedidos("CNF").isEmpty());
+
+  ASSERT_TRUE(Imprimir(12.34));
+  EXPECT_EQ(FitaNova(), DuasVias({"COMPROVANTE CREDITO OU DEBITO", "Cartao 12,34"}));
+  EXPECT_FALSE(EcfEmulada().VinculadoAberto());
+  EXPECT_EQ(EcfEmulada().Cdc(), 1);
+
+  ASSERT_EQ(Pedidos("CNF").size(), 1);
+  EXPECT_EQ(Pedidos("CNF")[0].Linhas, QStringList({"000-000 = CNF", "001-000 = 42", "010-000 = REDECARD",
+                                                   "012-000 = 000123", "027-000 = 0001", "999-999 = 0"}));
+  EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("intpos.999")));
+  EXPECT_FALSE(GrTefBloqueio);
+
+  // No copies: the receipt is opened and closed empty, and still confirmed.
+  ViaTef = 0;
+  cliente->LimparRecebidas();
+  CupomPagoNoCartao(500);
+  ASSERT_TRUE(Pagar(5.00));
+  EXPECT_EQ(Pedidos("CRT")[0].Campo("001"), "43");
+  ASSERT_TRUE(Imprimir(5.00));
+  EXPECT_EQ(FitaNova(), QStringList({"COMPROVANTE CREDITO OU DEBITO", "Cartao 5,00"}));
+  EXPECT_FALSE(EcfEmulada().VinculadoAberto());
+  EXPECT_EQ(Pedidos("CNF").size(), 1);
+}
+
+TEST_F(TefCartao, DecisaoDaResposta) {
+  // Declined: the operator reads the client's message, the payment ends
+  // silently and nothing is confirmed.
+  cliente->Roteirizar("CRT", TRoteiroTef(Acao::Recusar, "CARTAO VENCIDO"));
+  EXPECT_THROW(Pagar(10), EAbort);
+  EXPECT_TRUE(Roteiro.Mostrou("CARTAO VENCIDO"));
+  EXPECT_TRUE(Pedidos("CNF").isEmpty() && Pedidos("NCN").isEmpty());
+  EXPECT_TRUE(tef->PnVendaCartao->isVisibleTo(tef.get()));
+
+  // A VISANET answer that is not "0" does not approve, receipt or not.
+  TRoteiroTef visa{Acao::Recusar};
+  visa.Rede = "VISANET";
+  cliente->Roteirizar("CRT", visa);
+  EXPECT_THROW(Pagar(10, "VISANET"), EAbort);
+
+  // An answer to an earlier transaction is thrown away and the wait goes on
+  // until the answer to this one.
+  cliente->Roteirizar("CRT", TRoteiroTef(Acao::IdAnterior));
+  EXPECT_TRUE(Pagar(10));
+  EXPECT_EQ(EstadoTef().Resposta.Identificacao, EstadoTef().IdentificacaoTef);
+
+  // TecBan: status 25 ends the wait as not completed.
+  cliente->Roteirizar("CRT", TRoteiroTef(Acao::Status25, "OPERACAO NAO CONCLUIDA"));
+  QElapsedTimer relogio;
+  relogio.start();
+  EXPECT_THROW(Pagar(10, "TECBAN"), EAbort);
+  EXPECT_LT(relogio.elapsed(), 4000);
+  EXPECT_TRUE(Roteiro.Mostrou("OPERACAO NAO CONCLUIDA"));
+  // ... while an approved TecBan sale is confirmed on receipt, in its folder.
+  cliente->LimparRecebidas();
+  EXPECT_TRUE(Pagar(10, "TECBAN"));
+  ASSERT_EQ(Pedidos("CNF").size(), 1);
+  EXPECT_EQ(Pedidos("CNF")[0].Arquivo, TrocaTef::TecBanReq);
+  EXPECT_EQ(Pedidos("CRT")[0].Campo("031"), "10");
+
+  // The dial manager does not answer: told within the time set, no abort.
+  cliente->Roteirizar("ATV", TRoteiroTef(Acao::SemStatus));
+  relogio.restart();
+  EXPECT_FALSE(Pagar(10));
+  EXPECT_LT(relogio.elapsed(), 3000);
+  EXPECT_TRUE(Roteiro.Mostrou("Gerenciador padrão NÃO está Ativo!"));
+}
+
+TEST_F(TefCartao, Banese) {
+  ASSERT_TRUE(Pagar(12.34, "BANESE")) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Pedidos("SP").size(), 1);
+  EXPECT_EQ(Pedidos("SP")[0].Linhas, QStringList({"SPOOOOTTTTC000000001234"}));
+  const QStringList linhas = EstadoTef().LinhasComprovanteTef;
+  ASSERT_EQ(linhas.size(), 3);
+  EXPECT_EQ(linhas[0], QString("REDE DE TESTE").leftJustified(40));
+  EXPECT_EQ(TrocaTef::LerArquivo(tef->ArquivoLocal("txt/banese.txt")), linhas);
+  EXPECT_EQ(Pedidos("CF").size(), 1);
+
+  // Not approved: asked whether to try again; "NAO" ends the payment.
+  cliente->Roteirizar("SP", TRoteiroTef(Acao::Recusar));
+  EXPECT_THROW(Pagar(12.34, "BANESE"), EAbort);
+  EXPECT_TRUE(Roteiro.Mostrou("Não consegui receber dados do Banese deseja Tentar outra Vez ?"));
+  EXPECT_EQ(Pedidos("CF").size(), 1);
+}
+
+TEST_F(TefCartao, ImpressoraFalhaNoMeioDoComprovante) {
+  // The roll ends after the second receipt line; the operator changes it and
+  // answers "SIM": the receipt is printed again from its first line.
+  ASSERT_TRUE(ImprimirComPapelAcabando(4, "SIM"));
+  EXPECT_EQ(mensagens, QStringList({"Impressora não responde, tentar novamente ? SIM ou NÃO"}));
+  EXPECT_EQ(FitaNova(), DuasVias({"COMPROVANTE CREDITO OU DEBITO", "Cartao 12,34", kComprovante[0], kComprovante[1],
+                                   "COMPROVANTE CREDITO OU DEBITO", "Cartao 12,34"}));
+  EXPECT_EQ(Pedidos("CNF").size(), 1);
+  EXPECT_TRUE(Pedidos("NCN").isEmpty());
+
+  // "NAO": the transaction is not confirmed but answered with NCN, and the
+  // operator is told it was cancelled.
+  cliente->LimparRecebidas();
+  EXPECT_FALSE(ImprimirComPapelAcabando(3, "NAO"));
+  ASSERT_EQ(mensagens.size(), 2);
+  EXPECT_EQ(mensagens[1], "Cancelada a transação:\r\n\r\nRede:REDECARD\r\nNSU:000123\r\nValor:12,34\r\n" +
+                              (QString(16, ' ') + "\r\n").repeated(5));
+  EXPECT_TRUE(Pedidos("CNF").isEmpty());
+  ASSERT_EQ(Pedidos("NCN").size(), 1);
+  EXPECT_EQ(Pedidos("NCN")[0].Campo("012"), "000123");
+  EXPECT_FALSE(EcfEmulada().VinculadoAberto());
+  EXPECT_EQ(FitaNova().size(), 3);
+}
+
+TEST_F(TefCartao, RecuperacaoDeTransacaoPendente) {
+  bool vendaLimpa = false;
+  LimparVendaTef = [&] { vendaLimpa = true; };
+  LigarRecuperacaoTef();
+
+  // Nothing pending: nothing shown, nothing answered.
+  ASSERT_TRUE(VerificarCancelamentoTef);
+  VerificarCancelamentoTef(1);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Pedidos("NCN").isEmpty());
+  EXPECT_EQ(cliente->TiposRecebidos(), QStringList({"ATV"}));
+  EXPECT_FALSE(vendaLimpa);
+
+  // A dial sale answered but never confirmed, left by the last run.
+  TrocaTef::GravarArquivo(tef->ArquivoLocal("intpos.999"),
+                          TrocaTef::Conteudo({"000-000 = CRT", "001-000 = 17", "002-000 = 000321", "003-000 = 4550",
+                                              "009-000 = 0", "010-000 = VISANET", "012-000 = 998877",
+                                              "027-000 = FX", "999-999 = 0"}));
+  tef.reset();
+  tef = std::make_unique<TGrTef>();
+  cliente->LimparRecebidas();
+  VerificarCancelamentoTef(1);
+  EXPECT_TRUE(Roteiro.Mostrou("Cancelada a transação:\r\n\r\nRede:VISANET\r\nNSU:998877\r\nValor:45,50\r\n"))
+      << Roteiro.Textos().toStdString();
+  const QList<TRequisicaoTef> ncn = Pedidos("NCN");
+  ASSERT_EQ(ncn.size(), 1);
+  EXPECT_EQ(ncn[0].Linhas, QStringList({"000-000 = NCN", "001-000 = 42", "010-000 = VISANET", "012-000 = 998877",
+                                        "027-000 = FX", "999-999 = 0"}));
+  EXPECT_TRUE(vendaLimpa);
+  EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("intpos.999")));
+  EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("result.001")));
+}
+
+TEST_F(TefCartao, AdministrativaImpressaComoRelatorioGerencial) {
+  tef->AdminCancTEFClick();
+  ASSERT_EQ(Pedidos("ADM").size(), 1);
+  EXPECT_EQ(Pedidos("ADM")[0].Linhas, QStringList({"000-000 = ADM", "001-000 = 42", "999-999 = 0"}));
+  EXPECT_EQ(EcfEmulada().Fita(), DuasVias({"RELATORIO GERENCIAL"}));
+  EXPECT_FALSE(EcfEmulada().RelatorioAberto());
+  EXPECT_EQ(Pedidos("CNF").size(), 1);
+  EXPECT_FALSE(EstadoTef().ModoAdministrativoTef);
+}
+
+TEST_F(TefCartao, PainelAlternativoECancelamento) {
+  TipoTef = "Sotech";
+  AjustesTef().ProcessoAtivo = [](const QString& nome) { return nome == "javaw.exe"; };
+  const auto tecla = [&](int t, Qt::KeyboardModifiers m) {
+    QKeyEvent e(QEvent::KeyPress, t, m);
+    QApplication::sendEvent(tef.get(), &e);
+  };
+  tecla(Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(tef->ModoSotech.isEmpty());
+  tecla(Qt::Key_F1, Qt::ControlModifier);
+  EXPECT_EQ(tef->ModoSotech, "TipoVisa");
+  EXPECT_TRUE(tef->PnAdmTefSotech->isVisibleTo(tef.get()));
+
+  // After a cancellation every administrative request of the run says so.
+  tef->CancalamentoSotechClick();
+  tef->ReimpressaoSotechClick();
+  const QList<TRequisicaoTef> adm = Pedidos("ADM");
+  ASSERT_EQ(adm.size(), 2);
+  for (const TRequisicaoTef& p : adm) EXPECT_EQ(p.Campo("011"), "10");
+
+  // Without the manager's process the check fails with its message.
+  AjustesTef().ProcessoAtivo = [](const QString&) { return false; };
+  EXPECT_FALSE(tef->TefNoAr());
+  EXPECT_TRUE(Roteiro.Mostrou("Gerenciador Padrão não está Ativo!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TefCartao, PainelDoCartao) {
+  tef->EdNomeRede->setText("REDECARD");
+  tef->EdNumeroTransacao->setText("000123");
+  tef->ValorVenda->setText("   12,34");
+  tef->msgoperador->setPlainText("TRANSACAO NEGADA");
+  tef->msgcliente->setPlainText("RETIRE O CARTAO");
+  tef->AtivaPnVendaCartao("NCN");
+  EXPECT_EQ(tef->PnTitVendaCartao->text(), "Transação Cancelada");
+  for (QWidget* w : std::initializer_list<QWidget*>{tef->LbRede, tef->LbTransacao, tef->LbValorVenda,
+                                                    tef->MensagemOperador, tef->MensagemCliente})
+    EXPECT_TRUE(w->isVisibleTo(tef.get())) << w->metaObject()->className();
+  EXPECT_FALSE(tef->LbDocumento->isVisibleTo(tef.get()));
+  tef->show();
+  const QPixmap imagem = tef->grab();
+  EXPECT_FALSE(imagem.isNull());
+  // A picture of the panel for the documentation, on request.
+  if (!qEnvironmentVariableIsEmpty("VARNEL_CAPTURA_TEF")) imagem.save(qEnvironmentVariable("VARNEL_CAPTURA_TEF"));
+}
+
+}  // namespace
