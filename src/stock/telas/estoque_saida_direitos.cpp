@@ -270,9 +270,15 @@ void TEstoqueSaida::aplicarColunas() {
     titulos[cliente] = LbCliente->text();
   DbgVenda->setColumnCount(int(CamposLista.size()));
   DbgVenda->setHorizontalHeaderLabels(titulos);
+  const auto largura = [](QTableWidget* g, const QStringList& campos, const char* campo, int pixels) {
+    if (const int c = int(campos.indexOf(QString::fromLatin1(campo))); c >= 0) g->setColumnWidth(c, pixels);
+  };
+  largura(DbgVenda, CamposLista, "numero", 150);
+  largura(DbgVenda, CamposLista, "cliente", 220);
   montar(ColunasItens(), EstadoItens, [](const QString&, bool v) { return v; }, CamposItens, titulos);
   DbgVendaDetalhe->setColumnCount(int(CamposItens.size()));
   DbgVendaDetalhe->setHorizontalHeaderLabels(titulos);
+  largura(DbgVendaDetalhe, CamposItens, "descricao", 280);
   // Header edits of the columns the kind hides or locks.
   const auto cabecalho = [this](QLineEdit* e, const char* campo) {
     const Estado s = EstadoCabecalho.value(QString::fromLatin1(campo));

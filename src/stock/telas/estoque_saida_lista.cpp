@@ -459,8 +459,8 @@ void TEstoqueSaida::preencherLista() {
   // The sort column's title in green with white letters.
   for (int c = 0; c < DbgVenda->columnCount(); ++c)
     if (QTableWidgetItem* t = DbgVenda->horizontalHeaderItem(c)) {
-      t->setBackground(c == ColunaMovimento ? QColor(0, 128, 0) : QColor());
-      t->setForeground(c == ColunaMovimento ? QColor(Qt::white) : QColor());
+      t->setData(Qt::BackgroundRole, c == ColunaMovimento ? QVariant(QColor(0, 128, 0)) : QVariant());
+      t->setData(Qt::ForegroundRole, c == ColunaMovimento ? QVariant(QColor(Qt::white)) : QVariant());
     }
   if (selecionar >= 0) DbgVenda->setCurrentCell(selecionar, std::max(0, DbgVenda->currentColumn()));
 }
