@@ -275,6 +275,24 @@ TEST_F(FormularioLista, RegrasDeTeclasEDuploClique) {
   EXPECT_FALSE(janela->Arq->ItemInserindo);
 }
 
+TEST_F(FormularioLista, MargensPelaTeclaF12) {
+  Direitos(kDireitosVenda);
+  Produto("A", 10);
+  Produto("B", 10);
+  Rede("update estoque set precovenda=10, precorevenda=12, precocusto=3 where codigo='A'");
+  Rede("update estoque set precovenda=5, precorevenda=5, precocusto=0, margemlucro=7 where codigo='B'");
+  Documento("VN-00000001/25", "01");
+  Linha("VN-00000001/25", "A");
+  Linha("VN-00000001/25", "B");
+  Abrir();
+  janela->DescontoTotal->setFocus();
+  Tecla(janela->DescontoTotal, Qt::Key_F12);
+  EXPECT_DOUBLE_EQ(NumeroRede("select margemlucro from estoque where codigo='A'"), 233.33);  // cut, not rounded
+  EXPECT_DOUBLE_EQ(NumeroRede("select margemlucrorevenda from estoque where codigo='A'"), 300);
+  EXPECT_DOUBLE_EQ(NumeroRede("select margemlucro from estoque where codigo='B'"), 7);  // no cost: left alone
+  EXPECT_TRUE(janela->PnAviso->isHidden());
+}
+
 TEST_F(FormularioLista, PontaAPontaPeloTeclado) {
   Direitos(kDireitosVenda);
   Produto("A", 50);
