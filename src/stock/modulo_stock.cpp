@@ -12,6 +12,11 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
     AbrirEstoqueSaida(a.value(0));
     return true;
   });
+  // One document by its number and record number.
+  definir(QStringLiteral("TEstoqueSaida.MontaTelaEspecial"), [](const QStringList& a) {
+    AbrirDocumentoMovimento(a.value(0), a.value(1));
+    return true;
+  });
   definir(QStringLiteral("TEstoqueSaida.HistoricoClick"), [](const QStringList& a) {
     AbrirEstoqueSaida(a.value(0))->HistoricoClick();
     return true;

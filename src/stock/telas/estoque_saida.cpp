@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,11 +14,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
+#include "shared/janelas_botoes.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_data.h"
@@ -24,6 +29,9 @@
 #include "stock/regras/notas_movimento.h"
 
 TEstoqueSaida* EstoqueSaida = nullptr;
+
+// The NF-e status pictures of the document grid (estoque_saida_lista.cpp).
+void InstalarDelegadoNfe(TEstoqueSaida* form, QTableWidget* grade);
 
 namespace {
 TFormProceda& P() { return *FormProceda; }
@@ -34,8 +42,6 @@ double valor(const QLineEdit* e) {
   if (t.isEmpty()) return 0;
   return RotinasValidacao::LeValor(t) ? RotinasNumero::TextoParaValor(t) : 0;
 }
-const QStringList kColunasVenda = {"Documento", "Data", "Nome do Cliente", "N. Fiscal", "Total", "Empresa"};
-const QStringList kColunasItens = {"Código", "Descrição Resumida do Produto", "Und", "Qtde", "Preço", "Total", "Lote"};
 const QStringList kColunasRecPag = {"Documento", "Vencimento", "Valor R$"};
 
 // A read-only grid whose column `larga` takes the room left.
@@ -47,7 +53,7 @@ QTableWidget* grade(const QStringList& titulos, int larga, QWidget* pai) {
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->verticalHeader()->setVisible(false);
   g->horizontalHeader()->setMinimumSectionSize(60);
-  g->horizontalHeader()->setSectionResizeMode(larga, QHeaderView::Stretch);
+  if (larga < titulos.size()) g->horizontalHeader()->setSectionResizeMode(larga, QHeaderView::Stretch);
   return g;
 }
 
@@ -62,51 +68,38 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TEstoqueSaida"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Compra e Venda de Produtos"));
+  setMouseTracking(true);
   EstoqueSaida = this;
 
   auto* raiz = new QVBoxLayout(this);
-  // Toolbar and kind list.
-  auto* barra = new QHBoxLayout;
-  const auto botao = [this, barra](const QString& nome, const QString& texto) {
-    auto* b = new QPushButton(texto, this);
-    b->setObjectName(nome);
-    b->setFocusPolicy(Qt::TabFocus);
-    barra->addWidget(b);
-    return b;
-  };
-  BtIncluir = botao(QStringLiteral("BtIncluir"), QStringLiteral("&Incluir"));
-  BtEditar = botao(QStringLiteral("BtEditar"), QStringLiteral("&Alterar"));
-  BtExcluir = botao(QStringLiteral("BtExcluir"), QStringLiteral("E&xcluir"));
-  BtGravar = botao(QStringLiteral("BtGravar"), QStringLiteral("Gravar"));
-  Cancelar = botao(QStringLiteral("Cancelar"), QStringLiteral("Cance&lar"));
-  BtHistorico = botao(QStringLiteral("BtHistorico"), QStringLiteral("Histórico de Lançamentos"));
-  BtAtivo = botao(QStringLiteral("BtAtivo"), QStringLiteral("Lancamentos ativos"));
-  barra->addStretch();
-  barra->addWidget(new QLabel(QStringLiteral("Tipo"), this));
-  CbTipo = new QComboBox(this);
-  CbTipo->setObjectName(QStringLiteral("CbTipo"));
-  CbTipo->setMinimumWidth(220);
-  barra->addWidget(CbTipo);
-  SaidaGeral = botao(QStringLiteral("SaidaGeral"), QStringLiteral("Saída"));
+  // Toolbar (two rows) and kind list.
+  auto* barra = new QVBoxLayout;
+  criarBotoes(barra);
   raiz->addLayout(barra);
 
   PnVenda = new QFrame(this);
   PnVenda->setObjectName(QStringLiteral("PnVenda"));
-  auto* corpo = new QHBoxLayout(PnVenda);
+  auto* corpo = new QGridLayout(PnVenda);
   corpo->setContentsMargins(0, 0, 0, 0);
-  LbVenda = new QLabel(PnVenda);
-  LbVenda->setObjectName(QStringLiteral("LbVenda"));
-  LbVenda->setAlignment(Qt::AlignCenter);
-  LbVenda->setMinimumWidth(28);
-  LbVenda->setStyleSheet(QStringLiteral("QLabel { background: #1f3a5f; color: white; font-weight: bold; }"));
-  corpo->addWidget(LbVenda);
-  auto* colunas = new QVBoxLayout;
-  corpo->addLayout(colunas, 1);
+  const auto lateral = [this](const QString& nome, const QString& texto) {
+    auto* l = new QLabel(texto, PnVenda);
+    l->setObjectName(nome);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(28);
+    l->setStyleSheet(QStringLiteral("QLabel { background: #1f3a5f; color: white; font-weight: bold; }"));
+    return l;
+  };
+  LbVenda = lateral(QStringLiteral("LbVenda"), QString());
+  LbProdutos = lateral(QStringLiteral("LbProdutos"), QStringLiteral("P\nR\nO\nD"));
+  LbRecPag = lateral(QStringLiteral("LbRecPag"), QStringLiteral("F\nI\nN"));
 
-  DbgVenda = grade(kColunasVenda, 2, PnVenda);
-  DbgVenda->setColumnWidth(0, 150);
+  DbgVenda = grade(QStringList(), 0, PnVenda);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
-  colunas->addWidget(DbgVenda, 3);
+  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectItems);
+  InstalarDelegadoNfe(this, DbgVenda);
+  corpo->addWidget(LbVenda, 0, 0);
+  corpo->addWidget(DbgVenda, 0, 1);
+  corpo->setRowStretch(0, 3);
 
   // Header of the current document.
   auto* cabecalho = new QGridLayout;
@@ -133,12 +126,15 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   std::tie(LbTotalGeral, TotalGeral) = campo(QStringLiteral("TotalGeral"), QString(), 2, 2);
   TotalGeral->setReadOnly(true);
   TotalGeral->setAlignment(Qt::AlignRight);
-  colunas->addLayout(cabecalho);
+  corpo->addLayout(cabecalho, 1, 1);
 
   // Items and their entry line.
-  DbgVendaDetalhe = grade(kColunasItens, 1, PnVenda);
+  DbgVendaDetalhe = grade(QStringList(), 0, PnVenda);
   DbgVendaDetalhe->setObjectName(QStringLiteral("DbgVendaDetalhe"));
-  colunas->addWidget(DbgVendaDetalhe, 2);
+  DbgVendaDetalhe->setSelectionBehavior(QAbstractItemView::SelectItems);
+  corpo->addWidget(LbProdutos, 2, 0, 2, 1);
+  corpo->addWidget(DbgVendaDetalhe, 2, 1);
+  corpo->setRowStretch(2, 2);
   auto* entrada = new QHBoxLayout;
   const auto item = [this, entrada](const QString& nome, const QString& dica, int largura) {
     auto* e = new QLineEdit(PnVenda);
@@ -158,19 +154,22 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   BtGravarItem = new QPushButton(QStringLiteral("Gravar Ítem"), PnVenda);
   entrada->addWidget(BtIncluirItem);
   entrada->addWidget(BtGravarItem);
-  colunas->addLayout(entrada);
+  corpo->addLayout(entrada, 3, 1);
 
   auto* rodape = new QHBoxLayout;
   DbgRecPag = grade(kColunasRecPag, 0, PnVenda);
   DbgRecPag->setObjectName(QStringLiteral("DbgRecPag"));
   DbgRecPag->setMaximumHeight(110);
+  corpo->addWidget(LbRecPag, 4, 0);
   rodape->addWidget(DbgRecPag, 1);
-  colunas->addLayout(rodape);
+  montarRodape(rodape);
+  corpo->addLayout(rodape, 4, 1);
   raiz->addWidget(PnVenda, 1);
 
-  // Pop-up panels (their contents belong to other operations of the form).
+  // Pop-up panels.
   PnFiltro = new QFrame(this);
   PnFiltro->setObjectName(QStringLiteral("PnFiltro"));
+  montarFiltro();
   PnFiltro->hide();
   PnFrete = new QFrame(this);
   PnFrete->setObjectName(QStringLiteral("PnFrete"));
@@ -195,20 +194,33 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   raiz->addLayout(baixo);
 
   connect(CbTipo, &QComboBox::currentTextChanged, this, [this] { DefineNota(); });
-  connect(BtIncluir, &QPushButton::clicked, this, [this] { BtIncluirClick(); });
-  connect(BtEditar, &QPushButton::clicked, this, [this] { BtEditarClick(); });
-  connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluirClick(); });
-  connect(BtGravar, &QPushButton::clicked, this, [this] { GravarClick(); });
-  connect(Cancelar, &QPushButton::clicked, this, [this] { CancelarClick(); });
-  connect(BtHistorico, &QPushButton::clicked, this, [this] { HistoricoClick(); });
-  connect(BtAtivo, &QPushButton::clicked, this, [this] { AtivoClick(); });
-  connect(SaidaGeral, &QPushButton::clicked, this, [this] { SaidaGeralClick(); });
+  connect(BtIncluir, &QToolButton::clicked, this, [this] { IncluirClick(); });
+  connect(BtEditar, &QToolButton::clicked, this, [this] { BtEditarClick(); });
+  connect(BtExcluir, &QToolButton::clicked, this, [this] { BtExcluirClick(); });
+  connect(BtGravar, &QToolButton::clicked, this, [this] { GravarClick(); });
+  connect(Cancelar, &QToolButton::clicked, this, [this] { CancelarClick(); });
+  connect(BtHistorico, &QToolButton::clicked, this, [this] { HistoricoClick(); });
+  connect(BtAtivo, &QToolButton::clicked, this, [this] { AtivoClick(); });
+  connect(SaidaGeral, &QToolButton::clicked, this, [this] { SaidaGeralClick(); });
+  connect(Botao(QStringLiteral("FiltroOff")), &QToolButton::clicked, this, [this] { FiltroOffClick(); });
+  connect(Botao(QStringLiteral("FiltroOn")), &QToolButton::clicked, this, [this] { FiltroOffClick(); });
   connect(BtIncluirItem, &QPushButton::clicked, this, [this] { IncluirItemClick(); });
   connect(BtGravarItem, &QPushButton::clicked, this, [this] { GravarItemClick(); });
   connect(DbgVenda, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
     if (linha >= 0 && linha != anterior) SelecionarDocumento(linha);
   });
-  connect(DbgVendaDetalhe, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { EditarItem(linha); });
+  connect(DbgVenda->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgVendaTitleClick(c); });
+  connect(DbgVendaDetalhe->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int c) { DbgVendaDetalheTitleClick(c); });
+  connect(DbgVenda, &QTableWidget::cellDoubleClicked, this, [this] { DuploClick(DbgVenda); });
+  connect(DbgVendaDetalhe, &QTableWidget::cellDoubleClicked, this, [this] { DuploClick(DbgVendaDetalhe); });
+  // Keys and mouse of the form and its controls.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+  }
+  DbgVenda->viewport()->installEventFilter(this);
+  DbgVendaDetalhe->viewport()->installEventFilter(this);
   FormCreate();
 }
 
@@ -252,15 +264,16 @@ void TEstoqueSaida::FormCreate() {
     LbTotalGeral->setText(QStringLiteral(" Total Geral em ") + moeda);
   }
   BtAtivo->hide();
-  QStringList legendas;
-  for (const NotaDoTipo& nota : NotasMovimento()) legendas << nota.Legendas.first();
-  const QSignalBlocker bloqueio(CbTipo);
-  CbTipo->addItems(legendas);
-  CbTipo->setCurrentIndex(-1);
+  // The kind list is filled with the kinds the user may see when the form is shown.
   habilitarEdicao(false);
 }
 
 void TEstoqueSaida::EscolherTipo(const QString& legenda) {
+  // A kind asked for by the caller is offered even before the form is shown.
+  if (CbTipo->findText(legenda) < 0) {
+    const QSignalBlocker bloqueio(CbTipo);
+    CbTipo->addItem(legenda);
+  }
   if (CbTipo->currentText() == legenda) {
     DefineNota();
     return;
@@ -277,19 +290,13 @@ void TEstoqueSaida::DefineNota() {
   const TabelasNota tabelas = TabelasDaNota(legenda, HistoricoVisivel());
   Tabela = tabelas.Movimento;
   TabelaDet = tabelas.Itens;
-  // 2. Common reset.
+  // 2. Common reset (the rest of it is the reset row of the kind tables).
   LimiteMovimento = 10;
-  ColunaMovimento = P().MultiEmpresa.Text == QStringLiteral("S") ? 5 : 4;
+  if (Arq) Arq->RecnosIncluidos.clear();
   if (BtAtivo->isHidden() && BtHistorico->isHidden() && legenda != QStringLiteral("Orçamento")) BtHistorico->show();
-  BtHistorico->setEnabled(true);
   ConsultaFiltro.clear();
-  Cancelar->setEnabled(true);
-  BtGravar->setEnabled(true);
   ChaveImpressao = ChaveImpressaoDe(legenda);
   PodeAlterarValorTipo = false;
-  if (legenda == QStringLiteral("Pré-Pedido") || legenda == QStringLiteral("Nova Versão") ||
-      legenda == QStringLiteral("Orçamento") || legenda == QStringLiteral("Dav convertido"))
-    OrdemItens = QStringLiteral("LucroPresumido");
   // 3. The kind itself.
   if (const NotaDoTipo* nota = NotaPorLegenda(legenda)) {
     TipoMovimento = nota->Codigo;
@@ -309,21 +316,28 @@ void TEstoqueSaida::DefineNota() {
     EdCliente->setVisible(!nota->RotuloCliente.isEmpty());
     LbCliente->setText(nota->RotuloCliente);
     CondicaoFiltro.clear();
-    // Until the per-kind rights are applied by the hook, a kind is open to its user.
-    BtIncluir->setEnabled(true);
-    BtExcluir->setEnabled(true);
-    PodeAlterarDocumento = true;
-    PodeAlterarData = true;
-    AplicarDireitosTipo();
   }
+  AplicarDireitosTipo();
+  ColunaMovimento = std::max(0, ColunaDoCampo(QStringLiteral("data")));
   // 4. Closing steps.
+  if (!OrdemPadraoRotulo.isEmpty() &&
+      !ColunaCabecalhoVisivel(RegrasListaMovimento::CampoDaOrdem(OrdemPadraoRotulo)))
+    CbOrdem->setCurrentIndex(-1);
+  TBotaoImagem* pagar = Botao(QStringLiteral("ComoPagar"));
+  pagar->setEnabled(!pagar->isHidden());
+  Botao(QStringLiteral("BtBoleto"))->setEnabled(FormProceda && P().TemDireito(QStringLiteral("movimentogerarboleto")));
+  TBotaoImagem* converter = Botao(QStringLiteral("BtConverter"));
+  converter->setVisible(converter->isEnabled());
   if (HistoricoVisivel()) {
-    BtExcluir->setEnabled(false);
-    BtIncluir->setEnabled(false);
-    Cancelar->setEnabled(false);
-    BtGravar->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(BtExcluir), static_cast<QWidget*>(BtIncluir),
+                       static_cast<QWidget*>(Cancelar), static_cast<QWidget*>(BtGravar), static_cast<QWidget*>(pagar)})
+      w->setEnabled(false);
+    Botao(QStringLiteral("BtValidade"))->hide();
   }
-  FiltroSigaClick();
+  FiltroSigaClick(CbTipo);
+  const QString ordem = RegrasListaMovimento::CampoDaOrdem(OrdemPadraoRotulo);
+  MontaMovimento(ordem.isEmpty() ? QStringLiteral("data") : ordem);
+  LimiteBanco();
   if (Arq) Arq->ScrollVenda();
 }
 
@@ -363,44 +377,6 @@ void TEstoqueSaida::ApagaPanel() {
 
 // --- list -------------------------------------------------------------------
 
-void TEstoqueSaida::FiltroSigaClick() { MontaMovimento(OrdemPadraoRotulo.isEmpty() ? QStringLiteral("data") : OrdemPadraoRotulo); }
-
-void TEstoqueSaida::MontaMovimento(const QString& ordem) {
-  const QSignalBlocker bloqueio(DbgVenda);
-  const qint64 atual = Arq ? Arq->Venda.Recno : 0;
-  DbgVenda->setRowCount(0);
-  if (!FormProceda || Tabela.isEmpty() || TipoMovimento.isEmpty()) return;
-  // Orders other than the date come with the list filter.
-  (void)ordem;
-  const QString coluna = QStringLiteral("data");
-  TConsulta q(&P().VarnelRede);
-  try {
-    q.SetSQL(QStringLiteral("select recno,numero,data,cliente,nf,total,empresa from ") +
-             TMovimentoDados::TabelaSegura(Tabela) + QStringLiteral(" where tipo=:t order by ") + coluna +
-             QStringLiteral(" desc, recno desc limit 500"));
-    q.ParamByName(QStringLiteral("t")) = TipoMovimento;
-    q.Open();
-  } catch (const ErroBanco& e) {
-    P().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
-    return;
-  }
-  int selecionar = -1;
-  for (q.First(); !q.Eof(); q.Next()) {
-    const int l = DbgVenda->rowCount();
-    DbgVenda->insertRow(l);
-    celula(DbgVenda, l, 0, q.FieldByName("numero").AsString());
-    DbgVenda->item(l, 0)->setData(Qt::UserRole, q.FieldByName("recno").AsInteger());
-    celula(DbgVenda, l, 1, q.FieldByName("data").AsDate().toString(QStringLiteral("dd/MM/yyyy")), Qt::AlignHCenter);
-    celula(DbgVenda, l, 2, q.FieldByName("cliente").AsString());
-    celula(DbgVenda, l, 3, q.FieldByName("nf").AsString(), Qt::AlignRight);
-    celula(DbgVenda, l, 4, dinheiro(q.FieldByName("total").AsFloat()), Qt::AlignRight);
-    celula(DbgVenda, l, 5, q.FieldByName("empresa").AsString());
-    if (q.FieldByName("recno").AsInteger() == atual) selecionar = l;
-  }
-  DbgVenda->setColumnHidden(5, P().MultiEmpresa.Text == QStringLiteral("N") || P().MultiEmpresa.Text.isEmpty());
-  if (selecionar >= 0) DbgVenda->setCurrentCell(selecionar, 0);
-}
-
 bool TEstoqueSaida::SelecionarDocumento(int linha) {
   if (!Arq || linha < 0 || linha >= DbgVenda->rowCount()) return false;
   if (Arq->Editando || Arq->Inserindo) Arq->Cancelar();
@@ -413,27 +389,6 @@ bool TEstoqueSaida::SelecionarDocumento(int linha) {
   mostrarCabecalho();
   habilitarEdicao(false);
   return true;
-}
-
-void TEstoqueSaida::MontaDetalhe() {
-  DbgVendaDetalhe->setRowCount(0);
-  if (!Arq) return;
-  const QList<TItemMovimento> linhas = Arq->Itens();
-  for (const TItemMovimento& i : linhas) {
-    const int l = DbgVendaDetalhe->rowCount();
-    DbgVendaDetalhe->insertRow(l);
-    celula(DbgVendaDetalhe, l, 0, i.Codigo);
-    DbgVendaDetalhe->item(l, 0)->setData(Qt::UserRole, i.Recno);
-    celula(DbgVendaDetalhe, l, 1, i.Descricao);
-    celula(DbgVendaDetalhe, l, 2, i.Unidade, Qt::AlignHCenter);
-    celula(DbgVendaDetalhe, l, 3, RotinasNumero::TextoAgrupado(i.Qtde, 3, 12).trimmed(), Qt::AlignRight);
-    celula(DbgVendaDetalhe, l, 4, dinheiro(i.PrecoVenda), Qt::AlignRight);
-    celula(DbgVendaDetalhe, l, 5, dinheiro(i.Total), Qt::AlignRight);
-    celula(DbgVendaDetalhe, l, 6, i.Lote);
-    if (i.Tipo == QStringLiteral("R"))
-      for (int c = 0; c < DbgVendaDetalhe->columnCount(); ++c) DbgVendaDetalhe->item(l, c)->setForeground(Qt::gray);
-  }
-  mostrarParcelas();
 }
 
 void TEstoqueSaida::mostrarParcelas() {
@@ -478,6 +433,10 @@ void TEstoqueSaida::lerCabecalho() {
 void TEstoqueSaida::habilitarEdicao(bool editando) {
   for (QLineEdit* e : {EdCliente, EdVendedor, EdData, EdNf, EdPlaca, DescontoTotal}) e->setReadOnly(!editando);
   MemoVenda->setReadOnly(!editando);
+  // The kind's date right and the columns it locks.
+  if (!PodeAlterarData || EstadoCabecalho.value(QStringLiteral("data")).SomenteLeitura.value_or(false))
+    EdData->setReadOnly(true);
+  if (EstadoCabecalho.value(QStringLiteral("placa")).SomenteLeitura.value_or(false)) EdPlaca->setReadOnly(true);
 }
 
 bool TEstoqueSaida::BtIncluirClick() {
@@ -535,6 +494,7 @@ void TEstoqueSaida::CancelarClick() {
   if (Arq->Editando || Arq->Inserindo) Arq->Cancelar();
   habilitarEdicao(false);
   MostrarStatus(QString());
+  preencherLista();
   mostrarCabecalho();
   MontaDetalhe();
 }
@@ -555,6 +515,11 @@ void TEstoqueSaida::SaidaGeralClick() {
     return;
   m_fechando = true;
   close();
+}
+
+void TEstoqueSaida::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  if (!evento->spontaneous()) FormShow();
 }
 
 void TEstoqueSaida::closeEvent(QCloseEvent* evento) {
@@ -627,10 +592,9 @@ QString TEstoqueSaida::LegendaTipo() const { return CbTipo ? CbTipo->currentText
 int TEstoqueSaida::QtdeItensDetalhe() const { return DbgVendaDetalhe->rowCount(); }
 bool TEstoqueSaida::HistoricoVisivel() const { return BtAtivo && !BtAtivo->isHidden(); }
 bool TEstoqueSaida::ColunaVisivel(const QString& coluna) const {
-  if (coluna.compare(QStringLiteral("EMPRESA"), Qt::CaseInsensitive) == 0) return !DbgVenda->isColumnHidden(5);
-  return false;
+  return ColunaCabecalhoVisivel(coluna);
 }
-int TEstoqueSaida::TotalRegistros() const { return DbgVenda->rowCount(); }
+int TEstoqueSaida::TotalRegistros() const { return int(TotalMovimento); }
 QString TEstoqueSaida::Caption() const { return windowTitle(); }
 void TEstoqueSaida::DefinirCaption(const QString& c) { setWindowTitle(c); }
 void TEstoqueSaida::MostrarStatus(const QString& s) { Status->setText(s); }
@@ -645,13 +609,24 @@ void TEstoqueSaida::Aviso(const QString& texto) {
   PnAviso->setVisible(!texto.isEmpty());
 }
 
+TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& recno) {
+  // A form already open is closed first: it shows one document alone.
+  if (EstoqueSaida) delete EstoqueSaida;
+  auto* janela = new TEstoqueSaida;
+  janela->resize(1000, 680);
+  janela->CkDecrescente->setToolTip(numero);
+  janela->RecnoFiltro->setText(recno);
+  janela->show();
+  return janela;
+}
+
 TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda) {
   if (!EstoqueSaida) {
     auto* janela = new TEstoqueSaida;
     janela->resize(1000, 680);
   }
+  if (EstoqueSaida->isHidden()) EstoqueSaida->show();
   if (!legenda.isEmpty()) EstoqueSaida->EscolherTipo(legenda);
-  EstoqueSaida->show();
   EstoqueSaida->raise();
   return EstoqueSaida;
 }

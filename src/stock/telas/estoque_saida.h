@@ -6,13 +6,20 @@
 // implements. Thin: every rule is in the data module and stock/regras.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 
+#include "shared/janelas_botoes.h"
+#include "stock/dados/lista_movimento_dados.h"
 #include "stock/estoque_arq.h"
+#include "stock/regras/direitos_movimento.h"
+#include "stock/regras/lista_movimento.h"
 
+class QCheckBox;
+class QRadioButton;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -44,8 +51,8 @@ public:
   bool BtIncluirClick();
   bool BtEditarClick();
   bool BtExcluirClick();
-  // The list rebuilt for the kind (order column name, "data" by default).
-  void MontaMovimento(const QString& ordem = QStringLiteral("data"));
+  // The list rebuilt for the kind, ordered by a field.
+  void MontaMovimento(const QString& ordem);
   // Moves the list's cursor to a document row.
   bool SelecionarDocumento(int linha);
   // Item lines: a new one, opening one of the grid for change, saving it.
@@ -55,12 +62,68 @@ public:
   // Chooses a kind by caption (runs the kind setup).
   void EscolherTipo(const QString& legenda);
 
-  // Hooks of the kind's rights, buttons and columns and of the list filter;
-  // until they are built every button of a kind is usable.
-  virtual void AplicarDireitosTipo() {}
+  // --- kind rights, buttons and columns (estoque_saida_direitos.cpp) ------
+  // Applies the kind's rows of the rights, buttons and columns tables.
+  void AplicarDireitosTipo();
+  RegrasTipoMovimento::ContextoTipo ContextoDoTipo() const;
+  // The last kind's configuration, as applied.
+  RegrasTipoMovimento::ConfiguracaoTipo ConfigTipo;
+  // States of the header and item columns, kept from kind to kind.
+  QMap<QString, RegrasTipoMovimento::Estado> EstadoCabecalho, EstadoItens;
+  bool ColunaCabecalhoVisivel(const QString& campo) const;
+  bool ColunaItemVisivel(const QString& campo) const;
+  bool ComissaoVisivel = false, ComissaoEditavel = false;
+
+  // --- document list, filter and modes (estoque_saida_lista.cpp) ----------
+  void FormShow();
+  // With the kind list as sender the filter is rebuilt without reloading;
+  // with the "&Filtrar" button the documents saved meanwhile leave the list.
+  void FiltroSigaClick(QObject* sender);
+  void MontaDetalhe(const QString& ordem);
+  void MontaGrd();
+  void LimiteBanco();
+  void MontaTelaEspecial(const QString& numero);
+  // "Incluir": a new document after the 10 newest, or a new line in items mode.
+  bool IncluirClick();
+  void DbgVendaTitleClick(int coluna);
+  void DbgVendaDetalheTitleClick(int coluna);
+  void DbgVendaDetalheEnter();
+  // The filter panel.
+  void FiltroOffClick();
+  void SaidaObjetosClick();
+  void CancelaFiltroClick();
+  void LimpaCamposClick();
+  // The filter panel's fields as typed.
+  RegrasListaMovimento::TFiltroMovimento FiltroDigitado() const;
+  QString IncluidosSessao() const { return Arq ? Arq->RecnosIncluidos : QString(); }
+  // The field of a document-grid or item-grid column.
+  QString CampoDocumento(int coluna) const;
+  QString CampoItem(int coluna) const;
+  int ColunaDoCampo(const QString& campo) const;
+  int ColunaDoItem(const QString& campo) const;
+  QString SqlLista, SqlDetalhe;  // statements of the last readings
+  // The picture of a listed document's NF-e status ("BtImagemNfe",
+  // "NfePendente", "NfeContingencia", "NfeCancelada"), empty for none.
+  QString MarcaNfe(int linha);
+  qint64 TotalMovimento = 0;
+  QString ModoEdicao = QStringLiteral("1");
+  bool OrdemItensEscolhida = false, ExcluirHabilitado = false, FiltroAtivo = false, FiltroPorItens = false;
+  // Fields of the grids' columns, in the order shown.
+  QStringList CamposLista, CamposItens;
+
+  // --- keyboard, mouse and search windows (estoque_saida_teclado.cpp) -----
+  // True when the key was consumed.
+  bool AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers shift);
+  // The typed character, changed or consumed (null).
+  QChar AtalhoPress(QWidget* sender, QChar tecla);
+  void DuploClick(QWidget* sender);
+  void BotaoMove(QWidget* sender);
+  void ResetaBotao(QWidget* objeto);
+  void Lab01Click();
+  void Lab02Click();
 
   // --- form state --------------------------------------------------------
-  QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens;
+  QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
   QString CondicaoFiltro;  // the list filter's condition (`FiltroMovimento`)
   QString SentidoMovimento, OrdemPadraoRotulo, OrdemPadraoSentido, DireitoExclusao, DireitoCancelamento;
   int ColunaMovimento = 4, ColunaItens = 0, ColunaOrdemFinanceiro = 0, LimiteMovimento = 10;
@@ -73,9 +136,12 @@ public:
   QLabel *LbVenda = nullptr, *LbTipoEvento = nullptr, *Status = nullptr, *LbTotalGeral = nullptr,
          *LbDescontoTotal = nullptr, *LbCliente = nullptr;
   QTableWidget *DbgVenda = nullptr, *DbgVendaDetalhe = nullptr, *DbgRecPag = nullptr;
-  QPushButton *BtIncluir = nullptr, *BtEditar = nullptr, *BtExcluir = nullptr, *BtGravar = nullptr,
-              *Cancelar = nullptr, *BtHistorico = nullptr, *BtAtivo = nullptr, *SaidaGeral = nullptr,
-              *BtIncluirItem = nullptr, *BtGravarItem = nullptr;
+  TBotaoImagem *BtIncluir = nullptr, *BtEditar = nullptr, *BtExcluir = nullptr, *BtGravar = nullptr,
+               *Cancelar = nullptr, *BtHistorico = nullptr, *BtAtivo = nullptr, *SaidaGeral = nullptr;
+  // The rest of the toolbar, by name ("BtNfe", "ComoPagar", "FiltroOn" ...).
+  QList<TBotaoImagem*> Botoes;
+  TBotaoImagem* Botao(const QString& nome) const;
+  QPushButton *BtIncluirItem = nullptr, *BtGravarItem = nullptr;
   QLineEdit *EdCliente = nullptr, *EdVendedor = nullptr, *EdData = nullptr, *EdNf = nullptr, *EdPlaca = nullptr,
             *DescontoTotal = nullptr, *TotalGeral = nullptr;
   QPlainTextEdit* MemoVenda = nullptr;
@@ -83,6 +149,24 @@ public:
             *EdLote = nullptr;
   QFrame *PnVenda = nullptr, *PnFiltro = nullptr, *PnFrete = nullptr, *PnAviso = nullptr;
   QLabel* LbAviso = nullptr;
+  QLabel *LbProdutos = nullptr, *LbRecPag = nullptr;
+  // Footer: freight strip, increase, import, consignment overlays; receipt panel.
+  QLabel *LbFrete = nullptr, *LbIcmsFrete = nullptr;
+  QLineEdit *DbFrete = nullptr, *DbIcmsFrete = nullptr, *DbAcrescimo = nullptr, *DbImportacao = nullptr,
+            *QtConsignacaoDevolvida = nullptr, *VlConsignacaoTotal = nullptr;
+  QFrame *PnRecibo = nullptr, *PnChaveAcesso = nullptr;
+  QPushButton* BtRecibo = nullptr;
+  // Filter panel.
+  QLineEdit *DocumentoFiltro = nullptr, *CliForFiltro = nullptr, *NotaFiscalFiltro = nullptr,
+            *PlacaFiltro = nullptr, *CupomFiscalFiltro = nullptr, *ObsFiltro = nullptr, *AtividadePotencial = nullptr,
+            *OperadorFiltro = nullptr, *CodigoProduto = nullptr, *CodigoFabrica = nullptr, *SerialCompra = nullptr,
+            *RecnoFiltro = nullptr, *FtDataDevolucaoConsignacao = nullptr, *MaquinaFiltro = nullptr,
+            *InicioFiltro = nullptr, *FimFiltro = nullptr;
+  QComboBox *FuncionarioFiltro = nullptr, *EmpresaFiltro = nullptr, *CbOrdem = nullptr;
+  QLabel *LbAtividadePotencial = nullptr, *LbPlacaFiltro = nullptr, *Lab01 = nullptr, *Lab02 = nullptr;
+  QRadioButton *CkDecrescente = nullptr, *CkCrescente = nullptr;
+  QCheckBox* Ck10 = nullptr;
+  QPushButton *FiltroSiga = nullptr, *CancelaFiltro = nullptr, *LimpaCampos = nullptr, *SaidaObjetos = nullptr;
 
   // --- IFormMovimento ----------------------------------------------------
   QString LegendaTipo() const override;
@@ -107,14 +191,30 @@ public:
   bool PodeAlterarValor() const override { return PodeAlterarValorTipo; }
   bool PodeMudarAntigo() const override { return PodeAlterarData; }
   bool PainelVendaVisivel() const override;
+  QString ColunaDocumento() const override;
+  QString ColunaItem() const override;
   void FocarDocumentos() override;
   void FocarItens() override;
   void Aviso(const QString& texto) override;
 
 protected:
   void closeEvent(QCloseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  TListaLida m_lista, m_itens;
+  std::unique_ptr<TListaMovimentoDados> m_dados;
+  TListaMovimentoDados& dados();
+  void montarFiltro();
+  void montarRodape(QLayout* rodape);
+  void criarBotoes(QLayout* barra);
+  void preencherLista();
+  void preencherItens();
+  void colorirLista();
+  void aplicarColunas();
+  void executarBusca(QWidget* grade, bool f4);
+  bool m_mostrado = false;
   bool m_excluirNosItens = false;
   bool m_fechando = false;
   void lerCabecalho();
@@ -125,5 +225,8 @@ private:
 
 extern TEstoqueSaida* EstoqueSaida;
 
+// Opens the movement form on one document: its kind alone and, through the
+// record number criterion, that document alone.
+TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& recno);
 // Opens (or brings forward) the movement form; with a caption, on that kind.
 TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda = QString());

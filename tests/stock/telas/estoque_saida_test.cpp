@@ -36,6 +36,7 @@ TEST_F(FormularioMovimento, VendaDePontaAPonta) {
   Produto("A", 100);
   Produto("B", 20);
   TituloVenda = "Pedido de Venda";
+  Direitos({"VendaIncluir", "VendaExcluir", "vendaalterar", "VendaValor", "VendaMudaAntigo"});
   janela = new TEstoqueSaida;
   janela->resize(1100, 700);
   EXPECT_EQ(janela->windowTitle(), "Compra e Venda de Produtos");

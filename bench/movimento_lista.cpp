@@ -1,0 +1,121 @@
+// The movement form's document list over 50,000 sale headers and 300,000
+// lines: the kind opened without and with "Mostrar 10 Registros", a
+// date-range filter, and scrolling 100 rows (each row's header, items and
+// ledger rows read), next to the floor measured in the same run: the same
+// list statement read bare, and one bare items query per scrolled row. Goal:
+// within 2x of the floor; no query per painted cell (a row's NF-e status is
+// read once and kept).
+#include <QCheckBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "bench_servidor.h"
+#include "schema/generico_db.h"
+#include "stock/telas/estoque_saida.h"
+
+namespace {
+
+constexpr int kDocumentos = 50000;
+constexpr int kLinhasPorDocumento = 6;
+constexpr int kRolagem = 100;
+
+QString numero(int i) { return QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0')); }
+
+void Povoar() {
+  TConexao& c = FormProceda->VarnelRede;
+  for (int inicio = 1; inicio <= kDocumentos; inicio += 1000) {
+    QStringList cabecalhos, linhas;
+    for (int i = inicio; i < inicio + 1000 && i <= kDocumentos; ++i) {
+      const QDate data = QDate(2024, 1, 1).addDays(i % 700);
+      cabecalhos << QStringLiteral("('LOJA','%1','01','CLIENTE %2','%3','1',%4,'','E')")
+                        .arg(numero(i))
+                        .arg(i % 997)
+                        .arg(data.toString(Qt::ISODate))
+                        .arg(i % 500 + 10);
+      for (int l = 0; l < kLinhasPorDocumento; ++l)
+        linhas << QStringLiteral("('LOJA','%1','01','P%2','PRODUTO %2',1,10,10,'UN')").arg(numero(i)).arg(l);
+    }
+    c.Executar(QStringLiteral("insert into venda (empresa,numero,maquina,cliente,data,tipo,total,nf,tiponota) values ") +
+               cabecalhos.join(QLatin1Char(',')));
+    c.Executar(QStringLiteral("insert into vendadet (empresa,numero,maquina,codigo,descricao,qtde,precovenda,total,"
+                              "unidade) values ") +
+               linhas.join(QLatin1Char(',')));
+  }
+}
+
+double Piso(const QString& sqlLista, const QString& sqlItens, int linhas) {
+  TConexao& c = FormProceda->VarnelRede;
+  return MedirSegundos([&] {
+    TConsulta lista(&c);
+    lista.SetSQL(sqlLista);
+    lista.Open();
+    for (lista.First(); !lista.Eof(); lista.Next()) (void)lista.Fields(0).AsInteger();
+    for (int i = 0; i < linhas && i < lista.RecordCount(); ++i) {
+      TConsulta itens(&c);
+      itens.SetSQL(sqlItens.arg(numero(kDocumentos - i)));
+      itens.Open();
+    }
+  });
+}
+
+void ListaDeDocumentos(benchmark::State& state) {
+  Povoar();
+  auto* janela = new TEstoqueSaida;
+  janela->resize(1280, 760);
+  const QString itens = QStringLiteral(
+      "select * from vendadet where empresa='LOJA' and numero='%1' and (maquina='01' or maquina='' or maquina is "
+      "null)  order by Recno");
+  for (auto _ : state) {
+    const double sem10 = MedirSegundos([&] { janela->EscolherTipo(QStringLiteral("Venda")); });
+    const double pisoSem10 = Piso(janela->SqlLista, itens, 1);
+    janela->Ck10->setChecked(true);
+    const double com10 = MedirSegundos([&] { janela->FiltroSigaClick(nullptr); });
+    const double pisoCom10 = Piso(janela->SqlLista, itens, 1);
+    janela->Ck10->setChecked(false);
+    janela->InicioFiltro->setText(QStringLiteral("01/03/2025"));
+    janela->FimFiltro->setText(QStringLiteral("30/04/2025"));
+    const double datas = MedirSegundos([&] { janela->FiltroSigaClick(nullptr); });
+    const double pisoDatas = Piso(janela->SqlLista, itens, 0);
+    janela->InicioFiltro->clear();
+    janela->FimFiltro->clear();
+    janela->FiltroSigaClick(nullptr);
+    const double rolar = MedirSegundos([&] {
+      for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
+    });
+    const double pisoRolar = Piso(QStringLiteral("select recno from venda limit 0,0"), itens, kRolagem);
+    state.SetIterationTime(sem10 + com10 + datas + rolar);
+    state.counters["ms_sem10"] = sem10 * 1e3;
+    state.counters["x_piso_sem10"] = sem10 / pisoSem10;
+    state.counters["ms_com10"] = com10 * 1e3;
+    state.counters["x_piso_com10"] = com10 / pisoCom10;
+    state.counters["ms_datas"] = datas * 1e3;
+    state.counters["x_piso_datas"] = datas / pisoDatas;
+    state.counters["ms_rolar100"] = rolar * 1e3;
+    state.counters["x_piso_rolar100"] = rolar / pisoRolar;
+  }
+  delete janela;
+}
+
+BENCHMARK(ListaDeDocumentos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString pasta;
+  std::unique_ptr<TGenericoDb> modulo;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("bench_movimento_lista"), pasta, [&](TFormProceda& p) {
+    p.ApelidoUsuario.Text = QStringLiteral("ANA");
+    p.EmpresaPadrao.Text = QStringLiteral("LOJA");
+    p.NumeroCaixa.Text = QStringLiteral("01");
+    modulo = std::make_unique<TGenericoDb>();
+    modulo->CriaContador();
+    modulo->CriaVenda();
+    modulo->CriaVendaDet();
+    modulo->CriaEstoque();
+    modulo->CriaRecPag();
+    modulo->CriaDanfe();
+    modulo->CriaValidade();
+    modulo->CriaVendedor();
+    modulo->CriaCliente();
+  });
+}

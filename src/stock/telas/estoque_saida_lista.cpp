@@ -1,0 +1,676 @@
+// The movement form's document list: first showing, the filter panel and
+// its run, the list and item readings, sorting by a title, the two screen
+// modes, "Incluir" and opening on one document.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/aplicacao.h"
+#include "schema/carga_configuracao.h"
+#include "shared/janelas_botoes.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_data.h"
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_validacao.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+#include "stock/regras/notas_movimento.h"
+#include "stock/telas/estoque_saida.h"
+#include "stock/telas/estoque_saida_colunas.h"
+
+using namespace RegrasListaMovimento;
+
+namespace {
+TFormProceda& P() { return *FormProceda; }
+QString apelido() { return P().ApelidoUsuario.Text; }
+const QColor kPrata(192, 192, 192);
+
+QString textoDoValor(const QVariant& v, ColunaGrade::Tipo formato) {
+  if (v.isNull()) return {};
+  switch (formato) {
+    case ColunaGrade::Data: {
+      const QDate d = v.toDate();
+      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+    case ColunaGrade::Dinheiro: return RotinasNumero::TextoAgrupado(v.toDouble(), 2, 15).trimmed();
+    case ColunaGrade::Quantidade: return RotinasNumero::TextoAgrupado(v.toDouble(), 3, 15).trimmed();
+    case ColunaGrade::Numero: {
+      QString t = QString::number(v.toDouble(), 'f', 2);
+      if (t.endsWith(QStringLiteral(".00"))) t.chop(3);
+      return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    default: return v.toString();
+  }
+}
+
+ColunaGrade::Tipo formatoDe(const QList<ColunaGrade>& catalogo, const QString& campo) {
+  for (const ColunaGrade& c : catalogo)
+    if (campo == QLatin1String(c.Campo)) return c.Formato;
+  return ColunaGrade::Texto;
+}
+
+// Every field the list reads: the catalogue's and the ones the form looks at.
+QStringList camposLidos(const QList<ColunaGrade>& catalogo, const QStringList& extras) {
+  QStringList c = extras;
+  for (const ColunaGrade& g : catalogo) c << QString::fromLatin1(g.Campo);
+  return c;
+}
+const QStringList kExtrasLista = {"recno", "tiponota", "tipo", "maquina"};
+const QStringList kExtrasItens = {"recno", "tipo"};
+
+// "NOME DO CLIENTE [ F3 ]" → "Nome Do Cliente".
+QString tituloDaOrdem(QString titulo) {
+  titulo = titulo.section(QLatin1Char('['), 0, 0).trimmed().toLower();
+  bool inicio = true;
+  for (QChar& c : titulo) {
+    if (inicio && c.isLetter()) c = c.toUpper();
+    inicio = c.isSpace();
+  }
+  return titulo;
+}
+}  // namespace
+
+namespace {
+// Draws the NF-e status picture in the invoice column of the rows painted.
+class TDelegadoNfe : public QStyledItemDelegate {
+public:
+  explicit TDelegadoNfe(TEstoqueSaida* form) : QStyledItemDelegate(form), m_form(form) {}
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    if (m_form->CampoDocumento(indice.column()) != QStringLiteral("nf")) return;
+    const QString marca = m_form->MarcaNfe(indice.row());
+    if (marca.isEmpty()) return;
+    opcao->icon = QIcon(Vizinhos().BotoesGeral(marca));
+    opcao->features |= QStyleOptionViewItem::HasDecoration;
+  }
+
+private:
+  TEstoqueSaida* m_form;
+};
+}  // namespace
+
+void InstalarDelegadoNfe(TEstoqueSaida* form, QTableWidget* grade) { grade->setItemDelegate(new TDelegadoNfe(form)); }
+
+TListaMovimentoDados& TEstoqueSaida::dados() {
+  if (!m_dados) m_dados = std::make_unique<TListaMovimentoDados>(P().VarnelRede);
+  return *m_dados;
+}
+
+// --- filter panel ---------------------------------------------------------------
+
+void TEstoqueSaida::montarFiltro() {
+  PnFiltro->setFrameShape(QFrame::StyledPanel);
+  PnFiltro->setAutoFillBackground(true);
+  auto* g = new QGridLayout(PnFiltro);
+  auto* titulo = new QLabel(QStringLiteral("Filtrar"), PnFiltro);
+  titulo->setObjectName(QStringLiteral("LbFiltro"));
+  titulo->setStyleSheet(QStringLiteral("QLabel { background: #1f3a5f; color: white; font-weight: bold; padding: 3px; }"));
+  g->addWidget(titulo, 0, 0, 1, 4);
+  int linha = 1, coluna = 0;
+  // Two fields a row, each after its label.
+  const auto colocar = [&](const char* rotulo, QWidget* w) {
+    auto* l = new QLabel(QString::fromUtf8(rotulo), PnFiltro);
+    l->setBuddy(w);
+    g->addWidget(l, linha, coluna * 2);
+    g->addWidget(w, linha, coluna * 2 + 1);
+    if (++coluna == 2) {
+      coluna = 0;
+      ++linha;
+    }
+    return l;
+  };
+  const auto campo = [&](const char* nome, const char* rotulo, QLabel** lb = nullptr) {
+    auto* e = new QLineEdit(PnFiltro);
+    e->setObjectName(QString::fromLatin1(nome));
+    QLabel* l = colocar(rotulo, e);
+    if (lb) *lb = l;
+    return e;
+  };
+  const auto lista = [&](const char* nome, const char* rotulo) {
+    auto* c = new QComboBox(PnFiltro);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(true);
+    colocar(rotulo, c);
+    return c;
+  };
+  DocumentoFiltro = campo("DocumentoFiltro", "Documento");
+  CliForFiltro = campo("CliForFiltro", "Nome do Cliente / Fornecedor");
+  NotaFiscalFiltro = campo("NotaFiscalFiltro", "Nota Fiscal");
+  FuncionarioFiltro = lista("FuncionarioFiltro", "Funcionário");
+  EmpresaFiltro = lista("EmpresaFiltro", "Empresa");
+  PlacaFiltro = campo("PlacaFiltro", "Objeto", &LbPlacaFiltro);
+  CupomFiscalFiltro = campo("CupomFiscalFiltro", "Cupom Fiscal");
+  ObsFiltro = campo("ObsFiltro", "Descrição Livre");
+  AtividadePotencial = campo("AtividadePotencial", "Atividade Cliente Potencial", &LbAtividadePotencial);
+  LbAtividadePotencial->setObjectName(QStringLiteral("LbAtividadePotencial"));
+  OperadorFiltro = campo("OperadorFiltro", "Nome do Usuário");
+  CodigoProduto = campo("CodigoProduto", "Código Interno Produto");
+  CodigoFabrica = campo("CodigoFabrica", "Código Fábrica Produto");
+  SerialCompra = campo("SerialCompra", "Serial da Compra");
+  RecnoFiltro = campo("RecnoFiltro", "Registro");
+  FtDataDevolucaoConsignacao = campo("FtDataDevolucaoConsignacao", "Data Devolução Consignação");
+  FtDataDevolucaoConsignacao->setPlaceholderText(QStringLiteral("dd/mm/aaaa hh:mm"));
+  MaquinaFiltro = campo("MaquinaFiltro", "Máquina");
+  InicioFiltro = campo("InicioFiltro", "Data início", &Lab01);
+  FimFiltro = campo("FimFiltro", "Data fim", &Lab02);
+  for (QLineEdit* d : {InicioFiltro, FimFiltro}) d->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+  if (coluna) ++linha;
+
+  auto* ordem = new QGroupBox(QStringLiteral(" Ordem de Exibição "), PnFiltro);
+  auto* o = new QGridLayout(ordem);
+  o->addWidget(new QLabel(QStringLiteral("Campo que deve ser Ordenado"), ordem), 0, 0);
+  CbOrdem = new QComboBox(ordem);
+  CbOrdem->setObjectName(QStringLiteral("CbOrdem"));
+  CbOrdem->addItems(RotulosOrdem());
+  CbOrdem->setCurrentIndex(-1);
+  o->addWidget(CbOrdem, 0, 1);
+  CkDecrescente = new QRadioButton(QStringLiteral("Decrescente"), ordem);
+  CkDecrescente->setObjectName(QStringLiteral("CkDecrescente"));
+  CkCrescente = new QRadioButton(QStringLiteral("Crescente"), ordem);
+  CkCrescente->setObjectName(QStringLiteral("CkCrescente"));
+  CkDecrescente->setChecked(true);
+  Ck10 = new QCheckBox(QStringLiteral("Mostrar 10 Registros"), ordem);
+  Ck10->setObjectName(QStringLiteral("Ck10"));
+  o->addWidget(CkDecrescente, 1, 0);
+  o->addWidget(CkCrescente, 1, 1);
+  o->addWidget(Ck10, 2, 0, 1, 2);
+  g->addWidget(ordem, linha++, 0, 1, 4);
+
+  auto* botoes = new QHBoxLayout;
+  const auto botao = [&](QPushButton*& b, const char* nome, const char* texto) {
+    b = new QPushButton(QString::fromUtf8(texto), PnFiltro);
+    b->setObjectName(QString::fromLatin1(nome));
+    botoes->addWidget(b);
+  };
+  botao(FiltroSiga, "FiltroSiga", "&Filtrar");
+  botao(CancelaFiltro, "CancelaFiltro", "&Anular Filtro");
+  botao(LimpaCampos, "LimpaCampos", "&Limpar Campos");
+  botao(SaidaObjetos, "SaidaObjetos", "Esc");
+  g->addLayout(botoes, linha, 0, 1, 4);
+  connect(FiltroSiga, &QPushButton::clicked, this, [this] { FiltroSigaClick(FiltroSiga); });
+  connect(CancelaFiltro, &QPushButton::clicked, this, [this] { CancelaFiltroClick(); });
+  connect(LimpaCampos, &QPushButton::clicked, this, [this] { LimpaCamposClick(); });
+  connect(SaidaObjetos, &QPushButton::clicked, this, [this] { SaidaObjetosClick(); });
+}
+
+TFiltroMovimento TEstoqueSaida::FiltroDigitado() const {
+  TFiltroMovimento f;
+  f.Documento = DocumentoFiltro->text();
+  f.Maquina = MaquinaFiltro->text();
+  f.Recno = RecnoFiltro->text();
+  f.NotaFiscal = NotaFiscalFiltro->text();
+  f.Inicio = InicioFiltro->text();
+  f.Fim = FimFiltro->text();
+  f.CliFor = CliForFiltro->text();
+  f.Funcionario = FuncionarioFiltro->currentText();
+  f.Empresa = EmpresaFiltro->currentText();
+  f.Placa = PlacaFiltro->text();
+  f.CupomFiscal = CupomFiscalFiltro->text();
+  f.Obs = ObsFiltro->text();
+  f.Operador = OperadorFiltro->text();
+  f.AtividadePotencial = AtividadePotencial->text();
+  f.CodigoProduto = CodigoProduto->text();
+  f.CodigoFabrica = CodigoFabrica->text();
+  f.DataDevolucaoConsignacao = FtDataDevolucaoConsignacao->text();
+  f.SerialCompra = SerialCompra->text();
+  f.PlacaVisivel = !PlacaFiltro->isHidden();
+  return f;
+}
+
+void TEstoqueSaida::FiltroOffClick() {
+  for (const char* nome : {"FiltroOn", "FiltroOff"})
+    if (TBotaoImagem* b = Botao(QString::fromLatin1(nome))) b->setEnabled(false);
+  Cancelar->setEnabled(false);
+  if (TBotaoImagem* b = Botao(QStringLiteral("BtMenuCliente"))) b->setEnabled(false);
+  for (QPushButton* b : {FiltroSiga, CancelaFiltro, LimpaCampos}) b->setEnabled(true);
+  if (Arq && (Arq->Editando || Arq->Inserindo)) CancelarClick();
+  if (FormProceda && FuncionarioFiltro->count() == 0 && FuncionarioFiltro->isEnabled()) {
+    P().PreencheCombo(FuncionarioFiltro, P().VarnelRede, QStringLiteral("vendedor"), QStringLiteral("nome"), QString(),
+                      true);
+    FuncionarioFiltro->setCurrentIndex(-1);
+  }
+  PnFiltro->adjustSize();
+  PnFiltro->move(std::max(0, (width() - PnFiltro->width()) / 2), std::max(0, (height() - PnFiltro->height()) / 2));
+  PnFiltro->raise();
+  PnFiltro->show();
+  DocumentoFiltro->setFocus();
+}
+
+void TEstoqueSaida::SaidaObjetosClick() {
+  Cancelar->setEnabled(true);
+  if (TBotaoImagem* b = Botao(QStringLiteral("BtMenuCliente"))) b->setEnabled(true);
+  for (QPushButton* b : {CancelaFiltro, LimpaCampos, FiltroSiga}) b->setEnabled(false);
+  PnFiltro->hide();
+  for (const char* nome : {"FiltroOn", "FiltroOff"})
+    if (TBotaoImagem* b = Botao(QString::fromLatin1(nome))) b->setEnabled(!b->isHidden());
+  if (DbgVenda->rowCount() > 0) DbgVenda->setCurrentCell(std::max(0, DbgVenda->currentRow()), 0);
+}
+
+void TEstoqueSaida::CancelaFiltroClick() {
+  SentidoMovimento = CkDecrescente->isChecked() ? QStringLiteral("desc") : QString();
+  PnFiltro->hide();
+  Botao(QStringLiteral("FiltroOff"))->show();
+  Botao(QStringLiteral("FiltroOff"))->setEnabled(true);
+  Botao(QStringLiteral("FiltroOn"))->hide();
+  FiltroAtivo = FiltroPorItens = false;
+  CondicaoFiltro.clear();
+  ConsultaFiltro.clear();
+  CodigoProduto->clear();
+  CodigoFabrica->clear();
+  MontaMovimento(CampoDocumento(ColunaMovimento));
+}
+
+void TEstoqueSaida::LimpaCamposClick() {
+  for (QLineEdit* e : {DocumentoFiltro, NotaFiscalFiltro, RecnoFiltro, InicioFiltro, OperadorFiltro})
+    if (!e->isReadOnly()) e->clear();
+  for (QLineEdit* e : {CliForFiltro, MaquinaFiltro, PlacaFiltro, AtividadePotencial, CupomFiscalFiltro, ObsFiltro,
+                       FimFiltro, CodigoProduto, CodigoFabrica, FtDataDevolucaoConsignacao, SerialCompra})
+    e->clear();
+  for (QComboBox* c : {FuncionarioFiltro, EmpresaFiltro})
+    if (c->isEnabled()) c->setCurrentIndex(-1), c->setEditText(QString());
+}
+
+// --- first showing ---------------------------------------------------------------
+
+void TEstoqueSaida::FormShow() {
+  if (!FormProceda) return;
+  // 1.
+  P().PrecoCliente.Text.clear();
+  if (Variaveis && Variaveis->SistemaAtivo == QStringLiteral("CINELOR")) {
+    EstadoItens[QStringLiteral("inicioservico")].Texto = QStringLiteral("Devolução Prevista");
+    EstadoItens[QStringLiteral("terminoservico")].Texto = QStringLiteral("Devolução Real");
+  }
+  // 3. Settings the line rules read.
+  CompraAlteraEstoqueFornecedor = P().OpcaoAtiva(QStringLiteral("compraalteraestoquefornecedor"));
+  // 4. Rights over single fields and buttons.
+  EdNf->setReadOnly(!P().TemDireito(QStringLiteral("alterarnumeronotafiscal")));
+  EdPlaca->setReadOnly(!P().TemDireito(QStringLiteral("movimentoobjetoaltera")));
+  if (TBotaoImagem* b = Botao(QStringLiteral("BtMenuEstoque")))
+    b->setEnabled(P().TemDireito(QStringLiteral("EstVerEstoque")));
+  if (TBotaoImagem* b = Botao(QStringLiteral("VerProdutos")))
+    b->setEnabled(P().TemDireito(QStringLiteral("EstVerProdutos")));
+  // 5. The kinds the user may see, once.
+  if (CbTipo->count() == 0) {
+    const QStringList tipos = TiposVisiveis(ContextoDoTipo());
+    const QSignalBlocker bloqueio(CbTipo);
+    CbTipo->addItems(tipos);
+    CbTipo->setCurrentIndex(tipos.indexOf(TipoInicial(tipos)));
+    const auto travar = [](QWidget* w) {
+      w->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
+    };
+    if (!P().TemDireito(QStringLiteral("movimentooutrosver"))) {
+      OperadorFiltro->setText(apelido());
+      OperadorFiltro->setReadOnly(true);
+      travar(OperadorFiltro);
+    }
+    if (!P().TemDireito(QStringLiteral("movimentovendedorloginver"))) {
+      FuncionarioFiltro->setEditText(apelido());
+      FuncionarioFiltro->setEnabled(false);
+      travar(FuncionarioFiltro);
+    }
+    if (P().TemDireito(QStringLiteral("FornecedorVer")))
+      if (TBotaoImagem* b = Botao(QStringLiteral("BtFornecedor"))) b->show();
+    ComissaoVisivel = P().TemDireito(QStringLiteral("ComissaoVerPer"));
+    ComissaoEditavel = P().TemDireito(QStringLiteral("ComissaoAlterarPer"));
+  }
+  // 6, 7.
+  {
+    const QSignalBlocker bloqueio(CbTipo);
+    DefineNota();
+  }
+  if (Arq) Arq->Debitos(QStringLiteral("Documento"));
+  // 8.
+  const QString numero = CkDecrescente->toolTip();
+  if (!numero.isEmpty()) MontaTelaEspecial(numero);
+}
+
+void TEstoqueSaida::MontaTelaEspecial(const QString& numero) {
+  const QString legenda = LegendaDoNumero(numero);
+  {
+    const QSignalBlocker bloqueio(CbTipo);
+    CbTipo->clear();
+    if (legenda.isEmpty()) return;
+    CbTipo->addItem(legenda);
+    CbTipo->setCurrentIndex(0);
+  }
+  DefineNota();
+  FiltroSigaClick(nullptr);
+  if (DbgVenda->rowCount() > 0) SelecionarDocumento(0);
+}
+
+// --- filter and list -------------------------------------------------------------
+
+void TEstoqueSaida::FiltroSigaClick() { FiltroSigaClick(nullptr); }
+
+void TEstoqueSaida::FiltroSigaClick(QObject* sender) {
+  // 1.
+  CondicaoFiltro.clear();
+  ConsultaFiltro.clear();
+  FiltroPorItens = false;
+  if (sender == FiltroSiga && Arq) Arq->RecnosIncluidos.clear();
+  SentidoMovimento = CkDecrescente->isChecked() ? QStringLiteral("desc") : QString();
+  // 2.
+  const TFiltroMovimento f = FiltroDigitado();
+  if (const auto recusada = DataInvalida(f)) {
+    // The hub's date check tells the user, focuses the field and ends the run.
+    auto* campo = PnFiltro->findChild<QLineEdit*>(recusada->Campo);
+    try {
+      RotinasValidacao::VerificaData(campo ? campo->text().trimmed().left(10) : QString(), recusada->Nome, campo);
+    } catch (const EAbort&) {
+    }
+    return;
+  }
+  // 3, 4.
+  const FiltroMontado montado =
+      MontarFiltro(f, Tabela, TabelaDet, TipoMovimento, LegendaTipo() == QStringLiteral("Venda"));
+  CondicaoFiltro = montado.Condicao;
+  ConsultaFiltro = montado.Consulta;
+  FiltroPorItens = montado.PorItens;
+  if (sender == CbTipo) return;
+  // 5.
+  PnFiltro->hide();
+  FiltroAtivo = !montado.Vazio();
+  TBotaoImagem* on = Botao(QStringLiteral("FiltroOn"));
+  TBotaoImagem* off = Botao(QStringLiteral("FiltroOff"));
+  on->setVisible(FiltroAtivo);
+  on->setEnabled(FiltroAtivo);
+  off->setVisible(!FiltroAtivo);
+  off->setEnabled(!FiltroAtivo);
+  MontaMovimento(CbOrdem->currentText() == QStringLiteral("Recno") ? QStringLiteral("Recno")
+                                                                   : CampoDocumento(ColunaMovimento));
+}
+
+void TEstoqueSaida::MontaMovimento(const QString& ordem) {
+  if (!FormProceda || Tabela.isEmpty() || TipoMovimento.isEmpty()) {
+    m_lista = {};
+    preencherLista();
+    return;
+  }
+  PedidoLista p;
+  p.Tabela = Tabela;
+  p.Tipo = TipoMovimento;
+  p.Filtro = {CondicaoFiltro, ConsultaFiltro, FiltroPorItens};
+  p.Incluidos = IncluidosSessao();
+  p.Ordem = ordem.isEmpty() ? QStringLiteral("data") : ordem;
+  p.Sentido = SentidoMovimento;
+  p.Limitar = Ck10->isChecked();
+  p.Limite = LimiteMovimento;
+  p.FiltroAtivo = FiltroAtivo;
+  SqlLista = SqlMovimento(p);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  try {
+    dados().EsquecerStatus();
+    m_lista = dados().Ler(SqlLista, camposLidos(ColunasDocumento(), kExtrasLista));
+  } catch (const ErroBanco& e) {
+    m_lista = {};
+    MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  }
+  QApplication::restoreOverrideCursor();
+  preencherLista();
+  // The cursor of a fresh list is on its first document.
+  if (DbgVenda->currentRow() < 0 && DbgVenda->rowCount() > 0 && Arq && !Arq->Editando && !Arq->Inserindo)
+    SelecionarDocumento(0);
+  // 7. The header date follows the kind's date right.
+  EdData->setReadOnly(!PodeAlterarData || !(Arq && (Arq->Editando || Arq->Inserindo)));
+  // 8.
+  ExcluirHabilitado = BtExcluir->isEnabled();
+  PlacaFiltro->setVisible(ColunaCabecalhoVisivel(QStringLiteral("placa")));
+  LbPlacaFiltro->setVisible(!PlacaFiltro->isHidden());
+  if (m_lista.Linhas.isEmpty()) MontaDetalhe(QString());
+}
+
+void TEstoqueSaida::preencherLista() {
+  const QSignalBlocker bloqueio(DbgVenda);
+  const qint64 atual = Arq ? Arq->Venda.Recno : 0;
+  const int recno = m_lista.Coluna(QStringLiteral("recno"));
+  QVector<int> origem;
+  for (const QString& c : CamposLista) origem << m_lista.Coluna(c);
+  DbgVenda->setRowCount(0);
+  DbgVenda->setRowCount(int(m_lista.Linhas.size()));
+  int selecionar = -1;
+  for (int l = 0; l < m_lista.Linhas.size(); ++l) {
+    const QVector<QVariant>& linha = m_lista.Linhas.at(l);
+    for (int c = 0; c < CamposLista.size(); ++c) {
+      auto* item = new QTableWidgetItem(
+          origem.at(c) >= 0 ? textoDoValor(linha.at(origem.at(c)), formatoDe(ColunasDocumento(), CamposLista.at(c)))
+                            : QString());
+      item->setTextAlignment(Qt::AlignCenter);
+      DbgVenda->setItem(l, c, item);
+    }
+    if (DbgVenda->columnCount() > 0) DbgVenda->item(l, 0)->setData(Qt::UserRole, linha.at(recno).toLongLong());
+    if (linha.at(recno).toLongLong() == atual) selecionar = l;
+  }
+  colorirLista();
+  // The sort column's title in green with white letters.
+  for (int c = 0; c < DbgVenda->columnCount(); ++c)
+    if (QTableWidgetItem* t = DbgVenda->horizontalHeaderItem(c)) {
+      t->setData(Qt::BackgroundRole, c == ColunaMovimento ? QVariant(QColor(0, 128, 0)) : QVariant());
+      t->setData(Qt::ForegroundRole, c == ColunaMovimento ? QVariant(QColor(Qt::white)) : QVariant());
+    }
+  if (selecionar >= 0) DbgVenda->setCurrentCell(selecionar, std::max(0, DbgVenda->currentColumn()));
+}
+
+// Colours of the document grid: dispatches not "OK" in blue on white,
+// read-only columns and the history view in silver. The NF-e status of an
+// electronic invoice is drawn beside its number when the row is painted
+// (`MarcaNfe`, read once per document).
+void TEstoqueSaida::colorirLista() {
+  const bool historico = HistoricoVisivel();
+  const bool expedicao = LegendaTipo() == QStringLiteral("Expedição");
+  const int serie = m_lista.Coluna(QStringLiteral("serie"));
+  QVector<bool> prata;
+  bool algum = historico || expedicao;
+  for (const QString& campo : CamposLista) {
+    prata << (historico || EstadoCabecalho.value(campo).SomenteLeitura.value_or(false));
+    algum = algum || prata.back();
+  }
+  if (!algum) return;
+  for (int l = 0; l < DbgVenda->rowCount() && l < m_lista.Linhas.size(); ++l) {
+    const QVector<QVariant>& linha = m_lista.Linhas.at(l);
+    const bool azul = expedicao && linha.at(serie).toString() != QStringLiteral("OK");
+    for (int c = 0; c < CamposLista.size(); ++c) {
+      QTableWidgetItem* item = DbgVenda->item(l, c);
+      if (azul) {
+        item->setBackground(Qt::white);
+        item->setForeground(QColor(0, 0, 255));
+      } else if (prata.at(c)) {
+        item->setBackground(kPrata);
+        item->setForeground(Qt::black);
+      }
+    }
+  }
+}
+
+QString TEstoqueSaida::MarcaNfe(int linha) {
+  if (linha < 0 || linha >= m_lista.Linhas.size() || !FormProceda) return {};
+  const bool mostra = P().VersaoEspecial.Text == QStringLiteral("PAF") ||
+                      (Variaveis && (Variaveis->NomeModulo == RegrasTipoMovimento::ModuloRetaguarda ||
+                                     Variaveis->NomeModulo == RegrasTipoMovimento::ModuloAlternativo ||
+                                     Variaveis->NomeModulo == QStringLiteral("OFICINA")));
+  const QVector<QVariant>& l = m_lista.Linhas.at(linha);
+  if (!mostra || l.at(m_lista.Coluna(QStringLiteral("tiponota"))).toString() != QStringLiteral("E")) return {};
+  QString status;
+  try {
+    status = dados().StatusNfe(l.at(m_lista.Coluna(QStringLiteral("empresa"))).toString(),
+                               l.at(m_lista.Coluna(QStringLiteral("numero"))).toString());
+  } catch (const ErroBanco&) {
+    return {};
+  }
+  if (status.isEmpty()) return {};
+  if (status.contains(QStringLiteral("AUTORIZADO"))) return QStringLiteral("BtImagemNfe");
+  if (status.contains(QStringLiteral("DPEC")) || status.contains(QStringLiteral("FSDA")))
+    return QStringLiteral("NfeContingencia");
+  if (status.contains(QStringLiteral("CANCELADA"))) return QStringLiteral("NfeCancelada");
+  return QStringLiteral("NfePendente");
+}
+
+void TEstoqueSaida::LimiteBanco() {
+  try {
+    TotalMovimento = dados().Contar(SqlContagem(SqlLista, Tabela));
+  } catch (const ErroBanco& e) {
+    TotalMovimento = 0;
+    P().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
+  }
+}
+
+// --- items ---------------------------------------------------------------------
+
+void TEstoqueSaida::MontaDetalhe() { MontaDetalhe(OrdemItens); }
+
+void TEstoqueSaida::MontaDetalhe(const QString& ordem) {
+  const QString legenda = LegendaTipo();
+  const QString clausula = OrdemDetalhe(ordem, legenda, OrdemItensEscolhida);
+  const bool comDocumento = Arq && !Arq->Venda.Numero.isEmpty() && m_lista.Linhas.size() > 0;
+  SqlDetalhe = SqlItens(TabelaDet.isEmpty() ? QStringLiteral("vendadet") : TabelaDet,
+                        comDocumento ? Arq->Venda.Empresa : QString(), comDocumento ? Arq->Venda.Numero : QString(),
+                        comDocumento ? Arq->Venda.Maquina : QString(), clausula, legenda);
+  m_itens = {};
+  if (FormProceda) {
+    try {
+      m_itens = dados().Ler(SqlDetalhe, camposLidos(ColunasItens(), kExtrasItens));
+    } catch (const ErroBanco&) {
+      // No message: an item table that is missing is made by the structure check.
+    }
+  }
+  MontaGrd();
+  mostrarParcelas();
+}
+
+void TEstoqueSaida::MontaGrd() {
+  const QSignalBlocker bloqueio(DbgVendaDetalhe);
+  const int recno = m_itens.Coluna(QStringLiteral("recno"));
+  const int tipo = m_itens.Coluna(QStringLiteral("tipo"));
+  QVector<int> origem;
+  for (const QString& c : CamposItens) origem << m_itens.Coluna(c);
+  DbgVendaDetalhe->setRowCount(0);
+  DbgVendaDetalhe->setRowCount(int(m_itens.Linhas.size()));
+  for (int l = 0; l < m_itens.Linhas.size(); ++l) {
+    const QVector<QVariant>& linha = m_itens.Linhas.at(l);
+    const bool removida = linha.at(tipo).toString() == QStringLiteral("R");
+    for (int c = 0; c < CamposItens.size(); ++c) {
+      const QString& campo = CamposItens.at(c);
+      auto* item = new QTableWidgetItem(
+          origem.at(c) >= 0 ? textoDoValor(linha.at(origem.at(c)), formatoDe(ColunasItens(), campo)) : QString());
+      item->setTextAlignment(Qt::AlignCenter);
+      item->setForeground(removida ? Qt::gray : Qt::black);
+      item->setBackground(Qt::white);
+      // The price opens for typing only with the kind's value right.
+      const bool leitura = campo == QStringLiteral("precovenda") ? !PodeAlterarValorTipo
+                                                                 : EstadoItens.value(campo).SomenteLeitura.value_or(false);
+      if (leitura) item->setData(Qt::UserRole + 2, true);
+      DbgVendaDetalhe->setItem(l, c, item);
+    }
+    if (!CamposItens.isEmpty()) DbgVendaDetalhe->item(l, 0)->setData(Qt::UserRole, linha.at(recno).toLongLong());
+  }
+}
+
+// --- sorting and modes ----------------------------------------------------------
+
+namespace {
+bool confirmaOrdem(const QString& campo, const QString& modo) {
+  return MostrarMensagem(apelido() + QStringLiteral(", Atenção. você click no barra de títulos [") + campo +
+                             QStringLiteral("] para ordenar por este campo porém ") +
+                             QStringLiteral(" você está no modo de [") + modo +
+                             QStringLiteral("] de itens, se o sistema ordenar pelo título que clickou os dados "
+                                            "alterados serão perdidos,  ") +
+                             QStringLiteral(" confirma operação ?"),
+                         QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo) ==
+         QStringLiteral("SIM");
+}
+}  // namespace
+
+void TEstoqueSaida::DbgVendaTitleClick(int coluna) {
+  const QString campo = CampoDocumento(coluna);
+  if (campo.isEmpty()) return;
+  if (Arq && (Arq->Editando || Arq->Inserindo)) {
+    if (!confirmaOrdem(campo, Status->text())) {
+      DbgVenda->setFocus();
+      return;
+    }
+    CancelarClick();
+  }
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  SentidoMovimento = CkDecrescente->isChecked() ? QStringLiteral("desc") : QString();
+  ColunaMovimento = coluna;
+  const qint64 recno = Arq ? Arq->Venda.Recno : 0;
+  const QString titulo = tituloDaOrdem(DbgVenda->horizontalHeaderItem(coluna)->text());
+  const int entrada = CbOrdem->findText(titulo);
+  if (entrada >= 0) CbOrdem->setCurrentIndex(entrada);
+  MontaMovimento(campo);
+  if (recno > 0)
+    for (int l = 0; l < DbgVenda->rowCount(); ++l)
+      if (DbgVenda->item(l, 0)->data(Qt::UserRole).toLongLong() == recno) {
+        const QSignalBlocker bloqueio(DbgVenda);
+        DbgVenda->setCurrentCell(l, coluna);
+      }
+  MontaDetalhe(OrdemItens);
+  QApplication::restoreOverrideCursor();
+}
+
+void TEstoqueSaida::DbgVendaDetalheTitleClick(int coluna) {
+  const QString campo = CampoItem(coluna);
+  if (campo.isEmpty()) return;
+  if (Arq && Arq->ItemEditando) {
+    if (!confirmaOrdem(campo, Status->text())) {
+      DbgVendaDetalhe->setFocus();
+      return;
+    }
+    Arq->CancelarItem();
+  }
+  OrdemItensEscolhida = true;
+  ColunaItens = coluna;
+  OrdemItens = campo;
+  MontaDetalhe(OrdemItens);
+}
+
+void TEstoqueSaida::DbgVendaDetalheEnter() {
+  ModoEdicao = QStringLiteral("2");
+  m_excluirNosItens = true;
+  if (const auto habilitado = RegrasTipoMovimento::ExcluirItemHabilitado(LegendaTipo(), ContextoDoTipo()))
+    BtExcluir->setEnabled(*habilitado && !HistoricoVisivel());
+  ApagaPanel();
+}
+
+bool TEstoqueSaida::IncluirClick() {
+  if (!BtIncluir->isEnabled()) return false;
+  if (ModoEdicao == QStringLiteral("2") && Arq && (Arq->Venda.Recno > 0 || Arq->Inserindo)) return IncluirItemClick();
+  Ck10->setChecked(true);
+  CbOrdem->setCurrentText(QStringLiteral("Recno"));
+  CkDecrescente->setChecked(true);
+  FiltroSigaClick(nullptr);
+  if (!BtIncluirClick()) return false;
+  // The new document's row after the ten shown.
+  const QSignalBlocker bloqueio(DbgVenda);
+  const int l = DbgVenda->rowCount();
+  DbgVenda->insertRow(l);
+  for (int c = 0; c < DbgVenda->columnCount(); ++c) DbgVenda->setItem(l, c, new QTableWidgetItem);
+  if (DbgVenda->columnCount() > 0) {
+    DbgVenda->item(l, 0)->setData(Qt::UserRole, 0);
+    DbgVenda->setCurrentCell(l, 0);
+  }
+  return true;
+}
+
+// --- columns ---------------------------------------------------------------------
+
+QString TEstoqueSaida::CampoDocumento(int coluna) const { return CamposLista.value(coluna); }
+QString TEstoqueSaida::CampoItem(int coluna) const { return CamposItens.value(coluna); }
+int TEstoqueSaida::ColunaDoCampo(const QString& campo) const { return int(CamposLista.indexOf(campo.toLower())); }
+int TEstoqueSaida::ColunaDoItem(const QString& campo) const { return int(CamposItens.indexOf(campo.toLower())); }
+QString TEstoqueSaida::ColunaDocumento() const { return CampoDocumento(DbgVenda->currentColumn()).toUpper(); }
+QString TEstoqueSaida::ColunaItem() const { return CampoItem(DbgVendaDetalhe->currentColumn()).toUpper(); }

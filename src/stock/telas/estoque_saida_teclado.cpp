@@ -1,0 +1,547 @@
+// The movement form's keyboard, double clicks, search windows and hover
+// pictures: the form reads the focused control into the key rules
+// (stock/regras/teclas_movimento.h) and runs what they answer.
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "platform/banco.h"
+#include "platform/aplicacao.h"
+#include "schema/carga_configuracao.h"
+#include "shared/escrita_rede.h"
+#include "shared/janelas_comum.h"
+#include "shared/janelas_botoes.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_data.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+#include "stock/regras/teclas_movimento.h"
+#include "stock/telas/estoque_escolher_preco.h"
+#include "stock/telas/estoque_saida.h"
+#include "stock/telas/estoque_saida_colunas.h"
+
+using namespace RegrasTeclasMovimento;
+
+namespace {
+TFormProceda& P() { return *FormProceda; }
+QString apelido() { return P().ApelidoUsuario.Text; }
+
+// One business write through the list's data class; false (after the
+// message) when it failed and was undone.
+template <class F>
+bool escrever(F&& passo) {
+  try {
+    EscritaRede escrita;
+    TListaMovimentoDados d(escrita.Conexao(), [&escrita](TConsulta& c) { escrita.Executar(c); });
+    passo(d);
+    escrita.Confirmar();
+    return true;
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+}
+
+bool colunaDecimal(const QString& campo) {
+  for (const ColunaGrade& c : ColunasItens())
+    if (campo == QLatin1String(c.Campo)) return c.Formato != ColunaGrade::Texto;
+  for (const ColunaGrade& c : ColunasDocumento())
+    if (campo == QLatin1String(c.Campo)) return c.Formato != ColunaGrade::Texto && c.Formato != ColunaGrade::Data;
+  return false;
+}
+}  // namespace
+
+// --- event routing ---------------------------------------------------------------
+
+bool TEstoqueSaida::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (w && (w == DbgVenda->viewport() || w == DbgVendaDetalhe->viewport())) w = w->parentWidget();
+  if (!w) return QWidget::eventFilter(objeto, evento);
+  try {
+    switch (evento->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (AtalhoDawn(w, k->key(), k->modifiers())) return true;
+        if (k->text().isEmpty()) break;
+        const QChar digitado = k->text().at(0);
+        const QChar tecla = AtalhoPress(w, digitado);
+        if (tecla.isNull()) return true;
+        if (tecla != digitado) {
+          if (auto* e = qobject_cast<QLineEdit*>(w)) e->insert(QString(tecla));
+          return true;
+        }
+        break;
+      }
+      case QEvent::FocusIn:
+        if (w == DbgVendaDetalhe) {
+          DbgVendaDetalheEnter();
+        } else if (w == DbgVenda) {
+          ModoEdicao = QStringLiteral("1");
+          DbgVendaEnter();
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+          // Entry fields take the entry colour while focused.
+          w->setProperty("estiloAntes", w->styleSheet());
+          w->setStyleSheet(QStringLiteral("background: rgb(255,255,128);"));
+          if (w == MemoVenda || w == DbFrete || w == DbIcmsFrete || w == DbImportacao || w == DbAcrescimo ||
+              w == DescontoTotal)
+            ModoEdicao = QStringLiteral("1");
+        }
+        break;
+      case QEvent::FocusOut:
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+          w->setStyleSheet(w->property("estiloAntes").toString());
+        break;
+      case QEvent::MouseMove:
+        BotaoMove(w);
+        break;
+      case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton && FormProceda) {
+          P().ChamaAjuda(w->objectName());
+          return true;
+        }
+        if (w == Lab01) Lab01Click();
+        if (w == Lab02) Lab02Click();
+        break;
+      default:
+        break;
+    }
+  } catch (const EAbort&) {
+    // A refusal told the user and put the focus where it belongs.
+    return true;
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+// --- key-down ---------------------------------------------------------------------
+
+bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers shift) {
+  const Qt::KeyboardModifiers mods = shift & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  ReiniciarTempoFilme();
+  // 1.
+  if (tecla == Qt::Key_Delete && mods == Qt::ControlModifier) return true;
+  // 2.
+  if (tecla == Qt::Key_F1) {
+    if (FormProceda) P().ChamaAjuda(QStringLiteral("COMOUSAR"));
+    return true;
+  }
+  const bool grade = sender == DbgVenda || sender == DbgVendaDetalhe;
+  const bool inserindo = Arq && (Arq->Inserindo || Arq->ItemInserindo);
+  // 3.
+  if (!(mods & Qt::AltModifier)) {
+    if (tecla == Qt::Key_Insert && BtIncluir->isEnabled()) {
+      IncluirClick();
+      return true;
+    }
+    if (tecla == Qt::Key_Up && inserindo) {
+      CancelarClick();
+      return true;
+    }
+  }
+  // 4.
+  if (mods == Qt::AltModifier && tecla >= Qt::Key_A && tecla <= Qt::Key_Z) {
+    const QString nome = BotaoDoAtalho(QChar(tecla));
+    if (nome == QStringLiteral("FiltroOff")) {
+      FiltroOffClick();
+      return true;
+    }
+    if (TBotaoImagem* b = Botao(nome); b && b->isEnabled() && !b->isHidden()) {
+      b->click();
+      return true;
+    }
+    return !nome.isEmpty();
+  }
+  const bool travado = ConfigTipo.Trava == QStringLiteral("trava");
+  // 5.
+  if (sender == DbgVendaDetalhe) {
+    if (travado) return false;
+    if (tecla == Qt::Key_Down && Arq && Arq->ItemInserindo) return true;
+    // F2 opens the selected line in the entry line below the grid.
+    if (tecla == Qt::Key_F2) {
+      EditarItem(DbgVendaDetalhe->currentRow());
+      EdQtde->setFocus();
+      return true;
+    }
+  }
+  if (sender == DbgVenda) {
+    if (travado) return false;
+    if (CampoDocumento(DbgVenda->currentColumn()) == QStringLiteral("total") &&
+        (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+      if (Arq && (Arq->Editando || Arq->Inserindo)) GravarClick();
+      DbgVendaDetalhe->setFocus();
+      return true;
+    }
+  }
+  // 6.
+  if (sender == DbgRecPag && tecla == Qt::Key_Tab) {
+    DbgVenda->setFocus();
+    return true;
+  }
+  // 7-11.
+  if ((tecla == Qt::Key_F3 || tecla == Qt::Key_F4) && grade) {
+    executarBusca(sender, tecla == Qt::Key_F4);
+    return true;
+  }
+  // 12.
+  if ((tecla == Qt::Key_F11 || tecla == Qt::Key_F12) && sender == DescontoTotal && Arq && FormProceda) {
+    Aviso(QStringLiteral("Calculando Margem de Lucro !!!!"));
+    const int decimais = std::max(0, P().Decimais.Text.toInt());
+    escrever([this, decimais](TListaMovimentoDados& d) {
+      d.RecalcularMargens(TabelaDet, Arq->Venda.Empresa, Arq->Venda.Numero, decimais);
+    });
+    if (DbgVendaDetalhe->rowCount() > 0) DbgVendaDetalhe->setCurrentCell(0, 0);
+    Aviso(QString());
+    return true;
+  }
+  return false;
+}
+
+// --- key-press --------------------------------------------------------------------
+
+QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
+  const QChar nulo;
+  // 1.
+  if (tecla == QLatin1Char('&') && (sender == FuncionarioFiltro || sender == EmpresaFiltro)) {
+    auto* lista = static_cast<QComboBox*>(sender);
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+    return nulo;
+  }
+  const bool esc = tecla == QChar(0x1b);
+  const bool enter = tecla == QLatin1Char('\r') || tecla == QLatin1Char('\n');
+  // 3.
+  if (esc && !PnFiltro->isHidden()) {
+    SaidaObjetosClick();
+    return nulo;
+  }
+  // 4. Decimal keys.
+  if (tecla == QLatin1Char('.') || tecla == QLatin1Char(',')) {
+    bool item = false, decimal = false;
+    if (sender == DbgVendaDetalhe) {
+      const int c = DbgVendaDetalhe->currentColumn();
+      const QTableWidgetItem* titulo = c >= 0 ? DbgVendaDetalhe->horizontalHeaderItem(c) : nullptr;
+      item = titulo && titulo->text() == QStringLiteral("Ítem");
+      decimal = colunaDecimal(CampoItem(c));
+    } else if (sender == DbgVenda) {
+      decimal = colunaDecimal(CampoDocumento(DbgVenda->currentColumn()));
+    } else {
+      // The footer edits and the entry line's quantity and price.
+      decimal = sender == DbAcrescimo || sender == DescontoTotal || sender == DbFrete || sender == DbIcmsFrete ||
+                sender == DbImportacao || sender == EdQtde || sender == EdPreco;
+    }
+    return TrocaDecimal(tecla, item, decimal);
+  }
+  // 5.
+  if (esc && (sender == DbgVenda || sender == DbgVendaDetalhe) && Arq && !Arq->Editando && !Arq->Inserindo &&
+      !Arq->ItemEditando) {
+    SaidaGeralClick();
+    return nulo;
+  }
+  // 6.
+  if (enter) {
+    if (sender == DbgVenda) {
+      if (EnterDocumentos(DbgVenda->currentColumn(), DbgVenda->columnCount()) == AcaoEnter::ProximaColuna) {
+        DbgVenda->setCurrentCell(DbgVenda->currentRow(), DbgVenda->currentColumn() + 1);
+      } else {
+        DbgVendaDetalhe->setFocus();
+        if (DbgVendaDetalhe->rowCount() > 0) DbgVendaDetalhe->setCurrentCell(0, 0);
+      }
+      return nulo;
+    }
+    if (sender == DbgVendaDetalhe) {
+      const int c = DbgVendaDetalhe->currentColumn();
+      const bool vazia = Arq && Arq->ItemInserindo && EdDescricao->text().trimmed().isEmpty();
+      const bool paga = FormProceda && P().TemDireito(QStringLiteral("VendaMudaVendaPaga"));
+      switch (EnterItens(CampoItem(c), vazia, c, DbgVendaDetalhe->columnCount(), Arq && !Arq->RecPag.isEmpty(),
+                         paga)) {
+        case AcaoEnter::CancelarLinha:
+          Arq->CancelarItem();
+          (DbFrete->isHidden() ? DbAcrescimo : DbFrete)->setFocus();
+          break;
+        case AcaoEnter::ProximaColuna:
+          DbgVendaDetalhe->setCurrentCell(std::max(0, DbgVendaDetalhe->currentRow()), c + 1);
+          break;
+        case AcaoEnter::NovaLinha:
+          ModoEdicao = QStringLiteral("2");
+          IncluirClick();
+          break;
+        default:
+          break;
+      }
+      return nulo;
+    }
+    if (sender == DescontoTotal) {
+      DbgVenda->setFocus();
+      return nulo;
+    }
+    if (sender != MemoVenda && sender->objectName() != QStringLiteral("MemoDetalhe")) {
+      if (sender == EdLote || sender == EdPreco) {
+        // The entry line ends with its last field: the line is saved.
+        GravarItemClick();
+        DbgVendaDetalhe->setFocus();
+      } else {
+        focusNextChild();
+      }
+      return nulo;
+    }
+  }
+  // 7.
+  if (esc) return nulo;
+  return tecla;
+}
+
+// --- double click ------------------------------------------------------------------
+
+void TEstoqueSaida::DuploClick(QWidget* sender) {
+  const QString fiscal = apelido() + QStringLiteral(" essa tabela não pode ser alterada por imposições fiscais !!!");
+  const bool travado = ConfigTipo.Trava == QStringLiteral("trava");
+  try {
+    if (sender == DbgVenda) {
+      const QString campo = CampoDocumento(DbgVenda->currentColumn());
+      if (!QStringList{"empresa", "cliente", "natureza", "vendedor"}.contains(campo)) return;
+      if (travado) {
+        MostrarMensagem(fiscal, QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0,
+                        DbgVenda);
+        return;
+      }
+      executarBusca(DbgVenda, false);
+      return;
+    }
+    if (sender != DbgVendaDetalhe) return;
+    const QString legenda = LegendaTipo();
+    const int linha = DbgVendaDetalhe->currentRow();
+    const QString campo = CampoItem(DbgVendaDetalhe->currentColumn());
+    static const QStringList semBusca = {"Orçamento", "Venda Consignada", "Locação", "Pré-Pedido", "Nova Versão",
+                                         "Pedido para Fornecedor"};
+    if (!semBusca.contains(legenda) && QStringList{"descricao", "vendedor", "codigo"}.contains(campo)) {
+      executarBusca(DbgVendaDetalhe, false);
+      return;
+    }
+    if (travado) {
+      MostrarMensagem(fiscal, QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0,
+                      DbgVendaDetalhe);
+      return;
+    }
+    if (linha < 0 || linha >= m_itens.Linhas.size()) return;
+    const QVector<QVariant>& valores = m_itens.Linhas.at(linha);
+    const qint64 recno = valores.at(m_itens.Coluna(QStringLiteral("recno"))).toLongLong();
+    if (valores.at(m_itens.Coluna(QStringLiteral("tipo"))).toString() == QStringLiteral("R")) {
+      MostrarMensagem(apelido() + QStringLiteral(" esse registro está excluído !!!"), QStringLiteral("Atenção !!!"),
+                      QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, DbgVendaDetalhe);
+      return;
+    }
+    if (campo == QStringLiteral("precovenda")) {
+      if (!EditarItem(linha)) return;
+      const QString recnoProduto = P().ValorSqlSeguro(
+          QStringLiteral("select recno from estoque where codigo='") + EscaparSql(Arq->Item.Codigo) +
+              QStringLiteral("' and empresa='") + EscaparSql(Arq->Item.Empresa) + QLatin1Char('\''),
+          &P().VarnelRede);
+      if (recnoProduto.isEmpty()) return;
+      TEstoqueEscolherPreco escolha(this);
+      const QString data = Arq->Venda.Data.toString(QStringLiteral("dd/MM/yyyy"));
+      if (escolha.Executar(recnoProduto, QString(), data)) EdPreco->setText(P().PrecoEscolhido.Text);
+      return;
+    }
+    // Any other column: the line's conversion mark.
+    const QString marca = valores.at(m_itens.Coluna(QStringLiteral("converte"))).toString() == QStringLiteral("*")
+                              ? QStringLiteral(" ")
+                              : QStringLiteral("*");
+    const int coluna = DbgVendaDetalhe->currentColumn();
+    if (escrever([&](TListaMovimentoDados& d) { d.MarcarConversao(TabelaDet, recno, marca); })) {
+      MontaDetalhe(OrdemItens);
+      DbgVendaDetalhe->setCurrentCell(linha, coluna);
+    }
+  } catch (const EAbort&) {
+  }
+}
+
+// --- search windows -----------------------------------------------------------------
+
+void TEstoqueSaida::executarBusca(QWidget* grade, bool f4) {
+  if (!Arq || !FormProceda) return;
+  const QString legenda = LegendaTipo();
+  const bool documentos = grade == DbgVenda;
+  QTableWidget* g = documentos ? DbgVenda : DbgVendaDetalhe;
+  const QString campo = documentos ? CampoDocumento(DbgVenda->currentColumn()) : CampoItem(DbgVendaDetalhe->currentColumn());
+  const bool semEmpresa = ColunaCabecalhoVisivel(QStringLiteral("empresa")) && Arq->Venda.Empresa.trimmed().isEmpty();
+  const auto definaEmpresa = [this, semEmpresa] {
+    if (!semEmpresa) return false;
+    DbgVenda->setCurrentCell(std::max(0, DbgVenda->currentRow()), 0);
+    MostrarMensagem(apelido() + QStringLiteral(" defina primeiro a Empresa !!!"), QStringLiteral("Atenção"),
+                    QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, DbgVenda);
+    return true;
+  };
+  // The document (or its new line) is put in edit before a value is written.
+  const auto editarDocumento = [this] {
+    if (!Arq->Editando && !Arq->Inserindo && Arq->Venda.Recno > 0) return BtEditarClick();
+    return Arq->Editando || Arq->Inserindo;
+  };
+  std::optional<Busca> busca;
+  if (documentos) {
+    if (campo == QStringLiteral("cliente") || (campo == QStringLiteral("destinatario") && !f4)) {
+      if (campo == QStringLiteral("destinatario")) busca = BuscaDocumento(false, campo, legenda);
+      else if (definaEmpresa()) return;
+      else busca = BuscaCliente(f4, legenda, LbCliente->text());
+    } else {
+      busca = BuscaDocumento(f4, campo, legenda);
+    }
+  } else {
+    if (campo == QStringLiteral("vendedor") && !f4 && definaEmpresa()) return;
+    busca = BuscaItem(f4, campo, legenda, Arq->ItemEditando ? Arq->Item.Codigo : QString(), Arq->Venda.Empresa,
+                      RotinasData::DataSql(P().DataDisplay.Text), P().MultiEmpresa.Text == QStringLiteral("S"));
+  }
+  if (!busca) return;
+  if (!busca->Direito.isEmpty() && !P().TemDireito(busca->Direito, true)) return;
+
+  QString escolhido;
+  switch (busca->Tipo) {
+    case TipoBusca::ContaCliente:
+    case TipoBusca::ContaPotencial: {
+      if (!editarDocumento()) return;
+      P().VidaCliente.Text.clear();
+      if (Vizinhos().ChamarModulo)
+        Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.VidaMostrar"),
+                                {Arq->Venda.Cliente, Arq->Venda.Empresa, QString(),
+                                 busca->Tipo == TipoBusca::ContaPotencial ? QStringLiteral("SIM") : QStringLiteral("NAO"),
+                                 QString(), QString(), VendaContaCliente});
+      escolhido = P().VidaCliente.Text;
+      break;
+    }
+    case TipoBusca::Produto: {
+      if (!Arq->ItemInserindo && !IncluirItemClick()) return;
+      P().Produto.Text.clear();
+      if (Vizinhos().ChamarModulo)
+        Vizinhos().ChamarModulo(QStringLiteral("TListaProdutosCaixa.Mostrar"),
+                                {Arq->Venda.Empresa, Variaveis ? Variaveis->NomeModulo : QString(), QStringLiteral("N"),
+                                 legenda == QStringLiteral("Consumo") || legenda == QStringLiteral("Compra")
+                                     ? QString()
+                                     : QStringLiteral("tipoproduto<>'Consumo'")});
+      const QString codigo = P().Produto.Text.trimmed();
+      if (!codigo.isEmpty()) {
+        EdCodigo->setText(codigo);
+        EdDescricao->setText(P().ValorSqlSeguro(QStringLiteral("select descricao from estoque where codigo='") +
+                                                    EscaparSql(codigo) + QStringLiteral("' and empresa='") +
+                                                    EscaparSql(Arq->Venda.Empresa) + QLatin1Char('\''),
+                                                &P().VarnelRede));
+      }
+      EdQtde->setFocus();
+      return;
+    }
+    case TipoBusca::ItensConsignados:
+      if (DbgVendaDetalhe->rowCount() == 0 && !Arq->ItemInserindo && !IncluirItemClick()) return;
+      CriaRelacaoDevolucaoConsignacao(Arq->Venda.Empresa, Arq->Venda.Placa, QString());
+      ExecutaSqlSemReplicacao(QStringLiteral("delete from detx where qtde=0"), &P().Tmp);
+      busca->Titulo = QStringLiteral("Relação de Itens Consignados na Venda [") + Arq->Venda.Placa + QLatin1Char(']');
+      [[fallthrough]];
+    case TipoBusca::Pesquisa: {
+      if (documentos) {
+        if (!editarDocumento()) return;
+      } else {
+        if (busca->LinhaAntes && DbgVendaDetalhe->rowCount() == 0 && !Arq->ItemInserindo && !IncluirItemClick()) return;
+        if (!Arq->ItemEditando && !EditarItem(DbgVendaDetalhe->currentRow())) return;
+      }
+      ArgumentosPesquisaF3 a;
+      a.Tabela = busca->Tabela;
+      a.Banco = busca->Banco;
+      a.Coluna1 = busca->Coluna1;
+      a.Coluna2 = busca->Coluna2;
+      a.Coluna3 = busca->Coluna3;
+      a.Titulo = busca->Titulo;
+      a.Parte1 = 50;
+      a.Parte2 = 25;
+      a.Parte3 = 25;
+      a.Largura = 640;
+      a.CampoDestino = &escolhido;
+      a.ColunaRetorno = busca->Retorno.isEmpty() ? busca->Coluna1 : busca->Retorno;
+      a.Condicao = busca->Condicao;
+      P().PesquisaF3(a);
+      break;
+    }
+  }
+  if (escolhido.isEmpty()) return;
+  // The chosen value into its field.
+  const QString destino = busca->Destino.toLower();
+  if (documentos) {
+    TCabecalhoMovimento& v = Arq->Venda;
+    if (destino == QStringLiteral("cliente")) v.Cliente = escolhido;
+    else if (destino == QStringLiteral("vendedor")) v.Vendedor = escolhido;
+    else if (destino == QStringLiteral("natureza")) v.Natureza = escolhido;
+    else if (destino == QStringLiteral("empresa")) v.Empresa = escolhido;
+    else if (destino == QStringLiteral("destinatario")) v.Destinatario = escolhido;
+    else if (destino == QStringLiteral("placa")) v.Placa = escolhido;
+    mostrarCabecalho();
+    if (busca->Tabela == QStringLiteral("Venda") && destino == QStringLiteral("placa")) {
+      // The consignment sale being returned: its items come next.
+      DbgVendaDetalhe->setFocus();
+      return;
+    }
+    const int proxima = destino == QStringLiteral("cliente") ? ColunaDoCampo(QStringLiteral("vendedor"))
+                                                             : DbgVenda->currentColumn() + busca->Avanco;
+    if (proxima >= 0 && proxima < DbgVenda->columnCount())
+      DbgVenda->setCurrentCell(std::max(0, DbgVenda->currentRow()), proxima);
+    DbgVenda->setFocus();
+    return;
+  }
+  TItemMovimento& i = Arq->Item;
+  if (destino == QStringLiteral("unidade")) EdUnidade->setText(escolhido);
+  else if (destino == QStringLiteral("lote")) EdLote->setText(escolhido);
+  else if (destino == QStringLiteral("vendedor")) i.Vendedor = escolhido;
+  else if (i.Recno > 0)
+    escrever([&](TListaMovimentoDados& d) { d.GravarCampoLinha(TabelaDet, i.Recno, busca->Destino, escolhido); });
+  if (busca->Tipo == TipoBusca::ItensConsignados) {
+    TConsulta q(&P().Tmp);
+    q.SetSQL(QStringLiteral("select * from detx where classificacaofiscal=:c"));
+    q.ParamByName(QStringLiteral("c")) = escolhido;
+    try {
+      q.Open();
+      if (!q.IsEmpty()) {
+        i.CodigoFornecedor = q.FieldByName("CodigoFornecedor").AsString();
+        i.Unidade = q.FieldByName("Unidade").AsString();
+        i.Desconto = q.FieldByName("Desconto").AsFloat();
+        i.PrecoVenda = q.FieldByName("PrecoVenda").AsFloat();
+        i.Descricao = q.FieldByName("Descricao").AsString();
+        i.Codigo = q.FieldByName("codigo").AsString();
+        i.Qtde = 0;
+        EdCodigo->setText(i.Codigo);
+        EdDescricao->setText(i.Descricao);
+        EdUnidade->setText(i.Unidade);
+        EdPreco->setText(QString::number(i.PrecoVenda).replace(QLatin1Char('.'), QLatin1Char(',')));
+        EdQtde->setText(QStringLiteral("0"));
+      }
+    } catch (const ErroBanco&) {
+    }
+    EdQtde->setFocus();
+    return;
+  }
+  if (busca->Avanco > 0 && g->currentColumn() + busca->Avanco < g->columnCount())
+    g->setCurrentCell(std::max(0, g->currentRow()), g->currentColumn() + busca->Avanco);
+  g->setFocus();
+}
+
+// --- mouse --------------------------------------------------------------------------
+
+void TEstoqueSaida::BotaoMove(QWidget* sender) {
+  ResetaBotao(sender);
+}
+
+void TEstoqueSaida::ResetaBotao(QWidget* objeto) {
+  MoverSobreBotoes(Botoes, objeto);
+}
+
+void TEstoqueSaida::Lab01Click() {
+  static QDate data;
+  data = QDate();
+  AbrirCalendario(InicioFiltro, &data, PnFiltro->y() + Lab01->y(), PnFiltro->x() + Lab01->x() + Lab01->width());
+}
+
+void TEstoqueSaida::Lab02Click() {
+  static QDate data;
+  data = QDate();
+  AbrirCalendario(FimFiltro, &data, PnFiltro->y() + Lab02->y(), PnFiltro->x() + Lab02->x() + Lab02->width());
+}

@@ -1,0 +1,355 @@
+// The movement form's document list, kind rights and keyboard, driven on the
+// private server: the filter's conditions, the product criterion, opening on
+// one document, the ten newest with "Incluir", rights per kind, the key rules
+// and a whole run by keyboard (filter, F3, a line changed, saved).
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "shared/janelas_botoes.h"
+#include "stock/movimento_teste.h"
+#include "stock/telas/estoque_saida.h"
+
+namespace {
+
+const QStringList kDireitosVenda = {"vendaver", "compraver", "orcamentover", "VendaIncluir", "VendaExcluir",
+                                    "vendaalterar", "VendaValor", "VendaMudaAntigo", "vendaretroativo",
+                                    "compraincluir", "compraalterar", "compraretroativo", "movimentooutrosver", "movimentovendedorloginver"};
+
+class FormularioLista : public MovimentoTeste {
+protected:
+  void SetUp() override {
+    MovimentoTeste::SetUp();
+    pesquisaAnterior = Vizinhos().PesquisaF3;
+    Vizinhos().PesquisaF3 = [this](const ArgumentosPesquisaF3& a) {
+      Pesquisas << a.Tabela + QLatin1Char('|') + a.Titulo + QLatin1Char('|') + a.Condicao;
+      if (a.CampoDestino && !Escolhas.isEmpty()) *a.CampoDestino = Escolhas.takeFirst();
+    };
+  }
+  void TearDown() override {
+    delete janela;
+    Vizinhos().PesquisaF3 = pesquisaAnterior;
+    MovimentoTeste::TearDown();
+  }
+  void Documento(const QString& numero, const QString& maquina, const QString& tipo = QStringLiteral("1"),
+                 const QString& cliente = QStringLiteral("JOAO"), QString data = QString()) {
+    if (data.isEmpty()) data = QDate::currentDate().toString(Qt::ISODate);
+    Rede("insert into venda (empresa,numero,maquina,cliente,data,tipo,total,nf) values ('LOJA','" + numero + "','" +
+         maquina + "','" + cliente + "','" + data + "','" + tipo + "',10,'')");
+  }
+  void Linha(const QString& numero, const QString& codigo, const QString& tipo = QString()) {
+    Rede("insert into vendadet (empresa,numero,maquina,codigo,descricao,qtde,precovenda,total,unidade,tipo) values "
+         "('LOJA','" + numero + "','01','" + codigo + "','PRODUTO " + codigo + "',1,10,10,'UN','" + tipo + "')");
+  }
+  TEstoqueSaida* Abrir() {
+    janela = new TEstoqueSaida;
+    janela->resize(1280, 760);
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    janela->activateWindow();
+    return janela;
+  }
+  QStringList Numeros() const {
+    QStringList n;
+    for (int l = 0; l < janela->DbgVenda->rowCount(); ++l) n << janela->DbgVenda->item(l, 0)->text();
+    return n;
+  }
+  void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods = {}, const QString& texto = {}) {
+    QKeyEvent e(QEvent::KeyPress, tecla, mods, texto);
+    QApplication::sendEvent(w, &e);
+  }
+
+  TEstoqueSaida* janela = nullptr;
+  QStringList Pesquisas, Escolhas;
+  std::function<void(const ArgumentosPesquisaF3&)> pesquisaAnterior;
+};
+
+TEST_F(FormularioLista, FiltroDocumentoEMaquina) {
+  Direitos(kDireitosVenda);
+  Documento("VN-00000001/25", "01");
+  Documento("VN-00000002/25", "02");
+  Documento("VN-00010005/25", "01");
+  Documento("VN-00000003/25", "01");
+  Documento("CP-00000001/25", "01", "2");
+  Abrir();
+  EXPECT_EQ(janela->LegendaTipo(), "Venda");
+  EXPECT_EQ(janela->CbTipo->count(), 3);  // the kinds the user may see
+  EXPECT_EQ(janela->DbgVenda->rowCount(), 4);
+  EXPECT_EQ(janela->TotalMovimento, 4);
+
+  janela->FiltroOffClick();
+  EXPECT_FALSE(janela->PnFiltro->isHidden());
+  janela->DocumentoFiltro->setText("VN-0000");
+  janela->MaquinaFiltro->setText("01");
+  janela->FiltroSiga->click();
+  EXPECT_EQ(janela->CondicaoFiltro, "venda.Numero like 'VN-0000%' and venda.maquina='01'");
+  EXPECT_TRUE(janela->SqlLista.contains(" where Tipo='1' and venda.Numero like 'VN-0000%' and venda.maquina='01' "))
+      << janela->SqlLista.toStdString();
+  QStringList n = Numeros();
+  n.sort();
+  EXPECT_EQ(n, QStringList({"VN-00000001/25", "VN-00000003/25"}));
+  EXPECT_TRUE(janela->PnFiltro->isHidden());
+  EXPECT_FALSE(janela->Botao("FiltroOn")->isHidden());
+  EXPECT_TRUE(janela->Botao("FiltroOff")->isHidden());
+
+  // A typed quote stays inside its literal: no document, no failure.
+  janela->DocumentoFiltro->setText("x' or '1'='1");
+  janela->FiltroSigaClick(janela->FiltroSiga);
+  EXPECT_EQ(janela->DbgVenda->rowCount(), 0);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+
+  // A wrong date ends the run before anything is reloaded.
+  janela->DocumentoFiltro->clear();
+  janela->InicioFiltro->setText("31/02/2025");
+  janela->FiltroSigaClick(janela->FiltroSiga);
+  EXPECT_TRUE(Roteiro.Mostrou("a data Inicial")) << Roteiro.Textos().toStdString();
+
+  janela->CancelaFiltroClick();
+  EXPECT_EQ(janela->DbgVenda->rowCount(), 4);
+  EXPECT_TRUE(janela->Botao("FiltroOn")->isHidden());
+}
+
+TEST_F(FormularioLista, CodigoDeProdutoListaQuemOTem) {
+  Direitos(kDireitosVenda);
+  Documento("VN-00000001/25", "01");
+  Documento("VN-00000002/25", "01");
+  Documento("VN-00000003/25", "01");
+  Linha("VN-00000001/25", "P1");
+  Linha("VN-00000001/25", "P1");
+  Linha("VN-00000002/25", "P2");
+  Linha("VN-00000003/25", "P1");
+  Abrir();
+  janela->CliForFiltro->setText("NINGUEM");  // ignored beside a product
+  janela->CodigoProduto->setText("P1");
+  janela->FiltroSigaClick(janela->FiltroSiga);
+  QStringList n = Numeros();
+  n.sort();
+  EXPECT_EQ(n, QStringList({"VN-00000001/25", "VN-00000003/25"}));
+  EXPECT_TRUE(janela->SqlLista.contains(" order by venda.")) << janela->SqlLista.toStdString();
+  janela->LimiteBanco();
+  EXPECT_EQ(janela->TotalMovimento, 2);  // the document holding P1 twice counts once
+}
+
+TEST_F(FormularioLista, StatusDaNfeDeCadaDocumento) {
+  Direitos(kDireitosVenda);
+  struct Caso {
+    const char* numero;
+    const char* tipoNota;
+    const char* status;  // empty: no danfe row
+    const char* marca;
+  } casos[] = {
+      {"VN-00000001/25", "E", "Autorizado", "BtImagemNfe"}, {"VN-00000002/25", "E", "Cancelada", "NfeCancelada"},
+      {"VN-00000003/25", "E", "FSDA", "NfeContingencia"},   {"VN-00000004/25", "E", "Em processo", "NfePendente"},
+      {"VN-00000005/25", "E", "", ""},                       {"VN-00000006/25", "", "Autorizado", ""},
+  };
+  for (const Caso& c : casos) {
+    Documento(c.numero, "01");
+    Rede(QStringLiteral("update venda set tiponota='%1' where numero='%2'").arg(c.tipoNota, c.numero));
+    if (*c.status)
+      Rede(QStringLiteral("insert into danfe (empresa,numero,autorizacao) values ('LOJA','%1','%2')")
+               .arg(c.numero, c.status));
+  }
+  Abrir();
+  ASSERT_EQ(janela->DbgVenda->rowCount(), 6);
+  for (int l = 0; l < 6; ++l) {
+    const QString numero = janela->DbgVenda->item(l, 0)->text();
+    for (const Caso& c : casos)
+      if (numero == c.numero) EXPECT_EQ(janela->MarcaNfe(l), c.marca) << c.numero;
+  }
+}
+
+TEST_F(FormularioLista, AbreEmUmDocumento) {
+  Direitos(kDireitosVenda);
+  Documento("CP-00000004/24", "01", "2");
+  Documento("CP-00000005/24", "01", "2");
+  Documento("VN-00000005/24", "01");
+  const QString recno = ValorRede("select recno from venda where numero='CP-00000005/24'");
+  janela = AbrirDocumentoMovimento("CP-00000005/24", recno);
+  ASSERT_EQ(janela->CbTipo->count(), 1);
+  EXPECT_EQ(janela->CbTipo->itemText(0), "Compra");
+  EXPECT_EQ(Numeros(), QStringList({"CP-00000005/24"}));
+  EXPECT_EQ(janela->Arq->Venda.Numero, "CP-00000005/24");
+  delete janela;
+  // A number without a known prefix leaves the kind list empty.
+  janela = AbrirDocumentoMovimento("XY-00000001/24", "1");
+  EXPECT_EQ(janela->CbTipo->count(), 0);
+}
+
+TEST_F(FormularioLista, DezMaisNovosEIncluir) {
+  Direitos(kDireitosVenda);
+  for (int i = 1; i <= 12; ++i) Documento(QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0')), "01");
+  Abrir();
+  EXPECT_EQ(janela->DbgVenda->rowCount(), 12);
+  ASSERT_TRUE(janela->IncluirClick()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(janela->Ck10->isChecked());
+  EXPECT_EQ(janela->CbOrdem->currentText(), "Recno");
+  ASSERT_EQ(janela->DbgVenda->rowCount(), 11);
+  EXPECT_EQ(janela->DbgVenda->item(0, 0)->text(), "VN-00000012/25");
+  EXPECT_EQ(janela->DbgVenda->item(9, 0)->text(), "VN-00000003/25");
+  EXPECT_EQ(janela->DbgVenda->item(10, 0)->text(), "");  // the new document after them
+  EXPECT_EQ(janela->DbgVenda->currentRow(), 10);
+  EXPECT_TRUE(janela->Arq->Inserindo);
+  // Saved, it stays in the list whatever the filter until "&Filtrar" is pressed again.
+  janela->EdCliente->setText("NOVO");
+  ASSERT_TRUE(janela->GravarClick()) << Roteiro.Textos().toStdString();
+  janela->DocumentoFiltro->setText("VN-00000001/25");
+  janela->FiltroSigaClick(nullptr);
+  EXPECT_TRUE(Numeros().contains(janela->Arq->Venda.Numero)) << Numeros().join(',').toStdString();
+  janela->FiltroSigaClick(janela->FiltroSiga);
+  EXPECT_EQ(Numeros(), QStringList({"VN-00000001/25"}));
+}
+
+TEST_F(FormularioLista, DireitosDoTipoNoFormulario) {
+  Direitos({"vendaver", "compraver", "compraincluir", "compraretroativo", "movimentooutrosver"});
+  Abrir();
+  EXPECT_EQ(janela->LegendaTipo(), "Venda");
+  EXPECT_FALSE(janela->BtIncluir->isEnabled());
+  EXPECT_FALSE(janela->BtExcluir->isEnabled());
+  EXPECT_FALSE(janela->PodeAlterarDocumento);
+  // Without the start-date right: today, locked.
+  EXPECT_TRUE(janela->InicioFiltro->isReadOnly());
+  EXPECT_EQ(janela->InicioFiltro->text(), Proceda->DataDisplay.Text);
+  EXPECT_FALSE(janela->Botao("BtGrade")->isHidden());
+  EXPECT_TRUE(janela->Botao("BtCapturaXmlCompra")->isHidden());
+  // Without the employee-login right the employee filter is the user's.
+  EXPECT_FALSE(janela->FuncionarioFiltro->isEnabled());
+  EXPECT_EQ(janela->FuncionarioFiltro->currentText(), "ANA");
+
+  janela->EscolherTipo("Compra");
+  EXPECT_TRUE(janela->BtIncluir->isEnabled());
+  EXPECT_FALSE(janela->InicioFiltro->isReadOnly());
+  EXPECT_EQ(janela->InicioFiltro->text(), "");  // emptied when it was locked
+  EXPECT_FALSE(janela->Botao("BtCapturaXmlCompra")->isHidden());
+  EXPECT_FALSE(janela->Botao("ComoPagar")->isHidden());
+  EXPECT_EQ(janela->OrdemItens, "Recno");
+  EXPECT_EQ(janela->DireitoExclusao, "compraexcluir");
+  EXPECT_TRUE(janela->CamposLista.contains("serie"));
+  EXPECT_TRUE(janela->CamposItens.contains("lote"));
+  EXPECT_EQ(janela->DbgVenda->horizontalHeaderItem(janela->ColunaDoCampo("cliente"))->text(), "Fornecedor [ F3 ]");
+}
+
+TEST_F(FormularioLista, RegrasDeTeclasEDuploClique) {
+  Direitos(kDireitosVenda);
+  Produto("A", 10);
+  Documento("VN-00000001/25", "01");
+  Linha("VN-00000001/25", "A");
+  Linha("VN-00000001/25", "B", "R");
+  Rede("insert into recpag (documento,empresa,cliente,maquina,tipo,valorprevisto) values "
+       "('VN-00000001/25-F01','LOJA','JOAO','01','2',10)");
+  Abrir();
+  ASSERT_EQ(janela->DbgVendaDetalhe->rowCount(), 2);
+  // '.' in a price becomes ','.
+  janela->EdPreco->setFocus();
+  Tecla(janela->EdPreco, Qt::Key_Period, {}, ".");
+  EXPECT_EQ(janela->EdPreco->text(), ",");
+  // Double click on a removed line's price: refused, nothing opened.
+  const int preco = janela->ColunaDoItem("precovenda");
+  janela->DbgVendaDetalhe->setCurrentCell(1, preco);
+  janela->DuploClick(janela->DbgVendaDetalhe);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA esse registro está excluído !!!"));
+  EXPECT_FALSE(janela->Arq->ItemEditando);
+  // Double click elsewhere marks the line for conversion, and again unmarks it.
+  janela->DbgVendaDetalhe->setCurrentCell(0, janela->ColunaDoItem("qtde"));
+  janela->DuploClick(janela->DbgVendaDetalhe);
+  EXPECT_EQ(ValorRede("select converte from vendadet where codigo='A'"), "*");
+  janela->DuploClick(janela->DbgVendaDetalhe);
+  EXPECT_EQ(ValorRede("select converte from vendadet where codigo='A'"), " ");
+  // Enter on the last item column of a document with ledger rows adds no line.
+  janela->Arq->Debitos(QStringLiteral("Documento"));
+  ASSERT_FALSE(janela->Arq->RecPag.isEmpty());
+  janela->DbgVendaDetalhe->setFocus();
+  janela->DbgVendaDetalhe->setCurrentCell(0, janela->DbgVendaDetalhe->columnCount() - 1);
+  Tecla(janela->DbgVendaDetalhe, Qt::Key_Return, {}, "\r");
+  EXPECT_FALSE(janela->Arq->ItemInserindo);
+  Direitos(kDireitosVenda + QStringList{"VendaMudaVendaPaga"});
+  Tecla(janela->DbgVendaDetalhe, Qt::Key_Return, {}, "\r");
+  EXPECT_TRUE(janela->Arq->ItemInserindo) << Roteiro.Textos().toStdString();
+  // Up arrow while a line is being added cancels it.
+  Tecla(janela->DbgVendaDetalhe, Qt::Key_Up);
+  EXPECT_FALSE(janela->Arq->ItemInserindo);
+}
+
+TEST_F(FormularioLista, MargensPelaTeclaF12) {
+  Direitos(kDireitosVenda);
+  Produto("A", 10);
+  Produto("B", 10);
+  Rede("update estoque set precovenda=10, precorevenda=12, precocusto=3 where codigo='A'");
+  Rede("update estoque set precovenda=5, precorevenda=5, precocusto=0, margemlucro=7 where codigo='B'");
+  Documento("VN-00000001/25", "01");
+  Linha("VN-00000001/25", "A");
+  Linha("VN-00000001/25", "B");
+  Abrir();
+  janela->DescontoTotal->setFocus();
+  Tecla(janela->DescontoTotal, Qt::Key_F12);
+  EXPECT_DOUBLE_EQ(NumeroRede("select margemlucro from estoque where codigo='A'"), 233.33);  // cut, not rounded
+  EXPECT_DOUBLE_EQ(NumeroRede("select margemlucrorevenda from estoque where codigo='A'"), 300);
+  EXPECT_DOUBLE_EQ(NumeroRede("select margemlucro from estoque where codigo='B'"), 7);  // no cost: left alone
+  EXPECT_TRUE(janela->PnAviso->isHidden());
+}
+
+TEST_F(FormularioLista, PontaAPontaPeloTeclado) {
+  Direitos(kDireitosVenda);
+  Produto("A", 50);
+  Rede("insert into natureza (codigo,descricao) values ('5102','VENDA')");
+  Documento("VN-00000001/25", "01", "1", "MARIA");
+  Documento("VN-00000002/25", "02", "1", "JOSE");
+  Abrir();
+  // Filter by keyboard: Alt+D opens the panel, the fields are typed, "&Filtrar".
+  Tecla(janela->DbgVenda, Qt::Key_D, Qt::AltModifier);
+  ASSERT_FALSE(janela->PnFiltro->isHidden());
+  janela->CliForFiltro->setText("MAR");
+  if (const QByteArray destino = qgetenv("VARNEL_CAPTURA_FILTRO"); !destino.isEmpty())
+    janela->grab().save(QString::fromLocal8Bit(destino));
+  janela->FiltroSiga->click();
+  ASSERT_EQ(Numeros(), QStringList({"VN-00000001/25"}));
+  janela->SelecionarDocumento(0);
+
+  // F3 on the nature column: the search window, its choice written, next column.
+  const int natureza = janela->ColunaDoCampo("natureza");
+  janela->DbgVenda->setFocus();
+  janela->DbgVenda->setCurrentCell(0, natureza);
+  Escolhas << "5102";
+  Tecla(janela->DbgVenda, Qt::Key_F3);
+  ASSERT_EQ(Pesquisas.size(), 1);
+  EXPECT_EQ(Pesquisas.first(), "Natureza|Natureza da Operação|");
+  EXPECT_EQ(janela->Arq->Venda.Natureza, "5102");
+  EXPECT_EQ(janela->DbgVenda->currentColumn(), natureza + 1);
+  Tecla(janela->DbgVenda, Qt::Key_S, Qt::AltModifier);  // Alt+S saves
+  EXPECT_EQ(ValorRede("select natureza from venda where numero='VN-00000001/25'"), "5102");
+
+  // A new line by keyboard: Insert in items mode, code, quantity with '.', Enter to the end.
+  janela->DbgVendaDetalhe->setFocus();
+  EXPECT_EQ(janela->ModoEdicao, "2");
+  Tecla(janela->DbgVendaDetalhe, Qt::Key_Insert);
+  ASSERT_TRUE(janela->Arq->ItemInserindo) << Roteiro.Textos().toStdString();
+  janela->EdCodigo->setText("A");
+  janela->EdDescricao->setText("PRODUTO A");
+  janela->EdUnidade->setText("UN");
+  janela->EdQtde->setText("2");
+  janela->EdPreco->setFocus();
+  for (const char* c : {"7", ".", "5"}) Tecla(janela->EdPreco, 0, {}, QString::fromLatin1(c));
+  EXPECT_EQ(janela->EdPreco->text(), "7,5");
+  Tecla(janela->EdPreco, Qt::Key_Return, {}, "\r");
+  EXPECT_FALSE(janela->Arq->ItemEditando) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(Saldo("A"), 48);
+  EXPECT_EQ(janela->TotalGeral->text(), "15,00");
+
+  // F2 opens the line, the quantity is changed, Alt+S saves line and document.
+  janela->DbgVendaDetalhe->setFocus();
+  janela->DbgVendaDetalhe->setCurrentCell(0, 0);
+  Tecla(janela->DbgVendaDetalhe, Qt::Key_F2);
+  ASSERT_TRUE(janela->Arq->ItemEditando);
+  janela->EdQtde->setText("3");
+  Tecla(janela->EdQtde, Qt::Key_S, Qt::AltModifier);
+  EXPECT_DOUBLE_EQ(Saldo("A"), 47);
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where numero='VN-00000001/25'"), 22.5);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+}  // namespace
