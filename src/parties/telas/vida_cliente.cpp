@@ -257,13 +257,17 @@ void TVidaCliente::montarTela() {
   numero(QStringLiteral("Débito:"), Saldo);
   numero(QStringLiteral("Corrigido:"), SaldoCorrigidoLb);
   numero(QStringLiteral("Disponível:"), SaldoDisponivel);
-  saldo->addWidget(new QLabel(QStringLiteral("% &Multa:"), PnSaldo));
+  auto* lbMulta = new QLabel(QStringLiteral("% &Multa:"), PnSaldo);
+  saldo->addWidget(lbMulta);
   EdMulta = new QLineEdit(QStringLiteral("0,00"), PnSaldo);
+  lbMulta->setBuddy(EdMulta);
   EdMulta->setMaximumWidth(60);
   EdMulta->installEventFilter(this);
   saldo->addWidget(EdMulta);
-  saldo->addWidget(new QLabel(QStringLiteral("% &Juros:"), PnSaldo));
+  auto* lbJuros = new QLabel(QStringLiteral("% &Juros:"), PnSaldo);
+  saldo->addWidget(lbJuros);
   EdJuros = new QLineEdit(QStringLiteral("0,00"), PnSaldo);
+  lbJuros->setBuddy(EdJuros);
   EdJuros->setMaximumWidth(60);
   EdJuros->installEventFilter(this);
   saldo->addWidget(EdJuros);
@@ -560,6 +564,7 @@ void TVidaCliente::preencherClientes() {
   for (int i = 0; i < int(m_clientes.size()); ++i)
     for (int c = 0; c < int(colunas.size()); ++c)
       DbgCliente->setItem(i, c, new QTableWidgetItem(m_clientes[size_t(i)].Valor(colunas[c])));
+  DbgCliente->resizeColumnsToContents();
   if (!m_clientes.empty()) DbgCliente->setCurrentCell(0, 0);
   const RegrasCliente::TCliente* c = clienteAtual();
   QPixmap foto;
@@ -1041,6 +1046,7 @@ void TVidaCliente::preencherTitulos() {
       DbgDebitos->setItem(i, c, item);
     }
   }
+  DbgDebitos->resizeColumnsToContents();
   if (!m_titulos.empty()) DbgDebitos->setCurrentCell(atual >= 0 && atual < int(m_titulos.size()) ? atual : 0, 0);
 }
 
