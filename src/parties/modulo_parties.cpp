@@ -3,9 +3,11 @@
 #include "parties/telas/cadastro_cliente.h"
 #include "parties/telas/cadastro_fornecedor.h"
 #include "parties/telas/cadastro_vendedor.h"
+#include "parties/telas/vida_cliente.h"
 
 void RegistrarModuloParties(const DefinirEntrada& definir) {
   definir(QStringLiteral("TCadastroCliente.EditarCliente"), EntradaEditarCliente);
   definir(QStringLiteral("TCadastroVendedor.EditarFuncionario"), EntradaEditarFuncionario);
   definir(QStringLiteral("TCadastroFornecedor.EditarFornecedor"), EntradaEditarFornecedor);
+  definir(QStringLiteral("TVidaCliente.VidaMostrar"), EntradaVidaMostrar);
 }

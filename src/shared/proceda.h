@@ -124,6 +124,8 @@ public:
       PrecoCliente, PrecoVenda, LastBuy, LimiteCredito, LimiteDisponivel, LimiteRestante,
       VencimentoFidelidade, VendedorEmail, FilialFTP, MatrizFtp, EnderecoFtp, UsuarioFtp, SenhaFTP,
       NomeImpressoraPadrao, ImpressoraNotaFiscal, UsuarioMensagemQuorel, RecnoMelvora, RecnoFinanceiro;
+  // The photo of the customer chosen on the customer account screen.
+  QByteArray ImagemCliente;
 
   // The program folder: DriveLocal + DiretorioPravelo.
   QString PastaPrograma() const { return DriveLocal.Text + DiretorioPravelo.Text; }

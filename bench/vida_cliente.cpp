@@ -1,0 +1,130 @@
+// The customer account screen's name search and credit analysis for one
+// customer among 50,000 customers and 500,000 `recpag` rows, next to the
+// same queries sent bare in the same run: the floor. Reports both times and
+// their ratio; the goal is within 1.5x of the floor.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "parties/dados/vida_cliente_dados.h"
+#include "parties/regras/vida_cliente_regras.h"
+#include "platform/banco.h"
+#include "platform/servidor_privado.h"
+
+namespace {
+
+constexpr int kClientes = 50000;
+constexpr int kTitulos = 500000;
+constexpr int kRepeticoes = 200;
+
+void Preparar(TConexao& c) {
+  QStringList colunas;
+  for (const QString& n : TVidaClienteDados::ColunasCliente().split(QLatin1Char(',')))
+    if (n != QLatin1String("fantasia") && n != QLatin1String("nome"))
+      colunas << n + QStringLiteral(" varchar(60)");
+  c.Executar(QStringLiteral("create table cliente (recno int auto_increment primary key, fantasia varchar(60), "
+                            "nome varchar(60), ") +
+             colunas.join(QLatin1Char(',')) + QStringLiteral(", key (fantasia), key (nome)) engine=InnoDB"));
+  c.Executar(QStringLiteral("insert into cliente (fantasia,nome,limitecredito,diasjuros) select "
+                            "concat('CLIENTE ',lpad(seq,6,'0')),concat('RAZAO ',lpad(seq,6,'0')),'500','5' from "
+                            "seq_1_to_%1")
+                 .arg(kClientes));
+  c.Executar(QStringLiteral(
+      "create table recpag (recno int auto_increment primary key, empresa varchar(15), anexado varchar(5), cliente "
+      "varchar(60), clienteconta varchar(20), nf varchar(10), historico blob, documento varchar(20), datadocumento "
+      "date, formapagamento varchar(30), datavencimento date, valorprevisto double, valorreal double, tipo "
+      "varchar(1), numerodocumento varchar(30), datahoraatualizado datetime, operador varchar(40), datapagamento "
+      "date, custoprincipal varchar(40), custosecundario varchar(40), tipolancamento varchar(15), valororiginal "
+      "double, key ClienteTipo (cliente,tipo), key (documento)) engine=InnoDB"));
+  // Ten titles per customer over every kind.
+  c.Executar(QStringLiteral("insert into recpag (cliente,tipo,documento,datavencimento,valorprevisto) select "
+                            "concat('CLIENTE ',lpad(1 + seq mod %1,6,'0')),char(48 + seq mod 10),concat('VN-',seq),"
+                            "date_sub('2024-03-20', interval seq mod 60 day),100 from seq_1_to_%2")
+                 .arg(kClientes)
+                 .arg(kTitulos));
+}
+
+double Segundos(const std::function<void()>& f) {
+  const auto inicio = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRepeticoes; ++i) f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina,
+           const std::function<void(TConexao&)>& piso) {
+  QTemporaryDir pasta;
+  ServidorPrivado servidor(pasta.path());
+  QString erro;
+  if (!servidor.Iniciar(&erro)) {
+    state.SkipWithError(erro.toStdString().c_str());
+    return;
+  }
+  DefinirServidorLocal(servidor.Endereco());
+  {
+    TConexao c;
+    c.Executar(QStringLiteral("create database bench_vida"));
+  }
+  TConexao conexao;
+  conexao.Database = QStringLiteral("bench_vida");
+  Preparar(conexao);
+  for (auto _ : state) {
+    const double tempo = Segundos([&] { rotina(conexao); });
+    const double chao = Segundos([&] { piso(conexao); });
+    state.SetIterationTime(tempo);
+    state.counters["rotina_ms"] = tempo * 1e3 / kRepeticoes;
+    state.counters["piso_ms"] = chao * 1e3 / kRepeticoes;
+    state.counters["razao"] = chao > 0 ? tempo / chao : 0;
+  }
+  servidor.Parar();
+}
+
+void PesquisaPorNome(benchmark::State& state) {
+  Medir(
+      state,
+      [](TConexao& c) {
+        TVidaClienteDados(c).Pesquisar(QStringLiteral("cliente"), QStringLiteral("Fantasia"),
+                                       QStringLiteral("CLIENTE 0123"), QString(), 0);
+      },
+      [](TConexao& c) {
+        TConsulta q(&c);
+        q.SetSQL(QStringLiteral("select ") + TVidaClienteDados::ColunasCliente() +
+                 QStringLiteral(" from cliente where Fantasia like 'CLIENTE 0123%'"));
+        q.Open();
+      });
+}
+
+void AnalisaCredito(benchmark::State& state) {
+  const QString cliente = QStringLiteral("CLIENTE 012345");
+  Medir(
+      state,
+      [cliente](TConexao& c) {
+        const auto titulos = TVidaClienteDados(c).TitulosAbertos(cliente, QString());
+        QList<RegrasVida::TTituloAberto> abertos;
+        for (const TTituloVida& t : titulos) abertos.push_back({t.Valor, t.Vencimento});
+        benchmark::DoNotOptimize(RegrasVida::AnalisarCredito(abertos, QDate(2024, 3, 20), 2, 0.1, 5, 500));
+      },
+      [cliente](TConexao& c) {
+        TConsulta q(&c);
+        q.SetSQL(QStringLiteral("select recno,empresa,anexado,cliente,clienteconta,nf,historico,documento,"
+                                "datadocumento,formapagamento,datavencimento,valorprevisto,valorreal,tipo,"
+                                "numerodocumento,datahoraatualizado,operador,datapagamento,custoprincipal,"
+                                "custosecundario,tipolancamento,valororiginal from recpag where Cliente='") +
+                 cliente + QStringLiteral("' and (Tipo='8' or Tipo='2') order by DataVencimento,recno"));
+        q.Open();
+      });
+}
+
+BENCHMARK(PesquisaPorNome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalisaCredito)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,263 @@
+#include "parties/dados/vida_cliente_dados.h"
+
+namespace {
+
+const char* const kColunasTitulo =
+    "recno,empresa,anexado,cliente,clienteconta,nf,historico,documento,datadocumento,formapagamento,"
+    "datavencimento,valorprevisto,valorreal,tipo,numerodocumento,datahoraatualizado,operador,datapagamento,"
+    "custoprincipal,custosecundario,tipolancamento,valororiginal";
+
+QString texto(const TConsulta& c, const char* campo) {
+  const auto f = c.FindField(QLatin1String(campo));
+  return f ? f->AsString() : QString();
+}
+
+QDate data(const TConsulta& c, const char* campo) {
+  const auto f = c.FindField(QLatin1String(campo));
+  if (!f || f->IsNull()) return {};
+  const QDate d = f->AsDate();
+  return d.isValid() && d.year() > 1900 ? d : QDate();
+}
+
+double numero(const TConsulta& c, const char* campo) {
+  const auto f = c.FindField(QLatin1String(campo));
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+}  // namespace
+
+const QString& TVidaClienteDados::ColunasCliente() {
+  static const QString colunas = QStringLiteral(
+      "tipocli,historico,nome,fantasia,limitecredito,formapagamento,cpf,extra1,extra2,cgc,endereco,cepcomercial,"
+      "vendedor,referencia,bairro,foneresidencial,fonecomercial,planosaude,assinatura,enderecocomercial,"
+      "complementocomercial,bairrocomercial,cidadecomercial,credito,foto,identidade,diasbloqueio,diasjuros,preco,"
+      "vencimento,juros,multa,codigo,atividade,apelido,cidade,cep");
+  return colunas;
+}
+
+std::vector<RegrasCliente::TCliente> TVidaClienteDados::clientes(TConsulta& q) {
+  q.Open();
+  std::vector<RegrasCliente::TCliente> r;
+  for (q.First(); !q.Eof(); q.Next()) {
+    RegrasCliente::TCliente c;
+    for (int i = 0; i < q.FieldCount(); ++i) c.Definir(q.FieldInfo(i).Nome, q.Fields(i).AsString());
+    r.push_back(std::move(c));
+  }
+  return r;
+}
+
+std::vector<TLinhaPagina> TVidaClienteDados::linhas(TConsulta& q) {
+  q.Open();
+  std::vector<TLinhaPagina> r;
+  for (q.First(); !q.Eof(); q.Next()) {
+    TLinhaPagina l;
+    for (int i = 0; i < q.FieldCount(); ++i) l << q.Fields(i).AsString();
+    r.push_back(l);
+  }
+  return r;
+}
+
+std::vector<RegrasCliente::TCliente> TVidaClienteDados::Pesquisar(const QString& tabela, const QString& coluna,
+                                                                  const QString& prefixo, const QString& ordem,
+                                                                  int limite) {
+  TConsulta q(&m_conexao);
+  QString sql = QStringLiteral("select ") + ColunasCliente() + QStringLiteral(" from ") + tabela +
+                QStringLiteral(" where ") + coluna + QStringLiteral(" like :prefixo");
+  if (!ordem.isEmpty()) sql += QStringLiteral(" order by ") + ordem;
+  if (limite > 0) sql += QStringLiteral(" limit 0,") + QString::number(limite);
+  q.SetSQL(sql);
+  q.ParamByName(QStringLiteral("prefixo")) = prefixo + QLatin1Char('%');
+  return clientes(q);
+}
+
+std::optional<RegrasCliente::TCliente> TVidaClienteDados::Igual(const QString& tabela, const QString& coluna,
+                                                                const QString& valor) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select ") + ColunasCliente() + QStringLiteral(" from ") + tabela +
+           QStringLiteral(" where ") + coluna + QStringLiteral("=:valor limit 0,1"));
+  q.ParamByName(QStringLiteral("valor")) = valor;
+  auto r = clientes(q);
+  if (r.empty()) return std::nullopt;
+  return r.front();
+}
+
+std::vector<RegrasCliente::TCliente> TVidaClienteDados::Primeiros(const QString& tabela, int limite) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select ") + ColunasCliente() + QStringLiteral(" from ") + tabela +
+           QStringLiteral(" limit 0,") + QString::number(limite));
+  return clientes(q);
+}
+
+std::vector<RegrasCliente::TCliente> TVidaClienteDados::PorDocumentoFinanceiro(const QString& prefixo) {
+  QStringList colunas;
+  for (const QString& c : ColunasCliente().split(QLatin1Char(','))) colunas << QStringLiteral("cliente.") + c;
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select distinct ") + colunas.join(QLatin1Char(',')) +
+           QStringLiteral(" from cliente inner join recpag on cliente.fantasia=recpag.cliente where recpag.tipo='2' "
+                          "and recpag.documento like :prefixo"));
+  q.ParamByName(QStringLiteral("prefixo")) = prefixo + QLatin1Char('%');
+  return clientes(q);
+}
+
+TTituloVida TVidaClienteDados::DaLinha(const TConsulta& c) {
+  TTituloVida t;
+  t.Recno = c.FindField(QStringLiteral("recno")) ? c.FieldByName(QStringLiteral("recno")).AsInteger() : 0;
+  t.Empresa = texto(c, "empresa");
+  t.Anexado = texto(c, "anexado");
+  t.Cliente = texto(c, "cliente");
+  t.Conta = texto(c, "clienteconta");
+  t.Nf = texto(c, "nf");
+  t.Historico = texto(c, "historico");
+  t.Documento = texto(c, "documento");
+  t.Forma = texto(c, "formapagamento");
+  t.Tipo = texto(c, "tipo");
+  t.Referencia = texto(c, "numerodocumento");
+  t.Operador = texto(c, "operador");
+  t.CustoPrincipal = texto(c, "custoprincipal");
+  t.CustoSecundario = texto(c, "custosecundario");
+  t.TipoLancamento = texto(c, "tipolancamento");
+  t.Emissao = data(c, "datadocumento");
+  t.Vencimento = data(c, "datavencimento");
+  t.Pagamento = data(c, "datapagamento");
+  t.Valor = numero(c, "valorprevisto");
+  t.ValorReal = numero(c, "valorreal");
+  t.ValorOriginal = numero(c, "valororiginal");
+  return t;
+}
+
+std::vector<TTituloVida> TVidaClienteDados::TitulosAbertos(const QString& fantasia, const QString& documento) {
+  TConsulta q(&m_conexao);
+  QString sql = QStringLiteral("select ") + QLatin1String(kColunasTitulo) +
+                QStringLiteral(" from recpag where Cliente=:cliente and (Tipo='8' or Tipo='2')");
+  if (!documento.isEmpty()) sql += QStringLiteral(" and Documento like :documento");
+  q.SetSQL(sql + QStringLiteral(" order by DataVencimento,recno"));
+  q.ParamByName(QStringLiteral("cliente")) = fantasia;
+  if (!documento.isEmpty()) q.ParamByName(QStringLiteral("documento")) = documento + QLatin1Char('%');
+  q.Open();
+  std::vector<TTituloVida> r;
+  for (q.First(); !q.Eof(); q.Next()) r.push_back(DaLinha(q));
+  return r;
+}
+
+QList<RegrasVida::TTituloAberto> TVidaClienteDados::Saldo(const QString& fantasia, const QString& documento) {
+  TConsulta q(&m_conexao);
+  QString sql = QStringLiteral("select datavencimento,valorprevisto from recpag where Cliente=:cliente");
+  if (!documento.isEmpty()) sql += QStringLiteral(" and Documento like :documento");
+  q.SetSQL(sql + QStringLiteral(" and (Tipo='8' or Tipo='2')"));
+  q.ParamByName(QStringLiteral("cliente")) = fantasia;
+  if (!documento.isEmpty()) q.ParamByName(QStringLiteral("documento")) = documento + QLatin1Char('%');
+  q.Open();
+  QList<RegrasVida::TTituloAberto> r;
+  for (q.First(); !q.Eof(); q.Next()) r.push_back({numero(q, "valorprevisto"), data(q, "datavencimento")});
+  return r;
+}
+
+std::optional<TTituloVida> TVidaClienteDados::Titulo(qint64 recno) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select ") + QLatin1String(kColunasTitulo) + QStringLiteral(" from recpag where recno=:recno"));
+  q.ParamByName(QStringLiteral("recno")) = recno;
+  q.Open();
+  if (q.Eof()) return std::nullopt;
+  return DaLinha(q);
+}
+
+bool TVidaClienteDados::TemFundosPerdidos(const QString& fantasia) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select recno from recpag where Cliente=:cliente and Tipo='8' limit 0,1"));
+  q.ParamByName(QStringLiteral("cliente")) = fantasia;
+  q.Open();
+  return !q.Eof();
+}
+
+bool TVidaClienteDados::TemVencidosAntes(const QString& fantasia, const QDate& limite) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select recno from recpag where Cliente=:cliente and (Tipo='2' or Tipo='8') and "
+                          "DataVencimento<:limite limit 0,1"));
+  q.ParamByName(QStringLiteral("cliente")) = fantasia;
+  q.ParamByName(QStringLiteral("limite")) = limite;
+  q.Open();
+  return !q.Eof();
+}
+
+std::vector<TTituloVida> TVidaClienteDados::Pagos(const QString& fantasia, const QString& ordem) {
+  TConsulta q(&m_conexao);
+  if (ordem.isEmpty())
+    q.SetSQL(QStringLiteral("select ") + QLatin1String(kColunasTitulo) +
+             QStringLiteral(" from recpag where cliente=:cliente and Tipo='4' and valorreal>0 order by datapagamento "
+                            "desc limit 0,50"));
+  else
+    q.SetSQL(QStringLiteral("select ") + QLatin1String(kColunasTitulo) +
+             QStringLiteral(" from recpag where cliente=:cliente and Tipo='4' order by ") + ordem);
+  q.ParamByName(QStringLiteral("cliente")) = fantasia;
+  q.Open();
+  std::vector<TTituloVida> r;
+  for (q.First(); !q.Eof(); q.Next()) r.push_back(DaLinha(q));
+  return r;
+}
+
+std::vector<TLinhaPagina> TVidaClienteDados::Contatos(const QString& fantasia) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select contato,cargo,aniversario,telefone,bairro from contat where fantasia=:f order by "
+                          "contato"));
+  q.ParamByName(QStringLiteral("f")) = fantasia;
+  return linhas(q);
+}
+
+std::vector<TLinhaPagina> TVidaClienteDados::Creditos(const QString& fantasia) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select data,motivo,valor from creditos where fantasia=:f order by data desc limit 0,100"));
+  q.ParamByName(QStringLiteral("f")) = fantasia;
+  return linhas(q);
+}
+
+std::vector<TLinhaPagina> TVidaClienteDados::Fidelidade(const QString& fantasia, bool disponivel) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select empresa,numero,dataprocessado,valorbonus,dataconverssao,valorutilizado,"
+                          "numeroutilizado from clientefidelidade where fantasia=:f") +
+           (disponivel ? QStringLiteral(" and valorutilizado<valorbonus order by dataprocessado desc")
+                       : QStringLiteral(" and valorutilizado>0 order by dataconverssao desc")));
+  q.ParamByName(QStringLiteral("f")) = fantasia;
+  return linhas(q);
+}
+
+double TVidaClienteDados::BonusUtilizado(const QString& fantasia) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select sum(valorutilizado) from clientefidelidade where fantasia=:f and valorutilizado>0"));
+  q.ParamByName(QStringLiteral("f")) = fantasia;
+  q.Open();
+  return q.Eof() ? 0 : q.Fields(0).AsFloat();
+}
+
+std::optional<TFormaPagVida> TVidaClienteDados::FormaPagamento(const QString& descricao) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select descricao,clienteconta,dias,administracao,qtdediv,p1,p2,p3,p4,p5,p6 from formapag "
+                          "where descricao=:d limit 0,1"));
+  q.ParamByName(QStringLiteral("d")) = descricao;
+  q.Open();
+  if (q.Eof()) return std::nullopt;
+  TFormaPagVida f;
+  f.Descricao = q.Fields(0).AsString();
+  f.Conta = q.Fields(1).AsString().trimmed();
+  f.Dias = int(q.Fields(2).AsInteger());
+  f.Administracao = q.Fields(3).AsFloat();
+  f.QtdeDiv = int(q.Fields(4).AsInteger());
+  for (int i = 5; i <= 10; ++i) f.Parcelas << int(q.Fields(i).AsInteger());
+  return f;
+}
+
+QStringList TVidaClienteDados::DescricoesFormas() {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select descricao from formapag order by descricao"));
+  q.Open();
+  QStringList r;
+  for (q.First(); !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+  return r;
+}
+
+bool TVidaClienteDados::ContaExiste(const QString& conta) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select clienteconta from conta where clienteconta=:c limit 0,1"));
+  q.ParamByName(QStringLiteral("c")) = conta;
+  q.Open();
+  return !q.Eof();
+}

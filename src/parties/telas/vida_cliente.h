@@ -1,0 +1,237 @@
+// The customer account screen ("Vida do Cliente com a Empresa"): every
+// module that takes a sale opens it to choose the customer. It searches the
+// customer, shows the open titles with the balance panel, applies the credit
+// rules with their releases, hands the customer back through the hub's
+// fields, and settles, prolongs and distributes the customer's titles.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "parties/dados/baixa_cliente_dados.h"
+#include "parties/dados/vida_cliente_dados.h"
+#include "parties/regras/vida_cliente_regras.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+class TVidaCliente : public QWidget {
+  Q_OBJECT
+public:
+  explicit TVidaCliente(QWidget* parent = nullptr);
+  ~TVidaCliente() override;
+
+  // Opens the screen modally on the arguments (trade name, company,
+  // receiving account, the caller's default customer, calling module
+  // "Caixa"/"OFICINA"/empty, "SIM" for potential clients, origin
+  // "Delivery"/empty); the result is in the hub's hand-back fields.
+  void VidaMostrar(const QString& fantasia, const QString& empresa, const QString& conta,
+                   const QString& clientePadrao, const QString& modulo, const QString& potencial,
+                   const QString& origem);
+  // The same without the modal wait (the screen stays shown).
+  void Abrir(const QString& fantasia, const QString& empresa = QString(), const QString& conta = QString(),
+             const QString& clientePadrao = QString(), const QString& modulo = QString(),
+             const QString& potencial = QString(), const QString& origem = QString());
+
+  // --- search area -----------------------------------------------------------
+  // The key handler shared by the search fields and the customer list:
+  // `tecla` a Qt key, `texto` the typed character (empty for other keys),
+  // `alt` with Alt held. True when the key was taken.
+  bool NomePesquisaClienteKeyPress(QWidget* campo, int tecla, const QString& texto = QString(), bool alt = false);
+  void SigaClienteClick();
+  void AcessoCompletoClick();
+  void SaidaClienteClick();
+  void RejeitadoClick();
+  // The customer list got the focus (the account is hidden).
+  void DbgClienteEnter();
+
+  // --- balance panel -------------------------------------------------------------
+  enum class ModoAnalise { Saldo, Titulos, TaxasDigitadas };
+  void AnalisaCredito(ModoAnalise modo);
+  void EdMultaEnter();
+  void EdMultaExit();
+  void EdJurosEnter();
+  void EdJurosExit();
+  void CkProjetarClick();
+
+  // --- pages and marks -------------------------------------------------------------
+  void PageChange(int pagina);
+  void MarcarTitulo();           // space bar on the open titles
+  void DbgDebitosDblClick();     // toggles the mark only
+  void SelecionarClick();
+  void PgFidelidadeTotalChange(int pagina);
+  void DbgPagoTitleClick(int coluna);
+  void SalvarEnderecoComercial();
+
+  // --- settlement -------------------------------------------------------------------
+  void BaixaClick();
+  void DbDataVencimentoChange();
+  void DbValorRealExit();
+  void SigaBaixaClick();
+  void SaidaBaixaClick();
+
+  // --- distribution -----------------------------------------------------------------
+  void DistribuirClick();
+  void IncluirClick();
+  bool GravarClick();
+  void ExcluirClick();
+  void CancelarClick();
+  void SigaDistribuirClick();
+  void SaidaDistribuirClick();
+
+  // --- receipts ---------------------------------------------------------------------
+  void ImprimirReciboProrrogacaoDistribuido();
+  void ImprimirReciboProrrogacaoUnico();
+  // The payment receipt (printed by the receipts of the account; a module
+  // entry "TVidaCliente.ImprimirReciboTotal" with the customer and amount).
+  void ImprimirReciboTotal(double valor);
+
+  // --- values for callers and tests ---------------------------------------------------
+  const std::vector<RegrasCliente::TCliente>& Clientes() const { return m_clientes; }
+  const std::vector<TTituloVida>& Titulos() const { return m_titulos; }
+  const RegrasVida::TAnaliseCredito& Analise() const { return m_analise; }
+  const std::vector<RegrasVida::TLinhaDistribuicao>& Linhas() const { return m_linhas; }
+  bool ContaVisivel() const;
+  int LinhaCliente() const;
+  void IrParaCliente(int linha);
+  void IrParaTitulo(int linha);
+  QStringList Marcados() const;
+  double TotalMultiplo() const { return m_totalMultiplo; }
+  double ValorCorrigidoAtual() const { return m_corrigido; }
+  int QtdeMarcadosCarne() const { return m_marcadosCarne; }
+  const RegrasCliente::TCliente& ClienteConta() const { return m_cliente; }
+
+  // The registers opened for a missing name (the customer register, or the
+  // potential-client register of the organizer); both return when closed.
+  std::function<void(const QString& nome, const QString& empresa, const QString& cpf)> CadastrarCliente;
+  std::function<void(const QString& nome)> CadastrarPotencial;
+
+  QFrame *PnTopo = nullptr, *PnSaldo = nullptr, *PnBaixa = nullptr, *PnDistribuir = nullptr;
+  QLineEdit *NomePesquisaCliente = nullptr, *RazaoSocialCliente = nullptr, *CpfCliente = nullptr,
+            *CnpjCliente = nullptr, *IdentidadeCliente = nullptr, *CodigoCliente = nullptr,
+            *DocumentoFinanceiro = nullptr;
+  QLabel *LbNome = nullptr, *LbCPF = nullptr, *LbCnpj = nullptr, *LbIdentidade = nullptr, *ImFoto = nullptr,
+         *LbAtividade = nullptr, *Atividade = nullptr;
+  QTableWidget* DbgCliente = nullptr;
+  QPushButton *AcessoCompleto = nullptr, *Rejeitado = nullptr, *SaidaCliente = nullptr, *Baixa = nullptr,
+              *Selecionar = nullptr, *BtBoleto = nullptr, *BtCarne = nullptr, *BtExtrato = nullptr,
+              *Relato = nullptr;
+  QLabel *Saldo = nullptr, *SaldoCorrigidoLb = nullptr, *SaldoDisponivel = nullptr;
+  QLineEdit *EdMulta = nullptr, *EdJuros = nullptr;
+  QCheckBox* CkProjetar = nullptr;
+  QTabWidget* Page = nullptr;
+  QTableWidget *DbgDebitos = nullptr, *DbgPago = nullptr, *DbgContato = nullptr, *DbgCreditos = nullptr,
+               *DbgFidelidadeDisponivel = nullptr, *DbgFidelidadeUsado = nullptr;
+  QTabWidget* PgFidelidadeTotal = nullptr;
+  QLineEdit *EnderecoComercial = nullptr, *ComplementoComercial = nullptr, *BairroComercial = nullptr,
+            *CidadeComercial = nullptr, *CepComercial = nullptr;
+  // Settlement panel.
+  QLabel* ValorPrevistoBaixa = nullptr;
+  QLineEdit *DbValorReal = nullptr, *EdForma = nullptr, *EdQtde = nullptr, *DbDocumento = nullptr,
+            *DbDataPagamento = nullptr, *DbDataVencimento = nullptr, *DbDataPagamentoDiferenca = nullptr;
+  QLabel* LbDataPagamento = nullptr;
+  QGroupBox* GrDiferenca = nullptr;
+  QComboBox* DbFormaPagamentoDiferenca = nullptr;
+  QPushButton *SigaBaixa = nullptr, *SaidaBaixa = nullptr, *Distribuir = nullptr;
+  // Distribution panel: the single title, the amounts, the lines and the
+  // fields of the line being edited.
+  QLineEdit *EdValorPrevisto = nullptr, *EdVencimento = nullptr, *EdDocumento = nullptr, *EdFormaPagamento = nullptr;
+  QLabel *DtValorAtual = nullptr, *DtValorDistribuir = nullptr;
+  QTableWidget* DbgPagarTmp = nullptr;
+  QLineEdit *LnVencimento = nullptr, *LnValor = nullptr, *LnPagamento = nullptr, *LnRecebido = nullptr,
+            *LnReferencia = nullptr;
+  QComboBox *LnForma = nullptr, *LnConta = nullptr;
+  QPushButton *Incluir = nullptr, *Gravar = nullptr, *Excluir = nullptr, *Cancelar = nullptr,
+              *SigaDistribuir = nullptr, *SaidaDistribuir = nullptr;
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void FormCreate();
+  void montarTela();
+  void montarPaginas();
+  void montarBaixa();
+  void montarDistribuir();
+  TVidaClienteDados dados();
+  TSessaoBaixa sessao() const;
+  QDate hoje() const;
+  int decimais() const;
+  QString valor(double v) const;
+  QString usuario() const;
+  QString rotulo() const;
+  void mensagem(const QString& texto, const QString& tipo = QStringLiteral("OK"), QWidget* foco = nullptr,
+                const QString& titulo = QStringLiteral("Atenção"));
+  bool perguntar(const QString& texto);
+  void registrar(const TResultadoBaixa& r);
+  void gravarRecibo(const std::vector<RegrasVida::TLinhaRecibo>& linhas);
+
+  void carregarClientes(std::vector<RegrasCliente::TCliente> linhas);
+  void preencherClientes();
+  const RegrasCliente::TCliente* clienteAtual() const;
+  void esconderConta();
+  void mostrarConta();
+  void preencherTitulos();
+  void limparDevolucao();
+  void devolver(const RegrasCliente::TCliente& c);
+  bool atividadeBloqueada(const RegrasCliente::TCliente& c);
+  bool liberar(const QString& direito, const QString& motivo);
+  void pesquisarIncremental(QWidget* campo, const QString& texto);
+  void abrirCadastro(const QString& nome);
+  QStringList lerMarcas() const;
+  void gravarMarcas(const QStringList& marcas);
+  const TTituloVida* tituloAtual() const;
+  double taxa(QLineEdit* e) const;
+  void mudarTaxa(bool multa);
+  void baixaUnica();
+  void abrirDistribuicao(bool multipla);
+  void atualizarLinhas();
+  void espelharPagarTmp();
+  void centralizar(QFrame* painel);
+  bool diferencaVisivel() const;
+  void atualizarDiferenca();
+  void imprimirRecibo(RegrasVida::ModoProrrogacao modo);
+
+  // State of the open screen.
+  QString m_pedido, m_empresa, m_conta, m_clientePadrao, m_modulo, m_tabela = QStringLiteral("cliente"), m_origem;
+  QString m_colunaDocumento = QStringLiteral("Cpf"), m_colunaEmpresa = QStringLiteral("Cgc");
+  QString m_operador;
+  bool m_focoCpf = false, m_podeIncluir = false, m_podeIncluirPotencial = false, m_manterData = false;
+  std::vector<RegrasCliente::TCliente> m_clientes;
+  std::vector<TTituloVida> m_titulos;
+  RegrasVida::TAnaliseCredito m_analise;
+  QString m_fantasiaConta;   // the customer whose account is shown
+  RegrasCliente::TCliente m_cliente;
+  double m_multaEntrada = 0, m_jurosEntrada = 0;
+  int m_marcadosCarne = 0;
+  // Settlement.
+  double m_corrigido = 0;
+  bool m_prorrogacao = false, m_vigiarVencimento = false;
+  std::optional<TTituloVida> m_tituloBaixa;
+  // Distribution.
+  double m_totalMultiplo = 0;
+  bool m_multipla = false;
+  std::vector<RegrasVida::TLinhaDistribuicao> m_linhas;
+  int m_linhaEditada = -1;   // -1: none, size(): a new line
+  std::vector<TTituloVida> m_marcadosMultipla;
+};
+
+// The screen's global instance while it is open.
+extern TVidaCliente* VidaCliente;
+
+// The module entry "TVidaCliente.VidaMostrar" with the seven arguments.
+bool EntradaVidaMostrar(const QStringList& argumentos);

@@ -1,0 +1,355 @@
+// The customer account screen driven offscreen end to end: search, the two
+// Enters, the credit rules with their releases, marks, a single settlement,
+// a card settlement, a distribution with the prolongation receipt on a file
+// printer, a multiple settlement, and the rate release.
+#include "support/teste.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <map>
+
+#include "parties/tabelas_vida.h"
+#include "parties/telas/vida_cliente.h"
+#include "platform/impressora_sistema.h"
+#include "shared/mensagem.h"
+
+namespace {
+
+class VidaClienteTela : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    PrepararVida(*Proceda);
+    // Every message sets the hub's date from the server: the screen works on today.
+    hoje = QDate::currentDate();
+    Proceda->DataDisplay.Text = hoje.toString("dd/MM/yyyy");
+    QStringList direitos{"geralestbaixarecebimento", "aeiincluircliente"};
+    direitos.sort();
+    Proceda->ListaDireitos = direitos;
+    DefinirRoteiroMensagens([this](const MensagemMostrada& m) {
+      textos << m.Texto;
+      for (const auto& [trecho, resposta] : respostas)
+        if (m.Texto.contains(trecho)) return resposta;
+      return QStringLiteral("NAO");
+    });
+    anterior = Vizinhos().LiberacaoAutorizacao;
+    Vizinhos().LiberacaoAutorizacao = [this](const QString& titulo, const QString& funcao, const QString& assunto,
+                                             bool, int, double, const QString&) {
+      liberacoes << titulo + "|" + funcao + "|" + assunto;
+      return liberar;
+    };
+    chamadas.clear();
+    Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList& a) {
+      chamadas << entrada + ":" + a.join(",");
+      return true;
+    };
+    Sql("insert into cliente (fantasia,nome,limitecredito,codigo,apelido,fonecomercial,formapagamento,vendedor,preco,"
+        "atividade,vencimento,cpf) values ('MARIA','MARIA DA SILVA',500,'0000000007','MARI','3333-0000','DINHEIRO',"
+        "'JOAO','2','VAREJO','5','123.456.789-09'),('MARCOS','MARCOS LTDA',-1,'0000000008','','','','','','','','')",
+        Nome());
+    tela = new TVidaCliente;
+  }
+  void TearDown() override {
+    delete tela;
+    SistemaImpressao::ProgramaLp() = "lp";
+    SistemaImpressao::ProgramaLpstat() = "lpstat";
+    Vizinhos().LiberacaoAutorizacao = anterior;
+    Vizinhos().ChamarModulo = nullptr;
+    LimparConfiguracaoVida();
+    TesteComBanco::TearDown();
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  void Titulo(const QString& documento, double valor, int diasAtraso, const QString& tipo = "2") {
+    Sql(QStringLiteral("insert into recpag (empresa,tipo,documento,datadocumento,cliente,datavencimento,valorprevisto,"
+                       "formapagamento,tipolancamento) values ('MATRIZ','%1','%2','2024-03-01','MARIA','%3',%4,"
+                       "'DINHEIRO','NORMAL')")
+            .arg(tipo, documento, hoje.addDays(-diasAtraso).toString(Qt::ISODate), QString::number(valor)),
+        Nome());
+  }
+  void Enter(QWidget* campo) { tela->NomePesquisaClienteKeyPress(campo, Qt::Key_Return); }
+  // Search by the trade name and show the account (the first Enter).
+  void Mostrar(const QString& nome) {
+    tela->Abrir(QString(), "MATRIZ");
+    tela->NomePesquisaCliente->setText(nome);
+    Enter(tela->NomePesquisaCliente);
+    Enter(tela->DbgCliente);
+    ASSERT_TRUE(tela->ContaVisivel()) << textos.join("\n").toStdString();
+  }
+  bool Mostrou(const QString& trecho) const {
+    for (const QString& t : textos)
+      if (t.contains(trecho)) return true;
+    return false;
+  }
+
+  TVidaCliente* tela = nullptr;
+  QDate hoje;
+  QStringList textos, liberacoes, chamadas;
+  std::map<QString, QString> respostas;
+  bool liberar = false;
+  std::function<bool(const QString&, const QString&, const QString&, bool, int, double, const QString&)> anterior;
+};
+
+TEST_F(VidaClienteTela, PesquisaPrimeiroEnterMostraSegundoDevolve) {
+  Titulo("VN-00000001/24", 100, 10);
+  tela->Abrir(QString(), "MATRIZ");
+  EXPECT_EQ(tela->windowTitle(), " Vida do Cliente com a Empresa");
+  EXPECT_EQ(tela->Clientes().size(), 2u);
+  EXPECT_FALSE(tela->ContaVisivel());
+  // Razão social typed key by key narrows the list; Enter there keeps it.
+  for (const QChar c : QStringLiteral("MARIA D")) tela->NomePesquisaClienteKeyPress(tela->RazaoSocialCliente, 0, c);
+  ASSERT_EQ(tela->Clientes().size(), 1u);
+  Enter(tela->RazaoSocialCliente);
+  EXPECT_EQ(tela->Clientes().size(), 1u);
+  // A CPF starting with 0 is not searched; an unknown code says so.
+  tela->CpfCliente->setText("0123");
+  Enter(tela->CpfCliente);
+  tela->CodigoCliente->setText("99");
+  Enter(tela->CodigoCliente);
+  EXPECT_TRUE(Mostrou("ANA, Código [0000000099] não encontrado."));
+  tela->CodigoCliente->setText("7");
+  Enter(tela->CodigoCliente);
+  ASSERT_EQ(tela->Clientes().size(), 1u);
+  EXPECT_EQ(tela->Clientes()[0].Valor("fantasia"), "MARIA");
+
+  // First Enter shows the account and the balance panel.
+  Enter(tela->DbgCliente);
+  ASSERT_TRUE(tela->ContaVisivel());
+  EXPECT_EQ(tela->Page->tabText(0), "&1 - Pagamentos em Aberto ( Barra de Espaço Seleciona )");
+  EXPECT_EQ(tela->Saldo->text(), "100,00 ");
+  EXPECT_EQ(tela->DbgDebitos->item(0, 5)->text(), "Vencido");
+  EXPECT_TRUE(tela->isVisible());
+  // The second hands the customer back.
+  Enter(tela->DbgCliente);
+  EXPECT_FALSE(tela->isVisible());
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "T");
+  EXPECT_EQ(Proceda->VidaCliente.Text, "MARIA");
+  EXPECT_EQ(Proceda->ClienteCodigo.Text, "0000000007");
+  EXPECT_EQ(Proceda->Contato.Text, "MARI");
+  EXPECT_EQ(Proceda->PrecoCliente.Text, "2");
+  EXPECT_EQ(Proceda->VencimentoFidelidade.Text, "05");
+  EXPECT_EQ(Proceda->LimiteDisponivel.Text, "400,00 ");
+}
+
+TEST_F(VidaClienteTela, RegrasDeCredito) {
+  // A negative limit always refuses.
+  Mostrar("MARCOS");
+  Enter(tela->DbgCliente);
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "F");
+  EXPECT_TRUE(Mostrou("ANA, não é possível fazer Vendas para este Nome Fantasia pois ele está com limite de Crédito "
+                      "Negativo !!!"));
+  EXPECT_TRUE(tela->isVisible());
+
+  // Tolerance 5: a title exactly 5 days overdue passes; 6 days asks the release.
+  DiasAtrasoBloqueio = 5;
+  Proceda->CampoSenhaLiberacao.Text = "SUPERVISOR";
+  Titulo("VN-00000002/24", 50, 5);
+  Mostrar("MARIA");
+  Enter(tela->DbgCliente);
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "T");
+  EXPECT_TRUE(liberacoes.isEmpty());
+  Titulo("VN-00000003/24", 50, 6);
+  Mostrar("MARIA");
+  Enter(tela->DbgCliente);
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "F");
+  ASSERT_EQ(liberacoes.size(), 1);
+  EXPECT_EQ(liberacoes[0], "Liberação de Cliente|SUPERVISOR|Liberada Venda / Pedido para o Cliente(a) MARIA");
+  EXPECT_TRUE(Mostrou("dias Suportavel que é = 5. Será necessário entrar com a Senha do Supervisor"));
+  // Released, with the limit exceeded: a warning only.
+  liberar = true;
+  Sql("update cliente set limitecredito=60 where fantasia='MARIA'", Nome());
+  Mostrar("MARIA");
+  EXPECT_TRUE(tela->Rejeitado->isEnabled());
+  Enter(tela->DbgCliente);
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "T");
+  EXPECT_TRUE(Mostrou("com Limite de Crédito Estourado !!! Para Resolver aumente o Limite"));
+  // Without any tolerance only written-off titles ask.
+  DiasAtrasoBloqueio = 0;
+  liberar = false;
+  Titulo("VN-00000004/24", 10, 0, "8");
+  Mostrar("MARIA");
+  EXPECT_EQ(tela->DbgDebitos->item(2, 5)->text(), "Lista Negra");
+  Enter(tela->DbgCliente);
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "F");
+  EXPECT_TRUE(liberacoes.last().startsWith("Liberação de Cliente|Supervisor|"));
+  // A blocked activity hands back "F".
+  liberar = true;
+  AtividadeBloqueio = "VAREJO";
+  Mostrar("MARIA");
+  Enter(tela->DbgCliente);
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "F");
+  EXPECT_TRUE(Mostrou("este cliente está com Atividade Bloqueada"));
+}
+
+TEST_F(VidaClienteTela, ClienteNovoCadastradoERelido) {
+  tela->CadastrarCliente = [this](const QString& nome, const QString&, const QString&) {
+    Sql("insert into cliente (fantasia,nome,codigo) values ('" + nome + "','NOVO LTDA','0000000042')", Nome());
+  };
+  respostas["Deseja Cadastra-lo ?"] = "SIM";
+  tela->Abrir(QString(), "MATRIZ");
+  tela->NomePesquisaCliente->setText("ZECA");
+  Enter(tela->NomePesquisaCliente);
+  EXPECT_EQ(Proceda->VidaCliente.Text, "ZECA");
+  EXPECT_EQ(Proceda->ClienteCodigo.Text, "0000000042");
+  EXPECT_EQ(Proceda->ClienteLiberado.Text, "T");
+}
+
+TEST_F(VidaClienteTela, MarcasETaxas) {
+  Titulo("VN-00000005/24", 100, 10);
+  Titulo("VN-00000006/24", 80, -3);
+  Mostrar("MARIA");
+  tela->IrParaTitulo(1);
+  tela->MarcarTitulo();
+  EXPECT_EQ(V("select anexado from recpag where documento='VN-00000006/24'"), "C");
+  EXPECT_EQ(tela->Marcados().size(), 1);
+  tela->MarcarTitulo();
+  EXPECT_EQ(V("select trim(anexado) from recpag where documento='VN-00000006/24'"), "");
+  EXPECT_TRUE(tela->Marcados().isEmpty());
+  // A double click marks for settlement only.
+  tela->DbgDebitosDblClick();
+  EXPECT_EQ(tela->Marcados().size(), 1);
+  EXPECT_EQ(V("select trim(anexado) from recpag where documento='VN-00000006/24'"), "");
+
+  // A changed interest rate needs the release; refused, the old rate returns.
+  tela->EdJurosEnter();
+  tela->EdJuros->setText("0,33");
+  tela->EdJurosExit();
+  EXPECT_TRUE(Mostrou("ANA, Juros não foi alterado !!!"));
+  EXPECT_EQ(tela->EdJuros->text(), "0,00");
+  liberar = true;
+  tela->EdMultaEnter();
+  tela->EdMulta->setText("2,00");
+  tela->EdMultaExit();
+  tela->EdJurosEnter();
+  tela->EdJuros->setText("0,33");
+  tela->EdJurosExit();
+  EXPECT_EQ(liberacoes.last(), "Liberação de Juros|LiberaJuros|Alteração do % de Juros de [0,00] para [0,33] Cliente MARIA");
+  EXPECT_EQ(tela->SaldoCorrigidoLb->text(), "185,30 ");
+  EXPECT_EQ(tela->EdJuros->text(), "0,33");
+}
+
+TEST_F(VidaClienteTela, BaixaUnicaTotalEParcial) {
+  Titulo("VN-00000007/24", 100, 10);
+  Sql("update cliente set multa=2,juros=0.33 where fantasia='MARIA'", Nome());
+  Mostrar("MARIA");
+  tela->BaixaClick();
+  ASSERT_TRUE(tela->PnBaixa->isVisible()) << textos.join("\n").toStdString();
+  EXPECT_EQ(tela->DbValorReal->text(), "105,30");
+  // Paying the title's own value is partial: the difference group asks its form and date.
+  tela->DbValorReal->setText("100,00");
+  tela->SigaBaixaClick();
+  EXPECT_TRUE(tela->GrDiferenca->isVisible());
+  EXPECT_EQ(tela->GrDiferenca->title(), " Pagamento da Diferença = 5,30 ");
+  tela->DbDataPagamentoDiferenca->setText(hoje.addDays(10).toString("dd/MM/yyyy"));
+  tela->SigaBaixaClick();
+  EXPECT_FALSE(tela->PnBaixa->isVisible()) << textos.join("\n").toStdString();
+  EXPECT_EQ(V("select concat(tipo,'/',valorreal) from recpag where documento='VN-00000007/24'"), "4/100.0000");
+  EXPECT_EQ(V("select concat(tipo,'/',round(valorprevisto,2),'/',datavencimento) from recpag where "
+              "documento='VN-00000007/24D'"),
+            "2/5.30/" + hoje.addDays(10).toString(Qt::ISODate));
+  EXPECT_EQ(V("select count(*) from caixa"), "1");
+  EXPECT_TRUE(Mostrou("ANA, Deseja Imprimir Recibo de Pagamento ?  "));
+  // The remaining title is settled in full with the card in three.
+  ASSERT_EQ(tela->Titulos().size(), 1u);
+  tela->BaixaClick();
+  tela->EdForma->setText("CARTAO 3X");
+  tela->EdQtde->setText("3");
+  tela->SigaBaixaClick();
+  EXPECT_EQ(V("select count(*) from recpag where tipo='2'"), "0");
+  EXPECT_EQ(tela->Page->tabText(0), "&1 - Nenhuma Pendência ( Barra de Espaço Seleciona )");
+  // The payment receipt goes to its module entry.
+  respostas["Deseja Imprimir Recibo de Pagamento"] = "SIM";
+  Titulo("VN-00000008/24", 10, 0);
+  Mostrar("MARIA");
+  tela->BaixaClick();
+  tela->SigaBaixaClick();
+  ASSERT_FALSE(chamadas.isEmpty());
+  EXPECT_EQ(chamadas.last(), "TVidaCliente.ImprimirReciboTotal:MARIA,10.00,0.00");
+}
+
+TEST_F(VidaClienteTela, DistribuicaoComReciboDeProrrogacao) {
+  // The receipt goes to a file printer.
+  SistemaImpressao::ProgramaLp() = Pasta() + "/sem-lp";
+  SistemaImpressao::ProgramaLpstat() = Pasta() + "/sem-lpstat";
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue("impressoras/RECIBO", "recibo.prn");
+    ini.setValue("windows/device", "RECIBO,ARQUIVO,x");
+  }
+  Titulo("VN-00000009/24", 300, 0);
+  Mostrar("MARIA");
+  tela->BaixaClick();
+  tela->DistribuirClick();
+  ASSERT_TRUE(tela->PnDistribuir->isVisible());
+  EXPECT_EQ(tela->DtValorDistribuir->text(), "300,00");
+  tela->IncluirClick();
+  tela->LnValor->setText("100,00");
+  tela->LnRecebido->setText("100,00");
+  tela->LnConta->setCurrentText("CAIXA");
+  ASSERT_TRUE(tela->GravarClick()) << textos.join("\n").toStdString();
+  EXPECT_EQ(tela->DtValorDistribuir->text(), "200,00");
+  EXPECT_FALSE(tela->SigaDistribuir->isEnabled());
+  EXPECT_EQ(Valor("select count(*) from pagartmp", Nome() + "tmp"), "1");
+  respostas["Deseja distribuir os valores agora"] = "SIM";
+  respostas["Recibo de Prorrogação"] = "SIM";
+  tela->IncluirClick();
+  tela->LnVencimento->setText(hoje.addDays(30).toString("dd/MM/yyyy"));
+  ASSERT_TRUE(tela->GravarClick()) << textos.join("\n").toStdString();
+  // Nothing left: the distribution ran by itself.
+  EXPECT_FALSE(tela->PnDistribuir->isVisible());
+  EXPECT_EQ(V("select group_concat(concat(documento,'/',tipo) order by documento) from recpag"),
+            "VN-00000009/24D01/4,VN-00000009/24D02/2");
+  EXPECT_EQ(V("select count(*) from caixa"), "2");
+  QFile arquivo(Pasta() + "/recibo.prn");
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QString impresso = QString::fromLatin1(arquivo.readAll());
+  EXPECT_TRUE(impresso.contains("Recibo de Prorrogacao de Pagamento"));
+  EXPECT_EQ(impresso.count("Documento do Pagamento"), 2);
+  EXPECT_TRUE(impresso.contains(" VN-00000009/24D02 " + hoje.toString("dd/MM/yy") + " " +
+                               hoje.addDays(30).toString("dd/MM/yy") + "   200,00"));
+  EXPECT_EQ(Valor("select count(*) from recpagtp", Nome() + "tmp"), "0");
+}
+
+TEST_F(VidaClienteTela, BaixaMultiplaEEscLimpaOTotal) {
+  Titulo("VN-00000010/24", 100, 0);
+  Titulo("VN-00000011/24", 50, 0);
+  Mostrar("MARIA");
+  tela->SelecionarClick();
+  EXPECT_EQ(tela->Marcados().size(), 2);
+  tela->BaixaClick();
+  ASSERT_TRUE(tela->PnDistribuir->isVisible());
+  EXPECT_DOUBLE_EQ(tela->TotalMultiplo(), 150);
+  // Esc leaves the panel and clears the total.
+  tela->SaidaDistribuirClick();
+  EXPECT_DOUBLE_EQ(tela->TotalMultiplo(), 0);
+  tela->BaixaClick();
+  EXPECT_DOUBLE_EQ(tela->TotalMultiplo(), 150);
+  respostas["Deseja distribuir os valores agora"] = "SIM";
+  tela->IncluirClick();
+  tela->LnConta->setCurrentText("CAIXA");
+  ASSERT_TRUE(tela->GravarClick()) << textos.join("\n").toStdString();
+  EXPECT_EQ(V("select group_concat(concat(documento,'/',tipo,'/',tipolancamento) order by documento) from recpag"),
+            "VN-00000010/24/4/DISTRIBUIDO,VN-00000011/24/4/DISTRIBUIDO,VN-00000011/24D01/4/DISTRIBUIDOR");
+  EXPECT_DOUBLE_EQ(tela->TotalMultiplo(), 0);
+}
+
+TEST_F(VidaClienteTela, Retrato) {
+  Titulo("VN-00000012/24", 100, 10);
+  Titulo("VN-00000013/24", 250, 0);
+  Titulo("VN-00000014/24", 80, -20);
+  Mostrar("MARIA");
+  const QString destino = qEnvironmentVariable("VARNEL_RETRATO");
+  if (!destino.isEmpty()) tela->grab().save(destino);
+  EXPECT_FALSE(tela->grab().isNull());
+}
+
+}  // namespace
