@@ -11,6 +11,7 @@
 #include "parties/dados/cliente_dados.h"
 #include "platform/banco.h"
 #include "platform/servidor_privado.h"
+#include "bench_servidor.h"
 
 namespace {
 
@@ -32,33 +33,17 @@ void Preparar(TConexao& c) {
   }
 }
 
-double Segundos(const std::function<void()>& f) {
-  const auto inicio = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
 void CascataDeNome(benchmark::State& state) {
   QTemporaryDir pasta;
   ServidorPrivado servidor(pasta.path());
-  QString erro;
-  if (!servidor.Iniciar(&erro)) {
-    state.SkipWithError(erro.toStdString().c_str());
-    return;
-  }
-  DefinirServidorLocal(servidor.Endereco());
-  {
-    TConexao c;
-    c.Executar(QStringLiteral("create database bench_cascata"));
-  }
   TConexao conexao;
-  conexao.Database = QStringLiteral("bench_cascata");
+  if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_cascata"))) return;
   Preparar(conexao);
   for (auto _ : state) {
     TClientesDados dados(conexao);
-    const double cascata = Segundos([&] { dados.RenomearEmCascata(QStringLiteral("A"), QStringLiteral("B"), false); });
+    const double cascata = MedirSegundos([&] { dados.RenomearEmCascata(QStringLiteral("A"), QStringLiteral("B"), false); });
     // The floor: the same updates, bare, in one transaction.
-    const double piso = Segundos([&] {
+    const double piso = MedirSegundos([&] {
       TTransacao t(conexao);
       conexao.Executar(QStringLiteral("update recpag set cliente='A' where cliente='B' and Tipo in ('2','4','8')"));
       conexao.Executar(QStringLiteral(

@@ -12,6 +12,7 @@
 #include "parties/regras/vida_cliente_regras.h"
 #include "platform/banco.h"
 #include "platform/servidor_privado.h"
+#include "bench_servidor.h"
 
 namespace {
 
@@ -46,28 +47,19 @@ void Preparar(TConexao& c) {
                  .arg(kTitulos));
 }
 
+// Seconds for `kRepeticoes` runs of a piece of work.
 double Segundos(const std::function<void()>& f) {
-  const auto inicio = std::chrono::steady_clock::now();
-  for (int i = 0; i < kRepeticoes; ++i) f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  return MedirSegundos([&] {
+    for (int i = 0; i < kRepeticoes; ++i) f();
+  });
 }
 
 void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina,
            const std::function<void(TConexao&)>& piso) {
   QTemporaryDir pasta;
   ServidorPrivado servidor(pasta.path());
-  QString erro;
-  if (!servidor.Iniciar(&erro)) {
-    state.SkipWithError(erro.toStdString().c_str());
-    return;
-  }
-  DefinirServidorLocal(servidor.Endereco());
-  {
-    TConexao c;
-    c.Executar(QStringLiteral("create database bench_vida"));
-  }
   TConexao conexao;
-  conexao.Database = QStringLiteral("bench_vida");
+  if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_vida"))) return;
   Preparar(conexao);
   for (auto _ : state) {
     const double tempo = Segundos([&] { rotina(conexao); });
