@@ -1,6 +1,35 @@
 #include "schema/declaracao.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "shared/proceda.h"
+
+namespace {
+
+std::vector<ColunaDeclarada>::iterator acharColuna(std::vector<ColunaDeclarada>& colunas, const char* nome) {
+  const auto i = std::find_if(colunas.begin(), colunas.end(), [nome](const ColunaDeclarada& c) {
+    return QLatin1String(c.nome).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+  });
+  if (i == colunas.end()) throw std::logic_error(std::string("coluna declarada inexistente: ") + nome);
+  return i;
+}
+
+}  // namespace
+
+std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> viva,
+                                              std::initializer_list<ColunaMovida> movidas,
+                                              std::initializer_list<ColunaComTamanho> tamanhos) {
+  std::vector<ColunaDeclarada> colunas(viva.begin(), viva.end());
+  for (const ColunaMovida& m : movidas) {
+    const auto origem = acharColuna(colunas, m.nome);
+    const ColunaDeclarada movida = *origem;
+    colunas.erase(origem);
+    colunas.insert(acharColuna(colunas, m.depoisDe) + 1, movida);
+  }
+  for (const ColunaComTamanho& t : tamanhos) acharColuna(colunas, t.nome)->tamanho = t.tamanho;
+  return colunas;
+}
 
 bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDeclarada* colunas, size_t quantidade) {
   TFormProceda& p = *FormProceda;

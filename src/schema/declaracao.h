@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <vector>
 
 struct ColunaDeclarada {
   const char* nome;
@@ -21,6 +24,25 @@ template <size_t N>
 bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDeclarada (&colunas)[N]) {
   return DeclararTabela(classe, tabela, colunas, N);
 }
+
+// An archive or history table that repeats a live table's columns is
+// declared from the live table's list, so the two cannot drift apart; what
+// the archive keeps of its own is written as differences: a column placed
+// right after another one, a column with a size of its own.
+struct ColunaMovida {
+  const char* nome;
+  const char* depoisDe;
+};
+struct ColunaComTamanho {
+  const char* nome;
+  const char* tamanho;
+};
+// The live list with the differences applied, moves first and in order
+// (names compared without case). A name that is not in the list is a
+// programming error and throws std::logic_error.
+std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> viva,
+                                              std::initializer_list<ColunaMovida> movidas,
+                                              std::initializer_list<ColunaComTamanho> tamanhos = {});
 
 // A key or index of a declared table (an existing one is left alone).
 void IndiceTabela(const QString& classe, const QString& tabela, const char* nome, const char* colunas);

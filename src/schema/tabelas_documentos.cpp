@@ -330,90 +330,6 @@ const ColunaDeclarada kMoviHst[] = {
     {"md5", "varchar", "255"},
 };
 
-// 80 columns, in declared order.
-const ColunaDeclarada kDetHst[] = {
-    {"Recno", "Int", ""},
-    {"Numero", "varchar", "20"},
-    {"Maquina", "varchar", "2"},
-    {"Codigo", "varchar", "11"},
-    {"Descricao", "varchar", "80"},
-    {"PrecoVenda", "double", "16,4"},
-    {"CodigoFornecedor", "varchar", "22"},
-    {"ICMS", "double", "16,4"},
-    {"IcmsSubstituicao", "double", "16,7"},
-    {"Reducaoicmssubstituicao", "double", "16,4"},
-    {"Mva", "double", "16,7"},
-    {"LucroPresumido", "double", "16,4"},
-    {"IPI", "double", "16,4"},
-    {"VLIPI", "double", "16,4"},
-    {"ipicst", "varchar", "4"},
-    {"Qtde", "double", "16,4"},
-    {"Desconto", "double", "16,4"},
-    {"VlDesconto", "double", "16,4"},
-    {"Acrescimo", "double", "16,4"},
-    {"VlAcrescimo", "double", "16,4"},
-    {"Total", "double", "16,4"},
-    {"SitTrib", "varchar", "4"},
-    {"Unidade", "varchar", "3"},
-    {"Vendedor", "varchar", "40"},
-    {"Comissao", "double", "16,4"},
-    {"VlComissao", "double", "16,4"},
-    {"Detalhada", "blob", ""},
-    {"Empresa", "varchar", "15"},
-    {"Tipo", "varchar", "1"},
-    {"Converte", "varchar", "1"},
-    {"Lote", "varchar", "10"},
-    {"Data", "date", ""},
-    {"Natureza", "varchar", "5"},
-    {"EmpresaBaixa", "varchar", "15"},
-    {"ClassificacaoFiscal", "varchar", "10"},
-    {"ReducaoBase", "double", "16,4"},
-    {"prazo", "datetime", ""},
-    {"Contagem", "varchar", "1"},
-    {"Iss", "double", "16,4"},
-    {"InicioServico", "DateTime", ""},
-    {"TerminoServico", "DateTime", ""},
-    {"valorfrete", "double", "16,4"},
-    {"despesaaduaneira", "double", "16,4"},
-    {"valorImportacao", "double", "16,4"},
-    {"totalizador", "varchar", "7"},
-    {"indicador_cancelado", "varchar", "1"},
-    {"qtd_cancelado", "double", "10,2"},
-    {"valor_cancelado", "double", "10,2"},
-    {"canc_acres_item", "double", "10,2"},
-    {"indic_arrend_truc", "varchar", "1"},
-    {"indic_producao", "varchar", "1"},
-    {"mesaorigem", "varchar", "4"},
-    {"md5", "varchar", "255"},
-    {"piscst", "varchar", "4"},
-    {"tipodecalculopis", "varchar", "15"},
-    {"pisvbc", "double", "16,4"},
-    {"pisppis", "double", "16,4"},
-    {"pisvpis", "double", "16,4"},
-    {"pisvaliqprod", "double", "16,4"},
-    {"tipodecalculopisst", "varchar", "15"},
-    {"pisstvbc", "double", "16,4"},
-    {"pisstppis", "double", "16,4"},
-    {"pisstvaliqprod", "double", "16,4"},
-    {"pisstvpis", "double", "16,4"},
-    {"tipodecalculocofins", "varchar", "15"},
-    {"cofcst", "varchar", "4"},
-    {"cofvbc", "double", "16,4"},
-    {"cofpcofins", "double", "16,4"},
-    {"cofvcofins", "double", "16,4"},
-    {"cofvaliqprod", "double", "16,4"},
-    {"tipodecalculocofinsst", "varchar", "15"},
-    {"cofstvbc", "double", "16,4"},
-    {"cofstpcofins", "double", "16,4"},
-    {"cofstvcofins", "double", "16,4"},
-    {"cofstvaliqprod", "double", "16,4"},
-    {"vl_pis_ret", "double", "16,4"},
-    {"vl_cofins_ret", "double", "16,4"},
-    {"nat_bc_cred", "varchar", "2"},
-    {"pis_nat_retencao", "varchar", "2"},
-    {"cofins_nat_retencao", "varchar", "2"},
-};
-
 // 9 columns, in declared order.
 const ColunaDeclarada kGradeMovimento[] = {
     {"Recno", "int", ""},
@@ -574,7 +490,9 @@ void TGenericoDb::CriaMoviHst(QObject*) {
 }
 
 void TGenericoDb::CriaDetHst(QObject*) {
-  DeclararTabela(kRede, QStringLiteral("dethst"), kDetHst);
+  // The archive of item lines keeps the company after the detail text.
+  const auto colunas = ColunasDerivadas(kVendaDet, {{"Empresa", "Detalhada"}});
+  DeclararTabela(kRede, QStringLiteral("dethst"), colunas.data(), colunas.size());
   FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
   FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
   AlargarColunasImposto(kRede, QStringLiteral("dethst"));

@@ -44,38 +44,6 @@ const ColunaDeclarada kRecPag[] = {
     {"numeroprotocolo", "varchar", "90"},
 };
 
-// 28 columns, in declared order.
-const ColunaDeclarada kHstConta[] = {
-    {"Recno", "int", "0"},
-    {"Empresa", "varchar", "15"},
-    {"Tipo", "varchar", "1"},
-    {"CustoSecundario", "varchar", "30"},
-    {"CustoPrincipal", "varchar", "30"},
-    {"Historico", "blob", ""},
-    {"FormaPagamento", "varchar", "30"},
-    {"Documento", "varchar", "20"},
-    {"Maquina", "varchar", "2"},
-    {"DataDocumento", "date", ""},
-    {"id_Cliente", "int", ""},
-    {"Cliente", "varchar", "60"},
-    {"DaTaVencimento", "date", ""},
-    {"ValorPrevisto", "double", "14,4"},
-    {"DataPagamento", "date", ""},
-    {"ValorReal", "double", "14,4"},
-    {"ClienteConta", "varchar", "20"},
-    {"NumeroDocumento", "varchar", "30"},
-    {"TipoLancamento", "varchar", "15"},
-    {"Conciliado", "varchar", "3"},
-    {"Anexado", "varchar", "5"},
-    {"DataHoraAtualizado", "datetime", ""},
-    {"Operador", "varchar", "40"},
-    {"nf", "varchar", "10"},
-    {"ValorOriginal", "double", "14,4"},
-    {"DataCompetencia", "date", ""},
-    {"DocumentoAuxiliar", "varchar", "20"},
-    {"numeroprotocolo", "varchar", "90"},
-};
-
 // 32 columns, in declared order.
 const ColunaDeclarada kRecPagEco[] = {
     {"Recno", "int", ""},
@@ -559,7 +527,11 @@ int TGenericoDb::SepararTitulosSemTipo(const QString& classe) {
 }
 
 void TGenericoDb::CriaHstConta(QObject*) {
-  DeclararTabela(kRede, QStringLiteral("hstconta"), kHstConta);
+  // The ledger's archive keeps the machine after the document and its
+  // older, narrower cost-centre columns.
+  const auto colunas = ColunasDerivadas(kRecPag, {{"Maquina", "Documento"}},
+                                        {{"Recno", "0"}, {"CustoSecundario", "30"}, {"CustoPrincipal", "30"}});
+  DeclararTabela(kRede, QStringLiteral("hstconta"), colunas.data(), colunas.size());
   indices(QStringLiteral("hstconta"), {{"DaTaVencimento", "DaTaVencimento"},
                                        {"DataPagamento", "DataPagamento"},
                                        {"Cliente", "Cliente"},

@@ -130,6 +130,46 @@ TEST_F(Tabelas, ServidorVazioRecebeAsTabelasDeclaradasUmaVezSo) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+// An archive table has the columns of its live table (names and types); it
+// differs only in the order and sizes it always had.
+TEST_F(Tabelas, ArquivoTemAsColunasDaTabelaViva) {
+  Conectar();
+  TGenericoDb modulo;
+  modulo.CriaVendaDet();
+  modulo.CriaDetHst();
+  modulo.CriaRecPag();
+  modulo.CriaHstConta();
+  const auto tipos = [this](const QString& tabela) {
+    return Valor("select group_concat(concat(lower(column_name),' ',column_type) order by lower(column_name) "
+                 "separator '|') from information_schema.columns where table_schema='" + Nome() +
+                 "' and table_name='" + tabela + "'")
+        .split('|');
+  };
+  const auto diferencas = [](const QStringList& a, const QStringList& b) {
+    QStringList so;
+    for (const QString& c : a)
+      if (!b.contains(c)) so << c;
+    return so.join(',');
+  };
+  EXPECT_EQ(tipos("dethst"), tipos("vendadet"));
+  EXPECT_EQ(tipos("dethst").size(), 80);
+  EXPECT_EQ(diferencas(tipos("hstconta"), tipos("recpag")),
+            "custoprincipal varchar(30),custosecundario varchar(30)");
+  EXPECT_EQ(diferencas(tipos("recpag"), tipos("hstconta")),
+            "custoprincipal varchar(40),custosecundario varchar(40)");
+  // The order each archive always had: the live order with one column elsewhere.
+  const auto mover = [](const QString& colunas, const QString& coluna, const QString& depoisDe) {
+    QStringList lista = colunas.split(',');
+    lista.removeOne(coluna);
+    lista.insert(lista.indexOf(depoisDe) + 1, coluna);
+    return lista.join(',');
+  };
+  EXPECT_EQ(Colunas("dethst"), mover(Colunas("vendadet"), "empresa", "detalhada"));
+  EXPECT_EQ(Colunas("hstconta"), mover(Colunas("recpag"), "maquina", "documento"));
+  EXPECT_TRUE(Colunas("hstconta").startsWith("recno,empresa,tipo,custosecundario,custoprincipal,historico,"
+                                             "formapagamento,documento,maquina,datadocumento,id_cliente"));
+}
+
 TEST_F(Tabelas, ArrumacoesDosDadosAntigos) {
   Conectar();
   TGenericoDb modulo;
