@@ -41,3 +41,9 @@ QString DetalheLucroBaixo(const QString& cliente, const QString& numero, double 
          QStringLiteral("\r\nNúmero:") + numero + QStringLiteral(" Lucro de ") +
          RotinasNumero::TextoAgrupado(margemMedia, 2, 15) + QStringLiteral("%");
 }
+
+QString AvisoDeDebito(const QStringList& tiposDosTitulos) {
+  return tiposDosTitulos.contains(QLatin1String(kTipoFundosPerdidos))
+             ? QStringLiteral("Cliente encontra-se com Vencimentos em Fundos Perdidos !!!")
+             : QString();
+}

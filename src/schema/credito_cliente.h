@@ -8,7 +8,14 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
+
+// The ledger kind of the titles sent to lost funds.
+inline constexpr const char* kTipoFundosPerdidos = "8";
+// The debit check: the warning for a customer whose titles are of these
+// kinds; empty when none of them is in lost funds.
+QString AvisoDeDebito(const QStringList& tiposDosTitulos);
 
 // What the credit limit says of a sale.
 enum class SituacaoCredito {

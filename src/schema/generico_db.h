@@ -140,13 +140,16 @@ public:
 
   // --- rules on products, customers and the ledger -----------------------
   // Applies one movement line to a product's balance with one relative
-  // update on the server (types "2", "7", "B", "Z", "F" add, any other
-  // subtracts; a foreign unit converts through `unidade.relacao`).
+  // update on the server (EfeitoNoSaldo of regras_estoque.h: types "2", "7",
+  // "B", "Z", "F" add, any other subtracts; a foreign unit converts through
+  // `unidade.relacao`). A failure is logged.
   void ContarEstoque(const QString& empresa, const QString& codigo, const QString& tipo, const QString& unidade,
                      const QString& quantidade);
-  // The warning for a customer with written-off titles, or empty.
+  // The warning for a customer with written-off titles, or empty (the
+  // caller shows it).
   QString ChecaDebito(const QString& cliente);
-  // Warns when the unit price is below the minimum margin of the product's group.
+  // Warns when the unit price is below the minimum margin of the product's
+  // group (the check itself: MargemDoGrupoNaoAlcancada, verificacoes_dados.h).
   void VerificarMargemGrupo(const QString& codigo, const QString& empresa, double precoUnitario);
   // The highest customer code plus one, ten digits.
   QString ProximoCodigoCliente();

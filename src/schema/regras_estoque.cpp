@@ -32,6 +32,17 @@ int EfeitoNoEstorno(const QString& tipo) {
   return 0;
 }
 
+int EfeitoNoSaldo(const QString& tipo) { return !tipo.isEmpty() && QStringLiteral("27BZF").contains(tipo) ? 1 : -1; }
+
+double VariacaoDoSaldo(const QString& tipo, double quantidade, double fator) {
+  return EfeitoNoSaldo(tipo) * quantidade * fator;
+}
+
+bool MargemAbaixoDoGrupo(double precoUnitario, double custo, double margemGrupo) {
+  if (!(margemGrupo > 0) || !(custo > 0)) return false;
+  return (precoUnitario - custo) / custo * 100 < margemGrupo;
+}
+
 QString TiposSql(int (*efeito)(const QString&, const QString&), int valor, const QString& tiposSemEstoque) {
   static const QString todos = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   QStringList lista;

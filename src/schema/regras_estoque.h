@@ -27,6 +27,20 @@ int EfeitoNaRecontagemServico(const QString& tipo,
 // brought (the kinds the recount adds), 0 nothing.
 int EfeitoNoEstorno(const QString& tipo);
 
+// What a movement line of that kind does to the product's balance when it is
+// posted: the kinds "27BZF" add, every other kind (an empty one too) takes
+// out. +1 or -1.
+int EfeitoNoSaldo(const QString& tipo);
+// The change of the balance for a posted quantity in a unit `fator` times
+// the product's own.
+double VariacaoDoSaldo(const QString& tipo, double quantidade, double fator);
+
+// The group margin check: true when selling at `precoUnitario` earns less
+// over the purchase cost, in percent, than the product's group asks for. A
+// group without a margin (0 or less) or a product without a cost asks for
+// nothing.
+bool MargemAbaixoDoGrupo(double precoUnitario, double custo, double margemGrupo);
+
 // Every kind character (digits and capital letters) for which `efeito`
 // answers `valor`, as a quoted SQL list ("'2','4'"); empty when none.
 QString TiposSql(int (*efeito)(const QString&, const QString&), int valor, const QString& tiposSemEstoque);

@@ -2,10 +2,10 @@
 // products, customers and the ledger.
 #include "schema/regras_icms.h"
 
-#include <QGuiApplication>
 #include <QStringList>
 
 #include "schema/generico_db.h"
+#include "schema/verificacoes_dados.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -63,67 +63,37 @@ bool CstIcmsRetido(const QString& situacao) {
 void TGenericoDb::ContarEstoque(const QString& empresa, const QString& codigo, const QString& tipo,
                                 const QString& unidade, const QString& quantidade) {
   TFormProceda& p = *FormProceda;
-  const QString chave =
-      QStringLiteral(" where empresa=%1 and codigo=%2").arg(TextoSql(empresa), TextoSql(codigo));
-  TConsulta produto;
-  if (!p.AbreQuery(produto, &p.VarnelRede, QStringLiteral("select unidade from estoque") + chave, false) ||
-      produto.Eof())
-    return;
-  const double qtde = RotinasNumero::TextoParaValor(quantidade);
-  double fator = 1;
-  if (unidade != produto.Fields(0).AsString()) {
-    TConsulta conversao;
-    if (!p.AbreQuery(conversao, &p.VarnelRede,
-                     QStringLiteral("select relacao from unidade where descricao=") + TextoSql(unidade), false) ||
-        conversao.Eof())
-      return;
-    fator = RotinasNumero::TextoParaValor(conversao.Fields(0).AsString());
+  QString chave;
+  try {
+    if (MoverSaldoEstoque(p.VarnelRede, empresa, codigo, tipo, unidade, RotinasNumero::TextoParaValor(quantidade),
+                          &chave) &&
+        p.VersaoEspecial.Text == QLatin1String("PAF"))
+      p.AtualizarDigestoFiscal(QStringLiteral("estoque"), QStringLiteral("update"), chave);
+  } catch (const ErroBanco& e) {
+    p.RegistrarEvento(QStringLiteral("Contar Estoque"), empresa + QLatin1Char(' ') + codigo + QStringLiteral("\r\n") +
+                                                            e.Mensagem);
   }
-  const bool entrada = !tipo.isEmpty() && QStringLiteral("27BZF").contains(tipo);
-  const double variacao = (entrada ? 1 : -1) * qtde * fator;
-  // One relative update on the server, so that two terminals moving the same
-  // product never lose each other's change.
-  if (ExecutaSqlSemReplicacao(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") +
-                              RotinasNumero::NumeroSql(variacao) + chave) &&
-      p.VersaoEspecial.Text == QLatin1String("PAF"))
-    p.AtualizarDigestoFiscal(QStringLiteral("estoque"), QStringLiteral("update"), chave);
 }
 
 QString TGenericoDb::ChecaDebito(const QString& cliente) {
   TFormProceda& p = *FormProceda;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  TConsulta q;
-  const bool achou =
-      p.AbreQuery(q, &p.VarnelRede,
-                  QStringLiteral("select recno from recpag where Cliente=%1 and Tipo='8'").arg(TextoSql(cliente)),
-                  false) &&
-      !q.Eof();
-  QGuiApplication::restoreOverrideCursor();
-  return achou ? QStringLiteral("Cliente encontra-se com Vencimentos em Fundos Perdidos !!!") : QString();
+  try {
+    return DebitoDoCliente(p.VarnelRede, cliente);
+  } catch (const ErroBanco& e) {
+    p.RegistrarEvento(QStringLiteral("Checa Debito"), cliente + QStringLiteral("\r\n") + e.Mensagem);
+    return QString();
+  }
 }
 
 void TGenericoDb::VerificarMargemGrupo(const QString& codigo, const QString& empresa, double precoUnitario) {
   TFormProceda& p = *FormProceda;
-  TConsulta produto;
-  if (!p.AbreQuery(produto, &p.VarnelRede,
-                   QStringLiteral("select grupo,precocompra from estoque where Codigo=%1 and Empresa=%2")
-                       .arg(TextoSql(codigo), TextoSql(empresa)),
-                   false) ||
-      produto.Eof())
-    return;
-  const QString grupo = produto.Fields(0).AsString();
-  if (grupo.isEmpty()) return;
-  TConsulta grupoDoProduto;
-  if (!p.AbreQuery(grupoDoProduto, &p.VarnelRede,
-                   QStringLiteral("select margemlucro from grupo where descricao=") + TextoSql(grupo), false) ||
-      grupoDoProduto.Eof())
-    return;
-  const double margemGrupo = RotinasNumero::TextoParaValor(grupoDoProduto.Fields(0).AsString());
-  if (!(margemGrupo > 0)) return;
-  const double custo = RotinasNumero::TextoParaValor(produto.Fields(1).AsString());
-  if (!(custo > 0)) return;
-  const double margem = (precoUnitario - custo) / custo * 100;
-  if (margem < margemGrupo)
+  bool abaixo = false;
+  try {
+    abaixo = MargemDoGrupoNaoAlcancada(p.VarnelRede, codigo, empresa, precoUnitario);
+  } catch (const ErroBanco& e) {
+    p.RegistrarEvento(QStringLiteral("Margem do Grupo"), codigo + QStringLiteral("\r\n") + e.Mensagem);
+  }
+  if (abaixo)
     MostrarMensagem(p.ApelidoUsuario.Text +
                         QStringLiteral(", a margem de lucro desse produto está inferior a margem definida na tabela "
                                        "de grupo !!!"),

@@ -28,6 +28,15 @@ TEST(CreditoCliente, LimiteDeCredito) {
     EXPECT_EQ(AvaliarLimiteCredito(c.limite, c.divida, c.venda), c.esperada) << c.limite << " " << c.venda;
 }
 
+TEST(CreditoCliente, DebitoEmFundosPerdidos) {
+  const QString aviso = QStringLiteral("Cliente encontra-se com Vencimentos em Fundos Perdidos !!!");
+  const struct {
+    QStringList tipos;
+    bool avisa;
+  } casos[] = {{{"8"}, true}, {{"1", "4", "8"}, true}, {{"1", "4"}, false}, {{}, false}, {{"88", " 8"}, false}};
+  for (const auto& c : casos) EXPECT_EQ(AvisoDeDebito(c.tipos), c.avisa ? aviso : QString()) << c.tipos.join(',').toStdString();
+}
+
 TEST(CreditoCliente, ToleranciaDeAtraso) {
   EXPECT_EQ(ToleranciaAtraso(30, 10), 30);
   EXPECT_EQ(ToleranciaAtraso(0, 10), 10);

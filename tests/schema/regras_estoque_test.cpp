@@ -1,5 +1,6 @@
-// Which movement kinds move stock, in a recount and in a cancellation, and
-// the counters stored document numbers give.
+// Which movement kinds move stock, in a recount, in a cancellation and when a
+// line is posted, the group margin check, and the counters stored document
+// numbers give.
 #include <gtest/gtest.h>
 
 #include "schema/regras_estoque.h"
@@ -35,6 +36,37 @@ TEST(RegrasEstoque, TiposSemEstoqueConfiguradosNuncaContam) {
             QStringLiteral("'1','5','6','8','A','P','U'"));
   EXPECT_EQ(TiposSql(&EfeitoNaRecontagem, 1, QStringLiteral("247BZF")), QString());
   EXPECT_EQ(TiposSql(&EfeitoNaRecontagemServico, -1, QString()), QStringLiteral("'0'"));
+}
+
+TEST(RegrasEstoque, LinhaLancadaSomaOuTiraDoSaldo) {
+  struct Caso {
+    const char* tipo;
+    int efeito;
+    double quantidade, fator, variacao;
+  } casos[] = {
+      {"2", 1, 3, 1, 3},   {"7", 1, 3, 12, 36},  {"B", 1, 1, 1, 1},     {"Z", 1, 1, 1, 1},
+      {"F", 1, 2, 0.5, 1}, {"1", -1, 3, 1, -3},  {"1", -1, 3, 12, -36}, {"4", -1, 1, 1, -1},
+      {"3", -1, 1, 1, -1}, {"", -1, 1000, 1, -1000}, {"b", -1, 1, 1, -1}, {"2", 1, 3, 0, 0},
+      {"5", -1, -2, 1, 2},
+  };
+  for (const Caso& c : casos) {
+    const QString tipo = QString::fromLatin1(c.tipo);
+    EXPECT_EQ(EfeitoNoSaldo(tipo), c.efeito) << c.tipo;
+    EXPECT_DOUBLE_EQ(VariacaoDoSaldo(tipo, c.quantidade, c.fator), c.variacao) << c.tipo;
+  }
+}
+
+TEST(RegrasEstoque, MargemDoGrupo) {
+  struct Caso {
+    double preco, custo, margemGrupo;
+    bool abaixo;
+  } casos[] = {
+      {12.99, 10, 30, true},  {13, 10, 30, false}, {20, 10, 30, false}, {9, 10, 0, false},
+      {1, 10, -5, false},     {0.01, 0, 30, false}, {1, -2, 30, false},  {0, 10, 1, true},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(MargemAbaixoDoGrupo(c.preco, c.custo, c.margemGrupo), c.abaixo)
+        << c.preco << " " << c.custo << " " << c.margemGrupo;
 }
 
 TEST(RegrasEstoque, NumeroDoDocumento) {
