@@ -239,6 +239,12 @@ bool TConexao::Connected() const { return m_mysql != nullptr; }
 
 void TConexao::Disconnect() {
   if (m_mysql) {
+    // Closing the connection ends its transaction on the server: what it
+    // wrote is undone, and what follows must not run outside it.
+    if (m_emTransacao && m_falhaTransacao.isEmpty())
+      m_falhaTransacao = QStringLiteral("A conexão com o servidor caiu no meio de uma transação; nada do que ela "
+                                        "gravou foi mantido");
+    m_emTransacao = false;
     mysql_close(m_mysql);
     m_mysql = nullptr;
   }
@@ -356,8 +362,8 @@ void TConexao::falhar() {
   const unsigned codigo = mysql_errno(m_mysql);
   const ErroBanco erro(erroDe(m_mysql), codigo);
   if (ErroDeConexao(codigo)) {
-    // Dead: the next use opens it again.
-    m_emTransacao = false;
+    // Dead: the next use opens it again (inside a transaction, only once
+    // the transaction has ended).
     Disconnect();
     if (AoPerderConexao) AoPerderConexao(erro);
   }
@@ -381,7 +387,25 @@ struct MedidaComando {
 };
 }  // namespace
 
+namespace {
+bool fimDeTransacao(const QByteArray& sql, bool* confirma) {
+  const QByteArray t = sql.trimmed().toLower();
+  *confirma = t.startsWith("commit");
+  return *confirma || (t.startsWith("rollback") && !t.contains(" to "));
+}
+}  // namespace
+
 void TConexao::Enviar(const QByteArray& sql) {
+  if (!m_falhaTransacao.isEmpty()) {
+    // A failed transaction: only its end goes through. A rollback then runs
+    // (on a connection opened again, where nothing is left to undo); a
+    // commit fails, since nothing of the transaction can be kept.
+    bool confirma = false;
+    const bool fim = fimDeTransacao(sql, &confirma);
+    const QString falha = m_falhaTransacao;
+    if (fim) m_falhaTransacao.clear();
+    if (!fim || confirma) throw ErroBanco(falha, CodigoErro::ConexaoPerdida);
+  }
   const MedidaComando medida;
   const bool jaAberta = m_mysql != nullptr;
   Garantir();
@@ -688,9 +712,26 @@ void TConsulta::SetValor(const QString& campo, const QVariant& valor) {
   }
 }
 
-TTransacao::TTransacao(TConexao& conexao) : m_conexao(conexao) { m_conexao.Executar(QStringLiteral("start transaction")); }
+TTransacao::TTransacao(TConexao& conexao) : m_conexao(conexao) {
+  if (conexao.m_transacao) {
+    m_externa = conexao.m_transacao;
+    return;
+  }
+  m_conexao.Executar(QStringLiteral("start transaction"));
+  m_conexao.m_transacao = this;
+}
 
 TTransacao::~TTransacao() {
+  if (m_externa) {
+    // Given up inside the outer transaction: the outer one fails with it.
+    if (!m_confirmada && m_conexao.m_transacao == m_externa) {
+      m_externa->m_retidos.clear();
+      if (m_conexao.m_falhaTransacao.isEmpty())
+        m_conexao.m_falhaTransacao = QStringLiteral("Transação desfeita por uma falha anterior");
+    }
+    return;
+  }
+  if (m_conexao.m_transacao == this) m_conexao.m_transacao = nullptr;
   if (m_confirmada) return;
   try {
     m_conexao.Executar(QStringLiteral("rollback"));
@@ -699,7 +740,26 @@ TTransacao::~TTransacao() {
   }
 }
 
-void TTransacao::Confirmar() {
+void TTransacao::ConfirmarSemFila() {
+  if (m_externa) {
+    m_confirmada = true;  // the outer transaction commits
+    return;
+  }
   m_conexao.Executar(QStringLiteral("commit"));
   m_confirmada = true;
+  if (m_conexao.m_transacao == this) m_conexao.m_transacao = nullptr;
 }
+
+void TTransacao::Confirmar() {
+  ConfirmarSemFila();
+  if (!m_externa && !m_retidos.isEmpty() && m_conexao.FilaReplicacao) m_conexao.FilaReplicacao(m_retidos);
+}
+
+void TTransacao::Reter(const QString& sql) {
+  if (m_externa)
+    m_externa->Reter(sql);
+  else
+    m_retidos << sql;
+}
+
+const QStringList& TTransacao::Retidos() const { return m_externa ? m_externa->Retidos() : m_retidos; }

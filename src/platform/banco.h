@@ -22,6 +22,7 @@
 #include <vector>
 
 struct st_mysql;
+class TTransacao;
 
 // A database failure. `Codigo` is the server's error number (0 when unknown).
 class ErroBanco : public std::runtime_error {
@@ -110,9 +111,16 @@ public:
   // Runs once when a statement finds the server out of reach; the connection
   // is then closed and opened again on its next use.
   std::function<void(const ErroBanco&)> AoPerderConexao;
-  // True between "start transaction"/"begin" and "commit"/"rollback": a
-  // connection lost there is not opened again behind the caller's back.
-  bool EmTransacao() const { return m_emTransacao; }
+  // True between "start transaction"/"begin" and "commit"/"rollback". A
+  // connection lost there fails the transaction: it is not opened again
+  // behind the caller's back, and every statement but "rollback" or
+  // "commit" (which fails) throws until the transaction is ended.
+  bool EmTransacao() const { return m_emTransacao || !m_falhaTransacao.isEmpty(); }
+  // The scoped transaction open on this connection (the outermost one), if any.
+  TTransacao* TransacaoAberta() const { return m_transacao; }
+  // Takes, right after a scoped transaction committed, the statements it
+  // held for replication (see TTransacao::Reter); unset, they are dropped.
+  std::function<void(const QStringList&)> FilaReplicacao;
 
   void Connect();  // throws ErroBanco
   void Disconnect();
@@ -132,9 +140,14 @@ public:
   void Enviar(const QByteArray& sql);
 
 private:
+  friend class TTransacao;
   st_mysql* m_mysql = nullptr;
   quint64 m_lastInsertId = 0;
   bool m_emTransacao = false;
+  // Why the transaction open on the connection can no longer commit (the
+  // connection was lost, or a joined transaction gave up); empty when sound.
+  QString m_falhaTransacao;
+  TTransacao* m_transacao = nullptr;
   void conectarInterno();
   void notarTransacao(const QByteArray& sql);
   [[noreturn]] void falhar();
@@ -227,16 +240,36 @@ private:
 
 // A transaction on one connection: begun on construction, committed by
 // `Confirmar()`; leaving the scope without it rolls everything back.
+//
+// Opened while another one is open on the connection, it joins it (a second
+// "start transaction" would commit the first half-way): its statements are
+// the outer transaction's, its confirmation waits for the outer commit, and
+// leaving it unconfirmed fails the outer transaction too (nothing more runs
+// on the connection until the outer one ends, and its commit throws).
+//
+// Statements meant for replication (the queue of the hub) are held by the
+// transaction until it commits and dropped when it rolls back, so the remote
+// server never sees a write that was undone here.
 class TTransacao {
 public:
   explicit TTransacao(TConexao& conexao);  // throws ErroBanco
   ~TTransacao();
   TTransacao(const TTransacao&) = delete;
   TTransacao& operator=(const TTransacao&) = delete;
-  void Confirmar();  // throws ErroBanco
+  // Commits, then hands the held statements to the connection's
+  // `FilaReplicacao`. Throws ErroBanco (nothing is committed or handed over).
+  void Confirmar();
+  // Commits and keeps the held statements for the caller (`Retidos()`).
+  void ConfirmarSemFila();
   bool Confirmada() const { return m_confirmada; }
+  // Holds a statement written inside the transaction for replication.
+  void Reter(const QString& sql);
+  const QStringList& Retidos() const;
+  bool Aninhada() const { return m_externa != nullptr; }
 
 private:
   TConexao& m_conexao;
+  TTransacao* m_externa = nullptr;  // the open transaction this one joined
   bool m_confirmada = false;
+  QStringList m_retidos;
 };

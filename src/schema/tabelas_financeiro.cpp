@@ -511,15 +511,25 @@ int TGenericoDb::SepararTitulosSemTipo(const QString& classe) {
   const QString lista = nomes.join(QLatin1Char(','));
   const QString onde = QStringLiteral(" where tipo is null and recno in (") + recnos.join(QLatin1Char(',')) +
                        QLatin1Char(')');
-  bool ok = ExecutaSqlSemReplicacao(QStringLiteral("start transaction"), conexao);
-  ok = ok && ExecutaSqlSemReplicacao(QStringLiteral("insert into %1 (RecnoOrigem,Separado,%2) select recno,now(),%2 "
-                                                    "from recpag")
-                                             .arg(kTitulosSemTipo, lista) +
-                                         onde,
-                                     conexao);
-  ok = ok && ExecutaSqlSemReplicacao(QStringLiteral("delete from recpag") + onde, conexao);
-  ExecutaSqlSemReplicacao(ok ? QStringLiteral("commit") : QStringLiteral("rollback"), conexao);
-  if (!ok) return 0;
+  const QString comandos[] = {
+      QStringLiteral("insert into %1 (RecnoOrigem,Separado,%2) select recno,now(),%2 from recpag")
+              .arg(kTitulosSemTipo, lista) +
+          onde,
+      QStringLiteral("delete from recpag") + onde};
+  const QString* atual = nullptr;
+  try {
+    TTransacao transacao(*conexao);
+    for (const QString& sql : comandos) {
+      atual = &sql;
+      conexao->Executar(sql);
+    }
+    transacao.Confirmar();
+  } catch (const ErroBanco& e) {
+    // Logged once the transaction is undone, outside it.
+    p.RegistrarEvento(QStringLiteral("Sql sem repl Rede"),
+                      (atual ? *atual : QStringLiteral("start transaction")) + QStringLiteral("\r\n") + e.Mensagem);
+    return 0;
+  }
   p.RegistraLog(QStringLiteral("Títulos sem tipo"),
                 QStringLiteral("Títulos de recpag sem tipo guardados em %1, recno: %2")
                     .arg(kTitulosSemTipo, recnos.join(QLatin1Char(','))));

@@ -39,7 +39,7 @@ quint64 EscritaRede::Executar(const QString& sql) {
     if (fiscais) {
       // The remote server names an update's rows before running it, and
       // stamps the rows right after it, as here.
-      if (!fiscais->ComandoRemotoAntes().isEmpty()) m_escritos << fiscais->ComandoRemotoAntes();
+      if (!fiscais->ComandoRemotoAntes().isEmpty()) m_transacao->Reter(fiscais->ComandoRemotoAntes());
       fiscais->Carimbar(afetadas, &remotos);
     }
   } catch (const ErroBanco& e) {
@@ -47,7 +47,8 @@ quint64 EscritaRede::Executar(const QString& sql) {
     m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
     throw;
   }
-  m_escritos << sql << remotos;
+  m_transacao->Reter(sql);
+  for (const QString& r : remotos) m_transacao->Reter(r);
   return afetadas;
 }
 
@@ -55,30 +56,34 @@ quint64 EscritaRede::Executar(TConsulta& comando) { return Executar(comando.Text
 
 quint64 EscritaRede::UltimoId() const { return m_externa ? m_externa->UltimoId() : m_ultimoId; }
 
-const QStringList& EscritaRede::Escritos() const { return m_externa ? m_externa->Escritos() : m_escritos; }
+const QStringList& EscritaRede::Escritos() const {
+  static const QStringList nenhum;
+  if (m_externa) return m_externa->Escritos();
+  return m_transacao ? m_transacao->Retidos() : nenhum;
+}
 
 void EscritaRede::Reter(const QString& sql) {
   if (m_externa)
     m_externa->Reter(sql);
-  else
-    m_escritos << sql;
+  else if (m_transacao)
+    m_transacao->Reter(sql);
 }
 
 void EscritaRede::ConfirmarSemFila() {
   if (m_externa) return;  // the outer write commits
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
-  m_transacao->Confirmar();
+  m_transacao->ConfirmarSemFila();
   if (g_atual == this) g_atual = nullptr;
 }
 
 void EscritaRede::Confirmar() {
   if (m_externa) return;
-  ConfirmarSemFila();
-  EnfileirarConfirmados(m_escritos);
+  if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
+  // The transaction hands what it held to the replication queue.
+  m_transacao->Confirmar();
+  if (g_atual == this) g_atual = nullptr;
 }
 
 void EscritaRede::EnfileirarConfirmados(const QStringList& escritos) {
-  if (!FormProceda) return;
-  for (const QString& sql : escritos)
-    FormProceda->EnfileirarReplicacao(sql, TFormProceda::NomeTabelaSql(sql).trimmed().toLower());
+  if (FormProceda) FormProceda->EnfileirarConfirmados(escritos);
 }

@@ -1,7 +1,8 @@
 // The statements of one business write on the network database: run inside
-// one transaction, fiscal digests re-stamped as the statement routine does,
-// and queued for replication only once the transaction committed. Leaving
-// the scope without `Confirmar()` rolls everything back and queues nothing.
+// one scoped transaction (TTransacao, platform/banco.h), fiscal digests
+// re-stamped as the statement routine does, and queued for replication only
+// once the transaction committed (the transaction holds them). Leaving the
+// scope without `Confirmar()` rolls everything back and queues nothing.
 //
 // A write opened while another is open on the connection joins it (a second
 // "start transaction" would commit the first half-way): its statements are
@@ -60,6 +61,5 @@ private:
   TFormProceda& m_p;
   EscritaRede* m_externa = nullptr;  // the open write this one joined
   std::optional<TTransacao> m_transacao;
-  QStringList m_escritos;
   quint64 m_ultimoId = 0;
 };

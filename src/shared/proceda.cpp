@@ -70,6 +70,9 @@ TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWid
   VarnelCaptura.ReadOnly = true;
   VarnelRede.AfterConnect = [this] { VarnelRedeAfterConnect(); };
   VarnelRede.AoPerderConexao = TmpRede.AoPerderConexao = [this](const ErroBanco& e) { AvisarServidorForaDoAr(e); };
+  // What a transaction held for replication goes to the queue once it committed.
+  for (TConexao* c : {&VarnelRede, &VarnelLocal, &Tmp, &TmpRede, &VarnelCaptura, &zCriar, &ZComparador})
+    c->FilaReplicacao = [this](const QStringList& escritos) { EnfileirarConfirmados(escritos); };
   DefinirNomesBancos();
   ligarTimers();
 }

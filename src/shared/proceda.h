@@ -265,8 +265,12 @@ public:
 
   // After a successful statement of ExecutaSql: queues it for replication
   // when replication is on (off by default; the queue itself belongs to the
-  // replication layer).
-  void EnfileirarReplicacao(const QString& sql, const QString& tabela);
+  // replication layer). Written inside a transaction of its connection (none:
+  // the network one), it is held by the transaction until the commit.
+  void EnfileirarReplicacao(const QString& sql, const QString& tabela, TConexao* conexao = nullptr);
+  // Queues statements already committed, each under the table it writes
+  // (what a committed transaction held).
+  void EnfileirarConfirmados(const QStringList& escritos);
   bool ReplicacaoLigada = false;
   // With the PAF edition (`VersaoEspecial` "PAF"): re-stamps the fiscal row
   // digests of the rows a successful insert or update wrote (`operacao`

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "shared/mensagem.h"
-#include "shared/escrita_rede.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
@@ -164,14 +163,19 @@ bool TFormProceda::TabelaSemReplicacao(const QString& tabela) const {
   return false;
 }
 
-void TFormProceda::EnfileirarReplicacao(const QString& sql, const QString& tabela) {
+void TFormProceda::EnfileirarReplicacao(const QString& sql, const QString& tabela, TConexao* conexao) {
   if (!ReplicacaoLigada) return;
-  // Inside a business write the statement waits for its commit.
-  if (EscritaRede* escrita = EscritaRede::Atual()) {
-    escrita->Reter(sql);
+  // Inside a transaction the statement waits for its commit (and goes with
+  // its rollback).
+  if (TTransacao* transacao = (conexao ? conexao : &VarnelRede)->TransacaoAberta()) {
+    transacao->Reter(sql);
     return;
   }
   RegistrarSincronia(QStringLiteral("sql"), tabela, QString(), sql, QString());
+}
+
+void TFormProceda::EnfileirarConfirmados(const QStringList& escritos) {
+  for (const QString& sql : escritos) EnfileirarReplicacao(sql, NomeTabelaSql(sql).trimmed().toLower());
 }
 
 void TFormProceda::RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,

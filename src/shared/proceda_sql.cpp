@@ -109,8 +109,8 @@ bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
     const QString tabela = TFormProceda::NomeTabelaSql(texto).trimmed().toLower();
     if (!contem(texto, " tmp") && !contem(texto, "temporary")) {
       if (fiscais && !fiscais->ComandoRemotoAntes().isEmpty())
-        p.EnfileirarReplicacao(fiscais->ComandoRemotoAntes(), tabela);
-      p.EnfileirarReplicacao(texto, tabela);
+        p.EnfileirarReplicacao(fiscais->ComandoRemotoAntes(), tabela, conexao);
+      p.EnfileirarReplicacao(texto, tabela, conexao);
     }
   }
   if (ok && fiscais) fiscais->Carimbar(afetadas);

@@ -49,4 +49,83 @@ TEST_F(Transacao, ConfirmaOuDesfazTudo) {
   EXPECT_EQ(Linhas(), 2);
 }
 
+// A connection lost inside a transaction fails it: nothing it wrote stays,
+// and no later statement runs outside it on a connection opened behind the
+// caller's back; after the transaction the connection serves again.
+TEST_F(Transacao, ConexaoPerdidaFalhaATransacao) {
+  int avisos = 0;
+  conexao.AoPerderConexao = [&](const ErroBanco&) { ++avisos; };
+  {
+    TTransacao t(conexao);
+    conexao.Executar(QStringLiteral("insert into t values (1)"));
+    const QString id = [&] {
+      TConsulta q(&conexao);
+      q.SetSQL(QStringLiteral("select connection_id()"));
+      q.Open();
+      return q.Fields(0).AsString();
+    }();
+    Sql(QStringLiteral("kill ") + id);
+    // Until the server has dropped it.
+    while (Valor(QStringLiteral("select count(*) from information_schema.processlist where id=") + id) != "0") {
+    }
+    EXPECT_THROW(conexao.Executar(QStringLiteral("insert into t values (2)")), ErroBanco);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_TRUE(conexao.EmTransacao());
+    // No silent reconnection and no retry inside the transaction.
+    EXPECT_THROW(conexao.Executar(QStringLiteral("insert into t values (3)")), ErroBanco);
+    EXPECT_FALSE(conexao.Connected());
+    EXPECT_THROW(t.Confirmar(), ErroBanco);
+    EXPECT_FALSE(t.Confirmada());
+  }
+  EXPECT_EQ(Linhas(), 0);
+  EXPECT_FALSE(conexao.EmTransacao());
+  conexao.Executar(QStringLiteral("insert into t values (4)"));
+  EXPECT_EQ(Linhas(), 1);
+}
+
+// A transaction opened inside another joins it: one commit for both, and
+// one that gives up takes the outer one with it.
+TEST_F(Transacao, TransacaoDentroDeOutraSeJunta) {
+  QStringList fila;
+  conexao.FilaReplicacao = [&](const QStringList& escritos) { fila << escritos; };
+  {
+    TTransacao fora(conexao);
+    conexao.Executar(QStringLiteral("insert into t values (1)"));
+    fora.Reter(QStringLiteral("a"));
+    {
+      TTransacao dentro(conexao);
+      EXPECT_TRUE(dentro.Aninhada());
+      EXPECT_EQ(conexao.TransacaoAberta(), &fora);
+      conexao.Executar(QStringLiteral("insert into t values (2)"));
+      dentro.Reter(QStringLiteral("b"));
+      dentro.Confirmar();
+    }
+    EXPECT_EQ(Linhas(), 0);  // the inner confirmation commits nothing
+    EXPECT_TRUE(fila.isEmpty());
+    fora.Confirmar();
+  }
+  EXPECT_EQ(Linhas(), 2);
+  EXPECT_EQ(fila, QStringList({"a", "b"}));
+  EXPECT_EQ(conexao.TransacaoAberta(), nullptr);
+
+  fila.clear();
+  {
+    TTransacao fora(conexao);
+    conexao.Executar(QStringLiteral("insert into t values (3)"));
+    fora.Reter(QStringLiteral("c"));
+    { TTransacao dentro(conexao); }
+    // Nothing more runs until the outer transaction ends, and it can't commit.
+    EXPECT_THROW(conexao.Executar(QStringLiteral("insert into t values (4)")), ErroBanco);
+    EXPECT_THROW(fora.Confirmar(), ErroBanco);
+  }
+  EXPECT_EQ(Linhas(), 2);
+  EXPECT_TRUE(fila.isEmpty());
+  // Rolled back, the held statements are dropped.
+  {
+    TTransacao t(conexao);
+    t.Reter(QStringLiteral("d"));
+  }
+  EXPECT_TRUE(fila.isEmpty());
+}
+
 }  // namespace

@@ -207,6 +207,34 @@ TEST_F(Replicacao, ValorComAspasBarraEAcentosChegaIgualAoLocal) {
   EXPECT_EQ(ValorRemoto(consulta), local);
 }
 
+// A transaction holds its statements for the queue until it commits: rolled
+// back, it leaves no row here and nothing in the queue; committed, its
+// statements reach the remote server once.
+TEST_F(Replicacao, TransacaoSoEnfileiraOQueConfirmou) {
+  const QString vendas = QStringLiteral("select group_concat(numero,'=',total order by recno) from venda");
+  {
+    TTransacao transacao(Proceda->VarnelRede);
+    ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero,total) values ('VN-1',5)")));
+    ASSERT_TRUE(ExecutaSql(QStringLiteral("update venda set total=6 where numero='VN-1'")));
+  }
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda"), Nome()), QStringLiteral("0"));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from sincronia"), Nome()), QStringLiteral("0"));
+  {
+    TTransacao transacao(Proceda->VarnelRede);
+    ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero,total) values ('VN-2',5)")));
+    ASSERT_TRUE(ExecutaSql(QStringLiteral("update venda set total=7 where numero='VN-2'")));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from sincronia"), Nome()), QStringLiteral("0"));
+    transacao.Confirmar();
+  }
+  EXPECT_EQ(Pendentes(), QStringLiteral("2"));
+  ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
+  Proceda->TempoReplicacaoTimer();
+  Proceda->TempoReplicacaoTimer();
+  EXPECT_EQ(Pendentes(), QStringLiteral("0"));
+  EXPECT_EQ(Valor(vendas, Nome()), QStringLiteral("VN-2=7"));
+  EXPECT_EQ(ValorRemoto(vendas), QStringLiteral("VN-2=7"));
+}
+
 TEST_F(Replicacao, ComandoRecusadoFicaSemCarimboEOsSeguintesPassam) {
   Proceda->RegistrarSincronia(QStringLiteral("sql"), QStringLiteral("venda"), QString(),
                               QStringLiteral("updat venda set total=1"), QString());
