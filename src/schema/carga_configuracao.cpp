@@ -13,77 +13,6 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
-// --- terminal ---------------------------------------------------------------
-int ViaTef = 0;
-QString TipoTef, ConcentradorModelo, ConcentradorPorta;
-bool NumeracaoMultiEmpresa = false, ObrigatorioLancarSerial = false, ReceberMensagemExisteBoleto = false;
-QString ChaveEadPublica, ChaveEadPrivada, LaudoPaf;
-QString ReplicacaoAtiva = QStringLiteral("0");
-QString FormaPagamentoValeTroco, LeitorPorta, MelvoraPerfil, MicroTerminal, MicroTerminalTimeOut;
-int MicroTerminalQtde = 0;
-QString ImpressoraPadraoLocal, ImpressoraPadraoPreConta, PreContaPapel;
-QString CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico;
-int PortaBalanca = 0, BalancaPorta = 0, BalancaBaudrate = 0, BalancaDataBits = 0, BalancaParity = 0;
-QString Balanca, MetodoAproximacao;
-bool PagamentoFormaDefinida = false;
-QString TituloCaixa, CaixaPapel, CaixaForma2, CaixaForma3, CaixaForma4;
-QString PortaFiscal, PortaFiscalNome;
-QString Fiscal01, Fiscal02, Fiscal03, Fiscal04, FormaPagamentoTroca;
-QString ImpressoraFiscal;
-TConexao* ConexaoFormaPagamento = nullptr;
-bool AlertaSaldoNegativo = false, ApagaOrcamentoCapturado = false, PagamentoPrecoPercentual = false,
-     DisplayTorreGertec = false, UsoTouchScreen = false, ComissaoProduto = false, BackupAutomatico = false,
-     ImprimeAmarelo = false, ExisteGaveta = false, ImprimeNumVenCupom = false;
-bool ModuloAuxiliar = false;
-
-// --- company ----------------------------------------------------------------
-QString TiposEntradaEstoque, TiposSaidaEstoque, TiposSemEstoque, TabelasCarga;
-bool VerificarSerieImpressora = false;
-double PercentualDevolucaoConsignacao = 0, PercentualMenorPreco = 0, DescontoMaximo = 0, LucroMinimoVenda = 0,
-       BoletoValor = 0;
-QString TipoClinica, UnidadeInteira, TipoOrdenacao, TipoImpressao, TipoConversao, Natureza;
-QString FormulaCalculo, FormulaCalculoPro, FormulaCalculoProRev;
-QString ServicoMemo, PedidoMemo, OrcamentoMemo, PrePedidoMemo, VendaMemo;
-int DescartarDigitos = 0, NotaFiscalQtdeItens = 1, DiasAtrasoBloqueio = 0, MelvoraQtdeMaximaItens = 100000;
-QString ClientePadrao, VendaClientePadrao, AtividadeBloqueio;
-QString Obs1, Obs2, Obs3, Obs4, Obs5, Obs6;
-QString CnpjConfiguracao;
-QString TituloVenda, TituloCompra, TituloGrade1, TituloGrade2, TituloOrcamento, TituloEntInterna, TituloPedido,
-    TituloSaiInterna, TituloDevCliente, TituloDevFornecedor, TituloOrdemServico;
-QString IssPadrao, NomeExtra1, NomeExtra2, NomeExtra3;
-QString NomePrecoVenda, NomePrecoPromocao, NomePrecoRevenda, NomePrecoPromocaoRevenda;
-QString FormaPagamentoFidelidade;
-QString CartaoPrincipal, CartaoSecundario, NomeNif, ClienteExtra1, ClienteExtra2;
-QString VendaCustoPrincipal, VendaCustoSecundario, VendaFormaPagamento, VendaContaCliente, VendaVendedor;
-QString CompraCustoPrincipal, CompraCustoSecundario, CompraFormaPagamento, CompraContaCliente, CompraVendedor;
-QString Parcela1, Parcela2, Parcela3, Parcela4, Parcela5, Parcela6;
-QString MultaAtraso, PastaUsoTablet;
-bool MelvoraBaixaFichaTecnica = false, CfopObrigatorio = false, ProducaoAlteraCustoEstoque = false,
-     MelvoraCustoAutomatico = false;
-bool TerminalImpAutomatica = false, ServicoOpcionalAtivo = true, NotaFiscalUnificada = false;
-bool PrincipalObrigaR = false, SecundarioObrigaR = false, ClienteObrigatorioR = false,
-     NumeroChequeObrigatorioR = false, DocumentoObrigatorioR = false, DataDocumentoObrigatorioR = false,
-     HistoricoObrigatorioR = false, FormaObrigatorioR = false, ContaObrigatorioR = false;
-bool ClienteObrigatorioP = false, NumeroChequeObrigatorioP = false, DocumentoObrigatorioP = false,
-     DataDocumentoObrigatorioP = false, HistoricoObrigatorioP = false, FormaObrigatorioP = false,
-     ContaObrigatorioP = false, PrincipalObrigaP = false, SecundarioObrigaP = false;
-bool ExibirSaldo = false, ExibirFornecedor = false, ExibirPrecoCusto = false, ExibirPrecoRevenda = false,
-     ExibirPrecoPromocaoRevenda = false;
-bool CompraAlteraEstoqueFornecedor = false, MovimentoExigirLote = false, ConfirmaExclusao = false,
-     ConfirmaExclusaoComSenha = false, NumeracaoAutomatica = false, ObrigatorioLancarDiferenca = false,
-     MudaDiaUtil = false, SaidaInternaPrecoCusto = false, SaidaInternaPrecoVenda = false,
-     PedidoImprimeEmissao = false, EstoqueGrupoObrigatorio = false, EstoqueSubGrupoObrigatorio = false,
-     AbateDescontoComissao = false, UltimoPrecoVenda = false, ClienteVendaObrigaCadastro = false,
-     VisivelDestinatario = false, NotaFiscalComFantasia = false, NotaFiscalCodigoBarra = false,
-     EstoqueAvisoSaldo = false, EstoqueNegativo = false, UsoNaturezaProduto = false,
-     EstoqueAvisoAbaixoMinimo = false, MetodoCalculoCustoMedio = false, ReferenciaRodape = false,
-     CustoMudaValor = false, CompraMudaValor = false;
-bool ConverterDolar = false, EstoqueIcmsSubstituicao = false;
-bool VisivelPrecoVenda = false, VisivelPrecoCompra = false, VisivelPrecoCusto = false, VisivelPrecoRevenda = false,
-     VisivelPrecoPromocao = false, VisivelPrecoPromocaoRevenda = false;
-bool OsAlterarInicioServico = false, OsAlterarFimServico = false, ExisteSerie = false;
-bool SemConferenciaGrandeTotal = false;
-
 std::function<void()> RecriarImpressoraFiscal;
 
 namespace {
@@ -139,68 +68,41 @@ QString formatado(const QString& texto) {
 
 }  // namespace
 
-QString NomePortaFiscal(const QString& porta) {
-  return porta == QLatin1String("-1") ? QStringLiteral("Emul") : QStringLiteral("COM") + porta;
-}
-
-QString MascaraFinanceira(const QString& decimais, const QString& atual) {
-  switch (inteiro(decimais)) {
-    case 0:
-      return QStringLiteral("#,##0");
-    case 2:
-      return QStringLiteral("#,##0.00");
-    case 3:
-      return QStringLiteral("#,##0.000");
-    case 4:
-      return QStringLiteral("#,##0.0000");
-    default:
-      return atual;
-  }
-}
-
-double DescontoEmVigor(double doUsuario, double daEmpresa) { return doUsuario > 0 ? doUsuario : daEmpresa; }
-
-int IntervaloReplicacao(const QString& segundos) {
-  const double s = N::NumeroOuPadrao(segundos, QStringLiteral("60"));
-  return int((s > 0 ? s : 60) * 1000);
-}
-
-int PrimeiroDigito(const QString& texto) { return inteiro(texto.left(1)); }
-
 // ---------------------------------------------------------------------------
 // Terminal
 
 void TGenericoDb::SetConfiguracaoLocal() {
   TFormProceda& p = *FormProceda;
+  ConfiguracaoTerminal& t = Configuracao().Terminal;
   p.ListarImpressoras();
 
   TConsulta q(&p.VarnelLocal);
   p.AbreQuery(q, &p.VarnelLocal, QStringLiteral("select * from configgrl limit 0,1"), false);
   const auto c = [&](const char* nome) { return campo(q, nome); };
 
-  ViaTef = inteiro(c("viatef"));
+  t.ViaTef = inteiro(c("viatef"));
   lerComoGuardado(q, {
-      {&TipoTef, "TipoTef"},
-      {&ConcentradorModelo, "ConcentradorModelo"},
-      {&ConcentradorPorta, "ConcentradorPorta"},
+      {&t.TipoTef, "TipoTef"},
+      {&t.ConcentradorModelo, "ConcentradorModelo"},
+      {&t.ConcentradorPorta, "ConcentradorPorta"},
   });
-  NumeracaoMultiEmpresa = rede("numeracaomultiempresa");
-  p.NumeracaoPorEmpresa = NumeracaoMultiEmpresa;
-  ObrigatorioLancarSerial = rede("obrigatoriolancarserial");
-  ReceberMensagemExisteBoleto = rede("recebermensagemexisteboleto");
-  ChaveEadPublica = QLatin1String(kChaveEadPublica);
-  ChaveEadPrivada = QLatin1String(kChaveEadPrivada);
-  LaudoPaf = QLatin1String(kLaudoPaf);
+  t.NumeracaoMultiEmpresa = rede("numeracaomultiempresa");
+  p.NumeracaoPorEmpresa = t.NumeracaoMultiEmpresa;
+  t.ObrigatorioLancarSerial = rede("obrigatoriolancarserial");
+  t.ReceberMensagemExisteBoleto = rede("recebermensagemexisteboleto");
+  t.ChaveEadPublica = QLatin1String(kChaveEadPublica);
+  t.ChaveEadPrivada = QLatin1String(kChaveEadPrivada);
+  t.LaudoPaf = QLatin1String(kLaudoPaf);
 
   // Replication: this terminal works on its own server and sends its
   // statements to the remote one.
   // Only a remote address actually read counts: a table that cannot be
   // read does not switch replication on.
-  ReplicacaoAtiva = QStringLiteral("0");
+  t.ReplicacaoAtiva = QStringLiteral("0");
   TConsulta endereco(&p.VarnelLocal);
   if (p.AbreQuery(endereco, &p.VarnelLocal, QStringLiteral("select recno from ipsincronia limit 0,1"), false) &&
       !endereco.Eof()) {
-    ReplicacaoAtiva = QStringLiteral("1");
+    t.ReplicacaoAtiva = QStringLiteral("1");
     p.TipoMicro.Text = QStringLiteral("UNICO");
     p.VarnelRede.HostName = p.VarnelLocal.HostName;
     p.VarnelRede.Password = p.VarnelLocal.Password;
@@ -215,7 +117,7 @@ void TGenericoDb::SetConfiguracaoLocal() {
     }
     p.TempoReplicacao.setInterval(IntervaloReplicacao(c("temporeplicacao")));
   }
-  p.ReplicacaoLigada = ReplicacaoAtiva == QLatin1String("1");
+  p.ReplicacaoLigada = t.ReplicacaoAtiva == QLatin1String("1");
 
   // The date of the latest sale.
   if (Variaveis) {
@@ -231,35 +133,35 @@ void TGenericoDb::SetConfiguracaoLocal() {
   }
 
   lerComoGuardado(q, {
-      {&FormaPagamentoValeTroco, "FormaPagamentoValeTroco"},
-      {&LeitorPorta, "leitorporta"},
-      {&MelvoraPerfil, "MelvoraPerfil"},
-      {&MicroTerminal, "MicroTerminal"},
-      {&MicroTerminalTimeOut, "MicroTerminalTimeOut"},
+      {&t.FormaPagamentoValeTroco, "FormaPagamentoValeTroco"},
+      {&t.LeitorPorta, "leitorporta"},
+      {&t.MelvoraPerfil, "MelvoraPerfil"},
+      {&t.MicroTerminal, "MicroTerminal"},
+      {&t.MicroTerminalTimeOut, "MicroTerminalTimeOut"},
   });
-  MicroTerminalQtde = inteiro(c("MicroTerminalQtde"));
-  ImpressoraPadraoLocal = RotinasTexto::TiraEspacos(c("ImpressoraPadraoLocal"));
-  ImpressoraPadraoPreConta = RotinasTexto::TiraEspacos(c("ImpressoraPadraoPreConta"));
-  PreContaPapel = RotinasTexto::TiraEspacos(c("precontapapel"));
+  t.MicroTerminalQtde = inteiro(c("MicroTerminalQtde"));
+  t.ImpressoraPadraoLocal = RotinasTexto::TiraEspacos(c("ImpressoraPadraoLocal"));
+  t.ImpressoraPadraoPreConta = RotinasTexto::TiraEspacos(c("ImpressoraPadraoPreConta"));
+  t.PreContaPapel = RotinasTexto::TiraEspacos(c("precontapapel"));
   p.FuncionarioVirtual.Text = RotinasTexto::TextoOuPadrao(c("kelvarlogin"), QStringLiteral("KELVAR"));
   lerComoGuardado(q, {
-      {&CodigoFilizola, "CodigoFilizola"},
-      {&CodigoToledo, "CodigoToledo"},
-      {&CodigoPesagemAutomatico, "codigopesagemautomatico"},
+      {&t.CodigoFilizola, "CodigoFilizola"},
+      {&t.CodigoToledo, "CodigoToledo"},
+      {&t.CodigoPesagemAutomatico, "codigopesagemautomatico"},
   });
   p.NumeroCaixa.Text = c("NumeroCaixa");
 
   p.TempoFilme.setInterval(inteiro(c("DuracaoTelaInatividade")) * 1000);
   // No duration: the inactivity film never runs.
   if (p.TempoFilme.interval() <= 0) p.TempoFilme.stop();
-  PortaBalanca = inteiro(c("PortaBalanca"));
-  Balanca = c("Balanca");
-  BalancaPorta = PortaBalanca;
-  BalancaBaudrate = PrimeiroDigito(c("BalancaBaudrate"));
-  BalancaDataBits = PrimeiroDigito(c("BalancaDataBits"));
-  BalancaParity = PrimeiroDigito(c("BalancaParity"));
-  MetodoAproximacao = c("metodoaproximacao");
-  PagamentoFormaDefinida = !c("pagamentoforma").isEmpty();
+  t.PortaBalanca = inteiro(c("PortaBalanca"));
+  t.Balanca = c("Balanca");
+  t.BalancaPorta = t.PortaBalanca;
+  t.BalancaBaudrate = PrimeiroDigito(c("BalancaBaudrate"));
+  t.BalancaDataBits = PrimeiroDigito(c("BalancaDataBits"));
+  t.BalancaParity = PrimeiroDigito(c("BalancaParity"));
+  t.MetodoAproximacao = c("metodoaproximacao");
+  t.PagamentoFormaDefinida = !c("pagamentoforma").isEmpty();
 
   // The default company: a single-company installation keeps its own and
   // forgets a terminal's leftover choice.
@@ -272,33 +174,33 @@ void TGenericoDb::SetConfiguracaoLocal() {
 
   p.ImpressoraNotaFiscal.Text = c("impressoranotafiscal");
   lerComoGuardado(q, {
-      {&TituloCaixa, "TituloCaixa"},
-      {&CaixaPapel, "CaixaPapel"},
-      {&CaixaForma2, "CaixaForma2"},
-      {&CaixaForma3, "CaixaForma3"},
-      {&CaixaForma4, "CaixaForma4"},
+      {&t.TituloCaixa, "TituloCaixa"},
+      {&t.CaixaPapel, "CaixaPapel"},
+      {&t.CaixaForma2, "CaixaForma2"},
+      {&t.CaixaForma3, "CaixaForma3"},
+      {&t.CaixaForma4, "CaixaForma4"},
   });
   p.MatrizFtp.Text = c("MatrizFTP").left(8);
   p.FilialFTP.Text = c("FilialFTP").left(8);
   p.EnderecoFtp.Text = c("EnderecoFTP");
   p.UsuarioFtp.Text = c("UsuarioFTP");
   p.SenhaFTP.Text = c("SenhaFTP");
-  PortaFiscal = c("PortaFiscal");
-  PortaFiscalNome = NomePortaFiscal(PortaFiscal);
+  t.PortaFiscal = c("PortaFiscal");
+  t.PortaFiscalNome = NomePortaFiscal(t.PortaFiscal);
   lerComoGuardado(q, {
-      {&Fiscal01, "Fiscal01"},
-      {&Fiscal02, "Fiscal02"},
-      {&Fiscal03, "Fiscal03"},
+      {&t.Fiscal01, "Fiscal01"},
+      {&t.Fiscal02, "Fiscal02"},
+      {&t.Fiscal03, "Fiscal03"},
   });
-  Fiscal04.clear();
-  FormaPagamentoTroca = c("FormaPagamentoTroca");
+  t.Fiscal04.clear();
+  t.FormaPagamentoTroca = c("FormaPagamentoTroca");
 
   // The fiscal printer, in the PAF edition only.
-  ConexaoFormaPagamento = &p.VarnelRede;
+  t.ConexaoFormaPagamento = &p.VarnelRede;
   if (p.VersaoEspecial.Text == QLatin1String("PAF")) {
-    ImpressoraFiscal = c("ImpressoraFiscal");
-    if (!ImpressoraFiscal.isEmpty()) {
-      ConexaoFormaPagamento = &p.VarnelLocal;
+    t.ImpressoraFiscal = c("ImpressoraFiscal");
+    if (!t.ImpressoraFiscal.isEmpty()) {
+      t.ConexaoFormaPagamento = &p.VarnelLocal;
       if (RecriarImpressoraFiscal) RecriarImpressoraFiscal();
     }
   }
@@ -319,19 +221,19 @@ void TGenericoDb::SetConfiguracaoLocal() {
   const QString modulo = Variaveis ? Variaveis->NomeModulo : QString();
   if (modulo == QLatin1String("RELATO") || modulo == QLatin1String("GRAFICO")) p.QuorelAtivo = false;
 
-  AlertaSaldoNegativo = local("alertasaldonegativo");
-  ApagaOrcamentoCapturado = !local("convorcsemapagar");
-  PagamentoPrecoPercentual = local("pagamentoprecopercentual");
-  DisplayTorreGertec = local("displaytorregertec");
-  UsoTouchScreen = local("usotouchscreen");
-  ComissaoProduto = local("comissaoproduto");
-  BackupAutomatico = local("backupautomatico");
-  ImprimeAmarelo = local("imprimeamarelo");
-  ExisteGaveta = local("existegaveta");
-  ImprimeNumVenCupom = local("imprimenumvencupom");
+  t.AlertaSaldoNegativo = local("alertasaldonegativo");
+  t.ApagaOrcamentoCapturado = !local("convorcsemapagar");
+  t.PagamentoPrecoPercentual = local("pagamentoprecopercentual");
+  t.DisplayTorreGertec = local("displaytorregertec");
+  t.UsoTouchScreen = local("usotouchscreen");
+  t.ComissaoProduto = local("comissaoproduto");
+  t.BackupAutomatico = local("backupautomatico");
+  t.ImprimeAmarelo = local("imprimeamarelo");
+  t.ExisteGaveta = local("existegaveta");
+  t.ImprimeNumVenCupom = local("imprimenumvencupom");
 
-  if ((!ModuloAuxiliar || modulo == QLatin1String("KELVAR")) && local("caixatablet")) CriarFrmTablet();
-  p.TabelasSemReplicacao = TFormProceda::ListaTabelasSemReplicacao(!ImpressoraFiscal.isEmpty());
+  if ((!t.ModuloAuxiliar || modulo == QLatin1String("KELVAR")) && local("caixatablet")) CriarFrmTablet();
+  p.TabelasSemReplicacao = TFormProceda::ListaTabelasSemReplicacao(!t.ImpressoraFiscal.isEmpty());
 
   p.RegistrarCapicom();
 }
@@ -341,18 +243,20 @@ void TGenericoDb::SetConfiguracaoLocal() {
 
 void TGenericoDb::SetConfiguracaoGlobal() {
   TFormProceda& p = *FormProceda;
+  ConfiguracaoTerminal& t = Configuracao().Terminal;
+  ConfiguracaoEmpresa& e = Configuracao().Empresa;
   p.Aviso(QStringLiteral("Fazendo Carga de Configuração"));
 
   const QString modulo = Variaveis ? Variaveis->NomeModulo.toLower() : QString();
-  ModuloAuxiliar = !modulo.isEmpty() &&
+  t.ModuloAuxiliar = !modulo.isEmpty() &&
                    QStringLiteral("sped,sintegra,spedpiscofins,relato,grafico,kelvar").contains(modulo);
-  OsAlterarInicioServico = p.TemDireito(QStringLiteral("osalterarinicioservico"));
-  OsAlterarFimServico = p.TemDireito(QStringLiteral("osalterarfimservico"));
-  VerificarSerieImpressora = true;
-  TiposEntradaEstoque = QStringLiteral("247BCF");
-  TiposSaidaEstoque = QStringLiteral("01568AUPL");
-  TiposSemEstoque = QStringLiteral("39DEGSNRTXVYK");
-  TabelasCarga = QStringLiteral(
+  e.OsAlterarInicioServico = p.TemDireito(QStringLiteral("osalterarinicioservico"));
+  e.OsAlterarFimServico = p.TemDireito(QStringLiteral("osalterarfimservico"));
+  e.VerificarSerieImpressora = true;
+  e.TiposEntradaEstoque = QStringLiteral("247BCF");
+  e.TiposSaidaEstoque = QStringLiteral("01568AUPL");
+  e.TiposSemEstoque = QStringLiteral("39DEGSNRTXVYK");
+  e.TabelasCarga = QStringLiteral(
       " estoque grupo subgrupo kit kitprima grade gradedesc1 gradedesc2 grademovimento extra1 extra2 extra3 "
       "configgeral configsped configoficina configkelvar configproducao configintegrax empresa estado vendedor "
       "icatividade visiemp vendedoratividade vendedorrotina cliente tipocli contat fornec contador ");
@@ -365,10 +269,10 @@ void TGenericoDb::SetConfiguracaoGlobal() {
   const auto c = [&](const char* nome) { return campo(q, nome); };
 
   p.MemoPontoSerial = LinhasDoTexto(c("PontoSerial"));
-  PercentualDevolucaoConsignacao = N::TextoParaValor(c("percentualdevolucaoconsignacao"));
+  e.PercentualDevolucaoConsignacao = N::TextoParaValor(c("percentualdevolucaoconsignacao"));
   const QString decimais = c("Decimais");
   if (!decimais.isEmpty()) p.Decimais.Text = decimais;
-  TipoClinica = c("TipoClinica");
+  e.TipoClinica = c("TipoClinica");
   p.CnpjEmpresa.Text = c("cnpjempresa");
   p.NomeEmpresa.Text = c("Empresa");
   p.EnderecoEmpresa1.Text = c("EnderecoEmpresa2");
@@ -389,194 +293,195 @@ void TGenericoDb::SetConfiguracaoGlobal() {
   p.CidadePadrao.Text = c("CidadeEmpresa");
   p.DisplayFinanceiro.Text = MascaraFinanceira(decimais, p.DisplayFinanceiro.Text);
   lerComoGuardado(q, {
-      {&UnidadeInteira, "UnidadeInteira"},
-      {&TipoOrdenacao, "TipoOrdenacao"},
-      {&TipoImpressao, "TipoImpressao"},
-      {&TipoConversao, "TipoConversao"},
+      {&e.UnidadeInteira, "UnidadeInteira"},
+      {&e.TipoOrdenacao, "TipoOrdenacao"},
+      {&e.TipoImpressao, "TipoImpressao"},
+      {&e.TipoConversao, "TipoConversao"},
   });
-  PercentualMenorPreco = N::TextoParaValor(c("PercentualMenorPreco"));
+  e.PercentualMenorPreco = N::TextoParaValor(c("PercentualMenorPreco"));
   lerComoGuardado(q, {
-      {&Natureza, "Natureza"},
-      {&FormulaCalculo, "FormulaCalculo"},
-      {&FormulaCalculoPro, "FormulaCalculoPro"},
-      {&FormulaCalculoProRev, "FormulaCalculoProRev"},
-      {&ServicoMemo, "ServicoMemo"},
-      {&PedidoMemo, "PedidoMemo"},
-      {&OrcamentoMemo, "OrcamentoMemo"},
-      {&PrePedidoMemo, "PrePedidoMemo"},
+      {&e.Natureza, "Natureza"},
+      {&e.FormulaCalculo, "FormulaCalculo"},
+      {&e.FormulaCalculoPro, "FormulaCalculoPro"},
+      {&e.FormulaCalculoProRev, "FormulaCalculoProRev"},
+      {&e.ServicoMemo, "ServicoMemo"},
+      {&e.PedidoMemo, "PedidoMemo"},
+      {&e.OrcamentoMemo, "OrcamentoMemo"},
+      {&e.PrePedidoMemo, "PrePedidoMemo"},
   });
-  DescartarDigitos = inteiro(c("DescartarDigitos"));
-  NotaFiscalQtdeItens = std::max(1, inteiro(c("NotaFiscalQtdeItens")));
+  e.DescartarDigitos = inteiro(c("DescartarDigitos"));
+  e.NotaFiscalQtdeItens = std::max(1, inteiro(c("NotaFiscalQtdeItens")));
   lerComoGuardado(q, {
-      {&ClientePadrao, "ClientePadrao"},
-      {&VendaClientePadrao, "VendaClientePadrao"},
-      {&VendaMemo, "VendaMemo"},
-      {&AtividadeBloqueio, "AtividadeBloqueio"},
-      {&Obs1, "Obs1"},
-      {&Obs2, "Obs2"},
-      {&Obs3, "Obs3"},
-      {&Obs4, "Obs4"},
-      {&Obs5, "Obs5"},
-      {&Obs6, "Obs6"},
+      {&e.ClientePadrao, "ClientePadrao"},
+      {&e.VendaClientePadrao, "VendaClientePadrao"},
+      {&e.VendaMemo, "VendaMemo"},
+      {&e.AtividadeBloqueio, "AtividadeBloqueio"},
+      {&e.Obs1, "Obs1"},
+      {&e.Obs2, "Obs2"},
+      {&e.Obs3, "Obs3"},
+      {&e.Obs4, "Obs4"},
+      {&e.Obs5, "Obs5"},
+      {&e.Obs6, "Obs6"},
   });
-  DescontoMaximo = DescontoEmVigor(DescontoPercentualUsuario, N::TextoParaValor(c("DescontoMaximo")));
+  // The user's own limit wins over the company's.
+  e.DescontoMaximo = LimiteDesconto(Sessao(), N::TextoParaValor(c("DescontoMaximo")));
   lerComoGuardado(q, {
-      {&CnpjConfiguracao, "CnpjEmpresa"},
-      {&TituloVenda, "TituloVenda"},
-      {&TituloCompra, "TiTuloCompra"},
+      {&e.CnpjConfiguracao, "CnpjEmpresa"},
+      {&e.TituloVenda, "TituloVenda"},
+      {&e.TituloCompra, "TiTuloCompra"},
   });
-  TituloGrade1 = RotinasTexto::TextoOuPadrao(c("TiTuloGrade1"), QStringLiteral("Descrição 1 - configure"));
-  TituloGrade2 = RotinasTexto::TextoOuPadrao(c("TiTuloGrade2"), QStringLiteral("Descrição 2 - configure"));
+  e.TituloGrade1 = RotinasTexto::TextoOuPadrao(c("TiTuloGrade1"), QStringLiteral("Descrição 1 - configure"));
+  e.TituloGrade2 = RotinasTexto::TextoOuPadrao(c("TiTuloGrade2"), QStringLiteral("Descrição 2 - configure"));
   lerComoGuardado(q, {
-      {&TituloOrcamento, "TituloOrcamento"},
-      {&TituloEntInterna, "TituloEntInterna"},
-      {&TituloPedido, "TituloPedido"},
-      {&TituloSaiInterna, "TituloSaiInterna"},
-      {&TituloDevCliente, "TituloDevCliente"},
-      {&TituloDevFornecedor, "TituloDevFornecedor"},
-      {&TituloOrdemServico, "TituloOrdemServico"},
+      {&e.TituloOrcamento, "TituloOrcamento"},
+      {&e.TituloEntInterna, "TituloEntInterna"},
+      {&e.TituloPedido, "TituloPedido"},
+      {&e.TituloSaiInterna, "TituloSaiInterna"},
+      {&e.TituloDevCliente, "TituloDevCliente"},
+      {&e.TituloDevFornecedor, "TituloDevFornecedor"},
+      {&e.TituloOrdemServico, "TituloOrdemServico"},
   });
-  LucroMinimoVenda = N::TextoParaValor(c("lucrominimovenda"));
-  IssPadrao = formatado(c("IssPadrao"));
+  e.LucroMinimoVenda = N::TextoParaValor(c("lucrominimovenda"));
+  e.IssPadrao = formatado(c("IssPadrao"));
   p.ExibirTipoCliente.Text = c("VidaExibirTipoCliente");
   lerComoGuardado(q, {
-      {&NomeExtra1, "NomeExtra1"},
-      {&NomeExtra2, "NomeExtra2"},
-      {&NomeExtra3, "NomeExtra3"},
+      {&e.NomeExtra1, "NomeExtra1"},
+      {&e.NomeExtra2, "NomeExtra2"},
+      {&e.NomeExtra3, "NomeExtra3"},
   });
-  NomePrecoVenda = rotuloPreco(c("NomePrecoVenda"), " Venda");
-  NomePrecoPromocao = rotuloPreco(c("NomePrecoPromocao"), " Promoção");
-  NomePrecoRevenda = rotuloPreco(c("NomePrecoRevenda"), " Revenda");
-  NomePrecoPromocaoRevenda = rotuloPreco(c("NomePrecoPromocaoRevenda"), " Prom Revenda");
+  e.NomePrecoVenda = rotuloPreco(c("NomePrecoVenda"), " Venda");
+  e.NomePrecoPromocao = rotuloPreco(c("NomePrecoPromocao"), " Promoção");
+  e.NomePrecoRevenda = rotuloPreco(c("NomePrecoRevenda"), " Revenda");
+  e.NomePrecoPromocaoRevenda = rotuloPreco(c("NomePrecoPromocaoRevenda"), " Prom Revenda");
 
   // The installation's options that are on.
   const QString opcoes = c("configuracao");
   p.MemoApoio = LinhasDoTexto(opcoes);
   p.ListaConfigRede = ChavesLigadas(opcoes);
   q.Close();
-  MelvoraBaixaFichaTecnica = rede("melvorbaixafichatecnica");
-  CfopObrigatorio = rede("cfopobrigatorio");
+  e.MelvoraBaixaFichaTecnica = rede("melvorbaixafichatecnica");
+  e.CfopObrigatorio = rede("cfopobrigatorio");
 
   p.AbreQuery(q, &p.VarnelRede, QStringLiteral("select * from configkelvar limit 0,1"), false);
-  FormaPagamentoFidelidade = c("formapagamentofidelidade");
-  BoletoValor = N::TextoParaValor(c("BoletoValor"));
+  e.FormaPagamentoFidelidade = c("formapagamentofidelidade");
+  e.BoletoValor = N::TextoParaValor(c("BoletoValor"));
   q.Close();
 
   p.AbreQuery(q, &p.VarnelRede, QStringLiteral("select * from configintegrax limit 0,1"), false);
-  CartaoPrincipal = c("CartaoPrincipal");
-  CartaoSecundario = c("CartaoSecundario");
+  e.CartaoPrincipal = c("CartaoPrincipal");
+  e.CartaoSecundario = c("CartaoSecundario");
   // What the hub's sale-screen money routines read.
-  ConfigDinheiro() = {{NomePrecoVenda, NomePrecoPromocao, NomePrecoRevenda, NomePrecoPromocaoRevenda},
-                      FormaPagamentoFidelidade,
-                      CartaoPrincipal,
-                      CartaoSecundario};
-  NomeNif = RotinasTexto::TextoOuPadrao(c("AngolaNif"), QStringLiteral("NIF"));
+  ConfigDinheiro() = {{e.NomePrecoVenda, e.NomePrecoPromocao, e.NomePrecoRevenda, e.NomePrecoPromocaoRevenda},
+                      e.FormaPagamentoFidelidade,
+                      e.CartaoPrincipal,
+                      e.CartaoSecundario};
+  e.NomeNif = RotinasTexto::TextoOuPadrao(c("AngolaNif"), QStringLiteral("NIF"));
   lerComoGuardado(q, {
-      {&ClienteExtra1, "ClienteExtra1"},
-      {&ClienteExtra2, "ClienteExtra2"},
-      {&VendaCustoPrincipal, "VendaCustoPrincipal"},
-      {&VendaCustoSecundario, "VendaCustoSecundario"},
-      {&VendaFormaPagamento, "VendaFormaPagamento"},
-      {&VendaContaCliente, "VendaContaCliente"},
-      {&VendaVendedor, "VendaVendedor"},
-      {&CompraCustoPrincipal, "CompraCustoPrincipal"},
-      {&CompraCustoSecundario, "CompraCustoSecundario"},
-      {&CompraFormaPagamento, "CompraFormaPagamento"},
-      {&CompraContaCliente, "CompraContaCliente"},
-      {&CompraVendedor, "CompraVendedor"},
-      {&Parcela1, "Parcela1"},
-      {&Parcela2, "Parcela2"},
-      {&Parcela3, "Parcela3"},
-      {&Parcela4, "Parcela4"},
-      {&Parcela5, "Parcela5"},
-      {&Parcela6, "Parcela6"},
+      {&e.ClienteExtra1, "ClienteExtra1"},
+      {&e.ClienteExtra2, "ClienteExtra2"},
+      {&e.VendaCustoPrincipal, "VendaCustoPrincipal"},
+      {&e.VendaCustoSecundario, "VendaCustoSecundario"},
+      {&e.VendaFormaPagamento, "VendaFormaPagamento"},
+      {&e.VendaContaCliente, "VendaContaCliente"},
+      {&e.VendaVendedor, "VendaVendedor"},
+      {&e.CompraCustoPrincipal, "CompraCustoPrincipal"},
+      {&e.CompraCustoSecundario, "CompraCustoSecundario"},
+      {&e.CompraFormaPagamento, "CompraFormaPagamento"},
+      {&e.CompraContaCliente, "CompraContaCliente"},
+      {&e.CompraVendedor, "CompraVendedor"},
+      {&e.Parcela1, "Parcela1"},
+      {&e.Parcela2, "Parcela2"},
+      {&e.Parcela3, "Parcela3"},
+      {&e.Parcela4, "Parcela4"},
+      {&e.Parcela5, "Parcela5"},
+      {&e.Parcela6, "Parcela6"},
   });
-  MultaAtraso = formatado(c("MultaAtraso"));
+  e.MultaAtraso = formatado(c("MultaAtraso"));
   p.Juros.Text = formatado(c("JurosMora"));
-  DiasAtrasoBloqueio = inteiro(c("DiasAtrasoBloqueio"));
+  e.DiasAtrasoBloqueio = inteiro(c("DiasAtrasoBloqueio"));
   q.Close();
 
   QString valor;
   LocalizarCampos(QStringLiteral("configmelvora"), p.VarnelRede, QString(), QString(),
                   QStringLiteral("MelvoraQtdeMaximaItens"), QString(), valor);
-  MelvoraQtdeMaximaItens = std::max(100000, inteiro(valor));
+  e.MelvoraQtdeMaximaItens = std::max(100000, inteiro(valor));
   LocalizarCampos(QStringLiteral("configtablet"), p.VarnelRede, QString(), QString(), QStringLiteral("pastausotablet"),
                   QString(), valor);
-  PastaUsoTablet = CampoRetorno1;
+  e.PastaUsoTablet = CampoRetorno1;
 
-  ProducaoAlteraCustoEstoque = rede("producaoalteracustoestoque");
-  MelvoraCustoAutomatico = rede("melvoracustoautomatico");
-  ExisteSerie = !p.ConsultaVazia(QStringLiteral("serie"), QStringLiteral("recno"), QString());
+  e.ProducaoAlteraCustoEstoque = rede("producaoalteracustoestoque");
+  e.MelvoraCustoAutomatico = rede("melvoracustoautomatico");
+  e.ExisteSerie = !p.ConsultaVazia(QStringLiteral("serie"), QStringLiteral("recno"), QString());
 
   SetConfiguracaoLocal();
 
-  TerminalImpAutomatica = rede("terminalimpautomatica");
-  ServicoOpcionalAtivo = !rede("desativarservicoopcional");
-  NotaFiscalUnificada = rede("notafiscalunificada");
+  e.TerminalImpAutomatica = rede("terminalimpautomatica");
+  e.ServicoOpcionalAtivo = !rede("desativarservicoopcional");
+  e.NotaFiscalUnificada = rede("notafiscalunificada");
   const struct {
     bool* alvo;
     const char* chave;
   } flags[] = {
-      {&PrincipalObrigaR, "principalobrigar"},
-      {&SecundarioObrigaR, "secundarioobrigar"},
-      {&ClienteObrigatorioR, "clienteobrigatorior"},
-      {&NumeroChequeObrigatorioR, "numerochequeobrigatorior"},
-      {&DocumentoObrigatorioR, "documentoobrigatorior"},
-      {&DataDocumentoObrigatorioR, "datadocumentoobrigatorior"},
-      {&HistoricoObrigatorioR, "historicoobrigatorior"},
-      {&FormaObrigatorioR, "formaobrigatorior"},
-      {&ContaObrigatorioR, "contaobrigatorior"},
-      {&ClienteObrigatorioP, "clienteobrigatoriop"},
-      {&NumeroChequeObrigatorioP, "numerochequeobrigatoriop"},
-      {&DocumentoObrigatorioP, "documentoobrigatoriop"},
-      {&DataDocumentoObrigatorioP, "datadocumentoobrigatoriop"},
-      {&HistoricoObrigatorioP, "historicoobrigatoriop"},
-      {&FormaObrigatorioP, "formaobrigatoriop"},
-      {&ContaObrigatorioP, "contaobrigatoriop"},
-      {&PrincipalObrigaP, "principalobrigap"},
-      {&SecundarioObrigaP, "secundarioobrigap"},
-      {&ExibirSaldo, "exibirsaldo"},
-      {&ExibirFornecedor, "exibirfornecedor"},
-      {&ExibirPrecoCusto, "exibirprecocusto"},
-      {&ExibirPrecoRevenda, "exibirprecorevenda"},
-      {&ExibirPrecoPromocaoRevenda, "exibirprecopromocaorevenda"},
-      {&CompraAlteraEstoqueFornecedor, "compraalteraestoquefornecedor"},
-      {&MovimentoExigirLote, "movimentoexigirlote"},
-      {&ConfirmaExclusao, "confirmaexclusao"},
-      {&ConfirmaExclusaoComSenha, "confirmaexclusaocomsenha"},
-      {&NumeracaoAutomatica, "numeracaoautomatica"},
-      {&ObrigatorioLancarDiferenca, "obrigatoriolancardiferenca"},
-      {&MudaDiaUtil, "mudadiautil"},
-      {&SaidaInternaPrecoCusto, "saidainternaprecocusto"},
-      {&SaidaInternaPrecoVenda, "saidainternaprecovenda"},
-      {&PedidoImprimeEmissao, "pedidoimprimeemissao"},
-      {&EstoqueGrupoObrigatorio, "estoquegrupoobrigatorio"},
-      {&EstoqueSubGrupoObrigatorio, "estoquesubgrupoobrigatorio"},
-      {&AbateDescontoComissao, "abatedescontocomissao"},
-      {&UltimoPrecoVenda, "ultimoprecovenda"},
-      {&ClienteVendaObrigaCadastro, "clientevendaobrigacadastro"},
-      {&ConverterDolar, "converterdolar"},
-      {&VisivelDestinatario, "visiveldestinatario"},
-      {&NotaFiscalComFantasia, "notafiscalcomfantasia"},
-      {&NotaFiscalCodigoBarra, "notafiscalcodigobarra"},
-      {&EstoqueAvisoSaldo, "estoqueavisosaldo"},
-      {&EstoqueNegativo, "estoquenegativo"},
-      {&UsoNaturezaProduto, "usonaturezaproduto"},
-      {&EstoqueAvisoAbaixoMinimo, "estoqueavisoabaixominimo"},
-      {&MetodoCalculoCustoMedio, "metodocalculocustomedio"},
-      {&ReferenciaRodape, "referenciarodape"},
-      {&EstoqueIcmsSubstituicao, "estoqueicmssubstituicao"},
-      {&CustoMudaValor, "customudavalor"},
-      {&CompraMudaValor, "compramudavalor"},
-      {&VisivelPrecoVenda, "visivelprecovenda"},
-      {&VisivelPrecoCompra, "visivelprecocompra"},
-      {&VisivelPrecoCusto, "visivelprecocusto"},
-      {&VisivelPrecoRevenda, "visivelprecorevenda"},
-      {&VisivelPrecoPromocao, "visivelprecopromocao"},
-      {&VisivelPrecoPromocaoRevenda, "visivelprecopromocaorevenda"},
+      {&e.PrincipalObrigaR, "principalobrigar"},
+      {&e.SecundarioObrigaR, "secundarioobrigar"},
+      {&e.ClienteObrigatorioR, "clienteobrigatorior"},
+      {&e.NumeroChequeObrigatorioR, "numerochequeobrigatorior"},
+      {&e.DocumentoObrigatorioR, "documentoobrigatorior"},
+      {&e.DataDocumentoObrigatorioR, "datadocumentoobrigatorior"},
+      {&e.HistoricoObrigatorioR, "historicoobrigatorior"},
+      {&e.FormaObrigatorioR, "formaobrigatorior"},
+      {&e.ContaObrigatorioR, "contaobrigatorior"},
+      {&e.ClienteObrigatorioP, "clienteobrigatoriop"},
+      {&e.NumeroChequeObrigatorioP, "numerochequeobrigatoriop"},
+      {&e.DocumentoObrigatorioP, "documentoobrigatoriop"},
+      {&e.DataDocumentoObrigatorioP, "datadocumentoobrigatoriop"},
+      {&e.HistoricoObrigatorioP, "historicoobrigatoriop"},
+      {&e.FormaObrigatorioP, "formaobrigatoriop"},
+      {&e.ContaObrigatorioP, "contaobrigatoriop"},
+      {&e.PrincipalObrigaP, "principalobrigap"},
+      {&e.SecundarioObrigaP, "secundarioobrigap"},
+      {&e.ExibirSaldo, "exibirsaldo"},
+      {&e.ExibirFornecedor, "exibirfornecedor"},
+      {&e.ExibirPrecoCusto, "exibirprecocusto"},
+      {&e.ExibirPrecoRevenda, "exibirprecorevenda"},
+      {&e.ExibirPrecoPromocaoRevenda, "exibirprecopromocaorevenda"},
+      {&e.CompraAlteraEstoqueFornecedor, "compraalteraestoquefornecedor"},
+      {&e.MovimentoExigirLote, "movimentoexigirlote"},
+      {&e.ConfirmaExclusao, "confirmaexclusao"},
+      {&e.ConfirmaExclusaoComSenha, "confirmaexclusaocomsenha"},
+      {&e.NumeracaoAutomatica, "numeracaoautomatica"},
+      {&e.ObrigatorioLancarDiferenca, "obrigatoriolancardiferenca"},
+      {&e.MudaDiaUtil, "mudadiautil"},
+      {&e.SaidaInternaPrecoCusto, "saidainternaprecocusto"},
+      {&e.SaidaInternaPrecoVenda, "saidainternaprecovenda"},
+      {&e.PedidoImprimeEmissao, "pedidoimprimeemissao"},
+      {&e.EstoqueGrupoObrigatorio, "estoquegrupoobrigatorio"},
+      {&e.EstoqueSubGrupoObrigatorio, "estoquesubgrupoobrigatorio"},
+      {&e.AbateDescontoComissao, "abatedescontocomissao"},
+      {&e.UltimoPrecoVenda, "ultimoprecovenda"},
+      {&e.ClienteVendaObrigaCadastro, "clientevendaobrigacadastro"},
+      {&e.ConverterDolar, "converterdolar"},
+      {&e.VisivelDestinatario, "visiveldestinatario"},
+      {&e.NotaFiscalComFantasia, "notafiscalcomfantasia"},
+      {&e.NotaFiscalCodigoBarra, "notafiscalcodigobarra"},
+      {&e.EstoqueAvisoSaldo, "estoqueavisosaldo"},
+      {&e.EstoqueNegativo, "estoquenegativo"},
+      {&e.UsoNaturezaProduto, "usonaturezaproduto"},
+      {&e.EstoqueAvisoAbaixoMinimo, "estoqueavisoabaixominimo"},
+      {&e.MetodoCalculoCustoMedio, "metodocalculocustomedio"},
+      {&e.ReferenciaRodape, "referenciarodape"},
+      {&e.EstoqueIcmsSubstituicao, "estoqueicmssubstituicao"},
+      {&e.CustoMudaValor, "customudavalor"},
+      {&e.CompraMudaValor, "compramudavalor"},
+      {&e.VisivelPrecoVenda, "visivelprecovenda"},
+      {&e.VisivelPrecoCompra, "visivelprecocompra"},
+      {&e.VisivelPrecoCusto, "visivelprecocusto"},
+      {&e.VisivelPrecoRevenda, "visivelprecorevenda"},
+      {&e.VisivelPrecoPromocao, "visivelprecopromocao"},
+      {&e.VisivelPrecoPromocaoRevenda, "visivelprecopromocaorevenda"},
   };
   for (const auto& f : flags) *f.alvo = rede(f.chave);
-  SemConferenciaGrandeTotal =
+  e.SemConferenciaGrandeTotal =
       p.ValorSqlSeguro(QStringLiteral("select otm from configgrl limit 0,1"), &p.VarnelLocal) == QLatin1String("#");
 
   // This machine's scratch grid table keeps the structure of its model: an

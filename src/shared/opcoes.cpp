@@ -189,7 +189,7 @@ bool TFormProceda::EhConfigLocal(const QString& chave) const {
 }
 
 bool TFormProceda::TemDireito(const QString& chave, bool mostrarMensagem) {
-  if (std::binary_search(ListaDireitos.cbegin(), ListaDireitos.cend(), chave.toLower())) return true;
+  if (Sessao().TemDireito(chave)) return true;
   if (mostrarMensagem)
     MostrarMensagem(ApelidoUsuario.Text +
                         QStringLiteral(" você não tem direito a usar essa função, consulte o administrador de "

@@ -20,7 +20,13 @@ TFormProceda* FormProceda = nullptr;
 QString MoedaSingular = QStringLiteral("REAL");
 QString MoedaPlural = QStringLiteral("REAIS");
 QString FiltroEmpresasVisiveis;
-double DescontoPercentualUsuario = 0;
+
+TSessao& Sessao() {
+  static TSessao sessao;
+  return sessao;
+}
+
+double& DescontoPercentualUsuario = Sessao().DescontoPercentualUsuario;
 
 namespace {
 
@@ -47,6 +53,8 @@ QStringList lerLinhas(const QString& caminho, int maximo) {
 TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   FormProceda = this;
+  // Nobody is logged in yet.
+  Sessao() = TSessao{};
   const QString pasta = pastaPrograma.isEmpty() ? PastaExecutavel() : QDir(pastaPrograma).absolutePath();
   // On this platform the "drive" part is empty and the folder is the whole path.
   DriveLocal.Text.clear();

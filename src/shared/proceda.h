@@ -22,6 +22,7 @@
 #include "platform/banco.h"
 #include "shared/catalogos.h"
 #include "shared/estrutura.h"
+#include "shared/regras/sessao.h"
 #include "shared/registro_tabelas.h"
 #include "platform/impressora_raw.h"
 #include "shared/rotinas_data.h"
@@ -46,6 +47,16 @@ struct TEditTexto {
   TEditTexto(const char* t) : Text(QString::fromUtf8(t)) {}
   QString Text;
 };
+
+// A hub edit whose text is held elsewhere (in the session): read and written
+// through `.Text` like the others.
+struct TEditSessao {
+  QString& Text;
+};
+
+// The session of the logged user (filled by the login; a new hub starts an
+// empty one).
+TSessao& Sessao();
 
 class QComboBox;
 class QLabel;
@@ -112,9 +123,13 @@ public:
       ComprimentoPapelImpressora{"210"}, AlturaPapelImpressora{"297"}, VersaoPaf{"4.50"},
       FuncionarioVirtual{"KELVAR"}, InfoMaquina{"InfoMaquina"};
   TEditTexto CidadePadrao{"São Paulo"}, EstadoEmpresa{"SP"};
-  TEditTexto ApelidoUsuario, NomeUsuarioCompleto, IdUsuario, TipoUsuario, SexoUsuario, SenhaUsuario,
+  // The logged user's name, code, kind and company live in the session
+  // (`Sessao()`); these edits read and write them there.
+  TEditSessao ApelidoUsuario{Sessao().ApelidoUsuario}, IdUsuario{Sessao().IdUsuario},
+      TipoUsuario{Sessao().TipoUsuario}, EmpresaPadrao{Sessao().EmpresaPadrao};
+  TEditTexto NomeUsuarioCompleto, SexoUsuario, SenhaUsuario,
       EmailUsuario, EmailSenha, EmailAssinatura, UsuarioSetor, UsuarioLiberadorSenha, CampoSenhaLiberacao,
-      EmpresaPadrao, EmpresaBaixa, EmpresaCaptura, CnpjEmpresa, NumeroCaixa, CupomFiscal, DataDisplay,
+      EmpresaBaixa, EmpresaCaptura, CnpjEmpresa, NumeroCaixa, CupomFiscal, DataDisplay,
       DataHoraDisplay, HoraDisplay, HoraHint, DataBase, DataHoraUltimoBackup, HoraBackup, RestauraBackup,
       DesligadoAnormal, IpLocal, IpServidor, NomeMicro, SenhaDados, VersaoModulo, VersaoResumida,
       NomeModuloResumido, VersaoEspecial, SistemaHomologadoPaf, SistemaStatus, Documento, NumeroDocumento,
@@ -488,7 +503,9 @@ public:
               SenhaBase = CatalogoDireitos();
   // Sorted lower-case keys that are on (filled by the configuration loaders
   // and at login with ChavesLigadas); every key of the logged user's rights.
-  QStringList ListaConfigRede, ListaConfigLocal, ListaDireitos, MemoDireitos;
+  QStringList ListaConfigRede, ListaConfigLocal, MemoDireitos;
+  // The keys of the logged user's rights, in the session.
+  QStringList& ListaDireitos = Sessao().ListaDireitos;
   // Companies (upper case) whose rows the logged user may see.
   QStringList EmpresaVisivel;
   // Every company of the group, by name (rebuilt after each login).
@@ -661,8 +678,9 @@ inline const char* const kSemDireito = " [você não tem direito]";
 // The condition that limits a query to the companies the logged user may
 // see: (Empresa='A' or Empresa='B'); empty when none is visible.
 extern QString FiltroEmpresasVisiveis;
-// The logged user's discount limit in percent (0: none of his own).
-extern double DescontoPercentualUsuario;
+// The logged user's discount limit in percent (0: none of his own), in the
+// session.
+extern double& DescontoPercentualUsuario;
 
 // The currency's words for the amount in words.
 extern QString MoedaSingular;

@@ -93,6 +93,32 @@ TEST_F(TesteCarga, ValoresDerivadosDasLinhasGuardadas) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+// The loaders fill typed settings read through one accessor, and the login's
+// user is a session value; the older names are the same values.
+TEST_F(TesteCarga, AjustesEUsuarioSaoValoresTipados) {
+  Local("update configgrl set PortaFiscal='3'");
+  Rede("update configgeral set DescontoMaximo='10'");
+  Proceda->ApelidoUsuario.Text = "ANA";
+  Proceda->EmpresaPadrao.Text = "LOJA";
+  Proceda->ListaDireitos = QStringList{"caixa"};
+  m_modulo->SetConfiguracaoGlobal();
+  const TConfiguracao& c = Configuracao();
+  EXPECT_EQ(c.Terminal.PortaFiscalNome, "COM3");
+  EXPECT_EQ(&c.Terminal.PortaFiscalNome, &PortaFiscalNome);
+  EXPECT_DOUBLE_EQ(c.Empresa.DescontoMaximo, 10);
+  EXPECT_EQ(&c.Empresa.DescontoMaximo, &DescontoMaximo);
+  EXPECT_EQ(Sessao().ApelidoUsuario, "ANA");
+  EXPECT_EQ(Sessao().EmpresaPadrao, "LOJA");
+  EXPECT_TRUE(Sessao().TemDireito("caixa"));
+  EXPECT_TRUE(Proceda->TemDireito("caixa"));
+  // The user's own limit wins over the company's.
+  Sessao().DescontoPercentualUsuario = 12;
+  EXPECT_DOUBLE_EQ(DescontoPercentualUsuario, 12);
+  m_modulo->SetConfiguracaoGlobal();
+  EXPECT_DOUBLE_EQ(c.Empresa.DescontoMaximo, 12);
+  Sessao().DescontoPercentualUsuario = 0;
+}
+
 TEST_F(TesteCarga, OpcoesRotulosEFixos) {
   Local("update configgrl set configuracaolocal='Gaveta {ExisteGaveta} [T]\\nTablet {caixatablet} [F]\\n"
         "Mensageiro {quorelativo} [F]', otm='#', kelvarlogin=''");
