@@ -398,6 +398,10 @@ public:
   void CriaLocConfigNSF(QObject* contexto = nullptr);
   void CriaLocConfigDp(QObject* contexto = nullptr);
   void CriaLocImpDup(QObject* contexto = nullptr);
+  // The payment booklet's layout (with its default row) and the work table
+  // of a booklet being printed, one row per sheet of four coupons.
+  void CriaLocConfigCarne(QObject* contexto = nullptr);
+  void CriaLocImpCarne(QObject* contexto = nullptr);
 
   // Work tables of the sale, payment, cash and ledger screens (tmp database).
   void CriaTmpPagarTmp(QObject* contexto = nullptr);
