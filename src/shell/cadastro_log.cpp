@@ -86,14 +86,7 @@ TCadastroLog::TCadastroLog(QWidget* parent) : QWidget(parent, Qt::Window), m_lis
   Total = botao("Total", QStringLiteral("&Total"), QStringLiteral("Calculadora"));
   Filtro = botao("Filtro", QStringLiteral("&Filtro"), QStringLiteral("Selecionar Lançamentos"));
   Saida = botao("Saida", QStringLiteral("Esc"), QStringLiteral("Saída "));
-  EdLocalizar = new QLineEdit(this);
-  EdLocalizar->setObjectName(QStringLiteral("EdLocalizar"));
-  EdLocalizar->setPlaceholderText(QStringLiteral("Localizar Evento"));
-  EdLocalizar->hide();
-  barra->addWidget(EdLocalizar);
   barra->addStretch();
-  connect(Busca, &QPushButton::clicked, this, &TCadastroLog::BuscaClick);
-  connect(EdLocalizar, &QLineEdit::returnPressed, this, [this] { Localizar(EdLocalizar->text()); });
   layout->addLayout(barra);
   connect(Preview, &QPushButton::clicked, this, &TCadastroLog::ImprimirClick);
   connect(Total, &QPushButton::clicked, this, [] {
@@ -405,44 +398,8 @@ void TCadastroLog::ImprimirClick() {
   DbgLog->setFocus();
 }
 
-void TCadastroLog::BuscaClick() {
-  EdLocalizar->show();
-  EdLocalizar->selectAll();
-  EdLocalizar->setFocus();
-}
-
-bool TCadastroLog::Localizar(const QString& texto) {
-  const QString procurado = RotinasTexto::TirarAcento(texto.trimmed()).toUpper();
-  const int linhas = DbgLog->rowCount();
-  if (procurado.isEmpty() || linhas == 0) return false;
-  const int inicio = DbgLog->currentRow();
-  for (int passo = 1; passo <= linhas; ++passo) {
-    const int linha = (std::max(inicio, -1) + passo) % linhas;
-    QString conteudo;
-    for (int c = 0; c < DbgLog->columnCount(); ++c)
-      if (DbgLog->item(linha, c)) conteudo += DbgLog->item(linha, c)->text() + QLatin1Char('\n');
-    m_lista.SetRecNo(linha + 1);
-    conteudo += m_lista.FieldByName(QStringLiteral("detalhe")).AsString();
-    if (RotinasTexto::TirarAcento(conteudo).toUpper().contains(procurado)) {
-      DbgLog->setCurrentCell(linha, 0);
-      return true;
-    }
-  }
-  if (inicio >= 0) m_lista.SetRecNo(inicio + 1);
-  MostrarMensagem(FormProceda->ApelidoUsuario.Text + QStringLiteral(", nenhum evento com o texto [") + texto.trimmed() +
-                      QStringLiteral("] !!!"),
-                  QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Amarelo);
-  EdLocalizar->setFocus();
-  return false;
-}
-
 void TCadastroLog::keyPressEvent(QKeyEvent* evento) {
   if (FormProceda) FormProceda->KeyPress(evento->key());
-  if (evento->key() == Qt::Key_Escape && EdLocalizar->isVisible()) {
-    EdLocalizar->hide();
-    DbgLog->setFocus();
-    return;
-  }
   if (evento->key() == Qt::Key_Escape) {
     if (PnFiltro->isVisible()) {
       PnFiltro->hide();

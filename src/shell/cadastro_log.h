@@ -32,8 +32,6 @@ public:
   QComboBox *CbOperacao, *CbSistema;
   QLineEdit *EdUsuario, *EdEmpresa, *EdTexto, *EdInicio, *EdFim;
   QPushButton *SigaFiltroLog, *SaidaFiltro, *CancelarFiltro;
-  // The text looked for by "&Busca" among the listed events.
-  QLineEdit* EdLocalizar;
 
   void EditarLog();
   void FiltroClick();
@@ -42,12 +40,6 @@ public:
   void CancelarFiltroClick();
   void TituloClick(int coluna);
   void ImprimirClick();
-  // "&Busca": the search field of the listed events.
-  void BuscaClick();
-  // Moves the list to the next event (after the current one, from the top
-  // again after the last) whose system, operation, user or detail holds
-  // the text, accents and case ignored; false (after the message) when none.
-  bool Localizar(const QString& texto);
 
   int Linhas() const;
   QString Celula(int linha, const QString& campo) const;

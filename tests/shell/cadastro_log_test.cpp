@@ -143,22 +143,6 @@ TEST_F(Log, IntervaloDezembroJaneiroCriteriosEImpressao) {
   Janela->TituloClick(3);
   EXPECT_EQ(Coluna("usuario"), (QStringList{"ANA", "ANA", "ERRO", "JOAO"}));
 
-  // "&Busca" finds the next event holding a text, in the detail too and
-  // without accents, from the top again after the last; a missing text says so.
-  Janela->BuscaClick();
-  EXPECT_TRUE(Janela->EdLocalizar->isVisible());
-  Janela->DbgLog->setCurrentCell(0, 0);
-  ASSERT_TRUE(Janela->Localizar("agua"));
-  EXPECT_EQ(Janela->Detalhe->toPlainText(), "Cliente D'ÁGUA");
-  ASSERT_TRUE(Janela->Localizar("ana"));
-  const int primeiraAna = Janela->DbgLog->currentRow();
-  ASSERT_TRUE(Janela->Localizar("ana"));
-  EXPECT_NE(Janela->DbgLog->currentRow(), primeiraAna);
-  ASSERT_TRUE(Janela->Localizar("ana"));
-  EXPECT_EQ(Janela->DbgLog->currentRow(), primeiraAna);
-  EXPECT_FALSE(Janela->Localizar("inexistente"));
-  EXPECT_TRUE(Roteiro.Mostrou("nenhum evento com o texto [inexistente]"));
-
   // The printed list names its criteria.
   Janela->ImprimirClick();
   EXPECT_EQ(previas, 1);
