@@ -997,6 +997,11 @@ void TCadastroCliente::aplicarModulo() {
     DbgCliente->setColumnWidth(2, 140);
   }
   if (modulo == QLatin1String("CINELOR")) Rotulo("nome")->setText(QStringLiteral("Titular"));
+  if (saude) {
+    Rotulo("extra1")->setText(QStringLiteral("Coordenacao PCMSO"));
+    Rotulo("extra2")->setText(QStringLiteral("Elaboracao PCMSO"));
+  }
+  if (saude || modulo == QLatin1String("CINELOR")) Rotulo("clientedesde")->setText(QStringLiteral("Data Contrato"));
   if (FormProceda && FormProceda->GlobalPais.Text.trimmed().toUpper() == QLatin1String("ANGOLA")) {
     Rotulo("identidade")->setText(NomeNif.isEmpty() ? QStringLiteral("NIF") : NomeNif);
     Rotulo("cep")->setText(QStringLiteral("C.P."));

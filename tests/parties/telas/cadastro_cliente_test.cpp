@@ -396,6 +396,7 @@ TEST_F(CadastroClienteTela, ContatosEPaginasDosModulos) {
   EXPECT_EQ(Tela->Pagina->tabText(2), "Funcionário = 2");
   EXPECT_EQ(Tela->DbgFuncionario->item(0, 7)->text(), "01/03/20");
   EXPECT_FALSE(Tela->Pagina->isTabVisible(Tela->Pagina->indexOf(Tela->PgMelvora)));
+  EXPECT_EQ(Tela->Rotulo("clientedesde")->text(), "Data Contrato");
 
   // The restaurant's page comes first, repeats fields, and its customers
   // skip the mandatory fields of a Brazilian customer.
