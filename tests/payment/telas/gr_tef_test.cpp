@@ -95,6 +95,7 @@ protected:
     ASSERT_TRUE(e.IniciarFechamento());
     ASSERT_TRUE(e.Pagar("Cartao", centavos));
     ASSERT_TRUE(e.TerminarFechamento());
+    cooCupom = QStringLiteral("%1").arg(e.Coo(), 6, 10, QLatin1Char('0'));
     inicioFita = int(e.Fita().size());
   }
   QStringList FitaNova() const { return EcfEmulada().Fita().mid(inicioFita); }
@@ -127,10 +128,10 @@ protected:
     return impresso;
   }
   bool Imprimir(double valor) {
-    return tef->ImprimeImagemTEF("Cartão", QString(), "000123", valor, false, false, true, "vinculado");
+    return tef->ImprimeImagemTEF("Cartão", QString(), cooCupom, valor, false, false, true, "vinculado");
   }
 
-  QString raiz;
+  QString raiz, cooCupom;
   QStringList mensagens;
   int inicioFita = 0;
   std::unique_ptr<TGrImpFiscal> camada;
