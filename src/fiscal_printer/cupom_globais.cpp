@@ -12,11 +12,22 @@ QString ObservacaoCupomFiscal, LinhaMinasLegal, LinhaMd5Cupom;
 QString NumeroPreVendaCapturada, NumeroDavCapturado, NumeroOrcamentoCapturado;
 QString NumeroCupomFiscal;
 bool usecodigofabricante = false;
+QString ParametroPortaFiscal;
 int EsperaItemCupomMs = 500;
 int EsperaDataHoraMs = 900;
 std::function<void(const QString&)> PedirDocumentoConsumidor;
 std::function<void(int)> VerificarCancelamentoTef;
 std::function<void(QWidget*)> CancelarCupomAberto;
+
+TCartaoTefCupom& CartaoTefCupom() {
+  static TCartaoTefCupom servicos;
+  return servicos;
+}
+
+TRotinasEstornoVenda& RotinasEstornoVenda() {
+  static TRotinasEstornoVenda rotinas;
+  return rotinas;
+}
 
 QString ArquivoMarcaCupom() {
   const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();

@@ -76,4 +76,27 @@ public:
   // Signs a PAF-ECF text file with the installation's key pair (an "EAD" line
   // is appended).
   virtual TRespostaEcf AssinarArquivo(const QString& caminho) = 0;
+
+  // --- the fiscal day, cash, drawer and authentication ----------------------
+  // Opens the fiscal day with its reading.
+  virtual TRespostaEcf AberturaDoDia() = 0;
+  // The date of the movement the printer holds open (invalid: none is open,
+  // as after a Z).
+  virtual QDate DataMovimento() = 0;
+  // Cash withdrawal and supply, in centavos; the supply in a payment form.
+  virtual TRespostaEcf RetiradaCaixa(qint64 valor) = 0;
+  virtual TRespostaEcf ReforcoCaixa(qint64 valor, const QString& forma) = 0;
+  virtual TRespostaEcf AcionarGaveta() = 0;
+  // Authenticates the document inserted in the printer.
+  virtual TRespostaEcf Autenticar() = 0;
+
+  // --- non-fiscal documents ------------------------------------------------------
+  // The receipt linked to a payment form of coupon `coo` (empty: the last),
+  // an amount in centavos; one text at a time; the close.
+  virtual TRespostaEcf AbrirVinculado(const QString& forma, qint64 valor, const QString& coo) = 0;
+  virtual TRespostaEcf ImprimirVinculado(const QString& texto) = 0;
+  virtual TRespostaEcf FecharVinculado() = 0;
+  // One text of a management report (the first text opens it); the close.
+  virtual TRespostaEcf ImprimirGerencial(const QString& texto) = 0;
+  virtual TRespostaEcf FecharGerencial() = 0;
 };

@@ -109,6 +109,10 @@ public:
   // One text of a card receipt in a management report; 1 when printed.
   int RelatorioGerencialTef(const QString& texto);
   void FechaRelatorioGerencial(const QString& tag = QStringLiteral("2"));
+  // The hub's support memo `MemoApoio` as one management report; the memo is
+  // emptied once printed on a Bematech TH model (the other models print
+  // nothing here and keep it).
+  void ImprimirRelatorioGerencial();
 
   // --- checks of the register's opening (abertura_ecf.cpp) -----------------------
   // True when the printer holds the movement of an earlier day not closed by
@@ -121,9 +125,9 @@ public:
   // coupon, through `ImprimirPreVendasPendentes` (the counter's routine);
   // nothing while that routine is not linked in.
   void ImprimirPreVendaPendente();
-  // Cancels the coupon open on the printer (through the hook
-  // `CancelarCupomAberto` when a screen set one) and removes the
-  // coupon-open marker; nothing when no coupon is open.
+  // Cancels the coupon open on the printer and throws away the terminal's
+  // pending items (`itbalcao`, its grid rows); with a sender (the button)
+  // asked and released first. Refusals end the operation (EAbort).
   void CancelaCupomAbertoClick(QWidget* remetente = nullptr);
   // The counter's printing of pending pre-sales.
   static std::function<void()> ImprimirPreVendasPendentes;
@@ -154,6 +158,54 @@ public:
 
   // The computer's clock for the printer check (tests set one).
   std::function<QDateTime()> RelogioComputador;
+
+  // --- whole coupons of stored documents (cupom_completo.cpp) --------------------
+  // Prints the stored document `Numero` of `TabelaCabecalho` ("venda",
+  // "transito", "os") and its lines in `TabelaItens` ("vendadet", "ittrans",
+  // "osdet") as one coupon: opened for the document's customer, every line
+  // with a code other than `CodigoIgnorado` and a total above zero sold in
+  // the order the lines were written, services left out of service orders
+  // when the terminal says so ("naoimprimirservicoecf"), then closed with
+  // the payment forms `Formas` (12) or the payment rows of `SqlPagamentos`,
+  // through the card transactions on a terminal with TEF. `Empresa` empty is
+  // the terminal's company. True when the coupon opened and the printer took
+  // every line; false, with nothing printed, when a payment row's form has
+  // no printer code.
+  bool EmitirCupomCompleto(const QString& TabelaItens, const QString& Numero, const QString& Empresa,
+                           const QString& CodigoIgnorado, const QStringList& Formas,
+                           const QString& TabelaCabecalho, bool MostrarAviso, QWidget* ControleFoco,
+                           const QString& SqlPagamentos, const QString& PerguntarCpf);
+  // The closing of a whole coupon with card payments: the first card's
+  // transaction, the coupon closed with the payment rows, its receipt opened
+  // in a linked receipt that the later cards' receipts share. A refused card
+  // or a closing that failed ends the operation (EAbort) after the pending
+  // transaction was answered. False when no payment row begins with a card:
+  // the coupon is left for the plain closing.
+  bool FecharCupomTef(const QString& Numero, const QString& Cliente, const QString& Vendedor,
+                      const QString& SqlPagamentos, const QString& TabelaCabecalho);
+
+  // --- coupon cancellation and the function keys (cancelamento_cupom.cpp) -------
+  // Cancels the last coupon on the printer and, once the printer confirmed
+  // it, removes its sale in one write: cash rows, ledger titles, the
+  // documents generated from it, stock given back, the header archived as a
+  // cancelled sale; `ultimavenda` becomes a blank. With a sender (the button)
+  // the checks and questions of the button come first. Refusals end the
+  // operation (EAbort).
+  void CancelaFiscalClick(QWidget* remetente);
+  // The button each fiscal function key presses (F3..F12, Esc); empty for
+  // any other key.
+  static QString BotaoDaTecla(int tecla);
+  // A fiscal function key on the panel: acts when its button is enabled;
+  // true when the key is one of them.
+  bool KeyDown(int tecla);
+  // What the fiscal functions panel tells the keys (set by the panel).
+  struct TPainelFiscal {
+    std::function<bool(const QString& botao)> Habilitado;  // unset: every button is
+    std::function<void(const QString& botao)> Pressionar;  // the button's own action
+    std::function<bool()> CupomVisivel;                    // the panel PnCupom is shown
+    std::function<void()> Fechar;                          // closes the panel
+  };
+  TPainelFiscal Painel;
 
 private:
   std::unique_ptr<TDriverEcf> m_driver;

@@ -6,6 +6,8 @@
 void RegistrarModuloPayment(const DefinirEntrada& definir) {
   // A card transaction left pending is answered by the TEF form's recovery.
   LigarRecuperacaoTef();
+  // The card payments of stored documents printed as whole coupons.
+  LigarCartaoTefCupom();
   // The card networks' administrative functions (the fiscal functions' TEF button).
   definir(QStringLiteral("TGrTef.executar"), [](const QStringList&) {
     TGrTef tef;

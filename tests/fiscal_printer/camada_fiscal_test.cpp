@@ -194,8 +194,12 @@ TEST_F(CamadaFiscal, InformacoesIguaisAosContadores) {
   ASSERT_TRUE(camada->InicializaImpressora());
   Cupom(1000);
   TEcfEmulada& e = EcfEmulada();
+  // The movement the coupon opened, closed by the Z.
+  EXPECT_EQ(camada->DataUltimoMovimento(), e.DataMovimento());
+  ASSERT_TRUE(e.DataMovimento().isValid());
   ASSERT_TRUE(e.LeituraX());
   ASSERT_TRUE(e.ReducaoZ());
+  EXPECT_FALSE(camada->DataUltimoMovimento().isValid());
   const auto leitura = [&] {
     QStringList l;
     for (const char* k : {"coo", "ccf", "gnf", "cdc", "crz", "cro", "cer", "gt"})
@@ -213,7 +217,6 @@ TEST_F(CamadaFiscal, InformacoesIguaisAosContadores) {
                            .arg(e.GrandeTotal()));
   EXPECT_EQ(camada->RetornaInformacao("COOFINAL"), QStringLiteral("%1").arg(e.Coo(), 6, 10, QLatin1Char('0')));
   EXPECT_EQ(camada->RetornaInformacao("gt").size(), 18);
-  EXPECT_EQ(camada->DataUltimoMovimento(), e.MemoriaFiscal().last().DataMovimento);
 
   // Switched off and on again, the printer has the same counters and memory.
   const QString antes = leitura();

@@ -159,4 +159,48 @@ TYPED_TEST(ContratoDriverEcf, MemoriaFiscalEAssinatura) {
   EXPECT_FALSE(VerificarEAD(arquivo, ConfiguracaoEcf().ChaveEadPublica));
 }
 
+TYPED_TEST(ContratoDriverEcf, DiaCaixaEDocumentosNaoFiscais) {
+  TEcfEmulada& e = this->Ecf();
+  TDriverEcf& d = *this->driver;
+  const QDate hoje(2026, 5, 4);
+  EXPECT_FALSE(d.DataMovimento().isValid());
+  ASSERT_TRUE(d.AberturaDoDia().Ok());
+  EXPECT_EQ(d.DataMovimento(), hoje);
+  EXPECT_EQ(d.AberturaDoDia().Resultado, TResultadoEcf::Recusado);  // already open
+  ASSERT_TRUE(d.ReforcoCaixa(10000, "Dinheiro").Ok());
+  ASSERT_TRUE(d.RetiradaCaixa(2550).Ok());
+  EXPECT_EQ(d.RetiradaCaixa(0).Resultado, TResultadoEcf::ParametroInvalido);
+  EXPECT_EQ(e.SuprimentosDia(), 10000);
+  EXPECT_EQ(e.SangriasDia(), 2550);
+  EXPECT_TRUE(d.AcionarGaveta().Ok());
+  EXPECT_TRUE(d.Autenticar().Ok());
+
+  // A card coupon and the receipt linked to its card payment.
+  ASSERT_TRUE(d.AbrirCupom(QString()).Ok());
+  ASSERT_TRUE(d.VenderItem("7891", "CAFE", "1700", 1000, 1234).Ok());
+  ASSERT_TRUE(d.FecharCupom("Cartao", 1234, QString()).Ok());
+  const QString coo = QStringLiteral("%1").arg(e.Coo(), 6, 10, QLatin1Char('0'));
+  EXPECT_FALSE(d.AbrirVinculado("Cartao", 1235, coo).Ok());  // more than paid by card
+  EXPECT_FALSE(d.AbrirVinculado("Cartao", 1234, "000001").Ok());  // not this coupon
+  ASSERT_TRUE(d.AbrirVinculado("Cartao", 1234, coo).Ok());
+  EXPECT_TRUE(d.ImprimirVinculado("VIA DO CLIENTE").Ok());
+  EXPECT_TRUE(d.FecharVinculado().Ok());
+  EXPECT_FALSE(e.VinculadoAberto());
+
+  // Two texts of one management report.
+  const int grg = e.Grg();
+  ASSERT_TRUE(d.ImprimirGerencial("LINHA 1").Ok());
+  ASSERT_TRUE(d.ImprimirGerencial("LINHA 2").Ok());
+  ASSERT_TRUE(d.FecharGerencial().Ok());
+  EXPECT_EQ(e.Grg(), grg + 1);
+  EXPECT_TRUE(e.Fita().contains("LINHA 2"));
+  // Nothing more can be linked to the coupon once another document came.
+  EXPECT_FALSE(d.AbrirVinculado("Cartao", 1234, coo).Ok());
+
+  ASSERT_TRUE(d.ReducaoZ().Ok());
+  EXPECT_FALSE(d.DataMovimento().isValid());
+  EXPECT_EQ(d.RetiradaCaixa(100).Resultado, TResultadoEcf::Recusado);  // the day is closed
+  EXPECT_EQ(e.SangriasDia(), 0);
+}
+
 }  // namespace

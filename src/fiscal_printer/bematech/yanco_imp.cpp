@@ -207,13 +207,6 @@ int TYancoImp::RetornaErroExtendido() {
   return s.Responde && !s.Erro ? 1 : 0;
 }
 
-QDate TYancoImp::dataBemaMovimentoZ() {
-  QByteArray d = brancos(6);
-  RetornoBematech = Bematech_FI_DataMovimento(d.data());
-  const QDate data = QDate::fromString(texto(d), QStringLiteral("ddMMyy"));
-  return RetornoBematech == 1 && data.isValid() ? data.addYears(100) : QDate();
-}
-
 // ---------------------------------------------------------------------------
 // Documents
 
@@ -242,13 +235,6 @@ TRespostaEcf TYancoImp::FecharCupom(const QString& forma, qint64 valorPago, cons
 }
 
 TRespostaEcf TYancoImp::CancelarCupom() { return resposta(Bematech_FI_CancelaCupom()); }
-TRespostaEcf TYancoImp::LeituraX() { return resposta(Bematech_FI_LeituraX()); }
-
-TRespostaEcf TYancoImp::ReducaoZ() {
-  const QDateTime agora = QDateTime::currentDateTime();
-  return resposta(Bematech_FI_ReducaoZ(latin1(agora.toString(QStringLiteral("dd/MM/yy"))).constData(),
-                                       latin1(agora.toString(QStringLiteral("hh:mm:ss"))).constData()));
-}
 
 // ---------------------------------------------------------------------------
 // Fiscal memory

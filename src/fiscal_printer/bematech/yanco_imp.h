@@ -45,6 +45,17 @@ public:
   TRespostaEcf MemoriaFiscalReducao(const QString& inicio, const QString& fim, const QString& tipo,
                                     bool emArquivo) override;
   TRespostaEcf AssinarArquivo(const QString& caminho) override;
+  TRespostaEcf AberturaDoDia() override;
+  QDate DataMovimento() override { return dataBemaMovimentoZ(); }
+  TRespostaEcf RetiradaCaixa(qint64 valor) override;
+  TRespostaEcf ReforcoCaixa(qint64 valor, const QString& forma) override;
+  TRespostaEcf AcionarGaveta() override;
+  TRespostaEcf Autenticar() override;
+  TRespostaEcf AbrirVinculado(const QString& forma, qint64 valor, const QString& coo) override;
+  TRespostaEcf ImprimirVinculado(const QString& texto) override;
+  TRespostaEcf FecharVinculado() override;
+  TRespostaEcf ImprimirGerencial(const QString& texto) override;
+  TRespostaEcf FecharGerencial() override;
 
   // --- the driver's own operations -------------------------------------------
   // The check routine of every call: true for the success code 1 (after the
@@ -102,7 +113,8 @@ public:
   bool ReducaoZPendente();
   // Non-zero when the printer reports no error.
   int RetornaErroExtendido();
-  // The movement date of the last Z; invalid when there is none.
+  // The date of the movement the printer holds open; invalid when there is
+  // none (after the Z, before the day's first document).
   QDate dataBemaMovimentoZ();
   int MemoriaFiscalImpData(const QString& inicio, const QString& fim, const QString& tipo);
   int MemoriaFiscalImpRedu(const QString& inicio, const QString& fim, const QString& tipo);
@@ -159,6 +171,44 @@ public:
   int RelatorioGerencialTef(const QString& texto);
   void FechaRelatorioGerencial();
   int AcionaGuilhotina();
+
+  // --- readings, the fiscal day, cash, receipts and reports (yanco_leituras.cpp) ---
+  // The X reading and the Z reduction (LeituraX and ReducaoZ above, the Z
+  // with the printer's own clock) tell the user what the printer refused.
+  // Opens the fiscal day; the result of RetornoYanco.
+  bool AbrirDiaFiscal();
+  // A Z reduction of an earlier day is pending: the printer holds a movement
+  // whose date is before the working date (DataDisplay).
+  bool YancoZpendente();
+  // Cash withdrawal and supply (amount "12,34"): true when the printer took
+  // it and then answers its state.
+  bool Sangria(const QString& valor);
+  bool Suprimento(const QString& valor, const QString& forma);
+  // Opens the drawer; the library's code.
+  int AbrirGaveta();
+  // Authenticates the document inserted; false after the message of a
+  // refusal.
+  bool AutenticaDocumento();
+  // Reverses the linked receipt just printed (no caller in the system).
+  void EstornoNaoFiscalVinculado(const QString& cpf, const QString& nome, const QString& endereco);
+  // Opens a management report ("1", the MFD TH models only; the others open
+  // theirs with the first text); the report counts as open on every model.
+  void AbreRelatorioGerencial();
+  // One text as a management report of its own (printed and closed).
+  void RelatorioGerencial(const QString& texto);
+  bool VerificaStatusRelatorioGerencial() const { return RelatorioGerencialAberto; }
+  // The memo's lines as one management report; its number is read into
+  // `NumeroCupomFiscal`. The report flag is not touched.
+  void RelatorioCompleto(const QStringList& memo);
+  // The Sintegra reports of the last reduction, written by the library to
+  // its reply file "retorno.txt"; the library's code.
+  int RelatorioTipo60Analitico();
+  int RelatorioTipo60Mestre();
+  int MapaResumoMFD();
+  // The sales-support document `numero` on the printer from its header and
+  // items queries (network database); true when the printer's status is good
+  // afterwards.
+  bool ImpressaoDavBematech(const QString& numero, const QString& sqlCabecalho, const QString& sqlItens);
 
   QString Modelo() const { return m_modelo; }
 

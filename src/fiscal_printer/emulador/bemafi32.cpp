@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <cstring>
 
 #include "fiscal_printer/emulador/bemafi32_interno.h"
@@ -78,7 +77,8 @@ int memoriaEmArquivo(const QStringList& linhas) {
   if (linhas.isEmpty()) return codigo(false);
   QFile f(QDir(g_pasta.isEmpty() ? QDir::currentPath() : g_pasta).filePath(QStringLiteral("retorno.txt")));
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
-  QTextStream(&f) << linhas.join(QStringLiteral("\r\n")) << "\r\n";
+  // Latin-1 text with CR LF line ends, as the library writes its files.
+  f.write(linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
   return 1;
 }
 
@@ -254,10 +254,8 @@ int Bematech_FI_DataHoraImpressora(char* data, char* hora) {
 
 int Bematech_FI_DataMovimento(char* data) {
   VARNEL_CONSULTA("DataMovimento");
-  const QList<TReducaoEcf> memoria = e.MemoriaFiscal();
   escrever(data, 6,
-           memoria.isEmpty() ? QStringLiteral("000000")
-                             : memoria.last().DataMovimento.toString(QStringLiteral("ddMMyy")));
+           e.DataMovimento().isValid() ? e.DataMovimento().toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000"));
   return 1;
 }
 
@@ -420,11 +418,13 @@ int Bematech_FI_ProgramaIdAplicativoMFD(const char* identificacao) {
 }
 
 int Bematech_FI_LeituraX() {
+  registrar("LeituraX", {});
   if (!porta()) return codigo(false);
   return codigo(EcfEmulada().LeituraX());
 }
 
-int Bematech_FI_ReducaoZ(const char*, const char*) {
+int Bematech_FI_ReducaoZ(const char* data, const char* hora) {
+  registrar("ReducaoZ", {data, hora});
   if (!porta()) return codigo(false);
   return codigo(EcfEmulada().ReducaoZ());
 }

@@ -50,7 +50,9 @@ int Bematech_FI_DadosUltimaReducaoMFD(char* dados);
 int Bematech_FI_VerificaRelatorioGerencialMFD(char* relatorios);  // 660: CER first, 4 digits
 int Bematech_FI_RetornoAliquotas(char* aliquotas);                // 79: "1700,1200,..."
 int Bematech_FI_DataHoraImpressora(char* data, char* hora);       // ddmmyy, hhmmss
-int Bematech_FI_DataMovimento(char* data);                        // ddmmyy, "000000" with no movement
+// The date of the movement the printer holds open, ddmmyy; "000000" when
+// none is open (after the Z, before the day's first document).
+int Bematech_FI_DataMovimento(char* data);
 
 // --- status ----------------------------------------------------------------------
 int Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD(const char* flag);
@@ -94,11 +96,14 @@ int Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char* inicio, const c
 
 // --- linked receipts and management reports -------------------------------------
 // Opens the receipt linked to a payment form of the coupon just closed:
-// form, amount, coupon number and the consumer's CPF, name and address.
+// form, amount, coupon number (empty: the last coupon) and the consumer's
+// CPF, name and address.
 int Bematech_FI_AbreComprovanteNaoFiscalVinculadoMFD(const char* forma, const char* valor, const char* coo,
                                                       const char* cpf, const char* nome, const char* endereco);
 // Prints text (lines ended by CR LF) in the open linked receipt.
 int Bematech_FI_UsaComprovanteNaoFiscalVinculado(const char* texto);
+// Closes the non-fiscal document open: a linked receipt or a management
+// report.
 int Bematech_FI_FechaComprovanteNaoFiscalVinculado();
 // Prints text in the management report that carries card receipts, opening
 // it when none is open.
@@ -146,3 +151,44 @@ int Bematech_FI_RelatorioSintegraMFD(int registros, const char* arquivo, const c
                                      const char* razaoSocial, const char* endereco, const char* numero,
                                      const char* complemento, const char* bairro, const char* cidade,
                                      const char* cep, const char* telefone, const char* fax, const char* contato);
+
+// --- the fiscal day, cash, drawer and authentication (bemafi32_dia.cpp) ----------
+// Opens the day with its reading; a supply amount and form may follow
+// (empty: none).
+int Bematech_FI_AberturaDoDia(const char* valor, const char* forma);
+// Cash withdrawal and supply, amounts "12,34" or digits with two decimals.
+int Bematech_FI_Sangria(const char* valor);
+int Bematech_FI_Suprimento(const char* valor, const char* forma);
+// Authenticates the document inserted in the printer.
+int Bematech_FI_Autenticacao();
+// Reverses the linked receipt just printed (consumer's CPF, name, address);
+// the reversal is closed as a linked receipt.
+int Bematech_FI_EstornoNaoFiscalVinculadoMFD(const char* cpf, const char* nome, const char* endereco);
+
+// --- management reports and the DAV --------------------------------------------------
+// Opens management report number `indice` ("1" the general one).
+int Bematech_FI_AbreRelatorioGerencialMFD(const char* indice);
+// Prints text in the management report, opening one when none is open.
+int Bematech_FI_RelatorioGerencial(const char* texto);
+// Programs the management report the sales-support documents (DAV) are
+// printed in; returns its number.
+int Bematech_FI_NomeiaRelatorioDocumentoAuxiliarDeVenda();
+// The DAV: report number, document number, DAV number, issuer's name (up to
+// 30) and CNPJ, customer (up to 30) and document; one item at a time
+// (description up to 20, unit price and total "#,##0.00"); the total closes.
+int Bematech_FI_AbreDocumentoAuxiliarVenda(const char* indice, const char* numero, const char* dav,
+                                          const char* empresa, const char* cnpj, const char* cliente,
+                                          const char* documento);
+int Bematech_FI_UsaDocumentoAuxiliarVenda(const char* descricao, const char* unitario, const char* total);
+int Bematech_FI_FechaDocumentoAuxiliarVenda(const char* total);
+
+// --- the Sintegra reports of the last reduction -------------------------------------
+// Each writes "retorno.txt" in the library folder, one label and value per
+// line, the value from column 28 (the master's equipment number from column
+// 50): the analytic report (issue date, serial number and the totals per
+// rate, "I", "F", "N", "ISS", cancellations and discounts), the master report
+// (grand total, gross sale, reduction and restart counters, first and last
+// COO, equipment number) and the summary map of the day.
+int Bematech_FI_RelatorioTipo60Analitico();
+int Bematech_FI_RelatorioTipo60Mestre();
+int Bematech_FI_MapaResumoMFD();

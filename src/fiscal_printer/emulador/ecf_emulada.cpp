@@ -50,9 +50,13 @@ QMap<QString, qint64> mapaDe(const QJsonObject& o) {
   return m;
 }
 
-QString centavos(qint64 v) { return QStringLiteral("%1,%2").arg(v / 100).arg(qAbs(v % 100), 2, 10, QLatin1Char('0')); }
+QString centavos(qint64 v) { return TextoCentavosEcf(v); }
 
 }  // namespace
+
+QString TextoCentavosEcf(qint64 v) {
+  return QStringLiteral("%1,%2").arg(v / 100).arg(qAbs(v % 100), 2, 10, QLatin1Char('0'));
+}
 
 TEcfEmulada::TEcfEmulada() { estadoDeFabrica(); }
 
@@ -85,6 +89,10 @@ void TEcfEmulada::estadoDeFabrica() {
   m_papel = TPapelEcf::Ok;
   m_st2 = 0;
   m_cooInicialDia = 0;
+  m_sangriasDia = m_suprimentosDia = 0;
+  m_cooCupom = m_cooVinculavel = m_cooAutenticado = m_autenticacoes = 0;
+  m_pagoPorForma.clear();
+  m_dav = false;
   DefinirModelo(QString());
 }
 
@@ -175,14 +183,20 @@ void TEcfEmulada::salvar() const {
   o.insert(QStringLiteral("ultimocancelavel"), m_ultimoCancelavel);
   const QList<QPair<const char*, int>> contadores{{"coo", m_coo}, {"ccf", m_ccf}, {"gnf", m_gnf}, {"grg", m_grg},
                                                   {"cdc", m_cdc}, {"crz", m_crz}, {"cro", m_cro}, {"cer", m_cer},
-                                                  {"cooinicialdia", m_cooInicialDia}};
+                                                  {"cooinicialdia", m_cooInicialDia}, {"coocupom", m_cooCupom},
+                                                  {"coovinculavel", m_cooVinculavel},
+                                                  {"cooautenticado", m_cooAutenticado},
+                                                  {"autenticacoes", m_autenticacoes}};
   for (const auto& [nome, valor] : contadores) o.insert(QLatin1String(nome), valor);
   const QList<QPair<const char*, qint64>> valores{
       {"gt", m_gt},           {"vendabruta", m_vendaBruta}, {"cancelamentos", m_cancelamentosDia},
       {"descontos", m_descontosDia}, {"desconto", m_desconto},    {"pago", m_pago},
-      {"ultimototal", m_ultimoTotal}, {"defasagem", m_defasagem}};
+      {"ultimototal", m_ultimoTotal}, {"defasagem", m_defasagem}, {"sangrias", m_sangriasDia},
+      {"suprimentos", m_suprimentosDia}};
   for (const auto& [nome, valor] : valores) o.insert(QLatin1String(nome), QString::number(valor));
   o.insert(QStringLiteral("totaisdia"), mapaJson(m_totaisDia));
+  o.insert(QStringLiteral("pagoporforma"), mapaJson(m_pagoPorForma));
+  o.insert(QStringLiteral("dav"), m_dav);
   QList<TObjetoJson> itens;
   for (const TItemEcf& i : m_itens) {
     TObjetoJson item;
@@ -281,6 +295,14 @@ void TEcfEmulada::carregar() {
   m_cro = n("cro");
   m_cer = n("cer");
   m_cooInicialDia = n("cooinicialdia");
+  m_cooCupom = n("coocupom");
+  m_cooVinculavel = n("coovinculavel");
+  m_cooAutenticado = n("cooautenticado");
+  m_autenticacoes = n("autenticacoes");
+  m_sangriasDia = v("sangrias");
+  m_suprimentosDia = v("suprimentos");
+  m_pagoPorForma = mapaDe(o.value(QStringLiteral("pagoporforma")).toObject());
+  m_dav = o.value(QStringLiteral("dav")).toBool();
   m_gt = v("gt");
   m_vendaBruta = v("vendabruta");
   m_cancelamentosDia = v("cancelamentos");
@@ -412,6 +434,7 @@ bool TEcfEmulada::AbrirCupom(const QString& documento, const QString& nome, cons
   m_estado = TEstadoCupom::Vendendo;
   m_itens.clear();
   m_pagamentosCupom.clear();
+  m_pagoPorForma.clear();
   m_desconto = m_pago = 0;
   ++m_coo;
   ++m_ccf;
@@ -479,6 +502,7 @@ bool TEcfEmulada::Pagar(const QString& forma, qint64 valor) {
     return concluir(false);
   m_pago += valor;
   m_pagamentosCupom << forma;
+  m_pagoPorForma[forma.toLower()] += valor;
   m_estado = m_pago >= TotalCupom() ? TEstadoCupom::Rodape : TEstadoCupom::Pagando;
   imprimir({forma + QStringLiteral(" ") + centavos(valor)});
   if (m_estado == TEstadoCupom::Rodape && m_pago > TotalCupom())
@@ -498,6 +522,8 @@ bool TEcfEmulada::TerminarFechamento(const QString& mensagem) {
   m_ultimoTotal = total;
   m_ultimoCancelavel = true;
   m_estado = TEstadoCupom::Fechado;
+  // Linked receipts may follow the coupon until another document is printed.
+  m_cooCupom = m_cooVinculavel = m_coo;
   if (!mensagem.isEmpty()) imprimir(mensagem.split(QLatin1Char('\n')));
   return concluir(true);
 }
@@ -535,20 +561,6 @@ bool TEcfEmulada::CancelarCupom() {
 // ---------------------------------------------------------------------------
 // Non-fiscal documents and readings
 
-bool TEcfEmulada::AbrirVinculado(const QString& forma, qint64 valor) {
-  if (!receber(QStringLiteral("AbrirVinculado:") + forma)) return false;
-  if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio || valor <= 0 ||
-      !m_pagamentosCupom.contains(forma, Qt::CaseInsensitive))
-    return concluir(false);
-  m_vinculado = true;
-  ++m_coo;
-  ++m_gnf;
-  ++m_cdc;
-  m_ultimoCancelavel = false;
-  imprimir({QStringLiteral("COMPROVANTE CREDITO OU DEBITO"), forma + QLatin1Char(' ') + centavos(valor)});
-  return concluir(true);
-}
-
 bool TEcfEmulada::UsarVinculado(const QString& texto) {
   if (!receber(QStringLiteral("UsarVinculado"))) return false;
   if (!podeImprimir() || !m_vinculado) return concluir(false);
@@ -566,16 +578,7 @@ bool TEcfEmulada::FecharVinculado() {
 bool TEcfEmulada::RelatorioGerencial(const QString& texto) {
   if (!receber(QStringLiteral("RelatorioGerencial"))) return false;
   if (!podeImprimir() || CupomAberto() || m_vinculado || ReducaoPendente()) return concluir(false);
-  if (!m_relatorio) {
-    marcarMovimento();
-    m_relatorio = true;
-    ++m_coo;
-    ++m_gnf;
-    ++m_grg;
-    ++m_cer;
-    m_ultimoCancelavel = false;
-    imprimir({QStringLiteral("RELATORIO GERENCIAL")});
-  }
+  if (!m_relatorio) abrirRelatorio(QStringLiteral("RELATORIO GERENCIAL"));
   imprimir(texto.split(QLatin1Char('\n')));
   return concluir(true);
 }
@@ -583,7 +586,7 @@ bool TEcfEmulada::RelatorioGerencial(const QString& texto) {
 bool TEcfEmulada::FecharRelatorioGerencial() {
   if (!receber(QStringLiteral("FecharRelatorioGerencial"))) return false;
   if (!m_relatorio) return concluir(false);
-  m_relatorio = false;
+  m_relatorio = m_dav = false;
   return concluir(true);
 }
 
@@ -619,7 +622,7 @@ bool TEcfEmulada::ReducaoZ() {
   // A Z of today's movement closes the day; one of a past day's does not.
   if (z.DataMovimento == Agora().date()) m_diaFechado = z.DataMovimento;
   m_dataMovimento = QDate();
-  m_vendaBruta = m_cancelamentosDia = m_descontosDia = 0;
+  m_vendaBruta = m_cancelamentosDia = m_descontosDia = m_sangriasDia = m_suprimentosDia = 0;
   m_totaisDia.clear();
   m_ultimoCancelavel = false;
   imprimir({QStringLiteral("REDUCAO Z  CRZ:%1").arg(m_crz, 4, 10, QLatin1Char('0')),

@@ -99,7 +99,7 @@ public:
   bool FecharCupom();
   // Cancels the open coupon, or the last one when none is open.
   bool CancelarCupom();
-  bool AbrirVinculado(const QString& forma, qint64 valor);
+  bool AbrirVinculado(const QString& forma, qint64 valor) { return AbrirVinculado(forma, valor, QString()); }
   bool UsarVinculado(const QString& texto);
   bool FecharVinculado();
   bool RelatorioGerencial(const QString& texto);
@@ -180,6 +180,40 @@ public:
   // Every command received, in order: "<command>" or "<command>:<argument>".
   QStringList Chamadas;
 
+  // --- the fiscal day, cash and non-fiscal documents (ecf_dia.cpp) ----------------
+  // Opens the day's movement with a reading (an X of the day's start), and
+  // with a supply of `suprimento` centavos in `forma` when given. Refused
+  // while a document is open, a reduction of an earlier day is pending, the
+  // day was closed by its Z or its movement is already open.
+  bool AberturaDoDia(qint64 suprimento = 0, const QString& forma = QString());
+  // Cash withdrawal and supply: non-fiscal documents of their own (COO and
+  // GNF), counted in the day's totals.
+  bool Sangria(qint64 valor);
+  bool Suprimento(qint64 valor, const QString& forma = QString());
+  qint64 SangriasDia() const { return m_sangriasDia; }
+  qint64 SuprimentosDia() const { return m_suprimentosDia; }
+  // Authenticates a document inserted in the printer, up to five times per
+  // document printed; refused while a document is open or before any.
+  bool Autenticar();
+  // The receipt linked to a payment of the last fiscal coupon: `coo` (empty:
+  // the last coupon) must be that coupon's, the form one it was paid with and
+  // the amount no more than what it paid in that form; only linked receipts
+  // may have come between the coupon and this one.
+  bool AbrirVinculado(const QString& forma, qint64 valor, const QString& coo);
+  // The reversal of the linked receipt just printed (a receipt of its own,
+  // closed with FecharVinculado).
+  bool EstornarVinculado();
+  // The COO of the last fiscal coupon closed (0: none).
+  int CooUltimoCupom() const { return m_cooCupom; }
+  // Opens a management report with no text yet.
+  bool AbrirRelatorioGerencial();
+  // The sales-support document (DAV), printed as a management report: its
+  // heading lines, one line per item, the total that closes it.
+  bool AbrirDav(const QStringList& cabecalho);
+  bool ImprimirItemDav(const QString& linha);
+  bool FecharDav(qint64 total);
+  bool DavAberto() const { return m_dav; }
+
 private:
   QString m_arquivo, m_porta;
   // The state is kept in two copies written in turn, in place, each with its
@@ -206,6 +240,18 @@ private:
   int m_st2 = 0;
   int m_cooInicialDia = 0;
   int m_papelRestante = 0;
+  // The fiscal day, cash and non-fiscal documents (ecf_dia.cpp).
+  qint64 m_sangriasDia = 0, m_suprimentosDia = 0;
+  int m_cooCupom = 0, m_cooVinculavel = 0, m_cooAutenticado = 0, m_autenticacoes = 0;
+  QMap<QString, qint64> m_pagoPorForma;  // by the form in lower case
+  bool m_dav = false;
+  // Opens a management report: the counters and its heading.
+  void abrirRelatorio(const QString& titulo);
+  // A non-fiscal document of the day's movement (withdrawal, supply).
+  bool naoFiscal(const QStringList& linhas);
+  // A document of the day may begin: nothing open, paper in, no movement
+  // left from an earlier day and the day not closed by its Z.
+  bool diaLivre();
 
   // Records the command and decides whether the device takes it at all
   // (answers, no forced failure); false: the command must change nothing.
@@ -224,6 +270,9 @@ private:
 
 // The journal line of a paper cut.
 extern const char* const LinhaCorteEcf;
+
+// An amount of centavos as the printer prints it ("12,34").
+QString TextoCentavosEcf(qint64 v);
 
 // The printer of this machine (one for the whole run).
 TEcfEmulada& EcfEmulada();
