@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bench_servidor.h"
-#include "pos/dados/gravacao_venda.h"
+#include "pos/gravacao_venda.h"
 #include "schema/generico_db.h"
 #include "shared/escrita_rede.h"
 

@@ -19,7 +19,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/sonda_banco.h"
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 #include "pos/telas/balcao.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"

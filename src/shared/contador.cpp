@@ -2,6 +2,11 @@
 
 #include <QDate>
 
+#include "platform/aplicacao.h"
+#include "shared/dados/notificador.h"
+#include "shared/dados/nucleo.h"
+#include "shared/rotinas_data.h"
+
 namespace {
 
 using F = FormaNumero;
@@ -198,16 +203,12 @@ QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const Q
 }
 
 // ---------------------------------------------------------------------------
-// Hub routine
+// The data core's routine
 
-#include "platform/aplicacao.h"
-#include "shared/mensagem.h"
-#include "shared/proceda.h"
-
-QString TFormProceda::ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) {
+QString TNucleoDados::ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) {
   TNumerador numerador(VarnelRede);
   numerador.PorEmpresa = NumeracaoPorEmpresa;
-  numerador.Ano = AnoDoisDigitos(QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
+  numerador.Ano = RotinasData::AnoDoisDigitos(QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
   numerador.Registrar = [this](const QString& operacao, const QString& detalhe) { RegistraLog(operacao, detalhe); };
   // Per-company counters reach the remote server through the queue.
   numerador.Replicar = [this](const QString& sql) { EnfileirarReplicacao(sql, QStringLiteral("empresa")); };
@@ -216,9 +217,9 @@ QString TFormProceda::ProximoNumero(const QString& empresa, const QString& tipo,
   } catch (const ErroBanco& e) {
     // Never restart a counter on a failed read: the document waits instead.
     RegistraLog(QStringLiteral("Contador"), tipo + QLatin1Char('\n') + e.Mensagem);
-    MostrarMensagem(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
-                        QStringLiteral(", tente novamente !!!"),
-                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    Notificar(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
+                  QStringLiteral(", tente novamente !!!"),
+              QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     throw EAbort{};
   }
 }

@@ -27,11 +27,6 @@ bool NomeTabelaSimples(const QString& nome) {
   return forma.match(nome).hasMatch();
 }
 
-TConfigDinheiro& ConfigDinheiro() {
-  static TConfigDinheiro config;
-  return config;
-}
-
 QString NomePreco(int tipo) {
   static const char* const palavras[] = {" Venda", " Promoção", " Revenda", " Prom Revenda"};
   if (tipo < 1 || tipo > 4) return QString();
@@ -110,75 +105,6 @@ bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QStr
                       QStringLiteral(" ] Verifique !!!"),
                   QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
   return false;
-}
-
-void LancarTaxaCartao(EscritaRede& escrita, const QString& documento, const QString& empresa, const QString& cliente,
-                      const QString& forma, const QDate& vencimento, const QString& conta, double taxa,
-                      double valorCheio, bool semComplemento) {
-  TFormProceda& p = *FormProceda;
-  const TConfigDinheiro& config = ConfigDinheiro();
-  const QString hoje = data(QDate::currentDate());
-  const QString agora = LiteralSql(QVariant(QDateTime::currentDateTime()));
-  // One title: its type, history, payment date, entry kind, account and value.
-  const auto titulo = [&](const char* tipo, const QString& historico, const QString& pagamento, const char* lancamento,
-                          const QString& contaCliente, double valor) {
-    return QStringLiteral("insert into recpag (Documento,Empresa,DataDocumento,Cliente,Tipo,CustoPrincipal,"
-                          "CustoSecundario,Historico,FormaPagamento,Datavencimento,datapagamento,NumeroDocumento,"
-                          "TipoLancamento,Conciliado,ClienteConta,Operador,DataHoraAtualizado,ValorPrevisto,valorreal)"
-                          "  VALUES (") +
-           QStringList{TextoSql(documento),
-                       TextoSql(empresa),
-                       hoje,
-                       TextoSql(cliente),
-                       TextoSql(QString::fromLatin1(tipo)),
-                       TextoSql(config.CartaoPrincipal),
-                       TextoSql(config.CartaoSecundario),
-                       TextoSql(historico),
-                       TextoSql(forma),
-                       data(vencimento),
-                       pagamento,
-                       QStringLiteral("''"),
-                       TextoSql(QString::fromLatin1(lancamento)),
-                       QStringLiteral("'SIM'"),
-                       TextoSql(contaCliente),
-                       TextoSql(p.ApelidoUsuario.Text),
-                       agora,
-                       numero(valor),
-                       numero(valor)}
-               .join(QLatin1Char(',')) +
-           QLatin1Char(')');
-  };
-  {
-    if (p.OpcaoAtiva(QStringLiteral("vidaclientebaixacartaovalorcheio"))) {
-      TConsulta existe(&escrita.Conexao());
-      existe.SetSQL(QStringLiteral("select recno from recpag where documento=:documento and empresa=:empresa "
-                                   "limit 0,1"));
-      existe.ParamByName(QStringLiteral("documento")) = documento;
-      existe.ParamByName(QStringLiteral("empresa")) = empresa;
-      existe.Open();
-      if (existe.Eof())
-        escrita.Executar(titulo("4", QStringLiteral("Valor total da transação do Cartão"), hoje, "NORMAL",
-                                QStringLiteral("XXX-XXX-XXX-XXX"), valorCheio));
-    }
-    const QString taxaHistorico = QStringLiteral("taxa de administração de cartao de crédito");
-    escrita.Executar(titulo("3", taxaHistorico, data(vencimento), "DISTRIBUIDO", conta, taxa));
-    if (!semComplemento)
-      escrita.Executar(titulo("4", taxaHistorico + QStringLiteral(" complemento do Valor líquido"), data(vencimento),
-                              "DISTRIBUIDO", conta, taxa));
-  }
-}
-
-bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QString& cliente, const QString& forma,
-                      const QDate& vencimento, const QString& conta, double taxa, double valorCheio,
-                      bool semComplemento) {
-  try {
-    EscritaRede escrita;
-    LancarTaxaCartao(escrita, documento, empresa, cliente, forma, vencimento, conta, taxa, valorCheio, semComplemento);
-    escrita.Confirmar();
-    return true;
-  } catch (const ErroBanco&) {
-    return false;
-  }
 }
 
 double ValorBrutoCartao(double liquido, double taxa) {

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "shared/integridade_fiscal.h"
-#include "shared/proceda.h"
+#include "shared/dados/nucleo.h"
 
 namespace {
 EscritaRede* g_atual = nullptr;
 }
 
-EscritaRede::EscritaRede() : m_p(*FormProceda) {
+EscritaRede::EscritaRede() : m_p(*NucleoDados) {
   if (EscritaRede* aberta = Atual()) {
     m_externa = aberta;
     return;
@@ -85,5 +85,5 @@ void EscritaRede::Confirmar() {
 }
 
 void EscritaRede::EnfileirarConfirmados(const QStringList& escritos) {
-  if (FormProceda) FormProceda->EnfileirarConfirmados(escritos);
+  if (NucleoDados) NucleoDados->EnfileirarConfirmados(escritos);
 }

@@ -16,7 +16,7 @@
 
 #include "platform/banco.h"
 
-class TFormProceda;
+class TNucleoDados;
 
 class EscritaRede {
 public:
@@ -58,7 +58,7 @@ public:
   static void EnfileirarConfirmados(const QStringList& escritos);
 
 private:
-  TFormProceda& m_p;
+  TNucleoDados& m_p;
   EscritaRede* m_externa = nullptr;  // the open write this one joined
   std::optional<TTransacao> m_transacao;
   quint64 m_ultimoId = 0;

@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <vector>
 
-#include "shared/proceda.h"
+#include "shared/dados/notificador.h"
+#include "shared/dados/nucleo.h"
+#include "shared/rotinas_data.h"
 
 namespace {
 
@@ -77,9 +79,9 @@ QString tabelaDoComando(const QString& sql, const QString& operacao) {
 // The stamp of a table's digest, without its condition.
 QString comandoDigesto(const QString& t) {
   const QString identificacao = t == QLatin1String("estimgpaf")
-                                    ? FormProceda->ValorSqlSeguro(
+                                    ? NucleoDados->ValorSqlSeguro(
                                           QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
-                                          &FormProceda->VarnelLocal)
+                                          &NucleoDados->VarnelLocal)
                                     : QString();
   return QStringLiteral("update ") + t + JuncaoDigesto(t) + QStringLiteral(" set ") + t + QStringLiteral(".md5=") +
          ExpressaoDigesto(t, identificacao);
@@ -138,7 +140,7 @@ TLinhasFiscais::TLinhasFiscais(const QString& sql, TConexao& conexao) : m_conexa
   try {
     q.Open();
   } catch (const ErroBanco& e) {
-    FormProceda->RegistrarEvento(QStringLiteral("Md5 Paf"), q.SQL() + kNl + e.Mensagem);
+    NucleoDados->RegistrarEvento(QStringLiteral("Md5 Paf"), q.SQL() + kNl + e.Mensagem);
     return;
   }
   if (q.Eof()) return;
@@ -181,16 +183,16 @@ void TLinhasFiscais::Carimbar(quint64 afetadas, QStringList* retidos) {
     remota = QStringLiteral(" where %1 between @varnel_md5_min and @varnel_md5_max and find_in_set(%1,@varnel_md5)")
                  .arg(recno);
   }
-  FormProceda->AtualizarDigestoFiscal(m_tabela, m_operacao, m_condicao);
+  NucleoDados->AtualizarDigestoFiscal(m_tabela, m_operacao, m_condicao);
   // The remote server's rows get the same stamp when the queue replays it,
   // right after the statement that wrote them.
   if (retidos)
     *retidos << comandoDigesto(m_tabela) + remota;
-  else if (FormProceda->ReplicacaoLigada)
-    FormProceda->EnfileirarReplicacao(comandoDigesto(m_tabela) + remota, m_tabela);
+  else if (NucleoDados->ReplicacaoLigada)
+    NucleoDados->EnfileirarReplicacao(comandoDigesto(m_tabela) + remota, m_tabela);
 }
 
-void TFormProceda::AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao) {
+void TNucleoDados::AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao) {
   const QString t = tabela.trimmed().toLower();
   if (!TabelaComDigesto(t) || condicao.trimmed().isEmpty()) return;
   TConsulta q;
@@ -213,7 +215,7 @@ namespace {
 
 class TVerificacao {
 public:
-  TVerificacao(TFormProceda& p, const QString& inicio, const QString& fim)
+  TVerificacao(TNucleoDados& p, const QString& inicio, const QString& fim)
       : m_p(p),
         m_periodo(QStringLiteral(" between ") + RotinasData::DataSql(inicio) + QStringLiteral(" and ") +
                   RotinasData::DataSql(fim)),
@@ -291,18 +293,18 @@ public:
   }
 
 private:
-  TFormProceda& m_p;
+  TNucleoDados& m_p;
   QString m_periodo, m_empresa, m_terminal;
 };
 
 }  // namespace
 
-bool TFormProceda::VerificarIntegridadePaf(const QString& tabela, const QString& dataInicial,
+bool TNucleoDados::VerificarIntegridadePaf(const QString& tabela, const QString& dataInicial,
                                            const QString& dataFinal) {
+  // The notice the caller left up closes however the check ends.
   struct Encerrar {
-    TFormProceda& p;
-    ~Encerrar() { p.Aviso(QString()); }
-  } encerrar{*this};
+    ~Encerrar() { NotificarAviso(QString()); }
+  } encerrar;
   if (!ValorSqlSeguro(QStringLiteral("select otm from configgrl limit 0,1"), &VarnelLocal).trimmed().isEmpty())
     return true;
   TVerificacao v(*this, dataInicial, dataFinal);

@@ -129,13 +129,6 @@ MesclaOpcoes MesclarDireitos(const QString& guardado, const QStringList& catalog
 
 namespace {
 
-bool ehIdentificador(const QString& t) {
-  if (t.isEmpty()) return false;
-  for (const QChar c : t)
-    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_')) return false;
-  return true;
-}
-
 // Reads one stored option string, merges it with its catalogue and stores it
 // when it changed. A string that cannot be read is left as it is: the read
 // routine has told the user, and defaults never replace the user's choices.
@@ -169,24 +162,6 @@ void verificarString(TFormProceda& p, TConexao& conexao, const QString& tabela, 
 }
 
 }  // namespace
-
-bool TFormProceda::OpcaoAtiva(const QString& chave, const QString& empresa) {
-  if (empresa.isEmpty()) return std::binary_search(ListaConfigRede.cbegin(), ListaConfigRede.cend(), chave.toLower());
-  if (!ehIdentificador(chave)) return false;
-  try {
-    TConsulta c(&VarnelRede);
-    c.SetSQL(QStringLiteral("select %1 from empresa where descricao=:empresa limit 0,1").arg(chave));
-    c.ParamByName(QStringLiteral("empresa")) = empresa;
-    c.Open();
-    return !c.Eof() && c.Fields(0).AsString().trimmed() == QLatin1String("T");
-  } catch (const ErroBanco&) {
-    return false;
-  }
-}
-
-bool TFormProceda::EhConfigLocal(const QString& chave) const {
-  return std::binary_search(ListaConfigLocal.cbegin(), ListaConfigLocal.cend(), chave.toLower());
-}
 
 bool TFormProceda::TemDireito(const QString& chave, bool mostrarMensagem) {
   if (Sessao().TemDireito(chave)) return true;

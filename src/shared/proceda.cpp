@@ -1,6 +1,7 @@
 #include "shared/proceda.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,22 +10,17 @@
 #include <QTextStream>
 
 #include "platform/aplicacao.h"
+#include "shared/contador.h"
 #include "platform/inicio_windows.h"
 #include "platform/servidor_privado.h"
+#include "shared/dados/notificador.h"
 #include "shared/mensagem.h"
 #include "shared/pastas_trabalho.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
 TFormProceda* FormProceda = nullptr;
-QString MoedaSingular = QStringLiteral("REAL");
-QString MoedaPlural = QStringLiteral("REAIS");
 QString FiltroEmpresasVisiveis;
-
-TSessao& Sessao() {
-  static TSessao sessao;
-  return sessao;
-}
 
 double& DescontoPercentualUsuario = Sessao().DescontoPercentualUsuario;
 
@@ -53,8 +49,6 @@ QStringList lerLinhas(const QString& caminho, int maximo) {
 TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   FormProceda = this;
-  // Nobody is logged in yet.
-  Sessao() = TSessao{};
   const QString pasta = pastaPrograma.isEmpty() ? PastaExecutavel() : QDir(pastaPrograma).absolutePath();
   // On this platform the "drive" part is empty and the folder is the whole path.
   DriveLocal.Text.clear();
@@ -73,22 +67,36 @@ TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWid
     t.timer->setInterval(t.intervalo);
     t.timer->stop();
   }
-  ArqImTablet.SetSQL(QStringLiteral("select * from kit"));
-  VarnelCaptura.Database = QStringLiteral("captura");
-  VarnelCaptura.ReadOnly = true;
-  VarnelRede.AfterConnect = [this] { VarnelRedeAfterConnect(); };
-  VarnelRede.AoPerderConexao = TmpRede.AoPerderConexao = [this](const ErroBanco& e) { AvisarServidorForaDoAr(e); };
-  // What a transaction held for replication goes to the queue once it committed.
-  for (TConexao* c : {&VarnelRede, &VarnelLocal, &Tmp, &TmpRede, &VarnelCaptura, &zCriar, &ZComparador})
-    c->FilaReplicacao = [this](const QStringList& escritos) { EnfileirarConfirmados(escritos); };
+  // The data core's own declarations run under the hub, and what its
+  // routines must show goes through the program's message box.
+  m_contexto = this;
+  LigarNotificador();
   DefinirNomesBancos();
   ligarTimers();
 }
+
+void TFormProceda::LigarNotificador() {
+  TNotificador& n = Notificador();
+  n.Mensagem = [](const QString& texto, const QString& titulo, const QString& tipo, int cor) {
+    return MostrarMensagem(texto, titulo, tipo, 0, cor);
+  };
+  n.Aviso = [this](const QString& texto) { Aviso(texto); };
+  n.Espera = [](bool ligada) {
+    if (ligada)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  };
+  n.Eventos = [] { QCoreApplication::processEvents(); };
+}
+
+QString TFormProceda::NomeModuloAtivo() const { return Variaveis ? Variaveis->NomeModulo : QString(); }
 
 TFormProceda::~TFormProceda() {
   // The program ended normally: its running marker goes.
   QFile::remove(ArquivoMarcador());
   if (FormProceda == this) FormProceda = nullptr;
+  Notificador().Aviso = nullptr;
 }
 
 QString TFormProceda::arquivoPrograma(const QString& nome) const { return PastaPrograma() + QLatin1Char('/') + nome; }
@@ -312,76 +320,6 @@ void TFormProceda::ConectarServidor() {
   }
   if (Vizinhos().ConfigMySql) Vizinhos().ConfigMySql(0, QStringLiteral("EDICAO"));
   throw EAbort{};
-}
-
-bool TFormProceda::ExecutarSemReplicar(const QString& sql) {
-  try {
-    VarnelRede.Executar(sql);
-    return true;
-  } catch (const ErroBanco&) {
-    return false;
-  }
-}
-
-QString TFormProceda::ConsultaServidor(TConexao& conexao, const QString& tipo, const QString& condicao) {
-  const QString k = tipo.toLower();
-  QString sql;
-  if (k == QLatin1String("datahora") || k == QLatin1String("hora") || k == QLatin1String("data"))
-    sql = QStringLiteral("select localtimestamp");
-  else if (k == QLatin1String("versao"))
-    sql = QStringLiteral("select version()");
-  else if (k == QLatin1String("contagem"))
-    sql = QStringLiteral("select count(recno) ") + condicao;
-  TConsulta q(&conexao);
-  q.SetSQL(sql);
-  QString resultado;
-  auto fechar = [this] { FlushHosts(); };
-  try {
-    q.Open();
-    if (!q.Eof() && q.FieldCount() > 0) resultado = q.Fields(0).AsString();
-  } catch (const ErroBanco&) {
-    IniciarServidorLocal();
-    try {
-      q.Open();
-    } catch (...) {
-      fechar();
-      throw;
-    }
-  }
-  fechar();
-  return resultado;
-}
-
-QString TFormProceda::AcertarDataHora() {
-  // The program's formats are fixed: "." thousands, "," decimals, "/" dates,
-  // "dd/MM/yyyy" short dates (the routines rely on them, not on the locale).
-  static const QElapsedTimer relogio = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  const qint64 agora = relogio.elapsed();
-  QDateTime dh;
-  if (m_dataHoraServidor.isValid() && agora - m_dataHoraLidaEm < 1000) {
-    dh = m_dataHoraServidor.addMSecs(agora - m_dataHoraLidaEm);
-  } else {
-    QString resposta;
-    try {
-      resposta = ConsultaServidor(VarnelRede, QStringLiteral("datahora"));
-    } catch (const ErroBanco&) {
-    }
-    dh = QDateTime::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    m_dataHoraServidor = dh;
-    m_dataHoraLidaEm = agora;
-  }
-  const QString texto = dh.isValid() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
-  const QString data = texto.section(QLatin1Char(' '), 0, 0).trimmed();
-  if (!texto.isEmpty() && dh.date() > QDate(1900, 1, 1)) {
-    DataDisplay.Text = data;
-    DataHoraDisplay.Text = texto;
-    HoraDisplay.Text = texto.mid(texto.indexOf(QLatin1Char(' ')) + 1, 5);
-  }
-  return data;
 }
 
 void TFormProceda::CopiarConexaoRede(TConexao& conexao) const { conexao.CopiarDe(VarnelRede); }

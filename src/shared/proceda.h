@@ -21,6 +21,7 @@
 
 #include "platform/banco.h"
 #include "shared/catalogos.h"
+#include "shared/dados/nucleo.h"
 #include "shared/estrutura.h"
 #include "shared/regras/sessao.h"
 #include "shared/registro_tabelas.h"
@@ -41,23 +42,6 @@ class QAbstractButton;
 class QTreeWidget;
 class QTableWidget;
 
-// A program-wide setting held as text (the hub's settings edits).
-struct TEditTexto {
-  TEditTexto() = default;
-  TEditTexto(const char* t) : Text(QString::fromUtf8(t)) {}
-  QString Text;
-};
-
-// A hub edit whose text is held elsewhere (in the session): read and written
-// through `.Text` like the others.
-struct TEditSessao {
-  QString& Text;
-};
-
-// The session of the logged user (filled by the login; a new hub starts an
-// empty one).
-TSessao& Sessao();
-
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -71,7 +55,7 @@ struct TListaTexto {
 };
 
 class TFormProceda : public QWidget,
-                    public RotinasTexto,
+                    public TNucleoDados,
                     public RotinasNumero,
                     public RotinasData,
                     public RotinasValidacao {
@@ -81,58 +65,32 @@ public:
   explicit TFormProceda(const QString& pastaPrograma = QString(), QWidget* parent = nullptr);
   ~TFormProceda() override;
 
-  // --- connections -------------------------------------------------------
-  TConexao VarnelRede{QStringLiteral("VarnelRede")};
-  TConexao VarnelLocal{QStringLiteral("VarnelLocal")};
-  TConexao Tmp{QStringLiteral("Tmp")};
-  TConexao TmpRede{QStringLiteral("TmpRede")};
-  TConexao VarnelCaptura{QStringLiteral("VarnelCaptura")};
-  TConexao zCriar{QStringLiteral("zCriar")};
-  TConexao ZComparador{QStringLiteral("ZComparador")};
-  TConexao ConexaoRede{QStringLiteral("ConexaoRede")};
-  TConexao ConexaoLocal{QStringLiteral("ConexaoLocal")};
-  TConexao ConexaoQuorel{QStringLiteral("ConexaoQuorel")};
-
-  // --- shared queries ----------------------------------------------------
-  TConsulta QueryRede{&VarnelRede, QStringLiteral("QueryRede")};
-  TConsulta QueryBusca{&VarnelRede, QStringLiteral("QueryBusca")};
-  TConsulta QuerySqlRede{&VarnelRede, QStringLiteral("QuerySqlRede")};
-  TConsulta QueryLocal{&VarnelLocal, QStringLiteral("QueryLocal")};
-  TConsulta QueryAs{&VarnelLocal, QStringLiteral("QueryAs")};
-  TConsulta QueryTmp{&Tmp, QStringLiteral("QueryTmp")};
-  TConsulta QueryCaptura{&VarnelCaptura, QStringLiteral("QueryCaptura")};
-  TConsulta QueryCriar{&zCriar, QStringLiteral("QueryCriar")};
-  TConsulta QComparador{&ZComparador, QStringLiteral("QComparador")};
-  TConsulta Query1{nullptr, QStringLiteral("Query1")};
-  TConsulta Query2{nullptr, QStringLiteral("Query2")};
-  TConsulta ArqImTablet{&VarnelRede, QStringLiteral("ArqImTablet")};
-
   // --- timers (all disabled until their owners arm them) -----------------
   QTimer TempoReplicacao, Relogio, BloqueioAtualizacao, TempoAlerta, TimerQuorel, TimerSaidaQuorellAlerta,
       TempoFilme, TempoInternet, Ativador;
 
   // --- settings edits ----------------------------------------------------
-  TEditTexto DriveLocal{"C:"}, DiretorioPravelo{"C:"}, UsuarioRede{"root"}, UsuarioLocal{"root"},
-      TipoMicro{"UNICO"}, PlataformaNome{"WINDOWS"}, ConexaoAtiva{"NAO"}, MultiEmpresa{"N"},
-      GlobalPais{"BRASIL"}, Moeda{"R$"}, Decimais{"2"}, DisplayFinanceiro{"#,##0.00"},
+  // (the ones the data routines read are the data core's)
+  TEditTexto UsuarioRede{"root"}, UsuarioLocal{"root"},
+      PlataformaNome{"WINDOWS"}, ConexaoAtiva{"NAO"}, MultiEmpresa{"N"},
+      GlobalPais{"BRASIL"}, Moeda{"R$"}, DisplayFinanceiro{"#,##0.00"},
       FormatoData{"dd/mm/yyyy"}, Altura{"0"}, NotaInicio{"0"}, NotaFim{"0"},
       NomeEmpresa{"Nome Completo de sua Empresa"}, EnderecoEmpresa1{"Endereço Empresa 1"},
       EnderecoEmpresa2{"Endereço Empresa 2"}, Produto{"Produto"}, PagamentoLancado{"N"},
       ClienteLiberado{"F"}, AlturaCodigoBarra{"100"}, LarguraCodigoBarra{"100"}, NumeroNota{"0"},
       Juros{"0"}, ImpressoraAtual{"0"}, ImpressoraNova{"0"}, DefaultImpressao{"SIM"},
       ComprimentoPapelImpressora{"210"}, AlturaPapelImpressora{"297"}, VersaoPaf{"4.50"},
-      FuncionarioVirtual{"KELVAR"}, InfoMaquina{"InfoMaquina"};
+      FuncionarioVirtual{"KELVAR"};
   TEditTexto CidadePadrao{"São Paulo"}, EstadoEmpresa{"SP"};
-  // The logged user's name, code, kind and company live in the session
-  // (`Sessao()`); these edits read and write them there.
-  TEditSessao ApelidoUsuario{Sessao().ApelidoUsuario}, IdUsuario{Sessao().IdUsuario},
-      TipoUsuario{Sessao().TipoUsuario}, EmpresaPadrao{Sessao().EmpresaPadrao};
+  // The logged user's code and kind live in the session (`Sessao()`); these
+  // edits read and write them there (name and company: the data core's).
+  TEditSessao IdUsuario{Sessao().IdUsuario}, TipoUsuario{Sessao().TipoUsuario};
   TEditTexto NomeUsuarioCompleto, SexoUsuario, SenhaUsuario,
       EmailUsuario, EmailSenha, EmailAssinatura, UsuarioSetor, UsuarioLiberadorSenha, CampoSenhaLiberacao,
-      EmpresaBaixa, EmpresaCaptura, CnpjEmpresa, NumeroCaixa, CupomFiscal, DataDisplay,
-      DataHoraDisplay, HoraDisplay, HoraHint, DataBase, DataHoraUltimoBackup, HoraBackup, RestauraBackup,
-      DesligadoAnormal, IpLocal, IpServidor, NomeMicro, SenhaDados, VersaoModulo, VersaoResumida,
-      NomeModuloResumido, VersaoEspecial, SistemaHomologadoPaf, SistemaStatus, Documento, NumeroDocumento,
+      EmpresaBaixa, EmpresaCaptura, CnpjEmpresa, CupomFiscal,
+      HoraHint, DataHoraUltimoBackup, HoraBackup, RestauraBackup,
+      DesligadoAnormal, NomeMicro, SenhaDados, VersaoResumida,
+      NomeModuloResumido, SistemaHomologadoPaf, SistemaStatus, Documento, NumeroDocumento,
       NumeroOrcamento, Filtro, PaginaInicial, PaginaFinal, TituloNotaA4, NomeCliente, ClienteCodigo,
       ClienteEmail, ClienteVendedor, ClienteFormaPagamento, FormaPagamento, ExibirTipoCliente,
       AtividadeCliente, VidaCliente, Contato, Telefone, Placa, Familia, FamiliaNome, PrecoEscolhido,
@@ -142,8 +100,6 @@ public:
   // The photo of the customer chosen on the customer account screen.
   QByteArray ImagemCliente;
 
-  // The program folder: DriveLocal + DiretorioPravelo.
-  QString PastaPrograma() const { return DriveLocal.Text + DiretorioPravelo.Text; }
   // The installation's database name (the program folder's last name), cut
   // to `maximo` characters.
   QString NomeBanco(int maximo) const;
@@ -156,49 +112,13 @@ public:
   void LerConfiguracaoServidor();
   void PrepararConexoes();
   void ConectarServidor();
-  QString ConsultaServidor(TConexao& conexao, const QString& tipo, const QString& condicao = QString());
-  // Sets the display date and time from the server's clock. The server is
-  // asked at most once a second: a sale checks the printer's clock before
-  // every item, and within that second the time read plus the time elapsed
-  // is the server's time.
-  QString AcertarDataHora();
-  // Sets the clock from the server; after an outage also tells the hub the
-  // server is back (proceda_servidor.cpp).
-  void VarnelRedeAfterConnect();
-  // A network connection found the server out of reach: the user is told
-  // once per outage (not at every failed action); the connection opens again
-  // on its next use. Events meant for the network log wait in the local
-  // database until the server is back.
-  void AvisarServidorForaDoAr(const ErroBanco& erro);
-  bool ServidorForaDoAr() const { return m_servidorForaDoAr; }
-  // "flush hosts" on the network database, only while the login holds the
-  // right to it (a refusal is remembered and not tried again).
-  void FlushHosts();
-  // The listening mode of this machine's server from the data-location line:
-  // the server of a network listens on its network addresses, on the port
-  // the line names after "SERVIDOR IP" (3306 when none); otherwise 0, the
-  // socket only.
-  static unsigned PortaServidorDaLinha(const QString& linha);
+  // Starts the local database server (the program's private one).
+  bool IniciarServidorLocal() override;
+  // The active module's name (the event log writes it).
+  QString NomeModuloAtivo() const override;
   void CopiarConexaoRede(TConexao& conexao) const;
   void CarregaPerfilPais();
   void GravaPerfilPais(const QString& pais);
-  // Starts the local database server (the program's private one).
-  bool IniciarServidorLocal();
-  // Statement on the network database without replication; failures are ignored.
-  bool ExecutarSemReplicar(const QString& sql);
-
-  // --- event log ----------------------------------------------------------
-  // Writes one event row in the month's table; an empty detail writes nothing.
-  void RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
-  // Logs the differences between the stored row `recno` of `tabela` and the
-  // current row of `dataset` (its new values) as one "Alteração Arquivo"
-  // event and applies them with an update. With replication on, the update
-  // names the row by the key columns (`chaves`, comma separated).
-  void RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao* conexao,
-                          const QString& chaves);
-  // The name of the event table of a date's month: "lg" + MM + YYYY.
-  static QString TabelaLogDoMes(const QDate& data);
-
   // --- form utilities -----------------------------------------------------
   // Gives the focus to a control when it can take it; otherwise nothing.
   static void FocaControle(QWidget* controle);
@@ -242,105 +162,6 @@ public:
   // when there is none.
   QString BackupXmlNfe(const QString& numero);
   bool RegistrarCapicom();
-  // --- queries, statements and the table structure engine ----------------
-  // Query family: each closes the query, sets its connection (none: the
-  // network database) and statement, and returns true when it is open.
-  // Ordinary database failures are logged (and shown when `mostrar`), never
-  // thrown.
-  bool AbreQuery(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
-  bool AbreQueryReparando(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
-  bool AbreQueryAviso(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
-  bool AbreQueryAvisoCria(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
-  // Statement family (see also the free functions ExecutaSql and siblings).
-  bool ExecutaSqlSemReplicar(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
-                             bool log = true);
-  void ExecutaSqlTmp(const QString& sql, bool mostrar = false);
-  bool ExecutaSqlCaptura(const QString& sql);
-  bool ExecutaLocal(const QString& sql);
-  // One-value and existence routines.
-  QString ValorSql(const QString& sql, TConexao* conexao = nullptr);
-  QString ValorSqlSeguro(const QString& sql, TConexao* conexao = nullptr);
-  qint64 UltimoRecno(TConsulta* dataset, const QString& tabela, const QString& campos = QStringLiteral("recno"),
-                     TConexao* conexao = nullptr);
-  double SomarCampo(const QString& tabela, const QString& expressao, const QString& condicao,
-                    const QString& classe, TConexao* conexao = nullptr);
-  bool ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
-                     const QString& servidor = QString(), bool flag = false);
-  bool TabelaVazia(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"));
-  bool TabelaExiste(TConexao& conexao, const QString& sql);
-  // Table utilities.
-  static QString NomeTabelaSql(const QString& sql);
-  QString NomeTabelaTmp();
-  void LimparTabela(const QString& tabela, const QString& classe);
-  void LimparTabelaRede(const QString& tabela);
-  QString ListaCamposTabela(const QString& tabela, const QString& classe);
-  static QString ListaCampos(const TConsulta& dataset, bool comRecno = false, const QString& prefixo = QString());
-  // The connection a class word of the query routines names.
-  TConexao* ConexaoDaClasse(const QString& classe);
-
-  // After a successful statement of ExecutaSql: queues it for replication
-  // when replication is on (off by default; the queue itself belongs to the
-  // replication layer). Written inside a transaction of its connection (none:
-  // the network one), it is held by the transaction until the commit.
-  void EnfileirarReplicacao(const QString& sql, const QString& tabela, TConexao* conexao = nullptr);
-  // Queues statements already committed, each under the table it writes
-  // (what a committed transaction held).
-  void EnfileirarConfirmados(const QStringList& escritos);
-  bool ReplicacaoLigada = false;
-  // With the PAF edition (`VersaoEspecial` "PAF"): re-stamps the fiscal row
-  // digests of the rows a successful insert or update wrote (`operacao`
-  // "insert" or "update").
-  // `condicao` names the rows to re-stamp (" where recno in (...)"); only
-  // the fiscal tables are stamped.
-  void AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao);
-  // The integrity check of a fiscal table for a period ("dd/mm/yyyy"): true
-  // when every test passes; a test whose query fails is a failed test.
-  bool VerificarIntegridadePaf(const QString& tabela, const QString& dataInicial, const QString& dataFinal);
-
-  // Structure engine: a declaration calls DefineCampo per column, then
-  // AtualizaEstrutura, then CriarIndice per key.
-  void DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho = QString());
-  void LimparDefinicoes();
-  bool AtualizaEstrutura(const QString& classe, const QString& tabela, QLabel* rotulo = nullptr,
-                         QProgressBar* progressoLinhas = nullptr, QProgressBar* progressoTabelas = nullptr);
-  // `colunas` "Primary" (any case) adds the primary key on `nome`; otherwise
-  // an index named `nome` on `colunas`. An index already there is kept.
-  void CriarIndice(const QString& classe, const QString& tabela, const QString& nome, const QString& colunas,
-                   TConexao* conexao = nullptr);
-  void RecriarTabela(const QString& chave, QObject* contexto);
-  void MigrarTabelaAntiga(const QString& tabela, const QString& banco, const QString& pasta);
-  void CriaArquivoTabela(const QString& nome, const QString& pasta);
-  // A creation run checks many tables: the live structure of each database
-  // is then read once and kept until the run ends.
-  void IniciarVerificacaoEstrutura();
-  void EncerrarVerificacaoEstrutura();
-  TDefinicoes Definicoes;
-  TEstruturaViva EstruturaViva;
-  // Sees every event the query and structure routines log (after RegistraLog).
-  std::function<void(const QString& operacao, const QString& detalhe)> AoRegistrarEvento;
-  void RegistrarEvento(const QString& operacao, const QString& detalhe);
-
-  // Creates a table from the pending list on a connection already pointed
-  // at its database (used by CriarTabela and the structure check).
-  bool criarTabelaNa(TConexao& conexao, const QString& tabela, const QString& banco);
-
-private:
-  bool m_verificacaoEmLote = false;
-  QProgressBar* m_migracaoProgresso = nullptr;
-  QLabel* m_migracaoRotulo = nullptr;
-  bool abreQueryRepetindo(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar, bool reparando);
-  bool abreQueryComAviso(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar,
-                         const QString& fecho);
-  void repararTabela(TConexao* conexao, const QString& tabela);
-  const TTabelaViva* tabelaViva(TConexao& conexao, const QString& banco, const QString& tabela);
-  void releTabela(TConexao& conexao, const QString& banco, const QString& tabela);
-  bool compararEstrutura(const QString& tabela, const QString& banco, QLabel* rotulo);
-  void corrigirRecno(TConexao& conexao, const QString& tabela, const TTabelaViva& viva);
-  void procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco,
-                            QProgressBar* progresso, QLabel* rotulo);
-
-public:
-
   // --- pop-up windows of the hub ----------------------------------------
   // The hub's panels double as small stay-on-top windows; each opener sizes
   // the hub to its panel and shows it, closing the hub hides it again. The
@@ -501,9 +322,9 @@ public:
   // The catalogues of every option and right.
   QStringList ConfigBase = CatalogoConfigRede(), ConfigBaseLocal = CatalogoConfigLocal(),
               SenhaBase = CatalogoDireitos();
-  // Sorted lower-case keys that are on (filled by the configuration loaders
-  // and at login with ChavesLigadas); every key of the logged user's rights.
-  QStringList ListaConfigRede, ListaConfigLocal, MemoDireitos;
+  // Every key of the logged user's rights (the options that are on are the
+  // data core's ListaConfigRede and ListaConfigLocal).
+  QStringList MemoDireitos;
   // The keys of the logged user's rights, in the session.
   QStringList& ListaDireitos = Sessao().ListaDireitos;
   // Companies (upper case) whose rows the logged user may see.
@@ -512,10 +333,6 @@ public:
   QStringList EmpresaGrupo;
   // The company logo the login loads (printed documents read its files).
   QPixmap LogoEmpresa;
-  // True when the option is on: with a company, its `empresa` row holds "T"
-  // in the column named by the key; without, the network option is on.
-  bool OpcaoAtiva(const QString& chave, const QString& empresa = QString());
-  bool EhConfigLocal(const QString& chave) const;
   // True when the logged user has the right; with `mostrarMensagem` a
   // refusal is shown.
   bool TemDireito(const QString& chave, bool mostrarMensagem = false);
@@ -550,16 +367,6 @@ public:
                        const QString& modo = QString());
   void CopiaTabelaTmpRede(const QString& origem, const QString& destino, const QString& condicao);
 
-  // Documents numbered per company (network option numeracaomultiempresa).
-  bool NumeracaoPorEmpresa = false;
-  // The next number of a document kind for a company and document table.
-  // A counter that cannot be read or advanced stops the numbering: the
-  // message is shown and the calling operation ends with EAbort.
-  QString ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela);
-
-  // The folder name without slashes (used to strip a database prefix from
-  // table names).
-  QString NomePastaSistema;
 
   // --- start-up, replication of statements, timers and user activity ------
   // Drops the work tables ("tmp..." names) an earlier run left in the tmp and
@@ -583,15 +390,6 @@ public:
   int IndiceModulo(const QString& modulo) const;
   QPixmap LogoSql;
 
-  // Tables never queued, comma separated (the terminal configuration loader
-  // sets it; a fiscal printer adds "tributo" and "formapag").
-  static QString ListaTabelasSemReplicacao(bool impressoraFiscal);
-  QString TabelasSemReplicacao = ListaTabelasSemReplicacao(false);
-  // True when the table is one of that list (whole names only).
-  bool TabelaSemReplicacao(const QString& tabela) const;
-  void RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
-                          const QString& sql, const QString& registroOrigem);
-  void RegistrarInclusao(TConsulta& dataset, const QString& tabela, const QString& recno);
   // One replay: starts a probe, then runs the unsent queue on the remote
   // server when the last probe found it.
   void TempoReplicacaoTimer();
@@ -624,6 +422,9 @@ public:
   static bool BackupProgramadoDevido(const QDateTime& agora, const QString& horaBackup, const QString& ultimoBackup);
 
 private:
+  // Points the data core's notifier at the program's message box, cursor and
+  // event loop.
+  void LigarNotificador();
   struct EstadoSondagem;
   std::shared_ptr<EstadoSondagem> m_sondagem;
   // Rows that ran on the remote server but could not be stamped here: the
@@ -638,14 +439,7 @@ private:
 
 private:
   bool m_servidorTestado = false;
-  bool m_servidorForaDoAr = false;
-  bool m_redeJaConectou = false;
-  bool m_semDireitoFlush = false;
-  QDateTime m_dataHoraServidor;
-  qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading
   QString m_erroServidorLocal;
-  void guardarEventoLocal(const QString& sql);
-  void enviarEventosGuardados();
   QString arquivoPrograma(const QString& nome) const;
 };
 
@@ -682,19 +476,6 @@ extern QString FiltroEmpresasVisiveis;
 // session.
 extern double& DescontoPercentualUsuario;
 
-// The currency's words for the amount in words.
-extern QString MoedaSingular;
-extern QString MoedaPlural;
-
-// Statement routines of the hub's unit (plain functions). A missing
-// connection means the network database.
-bool ExecutaSql(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false, bool log = true);
-bool ExecutaSqlSemReplicacao(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
-                             bool log = true);
-bool ExecutaSqlLocal(const QString& sql, bool mostrar = false, bool log = true);
-qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"),
-                   const QString& condicao = QString());
-bool CriarTabela(const QString& tabela, const QString& banco, const QString& classe);
 
 // Timer helpers of the sale screens: restart the count from now, stop, and
 // enable only when the timer's "Tag" property is 1.

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/banco.h"
-#include "shared/proceda.h"
+#include "shared/dados/nucleo.h"
+
+QString MoedaSingular = QStringLiteral("REAL");
+QString MoedaPlural = QStringLiteral("REAIS");
 
 namespace {
 
@@ -260,7 +263,7 @@ QString RotinasNumero::NumeroFixo(const QString& texto, int inteiros, int decima
 // Rounding and truncation
 
 int RotinasNumero::DecimaisConfigurados() {
-  return FormProceda ? int(TextoParaInteiro(FormProceda->Decimais.Text)) : 2;
+  return NucleoDados ? int(TextoParaInteiro(NucleoDados->Decimais.Text)) : 2;
 }
 
 double RotinasNumero::Arredondar(int decimais, double valor) {

@@ -77,3 +77,7 @@ public:
   // TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS".
   static QString ValorExtenso(double valor);
 };
+
+// The currency's words for the amount in words.
+extern QString MoedaSingular;
+extern QString MoedaPlural;

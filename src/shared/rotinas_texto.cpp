@@ -1,7 +1,5 @@
 #include "shared/rotinas_texto.h"
 
-#include <QListWidget>
-#include <QPlainTextEdit>
 
 TArquivoTexto ArquivoTexto;
 
@@ -54,11 +52,6 @@ QString mapear(const QString& texto, QStringView de, QStringView para) {
 // Trailing part of TextoMaiusculo / TextoMinusculo.
 QString finalizar(const QString& texto) {
   return RotinasTexto::RetirarCaracteresSql(RotinasTexto::TiraEspacos(texto));
-}
-
-QString linhasDoMemo(const QPlainTextEdit* memo) { return memo ? memo->toPlainText() : QString(); }
-QStringList linhas(const QPlainTextEdit* memo) {
-  return memo ? linhasDoMemo(memo).split(QLatin1Char('\n')) : QStringList();
 }
 
 }  // namespace
@@ -279,14 +272,6 @@ int RotinasTexto::IndiceLista(const QString& texto, const QStringList& lista) {
   return -1;
 }
 
-int RotinasTexto::PosicaoNaLista(const QListWidget* lista, const QString& texto) {
-  if (!lista || texto.isEmpty()) return -1;
-  const QString procurado = minusculoAscii(texto);
-  for (int i = 0; i < lista->count(); ++i)
-    if (minusculoAscii(lista->item(i)->text()).contains(procurado)) return i;
-  return -1;
-}
-
 int RotinasTexto::PosicaoNoMemo(const QStringList& linhas, const QString& texto) {
   if (texto.isEmpty()) return -1;
   const QString procurado = minusculoAscii(texto);
@@ -295,25 +280,10 @@ int RotinasTexto::PosicaoNoMemo(const QStringList& linhas, const QString& texto)
   return -1;
 }
 
-int RotinasTexto::PosicaoNoMemo(const QPlainTextEdit* memo, const QString& texto) {
-  return PosicaoNoMemo(linhas(memo), texto);
-}
-
 bool RotinasTexto::DuplicadoNoMemo(const QStringList& linhas, const QString& texto) {
   const int primeira = PosicaoNoMemo(linhas, texto);
   if (primeira < 0) return false;
   return PosicaoNoMemo(linhas.mid(primeira + 1), texto) >= 0;
-}
-
-bool RotinasTexto::DuplicadoNoMemo(const QPlainTextEdit* memo, const QString& texto) {
-  return DuplicadoNoMemo(linhas(memo), texto);
-}
-
-bool RotinasTexto::AlgumMarcado(const QListWidget* lista) {
-  if (!lista) return false;
-  for (int i = 0; i < lista->count(); ++i)
-    if (lista->item(i)->checkState() == Qt::Checked) return true;
-  return false;
 }
 
 QString RotinasTexto::CampoDoRotulo(const QString& rotulo) const {

@@ -3,24 +3,15 @@
 #include <QDate>
 #include <QRegularExpression>
 
-#include "platform/aplicacao.h"
-#include "shared/mensagem.h"
-#include "shared/proceda.h"
+#include "shared/dados/notificador.h"
+#include "shared/dados/nucleo.h"
+#include "shared/rotinas_texto.h"
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+QString apelido() { return NucleoDados ? NucleoDados->ApelidoUsuario.Text : QString(); }
 
-void avisar(const QString& texto, int cor, QWidget* controle = nullptr) {
-  MostrarMensagem(texto, QStringLiteral("Atenção"), QStringLiteral("OK"), 0, cor, 0, 0, controle);
-}
-
-// Shows the refusal and ends the calling operation: through the focus
-// control when there is one (the box aborts), else by itself.
-[[noreturn]] void recusar(const QString& texto, QWidget* controle) {
-  avisar(texto, CorMensagem::Vermelho, controle);
-  throw EAbort{};
-}
+void avisar(const QString& texto, int cor) { Notificar(texto, QStringLiteral("Atenção"), QStringLiteral("OK"), cor); }
 
 bool separador(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'); }
 
@@ -73,7 +64,7 @@ bool RotinasValidacao::CaracterEspecial(const QString& texto) {
   for (const QChar c : texto) {
     if (!especiais.contains(c)) continue;
     avisar(apelido() + QStringLiteral(" não são permitidos Caracteres Especiais (\"\\/`) , Por Favor Verifique !!!"),
-           CorMensagem::Vermelho);
+           CorNotificacao::Vermelho);
     return true;
   }
   return false;
@@ -89,20 +80,20 @@ bool RotinasValidacao::ValidarCaracteres(const QString& texto, const QString& pr
   }
   if (achou)
     avisar(apelido() + QStringLiteral(" não é permitido usar [ ") + ultimo + QStringLiteral(" ] por favor verifique !!!"),
-           CorMensagem::Amarelo);
+           CorNotificacao::Amarelo);
   return achou;
 }
 
 bool RotinasValidacao::ValidarEmail(const QString& texto) {
   if (texto.isEmpty()) return true;
   if (texto.contains(QLatin1Char(';'))) {
-    avisar(apelido() + QStringLiteral(" não é permitido usar [ ; ] por favor verifique !!!"), CorMensagem::Amarelo);
+    avisar(apelido() + QStringLiteral(" não é permitido usar [ ; ] por favor verifique !!!"), CorNotificacao::Amarelo);
     return false;
   }
   static const QString proibidos = QStringLiteral("ãá àâäõôóòöëéèêïíì;úùü/$#!$%^&*()+=|{}[]~?<>,'");
   if (ValidarCaracteres(RotinasTexto::TextoMinusculo(texto), proibidos)) return false;
   if (texto.contains(QLatin1Char('@'))) return true;
-  avisar(apelido() + QStringLiteral(", o email está com o formato incorreto, Verifique."), CorMensagem::Vermelho);
+  avisar(apelido() + QStringLiteral(", o email está com o formato incorreto, Verifique."), CorNotificacao::Vermelho);
   return false;
 }
 
@@ -132,23 +123,4 @@ bool RotinasValidacao::LeInteiro(const QString& texto) {
   bool ok = false;
   texto.trimmed().toLongLong(&ok);
   return ok;
-}
-
-void RotinasValidacao::VerificaData(const QString& data, const QString& campo, QWidget* controle) {
-  if (LeData(data)) return;
-  recusar(apelido() + QLatin1Char(' ') + campo + QStringLiteral(" está Incorreta, por favor Verifique."), controle);
-}
-
-void RotinasValidacao::VerificaValor(const QString& valor, const QString& campo, QWidget* controle) {
-  if (LeValor(valor)) return;
-  recusar(apelido() + QLatin1Char(' ') + campo +
-              QStringLiteral(" está Incorreto, o Valor Padrão deve ser do tipo [312875,34] sem pontos e virgula "
-                             "apenas nos centavos, por favor Verifique."),
-          controle);
-}
-
-void RotinasValidacao::VerificaInteiro(const QString& valor, const QString& campo, QWidget* controle) {
-  if (LeInteiro(valor)) return;
-  recusar(apelido() + QLatin1Char(' ') + campo + QStringLiteral(" está Incorreto, o Valor deve ser maior que zero, Verifique."),
-          controle);
 }

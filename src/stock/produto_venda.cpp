@@ -9,6 +9,7 @@
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "stock/dados/grade_dados.h"
 #include "stock/regras/grade_venda_regras.h"
 #include "stock/telas/estoque_escolher_preco.h"
 
@@ -50,26 +51,18 @@ QDateTime agora() {
   return d.isValid() ? d : QDateTime::currentDateTime();
 }
 
-// A whole-number sum as the cell balance reads it: empty or fractional is 0.
-qint64 somaInteira(const TCampo& f) {
-  if (f.IsNull()) return 0;
-  const double v = f.AsFloat();
-  return std::floor(v) == v ? qint64(v) : 0;
-}
-
 const QString kCondicaoBruta = QStringLiteral(" and (Empresa=:empresa or empresa is null) and tipo<>'R'");
 
 }  // namespace
 
 QString SaldoCelulaGrade(const QString& celula) {
-  TConsulta c;
-  if (!abrir(c,
-             QStringLiteral("select sum(if(locate(tipo,'0158AP6MU')=0,qtde,null)),"
-                            "sum(if(locate(tipo,'0158AP6MU')>0,qtde,null)) from grademovimento where id_grade=:celula"),
-             {{QStringLiteral("celula"), celula.trimmed()}}) ||
-      c.Eof())
+  try {
+    return QString::number(TGradeDados(hub().VarnelRede).SaldoCelula(celula));
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Rotinas de venda"), QStringLiteral("saldo da grade ") + celula + QLatin1Char('\n') +
+                                                              e.Mensagem);
     return QStringLiteral("0");
-  return QString::number(somaInteira(c.Fields(0)) - somaInteira(c.Fields(1)));
+  }
 }
 
 void EscolherPrecoItem(const QString& recno, const QString& naoLido, const QString& data) {

@@ -3,6 +3,8 @@
 // ANA on register 01 of company MATRIZ, working date 20/03/2024.
 #pragma once
 
+#include "support/texto_teste.h"
+
 #include <QDate>
 #include <ostream>
 
@@ -10,7 +12,6 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 
-inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 inline const QDate kHojeVida(2024, 3, 20);
 

@@ -2,12 +2,11 @@
 // register 01 of company MATRIZ, working date 01/03/2024.
 #pragma once
 
+#include "support/texto_teste.h"
+
 #include <ostream>
 
 #include "shared/proceda.h"
-
-// Failures show texts as text.
-inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 inline void PrepararCaixa(TFormProceda& p, const QString& hora) {
   // Connecting sets the hub's clock from the server: connect first.

@@ -1,7 +1,7 @@
 #include "fiscal_printer/dados/impfiscal.h"
 
 #include "platform/banco.h"
-#include "shared/proceda.h"
+#include "shared/dados/nucleo.h"
 
 bool TImpFiscal::existe(const QString& coluna, const QString& valor) {
   TConsulta q(&m_conexao);

@@ -4,7 +4,7 @@
 #include <QTime>
 #include <cmath>
 
-#include "shared/expressao.h"
+#include "shared/regras/calculo_expressao.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 #include "shared/rotinas_validacao.h"

@@ -1,7 +1,7 @@
 #include "payment/dados/caixa_dados.h"
 
 #include "shared/escrita_rede.h"
-#include "shared/proceda.h"
+#include "shared/dados/nucleo.h"
 
 bool TCaixaDados::ExisteAbertura(const QString& empresa, const QString& numeroCaixa, const QString& operador,
                                  const QDate& data) {

@@ -1,5 +1,5 @@
 // The register's settings as one value, read once when the register opens
-// (pos/dados/caixa_configuracao.h reads it): the terminal options, the
+// (pos/caixa_configuracao.h reads it): the terminal options, the
 // terminal's own settings row, the network options and the logged user's
 // rights the register tests while it is open.
 #pragma once

@@ -7,7 +7,7 @@
 // pending Z reduction); the screen is shown only when no check refused. A
 // refused opening frees the form (`FormCloseErro`).
 //
-// The form is thin: the settings come from pos/dados/caixa_configuracao.h,
+// The form is thin: the settings come from pos/caixa_configuracao.h,
 // the working tables and their field rules from the sale data module
 // (`CaixaDb`), the fiscal checks from the fiscal printer layer.
 #pragma once

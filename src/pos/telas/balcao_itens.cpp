@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"

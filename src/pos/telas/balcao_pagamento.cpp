@@ -22,7 +22,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/dados/pagar_tmp_dados.h"
 #include "platform/aplicacao.h"
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 #include "pos/ganchos_pagamento.h"
 #include "pos/regras/plano_caixa.h"
 #include "pos/regras/validacao_pagamento.h"

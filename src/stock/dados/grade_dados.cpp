@@ -1,7 +1,28 @@
 #include "stock/dados/grade_dados.h"
 
+#include <cmath>
+
 #include "shared/rotinas_numero.h"
-#include "stock/produto_venda.h"
+
+namespace {
+
+// A whole-number sum as the cell balance reads it: empty or fractional is 0.
+qint64 somaInteira(const TCampo& f) {
+  if (f.IsNull()) return 0;
+  const double v = f.AsFloat();
+  return std::floor(v) == v ? qint64(v) : 0;
+}
+
+}  // namespace
+
+qint64 TGradeDados::SaldoCelula(const QString& celula) {
+  TConsulta c(&m_conexao);
+  c.SetSQL(QStringLiteral("select sum(if(locate(tipo,'0158AP6MU')=0,qtde,null)),"
+                          "sum(if(locate(tipo,'0158AP6MU')>0,qtde,null)) from grademovimento where id_grade=:celula"));
+  c.ParamByName(QStringLiteral("celula")) = celula.trimmed();
+  c.Open();
+  return c.Eof() ? 0 : somaInteira(c.Fields(0)) - somaInteira(c.Fields(1));
+}
 
 QList<TCelulaGrade> TGradeDados::Celulas(const QString& recnoEstoque) {
   TConsulta c(&m_conexao);
@@ -20,7 +41,7 @@ QList<TCelulaGrade> TGradeDados::Celulas(const QString& recnoEstoque) {
     g.Descricao = c.Fields(3).AsString();
     g.Descricao2 = c.Fields(4).AsString();
     g.CodigoFornecedor = c.Fields(5).AsString();
-    g.Saldo = RotinasNumero::TextoParaInteiro(SaldoCelulaGrade(QString::number(g.Recno)));
+    g.Saldo = SaldoCelula(QString::number(g.Recno));
     celulas << g;
   }
   return celulas;

@@ -22,6 +22,9 @@ public:
   QList<TCelulaGrade> Celulas(const QString& recnoEstoque);
   // True when `gradedesc2` holds no row (no grid has a second dimension).
   bool SemSegundaDescricao();
+  // The balance of one cell: its movements that add less those that take
+  // (a sum that is empty or not whole counts as 0). Throws ErroBanco.
+  qint64 SaldoCelula(const QString& celula);
   // True when the product (company and code) has any grid movement.
   bool TemMovimento(const QString& empresa, const QString& codigo);
 

@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 
 #include "shared/escrita_rede.h"
-#include "shared/proceda.h"
+#include "shared/dados/nucleo.h"
+#include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 #include "stock/dados/movimento_dados.h"
 
@@ -62,7 +63,7 @@ quint64 TRotinasMovimento::Executar(const QString& sql, const Valores& valores) 
 QVariant TRotinasMovimento::data() const { return m_hoje.isValid() ? QVariant(m_hoje) : QVariant(); }
 
 void TRotinasMovimento::Log(const QString& operacao, const QString& detalhe) {
-  if (FormProceda) FormProceda->RegistraLog(operacao, detalhe);
+  if (NucleoDados) NucleoDados->RegistraLog(operacao, detalhe);
 }
 
 qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) {
@@ -193,7 +194,7 @@ std::vector<TLinhaGravada> TRotinasMovimento::BaixaMateriaPrima(const QString& t
                             {{QStringLiteral("e"), empresaItem}, {QStringLiteral("c"), codigo}});
     if (ficha.IsEmpty()) continue;
     TLinhaGravada saida;
-    saida.Numero = FormProceda->ProximoNumero(empresaItem, QStringLiteral("SI"), QStringLiteral("Venda"));
+    saida.Numero = NucleoDados->ProximoNumero(empresaItem, QStringLiteral("SI"), QStringLiteral("Venda"));
     const QString descricao = texto(itens, "descricao");
     saida.Recno = Inserir(t, {{QStringLiteral("numero"), saida.Numero},
                               {QStringLiteral("maquina"), m_maquina},
@@ -259,7 +260,7 @@ std::vector<TLinhaGravada> TRotinasMovimento::BaixaMateriaPrima(const QString& t
 
 TLinhaGravada TRotinasMovimento::GravaCabecalho(const TCabecalhoGravacao& c) {
   TLinhaGravada r;
-  r.Numero = FormProceda->ProximoNumero(c.Empresa, c.Especie, c.Tabela);
+  r.Numero = NucleoDados->ProximoNumero(c.Empresa, c.Especie, c.Tabela);
   r.Recno = Inserir(c.Tabela, {{QStringLiteral("Numero"), r.Numero},
                                {QStringLiteral("Data"), data()},
                                {QStringLiteral("Empresa"), c.Empresa},
@@ -334,7 +335,7 @@ void TRotinasMovimento::GravaItemCancelado(const QString& t, qint64 recno, QStri
                       {{QStringLiteral("r"), recno}});
   if (i.IsEmpty()) return;
   if (numeroCancelada.isEmpty())
-    numeroCancelada = FormProceda->ProximoNumero(empresaPadrao, QStringLiteral("CV"), QStringLiteral("Venda"));
+    numeroCancelada = NucleoDados->ProximoNumero(empresaPadrao, QStringLiteral("CV"), QStringLiteral("Venda"));
   Valores campos{{QStringLiteral("tipo"), TipoNoCancelamento(texto(i, "tipo"))},
                  {QStringLiteral("data"), data()},
                  {QStringLiteral("Numero"), numeroCancelada}};

@@ -3,7 +3,7 @@
 // weekend rule, the greeting and the receipt lines. No database.
 #include <gtest/gtest.h>
 
-#include "payment/teste_pagamento.h"
+#include "support/texto_teste.h"
 
 #include "payment/regras/entrada_dinheiro.h"
 #include "payment/regras/lancamento_pagamento.h"

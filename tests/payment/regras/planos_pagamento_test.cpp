@@ -2,7 +2,7 @@
 // is stored: tables of cases, no database.
 #include <gtest/gtest.h>
 
-#include "payment/teste_pagamento.h"
+#include "support/texto_teste.h"
 
 #include <functional>
 

@@ -17,7 +17,7 @@
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/torre.h"
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/vizinhos.h"

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "payment/dados/pagar_tmp_dados.h"
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 #include "pos/ganchos_pagamento.h"
 #include "pos/telas/balcao.h"
 #include "shared/vizinhos.h"

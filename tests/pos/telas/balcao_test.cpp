@@ -22,7 +22,7 @@
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/identidade_ecf.h"
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/vizinhos.h"

@@ -5,16 +5,14 @@
 // registry when a query meets a missing table.
 #include "shared/estrutura.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
 
 #include "platform/paradox.h"
-#include "shared/mensagem.h"
-#include "shared/proceda.h"
+#include "shared/dados/notificador.h"
+#include "shared/dados/nucleo.h"
+#include "shared/registro_tabelas.h"
 
 namespace {
 
@@ -122,10 +120,8 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
   return r;
 }
 
-void mostrarRotulo(QLabel* rotulo, const QString& texto) {
-  if (!rotulo) return;
-  rotulo->setText(texto);
-  rotulo->repaint();
+void mostrarRotulo(const TAndamentoEstrutura* andamento, const QString& texto) {
+  if (andamento && andamento->Rotulo) andamento->Rotulo(texto);
 }
 
 }  // namespace
@@ -173,11 +169,11 @@ int TamanhoComparavel(const QString& tipo, const QString& tamanho) {
 // ---------------------------------------------------------------------------
 // Pending list and live structure
 
-void TFormProceda::DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho) {
+void TNucleoDados::DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho) {
   Definicoes.Adicionar(nome, tipo, tamanho);
 }
 
-void TFormProceda::LimparDefinicoes() {
+void TNucleoDados::LimparDefinicoes() {
   Definicoes.Limpar();
   // A creation run keeps what it read of the live tables until it ends.
   if (!m_verificacaoEmLote) EstruturaViva.Limpar();
@@ -185,17 +181,17 @@ void TFormProceda::LimparDefinicoes() {
   QueryCriar.SetSQL(QString());
 }
 
-void TFormProceda::IniciarVerificacaoEstrutura() {
+void TNucleoDados::IniciarVerificacaoEstrutura() {
   EstruturaViva.Limpar();
   m_verificacaoEmLote = true;
 }
 
-void TFormProceda::EncerrarVerificacaoEstrutura() {
+void TNucleoDados::EncerrarVerificacaoEstrutura() {
   m_verificacaoEmLote = false;
   EstruturaViva.Limpar();
 }
 
-const TTabelaViva* TFormProceda::tabelaViva(TConexao& c, const QString& banco, const QString& tabela) {
+const TTabelaViva* TNucleoDados::tabelaViva(TConexao& c, const QString& banco, const QString& tabela) {
   if (m_verificacaoEmLote && !EstruturaViva.Carregado(banco)) {
     EstruturaViva.Banco(banco) = lerEstrutura(c, banco, QString());
     EstruturaViva.MarcarCarregado(banco);
@@ -207,7 +203,7 @@ const TTabelaViva* TFormProceda::tabelaViva(TConexao& c, const QString& banco, c
   return it == tabelas.end() ? nullptr : &it->second;
 }
 
-void TFormProceda::releTabela(TConexao& c, const QString& banco, const QString& tabela) {
+void TNucleoDados::releTabela(TConexao& c, const QString& banco, const QString& tabela) {
   auto lida = lerEstrutura(c, banco, tabela);
   auto& tabelas = EstruturaViva.Banco(banco);
   tabelas.erase(tabela);
@@ -219,7 +215,7 @@ void TFormProceda::releTabela(TConexao& c, const QString& banco, const QString& 
 // Creation
 
 bool CriarTabela(const QString& tabela, const QString& banco, const QString& classe) {
-  TFormProceda& p = *FormProceda;
+  TNucleoDados& p = *NucleoDados;
   const QString k = classe.toLower();
   TConexao origem;
   origem.CopiarDe(k == QLatin1String("rede") ? p.VarnelRede : p.VarnelLocal);
@@ -232,7 +228,7 @@ bool CriarTabela(const QString& tabela, const QString& banco, const QString& cla
 // One statement creates the table with every declared column and the
 // record-number key; the result is the table that adding the columns one by
 // one would give.
-bool TFormProceda::criarTabelaNa(TConexao& c, const QString& tabela, const QString& banco) {
+bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QString& banco) {
   const auto& campos = Definicoes.Campos();
   if (campos.empty()) return true;
   const bool comRecno = campos.front().Nome == QLatin1String("recno");
@@ -272,13 +268,13 @@ bool TFormProceda::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
                           QStringLiteral(".frm");
   const QString titulo = QStringLiteral("Atenção");
   if (comRecno) {
-    MostrarMensagem(QStringLiteral("1 - Não foi Possível Criar ") + caminho + kNl + erro + kNl +
+    Notificar(QStringLiteral("1 - Não foi Possível Criar ") + caminho + kNl + erro + kNl +
                         QStringLiteral(". Verifique."),
                     titulo, QStringLiteral("OK"));
   } else {
-    MostrarMensagem(ApelidoUsuario.Text + QStringLiteral(", ") + erro, QStringLiteral("Atenção (03) !!!"),
+    Notificar(ApelidoUsuario.Text + QStringLiteral(", ") + erro, QStringLiteral("Atenção (03) !!!"),
                     QStringLiteral("OK"));
-    MostrarMensagem(QStringLiteral("2. Não foi Possível Criar ") + caminho + kNl + erro + kNl +
+    Notificar(QStringLiteral("2. Não foi Possível Criar ") + caminho + kNl + erro + kNl +
                         QStringLiteral(". Verifique."),
                     titulo, QStringLiteral("OK"));
   }
@@ -288,42 +284,47 @@ bool TFormProceda::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
 // ---------------------------------------------------------------------------
 // Structure check
 
-bool TFormProceda::AtualizaEstrutura(const QString& classe, const QString& tabela, QLabel* rotulo,
-                                     QProgressBar* progressoLinhas, QProgressBar* progressoTabelas) {
+bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabela,
+                                     const TAndamentoEstrutura* andamento) {
   const QString t = tabela.trimmed().toLower();
   const QString k = classe.trimmed().toLower();
   // The pending list is emptied however the check ends.
   struct Esvaziar {
     TDefinicoes& d;
-    ~Esvaziar() { d.Limpar(); }
-  } esvaziar{Definicoes};
+    const TAndamentoEstrutura*& andamento;
+    ~Esvaziar() {
+      d.Limpar();
+      andamento = nullptr;
+    }
+  } esvaziar{Definicoes, m_andamento};
+  m_andamento = andamento;
 
   const TConexao& origem = k == QLatin1String("rede") ? VarnelRede : k == QLatin1String("tmp") ? Tmp : VarnelLocal;
   const QString banco = origem.Database;
-  if (progressoTabelas) progressoTabelas->setValue(progressoTabelas->value() + 1);
+  if (andamento && andamento->ProximaTabela) andamento->ProximaTabela();
   apontar(ZComparador, origem);
 
   const TTabelaViva* viva = tabelaViva(ZComparador, banco, t);
   bool ok = true;
   if (!viva) {
-    mostrarRotulo(rotulo, (k == QLatin1String("rede") ? QStringLiteral("Analisando ")
+    mostrarRotulo(andamento, (k == QLatin1String("rede") ? QStringLiteral("Analisando ")
                                                          : QStringLiteral("Criando micro local ")) +
                               t);
     ok = criarTabelaNa(ZComparador, t, banco);
   } else {
-    mostrarRotulo(rotulo, QStringLiteral("Analisando ") + t);
-    ok = compararEstrutura(t, banco, rotulo);
+    mostrarRotulo(andamento, QStringLiteral("Analisando ") + t);
+    ok = compararEstrutura(t, banco);
     viva = tabelaViva(ZComparador, banco, t);
     if (viva) corrigirRecno(ZComparador, t, *viva);
   }
-  procurarTabelaAntiga(k, t, banco, progressoLinhas, rotulo);
+  procurarTabelaAntiga(k, t, banco);
   return ok;
 }
 
 // Brings an existing table to the pending declaration. Additions that fail
 // are reported and make the result false; a drop or change that fails ends
 // the check with the database's error.
-bool TFormProceda::compararEstrutura(const QString& t, const QString& banco, QLabel* rotulo) {
+bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
   TConexao& c = ZComparador;
   const TTabelaViva viva = *tabelaViva(c, banco, t);
   const bool registra = !t.startsWith(QLatin1String("lg"));
@@ -334,10 +335,10 @@ bool TFormProceda::compararEstrutura(const QString& t, const QString& banco, QLa
   QString erro;
   auto falhaAdicao = [&](const QString& prefixo, const QString& sql) {
     ok = false;
-    MostrarMensagem(prefixo + QStringLiteral(" Não foi Possível Alterar a Estrutura do arquivo ") + t +
+    Notificar(prefixo + QStringLiteral(" Não foi Possível Alterar a Estrutura do arquivo ") + t +
                         QStringLiteral(".frm ") + kNl + erro + kNl + QStringLiteral("Verifique."),
                     QStringLiteral("Atenção"), QStringLiteral("OK"));
-    MostrarMensagem(prefixo + sql, QStringLiteral("Atenção"), QStringLiteral("OK"));
+    Notificar(prefixo + sql, QStringLiteral("Atenção"), QStringLiteral("OK"));
   };
   auto alterar = [&](const QString& sql) {
     if (!executarDdl(c, sql, &erro)) throw ErroBanco(erro);
@@ -352,7 +353,7 @@ bool TFormProceda::compararEstrutura(const QString& t, const QString& banco, QLa
       if (TamanhoComparavel(campo.Tipo, campo.Tamanho) != vivo->Tamanho) tamanhoDifere = true;
       continue;
     }
-    mostrarRotulo(rotulo, QStringLiteral("Adicionando Estrutura ") + arquivo + QStringLiteral(" [") + campo.Nome +
+    mostrarRotulo(m_andamento, QStringLiteral("Adicionando Estrutura ") + arquivo + QStringLiteral(" [") + campo.Nome +
                               QLatin1Char(']'));
     mudou = true;
     if (campo.Nome != QLatin1String("recno")) {
@@ -412,7 +413,7 @@ bool TFormProceda::compararEstrutura(const QString& t, const QString& banco, QLa
                               QStringLiteral(": há valores gravados maiores que o novo tamanho, que seriam perdidos.") +
                               kNl + erro;
         RegistrarEvento(QStringLiteral("Reestruturação Recusada"), texto + kNl + arquivo);
-        MostrarMensagem(texto + kNl + QStringLiteral("Verifique."), QStringLiteral("Atenção"), QStringLiteral("OK"));
+        Notificar(texto + kNl + QStringLiteral("Verifique."), QStringLiteral("Atenção"), QStringLiteral("OK"));
       }
     }
   } catch (...) {
@@ -426,7 +427,7 @@ bool TFormProceda::compararEstrutura(const QString& t, const QString& banco, QLa
 // Rows whose record number is 0, missing or repeated get new numbers above
 // the highest one; every other row keeps its number. A record number that is
 // not numbered by the server becomes so.
-void TFormProceda::corrigirRecno(TConexao& c, const QString& t, const TTabelaViva& viva) {
+void TNucleoDados::corrigirRecno(TConexao& c, const QString& t, const TTabelaViva& viva) {
   const TCampoVivo* recno = viva.Procurar(QStringLiteral("recno"));
   if (!recno) return;
   const auto primaria = viva.Indices.find(QStringLiteral("primary"));
@@ -477,7 +478,7 @@ void TFormProceda::corrigirRecno(TConexao& c, const QString& t, const TTabelaViv
 // ---------------------------------------------------------------------------
 // Keys
 
-void TFormProceda::CriarIndice(const QString& classe, const QString& tabela, const QString& nome,
+void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, const QString& nome,
                                const QString& colunas, TConexao* conexao) {
   const QString t = tabela.trimmed().toLower();
   const QString k = classe.trimmed().toLower();
@@ -511,7 +512,7 @@ void TFormProceda::CriarIndice(const QString& classe, const QString& tabela, con
 // ---------------------------------------------------------------------------
 // Registry
 
-void TFormProceda::RecriarTabela(const QString& chave, QObject* contexto) {
+void TNucleoDados::RecriarTabela(const QString& chave, QObject* contexto) {
   const TRegistroTabelas& registro = RegistroTabelas();
   // A declaration run from here must not mix with one being declared.
   TDefinicoes pendentes = Definicoes;
@@ -536,8 +537,7 @@ void TFormProceda::RecriarTabela(const QString& chave, QObject* contexto) {
 // ---------------------------------------------------------------------------
 // Old table files
 
-void TFormProceda::procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco,
-                                         QProgressBar* progresso, QLabel* rotulo) {
+void TNucleoDados::procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco) {
   for (const char* nome : {"arq", "tab", "cpr", "est"}) {
     const QString pasta = PastaPrograma() + QLatin1Char('/') + QLatin1String(nome);
     // Without an old file there is nothing to migrate, whatever the class says.
@@ -546,17 +546,13 @@ void TFormProceda::procurarTabelaAntiga(const QString& classe, const QString& ta
     for (int i = 0; i <= 7; ++i)
       lixo << tabela + QStringLiteral(".xg%1").arg(i) << tabela + QStringLiteral(".yg%1").arg(i);
     for (const QString& arquivo : lixo) QFile::remove(pasta + QLatin1Char('/') + arquivo);
-    m_migracaoProgresso = progresso;
-    m_migracaoRotulo = rotulo;
     MigrarTabelaAntiga(tabela, banco, pasta);
-    m_migracaoProgresso = nullptr;
-    m_migracaoRotulo = nullptr;
     Q_UNUSED(classe);
     return;
   }
 }
 
-void TFormProceda::MigrarTabelaAntiga(const QString& tabela, const QString& banco, const QString& pasta) {
+void TNucleoDados::MigrarTabelaAntiga(const QString& tabela, const QString& banco, const QString& pasta) {
   const QString arquivo = pasta + QLatin1Char('/') + tabela + QStringLiteral(".db");
   std::vector<QVariantMap> linhas;
   QString erro;
@@ -565,11 +561,13 @@ void TFormProceda::MigrarTabelaAntiga(const QString& tabela, const QString& banc
     return;
   }
   TConexao& c = banco.contains(QLatin1String("tmp")) ? Tmp : VarnelLocal;
-  mostrarRotulo(m_migracaoRotulo, QStringLiteral("Migrando Dados de ") + tabela + QStringLiteral(" Para SQL "));
-  if (m_migracaoProgresso) m_migracaoProgresso->setMaximum(int(linhas.size()));
+  mostrarRotulo(m_andamento, QStringLiteral("Migrando Dados de ") + tabela + QStringLiteral(" Para SQL "));
+  const bool mostraLinhas = m_andamento && m_andamento->Linhas;
+  if (mostraLinhas) m_andamento->Linhas(int(linhas.size()), 0);
   int posicao = 0;
   for (const QVariantMap& linha : linhas) {
-    if (m_migracaoProgresso) m_migracaoProgresso->setValue(++posicao);
+    ++posicao;
+    if (mostraLinhas) m_andamento->Linhas(int(linhas.size()), posicao);
     QStringList colunas, valores;
     for (const TCampoDeclarado& campo : Definicoes.Campos()) {
       if (campo.Nome == QLatin1String("recno")) continue;
@@ -594,11 +592,11 @@ void TFormProceda::MigrarTabelaAntiga(const QString& tabela, const QString& banc
   QFile::rename(arquivo, pasta + QLatin1Char('/') + tabela + QStringLiteral(".old"));
   const QString memo = pasta + QLatin1Char('/') + tabela + QStringLiteral(".mb");
   if (QFileInfo::exists(memo) && !QFile::rename(memo, pasta + QLatin1Char('/') + tabela + QStringLiteral(".mbo")))
-    MostrarMensagem(QStringLiteral("Não foi possível renomear ") + memo, QStringLiteral("Atenção"),
+    Notificar(QStringLiteral("Não foi possível renomear ") + memo, QStringLiteral("Atenção"),
                     QStringLiteral("OK"));
 }
 
-void TFormProceda::CriaArquivoTabela(const QString& nome, const QString& pasta) {
+void TNucleoDados::CriaArquivoTabela(const QString& nome, const QString& pasta) {
   QDir().mkpath(pasta);
   QFile f(pasta + QLatin1Char('/') + nome + QStringLiteral(".db"));
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("\r\n");

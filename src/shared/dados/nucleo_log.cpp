@@ -1,8 +1,7 @@
 // The event log: one table per month in the network database.
 #include <mysql.h>
 
-#include "shared/proceda.h"
-#include "shared/variaveis.h"
+#include "shared/dados/nucleo.h"
 
 namespace {
 
@@ -57,11 +56,11 @@ QString valorSql(const TCampo& campo) {
 
 }  // namespace
 
-QString TFormProceda::TabelaLogDoMes(const QDate& data) {
+QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
   return QStringLiteral("lg%1%2").arg(data.month(), 2, 10, QLatin1Char('0')).arg(data.year(), 4, 10, QLatin1Char('0'));
 }
 
-void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
+void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
   // The log lives on the network database; a hub that never connected has
   // none. While the server is out of reach the row waits in the local database.
   const bool foraDoAr = ServidorForaDoAr();
@@ -81,7 +80,7 @@ void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, 
   if (texto.isEmpty()) return;
 
   const bool erro = operacao == QLatin1String("ERRO");
-  const QString sistema = palavrasCapitalizadas(Variaveis ? Variaveis->NomeModulo : QString());
+  const QString sistema = palavrasCapitalizadas(NomeModuloAtivo());
   const QString quem = erro ? QStringLiteral("ERRO")
                             : (usuario.isEmpty() ? palavrasCapitalizadas(ApelidoUsuario.Text) : usuario);
   const QString oque = erro ? QStringLiteral("ERRO") : palavrasCapitalizadas(operacao).left(30);
@@ -103,7 +102,7 @@ void TFormProceda::RegistraLog(const QString& operacao, const QString& detalhe, 
   if (erro && ReplicacaoLigada) EnfileirarReplicacao(sql, tabela);
 }
 
-void TFormProceda::RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao*,
+void TNucleoDados::RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao*,
                                       const QString& chaves) {
   const QString nomeTabela = tabela.toLower();
   TConexao* conexao = dataset.Connection ? dataset.Connection : &VarnelRede;

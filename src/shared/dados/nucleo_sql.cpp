@@ -8,8 +8,9 @@
 #include <optional>
 
 #include "shared/integridade_fiscal.h"
-#include "shared/mensagem.h"
-#include "shared/proceda.h"
+#include "shared/dados/notificador.h"
+#include "shared/dados/nucleo.h"
+#include "shared/registro_tabelas.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool executar(TConexao& conexao, const QString& sql, QString* erro, quint64* afe
 }
 
 void mostrarErro(const QString& erro) {
-  MostrarMensagem(erro, QStringLiteral("Atenção"), QStringLiteral("OK"));
+  Notificar(erro, QStringLiteral("Atenção"), QStringLiteral("OK"));
 }
 
 // The statement routines share one shape: run, and on failure log under a
@@ -75,7 +76,7 @@ struct TitulosLog {
 
 bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool log, const TitulosLog& titulos,
                     quint64* afetadas = nullptr) {
-  TFormProceda& p = *FormProceda;
+  TNucleoDados& p = *NucleoDados;
   TConexao& c = conexao ? *conexao : p.VarnelRede;
   QString erro;
   if (executar(c, sql, &erro, afetadas)) return true;
@@ -94,7 +95,7 @@ bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool lo
 // Statements
 
 bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
-  TFormProceda& p = *FormProceda;
+  TNucleoDados& p = *NucleoDados;
   const QString texto = reescreverDrop(sql);
   // In the PAF edition the fiscal rows a statement writes on the network
   // database are named before it runs and re-stamped once it succeeded.
@@ -106,7 +107,7 @@ bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
                                  {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"}, &afetadas);
   if (ok && fiscais) fiscais->Executou();
   if (ok && p.ReplicacaoLigada) {
-    const QString tabela = TFormProceda::NomeTabelaSql(texto).trimmed().toLower();
+    const QString tabela = TNucleoDados::NomeTabelaSql(texto).trimmed().toLower();
     if (!contem(texto, " tmp") && !contem(texto, "temporary")) {
       if (fiscais && !fiscais->ComandoRemotoAntes().isEmpty())
         p.EnfileirarReplicacao(fiscais->ComandoRemotoAntes(), tabela, conexao);
@@ -117,7 +118,7 @@ bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
   return ok;
 }
 
-bool TFormProceda::ExecutaSqlSemReplicar(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
+bool TNucleoDados::ExecutaSqlSemReplicar(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
   return executarComLog(conexao, reescreverDrop(sql), mostrar, log,
                         {"Ex Sql s replicar Rede", "Ex Sql s replicar Tmp", "Ex Sql s replicar Temporary"});
 }
@@ -127,11 +128,11 @@ bool ExecutaSqlSemReplicacao(const QString& sql, TConexao* conexao, bool mostrar
 }
 
 bool ExecutaSqlLocal(const QString& sql, bool mostrar, bool log) {
-  return executarComLog(&FormProceda->VarnelLocal, sql, mostrar, log,
+  return executarComLog(&NucleoDados->VarnelLocal, sql, mostrar, log,
                         {"Executa Sql Local", "Executa Sql Local", "Executa Sql Local"});
 }
 
-void TFormProceda::ExecutaSqlTmp(const QString& sql, bool mostrar) {
+void TNucleoDados::ExecutaSqlTmp(const QString& sql, bool mostrar) {
   QueryTmp.Connection = &Tmp;
   QueryTmp.SetSQL(sql);
   try {
@@ -142,7 +143,7 @@ void TFormProceda::ExecutaSqlTmp(const QString& sql, bool mostrar) {
   }
 }
 
-bool TFormProceda::ExecutaSqlCaptura(const QString& sql) {
+bool TNucleoDados::ExecutaSqlCaptura(const QString& sql) {
   QString erro;
   if (executar(VarnelCaptura, sql, &erro)) return true;
   if (contem(sql, "drop")) return true;
@@ -150,7 +151,7 @@ bool TFormProceda::ExecutaSqlCaptura(const QString& sql) {
   return false;
 }
 
-bool TFormProceda::ExecutaLocal(const QString& sql) {
+bool TNucleoDados::ExecutaLocal(const QString& sql) {
   QueryLocal.Connection = &VarnelLocal;
   QueryLocal.SetSQL(sql);
   try {
@@ -161,7 +162,7 @@ bool TFormProceda::ExecutaLocal(const QString& sql) {
   }
 }
 
-void TFormProceda::RegistrarEvento(const QString& operacao, const QString& detalhe) {
+void TNucleoDados::RegistrarEvento(const QString& operacao, const QString& detalhe) {
   RegistraLog(operacao, detalhe);
   if (AoRegistrarEvento) AoRegistrarEvento(operacao, SemSenhas(detalhe));
 }
@@ -169,7 +170,7 @@ void TFormProceda::RegistrarEvento(const QString& operacao, const QString& detal
 // ---------------------------------------------------------------------------
 // Queries
 
-bool TFormProceda::abreQueryComAviso(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar,
+bool TNucleoDados::abreQueryComAviso(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar,
                                      const QString& fecho) {
   q.Close();
   q.Connection = conexao ? conexao : &VarnelRede;
@@ -180,7 +181,7 @@ bool TFormProceda::abreQueryComAviso(TConsulta& q, TConexao* conexao, const QStr
   } catch (const ErroBanco& e) {
     if (mostrar) {
       if (!contem(e.Mensagem, "is empty"))
-        MostrarMensagem(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + e.Mensagem + fecho,
+        Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + e.Mensagem + fecho,
                         QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("OK"));
       RegistrarEvento(QStringLiteral("system open 3"), sql + kNl + e.Mensagem);
     }
@@ -188,15 +189,15 @@ bool TFormProceda::abreQueryComAviso(TConsulta& q, TConexao* conexao, const QStr
   }
 }
 
-bool TFormProceda::AbreQueryAviso(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+bool TNucleoDados::AbreQueryAviso(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
   return abreQueryComAviso(q, conexao, sql, mostrar, QStringLiteral(", por favor verifique."));
 }
 
-bool TFormProceda::AbreQueryAvisoCria(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+bool TNucleoDados::AbreQueryAvisoCria(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
   return abreQueryComAviso(q, conexao, sql, mostrar, QStringLiteral(", por favor Verifique."));
 }
 
-void TFormProceda::repararTabela(TConexao* c, const QString& tabela) {
+void TNucleoDados::repararTabela(TConexao* c, const QString& tabela) {
   const QString sql = QStringLiteral("repair Table ") + tabela;
   if (c == &VarnelRede)
     ExecutaSql(sql, &VarnelRede, false, true);
@@ -206,18 +207,18 @@ void TFormProceda::repararTabela(TConexao* c, const QString& tabela) {
     ExecutaSqlTmp(sql, false);
 }
 
-bool TFormProceda::AbreQuery(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+bool TNucleoDados::AbreQuery(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
   return abreQueryRepetindo(q, conexao, sql, mostrar, false);
 }
 
-bool TFormProceda::AbreQueryReparando(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
+bool TNucleoDados::AbreQueryReparando(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar) {
   return abreQueryRepetindo(q, conexao, sql, mostrar, true);
 }
 
 // The query routines' retries: after the first failure, three rounds of two
 // attempts; the first failed round repairs the table, the second re-creates
 // it from its declaration, the third gives up with a message.
-bool TFormProceda::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar,
+bool TNucleoDados::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar,
                                       bool reparando) {
   TConexao* c = conexao ? conexao : &VarnelRede;
   QString erro;
@@ -265,10 +266,10 @@ bool TFormProceda::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
       if (reparando) {
         if ((c == &VarnelRede && (registro.ProgramaAtualizado() || faltaTabela)) ||
             (c == &VarnelLocal || faltaTabela)) {
-          MostrarMensagem(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
+          Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
                               QStringLiteral(", por favor Verifique."),
                           QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
-          RecriarTabela(QStringLiteral("lg"), c == &VarnelRede ? this : nullptr);
+          RecriarTabela(QStringLiteral("lg"), c == &VarnelRede ? m_contexto : nullptr);
         }
       } else if (registro.ProgramaAtualizado() || faltaTabela) {
         if (c == &VarnelRede) {
@@ -276,12 +277,12 @@ bool TFormProceda::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
             QString nome = tabela;
             nome.remove(NomePastaSistema.toLower() + QStringLiteral("tmp."));
             RecriarTabela(QStringLiteral("tmp\\") + nome,
-                          TipoMicro.Text == QLatin1String("ESTACAO") ? nullptr : this);
+                          TipoMicro.Text == QLatin1String("ESTACAO") ? nullptr : m_contexto);
           }
         } else if (c == &VarnelLocal) {
           RecriarTabela(QStringLiteral("loc\\") + tabela, nullptr);
         } else if (c == &Tmp) {
-          RecriarTabela(QStringLiteral("tmp\\") + tabela, this);
+          RecriarTabela(QStringLiteral("tmp\\") + tabela, m_contexto);
         } else if (c == &TmpRede) {
           RecriarTabela(QStringLiteral("tmp\\") + tabela, nullptr);
         } else {
@@ -291,7 +292,7 @@ bool TFormProceda::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
     }
     if (rodada == 3) {
       if (mostrar && !contem(erro, "is empty") && !(ServidorForaDoAr() && (c == &VarnelRede || c == &TmpRede)))
-        MostrarMensagem(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
+        Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
                             QStringLiteral(", por favor Verifique."),
                         QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("OK"));
       if (!reparando) RegistrarEvento(QStringLiteral("system open 2"), sql + kNl + erro);
@@ -305,14 +306,14 @@ bool TFormProceda::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
 // ---------------------------------------------------------------------------
 // One value
 
-QString TFormProceda::ValorSql(const QString& sql, TConexao* conexao) {
+QString TNucleoDados::ValorSql(const QString& sql, TConexao* conexao) {
   TConsulta q(conexao ? conexao : &VarnelRede);
   q.SetSQL(sql.toLower());
   q.Open();
   return q.Eof() || q.FieldCount() == 0 ? QString() : q.Fields(0).AsString();
 }
 
-QString TFormProceda::ValorSqlSeguro(const QString& sql, TConexao* conexao) {
+QString TNucleoDados::ValorSqlSeguro(const QString& sql, TConexao* conexao) {
   try {
     return ValorSql(sql, conexao);
   } catch (const ErroBanco&) {
@@ -320,7 +321,7 @@ QString TFormProceda::ValorSqlSeguro(const QString& sql, TConexao* conexao) {
   }
 }
 
-TConexao* TFormProceda::ConexaoDaClasse(const QString& classe) {
+TConexao* TNucleoDados::ConexaoDaClasse(const QString& classe) {
   const QString k = classe.toLower();
   if (k == QLatin1String("local")) return &VarnelLocal;
   if (k == QLatin1String("tmp")) return &Tmp;
@@ -328,7 +329,7 @@ TConexao* TFormProceda::ConexaoDaClasse(const QString& classe) {
 }
 
 qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo, const QString& condicao) {
-  TFormProceda& p = *FormProceda;
+  TNucleoDados& p = *NucleoDados;
   const QString coluna = campo.isEmpty() ? QStringLiteral("recno") : campo;
   TConsulta q;
   const QString sql = QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela + QLatin1Char(' ') +
@@ -337,7 +338,7 @@ qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& 
   return inteiroTolerante(q.Fields(0).AsString());
 }
 
-qint64 TFormProceda::UltimoRecno(TConsulta* dataset, const QString& tabela, const QString& campos,
+qint64 TNucleoDados::UltimoRecno(TConsulta* dataset, const QString& tabela, const QString& campos,
                                  TConexao* conexao) {
   if (!tabela.isEmpty()) {
     TConsulta q;
@@ -359,7 +360,7 @@ qint64 TFormProceda::UltimoRecno(TConsulta* dataset, const QString& tabela, cons
   return n;
 }
 
-double TFormProceda::SomarCampo(const QString& tabela, const QString& expressao, const QString& condicao,
+double TNucleoDados::SomarCampo(const QString& tabela, const QString& expressao, const QString& condicao,
                                 const QString& classe, TConexao* conexao) {
   const QString k = classe.toLower();
   TConexao* c = &VarnelRede;
@@ -374,7 +375,7 @@ double TFormProceda::SomarCampo(const QString& tabela, const QString& expressao,
   return q.Eof() ? 0.0 : numeroTolerante(q.Fields(0).AsString());
 }
 
-bool TFormProceda::ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
+bool TNucleoDados::ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
                                  const QString&, bool) {
   TConsulta q;
   const QString sql = (QStringLiteral("select ") + campos + QStringLiteral(" from ") + tabela + QLatin1Char(' ') +
@@ -386,7 +387,7 @@ bool TFormProceda::ConsultaVazia(const QString& tabela, const QString& campos, c
   return false;
 }
 
-bool TFormProceda::TabelaVazia(const QString& tabela, const QString& classe, const QString& campo) {
+bool TNucleoDados::TabelaVazia(const QString& tabela, const QString& classe, const QString& campo) {
   const QString k = classe.toLower();
   TConexao* c = &VarnelLocal;
   if (k == QLatin1String("tmp")) c = &Tmp;
@@ -399,7 +400,7 @@ bool TFormProceda::TabelaVazia(const QString& tabela, const QString& classe, con
   return AbreQuery(q, c, sql, false) && q.Eof();
 }
 
-bool TFormProceda::TabelaExiste(TConexao& conexao, const QString& sql) {
+bool TNucleoDados::TabelaExiste(TConexao& conexao, const QString& sql) {
   TConsulta q(&conexao);
   q.SetSQL(sql);
   try {
@@ -413,7 +414,7 @@ bool TFormProceda::TabelaExiste(TConexao& conexao, const QString& sql) {
 // ---------------------------------------------------------------------------
 // Table utilities
 
-QString TFormProceda::NomeTabelaSql(const QString& sql) {
+QString TNucleoDados::NomeTabelaSql(const QString& sql) {
   const QString s = sql.toLower();
   QString resto;
   for (const char* palavra : {"from ", "into ", "update "}) {
@@ -434,7 +435,7 @@ QString TFormProceda::NomeTabelaSql(const QString& sql) {
   return resto.trimmed();
 }
 
-QString TFormProceda::NomeTabelaTmp() {
+QString TNucleoDados::NomeTabelaTmp() {
   QString digitos;
   for (QChar c : IpLocal.Text)
     if (c.isDigit()) digitos += c;
@@ -443,11 +444,11 @@ QString TFormProceda::NomeTabelaTmp() {
          QStringLiteral("%1").arg(gerador.bounded(9999999), 7, 10, QLatin1Char('0'));
 }
 
-void TFormProceda::LimparTabela(const QString& tabela, const QString& classe) {
+void TNucleoDados::LimparTabela(const QString& tabela, const QString& classe) {
   const QString t = tabela.toLower();
   if (classe.toLower() == QLatin1String("tmp")) {
     if (!TabelaExiste(Tmp, QStringLiteral("select * from ") + t + QStringLiteral(" limit 0"))) {
-      RecriarTabela(QStringLiteral("tmp\\") + t, this);
+      RecriarTabela(QStringLiteral("tmp\\") + t, m_contexto);
     }
     QueryTmp.Connection = &Tmp;
     QueryTmp.SetSQL(QStringLiteral("delete from ") + t);
@@ -462,14 +463,14 @@ void TFormProceda::LimparTabela(const QString& tabela, const QString& classe) {
   QueryLocal.ExecSQL();
 }
 
-void TFormProceda::LimparTabelaRede(const QString& tabela) {
+void TNucleoDados::LimparTabelaRede(const QString& tabela) {
   VarnelRede.Garantir();
   QueryRede.Connection = &VarnelRede;
   QueryRede.SetSQL(QStringLiteral("delete from ") + tabela.toLower());
   QueryRede.ExecSQL();
 }
 
-QString TFormProceda::ListaCamposTabela(const QString& tabela, const QString& classe) {
+QString TNucleoDados::ListaCamposTabela(const QString& tabela, const QString& classe) {
   const QString k = classe.toLower();
   if (k == QLatin1String("rede")) Query2.Connection = &VarnelRede;
   else if (k == QLatin1String("local")) Query2.Connection = &VarnelLocal;
@@ -485,7 +486,7 @@ QString TFormProceda::ListaCamposTabela(const QString& tabela, const QString& cl
   return campos.join(QLatin1Char(','));
 }
 
-QString TFormProceda::ListaCampos(const TConsulta& dataset, bool comRecno, const QString& prefixo) {
+QString TNucleoDados::ListaCampos(const TConsulta& dataset, bool comRecno, const QString& prefixo) {
   QStringList campos;
   for (const QString& nome : dataset.FieldNames()) {
     if (!comRecno && nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;

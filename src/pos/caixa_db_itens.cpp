@@ -7,7 +7,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/torre.h"
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 #include "pos/regras/itens_caixa.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"

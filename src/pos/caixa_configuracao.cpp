@@ -1,4 +1,4 @@
-#include "pos/dados/caixa_configuracao.h"
+#include "pos/caixa_configuracao.h"
 
 #include "shared/proceda.h"
 

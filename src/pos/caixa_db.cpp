@@ -1,4 +1,4 @@
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 
 #include <map>
 

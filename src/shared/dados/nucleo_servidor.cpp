@@ -2,8 +2,8 @@
 // this machine's own server, the outage of the network server (told once,
 // events kept in the local database meanwhile) and "flush hosts" only where
 // the login may run it.
-#include "shared/mensagem.h"
-#include "shared/proceda.h"
+#include "shared/dados/notificador.h"
+#include "shared/dados/nucleo.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ const QString kPendentes = QStringLiteral("lgpendente");
 
 }  // namespace
 
-unsigned TFormProceda::PortaServidorDaLinha(const QString& linha) {
+unsigned TNucleoDados::PortaServidorDaLinha(const QString& linha) {
   const QString marca = QStringLiteral("SERVIDOR IP");
   const int p = int(linha.indexOf(marca));
   if (p < 0) return 0;
@@ -23,7 +23,7 @@ unsigned TFormProceda::PortaServidorDaLinha(const QString& linha) {
   return e.Valido ? e.Porta : 3306;
 }
 
-void TFormProceda::VarnelRedeAfterConnect() {
+void TNucleoDados::VarnelRedeAfterConnect() {
   const bool primeira = !m_redeJaConectou;
   const bool voltou = m_servidorForaDoAr;
   m_redeJaConectou = true;
@@ -33,15 +33,15 @@ void TFormProceda::VarnelRedeAfterConnect() {
   if (voltou || (primeira && TipoMicro.Text == QLatin1String("ESTACAO"))) enviarEventosGuardados();
 }
 
-void TFormProceda::AvisarServidorForaDoAr(const ErroBanco& erro) {
+void TNucleoDados::AvisarServidorForaDoAr(const ErroBanco& erro) {
   // Start-up has messages of its own; during an outage one is enough.
   if (!m_redeJaConectou || m_servidorForaDoAr) return;
   m_servidorForaDoAr = true;
-  MostrarMensagem(ApelidoUsuario.Text + QStringLiteral(", ") + erro.Mensagem, QStringLiteral("Atenção (02X) !!!"),
+  Notificar(ApelidoUsuario.Text + QStringLiteral(", ") + erro.Mensagem, QStringLiteral("Atenção (02X) !!!"),
                   QStringLiteral("OK"));
 }
 
-void TFormProceda::FlushHosts() {
+void TNucleoDados::FlushHosts() {
   // A flush commits the open transaction: never inside a business write.
   if (m_semDireitoFlush || ServidorForaDoAr() || VarnelRede.EmTransacao()) return;
   try {
@@ -52,7 +52,7 @@ void TFormProceda::FlushHosts() {
   }
 }
 
-void TFormProceda::guardarEventoLocal(const QString& sql) {
+void TNucleoDados::guardarEventoLocal(const QString& sql) {
   try {
     VarnelLocal.Executar(QStringLiteral("create table if not exists ") + kPendentes +
                          QStringLiteral(" (recno int not null auto_increment primary key, comando mediumtext)"));
@@ -63,7 +63,7 @@ void TFormProceda::guardarEventoLocal(const QString& sql) {
   }
 }
 
-void TFormProceda::enviarEventosGuardados() {
+void TNucleoDados::enviarEventosGuardados() {
   try {
     TConsulta q(&VarnelLocal);
     q.SetSQL(QStringLiteral("select recno,comando from ") + kPendentes + QStringLiteral(" order by recno"));

@@ -2,9 +2,9 @@
 // against the private server: the kinds never sold, the line total of each
 // rounding mode, the quantity limit of the fiscal printer, and what a
 // deletion gives back (serial number, grid movement).
-#include "../caixa_teste.h"
+#include "caixa_teste.h"
 
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 
 namespace {
 

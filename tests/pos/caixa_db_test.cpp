@@ -2,9 +2,9 @@
 // negative amounts, the discount on promotion and resale lines, the unit
 // change, the payment header, the instalment's payment date and its due-date
 // limit, the serial number going back to stock and the movement numbering.
-#include "../caixa_teste.h"
+#include "caixa_teste.h"
 
-#include "pos/dados/caixa_db.h"
+#include "pos/caixa_db.h"
 
 namespace {
 

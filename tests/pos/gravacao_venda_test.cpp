@@ -4,14 +4,14 @@
 // and digests, a failure that leaves nothing behind, and a recording killed
 // at every statement boundary that is found whole or absent and recorded
 // once when tried again.
-#include "../caixa_teste.h"
+#include "caixa_teste.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <csignal>
 #include <cstdio>
 
-#include "pos/dados/gravacao_venda.h"
+#include "pos/gravacao_venda.h"
 #include "shared/integridade_registro.h"
 
 namespace {

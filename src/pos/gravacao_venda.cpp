@@ -1,4 +1,4 @@
-#include "pos/dados/gravacao_venda.h"
+#include "pos/gravacao_venda.h"
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"

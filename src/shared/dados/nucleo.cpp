@@ -1,0 +1,128 @@
+#include "shared/dados/nucleo.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+TNucleoDados* NucleoDados = nullptr;
+
+namespace {
+
+bool ehIdentificador(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (const QChar c : t)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_')) return false;
+  return true;
+}
+
+}  // namespace
+
+TSessao& Sessao() {
+  static TSessao sessao;
+  return sessao;
+}
+
+bool TNucleoDados::ExecutarSemReplicar(const QString& sql) {
+  try {
+    VarnelRede.Executar(sql);
+    return true;
+  } catch (const ErroBanco&) {
+    return false;
+  }
+}
+
+QString TNucleoDados::ConsultaServidor(TConexao& conexao, const QString& tipo, const QString& condicao) {
+  const QString k = tipo.toLower();
+  QString sql;
+  if (k == QLatin1String("datahora") || k == QLatin1String("hora") || k == QLatin1String("data"))
+    sql = QStringLiteral("select localtimestamp");
+  else if (k == QLatin1String("versao"))
+    sql = QStringLiteral("select version()");
+  else if (k == QLatin1String("contagem"))
+    sql = QStringLiteral("select count(recno) ") + condicao;
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  QString resultado;
+  auto fechar = [this] { FlushHosts(); };
+  try {
+    q.Open();
+    if (!q.Eof() && q.FieldCount() > 0) resultado = q.Fields(0).AsString();
+  } catch (const ErroBanco&) {
+    IniciarServidorLocal();
+    try {
+      q.Open();
+    } catch (...) {
+      fechar();
+      throw;
+    }
+  }
+  fechar();
+  return resultado;
+}
+
+QString TNucleoDados::AcertarDataHora() {
+  // The program's formats are fixed: "." thousands, "," decimals, "/" dates,
+  // "dd/MM/yyyy" short dates (the routines rely on them, not on the locale).
+  static const QElapsedTimer relogio = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  const qint64 agora = relogio.elapsed();
+  QDateTime dh;
+  if (m_dataHoraServidor.isValid() && agora - m_dataHoraLidaEm < 1000) {
+    dh = m_dataHoraServidor.addMSecs(agora - m_dataHoraLidaEm);
+  } else {
+    QString resposta;
+    try {
+      resposta = ConsultaServidor(VarnelRede, QStringLiteral("datahora"));
+    } catch (const ErroBanco&) {
+    }
+    dh = QDateTime::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    m_dataHoraServidor = dh;
+    m_dataHoraLidaEm = agora;
+  }
+  const QString texto = dh.isValid() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+  const QString data = texto.section(QLatin1Char(' '), 0, 0).trimmed();
+  if (!texto.isEmpty() && dh.date() > QDate(1900, 1, 1)) {
+    DataDisplay.Text = data;
+    DataHoraDisplay.Text = texto;
+    HoraDisplay.Text = texto.mid(texto.indexOf(QLatin1Char(' ')) + 1, 5);
+  }
+  return data;
+}
+
+TNucleoDados::TNucleoDados() {
+  NucleoDados = this;
+  // Nobody is logged in yet.
+  Sessao() = TSessao{};
+  ArqImTablet.SetSQL(QStringLiteral("select * from kit"));
+  VarnelCaptura.Database = QStringLiteral("captura");
+  VarnelCaptura.ReadOnly = true;
+  VarnelRede.AfterConnect = [this] { VarnelRedeAfterConnect(); };
+  VarnelRede.AoPerderConexao = TmpRede.AoPerderConexao = [this](const ErroBanco& e) { AvisarServidorForaDoAr(e); };
+  // What a transaction held for replication goes to the queue once it committed.
+  for (TConexao* c : {&VarnelRede, &VarnelLocal, &Tmp, &TmpRede, &VarnelCaptura, &zCriar, &ZComparador})
+    c->FilaReplicacao = [this](const QStringList& escritos) { EnfileirarConfirmados(escritos); };
+}
+
+TNucleoDados::~TNucleoDados() {
+  if (NucleoDados == this) NucleoDados = nullptr;
+}
+
+bool TNucleoDados::OpcaoAtiva(const QString& chave, const QString& empresa) {
+  if (empresa.isEmpty()) return std::binary_search(ListaConfigRede.cbegin(), ListaConfigRede.cend(), chave.toLower());
+  if (!ehIdentificador(chave)) return false;
+  try {
+    TConsulta c(&VarnelRede);
+    c.SetSQL(QStringLiteral("select %1 from empresa where descricao=:empresa limit 0,1").arg(chave));
+    c.ParamByName(QStringLiteral("empresa")) = empresa;
+    c.Open();
+    return !c.Eof() && c.Fields(0).AsString().trimmed() == QLatin1String("T");
+  } catch (const ErroBanco&) {
+    return false;
+  }
+}
+
+bool TNucleoDados::EhConfigLocal(const QString& chave) const {
+  return std::binary_search(ListaConfigLocal.cbegin(), ListaConfigLocal.cend(), chave.toLower());
+}

@@ -1,0 +1,280 @@
+// The data core under the hub: the program's database connections and
+// shared queries, the query and statement families, the event log, the
+// replication queue and the table structure engine, with the few settings
+// they read. It holds no window: the hub `TFormProceda` is one (it inherits
+// it, so every `FormProceda->AbreQuery(...)` reaches these routines), and
+// what the routines must show goes through the notifier
+// (shared/dados/notificador.h). `NucleoDados` is the running one.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/banco.h"
+#include "shared/estrutura.h"
+#include "shared/regras/sessao.h"
+#include "shared/rotinas_texto.h"
+
+// A program-wide setting held as text (the hub's settings edits).
+struct TEditTexto {
+  TEditTexto() = default;
+  TEditTexto(const char* t) : Text(QString::fromUtf8(t)) {}
+  QString Text;
+};
+
+// A hub edit whose text is held elsewhere (in the session): read and written
+// through `.Text` like the others.
+struct TEditSessao {
+  QString& Text;
+};
+
+// The session of the logged user (filled by the login; a new hub starts an
+// empty one).
+TSessao& Sessao();
+
+// Progress of a structure check, for a window that shows it (each optional).
+struct TAndamentoEstrutura {
+  std::function<void(const QString&)> Rotulo;          // what is being done
+  std::function<void()> ProximaTabela;                 // one more table checked
+  std::function<void(int maximo, int posicao)> Linhas;  // rows of an old table moved
+};
+
+class TNucleoDados : public RotinasTexto {
+public:
+  TNucleoDados();
+  virtual ~TNucleoDados();
+  TNucleoDados(const TNucleoDados&) = delete;
+  TNucleoDados& operator=(const TNucleoDados&) = delete;
+
+  // --- connections -------------------------------------------------------
+  TConexao VarnelRede{QStringLiteral("VarnelRede")};
+  TConexao VarnelLocal{QStringLiteral("VarnelLocal")};
+  TConexao Tmp{QStringLiteral("Tmp")};
+  TConexao TmpRede{QStringLiteral("TmpRede")};
+  TConexao VarnelCaptura{QStringLiteral("VarnelCaptura")};
+  TConexao zCriar{QStringLiteral("zCriar")};
+  TConexao ZComparador{QStringLiteral("ZComparador")};
+  TConexao ConexaoRede{QStringLiteral("ConexaoRede")};
+  TConexao ConexaoLocal{QStringLiteral("ConexaoLocal")};
+  TConexao ConexaoQuorel{QStringLiteral("ConexaoQuorel")};
+
+  // --- shared queries ----------------------------------------------------
+  TConsulta QueryRede{&VarnelRede, QStringLiteral("QueryRede")};
+  TConsulta QueryBusca{&VarnelRede, QStringLiteral("QueryBusca")};
+  TConsulta QuerySqlRede{&VarnelRede, QStringLiteral("QuerySqlRede")};
+  TConsulta QueryLocal{&VarnelLocal, QStringLiteral("QueryLocal")};
+  TConsulta QueryAs{&VarnelLocal, QStringLiteral("QueryAs")};
+  TConsulta QueryTmp{&Tmp, QStringLiteral("QueryTmp")};
+  TConsulta QueryCaptura{&VarnelCaptura, QStringLiteral("QueryCaptura")};
+  TConsulta QueryCriar{&zCriar, QStringLiteral("QueryCriar")};
+  TConsulta QComparador{&ZComparador, QStringLiteral("QComparador")};
+  TConsulta Query1{nullptr, QStringLiteral("Query1")};
+  TConsulta Query2{nullptr, QStringLiteral("Query2")};
+  TConsulta ArqImTablet{&VarnelRede, QStringLiteral("ArqImTablet")};
+
+  // --- the settings the data routines read ---------------------------------
+  TEditTexto DriveLocal{"C:"}, DiretorioPravelo{"C:"}, TipoMicro{"UNICO"}, Decimais{"2"},
+      InfoMaquina{"InfoMaquina"};
+  TEditTexto VersaoEspecial, DataBase, DataDisplay, DataHoraDisplay, HoraDisplay, IpLocal, IpServidor,
+      VersaoModulo, NumeroCaixa;
+  // The logged user's name and company live in the session (`Sessao()`).
+  TEditSessao ApelidoUsuario{Sessao().ApelidoUsuario}, EmpresaPadrao{Sessao().EmpresaPadrao};
+  // The folder name without slashes (used to strip a database prefix from
+  // table names).
+  QString NomePastaSistema;
+  // The program folder: DriveLocal + DiretorioPravelo.
+  QString PastaPrograma() const { return DriveLocal.Text + DiretorioPravelo.Text; }
+  // Sorted lower-case keys of the options that are on (filled by the
+  // configuration loaders and at login with ChavesLigadas).
+  QStringList ListaConfigRede, ListaConfigLocal;
+  // True when the option is on: with a company, its `empresa` row holds "T"
+  // in the column named by the key; without, the network option is on.
+  bool OpcaoAtiva(const QString& chave, const QString& empresa = QString());
+  bool EhConfigLocal(const QString& chave) const;
+  // The name of the active module, as the event log writes it (the hub says).
+  virtual QString NomeModuloAtivo() const { return {}; }
+
+  // --- the network server ---------------------------------------------------
+  // Sets the display date and time from the server's clock. The server is
+  // asked at most once a second: a sale checks the printer's clock before
+  // every item, and within that second the time read plus the time elapsed
+  // is the server's time.
+  QString AcertarDataHora();
+  QString ConsultaServidor(TConexao& conexao, const QString& tipo, const QString& condicao = QString());
+  // Starts the local database server (the program's private one).
+  virtual bool IniciarServidorLocal() { return false; }
+  // Sets the clock from the server; after an outage also tells the hub the
+  // server is back.
+  void VarnelRedeAfterConnect();
+  // A network connection found the server out of reach: the user is told
+  // once per outage (not at every failed action); the connection opens again
+  // on its next use. Events meant for the network log wait in the local
+  // database until the server is back.
+  void AvisarServidorForaDoAr(const ErroBanco& erro);
+  bool ServidorForaDoAr() const { return m_servidorForaDoAr; }
+  // "flush hosts" on the network database, only while the login holds the
+  // right to it (a refusal is remembered and not tried again).
+  void FlushHosts();
+  // The listening mode of this machine's server from the data-location line:
+  // the server of a network listens on its network addresses, on the port
+  // the line names after "SERVIDOR IP" (3306 when none); otherwise 0, the
+  // socket only.
+  static unsigned PortaServidorDaLinha(const QString& linha);
+  // Statement on the network database without replication; failures are ignored.
+  bool ExecutarSemReplicar(const QString& sql);
+
+  // --- event log ----------------------------------------------------------
+  // Writes one event row in the month's table; an empty detail writes nothing.
+  void RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
+  // Logs the differences between the stored row `recno` of `tabela` and the
+  // current row of `dataset` (its new values) as one "Alteração Arquivo"
+  // event and applies them with an update. With replication on, the update
+  // names the row by the key columns (`chaves`, comma separated).
+  void RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao* conexao,
+                          const QString& chaves);
+  // The name of the event table of a date's month: "lg" + MM + YYYY.
+  static QString TabelaLogDoMes(const QDate& data);
+  // Sees every event the query and structure routines log (after RegistraLog).
+  std::function<void(const QString& operacao, const QString& detalhe)> AoRegistrarEvento;
+  void RegistrarEvento(const QString& operacao, const QString& detalhe);
+
+  // --- queries, statements and the table structure engine ----------------
+  // Query family: each closes the query, sets its connection (none: the
+  // network database) and statement, and returns true when it is open.
+  // Ordinary database failures are logged (and shown when `mostrar`), never
+  // thrown.
+  bool AbreQuery(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  bool AbreQueryReparando(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  bool AbreQueryAviso(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  bool AbreQueryAvisoCria(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar);
+  // Statement family (see also the free functions ExecutaSql and siblings).
+  bool ExecutaSqlSemReplicar(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
+                             bool log = true);
+  void ExecutaSqlTmp(const QString& sql, bool mostrar = false);
+  bool ExecutaSqlCaptura(const QString& sql);
+  bool ExecutaLocal(const QString& sql);
+  // One-value and existence routines.
+  QString ValorSql(const QString& sql, TConexao* conexao = nullptr);
+  QString ValorSqlSeguro(const QString& sql, TConexao* conexao = nullptr);
+  qint64 UltimoRecno(TConsulta* dataset, const QString& tabela, const QString& campos = QStringLiteral("recno"),
+                     TConexao* conexao = nullptr);
+  double SomarCampo(const QString& tabela, const QString& expressao, const QString& condicao,
+                    const QString& classe, TConexao* conexao = nullptr);
+  bool ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
+                     const QString& servidor = QString(), bool flag = false);
+  bool TabelaVazia(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"));
+  bool TabelaExiste(TConexao& conexao, const QString& sql);
+  // Table utilities.
+  static QString NomeTabelaSql(const QString& sql);
+  QString NomeTabelaTmp();
+  void LimparTabela(const QString& tabela, const QString& classe);
+  void LimparTabelaRede(const QString& tabela);
+  QString ListaCamposTabela(const QString& tabela, const QString& classe);
+  static QString ListaCampos(const TConsulta& dataset, bool comRecno = false, const QString& prefixo = QString());
+  // The connection a class word of the query routines names.
+  TConexao* ConexaoDaClasse(const QString& classe);
+
+  // Documents numbered per company (network option numeracaomultiempresa).
+  bool NumeracaoPorEmpresa = false;
+  // The next number of a document kind for a company and document table.
+  // A counter that cannot be read or advanced stops the numbering: the
+  // message is shown and the calling operation ends with EAbort.
+  QString ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela);
+
+  // --- the replication queue ------------------------------------------------
+  // After a successful statement of ExecutaSql: queues it for replication
+  // when replication is on (off by default). Written inside a transaction of
+  // its connection (none: the network one), it is held by the transaction
+  // until the commit.
+  void EnfileirarReplicacao(const QString& sql, const QString& tabela, TConexao* conexao = nullptr);
+  // Queues statements already committed, each under the table it writes
+  // (what a committed transaction held).
+  void EnfileirarConfirmados(const QStringList& escritos);
+  bool ReplicacaoLigada = false;
+  // Tables never queued, comma separated (the terminal configuration loader
+  // sets it; a fiscal printer adds "tributo" and "formapag").
+  static QString ListaTabelasSemReplicacao(bool impressoraFiscal);
+  QString TabelasSemReplicacao = ListaTabelasSemReplicacao(false);
+  // True when the table is one of that list (whole names only).
+  bool TabelaSemReplicacao(const QString& tabela) const;
+  void RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
+                          const QString& sql, const QString& registroOrigem);
+  void RegistrarInclusao(TConsulta& dataset, const QString& tabela, const QString& recno);
+
+  // With the PAF edition (`VersaoEspecial` "PAF"): re-stamps the fiscal row
+  // digests of the rows a successful insert or update wrote (`operacao`
+  // "insert" or "update").
+  // `condicao` names the rows to re-stamp (" where recno in (...)"); only
+  // the fiscal tables are stamped.
+  void AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao);
+  // The integrity check of a fiscal table for a period ("dd/mm/yyyy"): true
+  // when every test passes; a test whose query fails is a failed test.
+  bool VerificarIntegridadePaf(const QString& tabela, const QString& dataInicial, const QString& dataFinal);
+
+  // Structure engine: a declaration calls DefineCampo per column, then
+  // AtualizaEstrutura, then CriarIndice per key.
+  void DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho = QString());
+  void LimparDefinicoes();
+  bool AtualizaEstrutura(const QString& classe, const QString& tabela, const TAndamentoEstrutura* andamento = nullptr);
+  // `colunas` "Primary" (any case) adds the primary key on `nome`; otherwise
+  // an index named `nome` on `colunas`. An index already there is kept.
+  void CriarIndice(const QString& classe, const QString& tabela, const QString& nome, const QString& colunas,
+                   TConexao* conexao = nullptr);
+  // Runs the declarations of the registry entries the key names; `contexto`
+  // is the object the declaration belongs to (the hub, or none).
+  void RecriarTabela(const QString& chave, QObject* contexto);
+  void MigrarTabelaAntiga(const QString& tabela, const QString& banco, const QString& pasta);
+  void CriaArquivoTabela(const QString& nome, const QString& pasta);
+  // A creation run checks many tables: the live structure of each database
+  // is then read once and kept until the run ends.
+  void IniciarVerificacaoEstrutura();
+  void EncerrarVerificacaoEstrutura();
+  TDefinicoes Definicoes;
+  TEstruturaViva EstruturaViva;
+
+  // Creates a table from the pending list on a connection already pointed
+  // at its database (used by CriarTabela and the structure check).
+  bool criarTabelaNa(TConexao& conexao, const QString& tabela, const QString& banco);
+
+protected:
+  // The object the core's own table declarations run under (the hub).
+  QObject* m_contexto = nullptr;
+  bool m_servidorForaDoAr = false;
+  bool m_redeJaConectou = false;
+  QDateTime m_dataHoraServidor;
+  qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading
+
+private:
+  bool m_semDireitoFlush = false;
+  bool m_verificacaoEmLote = false;
+  const TAndamentoEstrutura* m_andamento = nullptr;
+  void guardarEventoLocal(const QString& sql);
+  void enviarEventosGuardados();
+  bool abreQueryRepetindo(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar, bool reparando);
+  bool abreQueryComAviso(TConsulta& query, TConexao* conexao, const QString& sql, bool mostrar,
+                         const QString& fecho);
+  void repararTabela(TConexao* conexao, const QString& tabela);
+  const TTabelaViva* tabelaViva(TConexao& conexao, const QString& banco, const QString& tabela);
+  void releTabela(TConexao& conexao, const QString& banco, const QString& tabela);
+  bool compararEstrutura(const QString& tabela, const QString& banco);
+  void corrigirRecno(TConexao& conexao, const QString& tabela, const TTabelaViva& viva);
+  void procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco);
+};
+
+// The running data core (the hub, in the program).
+extern TNucleoDados* NucleoDados;
+
+// Statement routines of the hub's unit (plain functions). A missing
+// connection means the network database.
+bool ExecutaSql(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false, bool log = true);
+bool ExecutaSqlSemReplicacao(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
+                             bool log = true);
+bool ExecutaSqlLocal(const QString& sql, bool mostrar = false, bool log = true);
+qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"),
+                   const QString& condicao = QString());
+bool CriarTabela(const QString& tabela, const QString& banco, const QString& classe);
