@@ -3,12 +3,14 @@
 #include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/aplicacao.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
@@ -176,4 +178,30 @@ void TDelegadoCelulaFocada::initStyleOption(QStyleOptionViewItem* opcao, const Q
     opcao->palette.setColor(g, QPalette::HighlightedText, Qt::black);
     opcao->palette.setColor(g, QPalette::Text, Qt::black);
   }
+}
+
+namespace {
+
+// Watches the application's mouse moves: one over the screen restarts the
+// inactivity timer. Freed with the screen.
+class VigiaMouse : public QObject {
+public:
+  explicit VigiaMouse(QWidget* tela) : QObject(tela), m_tela(tela) {}
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseMove)
+      if (auto* w = qobject_cast<QWidget*>(objeto); w && w->window() == m_tela) ReiniciarTempoFilme();
+    return false;
+  }
+
+private:
+  QWidget* m_tela;
+};
+
+}  // namespace
+
+void ReiniciarTempoAoMover(QWidget* tela) {
+  // Without tracking a control reports moves only while a button is down.
+  tela->setMouseTracking(true);
+  for (QWidget* w : tela->findChildren<QWidget*>()) w->setMouseTracking(true);
+  qApp->installEventFilter(new VigiaMouse(tela));
 }
