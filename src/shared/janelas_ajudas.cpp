@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWidget>
@@ -197,6 +198,26 @@ private:
   QWidget* m_tela;
 };
 
+// The background of `FundoDoPainel`: the panel's whole area, under its
+// other controls.
+class Fundo : public QLabel {
+public:
+  explicit Fundo(QWidget* painel) : QLabel(painel) {
+    setScaledContents(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(painel->rect());
+    lower();
+    painel->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == parent() && evento->type() == QEvent::Resize) {
+      setGeometry(parentWidget()->rect());
+      lower();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void ReiniciarTempoAoMover(QWidget* tela) {
@@ -204,4 +225,10 @@ void ReiniciarTempoAoMover(QWidget* tela) {
   tela->setMouseTracking(true);
   for (QWidget* w : tela->findChildren<QWidget*>()) w->setMouseTracking(true);
   qApp->installEventFilter(new VigiaMouse(tela));
+}
+
+QLabel* FundoDoPainel(QWidget* painel, const QString& nome) {
+  auto* fundo = new Fundo(painel);
+  fundo->setObjectName(nome);
+  return fundo;
 }
