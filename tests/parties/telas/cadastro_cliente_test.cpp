@@ -1,10 +1,10 @@
 // The customer register driven offscreen end to end: a new customer from
 // another module, create, edit with its question, the rename cascade, the
 // search, the filter, the 100-row cap, the delete refused while a sale names
-// the customer, the second clone refused, the postcode; the field aids (pick
-// lists, caption editors, F3, Enter through the pages, the protected fields,
-// the change log, the suggested code, the clipboard picture), the contacts
-// and the module pages; and its picture.
+// the customer, the second clone refused, the postcode; the toolbar's
+// pictures; the field aids (pick lists, caption editors, F3, Enter through
+// the pages, the protected fields, the change log, the suggested code, the
+// clipboard picture), the contacts and the module pages; and its picture.
 #include "support/teste.h"
 
 #include <QApplication>
@@ -215,6 +215,35 @@ TEST_F(CadastroClienteTela, CepPreencheEnderecoEFoto) {
   ASSERT_TRUE(img.save(arquivo, "BMP"));
   EXPECT_TRUE(Tela->CapturarFotoClick(arquivo));
   EXPECT_TRUE(V("select hex(left(foto,2)) from cliente where fantasia='DORA'") == "FFD8");
+}
+
+// The toolbar takes the shared toolbar pictures; the one under the mouse
+// shows its highlighted picture and every other its normal one.
+TEST_F(CadastroClienteTela, FigurasDaBarraSobOMouse) {
+  const auto antes = Vizinhos().BotoesGeral;
+  auto pedidas = std::make_shared<QStringList>();
+  Vizinhos().BotoesGeral = [pedidas](const QString& nome) {
+    *pedidas << nome;
+    QPixmap f(20, 20);
+    f.fill(nome.endsWith('1') ? Qt::green : Qt::red);
+    return f;
+  };
+  delete Tela;
+  Tela = new TCadastroCliente;
+  for (const char* nome : {"Im32Incluir0", "Im32Gravar0", "Im32Cancelar0", "Im32Excluir0", "Im32Busca0",
+                           "Im32FiltroOff0", "Im32FiltroOn0", "Im32Clonar0", "Im32Refresh0", "ImAtividade0",
+                           "Im32sair0"})
+    EXPECT_TRUE(pedidas->contains(nome)) << nome;
+  const auto cor = [](QToolButton* b) { return b->icon().pixmap(QSize(20, 20)).toImage().pixelColor(10, 10); };
+  QEvent entra(QEvent::Enter), sai(QEvent::Leave);
+  QApplication::sendEvent(Tela->BtGravar, &entra);
+  EXPECT_EQ(cor(Tela->BtGravar), QColor(Qt::green));
+  QApplication::sendEvent(Tela->BtSaida, &entra);
+  EXPECT_EQ(cor(Tela->BtGravar), QColor(Qt::red));
+  EXPECT_EQ(cor(Tela->BtSaida), QColor(Qt::green));
+  QApplication::sendEvent(Tela->BtSaida, &sai);
+  EXPECT_EQ(cor(Tela->BtSaida), QColor(Qt::red));
+  Vizinhos().BotoesGeral = antes;
 }
 
 TEST_F(CadastroClienteTela, ListasDosCamposEditoresDosRotulosEF3) {
