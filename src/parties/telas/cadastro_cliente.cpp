@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1842,6 +1843,11 @@ void TCadastroCliente::DbgClienteTitleClick(int coluna) {
 void TCadastroCliente::ClienteCEPSetText(const QString& cep) {
   if (m_estado == Estado::Navegando && !AntesEditar()) return;
   if (FormProceda) FormProceda->Aviso(QStringLiteral("Localizando CEP"));
+  // The window stays out of sight while the postcode is looked up and
+  // answered, and comes back to its place whatever the outcome.
+  const QPoint lugar = pos();
+  move(lugar.x(), 50000);
+  const auto volta = qScopeGuard([this, lugar] { move(lugar); });
   std::optional<TCep> achado;
   try {
     achado = dados().BuscarCep(cep);

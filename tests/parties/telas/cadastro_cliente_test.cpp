@@ -1,10 +1,11 @@
 // The customer register driven offscreen end to end: a new customer from
 // another module, create, edit with its question, the rename cascade, the
 // search, the filter, the 100-row cap, the delete refused while a sale names
-// the customer, the second clone refused, the postcode; the toolbar's
-// pictures; the field aids (pick lists, caption editors, F3, Enter through
-// the pages, the protected fields, the change log, the suggested code, the
-// clipboard picture), the contacts and the module pages; and its picture.
+// the customer, the second clone refused, the postcode (the window out of
+// sight meanwhile); the toolbar's pictures; the field aids (pick lists,
+// caption editors, F3, Enter through the pages, the protected fields, the
+// change log, the suggested code, the clipboard picture), the contacts and
+// the module pages; and its picture.
 #include "support/teste.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "parties/telas/cadastro_cliente.h"
 #include "parties/telas/editor_tabela.h"
 #include "schema/generico_db.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
@@ -215,6 +217,21 @@ TEST_F(CadastroClienteTela, CepPreencheEnderecoEFoto) {
   ASSERT_TRUE(img.save(arquivo, "BMP"));
   EXPECT_TRUE(Tela->CapturarFotoClick(arquivo));
   EXPECT_TRUE(V("select hex(left(foto,2)) from cliente where fantasia='DORA'") == "FFD8");
+
+  // While a postcode is looked up and answered the window is out of sight;
+  // then it is back in its place. (Every later message is answered "NAO".)
+  const QPoint lugar = Tela->pos();
+  auto topo = std::make_shared<int>(0);
+  TCadastroCliente* tela = Tela;
+  DefinirRoteiroMensagens([topo, tela](const MensagemMostrada& m) {
+    if (!m.Texto.contains(QStringLiteral("não encontrei o CEP"))) return QStringLiteral("SIM");  // edit the row
+    *topo = tela->pos().y();
+    return QStringLiteral("NAO");
+  });
+  Tela->ClienteCEPSetText("99999-998");
+  DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
+  EXPECT_EQ(*topo, 50000);
+  EXPECT_EQ(Tela->pos(), lugar);
 }
 
 // The toolbar takes the shared toolbar pictures; the one under the mouse
