@@ -26,6 +26,7 @@
 #include "parties/telas/cadastro_cliente.h"
 #include "parties/telas/editor_tabela.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -478,8 +479,19 @@ TEST_F(CadastroClienteTela, Retrato) {
       Nome());
   Proceda->ListaDireitos << "clienteveratividadetipocli";
   Proceda->ListaDireitos.sort();
+  // The toolbar's pictures are the program folder's glyphs here.
+  const auto antes = Vizinhos().BotoesGeral;
+  Vizinhos().BotoesGeral = [](const QString& nome) {
+    static const QMap<QString, QString> glifos{
+        {"Im32Incluir", "incluir"}, {"Im32Gravar", "gravar"},     {"Im32Cancelar", "cancelar"},
+        {"Im32Excluir", "excluir"}, {"Im32Busca", "busca"},       {"Im32FiltroOff", "filtroof"},
+        {"Im32FiltroOn", "filtroon"}, {"Im32Clonar", "clone"},    {"Im32Refresh", "refresh"},
+        {"ImAtividade", "modulo"},  {"Im32sair", "saida"}};
+    return FiguraBmp(glifos.value(nome.left(nome.size() - 1)) + ".bmp");
+  };
   delete Tela;
   Tela = new TCadastroCliente;
+  Vizinhos().BotoesGeral = antes;
   Tela->EditarCliente();
   const QString destino = qEnvironmentVariable("VARNEL_RETRATO");
   if (!destino.isEmpty()) Tela->grab().save(destino);
