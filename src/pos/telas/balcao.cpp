@@ -158,6 +158,7 @@ void TBalcao::montarTela() {
   PnVenda = painel(this, "PnVenda");
   PnVenda->hide();
   raiz->addWidget(PnVenda);
+  ImFundo = FundoDoPainel(PnVenda, QStringLiteral("ImFundo"));
   auto* grade = new QGridLayout(PnVenda);
   grade->setContentsMargins(12, 12, 12, 8);
   grade->setSpacing(8);
@@ -1049,6 +1050,10 @@ void TBalcao::FigurasDosBotoes() {
   const QString conjunto = s == QStringLiteral("Frente de Caixa") ? QStringLiteral("ImCx")
                            : s == QStringLiteral("Mirel")          ? QStringLiteral("ImMr")
                                                                    : QString();
+  // The sets bring the active background, which the editions' looks
+  // replace; the register's own background is the panel's colour.
+  ImFundo->setPixmap(conjunto.isEmpty() || !Vizinhos().Botoes ? QPixmap()
+                                                              : Vizinhos().Botoes(QStringLiteral("ImFundoBase")));
   m_figuras.clear();
   for (QToolButton* b : m_botoes) {
     QString nome = conjunto + b->objectName();

@@ -124,6 +124,7 @@ public:
          *LbObservacao = nullptr, *LbUsar = nullptr;
   QLabel *LbTotal = nullptr, *ImUsuario = nullptr, *ImagemVendedor = nullptr, *ImagemCliente = nullptr,
          *ImCalendario = nullptr, *ImRelogio = nullptr, *Maquina = nullptr;
+  QLabel* ImFundo = nullptr;  // the sale screen's background picture
   QFrame* GrupoEmbalagem = nullptr;
   QLineEdit* UE = nullptr;
   QTableWidget* DbgVenda = nullptr;
