@@ -1,7 +1,8 @@
 // Small helpers the fiscal day's routines of the layer share: the logged
 // user's name that begins their messages, the configured model, the hub's
 // notice and event log, the working date, the supervisor release with the
-// session's colour, and the mouse cursor back to normal.
+// session's colour, the mouse cursor back to normal, and queries with bound
+// values.
 #pragma once
 
 #include <QApplication>
@@ -9,8 +10,10 @@
 #include <QString>
 
 #include "fiscal_printer/identidade_ecf.h"
+#include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/sql_valores.h"
 #include "shared/variaveis.h"
 
 namespace ApoioDiaFiscal {
@@ -39,5 +42,15 @@ inline bool liberar(const QString& operacao, const QString& chave, const QString
   const QColor c = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
   return PedirLiberacao(operacao, chave, motivo, false, (c.blue() << 16) | (c.green() << 8) | c.red(), 0, QString());
 }
+
+// A query on the network database with bound values; throws ErroBanco.
+inline TConsulta abrirRede(const QString& sql, const ValoresSql& valores = {}) {
+  TConsulta q(&FormProceda->VarnelRede);
+  q.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  q.Open();
+  return q;
+}
+inline QString texto(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
 
 }  // namespace ApoioDiaFiscal

@@ -1,5 +1,6 @@
-// Linked non-fiscal receipts (card slips) and the management report that
-// carries card receipts, routed to the configured model's driver. Only the
+// Linked non-fiscal receipts (card slips), the management report that
+// carries card receipts and the support memo printed as a management
+// report, routed to the configured model's driver. Only the
 // Bematech family has a driver here; the other models print nothing.
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
@@ -74,4 +75,19 @@ int TGrImpFiscal::RelatorioGerencialTef(const QString& texto) {
 void TGrImpFiscal::FechaRelatorioGerencial(const QString&) {
   TYancoImp* yanco = YancoImp();
   if (MembroDaLista(modelo(), ListasEcf::BematechTh6) && yanco) yanco->FechaRelatorioGerencial();
+}
+
+void TGrImpFiscal::ImprimirRelatorioGerencial() {
+  TYancoImp* yanco = YancoImp();
+  if (!FormProceda || !bematechTh(modelo()) || !yanco) return;
+  if (!InicializaPorta(QStringLiteral("Tef"))) {
+    MostrarMensagem(apelido() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    return;
+  }
+  QStringList& memo = FormProceda->MemoApoio;
+  for (const QString& linha : memo) yanco->RelatorioGerencialTef(linha);
+  // The library closes the management report with the linked receipt's close.
+  yanco->FechaComprovanteNaoFiscalVinculado();
+  memo.clear();
 }

@@ -46,6 +46,35 @@ extern std::function<void(int)> VerificarCancelamentoTef;
 // (`TGrImpFiscal.CancelaCupomAbertoClick`). Unset: the layer cancels the
 // coupon on the printer and removes the marker.
 extern std::function<void(QWidget* remetente)> CancelarCupomAberto;
+// The card payments of a whole coupon through the TEF unit (set by it):
+// the card form made for a network, its transaction (`TransacaoTEF`:
+// approved, or the operation ended after its message), the printing of its
+// receipt in the linked receipt (`TGrTef.ImprimeImagemTEF`: `outroCartao`
+// keeps the receipt open for the next card, `abrir` opens it) and the form
+// closed. Unset: the coupon is closed without card transactions.
+struct TCartaoTefCupom {
+  std::function<void(const QString& rede)> CriarForm;
+  std::function<bool(const QString& cupom, int decimais, double valor, const QString& forma, const QString& rede)>
+      Transacao;
+  std::function<bool(const QString& forma, const QString& cupom, double valor, bool outroCartao, bool abrir)>
+      ImprimirComprovante;
+  std::function<void()> FecharForm;
+};
+TCartaoTefCupom& CartaoTefCupom();
+// The stock routines the last-coupon cancellation reverses its sale with
+// (set by the stock module); each joins the business write open on the
+// network connection. Unset: the sale cannot be reversed here.
+struct TRotinasEstornoVenda {
+  std::function<void(const QString& tabela, qint64 recno)> EstornaItemEstoque;
+  std::function<void(const QString& referencia)> ExcluirVendasGeradas;
+  std::function<void(const QString& empresa, const QString& numero)> ExcluirMovimentacao;
+  std::function<void(const QString& numero, const QString& empresa, const QString& numeroVenda)> ExcluirDevolucao;
+  std::function<void(const QString& tabela, qint64 recno, const QString& motivo)> ExcluirMovimento;
+  bool Ligadas() const {
+    return EstornaItemEstoque && ExcluirVendasGeradas && ExcluirMovimentacao && ExcluirDevolucao && ExcluirMovimento;
+  }
+};
+TRotinasEstornoVenda& RotinasEstornoVenda();
 
 // --- the coupon-open marker "txt/cupom.txt" of the program folder ---------
 QString ArquivoMarcaCupom();

@@ -18,6 +18,16 @@ std::function<void(const QString&)> PedirDocumentoConsumidor;
 std::function<void(int)> VerificarCancelamentoTef;
 std::function<void(QWidget*)> CancelarCupomAberto;
 
+TCartaoTefCupom& CartaoTefCupom() {
+  static TCartaoTefCupom servicos;
+  return servicos;
+}
+
+TRotinasEstornoVenda& RotinasEstornoVenda() {
+  static TRotinasEstornoVenda rotinas;
+  return rotinas;
+}
+
 QString ArquivoMarcaCupom() {
   const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
   return QDir(pasta).filePath(QStringLiteral("txt/cupom.txt"));

@@ -14,19 +14,6 @@
 
 using namespace ApoioDiaFiscal;
 
-namespace {
-
-QString texto(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
-
-TConsulta abrir(const QString& sql, const ValoresSql& valores = {}) {
-  TConsulta q(&FormProceda->VarnelRede);
-  q.SetSQL(sql);
-  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  q.Open();
-  return q;
-}
-
-}  // namespace
 
 int ImprimirMemoGerencial() {
   TGrImpFiscal* camada = GrImpFiscal;
@@ -41,28 +28,28 @@ void TGrImpFiscal::ImprimirDavFiscal(const QString& tipo, const QString& sqlCabe
   if (!FormProceda) return;
   TFormProceda& p = *FormProceda;
   try {
-    TConsulta cabecalho = abrir(sqlCabecalho);
+    TConsulta cabecalho = abrirRede(sqlCabecalho);
     if (cabecalho.Eof()) return;
-    TConsulta itens = abrir(sqlItens);
+    TConsulta itens = abrirRede(sqlItens);
     TDavFiscal dav;
     dav.Numero = texto(cabecalho, "numero");
     dav.Destinatario = texto(cabecalho, "cliente");
     dav.Total = cabecalho.FieldByName(QStringLiteral("total")).AsFloat();
     if (p.MultiEmpresa.Text == QLatin1String("S")) {
-      TConsulta e = abrir(QStringLiteral("select razaosocial,cnpj from empresa where Descricao=:empresa limit 0,1"),
+      TConsulta e = abrirRede(QStringLiteral("select razaosocial,cnpj from empresa where Descricao=:empresa limit 0,1"),
                           {{QStringLiteral("empresa"), p.EmpresaPadrao.Text}});
       if (!e.Eof()) {
         dav.Emitente = texto(e, "razaosocial");
         dav.CnpjEmitente = texto(e, "cnpj");
       }
     } else {
-      TConsulta c = abrir(QStringLiteral("select razaosocial,cnpjempresa from configgeral limit 0,1"));
+      TConsulta c = abrirRede(QStringLiteral("select razaosocial,cnpjempresa from configgeral limit 0,1"));
       if (!c.Eof()) {
         dav.Emitente = texto(c, "razaosocial");
         dav.CnpjEmitente = texto(c, "cnpjempresa");
       }
     }
-    TConsulta cliente = abrir(QStringLiteral("select cpf,cgc from cliente where fantasia=:cliente limit 0,1"),
+    TConsulta cliente = abrirRede(QStringLiteral("select cpf,cgc from cliente where fantasia=:cliente limit 0,1"),
                               {{QStringLiteral("cliente"), dav.Destinatario}});
     if (!cliente.Eof()) dav.DocumentoDestinatario = DocumentoDoCliente(texto(cliente, "cpf"), texto(cliente, "cgc"));
     for (itens.First(); !itens.Eof(); itens.Next()) {

@@ -109,6 +109,7 @@ void TGrImpFiscal::trabalhoDoDia(bool antesDaReducao) {
   if (s == QLatin1String("Oficina")) {
     if (antesDaReducao) GanchosDiaFiscal().RelatorioDavEmitidos();
   } else if (s == QLatin1String("Lume Negro")) {
+    ImprimirMovimentoPendente();
     if (antesDaReducao && !GanchosDiaFiscal().EmitirRemanescente(hoje())) throw EAbort{};
     GanchosDiaFiscal().ImprimirEncerrantes();
   } else if (s == QLatin1String("Melvora")) {

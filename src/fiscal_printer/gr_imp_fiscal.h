@@ -113,6 +113,10 @@ public:
   // One text of a card receipt in a management report; 1 when printed.
   int RelatorioGerencialTef(const QString& texto);
   void FechaRelatorioGerencial(const QString& tag = QStringLiteral("2"));
+  // The hub's support memo `MemoApoio` as one management report; the memo is
+  // emptied once printed on a Bematech TH model (the other models print
+  // nothing here and keep it).
+  void ImprimirRelatorioGerencial();
 
   // --- checks of the register's opening (abertura_ecf.cpp) -----------------------
   // True when the printer holds the movement of an earlier day not closed by
@@ -123,16 +127,15 @@ public:
   // the capture of the day's totals and the movement-by-ECF file; the
   // panel is closed at its end (dia_fiscal.cpp).
   void LeituraZClick();
-  // Prints the counter pre-sales waiting for a coupon, each as a whole
-  // coupon, through `ImprimirPreVendasPendentes` (the counter's routine);
-  // nothing while that routine is not linked in.
+  // The counter pre-sales of the terminal's company two days old or more
+  // and never paid: each printed as a whole coupon, cancelled at once and
+  // recorded as a cancelled movement; a pre-sale whose coupon was not opened
+  // or not cancelled waits for the next pass (pre_vendas.cpp).
   void ImprimirPreVendaPendente();
-  // Cancels the coupon open on the printer (through the hook
-  // `CancelarCupomAberto` when a screen set one) and removes the
-  // coupon-open marker; nothing when no coupon is open.
+  // Cancels the coupon open on the printer and throws away the terminal's
+  // pending items (`itbalcao`, its grid rows); with a sender (the button)
+  // asked and released first. Refusals end the operation (EAbort).
   void CancelaCupomAbertoClick(QWidget* remetente = nullptr);
-  // The counter's printing of pending pre-sales.
-  static std::function<void()> ImprimirPreVendasPendentes;
 
   // --- identity, counters, grand total, ini values, signing ----------------------
   QString RetornaInformacao(const QString& chave);
@@ -160,6 +163,54 @@ public:
 
   // The computer's clock for the printer check (tests set one).
   std::function<QDateTime()> RelogioComputador;
+
+  // --- whole coupons of stored documents (cupom_completo.cpp) --------------------
+  // Prints the stored document `Numero` of `TabelaCabecalho` ("venda",
+  // "transito", "os") and its lines in `TabelaItens` ("vendadet", "ittrans",
+  // "osdet") as one coupon: opened for the document's customer, every line
+  // with a code other than `CodigoIgnorado` and a total above zero sold in
+  // the order the lines were written, services left out of service orders
+  // when the terminal says so ("naoimprimirservicoecf"), then closed with
+  // the payment forms `Formas` (12) or the payment rows of `SqlPagamentos`,
+  // through the card transactions on a terminal with TEF. `Empresa` empty is
+  // the terminal's company. True when the coupon opened and the printer took
+  // every line; false, with nothing printed, when a payment row's form has
+  // no printer code.
+  bool EmitirCupomCompleto(const QString& TabelaItens, const QString& Numero, const QString& Empresa,
+                           const QString& CodigoIgnorado, const QStringList& Formas,
+                           const QString& TabelaCabecalho, bool MostrarAviso, QWidget* ControleFoco,
+                           const QString& SqlPagamentos, const QString& PerguntarCpf);
+  // The closing of a whole coupon with card payments: the first card's
+  // transaction, the coupon closed with the payment rows, its receipt opened
+  // in a linked receipt that the later cards' receipts share. A refused card
+  // or a closing that failed ends the operation (EAbort) after the pending
+  // transaction was answered. False when no payment row begins with a card:
+  // the coupon is left for the plain closing.
+  bool FecharCupomTef(const QString& Numero, const QString& Cliente, const QString& Vendedor,
+                      const QString& SqlPagamentos, const QString& TabelaCabecalho);
+
+  // --- coupon cancellation and the function keys (cancelamento_cupom.cpp) -------
+  // Cancels the last coupon on the printer and, once the printer confirmed
+  // it, removes its sale in one write: cash rows, ledger titles, the
+  // documents generated from it, stock given back, the header archived as a
+  // cancelled sale; `ultimavenda` becomes a blank. With a sender (the button)
+  // the checks and questions of the button come first. Refusals end the
+  // operation (EAbort).
+  void CancelaFiscalClick(QWidget* remetente);
+  // The button each fiscal function key presses (F3..F12, Esc); empty for
+  // any other key.
+  static QString BotaoDaTecla(int tecla);
+  // A fiscal function key on the panel: acts when its button is enabled;
+  // true when the key is one of them.
+  bool KeyDown(int tecla);
+  // What the fiscal functions panel tells the keys (set by the panel).
+  struct TPainelFiscal {
+    std::function<bool(const QString& botao)> Habilitado;  // unset: every button is
+    std::function<void(const QString& botao)> Pressionar;  // the button's own action
+    std::function<bool()> CupomVisivel;                    // the panel PnCupom is shown
+    std::function<void()> Fechar;                          // closes the panel
+  };
+  TPainelFiscal Painel;
 
   // --- the fiscal functions panel (painel_fiscal.cpp) -------------------------------
   // The layer's form "Rotinas Genéricas Fiscais": the panel `PnCupom` with
@@ -224,7 +275,7 @@ public:
   // The capture with its success message (a failure is told instead).
   void Sintegra60Click();
 
-  // --- documents printed without a cashier (pre_vendas.cpp) ---------------------------
+  // --- documents printed without a cashier (pre_vendas.cpp, dav_fiscal.cpp) ----------
   // The fuel station's sales of the day without a coupon, each printed.
   void ImprimirMovimentoPendente();
   // A DAV as a management report; its header row gets the printer's

@@ -14,6 +14,7 @@
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -42,7 +43,8 @@ const char* const kModelosF9 =
     "Daruma FS345,Yanco 8000,Daruma FS600,Daruma FS700,Epson TM-T81FII,Sweda IF ST200,Sweda IF ST100,Sweda IF "
     "ST120,Sweda IF ST1000,Sweda IFS-7000 I";
 
-// The layer's form: its show and mouse events go to the layer's handlers.
+// The layer's form: its show, key and mouse events go to the layer's
+// handlers (the keys of the form and of its buttons alike).
 class TFormFuncoesFiscais : public QDialog {
 public:
   explicit TFormFuncoesFiscais(TGrImpFiscal& camada) : m_camada(camada) {}
@@ -52,12 +54,26 @@ protected:
     QDialog::showEvent(e);
     m_camada.FormShow();
   }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!tecla(e->key())) QDialog::keyPressEvent(e);
+  }
   bool eventFilter(QObject* objeto, QEvent* e) override {
     auto* controle = qobject_cast<QWidget*>(objeto);
     if (controle && e->type() == QEvent::MouseMove) m_camada.BotaoMove(controle);
     if (controle && controle == m_camada.SaidaCupom && e->type() == QEvent::MouseButtonRelease)
       m_camada.SaidaCupomClick();
+    if (e->type() == QEvent::KeyPress && tecla(static_cast<QKeyEvent*>(e)->key())) return true;
     return QDialog::eventFilter(objeto, e);
+  }
+
+private:
+  // A fiscal function key; a refusal inside ends only that key's operation.
+  bool tecla(int codigo) {
+    try {
+      return m_camada.KeyDown(codigo);
+    } catch (const EAbort&) {
+      return true;
+    }
   }
 
 private:
@@ -69,6 +85,16 @@ QPixmap figuraSaida(int estado) {
 }
 
 int marca(const QWidget* w) { return w->property("Tag").toInt(); }
+
+// A button's operation; a refusal inside ends only that operation.
+std::function<void()> protegida(std::function<void()> acao) {
+  return [acao = std::move(acao)] {
+    try {
+      acao();
+    } catch (const EAbort&) {
+    }
+  };
+}
 
 }  // namespace
 
@@ -115,7 +141,8 @@ void TGrImpFiscal::montarPainel() {
     QString texto;
     std::function<void()> acao;
   } botoes[] = {
-      {&CancelaFiscal, "CancelaFiscal", QStringLiteral("F3 - Cancela Último Cupom Fiscal      "), nullptr},
+      {&CancelaFiscal, "CancelaFiscal", QStringLiteral("F3 - Cancela Último Cupom Fiscal      "),
+       [this] { CancelaFiscalClick(CancelaFiscal); }},
       {&CancelaCupomAberto, "CancelaCupomAberto", QStringLiteral("F4 - Cancela Cupom Aberto             "),
        [this] { CancelaCupomAbertoClick(CancelaCupomAberto); }},
       {&BotaoLeituraX, "BotaoLeituraX", legenda(QStringLiteral("F5 - Emissão de Leitura \"X\"")),
@@ -145,7 +172,7 @@ void TGrImpFiscal::montarPainel() {
     botao->setEnabled(false);
     botao->setMouseTracking(true);
     botao->installEventFilter(form);
-    if (b.acao) QObject::connect(botao, &QPushButton::clicked, form, b.acao);
+    QObject::connect(botao, &QPushButton::clicked, form, protegida(b.acao));
     *b.botao = botao;
     topo += 27;
   }
@@ -153,6 +180,16 @@ void TGrImpFiscal::montarPainel() {
     w->setMouseTracking(true);
     w->installEventFilter(form);
   }
+  // What the function keys need of the panel.
+  Painel.Habilitado = [form](const QString& botao) {
+    const auto* b = form->findChild<QPushButton*>(botao);
+    return !b || b->isEnabled();
+  };
+  Painel.Pressionar = [form](const QString& botao) {
+    if (auto* b = form->findChild<QPushButton*>(botao)) b->click();
+  };
+  Painel.CupomVisivel = [this] { return PnCupom->isVisible(); };
+  Painel.Fechar = [this] { SaidaCupomClick(); };
   ResetaBotao(nullptr);
 }
 

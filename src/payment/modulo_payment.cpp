@@ -10,6 +10,8 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   LigarRecuperacaoTef();
   // Cash in on a terminal with a fiscal printer registers the supply there.
   LigarSuprimentoFiscal();
+  // The card payments of stored documents printed as whole coupons.
+  LigarCartaoTefCupom();
   // The card networks' administrative functions (the fiscal functions' TEF button).
   // "AdminCancHiperTEF=S" or "=N" sets the HiperCard functions' button.
   definir(QStringLiteral("TGrTef.executar"), [](const QStringList& a) {

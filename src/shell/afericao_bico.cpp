@@ -20,13 +20,14 @@ QString MensagemCupomAfericao(const QString& bombaMecanica, const QString& bico,
 std::function<QString(const CupomAfericao&)> EmitirCupomAfericao = [](const CupomAfericao& c) -> QString {
   if (!GrImpFiscal) return QString();
   ObservacaoCupomFiscal = c.Mensagem;
-  if (!GrImpFiscal->AbrirCupom(c.Cliente, QStringLiteral("N"))) return QString();
-  if (!GrImpFiscal->ImprimaItem(QString(), QString(), QStringLiteral("1"), c.Codigo, c.CodigoFornecedor, c.Descricao,
-                                c.SitTrib, c.Unidade, c.Litros, c.Preco, 0, 0, 0, 0, QString()))
-    return QString();
   TotalVenda = c.Total;
-  if (!GrImpFiscal->FecharCupom(c.Numero, c.Cliente, QString(), {c.FormaPagamento}, QStringLiteral("venda"), nullptr,
-                                QString(), QString(), QStringLiteral("0")))
+  QStringList formas{c.FormaPagamento};
+  while (formas.size() < 12) formas << QString();
+  // Printed whole from the stored sale; a coupon the printer did not close
+  // (its marker still there) gives no number.
+  if (!GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), c.Numero, c.Empresa, QString(), formas,
+                                        QStringLiteral("venda"), true, nullptr, QString(), QStringLiteral("N")) ||
+      CupomMarcadoAberto())
     return QString();
   return NumeroCupomFiscal;
 };

@@ -31,9 +31,9 @@ struct ContaAfericao {
 QString MensagemCupomAfericao(const QString& bombaMecanica, const QString& bico, const ContaAfericao& conta);
 
 // Prints the whole coupon of a stored sale; the coupon number, empty when
-// the printer did not print it. The default sells the line on the
-// configured fiscal printer item by item; the layer's whole-coupon routine
-// replaces it once it exists.
+// the printer did not print it. The default prints it whole on the
+// configured fiscal printer (the layer's EmitirCupomCompleto); tests set
+// their own.
 extern std::function<QString(const CupomAfericao&)> EmitirCupomAfericao;
 
 // The calibration dialog: shows it modally and gives the `afere` row it

@@ -6,11 +6,13 @@
 #include "platform/banco.h"
 #include "shared/proceda.h"
 #include "stock/dados/pre_venda_cancelada.h"
-
+#include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_saida.h"
 
 void RegistrarModuloStock(const DefinirEntradaStock& definir) {
+  // The sale of a cancelled coupon is reversed with the movement routines.
+  LigarEstornoCupomFiscal();
   // The product register.
   definir(QStringLiteral("TEstoqueCadastro"), EntradaEstoqueCadastro);
   definir(QStringLiteral("TEstoqueCadastro.MostrarProduto"), EntradaEstoqueCadastroProduto);

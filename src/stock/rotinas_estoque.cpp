@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "fiscal_printer/cupom_fiscal.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/escrita_rede.h"
@@ -234,4 +235,13 @@ void ExcluirMovimentacao(const QString& empresa, const QString& numero) {
 void ExcluirDevolucao(const QString& numero, const QString& empresa, const QString& numeroVenda) {
   naEscrita<bool>([&](TRotinasMovimento& r) { return r.ExcluirDevolucao(empresa, numero, numeroVenda); },
                   Falha::Registrar, false);
+}
+
+void LigarEstornoCupomFiscal() {
+  TRotinasEstornoVenda& r = RotinasEstornoVenda();
+  r.EstornaItemEstoque = EstornaItemEstoque;
+  r.ExcluirVendasGeradas = ExcluirVendasGeradas;
+  r.ExcluirMovimentacao = ExcluirMovimentacao;
+  r.ExcluirDevolucao = ExcluirDevolucao;
+  r.ExcluirMovimento = ExcluirMovimento;
 }

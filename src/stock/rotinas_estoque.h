@@ -56,3 +56,7 @@ void ExcluirMovimento(const QString& tabela, qint64 recno, const QString& motivo
 void ExcluirVendasGeradas(const QString& referencia);
 void ExcluirMovimentacao(const QString& empresa, const QString& numero);
 void ExcluirDevolucao(const QString& numero, const QString& empresa, const QString& numeroVenda);
+
+// Hands the fiscal layer's last-coupon cancellation the routines above that
+// reverse a sale.
+void LigarEstornoCupomFiscal();

@@ -324,6 +324,11 @@ bool TGrTef::gravarRequisicao(const QStringList& linhas, const char* destino, bo
 
 bool TGrTef::TefNoAr() {
   if (TipoTef == QLatin1String("Discado")) {
+    // A request just written (the confirmation of the card before, on a
+    // coupon paid with several) is first left to the manager to take.
+    for (const qint64 escrito = AgoraMs();
+         QFile::exists(ArquivoTroca(DialReq)) && AgoraMs() - escrito < AjustesTef().LimiteGerenciadorMs;)
+      QThread::msleep(2);
     if (QFile::exists(ArquivoTroca(DialReq))) {
       QFile::remove(ArquivoTroca(DialReqSts));
       QFile::remove(ArquivoTroca(DialSts));

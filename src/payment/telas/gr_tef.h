@@ -190,3 +190,6 @@ extern std::function<void()> LimparVendaTef;
 
 // Sets the fiscal layer's pending-transaction check to this form's recovery.
 void LigarRecuperacaoTef();
+// Sets the card payments of the fiscal layer's whole coupons to this form
+// (gr_tef_cupom.cpp).
+void LigarCartaoTefCupom();

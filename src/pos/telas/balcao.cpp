@@ -1036,7 +1036,7 @@ bool TBalcao::FecharArquivos(const QString& modo) {
     // One-time reference barcodes back to stock.
     if (CaixaDb) CaixaDb->DevolverReferencias();
     if (comImpressoraFiscal()) {
-      if (GrImpFiscal) GrImpFiscal->CancelaCupomAbertoClick(this);
+      if (GrImpFiscal) GrImpFiscal->CancelaCupomAbertoClick(nullptr);
       LimparDados();
     }
   }

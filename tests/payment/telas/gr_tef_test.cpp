@@ -3,10 +3,7 @@
 // copies on the printer with their confirmation, a printer failing in the
 // middle of a receipt, the recovery of a pending transaction at the
 // register's start and an administrative function.
-#include "support/teste.h"
-
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -17,16 +14,9 @@
 #include <QPushButton>
 
 #include "fiscal_printer/cupom_fiscal.h"
-#include "fiscal_printer/emulador_teste.h"
-#include "fiscal_printer/gr_imp_fiscal.h"
-#include "fiscal_printer/identidade_ecf.h"
-#include "payment/teste_pagamento.h"
-#include "payment/telas/gr_tef.h"
+#include "payment/telas/tef_teste.h"
 #include "platform/aplicacao.h"
-#include "platform/tef_cliente_emulado.h"
 #include "platform/tef_troca.h"
-#include "schema/carga_configuracao.h"
-#include "shared/proceda.h"
 
 // Failures show lists of texts as texts.
 inline void PrintTo(const QStringList& linhas, std::ostream* saida) {
@@ -37,55 +27,8 @@ namespace {
 
 using Acao = TRoteiroTef::Acao;
 
-class TefCartao : public TesteComBanco {
+class TefCartao : public TesteTef {
 protected:
-  void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    PrepararCaixa(*Proceda, QStringLiteral("10:00:00"));
-    Sql("create table contador (recno int auto_increment primary key, Tef int)", Nome());
-    Sql("insert into contador (Tef) values (41)", Nome());
-
-    raiz = QDir(Proceda->PastaPrograma()).filePath("troca");
-    TAjustesTef& a = AjustesTef();
-    a = TAjustesTef{};
-    a.Raiz = raiz;
-    a.IntervaloConsultaMs = 5;
-    a.PausaPagamentoMs = a.PausaCurtaMs = a.PausaMediaMs = a.PausaLongaMs = 0;
-    a.PausaGerenciadorMs = a.PausaSotechMs = 0;
-    a.LimiteGerenciadorMs = 400;
-    a.LimiteRespostaMs = 5000;
-    a.LimiteNaoConfirmacaoMs = 200;
-    a.LimiteImpressoraMs = 200;
-    a.RepeticoesGerenciador = 2;
-    EstadoTef() = TEstadoTef{};
-    TipoTef = QStringLiteral("Discado");
-    ViaTef = 2;
-
-    PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
-    IdentidadeEcf().NumeroSerieEcf = EcfEmulada().NumeroSerie;
-    camada = std::make_unique<TGrImpFiscal>();
-    GrImpFiscal = camada.get();
-    ASSERT_TRUE(camada->InicializaImpressora());
-
-    cliente = std::make_unique<TClienteTefEmulado>(raiz);
-    cliente->Iniciar(2);
-    tef = std::make_unique<TGrTef>();
-  }
-  void TearDown() override {
-    cliente.reset();
-    tef.reset();
-    BloqueiaEntrada(false);
-    GrImpFiscal = nullptr;
-    camada.reset();
-    EcfEmulada().UsarArquivo(QString());
-    TipoTef.clear();
-    ViaTef = 0;
-    LimparVendaTef = nullptr;
-    AjustesTef() = TAjustesTef{};
-    TesteComBanco::TearDown();
-  }
-
   // A coupon of one item paid with "Cartao", closed on the printer.
   void CupomPagoNoCartao(qint64 centavos) {
     TEcfEmulada& e = EcfEmulada();
@@ -99,15 +42,6 @@ protected:
     inicioFita = int(e.Fita().size());
   }
   QStringList FitaNova() const { return EcfEmulada().Fita().mid(inicioFita); }
-  // The requests of a kind the client took (those still in the folders are
-  // taken first: nothing waits for the answer to a confirmation).
-  QList<TRequisicaoTef> Pedidos(const QString& tipo) const {
-    cliente->Processar();
-    QList<TRequisicaoTef> r;
-    for (const TRequisicaoTef& p : cliente->Recebidas())
-      if (p.Tipo == tipo) r << p;
-    return r;
-  }
   bool Pagar(double valor, const QString& rede = "REDECARD") {
     return TransacaoTEF("123", 2, nullptr, valor, "Cartao", rede, "Pagamento");
   }
@@ -131,12 +65,9 @@ protected:
     return tef->ImprimeImagemTEF("Cartão", QString(), cooCupom, valor, false, false, true, "vinculado");
   }
 
-  QString raiz, cooCupom;
+  QString cooCupom;
   QStringList mensagens;
   int inicioFita = 0;
-  std::unique_ptr<TGrImpFiscal> camada;
-  std::unique_ptr<TClienteTefEmulado> cliente;
-  std::unique_ptr<TGrTef> tef;
 };
 
 const QStringList kComprovante{"REDE DE TESTE", "COMPROVANTE DE VENDA", "VALOR APROVADO"};

@@ -211,8 +211,17 @@ TEST_F(BalcaoTeste, SairComItens) {
   EXPECT_FALSE(b->close());
   EXPECT_TRUE(Roteiro.Mostrou("Deseja sair deste módulo ?"));
   EXPECT_TRUE(e.CupomAberto());
+  // "SIM": the open coupon is cancelled with the release of its own (the
+  // register leaves with its items pending).
+  QStringList liberacoes;
+  Vizinhos().LiberacaoAutorizacao = [&](const QString& titulo, const QString& funcao, const QString&, bool, int,
+                                        double, const QString&) {
+    liberacoes << titulo + "|" + funcao;
+    return true;
+  };
   Roteiro.Responder("SIM");
   EXPECT_TRUE(b->close());
+  EXPECT_EQ(liberacoes, QStringList({"Cancela Cupom Aberto|CaixaCancelaCupomAberto"}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(V("select group_concat(id_vendadet) from grademovimento"), "081");
   EXPECT_EQ(V("select group_concat(concat(codigobarra,'/',ifnull(numero,'')) order by codigobarra) from serie"), "SN0/,SN9/CP-1");

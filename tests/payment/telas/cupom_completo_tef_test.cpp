@@ -1,0 +1,138 @@
+// A stored sale printed as a whole coupon on a TEF terminal: two card
+// payments, each transaction and receipt in the journal's order with one
+// linked receipt for both; a refused second card; power lost while the
+// linked receipt is open and the recovery of the next start.
+#include <QRegularExpression>
+
+#include "fiscal_printer/cupom_completo_teste.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include "payment/telas/tef_teste.h"
+#include "platform/aplicacao.h"
+
+namespace {
+
+using Acao = TRoteiroTef::Acao;
+
+// A power loss that ends the program.
+struct QuedaDoPrograma {};
+
+class CupomCompletoTef : public TesteTef {
+protected:
+  void SetUp() override {
+    TesteTef::SetUp();
+    const auto sql = [this](const QString& s) { Sql(s, Nome()); };
+    CriarTabelasTerminal(sql);
+    CriarTabelasDocumento(sql);
+    sql("insert into FormaPag values ('CARTAO VISA','Cartao','REDECARD'),('CARTAO MASTER','Cartao','REDECARD')");
+    sql("insert into venda (empresa,numero,cliente,vendedor,descontototal,total,cupomfiscal,maquina) values "
+        "('MATRIZ','VN-00000005/24','','JOAO',0,25,'','01')");
+    sql(LinhaDocumento("vendadet", "MATRIZ", "VN-00000005/24", "PIZZA", "PIZZA GRANDE", 25));
+    sql("insert into recpag values ('VN-00000005/24','CARTAO VISA',10,10),('VN-00000005/24','CARTAO MASTER',15,15)");
+    EsperaItemCupomMs = EsperaDataHoraMs = 0;
+    ViaTef = 1;
+    LigarCartaoTefCupom();
+    LigarRecuperacaoTef();
+    // Each card transaction marked in the printer's command list.
+    transacao = CartaoTefCupom().Transacao;
+    CartaoTefCupom().Transacao = [this](const QString& cupom, int decimais, double valor, const QString& forma,
+                                        const QString& rede) {
+      EcfEmulada().Chamadas << QStringLiteral("TEF %1").arg(++cartoes);
+      return transacao(cupom, decimais, valor, forma, rede);
+    };
+  }
+  void TearDown() override {
+    CartaoTefCupom() = TCartaoTefCupom{};
+    VerificarCancelamentoTef = nullptr;
+    TesteTef::TearDown();
+  }
+  bool Emitir() {
+    QStringList formas;
+    while (formas.size() < 12) formas << QString();
+    return camada->EmitirCupomCompleto("vendadet", "VN-00000005/24", "MATRIZ", QString(), formas, "venda", true, nullptr,
+                                       "select formapagamento,valorprevisto,valororiginal from recpag where "
+                                       "documento='VN-00000005/24'",
+                                       "S");
+  }
+  // The card transactions and the coupon's documents in the order they
+  // reached the printer, repeats of one command counted once.
+  QStringList Ordem() const {
+    static const QRegularExpression relevante("^(TEF|TerminarFechamento|AbrirVinculado|UsarVinculado|FecharVinculado)");
+    QStringList r;
+    for (const QString& c : EcfEmulada().Chamadas.filter(relevante))
+      if (r.isEmpty() || r.last() != c) r << c;
+    return r;
+  }
+
+  std::function<bool(const QString&, int, double, const QString&, const QString&)> transacao;
+  int cartoes = 0;
+};
+
+TEST_F(CupomCompletoTef, DoisCartoesNumComprovanteVinculado) {
+  ASSERT_TRUE(Emitir()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Ordem(), QStringList({"TEF 1", "TerminarFechamento", "AbrirVinculado:Cartao", "UsarVinculado", "TEF 2",
+                                  "UsarVinculado", "FecharVinculado"}));
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_FALSE(e.VinculadoAberto());
+  EXPECT_EQ(e.Cdc(), 1);
+  EXPECT_EQ(e.GrandeTotal(), 2500);
+  const QStringList fita = e.Fita();
+  EXPECT_TRUE(fita.contains("Cartao 10,00") && fita.contains("Cartao 15,00"));
+  EXPECT_EQ(fita.count("VALOR APROVADO"), 2);
+  ASSERT_EQ(Pedidos("CRT").size(), 2);
+  EXPECT_EQ(Pedidos("CRT")[0].Campo("003"), "1000");
+  EXPECT_EQ(Pedidos("CRT")[1].Campo("003"), "1500");
+  EXPECT_EQ(Pedidos("CNF").size(), 2);
+  EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()), QStringLiteral("%1").arg(e.CooUltimoCupom(), 6, 10, QLatin1Char('0')));
+}
+
+TEST_F(CupomCompletoTef, SegundoCartaoRecusado) {
+  cliente->Roteirizar("CRT", TRoteiroTef(Acao::Aprovar));
+  cliente->Roteirizar("CRT", TRoteiroTef(Acao::Recusar, "CARTAO BLOQUEADO"));
+  EXPECT_THROW(Emitir(), EAbort);
+  EXPECT_TRUE(Roteiro.Mostrou("CARTAO BLOQUEADO")) << Roteiro.Textos().toStdString();
+  // The coupon was closed with the first card; its receipt, left open for
+  // the second, is closed; only the first card is confirmed.
+  EXPECT_EQ(Ordem(), QStringList({"TEF 1", "TerminarFechamento", "AbrirVinculado:Cartao", "UsarVinculado", "TEF 2",
+                                  "FecharVinculado"}));
+  EXPECT_FALSE(EcfEmulada().CupomAberto());
+  EXPECT_FALSE(EcfEmulada().VinculadoAberto());
+  EXPECT_EQ(Pedidos("CNF").size(), 1);
+  EXPECT_TRUE(Pedidos("NCN").isEmpty());
+}
+
+TEST_F(CupomCompletoTef, QuedaDeEnergiaDentroDoComprovante) {
+  // The power goes while the first card's receipt is open and the second
+  // card approved: the program ends there.
+  const auto imprimir = CartaoTefCupom().ImprimirComprovante;
+  CartaoTefCupom().ImprimirComprovante = [&](const QString& forma, const QString& cupom, double valor, bool outro,
+                                             bool abrir) -> bool {
+    if (!abrir) {
+      EcfEmulada().QuedaDeEnergia();
+      throw QuedaDoPrograma{};
+    }
+    return imprimir(forma, cupom, valor, outro, abrir);
+  };
+  EXPECT_THROW(Emitir(), QuedaDoPrograma);
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_TRUE(e.VinculadoAberto());
+  const QString coo = QStringLiteral("%1").arg(e.CooUltimoCupom(), 6, 10, QLatin1Char('0'));
+  EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()), coo);
+
+  // The next start: the layer again, and the pending card answered: the
+  // second card is not confirmed and its receipt closed.
+  tef.reset();
+  camada = std::make_unique<TGrImpFiscal>();
+  GrImpFiscal = camada.get();
+  ASSERT_TRUE(camada->InicializaImpressora()) << Roteiro.Textos().toStdString();
+  cliente->LimparRecebidas();
+  VerificarCancelamentoTef(1);
+  EXPECT_FALSE(e.VinculadoAberto());
+  EXPECT_FALSE(e.CupomAberto());
+  ASSERT_EQ(Pedidos("NCN").size(), 1);
+  EXPECT_TRUE(Roteiro.Mostrou("Cancelada a transação"));
+  EXPECT_TRUE(e.AbrirCupom());  // the printer takes the next sale
+}
+
+}  // namespace
