@@ -6,18 +6,24 @@
 // within 2x of the floor; no query per painted cell (a row's NF-e status is
 // read once and kept).
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "bench_servidor.h"
 #include "schema/generico_db.h"
 #include "stock/telas/estoque_saida.h"
+#include "stock/telas/grade_documentos.h"
 
 namespace {
 
 constexpr int kDocumentos = 50000;
 constexpr int kLinhasPorDocumento = 6;
 constexpr int kRolagem = 100;
+constexpr int kVezes = 3;
 
 QString numero(int i) { return QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0')); }
 
@@ -46,11 +52,13 @@ void Povoar() {
 double Piso(const QString& sqlLista, const QString& sqlItens, int linhas) {
   TConexao& c = FormProceda->VarnelRede;
   return MedirSegundos([&] {
-    TConsulta lista(&c);
-    lista.SetSQL(sqlLista);
-    lista.Open();
-    for (lista.First(); !lista.Eof(); lista.Next()) (void)lista.Fields(0).AsInteger();
-    for (int i = 0; i < linhas && i < lista.RecordCount(); ++i) {
+    if (!sqlLista.isEmpty()) {
+      TConsulta lista(&c);
+      lista.SetSQL(sqlLista);
+      lista.Open();
+      for (lista.First(); !lista.Eof(); lista.Next()) (void)lista.Fields(0).AsInteger();
+    }
+    for (int i = 0; i < linhas; ++i) {
       TConsulta itens(&c);
       itens.SetSQL(sqlItens.arg(numero(kDocumentos - i)));
       itens.Open();
@@ -65,33 +73,53 @@ void ListaDeDocumentos(benchmark::State& state) {
   const QString itens = QStringLiteral(
       "select * from vendadet where empresa='LOJA' and numero='%1' and (maquina='01' or maquina='' or maquina is "
       "null)  order by Recno");
+  // Each side runs kVezes times, one after the other, and keeps its best
+  // time: whatever else the machine does weighs on both alike.
+  struct Par {
+    double Nosso = 1e9, Piso = 1e9;
+    double Razao() const { return Nosso / Piso; }
+  };
+  const auto medir = [](const std::function<void()>& nosso, const std::function<void()>& piso) {
+    Par p;
+    for (int i = 0; i < kVezes; ++i) {
+      p.Nosso = std::min(p.Nosso, MedirSegundos(nosso));
+      p.Piso = std::min(p.Piso, MedirSegundos(piso));
+    }
+    return p;
+  };
   for (auto _ : state) {
-    const double sem10 = MedirSegundos([&] { janela->EscolherTipo(QStringLiteral("Venda")); });
-    const double pisoSem10 = Piso(janela->SqlLista, itens, 1);
+    janela->EscolherTipo(QStringLiteral("Venda"));
+    const Par sem10 = medir([&] { janela->DefineNota(); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    const int linhasSem10 = janela->DbgVenda->rowCount();
     janela->Ck10->setChecked(true);
-    const double com10 = MedirSegundos([&] { janela->FiltroSigaClick(nullptr); });
-    const double pisoCom10 = Piso(janela->SqlLista, itens, 1);
+    const Par com10 = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
     janela->Ck10->setChecked(false);
     janela->InicioFiltro->setText(QStringLiteral("01/03/2025"));
     janela->FimFiltro->setText(QStringLiteral("30/04/2025"));
-    const double datas = MedirSegundos([&] { janela->FiltroSigaClick(nullptr); });
-    const double pisoDatas = Piso(janela->SqlLista, itens, 0);
+    const Par datas = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    const int linhasDatas = janela->DbgVenda->rowCount();
     janela->InicioFiltro->clear();
     janela->FimFiltro->clear();
     janela->FiltroSigaClick(nullptr);
-    const double rolar = MedirSegundos([&] {
-      for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
-    });
-    const double pisoRolar = Piso(QStringLiteral("select recno from venda limit 0,0"), itens, kRolagem);
-    state.SetIterationTime(sem10 + com10 + datas + rolar);
-    state.counters["ms_sem10"] = sem10 * 1e3;
-    state.counters["x_piso_sem10"] = sem10 / pisoSem10;
-    state.counters["ms_com10"] = com10 * 1e3;
-    state.counters["x_piso_com10"] = com10 / pisoCom10;
-    state.counters["ms_datas"] = datas * 1e3;
-    state.counters["x_piso_datas"] = datas / pisoDatas;
-    state.counters["ms_rolar100"] = rolar * 1e3;
-    state.counters["x_piso_rolar100"] = rolar / pisoRolar;
+    const Par rolar = medir(
+        [&] {
+          for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
+        },
+        [&] { Piso(QString(), itens, kRolagem); });
+    const double nosso = sem10.Nosso + com10.Nosso + datas.Nosso + rolar.Nosso;
+    const double piso = sem10.Piso + com10.Piso + datas.Piso + rolar.Piso;
+    state.SetIterationTime(nosso);
+    state.counters["linhas_sem10"] = linhasSem10;
+    state.counters["linhas_datas"] = linhasDatas;
+    state.counters["ms_sem10"] = sem10.Nosso * 1e3;
+    state.counters["x_piso_sem10"] = sem10.Razao();
+    state.counters["ms_com10"] = com10.Nosso * 1e3;
+    state.counters["x_piso_com10"] = com10.Razao();
+    state.counters["ms_datas"] = datas.Nosso * 1e3;
+    state.counters["x_piso_datas"] = datas.Razao();
+    state.counters["ms_rolar100"] = rolar.Nosso * 1e3;
+    state.counters["x_piso_rolar100"] = rolar.Razao();
+    state.counters["x_piso_total"] = nosso / piso;
   }
   delete janela;
 }
@@ -107,6 +135,12 @@ int main(int argc, char** argv) {
     p.ApelidoUsuario.Text = QStringLiteral("ANA");
     p.EmpresaPadrao.Text = QStringLiteral("LOJA");
     p.NumeroCaixa.Text = QStringLiteral("01");
+    // A user who sees every sale of every date and operator: the whole list.
+    QStringList direitos = {"vendaver", "vendaretroativo", "vendahistorico", "movimentooutrosver",
+                            "movimentovendedorloginver", "VendaIncluir", "vendaalterar"};
+    for (QString& d : direitos) d = d.toLower();
+    std::sort(direitos.begin(), direitos.end());
+    p.ListaDireitos = direitos;
     modulo = std::make_unique<TGenericoDb>();
     modulo->CriaContador();
     modulo->CriaVenda();

@@ -1,12 +1,16 @@
 // The customer account screen's name search and credit analysis for one
 // customer among 50,000 customers and 500,000 `recpag` rows, next to the
-// same queries sent bare in the same run: the floor. Reports both times and
-// their ratio; the goal is within 1.5x of the floor.
+// same queries sent bare in the same run: the floor. The routine and the
+// floor take turns, call by call, so both meet the same load on the
+// machine; the medians of the calls are reported with their ratio. The goal
+// is within 1.5x of the floor.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "parties/dados/vida_cliente_dados.h"
 #include "parties/regras/vida_cliente_regras.h"
@@ -18,7 +22,7 @@ namespace {
 
 constexpr int kClientes = 50000;
 constexpr int kTitulos = 500000;
-constexpr int kRepeticoes = 200;
+constexpr int kRepeticoes = 400;
 
 void Preparar(TConexao& c) {
   QStringList colunas;
@@ -47,43 +51,66 @@ void Preparar(TConexao& c) {
                  .arg(kTitulos));
 }
 
-// Seconds for `kRepeticoes` runs of a piece of work.
-double Segundos(const std::function<void()>& f) {
-  return MedirSegundos([&] {
-    for (int i = 0; i < kRepeticoes; ++i) f();
-  });
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// `antes`, when given, is the routine as it was before: measured in the
+// same turns, its median is reported beside the routine's.
 void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina,
-           const std::function<void(TConexao&)>& piso) {
+           const std::function<void(TConexao&)>& piso, const std::function<void(TConexao&)>& antes = {}) {
   QTemporaryDir pasta;
   ServidorPrivado servidor(pasta.path());
   TConexao conexao;
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_vida"))) return;
   Preparar(conexao);
   for (auto _ : state) {
-    const double tempo = Segundos([&] { rotina(conexao); });
-    const double chao = Segundos([&] { piso(conexao); });
-    state.SetIterationTime(tempo);
-    state.counters["rotina_ms"] = tempo * 1e3 / kRepeticoes;
-    state.counters["piso_ms"] = chao * 1e3 / kRepeticoes;
+    std::vector<double> tempos, chaos, anteriores;
+    double total = 0;
+    for (int i = 0; i < kRepeticoes; ++i) {
+      tempos.push_back(MedirSegundos([&] { rotina(conexao); }));
+      chaos.push_back(MedirSegundos([&] { piso(conexao); }));
+      if (antes) anteriores.push_back(MedirSegundos([&] { antes(conexao); }));
+      total += tempos.back();
+    }
+    const double tempo = Mediana(tempos), chao = Mediana(chaos);
+    state.SetIterationTime(total);
+    state.counters["rotina_ms"] = tempo * 1e3;
+    state.counters["piso_ms"] = chao * 1e3;
     state.counters["razao"] = chao > 0 ? tempo / chao : 0;
+    if (antes) {
+      state.counters["antes_ms"] = Mediana(anteriores) * 1e3;
+      state.counters["razao_antes"] = chao > 0 ? Mediana(anteriores) / chao : 0;
+    }
   }
   servidor.Parar();
 }
 
+// The search as the screen runs it: the rows found, and the six columns of
+// each that the customer list shows. Before, every row was read whole.
 void PesquisaPorNome(benchmark::State& state) {
+  const auto pesquisar = [](TConexao& c) {
+    return TVidaClienteDados(c).Pesquisar(QStringLiteral("cliente"), QStringLiteral("Fantasia"),
+                                          QStringLiteral("CLIENTE 0123"), QString(), 0);
+  };
   Medir(
       state,
-      [](TConexao& c) {
-        TVidaClienteDados(c).Pesquisar(QStringLiteral("cliente"), QStringLiteral("Fantasia"),
-                                       QStringLiteral("CLIENTE 0123"), QString(), 0);
+      [pesquisar](TConexao& c) {
+        const TListaClientes lista = pesquisar(c);
+        for (size_t i = 0; i < lista.size(); ++i)
+          for (const char* coluna : {"fantasia", "nome", "identidade", "cpf", "cgc", "codigo"})
+            benchmark::DoNotOptimize(lista.Valor(i, QLatin1String(coluna)));
       },
       [](TConexao& c) {
         TConsulta q(&c);
         q.SetSQL(QStringLiteral("select ") + TVidaClienteDados::ColunasCliente() +
                  QStringLiteral(" from cliente where Fantasia like 'CLIENTE 0123%'"));
         q.Open();
+      },
+      [pesquisar](TConexao& c) {
+        const TListaClientes lista = pesquisar(c);
+        for (size_t i = 0; i < lista.size(); ++i) benchmark::DoNotOptimize(lista.Cliente(i));
       });
 }
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds Varnel into ./build (Release with debug info).
+# Configures and builds Varnel into ./build. The build carries no debug
+# information unless VARNEL_BUILD_TYPE asks for it (RelWithDebInfo, Debug):
+# with it every test program holds its own copy of the libraries' debug
+# sections and the build outgrows a small disk.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNEL_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VARNEL_BUILD_TYPE:-Release}"
 fi
 # VARNEL_JOBS limits parallel compiles (default: every core).
 cmake --build "$build" -j "${VARNEL_JOBS:-$(nproc)}"

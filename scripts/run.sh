@@ -16,7 +16,7 @@ fi
 bash "$here/scripts/install.sh"
 build="${VARNEL_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VARNEL_BUILD_TYPE:-Release}"
 fi
 cmake --build "$build" -j "${VARNEL_JOBS:-$(nproc)}" --target varnel varnel-dbserver
 exec "$build/Varnel/varnel" "$@"

@@ -28,6 +28,9 @@ extern QString NumeroPreVendaCapturada, NumeroDavCapturado, NumeroOrcamentoCaptu
 extern QString NumeroCupomFiscal;
 // The item code sent is the supplier's when it has one (fiscal functions panel).
 extern bool usecodigofabricante;
+// The port parameters a Daruma model opens its port with ("COM" + the fiscal
+// port + ":9600,n,8,1"); the register writes it when it opens.
+extern QString ParametroPortaFiscal;
 
 // Waits of the drivers, in milliseconds (the devices need them; tests and
 // the benchmark set 0).

@@ -12,6 +12,7 @@ QString ObservacaoCupomFiscal, LinhaMinasLegal, LinhaMd5Cupom;
 QString NumeroPreVendaCapturada, NumeroDavCapturado, NumeroOrcamentoCapturado;
 QString NumeroCupomFiscal;
 bool usecodigofabricante = false;
+QString ParametroPortaFiscal;
 int EsperaItemCupomMs = 500;
 int EsperaDataHoraMs = 900;
 std::function<void(const QString&)> PedirDocumentoConsumidor;

@@ -176,6 +176,20 @@ public:
   void CriaFornecAvaliacao(QObject* contexto = nullptr);
   void CriaRevendaContato(QObject* contexto = nullptr);
   void CriaRevendaPot(QObject* contexto = nullptr);
+  // The customer's contacts and the small register tables whose values the
+  // people registers offer in their pick lists.
+  void CriaContat(QObject* contexto = nullptr);
+  void CriaAtividad(QObject* contexto = nullptr);
+  void CriaBairro(QObject* contexto = nullptr);
+  void CriaCidade(QObject* contexto = nullptr);
+  void CriaCiente(QObject* contexto = nullptr);
+  void CriaIndica(QObject* contexto = nullptr);
+  void CriaEmailPergunta(QObject* contexto = nullptr);
+  void CriaFuncao(QObject* contexto = nullptr);
+  void CriaProfissao(QObject* contexto = nullptr);
+  void CriaSetor(QObject* contexto = nullptr);
+  void CriaDentista(QObject* contexto = nullptr);
+  void CriaRevenda(QObject* contexto = nullptr);
   // Also carries the users of the old user table `senhagr` over, seeds two
   // sample people into an empty table and brings every rights string up to
   // the catalogue.
@@ -398,6 +412,10 @@ public:
   void CriaLocConfigNSF(QObject* contexto = nullptr);
   void CriaLocConfigDp(QObject* contexto = nullptr);
   void CriaLocImpDup(QObject* contexto = nullptr);
+  // The payment booklet's layout (with its default row) and the work table
+  // of a booklet being printed, one row per sheet of four coupons.
+  void CriaLocConfigCarne(QObject* contexto = nullptr);
+  void CriaLocImpCarne(QObject* contexto = nullptr);
 
   // Work tables of the sale, payment, cash and ledger screens (tmp database).
   void CriaTmpPagarTmp(QObject* contexto = nullptr);

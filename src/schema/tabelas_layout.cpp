@@ -657,6 +657,28 @@ const ColunaDeclarada kImpDup[] = {
     {"VencimentoFatura", "date", ""},
 };
 
+const ColunaDeclarada kImpCarne[] = {
+    {"recno", "int", ""},
+    {"Cli1", "varchar", "60"}, {"end1", "varchar", "100"}, {"emi1", "date", ""}, {"ven1", "date", ""},
+    {"doc1", "varchar", "40"}, {"tot1", "double", "16,4"}, {"val1", "double", "16,4"},
+    {"Cli2", "varchar", "60"}, {"end2", "varchar", "100"}, {"emi2", "date", ""}, {"ven2", "date", ""},
+    {"doc2", "varchar", "40"}, {"tot2", "double", "16,4"}, {"val2", "double", "16,4"},
+    {"Cli3", "varchar", "60"}, {"end3", "varchar", "100"}, {"emi3", "date", ""}, {"ven3", "date", ""},
+    {"doc3", "varchar", "40"}, {"tot3", "double", "16,4"}, {"val3", "double", "16,4"},
+    {"Cli4", "varchar", "60"}, {"end4", "varchar", "100"}, {"emi4", "date", ""}, {"ven4", "date", ""},
+    {"doc4", "varchar", "40"}, {"tot4", "double", "16,4"}, {"val4", "double", "16,4"},
+};
+
+// The booklet layout: the sheet, then left, top and width of each of the
+// seven fields of each of the four coupons, with the default positions.
+const char* const kGruposCarne[] = {"cli", "End", "Emi", "Ven", "Doc", "Tot", "Val"};
+const int kPosicoesCarne[4][7][3] = {
+    {{14, 38, 339}, {14, 62, 339}, {14, 90, 177}, {220, 88, 133}, {14, 120, 177}, {14, 148, 177}, {220, 152, 133}},
+    {{380, 38, 339}, {380, 62, 339}, {380, 90, 177}, {586, 90, 133}, {380, 120, 177}, {380, 148, 177}, {586, 152, 133}},
+    {{202, 204, 339}, {14, 226, 339}, {14, 254, 177}, {220, 252, 133}, {14, 284, 177}, {14, 312, 177}, {220, 316, 133}},
+    {{382, 204, 339}, {380, 228, 339}, {380, 254, 177}, {586, 252, 133}, {380, 284, 177}, {380, 312, 177}, {586, 316, 133}},
+};
+
 const QString kLocal = QStringLiteral("Local");
 
 template <size_t N>
@@ -701,6 +723,8 @@ void TGenericoDb::declararLayout() {
   Declarar(QStringLiteral("loc\\confignsf"), &TGenericoDb::CriaLocConfigNSF);
   Declarar(QStringLiteral("loc\\configdp"), &TGenericoDb::CriaLocConfigDp);
   Declarar(QStringLiteral("loc\\impdup"), &TGenericoDb::CriaLocImpDup);
+  Declarar(QStringLiteral("loc\\configcarne"), &TGenericoDb::CriaLocConfigCarne);
+  Declarar(QStringLiteral("loc\\impcarne"), &TGenericoDb::CriaLocImpCarne);
 }
 
 void TGenericoDb::CriaLocConfigNF(QObject*) {
@@ -727,3 +751,34 @@ void TGenericoDb::CriaLocDadosNF(QObject*) {
 void TGenericoDb::CriaLocImpNF(QObject*) { DeclararTabela(kLocal, QStringLiteral("impnf"), kImpNF); }
 void TGenericoDb::CriaLocTstNF(QObject*) { DeclararTabela(kLocal, QStringLiteral("tstnf"), kTstNF); }
 void TGenericoDb::CriaLocImpDup(QObject*) { DeclararTabela(kLocal, QStringLiteral("impdup"), kImpDup); }
+void TGenericoDb::CriaLocImpCarne(QObject*) { DeclararTabela(kLocal, QStringLiteral("impcarne"), kImpCarne); }
+
+void TGenericoDb::CriaLocConfigCarne(QObject*) {
+  // Columns in their declared order: the sheet, then for each field group
+  // the four coupons (cli1Left .. Val4Width).
+  std::vector<QByteArray> nomes;
+  for (const char* grupo : kGruposCarne)
+    for (int k = 1; k <= 4; ++k)
+      for (const char* medida : {"Left", "Top", "Width"})
+        nomes.push_back(QByteArray(grupo) + QByteArray::number(k) + medida);
+  std::vector<ColunaDeclarada> colunas{
+      {"Recno", "Int", ""}, {"PapelAlt", "double", "10,4"}, {"PapelLargura", "int", ""}, {"Atualizado", "DateTime", ""}};
+  for (const QByteArray& n : nomes) colunas.push_back({n.constData(), "int", ""});
+  DeclararTabela(kLocal, QStringLiteral("configcarne"), colunas.data(), colunas.size());
+
+  TFormProceda& p = *FormProceda;
+  if (!p.TabelaVazia(QStringLiteral("configcarne"), kLocal, QStringLiteral("recno"))) return;
+  QStringList campos{QStringLiteral("PapelAlt"), QStringLiteral("PapelLargura"), QStringLiteral("Atualizado")};
+  QStringList valores{TextoSql(QStringLiteral("450")), TextoSql(QStringLiteral("213")),
+                      RotinasData::DataSql(p.DataDisplay.Text)};
+  size_t i = 0;
+  for (int g = 0; g < 7; ++g)
+    for (int k = 0; k < 4; ++k)
+      for (int m = 0; m < 3; ++m) {
+        campos << QString::fromLatin1(nomes[i++]);
+        valores << TextoSql(QString::number(kPosicoesCarne[k][g][m]));
+      }
+  // A failing insert is only logged; the next run tries again.
+  ExecutaSqlLocal(QStringLiteral("insert into configcarne (") + campos.join(QLatin1Char(',')) +
+                  QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+}

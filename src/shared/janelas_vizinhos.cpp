@@ -21,6 +21,7 @@ void PadroesJanelas(ServicosVizinhos& v) {
   v.PesquisaCombo = [](const ArgumentosPesquisaCombo&) { AvisarIndisponivel(QStringLiteral("A lista de pesquisa")); };
   v.ContagemEstoque = [] { AvisarIndisponivel(QStringLiteral("A contagem de estoque")); };
   v.BotoesGeral = [](const QString&) { return QPixmap(); };
+  v.Botoes = [](const QString&) { return QPixmap(); };
   v.DegradeePadrao = [] { return QPixmap(); };
   v.CorLetraDegradee = [] { return QColor(Qt::white); };
   v.CorSolida = [] { return QApplication::palette().color(QPalette::Highlight); };

@@ -80,7 +80,7 @@ void imprimirDesenhado(const QStringList& linhas) {
     }
   }
   // The spooler of some thermal drivers needs the pause before the job ends.
-  QThread::msleep(1000);
+  if (EsperaTermicaMs > 0) QThread::msleep(static_cast<unsigned long>(EsperaTermicaMs));
   if (!impressora.EndDoc()) avisarFalha(impressora.UltimoErro());
 }
 
@@ -124,10 +124,12 @@ void ImprimirDos(const QString& modo, const QString& linha, QWidget* memo, bool 
   }
 }
 
+int EsperaTermicaMs = 1000;
+
 void ImprimirTermica(const QString& modelo) {
   if (!FormProceda) return;
   const QStringList linhas = FormProceda->MemoApoio;
-  if (!modelo.isEmpty() && QString::fromLatin1(ModelosTermicaDesenho).contains(modelo)) {
+  if (QString::fromLatin1(ModelosTermicaDesenho).split(QLatin1Char(',')).contains(modelo)) {
     imprimirDesenhado(linhas);
     return;
   }

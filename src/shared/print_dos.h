@@ -29,6 +29,9 @@ bool ImprimirFastReport(const QString& arquivo, const QString& titulo1, const QS
 bool GarantirArquivo(const QString& pasta, const QString& caminhoRemoto, const QString& arquivo,
                      const QString& semPergunta);
 
-// The listed thermal models drawn by `ImprimirTermica`.
+// The listed thermal models drawn by `ImprimirTermica` (by exact name).
 inline constexpr const char* ModelosTermicaDesenho =
     "Bematech - MP4200TH,Bematech - MP4000TH,Bematech - MP2100TH,Bematech - MP20MI";
+// The pause before a drawn thermal job ends, in milliseconds (the spooler
+// of some thermal drivers needs it; tests set 0).
+extern int EsperaTermicaMs;

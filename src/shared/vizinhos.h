@@ -69,6 +69,9 @@ struct ServicosVizinhos {
   // A picture of the shared button-picture form (`TBotoesGeral`) by name,
   // such as "Im32sair0".
   std::function<QPixmap(const QString& nome)> BotoesGeral;
+  // A picture of the register and menu picture form (`TBotoes`) by name,
+  // such as "BtCxPagar0".
+  std::function<QPixmap(const QString& nome)> Botoes;
   // The session's gradient picture, its letter colour and the theme colour.
   std::function<QPixmap()> DegradeePadrao;
   std::function<QColor()> CorLetraDegradee;

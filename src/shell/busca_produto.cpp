@@ -11,6 +11,8 @@
 #include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shell/figuras_tema.h"
+#include "shell/modulos_pendentes.h"
 
 QPointer<TBuscaProduto> BuscaProduto;
 
@@ -25,8 +27,17 @@ TBuscaProduto::TBuscaProduto(QWidget* parent)
   LogoFornecedor->setToolTip(QStringLiteral("Click aqui para Sair"));
   LogoFornecedor->installEventFilter(this);
   LogoEmpresa = new QLabel(this);
-  MenuFiscal = new QLabel(QStringLiteral("PAF"), this);
+  // The fiscal menu's picture, shown in the PAF-ECF edition: the user's own
+  // picture of that name, else the theme's printer.
+  MenuFiscal = new QLabel(this);
+  MenuFiscal->setObjectName(QStringLiteral("ImagemPaf"));
   MenuFiscal->setToolTip(QStringLiteral("Menu fiscal PAF"));
+  MenuFiscal->setCursor(Qt::PointingHandCursor);
+  MenuFiscal->installEventFilter(this);
+  QPixmap figuraPaf = FormProceda ? FiguraDoUsuario(FormProceda->PastaPrograma(), QStringLiteral("ImagemPaf")) : QPixmap();
+  if (figuraPaf.isNull()) figuraPaf = FiguraTema(QStringLiteral("paf"), 64, false);
+  if (figuraPaf.isNull()) MenuFiscal->setText(QStringLiteral("Menu Fiscal"));
+  else MenuFiscal->setPixmap(figuraPaf);
   MenuFiscal->setVisible(FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"));
   if (FormProceda) {
     LogoFornecedor->setPixmap(QPixmap(FormProceda->PastaPrograma() + QStringLiteral("/bmp/LogomarcaTalcor.bmp")));
@@ -167,7 +178,16 @@ bool TBuscaProduto::eventFilter(QObject* objeto, QEvent* evento) {
     close();
     return true;
   }
+  if (objeto == MenuFiscal && evento->type() == QEvent::MouseButtonPress) {
+    MenuFiscalClick();
+    return true;
+  }
   return QDialog::eventFilter(objeto, evento);
+}
+
+void TBuscaProduto::MenuFiscalClick() {
+  // The fiscal menu opens over the station, a new one on every click.
+  Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
 }
 
 bool EntradaBuscaProduto(const QStringList&) {

@@ -26,6 +26,8 @@ public:
   // Enter in the code field; Esc asks for the release.
   void EscolhaKeyPress(int tecla);
   void LimpezaTimer();
+  // The "Menu fiscal PAF" picture: the PAF-ECF fiscal menu over the station.
+  void MenuFiscalClick();
 
 protected:
   void showEvent(QShowEvent* evento) override;

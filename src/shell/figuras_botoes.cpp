@@ -49,6 +49,17 @@ const ParOtica kCaixaOtica[] = {
     {"BtCalculadora", "ImOtCalculo"}, {"BtKit", "ImOtKit"},           {"BtGrade", "ImOtMedicao"},
 };
 const char* const kNiveisBusca[] = {"Binoculo", "Luneta", "Microscopio"};
+// Every image button of the register: its active pair (the register's own
+// pictures, which the optical skin replaces) and its pair in the "Frente de
+// Caixa" set ("ImCx" + button) and in the "Mirel" set ("ImMr" + button).
+const char* const kBotoesCaixa[] = {
+    "BtCxUtil",     "BtCxExcluir", "BtCxHelp",      "BtPaf",        "BtPreVenda",    "BtTroca",
+    "BtCxDesconto", "BtCxSaida",   "BtCxPagar",     "BtDav",        "BtCxProduto",   "BtInfo",
+    "BtCliente",    "BtVendedor",  "BtGrade",       "BtCalculadora", "BtKit",        "BtNumeroSerie",
+    "BtCapturarOrdemServico",      "btFarmaConsulta"};
+// The "Frente de Caixa" set's DAV and pre-sale pictures (PAF edition) and its
+// quote and counter pictures (other editions).
+const char* const kCaixaDocumentos[] = {"ImCxDav", "ImCxPreVenda", "ImCxOrcamento", "ImCxBalcao"};
 const char* const kConjuntos[] = {"Az", "Mv", "Mr", "Lm", "Of", "Ot"};
 
 // The shared pictures the workshop replaces with its own of the same name.
@@ -147,7 +158,9 @@ QString TBotoes::FonteSubMenu(const QString& conjunto, const QString& botao) {
 TBotoes::TBotoes(QObject* parent) : TLojaFiguras(QStringLiteral("Botoes"), parent) {
   Botoes = this;
   QStringList pares;
-  for (const ParOtica& p : kCaixaOtica) pares << QLatin1String(p.ativo);
+  for (const char* botao : kBotoesCaixa)
+    for (const char* conjunto : {"", "ImCx", "ImMr"}) pares << QString::fromLatin1(conjunto) + QLatin1String(botao);
+  for (const char* documento : kCaixaDocumentos) pares << QLatin1String(documento);
   for (const char* nivel : kNiveisBusca)
     pares << QStringLiteral("Im") + QLatin1String(nivel) << QStringLiteral("ImCx") + QLatin1String(nivel)
           << QStringLiteral("ImMr") + QLatin1String(nivel);
@@ -159,6 +172,7 @@ TBotoes::TBotoes(QObject* parent) : TLojaFiguras(QStringLiteral("Botoes"), paren
   pares.removeDuplicates();
   CriarPares(pares);
   CriarFiguras(nomes({"ImFundoBase", "ImFundoCaixa", "ImFundoMenu"}));
+  Vizinhos().Botoes = [](const QString& nome) { return Botoes ? Botoes->Figura(nome) : QPixmap(); };
 }
 
 TBotoes::~TBotoes() {

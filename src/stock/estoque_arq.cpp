@@ -136,9 +136,6 @@ bool TEstoqueArq::VendaAfterInsert() {
 }
 
 bool TEstoqueArq::Posicionar(qint64 recno) {
-  // Leaving the previous row.
-  EmpresaAnterior = Venda.Empresa;
-  if (!Inserindo) ClienteAnterior = Venda.Cliente;
   std::optional<TCabecalhoMovimento> lido;
   try {
     lido = TMovimentoDados(P().VarnelRede).Ler(Form.TabelaMovimento(), recno);
@@ -147,13 +144,29 @@ bool TEstoqueArq::Posicionar(qint64 recno) {
     return false;
   }
   if (!lido) return false;
-  Venda = *lido;
+  Posicionar(*lido);
+  return true;
+}
+
+void TEstoqueArq::RelerCabecalho() {
+  if (Venda.Recno <= 0 || Inserindo || Editando) return;
+  try {
+    if (const auto lido = TMovimentoDados(P().VarnelRede).Ler(Form.TabelaMovimento(), Venda.Recno)) Venda = *lido;
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  }
+}
+
+void TEstoqueArq::Posicionar(const TCabecalhoMovimento& cabecalho) {
+  // Leaving the previous row.
+  EmpresaAnterior = Venda.Empresa;
+  if (!Inserindo) ClienteAnterior = Venda.Cliente;
+  Venda = cabecalho;
   Inserindo = Editando = false;
   EmpresaAnterior = Venda.Empresa;
   ClienteAnterior = Venda.Cliente;
   NotaFiscalAnterior = Venda.Nf;
   ScrollVenda();
-  return true;
 }
 
 void TEstoqueArq::Editar() {
@@ -664,43 +677,70 @@ void TEstoqueArq::Debitos(const QString& ordem) {
   const QMap<QString, QVariant> valores = {{"c", Venda.Cliente},      {"m", Venda.Maquina},
                                            {"e", Venda.Empresa},      {"n", Venda.Numero + QLatin1Char('%')},
                                            {"f", Venda.Nf + QLatin1Char('%')}, {"total", Venda.Total}};
-  const QString cliente =
-      QStringLiteral(" where cliente=:c and (maquina=:m or maquina is null) and empresa=:e and ") + t;
+  const QString cliente = QStringLiteral("cliente=:c and (maquina=:m or maquina is null) and empresa=:e and ") + t;
   const QString ordenar = QStringLiteral(" order by ") + o;
-  QStringList consultas;
+  // The readings in the order they are tried: the first that finds rows wins.
+  QList<QPair<QString, QString>> candidatas;  // table, condition
+  const QString recpag = QStringLiteral("recpag");
   const bool comNota = !Venda.Nf.isEmpty();
   if (Form.HistoricoVisivel()) {
     const QString documento = comNota ? QStringLiteral("(documento like :n or documento like :f)")
                                       : QStringLiteral("(documento like :n)");
-    consultas << QStringLiteral("select * from hstconta") + cliente + documento + ordenar
-              << QStringLiteral("select * from recpag") + cliente + documento + ordenar;
+    candidatas << qMakePair(QStringLiteral("hstconta"), cliente + documento) << qMakePair(recpag, cliente + documento);
   } else {
     if (edicaoDestinatario())
-      consultas << QStringLiteral("select * from recpag where empresa=:e and ") + t + QStringLiteral("documento like :n") +
-                       ordenar;
+      candidatas << qMakePair(recpag, QStringLiteral("empresa=:e and ") + t + QStringLiteral("documento like :n"));
     else
-      consultas << QStringLiteral("select * from recpag") + cliente + QStringLiteral("documento like :n") + ordenar;
-    consultas << QStringLiteral("select * from recpag") + cliente +
-                     (comNota ? QStringLiteral("(documento like :f)") : QStringLiteral("(documento like :n)")) + ordenar;
+      candidatas << qMakePair(recpag, cliente + QStringLiteral("documento like :n"));
+    // Without an invoice number the second reading would be the first again.
+    if (comNota || edicaoDestinatario())
+      candidatas << qMakePair(recpag, cliente + (comNota ? QStringLiteral("(documento like :f)")
+                                                         : QStringLiteral("(documento like :n)")));
   }
-  consultas << QStringLiteral("select * from recpag") + cliente +
-                   QStringLiteral("valorprevisto=:total and documento='C.CLIENTE'") + ordenar;
+  candidatas << qMakePair(recpag, cliente + QStringLiteral("valorprevisto=:total and documento='C.CLIENTE'"));
+  const auto consulta = [&](int i) {
+    return QStringLiteral("select * from ") + candidatas.at(i).first + QStringLiteral(" where ") +
+           candidatas.at(i).second + ordenar;
+  };
+  // Later saves look again with the reading that found the rows, or under
+  // the document's own number when none did.
+  m_debitosSql = consulta(0);
+  m_debitosValores = valores;
   TMovimentoDados dados(P().VarnelRede);
-  for (const QString& sql : consultas) {
+  if (!Form.HistoricoVisivel()) {
+    // All on the live ledger: one reading ranks every candidate row.
+    QStringList casos, condicoes;
+    for (int i = 0; i < candidatas.size(); ++i) {
+      casos << QStringLiteral("when (") + candidatas.at(i).second + QStringLiteral(") then ") + QString::number(i);
+      condicoes << QLatin1Char('(') + candidatas.at(i).second + QLatin1Char(')');
+    }
+    const QString sql = QStringLiteral("select case ") + casos.join(QLatin1Char(' ')) +
+                        QStringLiteral(" end as ordem_busca, recpag.* from recpag where ") +
+                        condicoes.join(QStringLiteral(" or ")) + QStringLiteral(" order by ordem_busca,") + o;
+    try {
+      const QList<QPair<int, TParcela>> achadas = dados.ParcelasClassificadas(sql, valores);
+      if (achadas.isEmpty()) return;
+      const int vencedora = achadas.first().first;
+      for (const auto& [ordemBusca, parcela] : achadas)
+        if (ordemBusca == vencedora) RecPag << parcela;
+      m_debitosSql = consulta(vencedora);
+    } catch (const ErroBanco& e) {
+      P().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
+    }
+    return;
+  }
+  for (int i = 0; i < candidatas.size(); ++i) {
+    const QString sql = consulta(i);
     try {
       QList<TParcela> parcelas = dados.Parcelas(sql, valores);
       if (parcelas.isEmpty()) continue;
       RecPag = parcelas;
       m_debitosSql = sql;
-      m_debitosValores = valores;
       return;
     } catch (const ErroBanco& e) {
       P().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
     }
   }
-  // Nothing found: later saves look again under the document's own number.
-  m_debitosSql = consultas.first();
-  m_debitosValores = valores;
 }
 
 void TEstoqueArq::ScrollVenda() {

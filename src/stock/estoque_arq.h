@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -75,6 +76,9 @@ public:
   virtual void FocarItens() {}
   virtual void Aviso(const QString&) {}  // notice of a long run; empty hides it
   virtual void BtValidadeClick() {}      // lot panel of the current line
+  // The table the serials of the kind's lines are typed into: "seriecp" for
+  // the kinds whose serial panel reads bought serials, "serievn" otherwise.
+  virtual QString TabelaSeriais() const { return QStringLiteral("serievn"); }
   // After a purchase line: the sale price by formula, when the form's
   // option `compracalculavenda` is on.
   virtual void CalcularPrecoClick() {}
@@ -99,6 +103,8 @@ struct GanchosMovimento {
 GanchosMovimento& Ganchos();
 // Puts back the defaults (the schema module's routines, the line price as cost).
 void RestaurarGanchos();
+
+class TRotinasMovimento;
 
 class TEstoqueArq {
 public:
@@ -132,6 +138,11 @@ public:
   // Moves to a stored header (the list's cursor): remembers its company,
   // customer and invoice number and refreshes the grids.
   bool Posicionar(qint64 recno);
+  // The same with the header already read (the list's row).
+  void Posicionar(const TCabecalhoMovimento& cabecalho);
+  // The current header read again from the server before a change starts
+  // (the list's copy may be older than what another terminal wrote).
+  void RelerCabecalho();
   // Starts editing the current header.
   void Editar();
   void Cancelar();
@@ -212,6 +223,15 @@ private:
   // What saving a line means outside the line itself, inside the write.
   bool VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados);
   void estornarLinha(TItensDados& itens, const TItemMovimento& linha);
+  // A line that goes with its document: its checks, and what saving it did
+  // undone (stock and lot, serial, sales it generated, the return it is tied
+  // to), inside the deletion's write; the log rows it leaves go to `log`.
+  // A refusal throws `LinhaRecusada`.
+  struct LinhaRecusada {
+    QString Texto, Titulo, Tipo;
+  };
+  void removerLinha(TItensDados& itens, TRotinasMovimento& rotinas, const TItemMovimento& linha, bool fichaTecnica,
+                    QList<QPair<QString, QString>>& log);
   double totalizar(TMovimentoDados& dados, const TCabecalhoMovimento& c);
   // The unit of a line is not registered: thrown inside the write, told once
   // it is undone.

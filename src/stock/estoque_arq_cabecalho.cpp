@@ -7,8 +7,10 @@
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/variaveis.h"
+#include "stock/dados/rotinas_movimento.h"
 #include "stock/estoque_arq.h"
 #include "stock/regras/campos_cabecalho.h"
 #include "stock/regras/itens_movimento.h"
@@ -188,6 +190,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
   }
   if (!Form.ExcluirUsavel()) return recusa(QStringLiteral(", você não tem direito a Excluir !!!"));
   QList<TItemMovimento> linhas;
+  bool fichaTecnica = false;
   try {
     TItensDados consulta(P().VarnelRede);
     // 3.
@@ -206,12 +209,15 @@ bool TEstoqueArq::VendaBeforeDelete() {
                         outro + QStringLiteral("], será necessário primeiro excluir este movimento !!!"));
       }
     } else if (Venda.Tipo == QStringLiteral("A")) {
-      const QString devolucao = QString(Venda.Destinatario).remove(QLatin1Char('[')).remove(QLatin1Char(']')).trimmed();
-      if (!devolucao.isEmpty() && consulta.VendaExiste(Venda.Empresa, devolucao))
-        return recusa(QStringLiteral(", não é possível excluir esta Venda pois existe uma devolução de consignação [") +
-                      devolucao + QStringLiteral("] verifique !!!"));
+      // Every return named in the recipient field counts, not only a single one.
+      for (const QString& devolucao : NumerosEntreColchetes(Venda.Destinatario))
+        if (consulta.VendaExiste(Venda.Empresa, devolucao))
+          return recusa(QStringLiteral(", não é possível excluir esta Venda pois existe uma devolução de consignação [") +
+                        devolucao + QStringLiteral("] verifique !!!"));
     }
     linhas = consulta.Listar(tabelaItens(), Venda.Empresa, Venda.Numero);
+    fichaTecnica = (Venda.Tipo == QStringLiteral("1") || Venda.Tipo == QStringLiteral("6")) && !linhas.isEmpty() &&
+                   consulta.TemFichaTecnica();
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
     return false;
@@ -246,12 +252,18 @@ bool TEstoqueArq::VendaBeforeDelete() {
                                         QStringLiteral(" Nota Fiscal:") + Venda.Nf,
                                     false, corSolida(), 0, QString());
   if (!ExclusaoLiberada) return false;
-  // 7 to 9 and the header itself: one write.
+  // 7 to 9 and the header itself: one write. A line that may not go (or a
+  // unit missing for its reversal) undoes all of it.
   const bool paf = P().VersaoEspecial.Text == QStringLiteral("PAF");
   bool feito = false;
+  QList<QPair<QString, QString>> logLinhas;
+  // The month's log table exists before the write opens (the removal of a
+  // tied return logs inside it; creating the table there would commit it).
+  P().RegistraLog(QStringLiteral("Movimento"), QString());
   try {
     EscritaRede escrita;
     TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+    TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(P().DataDisplay.Text), P().NumeroCaixa.Text);
     for (const TParcela& p : RecPag) itens.ExcluirParcela(p.Recno);
     if (!Venda.Numero.isEmpty()) itens.ExcluirParcelasDoDocumento(Venda.Cliente, Venda.Numero);
     // Removed lines of the fiscal edition are not reversed again, and the
@@ -260,7 +272,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
     for (const TItemMovimento& linha : linhas) {
       Form.Aviso(QStringLiteral("Excluindo... ") + linha.Descricao + QStringLiteral("..."));
       itens.ExcluirGrade(Venda.Numero, linha.Codigo, linha.Empresa);
-      if (linha.Tipo != QStringLiteral("R")) estornarLinha(itens, linha);
+      removerLinha(itens, rotinas, linha, fichaTecnica, logLinhas);
       itens.Excluir(tabelaItens(), linha.Recno);
     }
     if (paf) P().VersaoEspecial.Text = QStringLiteral("PAF");
@@ -277,6 +289,13 @@ bool TEstoqueArq::VendaBeforeDelete() {
     if (paf) P().VersaoEspecial.Text = QStringLiteral("PAF");
     m_avisos.clear();
     unidadeNaoCadastrada();
+  } catch (const LinhaRecusada& r) {
+    // A line that may not go: nothing was removed.
+    if (paf) P().VersaoEspecial.Text = QStringLiteral("PAF");
+    m_avisos.clear();
+    Form.Aviso(QString());
+    MostrarMensagem(apelido() + r.Texto, r.Titulo, r.Tipo, 0, CorMensagem::Vermelho, 0, 0);
+    Form.FocarDocumentos();
   }
   ExclusaoLiberada = false;
   Form.Aviso(QString());
@@ -285,6 +304,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
     return false;
   }
   mostrarAvisos();
+  for (const auto& [operacao, detalhe] : logLinhas) P().RegistraLog(operacao, detalhe);
   P().RegistraLog(QStringLiteral("Exclusão ") + Venda.Numero,
                   QStringLiteral("Exclusão de ") + Venda.Numero + QStringLiteral(" Fornecedor/Cliente=") + Venda.Cliente +
                       QStringLiteral(" Nota Fiscal=") + Venda.Nf);
@@ -296,3 +316,50 @@ bool TEstoqueArq::VendaBeforeDelete() {
 }
 
 void TEstoqueArq::VendaAfterDelete() { Form.FocarDocumentos(); }
+
+// --- the lines of a deleted document -------------------------------------------
+
+void TEstoqueArq::removerLinha(TItensDados& itens, TRotinasMovimento& rotinas, const TItemMovimento& linha,
+                               bool fichaTecnica, QList<QPair<QString, QString>>& log) {
+  const QString l = legenda();
+  // A consignment return already converted into a sale keeps its lines.
+  if (l == QStringLiteral("Devolução Venda Consignada") && Venda.Placa.contains(QStringLiteral("VN")))
+    throw LinhaRecusada{QStringLiteral(" não é possível excluir uma devolução que já foi convertida !!!"), kAtencao,
+                        QStringLiteral("ERRO")};
+  // A line already marked removed was reversed when it was marked.
+  if (linha.Tipo == QStringLiteral("R")) return;
+  // A line whose serials were typed in the serial panel goes only after them.
+  if (itens.TemSeriais(Form.TabelaSeriais(), linha.Empresa, linha.Numero, linha.Codigo))
+    throw LinhaRecusada{QStringLiteral(" será necessário apagar os seriais associados a ") + linha.Numero +
+                            QStringLiteral(" antes de excluir o produto !!!"),
+                        kAtencao, QStringLiteral("OK")};
+  // A consigned line that a return document gives back.
+  if (l == QStringLiteral("Venda Consignada") || l == QStringLiteral("Locação"))
+    for (const QString& devolucao : NumerosEntreColchetes(Venda.Destinatario))
+      if (itens.LinhaDevolvida(linha.Empresa, devolucao, linha.Recno))
+        throw LinhaRecusada{QStringLiteral(", não é possível excluir este ítem pois está em uso pela devolução de "
+                                           "consignação [") +
+                                devolucao + QStringLiteral("] verifique !!!"),
+                            kAtencao, QStringLiteral("ERRO")};
+  // Stock and lot back.
+  estornarLinha(itens, linha);
+  // The line's serial: a bought one leaves the stock of serials, a sold one
+  // comes back to it.
+  const QString serial = linha.CodigoFornecedor;
+  if (!serial.trimmed().isEmpty()) {
+    if (DirecaoEstoque(l) > 0)
+      itens.RetirarSerieComprada(P().MultiEmpresa.Text == QStringLiteral("S") ? linha.Empresa : QString(),
+                                 linha.Numero, linha.Codigo, serial);
+    else
+      itens.DevolverSerie(linha.EmpresaEstoque(), linha.Codigo, serial, linha.Numero);
+  }
+  // The raw-material exits the line generated.
+  if (fichaTecnica && !itens.VendaComPlaca(Venda.Numero + QLatin1Char('(') + QString::number(linha.Recno) +
+                                           QLatin1Char(')'))
+                           .isEmpty())
+    rotinas.ExcluirVendasGeradas(QString::number(linha.Recno), P().EmpresaPadrao.Text);
+  log << qMakePair(QStringLiteral("Excluir Ítem"), QStringLiteral("Número:") + linha.Numero + QStringLiteral("\r\nCódido:") +
+                                                       linha.Codigo + QStringLiteral("\r\nDescrição:") + linha.Descricao);
+  // A document tied to a customer return takes the return with it.
+  if (Venda.Placa.startsWith(QStringLiteral("DV"))) rotinas.ExcluirDevolucao(Venda.Empresa, Venda.Placa, Venda.Numero);
+}

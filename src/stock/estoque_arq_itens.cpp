@@ -11,6 +11,7 @@
 #include "shared/proceda.h"
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
+#include "shared/variaveis.h"
 #include "stock/estoque_arq.h"
 #include "stock/regras/itens_movimento.h"
 #include <utility>
@@ -292,10 +293,9 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
       itens.DevolverSerie(empresaEstoque, linha.Codigo, linha.CodigoFornecedor);
     if (const std::optional<TProdutoLinha> produto = itens.Produto(linha.Codigo, empresaEstoque);
         produto && !produto->Servico()) {
-      std::optional<QDate> validade;
-      std::optional<double> ipi, precoCompra;
-      if (l == QStringLiteral("Compra")) validade = Venda.Data;
-      if (linha.Ipi > 0) ipi = linha.Ipi;
+      TItensDados::ProdutoEntrada campos;
+      if (l == QStringLiteral("Compra")) campos.Validade = Venda.Data;
+      if (linha.Ipi > 0) campos.Ipi = linha.Ipi;
       if (CompraMudaValor && (l == QStringLiteral("Compra") || l == QStringLiteral("Entrada Interna") ||
                               l == QStringLiteral("Transferência Entrada"))) {
         const double liquido = linha.PrecoVenda - linha.PrecoVenda * linha.Desconto / 100;
@@ -305,9 +305,20 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
         else
           relacao = itens.Relacao(linha.Unidade);
         if (relacao && *relacao != 0)
-          precoCompra = RotinasNumero::Arredondar(std::max(0, P().Decimais.Text.toInt()), liquido / *relacao);
+          campos.PrecoCompra = RotinasNumero::Arredondar(std::max(0, P().Decimais.Text.toInt()), liquido / *relacao);
       }
-      itens.AtualizarProdutoEntrada(produto->Recno, validade, ipi, precoCompra);
+      // The video-rental edition: a consigned title's cost follows its rental
+      // price and margin.
+      if (l == QStringLiteral("Compra Consignada") && Variaveis && Variaveis->NomeModulo == QStringLiteral("CINELOR")) {
+        const CustoLocadora custo = CustoCompraConsignadaLocadora(
+            produto->PrecoVenda, produto->MargemLucro, produto->PrecoCusto, produto->PrecoCustoAntigo,
+            produto->Atualizado, hoje(), CustoMudaValor, CompraMudaValor);
+        campos.PrecoCustoAntigo = custo.PrecoCustoAntigo;
+        campos.Atualizado = custo.Atualizado;
+        campos.PrecoCusto = custo.PrecoCusto;
+        if (custo.PrecoCompra) campos.PrecoCompra = custo.PrecoCompra;
+      }
+      itens.AtualizarProdutoEntrada(produto->Recno, campos);
       moverEstoque(*produto);
     }
   } else if (TratadoComoSaida(l)) {

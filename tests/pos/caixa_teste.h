@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMap>
 #include <QObject>
+#include <QPixmap>
+#include <functional>
 
 #include "fiscal_printer/emulador_teste.h"
 
@@ -16,8 +19,10 @@
 #include "pos/telas/balcao.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 
 // The tables the register reads, from their declarations, and the
 // terminal's settings row (default customer and seller).
@@ -47,6 +52,48 @@ inline void CriarTabelasDoCaixa(TGenericoDb& db) {
       QStringLiteral("insert into configgrl (caixacliente,caixavendedor) values ('CONSUMIDOR','JOAO')"));
 }
 
+// A register button's picture of a set ("ImCxBtCxPagar0") from the program
+// folder's glyphs: the normal one, or lightened under the mouse.
+inline QPixmap FiguraDoBotao(const QString& nome) {
+  static const QMap<QString, QString> glifos = {
+      {"BtCxProduto", "estoque.bmp"},  {"BtCxPagar", "pagar.bmp"},   {"BtCxDesconto", "desconto.bmp"},
+      {"BtCxExcluir", "excluir.bmp"},  {"BtCliente", "cliente.bmp"}, {"BtVendedor", "vendedor.bmp"},
+      {"BtPreVenda", "balcao.bmp"},    {"Balcao", "balcao.bmp"},     {"PreVenda", "balcao.bmp"},
+      {"BtDav", "recibo.bmp"},         {"Orcamento", "recibo.bmp"},  {"Dav", "recibo.bmp"},
+      {"BtTroca", "converte.bmp"},     {"BtKit", "kit.bmp"},         {"BtNumeroSerie", "barra.bmp"},
+      {"BtGrade", "grade.bmp"},        {"BtCalculadora", "calculo.bmp"}, {"BtInfo", "info.bmp"},
+      {"BtCxUtil", "util.bmp"},        {"BtCxHelp", "help.bmp"},     {"BtPaf", "impfiscal.bmp"},
+      {"BtCxSaida", "saida.bmp"},      {"BtCapturarOrdemServico", "oficina.bmp"},
+      {"btFarmaConsulta", "busca.bmp"}};
+  QString chave = nome.left(nome.size() - 1);
+  for (const char* conjunto : {"ImCx", "ImMr"})
+    if (chave.startsWith(QLatin1String(conjunto))) chave = chave.mid(4);
+  QPixmap figura = FiguraBmp(glifos.value(chave));
+  if (!figura.isNull() && nome.endsWith(QLatin1Char('1'))) {
+    QImage clara = figura.toImage();
+    for (int y = 0; y < clara.height(); ++y)
+      for (int x = 0; x < clara.width(); ++x) clara.setPixelColor(x, y, clara.pixelColor(x, y).lighter(130));
+    figura = QPixmap::fromImage(clara);
+  }
+  return figura;
+}
+
+// The register as on a screen of 1024 x 700 pixels; saved under the name
+// given when VARNEL_CAPTURA names a folder.
+inline void FotografarCaixa(TBalcao* b, const QString& arquivo) {
+  b->setWindowState(Qt::WindowNoState);
+  b->resize(1024, 700);
+  b->AjustarBotoes(1024);
+  b->AjustarLarguraTela(1024);
+  b->MontaTela();
+  const QImage imagem = b->grab().toImage();
+  ASSERT_FALSE(imagem.isNull());
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (!pasta.isEmpty()) {
+    EXPECT_TRUE(imagem.save(pasta + QLatin1Char('/') + arquivo));
+  }
+}
+
 class TesteCaixa : public TesteComBanco {
 protected:
   void SetUp() override {
@@ -68,8 +115,13 @@ protected:
     NomePrecoPromocao = QStringLiteral("R$ Promoção");
     NomePrecoRevenda = QStringLiteral("R$ Revenda");
     NomePrecoPromocaoRevenda = QStringLiteral("R$ Prom Revenda");
+    // The program's picture store stands behind the shell: here the
+    // buttons wear the glyphs of the program folder.
+    m_botoes = Vizinhos().Botoes;
+    Vizinhos().Botoes = [](const QString& nome) { return FiguraDoBotao(nome); };
   }
   void TearDown() override {
+    Vizinhos().Botoes = m_botoes;
     GrImpFiscal = nullptr;
     camada.reset();
     ImpressoraFiscal.clear();
@@ -108,18 +160,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return b;
   }
-  // The register as a 1024x700 picture; saved under the name given when
-  // VARNEL_CAPTURA names a folder.
-  void Fotografar(TBalcao* b, const QString& arquivo) {
-    b->resize(1024, 700);
-    b->MontaTela();
-    const QImage imagem = b->grab().toImage();
-    ASSERT_FALSE(imagem.isNull());
-    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty()) {
-      EXPECT_TRUE(imagem.save(pasta + QLatin1Char('/') + arquivo));
-    }
-  }
+  void Fotografar(TBalcao* b, const QString& arquivo) { FotografarCaixa(b, arquivo); }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
   void Tmp(const QString& sql) { Proceda->Tmp.Executar(sql); }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
@@ -137,4 +178,5 @@ protected:
 
   std::unique_ptr<TGenericoDb> Db;
   std::unique_ptr<TGrImpFiscal> camada;
+  std::function<QPixmap(const QString&)> m_botoes;
 };

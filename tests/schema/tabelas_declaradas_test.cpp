@@ -25,6 +25,8 @@ const TabelaEsperada kTabelas[] = {
     {"confignsf", false, 146, "qtdefaturas", "jurosatraso", 0},
     {"configdp", false, 51, "papelalt", "extwidth", 0},
     {"impdup", false, 17, "numeronota", "vencimentofatura", 0},
+    {"configcarne", false, 88, "recno", "val4width", 1},
+    {"impcarne", false, 29, "recno", "val4", 1},
     // sale, cash and ledger work tables
     {"pagartmp", true, 18, "recno", "nf", 1},
     {"servico", true, 8, "recno", "unidade", 1},
@@ -84,7 +86,7 @@ const TabelaEsperada kTabelas[] = {
 const std::pair<const char*, int> kSementes[] = {
     {"estado", 29},  {"pais", 3},    {"civil", 5},    {"logradouro", 3}, {"taboco", 26},
     {"pontooco", 3}, {"obscoz", 22}, {"mesas", 100},  {"confignf", 1},   {"confignsf", 1},
-    {"configdp", 1}, {"dadosnf", 1}, {"titulo01", 0}, {"titulo12", 0},
+    {"configdp", 1}, {"dadosnf", 1}, {"titulo01", 0}, {"titulo12", 0}, {"configcarne", 1}, {"impcarne", 0},
 };
 
 class TabelasDeclaradas : public TesteComBanco {

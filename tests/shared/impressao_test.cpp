@@ -132,7 +132,7 @@ TEST_F(Impressao, FalhaDeGravacaoAvisaENaoDeixaArquivoPelaMetade) {
 TEST_F(Impressao, TermicaDesenhaModelosListadosEImprimeOsOutrosCru) {
   Instalar({QStringLiteral("TERMICA")});
   for (int i = 1; i <= 100; ++i) Proceda->MemoApoio << QStringLiteral("linha %1").arg(i);
-  for (const char* modelo : {"", "Epson - TM-T20", "Daruma DR700"}) {
+  for (const char* modelo : {"", "Epson - TM-T20", "Daruma DR700", "Bematech - MP4200"}) {
     SCOPED_TRACE(modelo);
     QFile::remove(Pasta() + QStringLiteral("/termica.prn"));
     Proceda->PrintDos.PrinterName.clear();
@@ -142,7 +142,9 @@ TEST_F(Impressao, TermicaDesenhaModelosListadosEImprimeOsOutrosCru) {
     EXPECT_TRUE(raw.startsWith("linha 1\n\rlinha 2\n\r"));
   }
   // A listed model: Courier New 7 bold drawn, 81 lines a page.
+  EsperaTermicaMs = 0;
   ImprimirTermica(QStringLiteral("Bematech - MP4000TH"));
+  EsperaTermicaMs = 1000;
   const QByteArray pdf = ler(Pasta() + QStringLiteral("/termica.prn.pdf"));
   ASSERT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 2);

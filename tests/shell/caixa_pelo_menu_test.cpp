@@ -1,6 +1,7 @@
 // The register opened the way a cashier opens it: logged in through the
 // login window, "Venda de Caixa" chosen on the main menu; the menu's picture
-// is off while the register is open and back when it closes.
+// is off while the register is open and back when it closes; its buttons
+// wear the program's pictures (docs/caixa-livre.png).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "pos/telas/balcao.h"
 #include "schema/carga_configuracao.h"
 #include "shell/despacho_modulos.h"
+#include "shell/figuras_botoes.h"
 #include "shell/modulos_pendentes.h"
 #include "shell/senha_entrada.h"
 #include "usuarios_teste.h"
@@ -50,6 +52,9 @@ TEST_F(CaixaPeloMenu, EntrarEEscolherVendaDeCaixaAbreOCaixaLivre) {
   Proceda->NumeroCaixa.Text = "03";
   Proceda->ListaConfigLocal = QStringList{"caixaoperadorvendedor"};
 
+  // The program's picture stores, as the start-up creates them.
+  TBotoes botoes;
+  TBotoesGeral botoesGeral;
   ASSERT_TRUE(despacho.Clicar("ImMenuCaixa"));
   QWidget* aberta = Modulos().Aberta("TBalcao");
   ASSERT_NE(aberta, nullptr) << Roteiro.Textos().toStdString();
@@ -61,6 +66,12 @@ TEST_F(CaixaPeloMenu, EntrarEEscolherVendaDeCaixaAbreOCaixaLivre) {
   EXPECT_EQ(Balcao->NomeVendedor->text(), " ANA");
   EXPECT_EQ(Balcao->NumCaixa->text(), "03");
   EXPECT_FALSE(botao->isEnabled());
+  // The buttons take the "Frente de Caixa" set of the picture store.
+  EXPECT_EQ(Balcao->Figuras(Balcao->BtCxPagar).first.toImage(), botoes.Figura("ImCxBtCxPagar0").toImage());
+  EXPECT_EQ(Balcao->Figuras(Balcao->BtCxPagar).second.toImage(), botoes.Figura("ImCxBtCxPagar1").toImage());
+  EXPECT_EQ(Balcao->Figuras(Balcao->BtDav).first.toImage(), botoes.Figura("ImCxOrcamento0").toImage());
+  // The picture of the free register (docs/caixa-livre.png).
+  FotografarCaixa(Balcao, "caixa-livre.png");
 
   // Chosen again: the open register only comes forward.
   ASSERT_TRUE(despacho.Clicar("ImMenuCaixa"));

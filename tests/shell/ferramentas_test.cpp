@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -10,6 +11,7 @@
 #include "shared/proceda.h"
 #include "shell/busca_produto.h"
 #include "shell/form_sql.h"
+#include "shell/modulos_pendentes.h"
 #include "support/teste.h"
 
 namespace {
@@ -113,12 +115,32 @@ TEST_F(Ferramentas, ConsultaDePreco) {
   EXPECT_TRUE(j->Descricao->text().isEmpty());
   EXPECT_EQ(j->Limpeza.interval(), 150000);
 
+  // Outside the PAF-ECF edition the fiscal menu's picture stays hidden.
+  EXPECT_TRUE(j->MenuFiscal->isHidden());
+  EXPECT_EQ(j->MenuFiscal->toolTip(), "Menu fiscal PAF");
+
   // The exit word closes without a release.
   QPointer<TBuscaProduto> vivo(j);
   j->Escolha->setText(QString::fromLatin1(kPalavraSaidaBusca).toUpper());
   j->EscolhaKeyPress(Qt::Key_Return);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(vivo.isNull());
+}
+
+TEST_F(Ferramentas, ConsultaDePrecoAbreOMenuFiscal) {
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  Modulos().LimparChamadas();
+  TBuscaProduto j;
+  j.show();
+  ASSERT_TRUE(j.MenuFiscal->isVisible());
+  EXPECT_FALSE(j.MenuFiscal->pixmap().isNull() && j.MenuFiscal->text().isEmpty());
+  QMouseEvent clique(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(j.MenuFiscal, &clique);
+  ASSERT_FALSE(Modulos().Chamadas().empty());
+  EXPECT_EQ(Modulos().Chamadas().back().Entrada, "TMenuFiscalPAF.Executar");
+  EXPECT_EQ(Modulos().Chamadas().back().Argumentos, QStringList{"x"});
+  Modulos().FecharPendentes();
 }
 
 }  // namespace

@@ -98,6 +98,130 @@ TEST_F(CabecalhoNoBanco, ExclusaoRecusada) {
   EXPECT_DOUBLE_EQ(Saldo("A"), 100);
 }
 
+// What each line of a deleted document had done is undone with it: a sold
+// serial back in stock, a bought one out of it, the raw-material exit a sold
+// line generated, the customer return the document is tied to.
+TEST_F(CabecalhoNoBanco, ExclusaoDesfazOQueCadaLinhaFez) {
+  modulo->CriaKitPrima();
+  modulo->CriaFornec();
+  Produto("A", 10);
+  Produto("M", 100);
+  const auto linhaComSerial = [this](const QString& codigo, const QString& serial) {
+    ASSERT_TRUE(arq->VendaDetAfterInsert());
+    arq->Item.Codigo = codigo;
+    arq->Item.Descricao = "PRODUTO " + codigo;
+    arq->Item.Unidade = "UN";
+    arq->Item.Qtde = 1;
+    arq->Item.CodigoFornecedor = serial;
+    ASSERT_TRUE(arq->GravarItem()) << Roteiro.Textos().toStdString();
+  };
+  // A purchase brings serial S1 into stock; deleting it takes S1 out again.
+  form.Legenda = "Compra";
+  form.Seriais = "seriecp";
+  NovoDocumento("FORNECEDOR");
+  linhaComSerial("A", "S1");
+  const QString compra = arq->Venda.Numero;
+  Rede("insert into seriecp (empresa,numero,codigo,codigobarra) values ('LOJA','OUTRA','A','S1')");
+  Rede("insert into serie (empresa,codigo,codigobarra,numero) values ('LOJA','A','S1','" + compra + "')");
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(arq->VendaBeforeDelete()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede("select count(*) from serie"), "0");
+  EXPECT_EQ(ValorRede("select count(*) from seriecp"), "1");  // another purchase's row stays
+  EXPECT_DOUBLE_EQ(Saldo("A"), 10);
+
+  // A sale takes bought serial S2 out of stock; deleting it puts S2 back
+  // under the sale's number.
+  form.Legenda = "Venda";
+  form.Seriais = "serievn";
+  Rede("insert into seriecp (empresa,numero,codigo,codigobarra) values ('LOJA','CP-00000009/26','A','S2')");
+  Rede("insert into serie (empresa,codigo,codigobarra,numero) values ('LOJA','A','S2','CP-00000009/26')");
+  NovoDocumento();
+  linhaComSerial("A", "S2");
+  EXPECT_EQ(ValorRede("select count(*) from serie"), "0");
+  const QString venda = arq->Venda.Numero;
+  // The line generated a raw-material exit (2 of "M"), and the sale stands
+  // for a customer return that put 3 of "M" back.
+  const QString linha = arq->Item.Recno ? QString::number(arq->Item.Recno) : QString();
+  Rede("insert into kitprima (empresa,codigoproduto,codigo,qtde) values ('LOJA','A','M',2)");
+  Rede("insert into venda (empresa,numero,tipo,placa) values ('LOJA','SI-00000001/26','5','" + venda + "(" + linha + ")')");
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,tipo) values ('LOJA','SI-00000001/26','M',2,'5')");
+  Rede("update estoque set saldo=98 where codigo='M'");
+  Rede("insert into venda (empresa,numero,tipo) values ('LOJA','DV-00000001/26','7')");
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,tipo) values ('LOJA','DV-00000001/26','M',3,'7')");
+  Rede("update estoque set saldo=saldo+3 where codigo='M'");
+  arq->Editar();
+  arq->Venda.Placa = "DV-00000001/26";
+  ASSERT_TRUE(arq->Gravar()) << Roteiro.Textos().toStdString();
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(arq->VendaBeforeDelete()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede("select numero from serie where codigobarra='S2'"), venda);
+  EXPECT_EQ(ValorRede("select count(*) from venda"), "0");
+  EXPECT_EQ(ValorRede("select count(*) from vendadet"), "0");
+  EXPECT_DOUBLE_EQ(Saldo("A"), 10);
+  EXPECT_DOUBLE_EQ(Saldo("M"), 100);
+  EXPECT_FALSE(Proceda->VarnelRede.EmTransacao());
+}
+
+// A line that may not go stops the whole deletion, and nothing is removed.
+TEST_F(CabecalhoNoBanco, ExclusaoRecusadaPorUmaLinha) {
+  struct Caso {
+    const char* legenda;
+    std::function<void(const QString& numero, qint64 linha)> preparar;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"Venda",
+       [this](const QString& n, qint64) {
+         Rede("insert into serievn (empresa,numero,codigo,codigobarra) values ('LOJA','" + n + "','A','S9')");
+       },
+       "ANA será necessário apagar os seriais associados a %1 antes de excluir o produto !!!"},
+      {"Locação",
+       [this](const QString&, qint64 linha) {
+         arq->Venda.Destinatario = "[CD-00000001/26]";
+         Rede("insert into vendadet (empresa,numero,codigo,qtde,classificacaofiscal) values "
+              "('LOJA','CD-00000001/26','A',1,'" + QString::number(linha) + "')");
+       },
+       "ANA, não é possível excluir este ítem pois está em uso pela devolução de consignação [CD-00000001/26] verifique !!!"},
+      {"Venda Consignada",
+       [this](const QString& n, qint64) {
+         // The second of two returns named on the sale exists.
+         arq->Venda.Destinatario = "[CD-00000001/26][CD-00000002/26]";
+         Rede("insert into venda (empresa,numero,tipo,placa) values ('LOJA','CD-00000002/26','B','" + n + "')");
+       },
+       "ANA, não é possível excluir esta Venda pois existe uma devolução de consignação [CD-00000002/26] verifique !!!"},
+      {"Devolução Venda Consignada", [this](const QString&, qint64) { arq->Venda.Placa = "VN-00000004/26"; },
+       "ANA não é possível excluir uma devolução que já foi convertida !!!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.legenda);
+    Rede("delete from estoque");
+    Rede("delete from vendadet");
+    Rede("delete from venda");
+    Produto("A", 10);
+    form.Legenda = QString::fromUtf8(c.legenda);
+    NovoDocumento();
+    ASSERT_TRUE(NovaLinha("A", 2));
+    const double saldo = Saldo("A");
+    const QString n = arq->Venda.Numero;
+    Rede("insert into recpag (cliente,documento,empresa,maquina,tipo,valorprevisto) values ('JOAO','" + n +
+         "-F01','LOJA','01',2,20)");
+    arq->Debitos();
+    c.preparar(n, arq->Item.Recno);
+    Roteiro.Responder("SIM");
+    EXPECT_FALSE(arq->VendaBeforeDelete());
+    QString mensagem = QString::fromUtf8(c.mensagem);
+    mensagem.replace(QStringLiteral("%1"), n);
+    EXPECT_TRUE(Roteiro.Mostrou(mensagem)) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(ValorRede("select count(*) from venda where numero='" + n + "'"), "1");
+    EXPECT_EQ(ValorRede("select count(*) from vendadet where numero='" + n + "'"), "1");
+    EXPECT_EQ(ValorRede("select count(*) from recpag"), "1");
+    EXPECT_DOUBLE_EQ(Saldo("A"), saldo);
+    EXPECT_FALSE(Proceda->VarnelRede.EmTransacao());
+    Rede("delete from recpag");
+    arq->RecPag.clear();
+  }
+}
+
 TEST_F(CabecalhoNoBanco, DocumentoVazioNaoPerguntaMasPedeLiberacao) {
   NovoDocumento();
   ASSERT_TRUE(arq->VendaBeforeDelete());

@@ -189,6 +189,48 @@ TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {
   EXPECT_EQ(ValorRede("select serie from venda where recno=" + QString::number(arq->Venda.Recno)), "OK");
 }
 
+TEST_F(ItensNoBanco, CompraConsignadaDaLocadoraSegueOPrecoEAMargem) {
+  // Rental price 10 and margin 30: the title costs 7; the cost before (5) is
+  // kept with the day, once a day.
+  const auto titulo = [this](const QString& codigo) {
+    Produto(codigo, 0);
+    Rede("update estoque set precovenda=10,margemlucro=30,precocusto=5,precocustoantigo=0,precocompra=1,"
+         "atualizado='2020-01-01' where codigo='" + codigo + "'");
+  };
+  const auto campo = [this](const QString& codigo, const QString& coluna) {
+    return NumeroRede("select " + coluna + " from estoque where codigo='" + codigo + "'");
+  };
+  titulo("F1");
+  titulo("F2");
+  form.Legenda = "Compra Consignada";
+  NovoDocumento("DISTRIBUIDORA");
+  // Outside the video-rental edition the costs stay.
+  ASSERT_TRUE(NovaLinha("F1", 2, "UN", 4));
+  EXPECT_DOUBLE_EQ(campo("F1", "precocusto"), 5);
+  EXPECT_DOUBLE_EQ(campo("F1", "precocompra"), 1);
+  EXPECT_DOUBLE_EQ(Saldo("F1"), 2);
+
+  Variaveis->NomeModulo = "CINELOR";
+  ASSERT_TRUE(NovaLinha("F2", 2, "UN", 4));
+  EXPECT_DOUBLE_EQ(campo("F2", "precocusto"), 7);
+  EXPECT_DOUBLE_EQ(campo("F2", "precocustoantigo"), 5);
+  EXPECT_DOUBLE_EQ(campo("F2", "precocompra"), 7);
+  EXPECT_EQ(ValorRede("select atualizado from estoque where codigo='F2'"), Proceda->DataDisplay.Text);
+  // The same day again: the cost before is not taken a second time.
+  Rede("update estoque set precovenda=20 where codigo='F2'");
+  ASSERT_TRUE(NovaLinha("F2", 1, "UN", 4));
+  EXPECT_DOUBLE_EQ(campo("F2", "precocusto"), 14);
+  EXPECT_DOUBLE_EQ(campo("F2", "precocustoantigo"), 5);
+  // Without the cost option only the purchase price follows the cost there is.
+  CustoMudaValor = false;
+  Rede("update estoque set precovenda=30,atualizado='2020-01-01' where codigo='F2'");
+  ASSERT_TRUE(NovaLinha("F2", 1, "UN", 4));
+  EXPECT_DOUBLE_EQ(campo("F2", "precocusto"), 14);
+  EXPECT_DOUBLE_EQ(campo("F2", "precocustoantigo"), 14);
+  EXPECT_DOUBLE_EQ(campo("F2", "precocompra"), 14);
+  EXPECT_DOUBLE_EQ(Saldo("F2"), 4);
+}
+
 TEST_F(ItensNoBanco, NumeroDoItemDeOrcamentoEInicioDaLocacao) {
   Produto("Q", 10);
   form.Legenda = "Orçamento";

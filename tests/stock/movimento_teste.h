@@ -18,7 +18,7 @@ class FormMovimentoTeste : public IFormMovimento {
 public:
   QString Legenda = QStringLiteral("Venda");
   QString Tabela = QStringLiteral("venda"), Itens = QStringLiteral("vendadet");
-  QString Status, Coluna, ColunaDoItem;
+  QString Status, Coluna, ColunaDoItem, Seriais = QStringLiteral("serievn");
   QStringList Avisos;
   bool Historico = false, Excluir = true, Incluir = true, Alterar = true, AlterarValor = false, NosItens = false;
   int Validades = 0, Cancelamentos = 0;
@@ -37,6 +37,7 @@ public:
   void Aviso(const QString& a) override { Avisos << a; }
   void BtValidadeClick() override { ++Validades; }
   void CancelarClick() override { ++Cancelamentos; }
+  QString TabelaSeriais() const override { return Seriais; }
 };
 
 class MovimentoTeste : public TesteComBanco {
@@ -65,9 +66,11 @@ protected:
     modulo->CriaValidade();
     modulo->CriaSerie();
     modulo->CriaSerieCp();
+    modulo->CriaSerieVn();
     modulo->CriaGradeMovimento();
     AbateDescontoComissao = true;
     CompraMudaValor = true;
+    CustoMudaValor = true;
     DescartarDigitos = 0;
     RestaurarGanchos();
     Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
@@ -88,6 +91,7 @@ protected:
     Vizinhos().LiberacaoAutorizacao = liberacaoAnterior;
     AbateDescontoComissao = true;
     CompraMudaValor = true;
+    CustoMudaValor = true;
     DescartarDigitos = 0;
     TesteComBanco::TearDown();
   }

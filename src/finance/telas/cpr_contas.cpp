@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
@@ -20,8 +21,10 @@
 #include "finance/cpr_arquivos.h"
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 TCprContas* CprContas = nullptr;
 
@@ -101,6 +104,8 @@ TCprContas::TCprContas(QWidget* parent) : QWidget(parent, Qt::Window) {
   delete CprArquivos;
   CprArquivos = new TCprArquivos;
   montarTela();
+  // 6. The glyphs and the calendar pictures.
+  carregarFiguras();
   // 2. The kind list, by the user's rights.
   CbTipoConta->clear();
   CbTipoConta->addItems(RegrasContas::ItensTipoConta([](const QString& d) { return FormProceda->TemDireito(d); }));
@@ -273,14 +278,38 @@ void TCprContas::montarTela() {
         if (!m_preenchendo) Digitar(e->property("Campo").toString(), texto);
       });
   };
-  rotulo(LbCustoPrincipal, "LbCustoPrincipal", "Centro de Resultado", 0, 0);
+  // The four register tables of the footer: caption and picture open the
+  // table's editor.
+  const auto tabela = [&](QLabel*& l, QToolButton*& figura, const char* nome, const char* imagem, const char* texto,
+                          int coluna, std::function<void()> clique) {
+    auto* linha = new QHBoxLayout;
+    linha->setSpacing(2);
+    figura = new QToolButton(PnRodape);
+    figura->setObjectName(QString::fromLatin1(imagem));
+    figura->setAutoRaise(true);
+    figura->setFocusPolicy(Qt::NoFocus);
+    connect(figura, &QToolButton::clicked, this, clique);
+    l = new QLabel(QString::fromUtf8(texto), PnRodape);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+    m_cliquesRotulos.insert(l, clique);
+    linha->addWidget(figura);
+    linha->addWidget(l, 1);
+    rodape->addLayout(linha, 0, coluna);
+  };
+  tabela(LbCustoPrincipal, ImCustoPrincipal, "LbCustoPrincipal", "ImCustoPrincipal", "Centro de Resultado", 0,
+         [this] { LbCustoPrincipalClick(); });
   edit(ECustoPrincipal, "ECustoPrincipal", "CUSTOPRINCIPAL", 1, 0);
-  rotulo(LbCustoSecundario, "LbCustoSecundario", "Plano de Contas", 0, 1);
+  tabela(LbCustoSecundario, ImCustoSecundario, "LbCustoSecundario", "ImCustoSecundario", "Plano de Contas", 1,
+         [this] { ImCustoSecundarioClick(); });
   edit(ECustoSecundario, "ECustoSecundario", "CUSTOSECUNDARIO", 1, 1);
-  rotulo(LbForma, "LbForma", "Forma de Pagamento", 0, 2);
+  tabela(LbForma, ImForma, "LbForma", "ImForma", "Forma de Pagamento", 2, [this] { LbFormaClick(); });
   edit(EformaPagamento, "EformaPagamento", "FORMAPAGAMENTO", 1, 2);
-  rotulo(LbDeposito, "LbDeposito", "Conta Depósito", 0, 3);
+  tabela(LbDeposito, ImDeposito, "LbDeposito", "ImDeposito", "Conta Depósito", 3, [this] { LbDepositoClick(); });
   edit(EContaCorrente, "EContaCorrente", "CLIENTECONTA", 1, 3);
+  CorCpr->installEventFilter(this);
+  m_cliquesRotulos.insert(CorCpr, [this] { LbCustoPrincipalClick(); });
   rotulo(LbHistorico, "LbHistorico", "Histórico", 2, 0);
   edit(EHistorico, "EHistorico", "HISTORICO", 3, 0);
   rodape->addWidget(EHistorico, 3, 0, 1, 2);
@@ -311,6 +340,42 @@ void TCprContas::montarTela() {
   FiltroOn->hide();
   Ativo->hide();
   DbgRecPag->installEventFilter(this);
+  // The filter panel is dragged by its title; a right click on any control
+  // opens its help.
+  new TArrastePainel(LbFiltro, PnFiltro);
+  new TArrastePainel(PnFiltro, PnFiltro);
+  LigarSocorro(this);
+}
+
+void TCprContas::carregarFiguras() {
+  // The glyphs of the program's picture folder.
+  const struct {
+    QToolButton* botao;
+    const char* arquivo;
+  } figuras[] = {{Tessara, "tessara.bmp"},     {Agrupar, "modulo.bmp"},       {Preview, "preview.bmp"},
+                 {Imprimir, "preview.bmp"},    {SigaImprimir, "siga.bmp"},    {Custodia, "custodia.bmp"},
+                 {LimpaCampos, "del.bmp"},      {AnularFiltro, "cancelar.bmp"}, {Cancelar, "cancelar.bmp"},
+                 {AtivarPerdido, "smile.bmp"},  {Perdido, "bomba.bmp"},       {Alterar, "alterar.bmp"},
+                 {BtBaixaMultipla, "baixa.bmp"}, {Cheque, "recibo.bmp"},      {BtRecibo, "recibo.bmp"},
+                 {Rateio, "rateio.bmp"},        {Distribuir, "distribuir.bmp"}, {BtBoleto, "boleto.bmp"},
+                 {Ativo, "ativar.bmp"},         {Historico, "arquivar.bmp"},  {Excluir, "excluir.bmp"},
+                 {Incluir, "incluir.bmp"},      {Clonar, "clone.bmp"},        {BtElo, "elo.bmp"},
+                 {FiltroSiga, "filtrar.bmp"},   {FiltroOn, "filtroon.bmp"},   {FiltroOff, "filtroof.bmp"},
+                 {Comissao, "aperto.bmp"},      {Imprime, "print.bmp"},       {Refresh, "refresh.bmp"},
+                 {BtNfeServico, "nfese.bmp"},   {SaidaFiltro, "saida.bmp"},   {Sair, "saida.bmp"},
+                 {SaidaImprimir, "saida.bmp"},  {Gravar, "gravar.bmp"},       {ImCustoPrincipal, "pasta.bmp"},
+                 {ImCustoSecundario, "pasta.bmp"}, {ImForma, "pasta.bmp"},    {ImDeposito, "pasta.bmp"}};
+  for (const auto& f : figuras) {
+    const QPixmap figura = FiguraBmp(QString::fromLatin1(f.arquivo));
+    f.botao->setIcon(QIcon(figura));
+    if (figura.isNull()) continue;
+    f.botao->setIconSize(figura.size());
+    // The toolbar shows the caption under the picture, the panels beside it.
+    if (f.botao->toolButtonStyle() == Qt::ToolButtonTextOnly)
+      f.botao->setToolButtonStyle(f.botao->parentWidget() == PnIconis ? Qt::ToolButtonTextUnderIcon
+                                                                       : Qt::ToolButtonTextBesideIcon);
+  }
+  for (QToolButton* b : m_calendarios) b->setIcon(QIcon(FiguraBmp(QStringLiteral("data.bmp"))));
 }
 
 QFrame* TCprContas::montarFiltro() {
@@ -323,16 +388,20 @@ QFrame* TCprContas::montarFiltro() {
   LbFiltro->setObjectName(QStringLiteral("LbFiltro"));
   g->addWidget(LbFiltro, 0, 0, 1, 6);
   int linha = 1, coluna = 0;
-  const auto pos = [&](QWidget* w, const QString& texto) {
-    auto* l = new QLabel(texto, p);
-    l->setBuddy(w);
-    g->addWidget(l, linha, coluna);
+  // A caption and its field, three pairs a row.
+  const auto lugar = [&](QWidget* rotulo, QWidget* w) {
+    g->addWidget(rotulo, linha, coluna);
     g->addWidget(w, linha, coluna + 1);
     coluna += 2;
     if (coluna >= 6) {
       coluna = 0;
       ++linha;
     }
+  };
+  const auto pos = [&](QWidget* w, const QString& texto) {
+    auto* l = new QLabel(texto, p);
+    l->setBuddy(w);
+    lugar(l, w);
     return l;
   };
   const auto edit = [&](QLineEdit*& e, const char* nome, const QString& texto) {
@@ -369,12 +438,30 @@ QFrame* TCprContas::montarFiltro() {
   edit(ChequeFilter, "ChequeFilter", QStringLiteral("Cheque / Cartão / Banco / Boleto"));
   marca(CkChequeBranco, "CkChequeBranco", QStringLiteral("Cheque em Branco"));
   combo(EdConta, "EdConta", QStringLiteral("Conta Bancária"));
-  edit(InicioPrevisto, "InicioPrevisto", QStringLiteral(" Vencimento  Início"));
-  edit(FimPrevisto, "FimPrevisto", QStringLiteral("Fim"));
-  edit(InicioRealizado, "InicioRealizado", QStringLiteral(" Pagamento  Início"));
-  edit(FimRealizado, "FimRealizado", QStringLiteral("Fim"));
-  edit(InicioEmissao, "InicioEmissao", QStringLiteral(" Emissão  Início"));
-  edit(FimEmissao, "FimEmissao", QStringLiteral("Fim"));
+  // The captions of the due, payment and emission periods open the calendar
+  // for their date beside its box.
+  const auto periodo = [&](QLineEdit*& e, const char* nome, const char* imagem, const QString& texto) {
+    e = new QLineEdit(p);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->installEventFilter(this);
+    auto* b = new QToolButton(p);
+    b->setObjectName(QString::fromLatin1(imagem));
+    b->setText(texto);
+    b->setToolTip(QStringLiteral("Calendário"));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QLineEdit* alvo = e;
+    connect(b, &QToolButton::clicked, this, [this, alvo] { CalendarioPeriodo(alvo); });
+    m_calendarios << b;
+    lugar(b, e);
+  };
+  periodo(InicioPrevisto, "InicioPrevisto", "Image10", QStringLiteral(" Vencimento  Início"));
+  periodo(FimPrevisto, "FimPrevisto", "Image11", QStringLiteral("Fim"));
+  periodo(InicioRealizado, "InicioRealizado", "Image12", QStringLiteral(" Pagamento  Início"));
+  periodo(FimRealizado, "FimRealizado", "Image13", QStringLiteral("Fim"));
+  periodo(InicioEmissao, "InicioEmissao", "Image14", QStringLiteral(" Emissão  Início"));
+  periodo(FimEmissao, "FimEmissao", "Image15", QStringLiteral("Fim"));
   edit(HistoricoFilter, "HistoricoFilter", QStringLiteral("Histórico"));
   edit(DocumentoFilter, "DocumentoFilter", QStringLiteral("Documento"));
   edit(MenorValor, "MenorValor", QStringLiteral("Maior que"));
@@ -1304,22 +1391,7 @@ void TCprContas::CorEntrada(QWidget* controle) {
     a.Condicao = centroAtivo;
     a.ProximoControle = ECustoSecundario;
   } else if (controle == ECustoSecundario) {
-    bool pares = false;
-    try {
-      pares = !t.CustoPrincipal.isEmpty() &&
-              CprArquivos->Dados().Existe(QStringLiteral("select principal from prisec where principal=:p limit 1"),
-                                          {{QStringLiteral("p"), t.CustoPrincipal}});
-    } catch (const ErroBanco&) {
-    }
-    if (pares) {
-      a.Tabela = QStringLiteral("prisec");
-      a.Coluna = QStringLiteral("secundario");
-      a.Condicao = QStringLiteral(" where principal=") + TextoSql(t.CustoPrincipal);
-    } else {
-      a.Tabela = QStringLiteral("ccustos");
-      a.Coluna = QStringLiteral("descricao");
-      a.Condicao = centroAtivo;
-    }
+    ListaPlanoDeContas(a, t.CustoPrincipal, centroAtivo);
     a.ProximoControle = EformaPagamento;
   } else if (controle == EformaPagamento) {
     a.Tabela = QStringLiteral("formapag");
@@ -1420,7 +1492,59 @@ void TCprContas::keyPressEvent(QKeyEvent* evento) {
   QWidget::keyPressEvent(evento);
 }
 
+void TCprContas::CalendarioPeriodo(QLineEdit* data) {
+  CalendarioEm(data, data->mapToGlobal(QPoint(data->width(), 0)));
+}
+
+void TCprContas::editarTabela(const QString& tabela, const QString& direito) {
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"), {tabela, QString(), direito});
+  RefreshClick();
+}
+
+void TCprContas::LbCustoPrincipalClick() {
+  editarTabela(QStringLiteral("CentroResultados"), QStringLiteral("cprvercprincipal"));
+}
+void TCprContas::ImCustoSecundarioClick() {
+  editarTabela(QStringLiteral("PlanoContas"), QStringLiteral("cprvercsecundario"));
+}
+void TCprContas::LbFormaClick() { editarTabela(QStringLiteral("FormaPagamento"), QStringLiteral("formapagamentover")); }
+void TCprContas::LbDepositoClick() { editarTabela(QStringLiteral("Conta"), QStringLiteral("cprverconta")); }
+
+bool TCprContas::dataDoFiltro(QObject* objeto) const {
+  for (QLineEdit* e : {InicioAtualizado, FimAtualizado, InicioPrevisto, FimPrevisto, InicioRealizado, FimRealizado,
+                       InicioEmissao, FimEmissao})
+    if (objeto == e) return true;
+  return false;
+}
+
 bool TCprContas::eventFilter(QObject* objeto, QEvent* evento) {
+  // The dates of the filter: checked when left, Esc leaves the panel, Enter
+  // goes to the next field.
+  if (dataDoFiltro(objeto)) {
+    auto* e = static_cast<QLineEdit*>(objeto);
+    if (evento->type() == QEvent::FocusOut && RotinasNumero::TextoParaInteiro(e->text().left(2)) != 0) {
+      try {
+        RotinasValidacao::VerificaData(e->text(), QStringLiteral("a Data"), e);
+      } catch (const EAbort&) {
+      }
+    } else if (evento->type() == QEvent::KeyPress) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      if (tecla == Qt::Key_Escape) {
+        SaidaObjetos(SaidaFiltro);
+        return true;
+      }
+      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+    }
+  }
+  if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
+    if (const auto clique = m_cliquesRotulos.find(objeto); clique != m_cliquesRotulos.end()) {
+      (*clique)();
+      return true;
+    }
   if (evento->type() == QEvent::FocusIn) {
     if (objeto == ECustoSecundario)
       SecundarioEntrada();

@@ -96,6 +96,14 @@ public:
   void EscolheImpressao(QObject* sender);
   void SaidaImprimirClick();
   void BtEloClick();
+  // The register tables behind the footer's captions and pictures (and the
+  // kind tag): the table's editor, then the listing read again.
+  void LbCustoPrincipalClick();
+  void ImCustoSecundarioClick();
+  void LbFormaClick();
+  void LbDepositoClick();
+  // The calendar for a date of the filter's periods, beside its box.
+  void CalendarioPeriodo(QLineEdit* data);
 
   // --- controls -------------------------------------------------------------------
   QComboBox* CbTipoConta = nullptr;
@@ -113,6 +121,7 @@ public:
   QLineEdit *ECustoPrincipal = nullptr, *ECustoSecundario = nullptr, *EformaPagamento = nullptr,
             *EContaCorrente = nullptr, *EHistorico = nullptr, *ECheque = nullptr, *DbAtualizado = nullptr;
   QComboBox* ELancamento = nullptr;
+  QToolButton *ImCustoPrincipal = nullptr, *ImCustoSecundario = nullptr, *ImForma = nullptr, *ImDeposito = nullptr;
   QLabel *LbDeposito = nullptr, *LbCustoPrincipal = nullptr, *LbCustoSecundario = nullptr, *LbForma = nullptr,
          *LbHistorico = nullptr, *LbDocumento = nullptr, *LbTipoLancamento = nullptr, *LbAtualizado = nullptr;
   // The filter panel.
@@ -148,6 +157,11 @@ protected:
 
 private:
   void montarTela();
+  void carregarFiguras();
+  void editarTabela(const QString& tabela, const QString& direito);
+  bool dataDoFiltro(QObject* objeto) const;
+  QMap<QObject*, std::function<void()>> m_cliquesRotulos;
+  QList<QToolButton*> m_calendarios;
   QFrame* montarFiltro();
   QFrame* montarImpressao();
   void preencherCombos();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "parties/dados/linha_dados.h"
 #include "platform/banco.h"
 
 using RegrasCliente::TCliente;
@@ -20,6 +21,25 @@ TCliente LinhaAtual(const TConsulta& q) {
     if (RegrasCliente::ColunaConhecida(nome)) c.Campos[nome] = q.Fields(i).IsNull() ? QString() : q.Fields(i).AsString();
   }
   return c;
+}
+
+const QStringList& ColunasContato() {
+  static const QStringList c = ListaDeColunas("fantasia,setor,msg,contato,cargo,aniversario,telefone,email,endereco,"
+                                              "bairro,cep");
+  return c;
+}
+const TColunasTabela& TabelaContato() {
+  static const TColunasTabela t{[](const QString& c) { return ColunasContato().contains(c); }};
+  return t;
+}
+const TColunasTabela& TabelaFuncionario() {
+  static const QStringList colunas = ListaDeColunas(
+      "nome,identidade,cpf,foneresidencial,fonecomercial,aniversario,tipo,admissao,demissao,dataperiodico,"
+      "situacaosaude");
+  static const QStringList datas = ListaDeColunas("aniversario,admissao,demissao,dataperiodico");
+  static const TColunasTabela t{[](const QString& c) { return colunas.contains(c); },
+                                [](const QString& c) { return datas.contains(c); }};
+  return t;
 }
 
 QString ListaColunas() { return QStringLiteral("recno,") + RegrasCliente::Colunas().join(QLatin1Char(',')); }
@@ -347,4 +367,63 @@ void TClientesDados::GravarImagem(qint64 recno, const QString& coluna, const QBy
   q.ParamByName(QStringLiteral("img")) = jpeg.isEmpty() ? QVariant() : QVariant(jpeg);
   q.ParamByName(QStringLiteral("r")) = recno;
   q.ExecSQL();
+}
+
+namespace {
+// The rows of a statement whose one parameter is the customer's name.
+std::vector<TLinhaCadastro> LinhasDoCliente(TConexao& conexao, const QString& sql, const QString& fantasia,
+                                            const TColunasTabela& colunas) {
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  q.ParamByName(QStringLiteral("f")) = fantasia;
+  std::vector<TLinhaCadastro> linhas;
+  if (!AbrirSeExiste(q)) return linhas;
+  for (q.First(); !q.Eof(); q.Next()) linhas.push_back(LinhaDaConsulta(q, colunas));
+  return linhas;
+}
+}  // namespace
+
+std::vector<TLinhaCadastro> TClientesDados::ListarContatos(const QString& fantasia) {
+  return LinhasDoCliente(m_conexao,
+                         "select recno," + ColunasContato().join(QLatin1Char(',')) +
+                             " from contat where fantasia=:f order by contato",
+                         fantasia, TabelaContato());
+}
+
+qint64 TClientesDados::GravarContato(const TLinhaCadastro& contato, QString* escrito) {
+  TConsulta q(&m_conexao);
+  PrepararGravacao(q, QStringLiteral("contat"), contato, TabelaContato(),
+                   [](const QString&, const QString& texto) { return QVariant(texto); });
+  const QString sql = q.TextoFinal();
+  m_conexao.Executar(sql);
+  if (escrito) *escrito = sql;
+  return contato.Recno ? contato.Recno : qint64(m_conexao.LastInsertId());
+}
+
+void TClientesDados::ExcluirContato(qint64 recno, QString* escrito) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("delete from contat where recno=:r"));
+  q.ParamByName(QStringLiteral("r")) = recno;
+  q.ExecSQL();
+  if (escrito) *escrito = q.TextoFinal();
+}
+
+std::vector<TLinhaCadastro> TClientesDados::ListarFuncionarios(const QString& fantasia) {
+  return LinhasDoCliente(m_conexao,
+                         QStringLiteral("select recno,nome,identidade,cpf,foneresidencial,fonecomercial,aniversario,tipo,"
+                                        "admissao,demissao,dataperiodico,situacaosaude from vendedor where cliente=:f "
+                                        "order by nome"),
+                         fantasia, TabelaFuncionario());
+}
+
+QString TClientesDados::DescricaoTabelaPreco(const QString& codigo) {
+  bool ok = false;
+  const qint64 n = codigo.trimmed().toLongLong(&ok);
+  if (!ok) return QString();
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select descricao from estoquepreco where tabelacodigo=:t and descricao<>'' and descricao "
+                          "is not null limit 1"));
+  q.ParamByName(QStringLiteral("t")) = n;
+  if (!AbrirSeExiste(q) || q.IsEmpty()) return QString();
+  return q.Fields(0).AsString().trimmed();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "parties/regras/cliente_regras.h"
+#include "parties/regras/linha_cadastro.h"
 
 class TConexao;
 
@@ -64,6 +65,17 @@ public:
   std::optional<TCep> BuscarCep(const QString& cep);
   // Adds the district or street type when missing; true when added.
   bool GarantirValor(const QString& tabela, const QString& coluna, const QString& valor);
+
+  // The customer's contacts, by name; a contact written (an insert when its
+  // `recno` is 0: its number is the insert id) or removed, the statement
+  // written returned for replication.
+  std::vector<TLinhaCadastro> ListarContatos(const QString& fantasia);
+  qint64 GravarContato(const TLinhaCadastro& contato, QString* escrito = nullptr);
+  void ExcluirContato(qint64 recno, QString* escrito = nullptr);
+  // The people (`vendedor` rows) who work for the customer, by name.
+  std::vector<TLinhaCadastro> ListarFuncionarios(const QString& fantasia);
+  // The description of a product price table; empty when it has none.
+  QString DescricaoTabelaPreco(const QString& codigo);
 
   QByteArray LerImagem(qint64 recno, const QString& coluna);
   void GravarImagem(qint64 recno, const QString& coluna, const QByteArray& jpeg);

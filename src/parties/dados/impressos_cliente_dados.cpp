@@ -1,5 +1,6 @@
 #include "parties/dados/impressos_cliente_dados.h"
 
+#include "parties/regras/vida_cliente_regras.h"
 #include "shared/texto_like.h"
 
 std::vector<TituloConta> TImpressosClienteDados::ler(TConsulta& q) {
@@ -48,7 +49,7 @@ void TImpressosClienteDados::DesmarcarTitulos(const QString& cliente) {
 }
 
 QString TImpressosClienteDados::TotalVendaDoTitulo(const TituloConta& titulo) {
-  const QString numero = NumeroVendaDoTitulo(titulo.Documento);
+  const QString numero = RegrasVida::NumeroVenda(titulo.Documento);
   if (!titulo.Documento.startsWith(QLatin1String("VN")) && !titulo.Documento.startsWith(QLatin1String("OS")))
     return QString();
   TConsulta q(&m_rede);
@@ -60,14 +61,6 @@ QString TImpressosClienteDados::TotalVendaDoTitulo(const TituloConta& titulo) {
 }
 
 int TImpressosClienteDados::PreencherImpCarne(const std::vector<TituloConta>& titulos, const QString& endereco) {
-  QStringList colunas{QStringLiteral("recno int auto_increment primary key")};
-  for (int n = 1; n <= 4; ++n)
-    colunas << QStringLiteral("cli%1 varchar(60)").arg(n) << QStringLiteral("end%1 varchar(120)").arg(n)
-            << QStringLiteral("emi%1 date").arg(n) << QStringLiteral("ven%1 date").arg(n)
-            << QStringLiteral("doc%1 varchar(30)").arg(n) << QStringLiteral("val%1 double").arg(n)
-            << QStringLiteral("tot%1 double").arg(n);
-  m_local.Executar(QStringLiteral("create table if not exists impcarne (") + colunas.join(QLatin1Char(',')) +
-                   QLatin1Char(')'));
   m_local.Executar(QStringLiteral("delete from impcarne"));
   int linhas = 0;
   for (const FolhaCarne& f : FolhasCarne(int(titulos.size()))) {
@@ -122,13 +115,14 @@ QString texto(const TConsulta& q, const char* nome) {
   return f ? f->AsString() : QString();
 }
 
-void inserirDocumento(TConexao& tmp, const QString& documento, const QString& nf, const QString& cliente,
-                      const QDate& data, double acrescimo, double descontos, double total, const QString& vendedor,
-                      const QString& cupom, const QString& serie) {
+qint64 inserirDocumento(TConexao& tmp, const QString& documento, const QString& nf, const QString& cliente,
+                        const QDate& data, double acrescimo, double descontos, double total, const QString& vendedor,
+                        const QString& cupom, const QString& serie) {
   TConsulta ins(&tmp);
   ins.SetSQL(QStringLiteral("insert into sangria (documento,notafiscal,cliente,data,acrescimo,descontos,total,vendedor,"
-                            "qtde,unidade,customedio,lucro,descricao,cupomfiscal,serie) values (:documento,:nf,"
-                            ":cliente,:data,:acrescimo,:descontos,:total,:vendedor,0,'',0,0,'',:cupom,:serie)"));
+                            "qtde,unidade,customedio,lucro,descricao,cupomfiscal,serie,totalpagamentosprevisto,"
+                            "totalpagamentosrealizado) values (:documento,:nf,:cliente,:data,:acrescimo,:descontos,"
+                            ":total,:vendedor,0,'',0,0,'',:cupom,:serie,0,0)"));
   ins.ParamByName(QStringLiteral("documento")) = documento;
   ins.ParamByName(QStringLiteral("nf")) = nf;
   ins.ParamByName(QStringLiteral("cliente")) = cliente;
@@ -139,7 +133,9 @@ void inserirDocumento(TConexao& tmp, const QString& documento, const QString& nf
   ins.ParamByName(QStringLiteral("vendedor")) = vendedor;
   ins.ParamByName(QStringLiteral("cupom")) = cupom;
   ins.ParamByName(QStringLiteral("serie")) = serie;
-  ins.ExecSQL();
+  // Run as a plain statement: the connection keeps the new row's number.
+  tmp.Executar(ins.TextoFinal());
+  return qint64(tmp.LastInsertId());
 }
 
 void inserirItem(TConexao& tmp, const QString& codigo, const QString& descricao, const QString& documento,
@@ -161,11 +157,100 @@ void inserirItem(TConexao& tmp, const QString& codigo, const QString& descricao,
 
 }  // namespace
 
+void AdicionaPagamento(TConexao& rede, TConexao& tmp, const QString& cliente, const QString& documento,
+                       const QString& empresa, const QString& notaFiscal, qint64 recnoSangria,
+                       const ValorBrutoTitulo& bruto) {
+  // The document's titles in the ledger, else in its archive.
+  QString tabela;
+  TConsulta titulos(&rede);
+  for (const char* t : {"recpag", "hstconta"}) {
+    tabela = QLatin1String(t);
+    QString sql = QStringLiteral("select recno,datapagamento,valorreal,formapagamento,clienteconta,datavencimento,"
+                                 "valorprevisto from ") +
+                  tabela + QStringLiteral(" where cliente=:cliente and empresa=:empresa and (documento like :documento");
+    if (!notaFiscal.trimmed().isEmpty()) sql += QStringLiteral(" or documento like :nf");
+    sql += tabela == QLatin1String("recpag") ? QStringLiteral(") order by datavencimento")
+                                             : QStringLiteral(") order by datapagamento");
+    titulos.SetSQL(sql);
+    titulos.ParamByName(QStringLiteral("cliente")) = cliente;
+    titulos.ParamByName(QStringLiteral("empresa")) = empresa;
+    titulos.ParamByName(QStringLiteral("documento")) = EscaparLike(documento) + QLatin1Char('%');
+    if (!notaFiscal.trimmed().isEmpty())
+      titulos.ParamByName(QStringLiteral("nf")) = EscaparLike(notaFiscal.trimmed()) + QLatin1Char('%');
+    try {
+      titulos.Open();
+    } catch (const ErroBanco& e) {
+      // An installation without the archive has no archived titles.
+      if (!tabelaFalta(e)) throw;
+      continue;
+    }
+    if (!titulos.IsEmpty()) break;
+  }
+  if (!titulos.Active() || titulos.IsEmpty()) return;
+
+  double previsto = 0, realizado = 0;
+  for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+    const qint64 recno = titulos.FieldByName(QStringLiteral("recno")).AsInteger();
+    const QString forma = texto(titulos, "formapagamento");
+    const double esperado = bruto ? bruto(forma, recno, tabela, campo(titulos, "valorprevisto"))
+                                  : campo(titulos, "valorprevisto");
+    const double recebido = campo(titulos, "valorreal");
+    const bool pago = recebido > 0;
+    const double recebidoBruto = !pago ? 0 : bruto ? bruto(forma, recno, tabela, recebido) : recebido;
+
+    TConsulta existe(&tmp);
+    existe.SetSQL(QStringLiteral("select recno from fpagar where formapagamento=:forma limit 0,1"));
+    existe.ParamByName(QStringLiteral("forma")) = forma;
+    existe.Open();
+    if (existe.Eof()) {
+      TConsulta nova(&tmp);
+      nova.SetSQL(QStringLiteral("insert into fpagar (formapagamento,entrada,saida) values (:forma,0,0)"));
+      nova.ParamByName(QStringLiteral("forma")) = forma;
+      nova.ExecSQL();
+    }
+    TConsulta soma(&tmp);
+    soma.SetSQL(QStringLiteral("update fpagar set entrada=entrada+:entrada,saida=saida+:saida where formapagamento=:forma"));
+    soma.ParamByName(QStringLiteral("entrada")) = esperado;
+    soma.ParamByName(QStringLiteral("saida")) = recebidoBruto;
+    soma.ParamByName(QStringLiteral("forma")) = forma;
+    soma.ExecSQL();
+
+    TConsulta parcela(&tmp);
+    parcela.SetSQL(QStringLiteral("insert into recetmp (custoprincipal,formapagamento,clienteconta,data,valorprevisto,"
+                                  "datapagamento,valorreal) values (:documento,:forma,:conta,:vencimento,:previsto,"
+                                  ":pagamento,:real)"));
+    parcela.ParamByName(QStringLiteral("documento")) = documento;
+    parcela.ParamByName(QStringLiteral("forma")) = forma;
+    parcela.ParamByName(QStringLiteral("conta")) = texto(titulos, "clienteconta");
+    const auto vencimento = titulos.FieldByName(QStringLiteral("datavencimento"));
+    parcela.ParamByName(QStringLiteral("vencimento")) = vencimento.IsNull() ? QVariant() : QVariant(vencimento.AsDate());
+    parcela.ParamByName(QStringLiteral("previsto")) = esperado;
+    const auto pagamento = titulos.FieldByName(QStringLiteral("datapagamento"));
+    parcela.ParamByName(QStringLiteral("pagamento")) =
+        pago && !pagamento.IsNull() ? QVariant(pagamento.AsDate()) : QVariant();
+    parcela.ParamByName(QStringLiteral("real")) = pago ? QVariant(recebidoBruto) : QVariant();
+    parcela.ExecSQL();
+    previsto += esperado;
+    realizado += recebidoBruto;
+  }
+  TConsulta totais(&tmp);
+  totais.SetSQL(QStringLiteral("update sangria set totalpagamentosprevisto=totalpagamentosprevisto+:previsto,"
+                               "totalpagamentosrealizado=totalpagamentosrealizado+:realizado where recno=:recno"));
+  totais.ParamByName(QStringLiteral("previsto")) = previsto;
+  totais.ParamByName(QStringLiteral("realizado")) = realizado;
+  totais.ParamByName(QStringLiteral("recno")) = recnoSangria;
+  totais.ExecSQL();
+}
+
 TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, const QString& cliente,
-                                                 const QDate& inicio, const QDate& fim) {
+                                                 const QDate& inicio, const QDate& fim, const ValorBrutoTitulo& bruto,
+                                                 const ProgressoMovimento& progresso) {
   TotaisMovimentoCliente t;
-  tmp.Executar(QStringLiteral("delete from sangria"));
-  tmp.Executar(QStringLiteral("delete from moviment"));
+  const auto avancar = [&progresso](int etapa, int documentos, int atual) {
+    if (progresso) progresso(etapa, documentos, atual);
+  };
+  for (const char* tabela : {"sangria", "moviment", "fpagar", "recetmp"})
+    tmp.Executar(QStringLiteral("delete from ") + QLatin1String(tabela));
 
   // Dental treatments and budgets.
   try {
@@ -176,6 +261,7 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
     cab.ParamByName(QStringLiteral("inicio")) = inicio;
     cab.ParamByName(QStringLiteral("fim")) = fim;
     cab.Open();
+    avancar(0, cab.RecordCount(), 0);
     for (; !cab.Eof(); cab.Next()) {
       const QString tipo = texto(cab, "tipo");
       if (tipo == QLatin1String("1")) t.OrcamentosDentais += campo(cab, "total");
@@ -192,8 +278,10 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
                     campo(linhas, "total") + campo(linhas, "desconto"), campo(linhas, "total"),
                     campo(linhas, "desconto"), 0);
       }
-      inserirDocumento(tmp, numero, QString(), texto(cab, "cliente"), cab.FieldByName(QStringLiteral("data")).AsDate(), 0,
-                       descontos, campo(cab, "total"), texto(cab, "dentista"), QString(), QString());
+      const qint64 linha = inserirDocumento(tmp, numero, QString(), texto(cab, "cliente"),
+                                            cab.FieldByName(QStringLiteral("data")).AsDate(), 0, descontos,
+                                            campo(cab, "total"), texto(cab, "dentista"), QString(), QString());
+      AdicionaPagamento(rede, tmp, cliente, numero, texto(cab, "empresa"), QString(), linha, bruto);
       ++t.Documentos;
     }
   } catch (const ErroBanco& e) {
@@ -202,7 +290,9 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
 
   // Archived sales, archived service orders, sales, service orders.
   const char* const passos[][2] = {{"movihst", "dethst"}, {"oshst", "osdethst"}, {"venda", "vendadet"}, {"os", "osdet"}};
+  int etapa = 0;
   for (const auto& passo : passos) {
+    ++etapa;
     try {
       TConsulta cab(&rede);
       cab.SetSQL(QStringLiteral("select * from ") + QLatin1String(passo[0]) +
@@ -212,6 +302,7 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
       cab.ParamByName(QStringLiteral("inicio")) = inicio;
       cab.ParamByName(QStringLiteral("fim")) = fim;
       cab.Open();
+      avancar(etapa, cab.RecordCount(), 0);
       for (; !cab.Eof(); cab.Next()) {
         const QString tipo = texto(cab, "tipo");
         const double total = campo(cab, "total");
@@ -236,9 +327,13 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
           inserirItem(tmp, texto(itens, "codigo"), texto(itens, "descricao"), numero, campo(itens, "qtde"), preco,
                       campo(itens, "total"), desconto, acrescimo);
         }
-        inserirDocumento(tmp, numero, texto(cab, "nf"), texto(cab, "cliente"),
-                         cab.FieldByName(QStringLiteral("data")).AsDate(), acrescimos, descontos, total,
-                         texto(cab, "vendedor"), texto(cab, "cupomfiscal"), texto(cab, "serie"));
+        const qint64 linha = inserirDocumento(tmp, numero, texto(cab, "nf"), texto(cab, "cliente"),
+                                              cab.FieldByName(QStringLiteral("data")).AsDate(), acrescimos, descontos,
+                                              total, texto(cab, "vendedor"), texto(cab, "cupomfiscal"),
+                                              texto(cab, "serie"));
+        AdicionaPagamento(rede, tmp, cliente, numero, texto(cab, "empresa"), texto(cab, "nf"), linha, bruto);
+        const auto recno = cab.FindField(QStringLiteral("recno"));
+        avancar(etapa, cab.RecordCount(), recno ? int(recno->AsInteger()) : cab.RecNo());
         ++t.Documentos;
       }
     } catch (const ErroBanco& e) {
@@ -246,5 +341,7 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
       if (!tabelaFalta(e)) throw;
     }
   }
+  tmp.Executar(QStringLiteral("insert into fpagar (formapagamento,entrada,saida) select 'Total Geral',"
+                              "coalesce(sum(entrada),0),coalesce(sum(saida),0) from fpagar"));
   return t;
 }

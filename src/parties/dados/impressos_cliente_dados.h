@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "parties/regras/impressos_cliente_regras.h"
@@ -26,7 +27,8 @@ public:
   // The total of the sale a title comes from ("VN" and "OS" documents, both
   // kept in `venda`); empty when there is none.
   QString TotalVendaDoTitulo(const TituloConta& titulo);
-  // Empties `impcarne` and writes one row per leaf pair; the rows written.
+  // Empties `impcarne` (declared by the schema) and writes one row per leaf
+  // pair; the rows written.
   int PreencherImpCarne(const std::vector<TituloConta>& titulos, const QString& endereco);
 
 private:
@@ -42,11 +44,32 @@ struct TotaisMovimentoCliente {
   int Documentos = 0;
 };
 
-// Fills the scratch tables `sangria` (one row per document) and `moviment`
-// (one row per item) with the customer's sales, service orders, customer
-// orders, returns and dental treatments of the period, archived ones
-// included; the sums by kind.
+// The gross value of a title paid with a card form: the form, the title's
+// record number and table ("recpag" or "hstconta"), and the net value.
+using ValorBrutoTitulo = std::function<double(const QString& forma, qint64 recno, const QString& tabela, double liquido)>;
+
+// Adds a document's payments to the report's work tables: every title of the
+// customer and company whose document begins with `documento` (or with
+// `notaFiscal`, when given) becomes a `recetmp` row of that document, the
+// sums of its payment form grow in `fpagar` (a row appended for a new form),
+// and the document's `sangria` row (`recnoSangria`) takes the expected and
+// received totals. The ledger's archive `hstconta` is read when the ledger
+// has no title of the document. Values are grossed up for the card fee.
+void AdicionaPagamento(TConexao& rede, TConexao& tmp, const QString& cliente, const QString& documento,
+                       const QString& empresa, const QString& notaFiscal, qint64 recnoSangria,
+                       const ValorBrutoTitulo& bruto);
+
+// Fills the scratch tables `sangria` (one row per document), `moviment`
+// (one row per item), `recetmp` (one row per payment title) and `fpagar`
+// (one row per payment form) with the customer's sales, service orders,
+// customer orders, returns and dental treatments of the period, archived
+// ones included, and appends the "Total Geral" row of the payment forms;
+// the sums by kind.
+// `progresso` follows the run: the stage (1 to 6), the documents of the
+// stage and the record number reached.
+using ProgressoMovimento = std::function<void(int etapa, int documentos, int atual)>;
 TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, const QString& cliente,
-                                                 const QDate& inicio, const QDate& fim);
+                                                 const QDate& inicio, const QDate& fim, const ValorBrutoTitulo& bruto,
+                                                 const ProgressoMovimento& progresso = {});
 // The number of tooth fields (`Dente0`..`Dente15`) a treatment line fills.
 int DentesTratados(const TConsulta& linha);

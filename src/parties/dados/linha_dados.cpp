@@ -49,3 +49,34 @@ void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro&
   for (auto it = linha.Campos.cbegin(); it != linha.Campos.cend(); ++it)
     if (c.Conhecida(it.key())) q.ParamByName(it.key()) = valor(it.key(), it.value());
 }
+
+bool AbrirSeExiste(TConsulta& q) {
+  // Table missing: nothing registered yet.
+  constexpr unsigned kTabelaInexistente = 1146;
+  try {
+    q.Open();
+  } catch (const ErroBanco& e) {
+    if (e.Codigo == kTabelaInexistente) return false;
+    throw;
+  }
+  return true;
+}
+
+namespace {
+std::optional<QString> ValorDoEstado(TConexao& conexao, const char* busca, const char* chave, const QString& valor) {
+  if (valor.trimmed().isEmpty()) return std::nullopt;
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select %1 from estado where %2=:v limit 1").arg(QLatin1String(busca), QLatin1String(chave)));
+  q.ParamByName(QStringLiteral("v")) = valor.trimmed();
+  if (!AbrirSeExiste(q) || q.IsEmpty()) return std::nullopt;
+  return q.Fields(0).AsString().trimmed();
+}
+}  // namespace
+
+std::optional<QString> NomeDoEstado(TConexao& conexao, const QString& codigo) {
+  return ValorDoEstado(conexao, "descricao", "codigo", codigo);
+}
+
+std::optional<QString> CodigoDoEstado(TConexao& conexao, const QString& nome) {
+  return ValorDoEstado(conexao, "codigo", "descricao", nome);
+}

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "parties/regras/linha_cadastro.h"
 
+class TConexao;
 class TConsulta;
 
 // What a table's columns are: the ones the screen keeps, and their kinds.
@@ -28,3 +30,12 @@ TLinhaCadastro LinhaDaConsulta(const TConsulta& q, const TColunasTabela& colunas
 void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha,
                       const TColunasTabela& colunas,
                       const std::function<QVariant(const QString& coluna, const QString& texto)>& valor);
+
+// Opens the query; false, with no rows, when its table does not exist (a
+// register not in use yet); other failures throw ErroBanco.
+bool AbrirSeExiste(TConsulta& q);
+
+// The state's name of a state code, and the code of a state's name (table
+// `estado`); none when the state is not there.
+std::optional<QString> NomeDoEstado(TConexao& conexao, const QString& codigo);
+std::optional<QString> CodigoDoEstado(TConexao& conexao, const QString& nome);

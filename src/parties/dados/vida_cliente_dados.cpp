@@ -35,15 +35,52 @@ const QString& TVidaClienteDados::ColunasCliente() {
   return colunas;
 }
 
-std::vector<RegrasCliente::TCliente> TVidaClienteDados::clientes(TConsulta& q) {
-  q.Open();
-  std::vector<RegrasCliente::TCliente> r;
-  for (q.First(); !q.Eof(); q.Next()) {
-    RegrasCliente::TCliente c;
-    for (int i = 0; i < q.FieldCount(); ++i) c.Definir(q.FieldInfo(i).Nome, q.Fields(i).AsString());
-    r.push_back(std::move(c));
+TListaClientes::TListaClientes(TConsulta&& consulta)
+    : m_consulta(std::make_shared<TConsulta>(std::move(consulta))), m_linhas(size_t(m_consulta->RecordCount())) {
+  // Every search selects the same columns in the same order; a query that
+  // does not is read by name.
+  const QStringList padrao = TVidaClienteDados::ColunasCliente().split(QLatin1Char(','));
+  m_ordemPadrao = m_consulta->FieldCount() == padrao.size();
+  for (int i = 0; m_ordemPadrao && i < padrao.size(); ++i)
+    m_ordemPadrao = m_consulta->FieldInfo(i).Nome.compare(padrao[i], Qt::CaseInsensitive) == 0;
+}
+
+int TListaClientes::indice(const QString& coluna) const {
+  if (m_ordemPadrao) {
+    static const QHash<QString, int> posicoes = [] {
+      QHash<QString, int> h;
+      const QStringList nomes = TVidaClienteDados::ColunasCliente().split(QLatin1Char(','));
+      for (int i = 0; i < nomes.size(); ++i) h.insert(nomes[i], i);
+      return h;
+    }();
+    const auto achada = posicoes.constFind(coluna);
+    if (achada != posicoes.constEnd()) return *achada;
+    return posicoes.value(coluna.toLower(), -1);
   }
-  return r;
+  for (int i = 0; i < m_consulta->FieldCount(); ++i)
+    if (m_consulta->FieldInfo(i).Nome.compare(coluna, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString TListaClientes::Valor(size_t linha, const QString& coluna) const {
+  const int i = indice(coluna);
+  if (i < 0 || linha >= m_linhas) return {};
+  m_consulta->SetRecNo(int(linha) + 1);
+  return m_consulta->Fields(i).AsString();
+}
+
+RegrasCliente::TCliente TListaClientes::Cliente(size_t linha) const {
+  RegrasCliente::TCliente c;
+  if (linha >= m_linhas) return c;
+  m_consulta->SetRecNo(int(linha) + 1);
+  for (int i = 0; i < m_consulta->FieldCount(); ++i)
+    c.Definir(m_consulta->FieldInfo(i).Nome, m_consulta->Fields(i).AsString());
+  return c;
+}
+
+TListaClientes TVidaClienteDados::clientes(TConsulta& q) {
+  q.Open();
+  return TListaClientes(std::move(q));
 }
 
 std::vector<TLinhaPagina> TVidaClienteDados::linhas(TConsulta& q) {
@@ -57,9 +94,8 @@ std::vector<TLinhaPagina> TVidaClienteDados::linhas(TConsulta& q) {
   return r;
 }
 
-std::vector<RegrasCliente::TCliente> TVidaClienteDados::Pesquisar(const QString& tabela, const QString& coluna,
-                                                                  const QString& prefixo, const QString& ordem,
-                                                                  int limite) {
+TListaClientes TVidaClienteDados::Pesquisar(const QString& tabela, const QString& coluna, const QString& prefixo,
+                                           const QString& ordem, int limite) {
   TConsulta q(&m_conexao);
   QString sql = QStringLiteral("select ") + ColunasCliente() + QStringLiteral(" from ") + tabela +
                 QStringLiteral(" where ") + coluna + QStringLiteral(" like :prefixo");
@@ -70,25 +106,22 @@ std::vector<RegrasCliente::TCliente> TVidaClienteDados::Pesquisar(const QString&
   return clientes(q);
 }
 
-std::optional<RegrasCliente::TCliente> TVidaClienteDados::Igual(const QString& tabela, const QString& coluna,
-                                                                const QString& valor) {
+TListaClientes TVidaClienteDados::Igual(const QString& tabela, const QString& coluna, const QString& valor) {
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("select ") + ColunasCliente() + QStringLiteral(" from ") + tabela +
            QStringLiteral(" where ") + coluna + QStringLiteral("=:valor limit 0,1"));
   q.ParamByName(QStringLiteral("valor")) = valor;
-  auto r = clientes(q);
-  if (r.empty()) return std::nullopt;
-  return r.front();
+  return clientes(q);
 }
 
-std::vector<RegrasCliente::TCliente> TVidaClienteDados::Primeiros(const QString& tabela, int limite) {
+TListaClientes TVidaClienteDados::Primeiros(const QString& tabela, int limite) {
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("select ") + ColunasCliente() + QStringLiteral(" from ") + tabela +
            QStringLiteral(" limit 0,") + QString::number(limite));
   return clientes(q);
 }
 
-std::vector<RegrasCliente::TCliente> TVidaClienteDados::PorDocumentoFinanceiro(const QString& prefixo) {
+TListaClientes TVidaClienteDados::PorDocumentoFinanceiro(const QString& prefixo) {
   QStringList colunas;
   for (const QString& c : ColunasCliente().split(QLatin1Char(','))) colunas << QStringLiteral("cliente.") + c;
   TConsulta q(&m_conexao);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,42 @@ struct TFormaPagVida {
 // values of the statement's columns, in order.
 using TLinhaPagina = QStringList;
 
+// The rows of a customer search as the server sent them. A value is read
+// from its row only when asked: a search lists many customers and shows a
+// few columns of each, and only the customer taken is read whole.
+class TListaClientes {
+public:
+  TListaClientes() = default;
+  explicit TListaClientes(TConsulta&& consulta);
+
+  size_t size() const { return m_linhas; }
+  bool empty() const { return m_linhas == 0; }
+  // A column of the screen's customer query (any case); empty when null.
+  QString Valor(size_t linha, const QString& coluna) const;
+  // The whole row as the register's customer.
+  RegrasCliente::TCliente Cliente(size_t linha) const;
+
+  class Linha {
+  public:
+    QString Valor(const QString& coluna) const { return m_lista->Valor(m_linha, coluna); }
+    RegrasCliente::TCliente Cliente() const { return m_lista->Cliente(m_linha); }
+
+  private:
+    friend class TListaClientes;
+    Linha(const TListaClientes* lista, size_t linha) : m_lista(lista), m_linha(linha) {}
+    const TListaClientes* m_lista;
+    size_t m_linha;
+  };
+  Linha operator[](size_t linha) const { return Linha(this, linha); }
+  Linha front() const { return Linha(this, 0); }
+
+private:
+  int indice(const QString& coluna) const;
+  std::shared_ptr<TConsulta> m_consulta;
+  size_t m_linhas = 0;
+  bool m_ordemPadrao = false;  // the columns in the order of `ColunasCliente`
+};
+
 class TVidaClienteDados {
 public:
   explicit TVidaClienteDados(TConexao& conexao) : m_conexao(conexao) {}
@@ -47,13 +84,13 @@ public:
   // `tabela` is "cliente" or "clipot"; `coluna` a constant of the caller.
   // Rows whose column starts with `prefixo`, in `ordem` (a column or empty),
   // at most `limite` rows (0: all).
-  std::vector<RegrasCliente::TCliente> Pesquisar(const QString& tabela, const QString& coluna, const QString& prefixo,
-                                                 const QString& ordem, int limite);
-  // The first row whose column equals the value.
-  std::optional<RegrasCliente::TCliente> Igual(const QString& tabela, const QString& coluna, const QString& valor);
-  std::vector<RegrasCliente::TCliente> Primeiros(const QString& tabela, int limite);
+  TListaClientes Pesquisar(const QString& tabela, const QString& coluna, const QString& prefixo, const QString& ordem,
+                           int limite);
+  // The first row whose column equals the value (an empty list when none).
+  TListaClientes Igual(const QString& tabela, const QString& coluna, const QString& valor);
+  TListaClientes Primeiros(const QString& tabela, int limite);
   // Customers with a title to receive whose document starts with `prefixo`.
-  std::vector<RegrasCliente::TCliente> PorDocumentoFinanceiro(const QString& prefixo);
+  TListaClientes PorDocumentoFinanceiro(const QString& prefixo);
 
   // The customer's titles of kind 2 or 8 (document filter: prefix, may be
   // empty), by due date.
@@ -85,6 +122,6 @@ public:
 
 private:
   TConexao& m_conexao;
-  std::vector<RegrasCliente::TCliente> clientes(TConsulta& q);
+  TListaClientes clientes(TConsulta& q);
   std::vector<TLinhaPagina> linhas(TConsulta& q);
 };

@@ -41,7 +41,7 @@ TCliente NovoCliente(const TPadroesNovo& p) {
   c.Definir("cidade", p.Cidade);
   c.Definir("empresa", p.Empresa);
   c.Definir("pais", p.Pais);
-  c.Definir("clientedesde", p.Hoje.toString(QStringLiteral("yyyy-MM-dd")));
+  c.Definir("clientedesde", p.Hoje.toString(QStringLiteral("dd/MM/yyyy")));
   c.Definir("foneresidencial", p.Telefone);
   c.Definir("fantasia", p.Nome);
   c.Definir("nome", p.Nome);
@@ -92,6 +92,39 @@ QString Aniversario(const QString& nascimento) {
 
 QString NormalizarCnpj(const QString& cnpj) { return SoDigitos(cnpj).isEmpty() ? QString() : cnpj.trimmed(); }
 
+std::optional<TRecusa> ChecarCpf(const TCliente& c, const TOpcoesCliente& o, const TConsultasCliente& q,
+                                 const QString& u, const std::function<QString(const TRecusa&)>& perguntar) {
+  const QString cpf = c.Valor("cpf").trimmed();
+  if (o.PaisInstalacao != QLatin1String("BRASIL") || SoDigitos(cpf).toULongLong() == 0) return std::nullopt;
+  if (!RotinasValidacao::ValidaCpf(cpf))
+    return Recusa(u + ", Dígito Verificador do CPF Incorreto. Verifique !!!", "Dados Complementares", "cpf");
+  const auto dono = q.FantasiaDeOutro ? q.FantasiaDeOutro(QStringLiteral("cpf"), cpf, c.Recno) : std::nullopt;
+  if (!dono) return std::nullopt;
+  const QString texto = u + ", CPF de Número [ " + cpf + " ] já existe para o Cliente [ " + *dono + " ] ";
+  if (!o.Ativa("clientepermitecpfigual"))
+    return Recusa(texto + "impossível duplicar !!!", "Dados Complementares", "cpf", "ERRO");
+  TRecusa pergunta = Recusa(texto + "confirma ?", "Dados Complementares", "cpf");
+  pergunta.Pergunta = true;
+  if (perguntar && perguntar(pergunta) == QLatin1String("SIM")) return std::nullopt;
+  return Recusa(QString(), "Dados Complementares", "cpf");
+}
+
+std::optional<TRecusa> ChecarCnpj(const TCliente& c, const TOpcoesCliente& o, const TConsultasCliente& q,
+                                  const QString& u, const std::function<QString(const TRecusa&)>& perguntar) {
+  const QString cgc = NormalizarCnpj(c.Valor("cgc"));
+  if (o.PaisInstalacao != QLatin1String("BRASIL") || SoDigitos(cgc).toULongLong() == 0) return std::nullopt;
+  if (!RotinasValidacao::ValidaCnpj(cgc))
+    return Recusa(u + ", Dígito Verificador do CNPJ Incorreto. Verifique !!!", "Dados Complementares", "cgc");
+  const auto dono = q.FantasiaDeOutro ? q.FantasiaDeOutro(QStringLiteral("cgc"), cgc, c.Recno) : std::nullopt;
+  if (!dono) return std::nullopt;
+  TRecusa pergunta = Recusa(u + ", CNPJ de Número [ " + cgc + " ]  já existe para o Cliente [" + *dono +
+                                " ] Gostria de criar mesmo assim ?",
+                            "Dados Complementares", "cgc");
+  pergunta.Pergunta = true;
+  if (perguntar && perguntar(pergunta) == QLatin1String("SIM")) return std::nullopt;
+  return Recusa(QString(), "Dados Complementares", "cgc");
+}
+
 std::optional<TRecusa> ChecarGravacao(TCliente& c, const TOpcoesCliente& o, const TConsultasCliente& q,
                                       const QString& apelido,
                                       const std::function<QString(const TRecusa&)>& perguntar) {
@@ -129,33 +162,11 @@ std::optional<TRecusa> ChecarGravacao(TCliente& c, const TOpcoesCliente& o, cons
   if (Vazio(c, "nome")) return Recusa(u + ", Razão Social do cliente não pode ficar em branco. Verifique.", {}, "nome");
   if (Vazio(c, "fantasia"))
     return Recusa(u + ", nome fantasia do cliente não pode ficar em branco. Verifique !!!", {}, "fantasia");
-  // CPF and CNPJ check digits and repeats (the fields' own checks).
-  if (o.PaisInstalacao == QLatin1String("BRASIL")) {
-    const QString cpf = c.Valor("cpf").trimmed();
-    if (SoDigitos(cpf).toULongLong() != 0) {
-      if (!RotinasValidacao::ValidaCpf(cpf))
-        return Recusa(u + ", Dígito Verificador do CPF Incorreto. Verifique !!!", "Dados Complementares", "cpf");
-      if (const auto dono = outro("cpf", cpf)) {
-        const QString texto = u + ", CPF de Número [ " + cpf + " ] já existe para o Cliente [ " + *dono + " ] ";
-        if (!o.Ativa("clientepermitecpfigual"))
-          return Recusa(texto + "impossível duplicar !!!", "Dados Complementares", "cpf", "ERRO");
-        if (!perguntaSim(Recusa(texto + "confirma ?", "Dados Complementares", "cpf")))
-          return Recusa(QString(), "Dados Complementares", "cpf");
-      }
-    }
-    const QString cgc = NormalizarCnpj(c.Valor("cgc"));
-    c.Definir("cgc", cgc);
-    if (SoDigitos(cgc).toULongLong() != 0) {
-      if (!RotinasValidacao::ValidaCnpj(cgc))
-        return Recusa(u + ", Dígito Verificador do CNPJ Incorreto. Verifique !!!", "Dados Complementares", "cgc");
-      if (const auto dono = outro("cgc", cgc)) {
-        if (!perguntaSim(Recusa(u + ", CNPJ de Número [ " + cgc + " ]  já existe para o Cliente [" + *dono +
-                                    " ] Gostria de criar mesmo assim ?",
-                                "Dados Complementares", "cgc")))
-          return Recusa(QString(), "Dados Complementares", "cgc");
-      }
-    }
-  }
+  // CPF and CNPJ check digits and repeats (the fields' own checks, again:
+  // a row is never stored with a wrong number).
+  if (auto r = ChecarCpf(c, o, q, apelido, perguntar)) return r;
+  if (auto r = ChecarCnpj(c, o, q, apelido, perguntar)) return r;
+  c.Definir("cgc", NormalizarCnpj(c.Valor("cgc")));
   // 9. Mandatory fields of a Brazilian customer in a Brazilian installation.
   if (!o.PaginaMelvora && o.PaisInstalacao == QLatin1String("BRASIL")) {
     if (o.Ativa("ClientePaisObriga") && Vazio(c, "pais"))
@@ -212,6 +223,8 @@ std::optional<TRecusa> ChecarGravacao(TCliente& c, const TOpcoesCliente& o, cons
   // 16-17. E-mail.
   const QString email = c.Valor("email").trimmed();
   if (!email.isEmpty()) {
+    // The hub's text check shows its own message.
+    if (q.EmailValido && !q.EmailValido(email)) return Recusa(QString(), "Endereço", "email");
     if (!o.PermiteEmailIgual) {
       if (const auto dono = outro("email", email))
         return Recusa(u + ", cliente [" + *dono + "] já tem esse email cadastrado e não é permitido repetir email na "
@@ -251,6 +264,23 @@ std::optional<TRecusa> ChecarGravacao(TCliente& c, const TOpcoesCliente& o, cons
     return Recusa(u + ", código já Cadastrado !!!", "Dados Complementares", "codigo", "ERRO");
   // 23. Derived values.
   if (!Vazio(c, "nascimento")) c.Definir("aniversario", Aniversario(c.Valor("nascimento")));
+  return std::nullopt;
+}
+
+TLinhaCadastro NovoContato(const QString& fantasia) {
+  TLinhaCadastro c;
+  c.Definir("fantasia", fantasia);
+  c.Definir("msg", "N");
+  return c;
+}
+
+std::optional<TRecusa> ChecarContato(const TLinhaCadastro& c, const QString& u,
+                                     const std::function<bool(const QString&)>& emailValido) {
+  const QString msg = c.Valor("msg").trimmed().toUpper();
+  if (msg != QLatin1String("S") && msg != QLatin1String("N"))
+    return Recusa(u + ", campo só pode ser (S=Sim) ou (N=Não) !!!", {}, "msg");
+  if (emailValido && !emailValido(c.Valor("email").trimmed())) return Recusa(QString(), {}, "email");
+  if (c.Vazio("contato")) return Recusa(u + " nome do contato nao pode ficar em branco !!!", {}, "contato");
   return std::nullopt;
 }
 

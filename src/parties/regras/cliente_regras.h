@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "parties/regras/linha_cadastro.h"
+
 namespace RegrasCliente {
 
 // The placeholder fantasia of a freshly cloned customer.
@@ -78,6 +80,8 @@ struct TConsultasCliente {
   std::function<std::optional<QString>(const QString& coluna, const QString& valor, qint64 exceto)> FantasiaDeOutro;
   std::function<bool(const QString& codigo)> TabelaPrecoExiste;
   std::function<bool(const QString& atividade)> AtividadeExiste;
+  // The e-mail's text check (it tells the user why it refuses).
+  std::function<bool(const QString& email)> EmailValido;
 };
 
 // The save checks in their order; the first refusal, or none. Normalises
@@ -87,6 +91,26 @@ struct TConsultasCliente {
 std::optional<TRecusa> ChecarGravacao(TCliente& cliente, const TOpcoesCliente& opcoes,
                                       const TConsultasCliente& consultas, const QString& apelido,
                                       const std::function<QString(const TRecusa&)>& perguntar);
+
+// The CPF and CNPJ fields' own checks, as the save runs them too: only a
+// number with digits in a Brazilian installation; the check digits, then a
+// repeat in another row (a CPF refused, or asked with the option
+// `clientepermitecpfigual`; a CNPJ asked). A question answered other than
+// "SIM" refuses with an empty text.
+std::optional<TRecusa> ChecarCpf(const TCliente& cliente, const TOpcoesCliente& opcoes,
+                                 const TConsultasCliente& consultas, const QString& apelido,
+                                 const std::function<QString(const TRecusa&)>& perguntar);
+std::optional<TRecusa> ChecarCnpj(const TCliente& cliente, const TOpcoesCliente& opcoes,
+                                  const TConsultasCliente& consultas, const QString& apelido,
+                                  const std::function<QString(const TRecusa&)>& perguntar);
+
+// A new contact of the customer: its fantasia, "N" for the message flag.
+TLinhaCadastro NovoContato(const QString& fantasia);
+// The checks of a contact before it is saved, in order: "S" or "N" as its
+// message flag, an e-mail the hub's check accepts (it tells why it does
+// not), a name. The refusal's field is the contacts grid column.
+std::optional<TRecusa> ChecarContato(const TLinhaCadastro& contato, const QString& apelido,
+                                     const std::function<bool(const QString& email)>& emailValido);
 
 // The labels of the ledger title kinds that stop a delete (each once, in
 // the order met); lost titles (kind 8) stop it too.

@@ -63,7 +63,3 @@ std::vector<FolhaCarne> FolhasCarne(int titulos) {
   return folhas;
 }
 
-QString NumeroVendaDoTitulo(const QString& documento) {
-  const int f = documento.indexOf(QLatin1String("-F"));
-  return f >= 0 ? documento.left(f) : QString();
-}

@@ -51,6 +51,3 @@ struct FolhaCarne {
 };
 std::vector<FolhaCarne> FolhasCarne(int titulos);
 
-// The sale number of a title's document: the part before its first "-F";
-// empty when the document has no instalment suffix.
-QString NumeroVendaDoTitulo(const QString& documento);

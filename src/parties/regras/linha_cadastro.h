@@ -27,5 +27,11 @@ inline TRecusaCadastro RecusaCadastro(const QString& texto, const QString& pagin
   return TRecusaCadastro{texto, pagina, campo, tipo};
 }
 
+// The change log of an edited row: one line "Campo [column] (old) ==>  (new)"
+// per column of `colunas` whose text changed, then "Alteração <Table>
+// (Registro=<recno>)"; empty when nothing changed.
+QStringList LinhasAlteracao(const QStringList& colunas, const QMap<QString, QString>& antes,
+                            const QMap<QString, QString>& depois, const QString& tabela, qint64 recno);
+
 // A comma-separated list of column names.
 inline QStringList ListaDeColunas(const char* texto) { return QString::fromLatin1(texto).split(QLatin1Char(',')); }

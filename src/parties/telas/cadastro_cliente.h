@@ -1,10 +1,13 @@
 // The customer register window (`TCadastroCliente`, global `CadastroCliente`):
-// the list of customers, the pages of the current row, the search and filter
-// panels. Thin: the rules are in parties/regras, the reads and writes in
+// the list of customers, the pages of the current row, its contacts and (in
+// the health module) its employees, the search and filter panels, and the
+// field aids (pick lists, captions that open register tables, postcode,
+// pictures). Thin: the rules are in parties/regras, the reads and writes in
 // parties/dados; every handler can be driven without a display.
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -12,14 +15,19 @@
 #include <vector>
 
 #include "parties/regras/cliente_regras.h"
+#include "parties/regras/linha_cadastro.h"
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QImage;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
-class QFrame;
-class QCheckBox;
+class TAjudasCadastro;
 class TClientesDados;
 
 class TCadastroCliente : public QWidget {
@@ -37,6 +45,9 @@ public:
 
   enum class Estado { Navegando, Inserindo, Editando };
   Estado EstadoAtual() const { return m_estado; }
+  // The list the toolbar acts on: it follows the focus and the page.
+  enum class Tabela { Clientes, Contatos, Funcionarios };
+  Tabela TabelaAtual() const { return m_tabela; }
 
   // Toolbar.
   void IncluirClick();
@@ -45,6 +56,7 @@ public:
   void ExcluirClick();
   void BtClienteClonarClick();
   void RefreshClick();
+  void BtAtividadeClick();
   // Editing a browsed row starts with the question of `AntesEditar`.
   bool AntesEditar();
 
@@ -60,49 +72,90 @@ public:
   void DefnirOrdem(const QString& rotulo);
   void DbgClienteTitleClick(int coluna);
 
+  // The rules of a typed field (what leaving the field runs): its check,
+  // its text rule and what it fills in; false when the value was refused
+  // (the former value is back in the field).
+  bool CampoDigitado(const QString& coluna);
+  // Keys of the fields and grids: Enter, F3, Delete and the others.
+  bool Tecla(QWidget* controle, int tecla, const QString& texto = QString(),
+             Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+
+  // Contacts: a cell of the current contact as typed.
+  void DefinirContato(const QString& coluna, const QString& valor);
+  const std::vector<TLinhaCadastro>& Contatos() const { return m_contatos; }
+  const std::vector<TLinhaCadastro>& Funcionarios() const { return m_funcionarios; }
+
   // Field aids.
   void ClienteCEPSetText(const QString& cep);
   bool CapturarFotoClick(const QString& arquivo, bool assinatura = false);
+  // The picture the clipboard holds becomes the photo (or signature).
+  bool AdicionarImagemClick(bool assinatura = false);
   void LimparImagemClick(bool assinatura = false);
   void ConfirmarEmail(bool alternativo = false);
-  void AbrirTabela(const QString& tabela, const QString& titulo, const QString& direito);
 
   // Values of the form, for the callers and the tests.
-  QLineEdit* Campo(const QString& coluna) const { return m_campos.value(coluna.toLower()); }
+  QLineEdit* Campo(const QString& coluna) const;    // the column's edit box, if it has one
+  QWidget* Controle(const QString& coluna) const;   // the column's first control
+  QString TextoCampo(const QString& coluna) const;  // what the column's control shows
+  QLabel* Rotulo(const QString& coluna) const { return m_rotulos.value(coluna.toLower()); }
   QLineEdit* CampoFiltro(const QString& nome) const { return m_filtro.value(nome); }
+  QWidget* PaginaDe(const QString& titulo) const;
   QTableWidget* DbgCliente = nullptr;
+  QTableWidget* DbgContat = nullptr;
+  QTableWidget* DbgFuncionario = nullptr;
   QTabWidget* Pagina = nullptr;
+  QWidget *PgMelvora = nullptr, *PgComplementar = nullptr, *PgEndereco = nullptr, *PgCondicoes = nullptr,
+          *PgContatos = nullptr, *PgClinica = nullptr, *PgFuncionario = nullptr, *PgAnalise = nullptr,
+          *PgInternet = nullptr, *PgFiscal = nullptr;
   QLabel* Status = nullptr;
   QLabel* ImagemFoto = nullptr;
   QLabel* ImagemAssinatura = nullptr;
+  QLabel* DescricaoTabelaPreco = nullptr;
+  QComboBox* CbVendedorAdicional = nullptr;
   QFrame* PnPesquisar = nullptr;
   QFrame* PnFiltro = nullptr;
   QLineEdit *EdCliente = nullptr, *EdRazaoSocial = nullptr, *BcCpf = nullptr, *BcCnpj = nullptr;
   QCheckBox *PessoaFisica = nullptr, *PessoaJuridica = nullptr;
   QToolButton *BtIncluir = nullptr, *BtGravar = nullptr, *BtCancelar = nullptr, *BtExcluir = nullptr,
               *BtBusca = nullptr, *FiltroOff = nullptr, *FiltroOn = nullptr, *BtClienteClonar = nullptr,
-              *BtRefresh = nullptr, *BtSaida = nullptr;
+              *BtRefresh = nullptr, *BtAtividade = nullptr, *BtSaida = nullptr;
+  TAjudasCadastro* Ajudas = nullptr;
   const std::vector<RegrasCliente::TCliente>& Linhas() const { return m_linhas; }
   const RegrasCliente::TCliente& Atual() const { return m_atual; }
   QString FiltroSql, FiltroDescricao, OrdemPrefixo, CampoOrdem = QStringLiteral("fantasia");
   int ColunaOrdem = 0;
   QString FantasiaAnterior, FantasiaNova, LimiteAnterior, VencimentoAnterior;
+  // The network options `SugiraCodigoCliente` and `clienteemailigual`.
+  bool SugerirCodigo = false, PermiteEmailIgual = false;
   // Set by `EditarCliente` for a customer created for another module.
   bool GravarESair = false;
-  // Opens a register table behind a caption (the plain table editor).
-  std::function<void(const QString& tabela, const QString& titulo)> EditorTabela;
 
 protected:
   void closeEvent(QCloseEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  struct Ligacao {
+    QString Coluna;
+    QWidget* Controle;
+  };
   void montarTela();
-  QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
+  void montarPaginas();
+  void montarPaineis();
+  void montarAjudas();
+  QWidget* ligar(const QString& coluna, QWidget* controle);
+  QString colunaDe(const QWidget* controle) const;
+  static QString textoDe(const QWidget* controle);
+  void definirColuna(const QString& coluna, const QString& texto);
+  void aoMudarCampo(QWidget* controle);
+  bool protegido(const QString& coluna) const;
+  void recusarCampo(const QString& coluna, const RegrasCliente::TRecusa& recusa);
   void mostrarLinha(int indice);
   void lerTela();
   void preencherTela(const RegrasCliente::TCliente& c);
   void preencherGrade();
+  void rolar();
   void Gravado();
   void GravarSair();
   void limparLembrados();
@@ -110,21 +163,40 @@ private:
                 const QString& titulo = QStringLiteral("Atenção"));
   QString perguntar(const QString& texto);
   RegrasCliente::TOpcoesCliente opcoes() const;
+  RegrasCliente::TConsultasCliente consultas();
   void posicionar(const QString& fantasia);
+  void manterPosicao();
   void carregarImagens();
+  bool guardarImagem(const QImage& imagem, bool assinatura);
   void enfileirar(const QStringList& escritos);
   QString apelido() const;
   void carregarLista(const RegrasCliente::TClausula& filtro, const QString& ordem, int limite);
-  void aoEditarCampo();
   RegrasCliente::TFiltroCliente filtroAtual() const;
+  void focar(const QString& pagina, const QString& coluna);
+  void preencherCombos();
+  void aplicarModulo();
+  // Contacts and employees.
+  void carregarContatos();
+  void preencherContatos();
+  bool gravarContato();
+  void carregarFuncionarios();
+  void selecionarTabela(Tabela tabela);
 
   TClientesDados& dados();
   std::unique_ptr<TClientesDados> m_dados;
   std::vector<RegrasCliente::TCliente> m_linhas;
-  RegrasCliente::TCliente m_atual;
+  RegrasCliente::TCliente m_atual, m_original;
   Estado m_estado = Estado::Navegando;
-  QMap<QString, QLineEdit*> m_campos;
+  Tabela m_tabela = Tabela::Clientes;
+  std::vector<Ligacao> m_ligacoes;
+  QMap<QString, QLabel*> m_rotulos;
   QMap<QString, QLineEdit*> m_filtro;
+  std::vector<TLinhaCadastro> m_contatos, m_funcionarios;
+  int m_contatoAtual = -1;
+  Estado m_estadoContato = Estado::Navegando;
+  // Questions of the field checks answered "SIM" during this edit (the save
+  // does not ask them again).
+  QSet<QString> m_aceitas;
   bool m_preenchendo = false;
 };
 

@@ -18,6 +18,8 @@
 
 #include "parties/dados/fornecedor_dados.h"
 #include "parties/regras/vendedor_regras.h"
+#include "parties/dados/linha_dados.h"
+#include "parties/telas/ajudas_cadastro.h"
 #include "parties/telas/janela_cadastro.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
@@ -64,9 +66,11 @@ QString TCadastroFornecedor::apelido() const { return FormProceda ? FormProceda-
 QLineEdit* TCadastroFornecedor::campo(QWidget* pagina, const QString& coluna, const QString& rotulo) {
   auto* e = new QLineEdit(pagina);
   e->setObjectName(coluna);
-  static_cast<QFormLayout*>(pagina->layout())->addRow(rotulo, e);
+  auto* f = static_cast<QFormLayout*>(pagina->layout());
+  f->addRow(rotulo, e);
+  m_rotulos[coluna] = qobject_cast<QLabel*>(f->labelForField(e));
   m_campos[coluna] = e;
-  connect(e, &QLineEdit::textEdited, this, [this, e] { aoEditarCampo(e); });
+  connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
   return e;
 }
 
@@ -190,8 +194,29 @@ void TCadastroFornecedor::montarTela() {
     carregarDetalhes();
   });
   raiz->addWidget(Pagina, 3);
-  Status = new QLabel(this);
-  raiz->addWidget(Status);
+  BarraStatus(this, raiz, Status, StatusMaiusculas, StatusNumerico);
+  // Choosing a state code gives its name; a state's name gives its code,
+  // and the supplier is saved.
+  connect(Campo("uf"), &QLineEdit::editingFinished, this, [this] {
+    if (!Campo("uf")->isModified() || m_estado == Estado::Navegando || !FormProceda) return;
+    Campo("uf")->setModified(false);
+    try {
+      if (const auto nome = NomeDoEstado(FormProceda->VarnelRede, Campo("uf")->text())) Campo("estado")->setText(*nome);
+    } catch (const ErroBanco&) {
+    }
+  });
+  connect(Campo("estado"), &QLineEdit::editingFinished, this, [this] {
+    if (!Campo("estado")->isModified() || m_estado == Estado::Navegando || !FormProceda) return;
+    Campo("estado")->setModified(false);
+    std::optional<QString> uf;
+    try {
+      uf = CodigoDoEstado(FormProceda->VarnelRede, Campo("estado")->text());
+    } catch (const ErroBanco&) {
+    }
+    if (!uf) return;
+    Campo("uf")->setText(*uf);
+    if (GravarClick() && !ModoInclusao) DbgFornec->setFocus();
+  });
 
   PnPesquisar = new QFrame(this);
   PnPesquisar->setFrameShape(QFrame::Panel);
@@ -223,8 +248,86 @@ void TCadastroFornecedor::montarTela() {
   connect(cancela, &QPushButton::clicked, this, [this] { CancelaFiltroClick(); });
   ff->addRow(siga, cancela);
   PnFiltro->hide();
+  montarAjudas();
   resize(900, 680);
 }
+
+void TCadastroFornecedor::montarAjudas() {
+  Ajudas = AjudasDoCadastro(this, &m_preenchendo, StatusMaiusculas, StatusNumerico,
+                            [this](QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers) {
+                              return Tecla(w, tecla, texto);
+                            });
+  const auto lista = [this](const char* campo, const char* tabela, const char* coluna, const char* proximo,
+                            int alturas) {
+    TListaCampo l;
+    l.Tabela = QLatin1String(tabela);
+    l.Coluna = QLatin1String(coluna);
+    l.Proximo = Campo(QLatin1String(proximo));
+    l.Alturas = alturas;
+    Ajudas->Lista(Campo(QLatin1String(campo)), l);
+  };
+  lista("bairro", "bairro", "bairro", "numero", 7);
+  lista("atividade", "atividad", "atividade", "foneresidencial", 9);
+  lista("cidade", "cidade", "cidade", "uf", 5);
+  lista("logradouro", "logradouro", "logradouro", "bairro", 7);
+  lista("pais", "pais", "pais", "cidade", 5);
+  const auto rotulo = [this](const char* coluna, const char* tabela, const char* titulo, const char* direito,
+                             const char* dica) {
+    Ajudas->Rotulo(Rotulo(QLatin1String(coluna)),
+                   TRotuloTabela{QLatin1String(tabela), QString::fromUtf8(titulo), QLatin1String(direito),
+                                 Campo(QLatin1String(coluna)), {}, {}},
+                   QString::fromUtf8(dica));
+  };
+  rotulo("cidade", "cidade", "Cidade", "cidadever", "click aqui para editar a tabela de cidade");
+  rotulo("pais", "pais", "País", "paisver", "Click aqui para editar a tabela de país");
+  rotulo("logradouro", "logradouro", "Logradouro", "logradourover", "");
+  rotulo("bairro", "bairro", "Bairro", "bairrover", "");
+  rotulo("atividade", "atividad", "Atividade", "clienteveratividadetipocli",
+         "Click aqui para editar a tabela de atividades");
+}
+
+bool TCadastroFornecedor::Tecla(QWidget* controle, int tecla, const QString& texto) {
+  if (tecla == Qt::Key_F3) {
+    if (controle == DbgFornec && DbgFornec->currentColumn() == 0 && !DbgFornec->isColumnHidden(0)) {
+      if (m_estado == Estado::Navegando && !AntesEditar()) return true;
+      PesquisarF3(QStringLiteral("EmpresaV"), QStringLiteral("Tmp"), QStringLiteral("Descricao"),
+                  QStringLiteral("Empresas do Grupo"), Campo("empresa"));
+      return true;
+    }
+    if (controle == Campo("atividade")) {
+      if (m_estado == Estado::Navegando && !AntesEditar()) return true;
+      PesquisarF3(QStringLiteral("atividad"), QStringLiteral("VarnelRede"), QStringLiteral("Atividade"),
+                  QStringLiteral("Tabela de Atividades"), Campo("atividade"), QStringLiteral("clienteveratividadetipocli"),
+                  QStringLiteral("Tabela de Atividade"));
+      return true;
+    }
+    return false;
+  }
+  // The discount takes "." as the decimal comma.
+  if (texto == QLatin1String(".") && controle == Campo("desconto")) {
+    Campo("desconto")->insert(QStringLiteral(","));
+    return true;
+  }
+  const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+  if (auto* g = qobject_cast<QTableWidget*>(controle)) {
+    if (!enter && tecla != Qt::Key_Tab) return false;
+    int proxima = g->currentColumn() + 1;
+    while (proxima < g->columnCount() && g->isColumnHidden(proxima)) ++proxima;
+    if (proxima < g->columnCount()) {
+      if (tecla == Qt::Key_Tab) return false;
+      g->setCurrentCell(std::max(0, g->currentRow()), proxima);
+      return true;
+    }
+    FocarProximo(g);
+    return true;
+  }
+  auto* e = qobject_cast<QLineEdit*>(controle);
+  if (!enter || !e || !m_campos.values().contains(e)) return false;  // the panels keep their own keys
+  emit e->editingFinished();
+  FocarProximo(e);
+  return true;
+}
+
 
 void TCadastroFornecedor::mensagem(const QString& texto, const QString& tipo, QWidget* foco) {
   MostrarMensagem(texto, QStringLiteral("Atenção"), tipo, 0, CorMensagem::Vermelho);
@@ -245,6 +348,7 @@ void TCadastroFornecedor::EditarFornecedor(const QString& Empresa, const QString
   // The hub keeps "N" for an installation of one company.
   const bool multi = FormProceda && FormProceda->MultiEmpresa.Text != QLatin1String("N");
   DbgFornec->setColumnHidden(0, !multi);
+  TFormProceda::MostraTeclasStatus(StatusMaiusculas, StatusNumerico);
   if (multi) FiltroSql.clear();
   const auto direito = [](const char* chave) { return !FormProceda || FormProceda->TemDireito(QLatin1String(chave)); };
   Excluir->setVisible(direito("AeiExcluirFornec"));
@@ -517,6 +621,7 @@ void TCadastroFornecedor::AlterarClick() {
   } else {
     if (!m_atual.Recno) return;
     FantasiaAnterior = m_atual.Valor("fantasia");
+    m_original = m_atual;
   }
   m_estado = Estado::Editando;
   Status->setText(QStringLiteral("Alteração"));
@@ -626,9 +731,11 @@ bool TCadastroFornecedor::GravarClick() {
     if (novo)
       FormProceda->RegistraLog(QStringLiteral("Inclusão Arquivo"), "fornec recno=" + QString::number(m_atual.Recno) +
                                                                        " " + m_atual.Valor("fantasia"));
-    else if (FantasiaAnterior != m_atual.Valor("fantasia"))
-      FormProceda->RegistraLog(QStringLiteral("Alteração Arquivo"), "Alterado Fornecedor de [" + FantasiaAnterior +
-                                                                        "] para [" + m_atual.Valor("fantasia") + "]");
+    else if (const QStringList linhas = LinhasAlteracao(RF::Colunas(), m_original.Campos, m_atual.Campos,
+                                                         QStringLiteral("fornec"), m_atual.Recno);
+             !linhas.isEmpty())
+      // The fields that changed, one line each.
+      FormProceda->RegistraLog(QStringLiteral("Alteração Arquivo"), linhas.join(QStringLiteral("\r\n")));
   }
   m_estado = Estado::Navegando;
   FantasiaAnterior.clear();

@@ -22,6 +22,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFornecedoresDados;
+class TAjudasCadastro;
 
 class TCadastroFornecedor : public QWidget {
   Q_OBJECT
@@ -63,7 +64,13 @@ public:
   void FecharPaineis();
   void DbgFornecTitleClick(int coluna);
 
+  // Keys of the grids and boxes (Enter, Tab, F3, "."); true when taken.
+  bool Tecla(QWidget* controle, int tecla, const QString& texto = QString());
+
   QLineEdit* Campo(const QString& coluna) const { return m_campos.value(coluna.toLower()); }
+  QLabel* Rotulo(const QString& coluna) const { return m_rotulos.value(coluna.toLower()); }
+  TAjudasCadastro* Ajudas = nullptr;
+  QLabel *StatusMaiusculas = nullptr, *StatusNumerico = nullptr;
   QLineEdit* CampoFiltro(const QString& nome) const { return m_filtro.value(nome); }
   const std::vector<TLinhaCadastro>& Linhas() const { return m_linhas; }
   const TLinhaCadastro& Atual() const { return m_atual; }
@@ -89,6 +96,7 @@ protected:
 
 private:
   void montarTela();
+  void montarAjudas();
   QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
   void carregarLista(const QString& ordem, int limite);
   void preencherGrade();
@@ -111,7 +119,8 @@ private:
   TFornecedoresDados& dados();
   std::unique_ptr<TFornecedoresDados> m_dados;
   std::vector<TLinhaCadastro> m_linhas, m_detalhes;
-  TLinhaCadastro m_atual;
+  TLinhaCadastro m_atual, m_original;
+  QMap<QString, QLabel*> m_rotulos;
   int m_linhaAtual = -1, m_detalheAtual = -1;
   Estado m_estado = Estado::Navegando;
   Ativo m_ativo = Ativo::Fornecedores;

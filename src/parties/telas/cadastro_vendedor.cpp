@@ -32,6 +32,7 @@
 
 #include "parties/dados/vendedor_dados.h"
 #include "parties/regras/vendedor_regras.h"
+#include "parties/telas/ajudas_cadastro.h"
 #include "parties/telas/janela_cadastro.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
@@ -44,6 +45,11 @@
 namespace RV = RegrasVendedor;
 
 TCadastroVendedor* CadastroVendedor = nullptr;
+
+void TComboSetor::showPopup() {
+  if (AoAbrir) AoAbrir();
+  QComboBox::showPopup();
+}
 
 namespace {
 // Grid columns: field and caption.
@@ -111,12 +117,17 @@ bool TCadastroVendedor::direito(const char* chave) const {
   return !FormProceda || FormProceda->TemDireito(QLatin1String(chave));
 }
 
-QLineEdit* TCadastroVendedor::campo(QWidget* pagina, const QString& coluna, const QString& rotulo) {
-  auto* e = new QLineEdit(pagina);
+QLineEdit* TCadastroVendedor::campo(QWidget* pagina, const QString& coluna, const QString& rotulo, QComboBox* lista) {
+  // A drop-down list's edit box is the field's box.
+  auto* e = lista ? lista->lineEdit() : new QLineEdit(pagina);
   e->setObjectName(coluna);
-  if (auto* f = qobject_cast<QFormLayout*>(pagina->layout())) f->addRow(rotulo, e);
+  if (lista) lista->setObjectName(QStringLiteral("Cb") + coluna);
+  if (auto* f = qobject_cast<QFormLayout*>(pagina->layout())) {
+    f->addRow(rotulo, lista ? static_cast<QWidget*>(lista) : e);
+    m_rotulos[coluna] = qobject_cast<QLabel*>(f->labelForField(lista ? static_cast<QWidget*>(lista) : e));
+  }
   m_campos[coluna] = e;
-  connect(e, &QLineEdit::textEdited, this, [this, e] { aoEditarCampo(e); });
+  connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
   return e;
 }
 
@@ -199,7 +210,7 @@ void TCadastroVendedor::montarTela() {
     auto* e = new QLineEdit(dados);
     e->setObjectName(QLatin1String(c));
     m_campos[QLatin1String(c)] = e;
-    connect(e, &QLineEdit::textEdited, this, [this, e] { aoEditarCampo(e); });
+    connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
     grade->addWidget(new QLabel(QString::fromUtf8(r), dados), n / 4, (n % 4) * 2);
     grade->addWidget(e, n / 4, (n % 4) * 2 + 1);
     ++n;
@@ -233,8 +244,15 @@ void TCadastroVendedor::montarTela() {
     Campo("cpf")->setModified(false);
   });
   QWidget* operacional = pagina("PgOperacional", QStringLiteral("Operacional"));
-  for (auto [c, r] : {std::pair{"tipo", "Função na Empresa"}, {"profissao", "Profissão"}, {"setor", "Setor"},
-                      {"admissao", "Admissão"}, {"demissao", "Demissão"}, {"feriasinicio", "Ferias Início"},
+  for (auto [c, r] : {std::pair{"tipo", "Função na Empresa"}, {"profissao", "Profissão"}})
+    campo(operacional, QLatin1String(c), QString::fromUtf8(r));
+  // The sectors are read again every time their list drops.
+  CbSetor = new TComboSetor(operacional);
+  CbSetor->setEditable(true);
+  CbSetor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  CbSetor->AoAbrir = [this] { preencherSetores(); };
+  campo(operacional, QStringLiteral("setor"), QStringLiteral("Setor"), CbSetor);
+  for (auto [c, r] : {std::pair{"admissao", "Admissão"}, {"demissao", "Demissão"}, {"feriasinicio", "Ferias Início"},
                       {"feriasfim", "Ferias Fim"}, {"exibiragendavisita", "Agenda Visita"},
                       {"loginrede", "Login Rede"}, {"senharede", "Senha Rede"}, {"emailempresa", "E-Mail Empresa"},
                       {"descontopercentual", "Desconto % máximo"}, {"crfnum", "Número do CRF"},
@@ -279,7 +297,7 @@ void TCadastroVendedor::montarTela() {
       e->setObjectName(coluna);
       e->setInputMask(QStringLiteral("99:99;_"));
       m_campos[coluna] = e;
-      connect(e, &QLineEdit::textEdited, this, [this, e] { aoEditarCampo(e); });
+      connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
       connect(e, &QLineEdit::editingFinished, this, [this, e] {
         if (e->isModified()) HorarioSetText(e->objectName(), e->text());
         e->setModified(false);
@@ -287,7 +305,7 @@ void TCadastroVendedor::montarTela() {
       gp->addWidget(e, d + 2, t + 1);
     }
   }
-  for (QLineEdit* e : {registra, senhaPonto}) connect(e, &QLineEdit::textEdited, this, [this, e] { aoEditarCampo(e); });
+  for (QLineEdit* e : {registra, senhaPonto}) connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
 
   QWidget* obs = pagina("PgObservacao", QStringLiteral("Observações"));
   campo(obs, QStringLiteral("historico"), QStringLiteral("Histórico"));
@@ -421,9 +439,7 @@ void TCadastroVendedor::montarTela() {
   connect(PgVendedor, &QTabWidget::currentChanged, this, [this] { atualizarAbas(); });
   raiz->addWidget(PgVendedor, 3);
 
-  Status = new QLabel(this);
-  Status->setObjectName(QStringLiteral("Status"));
-  raiz->addWidget(Status);
+  BarraStatus(this, raiz, Status, StatusMaiusculas, StatusNumerico);
 
   // Copy panel.
   PnPesquisar = new QFrame(this);
@@ -441,8 +457,104 @@ void TCadastroVendedor::montarTela() {
   connect(EdCliente, &QLineEdit::returnPressed, this, [this] { SigaCopiarClick(); });
   connect(sair, &QPushButton::clicked, this, [this] { SaidaCopiarClick(); });
   PnPesquisar->hide();
+  montarAjudas();
   resize(1000, 700);
 }
+
+void TCadastroVendedor::montarAjudas() {
+  Ajudas = AjudasDoCadastro(this, &m_preenchendo, StatusMaiusculas, StatusNumerico,
+                            [this](QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers) {
+                              return Tecla(w, tecla, texto);
+                            });
+  const auto lista = [this](QLineEdit* campo, const char* tabela, const char* coluna, QWidget* proximo, int alturas,
+                            const QString& condicao = QString()) {
+    TListaCampo l;
+    l.Tabela = QLatin1String(tabela);
+    l.Coluna = QLatin1String(coluna);
+    l.Condicao = condicao;
+    l.Proximo = proximo;
+    l.Alturas = alturas;
+    Ajudas->Lista(campo, l);
+  };
+  lista(Campo("estado"), "estado", "descricao", Campo("zona"), 5);
+  lista(Campo("tipo"), "funcao", "descricao", Campo("salario"), 8);
+  lista(Campo("profissao"), "profissao", "descricao", CbSetor, 8);
+  // The profile to copy: users with rights and a password still working.
+  lista(EdCliente, "vendedor", "apelido", nullptr, 7,
+        QStringLiteral(" where direitos<>'' and direitos is not null and  (demissao is null or demissao=0) and "
+                       "(direitosenha is not null and direitosenha<>'')"));
+  const auto rotulo = [this](const char* coluna, const char* tabela, const char* titulo, const char* direito,
+                             const char* dica) {
+    Ajudas->Rotulo(m_rotulos.value(QLatin1String(coluna)),
+                   TRotuloTabela{QLatin1String(tabela), QString::fromUtf8(titulo), QLatin1String(direito),
+                                 Campo(QLatin1String(coluna)), {}, {}},
+                   QString::fromUtf8(dica));
+  };
+  rotulo("tipo", "funcao", "Função", "tessaraorganizerfuncaover", "Click aqui para Editar a Tabela de Função");
+  rotulo("profissao", "profissao", "Profissão", "secundariaprofissaover", "Click aqui para Editar a Tabela de Profissão");
+  rotulo("gruposalarial", "vendedorgruposalario", "Grupo salarial", "vendedorgruposalariover",
+         "Click aqui para Editar a Tabela de Grupo salarial");
+  // The sectors' editor: the list is read again and the row found back.
+  Ajudas->Rotulo(m_rotulos.value(QStringLiteral("setor")),
+                 TRotuloTabela{QStringLiteral("setor"), QStringLiteral("Setor"), QString(), CbSetor, [this] {
+                                 const qint64 recno = m_atual.Recno;
+                                 if (m_estado == Estado::Navegando) {
+                                   abrirLista(FiltroCondicao, CampoOrdem, 500);
+                                   for (int i = 0; i < int(m_linhas.size()); ++i)
+                                     if (m_linhas[size_t(i)].Recno == recno) IrParaLinha(i);
+                                 }
+                                 preencherSetores();
+                               }, {}},
+                 QStringLiteral("Click aqui para Editar a Tabela de Setor"));
+}
+
+void TCadastroVendedor::preencherSetores() {
+  if (!FormProceda) return;
+  const QString atual = CbSetor->currentText();
+  const bool antes = m_preenchendo;
+  m_preenchendo = true;
+  FormProceda->PreencheCombo(CbSetor, FormProceda->VarnelRede, QStringLiteral("setor"), QStringLiteral("Descricao"),
+                             QString(), true);
+  CbSetor->setCurrentText(atual);
+  m_preenchendo = antes;
+}
+
+bool TCadastroVendedor::Tecla(QWidget* controle, int tecla, const QString& texto) {
+  if (controle == DbgVendedor) {
+    const int coluna = DbgVendedor->currentColumn();
+    if (tecla == Qt::Key_F3) {
+      if (coluna != 0 || DbgVendedor->isColumnHidden(0)) return true;
+      if (m_estado == Estado::Navegando && !AntesEditar()) return true;
+      PesquisarF3(QStringLiteral("EmpresaV"), QStringLiteral("Tmp"), QStringLiteral("Descricao"),
+                  QStringLiteral("Empresas do Grupo"), Campo("empresa"));
+      return true;
+    }
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab) {
+      int proxima = coluna + 1;
+      while (proxima < DbgVendedor->columnCount() && DbgVendedor->isColumnHidden(proxima)) ++proxima;
+      if (tecla != Qt::Key_Tab && proxima < DbgVendedor->columnCount()) {
+        MarcarCelula(DbgVendedor, m_preenchendo, std::max(0, DbgVendedor->currentRow()), proxima);
+        return true;
+      }
+      if (proxima < DbgVendedor->columnCount()) return false;  // Tab inside the grid
+      FocarProximo(DbgVendedor);
+      return true;
+    }
+    return false;
+  }
+  auto* e = qobject_cast<QLineEdit*>(controle);
+  if (!e || !m_campos.values().contains(e)) return false;  // the panels keep their own keys
+  // The commission takes "." as the decimal comma.
+  if (texto == QLatin1String(".") && e == Campo("percentual")) {
+    e->insert(QStringLiteral(","));
+    return true;
+  }
+  if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+  emit e->editingFinished();
+  FocarProximo(e);
+  return true;
+}
+
 
 void TCadastroVendedor::mensagem(const QString& texto, const QString& tipo, QWidget* foco, int cor,
                                  const QString& titulo) {
@@ -458,6 +570,8 @@ void TCadastroVendedor::EditarFuncionario(const QString& Nome, QWidget* Controle
   const bool multi = FormProceda && FormProceda->MultiEmpresa.Text != QLatin1String("N");
   DbgVendedor->setColumnHidden(0, !multi);
   Campo("empresa")->setEnabled(multi);
+  preencherSetores();
+  TFormProceda::MostraTeclasStatus(StatusMaiusculas, StatusNumerico);
   // Rights of the buttons and tabs.
   Excluir->setVisible(direito("VendedorExcluir"));
   Incluir->setVisible(direito("VendedorIncluir"));
@@ -729,6 +843,7 @@ bool TCadastroVendedor::AntesEditar() {
 void TCadastroVendedor::AlterarClick() {
   if (m_estado != Estado::Navegando || !m_atual.Recno || !Alterar->isEnabled()) return;
   m_estado = Estado::Editando;
+  m_original = m_atual;
   NomeAntigo = m_atual.Valor("nome");
   Status->setText(QStringLiteral("Alteração"));
 }
@@ -737,6 +852,7 @@ bool TCadastroVendedor::SalvarClick() {
   if (m_estado == Estado::Navegando) {
     if (!Salvar->isEnabled() || !m_atual.Recno) return false;
     m_estado = Estado::Editando;
+    m_original = m_atual;
     NomeAntigo = m_atual.Valor("nome");
   }
   // The stored password, before the screen's values are read.
@@ -813,9 +929,11 @@ bool TCadastroVendedor::SalvarClick() {
       FormProceda->RegistraLog(QStringLiteral("Inclusão Arquivo"),
                                QStringLiteral("vendedor recno=") + QString::number(m_atual.Recno) + QStringLiteral(" ") +
                                    m_atual.Valor("nome"));
-    else if (!NomeAntigo.isEmpty() && NomeAntigo != m_atual.Valor("nome"))
-      FormProceda->RegistraLog(QStringLiteral("Alteração Arquivo"),
-                               "Alterado Vendedor de [" + NomeAntigo + "] para [" + m_atual.Valor("nome") + "]");
+    else if (const QStringList linhas = LinhasAlteracao(RV::Colunas(), m_original.Campos, m_atual.Campos,
+                                                         QStringLiteral("vendedor"), m_atual.Recno);
+             !linhas.isEmpty())
+      // The fields that changed, one line each.
+      FormProceda->RegistraLog(QStringLiteral("Alteração Arquivo"), linhas.join(QStringLiteral("\r\n")));
   }
   DireitosAlterados = false;
   NomeAntigo.clear();

@@ -7,6 +7,7 @@
 // be driven without a display.
 #pragma once
 
+#include <QComboBox>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,6 @@
 
 #include "parties/regras/linha_cadastro.h"
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -31,6 +31,15 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TVendedoresDados;
+class TAjudasCadastro;
+
+// The sector list, read again every time it drops.
+class TComboSetor : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+  std::function<void()> AoAbrir;
+  void showPopup() override;
+};
 
 class TCadastroVendedor : public QWidget {
   Q_OBJECT
@@ -83,6 +92,8 @@ public:
   void CriarSemDireitoClick();
   // Remote password test.
   void TestarFormulaClick();
+  // Keys of the grid and the boxes (Enter, Tab, F3, "."); true when taken.
+  bool Tecla(QWidget* controle, int tecla, const QString& texto = QString());
 
   QLineEdit* Campo(const QString& coluna) const { return m_campos.value(coluna.toLower()); }
   QTreeWidgetItem* NoDoTexto(const QString& texto) const;
@@ -90,6 +101,10 @@ public:
   const TLinhaCadastro& Atual() const { return m_atual; }
   const QStringList& MemoApoio() const { return m_memoApoio; }
 
+  QLabel* Rotulo(const QString& coluna) const { return m_rotulos.value(coluna.toLower()); }
+  TAjudasCadastro* Ajudas = nullptr;
+  TComboSetor* CbSetor = nullptr;
+  QLabel *StatusMaiusculas = nullptr, *StatusNumerico = nullptr;
   QTableWidget* DbgVendedor = nullptr;
   QTabWidget* PgVendedor = nullptr;
   QLabel* Status = nullptr;
@@ -131,7 +146,9 @@ protected:
 
 private:
   void montarTela();
-  QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
+  void montarAjudas();
+  void preencherSetores();
+  QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo, QComboBox* lista = nullptr);
   void preencherGrade();
   void mostrarLinha(int indice);
   void preencherTela();
@@ -153,7 +170,8 @@ private:
   TVendedoresDados& dados();
   std::unique_ptr<TVendedoresDados> m_dados;
   std::vector<TLinhaCadastro> m_linhas;
-  TLinhaCadastro m_atual;
+  TLinhaCadastro m_atual, m_original;
+  QMap<QString, QLabel*> m_rotulos;
   int m_linhaAtual = -1;
   Estado m_estado = Estado::Navegando;
   QMap<QString, QLineEdit*> m_campos;

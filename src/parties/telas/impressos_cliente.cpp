@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QTime>
+#include <memory>
+#include <new>
 
 #include "parties/dados/impressos_cliente_dados.h"
+#include "parties/telas/rel_vida_cliente.h"
+#include "printing/carne.h"
 #include "printing/pre_impressao_relatorio.h"
-#include "reports/generico01.h"
+#include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -18,69 +21,48 @@ QDate hojeDoHub() {
   return d.isValid() ? d : QDate::currentDate();
 }
 
-QString moeda(double v) { return TFormProceda::TextoAgrupado(v, TFormProceda::DecimaisConfigurados(), 18); }
+
+// A local table declared when the workstation does not have it yet (or,
+// for a layout, when its row was deleted: the declaration writes the
+// default row again).
+void garantirTabelaLocal(const QString& tabela, bool comLinha = false) {
+  TFormProceda& p = *FormProceda;
+  if (!p.TabelaExiste(p.VarnelLocal, QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0")) ||
+      (comLinha && p.TabelaVazia(tabela, QStringLiteral("Local"))))
+    p.RecriarTabela(QStringLiteral("loc\\") + tabela, &p);
+}
+
+// The configurable booklet over `impcarne`, previewed.
+void carneConfiguravel(TImpressosClienteDados& dados, const std::vector<TituloConta>& titulos,
+                       const ContaClienteImpressao& conta) {
+  TFormProceda& p = *FormProceda;
+  garantirTabelaLocal(QStringLiteral("configcarne"), true);
+  garantirTabelaLocal(QStringLiteral("impcarne"));
+  dados.PreencherImpCarne(titulos, conta.Endereco + QLatin1Char(' ') + conta.Bairro);
+  TEstoqueMovimentoCarne carne;
+  carne.AbrirImpCarne(p.VarnelLocal);
+  PreImpressaoRelatorio(nullptr, &carne, QStringLiteral("V"));
+}
+
+// The standard and plain-paper booklets, printed at once on another printer.
+void carneFixo(TCarneFixo& carne, const std::vector<TituloConta>& titulos, const ContaClienteImpressao& conta,
+               bool direto) {
+  TFormProceda& p = *FormProceda;
+  for (const TituloConta& t : titulos) carne.Parcelas.push_back({t.Cliente, t.Documento, t.Vencimento, t.Valor});
+  carne.Endereco = {conta.Endereco, conta.Bairro, conta.Cidade, conta.Cep};
+  carne.QrEmpresa1 = carne.QrEmpresa2 = p.NomeEmpresa.Text;
+  PreImpressaoRelatorio(nullptr, &carne, direto ? QStringLiteral("P") : QStringLiteral("V"));
+}
 
 }  // namespace
-
-TRelatorioCarne::TRelatorioCarne(EstiloCarne estilo, QWidget* parent) : TRelatorio(parent), m_estilo(estilo) {}
-
-int TRelatorioCarne::PrepararPaginas(QPainter&) {
-  const int linhas = Dados && Dados->Active() ? Dados->RecordCount() : 0;
-  return std::max(1, (linhas + m_porPagina - 1) / m_porPagina);
-}
-
-void TRelatorioCarne::PintarFolha(QPainter& pintor, int pagina) {
-  if (!Dados || !Dados->Active()) return;
-  const QRect area = pintor.viewport();
-  const double escala = area.width() / 794.0;  // report pixels of an A4 width
-  pintor.save();
-  pintor.scale(escala, escala);
-  QFont fonte = pintor.font();
-  fonte.setPointSizeF(8);
-  pintor.setFont(fonte);
-  const int altura = 260;
-  for (int i = 0; i < m_porPagina; ++i) {
-    const int linha = pagina * m_porPagina + i;
-    if (linha >= Dados->RecordCount()) break;
-    Dados->SetRecNo(linha + 1);
-    const int topo = 20 + i * altura;
-    for (int metade = 0; metade < 2; ++metade) {
-      const QString s = QString::number(metade == 0 ? 1 : 3);
-      if (Dados->FieldByName(QStringLiteral("doc") + s).AsString().isEmpty()) continue;
-      const int esquerda = 20 + metade * 380;
-      // The stub (slot 1/3) and the leaf (slot 2/4) of one title.
-      QRect folha(esquerda, topo, 360, altura - 20);
-      if (m_estilo != EstiloCarne::PadraoVarnel) pintor.drawRect(folha);
-      int y = topo + 16;
-      auto escrever = [&](const QString& rotulo, const QString& valor) {
-        pintor.drawText(esquerda + 8, y, rotulo + valor);
-        y += 18;
-      };
-      if (m_estilo != EstiloCarne::Configuravel) escrever(QString(), Empresa);
-      escrever(QStringLiteral("Cliente: "), Dados->FieldByName(QStringLiteral("cli") + s).AsString());
-      escrever(QStringLiteral("Endereço: "), Dados->FieldByName(QStringLiteral("end") + s).AsString());
-      escrever(QStringLiteral("Documento: "), Dados->FieldByName(QStringLiteral("doc") + s).AsString());
-      escrever(QStringLiteral("Emissão: "),
-               Dados->FieldByName(QStringLiteral("emi") + s).AsDate().toString(QStringLiteral("dd/MM/yyyy")));
-      escrever(QStringLiteral("Vencimento: "),
-               Dados->FieldByName(QStringLiteral("ven") + s).AsDate().toString(QStringLiteral("dd/MM/yyyy")));
-      escrever(QStringLiteral("Valor: "), moeda(Dados->FieldByName(QStringLiteral("val") + s).AsFloat()));
-      if (!Dados->FieldByName(QStringLiteral("tot") + s).IsNull())
-        escrever(QStringLiteral("Total da Venda: "), moeda(Dados->FieldByName(QStringLiteral("tot") + s).AsFloat()));
-    }
-  }
-  pintor.restore();
-}
 
 bool SigaImprimeCarne(ContaClienteImpressao& conta, const QDate& emissao, const QString& prefixo, EstiloCarne estilo,
                       const QString& impressora, QWidget* foco) {
   TFormProceda& p = *FormProceda;
   TImpressosClienteDados dados(p.VarnelRede, p.VarnelLocal);
-  std::vector<TituloConta> titulos;
+  std::vector<TituloConta> titulos = conta.Titulos;
   try {
-    titulos = conta.Marcados > 0 ? dados.TitulosMarcados(conta.Fantasia)
-                                 : (emissao.isValid() ? dados.TitulosCarne(conta.Fantasia, emissao, prefixo)
-                                                      : std::vector<TituloConta>{});
+    if (emissao.isValid() && emissao.day() > 0) titulos = dados.TitulosCarne(conta.Fantasia, emissao, prefixo);
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return false;
@@ -100,27 +82,28 @@ bool SigaImprimeCarne(ContaClienteImpressao& conta, const QDate& emissao, const 
     p.SelecionarImpressora(impressora.trimmed());
   }
   bool ok = true;
-  TConsulta folhas(&p.VarnelLocal, QStringLiteral("ImpCarne"));
   try {
-    const QString endereco = conta.Endereco + QLatin1Char(' ') + conta.Bairro;
-    dados.PreencherImpCarne(titulos, endereco);
-    folhas.SetSQL(QStringLiteral("select * from impcarne order by recno"));
-    folhas.Open();
+    // Titles marked with the space bar replace the sale's titles.
+    if (conta.Marcados > 0) titulos = dados.TitulosMarcados(conta.Fantasia);
+    QApplication::restoreOverrideCursor();
+    switch (estilo) {
+      case EstiloCarne::Configuravel:
+        carneConfiguravel(dados, titulos, conta);
+        break;
+      case EstiloCarne::PadraoVarnel: {
+        TCarneConfigurado carne;
+        carneFixo(carne, titulos, conta, outra);
+        break;
+      }
+      case EstiloCarne::Completo: {
+        TCarneImpressao carne;
+        carneFixo(carne, titulos, conta, outra);
+        break;
+      }
+    }
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
-    if (outra) p.SelecionarImpressora(padrao);
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
-    return false;
-  }
-  TRelatorioCarne relatorio(estilo);
-  relatorio.Dados = &folhas;
-  relatorio.Empresa = p.NomeEmpresa.Text;
-  QApplication::restoreOverrideCursor();
-  try {
-    // The pre-printed styles go straight to a printer chosen for them.
-    PreImpressaoRelatorio(nullptr, &relatorio,
-                          estilo != EstiloCarne::Configuravel && outra ? QStringLiteral("P") : QStringLiteral("V"));
-  } catch (...) {
     ok = false;
   }
   if (conta.Marcados > 0) {
@@ -182,7 +165,7 @@ bool ImprimirExtratoCliente(const ContaClienteImpressao& conta, const TaxasExtra
 }
 
 bool RelMovimentoGeralAnalitico(const ContaClienteImpressao& conta, const QDate& inicio, const QDate& fim,
-                                QWidget* foco) {
+                                QWidget* foco, const std::function<void(int, int, int)>& progresso) {
   TFormProceda& p = *FormProceda;
   if (!inicio.isValid() || !fim.isValid()) {
     MostrarMensagem(p.ApelidoUsuario.Text + (inicio.isValid() ? QStringLiteral(", a data do Fim está errada !!!")
@@ -196,40 +179,54 @@ bool RelMovimentoGeralAnalitico(const ContaClienteImpressao& conta, const QDate&
                             QLatin1Char(')');
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TotaisMovimentoCliente totais;
-  TConsulta documentos(&p.Tmp, QStringLiteral("Sangria"));
+  // Card titles are listed at their gross value.
+  const ValorBrutoTitulo bruto = [&p](const QString& forma, qint64 recno, const QString& tabela, double liquido) {
+    return p.TaxaAdministracao(forma, QStringLiteral("rede"), QString::number(recno), liquido,
+                               QStringLiteral("select * from ") + tabela);
+  };
   try {
-    p.LimparTabela(QStringLiteral("sangria"), QStringLiteral("Tmp"));
-    p.LimparTabela(QStringLiteral("moviment"), QStringLiteral("Tmp"));
-    totais = PreencherMovimentoCliente(p.VarnelRede, p.Tmp, conta.Fantasia, inicio, fim);
-    documentos.SetSQL(QStringLiteral("select * from sangria order by data,documento"));
-    documentos.Open();
+    for (const char* tabela : {"sangria", "fpagar", "moviment", "recetmp"})
+      p.LimparTabela(QLatin1String(tabela), QStringLiteral("Tmp"));
+    totais = PreencherMovimentoCliente(p.VarnelRede, p.Tmp, conta.Fantasia, inicio, fim, bruto, progresso);
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
+    if (progresso) progresso(0, 0, 0);
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return false;
   }
   QApplication::restoreOverrideCursor();
   const int d = TFormProceda::DecimaisConfigurados();
   auto n = [d](double v) { return TFormProceda::TextoAgrupado(v, d, 18); };
-  TGenerico01& g = CriarGenerico01();
-  g.Limpar();
-  g.Imagem->setPixmap(p.LogoEmpresa);
-  g.TituloPrincipal->setText(QStringLiteral("Histórico de Compras do Cliente"));
-  g.TituloSecundario->setText(p.NomeEmpresa.Text);
-  g.TituloTerciario->setText(subtitulo + QStringLiteral("\nO.S. ") + n(totais.OrdensServico) +
-                             QStringLiteral("  Vendas ") + n(totais.Vendas) + QStringLiteral("  Pedidos ") +
-                             n(totais.Pedidos) + QStringLiteral("  Orçamentos ") + n(totais.OrcamentosDentais) +
-                             QStringLiteral("  Tratamentos ") + n(totais.TratamentosDentais) +
-                             QStringLiteral("  Devoluções ") + n(totais.Devolucoes));
-  g.DefinirColuna(1, QStringLiteral("Documento"), 110, QStringLiteral("documento"));
-  g.DefinirColuna(2, QStringLiteral("Data"), 70, QStringLiteral("data"), Qt::AlignHCenter);
-  g.DefinirColuna(3, QStringLiteral("Vendedor"), 120, QStringLiteral("vendedor"));
-  g.DefinirColuna(4, QStringLiteral("Cupom"), 60, QStringLiteral("cupomfiscal"));
-  g.DefinirColuna(5, QStringLiteral("Acréscimo"), 70, QStringLiteral("acrescimo"), Qt::AlignRight);
-  g.DefinirColuna(6, QStringLiteral("Descontos"), 70, QStringLiteral("descontos"), Qt::AlignRight);
-  g.DefinirColuna(7, QStringLiteral("Total"), 80, QStringLiteral("total"), Qt::AlignRight);
-  g.PrGenerico01->Dados = &documentos;
-  PreImpressaoRelatorio(nullptr, g.PrGenerico01, QStringLiteral("V"));
-  g.PrGenerico01->Dados = nullptr;
+  std::unique_ptr<TRelVidaCliente> rel;
+  try {
+    rel = std::make_unique<TRelVidaCliente>(p.Tmp);
+  } catch (const std::bad_alloc&) {
+    if (progresso) progresso(0, 0, 0);
+    MostrarMensagem(QStringLiteral("Não Foi possível Criar o Formulário do Relatório devido a problemas de Memória "
+                                   "para solucionar reinicie o Sistema, se continuar Reinicie o Computador, se estiver "
+                                   "frequente este tipo de erro será necessário reinstalar o Windows"),
+                    QStringLiteral("Atenção"), QStringLiteral("Erro"), 0, CorMensagem::Vermelho);
+    return false;
+  }
+  try {
+    rel->AbrirDados();
+  } catch (const ErroBanco& e) {
+    if (progresso) progresso(0, 0, 0);
+    MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
+    return false;
+  }
+  rel->QrOs->setText(n(totais.OrdensServico));
+  rel->QrVendas->setText(n(totais.Vendas));
+  rel->QrPedidos->setText(n(totais.Pedidos));
+  rel->QrOrcamento->setText(n(totais.OrcamentosDentais));
+  rel->QrTratamento->setText(n(totais.TratamentosDentais));
+  rel->QrDevolucao->setText(n(totais.Devolucoes));
+  rel->Empresa->setText(p.NomeEmpresa.Text);
+  rel->SubTitulo->setText(subtitulo);
+  rel->Imagem->setPixmap(p.LogoEmpresa);
+  rel->QrPreview(ImprimeAmarelo);
+  p.PrepararRelatorio(nullptr, rel.get(), rel->Titulo, rel->SubTitulo, rel->Empresa, QStringLiteral("V"));
+  rel.reset();
+  if (progresso) progresso(0, 0, 0);
   return true;
 }

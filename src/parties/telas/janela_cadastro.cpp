@@ -1,6 +1,9 @@
 #include "parties/telas/janela_cadastro.h"
 
 #include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -55,4 +58,35 @@ bool ConfirmarEdicao(bool podeAlterar, const QString& apelido) {
   }
   return PerguntaCadastro(apelido + QStringLiteral(", Deseja Realmente alterar este Arquivo ?")) ==
          QLatin1String("SIM");
+}
+
+void FocarProximo(QWidget* controle) {
+  if (!controle) return;
+  for (QWidget* w = controle->nextInFocusChain(); w && w != controle; w = w->nextInFocusChain())
+    if (w->isVisibleTo(controle->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+        !qobject_cast<QTabBar*>(w)) {
+      w->setFocus();
+      return;
+    }
+}
+
+void PreencherGrade(QTableWidget* grade, int linhas, int colunas, const std::function<QString(int, int)>& texto) {
+  grade->setRowCount(linhas);
+  for (int i = 0; i < linhas; ++i)
+    for (int c = 0; c < colunas; ++c) grade->setItem(i, c, new QTableWidgetItem(texto(i, c)));
+}
+
+void BarraStatus(QWidget* dono, QBoxLayout* raiz, QLabel*& status, QLabel*& maiusculas, QLabel*& numerico) {
+  auto* barra = new QHBoxLayout;
+  status = new QLabel(dono);
+  status->setObjectName(QStringLiteral("Status"));
+  maiusculas = new QLabel(dono);
+  numerico = new QLabel(dono);
+  for (QLabel* l : {status, maiusculas, numerico}) {
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(100);
+    barra->addWidget(l);
+  }
+  barra->addStretch();
+  raiz->addLayout(barra);
 }

@@ -9,6 +9,7 @@
 #include "parties/regras/linha_cadastro.h"
 
 class QBoxLayout;
+class QLabel;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -28,3 +29,12 @@ QString PerguntaCadastro(const QString& texto);
 // Whether a browsed row may be edited: without the right to alter, the
 // refusal is shown; otherwise the user is asked.
 bool ConfirmarEdicao(bool podeAlterar, const QString& apelido);
+// Gives the focus to the next control of the window's chain after
+// `controle` that can take it (tab bars skipped).
+void FocarProximo(QWidget* controle);
+// Fills the grid with `linhas` rows of `colunas` cells, each cell's text
+// given by `texto(linha, coluna)`.
+void PreencherGrade(QTableWidget* grade, int linhas, int colunas, const std::function<QString(int, int)>& texto);
+// The status bar of a register: the status text, then the Caps Lock and
+// Num Lock states, added to `raiz`.
+void BarraStatus(QWidget* dono, QBoxLayout* raiz, QLabel*& status, QLabel*& maiusculas, QLabel*& numerico);

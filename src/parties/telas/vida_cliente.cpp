@@ -1,5 +1,6 @@
 #include "parties/telas/vida_cliente.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +23,9 @@
 #include <iterator>
 
 #include "parties/telas/cadastro_cliente.h"
+#include "parties/telas/impressos_cliente.h"
+#include "platform/aplicacao.h"
+#include "platform/impressora_desenho.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dinheiro_venda.h"
 #include "shared/escrita_rede.h"
@@ -78,6 +84,21 @@ QDate lerData(const QString& texto) {
 }
 
 bool dataValidaOuVazia(const QString& texto) { return texto.trimmed().isEmpty() || lerData(texto).isValid(); }
+
+// Watches the application's mouse moves: one over the screen (any of its
+// controls) restarts the hub's inactivity timer. Freed with the screen.
+class TVigiaMouse : public QObject {
+public:
+  explicit TVigiaMouse(QWidget* tela) : QObject(tela), m_tela(tela) {}
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseMove)
+      if (auto* w = qobject_cast<QWidget*>(objeto); w && w->window() == m_tela) ReiniciarTempoFilme();
+    return false;
+  }
+
+private:
+  QWidget* m_tela;
+};
 
 }  // namespace
 
@@ -197,8 +218,19 @@ void TVidaCliente::montarTela() {
   campo(lixo, DocumentoFinanceiro, QStringLiteral("Documento Financeiro"), 2, 2);
   LbAtividade = new QLabel(QStringLiteral(" Atividade:"), PnTopo);
   Atividade = new QLabel(PnTopo);
-  topo->addWidget(LbAtividade, 2, 3);
-  topo->addWidget(Atividade, 3, 3);
+  auto* atividade = new QHBoxLayout;
+  atividade->addWidget(LbAtividade);
+  atividade->addWidget(Atividade, 1);
+  topo->addLayout(atividade, 2, 3);
+  // The two extra customer fields under their configured names.
+  auto* extras = new QHBoxLayout;
+  for (auto [rotulo, valor] : {std::pair{&LbExtra1, &Extra1}, std::pair{&LbExtra2, &Extra2}}) {
+    *rotulo = new QLabel(PnTopo);
+    *valor = new QLabel(PnTopo);
+    extras->addWidget(*rotulo);
+    extras->addWidget(*valor, 1);
+  }
+  topo->addLayout(extras, 3, 3);
   DbgCliente = grade(PnTopo, {QStringLiteral("Nome Fantasia"), QStringLiteral("Razao Social"),
                               QStringLiteral("Identidade"), QStringLiteral("CPF"), QStringLiteral("CNPJ"),
                               QStringLiteral("Código")});
@@ -228,16 +260,14 @@ void TVidaCliente::montarTela() {
   botao(AcessoCompleto, QStringLiteral("&Acesso Completo"), [this] { AcessoCompletoClick(); });
   botao(Baixa, QStringLiteral("Bai&xa"), [this] { BaixaClick(); });
   botao(Selecionar, QStringLiteral("&Selecionar"), [this] { SelecionarClick(); });
-  const auto vizinho = [this](const char* entrada) {
-    return [this, entrada] {
-      if (Vizinhos().ChamarModulo)
-        Vizinhos().ChamarModulo(QLatin1String(entrada), {m_fantasiaConta, m_empresa});
-    };
-  };
-  botao(BtBoleto, QStringLiteral("&Boleto"), vizinho("TVidaCliente.BtBoletoClick"));
-  botao(BtCarne, QStringLiteral("&Emissão de Carnê"), vizinho("TVidaCliente.BtCarneClick"));
-  botao(BtExtrato, QStringLiteral("Ex&trato"), vizinho("TVidaCliente.BtExtratoClick"));
-  botao(Relato, QStringLiteral("&Relatório"), vizinho("TVidaCliente.RelatoClick"));
+  // The boletos are printed by the boleto screen, a module of its own.
+  botao(BtBoleto, QStringLiteral("&Boleto"), [this] {
+    if (Vizinhos().ChamarModulo)
+      Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.BtBoletoClick"), {m_fantasiaConta, m_empresa});
+  });
+  botao(BtCarne, QStringLiteral("&Emissão de Carnê"), [this] { BtCarneClick(); });
+  botao(BtExtrato, QStringLiteral("Ex&trato"), [this] { BtExtratoClick(); });
+  botao(Relato, QStringLiteral("&Relatório"), [this] { RelatoClick(); });
   botao(Rejeitado, QStringLiteral("Recusado"), [this] { RejeitadoClick(); });
   botao(SaidaCliente, QStringLiteral("Esc"), [this] { SaidaClienteClick(); });
   Rejeitado->setEnabled(false);
@@ -280,7 +310,79 @@ void TVidaCliente::montarTela() {
   raiz->addWidget(Page, 1);
   montarBaixa();
   montarDistribuir();
+  montarImpressos();
   resize(980, 700);
+  // Every mouse move over the screen restarts the inactivity timer.
+  for (QWidget* w : findChildren<QWidget*>()) w->setMouseTracking(true);
+  setMouseTracking(true);
+  qApp->installEventFilter(new TVigiaMouse(this));
+}
+
+void TVidaCliente::montarImpressos() {
+  PnTipoCarne = new QFrame(this);
+  PnTipoCarne->setObjectName(QStringLiteral("PnTipoCarne"));
+  PnTipoCarne->setFrameShape(QFrame::Box);
+  PnTipoCarne->setAutoFillBackground(true);
+  auto* c = new QFormLayout(PnTipoCarne);
+  c->addRow(new QLabel(QStringLiteral("<b>Emissão de Carnê</b>"), PnTipoCarne));
+  CkCarneVarnel = new QRadioButton(QStringLiteral("Carnê Formulário Pré-Impresso Padrão Varnel"), PnTipoCarne);
+  CkCarneCompleto = new QRadioButton(QStringLiteral("Carnê Impressão Completa"), PnTipoCarne);
+  CkCarneConfigurado = new QRadioButton(QStringLiteral("Carnê Formulário Pré-Impresso Configuravel"), PnTipoCarne);
+  CkCarneVarnel->setChecked(true);
+  for (QRadioButton* r : {CkCarneVarnel, CkCarneCompleto, CkCarneConfigurado}) {
+    r->installEventFilter(this);
+    c->addRow(r);
+  }
+  NomeImpressora = new QComboBox(PnTipoCarne);
+  NomeImpressora->installEventFilter(this);
+  c->addRow(QStringLiteral("Escolha a Impressora"), NomeImpressora);
+  CarneEmissao = new QLineEdit(PnTipoCarne);
+  CarneEmissao->setInputMask(QStringLiteral("99/99/9999"));
+  CarneEmissao->installEventFilter(this);
+  c->addRow(QStringLiteral(" Emissão :"), CarneEmissao);
+  CarneVenda = new QLineEdit(PnTipoCarne);
+  CarneVenda->installEventFilter(this);
+  c->addRow(QStringLiteral(" Venda :"), CarneVenda);
+  auto* bc = new QHBoxLayout;
+  SigaImprimeCarne = new QPushButton(QStringLiteral("Enter"), PnTipoCarne);
+  SaidaImprimeCarne = new QPushButton(QStringLiteral("Esc"), PnTipoCarne);
+  connect(SigaImprimeCarne, &QPushButton::clicked, this, [this] { SigaImprimeCarneClick(); });
+  connect(SaidaImprimeCarne, &QPushButton::clicked, this, [this] { SaidaImprimeCarneClick(); });
+  bc->addWidget(SigaImprimeCarne);
+  bc->addWidget(SaidaImprimeCarne);
+  c->addRow(bc);
+  PnTipoCarne->hide();
+
+  PnRelatorio = new QFrame(this);
+  PnRelatorio->setObjectName(QStringLiteral("PnRelatorio"));
+  PnRelatorio->setFrameShape(QFrame::Box);
+  PnRelatorio->setAutoFillBackground(true);
+  auto* r = new QFormLayout(PnRelatorio);
+  r->addRow(new QLabel(QStringLiteral("<b>Histórico de Compras do Cliente</b>"), PnRelatorio));
+  InicioRelato = new QLineEdit(PnRelatorio);
+  FimRelato = new QLineEdit(PnRelatorio);
+  for (QLineEdit* e : {InicioRelato, FimRelato}) {
+    e->setInputMask(QStringLiteral("99/99/9999"));
+    e->installEventFilter(this);
+  }
+  r->addRow(QStringLiteral(" Início :"), InicioRelato);
+  r->addRow(QStringLiteral(" Fim :"), FimRelato);
+  Etapa = new QProgressBar(PnRelatorio);
+  Progresso = new QProgressBar(PnRelatorio);
+  Etapa->setMaximum(6);
+  for (QProgressBar* b : {Etapa, Progresso}) {
+    b->setValue(0);
+    r->addRow(b);
+  }
+  auto* br = new QHBoxLayout;
+  RelatoSiga = new QPushButton(QStringLiteral("Enter"), PnRelatorio);
+  RelatoSaida = new QPushButton(QStringLiteral("Esc"), PnRelatorio);
+  connect(RelatoSiga, &QPushButton::clicked, this, [this] { RelatoSigaClick(); });
+  connect(RelatoSaida, &QPushButton::clicked, this, [this] { SaidaImprimeCarneClick(); });
+  br->addWidget(RelatoSiga);
+  br->addWidget(RelatoSaida);
+  r->addRow(br);
+  PnRelatorio->hide();
 }
 
 void TVidaCliente::montarPaginas() {
@@ -416,18 +518,23 @@ void TVidaCliente::montarDistribuir() {
   LnValor = new QLineEdit(PnDistribuir);
   LnPagamento = new QLineEdit(PnDistribuir);
   LnRecebido = new QLineEdit(PnDistribuir);
-  LnForma = new QComboBox(PnDistribuir);
+  LnForma = new QLineEdit(PnDistribuir);
   LnReferencia = new QLineEdit(PnDistribuir);
-  LnConta = new QComboBox(PnDistribuir);
+  LnConta = new QLineEdit(PnDistribuir);
+  for (QLineEdit* e : {LnForma, LnConta}) {
+    e->setPlaceholderText(QStringLiteral("[ F3 ]"));
+    e->installEventFilter(this);
+  }
   for (QWidget* w : {static_cast<QWidget*>(LnVencimento), static_cast<QWidget*>(LnValor),
                      static_cast<QWidget*>(LnPagamento), static_cast<QWidget*>(LnRecebido),
                      static_cast<QWidget*>(LnForma), static_cast<QWidget*>(LnReferencia),
                      static_cast<QWidget*>(LnConta)})
     linha->addWidget(w);
-  connect(LnForma, &QComboBox::currentTextChanged, this, [this](const QString& f) {
+  // A payment form brings its own account.
+  connect(LnForma, &QLineEdit::textChanged, this, [this](const QString& f) {
     try {
       const auto forma = dados().FormaPagamento(f);
-      if (forma && !forma->Conta.isEmpty()) LnConta->setCurrentText(forma->Conta);
+      if (forma && !forma->Conta.isEmpty()) LnConta->setText(forma->Conta);
     } catch (const ErroBanco&) {
     }
   });
@@ -466,6 +573,15 @@ void TVidaCliente::FormCreate() {
                    ? p.ApelidoUsuario.Text
                    : p.ApelidoUsuario.Text + QLatin1Char('(') + p.NumeroCaixa.Text + QLatin1Char(')');
   m_multaEntrada = m_jurosEntrada = 0;
+  const QDate hojeHub = hoje();
+  InicioRelato->setText(QDate(hojeHub.year(), hojeHub.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
+  FimRelato->setText(hojeHub.toString(QStringLiteral("dd/MM/yyyy")));
+  // An extra field the company did not name is not shown.
+  for (auto [rotulo, valor, nome] : {std::tuple{LbExtra1, Extra1, ClienteExtra1}, std::tuple{LbExtra2, Extra2, ClienteExtra2}}) {
+    rotulo->setText(QLatin1Char(' ') + nome + QLatin1Char(':'));
+    rotulo->setVisible(!nome.trimmed().isEmpty());
+    valor->setVisible(!nome.trimmed().isEmpty());
+  }
   DbgDebitos->horizontalHeaderItem(4)->setText(p.Moeda.Text + QStringLiteral(" Débito"));
   if (p.GlobalPais.Text.trimmed().toUpper() == QLatin1String("ANGOLA")) {
     const QString nif = NomeNif.trimmed().isEmpty() ? QStringLiteral("NIF") : NomeNif;
@@ -518,13 +634,9 @@ void TVidaCliente::Abrir(const QString& fantasia, const QString& empresa, const 
   NomePesquisaCliente->setText(fantasia);
   try {
     carregarClientes(fantasia.isEmpty() ? dados().Primeiros(m_tabela, 5)
-                                        : [&] {
-                                            auto c = dados().Igual(m_tabela, QStringLiteral("Fantasia"), fantasia);
-                                            return c ? std::vector<RegrasCliente::TCliente>{*c}
-                                                     : std::vector<RegrasCliente::TCliente>{};
-                                          }());
+                                        : dados().Igual(m_tabela, QStringLiteral("Fantasia"), fantasia));
   } catch (const ErroBanco& e) {
-    carregarClientes({});
+    carregarClientes(TListaClientes());
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
   }
   if (fantasia.isEmpty() && !m_clientes.empty()) m_pedido = m_clientes.front().Valor(QStringLiteral("fantasia"));
@@ -551,7 +663,7 @@ void TVidaCliente::Abrir(const QString& fantasia, const QString& empresa, const 
 
 // --- customer list -------------------------------------------------------------------
 
-void TVidaCliente::carregarClientes(std::vector<RegrasCliente::TCliente> linhas) {
+void TVidaCliente::carregarClientes(TListaClientes linhas) {
   m_clientes = std::move(linhas);
   preencherClientes();
 }
@@ -566,7 +678,7 @@ void TVidaCliente::preencherClientes() {
       DbgCliente->setItem(i, c, new QTableWidgetItem(m_clientes[size_t(i)].Valor(colunas[c])));
   DbgCliente->resizeColumnsToContents();
   if (!m_clientes.empty()) DbgCliente->setCurrentCell(0, 0);
-  const RegrasCliente::TCliente* c = clienteAtual();
+  const auto c = clienteAtual();
   QPixmap foto;
   if (c && foto.loadFromData(c->Valor(QStringLiteral("foto")).toLatin1()))
     ImFoto->setPixmap(foto.scaled(ImFoto->size(), Qt::KeepAspectRatio));
@@ -578,10 +690,10 @@ int TVidaCliente::LinhaCliente() const { return DbgCliente->currentRow(); }
 
 void TVidaCliente::IrParaCliente(int linha) { DbgCliente->setCurrentCell(linha, 0); }
 
-const RegrasCliente::TCliente* TVidaCliente::clienteAtual() const {
+std::optional<TListaClientes::Linha> TVidaCliente::clienteAtual() const {
+  if (m_clientes.empty()) return std::nullopt;
   const int l = DbgCliente->currentRow();
-  if (l < 0 || l >= int(m_clientes.size())) return m_clientes.empty() ? nullptr : &m_clientes.front();
-  return &m_clientes[size_t(l)];
+  return m_clientes[l < 0 || l >= int(m_clientes.size()) ? 0 : size_t(l)];
 }
 
 bool TVidaCliente::ContaVisivel() const { return !DbgDebitos->isHidden() && !PnSaldo->isHidden(); }
@@ -612,6 +724,8 @@ void TVidaCliente::mostrarConta() {
   NomePesquisaCliente->setText(m_fantasiaConta);
   Atividade->setText(m_cliente.Valor(LbAtividade->text().contains(QLatin1String("Plano")) ? QStringLiteral("planosaude")
                                                                                            : QStringLiteral("atividade")));
+  Extra1->setText(m_cliente.Valor(QStringLiteral("extra1")));
+  Extra2->setText(m_cliente.Valor(QStringLiteral("extra2")));
   EnderecoComercial->setText(m_cliente.Valor(QStringLiteral("enderecocomercial")));
   ComplementoComercial->setText(m_cliente.Valor(QStringLiteral("complementocomercial")));
   BairroComercial->setText(m_cliente.Valor(QStringLiteral("bairrocomercial")));
@@ -649,7 +763,7 @@ bool TVidaCliente::NomePesquisaClienteKeyPress(QWidget* campo, int tecla, const 
       return true;
     }
     if (enter) {
-      if (const auto* c = clienteAtual()) NomePesquisaCliente->setText(c->Valor(QStringLiteral("fantasia")));
+      if (const auto c = clienteAtual()) NomePesquisaCliente->setText(c->Valor(QStringLiteral("fantasia")));
       SigaClienteClick();
       return true;
     }
@@ -668,7 +782,7 @@ bool TVidaCliente::NomePesquisaClienteKeyPress(QWidget* campo, int tecla, const 
       if (edit == CpfCliente || edit == CnpjCliente) t = t.toUpper();
       edit->setText(t);
       pesquisarIncremental(edit, t.trimmed());
-      if (const auto* c = clienteAtual()) m_clientePadrao = c->Valor(QStringLiteral("fantasia"));
+      if (const auto c = clienteAtual()) m_clientePadrao = c->Valor(QStringLiteral("fantasia"));
       return true;
     }
     return false;
@@ -683,10 +797,12 @@ bool TVidaCliente::NomePesquisaClienteKeyPress(QWidget* campo, int tecla, const 
       if (m_clientes.empty()) mensagem(u + QStringLiteral(", ") + m_colunaDocumento + QStringLiteral(" não encontrado."), QStringLiteral("OK"), CpfCliente);
       else DbgCliente->setFocus();
     } else if (edit == CnpjCliente && !t.isEmpty() && t.left(4).toInt() != 0) {
-      const auto c = d.Igual(m_tabela, m_colunaEmpresa, edit->text());
-      if (c) {
-        carregarClientes({*c});
-        NomePesquisaCliente->setText(c->Valor(QStringLiteral("fantasia")));
+      FormProceda->Aviso(QStringLiteral("Localizando ") + m_colunaEmpresa + QStringLiteral(", Aguarde..."));
+      auto c = d.Igual(m_tabela, m_colunaEmpresa, edit->text());
+      FormProceda->Aviso(QString());
+      if (!c.empty()) {
+        NomePesquisaCliente->setText(c.Valor(0, QStringLiteral("fantasia")));
+        carregarClientes(std::move(c));
         SigaClienteClick();
       } else {
         mensagem(u + QStringLiteral(", ") + m_colunaEmpresa + QStringLiteral(" não encontrado."), QStringLiteral("OK"), CnpjCliente);
@@ -707,19 +823,23 @@ bool TVidaCliente::NomePesquisaClienteKeyPress(QWidget* campo, int tecla, const 
       if (m_clientes.empty()) mensagem(u + QStringLiteral(", ") + t + QStringLiteral(" não encontrado."), QStringLiteral("OK"), RazaoSocialCliente);
       else DbgCliente->setFocus();
     } else if (edit == IdentidadeCliente && !t.isEmpty()) {
-      const auto c = d.Igual(m_tabela, QStringLiteral("identidade"), t);
-      if (c) {
-        carregarClientes({*c});
-        NomePesquisaCliente->setText(c->Valor(QStringLiteral("fantasia")));
+      FormProceda->Aviso(QStringLiteral("Localizando ") + LbIdentidade->text() + QStringLiteral(", Aguarde..."));
+      auto c = d.Igual(m_tabela, QStringLiteral("identidade"), t);
+      FormProceda->Aviso(QString());
+      if (!c.empty()) {
+        NomePesquisaCliente->setText(c.Valor(0, QStringLiteral("fantasia")));
+        carregarClientes(std::move(c));
         SigaClienteClick();
       } else {
         mensagem(u + QStringLiteral(", ") + LbIdentidade->text() + QStringLiteral(" não encontrada."), QStringLiteral("OK"), IdentidadeCliente);
       }
     } else if (edit == CodigoCliente && !t.isEmpty()) {
+      FormProceda->Aviso(QStringLiteral("Localizando Código, Aguarde..."));
       const QString codigo = RegrasCliente::NormalizarCodigo(t);
-      const auto c = d.Igual(m_tabela, QStringLiteral("codigo"), codigo);
-      if (c) {
-        carregarClientes({*c});
+      auto c = d.Igual(m_tabela, QStringLiteral("codigo"), codigo);
+      FormProceda->Aviso(QString());
+      if (!c.empty()) {
+        carregarClientes(std::move(c));
         DbgCliente->setFocus();
       } else {
         mensagem(u + QStringLiteral(", Código [") + codigo + QStringLiteral("] não encontrado."), QStringLiteral("OK"), CodigoCliente);
@@ -729,7 +849,7 @@ bool TVidaCliente::NomePesquisaClienteKeyPress(QWidget* campo, int tecla, const 
       DbgCliente->setFocus();
     } else {
       // Enter in an empty field: the typed start of the current name completes it.
-      if (const auto* c = clienteAtual()) {
+      if (const auto c = clienteAtual()) {
         const QString nome = c->Valor(QStringLiteral("fantasia"));
         const QString digitado = RotinasTexto::TirarAcento(NomePesquisaCliente->text().trimmed()).toUpper();
         if (!digitado.isEmpty() && RotinasTexto::TirarAcento(nome).toUpper().startsWith(digitado))
@@ -738,9 +858,10 @@ bool TVidaCliente::NomePesquisaClienteKeyPress(QWidget* campo, int tecla, const 
       SigaClienteClick();
     }
   } catch (const ErroBanco& e) {
+    FormProceda->Aviso(QString());
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
   }
-  if (const auto* c = clienteAtual()) m_clientePadrao = c->Valor(QStringLiteral("fantasia"));
+  if (const auto c = clienteAtual()) m_clientePadrao = c->Valor(QStringLiteral("fantasia"));
   return true;
 }
 
@@ -817,20 +938,20 @@ void TVidaCliente::SigaClienteClick() {
     mensagem(u + QStringLiteral(", o ") + rotulo() + QStringLiteral(" não pode ficar em Branco."));
     return;
   }
-  std::optional<RegrasCliente::TCliente> achado;
+  TListaClientes achado;
   try {
     achado = dados().Igual(m_tabela, QStringLiteral("Fantasia"), nome);
   } catch (const ErroBanco& e) {
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
     return;
   }
-  if (achado) {
-    const RegrasCliente::TCliente c = *achado;
+  if (!achado.empty()) {
+    const RegrasCliente::TCliente c = achado.Cliente(0);
     if (!ContaVisivel() || m_fantasiaConta != c.Valor(QStringLiteral("fantasia"))) {
       // First Enter: the account is shown; the second one accepts.
       m_cliente = c;
       m_fantasiaConta = c.Valor(QStringLiteral("fantasia"));
-      carregarClientes({c});
+      carregarClientes(std::move(achado));
       mostrarConta();
       PageChange(Page->currentIndex());
       return;
@@ -919,13 +1040,14 @@ void TVidaCliente::SigaClienteClick() {
   abrirCadastro(nome);
   try {
     // The new row is read again, so what is handed back is what was saved.
-    const auto novo = dados().Igual(m_tabela, QStringLiteral("Fantasia"), nome);
-    if (!novo) {
+    const auto lido = dados().Igual(m_tabela, QStringLiteral("Fantasia"), nome);
+    if (lido.empty()) {
       NomePesquisaCliente->setFocus();
       return;
     }
-    if (atividadeBloqueada(*novo)) return;
-    devolver(*novo);
+    const RegrasCliente::TCliente novo = lido.Cliente(0);
+    if (atividadeBloqueada(novo)) return;
+    devolver(novo);
     p.ClienteLiberado.Text = QStringLiteral("T");
     close();
   } catch (const ErroBanco& e) {
@@ -951,7 +1073,7 @@ void TVidaCliente::AcessoCompletoClick() {
   } else {
     bool existe = false;
     try {
-      existe = dados().Igual(m_tabela, QStringLiteral("Fantasia"), nome).has_value();
+      existe = !dados().Igual(m_tabela, QStringLiteral("Fantasia"), nome).empty();
     } catch (const ErroBanco&) {
     }
     const bool comNome = existe || (m_podeIncluir && perguntar(usuario() + QStringLiteral(", ") + rotulo() +
@@ -995,6 +1117,8 @@ void TVidaCliente::AnalisaCredito(ModoAnalise modo) {
                                                     RotinasNumero::TextoParaValor(FormProceda->Juros.Text))));
   }
   QList<RegrasVida::TTituloAberto> abertos;
+  FormProceda->Aviso(modo == ModoAnalise::Saldo ? QStringLiteral("Verificando Saldo...")
+                                                : QStringLiteral("Verificando Pagamentos em Aberto..."));
   try {
     if (modo == ModoAnalise::Saldo) {
       abertos = dados().Saldo(fantasia, filtro);
@@ -1004,9 +1128,11 @@ void TVidaCliente::AnalisaCredito(ModoAnalise modo) {
       for (const TTituloVida& t : m_titulos) abertos.push_back({t.Valor, t.Vencimento});
     }
   } catch (const ErroBanco& e) {
+    FormProceda->Aviso(QString());
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
     return;
   }
+  FormProceda->Aviso(QString());
   const double limite = numeroCliente("limitecredito");
   m_analise = RegrasVida::AnalisarCredito(abertos, hoje(), taxa(EdMulta), taxa(EdJuros),
                                           int(numeroCliente("diasjuros")), limite);
@@ -1548,17 +1674,8 @@ void TVidaCliente::abrirDistribuicao(bool multipla) {
     m_linhas.clear();
     m_linhaEditada = -1;
   }
-  try {
-    LnForma->clear();
-    LnForma->addItems(dados().DescricoesFormas());
-    LnConta->clear();
-    TConsulta q(&FormProceda->VarnelRede);
-    q.SetSQL(QStringLiteral("select clienteconta from conta order by clienteconta"));
-    q.Open();
-    LnConta->addItem(QString());
-    for (q.First(); !q.Eof(); q.Next()) LnConta->addItem(q.Fields(0).AsString());
-  } catch (const ErroBanco&) {
-  }
+  LnForma->clear();
+  LnConta->clear();
   atualizarLinhas();
   SigaDistribuir->setEnabled(false);
   centralizar(PnDistribuir);
@@ -1618,7 +1735,7 @@ void TVidaCliente::IncluirClick() {
   } else {
     LnPagamento->clear();
     LnRecebido->clear();
-    if (m_tituloBaixa) LnForma->setCurrentText(m_tituloBaixa->Forma);
+    if (m_tituloBaixa) LnForma->setText(m_tituloBaixa->Forma);
   }
   LnRecebido->setFocus();
 }
@@ -1652,9 +1769,9 @@ bool TVidaCliente::GravarClick() {
              QStringLiteral("Troco..."));
     l.Recebido = l.Valor;
   }
-  l.Forma = LnForma->currentText().trimmed();
+  l.Forma = LnForma->text().trimmed();
   l.Referencia = LnReferencia->text();
-  l.Conta = LnConta->currentText().trimmed();
+  l.Conta = LnConta->text().trimmed();
   if (l.Valor <= 0) return erro(QStringLiteral(", Valor Previsto não pode ser <= Zero !!!"), LnValor);
   if (!l.Vencimento.isValid()) return erro(QStringLiteral(", Data de Vencimento não pode ficar em Branco !!!"), LnVencimento);
   if (l.Vencimento < hoje())
@@ -1757,6 +1874,141 @@ void TVidaCliente::SaidaDistribuirClick() {
   DbgCliente->setFocus();
 }
 
+void TVidaCliente::pesquisarForma() {
+  // The payment forms drop down under the field.
+  ArgumentosPesquisaCombo a;
+  a.Tabela = QStringLiteral("formapag");
+  a.Banco = QStringLiteral("VarnelRede");
+  a.Coluna = QStringLiteral("descricao");
+  const QPoint abaixo = EdForma->mapTo(this, QPoint(0, EdForma->height()));
+  a.Topo = abaixo.y();
+  a.Esquerda = abaixo.x();
+  a.Largura = EdForma->width();
+  a.ControleDestino = EdForma;
+  a.ControleRetorno = EdForma;
+  a.ProximoControle = DbValorReal;
+  FormProceda->PesquisaCombo(a);
+}
+
+void TVidaCliente::pesquisarLinha(QLineEdit* campo) {
+  ArgumentosPesquisaF3 a;
+  QString escolha;
+  a.Resultado = &escolha;
+  a.Banco = QStringLiteral("VarnelRede");
+  if (campo == LnForma) {
+    a.Tabela = QStringLiteral("FormaPag");
+    a.Coluna1 = QStringLiteral("Descricao");
+    a.Titulo = QStringLiteral("Formas de Pagamento");
+  } else {
+    a.Tabela = QStringLiteral("Conta");
+    a.Coluna1 = QStringLiteral("ClienteConta");
+    a.Titulo = QStringLiteral("Conta Depósito");
+  }
+  FormProceda->PesquisaF3(a);
+  if (!escolha.isEmpty()) campo->setText(escolha);
+  // Then the next column.
+  (campo == LnForma ? static_cast<QWidget*>(LnReferencia) : static_cast<QWidget*>(LnVencimento))->setFocus();
+}
+
+// --- prints -----------------------------------------------------------------------------------
+
+ContaClienteImpressao TVidaCliente::contaImpressao() const {
+  ContaClienteImpressao c;
+  c.Fantasia = m_fantasiaConta;
+  c.Codigo = m_cliente.Valor(QStringLiteral("codigo"));
+  c.Endereco = m_cliente.Valor(QStringLiteral("endereco"));
+  c.Bairro = m_cliente.Valor(QStringLiteral("bairro"));
+  c.Cidade = m_cliente.Valor(QStringLiteral("cidade"));
+  c.Cep = m_cliente.Valor(QStringLiteral("cep"));
+  c.LimiteCredito = RotinasNumero::TextoParaValor(
+      m_cliente.Valor(QStringLiteral("limitecredito")).replace(QLatin1Char('.'), QLatin1Char(',')));
+  c.SaldoDisponivel = SaldoDisponivel->text();
+  c.DebitosVisiveis = ContaVisivel();
+  c.RotuloBusca = rotulo();
+  c.Marcados = m_marcadosCarne;
+  for (const TTituloVida& t : m_titulos)
+    c.Titulos.push_back({t.Cliente, t.Documento, t.Empresa, t.Emissao, t.Vencimento, t.Valor});
+  return c;
+}
+
+void TVidaCliente::BtCarneClick() {
+  if (!ContaVisivel()) {
+    mensagem(usuario() + QStringLiteral(", defina Primeiro o ") + rotulo() +
+                 QStringLiteral(" pressionando (Enter) sobre o nome !!!"),
+             QStringLiteral("OK"), DbgCliente);
+    return;
+  }
+  TImpressoraDesenho& impressora = ImpressoraDesenho();
+  NomeImpressora->clear();
+  NomeImpressora->addItems(impressora.Printers());
+  int atual = 0;
+  if (impressora.LerIndice(atual)) {
+    NomeImpressora->setCurrentIndex(atual);
+    FormProceda->ImpressoraAtual.Text = QString::number(atual);
+  }
+  CarneEmissao->setText(dataLonga(hoje()));
+  const TTituloVida* t = tituloAtual();
+  CarneVenda->setText(t && t->Documento.contains(QLatin1String("-F")) ? RegrasVida::NumeroVenda(t->Documento)
+                                                                         : QString());
+  centralizar(PnTipoCarne);
+  CkCarneVarnel->setFocus();
+}
+
+void TVidaCliente::SigaImprimeCarneClick() {
+  ContaClienteImpressao conta = contaImpressao();
+  const EstiloCarne estilo = CkCarneConfigurado->isChecked() ? EstiloCarne::Configuravel
+                             : CkCarneCompleto->isChecked()  ? EstiloCarne::Completo
+                                                             : EstiloCarne::PadraoVarnel;
+  const QString impressora = NomeImpressora->currentText();
+  // The chosen printer is remembered by its index.
+  FormProceda->ImpressoraNova.Text = QString::number(NomeImpressora->currentIndex());
+  if (!::SigaImprimeCarne(conta, lerData(CarneEmissao->text()), CarneVenda->text().trimmed(), estilo, impressora,
+                          CarneEmissao)) {
+    CarneEmissao->setFocus();
+    return;
+  }
+  SaidaImprimeCarneClick();
+  m_marcadosCarne = conta.Marcados;
+  AnalisaCredito(ModoAnalise::Titulos);
+}
+
+void TVidaCliente::SaidaImprimeCarneClick() {
+  PnTipoCarne->hide();
+  PnRelatorio->hide();
+  DbgCliente->setFocus();
+}
+
+void TVidaCliente::RelatoClick() {
+  centralizar(PnRelatorio);
+  InicioRelato->setFocus();
+}
+
+void TVidaCliente::RelatoSigaClick() {
+  try {
+    TFormProceda::VerificaData(InicioRelato->text(), QStringLiteral("Início do Relatório"), InicioRelato);
+    TFormProceda::VerificaData(FimRelato->text(), QStringLiteral("Fim do Relatório"), FimRelato);
+  } catch (const EAbort&) {
+    return;
+  }
+  const auto progresso = [this](int etapa, int documentos, int atual) {
+    Etapa->setValue(etapa);
+    Progresso->setMaximum(std::max(documentos, atual));
+    Progresso->setValue(atual);
+  };
+  const ContaClienteImpressao conta = contaImpressao();
+  RelMovimentoGeralAnalitico(conta, lerData(InicioRelato->text()), lerData(FimRelato->text()), InicioRelato,
+                             progresso);
+  PnRelatorio->hide();
+}
+
+void TVidaCliente::BtExtratoClick() {
+  TaxasExtrato taxas;
+  taxas.Multa = taxa(EdMulta);
+  taxas.Juros = taxa(EdJuros);
+  taxas.Projetar = CkProjetar->isChecked();
+  ImprimirExtratoCliente(contaImpressao(), taxas, DbgCliente);
+}
+
 // --- receipts ---------------------------------------------------------------------------------
 
 void TVidaCliente::ImprimirReciboTotal(double valorPago) {
@@ -1822,12 +2074,20 @@ bool TVidaCliente::eventFilter(QObject* objeto, QEvent* evento) {
       pal.setColor(QPalette::Base, kAmareloFoco);
       e->setPalette(pal);
     }
+    // The window coming back (after a notice, a release or another window)
+    // is no entering of the control.
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
     if (w == EdMulta) EdMultaEnter();
     else if (w == EdJuros) EdJurosEnter();
+    else if (w == EdForma) pesquisarForma();
     else if (w == DbgCliente) DbgClienteEnter();
     else if (w->parentWidget() == PnTopo) esconderConta();
   } else if (evento->type() == QEvent::FocusOut && w) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setPalette(QPalette());
+    // Another window taking over (a release, a notice) is no leaving of the control.
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
     if (w == EdMulta) EdMultaExit();
     else if (w == EdJuros) EdJurosExit();
   } else if (evento->type() == QEvent::KeyPress && w) {
@@ -1846,7 +2106,38 @@ bool TVidaCliente::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (w == EdMulta && enter) return EdJuros->setFocus(), true;
     if (w == EdJuros && enter) return DbgDebitos->setFocus(), true;
-    if ((w == EdMulta || w == EdJuros) && k->key() == Qt::Key_Escape) return DbgCliente->setFocus(), true;
+    if ((w == EdMulta || w == EdJuros) && k->key() == Qt::Key_Escape) return SaidaImprimeCarneClick(), true;
+    // The distribution line: the payment form and the account come from F3.
+    if (w == LnForma || w == LnConta) {
+      if (k->key() == Qt::Key_F3) return pesquisarLinha(static_cast<QLineEdit*>(w)), true;
+      if (enter) return w->nextInFocusChain()->setFocus(), true;
+      if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+        mensagem(usuario() + QStringLiteral(", para alterar este campo use [ F3 ] !!!"));
+        return true;
+      }
+      return false;
+    }
+    // The carnet panel.
+    if (w->parentWidget() == PnTipoCarne) {
+      if (k->key() == Qt::Key_Escape) return SaidaImprimeCarneClick(), true;
+      if (qobject_cast<QRadioButton*>(w)) {
+        if (enter) return NomeImpressora->setFocus(), true;
+        return !k->text().isEmpty() && k->text().at(0).isPrint();
+      }
+      if (w == NomeImpressora) {
+        if (enter) return SigaImprimeCarneClick(), true;
+        return !k->text().isEmpty() && k->text().at(0).isPrint();
+      }
+      if (enter) return SigaImprimeCarneClick(), true;
+      return false;
+    }
+    // The report panel.
+    if (w->parentWidget() == PnRelatorio) {
+      if (k->key() == Qt::Key_Escape) return SaidaImprimeCarneClick(), true;
+      if (w == InicioRelato && enter) return FimRelato->setFocus(), true;
+      if (w == FimRelato && enter) return RelatoSigaClick(), true;
+      return false;
+    }
     if (w == CepComercial && enter) return SalvarEnderecoComercial(), true;
     if (w->parentWidget() == Page->widget(3) && enter) return w->nextInFocusChain()->setFocus(), true;
     if (w->parentWidget() == PnBaixa || w->parentWidget() == GrDiferenca) {
@@ -1871,7 +2162,8 @@ bool TVidaCliente::eventFilter(QObject* objeto, QEvent* evento) {
 void TVidaCliente::keyPressEvent(QKeyEvent* evento) {
   ReiniciarTempoFilme();
   if (evento->key() == Qt::Key_Escape) {
-    if (!PnDistribuir->isHidden()) SaidaDistribuirClick();
+    if (!PnTipoCarne->isHidden() || !PnRelatorio->isHidden()) SaidaImprimeCarneClick();
+    else if (!PnDistribuir->isHidden()) SaidaDistribuirClick();
     else if (!PnBaixa->isHidden()) SaidaBaixaClick();
     else SaidaClienteClick();
     return;

@@ -19,6 +19,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QProgressBar;
+class QRadioButton;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -91,6 +93,18 @@ public:
   void SigaDistribuirClick();
   void SaidaDistribuirClick();
 
+  // --- prints -------------------------------------------------------------------------
+  // The carnet panel (kind, printer, emission date, sale) and its print.
+  void BtCarneClick();
+  void SigaImprimeCarneClick();
+  // Hides the carnet and report panels; the customer list takes the focus.
+  void SaidaImprimeCarneClick();
+  // The period panel of the purchase history and its run.
+  void RelatoClick();
+  void RelatoSigaClick();
+  // The statement of open debts on the raw printer.
+  void BtExtratoClick();
+
   // --- receipts ---------------------------------------------------------------------
   void ImprimirReciboProrrogacaoDistribuido();
   void ImprimirReciboProrrogacaoUnico();
@@ -99,7 +113,7 @@ public:
   void ImprimirReciboTotal(double valor);
 
   // --- values for callers and tests ---------------------------------------------------
-  const std::vector<RegrasCliente::TCliente>& Clientes() const { return m_clientes; }
+  const TListaClientes& Clientes() const { return m_clientes; }
   const std::vector<TTituloVida>& Titulos() const { return m_titulos; }
   const RegrasVida::TAnaliseCredito& Analise() const { return m_analise; }
   const std::vector<RegrasVida::TLinhaDistribuicao>& Linhas() const { return m_linhas; }
@@ -152,9 +166,23 @@ public:
   QTableWidget* DbgPagarTmp = nullptr;
   QLineEdit *LnVencimento = nullptr, *LnValor = nullptr, *LnPagamento = nullptr, *LnRecebido = nullptr,
             *LnReferencia = nullptr;
-  QComboBox *LnForma = nullptr, *LnConta = nullptr;
+  // The payment form and the account are taken with F3 only.
+  QLineEdit *LnForma = nullptr, *LnConta = nullptr;
   QPushButton *Incluir = nullptr, *Gravar = nullptr, *Excluir = nullptr, *Cancelar = nullptr,
               *SigaDistribuir = nullptr, *SaidaDistribuir = nullptr;
+  // The two extra customer fields with their configured names.
+  QLabel *LbExtra1 = nullptr, *LbExtra2 = nullptr, *Extra1 = nullptr, *Extra2 = nullptr;
+  // Carnet panel.
+  QFrame* PnTipoCarne = nullptr;
+  QRadioButton *CkCarneVarnel = nullptr, *CkCarneCompleto = nullptr, *CkCarneConfigurado = nullptr;
+  QComboBox* NomeImpressora = nullptr;
+  QLineEdit *CarneEmissao = nullptr, *CarneVenda = nullptr;
+  QPushButton *SigaImprimeCarne = nullptr, *SaidaImprimeCarne = nullptr;
+  // Report panel.
+  QFrame* PnRelatorio = nullptr;
+  QLineEdit *InicioRelato = nullptr, *FimRelato = nullptr;
+  QProgressBar *Etapa = nullptr, *Progresso = nullptr;
+  QPushButton *RelatoSiga = nullptr, *RelatoSaida = nullptr;
 
 protected:
   void keyPressEvent(QKeyEvent* evento) override;
@@ -167,6 +195,12 @@ private:
   void montarPaginas();
   void montarBaixa();
   void montarDistribuir();
+  void montarImpressos();
+  struct ContaClienteImpressao contaImpressao() const;
+  // Entering the settlement's payment form: the forms drop down under it.
+  void pesquisarForma();
+  // F3 on the payment-form or account column of the distribution line.
+  void pesquisarLinha(QLineEdit* campo);
   TVidaClienteDados dados();
   TSessaoBaixa sessao() const;
   QDate hoje() const;
@@ -180,9 +214,9 @@ private:
   void registrar(const TResultadoBaixa& r);
   void gravarRecibo(const std::vector<RegrasVida::TLinhaRecibo>& linhas);
 
-  void carregarClientes(std::vector<RegrasCliente::TCliente> linhas);
+  void carregarClientes(TListaClientes linhas);
   void preencherClientes();
-  const RegrasCliente::TCliente* clienteAtual() const;
+  std::optional<TListaClientes::Linha> clienteAtual() const;
   void esconderConta();
   void mostrarConta();
   void preencherTitulos();
@@ -211,7 +245,7 @@ private:
   QString m_colunaDocumento = QStringLiteral("Cpf"), m_colunaEmpresa = QStringLiteral("Cgc");
   QString m_operador;
   bool m_focoCpf = false, m_podeIncluir = false, m_podeIncluirPotencial = false, m_manterData = false;
-  std::vector<RegrasCliente::TCliente> m_clientes;
+  TListaClientes m_clientes;
   std::vector<TTituloVida> m_titulos;
   RegrasVida::TAnaliseCredito m_analise;
   QString m_fantasiaConta;   // the customer whose account is shown

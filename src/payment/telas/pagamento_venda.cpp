@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "payment/dados/lancamento_dados.h"
@@ -21,9 +22,12 @@
 #include "payment/regras/lancamento_pagamento.h"
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
+#include "shared/janelas_ajudas.h"
+#include "shared/janelas_botoes.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 
 TPagamentoVenda* PagamentoVenda = nullptr;
 
@@ -135,7 +139,19 @@ void TPagamentoVenda::montarTela() {
     CbFormaParcela = edit("CbFormaParcela", parcelas);
     auto* frequenciaRotulo = new QLabel(QStringLiteral("Frequência (dias)"), parcelas);
     fp->addWidget(new QLabel(QStringLiteral("Data inicial contagem"), parcelas), 2, 0, 1, 2);
-    fp->addWidget(DataContagem, 2, 2, 1, 2);
+    auto* contagem = new QHBoxLayout;
+    contagem->setSpacing(2);
+    contagem->addWidget(DataContagem);
+    Image8 = new QToolButton(parcelas);
+    Image8->setObjectName(QStringLiteral("Image8"));
+    Image8->setToolTip(QStringLiteral("Calendário"));
+    Image8->setIcon(QIcon(FiguraBmp(QStringLiteral("data22.bmp"))));
+    Image8->setAutoRaise(true);
+    Image8->setFocusPolicy(Qt::NoFocus);
+    connect(Image8, &QToolButton::clicked, this, [this] { Image8Click(); });
+    contagem->addWidget(Image8);
+    contagem->addStretch(1);
+    fp->addLayout(contagem, 2, 2, 1, 2);
     fp->addWidget(new QLabel(QStringLiteral("Qtde Parcelas"), parcelas), 3, 0, 1, 2);
     fp->addWidget(QtdeParcelas, 3, 2);
     fp->addWidget(frequenciaRotulo, 3, 3, 1, 2);
@@ -264,25 +280,41 @@ void TPagamentoVenda::montarTela() {
   ExcluirPagar = botao("ExcluirPagar", QStringLiteral("&Excluir"), QStringLiteral("Excluir"));
   RealizarPagar = botao("RealizarPagar", QStringLiteral("&Realizar"), QStringLiteral("Realizar Pagamento Com desconto"));
   RealizarPagar->setEnabled(false);
-  SaidaPagamento = botao("SaidaPagamento", QStringLiteral("Saída "), QStringLiteral("Saída"));
+  // The calculator, help and exit pictures: normal and highlighted pictures
+  // of the shared button form, the calculator and the exit sized to them.
+  comandos->addStretch();
+  const auto figura = [&](const char* nome, const char* imagem, const QString& texto, const QString& dica) {
+    auto* b = new TBotaoImagem(QString::fromLatin1(imagem), texto, dica, this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->installEventFilter(this);
+    comandos->addWidget(b);
+    m_figuras << b;
+    return b;
+  };
+  Calculadora = figura("Calculadora", "Im32Calculadora", QStringLiteral("Calculadora"), QStringLiteral("Calculadora"));
+  BtHelp = figura("BtHelp", "Im32Help", QStringLiteral("Ajuda"),
+                  QStringLiteral("Click botão direito do mouse em cima da dúvida"));
+  SaidaPagamento = figura("SaidaPagamento", "Im32sair", QStringLiteral("Saída "), QStringLiteral("Saída "));
+  for (QToolButton* b : {Calculadora, SaidaPagamento})
+    if (!b->icon().isNull()) b->setIconSize(b->icon().availableSizes().value(0, b->iconSize()));
   fora->addLayout(comandos);
   EnviarParaContas = new QPushButton(QStringLiteral("F8 - Distribua os Valores acima para Contas a Receber / Recebidas"), this);
   EnviarParaContas->setObjectName(QStringLiteral("EnviarParaContas"));
   EnviarParaContas->setFocusPolicy(Qt::NoFocus);
   fora->addWidget(EnviarParaContas);
-  const QString pasta = FormProceda ? hub().PastaPrograma() : QString();
-  for (QPushButton* b : {SigaPagamento, EnviarParaContas})
-    b->setIcon(QIcon(pasta + QStringLiteral("/bmp/siga.bmp")));
-  SaidaPagamento->setIcon(QIcon(pasta + QStringLiteral("/bmp/saida.bmp")));
-  ExcluirPagar->setIcon(QIcon(pasta + QStringLiteral("/bmp/excluir.bmp")));
-  Incluir->setIcon(QIcon(pasta + QStringLiteral("/bmp/incluir.bmp")));
-  GravarPagar->setIcon(QIcon(pasta + QStringLiteral("/bmp/gravar.bmp")));
+  for (QPushButton* b : {SigaPagamento, EnviarParaContas}) b->setIcon(QIcon(FiguraBmp(QStringLiteral("siga.bmp"))));
+  ExcluirPagar->setIcon(QIcon(FiguraBmp(QStringLiteral("excluir.bmp"))));
+  Incluir->setIcon(QIcon(FiguraBmp(QStringLiteral("incluir.bmp"))));
+  GravarPagar->setIcon(QIcon(FiguraBmp(QStringLiteral("gravar.bmp"))));
+  connect(Calculadora, &QToolButton::clicked, this, [this] { CalculadoraClick(); });
+  connect(BtHelp, &QToolButton::clicked, this, [this] { BtHelpClick(); });
   connect(SigaPagamento, &QPushButton::clicked, this, [this] { SigaPagamentoClick(); });
   connect(EnviarParaContas, &QPushButton::clicked, this, [this] { EnviarParaContasClick(); });
   connect(Incluir, &QPushButton::clicked, this, [this] { IncluirClick(); });
   connect(GravarPagar, &QPushButton::clicked, this, [this] { GravarPagarClick(); });
   connect(ExcluirPagar, &QPushButton::clicked, this, [this] { ExcluirPagarClick(); });
-  connect(SaidaPagamento, &QPushButton::clicked, this, [this] { SaidaPagamentoClick(); });
+  connect(SaidaPagamento, &QToolButton::clicked, this, [this] { SaidaPagamentoClick(); });
 
   DbgPagar = new QTableWidget(0, cColunas, this);
   DbgPagar->setObjectName(QStringLiteral("DbgPagar"));
@@ -314,6 +346,80 @@ void TPagamentoVenda::montarTela() {
     barra->addWidget(s, 1);
   }
   fora->addLayout(barra);
+
+  // The captions in the session's solid colour; a right click on any control
+  // opens the help on it.
+  const QColor cor = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
+  const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
+  for (QLabel* l : findChildren<QLabel*>()) {
+    if (std::find(std::begin(Status), std::end(Status), l) != std::end(Status)) continue;
+    QPalette paleta = l->palette();
+    paleta.setColor(QPalette::Window, cor);
+    paleta.setColor(QPalette::WindowText, letra);
+    l->setPalette(paleta);
+    l->setAutoFillBackground(true);
+  }
+  LigarSocorro(this);
+}
+
+void TPagamentoVenda::CalculadoraClick() {
+  if (FormProceda) hub().ChamaCalculadora(QStringLiteral("M"));
+}
+
+void TPagamentoVenda::BtHelpClick() {
+  if (FormProceda) hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
+}
+
+void TPagamentoVenda::Image8Click() {
+  CalendarioEm(DataContagem, Image8->mapToGlobal(QPoint(Image8->width(), 0)));
+}
+
+void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
+  if (!FormProceda) return;
+  // The drop-down list under the field; the chosen value fills it and the
+  // focus moves on.
+  ArgumentosPesquisaCombo a;
+  a.Tabela = QStringLiteral("formapag");
+  a.Coluna = QStringLiteral("descricao");
+  a.Banco = ImpressoraFiscal.isEmpty() ? QStringLiteral("VarnelRede") : QStringLiteral("VarnelLocal");
+  int linhas = 12;
+  const QString filtroModo = m_receber ? QStringLiteral(" where Tipox<>'D'") : QStringLiteral(" where Tipox<>'R'");
+  if (e == CbForma) {
+    a.ProximoControle = ChequeBanco;
+  } else if (e == CbFormaEntrada) {
+    a.ProximoControle = DataContagem;
+    linhas = 8;
+  } else if (e == CbFormaParcela) {
+    a.ProximoControle = CbPrincipal;
+    linhas = 8;
+  } else if (e == CartaoPreEntrada) {
+    a.ProximoControle = NomeCartaoPre;
+  } else if (e == NomeCartaoPre) {
+    a.ProximoControle = NumeroCartaoPre;
+  } else if (e == CbFormaCc) {
+    a.ProximoControle = CbPrincipal;
+  } else if (e == CbPrincipal) {
+    a.Tabela = QStringLiteral("ccustop");
+    a.Banco = QStringLiteral("VarnelRede");
+    a.Condicao = filtroModo;
+    a.ProximoControle = CbSecundario;
+  } else if (e == CbSecundario) {
+    a.Banco = QStringLiteral("VarnelRede");
+    // The chart accounts paired with the chosen result centre, when it has
+    // pairs; every chart account of the side otherwise.
+    ListaPlanoDeContas(a, CbPrincipal->text().trimmed(), filtroModo);
+    a.ProximoControle = CbConta;
+  } else if (e == CbConta) {
+    a.Tabela = QStringLiteral("conta");
+    a.Coluna = QStringLiteral("clienteconta");
+    a.Banco = QStringLiteral("VarnelRede");
+    a.Condicao = QStringLiteral(" where tipo<>'I'");
+    a.ProximoControle = SigaPagamento;
+  } else {
+    return;
+  }
+  ListaSobCampo(a, e, linhas);
+  hub().PesquisaCombo(a);
 }
 
 QDate TPagamentoVenda::hoje() const { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
@@ -1004,7 +1110,9 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
     }
-    if (objeto != DbgPagar && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    // The searches of the cost centres move on by themselves.
+    if (objeto != DbgPagar && objeto != CbPrincipal && objeto != CbSecundario &&
+        (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
       focusNextChild();
       return true;
     }
@@ -1017,10 +1125,21 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
     if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly()) {
       e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
       e->selectAll();
+      CampoEntrada(e);
     }
+  } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
+    if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))
+      MoverSobreBotoes(m_figuras, evento->type() == QEvent::Enter ? b : nullptr);
   } else if (evento->type() == QEvent::FocusOut) {
     if (auto* e = qobject_cast<QLineEdit*>(objeto)) {
       if (!e->isReadOnly()) e->setStyleSheet(QString());
+      if (e == DataEmissao) {
+        try {
+          RotinasValidacao::VerificaData(DataEntrada->text(), QStringLiteral("a data do Primeiro Pagamento"),
+                                         DataEntrada);
+        } catch (const EAbort&) {
+        }
+      }
       if (e == Entrada)
         Entrada->setText(N::TextoAgrupado(N::TextoParaValor(Entrada->text()), N::DecimaisConfigurados(), 15));
       if (e == ValorEntradaCartao)

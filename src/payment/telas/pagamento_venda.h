@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,7 +25,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class QWidget;
+class TBotaoImagem;
 
 class TPagamentoVenda : public QDialog {
   Q_OBJECT
@@ -57,6 +60,14 @@ public:
   // F2 to F6: empties the rows and shows the tab (index of `TSForma`).
   void MudarAba(int indice);
 
+  // The on-screen calculator (modal), the help topic "COMOUSAR" and the
+  // calendar for `DataContagem` beside its picture.
+  void CalculadoraClick();
+  void BtHelpClick();
+  void Image8Click();
+  // Entering a field with a drop-down search opens it under the field.
+  void CampoEntrada(QLineEdit* campo);
+
   // The modal show of `PagamentoMostrar` (tests replace it).
   std::function<void()> MostrarModal;
 
@@ -81,7 +92,10 @@ public:
   QTableWidget* DbgPagar = nullptr;
   QPlainTextEdit* Historico = nullptr;
   QPushButton *SigaPagamento = nullptr, *EnviarParaContas = nullptr, *Incluir = nullptr, *ExcluirPagar = nullptr,
-              *GravarPagar = nullptr, *RealizarPagar = nullptr, *SaidaPagamento = nullptr;
+              *GravarPagar = nullptr, *RealizarPagar = nullptr;
+  // The calculator, help and exit pictures, and the calendar picture of the
+  // first count date.
+  QToolButton *Calculadora = nullptr, *BtHelp = nullptr, *SaidaPagamento = nullptr, *Image8 = nullptr;
   QLabel* Status[4] = {};
 
 protected:
@@ -99,6 +113,7 @@ private:
   qint64 m_recnoContaAberta = 0;
   QString m_documentoLembrado;
   bool m_inclusao = false;
+  QList<TBotaoImagem*> m_figuras;
   std::vector<TParcela> m_linhas;
 
   void montarTela();

@@ -50,6 +50,9 @@ public:
   // Display formats the creation set (the hub's money format; "0.0000" for
   // quantities with four decimals).
   QString FormatoDinheiro, FormatoQuantidade = QStringLiteral("0.000");
+  // Display labels of the product query's sale and promotion prices: the
+  // register names them after the first two price tiers when it opens.
+  QString RotuloPrecoVenda = QStringLiteral("Preço Venda"), RotuloPrecoPromocao = QStringLiteral("Preço Promoção");
 
   // The promotional-price discount restriction: the terminal option
   // `PromocaoDesconto` as the counter screen loads it when it opens; off

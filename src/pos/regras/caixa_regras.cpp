@@ -37,6 +37,27 @@ EscolhaTipoPreco TipoPrecoDoCaixa(const QString& t) {
   return e;
 }
 
+LayoutTelaCaixa LayoutPelaLargura(int larguraTela) {
+  LayoutTelaCaixa l;
+  if (larguraTela > 1024) {
+    l.Ajustar = true;
+    l.Produtos = l.ImTotal = 60;
+    l.Grade = l.Total = 75;
+  } else if (larguraTela == 1024) {
+    l.Ajustar = true;
+    l.Produtos = l.ImTotal = 20;
+    l.Grade = 27;
+    l.Total = 24;
+    l.PercentualProdutos = 93;
+    l.ReducaoGrade = 25;
+    l.FonteGrade = 9;
+  } else if (larguraTela == 800) {
+    l.Ajustar = true;
+    l.Produtos = l.ImTotal = l.Grade = l.Total = 20;
+  }
+  return l;
+}
+
 bool ValorNegativo(const QString& texto) { return RotinasNumero::TextoParaValor(texto) < 0; }
 
 bool DescontoRecusadoPeloPreco(bool restricaoPromocao, const QString& tipoPreco) {

@@ -29,6 +29,22 @@ struct EscolhaTipoPreco {
 };
 EscolhaTipoPreco TipoPrecoDoCaixa(const QString& tipoPrecoAplicar);
 
+// Where the register's right-hand blocks end for the width of the screen,
+// in pixels from its right edge: the item panel `PnProdutos`, the total's
+// background `ImTotal`, the item grid `DbgVenda` and the total `PnTotal`.
+// Wider than 1024: 60, 60, 75, 75; exactly 1024: the item panel at 93 % of
+// its width and the grid 25 pixels narrower than it in a 9-point font, 20,
+// 20, 27, 24; exactly 800: 20 each; any other width keeps the design
+// positions (`Ajustar` false).
+struct LayoutTelaCaixa {
+  bool Ajustar = false;
+  int Produtos = 0, ImTotal = 0, Grade = 0, Total = 0;
+  int PercentualProdutos = 100;  // width of the item panel, per cent of its design width
+  int ReducaoGrade = 0;          // the grid this much narrower than its panel (0: as designed)
+  int FonteGrade = 0;            // point size of the grid (0: as designed)
+};
+LayoutTelaCaixa LayoutPelaLargura(int larguraTela);
+
 // --- field rules of the working tables -----------------------------------
 // A typed amount below zero (text as the screens show numbers) is refused.
 bool ValorNegativo(const QString& texto);

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -16,6 +17,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "pos/dados/caixa_configuracao.h"
@@ -24,9 +28,12 @@
 #include "pos/regras/caixa_regras.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+#include "stock/telas/grade_lancamento.h"
 
 TBalcao* Balcao = nullptr;
 QString ModeloLeitorSerial;
@@ -60,6 +67,8 @@ const ColunaGrade kColunas[] = {{"recno", "it", 5},          {"codigo", "código
                                 {"total", "R$ total", 12},   {"empresabaixa", "empresa", 0},
                                 {"altura", "altura", 0}};
 constexpr int kColunaEmpresa = 9, kColunaAltura = 10;
+// The inner margin of the item and total blocks as designed.
+constexpr int kMargemBloco = 4;
 
 QString dinheiro(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 
@@ -165,51 +174,20 @@ void TBalcao::montarTela() {
   PnProduto->setMinimumHeight(56);
   PnProduto->setFrameShape(QFrame::Panel);
   PnProduto->setAutoFillBackground(true);
+  // A long item line never widens the screen.
+  PnProduto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   PnNumeroVenda = rotulo(PnVenda, "PnNumeroVenda");
   PnNumeroVenda->hide();
   topo->addWidget(LogomarcaTalcor);
+  topo->addSpacing(15);
   topo->addWidget(LogomarcaParceiro);
-  topo->addWidget(PnProduto, 1);
+  topo->addStretch(1);
   topo->addWidget(PnNumeroVenda);
   grade->addLayout(topo, 0, 0, 1, 2);
+  grade->addWidget(PnProduto, 1, 0, 1, 2);
 
-  // Item grid.
-  PnProdutos = painel(PnVenda, "PnProdutos");
-  PnProdutos->setAutoFillBackground(true);
-  auto* lp = new QVBoxLayout(PnProdutos);
-  lp->setContentsMargins(4, 4, 4, 4);
-  DbgVenda = new QTableWidget(0, int(std::size(kColunas)), PnProdutos);
-  DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
-  QStringList titulos;
-  for (const ColunaGrade& c : kColunas) titulos << QString::fromUtf8(c.Titulo);
-  DbgVenda->setHorizontalHeaderLabels(titulos);
-  DbgVenda->verticalHeader()->hide();
-  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DbgVenda->setColumnHidden(kColunaEmpresa, true);
-  DbgVenda->setColumnHidden(kColunaAltura, true);
-  lp->addWidget(DbgVenda);
-  grade->addWidget(PnProdutos, 1, 0, 2, 1);
-
-  // Right column: total, picture, weight, quantity and entry.
-  auto* direita = new QVBoxLayout;
-  PnTotal = painel(PnVenda, "PnTotal");
-  auto* lt = new QVBoxLayout(PnTotal);
-  ImTotal = rotulo(PnTotal, "ImTotal", QStringLiteral("Total R$"));
-  ImTotal->setAutoFillBackground(true);
-  TotalDisplay = rotulo(PnTotal, "TotalDisplay", QStringLiteral("0,00"));
-  TotalDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont ft = TotalDisplay->font();
-  ft.setPointSize(30);
-  ft.setBold(true);
-  TotalDisplay->setFont(ft);
-  TotalDisplay->setAutoFillBackground(true);
-  lt->addWidget(ImTotal);
-  lt->addWidget(TotalDisplay);
-  PnSaldo = rotulo(PnTotal, "PnSaldo", QStringLiteral("Saldo = 0,00"));
-  PnSaldo->hide();
-  lt->addWidget(PnSaldo);
-  direita->addWidget(PnTotal);
+  // Left column: picture, weight, quantity and entry.
+  auto* esquerda = new QVBoxLayout;
   PnFigura = painel(PnVenda, "PnFigura");
   auto* lf = new QHBoxLayout(PnFigura);
   ImFigura = rotulo(PnFigura, "ImFigura");
@@ -220,7 +198,7 @@ void TBalcao::montarTela() {
   lf->addWidget(ImFigura);
   lf->addWidget(ImLogo);
   PnFigura->hide();
-  direita->addWidget(PnFigura);
+  esquerda->addWidget(PnFigura);
   PnPeso = painel(PnVenda, "PnPeso");
   auto* lpe = new QHBoxLayout(PnPeso);
   auto* imPeso = rotulo(PnPeso, "ImPeso", QStringLiteral("Peso"));
@@ -228,7 +206,7 @@ void TBalcao::montarTela() {
   lpe->addWidget(imPeso);
   lpe->addWidget(PesoLiquido);
   PnPeso->hide();
-  direita->addWidget(PnPeso);
+  esquerda->addWidget(PnPeso);
   auto* lq = new QHBoxLayout;
   auto* lbQtde = rotulo(PnVenda, "LbQuantidade", QStringLiteral("Quantidade"));
   QtdeDisplay = rotulo(PnVenda, "QtdeDisplay", QStringLiteral("1"));
@@ -238,17 +216,69 @@ void TBalcao::montarTela() {
   QtdeDisplay->setFont(fq);
   lq->addWidget(lbQtde);
   lq->addWidget(QtdeDisplay, 1, Qt::AlignRight);
-  direita->addLayout(lq);
+  esquerda->addLayout(lq);
   DEntrada = edit(PnVenda, "DEntrada");
   QFont fe = DEntrada->font();
   fe.setPointSize(18);
   DEntrada->setFont(fe);
-  DEntrada->setPlaceholderText(QStringLiteral("Código, referência ou código de barras"));
-  direita->addWidget(DEntrada);
-  direita->addStretch();
-  grade->addLayout(direita, 1, 1);
-  grade->setColumnStretch(0, 3);
-  grade->setColumnStretch(1, 1);
+  DEntrada->setPlaceholderText(QStringLiteral("Código ou barras"));
+  DEntrada->setMinimumWidth(180);
+  esquerda->addWidget(DEntrada);
+  esquerda->addStretch();
+  grade->addLayout(esquerda, 2, 0);
+
+  // Right column: the item grid with the total under it, right-aligned
+  // blocks whose distance from the screen's edge follows its width.
+  m_colunaDireita = new QVBoxLayout;
+  m_colunaDireita->setSpacing(6);
+  m_linhaProdutos = new QHBoxLayout;
+  m_linhaProdutos->setSpacing(0);
+  PnProdutos = painel(PnVenda, "PnProdutos");
+  PnProdutos->setAutoFillBackground(true);
+  auto* lp = new QVBoxLayout(PnProdutos);
+  lp->setContentsMargins(kMargemBloco, kMargemBloco, kMargemBloco, kMargemBloco);
+  DbgVenda = new QTableWidget(0, int(std::size(kColunas)), PnProdutos);
+  DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
+  QStringList titulos;
+  for (const ColunaGrade& c : kColunas) titulos << QString::fromUtf8(c.Titulo);
+  DbgVenda->setHorizontalHeaderLabels(titulos);
+  DbgVenda->verticalHeader()->hide();
+  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgVenda->setColumnHidden(kColunaEmpresa, true);
+  DbgVenda->setColumnHidden(kColunaAltura, true);
+  m_fonteGrade = DbgVenda->font().pointSize();
+  lp->addWidget(DbgVenda);
+  m_linhaProdutos->addStretch(0);
+  m_linhaProdutos->addWidget(PnProdutos, 100);
+  m_colunaDireita->addLayout(m_linhaProdutos, 1);
+  ImTotal = painel(PnVenda, "ImTotal");
+  ImTotal->setAutoFillBackground(true);
+  auto* lit = new QVBoxLayout(ImTotal);
+  lit->setContentsMargins(5, kMargemBloco, kMargemBloco, kMargemBloco);
+  lit->setSpacing(2);
+  PnSaldo = rotulo(ImTotal, "PnSaldo", QStringLiteral("Saldo = 0,00"));
+  PnSaldo->hide();
+  lit->addWidget(PnSaldo, 0, Qt::AlignLeft);
+  PnTotal = painel(ImTotal, "PnTotal");
+  auto* lt = new QHBoxLayout(PnTotal);
+  lt->setContentsMargins(6, 2, 6, 2);
+  LbTotal = rotulo(PnTotal, "LbTotal", QStringLiteral("Total R$"));
+  TotalDisplay = rotulo(PnTotal, "TotalDisplay", QStringLiteral("0,00"));
+  TotalDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont ft = TotalDisplay->font();
+  ft.setPointSize(30);
+  ft.setBold(true);
+  TotalDisplay->setFont(ft);
+  TotalDisplay->setAutoFillBackground(true);
+  lt->addWidget(LbTotal, 0, Qt::AlignTop);
+  lt->addWidget(TotalDisplay, 1);
+  lit->addWidget(PnTotal);
+  m_colunaDireita->addWidget(ImTotal);
+  grade->addLayout(m_colunaDireita, 2, 1, 2, 1);
+  grade->setColumnStretch(0, 1);
+  grade->setColumnStretch(1, 3);
+  grade->setRowStretch(2, 1);
 
   // Image buttons.
   PnBotoes = painel(PnVenda, "PnBotoes");
@@ -281,7 +311,7 @@ void TBalcao::montarTela() {
   BtPaf->hide();
   for (QToolButton* b : m_botoes) lb->addWidget(b);
   lb->addStretch();
-  grade->addWidget(PnBotoes, 3, 0, 1, 2);
+  grade->addWidget(PnBotoes, 4, 0, 1, 2);
   connect(BtCxSaida, &QToolButton::clicked, this, [this] { SairClick(); });
 
   // Hidden panels of the other steps of a sale.
@@ -298,10 +328,22 @@ void TBalcao::montarTela() {
   CbTipoPreco->setObjectName(QStringLiteral("CbTipoPreco"));
   PnCarga = painel(PnInfo, "PnCarga");
   EdInfo = edit(PnInfo, "EdInfo");
+  // Each text beside its picture (the pictures come with the opening).
+  ImUsuario = rotulo(PnInfo, "ImUsuario");
+  ImagemVendedor = rotulo(PnInfo, "ImagemVendedor");
+  ImagemCliente = rotulo(PnInfo, "ImagemCliente");
+  ImCalendario = rotulo(PnInfo, "ImCalendario");
+  ImRelogio = rotulo(PnInfo, "ImRelogio");
+  Maquina = rotulo(PnInfo, "Maquina");
+  const std::pair<QLabel*, QLabel*> linhasInfo[] = {{ImUsuario, NomeUsuario},   {ImagemVendedor, NomeVendedor},
+                                                    {ImagemCliente, NomeCliente}, {ImCalendario, DataNow},
+                                                    {ImRelogio, HoraNow},         {Maquina, NumCaixa}};
   int linha = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{NomeUsuario, NomeVendedor, NomeCliente, DataNow, HoraNow, NumCaixa,
-                                                    LbUsar, CbTipoPreco, PnCarga, EdInfo})
-    li->addWidget(w, linha++, 0);
+  for (const auto& [figura, texto] : linhasInfo) {
+    li->addWidget(figura, linha, 0);
+    li->addWidget(texto, linha++, 1);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{LbUsar, CbTipoPreco, PnCarga, EdInfo}) li->addWidget(w, linha++, 1);
   PnInfo->hide();
 
   PnForma = painel(this, "PnForma");
@@ -349,10 +391,18 @@ void TBalcao::montarTela() {
   DescontoPercentual = edit(PnDesconto, "DescontoPercentual");
   DescontoEspecialCaixa = new QCheckBox(PnDesconto);
   DescontoEspecialCaixa->setObjectName(QStringLiteral("DescontoEspecialCaixa"));
+  // The unit switch of the unit-conversion group.
+  GrupoEmbalagem = painel(PnDesconto, "GrupoEmbalagem");
+  auto* lu = new QHBoxLayout(GrupoEmbalagem);
+  lu->addWidget(rotulo(GrupoEmbalagem, "LbUE", QStringLiteral("U/E")));
+  UE = edit(GrupoEmbalagem, "UE");
+  UE->setMaxLength(1);
+  UE->setText(QStringLiteral("U"));
+  lu->addWidget(UE);
   linha = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{DbDescontoUnitario, DbProduto, DbAltura, DbLargura, DbEspessura,
                                                     DbQtde, DescontoConcedido, DbDesconto, DescontoPercentual,
-                                                    DescontoEspecialCaixa})
+                                                    DescontoEspecialCaixa, GrupoEmbalagem})
     ld->addWidget(w, linha++, 0);
   PnDesconto->hide();
 
@@ -364,8 +414,16 @@ void TBalcao::montarTela() {
   CapIntegraCupom->setText(QStringLiteral("0"));
   CapIntegraCupom->hide();
 
-  // Focus colours of the edits.
+  // Focus colours of the edits; hover pictures of the buttons, reset over
+  // the screen's background; leaving the item grid.
   for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+  for (QToolButton* b : m_botoes) b->installEventFilter(this);
+  PnVenda->setMouseTracking(true);
+  PnVenda->installEventFilter(this);
+  DbgVenda->installEventFilter(this);
+  connect(BtGrade, &QToolButton::clicked, this, [this] {
+    if (m_acaoGrade) m_acaoGrade();
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -458,33 +516,68 @@ void TBalcao::FormCreate() {
   DescontoEspecialCaixa->setText(QStringLiteral("&Desconto"));
   RelogioTimer();
   BtNumeroSerie->show();
-  // 8. Hints and the grid button by module.
+  // 8. Pictures, hints and the grid button by module.
+  FigurasDosBotoes();
   BtDav->setToolTip(QStringLiteral("Capturar orçamento"));
   BtPreVenda->setToolTip(QStringLiteral("Capturar balcão"));
   const bool paf = p.VersaoEspecial.Text == QLatin1String("PAF");
+  m_acaoGrade = nullptr;
   if (s == QStringLiteral("Frente de Caixa")) {
     BtDav->setText(paf ? QStringLiteral("DAV") : QStringLiteral("Orçamento"));
     BtPreVenda->setText(paf ? QStringLiteral("Pré-venda") : QStringLiteral("Balcão"));
+    m_acaoGrade = [this] { BtGradeClick(); };
   } else if (s == QStringLiteral("Mirel")) {
     BtNumeroSerie->hide();
-    connect(BtGrade, &QToolButton::clicked, this, [] {
+    m_acaoGrade = [] {
       if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TRelImportFarmacia"), {});
-    });
+    };
   } else if (s == QStringLiteral("Ótica")) {
-    connect(BtGrade, &QToolButton::clicked, this, [] {
+    m_acaoGrade = [] {
       if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TCadOtica.Editar"), {});
-    });
+    };
   }
-  // 9.
+  // 9. On a screen up to 1024 pixels wide the buttons take their pictures' size.
+  AjustarBotoes(larguraDaTela());
   ResetaBotao();
-  // 10. Outside the PAF edition the unit discount may be typed.
-  if (p.VersaoEspecial.Text.isEmpty()) DbDescontoUnitario->setStyleSheet(kBranco);
-  // 11. Pictures of the program folder.
-  const QString pasta = p.PastaPrograma() + QStringLiteral("/bmp/");
-  for (QLabel* l : {LogomarcaTalcor, LogomarcaParceiro}) {
-    const QPixmap f(pasta + l->objectName() + QStringLiteral(".bmp"));
-    if (!f.isNull()) l->setPixmap(f);
+  // 10. Outside the PAF edition the unit discount and the item price may be
+  // typed (the change rules of the item decide).
+  if (p.VersaoEspecial.Text.isEmpty()) {
+    DbDescontoUnitario->setStyleSheet(kBranco);
+    if (CaixaDb)
+      CaixaDb->ItBalcao.RegraTexto[QStringLiteral("precovenda")] = [](const QString& texto) {
+        if (CaixaDb) CaixaDb->LiberaAlteracao(QStringLiteral("precovenda"), texto);
+      };
   }
+  // 11. Pictures of the program folder: the two logos, the partner's 15
+  // pixels right of the maker's, and the glyphs of buttons and pictures.
+  for (QLabel* l : {LogomarcaTalcor, LogomarcaParceiro}) {
+    const QPixmap f = FiguraBmp(l->objectName() + QStringLiteral(".bmp"));
+    if (!f.isNull()) {
+      l->setPixmap(f);
+      l->setFixedSize(f.size());
+    }
+  }
+  const auto glifo = [](QAbstractButton* b, const char* arquivo) {
+    const QPixmap figura = FiguraBmp(QString::fromLatin1(arquivo));
+    if (!b || figura.isNull()) return;
+    b->setIcon(QIcon(figura));
+    // A captioned button shows its glyph beside the caption.
+    if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonTextOnly)
+      t->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  };
+  glifo(BtCapturarPrePedido, "captura.bmp");
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           ExecutarPagamentoNormal, SigaPreviaCaixa, TrocoOk,
+           PnCodigoFabrica->findChild<QAbstractButton*>(QStringLiteral("SigaCodigoFabrica"))})
+    glifo(b, "siga.bmp");
+  glifo(SaidaForma, "saida.bmp");
+  glifo(ImForma, "f3dbedit.bmp");
+  glifo(DescontoEspecialCaixa, "desconto.bmp");
+  const std::pair<QLabel*, const char*> figuras[] = {{ImRelogio, "relogio22.bmp"}, {ImCalendario, "data22.bmp"},
+                                                     {ImUsuario, "usuario.bmp"},   {ImagemCliente, "cliente.bmp"},
+                                                     {ImagemVendedor, "vendedor.bmp"}, {Maquina, "maquina.bmp"}};
+  for (const auto& [l, arquivo] : figuras) l->setPixmap(FiguraBmp(QString::fromLatin1(arquivo)));
+  if (!TipoTef.trimmed().isEmpty()) InstalarAppOnMessage2();
   Colorir();
   CaixaAtende();
 }
@@ -519,6 +612,7 @@ void TBalcao::CaixaAtende() {
   m_config.Terminal = LerOpcoesTerminalCaixa(p, grupoCaixa);
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
   m_flagFiguras = g || t.mostrefotoproduto || sg || e;
+  QtdeMultiplicar = 1;
   // 17. After a normal end the register starts empty.
   if (!anormal) LimparDados();
   // 18. Serial numbers in use.
@@ -549,6 +643,9 @@ void TBalcao::CaixaAtende() {
   // 24.
   NomeVendedor->setText(QLatin1Char(' ') + db.CfBalcao.Texto(QStringLiteral("vendedor")));
   NomeCliente->setText(QLatin1Char(' ') + db.CfBalcao.Texto(QStringLiteral("cliente")));
+  // 25. The product query's price columns are named after the first two tiers.
+  db.RotuloPrecoVenda = NomePrecoVenda;
+  db.RotuloPrecoPromocao = NomePrecoPromocao;
   // 26. A company configured on a single-company installation is erased.
   if (p.MultiEmpresa.Text == QLatin1String("N") && !p.EmpresaPadrao.Text.isEmpty()) {
     MostrarMensagem(apelido() + QStringLiteral(", Você estava usando o Sistema no modo Multi-Empresa porém aparentemente a "
@@ -595,6 +692,9 @@ void TBalcao::CaixaAtende() {
   PnFigura->setVisible(t.FiguraRandomica || t.mostrefotoproduto);
   // 33. The scale.
   GanchosDoCaixa().InicializaBalanca();
+  // 34. The Daruma models take the fiscal port in the layer's port text.
+  if (MembroDaLista(ImpressoraFiscal, ListasEcf::Daruma))
+    ParametroPortaFiscal = QStringLiteral("COM") + a.PortaFiscal + QStringLiteral(":9600,n,8,1");
   // 35. The default customer and seller of a new sale.
   if (!anormal) {
     if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
@@ -724,7 +824,8 @@ void TBalcao::FormShow() {
   // 1.
   PnCarga->setVisible(p.ReplicacaoLigada);
   RelogioTimer();
-  // 2. The layout manager keeps the right-hand blocks aligned at every width.
+  // 2. The right-hand blocks by the width of the screen.
+  AjustarLarguraTela(larguraDaTela());
   // 3.
   Relogio.start();
   if (QWidget* mensageiro = [] {
@@ -742,8 +843,12 @@ void TBalcao::FormShow() {
     m_flagTipoPreco = !q.Eof();
   } catch (const ErroBanco&) {
   }
-  // 4.
+  // 4. The sale screen with the default picture (the current item's with
+  // pictures in use).
   PnVenda->show();
+  NumeroCapturado.clear();
+  MostraRarurevi();
+  if (m_flagFiguras) MostraFigura();
   ImLogo->hide();
   ImFigura->show();
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -849,9 +954,9 @@ void TBalcao::Colorir() {
   const QColor cor = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
   const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
   const QString folha = QStringLiteral("background-color: %1; color: %2;").arg(cor.name(), letra.name());
-  for (QLabel* l : {DataNow, HoraNow, NumCaixa, ImTotal, LbUsar}) l->setStyleSheet(folha);
+  for (QLabel* l : {DataNow, HoraNow, NumCaixa, LbTotal, LbUsar}) l->setStyleSheet(folha);
   const QString moeda = Hub().Moeda.Text;
-  ImTotal->setText(QStringLiteral("Total ") + moeda);
+  LbTotal->setText(QStringLiteral("Total ") + moeda);
   LbUsar->setText(QStringLiteral("&Usar ") + moeda);
 }
 
@@ -861,10 +966,10 @@ void TBalcao::MontaTela() {
   const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
   const QString folha = QStringLiteral("background-color: %1; color: %2;").arg(cor.name(), letra.name());
   PnProdutos->setStyleSheet(QStringLiteral("#PnProdutos {") + folha + QLatin1Char('}'));
-  ImTotal->setStyleSheet(folha);
-  TotalDisplay->setStyleSheet(folha);
+  ImTotal->setStyleSheet(QStringLiteral("#ImTotal {") + folha + QLatin1Char('}'));
+  for (QLabel* l : {LbTotal, TotalDisplay, PnSaldo}) l->setStyleSheet(folha);
   const int largura = DbgVenda->viewport()->width() > 100 ? DbgVenda->viewport()->width() : DbgVenda->width();
-  const bool tela1024 = QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->size().width() == 1024;
+  const bool tela1024 = larguraDaTela() == 1024;
   for (int i = 0; i < 9; ++i) {
     int pc = kColunas[i].Largura;
     if (tela1024 && i == 2) pc = 32;
@@ -905,9 +1010,19 @@ bool TBalcao::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn) {
       e->setStyleSheet(e->isReadOnly() ? kSilver : kAmarelo);
       e->selectAll();
+      if (e == UE) UEEntrada();
     } else if (evento->type() == QEvent::FocusOut) {
       e->setStyleSheet(e->isReadOnly() ? kSilver : QString());
+      if (e == UE) UESaida();
     }
+  } else if (auto* b = qobject_cast<QToolButton*>(objeto); b && evento->type() == QEvent::Enter) {
+    BotaoMove(b);
+  } else if (objeto == PnVenda && evento->type() == QEvent::MouseMove) {
+    // The screen's background puts every button back on its picture.
+    ResetaBotao();
+    if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
+  } else if (objeto == DbgVenda && evento->type() == QEvent::FocusOut) {
+    DbgVendaSaida();
   }
   return QWidget::eventFilter(objeto, evento);
 }
@@ -918,18 +1033,184 @@ void TBalcao::RelogioTimer() {
   HoraNow->setText(agora.toString(QStringLiteral("hh:mm")));
 }
 
+// ---------------------------------------------------------------------------
+// Pictures and layout by module and screen
+
+int TBalcao::larguraDaTela() const {
+  const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+  return tela ? tela->size().width() : 0;
+}
+
+void TBalcao::FigurasDosBotoes() {
+  const QString s = sistema();
+  const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
+  // The "Frente de Caixa" and "Mirel" sets; any other module keeps the
+  // register's own pictures (the pairs the optical skin replaces).
+  const QString conjunto = s == QStringLiteral("Frente de Caixa") ? QStringLiteral("ImCx")
+                           : s == QStringLiteral("Mirel")          ? QStringLiteral("ImMr")
+                                                                   : QString();
+  m_figuras.clear();
+  for (QToolButton* b : m_botoes) {
+    QString nome = conjunto + b->objectName();
+    if (conjunto == QLatin1String("ImCx") && b == BtDav) nome = paf ? QStringLiteral("ImCxDav") : QStringLiteral("ImCxOrcamento");
+    if (conjunto == QLatin1String("ImCx") && b == BtPreVenda)
+      nome = paf ? QStringLiteral("ImCxPreVenda") : QStringLiteral("ImCxBalcao");
+    const auto figura = [&nome](char estado) {
+      return Vizinhos().Botoes ? Vizinhos().Botoes(nome + QLatin1Char(estado)) : QPixmap();
+    };
+    m_figuras.insert(b, {figura('0'), figura('1')});
+  }
+}
+
+void TBalcao::AjustarBotoes(int larguraTela) {
+  const bool pequena = larguraTela > 0 && larguraTela <= 1024;
+  for (QToolButton* b : m_botoes) {
+    const QPixmap figura = m_figuras.value(b).first;
+    if (pequena) {
+      // The button is its picture (its caption when it has none).
+      b->setToolButtonStyle(figura.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+      if (!figura.isNull()) b->setIconSize(figura.size());
+      b->setMinimumSize(0, 0);
+    } else {
+      b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      b->setIconSize(QSize(32, 32));
+      b->setMinimumSize(72, 48);
+    }
+  }
+}
+
+void TBalcao::AjustarLarguraTela(int larguraTela) {
+  const LayoutTelaCaixa l = LayoutPelaLargura(larguraTela);
+  const int borda = PnVenda->layout()->contentsMargins().right();
+  // The design positions, then the distances of the four blocks from the
+  // right edge (the panel's border is part of the distance).
+  int direita = 0, grade[2] = {kMargemBloco, kMargemBloco}, total = kMargemBloco, fonte = m_fonteGrade,
+      espaco = 0;
+  if (l.Ajustar) {
+    direita = l.Produtos - borda;
+    grade[1] = l.Grade - l.Produtos;
+    if (l.ReducaoGrade > 0) grade[0] = l.ReducaoGrade - grade[1];
+    total = l.Total - l.ImTotal;
+    if (l.FonteGrade > 0) fonte = l.FonteGrade;
+    espaco = 100 - l.PercentualProdutos;
+  }
+  m_colunaDireita->setContentsMargins(0, 0, std::max(0, direita), 0);
+  m_linhaProdutos->setStretch(0, espaco);
+  m_linhaProdutos->setStretch(1, 100 - espaco);
+  PnProdutos->layout()->setContentsMargins(grade[0], kMargemBloco, grade[1], kMargemBloco);
+  const QMargins m = ImTotal->layout()->contentsMargins();
+  ImTotal->layout()->setContentsMargins(m.left(), m.top(), total, m.bottom());
+  QFont f = DbgVenda->font();
+  if (fonte > 0) f.setPointSize(fonte);
+  DbgVenda->setFont(f);
+  if (layout()) layout()->activate();
+}
+
 void TBalcao::BotaoMove(QToolButton* b) {
   if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
   for (QToolButton* o : m_botoes)
     if (o != b && o->property("Tag").toInt() == 1) {
+      o->setIcon(QIcon(m_figuras.value(o).first));
       o->setProperty("Tag", 0);
-      o->setDown(false);
     }
-  if (b && b->property("Tag").toInt() != 1) b->setProperty("Tag", 1);
+  if (!b || !m_botoes.contains(b) || (b == btFarmaConsulta && b->isHidden())) return;
+  if (b->property("Tag").toInt() != 1) {
+    b->setIcon(QIcon(m_figuras.value(b).second));
+    b->setProperty("Tag", 1);
+  }
 }
 
 void TBalcao::ResetaBotao() {
-  for (QToolButton* b : m_botoes) b->setProperty("Tag", 0);
+  for (QToolButton* b : m_botoes) {
+    if (b == btFarmaConsulta && b->isHidden()) continue;
+    b->setIcon(QIcon(m_figuras.value(b).first));
+    b->setProperty("Tag", 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The unit switch, leaving the item grid and the grid cells of an item
+
+void TBalcao::UEEntrada() {
+  if (!CaixaDb || !CaixaDb->ItBalcao.Ativo() || CaixaDb->ItBalcao.Vazio()) return;
+  TFormProceda& p = Hub();
+  TConsulta& estoque = CaixaDb->Estoque;
+  estoque.Connection = &p.VarnelRede;
+  estoque.SetSQL(QStringLiteral("select * from estoque where codigo=:c and empresa=:e limit 0,1"));
+  estoque.ParamByName(QStringLiteral("c")) = CaixaDb->ItBalcao.Texto(QStringLiteral("codigo"));
+  estoque.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
+  try {
+    estoque.Open();
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+}
+
+void TBalcao::UESaida() {
+  if (UE->text() != QLatin1String("U") && UE->text() != QLatin1String("E")) UE->setText(QStringLiteral("U"));
+}
+
+void TBalcao::DbgVendaSaida() {
+  if (!PnDesconto->isHidden() || !CaixaDb || !CaixaDb->ItBalcao.Ativo()) return;
+  SomaTotal();
+  CaixaDb->ItBalcao.Ultimo();
+  if (DbgVenda->rowCount() > 0) DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, DbgVenda->currentColumn());
+}
+
+void TBalcao::BtGradeClick() {
+  if (!BtGrade->isVisible()) return;
+  TFormProceda& p = Hub();
+  TRegistroEditavel& it = CaixaDb->ItBalcao;
+  if (!it.Ativo() || it.Vazio()) {
+    MostrarMensagem(apelido() + QStringLiteral(" arquivo vazio !!!"), QStringLiteral("Atenção !!!"),
+                    QStringLiteral("ERRO"));
+    return;
+  }
+  const QString chave = p.NumeroCaixa.Text + QString::number(it.Recno());
+  if (!existe(QStringLiteral("select 1 from grademovimento where id_vendadet=") + TextoSql(chave) +
+              QStringLiteral(" limit 1"))) {
+    MostrarMensagem(apelido() + QStringLiteral(" não existe movimentação de grade relacionado a esse registro !!!"),
+                    QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"));
+    TFormProceda::FocaControle(DEntrada);
+    return;
+  }
+  TGradeLancamento janela(this);
+  janela.AbrirCamposGrade(chave, it.Texto(QStringLiteral("codigo")), p.EmpresaPadrao.Text, QString(),
+                          RotinasNumero::TextoGeral(it.Numero(QStringLiteral("qtde"))), QStringLiteral("1"),
+                          QStringLiteral("estoque"));
+}
+
+// ---------------------------------------------------------------------------
+// Alt+F4 while a card transaction may be running
+
+namespace {
+
+// Swallows the system key Alt+F4 for every window of the program.
+class AltF4 : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride) {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      if (k->key() == Qt::Key_F4 && (k->modifiers() & Qt::AltModifier)) return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+}  // namespace
+
+void TBalcao::InstalarAppOnMessage2() {
+  if (m_appOnMessage2) return;
+  m_appOnMessage2 = new AltF4(this);
+  qApp->installEventFilter(m_appOnMessage2);
+}
+
+void TBalcao::RemoverAppOnMessage2() {
+  if (!m_appOnMessage2) return;
+  qApp->removeEventFilter(m_appOnMessage2);
+  delete m_appOnMessage2;
+  m_appOnMessage2 = nullptr;
 }
 
 void TBalcao::SomePanel(QWidget* remetente) {
@@ -1085,6 +1366,7 @@ void TBalcao::FormDestroy() {
   DbgVenda->setColumnHidden(kColunaAltura, true);
   delete CaixaDb;
   CaixaDb = nullptr;
+  RemoverAppOnMessage2();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isMinimized()) w->showNormal();
 }

@@ -12,19 +12,26 @@
 // (`CaixaDb`), the fiscal checks from the fiscal printer layer.
 #pragma once
 
+#include <QHash>
+#include <QPair>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "pos/regras/configuracao_caixa.h"
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
+class QVBoxLayout;
+class TArrastePainel;
 struct TEntradaPlano;
 
 class TBalcao : public QWidget {
@@ -57,9 +64,34 @@ public:
   // Recomputes the sale total from the items (cancelled and taken-back
   // lines left out) and shows it.
   void SomaTotal();
-  // Hover pictures of the image buttons.
+  // Hover pictures of the image buttons: the button under the mouse shows
+  // its highlighted picture, every other one its normal picture.
   void BotaoMove(QToolButton* botao);
   void ResetaBotao();
+  // The pictures of the buttons from the shared picture store: the "Frente
+  // de Caixa" or the "Mirel" set, the register's own pictures otherwise.
+  void FigurasDosBotoes();
+  // Up to 1024 pixels of screen width every image button is its picture.
+  void AjustarBotoes(int larguraTela);
+  // The right-hand blocks (item panel, grid, total) placed for the width of
+  // the screen (`FormShow`).
+  void AjustarLarguraTela(int larguraTela);
+  // The two pictures of an image button (normal, highlighted).
+  QPair<QPixmap, QPixmap> Figuras(QToolButton* botao) const { return m_figuras.value(botao); }
+  // The unit switch `UE` entered (the current item's product read) and left
+  // (anything but "U" or "E" becomes "U").
+  void UEEntrada();
+  void UESaida();
+  // Leaving the item grid while the item panel is closed: totals again, the
+  // last item current.
+  void DbgVendaSaida();
+  // The size/colour cells recorded for the current item (button `BtGrade`).
+  void BtGradeClick();
+  // With a card client configured, Alt+F4 is swallowed for the whole
+  // program while the register is open (`AppOnMessage2`).
+  void InstalarAppOnMessage2();
+  void RemoverAppOnMessage2();
+  bool AppOnMessage2Instalado() const { return m_appOnMessage2 != nullptr; }
 
   // True when an opening check refused (the form is being freed).
   bool Recusada() const { return m_recusada; }
@@ -71,6 +103,8 @@ public:
   QString FormasComDias() const { return m_formasComDias; }
 
   // --- the screen ------------------------------------------------------------
+  // `ImTotal` is the total's background block, `PnTotal` the total on it.
+  QFrame *ImTotal = nullptr;
   QFrame *PnVenda = nullptr, *PnProdutos = nullptr, *PnInfo = nullptr, *PnForma = nullptr, *PnDesconto = nullptr,
          *PnSerie = nullptr, *PnCodigoFabrica = nullptr, *PnTroco = nullptr, *PnFigura = nullptr, *PnPeso = nullptr,
          *PnFormaObs = nullptr, *PnTotal = nullptr, *PnCarga = nullptr, *PnBotoes = nullptr;
@@ -87,7 +121,11 @@ public:
          *ImFigura = nullptr, *ImLogo = nullptr, *PesoLiquido = nullptr, *PnSaldo = nullptr,
          *LogomarcaTalcor = nullptr, *LogomarcaParceiro = nullptr, *NomeUsuario = nullptr, *NomeVendedor = nullptr,
          *NomeCliente = nullptr, *DataNow = nullptr, *HoraNow = nullptr, *NumCaixa = nullptr,
-         *LbObservacao = nullptr, *ImTotal = nullptr, *LbUsar = nullptr;
+         *LbObservacao = nullptr, *LbUsar = nullptr;
+  QLabel *LbTotal = nullptr, *ImUsuario = nullptr, *ImagemVendedor = nullptr, *ImagemCliente = nullptr,
+         *ImCalendario = nullptr, *ImRelogio = nullptr, *Maquina = nullptr;
+  QFrame* GrupoEmbalagem = nullptr;
+  QLineEdit* UE = nullptr;
   QTableWidget* DbgVenda = nullptr;
   QToolButton *BtCxUtil = nullptr, *BtCxExcluir = nullptr, *BtCxHelp = nullptr, *BtPaf = nullptr,
               *BtPreVenda = nullptr, *BtTroca = nullptr, *BtCxDesconto = nullptr, *BtCxSaida = nullptr,
@@ -175,6 +213,13 @@ private:
   bool m_recusada = false, m_flagFiguras = false, m_flagTipoPreco = false, m_notaSimples = false,
        m_fechandoPorErro = false, m_destruido = false;
   QList<QToolButton*> m_botoes;
+  QHash<QToolButton*, QPair<QPixmap, QPixmap>> m_figuras;
+  std::function<void()> m_acaoGrade;
+  QObject* m_appOnMessage2 = nullptr;
+  QVBoxLayout* m_colunaDireita = nullptr;
+  QHBoxLayout* m_linhaProdutos = nullptr;
+  int m_fonteGrade = 0;
+  int larguraDaTela() const;
   void montarTela();
   void recusar(const QString& texto, const QString& titulo, const QString& tipo = QStringLiteral("OK"));
   void preencherGrade();
@@ -191,8 +236,7 @@ private:
   void preencherFormas();
   double valorPagamento(int n);
   TEntradaPlano entradaPlano();
-  QPoint m_arrasteInicio;
-  QWidget* m_arrastado = nullptr;
+  TArrastePainel* m_arrastePagamento = nullptr;
   // A surcharge on line 2 changes the header's PAGAMENTO2; the amount typed
   // before it is kept so that a second plan starts from it again.
   double m_pagamento2Base = 0, m_pagamento2Acrescido = 0;

@@ -11,9 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QRubberBand>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
@@ -32,6 +30,7 @@
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/dinheiro_venda.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_data.h"
@@ -132,31 +131,6 @@ double numero(const TConsulta& q, const char* nome) {
   return f ? f->AsFloat() : 0;
 }
 
-// Drags a panel by its title.
-class ArrasteTitulo : public QObject {
-public:
-  explicit ArrasteTitulo(TBalcao* b) : QObject(b), m_b(b) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* m = static_cast<QMouseEvent*>(e);
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-        if (m->button() == Qt::LeftButton) m_b->LbPagamentoMouseDown(m->globalPosition().toPoint());
-        return true;
-      case QEvent::MouseMove:
-        m_b->LbPagamentoMouseMove(m->globalPosition().toPoint());
-        return true;
-      case QEvent::MouseButtonRelease:
-        m_b->LbPagamentoMouseUp(m->globalPosition().toPoint());
-        return true;
-      default:
-        return QObject::eventFilter(o, e);
-    }
-  }
-
-private:
-  TBalcao* m_b;
-};
-
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
   auto* l = new QLabel(texto, pai);
   l->setObjectName(QString::fromUtf8(nome));
@@ -211,7 +185,7 @@ void TBalcao::montarPainelPagamento() {
   LbPagamento = rotulo(PnForma, "LbPagamento", QStringLiteral("  Pagamento"));
   LbPagamento->setStyleSheet(QStringLiteral("background-color: #000080; color: white; font-weight: bold; padding: 4px;"));
   LbPagamento->setCursor(Qt::SizeAllCursor);
-  LbPagamento->installEventFilter(new ArrasteTitulo(this));
+  m_arrastePagamento = new TArrastePainel(LbPagamento, PnForma);
   raiz->addWidget(LbPagamento);
 
   auto* corpo = new QGridLayout;
@@ -687,30 +661,11 @@ void TBalcao::SigaPreviaCaixaClick() {
   CaixaDb->PagarTmp.Fechar();
 }
 
-void TBalcao::LbPagamentoMouseDown(const QPoint& global) {
-  m_arrastado = PnForma;
-  m_arrasteInicio = global;
-  LbPagamento->grabMouse();
-}
+void TBalcao::LbPagamentoMouseDown(const QPoint& global) { m_arrastePagamento->Pressionar(global); }
 
-void TBalcao::LbPagamentoMouseMove(const QPoint& global) {
-  if (!m_arrastado) return;
-  auto* banda = findChild<QRubberBand*>(QStringLiteral("ArrastePainel"));
-  if (!banda) {
-    banda = new QRubberBand(QRubberBand::Rectangle, this);
-    banda->setObjectName(QStringLiteral("ArrastePainel"));
-  }
-  banda->setGeometry(m_arrastado->geometry().translated(global - m_arrasteInicio));
-  banda->show();
-}
+void TBalcao::LbPagamentoMouseMove(const QPoint& global) { m_arrastePagamento->Mover(global); }
 
-void TBalcao::LbPagamentoMouseUp(const QPoint& global) {
-  LbPagamento->releaseMouse();
-  if (auto* banda = findChild<QRubberBand*>(QStringLiteral("ArrastePainel"))) banda->hide();
-  if (!m_arrastado) return;
-  m_arrastado->move(m_arrastado->pos() + (global - m_arrasteInicio));
-  m_arrastado = nullptr;
-}
+void TBalcao::LbPagamentoMouseUp(const QPoint& global) { m_arrastePagamento->Soltar(global); }
 
 // ---------------------------------------------------------------------------
 // Confirmation: the checks of the payment

@@ -1,11 +1,13 @@
 #include "stock/dados/itens_dados.h"
 
+#include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
 
 namespace {
 const QString kCampos = QStringLiteral(
     "tipo,numero,empresa,empresabaixa,maquina,codigo,codigofornecedor,descricao,detalhada,lote,unidade,vendedor,qtde,"
-    "precovenda,desconto,ipi,vlipi,total,comissao,lucropresumido,data,inicioservico");
+    "precovenda,desconto,ipi,vlipi,total,comissao,lucropresumido,data,inicioservico,sittrib,ipicst,classificacaofiscal,"
+    "vldesconto,acrescimo,iss");
 
 QString tabela(const QString& t) { return TMovimentoDados::TabelaSegura(t); }
 
@@ -32,6 +34,12 @@ void Vincular(TConsulta& q, const TItemMovimento& i) {
   q.ParamByName("lucropresumido") = i.LucroPresumido;
   q.ParamByName("data") = i.Data.isValid() ? QVariant(i.Data) : QVariant();
   q.ParamByName("inicioservico") = i.InicioServico.isValid() ? QVariant(i.InicioServico) : QVariant();
+  q.ParamByName("sittrib") = i.SitTrib;
+  q.ParamByName("ipicst") = i.IpiCst;
+  q.ParamByName("classificacaofiscal") = i.ClassificacaoFiscal;
+  q.ParamByName("vldesconto") = i.VlDesconto;
+  q.ParamByName("acrescimo") = i.Acrescimo;
+  q.ParamByName("iss") = i.Iss;
 }
 
 TItemMovimento Linha(const TConsulta& q) {
@@ -61,23 +69,20 @@ TItemMovimento Linha(const TConsulta& q) {
   i.LucroPresumido = f("lucropresumido");
   if (!q.FieldByName("data").IsNull()) i.Data = q.FieldByName("data").AsDate();
   if (!q.FieldByName("inicioservico").IsNull()) i.InicioServico = q.FieldByName("inicioservico").AsDateTime();
+  i.SitTrib = s("sittrib");
+  i.IpiCst = s("ipicst");
+  i.ClassificacaoFiscal = s("classificacaofiscal");
+  i.VlDesconto = f("vldesconto");
+  i.Acrescimo = f("acrescimo");
+  i.Iss = f("iss");
   return i;
 }
 }  // namespace
 
-void TItensDados::escrever(TConsulta& q) {
-  if (m_escrever)
-    m_escrever(q.TextoFinal());
-  else
-    m_conexao.Executar(q.TextoFinal());
-}
+void TItensDados::escrever(TConsulta& q) { EscreverConsulta(m_conexao, m_escrever, q); }
 
 TConsulta TItensDados::abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
-  TConsulta q(&m_conexao);
-  q.SetSQL(sql);
-  for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  q.Open();
-  return q;
+  return AbrirConsulta(m_conexao, sql, valores);
 }
 
 TConsulta TItensDados::comando(const QString& sql, const QMap<QString, QVariant>& valores) {
@@ -157,8 +162,9 @@ double TItensDados::PrimeiroItem(const QString& t, const QString& numero, const 
 // --- product, unit, lot, serial ---------------------------------------------
 
 std::optional<TProdutoLinha> TItensDados::Produto(const QString& codigo, const QString& empresa) {
-  TConsulta q = abrir(QStringLiteral("select recno,unidade,tipoproduto,saldo,comissaoproduto from estoque where "
-                                     "codigo=:c and empresa=:e limit 1"),
+  TConsulta q = abrir(QStringLiteral("select recno,unidade,tipoproduto,descricao,saldo,comissaoproduto,iss,"
+                                     "precovenda,margemlucro,precocusto,precocustoantigo,atualizado from estoque "
+                                     "where codigo=:c and empresa=:e limit 1"),
                       {{"c", codigo}, {"e", empresa}});
   if (q.IsEmpty()) return std::nullopt;
   TProdutoLinha p;
@@ -167,6 +173,13 @@ std::optional<TProdutoLinha> TItensDados::Produto(const QString& codigo, const Q
   p.TipoProduto = q.FieldByName("tipoproduto").AsString();
   p.Saldo = q.FieldByName("saldo").AsFloat();
   p.ComissaoProduto = q.FieldByName("comissaoproduto").AsFloat();
+  p.Descricao = q.FieldByName("descricao").AsString();
+  p.Iss = q.FieldByName("iss").AsFloat();
+  p.PrecoVenda = q.FieldByName("precovenda").AsFloat();
+  p.MargemLucro = q.FieldByName("margemlucro").AsFloat();
+  p.PrecoCusto = q.FieldByName("precocusto").AsFloat();
+  p.PrecoCustoAntigo = q.FieldByName("precocustoantigo").AsFloat();
+  if (!q.FieldByName("atualizado").IsNull()) p.Atualizado = q.FieldByName("atualizado").AsDate();
   return p;
 }
 
@@ -227,7 +240,8 @@ void TItensDados::ExcluirSerie(const QString& empresa, const QString& codigoBarr
   escrever(q);
 }
 
-void TItensDados::DevolverSerie(const QString& empresa, const QString& codigo, const QString& serial) {
+void TItensDados::DevolverSerie(const QString& empresa, const QString& codigo, const QString& serial,
+                                const QString& numero) {
   TConsulta emEstoque =
       abrir(QStringLiteral("select recno from serie where empresa=:e and codigo=:c and codigobarra=:b limit 1"),
             {{"e", empresa}, {"c", codigo}, {"b", serial}});
@@ -236,8 +250,31 @@ void TItensDados::DevolverSerie(const QString& empresa, const QString& codigo, c
                              {{"b", serial}, {"e", empresa}});
   if (comprada.IsEmpty()) return;
   TConsulta q = comando(QStringLiteral("insert into serie (empresa,codigobarra,codigo,numero) values (:e,:b,:c,:n)"),
-                        {{"e", empresa}, {"b", serial}, {"c", codigo}, {"n", comprada.FieldByName("numero").AsString()}});
+                        {{"e", empresa},
+                         {"b", serial},
+                         {"c", codigo},
+                         {"n", numero.isEmpty() ? comprada.FieldByName("numero").AsString() : numero}});
   escrever(q);
+}
+
+void TItensDados::RetirarSerieComprada(const QString& empresa, const QString& numero, const QString& codigo,
+                                       const QString& serial) {
+  const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e");
+  TConsulta estoque = comando(QStringLiteral("delete from serie where codigo=:c and codigobarra=:b") + daEmpresa,
+                              {{"c", codigo}, {"b", serial}, {"e", empresa}});
+  escrever(estoque);
+  TConsulta compra =
+      comando(QStringLiteral("delete from seriecp where numero=:n and codigo=:c and codigobarra=:b") + daEmpresa,
+              {{"n", numero}, {"c", codigo}, {"b", serial}, {"e", empresa}});
+  escrever(compra);
+}
+
+bool TItensDados::TemSeriais(const QString& t, const QString& empresa, const QString& numero, const QString& codigo) {
+  const QString serie = t == QStringLiteral("seriecp") ? QStringLiteral("seriecp") : QStringLiteral("serievn");
+  TConsulta q = abrir(QStringLiteral("select recno from ") + serie +
+                          QStringLiteral(" where empresa=:e and numero=:n and codigo=:c limit 1"),
+                      {{"e", empresa}, {"n", numero}, {"c", codigo}});
+  return !q.IsEmpty();
 }
 
 void TItensDados::FornecedorDoProduto(const QString& codigo, const QString& fornecedor, const QDate& hoje,
@@ -257,22 +294,19 @@ void TItensDados::FornecedorDoProduto(const QString& codigo, const QString& forn
   escrever(q);
 }
 
-void TItensDados::AtualizarProdutoEntrada(qint64 recno, const std::optional<QDate>& validade,
-                                          const std::optional<double>& ipi, const std::optional<double>& precoCompra) {
+void TItensDados::AtualizarProdutoEntrada(qint64 recno, const ProdutoEntrada& campos) {
   QStringList pares;
   QMap<QString, QVariant> valores = {{"r", recno}};
-  if (validade) {
-    pares << QStringLiteral("validade=:v");
-    valores.insert("v", *validade);
-  }
-  if (ipi) {
-    pares << QStringLiteral("ipi=:i");
-    valores.insert("i", *ipi);
-  }
-  if (precoCompra) {
-    pares << QStringLiteral("precocompra=:p");
-    valores.insert("p", *precoCompra);
-  }
+  const auto campo = [&](const char* coluna, const QVariant& v) {
+    pares << QString::fromLatin1(coluna) + QStringLiteral("=:") + QString::fromLatin1(coluna);
+    valores.insert(QString::fromLatin1(coluna), v);
+  };
+  if (campos.Validade) campo("validade", *campos.Validade);
+  if (campos.Ipi) campo("ipi", *campos.Ipi);
+  if (campos.PrecoCompra) campo("precocompra", *campos.PrecoCompra);
+  if (campos.PrecoCustoAntigo) campo("precocustoantigo", *campos.PrecoCustoAntigo);
+  if (campos.Atualizado) campo("atualizado", *campos.Atualizado);
+  if (campos.PrecoCusto) campo("precocusto", *campos.PrecoCusto);
   if (pares.isEmpty()) return;
   TConsulta q = comando(QStringLiteral("update estoque set ") + pares.join(QLatin1Char(',')) +
                             QStringLiteral(" where recno=:r"),
@@ -303,6 +337,21 @@ bool TItensDados::VendaExiste(const QString& empresa, const QString& numero) {
 QString TItensDados::VendaComPlaca(const QString& numero) {
   TConsulta q = abrir(QStringLiteral("select numero from venda where placa=:n limit 1"), {{"n", numero}});
   return q.IsEmpty() ? QString() : q.FieldByName("numero").AsString();
+}
+
+bool TItensDados::LinhaDevolvida(const QString& empresa, const QString& numero, qint64 recno) {
+  TConsulta q = abrir(QStringLiteral("select recno from vendadet where empresa=:e and numero=:n and "
+                                     "classificacaofiscal=:r limit 1"),
+                      {{"e", empresa}, {"n", numero}, {"r", QString::number(recno)}});
+  return !q.IsEmpty();
+}
+
+bool TItensDados::TemFichaTecnica() {
+  try {
+    return !abrir(QStringLiteral("select recno from kitprima limit 1"), {}).IsEmpty();
+  } catch (const ErroBanco&) {
+    return false;
+  }
 }
 
 bool TItensDados::OutraVendaComPlaca(const QString& empresa, const QString& placa, qint64 recno) {

@@ -21,8 +21,11 @@
 struct TItemMovimento {
   qint64 Recno = 0;
   QString Tipo, Numero, Empresa, EmpresaBaixa, Maquina, Codigo, CodigoFornecedor, Descricao, Detalhada, Lote, Unidade,
-      Vendedor;
-  double Qtde = 0, PrecoVenda = 0, Desconto = 0, Ipi = 0, VlIpi = 0, Total = 0, Comissao = 0, LucroPresumido = 0;
+      Vendedor, SitTrib, IpiCst;
+  // In a consignment return: the record number of the consigned line it returns.
+  QString ClassificacaoFiscal;
+  double Qtde = 0, PrecoVenda = 0, Desconto = 0, VlDesconto = 0, Acrescimo = 0, Ipi = 0, VlIpi = 0, Total = 0,
+         Comissao = 0, LucroPresumido = 0, Iss = 0;
   QDate Data;
   QDateTime InicioServico;
   // The company whose stock the line moves.
@@ -32,8 +35,9 @@ struct TItemMovimento {
 // The product row a line moves.
 struct TProdutoLinha {
   qint64 Recno = 0;
-  QString Unidade, TipoProduto;
-  double Saldo = 0, ComissaoProduto = 0;
+  QString Unidade, TipoProduto, Descricao;
+  double Saldo = 0, ComissaoProduto = 0, Iss = 0, PrecoVenda = 0, MargemLucro = 0, PrecoCusto = 0, PrecoCustoAntigo = 0;
+  QDate Atualizado;
   bool Servico() const { return TipoProduto == QStringLiteral("Serviço"); }
 };
 
@@ -72,15 +76,27 @@ public:
   // Expiry date of a lot; null when the lot has none (or no row).
   QDate ValidadeDoLote(const QString& empresa, const QString& codigo, const QString& lote);
   void ExcluirSerie(const QString& empresa, const QString& codigoBarra);
-  // A serial given back (consignment return): into `serie` with the number of
-  // the purchase that brought it, when it was bought and is not in stock.
-  void DevolverSerie(const QString& empresa, const QString& codigo, const QString& serial);
+  // A serial given back: into `serie`, when it was bought and is not in
+  // stock, with the number given or (none given) the purchase's number.
+  void DevolverSerie(const QString& empresa, const QString& codigo, const QString& serial,
+                     const QString& numero = QString());
+  // A bought serial leaving with its entry line: out of `serie` and of the
+  // entry's `seriecp` rows (of the company only when one is given).
+  void RetirarSerieComprada(const QString& empresa, const QString& numero, const QString& codigo,
+                            const QString& serial);
+  // Whether serials were typed for a line (`serievn` or `seriecp` rows of
+  // its company, number and code).
+  bool TemSeriais(const QString& tabela, const QString& empresa, const QString& numero, const QString& codigo);
   // Product row of an entry: supplier (every company or the access
   // condition's), and the fields given.
   void FornecedorDoProduto(const QString& codigo, const QString& fornecedor, const QDate& hoje,
                            const QStringList& empresasAcesso);
-  void AtualizarProdutoEntrada(qint64 recno, const std::optional<QDate>& validade, const std::optional<double>& ipi,
-                               const std::optional<double>& precoCompra);
+  // The product row's fields an entry line changes; unset ones stay.
+  struct ProdutoEntrada {
+    std::optional<QDate> Validade, Atualizado;
+    std::optional<double> Ipi, PrecoCompra, PrecoCusto, PrecoCustoAntigo;
+  };
+  void AtualizarProdutoEntrada(qint64 recno, const ProdutoEntrada& campos);
 
   // --- people and prices ---------------------------------------------------
   QString PrecoDoCliente(const QString& fantasia);
@@ -91,6 +107,10 @@ public:
   bool VendaExiste(const QString& empresa, const QString& numero);
   // Number of a `venda` header whose `placa` is that number (empty: none).
   QString VendaComPlaca(const QString& numero);
+  // A line of the return document `numero` (company) that returns the line `recno`.
+  bool LinhaDevolvida(const QString& empresa, const QString& numero, qint64 recno);
+  // Whether `kitprima` holds a row (false too when the table is missing).
+  bool TemFichaTecnica();
   // A `venda` header of the company whose `placa` is the given one, other than `recno`.
   bool OutraVendaComPlaca(const QString& empresa, const QString& placa, qint64 recno);
   void ExcluirParcela(qint64 recno);

@@ -4,28 +4,35 @@
 #include "stock/regras/teclas_movimento.h"
 
 TListaLida TListaMovimentoDados::Ler(const QString& sql, const QStringList& campos) {
-  TConsulta q(&m_conexao);
-  q.SetSQL(sql);
-  q.Open();
+  auto q = std::make_shared<TConsulta>(&m_conexao);
+  q->SetSQL(sql);
+  q->Open();
   TListaLida r;
   r.Campos = campos;
-  // Field positions once, not per row.
-  QVector<int> posicoes;
-  const QStringList nomes = q.FieldNames();
-  for (const QString& c : campos) {
-    int p = -1;
-    for (int i = 0; i < nomes.size(); ++i)
-      if (nomes.at(i).compare(c, Qt::CaseInsensitive) == 0) p = i;
-    posicoes << p;
-  }
-  r.Linhas.reserve(q.RecordCount());
-  for (q.First(); !q.Eof(); q.Next()) {
-    QVector<QVariant> linha(campos.size());
-    for (int i = 0; i < posicoes.size(); ++i)
-      if (posicoes.at(i) >= 0) linha[i] = q.Fields(posicoes.at(i)).Value();
-    r.Linhas << linha;
-  }
+  // Field positions once, not per row (the last of a repeated name wins).
+  QHash<QString, int> posicao;
+  for (int i = 0; i < q->FieldCount(); ++i) posicao.insert(q->FieldInfo(i).Nome.toLower(), i);
+  for (const QString& c : campos) r.m_posicoes << posicao.value(c.toLower(), -1);
+  r.m_consulta = std::move(q);
   return r;
+}
+
+const TConsulta* TListaLida::Linha(int linha) const {
+  if (!m_consulta || linha < 0 || linha >= m_consulta->RecordCount()) return nullptr;
+  m_consulta->SetRecNo(linha + 1);
+  return m_consulta.get();
+}
+
+QVariant TListaLida::Valor(int linha, int coluna) const {
+  const TConsulta* q = Linha(linha);
+  const int p = coluna >= 0 && coluna < m_posicoes.size() ? m_posicoes.at(coluna) : -1;
+  return q && p >= 0 ? q->Fields(p).Value() : QVariant();
+}
+
+QString TListaLida::Texto(int linha, int coluna) const {
+  const TConsulta* q = Linha(linha);
+  const int p = coluna >= 0 && coluna < m_posicoes.size() ? m_posicoes.at(coluna) : -1;
+  return q && p >= 0 ? q->Fields(p).AsString() : QString();
 }
 
 qint64 TListaMovimentoDados::Contar(const QString& sqlContagem) {
@@ -65,19 +72,6 @@ void TListaMovimentoDados::MarcarConversao(const QString& tabelaItens, qint64 re
   q.ParamByName(QStringLiteral("m")) = marca;
   q.ParamByName(QStringLiteral("r")) = recno;
   executar(q);
-}
-
-bool TListaMovimentoDados::GravarCampoLinha(const QString& tabelaItens, qint64 recno, const QString& campo,
-                                            const QString& valor) {
-  static const QStringList permitidos = {"sittrib", "ipicst", "classificacaofiscal"};
-  if (!permitidos.contains(campo.toLower())) return false;
-  TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("update ") + TMovimentoDados::TabelaSegura(tabelaItens) + QStringLiteral(" set ") +
-           campo.toLower() + QStringLiteral("=:v where recno=:r"));
-  q.ParamByName(QStringLiteral("v")) = valor;
-  q.ParamByName(QStringLiteral("r")) = recno;
-  executar(q);
-  return true;
 }
 
 int TListaMovimentoDados::RecalcularMargens(const QString& tabelaItens, const QString& empresa, const QString& numero,

@@ -11,13 +11,26 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "platform/banco.h"
 
+// The rows of a list as the server sent them: a value is converted only
+// when it is asked for (a grid asks for the cells it shows).
 struct TListaLida {
-  QStringList Campos;                 // as asked; a field the table lacks reads as null
-  QVector<QVector<QVariant>> Linhas;  // one value per field
-  int Coluna(const QString& campo) const { return Campos.indexOf(campo); }
+  QStringList Campos;  // as asked; a field the table lacks reads as null
+  int Coluna(const QString& campo) const { return int(Campos.indexOf(campo)); }
+  int Tamanho() const { return m_consulta ? m_consulta->RecordCount() : 0; }
+  bool Vazia() const { return Tamanho() == 0; }
+  QVariant Valor(int linha, int coluna) const;
+  QString Texto(int linha, int coluna) const;
+  // The reading itself, positioned on a row (its other columns too).
+  const TConsulta* Linha(int linha) const;
+
+private:
+  friend class TListaMovimentoDados;
+  std::shared_ptr<TConsulta> m_consulta;
+  QVector<int> m_posicoes;  // of each field in the reading; -1 when absent
 };
 
 class TListaMovimentoDados {
@@ -41,10 +54,6 @@ public:
   // The conversion mark of a line ("*" or " ") and its removal mark ("R").
   QString Conversao(const QString& tabelaItens, qint64 recno);
   void MarcarConversao(const QString& tabelaItens, qint64 recno, const QString& marca);
-
-  // A column of a saved line that the line record does not carry ("sittrib",
-  // "ipicst", "classificacaofiscal"); other names are refused (false).
-  bool GravarCampoLinha(const QString& tabelaItens, qint64 recno, const QString& campo, const QString& valor);
 
   // For every line of a document whose product costs above zero: the
   // product's sale and resale margins over cost, truncated to `decimais`,

@@ -1,5 +1,7 @@
 #include "stock/dados/movimento_dados.h"
 
+#include "stock/dados/consulta_dados.h"
+
 #include <QMap>
 #include <QRegularExpression>
 
@@ -44,19 +46,10 @@ QString TMovimentoDados::TabelaSegura(const QString& tabela) {
   return tabela;
 }
 
-void TMovimentoDados::escrever(TConsulta& q) {
-  if (m_escrever)
-    m_escrever(q.TextoFinal());
-  else
-    m_conexao.Executar(q.TextoFinal());
-}
+void TMovimentoDados::escrever(TConsulta& q) { EscreverConsulta(m_conexao, m_escrever, q); }
 
 TConsulta TMovimentoDados::abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
-  TConsulta q(&m_conexao);
-  q.SetSQL(sql);
-  for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  q.Open();
-  return q;
+  return AbrirConsulta(m_conexao, sql, valores);
 }
 
 std::optional<TCabecalhoMovimento> TMovimentoDados::Ler(const QString& tabela, qint64 recno) {
@@ -64,6 +57,10 @@ std::optional<TCabecalhoMovimento> TMovimentoDados::Ler(const QString& tabela, q
                           QStringLiteral(" where recno=:recno"),
                       {{"recno", recno}});
   if (q.IsEmpty()) return std::nullopt;
+  return Cabecalho(q);
+}
+
+TCabecalhoMovimento TMovimentoDados::Cabecalho(const TConsulta& q) {
   TCabecalhoMovimento c;
   c.Recno = q.FieldByName("recno").AsInteger();
   c.Empresa = S(q, "empresa");
@@ -191,12 +188,25 @@ void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& nu
   escrever(q);
 }
 
+namespace {
+TParcela parcela(const TConsulta& q) {
+  return TParcela{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"), S(q, "empresa"),
+                  F(q, "valorprevisto")};
+}
+}  // namespace
+
 QList<TParcela> TMovimentoDados::Parcelas(const QString& sql, const QMap<QString, QVariant>& valores) {
   TConsulta q = abrir(sql, valores);
   QList<TParcela> parcelas;
-  for (q.First(); !q.Eof(); q.Next())
-    parcelas << TParcela{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"),
-                         S(q, "empresa"), F(q, "valorprevisto")};
+  for (q.First(); !q.Eof(); q.Next()) parcelas << parcela(q);
+  return parcelas;
+}
+
+QList<QPair<int, TParcela>> TMovimentoDados::ParcelasClassificadas(const QString& sql,
+                                                                    const QMap<QString, QVariant>& valores) {
+  TConsulta q = abrir(sql, valores);
+  QList<QPair<int, TParcela>> parcelas;
+  for (q.First(); !q.Eof(); q.Next()) parcelas << qMakePair(int(q.FieldByName("ordem_busca").AsInteger()), parcela(q));
   return parcelas;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -50,6 +51,9 @@ public:
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
   std::optional<TCabecalhoMovimento> Ler(const QString& tabela, qint64 recno);
+  // The header in the current row of a reading of a header table's columns
+  // (throws ErroBanco when one is missing).
+  static TCabecalhoMovimento Cabecalho(const TConsulta& q);
   // Inserts a header and returns the record number the server gave it.
   qint64 Inserir(const QString& tabela, const TCabecalhoMovimento& c);
   void Atualizar(const QString& tabela, const TCabecalhoMovimento& c);
@@ -68,6 +72,8 @@ public:
 
   void VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa, bool multiEmpresa);
   QList<TParcela> Parcelas(const QString& sql, const QMap<QString, QVariant>& valores);
+  // The same with each row's rank, the integer column `ordem_busca`.
+  QList<QPair<int, TParcela>> ParcelasClassificadas(const QString& sql, const QMap<QString, QVariant>& valores);
   void GravarParcela(const TParcela& p, const QString& operador, const QDateTime& quando);
   void DocumentoDasOcorrencias(const QString& antigo, const QString& novo);
   void EmpresaDasOcorrencias(const QString& documento, const QString& empresaAntiga, const QString& nova);

@@ -77,4 +77,41 @@ ComissaoCabecalho ComissaoComDesconto(double comissao, double vlComissao, double
   return c;
 }
 
+CustoLocadora CustoCompraConsignadaLocadora(double precoVenda, double margemLucro, double precoCusto,
+                                            double precoCustoAntigo, const QDate& atualizado, const QDate& hoje,
+                                            bool custoMudaValor, bool compraMudaValor) {
+  CustoLocadora r;
+  const double custo = RotinasNumero::TruncaDecimais(precoVenda - precoVenda * margemLucro / 100);
+  if ((precoCustoAntigo == 0 || precoCusto != custo) && hoje != atualizado) {
+    r.PrecoCustoAntigo = precoCusto;
+    r.Atualizado = hoje;
+  }
+  double novo = precoCusto;
+  if (custoMudaValor) {
+    novo = custo;
+    r.PrecoCusto = custo;
+  }
+  if (compraMudaValor) r.PrecoCompra = novo;
+  return r;
+}
+
+double IssDoServico(double issProduto, double issPadrao) {
+  if (issProduto > 0) return issProduto;
+  if (issProduto < 0) return 0;
+  return issPadrao;
+}
+
+QStringList NumerosEntreColchetes(const QString& texto) {
+  QStringList numeros;
+  if (!texto.contains(QLatin1Char('['))) {
+    if (!texto.trimmed().isEmpty()) numeros << texto.trimmed();
+    return numeros;
+  }
+  for (const QString& parte : texto.split(QLatin1Char('['), Qt::SkipEmptyParts)) {
+    const QString numero = parte.section(QLatin1Char(']'), 0, 0).trimmed();
+    if (!numero.isEmpty()) numeros << numero;
+  }
+  return numeros;
+}
+
 QString TextoLimpo(const QString& texto) { return RotinasTexto::RetirarCaracteresSql(texto.trimmed()).trimmed(); }

@@ -5,7 +5,9 @@
 // over values; the movement data module reads the rows and calls these.
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // +1 when the kind's lines add to the balance, -1 when they take out of it,
@@ -57,6 +59,27 @@ struct ComissaoCabecalho {
 };
 ComissaoCabecalho ComissaoComDesconto(double comissao, double vlComissao, double descontoTotal, double total,
                                       double ipi, bool abateDesconto);
+
+// The product's costs after a consigned purchase line in the video-rental
+// edition: the cost becomes the sale price less the margin (cut to the
+// configured decimals). The cost before is kept (with the day) once a day,
+// when none was kept yet or the cost changes; with `custoMudaValor` the cost
+// is written, with `compraMudaValor` the purchase price follows the cost.
+struct CustoLocadora {
+  std::optional<double> PrecoCustoAntigo, PrecoCusto, PrecoCompra;
+  std::optional<QDate> Atualizado;
+};
+CustoLocadora CustoCompraConsignadaLocadora(double precoVenda, double margemLucro, double precoCusto,
+                                            double precoCustoAntigo, const QDate& atualizado, const QDate& hoje,
+                                            bool custoMudaValor, bool compraMudaValor);
+
+// The ISS rate of a service chosen for a line: the product's when above 0,
+// none when negative, the company's default when 0.
+double IssDoServico(double issProduto, double issPadrao);
+
+// The document numbers a text holds in brackets ("[CD-1/25][CD-2/25]"); a
+// text without brackets is one number.
+QStringList NumerosEntreColchetes(const QString& texto);
 
 // A typed text as stored: trimmed, without ' % ; " \ and `.
 QString TextoLimpo(const QString& texto);

@@ -26,9 +26,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/aplicacao.h"
 #include "platform/impressora_desenho.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -79,6 +81,22 @@ const char* const kAbas[][3] = {{"PgComplemento", "Dados Complementares", "Dados
                                 {"PgFormula", "Fórmula Personalizada", "Fórmula Personalizada"},
                                 {"PgComissao", "Comissão Vendedor", "Comissão"},
                                 {"TabSheet1", "Home Page", "Home Page"}};
+
+// The description lists of the Fiscal tab: component, caption label, the
+// product column whose code they show by its description, the table of
+// codes.
+struct TListaDescricao {
+  const char *Componente, *Rotulo, *Coluna, *Tabela;
+};
+const TListaDescricao kListasDescricao[] = {
+    {"DbTributo", "LbSituacaoTributaria", "tributaria", "tributo"},
+    {"DbNatureza", "LbDescricaoNaturezaCodigo", "natureza", "natureza"},
+    {"DbNaturezaEntrada", "LbDescricaoCfopEntrada", "naturezaentrada", "natureza"}};
+const TListaDescricao* listaDescricao(const char* componente) {
+  for (const TListaDescricao& l : kListasDescricao)
+    if (qstrcmp(l.Componente, componente) == 0) return &l;
+  return nullptr;
+}
 
 const QStringList kListaTipos = {"Consumo", "Locação", "Matéria Prima", "Patrimônio", "Produto", "Serviço"};
 const QStringList kMemos = {"detalhada", "resumo", "descritiva"};
@@ -173,6 +191,24 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
       auto* lb = new QLabel(QString::fromUtf8(rotulo), pagina);
       lb->setObjectName(QStringLiteral("Lb") + QString::fromLatin1(nomeColuna));
       lb->setAutoFillBackground(true);
+      // A description list: shows the description of the code the product
+      // holds, and a description picked stores its code.
+      if (const TListaDescricao* l = listaDescricao(nomeColuna)) {
+        auto* cb = new QComboBox(pagina);
+        cb->setObjectName(QLatin1String(l->Componente));
+        cb->setMinimumWidth(220);
+        lb->setObjectName(QLatin1String(l->Rotulo));
+        const QString campo = QLatin1String(l->Coluna);
+        connect(cb, &QComboBox::activated, this, [this, cb, campo](int i) {
+          if (!m_preenchendo) DigitarCampo(campo, cb->itemData(i).toString());
+        });
+        m_listasDescricao.insert(campo, cb);
+        m_rotulosListas.insert(lb, campo);
+        grade->addWidget(lb, linha, coluna);
+        grade->addWidget(cb, linha + 1, coluna);
+        ++coluna;
+        continue;
+      }
       QWidget* w = nullptr;
       if (c == QLatin1String("tipoproduto") || c == QLatin1String("indic_arredondamento") ||
           c == QLatin1String("indic_producao") || c == QLatin1String("impressoramelvorapapel") ||
@@ -371,14 +407,16 @@ void TEstoqueCadastro::montarTela() {
   Campo(QStringLiteral("comissaoproduto"))->setToolTip(QStringLiteral("Comissão Percentual no Produto"));
   Campo(QStringLiteral("comissaovalorproduto"))->setToolTip(QStringLiteral("Comissão Fixa no Produto"));
   montarAba(QStringLiteral("PgFiscal"), QStringLiteral("Fiscal"),
-            {{{"Cód Tributário", "Tributaria"}, {"Código anp", "codigoanp"}, {"Código exc Ipi", "codexipi"}},
+            {{{"Cód Tributário", "Tributaria"}, {"Situação Tributária", "DbTributo"}, {"Código anp", "codigoanp"},
+              {"Código exc Ipi", "codexipi"}},
              {{"Classifcação Fiscal", "CLASSIFICACAOFISCAL"}, {"% Redução", "reducaobase"},
               {"Tributar Icms", "CobrarIcms"}, {"Icms Subst.", "CobrarIcmsSubstituicao"},
               {"Tributar só na saída", "tributarapenassaida"}, {"Base Fixa", "basecalculoicmsfixa"},
               {"% Icms", "icms"}, {"IPI %", "IPI"}, {"MVA", "mva"}, {"ISS", "iss"}},
-             {{"CFOP saída", "natureza"}, {"Cód Serviço", "codigoservico"},
-              {"NCM - Nomeclatura Comum Mercosul", "ncm"}},
-             {{"CFOP entrada", "naturezaentrada"}, {"Ipi", "codigoipi"}, {"Pis", "piscst"}, {"Cofins", "cofcst"}},
+             {{"CFOP saída", "natureza"}, {"Descrição da Natureza da Operação de saída", "DbNatureza"},
+              {"Cód Serviço", "codigoservico"}, {"NCM - Nomeclatura Comum Mercosul", "ncm"}},
+             {{"CFOP entrada", "naturezaentrada"}, {"Descrição da Natureza da Operação de entrada", "DbNaturezaEntrada"},
+              {"Ipi", "codigoipi"}, {"Pis", "piscst"}, {"Cofins", "cofcst"}},
              {{"Código anterior", "codigoanterior"}, {"Código fabricante importação", "codigofabricanteimportacao"},
               {"Gênero ítem", "pisgeneroitem"}, {"Pis compra", "piscstcompra"}, {"Cofins Compra", "cofcstcompra"}},
              {{"Código Tributário da Impressora Fiscal", "codigoimpfiscal"},
@@ -411,6 +449,7 @@ void TEstoqueCadastro::montarTela() {
   {
     auto* b = new QPushButton(QStringLiteral("Calcular Preço"), preco);
     b->setObjectName(QStringLiteral("CalcularPreco1"));
+    b->setIcon(QIcon(FiguraBmp(QStringLiteral("siga.bmp"))));
     connect(b, &QPushButton::clicked, this, [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.CalcularPreco")); });
     static_cast<QGridLayout*>(preco->layout())->addWidget(b, 1, 2);
   }
@@ -440,6 +479,23 @@ void TEstoqueCadastro::montarTela() {
   montarAba(QStringLiteral("TabSheet1"), QStringLiteral("Home Page"),
             {{{"Decrição Resumida do Produto", "resumo"}}, {{"Descrição Detalhada do Produto", "descritiva"}}});
   connect(Pagina, &QTabWidget::currentChanged, this, [this](int i) { PaginaChange(i); });
+  for (QLabel* l : m_rotulosListas.keys()) {
+    l->setToolTip(l->objectName() == QLatin1String("LbSituacaoTributaria")
+                      ? QStringLiteral("Click aqui para Editar a Tabela de Situação Tributária")
+                      : QStringLiteral("Click aqui para Editar a Tabela de Natureza da Operação"));
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+  }
+  // The promotion dates: a click on the caption edits them on the calendar.
+  const std::pair<const char*, const char*> promocoes[] = {{"promocaoinicio", "L20"}, {"promocaofim", "L21"}};
+  for (const auto& [coluna, nome] : promocoes)
+    if (QLabel* l = Rotulo(QLatin1String(coluna))) {
+      l->setObjectName(QLatin1String(nome));
+      l->setCursor(Qt::PointingHandCursor);
+      l->installEventFilter(this);
+    }
+  // The cell selected and focused is yellow.
+  for (QTableWidget* g : {DbgEstoque, DbgGradeNovo}) g->setItemDelegate(new TDelegadoCelulaFocada(g));
   for (const char* c : {"grupo", "subgrupo", "unidade", "estoqueextra1", "estoqueextra2", "estoqueextra3", "tributaria",
                         "natureza", "naturezaentrada", "codigoipi", "piscst", "cofcst", "piscstcompra", "cofcstcompra",
                         "pisgeneroitem", "codigoservico", "codigoanp", "fornecedor"})
@@ -520,9 +576,25 @@ void TEstoqueCadastro::montarFiltro() {
     lugar(QString::fromUtf8(rotulo), e);
   };
   const auto data = [&](QLineEdit*& e, const char* nome, const char* rotulo) {
-    texto(e, nome, rotulo);
+    // The date and its calendar button.
+    auto* caixa = new QWidget(PnFiltro);
+    auto* lc = new QHBoxLayout(caixa);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->setSpacing(2);
+    e = new QLineEdit(caixa);
+    e->setObjectName(QLatin1String(nome));
+    auto* calendario = new QToolButton(caixa);
+    calendario->setObjectName(QStringLiteral("Calendario") + QLatin1String(nome));
+    calendario->setToolTip(QStringLiteral("Calendário"));
+    calendario->setIcon(QIcon(FiguraBmp(QStringLiteral("data22.bmp"))));
+    calendario->setAutoRaise(true);
+    calendario->setFocusPolicy(Qt::NoFocus);
+    lc->addWidget(e, 1);
+    lc->addWidget(calendario);
+    lugar(QString::fromUtf8(rotulo), caixa);
     e->setInputMask(QStringLiteral("99/99/9999;_"));
     QLineEdit* campo = e;
+    connect(calendario, &QToolButton::clicked, this, [this, campo, calendario] { CalendarioFiltro(campo, calendario); });
     connect(e, &QLineEdit::editingFinished, this, [this, campo] {
       const QString t = campo->text();
       if (t.isEmpty() || t.at(0).isSpace() || t == QLatin1String("//") || RotinasValidacao::LeData(t)) return;
@@ -545,6 +617,7 @@ void TEstoqueCadastro::montarFiltro() {
     auto* captura = new QToolButton(caixa);
     captura->setObjectName(QStringLiteral("Captura1"));
     captura->setText(QStringLiteral("F3"));
+    captura->setIcon(QIcon(FiguraBmp(QStringLiteral("f3dbedit.bmp"))));
     captura->setToolTip(QStringLiteral("Ver Tabela de Fornecedor"));
     connect(captura, &QToolButton::clicked, this, [this] {
       const QString escolhido =
@@ -629,6 +702,12 @@ void TEstoqueCadastro::montarFiltro() {
   botao(FiltroSiga, "FiltroSiga", "Filtrar", "Filtrar Agora", [this] { FiltroSigaClick(); });
   botao(Preview, "Preview", "Previe&w", "Visualiza Impressão", [this] { PreviewClick(); });
   botao(SaidaObjetos, "SaidaObjetos", "Esc", "Saída ", [this] { SaidaObjetosClick(); });
+  const std::pair<QPushButton*, const char*> figuras[] = {{CancelaFiltro, "cancelar.bmp"},
+                                                          {LimpaCampos, "del.bmp"},
+                                                          {FiltroSiga, "filtrar.bmp"},
+                                                          {Preview, "preview.bmp"},
+                                                          {SaidaObjetos, "saida.bmp"}};
+  for (const auto& [b, arquivo] : figuras) b->setIcon(QIcon(FiguraBmp(QLatin1String(arquivo))));
   g->addLayout(botoes, 16, 0, 1, 5);
   for (QWidget* w : std::initializer_list<QWidget*>{GrupoFiltro, SubGrupoFiltro, Extra1Filtro, Extra2Filtro,
                                                     Extra3Filtro, FornecedorMemo, ComoFiltrar, CbTipoProduto})
@@ -872,6 +951,8 @@ void TEstoqueCadastro::FormShow() {
   const R::TAbertura a = R::Abertura(s_contagem, SqlAbertura);
   abrirLista(a.Sql);
   Titulo(R::TituloAbertura(a, s_contagem, linhasVisiveis()));
+  CarregarListasDescricao();
+  mostrarLinha();
   try {
     CotacaoComissao->Cotacao.Abrir(QStringLiteral("select * from cotacao order by Codigo"));
   } catch (const ErroBanco&) {
@@ -1049,6 +1130,8 @@ void TEstoqueCadastro::mostrarLinha() {
       ck->setChecked(texto == QLatin1String("T"));
     }
   }
+  for (auto it = m_listasDescricao.cbegin(); it != m_listasDescricao.cend(); ++it)
+    it.value()->setCurrentIndex(e.Vazio() && !e.Editando() ? -1 : it.value()->findData(e.Texto(it.key())));
   m_pendentes.clear();
   m_preenchendo = false;
 }
@@ -1418,16 +1501,6 @@ const char* const kTabelasRotulo[][3] = {
     {"codigoservico", "pisservico", "pisservicover"}, {"codigoanp", "pisanp", "pisanpver"},
 };
 
-// A pick list dropped under its field, `alturas` field heights tall,
-// writing into the field.
-void sob(ArgumentosPesquisaCombo& a, QLineEdit* campo, int alturas) {
-  const QPoint canto = campo->mapToGlobal(QPoint(0, campo->height()));
-  a.Esquerda = canto.x();
-  a.Topo = canto.y();
-  a.Largura = std::max(campo->width(), 200);
-  a.Altura = alturas * campo->height();
-  a.ControleDestino = campo;
-}
 
 }  // namespace
 
@@ -1444,8 +1517,61 @@ void TEstoqueCadastro::RotuloClick(const QString& coluna) {
     const QString titulo = c.startsWith(QLatin1String("estoqueextra")) && Rotulo(c) ? Rotulo(c)->text() : QString();
     Ferramenta(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"),
                {QString::fromLatin1(t[1]), titulo, QString::fromLatin1(t[2])});
+    // The tax situations and natures edited there show in their lists.
+    if (m_listasDescricao.contains(c)) {
+      CarregarListasDescricao();
+      mostrarLinha();
+    }
   }
   DbgEstoque->setFocus();
+}
+
+void TEstoqueCadastro::CarregarListasDescricao() {
+  std::map<QString, QList<std::pair<QString, QString>>> tabelas;
+  for (const TListaDescricao& l : kListasDescricao) {
+    const QString tabela = QLatin1String(l.Tabela);
+    if (tabelas.count(tabela)) continue;
+    auto& itens = tabelas[tabela];
+    try {
+      TConsulta q(&hub().VarnelRede);
+      q.SetSQL(QStringLiteral("select codigo,descricao from ") + tabela + QStringLiteral(" order by descricao"));
+      q.Open();
+      for (; !q.Eof(); q.Next()) itens.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Cadastro de Estoque"), e.Mensagem);
+    }
+  }
+  const bool preenchendo = m_preenchendo;
+  m_preenchendo = true;
+  for (const TListaDescricao& l : kListasDescricao) {
+    QComboBox* cb = m_listasDescricao.value(QLatin1String(l.Coluna));
+    cb->clear();
+    for (const auto& [codigo, descricao] : tabelas[QLatin1String(l.Tabela)]) cb->addItem(descricao, codigo);
+  }
+  m_preenchendo = preenchendo;
+}
+
+void TEstoqueCadastro::PromocaoClick(const QString& coluna) {
+  TRegistroEditavel& e = Modulo->Estoque;
+  auto* campo = qobject_cast<QLineEdit*>(Campo(coluna));
+  QLabel* rotulo = Rotulo(coluna);
+  if (!campo || !rotulo || e.Vazio()) return;
+  if (!e.Editando() && !e.Editar()) return;
+  const QString antes = campo->text();
+  CalendarioEm(campo, rotulo->mapToGlobal(QPoint(rotulo->width(), 0)));
+  QString texto = campo->text().trimmed();
+  if (texto == antes.trimmed()) return;
+  // The promotion runs from a moment: a date alone takes the time of now.
+  if (texto.size() == 10) {
+    QTime agora = QDateTime::fromString(hub().DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss")).time();
+    if (!agora.isValid()) agora = QTime::currentTime();
+    texto += QLatin1Char(' ') + agora.toString(QStringLiteral("hh:mm"));
+  }
+  DigitarCampo(coluna, texto);
+}
+
+void TEstoqueCadastro::CalendarioFiltro(QLineEdit* data, QWidget* botao) {
+  CalendarioEm(data, botao->mapToGlobal(QPoint(0, botao->height() + 10)));
 }
 
 void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) {
@@ -1465,7 +1591,7 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
       a.Coluna = QStringLiteral("subgrupo");
       a.Condicao = QStringLiteral(" where grupo=") + TextoSql(grupo);
     }
-    sob(a, campo, l.altura);
+    ListaSobCampo(a, campo, l.altura);
     a.ControleRetorno = DbgEstoque;
     a.ProximoControle = Campo(QString::fromLatin1(l.proximo));
     m_aguardandoLista[campo] = coluna;
@@ -1476,7 +1602,10 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
 
 bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
   if (auto* rotulo = qobject_cast<QLabel*>(objeto); rotulo && evento->type() == QEvent::MouseButtonRelease) {
-    RotuloClick(m_rotulos.key(rotulo));
+    if (rotulo->objectName() == QLatin1String("L20") || rotulo->objectName() == QLatin1String("L21"))
+      PromocaoClick(m_rotulos.key(rotulo));
+    else
+      RotuloClick(m_rotulosListas.contains(rotulo) ? m_rotulosListas.value(rotulo) : m_rotulos.key(rotulo));
     return true;
   }
   auto* e = qobject_cast<QLineEdit*>(objeto);
@@ -1522,7 +1651,7 @@ void TEstoqueCadastro::abrirListaFiltro(QLineEdit* campo) {
     a.Tabela = QString::fromLatin1(l.tabela);
     a.Coluna = QStringLiteral("descricao");
     a.Banco = QStringLiteral("VarnelRede");
-    sob(a, campo, l.altura);
+    ListaSobCampo(a, campo, l.altura);
     a.ControleRetorno = CodigoFiltro;
     a.ProximoControle = l.proximo;
     hub().PesquisaCombo(a);

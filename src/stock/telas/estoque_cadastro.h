@@ -73,6 +73,16 @@ public:
   // A click on a field's caption: the register table behind it (or the
   // supplier register), then the list takes the focus.
   void RotuloClick(const QString& coluna);
+  // The tax situations and natures of the Fiscal tab's description lists.
+  void CarregarListasDescricao();
+  // The description list of a product column ("tributaria", "natureza",
+  // "naturezaentrada").
+  QComboBox* ListaDescricao(const QString& coluna) const { return m_listasDescricao.value(coluna); }
+  // A promotion date's caption: the product in edit, the date picked on the
+  // calendar beside the caption ("promocaoinicio", "promocaofim").
+  void PromocaoClick(const QString& coluna);
+  // A date of the filter on the calendar, 10 pixels below its button.
+  void CalendarioFiltro(QLineEdit* data, QWidget* botao);
 
   // Quotations and commissions: the active grid's row editing.
   void IncluirCotacaoClick();
@@ -181,6 +191,8 @@ private:
 
   QMap<QString, QWidget*> m_campos;
   QMap<QString, QLabel*> m_rotulos;
+  QMap<QString, QComboBox*> m_listasDescricao;
+  QMap<QLabel*, QString> m_rotulosListas;
   QMap<QWidget*, QString> m_pendentes;
   // Fields whose pick list is open: the chosen value is stored at once.
   QMap<QWidget*, QString> m_aguardandoLista;

@@ -27,11 +27,12 @@
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_validacao.h"
 #include "stock/regras/notas_movimento.h"
+#include "stock/telas/grade_documentos.h"
 
 TEstoqueSaida* EstoqueSaida = nullptr;
 
 // The NF-e status pictures of the document grid (estoque_saida_lista.cpp).
-void InstalarDelegadoNfe(TEstoqueSaida* form, QTableWidget* grade);
+void InstalarDelegadoNfe(TEstoqueSaida* form, QAbstractItemView* grade);
 
 namespace {
 TFormProceda& P() { return *FormProceda; }
@@ -93,9 +94,8 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   LbProdutos = lateral(QStringLiteral("LbProdutos"), QStringLiteral("P\nR\nO\nD"));
   LbRecPag = lateral(QStringLiteral("LbRecPag"), QStringLiteral("F\nI\nN"));
 
-  DbgVenda = grade(QStringList(), 0, PnVenda);
+  DbgVenda = new TGradeDocumentos(PnVenda);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
-  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectItems);
   InstalarDelegadoNfe(this, DbgVenda);
   corpo->addWidget(LbVenda, 0, 0);
   corpo->addWidget(DbgVenda, 0, 1);
@@ -206,13 +206,13 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   connect(Botao(QStringLiteral("FiltroOn")), &QToolButton::clicked, this, [this] { FiltroOffClick(); });
   connect(BtIncluirItem, &QPushButton::clicked, this, [this] { IncluirItemClick(); });
   connect(BtGravarItem, &QPushButton::clicked, this, [this] { GravarItemClick(); });
-  connect(DbgVenda, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
+  connect(DbgVenda, &TGradeDocumentos::currentCellChanged, this, [this](int linha, int, int anterior, int) {
     if (linha >= 0 && linha != anterior) SelecionarDocumento(linha);
   });
   connect(DbgVenda->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgVendaTitleClick(c); });
   connect(DbgVendaDetalhe->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int c) { DbgVendaDetalheTitleClick(c); });
-  connect(DbgVenda, &QTableWidget::cellDoubleClicked, this, [this] { DuploClick(DbgVenda); });
+  connect(DbgVenda, &TGradeDocumentos::cellDoubleClicked, this, [this] { DuploClick(DbgVenda); });
   connect(DbgVendaDetalhe, &QTableWidget::cellDoubleClicked, this, [this] { DuploClick(DbgVendaDetalhe); });
   // Keys and mouse of the form and its controls.
   for (QWidget* w : findChildren<QWidget*>()) {
@@ -380,12 +380,24 @@ void TEstoqueSaida::ApagaPanel() {
 bool TEstoqueSaida::SelecionarDocumento(int linha) {
   if (!Arq || linha < 0 || linha >= DbgVenda->rowCount()) return false;
   if (Arq->Editando || Arq->Inserindo) Arq->Cancelar();
-  const qint64 recno = DbgVenda->item(linha, 0)->data(Qt::UserRole).toLongLong();
+  const qint64 recno = DbgVenda->recno(linha);
   {
     const QSignalBlocker bloqueio(DbgVenda);
     DbgVenda->setCurrentCell(linha, 0);
   }
-  if (!Arq->Posicionar(recno)) return false;
+  // The list holds the whole header of its rows: no reading again.
+  std::optional<TCabecalhoMovimento> lido;
+  if (const TConsulta* q = m_lista.Linha(linha)) {
+    try {
+      if (q->FieldByName(QStringLiteral("recno")).AsInteger() == recno) lido = TMovimentoDados::Cabecalho(*q);
+    } catch (const ErroBanco&) {
+      // A list without every header column: the header is read.
+    }
+  }
+  if (lido)
+    Arq->Posicionar(*lido);
+  else if (!Arq->Posicionar(recno))
+    return false;
   mostrarCabecalho();
   habilitarEdicao(false);
   return true;
@@ -454,6 +466,7 @@ bool TEstoqueSaida::BtIncluirClick() {
 
 bool TEstoqueSaida::BtEditarClick() {
   if (!Arq || Arq->Venda.Recno <= 0) return false;
+  Arq->RelerCabecalho();
   if (!Arq->VendaBeforeEdit()) return false;
   Arq->Editar();
   MostrarStatus(QStringLiteral("Alteração"));
@@ -464,6 +477,7 @@ bool TEstoqueSaida::BtEditarClick() {
 bool TEstoqueSaida::BtExcluirClick() {
   if (!Arq) return false;
   m_excluirNosItens = false;
+  Arq->RelerCabecalho();
   if (!Arq->VendaBeforeDelete()) return false;
   FiltroSigaClick();
   if (DbgVenda->rowCount() > 0)
@@ -534,6 +548,7 @@ bool TEstoqueSaida::IncluirItemClick() {
   if (Arq->Venda.Recno <= 0 && !Arq->Inserindo) return false;
   m_excluirNosItens = true;
   if (Arq->Inserindo) lerCabecalho();
+  Arq->RelerCabecalho();
   if (!Arq->VendaDetAfterInsert()) return false;
   for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote}) e->clear();
   EdCodigo->setFocus();
@@ -544,6 +559,7 @@ bool TEstoqueSaida::EditarItem(int linha) {
   if (!Arq || linha < 0 || linha >= DbgVendaDetalhe->rowCount()) return false;
   m_excluirNosItens = true;
   const qint64 recno = DbgVendaDetalhe->item(linha, 0)->data(Qt::UserRole).toLongLong();
+  Arq->RelerCabecalho();
   TItemMovimento lido;
   bool achou = false;
   for (const TItemMovimento& i : Arq->Itens())

@@ -27,6 +27,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class TGradeDocumentos;
 
 class TEstoqueSaida : public QWidget, public IFormMovimento {
   Q_OBJECT
@@ -121,6 +122,13 @@ public:
   void ResetaBotao(QWidget* objeto);
   void Lab01Click();
   void Lab02Click();
+  // The product search: the product chosen goes into the line being added
+  // (a line being changed is saved and a new one added); a service takes its
+  // ISS rate. False when nothing was chosen or the line could not be added.
+  bool VerProdutosClick();
+  // The relation of a consignment sale with its returns rebuilt; false when
+  // the command ends (no sale number on a return).
+  bool RelacaoConsignacao(const QString& empresa, const QString& numero);
 
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
@@ -135,7 +143,8 @@ public:
   QComboBox* CbTipo = nullptr;
   QLabel *LbVenda = nullptr, *LbTipoEvento = nullptr, *Status = nullptr, *LbTotalGeral = nullptr,
          *LbDescontoTotal = nullptr, *LbCliente = nullptr;
-  QTableWidget *DbgVenda = nullptr, *DbgVendaDetalhe = nullptr, *DbgRecPag = nullptr;
+  TGradeDocumentos* DbgVenda = nullptr;
+  QTableWidget *DbgVendaDetalhe = nullptr, *DbgRecPag = nullptr;
   TBotaoImagem *BtIncluir = nullptr, *BtEditar = nullptr, *BtExcluir = nullptr, *BtGravar = nullptr,
                *Cancelar = nullptr, *BtHistorico = nullptr, *BtAtivo = nullptr, *SaidaGeral = nullptr;
   // The rest of the toolbar, by name ("BtNfe", "ComoPagar", "FiltroOn" ...).
@@ -183,6 +192,8 @@ public:
   void MostrarStatus(const QString& s) override;
   void MontaDetalhe() override;
   void FiltroSigaClick() override;
+  void CriaRelacaoDevolucaoConsignacao(const QString& empresa, const QString& numero, const QString& modo) override;
+  QString TabelaSeriais() const override;
   bool IncluirVisivel() const override;
   bool IncluirHabilitado() const override;
   bool ExcluirUsavel() const override;
@@ -213,7 +224,9 @@ private:
   void preencherItens();
   void colorirLista();
   void aplicarColunas();
-  void executarBusca(QWidget* grade, bool f4);
+  // The search window of a grid column (`campoDaLinha`: the item column an
+  // entry-line field stands for).
+  void executarBusca(QWidget* grade, bool f4, const QString& campoDaLinha = QString());
   bool m_mostrado = false;
   bool m_excluirNosItens = false;
   bool m_fechando = false;

@@ -13,8 +13,10 @@
 #include "shared/janelas_botoes.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "stock/dados/consignacao_dados.h"
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/estoque_saida_colunas.h"
+#include "stock/telas/grade_documentos.h"
 
 using namespace RegrasTipoMovimento;
 
@@ -224,6 +226,14 @@ void TEstoqueSaida::AplicarDireitosTipo() {
   if (ConfigTipo.DireitoExclusao) DireitoExclusao = *ConfigTipo.DireitoExclusao;
   if (ConfigTipo.Conhecido) DireitoCancelamento = ConfigTipo.DireitoCancelamento;
   if (ConfigTipo.OrdemItens) OrdemItens = *ConfigTipo.OrdemItens;
+  // The consigned items' work table starts empty for the consignment kinds.
+  if (ConfigTipo.RecriarDetx && FormProceda) {
+    try {
+      TConsignacaoDados(P().VarnelRede, P().Tmp).RecriarTrabalho();
+    } catch (const ErroBanco& e) {
+      P().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
+    }
+  }
   // The list's start date: free with the kind's right, else today and locked.
   if (ConfigTipo.Inicio == InicioFiltro::Livre) {
     if (InicioFiltro->isReadOnly()) InicioFiltro->clear();
@@ -268,9 +278,15 @@ void TEstoqueSaida::aplicarColunas() {
          CamposLista, titulos);
   if (const int cliente = int(CamposLista.indexOf(QStringLiteral("cliente"))); cliente >= 0 && !LbCliente->text().isEmpty())
     titulos[cliente] = LbCliente->text();
-  DbgVenda->setColumnCount(int(CamposLista.size()));
-  DbgVenda->setHorizontalHeaderLabels(titulos);
-  const auto largura = [](QTableWidget* g, const QStringList& campos, const char* campo, int pixels) {
+  QVector<ColunaGrade::Tipo> formatos;
+  for (const QString& campo : CamposLista) {
+    ColunaGrade::Tipo f = ColunaGrade::Texto;
+    for (const ColunaGrade& c : ColunasDocumento())
+      if (campo == QLatin1String(c.Campo)) f = c.Formato;
+    formatos << f;
+  }
+  DbgVenda->Modelo()->DefinirColunas(CamposLista, titulos, formatos);
+  const auto largura = [](QTableView* g, const QStringList& campos, const char* campo, int pixels) {
     if (const int c = int(campos.indexOf(QString::fromLatin1(campo))); c >= 0) g->setColumnWidth(c, pixels);
   };
   largura(DbgVenda, CamposLista, "numero", 150);

@@ -30,31 +30,13 @@
 #include "stock/regras/notas_movimento.h"
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/estoque_saida_colunas.h"
+#include "stock/telas/grade_documentos.h"
 
 using namespace RegrasListaMovimento;
 
 namespace {
 TFormProceda& P() { return *FormProceda; }
 QString apelido() { return P().ApelidoUsuario.Text; }
-const QColor kPrata(192, 192, 192);
-
-QString textoDoValor(const QVariant& v, ColunaGrade::Tipo formato) {
-  if (v.isNull()) return {};
-  switch (formato) {
-    case ColunaGrade::Data: {
-      const QDate d = v.toDate();
-      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    }
-    case ColunaGrade::Dinheiro: return RotinasNumero::TextoAgrupado(v.toDouble(), 2, 15).trimmed();
-    case ColunaGrade::Quantidade: return RotinasNumero::TextoAgrupado(v.toDouble(), 3, 15).trimmed();
-    case ColunaGrade::Numero: {
-      QString t = QString::number(v.toDouble(), 'f', 2);
-      if (t.endsWith(QStringLiteral(".00"))) t.chop(3);
-      return t.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    default: return v.toString();
-  }
-}
 
 ColunaGrade::Tipo formatoDe(const QList<ColunaGrade>& catalogo, const QString& campo) {
   for (const ColunaGrade& c : catalogo)
@@ -104,7 +86,7 @@ private:
 };
 }  // namespace
 
-void InstalarDelegadoNfe(TEstoqueSaida* form, QTableWidget* grade) { grade->setItemDelegate(new TDelegadoNfe(form)); }
+void InstalarDelegadoNfe(TEstoqueSaida* form, QAbstractItemView* grade) { grade->setItemDelegate(new TDelegadoNfe(form)); }
 
 TListaMovimentoDados& TEstoqueSaida::dados() {
   if (!m_dados) m_dados = std::make_unique<TListaMovimentoDados>(P().VarnelRede);
@@ -431,83 +413,47 @@ void TEstoqueSaida::MontaMovimento(const QString& ordem) {
   ExcluirHabilitado = BtExcluir->isEnabled();
   PlacaFiltro->setVisible(ColunaCabecalhoVisivel(QStringLiteral("placa")));
   LbPlacaFiltro->setVisible(!PlacaFiltro->isHidden());
-  if (m_lista.Linhas.isEmpty()) MontaDetalhe(QString());
+  if (m_lista.Vazia()) MontaDetalhe(QString());
 }
 
 void TEstoqueSaida::preencherLista() {
   const QSignalBlocker bloqueio(DbgVenda);
   const qint64 atual = Arq ? Arq->Venda.Recno : 0;
-  const int recno = m_lista.Coluna(QStringLiteral("recno"));
-  QVector<int> origem;
-  for (const QString& c : CamposLista) origem << m_lista.Coluna(c);
-  DbgVenda->setRowCount(0);
-  DbgVenda->setRowCount(int(m_lista.Linhas.size()));
-  int selecionar = -1;
-  for (int l = 0; l < m_lista.Linhas.size(); ++l) {
-    const QVector<QVariant>& linha = m_lista.Linhas.at(l);
-    for (int c = 0; c < CamposLista.size(); ++c) {
-      auto* item = new QTableWidgetItem(
-          origem.at(c) >= 0 ? textoDoValor(linha.at(origem.at(c)), formatoDe(ColunasDocumento(), CamposLista.at(c)))
-                            : QString());
-      item->setTextAlignment(Qt::AlignCenter);
-      DbgVenda->setItem(l, c, item);
-    }
-    if (DbgVenda->columnCount() > 0) DbgVenda->item(l, 0)->setData(Qt::UserRole, linha.at(recno).toLongLong());
-    if (linha.at(recno).toLongLong() == atual) selecionar = l;
-  }
+  const int coluna = std::max(0, DbgVenda->currentColumn());
+  DbgVenda->Modelo()->DefinirLista(m_lista);
   colorirLista();
-  // The sort column's title in green with white letters.
-  for (int c = 0; c < DbgVenda->columnCount(); ++c)
-    if (QTableWidgetItem* t = DbgVenda->horizontalHeaderItem(c)) {
-      t->setData(Qt::BackgroundRole, c == ColunaMovimento ? QVariant(QColor(0, 128, 0)) : QVariant());
-      t->setData(Qt::ForegroundRole, c == ColunaMovimento ? QVariant(QColor(Qt::white)) : QVariant());
+  if (atual <= 0) return;
+  for (int l = 0; l < DbgVenda->rowCount(); ++l)
+    if (DbgVenda->recno(l) == atual) {
+      DbgVenda->setCurrentCell(l, coluna);
+      return;
     }
-  if (selecionar >= 0) DbgVenda->setCurrentCell(selecionar, std::max(0, DbgVenda->currentColumn()));
 }
 
 // Colours of the document grid: dispatches not "OK" in blue on white,
-// read-only columns and the history view in silver. The NF-e status of an
-// electronic invoice is drawn beside its number when the row is painted
-// (`MarcaNfe`, read once per document).
+// read-only columns and the history view in silver, the sort column's title
+// in green with white letters. The NF-e status of an electronic invoice is
+// drawn beside its number when the row is painted (`MarcaNfe`, read once per
+// document).
 void TEstoqueSaida::colorirLista() {
   const bool historico = HistoricoVisivel();
-  const bool expedicao = LegendaTipo() == QStringLiteral("Expedição");
-  const int serie = m_lista.Coluna(QStringLiteral("serie"));
   QVector<bool> prata;
-  bool algum = historico || expedicao;
-  for (const QString& campo : CamposLista) {
+  for (const QString& campo : CamposLista)
     prata << (historico || EstadoCabecalho.value(campo).SomenteLeitura.value_or(false));
-    algum = algum || prata.back();
-  }
-  if (!algum) return;
-  for (int l = 0; l < DbgVenda->rowCount() && l < m_lista.Linhas.size(); ++l) {
-    const QVector<QVariant>& linha = m_lista.Linhas.at(l);
-    const bool azul = expedicao && linha.at(serie).toString() != QStringLiteral("OK");
-    for (int c = 0; c < CamposLista.size(); ++c) {
-      QTableWidgetItem* item = DbgVenda->item(l, c);
-      if (azul) {
-        item->setBackground(Qt::white);
-        item->setForeground(QColor(0, 0, 255));
-      } else if (prata.at(c)) {
-        item->setBackground(kPrata);
-        item->setForeground(Qt::black);
-      }
-    }
-  }
+  DbgVenda->Modelo()->DefinirCores(ColunaMovimento, prata, LegendaTipo() == QStringLiteral("Expedição"));
 }
 
 QString TEstoqueSaida::MarcaNfe(int linha) {
-  if (linha < 0 || linha >= m_lista.Linhas.size() || !FormProceda) return {};
+  if (linha < 0 || linha >= m_lista.Tamanho() || !FormProceda) return {};
   const bool mostra = P().VersaoEspecial.Text == QStringLiteral("PAF") ||
                       (Variaveis && (Variaveis->NomeModulo == RegrasTipoMovimento::ModuloRetaguarda ||
                                      Variaveis->NomeModulo == RegrasTipoMovimento::ModuloAlternativo ||
                                      Variaveis->NomeModulo == QStringLiteral("OFICINA")));
-  const QVector<QVariant>& l = m_lista.Linhas.at(linha);
-  if (!mostra || l.at(m_lista.Coluna(QStringLiteral("tiponota"))).toString() != QStringLiteral("E")) return {};
+  if (!mostra || m_lista.Texto(linha, m_lista.Coluna(QStringLiteral("tiponota"))) != QStringLiteral("E")) return {};
   QString status;
   try {
-    status = dados().StatusNfe(l.at(m_lista.Coluna(QStringLiteral("empresa"))).toString(),
-                               l.at(m_lista.Coluna(QStringLiteral("numero"))).toString());
+    status = dados().StatusNfe(m_lista.Texto(linha, m_lista.Coluna(QStringLiteral("empresa"))),
+                               m_lista.Texto(linha, m_lista.Coluna(QStringLiteral("numero"))));
   } catch (const ErroBanco&) {
     return {};
   }
@@ -535,7 +481,7 @@ void TEstoqueSaida::MontaDetalhe() { MontaDetalhe(OrdemItens); }
 void TEstoqueSaida::MontaDetalhe(const QString& ordem) {
   const QString legenda = LegendaTipo();
   const QString clausula = OrdemDetalhe(ordem, legenda, OrdemItensEscolhida);
-  const bool comDocumento = Arq && !Arq->Venda.Numero.isEmpty() && m_lista.Linhas.size() > 0;
+  const bool comDocumento = Arq && !Arq->Venda.Numero.isEmpty() && !m_lista.Vazia();
   SqlDetalhe = SqlItens(TabelaDet.isEmpty() ? QStringLiteral("vendadet") : TabelaDet,
                         comDocumento ? Arq->Venda.Empresa : QString(), comDocumento ? Arq->Venda.Numero : QString(),
                         comDocumento ? Arq->Venda.Maquina : QString(), clausula, legenda);
@@ -558,14 +504,13 @@ void TEstoqueSaida::MontaGrd() {
   QVector<int> origem;
   for (const QString& c : CamposItens) origem << m_itens.Coluna(c);
   DbgVendaDetalhe->setRowCount(0);
-  DbgVendaDetalhe->setRowCount(int(m_itens.Linhas.size()));
-  for (int l = 0; l < m_itens.Linhas.size(); ++l) {
-    const QVector<QVariant>& linha = m_itens.Linhas.at(l);
-    const bool removida = linha.at(tipo).toString() == QStringLiteral("R");
+  DbgVendaDetalhe->setRowCount(m_itens.Tamanho());
+  for (int l = 0; l < m_itens.Tamanho(); ++l) {
+    const bool removida = m_itens.Texto(l, tipo) == QStringLiteral("R");
     for (int c = 0; c < CamposItens.size(); ++c) {
       const QString& campo = CamposItens.at(c);
       auto* item = new QTableWidgetItem(
-          origem.at(c) >= 0 ? textoDoValor(linha.at(origem.at(c)), formatoDe(ColunasItens(), campo)) : QString());
+          origem.at(c) >= 0 ? TextoDaColuna(m_itens.Valor(l, origem.at(c)), formatoDe(ColunasItens(), campo)) : QString());
       item->setTextAlignment(Qt::AlignCenter);
       item->setForeground(removida ? Qt::gray : Qt::black);
       item->setBackground(Qt::white);
@@ -575,7 +520,7 @@ void TEstoqueSaida::MontaGrd() {
       if (leitura) item->setData(Qt::UserRole + 2, true);
       DbgVendaDetalhe->setItem(l, c, item);
     }
-    if (!CamposItens.isEmpty()) DbgVendaDetalhe->item(l, 0)->setData(Qt::UserRole, linha.at(recno).toLongLong());
+    if (!CamposItens.isEmpty()) DbgVendaDetalhe->item(l, 0)->setData(Qt::UserRole, m_itens.Valor(l, recno).toLongLong());
   }
 }
 
@@ -608,13 +553,13 @@ void TEstoqueSaida::DbgVendaTitleClick(int coluna) {
   SentidoMovimento = CkDecrescente->isChecked() ? QStringLiteral("desc") : QString();
   ColunaMovimento = coluna;
   const qint64 recno = Arq ? Arq->Venda.Recno : 0;
-  const QString titulo = tituloDaOrdem(DbgVenda->horizontalHeaderItem(coluna)->text());
+  const QString titulo = tituloDaOrdem(DbgVenda->titulo(coluna));
   const int entrada = CbOrdem->findText(titulo);
   if (entrada >= 0) CbOrdem->setCurrentIndex(entrada);
   MontaMovimento(campo);
   if (recno > 0)
     for (int l = 0; l < DbgVenda->rowCount(); ++l)
-      if (DbgVenda->item(l, 0)->data(Qt::UserRole).toLongLong() == recno) {
+      if (DbgVenda->recno(l) == recno) {
         const QSignalBlocker bloqueio(DbgVenda);
         DbgVenda->setCurrentCell(l, coluna);
       }
@@ -656,13 +601,8 @@ bool TEstoqueSaida::IncluirClick() {
   if (!BtIncluirClick()) return false;
   // The new document's row after the ten shown.
   const QSignalBlocker bloqueio(DbgVenda);
-  const int l = DbgVenda->rowCount();
-  DbgVenda->insertRow(l);
-  for (int c = 0; c < DbgVenda->columnCount(); ++c) DbgVenda->setItem(l, c, new QTableWidgetItem);
-  if (DbgVenda->columnCount() > 0) {
-    DbgVenda->item(l, 0)->setData(Qt::UserRole, 0);
-    DbgVenda->setCurrentCell(l, 0);
-  }
+  DbgVenda->Modelo()->AcrescentarLinhaNova();
+  DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, 0);
   return true;
 }
 

@@ -23,10 +23,14 @@
 #include "shared/rotinas_data.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
+#include "shared/rotinas_numero.h"
+#include "stock/dados/consignacao_dados.h"
+#include "stock/regras/itens_movimento.h"
 #include "stock/regras/teclas_movimento.h"
 #include "stock/telas/estoque_escolher_preco.h"
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/estoque_saida_colunas.h"
+#include "stock/telas/grade_documentos.h"
 
 using namespace RegrasTeclasMovimento;
 
@@ -189,6 +193,19 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
     executarBusca(sender, tecla == Qt::Key_F4);
     return true;
   }
+  // The entry line below the item grid edits the line's columns: its code,
+  // description, unit and lot fields search as their columns do.
+  if (tecla == Qt::Key_F3 || tecla == Qt::Key_F4) {
+    const QString campo = sender == EdCodigo      ? QStringLiteral("codigo")
+                          : sender == EdDescricao ? QStringLiteral("descricao")
+                          : sender == EdUnidade   ? QStringLiteral("unidade")
+                          : sender == EdLote      ? QStringLiteral("lote")
+                                                  : QString();
+    if (!campo.isEmpty()) {
+      executarBusca(DbgVendaDetalhe, tecla == Qt::Key_F4, campo);
+      return true;
+    }
+  }
   // 12.
   if ((tecla == Qt::Key_F11 || tecla == Qt::Key_F12) && sender == DescontoTotal && Arq && FormProceda) {
     Aviso(QStringLiteral("Calculando Margem de Lucro !!!!"));
@@ -328,10 +345,9 @@ void TEstoqueSaida::DuploClick(QWidget* sender) {
                       DbgVendaDetalhe);
       return;
     }
-    if (linha < 0 || linha >= m_itens.Linhas.size()) return;
-    const QVector<QVariant>& valores = m_itens.Linhas.at(linha);
-    const qint64 recno = valores.at(m_itens.Coluna(QStringLiteral("recno"))).toLongLong();
-    if (valores.at(m_itens.Coluna(QStringLiteral("tipo"))).toString() == QStringLiteral("R")) {
+    if (linha < 0 || linha >= m_itens.Tamanho()) return;
+    const qint64 recno = m_itens.Valor(linha, m_itens.Coluna(QStringLiteral("recno"))).toLongLong();
+    if (m_itens.Texto(linha, m_itens.Coluna(QStringLiteral("tipo"))) == QStringLiteral("R")) {
       MostrarMensagem(apelido() + QStringLiteral(" esse registro está excluído !!!"), QStringLiteral("Atenção !!!"),
                       QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, DbgVendaDetalhe);
       return;
@@ -349,7 +365,7 @@ void TEstoqueSaida::DuploClick(QWidget* sender) {
       return;
     }
     // Any other column: the line's conversion mark.
-    const QString marca = valores.at(m_itens.Coluna(QStringLiteral("converte"))).toString() == QStringLiteral("*")
+    const QString marca = m_itens.Texto(linha, m_itens.Coluna(QStringLiteral("converte"))) == QStringLiteral("*")
                               ? QStringLiteral(" ")
                               : QStringLiteral("*");
     const int coluna = DbgVendaDetalhe->currentColumn();
@@ -363,12 +379,14 @@ void TEstoqueSaida::DuploClick(QWidget* sender) {
 
 // --- search windows -----------------------------------------------------------------
 
-void TEstoqueSaida::executarBusca(QWidget* grade, bool f4) {
+void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoDaLinha) {
   if (!Arq || !FormProceda) return;
   const QString legenda = LegendaTipo();
   const bool documentos = grade == DbgVenda;
-  QTableWidget* g = documentos ? DbgVenda : DbgVendaDetalhe;
-  const QString campo = documentos ? CampoDocumento(DbgVenda->currentColumn()) : CampoItem(DbgVendaDetalhe->currentColumn());
+  QTableWidget* g = DbgVendaDetalhe;
+  const QString campo = documentos               ? CampoDocumento(DbgVenda->currentColumn())
+                        : !campoDaLinha.isEmpty() ? campoDaLinha
+                                                  : CampoItem(DbgVendaDetalhe->currentColumn());
   const bool semEmpresa = ColunaCabecalhoVisivel(QStringLiteral("empresa")) && Arq->Venda.Empresa.trimmed().isEmpty();
   const auto definaEmpresa = [this, semEmpresa] {
     if (!semEmpresa) return false;
@@ -413,29 +431,18 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4) {
       escolhido = P().VidaCliente.Text;
       break;
     }
-    case TipoBusca::Produto: {
-      if (!Arq->ItemInserindo && !IncluirItemClick()) return;
-      P().Produto.Text.clear();
-      if (Vizinhos().ChamarModulo)
-        Vizinhos().ChamarModulo(QStringLiteral("TListaProdutosCaixa.Mostrar"),
-                                {Arq->Venda.Empresa, Variaveis ? Variaveis->NomeModulo : QString(), QStringLiteral("N"),
-                                 legenda == QStringLiteral("Consumo") || legenda == QStringLiteral("Compra")
-                                     ? QString()
-                                     : QStringLiteral("tipoproduto<>'Consumo'")});
-      const QString codigo = P().Produto.Text.trimmed();
-      if (!codigo.isEmpty()) {
-        EdCodigo->setText(codigo);
-        EdDescricao->setText(P().ValorSqlSeguro(QStringLiteral("select descricao from estoque where codigo='") +
-                                                    EscaparSql(codigo) + QStringLiteral("' and empresa='") +
-                                                    EscaparSql(Arq->Venda.Empresa) + QLatin1Char('\''),
-                                                &P().VarnelRede));
+    case TipoBusca::Produto:
+      // A new line for the product (a line being changed is saved first).
+      if (!Arq->ItemInserindo) {
+        if (Arq->ItemEditando && !GravarItemClick()) return;
+        if (!IncluirItemClick()) return;
       }
+      VerProdutosClick();
       EdQtde->setFocus();
       return;
-    }
     case TipoBusca::ItensConsignados:
       if (DbgVendaDetalhe->rowCount() == 0 && !Arq->ItemInserindo && !IncluirItemClick()) return;
-      CriaRelacaoDevolucaoConsignacao(Arq->Venda.Empresa, Arq->Venda.Placa, QString());
+      if (!RelacaoConsignacao(Arq->Venda.Empresa, Arq->Venda.Placa)) return;
       ExecutaSqlSemReplicacao(QStringLiteral("delete from detx where qtde=0"), &P().Tmp);
       busca->Titulo = QStringLiteral("Relação de Itens Consignados na Venda [") + Arq->Venda.Placa + QLatin1Char(']');
       [[fallthrough]];
@@ -488,12 +495,14 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4) {
     DbgVenda->setFocus();
     return;
   }
+  // Into the line being added or changed: saved with it.
   TItemMovimento& i = Arq->Item;
   if (destino == QStringLiteral("unidade")) EdUnidade->setText(escolhido);
   else if (destino == QStringLiteral("lote")) EdLote->setText(escolhido);
   else if (destino == QStringLiteral("vendedor")) i.Vendedor = escolhido;
-  else if (i.Recno > 0)
-    escrever([&](TListaMovimentoDados& d) { d.GravarCampoLinha(TabelaDet, i.Recno, busca->Destino, escolhido); });
+  else if (destino == QStringLiteral("sittrib")) i.SitTrib = escolhido;
+  else if (destino == QStringLiteral("ipicst")) i.IpiCst = escolhido;
+  else if (destino == QStringLiteral("classificacaofiscal")) i.ClassificacaoFiscal = escolhido;
   if (busca->Tipo == TipoBusca::ItensConsignados) {
     TConsulta q(&P().Tmp);
     q.SetSQL(QStringLiteral("select * from detx where classificacaofiscal=:c"));
@@ -504,8 +513,11 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4) {
         i.CodigoFornecedor = q.FieldByName("CodigoFornecedor").AsString();
         i.Unidade = q.FieldByName("Unidade").AsString();
         i.Desconto = q.FieldByName("Desconto").AsFloat();
+        i.VlDesconto = q.FieldByName("VlDesconto").AsFloat();
+        i.Acrescimo = q.FieldByName("Acrescimo").AsFloat();
         i.PrecoVenda = q.FieldByName("PrecoVenda").AsFloat();
         i.Descricao = q.FieldByName("Descricao").AsString();
+        i.ClassificacaoFiscal = q.FieldByName("classificacaofiscal").AsString();
         i.Codigo = q.FieldByName("codigo").AsString();
         i.Qtde = 0;
         EdCodigo->setText(i.Codigo);
@@ -522,6 +534,78 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4) {
   if (busca->Avanco > 0 && g->currentColumn() + busca->Avanco < g->columnCount())
     g->setCurrentCell(std::max(0, g->currentRow()), g->currentColumn() + busca->Avanco);
   g->setFocus();
+}
+
+// --- product search and the consignment relation ----------------------------------
+
+bool TEstoqueSaida::VerProdutosClick() {
+  if (!Arq || !FormProceda) return false;
+  const QString legenda = LegendaTipo();
+  P().Produto.Text.clear();
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TListaProdutosCaixa.Mostrar"),
+                            {Arq->Venda.Empresa, Variaveis ? Variaveis->NomeModulo : QString(), QStringLiteral("N"),
+                             legenda == QStringLiteral("Consumo") || legenda == QStringLiteral("Compra")
+                                 ? QString()
+                                 : QStringLiteral("tipoproduto<>'Consumo'")});
+  const QString codigo = P().Produto.Text.trimmed();
+  if (codigo.isEmpty()) return false;
+  std::optional<TProdutoLinha> produto;
+  try {
+    produto = TItensDados(P().VarnelRede).Produto(codigo, Arq->Venda.Empresa);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+  if (!produto) return false;
+  if (!Arq->ItemInserindo) {
+    if (!Arq->ItemEditando) return false;
+    // The line being changed is saved and the product goes into a new one.
+    if (!GravarItemClick() || !IncluirItemClick()) return false;
+  }
+  TItemMovimento& i = Arq->Item;
+  i.Codigo = codigo;
+  i.Descricao = produto->Descricao;
+  if (produto->Servico()) i.Iss = IssDoServico(produto->Iss, RotinasNumero::TextoParaValor(IssPadrao));
+  EdCodigo->setText(i.Codigo);
+  EdDescricao->setText(i.Descricao);
+  return true;
+}
+
+bool TEstoqueSaida::RelacaoConsignacao(const QString& empresa, const QString& numero) {
+  if (!FormProceda) return false;
+  if (numero.trimmed().isEmpty()) {
+    if (LegendaTipo() == QStringLiteral("Venda Consignada")) return true;
+    MostrarMensagem(apelido() + QStringLiteral(" o número da venda consignada deve ser colocada no objeto, Verifique !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, DbgVenda);
+    return false;
+  }
+  TRelacaoConsignacao r;
+  try {
+    EscritaRede escrita;
+    TConsignacaoDados dados(escrita.Conexao(), P().Tmp, [&escrita](const QString& sql) { escrita.Executar(sql); });
+    r = dados.Relacionar(empresa, numero, [](const TCabecalhoMovimento& venda) {
+      return Ganchos().CalcularIcms(QStringLiteral("vendadet"), venda).ValorIcmsSt;
+    });
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+  if (r.Existe) {
+    QtConsignacaoDevolvida->setText(RotinasNumero::TextoAgrupado(r.Devolvido, 2, 15).trimmed());
+    VlConsignacaoTotal->setText(RotinasNumero::TextoAgrupado(r.Total, 2, 15).trimmed());
+  }
+  return true;
+}
+
+void TEstoqueSaida::CriaRelacaoDevolucaoConsignacao(const QString& empresa, const QString& numero, const QString&) {
+  RelacaoConsignacao(empresa, numero);
+}
+
+QString TEstoqueSaida::TabelaSeriais() const {
+  return ConfigTipo.SqlSerieCp.value_or(QString()).contains(QStringLiteral("seriecp")) ? QStringLiteral("seriecp")
+                                                                                        : QStringLiteral("serievn");
 }
 
 // --- mouse --------------------------------------------------------------------------

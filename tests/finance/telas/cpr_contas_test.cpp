@@ -2,15 +2,19 @@
 // opening by kind under the user's rights, the caption against a hand-made
 // COUNT/SUM, creating, editing and saving a title, the filter, the first-50
 // limit, the late charges of the listing, the reconcile double click, the
-// delete refused for an apportioned piece, one title opened alone, and the
-// closing with its marks and normalisation.
+// delete refused for an apportioned piece, one title opened alone, the
+// closing with its marks and normalisation, and the screen's pictures, panel
+// drag, help and calendars.
 #include "support/teste.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -18,6 +22,7 @@
 #include "finance/telas/cpr_contas.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -319,6 +324,67 @@ TEST_F(CprContasTela, HistoricoOrdemEBotoesPendentes) {
   // A button of a later screen says so.
   t->Gancho("Rateio");
   EXPECT_TRUE(Roteiro.Mostrou("ainda não está disponível"));
+}
+
+// The screen's aids: the glyphs of the picture folder, the filter panel
+// dragged by its title, the help of a right click, the calendar of a
+// period's caption, the footer's captions and pictures opening their
+// register tables, and a filter date checked when it is left.
+TEST_F(CprContasTela, FigurasArrasteAjudaECalendario) {
+  const ServicosVizinhos antes = Vizinhos();
+  QStringList ajudas, modulos;
+  int calendarios = 0;
+  Vizinhos().MontaHelp = [&](const QString& topico) { ajudas << topico; };
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList& argumentos) {
+    modulos << entrada + ':' + argumentos.join('|');
+    return true;
+  };
+  Vizinhos().Calendario = [&](const std::function<QPoint(const QSize&)>&) { ++calendarios; };
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  for (QToolButton* b : {t->Incluir, t->Gravar, t->Sair, t->FiltroSiga, t->ImCustoPrincipal,
+                         t->findChild<QToolButton*>("Image10")})
+    EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+  EXPECT_EQ(t->Incluir->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+  // The filter panel follows its title.
+  t->FiltroOffClick();
+  ASSERT_TRUE(t->PnFiltro->isVisible());
+  const QPoint inicio = t->PnFiltro->pos();
+  const auto mouse = [&](QEvent::Type tipo, const QPoint& tela) {
+    QMouseEvent m(tipo, QPointF(5, 5), QPointF(tela), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t->LbFiltro, &m);
+  };
+  mouse(QEvent::MouseButtonPress, QPoint(50, 50));
+  mouse(QEvent::MouseMove, QPoint(80, 70));
+  mouse(QEvent::MouseButtonRelease, QPoint(80, 70));
+  EXPECT_EQ(t->PnFiltro->pos(), inicio + QPoint(30, 20));
+
+  // A right click opens the help on the control (a list on its own name).
+  for (QWidget* w : {static_cast<QWidget*>(t->ECustoPrincipal), t->DbgRecPag->viewport()}) {
+    QMouseEvent direito(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &direito);
+  }
+  EXPECT_EQ(ajudas, (QStringList{"ECustoPrincipal", "DbgRecPag"}));
+
+  t->findChild<QToolButton*>("Image12")->click();
+  EXPECT_EQ(calendarios, 1);
+  EXPECT_EQ(Proceda->ControleData, t->InicioRealizado);
+
+  QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(t->LbCustoPrincipal, &solta);
+  t->ImDeposito->click();
+  EXPECT_EQ(modulos, (QStringList{"TTabelasAdmin.EditarTabelaPorNome:CentroResultados||cprvercprincipal",
+                                  "TTabelasAdmin.EditarTabelaPorNome:Conta||cprverconta"}));
+
+  t->InicioPrevisto->setText("31/02/2024");
+  QFocusEvent sai(QEvent::FocusOut);
+  QCoreApplication::sendEvent(t->InicioPrevisto, &sai);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA a Data está Incorreta, por favor Verifique."));
+  Vizinhos() = antes;
 }
 
 TEST_F(CprContasTela, Retrato) {

@@ -36,7 +36,7 @@ TEST(RegrasCliente, NovoClienteTemOsPadroes) {
   EXPECT_EQ(c.Valor("cidade"), "CAMPINAS");
   EXPECT_EQ(c.Valor("empresa"), "LOJA1");
   EXPECT_EQ(c.Valor("foneresidencial"), "3322-1100");
-  EXPECT_EQ(c.Valor("clientedesde"), "2026-03-05");
+  EXPECT_EQ(c.Valor("clientedesde"), "05/03/2026");
 }
 
 TEST(RegrasCliente, RazaoSocialAntesDaFantasia) {
@@ -153,7 +153,9 @@ TEST(RegrasCliente, PrecoVencimentoECodigo) {
     c.Definir("vencimento", dia);
     const auto r = Checar(c);
     EXPECT_EQ(!r, aceito) << dia;
-    if (r) EXPECT_EQ(r->Tipo, "ERRO");
+    if (r) {
+      EXPECT_EQ(r->Tipo, "ERRO");
+    }
   }
   EXPECT_EQ(NormalizarCodigo("12"), "0000000012");
   EXPECT_EQ(NormalizarCodigo("12/3"), "0000000123");
@@ -242,3 +244,46 @@ TEST(RegrasCliente, OrdemETitulo) {
   EXPECT_EQ(TituloLista(101, false), "101 Cliente(s) Mostrado apenas 100 - Use Filtro");
   EXPECT_EQ(TituloLista(5000, true), "5000 Cliente(s)");
 }
+
+namespace {
+
+TEST(RegrasCliente, ContatoChecadoNaOrdem) {
+  TLinhaCadastro c = NovoContato("ANA");
+  EXPECT_EQ(c.Valor("fantasia"), "ANA");
+  EXPECT_EQ(c.Valor("msg"), "N");
+  bool emailOk = true;
+  const auto checar = [&] { return ChecarContato(c, "ANA", [&](const QString&) { return emailOk; }); };
+  // The flag first, then the e-mail (its check speaks for itself), then the name.
+  c.Definir("msg", "X");
+  emailOk = false;
+  auto r = checar();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Texto, "ANA, campo só pode ser (S=Sim) ou (N=Não) !!!");
+  EXPECT_EQ(r->Campo, "msg");
+  c.Definir("msg", "s");
+  r = checar();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Campo, "email");
+  EXPECT_TRUE(r->Texto.isEmpty());
+  emailOk = true;
+  r = checar();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Texto, "ANA nome do contato nao pode ficar em branco !!!");
+  c.Definir("contato", "JOSE");
+  EXPECT_FALSE(checar());
+}
+
+TEST(RegrasCliente, LinhasDaAlteracao) {
+  const QStringList colunas{"fantasia", "apelido", "cidade"};
+  const QMap<QString, QString> antes{{"fantasia", "ANA"}, {"apelido", ""}, {"cidade", "SANTOS"}};
+  QMap<QString, QString> depois = antes;
+  EXPECT_TRUE(LinhasAlteracao(colunas, antes, depois, "cliente", 12).isEmpty());
+  depois["apelido"] = "ANINHA";
+  depois["cidade"] = "CAMPINAS";
+  depois["outra"] = "fora da lista";
+  EXPECT_EQ(LinhasAlteracao(colunas, antes, depois, "cliente", 12),
+            (QStringList{"Campo [apelido] () ==>  (ANINHA)", "Campo [cidade] (SANTOS) ==>  (CAMPINAS)",
+                         "Alteração Cliente (Registro=12)"}));
+}
+
+}  // namespace

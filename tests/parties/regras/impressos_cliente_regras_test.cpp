@@ -1,5 +1,5 @@
 // Rules of the customer account prints: a title's value on the statement,
-// the booklet's leaf pairs and the sale number of a title.
+// and the booklet's leaf pairs.
 #include <gtest/gtest.h>
 
 #include "parties/regras/impressos_cliente_regras.h"
@@ -29,7 +29,7 @@ TEST(ImpressosCliente, ValorDoTituloNoExtrato) {
   }
 }
 
-TEST(ImpressosCliente, FolhasDoCarneENumeroDaVenda) {
+TEST(ImpressosCliente, FolhasDoCarne) {
   const auto folhas = FolhasCarne(5);
   ASSERT_EQ(folhas.size(), 3u);
   EXPECT_EQ(folhas[0].Primeiro, 0);
@@ -37,8 +37,6 @@ TEST(ImpressosCliente, FolhasDoCarneENumeroDaVenda) {
   EXPECT_EQ(folhas[2].Primeiro, 4);
   EXPECT_EQ(folhas[2].Segundo, -1);
   EXPECT_TRUE(FolhasCarne(0).empty());
-  EXPECT_EQ(NumeroVendaDoTitulo("VN-00000123/12-F01"), "VN-00000123/12");
-  EXPECT_EQ(NumeroVendaDoTitulo("DOC123"), "");
 }
 
 }  // namespace

@@ -13,9 +13,13 @@
 #include <QToolButton>
 
 #include "parties/tabelas_pessoas.h"
+#include "parties/telas/ajudas_cadastro.h"
 #include "parties/telas/cadastro_fornecedor.h"
+#include "parties/telas/editor_tabela.h"
 #include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -37,6 +41,9 @@ protected:
   }
   void TearDown() override {
     delete Tela.data();
+    Vizinhos().PesquisaCombo = nullptr;
+    Vizinhos().PesquisaF3 = nullptr;
+    TEditorTabela::RoteiroExibir = nullptr;
     TesteComBanco::TearDown();
   }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
@@ -163,6 +170,58 @@ TEST_F(CadastroFornecedorTela, ContatosAvaliacoesEModoInclusao) {
   EXPECT_EQ(V("select concat(fantasia,'/',nome,'/',empresa,'/',tipocli) from fornec where fantasia='BETA'"),
             "BETA/BETA/LOJA1/BOM");
   EXPECT_TRUE(guarda.isNull() || guarda->isHidden());
+}
+
+TEST_F(CadastroFornecedorTela, ListasEditoresF3EstadoERegistroDasAlteracoes) {
+  TGenericoDb db;
+  db.CriaAtividad();
+  db.CriaPais();
+  Sql("insert into atividad (atividade) values ('COMERCIO')", Nome());
+  Sql("insert into fornec (fantasia,nome,codigoparticipante,estado,uf,atividade) values "
+      "('ZETA','ZETA LTDA','3','SÃO PAULO','SP','COMERCIO')",
+      Nome());
+  std::vector<ArgumentosPesquisaCombo> listas;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { listas.push_back(a); };
+  Proceda->ListaDireitos << "paisver";
+  Proceda->ListaDireitos.sort();
+  Tela->EditarFornecedor();
+  // District, activity, city, street type and country drop their lists.
+  for (const char* c : {"bairro", "atividade", "cidade", "logradouro", "pais"})
+    ASSERT_TRUE(Tela->Ajudas->AbrirLista(Tela->Campo(c))) << c;
+  ASSERT_EQ(listas.size(), 5u);
+  EXPECT_EQ(listas[0].ProximoControle, Tela->Campo("numero"));
+  EXPECT_EQ(listas[1].Tabela + "." + listas[1].Coluna, "atividad.atividade");
+  EXPECT_EQ(listas[1].Altura, 9 * Tela->Campo("atividade")->height());
+  EXPECT_EQ(listas[1].ProximoControle, Tela->Campo("foneresidencial"));
+  EXPECT_EQ(listas[2].ProximoControle, Tela->Campo("uf"));
+  EXPECT_EQ(listas[4].ProximoControle, Tela->Campo("cidade"));
+  // The country's caption opens its table; the value chosen is the supplier's.
+  TEditorTabela::RoteiroExibir = [](TEditorTabela& e) {
+    for (int i = 0; i < e.Linhas(); ++i)
+      if (e.Celula(i, "pais") == "JAPÃO") e.Grade->setCurrentCell(i, 0);
+    e.EscolherClick();
+  };
+  EXPECT_EQ(Tela->Rotulo("pais")->toolTip(), "Click aqui para editar a tabela de país");
+  Roteiro.Responder("SIM");
+  Tela->Ajudas->ClicarRotulo(Tela->Rotulo("pais"));
+  EXPECT_EQ(Tela->Campo("pais")->text(), "JAPÃO");
+  // F3 in the activity box: the activities' search window.
+  ArgumentosPesquisaF3 f3;
+  Vizinhos().PesquisaF3 = [&](const ArgumentosPesquisaF3& a) { f3 = a; };
+  EXPECT_TRUE(Tela->Tecla(Tela->Campo("atividade"), Qt::Key_F3));
+  EXPECT_EQ(f3.Tabela + "/" + f3.Titulo, "atividad/Tabela de Atividades");
+  // A state's name gives its code and saves the supplier.
+  Digitar("estado", "RIO DE JANEIRO");
+  Tela->Campo("estado")->setModified(true);
+  emit Tela->Campo("estado")->editingFinished();
+  EXPECT_EQ(Tela->EstadoAtual(), TCadastroFornecedor::Estado::Navegando);
+  EXPECT_EQ(V("select concat(uf,'/',estado,'/',pais) from fornec"), "RJ/RIO DE JANEIRO/JAPÃO");
+  // Each changed field is a line of the event.
+  const QString log = V("select group_concat(detalhe separator '|') from " +
+                        TFormProceda::TabelaLogDoMes(QDate::currentDate()) + " where operacao='Alteração Arquivo'");
+  EXPECT_TRUE(log.contains("Campo [pais] () ==>  (JAPÃO)")) << log.toStdString();
+  EXPECT_TRUE(log.contains("Campo [uf] (SP) ==>  (RJ)")) << log.toStdString();
+  EXPECT_TRUE(log.contains("Alteração Fornec (Registro=")) << log.toStdString();
 }
 
 TEST_F(CadastroFornecedorTela, Retrato) {

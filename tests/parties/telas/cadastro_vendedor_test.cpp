@@ -17,9 +17,13 @@
 #include <QTreeWidget>
 
 #include "parties/tabelas_pessoas.h"
+#include "parties/telas/ajudas_cadastro.h"
 #include "parties/telas/cadastro_vendedor.h"
+#include "parties/telas/editor_tabela.h"
 #include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "shared/senha_segura.h"
 
 namespace {
@@ -51,6 +55,9 @@ protected:
   }
   void TearDown() override {
     delete Tela.data();
+    Vizinhos().PesquisaCombo = nullptr;
+    Vizinhos().PesquisaF3 = nullptr;
+    TEditorTabela::RoteiroExibir = nullptr;
     TesteComBanco::TearDown();
   }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
@@ -248,6 +255,77 @@ TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
   EXPECT_EQ(Tela->LbNumero->text(), "12345");
   EXPECT_EQ(Tela->Transformado->text(), "(1+2*3*4)");
   EXPECT_EQ(Tela->LbSenhaCalculo->text(), "25");
+}
+
+TEST_F(CadastroVendedorTela, ListasEditoresF3EnterERegistroDasAlteracoes) {
+  // The schema module stays up for the register tables and the event log.
+  TGenericoDb db;
+  db.CriaFuncao();
+  db.CriaProfissao();
+  db.CriaSetor();
+  Sql("insert into setor (descricao) values ('VENDAS'),('ESTOQUE')", Nome());
+  std::vector<ArgumentosPesquisaCombo> listas;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { listas.push_back(a); };
+  Proceda->ListaDireitos << "tessaraorganizerfuncaover";
+  Proceda->ListaDireitos.sort();
+  Proceda->MultiEmpresa.Text = "S";
+  Proceda->EmpresaVisivel = QStringList{"LOJA1"};
+  Proceda->EmpresaPadrao.Text = "LOJA1";
+  Tela->EditarFuncionario();
+  // The sectors are the table's, read again when their list drops.
+  EXPECT_EQ(Tela->CbSetor->count(), 2);
+  ASSERT_TRUE(Nova("ana", "ana"));
+  // The state, function and profession boxes drop their tables' lists.
+  for (const char* c : {"estado", "tipo", "profissao"}) ASSERT_TRUE(Tela->Ajudas->AbrirLista(Tela->Campo(c))) << c;
+  ASSERT_EQ(listas.size(), 3u);
+  EXPECT_EQ(listas[0].Tabela + "." + listas[0].Coluna, "estado.descricao");
+  EXPECT_EQ(listas[0].ProximoControle, Tela->Campo("zona"));
+  EXPECT_EQ(listas[1].Tabela + "." + listas[1].Coluna, "funcao.descricao");
+  EXPECT_EQ(listas[1].ProximoControle, Tela->Campo("salario"));
+  EXPECT_EQ(listas[1].Altura, 8 * Tela->Campo("tipo")->height());
+  EXPECT_EQ(listas[2].ProximoControle, Tela->CbSetor);
+  // The profile copy lists the users with rights and a password.
+  Tela->CopiarPerfilClick();
+  ASSERT_TRUE(Tela->Ajudas->AbrirLista(Tela->EdCliente));
+  EXPECT_EQ(listas.back().Tabela + "." + listas.back().Coluna, "vendedor.apelido");
+  EXPECT_TRUE(listas.back().Condicao.contains("(direitosenha is not null and direitosenha<>'')"));
+  Tela->SaidaCopiarClick();
+
+  // The function's caption opens its table; the value chosen there is the person's.
+  TEditorTabela::RoteiroExibir = [](TEditorTabela& e) {
+    e.IncluirClick();
+    e.DefinirCelula(e.Linhas() - 1, "descricao", "GERENTE");
+    e.EscolherClick();
+  };
+  EXPECT_EQ(Tela->Rotulo("tipo")->toolTip(), "Click aqui para Editar a Tabela de Função");
+  Roteiro.Responder("SIM");
+  Tela->Ajudas->ClicarRotulo(Tela->Rotulo("tipo"));
+  EXPECT_EQ(Tela->Campo("tipo")->text(), "GERENTE");
+  EXPECT_EQ(V("select count(*) from funcao where descricao='GERENTE'"), "1");
+  // Without the profession's right nothing opens.
+  Tela->Ajudas->ClicarRotulo(Tela->Rotulo("profissao"));
+  EXPECT_TRUE(Roteiro.Mostrou("JO, você não tem direito a ver essa tabela, fale com seu SUPERVISOR !!!"));
+  // F3 on the company column: the group's companies.
+  ArgumentosPesquisaF3 f3;
+  Vizinhos().PesquisaF3 = [&](const ArgumentosPesquisaF3& a) {
+    f3 = a;
+    qobject_cast<QLineEdit*>(a.ControleDestino)->setText("LOJA1");
+  };
+  Tela->DbgVendedor->setCurrentCell(0, 0);
+  EXPECT_TRUE(Tela->Tecla(Tela->DbgVendedor, Qt::Key_F3));
+  EXPECT_EQ(f3.Tabela + "/" + f3.Banco + "/" + f3.Titulo, "EmpresaV/Tmp/Empresas do Grupo");
+  // The commission takes "." as its comma; Enter moves to the next box.
+  Tela->Campo("percentual")->clear();
+  EXPECT_TRUE(Tela->Tecla(Tela->Campo("percentual"), 0, "."));
+  Digitar("percentual", "2,5");
+  EXPECT_TRUE(Tela->Tecla(Tela->Campo("percentual"), Qt::Key_Return));
+  ASSERT_TRUE(Tela->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(tipo,'/',empresa,'/',percentual) from vendedor"), "GERENTE/LOJA1/2.50");
+  // Each changed field is a line of the event.
+  const QString log = V("select group_concat(detalhe separator '|') from " +
+                        TFormProceda::TabelaLogDoMes(QDate::currentDate()) + " where operacao='Alteração Arquivo'");
+  EXPECT_TRUE(log.contains("Campo [tipo] (VENDEDOR) ==>  (GERENTE)")) << log.toStdString();
+  EXPECT_TRUE(log.contains("Alteração Vendedor (Registro=")) << log.toStdString();
 }
 
 TEST_F(CadastroVendedorTela, Retrato) {

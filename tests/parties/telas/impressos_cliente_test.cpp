@@ -1,18 +1,24 @@
 // The customer account prints: the carnet's leaf pairs in `impcarne`, the
-// marked titles of this customer only, a pre-printed booklet printed on
-// another printer to PDF, and the statement's bytes on a file printer.
+// marked titles of this customer only, the booklets printed on another
+// printer to PDF, the statement's bytes on a file printer, and the purchase
+// history with its payments.
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSettings>
 
 #include "extrato_esperado.h"
 #include "parties/telas/impressos_cliente.h"
+#include "parties/telas/rel_vida_cliente.h"
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
-#include "reports/generico01.h"
+#include "printing/pre_imprime.h"
+#include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "support/teste.h"
 
 namespace {
@@ -31,6 +37,12 @@ protected:
       ini.setValue(QStringLiteral("windows/device"), QStringLiteral("CAIXA,ARQUIVO,caixa.prn"));
     }
     Conectar();
+    {
+      // The booklet's layout and work table of the workstation.
+      TGenericoDb db;
+      db.CriaLocConfigCarne();
+      db.CriaLocImpCarne();
+    }
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
     Proceda->DataDisplay.Text = QStringLiteral("12/12/2026");
     Proceda->NomeEmpresa.Text = QStringLiteral("PADARIA PÃO QUENTE");
@@ -53,9 +65,15 @@ protected:
     conta.Bairro = QStringLiteral("CENTRO");
     conta.LimiteCredito = 1000;
     conta.SaldoDisponivel = QStringLiteral("897,00");
+    conta.Cidade = QStringLiteral("ARACAJU");
+    conta.Cep = QStringLiteral("49000-000");
   }
   void TearDown() override {
     DefinirRoteiroModal(nullptr);
+    delete PreImprime.data();
+    Vizinhos().AbrirPreImprime = nullptr;
+    Vizinhos().PreImprimeFormOrigem = nullptr;
+    Vizinhos().ExecutarModeloRelatorio = nullptr;
     SistemaImpressao::ProgramaLp() = QStringLiteral("lp");
     SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
     ImpressoraDesenho().Reiniciar();
@@ -103,6 +121,10 @@ TEST_F(Impressos, CarneDeCincoParcelasEmTresFolhas) {
   EXPECT_FALSE(SigaImprimeCarne(conta, QDate(2026, 12, 2), "VN", EstiloCarne::Configuravel, QString()));
   EXPECT_TRUE(Roteiro.Mostrou("não existem Pagamentos em aberto com data de Emissão [02/12/2026]"));
   EXPECT_EQ(previas, 1);
+  // Without an emission date the titles the screen lists are taken.
+  conta.Titulos = {{"MARIA", "AVULSO-1", "LOJA", QDate(2026, 12, 1), QDate(2027, 1, 10), 40}};
+  ASSERT_TRUE(SigaImprimeCarne(conta, QDate(), "", EstiloCarne::Configuravel, QString()));
+  EXPECT_EQ(V("select concat_ws('|',count(*),doc1,round(val1)) from impcarne"), "1|AVULSO-1|40");
 }
 
 TEST_F(Impressos, CarneDosTitulosMarcadosSoDoCliente) {
@@ -120,13 +142,23 @@ TEST_F(Impressos, CarneDosTitulosMarcadosSoDoCliente) {
   EXPECT_EQ(V("select cliente from recpag where anexado='C'"), "JOAO");
 }
 
-TEST_F(Impressos, CarnePreImpressoEmOutraImpressoraViraPdf) {
-  Titulo("MARIA", "VN-00000123/12-F01", "2", "2026-12-01", "2027-01-10", 100);
-  ASSERT_TRUE(SigaImprimeCarne(conta, QDate(2026, 12, 1), "VN", EstiloCarne::PadraoVarnel, "CARNE"))
-      << Roteiro.Textos().toStdString();
-  EXPECT_EQ(previas, 0);  // straight to the chosen printer
-  EXPECT_TRUE(Ler("carne.prn.pdf").startsWith("%PDF-"));
-  EXPECT_EQ(Proceda->NomeImpressoraPadraoAtual(), "CAIXA");
+TEST_F(Impressos, CarnesFixosEmOutraImpressoraViramPdf) {
+  for (int i = 1; i <= 5; ++i)
+    Titulo("MARIA", QStringLiteral("VN-00000123/12-F%1").arg(i), "2", "2026-12-01",
+           QDate(2027, i, 10).toString("yyyy-MM-dd").toLatin1().constData(), 100);
+  // Straight to the chosen printer, no preview: one standard coupon per
+  // form, four plain-paper coupons to a page.
+  for (const auto& [estilo, paginas] : {std::pair{EstiloCarne::PadraoVarnel, 5}, std::pair{EstiloCarne::Completo, 2}}) {
+    QFile::remove(Pasta() + "/carne.prn.pdf");
+    ASSERT_TRUE(SigaImprimeCarne(conta, QDate(2026, 12, 1), "VN", estilo, "CARNE")) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(previas, 0);
+    EXPECT_TRUE(Ler("carne.prn.pdf").startsWith("%PDF-"));
+    EXPECT_EQ(ImpressoraDesenho().Paginas(), paginas);
+    EXPECT_EQ(Proceda->NomeImpressoraPadraoAtual(), "CAIXA");
+  }
+  // On the default printer they are previewed.
+  ASSERT_TRUE(SigaImprimeCarne(conta, QDate(2026, 12, 1), "VN", EstiloCarne::Completo, "CAIXA"));
+  EXPECT_EQ(previas, 1);
 }
 
 TEST_F(Impressos, ExtratoNaImpressoraPadrao) {
@@ -155,9 +187,12 @@ TEST_F(Impressos, ExtratoNaImpressoraPadrao) {
 
 TEST_F(Impressos, MovimentoGeralDoPeriodo) {
   TGenericoDb db;
-  db.CriaTmpSangria();
-  db.CriaTmpMoviment();
+  for (auto cria : {&TGenericoDb::CriaTmpSangria, &TGenericoDb::CriaTmpMoviment, &TGenericoDb::CriaTmpFPagar,
+                    &TGenericoDb::CriaTmpReceTmp, &TGenericoDb::CriaHstConta, &TGenericoDb::CriaLocFormaPag})
+    (db.*cria)(nullptr);
   Sql("drop table venda", Nome());
+  Sql("drop table recpag", Nome());
+  db.CriaRecPag(nullptr);
   for (const char* cab : {"venda", "os"})
     Sql(QStringLiteral("create table %1 (recno int auto_increment primary key, empresa varchar(15), numero varchar(20), "
                        "nf varchar(10), cliente varchar(60), data date, tipo varchar(1), total double, "
@@ -177,9 +212,10 @@ TEST_F(Impressos, MovimentoGeralDoPeriodo) {
   Sql("create table radiogdt (numero varchar(20), planosaude varchar(20), ocorrencia varchar(60), total double, "
       "desconto double, " + dentes.join(',') + ")",
       Nome());
-  Sql("insert into venda (empresa,numero,cliente,data,tipo,total,descontototal,acrescimototal,vendedor) values "
-      "('LOJA','VN-1','MARIA','2026-12-05','1',90,0,0,'JOAO'),('LOJA','VN-2','MARIA','2026-12-06','7',30,0,0,''),"
-      "('LOJA','VN-3','MARIA','2026-11-01','1',500,0,0,''),('LOJA','OR-4','MARIA','2026-12-05','3',70,0,0,'')",
+  Sql("insert into venda (empresa,numero,cliente,data,tipo,total,descontototal,acrescimototal,vendedor,nf) values "
+      "('LOJA','VN-1','MARIA','2026-12-05','1',90,0,0,'JOAO','000777'),('LOJA','VN-2','MARIA','2026-12-06','7',30,0,0,"
+      "'',''),('LOJA','VN-3','MARIA','2026-11-01','1',500,0,0,'',''),('LOJA','OR-4','MARIA','2026-12-05','3',70,0,0,"
+      "'','')",
       Nome());
   Sql("insert into vendadet values ('LOJA','VN-1','P1','PAO',10,10,90,10,0)", Nome());
   Sql("insert into os (empresa,numero,cliente,data,tipo,total) values ('LOJA','OS-1','MARIA','2026-12-07','0',200)",
@@ -189,20 +225,100 @@ TEST_F(Impressos, MovimentoGeralDoPeriodo) {
       "('DT-1','UNIMED','RESTAURACAO',150,10,'X','X')",
       Nome());
   Sql("drop table if exists movihst", Nome());
+  // VN-1: a card title received at 97,00 net of a 3 % fee (listed at 100,00),
+  // a title of its invoice number still open, and another customer's title;
+  // OS-1's titles were archived.
+  Sql("insert into formapag (descricao,administracao) values ('CARTAO',3),('DINHEIRO',0)", Nome());
+  Sql("insert into recpag (empresa,cliente,documento,tipo,formapagamento,clienteconta,datavencimento,valorprevisto,"
+      "datapagamento,valorreal,valororiginal) values "
+      "('LOJA','MARIA','VN-1-F01','4','CARTAO','BANCO','2026-12-05',97,'2026-12-05',97,0),"
+      "('LOJA','MARIA','000777-F02','2','DINHEIRO','CAIXA','2027-01-05',20,null,0,0),"
+      "('LOJA','JOAO','VN-1-F01','2','DINHEIRO','CAIXA','2027-01-05',99,null,0,0)",
+      Nome());
+  Sql("insert into hstconta (empresa,cliente,documento,tipo,formapagamento,datavencimento,valorprevisto,datapagamento,"
+      "valorreal) values ('LOJA','MARIA','OS-1-F01','4','DINHEIRO','2026-12-07',200,'2026-12-07',200)",
+      Nome());
 
-  ASSERT_TRUE(RelMovimentoGeralAnalitico(conta, QDate(2026, 12, 1), QDate(2026, 12, 31)))
+  // The report is checked and printed to PDF while its preview is open.
+  RegistrarJanelasImpressao();
+  TRelatorio* aberto = nullptr;
+  Vizinhos().PreImprimeFormOrigem = [&](QWidget*, TRelatorio* r) { aberto = r; };
+  int paginas = 0;
+  QStringList impresso;
+  QString vendas, tratamentos, subtitulo;
+  QColor cor;
+  DefinirRoteiroModal([&](QDialog&) {
+    ++previas;
+    auto* rel = dynamic_cast<TRelVidaCliente*>(aberto);
+    if (!rel) return 0;
+    vendas = rel->QrVendas->text();
+    tratamentos = rel->QrTratamento->text();
+    subtitulo = rel->SubTitulo->text();
+    cor = rel->CorPagamentos;
+    ImpressoraDesenho().SaidaPdf(Pasta() + "/historico.pdf");
+    rel->Print();
+    paginas = ImpressoraDesenho().Paginas();
+    impresso = rel->TextosImpressos();
+    // With VARNEL_CAPTURA naming a folder, the first page is kept there as a picture.
+    if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty()) {
+      QImage pagina(QSize(816, 1056), QImage::Format_RGB32);
+      pagina.fill(Qt::white);
+      QPainter pintor(&pagina);
+      rel->PrepararPaginas(pintor);
+      rel->PintarFolha(pintor, 0);
+      pintor.end();
+      pagina.save(captura + "/historico.png");
+    }
+    return 0;
+  });
+  ImprimeAmarelo = true;
+  std::vector<int> etapas;
+  ASSERT_TRUE(RelMovimentoGeralAnalitico(conta, QDate(2026, 12, 1), QDate(2026, 12, 31), nullptr,
+                                         [&](int etapa, int, int) { etapas.push_back(etapa); }))
       << Roteiro.Textos().toStdString();
+  ImprimeAmarelo = false;
+  Vizinhos().PreImprimeFormOrigem = nullptr;
   EXPECT_EQ(previas, 1);
+  EXPECT_EQ(etapas.back(), 0);  // the gauges are zeroed at the end
   const QString tmp = Nome() + "tmp";
-  EXPECT_EQ(Valor("select group_concat(documento order by documento) from sangria", tmp), "DT-1,OS-1,VN-1,VN-2");
+  EXPECT_EQ(Valor("select group_concat(documento order by recno) from sangria", tmp), "DT-1,VN-1,VN-2,OS-1");
   // The item discount is a percentage of the price; the tooth count of a treatment line.
   EXPECT_DOUBLE_EQ(Valor("select descontos from sangria where documento='VN-1'", tmp).toDouble(), 1);
   EXPECT_DOUBLE_EQ(Valor("select qtdeentrada from moviment where documento='DT-1'", tmp).toDouble(), 2);
   EXPECT_DOUBLE_EQ(Valor("select valorentrada from moviment where documento='DT-1'", tmp).toDouble(), 160);
-  EXPECT_TRUE(Generico01->TituloTerciario->text().startsWith(
-      "(Cliente=MARIA)(Venda)(O.S.)(Ped.Cli.)(Data>=01/12/2026)(Data<=31/12/2026)"));
-  EXPECT_TRUE(Generico01->TituloTerciario->text().contains("Vendas 90,00"));
-  EXPECT_TRUE(Generico01->TituloTerciario->text().contains("Tratamentos 150,00"));
+  // Payments: the card title grossed up to 100,00, the invoice's title, the archive.
+  EXPECT_EQ(Valor("select group_concat(concat(custoprincipal,'/',formapagamento,'/',round(valorprevisto,2),'/',"
+                  "coalesce(round(valorreal,2),'-')) order by recno) from recetmp",
+                  tmp),
+            "VN-1/CARTAO/100.00/100.00,VN-1/DINHEIRO/20.00/-,OS-1/DINHEIRO/200.00/200.00");
+  EXPECT_EQ(Valor("select concat(round(totalpagamentosprevisto,2),'/',round(totalpagamentosrealizado,2)) from sangria "
+                  "where documento='VN-1'",
+                  tmp),
+            "120.00/100.00");
+  // A document without titles has no payment lines and zero totals.
+  EXPECT_EQ(Valor("select concat(round(totalpagamentosprevisto,2),'/',round(totalpagamentosrealizado,2)) from sangria "
+                  "where documento='VN-2'",
+                  tmp),
+            "0.00/0.00");
+  EXPECT_EQ(Valor("select group_concat(concat(formapagamento,'/',round(entrada,2),'/',round(saida,2)) order by recno) "
+                  "from fpagar",
+                  tmp),
+            "CARTAO/100.00/100.00,DINHEIRO/220.00/200.00,Total Geral/320.00/300.00");
+  // The report's totals, subtitle and pages.
+  EXPECT_EQ(vendas, "90,00");
+  EXPECT_EQ(tratamentos, "150,00");
+  EXPECT_EQ(subtitulo, "(Cliente=MARIA)(Venda)(O.S.)(Ped.Cli.)(Data>=01/12/2026)(Data<=31/12/2026)");
+  EXPECT_EQ(cor, QColor(255, 255, 242));  // printed in yellow
+  EXPECT_GE(paginas, 1);
+  EXPECT_TRUE(Ler("historico.pdf").startsWith("%PDF-"));
+  EXPECT_TRUE(impresso.contains("P1|PAO|10|10,00|1,00|0,00|90,00")) << impresso.join("\n").toStdString();
+  EXPECT_TRUE(impresso.contains("CARTAO|BANCO|05/12/2026|100,00|05/12/2026|100,00"));
+  EXPECT_TRUE(impresso.contains("Forma:|Total Geral|Previsto R$:|320,00|Realizado R$:|300,00"));
+  EXPECT_TRUE(impresso.last().startsWith("Vendas:|90,00|Ordem de Serviço:|200,00"));
+
+  // Without yellow printing the payment bands are white.
+  ASSERT_TRUE(RelMovimentoGeralAnalitico(conta, QDate(2026, 12, 1), QDate(2026, 12, 31)));
+  EXPECT_EQ(cor, QColor(Qt::white));
 }
 
 }  // namespace

@@ -4,8 +4,14 @@
 // printer, a multiple settlement, and the rate release.
 #include "support/teste.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,8 +25,10 @@
 
 #include "parties/tabelas_vida.h"
 #include "parties/telas/vida_cliente.h"
+#include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -63,6 +71,7 @@ protected:
     delete tela;
     SistemaImpressao::ProgramaLp() = "lp";
     SistemaImpressao::ProgramaLpstat() = "lpstat";
+    ImpressoraDesenho().Reiniciar();
     Vizinhos().LiberacaoAutorizacao = anterior;
     Vizinhos().ChamarModulo = nullptr;
     LimparConfiguracaoVida();
@@ -294,7 +303,7 @@ TEST_F(VidaClienteTela, DistribuicaoComReciboDeProrrogacao) {
   tela->IncluirClick();
   tela->LnValor->setText("100,00");
   tela->LnRecebido->setText("100,00");
-  tela->LnConta->setCurrentText("CAIXA");
+  tela->LnConta->setText("CAIXA");
   ASSERT_TRUE(tela->GravarClick()) << textos.join("\n").toStdString();
   EXPECT_EQ(tela->DtValorDistribuir->text(), "200,00");
   EXPECT_FALSE(tela->SigaDistribuir->isEnabled());
@@ -335,14 +344,149 @@ TEST_F(VidaClienteTela, BaixaMultiplaEEscLimpaOTotal) {
   EXPECT_DOUBLE_EQ(tela->TotalMultiplo(), 150);
   respostas["Deseja distribuir os valores agora"] = "SIM";
   tela->IncluirClick();
-  tela->LnConta->setCurrentText("CAIXA");
+  tela->LnForma->setText("DINHEIRO");
+  tela->LnConta->setText("CAIXA");
   ASSERT_TRUE(tela->GravarClick()) << textos.join("\n").toStdString();
   EXPECT_EQ(V("select group_concat(concat(documento,'/',tipo,'/',tipolancamento) order by documento) from recpag"),
             "VN-00000010/24/4/DISTRIBUIDO,VN-00000011/24/4/DISTRIBUIDO,VN-00000011/24D01/4/DISTRIBUIDOR");
   EXPECT_DOUBLE_EQ(tela->TotalMultiplo(), 0);
 }
 
+TEST_F(VidaClienteTela, FormaEContaDaLinhaPorF3) {
+  ArgumentosPesquisaF3 pedido;
+  Vizinhos().PesquisaF3 = [&pedido](const ArgumentosPesquisaF3& a) {
+    pedido = a;
+    if (a.Resultado) *a.Resultado = a.Tabela == "FormaPag" ? QStringLiteral("DINHEIRO") : QStringLiteral("BANCO");
+  };
+  Titulo("VN-00000015/24", 300, 0);
+  Mostrar("MARIA");
+  tela->BaixaClick();
+  tela->DistribuirClick();
+  tela->IncluirClick();
+  const auto tecla = [this](QWidget* w, int k, const QString& texto = QString()) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &e);
+  };
+  tela->LnForma->clear();
+  tecla(tela->LnForma, Qt::Key_F3);
+  EXPECT_EQ(pedido.Tabela, "FormaPag");
+  EXPECT_EQ(pedido.Titulo, "Formas de Pagamento");
+  EXPECT_EQ(tela->LnForma->text(), "DINHEIRO");
+  EXPECT_EQ(tela->LnConta->text(), "CAIXA");  // the form's own account
+  // Typed text is refused: only F3 changes these columns.
+  tecla(tela->LnConta, Qt::Key_X, "x");
+  EXPECT_TRUE(Mostrou("ANA, para alterar este campo use [ F3 ] !!!"));
+  EXPECT_EQ(tela->LnConta->text(), "CAIXA");
+  tecla(tela->LnConta, Qt::Key_F3);
+  EXPECT_EQ(pedido.Tabela, "Conta");
+  EXPECT_EQ(pedido.Titulo, "Conta Depósito");
+  EXPECT_EQ(tela->LnConta->text(), "BANCO");
+  Vizinhos().PesquisaF3 = nullptr;
+}
+
+TEST_F(VidaClienteTela, CamposExtrasEInatividade) {
+  delete tela;
+  ClienteExtra1 = "Convênio";
+  ClienteExtra2 = "Matrícula";
+  tela = new TVidaCliente;
+  ClienteExtra1.clear();
+  ClienteExtra2.clear();
+  EXPECT_EQ(tela->LbExtra1->text(), " Convênio:");
+  EXPECT_EQ(tela->LbExtra2->text(), " Matrícula:");
+  EXPECT_TRUE(tela->LbExtra2->isVisibleTo(tela));
+  Sql("update cliente set extra1='UNIMED',extra2='42' where fantasia='MARIA'", Nome());
+  Mostrar("MARIA");
+  EXPECT_EQ(tela->Extra1->text(), "UNIMED");
+  EXPECT_EQ(tela->Extra2->text(), "42");
+  // A mouse move anywhere on the screen restarts the inactivity timer.
+  Proceda->TempoFilme.setInterval(60000);
+  Proceda->TempoFilme.stop();
+  QMouseEvent movimento(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(tela->DbgDebitos->viewport(), &movimento);
+  EXPECT_TRUE(Proceda->TempoFilme.isActive());
+  Proceda->TempoFilme.stop();
+}
+
+TEST_F(VidaClienteTela, CarneRelatorioEExtratoDaTela) {
+  SistemaImpressao::ProgramaLp() = Pasta() + "/sem-lp";
+  SistemaImpressao::ProgramaLpstat() = Pasta() + "/sem-lpstat";
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue("impressoras/RECIBO", "recibo.prn");
+    ini.setValue("windows/device", "RECIBO,ARQUIVO,x");
+  }
+  ImpressoraDesenho().Reiniciar();
+  {
+    TGenericoDb db;
+    for (auto cria : {&TGenericoDb::CriaLocConfigCarne, &TGenericoDb::CriaLocImpCarne, &TGenericoDb::CriaTmpSangria,
+                      &TGenericoDb::CriaTmpMoviment, &TGenericoDb::CriaTmpFPagar, &TGenericoDb::CriaTmpReceTmp})
+      (db.*cria)(nullptr);
+  }
+  Sql("create table venda (recno int auto_increment primary key, empresa varchar(15), numero varchar(20), "
+      "nf varchar(10), cliente varchar(60), data date, tipo varchar(1), total double, descontototal double, "
+      "acrescimototal double, vendedor varchar(40), cupomfiscal varchar(10), serie varchar(5))",
+      Nome());
+  int previas = 0;
+  DefinirRoteiroModal([&previas](QDialog&) {
+    ++previas;
+    return 0;
+  });
+  // Nothing before a customer's account is shown.
+  tela->Abrir(QString(), "MATRIZ");
+  tela->BtCarneClick();
+  EXPECT_TRUE(Mostrou("ANA, defina Primeiro o Nome Fantasia pressionando (Enter) sobre o nome !!!"));
+  EXPECT_FALSE(tela->PnTipoCarne->isVisible());
+
+  for (int i = 1; i <= 3; ++i)
+    Sql(QStringLiteral("insert into recpag (empresa,tipo,documento,datadocumento,cliente,datavencimento,valorprevisto,"
+                       "formapagamento) values ('MATRIZ','2','VN-00000020/24-F0%1','%2','MARIA','%3',100,'DINHEIRO')")
+            .arg(i)
+            .arg(hoje.toString(Qt::ISODate), hoje.addMonths(i).toString(Qt::ISODate)),
+        Nome());
+  Mostrar("MARIA");
+  tela->BtCarneClick();
+  ASSERT_TRUE(tela->PnTipoCarne->isVisible());
+  EXPECT_EQ(tela->CarneVenda->text(), "VN-00000020/24");
+  EXPECT_EQ(tela->CarneEmissao->text(), hoje.toString("dd/MM/yyyy"));
+  EXPECT_EQ(tela->NomeImpressora->currentText(), "RECIBO");
+  tela->CkCarneConfigurado->setChecked(true);
+  tela->SigaImprimeCarneClick();
+  EXPECT_FALSE(tela->PnTipoCarne->isVisible()) << textos.join("\n").toStdString();
+  EXPECT_EQ(previas, 1);
+  EXPECT_EQ(V("select count(*) from impcarne"), "2");
+
+  // The report panel starts on the month; a wrong date stops at its field.
+  tela->RelatoClick();
+  ASSERT_TRUE(tela->PnRelatorio->isVisible());
+  EXPECT_EQ(tela->InicioRelato->text(), QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
+  tela->InicioRelato->setText("31/02/2024");
+  tela->RelatoSigaClick();
+  EXPECT_TRUE(Mostrou("Início do Relatório está Incorreta"));
+  EXPECT_TRUE(tela->PnRelatorio->isVisible());
+  tela->InicioRelato->setText("01/01/2024");
+  tela->RelatoSigaClick();
+  EXPECT_FALSE(tela->PnRelatorio->isVisible());
+  EXPECT_EQ(previas, 2);
+  EXPECT_EQ(tela->Etapa->value(), 0);
+
+  // The statement goes to the default raw printer.
+  tela->BtExtratoClick();
+  QFile arquivo(Pasta() + "/recibo.prn");
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << textos.join("\n").toStdString();
+  const QString impresso = QString::fromLatin1(arquivo.readAll());
+  EXPECT_TRUE(impresso.contains("Extrato de Contas Pendentes de Cliente"));
+  EXPECT_TRUE(impresso.contains("  VN-00000020/24-F01"));
+  DefinirRoteiroModal(nullptr);
+}
+
 TEST_F(VidaClienteTela, Retrato) {
+  delete tela;
+  ClienteExtra1 = "Convênio";
+  Proceda->ListaDireitos << "vidagerarboleto" << "vidagerarcarne" << "vidagerarextrato" << "vidagerarrelatorio";
+  Proceda->ListaDireitos.sort();
+  tela = new TVidaCliente;
+  ClienteExtra1.clear();
+  Sql("update cliente set extra1='UNIMED' where fantasia='MARIA'", Nome());
   Titulo("VN-00000012/24", 100, 10);
   Titulo("VN-00000013/24", 250, 0);
   Titulo("VN-00000014/24", 80, -20);

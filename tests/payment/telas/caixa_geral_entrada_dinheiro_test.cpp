@@ -1,18 +1,24 @@
 // The opening balance and cash in: asked once per operator, register and
-// working date; the cash rows, the refusals, the receipt and the supply on the
+// working date; the cash rows, the refusals, the receipt (drawn on the
+// Bematech thermal printers, raw on the others) and the supply on the
 // fiscal printer before anything is written.
 #include "support/teste.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "platform/impressora_desenho.h"
+#include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/print_dos.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "payment/teste_pagamento.h"
@@ -156,6 +162,52 @@ TEST_F(EntradaDinheiro, EntradaRecusasComprovanteEFiscal) {
   ASSERT_EQ(Proceda->MemoApoio.size(), 25);
   EXPECT_EQ(Proceda->MemoApoio[5], QString(21, ' ') + "LOJA AGUIA");
   EXPECT_EQ(Proceda->MemoApoio[12], "Motivo  :" + finalidade);
+}
+
+// The receipt goes to the receipt printer: drawn in Courier New on the
+// listed Bematech thermal printers, raw in 42 columns for the Melvora's
+// "4200 Genérica" (one file printer stands for the machine's printer).
+TEST_F(EntradaDinheiro, ComprovanteDesenhadoNaTermicaOuCru) {
+  SistemaImpressao::ProgramaLp() = Pasta() + QStringLiteral("/sem-lp");
+  SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("impressoras/TERMICA"), QStringLiteral("termica.prn"));
+    ini.setValue(QStringLiteral("windows/device"), QStringLiteral("TERMICA,ARQUIVO,x"));
+  }
+  ImpressoraDesenho().Reiniciar();
+  EsperaTermicaMs = 0;
+  Proceda->ListaConfigLocal = {QStringLiteral("imprimirnotaretiradacaixa"), QStringLiteral("imprimirnotaretiradamelvora")};
+  Proceda->NomeEmpresa.Text = QStringLiteral("LOJA");
+  const auto receber = [&](const char* sistema, const char* papel) {
+    Variaveis->SistemaAtivo = QString::fromUtf8(sistema);
+    PreContaPapel = QString::fromUtf8(papel);
+    TCaixaGeralEntradaDinheiro d;
+    d.EdCaixa->setText("01");
+    d.ValorReceber->setText("10");
+    d.FormaReceber->setText("DINHEIRO");
+    d.FinalidadeReceber->setText("TROCO");
+    Roteiro.Responder("SIM");
+    EXPECT_TRUE(d.BtSigaClick(d.BtSiga)) << Roteiro.Textos().toStdString();
+  };
+  const auto ler = [this](const char* nome) {
+    QFile f(Pasta() + QLatin1Char('/') + QLatin1String(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  receber("Frente de Caixa", "Bematech - MP4200TH");
+  EXPECT_TRUE(ler("termica.prn.pdf").startsWith("%PDF-"));
+  EXPECT_TRUE(ler("termica.prn").isEmpty());
+  receber("Melvora", "4200 Genérica");
+  const QByteArray cru = ler("termica.prn");
+  EXPECT_TRUE(cru.contains("\n\r" + QByteArray(42, '-') + "\n\r")) << cru.toStdString();
+  EXPECT_TRUE(cru.contains("\n\r          Comprovante de Entrada\n\r"));
+  EXPECT_EQ(V("select count(*) from caixa"), "2");
+  EXPECT_TRUE(Roteiro.Mensagens().size() == 2u) << Roteiro.Textos().toStdString();
+  EsperaTermicaMs = 1000;
+  PreContaPapel.clear();
+  SistemaImpressao::ProgramaLp() = QStringLiteral("lp");
+  SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
+  ImpressoraDesenho().Reiniciar();
 }
 
 TEST_F(EntradaDinheiro, ListaDeFormasSemTrocaNemSangria) {

@@ -1,16 +1,24 @@
 // The payment split dialog driven offscreen for a seeded sale: F7 builds the
-// rows, F8 posts titles and cash rows in one transaction.
+// rows, F8 posts titles and cash rows in one transaction; the search lists
+// of its fields, its pictures and its help.
 #include "support/teste.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
+#include <vector>
 
 #include "payment/telas/pagamento_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "payment/teste_pagamento.h"
 
 namespace {
@@ -30,6 +38,8 @@ protected:
     S("insert into cliente (fantasia,nome,limitecredito) values ('MARIA','MARIA',0)");
   }
   void TearDown() override {
+    janela.reset();
+    Vizinhos() = m_vizinhos;
     CartaoPrincipal.clear();
     Proceda->ListaConfigRede.clear();
     janela.reset();
@@ -56,6 +66,7 @@ protected:
 
   std::unique_ptr<TGenericoDb> db;
   std::unique_ptr<TPagamentoVenda> janela;
+  ServicosVizinhos m_vizinhos = Vizinhos();
 };
 
 TEST_F(PagamentoVendaTela, DinheiroEmUmaTransacao) {
@@ -194,10 +205,128 @@ TEST_F(PagamentoVendaTela, ModosEAbaPreDatado) {
   EXPECT_EQ(so.TSForma->currentWidget(), so.PgPreDatado);
 }
 
+// Entering a field of the tabs or under them drops its search list right
+// under it: payment forms on the payment-method connection, the result
+// centres and chart accounts of the mode's side (or the accounts paired with
+// the chosen centre), the bank accounts that are not inactive.
+TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
+  S("create table prisec (recno int auto_increment primary key, principal varchar(30), secundario varchar(30))");
+  S("insert into prisec (principal,secundario) values ('VENDAS','MERCADORIAS')");
+  std::vector<ArgumentosPesquisaCombo> pedidos;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { pedidos.push_back(a); };
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000002/24"), 100);
+  const struct {
+    QLineEdit* campo;
+    const char *tabela, *coluna, *banco, *condicao;
+    QWidget* proximo;
+    int linhas;
+  } casos[] = {
+      {j.CbForma, "formapag", "descricao", "VarnelRede", "", j.ChequeBanco, 12},
+      {j.CbFormaEntrada, "formapag", "descricao", "VarnelRede", "", j.DataContagem, 8},
+      {j.CbFormaParcela, "formapag", "descricao", "VarnelRede", "", j.CbPrincipal, 8},
+      {j.CartaoPreEntrada, "formapag", "descricao", "VarnelRede", "", j.NomeCartaoPre, 12},
+      {j.NomeCartaoPre, "formapag", "descricao", "VarnelRede", "", j.NumeroCartaoPre, 12},
+      {j.CbFormaCc, "formapag", "descricao", "VarnelRede", "", j.CbPrincipal, 12},
+      {j.CbPrincipal, "ccustop", "descricao", "VarnelRede", " where Tipox<>'D'", j.CbSecundario, 12},
+      {j.CbSecundario, "prisec", "secundario", "VarnelRede", " where principal='VENDAS'", j.CbConta, 12},
+      {j.CbConta, "conta", "clienteconta", "VarnelRede", " where tipo<>'I'", j.SigaPagamento, 12}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo->objectName().toStdString());
+    pedidos.clear();
+    QFocusEvent foco(QEvent::FocusIn);
+    QApplication::sendEvent(c.campo, &foco);
+    ASSERT_EQ(pedidos.size(), 1u);
+    const ArgumentosPesquisaCombo& a = pedidos.front();
+    EXPECT_EQ(a.Tabela, c.tabela);
+    EXPECT_EQ(a.Coluna, c.coluna);
+    EXPECT_EQ(a.Banco, c.banco);
+    EXPECT_EQ(a.Condicao, c.condicao);
+    EXPECT_EQ(a.ProximoControle, c.proximo);
+    EXPECT_EQ(a.ControleDestino, c.campo);
+    EXPECT_EQ(a.Altura, c.linhas * c.campo->height());
+  }
+  // A centre without pairs lists the chart accounts of the side; a purchase
+  // the other side; with a fiscal printer the forms come from this terminal.
+  j.CbPrincipal->setText("DESPESAS");
+  pedidos.clear();
+  QFocusEvent foco(QEvent::FocusIn);
+  QApplication::sendEvent(j.CbSecundario, &foco);
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos.front().Tabela, "ccustos");
+  EXPECT_EQ(pedidos.front().Condicao, " where Tipox<>'D'");
+  janela.reset();
+  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  janela = std::make_unique<TPagamentoVenda>();
+  janela->MostrarModal = [] {};
+  janela->EnviarParaContas->setText("F8 - Distribua os Valores acima para Contas a Pagar / Pagas");
+  S("insert into venda (numero,empresa,cliente,tipo,data,total) values ('CP-00000001/24','MATRIZ','','2','2024-03-01',50)");
+  janela->Os.SetSQL("select * from venda where numero='CP-00000001/24'");
+  janela->PagamentoMostrar("MATRIZ", "CP-00000001/24", "", "", "", "", "", "", "", "", "", QDate(2024, 3, 1), 0, 0,
+                           "", "01");
+  ASSERT_FALSE(janela->ModoReceber());
+  for (QLineEdit* campo : {janela->CbPrincipal, janela->CbForma}) {
+    pedidos.clear();
+    QApplication::sendEvent(campo, &foco);
+    ASSERT_EQ(pedidos.size(), 1u);
+  }
+  EXPECT_EQ(pedidos.front().Banco, "VarnelLocal");
+  ImpressoraFiscal.clear();
+  Vizinhos().PesquisaCombo = nullptr;
+}
+
+// The calculator, help, calendar and exit pictures, the right click on a
+// control, and the first payment's date checked when the issue date is left.
+TEST_F(PagamentoVendaTela, FigurasAjudaECalendario) {
+  QStringList pedidas;
+  Vizinhos().BotoesGeral = [&](const QString& nome) {
+    pedidas << nome;
+    QPixmap f(20, 20);
+    f.fill(nome.endsWith('1') ? Qt::green : Qt::red);
+    return f;
+  };
+  QStringList ajudas;
+  Vizinhos().MontaHelp = [&](const QString& topico) { ajudas << topico; };
+  bool calculadoraModal = false;
+  Vizinhos().Calculadora = [&](int, int, bool modal) { calculadoraModal = modal; };
+  int calendarios = 0;
+  Vizinhos().Calendario = [&](const std::function<QPoint(const QSize&)>&) { ++calendarios; };
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000003/24"), 100);
+  for (const char* nome : {"Im32Calculadora0", "Im32Help0", "Im32sair0"}) EXPECT_TRUE(pedidas.contains(nome)) << nome;
+  EXPECT_EQ(j.Calculadora->iconSize(), QSize(20, 20));
+  // The picture under the mouse is highlighted, the others normal.
+  QEvent entra(QEvent::Enter);
+  QApplication::sendEvent(j.BtHelp, &entra);
+  EXPECT_EQ(j.BtHelp->icon().pixmap(QSize(20, 20)).toImage().pixelColor(10, 10), QColor(Qt::green));
+  QApplication::sendEvent(j.SaidaPagamento, &entra);
+  EXPECT_EQ(j.BtHelp->icon().pixmap(QSize(20, 20)).toImage().pixelColor(10, 10), QColor(Qt::red));
+  j.Calculadora->click();
+  EXPECT_TRUE(calculadoraModal);
+  j.BtHelp->click();
+  j.Image8->click();
+  EXPECT_EQ(calendarios, 1);
+  EXPECT_EQ(Proceda->ControleData, j.DataContagem);
+  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(j.CbConta, &direito);
+  EXPECT_EQ(ajudas, (QStringList{"COMOUSAR", "CbConta"}));
+
+  j.DataEntrada->setText("31/02/2024");
+  QFocusEvent sai(QEvent::FocusOut);
+  QApplication::sendEvent(j.DataEmissao, &sai);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA a data do Primeiro Pagamento está Incorreta, por favor Verifique."));
+}
+
 // With VARNEL_CAPTURA naming a folder, the dialog after F7 is saved there.
 TEST_F(PagamentoVendaTela, Captura) {
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
+  // The shared button form's pictures are the program's glyphs here.
+  Vizinhos().BotoesGeral = [](const QString& nome) {
+    const QString base = nome.left(nome.size() - 1);
+    return FiguraBmp(base == QLatin1String("Im32Calculadora") ? QStringLiteral("calculo.bmp")
+                     : base == QLatin1String("Im32Help")      ? QStringLiteral("help.bmp")
+                                                              : QStringLiteral("saida.bmp"));
+  };
   TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000009/24"), 300);
   j.MudarAba(j.TSForma->indexOf(j.PgPreDatado));
   j.QtdeParcelas->setText(QStringLiteral("3"));

@@ -1,6 +1,9 @@
 // The register's rules as tables of cases: screen groups, item order, the
-// price tier allowed, and the field rules of the working tables.
+// price tier allowed, the screen layout by width, and the field rules of the
+// working tables.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "pos/regras/caixa_regras.h"
 
@@ -40,6 +43,25 @@ TEST(CaixaRegras, TipoDePrecoPermitido) {
     const EscolhaTipoPreco e = TipoPrecoDoCaixa(QString::fromUtf8(c.aplicar));
     EXPECT_EQ(e.Indice, c.indice) << c.aplicar;
     EXPECT_EQ(e.Habilitado, c.habilitado) << c.aplicar;
+  }
+}
+
+TEST(CaixaRegras, LayoutPelaLarguraDaTela) {
+  const struct {
+    int largura;
+    bool ajustar;
+    int produtos, imTotal, grade, total, percentual, reducao, fonte;
+  } casos[] = {{1280, true, 60, 60, 75, 75, 100, 0, 0}, {1025, true, 60, 60, 75, 75, 100, 0, 0},
+               {1024, true, 20, 20, 27, 24, 93, 25, 9},  {800, true, 20, 20, 20, 20, 100, 0, 0},
+               // any other width keeps the design positions
+               {1000, false, 0, 0, 0, 0, 100, 0, 0},     {640, false, 0, 0, 0, 0, 100, 0, 0}};
+  for (const auto& c : casos) {
+    const LayoutTelaCaixa l = LayoutPelaLargura(c.largura);
+    EXPECT_EQ(l.Ajustar, c.ajustar) << c.largura;
+    EXPECT_EQ((std::vector<int>{l.Produtos, l.ImTotal, l.Grade, l.Total, l.PercentualProdutos, l.ReducaoGrade,
+                                l.FonteGrade}),
+              (std::vector<int>{c.produtos, c.imTotal, c.grade, c.total, c.percentual, c.reducao, c.fonte}))
+        << c.largura;
   }
 }
 

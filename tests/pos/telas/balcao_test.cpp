@@ -1,24 +1,32 @@
 // The register screen offscreen: opening a free register, the sale kept
 // after an abnormal end, the refused openings, the price tier and capture
-// settings, and leaving with items (rights, grid rows, serials, the
-// coupon on the emulated printer); and its picture (docs/caixa-livre.png,
-// saved when VARNEL_CAPTURA names a folder).
+// settings, the button pictures and the layout by screen width, the unit
+// switch, the grid's exit and its cells, and leaving with items (rights,
+// grid rows, serials, the coupon on the emulated printer). Its picture is
+// taken where the register is opened from the menu (tests/shell).
 #include "../caixa_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
+#include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "pos/dados/caixa_db.h"
+#include "pos/ganchos_itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/vizinhos.h"
+#include "stock/telas/grade_lancamento.h"
 
 namespace {
 
@@ -50,6 +58,208 @@ protected:
   QStringList modulos;
 };
 
+// The button pictures a module's register takes from the shared picture
+// store: the "Frente de Caixa" set (the DAV and pre-sale pictures in the
+// PAF edition, the quote and counter pictures otherwise), the "Mirel" set,
+// the register's own pairs elsewhere; what the grid button runs; the
+// highlighted picture under the mouse; and on a screen up to 1024 pixels
+// wide (the test's is 800) every button the size of its picture.
+TEST_F(BalcaoTeste, FigurasEBotaoDeGradePorModulo) {
+  QStringList pedidos;
+  Vizinhos().Botoes = [&](const QString& nome) {
+    pedidos << nome;
+    QPixmap f(24, 24);
+    f.fill(nome.endsWith('1') ? Qt::green : Qt::red);
+    return f;
+  };
+  const struct {
+    const char* sistema;
+    bool paf;
+    const char *pagar, *dav, *preVenda, *grade;
+  } casos[] = {{"Frente de Caixa", false, "ImCxBtCxPagar", "ImCxOrcamento", "ImCxBalcao", ""},
+               {"Frente de Caixa", true, "ImCxBtCxPagar", "ImCxDav", "ImCxPreVenda", ""},
+               {"Mirel", false, "ImMrBtCxPagar", "ImMrBtDav", "ImMrBtPreVenda", "TRelImportFarmacia"},
+               {"Ótica", false, "BtCxPagar", "BtDav", "BtPreVenda", "TCadOtica.Editar"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sistema + std::string(c.paf ? " PAF" : ""));
+    Variaveis->SistemaAtivo = QString::fromUtf8(c.sistema);
+    Proceda->VersaoEspecial.Text = c.paf ? "PAF" : "";
+    pedidos.clear();
+    modulos.clear();
+    TBalcao* b = Abrir();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    for (const char* nome : {c.pagar, c.dav, c.preVenda})
+      for (const char* estado : {"0", "1"})
+        EXPECT_TRUE(pedidos.contains(QString::fromUtf8(nome) + estado)) << nome << estado;
+    EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(b->BtCxPagar->iconSize(), QSize(24, 24));
+    b->BtGrade->click();
+    if (*c.grade)
+      EXPECT_EQ(modulos, QStringList{c.grade});
+    else
+      EXPECT_TRUE(Roteiro.Mostrou("ANA arquivo vazio !!!")) << Roteiro.Textos().toStdString();
+    delete b;
+  }
+
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr);
+  const auto cor = [](QToolButton* botao) { return botao->icon().pixmap(QSize(24, 24)).toImage().pixelColor(12, 12); };
+  b->BotaoMove(b->BtCxPagar);
+  EXPECT_EQ(cor(b->BtCxPagar), QColor(Qt::green));
+  EXPECT_EQ(b->BtCxPagar->property("Tag").toInt(), 1);
+  b->BotaoMove(b->BtKit);
+  EXPECT_EQ(cor(b->BtCxPagar), QColor(Qt::red));
+  EXPECT_EQ(b->BtCxPagar->property("Tag").toInt(), 0);
+  EXPECT_EQ(b->BtKit->property("Tag").toInt(), 1);
+  b->ResetaBotao();
+  EXPECT_EQ(b->BtKit->property("Tag").toInt(), 0);
+  EXPECT_EQ(cor(b->BtKit), QColor(Qt::red));
+  // A wide screen shows the captions under the pictures.
+  b->AjustarBotoes(1280);
+  EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+// The item panel, the item grid and the total end as far from the screen's
+// right edge as its width asks; other widths keep the design positions.
+TEST_F(BalcaoTeste, BlocosDaDireitaPelaLarguraDaTela) {
+  Vizinhos().Botoes = [](const QString&) {
+    QPixmap f(24, 24);
+    f.fill(Qt::gray);
+    return f;
+  };
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  b->setWindowState(Qt::WindowNoState);
+  b->PnSaldo->show();
+  const auto distancia = [b](QWidget* w) { return b->width() - w->mapTo(b, QPoint(w->width(), 0)).x(); };
+  const struct {
+    int largura, produtos, imTotal, grade, total;
+  } casos[] = {{800, 20, 20, 20, 20}, {1280, 60, 60, 75, 75}, {1024, 20, 20, 27, 24}, {1000, 12, 12, 16, 16}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.largura);
+    b->resize(c.largura, 700);
+    QCoreApplication::processEvents();
+    b->AjustarLarguraTela(c.largura);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(b->width(), c.largura);
+    EXPECT_EQ(distancia(b->PnProdutos), c.produtos);
+    EXPECT_EQ(distancia(b->ImTotal), c.imTotal);
+    EXPECT_EQ(distancia(b->DbgVenda), c.grade);
+    EXPECT_EQ(distancia(b->PnTotal), c.total);
+    // The balance sits 5 pixels into the total.
+    EXPECT_EQ(b->PnSaldo->x(), 5);
+    if (c.largura == 1024) {
+      EXPECT_EQ(b->DbgVenda->width(), b->PnProdutos->width() - 25);
+      EXPECT_EQ(b->DbgVenda->font().pointSize(), 9);
+      EXPECT_NEAR(b->PnProdutos->width(), 0.93 * (b->PnProdutos->width() + b->PnProdutos->x() -
+                                                  b->ImTotal->x()), 3);
+    }
+  }
+}
+
+// What the opening reads besides the checks: the multiplier back to 1, the
+// price labels of the product query, the Daruma port text, the price typed
+// in the grid outside the PAF edition, and with a TEF client Alt+F4 kept
+// from closing the program.
+TEST_F(BalcaoTeste, LeiturasDaAbertura) {
+  QtdeMultiplicar = 5;
+  TipoTef = "TEF DISCADO";
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(QtdeMultiplicar, 1);
+  EXPECT_EQ(CaixaDb->RotuloPrecoVenda, "R$ Venda");
+  EXPECT_EQ(CaixaDb->RotuloPrecoPromocao, "R$ Promoção");
+  EXPECT_TRUE(b->AppOnMessage2Instalado());
+  int exclusoes = 0;
+  GanchosDosItens().ExcluirItem = [&](TBalcao*) { ++exclusoes; };
+  QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+  QApplication::sendEvent(b->DEntrada, &altF4);
+  EXPECT_EQ(exclusoes, 0);
+  QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+  QApplication::sendEvent(b->DEntrada, &f4);
+  EXPECT_EQ(exclusoes, 1);
+  GanchosDosItens().ExcluirItem = [](TBalcao*) {};
+  // Outside the PAF edition a price typed in the grid goes through the
+  // item's change rules.
+  Local("insert into itbalcao (codigo,descricao,precovenda,qtde,total,tipo,imprimiu) values "
+        "('1','ARROZ',10,2,20,'C','N')");
+  CaixaDb->AbrirItens("recno");
+  TRegistroEditavel& it = CaixaDb->ItBalcao;
+  it.Editar();
+  it.RegraTexto.at("precovenda")("12,50");
+  EXPECT_EQ(it.Numero("total"), 25);
+  it.Cancelar();
+  delete b;
+  TipoTef.clear();
+
+  b = Abrir();
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(b->AppOnMessage2Instalado());
+  delete b;
+
+  ComImpressoraFiscal();
+  GrImpFiscal = nullptr;  // the Daruma model has no driver of its own here
+  ImpressoraFiscal = "Daruma FS600";
+  Local("update configgrl set portafiscal='3'");
+  b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ParametroPortaFiscal, "COM3:9600,n,8,1");
+  // The PAF edition keeps the grid's price as it is.
+  Local("insert into itbalcao (codigo,descricao,precovenda,qtde,total,tipo,imprimiu) values "
+        "('1','ARROZ',10,2,20,'C','N')");
+  CaixaDb->AbrirItens("recno");
+  CaixaDb->ItBalcao.Editar();
+  CaixaDb->ItBalcao.RegraTexto.at("precovenda")("12,50");
+  EXPECT_EQ(CaixaDb->ItBalcao.Numero("precovenda"), 10);
+  CaixaDb->ItBalcao.Cancelar();
+}
+
+// The unit switch of the item panel, leaving the item grid, and the grid
+// cells of the current item.
+TEST_F(BalcaoTeste, ChaveDeUnidadeSaidaDaGradeECelulasDoItem) {
+  Local("insert into estoque (empresa,codigo,descricao,unidade,precovenda) values ('','100','ARROZ','UN',10)");
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  Local("insert into itbalcao (codigo,descricao,precovenda,qtde,total,tipo,imprimiu) values "
+        "('100','ARROZ',10,1,10,'C','N'),('100','ARROZ',10,2,20,'C','N')");
+  CaixaDb->AbrirItens("recno");
+  // Entering the switch reads the item's product; leaving it with anything
+  // but "U" or "E" makes it "U".
+  QFocusEvent entra(QEvent::FocusIn), sai(QEvent::FocusOut);
+  QApplication::sendEvent(b->UE, &entra);
+  EXPECT_EQ(TCaixaDb::CampoTexto(CaixaDb->Estoque, "descricao"), "ARROZ");
+  const struct {
+    const char *digitado, *fica;
+  } chaves[] = {{"X", "U"}, {"E", "E"}, {"", "U"}, {"U", "U"}};
+  for (const auto& c : chaves) {
+    b->UE->setText(c.digitado);
+    QApplication::sendEvent(b->UE, &sai);
+    EXPECT_EQ(b->UE->text(), c.fica) << c.digitado;
+  }
+  // Leaving the grid: the totals again and the last item current.
+  b->DbgVenda->setCurrentCell(0, 1);
+  QApplication::sendEvent(b->DbgVenda, &sai);
+  EXPECT_EQ(b->TotalDisplay->text(), "30,00");
+  EXPECT_EQ(b->DbgVenda->currentRow(), 1);
+
+  // The grid button: no cells recorded for the item, then its cells.
+  b->BtGradeClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA não existe movimentação de grade relacionado a esse registro !!!"));
+  const QString chave = "07" + QString::number(CaixaDb->ItBalcao.Recno());
+  EXPECT_EQ(chave, "072");
+  Db->CriaVendaDet();
+  Local("insert into grademovimento (id_vendadet,codigo,empresa,numero,qtde) values ('" + chave + "','100','','',2)");
+  QString titulo;
+  QTimer::singleShot(0, b, [&] {
+    if (GradeLancamento) {
+      titulo = GradeLancamento->windowTitle();
+      GradeLancamento->BtSairClick();
+    }
+  });
+  b->BtGradeClick();
+  EXPECT_TRUE(titulo.contains("ARROZ")) << titulo.toStdString();
+}
+
 TEST_F(BalcaoTeste, AbreCaixaLivreComOOperadorComoVendedor) {
   Opcoes({"CaixaOperadorVendedor", "FiguraRandomica"});
   Local("insert into itbalcao (descricao) values ('SOBRA DE ONTEM')");
@@ -67,9 +277,6 @@ TEST_F(BalcaoTeste, AbreCaixaLivreComOOperadorComoVendedor) {
   EXPECT_EQ(b->TotalDisplay->text(), "0,00");
   EXPECT_FALSE(menu->isEnabled());
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
-
-  // The picture of the free register.
-  Fotografar(b, "caixa-livre.png");
 
   // Without the operator option the configured seller comes.
   Opcoes({});

@@ -92,6 +92,49 @@ TEST(ItensMovimento, SerialNumeroDoItemEComissao) {
   EXPECT_EQ(TextoLimpo("  D'AVILA; 50% \"X\" `y` \\ "), "DAVILA 50 X y");
 }
 
+struct CasoLocadora {
+  const char* nome;
+  double venda, margem, custo, antigo;
+  QDate atualizado;
+  bool custoMudaValor, compraMudaValor;
+  std::optional<double> esperadoAntigo, esperadoCusto, esperadoCompra;
+  bool data;  // the day is stamped
+};
+
+TEST(ItensMovimento, CustoDaCompraConsignadaNaLocadora) {
+  const QDate hoje(2026, 5, 10), ontem(2026, 5, 9);
+  const std::optional<double> nada;
+  const CasoLocadora casos[] = {
+      {"cost from price and margin", 10, 30, 5, 3, ontem, true, true, 5.0, 7.0, 7.0, true},
+      {"no cost kept yet, cost already right", 10, 30, 7, 0, ontem, true, true, 7.0, 7.0, 7.0, true},
+      {"cost right and kept", 10, 30, 7, 6, ontem, true, true, nada, 7.0, 7.0, false},
+      {"already kept today", 10, 30, 5, 3, hoje, true, true, nada, 7.0, 7.0, false},
+      {"cost option off", 10, 30, 5, 3, ontem, false, true, 5.0, nada, 5.0, true},
+      {"both options off", 10, 30, 5, 3, ontem, false, false, 5.0, nada, nada, true},
+      {"never updated", 9.99, 33.3, 5, 3, QDate(), true, false, 5.0, 6.66, nada, true},
+  };
+  for (const CasoLocadora& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const CustoLocadora r = CustoCompraConsignadaLocadora(c.venda, c.margem, c.custo, c.antigo, c.atualizado, hoje,
+                                                          c.custoMudaValor, c.compraMudaValor);
+    EXPECT_EQ(r.PrecoCustoAntigo, c.esperadoAntigo);
+    EXPECT_EQ(r.PrecoCusto, c.esperadoCusto);
+    EXPECT_EQ(r.PrecoCompra, c.esperadoCompra);
+    EXPECT_EQ(r.Atualizado, c.data ? std::optional<QDate>(hoje) : std::nullopt);
+  }
+}
+
+TEST(ItensMovimento, IssDoServicoEDevolucoesNomeadas) {
+  EXPECT_DOUBLE_EQ(IssDoServico(3, 5), 3);
+  EXPECT_DOUBLE_EQ(IssDoServico(0, 5), 5);
+  EXPECT_DOUBLE_EQ(IssDoServico(-1, 5), 0);
+  EXPECT_EQ(NumerosEntreColchetes("[CD-00000001/25][CD-00000002/25]"),
+            QStringList({"CD-00000001/25", "CD-00000002/25"}));
+  EXPECT_EQ(NumerosEntreColchetes(" CD-00000001/25 "), QStringList({"CD-00000001/25"}));
+  EXPECT_TRUE(NumerosEntreColchetes("").isEmpty());
+  EXPECT_TRUE(NumerosEntreColchetes("[]").isEmpty());
+}
+
 TEST(ItensMovimento, DatasDigitadas) {
   EXPECT_EQ(LerDataNula("  /  /  ").Estado, LeituraData::Vazia);
   EXPECT_EQ(LerDataNula("31/02/2026").Estado, LeituraData::Invalida);

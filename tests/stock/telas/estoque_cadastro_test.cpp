@@ -2,7 +2,8 @@
 // 101 products and on one product, the rights on the fields, create, edit,
 // save, filter, the delete refused while a document line names the product,
 // the propagation of a save into the copies of the product, the quotation
-// and commission tabs; and its picture.
+// and commission tabs, the Fiscal tab's description lists, the calendars and
+// the focused cell's colour; and its picture.
 #include "support/teste.h"
 
 #include <QApplication>
@@ -11,11 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "stock/regras/cadastro_estoque.h"
@@ -463,6 +468,77 @@ TEST_F(CadastroEstoqueTela, FerramentasChamamSuasEntradas) {
   EXPECT_TRUE(chamadas[4].endsWith(" where Codigo like '00%' and Ativo='S' order by Codigo, (Código: 00),Codigo)"));
 }
 
+// The Fiscal tab's description lists show the descriptions of the product's
+// codes and store the code of the description picked; the promotion
+// captions and the filter's calendar buttons take their dates from the
+// calendar; the list's selected and focused cell is yellow.
+TEST_F(CadastroEstoqueTela, ListasFiscaisCalendariosECelulaEmFoco) {
+  TGenericoDb db;
+  db.CriaTributo();
+  db.CriaNatureza();
+  Rede("delete from tributo");
+  Rede("insert into tributo (codigo,descricao) values ('01','TRIBUTADO 17%'),('02','ISENTO')");
+  Rede("delete from natureza");
+  Rede("insert into natureza (codigo,descricao) values ('5102','VENDA DE MERCADORIA'),"
+       "('1102','COMPRA PARA COMERCIALIZACAO')");
+  Produto("00001", "LOJA", "Tributaria='02',Natureza='5102',NaturezaEntrada='1102'");
+  const ServicosVizinhos antes = Vizinhos();
+  Vizinhos().Calendario = [this](const std::function<QPoint(const QSize&)>&) {
+    if (auto* e = qobject_cast<QLineEdit*>(Proceda->ControleData)) e->setText("10/05/2026");
+  };
+  Abrir();
+  Ir("00001");
+  QComboBox* tributo = Tela->ListaDescricao("tributaria");
+  ASSERT_TRUE(tributo);
+  EXPECT_EQ(tributo->objectName(), "DbTributo");
+  EXPECT_EQ(tributo->currentText(), "ISENTO");
+  EXPECT_EQ(Tela->ListaDescricao("natureza")->currentText(), "VENDA DE MERCADORIA");
+  EXPECT_EQ(Tela->ListaDescricao("naturezaentrada")->currentText(), "COMPRA PARA COMERCIALIZACAO");
+  Roteiro.Responder("SIM");  // "Deseja realmente alterar este arquivo ?"
+  const int tributado = tributo->findText("TRIBUTADO 17%");
+  tributo->setCurrentIndex(tributado);
+  emit tributo->activated(tributado);
+  EXPECT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select tributaria from estoque where codigo='00001'"), "01");
+
+  // "Promoção início": the product in edit, the date from the calendar at
+  // the hub's time of now.
+  QLabel* inicio = Tela->findChild<QLabel*>("L20");
+  ASSERT_TRUE(inicio);
+  Roteiro.Responder("SIM");
+  QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(inicio, &clique);
+  EXPECT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select promocaoinicio from estoque where codigo='00001'"),
+            "10/05/2026 " + Proceda->DataHoraDisplay.Text.mid(11, 5) + ":00");
+
+  // The filter's calendar button fills its date.
+  Tela->FiltroClick();
+  Tela->findChild<QToolButton*>("CalendarioInicioAtualizado")->click();
+  EXPECT_EQ(Proceda->ControleData, Tela->InicioAtualizado);
+  EXPECT_EQ(Tela->InicioAtualizado->text(), "10/05/2026");
+  Vizinhos() = antes;
+
+  // The selected cell is yellow only while it has the focus.
+  auto* delegado = qobject_cast<TDelegadoCelulaFocada*>(Tela->DbgEstoque->itemDelegate());
+  ASSERT_TRUE(delegado);
+  const auto fundo = [&](QStyle::State estado) {
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(Tela->DbgEstoque);
+    opcao.rect = QRect(0, 0, 60, 20);
+    opcao.state = estado | QStyle::State_Enabled | QStyle::State_Active;
+    QImage imagem(60, 20, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    delegado->paint(&pintor, opcao, Tela->DbgEstoque->model()->index(0, 2));
+    pintor.end();
+    return imagem.pixelColor(57, 17);
+  };
+  EXPECT_EQ(fundo(QStyle::State_Selected | QStyle::State_HasFocus), QColor(255, 255, 0));
+  EXPECT_NE(fundo(QStyle::State_Selected), QColor(255, 255, 0));
+}
+
 TEST_F(CadastroEstoqueTela, Retrato) {
   Produto("00001", "LOJA", "Grupo='BEBIDAS',Saldo=12,Minimo=2,PrecoCompra=4,PrecoCusto=4.5,MargemLucro=122");
   Produto("00002", "LOJA", "TipoProduto='Serviço',Saldo=-1,Descricao='Instalação'");
@@ -474,8 +550,16 @@ TEST_F(CadastroEstoqueTela, Retrato) {
   Tela->showNormal();
   Tela->resize(1100, 720);
   Ir("00001");
+  // The list has the focus: its current cell is yellow.
+  Tela->activateWindow();
+  QApplication::processEvents();
+  Tela->DbgEstoque->setFocus();
   const QString destino = qEnvironmentVariable("VARNEL_RETRATO");
   if (!destino.isEmpty()) Tela->grab().save(destino);
+  if (qEnvironmentVariableIsSet("VARNEL_RETRATO_FISCAL")) {
+    Tela->AbrirAbaPorNome("PgFiscal");
+    Tela->grab().save(qEnvironmentVariable("VARNEL_RETRATO_FISCAL"));
+  }
   EXPECT_EQ(Tela->DbgEstoque->rowCount(), 6);
 }
 

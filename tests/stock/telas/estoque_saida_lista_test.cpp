@@ -12,9 +12,11 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "schema/carga_configuracao.h"
 #include "shared/janelas_botoes.h"
 #include "stock/movimento_teste.h"
 #include "stock/telas/estoque_saida.h"
+#include "stock/telas/grade_documentos.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ protected:
   }
   QStringList Numeros() const {
     QStringList n;
-    for (int l = 0; l < janela->DbgVenda->rowCount(); ++l) n << janela->DbgVenda->item(l, 0)->text();
+    for (int l = 0; l < janela->DbgVenda->rowCount(); ++l) n << janela->DbgVenda->texto(l, 0);
     return n;
   }
   void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods = {}, const QString& texto = {}) {
@@ -158,7 +160,7 @@ TEST_F(FormularioLista, StatusDaNfeDeCadaDocumento) {
   Abrir();
   ASSERT_EQ(janela->DbgVenda->rowCount(), 6);
   for (int l = 0; l < 6; ++l) {
-    const QString numero = janela->DbgVenda->item(l, 0)->text();
+    const QString numero = janela->DbgVenda->texto(l, 0);
     for (const Caso& c : casos)
       if (numero == c.numero) EXPECT_EQ(janela->MarcaNfe(l), c.marca) << c.numero;
   }
@@ -190,9 +192,9 @@ TEST_F(FormularioLista, DezMaisNovosEIncluir) {
   EXPECT_TRUE(janela->Ck10->isChecked());
   EXPECT_EQ(janela->CbOrdem->currentText(), "Recno");
   ASSERT_EQ(janela->DbgVenda->rowCount(), 11);
-  EXPECT_EQ(janela->DbgVenda->item(0, 0)->text(), "VN-00000012/25");
-  EXPECT_EQ(janela->DbgVenda->item(9, 0)->text(), "VN-00000003/25");
-  EXPECT_EQ(janela->DbgVenda->item(10, 0)->text(), "");  // the new document after them
+  EXPECT_EQ(janela->DbgVenda->texto(0, 0), "VN-00000012/25");
+  EXPECT_EQ(janela->DbgVenda->texto(9, 0), "VN-00000003/25");
+  EXPECT_EQ(janela->DbgVenda->texto(10, 0), "");  // the new document after them
   EXPECT_EQ(janela->DbgVenda->currentRow(), 10);
   EXPECT_TRUE(janela->Arq->Inserindo);
   // Saved, it stays in the list whatever the filter until "&Filtrar" is pressed again.
@@ -231,7 +233,7 @@ TEST_F(FormularioLista, DireitosDoTipoNoFormulario) {
   EXPECT_EQ(janela->DireitoExclusao, "compraexcluir");
   EXPECT_TRUE(janela->CamposLista.contains("serie"));
   EXPECT_TRUE(janela->CamposItens.contains("lote"));
-  EXPECT_EQ(janela->DbgVenda->horizontalHeaderItem(janela->ColunaDoCampo("cliente"))->text(), "Fornecedor [ F3 ]");
+  EXPECT_EQ(janela->DbgVenda->titulo(janela->ColunaDoCampo("cliente")), "Fornecedor [ F3 ]");
 }
 
 TEST_F(FormularioLista, RegrasDeTeclasEDuploClique) {
@@ -291,6 +293,117 @@ TEST_F(FormularioLista, MargensPelaTeclaF12) {
   EXPECT_DOUBLE_EQ(NumeroRede("select margemlucrorevenda from estoque where codigo='A'"), 300);
   EXPECT_DOUBLE_EQ(NumeroRede("select margemlucro from estoque where codigo='B'"), 7);  // no cost: left alone
   EXPECT_TRUE(janela->PnAviso->isHidden());
+}
+
+// A consignment return picks its lines among the sale's items still with the
+// customer (F3 on the code): the chosen item is copied into the line, which
+// keeps the sale line it returns.
+TEST_F(FormularioLista, DevolucaoDeConsignacaoCopiaOsItensConsignados) {
+  modulo->CriaTmpDetalhe();
+  Direitos(kDireitosVenda + QStringList{"DevConsignacaoVer", "DevConsignacaoIncluir", "devconsignacaoalterar",
+                                        "devconsignacaoretroativo"});
+  Produto("A", 10);
+  Produto("B", 10);
+  Documento("VC-00000001/26", "01", "A");
+  Rede("insert into vendadet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,desconto,vldesconto,"
+       "total,codigofornecedor) values ('LOJA','VC-00000001/26','01','A','PRODUTO A','UN',3,10,0,0,30,'SA'),"
+       "('LOJA','VC-00000001/26','01','B','PRODUTO B','UN',2,10,5,1,19,'')");
+  const QString linhaA = ValorRede("select recno from vendadet where codigo='A'");
+  // An earlier return gave back 1 of "A".
+  Documento("CD-00000009/26", "01", "B");
+  Rede("update venda set placa='VC-00000001/26' where numero='CD-00000009/26'");
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,total,classificacaofiscal) values "
+       "('LOJA','CD-00000009/26','A',1,10,'" + linhaA + "')");
+  Abrir();
+  janela->EscolherTipo("Devolução Venda Consignada");
+  ASSERT_TRUE(janela->BtIncluirClick()) << Roteiro.Textos().toStdString();
+  janela->EdCliente->setText("JOAO");
+  janela->EdPlaca->setText("VC-00000001/26");
+  // F3 on the line's code: the items still out, the first one chosen.
+  Escolhas << linhaA;
+  janela->EdCodigo->setFocus();
+  Tecla(janela->EdCodigo, Qt::Key_F3);
+  ASSERT_EQ(Pesquisas.size(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Pesquisas.first(), "detx|Relação de Itens Consignados na Venda [VC-00000001/26]|");
+  EXPECT_EQ(Valor("select concat(codigo,'=',cast(qtde as signed)) from detx order by codigo", Proceda->Tmp.Database), "A=2");
+  EXPECT_EQ(Valor("select count(*) from detx", Proceda->Tmp.Database), "2");
+  EXPECT_EQ(janela->EdCodigo->text(), "A");
+  EXPECT_EQ(janela->EdQtde->text(), "0");
+  EXPECT_EQ(janela->Arq->Item.ClassificacaoFiscal, linhaA);
+  EXPECT_EQ(janela->Arq->Item.CodigoFornecedor, "SA");
+  // The sale knows what came back and what is still due.
+  EXPECT_EQ(ValorRede("select destinatario from venda where numero='VC-00000001/26'"), "[CD-00000009/26]");
+  EXPECT_DOUBLE_EQ(NumeroRede("select icmsfrete from venda where numero='VC-00000001/26'"), 10);
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where numero='VC-00000001/26'"), 39);
+  EXPECT_DOUBLE_EQ(NumeroRede("select reducaobase from vendadet where recno=" + linhaA), 2);
+  // One unit returned: the line keeps the sale line it returns; the stock comes back.
+  janela->EdQtde->setText("1");
+  ASSERT_TRUE(janela->GravarItemClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede("select classificacaofiscal from vendadet where numero like 'CD-00000001%'"), linhaA);
+  EXPECT_DOUBLE_EQ(NumeroRede("select precovenda from vendadet where numero like 'CD-00000001%'"), 10);
+  EXPECT_DOUBLE_EQ(Saldo("A"), 11);
+  // Without the sale's number the items cannot be listed.
+  ASSERT_TRUE(janela->BtIncluirClick());
+  janela->EdCodigo->setFocus();
+  Tecla(janela->EdCodigo, Qt::Key_F3);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA o número da venda consignada deve ser colocada no objeto, Verifique !!!"));
+  EXPECT_EQ(Pesquisas.size(), 1);
+}
+
+// The product search puts the product into a new line (a line being changed
+// is saved first) and a service gets its ISS rate; a search on a saved line's
+// column writes into that line, saved with it.
+TEST_F(FormularioLista, BuscasGravadasComALinha) {
+  const auto chamarAnterior = Vizinhos().ChamarModulo;
+  QStringList chamados;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList&) {
+    chamados << entrada;
+    Proceda->Produto.Text = "S1";
+    return true;
+  };
+  Direitos(kDireitosVenda + QStringList{"vertributo"});
+  IssPadrao = "5,00";
+  Produto("A", 10);
+  Produto("S1", 0, "UN", "LOJA", "Serviço");
+  Documento("VN-00000001/25", "01");
+  Linha("VN-00000001/25", "A");
+  Abrir();
+  ASSERT_EQ(janela->DbgVendaDetalhe->rowCount(), 1);
+  // The saved line is being changed when the product is searched from the entry line.
+  ASSERT_TRUE(janela->EditarItem(0));
+  janela->EdQtde->setText("2");
+  janela->EdCodigo->setFocus();
+  Tecla(janela->EdCodigo, Qt::Key_F3);
+  EXPECT_EQ(chamados, QStringList({"TListaProdutosCaixa.Mostrar"}));
+  EXPECT_DOUBLE_EQ(NumeroRede("select qtde from vendadet where codigo='A'"), 2);
+  ASSERT_TRUE(janela->Arq->ItemInserindo);
+  EXPECT_EQ(janela->EdCodigo->text(), "S1");
+  EXPECT_EQ(janela->EdDescricao->text(), "PRODUTO S1");
+  janela->EdUnidade->setText("UN");
+  janela->EdQtde->setText("1");
+  janela->EdPreco->setText("30");
+  ASSERT_TRUE(janela->GravarItemClick()) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(NumeroRede("select iss from vendadet where codigo='S1'"), 5);
+  EXPECT_DOUBLE_EQ(NumeroRede("select iss from vendadet where codigo='A'"), 0);
+
+  // F3 on the tax situation of the saved line "A": written into the line, saved with it.
+  const int sittrib = janela->ColunaDoItem("sittrib");
+  ASSERT_GE(sittrib, 0);
+  janela->DbgVendaDetalhe->setFocus();
+  for (int l = 0; l < janela->DbgVendaDetalhe->rowCount(); ++l)
+    if (janela->DbgVendaDetalhe->item(l, janela->ColunaDoItem("codigo"))->text() == "A")
+      janela->DbgVendaDetalhe->setCurrentCell(l, sittrib);
+  Escolhas << "060";
+  Tecla(janela->DbgVendaDetalhe, Qt::Key_F3);
+  ASSERT_EQ(Pesquisas.size(), 1);
+  EXPECT_TRUE(Pesquisas.first().startsWith("tributo|Situação tributária|"));
+  EXPECT_TRUE(janela->Arq->ItemEditando);
+  EXPECT_EQ(ValorRede("select sittrib from vendadet where codigo='A'"), "");
+  Tecla(janela->DbgVendaDetalhe, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(ValorRede("select sittrib from vendadet where codigo='A'"), "060");
+  EXPECT_DOUBLE_EQ(NumeroRede("select qtde from vendadet where codigo='A'"), 2);
+  Vizinhos().ChamarModulo = chamarAnterior;
+  IssPadrao.clear();
 }
 
 TEST_F(FormularioLista, PontaAPontaPeloTeclado) {

@@ -2,6 +2,7 @@
 // creating a document, adding lines, saving (number drawn, stock lowered),
 // editing, and a deletion refused while the sale is invoiced.
 #include "stock/telas/estoque_saida.h"
+#include "stock/telas/grade_documentos.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -65,7 +66,7 @@ TEST_F(FormularioMovimento, VendaDePontaAPonta) {
   EXPECT_DOUBLE_EQ(Saldo("A"), 97);
   EXPECT_DOUBLE_EQ(Saldo("B"), 18);
   EXPECT_EQ(janela->DbgVenda->rowCount(), 1);
-  EXPECT_EQ(janela->DbgVenda->item(0, 0)->text(), numero);
+  EXPECT_EQ(janela->DbgVenda->texto(0, 0), numero);
   EXPECT_EQ(janela->DbgVendaDetalhe->rowCount(), 2);
   EXPECT_EQ(janela->TotalGeral->text(), "45,00");
   EXPECT_EQ(janela->Status->text(), "Gravado");

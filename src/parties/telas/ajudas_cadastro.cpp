@@ -1,0 +1,201 @@
+#include "parties/telas/ajudas_cadastro.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "parties/telas/editor_tabela.h"
+#include "shared/janelas_comum.h"
+#include "shared/proceda.h"
+#include "shared/vizinhos.h"
+
+namespace {
+
+bool SomenteLeitura(const QWidget* w) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->isReadOnly();
+  if (const auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->isReadOnly();
+  if (const auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
+  return false;
+}
+
+bool CampoDeTexto(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+}  // namespace
+
+TAjudasCadastro::TAjudasCadastro(QWidget* janela) : QObject(janela), m_janela(janela) {}
+
+void TAjudasCadastro::ObservarTudo() {
+  Observar(m_janela);
+  for (QWidget* w : m_janela->findChildren<QWidget*>()) Observar(w);
+}
+
+void TAjudasCadastro::Observar(QWidget* controle) {
+  if (!controle) return;
+  controle->removeEventFilter(this);
+  controle->installEventFilter(this);
+  // A grid's cells get the mouse on its viewport.
+  if (auto* v = qobject_cast<QAbstractItemView*>(controle)) {
+    v->viewport()->removeEventFilter(this);
+    v->viewport()->installEventFilter(this);
+  }
+}
+
+void TAjudasCadastro::Lista(QWidget* campo, const TListaCampo& lista) {
+  m_listas[campo] = lista;
+  Observar(campo);
+}
+
+void TAjudasCadastro::Rotulo(QLabel* rotulo, const TRotuloTabela& tabela, const QString& dica) {
+  m_rotulos[rotulo] = tabela;
+  rotulo->setToolTip(dica);
+  rotulo->setCursor(Qt::PointingHandCursor);
+  // Captions that open a table read as links.
+  QFont f = rotulo->font();
+  f.setUnderline(true);
+  rotulo->setFont(f);
+  Observar(rotulo);
+}
+
+void TAjudasCadastro::PintarEntrada(QWidget* controle) {
+  QPalette p = controle->palette();
+  p.setColor(QPalette::Base, SomenteLeitura(controle) ? QColor(192, 192, 192) : QColor(255, 255, 128));
+  controle->setPalette(p);
+}
+
+void TAjudasCadastro::PintarSaida(QWidget* controle) {
+  QPalette p = controle->palette();
+  p.setColor(QPalette::Base, SomenteLeitura(controle) ? QColor(192, 192, 192)
+                                                      : QApplication::palette(controle).color(QPalette::Base));
+  controle->setPalette(p);
+}
+
+bool TAjudasCadastro::AbrirLista(QWidget* campo) {
+  const auto it = m_listas.constFind(campo);
+  if (it == m_listas.constEnd() || !FormProceda || !campo->isEnabled() || SomenteLeitura(campo)) return false;
+  if (PodeAbrirLista && !PodeAbrirLista(campo)) return false;
+  const TListaCampo& l = it.value();
+  QWidget* sob = l.Sob ? l.Sob : campo;
+  const QPoint canto = sob->mapToGlobal(QPoint(0, sob->height()));
+  ArgumentosPesquisaCombo a;
+  a.Tabela = l.Tabela;
+  a.Coluna = l.Coluna;
+  a.Condicao = l.Condicao;
+  a.Banco = l.Banco;
+  a.Esquerda = canto.x();
+  a.Topo = canto.y();
+  a.Largura = std::max(sob->width(), 160);
+  a.Altura = l.Alturas * sob->height();
+  a.TamanhoFonte = campo->font().pointSize();
+  a.ControleDestino = campo;
+  a.ProximoControle = l.Proximo;
+  m_listaAberta = campo;
+  FormProceda->PesquisaCombo(a);
+  return true;
+}
+
+bool TAjudasCadastro::EscolhaDaLista(QWidget* campo) {
+  if (!campo || campo != m_listaAberta) return false;
+  m_listaAberta = nullptr;
+  return true;
+}
+
+void TAjudasCadastro::ClicarRotulo(QLabel* rotulo) {
+  const auto it = m_rotulos.constFind(rotulo);
+  if (it == m_rotulos.constEnd()) return;
+  const TRotuloTabela t = it.value();
+  if (t.Antes && (t.Direito.isEmpty() || !FormProceda || FormProceda->TemDireito(t.Direito))) t.Antes();
+  if (EditarTabelaPorNome(t.Tabela, t.Titulo, t.Direito, t.Campo) && t.Depois) t.Depois();
+}
+
+bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* w = qobject_cast<QWidget*>(objeto);
+  // The viewport of a grid speaks for the grid.
+  if (w && !m_rotulos.contains(qobject_cast<QLabel*>(w)) && qobject_cast<QAbstractItemView*>(w->parentWidget()))
+    w = w->parentWidget();
+  switch (evento->type()) {
+    case QEvent::FocusIn:
+      if (w && CampoDeTexto(w)) {
+        PintarEntrada(w);
+        AbrirLista(w);
+      }
+      break;
+    case QEvent::FocusOut:
+      if (w && CampoDeTexto(w)) PintarSaida(w);
+      break;
+    case QEvent::MouseButtonPress: {
+      const auto* m = static_cast<QMouseEvent*>(evento);
+      if (m->button() == Qt::RightButton && w && FormProceda) {
+        FormProceda->Socorro(w, Qt::RightButton);
+        return true;
+      }
+      if (auto* r = qobject_cast<QLabel*>(objeto); r && m->button() == Qt::LeftButton && m_rotulos.contains(r)) {
+        ClicarRotulo(r);
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseMove:
+      ReiniciarTempoFilme();
+      break;
+    case QEvent::KeyPress: {
+      ReiniciarTempoFilme();
+      const auto* k = static_cast<QKeyEvent*>(evento);
+      if (Tecla && w && Tecla(w, k->key(), k->text(), k->modifiers())) {
+        if (AposTecla) AposTecla();
+        return true;
+      }
+      if (k->key() == Qt::Key_F1 && FormProceda) {
+        FormProceda->ChamaAjuda(QStringLiteral("COMOUSAR"));
+        return true;
+      }
+      if (AposTecla) AposTecla();
+      break;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(objeto, evento);
+}
+
+TAjudasCadastro* AjudasDoCadastro(
+    QWidget* janela, const bool* preenchendo, QLabel* maiusculas, QLabel* numerico,
+    std::function<bool(QWidget*, int, const QString&, Qt::KeyboardModifiers)> tecla) {
+  auto* a = new TAjudasCadastro(janela);
+  a->ObservarTudo();
+  a->PodeAbrirLista = [preenchendo](QWidget*) { return !*preenchendo; };
+  a->Tecla = std::move(tecla);
+  if (maiusculas && numerico)
+    a->AposTecla = [maiusculas, numerico] { TFormProceda::MostraTeclasStatus(maiusculas, numerico); };
+  return a;
+}
+
+QString PesquisarF3(const QString& tabela, const QString& banco, const QString& coluna, const QString& titulo,
+                    QWidget* destino, const QString& direito, const QString& rotuloEditor) {
+  if (!FormProceda) return QString();
+  QString resultado;
+  ArgumentosPesquisaF3 a;
+  a.Tabela = tabela;
+  a.Banco = banco;
+  a.Coluna1 = coluna;
+  a.Parte1 = 100;
+  a.Largura = 250;
+  a.Titulo = titulo;
+  a.ColunaRetorno = coluna;
+  a.ControleDestino = destino;
+  a.DireitoEditor = direito;
+  a.RotuloEditor = rotuloEditor;
+  a.Resultado = &resultado;
+  FormProceda->PesquisaF3(a);
+  return resultado;
+}
