@@ -2,7 +2,9 @@
 // functions panel, the PAF cash row and the printer's days in `sint60a`.
 #include "dia_fiscal_teste.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -83,6 +85,27 @@ TEST_F(DiaFiscal, PainelHabilitaAsTeclasPorModeloOpcaoEDireito) {
   camada->BotaoLeituraX->click();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja Imprimir Leitura X ?"));
   EXPECT_FALSE(form->isVisible());
+
+  // The function keys, on the form or on a button: a disabled button's key
+  // does nothing, an enabled one runs its operation, Esc closes.
+  const auto tecla = [](QWidget* w, int codigo) {
+    QKeyEvent e(QEvent::KeyPress, codigo, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  ExisteGaveta = false;
+  camada->EditarFuncoesFiscais();
+  const size_t mensagens = Roteiro.Mensagens().size();
+  tecla(camada->LeituraZ, Qt::Key_F8);
+  EXPECT_FALSE(Bemafi32Chamadas().contains("AcionaGaveta:"));
+  EXPECT_EQ(Roteiro.Mensagens().size(), mensagens);
+  EXPECT_TRUE(form->isVisible());
+  tecla(form, Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  camada->EditarFuncoesFiscais();
+  Roteiro.Responder("NAO");
+  tecla(camada->CancelaFiscal, Qt::Key_F5);
+  EXPECT_EQ(Roteiro.Mensagens().size(), mensagens + 1);
+  EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(DiaFiscal, LinhaDeCaixaPafComOsContadoresDaImpressora) {
@@ -128,15 +151,7 @@ TEST_F(DiaFiscal, UmaLinhaPorImpressoraEDiaDeMovimento) {
   EXPECT_EQ(V("select count(*) from sint60a"), "2");
   EXPECT_EQ(V("select vendabruta from sint60a where datamovimento='2024-03-14'"), "25,5");
   // The digest as the PAF checks compute it, in the database's own terms.
-  EXPECT_EQ(V("select md5 from sint60a where datamovimento='2024-03-14'"),
-            V("select md5(concat(coalesce((select cnpj from empresa where descricao=s.empresa),''),"
-              "coalesce(contadorz,''),coalesce(numerofabricacao,''),coalesce(ultimocupom,''),"
-              "coalesce(contadorreinicio,''),coalesce(datamovimento,''),coalesce(emissao,''),"
-              "coalesce(emissaohora,''),coalesce(vendabruta,''),coalesce(totalizadorgeral,''),coalesce(imp5,''),"
-              "coalesce(imp7,''),coalesce(imp12,''),coalesce(imp13,''),coalesce(imp17,''),coalesce(imp18,''),"
-              "coalesce(imp19,''),coalesce(imp25,''),coalesce(imp27,''),coalesce(impsubs,''),coalesce(impisento,''),"
-              "coalesce(impnaoincidente,''),coalesce(impdesconto,''),coalesce(impiss,''),"
-              "coalesce(impcancelamento,''))) from sint60a s where datamovimento='2024-03-14'"));
+  EXPECT_EQ(V("select md5 from sint60a where datamovimento='2024-03-14'"), Md5DoBanco("datamovimento='2024-03-14'"));
 
   EscritaRede escrita;
   EXPECT_THROW(TSint60a(escrita).GravarDia(NumeroSerieEcf, QDate(2024, 3, 15), {{"recno=0,Imp5", 1}}), ErroBanco);
@@ -172,53 +187,6 @@ protected:
   QString Log(const QString& condicao) {
     return V("select count(*) from " + TFormProceda::TabelaLogDoMes(agora_.date()) + " where " + condicao);
   }
-  // The printer's row of a movement date against its fiscal memory's
-  // reduction of that date.
-  void LinhaIgualAMemoria(const QDate& dia) {
-    const TEcfEmulada& e = EcfEmulada();
-    TReducaoEcf z;
-    for (const TReducaoEcf& r : e.MemoriaFiscal())
-      if (r.DataMovimento == dia) z = r;
-    ASSERT_TRUE(z.DataMovimento.isValid());
-    const QString daquele = " from sint60a where datamovimento='" + dia.toString(Qt::ISODate) + "'";
-    EXPECT_EQ(V("select count(*)" + daquele), "1");
-    const QStringList l =
-        V("select concat_ws('|',numeroserie,contadorz,contadorreinicio,primeirocupom,ultimocupom,"
-          "round(vendabruta*100),round(totalizadorgeral*100),round(imp17*100),round(impsubs*100),"
-          "round(impcancelamento*100),numerofabricacao,numerosequencial,empresa,emissao,emissaohora,modelo_ecf)" +
-          daquele)
-            .split('|');
-    ASSERT_EQ(l.size(), 16) << l.join('|').toStdString();
-    EXPECT_EQ(l[0], NumeroSerieEcf);
-    EXPECT_EQ(l[1].toInt(), z.Crz);
-    EXPECT_EQ(l[2].toInt(), z.Cro);
-    EXPECT_EQ(l[3].toInt(), z.CooInicial);
-    EXPECT_EQ(l[4].toInt(), z.CooFinal);
-    EXPECT_EQ(l[5].toLongLong(), z.VendaBruta);
-    EXPECT_EQ(l[6].toLongLong(), z.GrandeTotal);
-    EXPECT_EQ(l[7].toLongLong(), z.Totais.value("T1700"));
-    EXPECT_EQ(l[8].toLongLong(), z.Totais.value("FF"));
-    EXPECT_EQ(l[9].toLongLong(), z.Cancelamentos);
-    EXPECT_EQ(l[10], e.NumeroFabricacao);
-    EXPECT_EQ(l[11], "001");
-    EXPECT_EQ(l[12], "LOJA");
-    EXPECT_EQ(l[13], agora_.date().toString(Qt::ISODate));
-    EXPECT_EQ(l[14], agora_.toString("hh:mm"));
-    EXPECT_EQ(l[15], ModeloEcf);
-    // The digest: the concatenation of the Sintegra columns computed by the
-    // database itself.
-    EXPECT_EQ(V("select md5" + daquele),
-              V("select md5(concat(coalesce((select cnpj from empresa where descricao=s.empresa),''),"
-                "coalesce(contadorz,''),coalesce(numerofabricacao,''),coalesce(ultimocupom,''),"
-                "coalesce(contadorreinicio,''),coalesce(datamovimento,''),coalesce(emissao,''),"
-                "coalesce(emissaohora,''),coalesce(vendabruta,''),coalesce(totalizadorgeral,''),coalesce(imp5,''),"
-                "coalesce(imp7,''),coalesce(imp12,''),coalesce(imp13,''),coalesce(imp17,''),coalesce(imp18,''),"
-                "coalesce(imp19,''),coalesce(imp25,''),coalesce(imp27,''),coalesce(impsubs,''),"
-                "coalesce(impisento,''),coalesce(impnaoincidente,''),coalesce(impdesconto,''),coalesce(impiss,''),"
-                "coalesce(impcancelamento,''))) from sint60a s where datamovimento='" +
-                dia.toString(Qt::ISODate) + "'"));
-  }
-
   ServicosVizinhos vizinhosAntes;
   QStringList Liberacoes;
   bool Liberar = true;

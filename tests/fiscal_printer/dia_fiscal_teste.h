@@ -101,6 +101,57 @@ protected:
     ASSERT_TRUE(e.FecharCupom());
   }
 
+  // The printer's row of a movement date against its fiscal memory's
+  // reduction of that date.
+  void LinhaIgualAMemoria(const QDate& dia) {
+    const TEcfEmulada& e = EcfEmulada();
+    TReducaoEcf z;
+    for (const TReducaoEcf& r : e.MemoriaFiscal())
+      if (r.DataMovimento == dia) z = r;
+    ASSERT_TRUE(z.DataMovimento.isValid());
+    const QString daquele = " from sint60a where datamovimento='" + dia.toString(Qt::ISODate) + "'";
+    EXPECT_EQ(V("select count(*)" + daquele), "1");
+    const QStringList l =
+        V("select concat_ws('|',numeroserie,contadorz,contadorreinicio,primeirocupom,ultimocupom,"
+          "round(vendabruta*100),round(totalizadorgeral*100),round(imp17*100),round(impsubs*100),"
+          "round(impcancelamento*100),numerofabricacao,numerosequencial,empresa,emissao,emissaohora,modelo_ecf)" +
+          daquele)
+            .split('|');
+    ASSERT_EQ(l.size(), 16) << l.join('|').toStdString();
+    EXPECT_EQ(l[0], NumeroSerieEcf);
+    EXPECT_EQ(l[1].toInt(), z.Crz);
+    EXPECT_EQ(l[2].toInt(), z.Cro);
+    EXPECT_EQ(l[3].toInt(), z.CooInicial);
+    EXPECT_EQ(l[4].toInt(), z.CooFinal);
+    EXPECT_EQ(l[5].toLongLong(), z.VendaBruta);
+    EXPECT_EQ(l[6].toLongLong(), z.GrandeTotal);
+    EXPECT_EQ(l[7].toLongLong(), z.Totais.value("T1700"));
+    EXPECT_EQ(l[8].toLongLong(), z.Totais.value("FF"));
+    EXPECT_EQ(l[9].toLongLong(), z.Cancelamentos);
+    EXPECT_EQ(l[10], e.NumeroFabricacao);
+    EXPECT_EQ(l[11], "001");
+    EXPECT_EQ(l[12], "LOJA");
+    EXPECT_EQ(l[13], agora_.date().toString(Qt::ISODate));
+    EXPECT_EQ(l[14], agora_.toString("hh:mm"));
+    EXPECT_EQ(l[15], ModeloEcf);
+    // The digest: the concatenation of the Sintegra columns computed by the
+    // database itself.
+    EXPECT_EQ(V("select md5" + daquele), Md5DoBanco("datamovimento='" + dia.toString(Qt::ISODate) + "'"));
+  }
+  // The digest of the `sint60a` row of a condition as the PAF checks compute
+  // it, in the database's own terms.
+  QString Md5DoBanco(const QString& condicao) {
+    return V("select md5(concat(coalesce((select cnpj from empresa where descricao=s.empresa),''),"
+             "coalesce(contadorz,''),coalesce(numerofabricacao,''),coalesce(ultimocupom,''),"
+             "coalesce(contadorreinicio,''),coalesce(datamovimento,''),coalesce(emissao,''),"
+             "coalesce(emissaohora,''),coalesce(vendabruta,''),coalesce(totalizadorgeral,''),coalesce(imp5,''),"
+             "coalesce(imp7,''),coalesce(imp12,''),coalesce(imp13,''),coalesce(imp17,''),coalesce(imp18,''),"
+             "coalesce(imp19,''),coalesce(imp25,''),coalesce(imp27,''),coalesce(impsubs,''),"
+             "coalesce(impisento,''),coalesce(impnaoincidente,''),coalesce(impdesconto,''),coalesce(impiss,''),"
+             "coalesce(impcancelamento,''))) from sint60a s where " +
+             condicao);
+  }
+
   std::unique_ptr<TGenericoDb> db;
   std::unique_ptr<TGrImpFiscal> camada;
   std::function<void()> conexaoOriginal;

@@ -115,7 +115,8 @@ protected:
 
 TEST_F(PreVendaNaReducao, ReducaoImprimeCancelaEGravaAsPreVendasAntigasAntesDeReduzir) {
   TEcfEmulada& e = EcfEmulada();
-  Cupom(1250);  // the day's real sale
+  Cupom(1250);  // the day's real sale, its grand total kept by the terminal
+  camada->GravaGrandeTotal();
   Roteiro.Responder("SIM");
   Roteiro.Responder("SIM");
   camada->EditarFuncoesFiscais();
@@ -123,11 +124,11 @@ TEST_F(PreVendaNaReducao, ReducaoImprimeCancelaEGravaAsPreVendasAntigasAntesDeRe
 
   // Printed whole and cancelled before the reduction.
   const QStringList fita = e.Fita();
-  const qsizetype arroz = fita.indexOf(QRegularExpression(".*ARROZ.*"));
+  const qsizetype feijao = fita.indexOf(QRegularExpression(".*FEIJAO.*"));
   const qsizetype cancelado = fita.indexOf("CUPOM FISCAL CANCELADO");
   const qsizetype reducao = fita.indexOf(QRegularExpression("REDUCAO Z.*"));
-  ASSERT_GE(arroz, 0) << fita.join('|').toStdString();
-  EXPECT_LT(arroz, cancelado);
+  ASSERT_GE(feijao, 0) << fita.join('|').toStdString() << Roteiro.Textos().toStdString();
+  EXPECT_LT(feijao, cancelado);
   EXPECT_LT(cancelado, reducao);
   // Recorded as a cancelled movement; out of the queue with the old pre-sale
   // that had its coupon; yesterday's and the other company's wait.
@@ -141,24 +142,27 @@ TEST_F(PreVendaNaReducao, ReducaoImprimeCancelaEGravaAsPreVendasAntigasAntesDeRe
   const TReducaoEcf z = e.MemoriaFiscal().last();
   EXPECT_EQ(z.VendaBruta, 1250 + 3000);
   EXPECT_EQ(z.Cancelamentos, 3000);
-  EXPECT_EQ(V("select concat_ws('|',round(vendabruta*100),round(impcancelamento*100),contadorz+0,ultimocupom+0) "
-              "from sint60a"),
-            QStringLiteral("%1|%2|%3|%4").arg(z.VendaBruta).arg(z.Cancelamentos).arg(z.Crz).arg(z.CooFinal));
+  LinhaIgualAMemoria(QDate(2024, 3, 15));
+  // A second capture edits the same row; no coupon after the day's Z.
+  camada->Sintegra60Click();
+  LinhaIgualAMemoria(QDate(2024, 3, 15));
+  EXPECT_FALSE(e.AbrirCupom());
 }
 
 TEST_F(PreVendaNaReducao, SemCupomAbertoParaAPreVendaNadaECanceladoNemGravado) {
   TEcfEmulada& e = EcfEmulada();
+  // A sale the terminal did not see: the printer check refuses the
+  // pre-sale's coupon (the grand total differs), and the real coupon before
+  // it must not be cancelled.
   Cupom(1250);
-  // A payment form the printer does not know: the pre-sale's coupon is never
-  // opened, and the real coupon before it must not be cancelled.
-  Sql("delete from FormaPag where Descricao='Dinheiro'", Nome());
   camada->ImprimirPreVendaPendente();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, O Grande Total está diferente ao configurado na impressora !!!"));
   EXPECT_FALSE(e.Fita().contains("CUPOM FISCAL CANCELADO")) << e.Fita().join('|').toStdString();
   EXPECT_EQ(V("select count(*) from venda"), "0");
   EXPECT_EQ(Pendentes(), "PV-00000005/24,PV-00000007/24,PV-00000008/24,PV-00000009/24");
 
-  // The printer back to normal: the next pass does it.
-  Sql("insert into FormaPag values ('Dinheiro','Dinheiro','')", Nome());
+  // The grand total set right: the next pass does it.
+  camada->GravaGrandeTotal();
   camada->ImprimirPreVendaPendente();
   EXPECT_TRUE(e.Fita().contains("CUPOM FISCAL CANCELADO"));
   EXPECT_EQ(V("select count(*) from venda"), "1");
