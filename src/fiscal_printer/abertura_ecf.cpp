@@ -6,19 +6,6 @@
 
 std::function<void()> TGrImpFiscal::ImprimirPreVendasPendentes;
 
-bool TGrImpFiscal::ReducaoZPendente() {
-  TYancoImp* yanco = YancoImp();
-  return yanco && yanco->ReducaoZPendente();
-}
-
-bool TGrImpFiscal::LeituraZClick() {
-  if (m_driver && m_driver->ReducaoZ().Ok()) return true;
-  const QString apelido = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
-  MostrarMensagem(apelido + QStringLiteral(", a impressora fiscal não emitiu a Redução Z !!!"), QStringLiteral("Atenção"),
-                  QStringLiteral("OK"));
-  return false;
-}
-
 void TGrImpFiscal::ImprimirPreVendaPendente() {
   if (ImprimirPreVendasPendentes) ImprimirPreVendasPendentes();
 }

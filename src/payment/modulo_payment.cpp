@@ -1,5 +1,7 @@
 #include "payment/modulo_payment.h"
 
+#include <QPushButton>
+
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/gr_tef.h"
 
@@ -8,9 +10,15 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   LigarRecuperacaoTef();
   // The card payments of stored documents printed as whole coupons.
   LigarCartaoTefCupom();
+  // Cash in on a terminal with a fiscal printer registers the supply there.
+  LigarSuprimentoFiscal();
   // The card networks' administrative functions (the fiscal functions' TEF button).
-  definir(QStringLiteral("TGrTef.executar"), [](const QStringList&) {
+  // "AdminCancHiperTEF=S" or "=N" sets the HiperCard functions' button.
+  definir(QStringLiteral("TGrTef.executar"), [](const QStringList& a) {
     TGrTef tef;
+    for (const QString& argumento : a)
+      if (argumento.startsWith(QLatin1String("AdminCancHiperTEF=")))
+        tef.AdminCancHiperTEF->setEnabled(argumento.endsWith(QLatin1Char('S')));
     tef.executar();
     return true;
   });

@@ -604,6 +604,8 @@ bool TEcfEmulada::LeituraX() {
 bool TEcfEmulada::ReducaoZ() {
   if (!receber(QStringLiteral("ReducaoZ"))) return false;
   if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio) return concluir(false);
+  // The day's Z was made: no other until the next day.
+  if (m_diaFechado == Agora().date() && !m_dataMovimento.isValid()) return concluir(false);
   ++m_coo;
   ++m_crz;
   TReducaoEcf z;
