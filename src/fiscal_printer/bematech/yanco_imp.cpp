@@ -137,6 +137,8 @@ QString TYancoImp::RetornaInformacao(const QString& chaveOriginal) {
       chave == QLatin1String("ieusuario") || chave == QLatin1String("gt"))
     return th5 ? BematechRetornaInformacao(chave) : QString();
   if (chave == QLatin1String("coofinal")) return BematechRetornaInformacao(QStringLiteral("coo")).left(6);
+  // The coupon's counter as the sale recording asks it.
+  if (chave == QLatin1String("ccf_cvc_cbp")) return BematechRetornaInformacao(QStringLiteral("ccf"));
   if (chave == QLatin1String("modeloecf") || chave == QLatin1String("numfab") || chave == QLatin1String("cer"))
     return BematechRetornaInformacao(chave).left(chave == QLatin1String("cer") ? 4 : 20);
   return BematechRetornaInformacao(chave);

@@ -587,7 +587,7 @@ void TBalcao::CaixaAtende() {
   TFormProceda& p = Hub();
   TCaixaDb& db = *CaixaDb;
   const bool fiscal = comImpressoraFiscal();
-  const bool anormal = p.DesligadoAnormal.Text == QLatin1String("S");
+  bool anormal = p.DesligadoAnormal.Text == QLatin1String("S");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // 12.
   NomeUsuario->setText(p.ApelidoUsuario.Text);
@@ -614,6 +614,9 @@ void TBalcao::CaixaAtende() {
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
   m_flagFiguras = g || t.mostrefotoproduto || sg || e;
   QtdeMultiplicar = 1;
+  // A sale whose coupon closed but whose recording was cut off is recorded
+  // now, and the register starts empty after it.
+  if (RecuperarVendaFechada()) anormal = false;
   // 17. After a normal end the register starts empty.
   if (!anormal) LimparDados();
   // 18. Serial numbers in use.
