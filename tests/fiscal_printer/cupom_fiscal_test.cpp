@@ -72,8 +72,6 @@ protected:
 
     PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
     Bemafi32Chamadas().clear();
-    EsperaItemCupomMs = 0;
-    EsperaDataHoraMs = 0;
     ValorTroca = TotalVenda = 0;
     FormaPagamentoTroca.clear();
     Fiscal01 = Fiscal02 = Fiscal03 = QString();
@@ -147,6 +145,8 @@ TEST_F(CupomFiscal, VendaDeTresItensPagaComTroco) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(Vender(i + 1, itens[i])) << Roteiro.Textos().toStdString();
     EXPECT_EQ(e.TotalCupom(), TotalItens()) << i;
+    // The rates are read once per coupon.
+    if (i == 0) Sql("update tributo set codigofiscal='1200' where codigo='01'", Nome());
   }
   const QStringList vendas = Chamadas("VendeItem");
   ASSERT_EQ(vendas.size(), 3);
@@ -154,6 +154,7 @@ TEST_F(CupomFiscal, VendaDeTresItensPagaComTroco) {
   EXPECT_EQ(vendas[0].split('|')[2], "1700");
   EXPECT_EQ(vendas[1].split('|')[4], "750");
   EXPECT_EQ(vendas[1].split('|')[2], "II");  // empty tax code
+  EXPECT_EQ(vendas[2].split('|')[2], "1700");
   EXPECT_EQ(vendas[1].section(':', 1).split('|')[0], "7891000100103");  // cut to 13
   EXPECT_TRUE(Roteiro.Mostrou("Tamanho do código maior que o suportado"));
   EXPECT_EQ(Chamadas("UsaUnidadeMedida").size(), 3);
@@ -311,6 +312,8 @@ TEST_F(CupomFiscal, YancoRodapeDe42ColunasEFormaDeTroca) {
   EXPECT_EQ(Chamadas("VendeItem")[0].split('|')[2], "15");  // the Yanco's rate for an empty code
 
   // No payment forms, an exchange credit: the exchange form with the total.
+  // A company of "MG": the state-programme line in the footer.
+  Sql("update configgeral set siglaestado='MG'", Nome());
   Pagamentos(0, 0, QString());
   ValorTroca = 10;
   TotalVenda = 25;
@@ -320,6 +323,8 @@ TEST_F(CupomFiscal, YancoRodapeDe42ColunasEFormaDeTroca) {
   const QString rodape = Chamadas("TerminaFechamentoCupom")[0].mid(QStringLiteral("TerminaFechamentoCupom:").size());
   EXPECT_EQ(rodape.mid(0, 42), QString(42, ' '));  // no document line
   EXPECT_EQ(rodape.mid(42, 42), LinhaColunas("MD-5:0123456789abcdef0123456789abcdef", 42));
+  const QDate hoje = QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy");
+  EXPECT_EQ(rodape.mid(2 * 42, 42), LinhaColunas("Minas Legal:11222333000181 " + hoje.toString("ddMMyyyy") + " 25,00", 42));
   EXPECT_EQ(rodape.mid(4 * 42, 42), LinhaColunas(Fiscal01, 42));
   EXPECT_EQ(rodape.size(), 8 * 42 + 2 * 48);
   EXPECT_FALSE(e.CupomAberto());
