@@ -19,6 +19,8 @@
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -248,6 +250,35 @@ TEST_F(CupomFiscal, PosicaoCancelamentoEItemR) {
   EXPECT_EQ(Chamadas("CancelaItemGenerico").last(), "CancelaItemGenerico:006");
   EXPECT_TRUE(e.Itens().last().Cancelado);
   EXPECT_EQ(e.TotalCupom(), TotalItens());
+}
+
+// The only item of the sale removed with a rights key: the open coupon is
+// cancelled on the printer (released by the supervisor) with the terminal's
+// pending items, and no item cancel follows it.
+TEST_F(CupomFiscal, UnicoItemCancelaOCupomAberto) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+  QStringList liberacoes;
+  const auto liberacaoAnterior = Vizinhos().LiberacaoAutorizacao;
+  Vizinhos().LiberacaoAutorizacao = [&](const QString& titulo, const QString& funcao, const QString&, bool, int, double,
+                                        const QString&) {
+    liberacoes << titulo + QLatin1Char('|') + funcao;
+    return true;
+  };
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QString()));
+  ASSERT_TRUE(Vender(1, {"123", "ITEM", "01", 1, 7.0, ""}));
+  TConsulta itens(&Proceda->VarnelLocal);
+  itens.SetSQL("select * from itbalcao where recno=1");
+  itens.Open();
+  camada->CancelaItem(itens, "001", "CaixaExcluirItem", "1", nullptr, nullptr);
+  Vizinhos().LiberacaoAutorizacao = liberacaoAnterior;
+  EXPECT_EQ(liberacoes, QStringList{"Cancela Cupom Aberto|CaixaCancelaCupomAberto"});
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_TRUE(e.Fita().contains("CUPOM CANCELADO"));
+  EXPECT_TRUE(Chamadas("CancelaItemGenerico").isEmpty());
+  EXPECT_EQ(Valor("select count(*) from itbalcao", Nome()), "0");
+  EXPECT_FALSE(CupomMarcadoAberto());
 }
 
 TEST_F(CupomFiscal, FalhasDaImpressoraNoCaminho) {
