@@ -252,6 +252,28 @@ TEST_F(CupomFiscal, PosicaoCancelamentoEItemR) {
   EXPECT_EQ(e.TotalCupom(), TotalItens());
 }
 
+// The first-generation MP-20 FI models sell through the Bematech driver:
+// the older opening command, no unit of measure, the closing.
+class CupomFiscalMp20 : public CupomFiscal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CupomFiscalMp20, AbreVendeEFecha) {
+  Preparar(QLatin1String(GetParam()));
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QString())) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Chamadas("AbreCupom").size(), 1);
+  ASSERT_TRUE(Vender(1, {"123", "ITEM", "01", 1, 7.0, ""})) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Chamadas("UsaUnidadeMedida").isEmpty());
+  Pagamentos(7, 0, QString());
+  TotalVenda = 7;
+  ASSERT_TRUE(Fechar()) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()).toInt(), e.Coo());
+  EXPECT_EQ(e.GrandeTotal(), 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, CupomFiscalMp20,
+                         ::testing::Values("Bematech - MP20-FI", "Bematech - MP20-FI 2"));
+
 // The only item of the sale removed with a rights key: the open coupon is
 // cancelled on the printer (released by the supervisor) with the terminal's
 // pending items, and no item cancel follows it.
