@@ -270,8 +270,11 @@ bool TYancoImp::ImprimaItem(const QString& codigo, const QString& codigoForneced
                                           latin1(desconto).constData());
   const int codigoVenda = RetornoBematech;
   RetornoYanco(codigoVenda);
-  if (codigoVenda < 0) return false;
-  return Retorno_Impressora();
+  const bool aceito = codigoVenda >= 0 && Retorno_Impressora();
+  // A refused item reads its rate again when it is sold next: the rate may
+  // be what the printer refused, and may have been mended meanwhile.
+  if (!aceito && aliquota.trimmed().isEmpty()) m_taxasCupom.remove(sitTrib);
+  return aceito;
 }
 
 int TYancoImp::CancelaItemYanco(const QString& item) {

@@ -216,7 +216,8 @@ public:
 private:
   QString m_modelo;
   // The printer's rate of each tax situation, read from `tributo` once per
-  // coupon (cleared when a coupon opens).
+  // coupon (cleared when a coupon opens; a situation whose item the printer
+  // refused is read again).
   QHash<QString, QString> m_taxasCupom;
   QString taxaDaSituacao(const QString& sitTrib);
   // The library's date (ddmmyy) and time (hhmmss) buffers; false when the
