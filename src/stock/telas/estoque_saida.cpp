@@ -405,17 +405,35 @@ bool TEstoqueSaida::SelecionarDocumento(int linha) {
 }
 
 // The instalments of the list's documents are read a page at a time: the
-// page holding `linha`, in one statement.
+// page holding `linha`, in one statement. The reading needs only a few
+// fields of each header.
 void TEstoqueSaida::lerDebitosDaPagina(int linha) {
   constexpr int kPagina = 50;
   const int inicio = linha / kPagina * kPagina;
+  const TConsulta* q = m_lista.Linha(inicio);
+  if (!q) return;
+  QVector<int> campo;
+  for (const char* nome : {"recno", "cliente", "maquina", "empresa", "numero", "nf", "total", "tipo"}) {
+    // The first of a repeated name, as the header's own reading takes it.
+    int i = 0;
+    while (i < q->FieldCount() && q->FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) != 0) ++i;
+    if (i == q->FieldCount()) return;  // a list without every header column: each document reads its own
+    campo << i;
+  }
   QList<TCabecalhoMovimento> pagina;
-  for (int l = inicio; l < std::min(inicio + kPagina, m_lista.Tamanho()); ++l)
-    if (const TConsulta* q = m_lista.Linha(l)) try {
-        pagina << TMovimentoDados::Cabecalho(*q);
-      } catch (const ErroBanco&) {
-        return;  // a list without every header column: each document reads its own
-      }
+  for (int l = inicio; l < std::min(inicio + kPagina, m_lista.Tamanho()); ++l) {
+    q = m_lista.Linha(l);
+    TCabecalhoMovimento c;
+    c.Recno = q->Fields(campo[0]).AsInteger();
+    c.Cliente = q->Fields(campo[1]).AsString();
+    c.Maquina = q->Fields(campo[2]).AsString();
+    c.Empresa = q->Fields(campo[3]).AsString();
+    c.Numero = q->Fields(campo[4]).AsString();
+    c.Nf = q->Fields(campo[5]).AsString();
+    c.Total = q->Fields(campo[6]).AsFloat();
+    c.Tipo = q->Fields(campo[7]).AsString();
+    pagina << c;
+  }
   Arq->LerDebitosDe(pagina);
 }
 

@@ -277,6 +277,38 @@ TEST_F(FormularioLista, RolarLeAsParcelasPorPagina) {
     }
 }
 
+TEST_F(FormularioLista, ItensAoPassarDeUmDocumentoAOutro) {
+  Direitos(kDireitosVenda);
+  Documento("VN-00000001/25", "01");
+  Documento("VN-00000002/25", "01");
+  Linha("VN-00000001/25", "A");
+  Linha("VN-00000001/25", "B", "R");
+  Linha("VN-00000002/25", "C");
+  Linha("VN-00000002/25", "D");
+  Linha("VN-00000002/25", "E");
+  Abrir();
+  const int codigo = janela->ColunaDoItem("codigo");
+  const auto itens = [this, codigo] {
+    QStringList r;
+    for (int l = 0; l < janela->DbgVendaDetalhe->rowCount(); ++l) {
+      const QTableWidgetItem* item = janela->DbgVendaDetalhe->item(l, codigo);
+      r << item->text() + (item->foreground().color() == Qt::gray ? "(R)" : "");
+    }
+    return r;
+  };
+  for (int vez = 0; vez < 2; ++vez)
+    for (int l = 0; l < 2; ++l) {
+      ASSERT_TRUE(janela->SelecionarDocumento(l));
+      const bool primeiro = janela->Arq->Venda.Numero == "VN-00000001/25";
+      EXPECT_EQ(itens(), primeiro ? QStringList({"A", "B(R)"}) : QStringList({"C", "D", "E"}));
+      EXPECT_EQ(janela->DbgVendaDetalhe->currentRow(), -1);
+      for (int i = 0; i < janela->DbgVendaDetalhe->rowCount(); ++i)
+        EXPECT_EQ(janela->DbgVendaDetalhe->item(i, 0)->data(Qt::UserRole).toLongLong(),
+                  ValorRede("select recno from vendadet where codigo='" + janela->DbgVendaDetalhe->item(i, codigo)->text() +
+                            "'").toLongLong());
+    }
+}
+
 TEST_F(FormularioLista, AbreEmUmDocumento) {
   Direitos(kDireitosVenda);
   Documento("CP-00000004/24", "01", "2");
