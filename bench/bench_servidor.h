@@ -58,6 +58,9 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
     return 1;
   }
   DefinirServidorLocal(servidor.Endereco());
+  // The hub uses this server too: it starts no server of its own in the
+  // program folder (which nothing would stop).
+  qputenv("VARNEL_DB_SOCKET", servidor.Endereco().Socket.toLocal8Bit());
   pasta = base.filePath(subpasta);
   QDir().mkpath(pasta);
   TVariaveis variaveis;

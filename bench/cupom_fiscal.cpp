@@ -1,13 +1,12 @@
 // The fiscal coupon through the layer on the emulated printer, on a private
 // database server of its own: a 30-item coupon (open, 30 items, close with
 // two payments), the drivers' waits set to 0, next to 30 single-row selects
-// of `tributo` in the same run (goal: at most 4x). Reports both times and
-// their ratio ("razao").
+// of `tributo` in the same run (goal: at most 4x). Reports both mean times,
+// the coupon's parts, and the ratio of the summed times ("razao"), with the
+// server syncing the disk at every commit and without.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
@@ -37,8 +36,15 @@ void preparar() {
   for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal}) {
     c->Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3) primary key, codigofiscal varchar(5))"));
     c->Executar(QStringLiteral("replace into tributo values ('01','1700'),('00','')"));
+    // The terminal's row and the company's state, as the opening and the
+    // closing write and read them.
     c->Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
                                "ultimavenda varchar(20), otm varchar(5))"));
+    c->Executar(QStringLiteral("delete from configgrl"));
+    c->Executar(QStringLiteral("insert into configgrl (ultimavenda,otm) values ('','')"));
+    c->Executar(QStringLiteral("create table if not exists configgeral (siglaestado varchar(2), cnpjempresa varchar(20))"));
+    c->Executar(QStringLiteral("delete from configgeral"));
+    c->Executar(QStringLiteral("insert into configgeral values ('SP','11.222.333/0001-81')"));
     c->Executar(QStringLiteral("create table if not exists cfbalcao (recno int auto_increment primary key, "
                                "cliente varchar(40), cpf varchar(14), Pagamento1 double, Pagamento2 double, "
                                "Pagamento3 double, Pagamento4 double, Pagamento5 double, Pagamento6 double, "
@@ -51,34 +57,50 @@ void preparar() {
     c->Executar(QStringLiteral("insert into cfbalcao (Pagamento1,Pagamento2,forma2) values (20,10,'Cartao')"));
     c->Executar(QStringLiteral("create table if not exists venda (empresa varchar(20), numero varchar(10), "
                                "cliente varchar(40), vendedor varchar(30), descontototal double, "
-                               "cupomfiscal varchar(10), maquina varchar(5))"));
+                               "cupomfiscal varchar(10), maquina varchar(5), key (numero))"));
   }
 }
 
+// Argument 1: the server syncs its log to the disk at every commit, as a
+// shop's server does; 0: it does not (as the test server), so that the
+// ratio shows the layer's own work apart from the disk's sync latency, which
+// differs a hundredfold between machines and which the three committed
+// writes of a coupon pay (the terminal's last sale at the opening and at the
+// closing, the sale's coupon number; "ms_1_update_confirmado" is one of
+// them in the same run).
 void CupomDeTrintaItens(benchmark::State& state) {
   preparar();
   TFormProceda& p = *FormProceda;
+  p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=%1").arg(state.range(0) ? 1 : 0));
   TEcfEmulada& e = EcfDoBenchmark(QStringLiteral("Bematech - MP4000 TH FI"), g_pasta);
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   camada.InicializaImpressora();
-  int numero = 0;
+  static int numero = 0;
+  struct {
+    double cupom = 0, selects = 0, abrir = 0, itens = 0, fechar = 0, escrita = 0;
+  } total;
+  // One printer through the run, as a register's: its journal and grand
+  // total grow from coupon to coupon.
   for (auto _ : state) {
-    e.Zerar();
-    e.DefinirModelo(IdentidadeEcf().ImpressoraFiscal);
-    QFile::remove(QDir(p.PastaPrograma()).filePath(QStringLiteral("IdentificaGT.ini")));
     const QString venda = QStringLiteral("%1").arg(++numero, 6, 10, QLatin1Char('0'));
     p.VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda + QStringLiteral("','','',0,'','')"));
     TotalVenda = kItens * 1.0;
     bool ok = true;
+    double abrir = 0, itens = 0, fechar = 0;
     const double cupom = medir([&] {
-      ok = camada.AbrirCupom(QString(), QString());
-      for (int i = 0; i < kItens && ok; ++i)
-        ok = camada.ImprimaItem(QString(), QString::number(i + 1), QString(), QStringLiteral("789100010%1").arg(i, 4, 10, QLatin1Char('0')),
-                                QString(), QStringLiteral("PRODUTO %1").arg(i), i % 2 ? QStringLiteral("01") : QStringLiteral("00"),
-                                QStringLiteral("UN"), 1, 1.0, 0, 0, 0, 0, QString());
-      ok = ok && camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
-                                    QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
+      abrir = medir([&] { ok = camada.AbrirCupom(QString(), QString()); });
+      itens = medir([&] {
+        for (int i = 0; i < kItens && ok; ++i)
+          ok = camada.ImprimaItem(QString(), QString::number(i + 1), QString(),
+                                  QStringLiteral("789100010%1").arg(i, 4, 10, QLatin1Char('0')), QString(),
+                                  QStringLiteral("PRODUTO %1").arg(i), i % 2 ? QStringLiteral("01") : QStringLiteral("00"),
+                                  QStringLiteral("UN"), 1, 1.0, 0, 0, 0, 0, QString());
+      });
+      fechar = medir([&] {
+        ok = ok && camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
+                                      QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
+      });
     });
     const double selects = medir([&] {
       for (int i = 0; i < kItens; ++i) {
@@ -88,20 +110,46 @@ void CupomDeTrintaItens(benchmark::State& state) {
         q.Open();
       }
     });
+    // One committed write of the kind the coupon makes three of (the
+    // terminal's last sale at the opening and closing, the sale's coupon
+    // number): what the database's durable commit costs in this run.
+    const double escrita = medir([&] {
+      p.VarnelLocal.Executar(QStringLiteral("update configgrl set ultimavenda='X") + venda + QLatin1Char('\''));
+    });
     if (!ok) {
       state.SkipWithError("coupon refused");
       break;
     }
     state.SetIterationTime(cupom);
-    state.counters["ms_cupom_30_itens"] = cupom * 1000;
-    state.counters["ms_30_selects_tributo"] = selects * 1000;
-    state.counters["razao"] = cupom / selects;
+    total.cupom += cupom;
+    total.selects += selects;
+    total.abrir += abrir;
+    total.itens += itens;
+    total.fechar += fechar;
+    total.escrita += escrita;
   }
+  // Means over the iterations; the ratio is that of the summed times.
+  const auto media = [&](double segundos) { return benchmark::Counter(segundos * 1000, benchmark::Counter::kAvgIterations); };
+  state.counters["ms_cupom_30_itens"] = media(total.cupom);
+  state.counters["ms_30_selects_tributo"] = media(total.selects);
+  // Where the coupon's time goes: opening, the 30 items, closing.
+  state.counters["ms_abrir"] = media(total.abrir);
+  state.counters["ms_itens"] = media(total.itens);
+  state.counters["ms_fechar"] = media(total.fechar);
+  state.counters["ms_1_update_confirmado"] = media(total.escrita);
+  if (total.selects > 0) state.counters["razao"] = total.cupom / total.selects;
   GrImpFiscal = nullptr;
   e.UsarArquivo(QString());
+  p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=1"));
 }
 
-BENCHMARK(CupomDeTrintaItens)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CupomDeTrintaItens)
+    ->ArgName("commit_sincronizado")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

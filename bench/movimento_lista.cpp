@@ -1,10 +1,10 @@
 // The movement form's document list over 50,000 sale headers and 300,000
 // lines: the kind opened without and with "Mostrar 10 Registros", a
 // date-range filter, and scrolling 100 rows (each row's header, items and
-// ledger rows read), next to the floor measured in the same run: the same
-// list statement read bare, and one bare items query per scrolled row. Goal:
-// within 2x of the floor; no query per painted cell (a row's NF-e status is
-// read once and kept).
+// ledger rows read; the ledger a page of rows at a time), next to the floor
+// measured in the same run: the same list statement read bare, and one bare
+// items query per scrolled row. Goal: within 2x of the floor; no query per
+// painted cell (a row's NF-e status is read once and kept).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,6 +49,14 @@ void Povoar() {
   }
 }
 
+// Statements the hub's connection has sent so far, this reading included.
+qint64 Enviadas() {
+  TConsulta q(&FormProceda->VarnelRede);
+  q.SetSQL(QStringLiteral("show session status like 'Questions'"));
+  q.Open();
+  return q.Fields(1).AsInteger();
+}
+
 double Piso(const QString& sqlLista, const QString& sqlItens, int linhas) {
   TConexao& c = FormProceda->VarnelRede;
   return MedirSegundos([&] {
@@ -79,9 +87,13 @@ void ListaDeDocumentos(benchmark::State& state) {
     double Nosso = 1e9, Piso = 1e9;
     double Razao() const { return Nosso / Piso; }
   };
-  const auto medir = [](const std::function<void()>& nosso, const std::function<void()>& piso) {
+  // `preparar` runs untimed before each of our runs (the scrolling starts on
+  // a list just read, nothing kept from the run before).
+  const auto medir = [](const std::function<void()>& nosso, const std::function<void()>& piso,
+                        const std::function<void()>& preparar = {}) {
     Par p;
     for (int i = 0; i < kVezes; ++i) {
+      if (preparar) preparar();
       p.Nosso = std::min(p.Nosso, MedirSegundos(nosso));
       p.Piso = std::min(p.Piso, MedirSegundos(piso));
     }
@@ -105,7 +117,13 @@ void ListaDeDocumentos(benchmark::State& state) {
         [&] {
           for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
         },
-        [&] { Piso(QString(), itens, kRolagem); });
+        [&] { Piso(QString(), itens, kRolagem); }, [&] { janela->FiltroSigaClick(nullptr); });
+    // Statements per scrolled row: its items, and the instalments of a page
+    // of rows once for the page.
+    janela->FiltroSigaClick(nullptr);
+    const qint64 antes = Enviadas();
+    for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
+    const double porLinha = double(Enviadas() - antes - 1) / kRolagem;
     const double nosso = sem10.Nosso + com10.Nosso + datas.Nosso + rolar.Nosso;
     const double piso = sem10.Piso + com10.Piso + datas.Piso + rolar.Piso;
     state.SetIterationTime(nosso);
@@ -119,6 +137,7 @@ void ListaDeDocumentos(benchmark::State& state) {
     state.counters["x_piso_datas"] = datas.Razao();
     state.counters["ms_rolar100"] = rolar.Nosso * 1e3;
     state.counters["x_piso_rolar100"] = rolar.Razao();
+    state.counters["consultas_por_linha"] = porLinha;
     state.counters["x_piso_total"] = nosso / piso;
   }
   delete janela;

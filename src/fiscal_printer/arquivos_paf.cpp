@@ -1,7 +1,5 @@
 // The PAF-ECF files and tables the layer's initialisation keeps: the signed
 // list of executables ArqMD5.txt and the stock snapshot `estimgpaf`.
-#include <openssl/evp.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +7,7 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/menu_paf.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -30,20 +29,7 @@ QString numero(const QString& valor, int largura) {
 
 }  // namespace
 
-QString Md5DoArquivo(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return QString();
-  EVP_MD_CTX* md = EVP_MD_CTX_new();
-  EVP_DigestInit_ex(md, EVP_md5(), nullptr);
-  QByteArray bloco(1 << 20, Qt::Uninitialized);
-  qint64 lidos = 0;
-  while ((lidos = f.read(bloco.data(), bloco.size())) > 0) EVP_DigestUpdate(md, bloco.constData(), size_t(lidos));
-  unsigned char digesto[EVP_MAX_MD_SIZE];
-  unsigned tamanho = 0;
-  EVP_DigestFinal_ex(md, digesto, &tamanho);
-  EVP_MD_CTX_free(md);
-  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digesto), int(tamanho)).toHex());
-}
+QString Md5DoArquivo(const QString& caminho) { return Md5Hexadecimal(Md5Arquivo(caminho)); }
 
 void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
   const QString programa = programaDado.isEmpty() ? QCoreApplication::applicationFilePath() : programaDado;

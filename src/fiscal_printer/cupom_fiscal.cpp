@@ -232,13 +232,10 @@ void TGrImpFiscal::CancelaItem(TConsulta& Itens, const QString& PosicaoCupom, co
   }
   if (Remetente && !DireitoLiberacao.isEmpty() && !perguntar()) return;
   if (linhas == 1 && !DireitoLiberacao.isEmpty()) {
-    // The only item: the whole coupon is cancelled.
-    if (CancelarCupomAberto) {
-      CancelarCupomAberto(Remetente);
-    } else if (m_driver && m_driver->CancelarCupom().Ok()) {
-      marcarItemExcluido(recno);
-      apagarMarca();
-    }
+    // The only item: the whole coupon is cancelled, with the terminal's
+    // pending items (the user has already confirmed the removal). The
+    // coupon is gone, so no item is cancelled on the printer after it.
+    CancelaCupomAbertoClick(nullptr);
     return;
   }
   if (imprimiu.isEmpty()) {

@@ -45,10 +45,6 @@ extern std::function<void(const QString& cliente)> PedirDocumentoConsumidor;
 // The pending card-transaction check of the TEF unit
 // (`TGrTef.verificarcancelamentoTEF`). Unset: nothing to check.
 extern std::function<void(int)> VerificarCancelamentoTef;
-// The cancellation of the open coupon of the fiscal function keys
-// (`TGrImpFiscal.CancelaCupomAbertoClick`). Unset: the layer cancels the
-// coupon on the printer and removes the marker.
-extern std::function<void(QWidget* remetente)> CancelarCupomAberto;
 // The card payments of a whole coupon through the TEF unit (set by it):
 // the card form made for a network, its transaction (`TransacaoTEF`:
 // approved, or the operation ended after its message), the printing of its

@@ -17,7 +17,6 @@ int EsperaItemCupomMs = 500;
 int EsperaDataHoraMs = 900;
 std::function<void(const QString&)> PedirDocumentoConsumidor;
 std::function<void(int)> VerificarCancelamentoTef;
-std::function<void(QWidget*)> CancelarCupomAberto;
 
 TCartaoTefCupom& CartaoTefCupom() {
   static TCartaoTefCupom servicos;

@@ -24,6 +24,10 @@
 class TYancoImp;
 class TConsulta;
 class QWidget;
+class QDialog;
+class QFrame;
+class QLabel;
+class QPushButton;
 
 class TGrImpFiscal : public QObject {
   Q_OBJECT
@@ -116,21 +120,22 @@ public:
 
   // --- checks of the register's opening (abertura_ecf.cpp) -----------------------
   // True when the printer holds the movement of an earlier day not closed by
-  // its Z reduction; false for the models that cannot tell.
+  // its Z reduction; false for the models that cannot tell (dia_fiscal.cpp).
   bool ReducaoZPendente();
-  // Runs the Z reduction; false (after its message) when the printer did
-  // not carry it out.
-  bool LeituraZClick();
-  // Prints the counter pre-sales waiting for a coupon, each as a whole
-  // coupon, through `ImprimirPreVendasPendentes` (the counter's routine);
-  // nothing while that routine is not linked in.
+  // F6: the Z reduction, after a supervisor release and the question, with
+  // the closing day's pending documents, the monthly fiscal-memory reading,
+  // the capture of the day's totals and the movement-by-ECF file; the
+  // panel is closed at its end (dia_fiscal.cpp).
+  void LeituraZClick();
+  // The counter pre-sales of the terminal's company two days old or more
+  // and never paid: each printed as a whole coupon, cancelled at once and
+  // recorded as a cancelled movement; a pre-sale whose coupon was not opened
+  // or not cancelled waits for the next pass (pre_vendas.cpp).
   void ImprimirPreVendaPendente();
   // Cancels the coupon open on the printer and throws away the terminal's
   // pending items (`itbalcao`, its grid rows); with a sender (the button)
   // asked and released first. Refusals end the operation (EAbort).
   void CancelaCupomAbertoClick(QWidget* remetente = nullptr);
-  // The counter's printing of pending pre-sales.
-  static std::function<void()> ImprimirPreVendasPendentes;
 
   // --- identity, counters, grand total, ini values, signing ----------------------
   QString RetornaInformacao(const QString& chave);
@@ -206,6 +211,85 @@ public:
     std::function<void()> Fechar;                          // closes the panel
   };
   TPainelFiscal Painel;
+
+  // --- the fiscal functions panel (painel_fiscal.cpp) -------------------------------
+  // The layer's form "Rotinas Genéricas Fiscais": the panel `PnCupom` with
+  // its background `ImCupom`, the exit image `SaidaCupom` and the buttons F3
+  // to F12, each enabled by model, option or right. Built on first use.
+  QDialog* Formulario();
+  // Shows the panel modally (through `MostrarModal`); its modal result.
+  int EditarFuncoesFiscais();
+  // On showing: the manufacturer-code option and the F12 right.
+  void FormShow();
+  void SaidaCupomClick();
+  // F12: the card networks' administrative functions (the TEF form).
+  void AdministraTEFClick();
+  // The pointer moved over a control of the panel: the inactivity timer
+  // restarts and the exit image shows whether the pointer is on it.
+  void BotaoMove(QWidget* controle);
+  void ResetaBotao(QWidget* controle);
+  QFrame* PnCupom = nullptr;
+  QLabel *ImCupom = nullptr, *SaidaCupom = nullptr;
+  QPushButton *CancelaFiscal = nullptr, *CancelaCupomAberto = nullptr, *BotaoLeituraX = nullptr, *LeituraZ = nullptr,
+              *SangriaImp = nullptr, *AbrirGaveta = nullptr, *AbrirDiaFiscal = nullptr,
+              *ImprimeMemoriaFiscal = nullptr, *AutenticaDocumento = nullptr, *AdministraTEF = nullptr;
+  // The modal show of the panel (tests replace it; the default runs the
+  // form's own loop).
+  std::function<int()> MostrarModal;
+
+  // --- readings and the fiscal day (dia_fiscal.cpp) ----------------------------------
+  // F5: the X reading, after the question and, without the user's right, a
+  // supervisor release.
+  void BotaoLeituraXClick();
+  // The automatic fiscal-memory reading of the Z: the previous month (the
+  // previous year in January) in the simplified form, once a month per
+  // printer.
+  void MemoriaFiscalAutomatica();
+  // F10: the fiscal-memory form on today's date.
+  void ImprimeMemoriaFiscalClick();
+  // F9: the opening of the fiscal day.
+  void AbrirDiaFiscalClick();
+
+  // --- drawer and authentication (gaveta_ecf.cpp) ------------------------------------
+  // F8, after a supervisor release; F11, after the positioning prompt.
+  void AbrirGavetaClick();
+  void AutenticaDocumentoClick();
+
+  // --- cash in and out, the PAF cash row (caixa_ecf.cpp) -----------------------------
+  // A withdrawal or a supply on the printer: the value as typed ("150,00"),
+  // the payment form and the purpose. False (after the message) when the
+  // caller must not go on and record it.
+  bool Sangria(const QString& valor, const QString& formaPagamento, const QString& finalidade);
+  bool Suprimento(const QString& valor, const QString& formaPagamento, const QString& finalidade);
+  // F7: the cash movement report.
+  void SangriaImpClick();
+  // The PAF copy of one payment form of a fiscal document: document kind
+  // "CC" for a fiscal coupon; in the PAF edition the printer's counters are
+  // read first. A failed insert is only logged.
+  void LancarCaixaPaf(const QString& formaPagamento, const QString& denominacao, double valor);
+
+  // --- capture of the reduction's day for Sintegra (sintegra60.cpp) ------------------
+  // The printer's type-60 reports read into its `sint60a` row of the
+  // reduction's movement date (edited when there is one). Throws ErroBanco.
+  bool CapturaDadosReducaoZ();
+  // The capture with its success message (a failure is told instead).
+  void Sintegra60Click();
+
+  // --- documents printed without a cashier (pre_vendas.cpp, dav_fiscal.cpp) ----------
+  // The fuel station's sales of the day without a coupon, each printed.
+  void ImprimirMovimentoPendente();
+  // A DAV as a management report; its header row gets the printer's
+  // identity and coupon number. `sqlCabecalho` and `sqlItens` select its
+  // `os` row and its `osdet` rows.
+  void ImprimirDavFiscal(const QString& tipo, const QString& sqlCabecalho, const QString& sqlItens);
+
+private:
+  std::shared_ptr<QDialog> m_formulario;
+  void montarPainel();
+  bool diaFiscalNaImpressora() const;
+  // The closing day's work of the active edition, before or after the
+  // reduction; throws EAbort when the fuel remainder stops the Z.
+  void trabalhoDoDia(bool antesDaReducao);
 
 private:
   std::unique_ptr<TDriverEcf> m_driver;

@@ -1,14 +1,17 @@
 // Identity and counters of the printer, the grand-total file, the ini
 // values and the signing of the PAF-ECF text files.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QThread>
 
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "platform/arquivos.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -35,6 +38,84 @@ bool mesmoContador(const QString& a, const QString& b) {
 bool grandeTotalZero(const QString& gt) {
   const QString t = gt.trimmed();
   return t.isEmpty() || t <= QLatin1String("0") || (!t.isEmpty() && t.count(QLatin1Char('0')) == t.size());
+}
+
+// The ini files of the layer (IdentificaGT.ini, Md5doArq.ini, Bemafi32.ini)
+// as the vendor tools read and write them: "[section]" lines and
+// "key=value" lines, names in any case, values as they stand.
+QStringList linhasIni(const QString& arquivo, QByteArray* bruto = nullptr) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray texto = f.readAll();
+  if (bruto) *bruto = texto;
+  QStringList linhas = QString::fromLatin1(texto).split(QLatin1Char('\n'));
+  for (QString& l : linhas)
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+  while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
+  return linhas;
+}
+
+QString secaoIni(const QString& linha) {
+  const QString t = linha.trimmed();
+  return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) ? t.mid(1, t.size() - 2).trimmed() : QString();
+}
+
+// The line of a key within a section, from the section's header line.
+int linhaChaveIni(const QStringList& linhas, int cabecalho, const QString& chave) {
+  for (int i = cabecalho + 1; i < linhas.size() && secaoIni(linhas[i]).isEmpty(); ++i) {
+    const int igual = int(linhas[i].indexOf(QLatin1Char('=')));
+    if (igual > 0 && linhas[i].left(igual).trimmed().compare(chave, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+int cabecalhoIni(const QStringList& linhas, const QString& secao) {
+  for (int i = 0; i < linhas.size(); ++i)
+    if (secaoIni(linhas[i]).compare(secao, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+// Sets keys of a section in one write that a program dying in the middle
+// cannot leave half done: a text of the file's own length (the grand total
+// after every coupon: fixed-width values) goes over it in place in one write
+// of less than a page; any other through a temporary file and a rename. It
+// is not flushed to the disk: a file one coupon behind after a power cut is
+// what the opening's grand-total check recomposes.
+void gravarChavesIni(const QString& arquivo, const QString& secao, const QList<QPair<QString, QString>>& valores) {
+  QByteArray antigo;
+  QStringList linhas = linhasIni(arquivo, &antigo);
+  for (const auto& [chave, valor] : valores) {
+    int cabecalho = cabecalhoIni(linhas, secao);
+    if (cabecalho < 0) {
+      if (!linhas.isEmpty()) linhas << QString();
+      linhas << QLatin1Char('[') + secao + QLatin1Char(']');
+      cabecalho = int(linhas.size()) - 1;
+    }
+    const int i = linhaChaveIni(linhas, cabecalho, chave);
+    if (i >= 0) {
+      linhas[i] = chave + QLatin1Char('=') + valor;
+      continue;
+    }
+    int fim = cabecalho + 1;
+    while (fim < linhas.size() && secaoIni(linhas[fim]).isEmpty()) ++fim;
+    while (fim > cabecalho + 1 && linhas[fim - 1].trimmed().isEmpty()) --fim;
+    linhas.insert(fim, chave + QLatin1Char('=') + valor);
+  }
+  const QByteArray novo = (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+  if (novo == antigo) return;
+  if (!antigo.isEmpty() && novo.size() == antigo.size() && novo.size() < 4096) {
+    const int fd = ::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CLOEXEC);
+    const bool gravou = fd >= 0 && ::pwrite(fd, novo.constData(), size_t(novo.size()), 0) == novo.size();
+    if (fd >= 0) ::close(fd);
+    if (gravou) return;
+  }
+  const QString temporario = arquivo + QStringLiteral(".tmp");
+  {
+    QFile f(temporario);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(novo);
+  }
+  MoverArquivo(temporario, arquivo);
 }
 
 }  // namespace
@@ -113,24 +194,22 @@ void TGrImpFiscal::GravaGrandeTotal() {
   // A printer that did not answer leaves the stored grand total as it was.
   if (gt.trimmed().isEmpty()) return;
   const QString arquivo = QDir(pastaPrograma()).filePath(QStringLiteral("IdentificaGT.ini"));
-  QString status;
-  GravarIni(arquivo, kSecaoPaf, QStringLiteral("NUMEROFABRICACAO"), status,
-            TFormProceda::CodificaTexto(NumeroSerieEcf));
-  GravarIni(arquivo, kSecaoPaf, QStringLiteral("GRANDETOTAL"), status, TFormProceda::CodificaTexto(gt));
+  gravarChavesIni(arquivo, kSecaoPaf,
+                  {{QStringLiteral("NUMEROFABRICACAO"), TFormProceda::CodificaTexto(NumeroSerieEcf)},
+                   {QStringLiteral("GRANDETOTAL"), TFormProceda::CodificaTexto(gt)}});
 }
 
 QString TGrImpFiscal::LerIni(const QString& arquivo, const QString& secao, const QString& chave) {
-  QSettings ini(arquivo, QSettings::IniFormat);
-  return ini.value(secao + QLatin1Char('/') + chave).toString();
+  const QStringList linhas = linhasIni(arquivo);
+  const int cabecalho = cabecalhoIni(linhas, secao);
+  const int i = cabecalho < 0 ? -1 : linhaChaveIni(linhas, cabecalho, chave);
+  if (i < 0) return {};
+  return linhas[i].mid(linhas[i].indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
 void TGrImpFiscal::GravarIni(const QString& arquivo, const QString& secao, const QString& chave, QString& status,
                              const QString& valor) {
-  {
-    QSettings ini(arquivo, QSettings::IniFormat);
-    ini.setValue(secao + QLatin1Char('/') + chave, valor);
-    ini.sync();
-  }
+  gravarChavesIni(arquivo, secao, {{chave, valor}});
   status = QStringLiteral("ok");
 }
 

@@ -61,7 +61,7 @@ bool TGrImpFiscal::VerificaImpressoraFiscal() {
   }
 
   // Date and time.
-  yanco->DataHoraTexto(DataImpressora, HoraImpressora);
+  yanco->DataHora(DataImpressora, HoraImpressora);
   if (DataImpressora.left(2).trimmed().isEmpty()) return false;
   const QString dataMicro = FormProceda ? FormProceda->DataDisplay.Text : QDate::currentDate().toString(
                                                                                QStringLiteral("dd/MM/yyyy"));

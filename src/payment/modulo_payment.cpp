@@ -1,16 +1,24 @@
 #include "payment/modulo_payment.h"
 
+#include <QPushButton>
+
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/gr_tef.h"
 
 void RegistrarModuloPayment(const DefinirEntrada& definir) {
   // A card transaction left pending is answered by the TEF form's recovery.
   LigarRecuperacaoTef();
+  // Cash in on a terminal with a fiscal printer registers the supply there.
+  LigarSuprimentoFiscal();
   // The card payments of stored documents printed as whole coupons.
   LigarCartaoTefCupom();
   // The card networks' administrative functions (the fiscal functions' TEF button).
-  definir(QStringLiteral("TGrTef.executar"), [](const QStringList&) {
+  // "AdminCancHiperTEF=S" or "=N" sets the HiperCard functions' button.
+  definir(QStringLiteral("TGrTef.executar"), [](const QStringList& a) {
     TGrTef tef;
+    for (const QString& argumento : a)
+      if (argumento.startsWith(QLatin1String("AdminCancHiperTEF=")))
+        tef.AdminCancHiperTEF->setEnabled(argumento.endsWith(QLatin1Char('S')));
     tef.executar();
     return true;
   });

@@ -531,39 +531,42 @@ QString TConsulta::TextoFinal() const {
   QString r;
   r.reserve(m_sql.size() + 32);
   const int n = int(m_sql.size());
+  const QStringView sql(m_sql);
+  // The text between parameters goes over in whole stretches; a parameter
+  // used more than once is written as a literal once.
+  int copiado = 0;
+  std::map<const QString*, QString> literais;
   for (int i = 0; i < n; ++i) {
-    const QChar c = m_sql[i];
+    const QChar c = sql[i];
     if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-      // Copy a quoted part untouched.
-      r += c;
+      // A quoted part stays untouched.
       ++i;
       while (i < n) {
-        const QChar d = m_sql[i];
-        r += d;
-        if (d == QLatin1Char('\\') && c != QLatin1Char('`') && i + 1 < n) {
-          r += m_sql[++i];
-        } else if (d == c) {
+        const QChar d = sql[i];
+        if (d == QLatin1Char('\\') && c != QLatin1Char('`') && i + 1 < n)
+          ++i;
+        else if (d == c)
           break;
-        }
         ++i;
       }
       continue;
     }
-    if (c == QLatin1Char(':') && i + 1 < n &&
-        (m_sql[i + 1].isLetter() || m_sql[i + 1] == QLatin1Char('_')) &&
-        (i == 0 || m_sql[i - 1] != QLatin1Char(':'))) {
+    if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_')) &&
+        (i == 0 || sql[i - 1] != QLatin1Char(':'))) {
       int j = i + 1;
-      while (j < n && (m_sql[j].isLetterOrNumber() || m_sql[j] == QLatin1Char('_'))) ++j;
-      const QString nome = m_sql.mid(i + 1, j - i - 1).toLower();
-      auto it = m_params.find(nome);
+      while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_'))) ++j;
+      const auto it = m_params.find(sql.mid(i + 1, j - i - 1).toString().toLower());
       if (it != m_params.end()) {
-        r += LiteralSql(it->second);
+        auto [literal, novo] = literais.try_emplace(&it->first);
+        if (novo) literal->second = LiteralSql(it->second);
+        r += sql.mid(copiado, i - copiado);
+        r += literal->second;
+        copiado = j;
         i = j - 1;
-        continue;
       }
     }
-    r += c;
   }
+  r += sql.mid(copiado);
   return r;
 }
 
@@ -639,8 +642,10 @@ quint64 TConsulta::ExecSQL() {
 }
 
 int TConsulta::indiceCampo(const QString& nome) const {
+  // Names that differ in length never match, whatever their case.
   for (size_t i = 0; i < m_campos.size(); ++i) {
-    if (m_campos[i].Nome.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
+    if (m_campos[i].Nome.size() == nome.size() && m_campos[i].Nome.compare(nome, Qt::CaseInsensitive) == 0)
+      return int(i);
   }
   return -1;
 }

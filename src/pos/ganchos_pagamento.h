@@ -12,7 +12,8 @@ class TBalcao;
 
 struct GanchosPagamento {
   // The closing steps of a confirmed payment; runs after every check passed
-  // and the instalment plan is in `pagartmp`. Stand-in: nothing closes.
+  // and the instalment plan is in `pagartmp`. Default: the register's own
+  // closing (`TBalcao::FecharVenda`).
   std::function<void(TBalcao& caixa)> FecharVenda = [](TBalcao&) {};
   // `TformFarmacia.ExecutarAcao` (action "CONFIRMAR", "VINCULADO") for a
   // document number. Stand-in: the shell's module entry of that name.

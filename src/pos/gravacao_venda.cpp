@@ -1,5 +1,7 @@
 #include "pos/gravacao_venda.h"
 
+#include "pos/dados/consultas_venda.h"
+
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/aplicacao.h"
@@ -12,9 +14,13 @@
 
 std::function<void()> TGravacaoVenda::AntesDoPasso;
 
-namespace {
+void TGravacaoVenda::Passo() {
+  if (AntesDoPasso) AntesDoPasso();
+}
 
-using Valores = std::vector<std::pair<QString, QVariant>>;
+using namespace ConsultaVenda;
+
+namespace {
 
 // Queue rows of a recording whose commit is not known yet: the replay skips
 // a row whose `escreveuservidor` is set, and this date marks them apart
@@ -22,33 +28,7 @@ using Valores = std::vector<std::pair<QString, QVariant>>;
 const QString kPendente = QStringLiteral("1000-01-01 00:00:00");
 const QString kPrefixoMarcador = QStringLiteral("venda:");
 
-void passo() {
-  if (TGravacaoVenda::AntesDoPasso) TGravacaoVenda::AntesDoPasso();
-}
-
-TConsulta abrir(TConexao& c, const QString& sql, const Valores& valores = {}) {
-  TConsulta q(&c);
-  q.SetSQL(sql);
-  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  q.Open();
-  return q;
-}
-
-void executar(TConexao& c, const QString& sql, const Valores& valores = {}) {
-  TConsulta q(&c);
-  q.SetSQL(sql);
-  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  q.ExecSQL();
-}
-
-QString texto(const TConsulta& q, const char* nome) {
-  const std::optional<TCampo> c = q.FindField(QString::fromLatin1(nome));
-  return c ? c->AsString() : QString();
-}
-double numero(const TConsulta& q, const char* nome) {
-  const std::optional<TCampo> c = q.FindField(QString::fromLatin1(nome));
-  return c ? c->AsFloat() : 0.0;
-}
+void passo() { TGravacaoVenda::Passo(); }
 
 // The goods of a line as an item row carries them.
 TItemGravacao itemDaLinha(const TLinhaVenda& l) {
@@ -120,44 +100,44 @@ TRotinasMovimento& TGravacaoVenda::Rotinas() { return *m_rotinas; }
 QString TGravacaoVenda::marcador() const { return kPrefixoMarcador + m_venda.Empresa + QLatin1Char(':') + m_venda.Numero; }
 
 void TGravacaoVenda::lerLinhas() {
-  TConsulta q = abrir(FormProceda->VarnelLocal, QStringLiteral("select * from itbalcao order by recno"));
+  TConsulta q = Abrir(FormProceda->VarnelLocal, QStringLiteral("select * from itbalcao order by recno"));
   for (q.First(); !q.Eof(); q.Next()) {
     TLinhaVenda l;
     l.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
-    l.Codigo = texto(q, "codigo");
-    l.Descricao = texto(q, "descricao");
-    l.CodigoFornecedor = texto(q, "codigofornecedor");
-    l.Detalhada = texto(q, "detalhada");
-    l.ClassificacaoFiscal = texto(q, "classificacaofiscal");
-    l.SitTrib = texto(q, "sittrib");
-    l.Unidade = texto(q, "unidade");
-    l.Vendedor = texto(q, "vendedor");
-    l.Totalizador = texto(q, "totalizador");
-    l.IndicadorCancelado = texto(q, "indicador_cancelado");
-    l.TipoProduto = texto(q, "tipoproduto");
-    l.Empresa = texto(q, "empresa");
-    l.Imprimiu = texto(q, "imprimiu");
-    l.Tipo = texto(q, "tipo");
-    l.PrecoVenda = numero(q, "precovenda");
-    l.Total = numero(q, "total");
-    l.Icms = numero(q, "icms");
-    l.ReducaoBase = numero(q, "reducaobase");
-    l.Qtde = numero(q, "qtde");
-    l.Desconto = numero(q, "desconto");
-    l.Acrescimo = numero(q, "acrescimo");
-    l.VlDesconto = numero(q, "vldesconto");
-    l.VlAcrescimo = numero(q, "vlacrescimo");
-    l.Comissao = numero(q, "comissao");
-    l.VlComissao = numero(q, "vlcomissao");
-    l.QtdCancelado = numero(q, "qtd_cancelado");
-    l.ValorCancelado = numero(q, "valor_cancelado");
-    l.CancAcresItem = numero(q, "canc_acres_item");
+    l.Codigo = Texto(q, "codigo");
+    l.Descricao = Texto(q, "descricao");
+    l.CodigoFornecedor = Texto(q, "codigofornecedor");
+    l.Detalhada = Texto(q, "detalhada");
+    l.ClassificacaoFiscal = Texto(q, "classificacaofiscal");
+    l.SitTrib = Texto(q, "sittrib");
+    l.Unidade = Texto(q, "unidade");
+    l.Vendedor = Texto(q, "vendedor");
+    l.Totalizador = Texto(q, "totalizador");
+    l.IndicadorCancelado = Texto(q, "indicador_cancelado");
+    l.TipoProduto = Texto(q, "tipoproduto");
+    l.Empresa = Texto(q, "empresa");
+    l.Imprimiu = Texto(q, "imprimiu");
+    l.Tipo = Texto(q, "tipo");
+    l.PrecoVenda = Numero(q, "precovenda");
+    l.Total = Numero(q, "total");
+    l.Icms = Numero(q, "icms");
+    l.ReducaoBase = Numero(q, "reducaobase");
+    l.Qtde = Numero(q, "qtde");
+    l.Desconto = Numero(q, "desconto");
+    l.Acrescimo = Numero(q, "acrescimo");
+    l.VlDesconto = Numero(q, "vldesconto");
+    l.VlAcrescimo = Numero(q, "vlacrescimo");
+    l.Comissao = Numero(q, "comissao");
+    l.VlComissao = Numero(q, "vlcomissao");
+    l.QtdCancelado = Numero(q, "qtd_cancelado");
+    l.ValorCancelado = Numero(q, "valor_cancelado");
+    l.CancAcresItem = Numero(q, "canc_acres_item");
     m_linhas << l;
   }
 }
 
 bool TGravacaoVenda::JaGravada() {
-  return !abrir(m_rotinas->Conexao(), QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
+  return !Abrir(m_rotinas->Conexao(), QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
                 {{QStringLiteral("e"), m_venda.Empresa}, {QStringLiteral("n"), m_venda.Numero}})
               .IsEmpty();
 }
@@ -167,10 +147,10 @@ qint64 TGravacaoVenda::LancarVenda() {
   const TotaisVenda totais = SomarLinhas(m_linhas);
   const ValoresCabecalho valores = ValoresDoCabecalho(totais, v.DescontoVenda);
   const QString vendedor = v.Vendedor.trimmed();
-  TConsulta vend = abrir(m_rotinas->Conexao(),
+  TConsulta vend = Abrir(m_rotinas->Conexao(),
                          QStringLiteral("select percentual from vendedor where nome=:n and empresa=:e limit 0,1"),
                          {{QStringLiteral("n"), vendedor}, {QStringLiteral("e"), v.Empresa}});
-  const double percentual = vend.IsEmpty() ? 0 : numero(vend, "percentual");
+  const double percentual = vend.IsEmpty() ? 0 : Numero(vend, "percentual");
   const ComissaoVenda comissao =
       ComissaoDaVenda(valores.Total, percentual, totais.Troca > 0, v.ComissaoProduto, arredondarMoeda);
   const QString observacao =
@@ -280,17 +260,17 @@ void TGravacaoVenda::gravarLinha(const TLinhaVenda& l, const TotaisVenda& totais
             (v.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString()),
         {{QStringLiteral("q"), l.Qtde}, {QStringLiteral("c"), l.Codigo}, {QStringLiteral("e"), l.Empresa}});
   }
-  TConsulta produto = abrir(rede, QStringLiteral("select indic_arredondamento,indic_producao,iss from estoque where "
+  TConsulta produto = Abrir(rede, QStringLiteral("select indic_arredondamento,indic_producao,iss from estoque where "
                                                  "codigo=:c and empresa=:e limit 0,1"),
                             {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("e"), l.Empresa}});
-  const QString arredondamento = produto.IsEmpty() ? QString() : texto(produto, "indic_arredondamento").left(1);
-  const QString producao = produto.IsEmpty() ? QString() : texto(produto, "indic_producao").left(1);
-  const double iss = produto.IsEmpty() ? 0 : numero(produto, "iss");
+  const QString arredondamento = produto.IsEmpty() ? QString() : Texto(produto, "indic_arredondamento").left(1);
+  const QString producao = produto.IsEmpty() ? QString() : Texto(produto, "indic_producao").left(1);
+  const double iss = produto.IsEmpty() ? 0 : Numero(produto, "iss");
   const VendedorItem vendedor = VendedorDoItem(l, v.Vendedor, totais.Troca != 0, v.ComissaoProduto);
   const TipoItemVenda tipo = TipoDoItem(l, v.Empresa);
 
   QStringList seriais;
-  TConsulta s = abrir(FormProceda->Tmp, QStringLiteral("select codigofornecedor from serialtmp where codigo=:c and "
+  TConsulta s = Abrir(FormProceda->Tmp, QStringLiteral("select codigofornecedor from serialtmp where codigo=:c and "
                                                        "registro=:r order by codigofornecedor"),
                       {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("r"), l.Recno}});
   for (s.First(); !s.Eof(); s.Next()) seriais << s.Fields(0).AsString();
@@ -379,7 +359,7 @@ void TGravacaoVenda::enfileirarPendentes() {
     const QString tabela = TFormProceda::NomeTabelaSql(sql).trimmed().toLower();
     if (p.TabelaSemReplicacao(tabela)) continue;
     passo();
-    executar(p.VarnelLocal,
+    Executar(p.VarnelLocal,
              QStringLiteral("insert into sincronia (RegistroOrigem,arquivo,funcao,campopesquisa,"
                             "conteudospesquisacomando,quandoorigem,microorigem,microexecutor,microcapturou,"
                             "escreveuservidor) values ('',:arquivo,'sql','',:comando,:quando,:micro,'',:marcador,:pendente)"),
@@ -405,7 +385,7 @@ void TGravacaoVenda::Confirmar() {
       // Not committed: its queue rows go too (or, should this fail, the
       // next recording settles them).
       try {
-        executar(p.VarnelLocal, QStringLiteral("delete from sincronia where microcapturou=:m and escreveuservidor=:p"),
+        Executar(p.VarnelLocal, QStringLiteral("delete from sincronia where microcapturou=:m and escreveuservidor=:p"),
                  {{QStringLiteral("m"), marcador()}, {QStringLiteral("p"), kPendente}});
       } catch (const ErroBanco&) {
       }
@@ -413,7 +393,7 @@ void TGravacaoVenda::Confirmar() {
     }
     passo();
     if (p.ReplicacaoLigada)
-      executar(p.VarnelLocal,
+      Executar(p.VarnelLocal,
                QStringLiteral("update sincronia set escreveuservidor=null,microcapturou='' where microcapturou=:m and "
                               "escreveuservidor=:p"),
                {{QStringLiteral("m"), marcador()}, {QStringLiteral("p"), kPendente}});
@@ -426,16 +406,16 @@ void TGravacaoVenda::Confirmar() {
 void TGravacaoVenda::concluirLocal() {
   TFormProceda& p = *FormProceda;
   passo();
-  executar(p.VarnelLocal, QStringLiteral("update configgrl set ultimavenda=:n"), {{QStringLiteral("n"), m_venda.Numero}});
+  Executar(p.VarnelLocal, QStringLiteral("update configgrl set ultimavenda=:n"), {{QStringLiteral("n"), m_venda.Numero}});
   if (m_venda.MultiEmpresa) {
     passo();
-    executar(p.VarnelLocal, QStringLiteral("update itbalcao set empresa=:e where (imprimiu<>'E' or imprimiu is null)"),
+    Executar(p.VarnelLocal, QStringLiteral("update itbalcao set empresa=:e where (imprimiu<>'E' or imprimiu is null)"),
              {{QStringLiteral("e"), m_venda.Empresa}});
   }
   // The serials of the sale's lines left the scratch table with the sale.
   for (const TLinhaVenda& l : m_linhas) {
     passo();
-    executar(p.Tmp, QStringLiteral("delete from serialtmp where codigo=:c and registro=:r"),
+    Executar(p.Tmp, QStringLiteral("delete from serialtmp where codigo=:c and registro=:r"),
              {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("r"), l.Recno}});
   }
   if (!m_venda.ObservacaoCupomVenda.isEmpty()) m_venda.ObservacaoCupomVenda.clear();
@@ -447,7 +427,7 @@ void TGravacaoVenda::concluirLocal() {
 void TGravacaoVenda::ResolverFilaPendente(TFormProceda& p) {
   TConsulta pendentes;
   try {
-    pendentes = abrir(p.VarnelLocal,
+    pendentes = Abrir(p.VarnelLocal,
                       QStringLiteral("select distinct microcapturou from sincronia where escreveuservidor=:p and "
                                      "microcapturou like :prefixo"),
                       {{QStringLiteral("p"), kPendente}, {QStringLiteral("prefixo"), kPrefixoMarcador + QLatin1Char('%')}});
@@ -460,10 +440,10 @@ void TGravacaoVenda::ResolverFilaPendente(TFormProceda& p) {
     const qsizetype dois = resto.indexOf(QLatin1Char(':'));
     const QString empresa = resto.left(dois), numeroVenda = resto.mid(dois + 1);
     const bool gravada =
-        !abrir(p.VarnelRede, QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
+        !Abrir(p.VarnelRede, QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
                {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numeroVenda}})
              .IsEmpty();
-    executar(p.VarnelLocal,
+    Executar(p.VarnelLocal,
              gravada ? QStringLiteral("update sincronia set escreveuservidor=null,microcapturou='' where "
                                       "microcapturou=:m and escreveuservidor=:p")
                      : QStringLiteral("delete from sincronia where microcapturou=:m and escreveuservidor=:p"),
@@ -479,8 +459,10 @@ bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>
   try {
     TGravacaoVenda unidade(venda);
     if (!unidade.JaGravada()) {
-      unidade.LancarVenda();
-      unidade.LancarDetalhe();
+      if (!venda.SemDocumento) {
+        unidade.LancarVenda();
+        unidade.LancarDetalhe();
+      }
       if (completar) completar(unidade);
     }
     unidade.Confirmar();

@@ -46,6 +46,8 @@ struct TVendaGravar {
   // The captured document's values; emptied once the sale is recorded.
   QString ObservacaoCupomVenda, NumeroCapturado, CupomCapturado;
   QString CupomFiscal;  // the hub's coupon number
+  // A captured service order is closed without a sale header or items.
+  bool SemDocumento = false;
   QString Moeda = QStringLiteral("R$");
   int Decimais = 2;
   TEcfVenda Ecf;
@@ -86,6 +88,8 @@ public:
 
   // Called at every statement boundary of a recording (tests of crashes).
   static std::function<void()> AntesDoPasso;
+  // A statement boundary of the steps the closing adds to the unit.
+  static void Passo();
 
 private:
   TVendaGravar m_venda;

@@ -9,7 +9,7 @@
 
 namespace {
 
-// 54 columns, in declared order.
+// 57 columns, in declared order.
 const ColunaDeclarada kCfBalcao[] = {
     {"Recno", "Int", ""},
     {"Cliente", "varchar", "60"},
@@ -65,6 +65,11 @@ const ColunaDeclarada kCfBalcao[] = {
     {"P10", "int", ""},
     {"CPF", "varchar", "14"},
     {"obs", "text", ""},
+    // The sale being closed: its coupon number, "S" once the coupon closed,
+    // and what its recording needs should it be cut off.
+    {"Coo", "varchar", "9"},
+    {"CupomFechado", "varchar", "1"},
+    {"Fechamento", "text", ""},
 };
 
 // 10 columns, in declared order.

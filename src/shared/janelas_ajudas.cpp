@@ -3,12 +3,15 @@
 #include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/aplicacao.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
@@ -176,4 +179,56 @@ void TDelegadoCelulaFocada::initStyleOption(QStyleOptionViewItem* opcao, const Q
     opcao->palette.setColor(g, QPalette::HighlightedText, Qt::black);
     opcao->palette.setColor(g, QPalette::Text, Qt::black);
   }
+}
+
+namespace {
+
+// Watches the application's mouse moves: one over the screen restarts the
+// inactivity timer. Freed with the screen.
+class VigiaMouse : public QObject {
+public:
+  explicit VigiaMouse(QWidget* tela) : QObject(tela), m_tela(tela) {}
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseMove)
+      if (auto* w = qobject_cast<QWidget*>(objeto); w && w->window() == m_tela) ReiniciarTempoFilme();
+    return false;
+  }
+
+private:
+  QWidget* m_tela;
+};
+
+// The background of `FundoDoPainel`: the panel's whole area, under its
+// other controls.
+class Fundo : public QLabel {
+public:
+  explicit Fundo(QWidget* painel) : QLabel(painel) {
+    setScaledContents(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(painel->rect());
+    lower();
+    painel->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == parent() && evento->type() == QEvent::Resize) {
+      setGeometry(parentWidget()->rect());
+      lower();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void ReiniciarTempoAoMover(QWidget* tela) {
+  // Without tracking a control reports moves only while a button is down.
+  tela->setMouseTracking(true);
+  for (QWidget* w : tela->findChildren<QWidget*>()) w->setMouseTracking(true);
+  qApp->installEventFilter(new VigiaMouse(tela));
+}
+
+QLabel* FundoDoPainel(QWidget* painel, const QString& nome) {
+  auto* fundo = new Fundo(painel);
+  fundo->setObjectName(nome);
+  return fundo;
 }

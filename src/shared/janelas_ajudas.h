@@ -1,7 +1,8 @@
 // Aids the program's screens share: the glyphs of the program's "bmp"
 // folder, the help opened by a right click on any control of a window,
 // dragging a floating panel by its title, the drop-down list placed under a
-// field, and the grid cell that is selected and focused painted yellow.
+// field, the grid cell that is selected and focused painted yellow, the
+// inactivity timer restarted by the mouse and a panel's background picture.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QLabel;
 class QRubberBand;
 class QWidget;
 struct ArgumentosPesquisaCombo;
@@ -76,3 +78,11 @@ public:
 protected:
   void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override;
 };
+
+// Every mouse move over the screen (over any of its controls) restarts the
+// hub's inactivity timer.
+void ReiniciarTempoAoMover(QWidget* tela);
+
+// A picture stretched behind everything a panel holds (the label `nome`),
+// following the panel's size; the mouse passes through it to the panel.
+QLabel* FundoDoPainel(QWidget* painel, const QString& nome);

@@ -35,6 +35,21 @@ QPixmap desenhar(const QString& nome) {
   return figura;
 }
 
+// A background of its own for every single picture (they are the screens'
+// backgrounds): a pale wash in a colour drawn from the name, lighter at the
+// top, so the captions laid over it stay readable when it is stretched.
+QPixmap desenharFundo(const QString& nome) {
+  const size_t h = qHash(nome);
+  const QColor base = QColor::fromHsv(int(h % 360), 40 + int((h >> 9) % 50), 225);
+  QPixmap figura(320, 240);
+  QPainter pintor(&figura);
+  QLinearGradient degrade(0, 0, 0, figura.height());
+  degrade.setColorAt(0, base.lighter(112));
+  degrade.setColorAt(1, base);
+  pintor.fillRect(figura.rect(), degrade);
+  return figura;
+}
+
 // The register's buttons: the active pair and the optical source of each.
 struct ParOtica {
   const char* ativo;
@@ -135,7 +150,7 @@ void TLojaFiguras::CriarPares(const QStringList& lista) {
 }
 
 void TLojaFiguras::CriarFiguras(const QStringList& lista) {
-  for (const QString& n : lista) m_slots[n].Picture = desenhar(objectName() + QLatin1Char('.') + n + QLatin1Char('0'));
+  for (const QString& n : lista) m_slots[n].Picture = desenharFundo(objectName() + QLatin1Char('.') + n);
 }
 
 // ---------------------------------------------------------------------------

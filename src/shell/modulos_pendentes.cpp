@@ -1,6 +1,7 @@
 #include "shell/modulos_pendentes.h"
 
 #include "finance/modulo_finance.h"
+#include "fiscal_printer/modulo_fiscal_printer.h"
 #include "parties/modulo_parties.h"
 #include "stock/modulo_stock.h"
 #include "payment/modulo_payment.h"
@@ -111,6 +112,7 @@ TModulos& Modulos() {
     RegistrarModuloPayment([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloFiscal([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;

@@ -1,6 +1,8 @@
 #include "stock/estoque_arq.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <cmath>
 
 #include "platform/aplicacao.h"
@@ -155,6 +157,12 @@ void TEstoqueArq::RelerCabecalho() {
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   }
+}
+
+void TEstoqueArq::PosicionarNaLista(const TCabecalhoMovimento& cabecalho) {
+  m_navegando = true;
+  const auto fim = qScopeGuard([this] { m_navegando = false; });
+  Posicionar(cabecalho);
 }
 
 void TEstoqueArq::Posicionar(const TCabecalhoMovimento& cabecalho) {
@@ -667,78 +675,161 @@ std::optional<double> TEstoqueArq::TotalInvertido(double totalDigitado, double q
 
 // --- instalment grid ------------------------------------------------------
 
+namespace {
+// Where the instalments of a header are looked for on the ledger: the
+// readings in the order they are tried (the first that finds rows wins) and
+// the values they are bound to.
+struct BuscaDebitos {
+  QList<QPair<QString, QString>> Candidatas;  // table, condition
+  QMap<QString, QVariant> Valores;
+  QString Ordem;
+  QString Consulta(int i) const {
+    return QStringLiteral("select * from ") + Candidatas.at(i).first + QStringLiteral(" where ") +
+           Candidatas.at(i).second + QStringLiteral(" order by ") + Ordem;
+  }
+  // All on the live ledger: one reading ranks every candidate row
+  // (`ordem_busca`); this is it without "select" and its order.
+  QString Classificada() const {
+    QStringList casos, condicoes;
+    for (int i = 0; i < Candidatas.size(); ++i) {
+      casos << QStringLiteral("when (") + Candidatas.at(i).second + QStringLiteral(") then ") + QString::number(i);
+      condicoes << QLatin1Char('(') + Candidatas.at(i).second + QLatin1Char(')');
+    }
+    return QStringLiteral("case ") + casos.join(QLatin1Char(' ')) +
+           QStringLiteral(" end as ordem_busca, recpag.* from recpag where ") + condicoes.join(QStringLiteral(" or "));
+  }
+};
+
+// `valor` writes where a value goes: ":" for a bound parameter (":c"), or a
+// table's name and a dot for a column of the documents read together.
+BuscaDebitos buscaDebitos(const TCabecalhoMovimento& v, const QString& ordem, bool historico,
+                          const QString& valor = QStringLiteral(":")) {
+  BuscaDebitos b;
+  b.Ordem = colunaValida(ordem) ? ordem : QStringLiteral("Documento");
+  const QString t = CondicaoTipoDebitos(v.Tipo);
+  b.Valores = {{"c", v.Cliente},         {"m", v.Maquina},
+               {"e", v.Empresa},         {"n", v.Numero + QLatin1Char('%')},
+               {"f", v.Nf + QLatin1Char('%')}, {"total", v.Total}};
+  const QString c = valor + QLatin1Char('c'), m = valor + QLatin1Char('m'), e = valor + QLatin1Char('e'),
+                n = valor + QLatin1Char('n'), f = valor + QLatin1Char('f'), total = valor + QStringLiteral("total");
+  const QString cliente = QStringLiteral("cliente=") + c + QStringLiteral(" and (maquina=") + m +
+                          QStringLiteral(" or maquina is null) and empresa=") + e + QStringLiteral(" and ") + t;
+  const QString recpag = QStringLiteral("recpag");
+  const bool comNota = !v.Nf.isEmpty();
+  if (historico) {
+    const QString documento = comNota ? QStringLiteral("(documento like ") + n + QStringLiteral(" or documento like ") +
+                                            f + QLatin1Char(')')
+                                      : QStringLiteral("(documento like ") + n + QLatin1Char(')');
+    b.Candidatas << qMakePair(QStringLiteral("hstconta"), cliente + documento) << qMakePair(recpag, cliente + documento);
+  } else {
+    if (edicaoDestinatario())
+      b.Candidatas << qMakePair(recpag, QStringLiteral("empresa=") + e + QStringLiteral(" and ") + t +
+                                            QStringLiteral("documento like ") + n);
+    else
+      b.Candidatas << qMakePair(recpag, cliente + QStringLiteral("documento like ") + n);
+    // Without an invoice number the second reading would be the first again.
+    if (comNota || edicaoDestinatario())
+      b.Candidatas << qMakePair(recpag, cliente + QStringLiteral("(documento like ") + (comNota ? f : n) +
+                                            QLatin1Char(')'));
+  }
+  b.Candidatas << qMakePair(recpag, cliente + QStringLiteral("valorprevisto=") + total +
+                                        QStringLiteral(" and documento='C.CLIENTE'"));
+  return b;
+}
+}  // namespace
+
 void TEstoqueArq::Debitos(const QString& ordem) {
   RecPag.clear();
   m_debitosSql.clear();
   m_debitosValores.clear();
-  if (Venda.Numero.isEmpty()) return;
-  const QString o = colunaValida(ordem) ? ordem : QStringLiteral("Documento");
-  const QString t = CondicaoTipoDebitos(Venda.Tipo);
-  const QMap<QString, QVariant> valores = {{"c", Venda.Cliente},      {"m", Venda.Maquina},
-                                           {"e", Venda.Empresa},      {"n", Venda.Numero + QLatin1Char('%')},
-                                           {"f", Venda.Nf + QLatin1Char('%')}, {"total", Venda.Total}};
-  const QString cliente = QStringLiteral("cliente=:c and (maquina=:m or maquina is null) and empresa=:e and ") + t;
-  const QString ordenar = QStringLiteral(" order by ") + o;
-  // The readings in the order they are tried: the first that finds rows wins.
-  QList<QPair<QString, QString>> candidatas;  // table, condition
-  const QString recpag = QStringLiteral("recpag");
-  const bool comNota = !Venda.Nf.isEmpty();
-  if (Form.HistoricoVisivel()) {
-    const QString documento = comNota ? QStringLiteral("(documento like :n or documento like :f)")
-                                      : QStringLiteral("(documento like :n)");
-    candidatas << qMakePair(QStringLiteral("hstconta"), cliente + documento) << qMakePair(recpag, cliente + documento);
-  } else {
-    if (edicaoDestinatario())
-      candidatas << qMakePair(recpag, QStringLiteral("empresa=:e and ") + t + QStringLiteral("documento like :n"));
-    else
-      candidatas << qMakePair(recpag, cliente + QStringLiteral("documento like :n"));
-    // Without an invoice number the second reading would be the first again.
-    if (comNota || edicaoDestinatario())
-      candidatas << qMakePair(recpag, cliente + (comNota ? QStringLiteral("(documento like :f)")
-                                                         : QStringLiteral("(documento like :n)")));
+  // What a page reading kept for this document serves once, and only while
+  // the list is browsed: any other call reads the ledger again.
+  const auto guardado = m_debitosLidos.constFind(Venda.Recno);
+  std::optional<DebitosLidos> lidos;
+  if (guardado != m_debitosLidos.constEnd()) {
+    if (m_navegando) lidos = *guardado;
+    m_debitosLidos.erase(guardado);
   }
-  candidatas << qMakePair(recpag, cliente + QStringLiteral("valorprevisto=:total and documento='C.CLIENTE'"));
-  const auto consulta = [&](int i) {
-    return QStringLiteral("select * from ") + candidatas.at(i).first + QStringLiteral(" where ") +
-           candidatas.at(i).second + ordenar;
-  };
+  if (Venda.Numero.isEmpty()) return;
+  const bool historico = Form.HistoricoVisivel();
+  const BuscaDebitos busca = buscaDebitos(Venda, ordem, historico);
   // Later saves look again with the reading that found the rows, or under
   // the document's own number when none did.
-  m_debitosSql = consulta(0);
-  m_debitosValores = valores;
+  m_debitosSql = busca.Consulta(0);
+  m_debitosValores = busca.Valores;
   TMovimentoDados dados(P().VarnelRede);
-  if (!Form.HistoricoVisivel()) {
-    // All on the live ledger: one reading ranks every candidate row.
-    QStringList casos, condicoes;
-    for (int i = 0; i < candidatas.size(); ++i) {
-      casos << QStringLiteral("when (") + candidatas.at(i).second + QStringLiteral(") then ") + QString::number(i);
-      condicoes << QLatin1Char('(') + candidatas.at(i).second + QLatin1Char(')');
+  if (!historico) {
+    QList<QPair<int, TParcela>> achadas;
+    if (lidos && lidos->Tipo == Venda.Tipo && lidos->Valores == busca.Valores && lidos->Ordem == busca.Ordem) {
+      achadas = lidos->Achadas;
+    } else {
+      const QString sql =
+          QStringLiteral("select ") + busca.Classificada() + QStringLiteral(" order by ordem_busca,") + busca.Ordem;
+      try {
+        achadas = dados.ParcelasClassificadas(sql, busca.Valores);
+      } catch (const ErroBanco& e) {
+        P().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
+        return;
+      }
     }
-    const QString sql = QStringLiteral("select case ") + casos.join(QLatin1Char(' ')) +
-                        QStringLiteral(" end as ordem_busca, recpag.* from recpag where ") +
-                        condicoes.join(QStringLiteral(" or ")) + QStringLiteral(" order by ordem_busca,") + o;
-    try {
-      const QList<QPair<int, TParcela>> achadas = dados.ParcelasClassificadas(sql, valores);
-      if (achadas.isEmpty()) return;
-      const int vencedora = achadas.first().first;
-      for (const auto& [ordemBusca, parcela] : achadas)
-        if (ordemBusca == vencedora) RecPag << parcela;
-      m_debitosSql = consulta(vencedora);
-    } catch (const ErroBanco& e) {
-      P().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
-    }
+    if (achadas.isEmpty()) return;
+    const int vencedora = achadas.first().first;
+    for (const auto& [ordemBusca, parcela] : achadas)
+      if (ordemBusca == vencedora) RecPag << parcela;
+    m_debitosSql = busca.Consulta(vencedora);
     return;
   }
-  for (int i = 0; i < candidatas.size(); ++i) {
-    const QString sql = consulta(i);
+  for (int i = 0; i < busca.Candidatas.size(); ++i) {
+    const QString sql = busca.Consulta(i);
     try {
-      QList<TParcela> parcelas = dados.Parcelas(sql, valores);
+      QList<TParcela> parcelas = dados.Parcelas(sql, busca.Valores);
       if (parcelas.isEmpty()) continue;
       RecPag = parcelas;
       m_debitosSql = sql;
       return;
     } catch (const ErroBanco& e) {
       P().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
+    }
+  }
+}
+
+void TEstoqueArq::LerDebitosDe(const QList<TCabecalhoMovimento>& documentos) {
+  // The recipient edition looks for a document's rows without its customer:
+  // nothing to join the page on, each document reads its own.
+  if (Form.HistoricoVisivel() || edicaoDestinatario()) return;
+  const QString ordem = Form.ColunaDebitos();
+  // Documents whose readings differ only in their values are read together.
+  struct Grupo {
+    QStringList Condicoes;
+    QList<qint64> Recnos;
+    QList<DebitosLidos> Lidos;
+    QList<QMap<QString, QVariant>> Valores;
+  };
+  QMap<QString, Grupo> grupos;
+  QSet<qint64> vistos;
+  for (const TCabecalhoMovimento& v : documentos) {
+    if (v.Recno <= 0 || v.Numero.isEmpty() || vistos.contains(v.Recno)) continue;
+    vistos.insert(v.Recno);
+    const BuscaDebitos busca = buscaDebitos(v, ordem, false, QStringLiteral("busca."));
+    QStringList condicoes;
+    for (const auto& candidata : busca.Candidatas) condicoes << candidata.second;
+    Grupo& g = grupos[condicoes.join(QLatin1Char('\n'))];
+    g.Condicoes = condicoes;
+    g.Recnos << v.Recno;
+    g.Lidos << DebitosLidos{v.Tipo, busca.Valores, busca.Ordem, {}};
+    g.Valores << busca.Valores;
+  }
+  TMovimentoDados dados(P().VarnelRede);
+  for (Grupo& g : grupos) {
+    try {
+      const QList<QList<QPair<int, TParcela>>> achadas = dados.ParcelasDeVarios(g.Condicoes, g.Valores, g.Lidos.first().Ordem);
+      for (int i = 0; i < g.Recnos.size(); ++i) {
+        g.Lidos[i].Achadas = achadas.value(i);
+        m_debitosLidos.insert(g.Recnos.at(i), g.Lidos.at(i));
+      }
+    } catch (const ErroBanco& e) {
+      // Each of these documents then reads its own when it is reached.
+      P().RegistrarEvento(QStringLiteral("Debitos"), e.Mensagem);
     }
   }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -140,6 +141,9 @@ public:
   bool Posicionar(qint64 recno);
   // The same with the header already read (the list's row).
   void Posicionar(const TCabecalhoMovimento& cabecalho);
+  // The same while the list is browsed: the ledger rows a page reading
+  // (`LerDebitosDe`) kept for this document serve instead of a reading.
+  void PosicionarNaLista(const TCabecalhoMovimento& cabecalho);
   // The current header read again from the server before a change starts
   // (the list's copy may be older than what another terminal wrote).
   void RelerCabecalho();
@@ -169,6 +173,12 @@ public:
   // Instalment grid and browsing.
   void Debitos(const QString& ordem = QString());
   void ScrollVenda();
+  // The ledger rows of a page of the list's documents in one reading, each
+  // kept until its document is reached by browsing (and then used once) or
+  // the list is read again (`EsquecerDebitos`).
+  void LerDebitosDe(const QList<TCabecalhoMovimento>& documentos);
+  bool DebitosGuardados(qint64 recno) const { return m_debitosLidos.contains(recno); }
+  void EsquecerDebitos() { m_debitosLidos.clear(); }
 
   // --- header edit, read-only and delete rules (estoque_arq_cabecalho.cpp) --
   // Before a header or item row is inserted; false refuses.
@@ -246,6 +256,16 @@ private:
 
   QString m_debitosSql;
   QMap<QString, QVariant> m_debitosValores;
+  // A document's ranked ledger rows read with its page, and what the
+  // reading was made of (a header changed since asks another).
+  struct DebitosLidos {
+    QString Tipo;
+    QMap<QString, QVariant> Valores;
+    QString Ordem;
+    QList<QPair<int, TParcela>> Achadas;
+  };
+  QHash<qint64, DebitosLidos> m_debitosLidos;
+  bool m_navegando = false;
   bool recusar(const QString& texto, const QString& titulo = QStringLiteral("Atenção"),
                const QString& tipo = QStringLiteral("ERRO"));
   bool perguntar(const QString& texto);

@@ -1,5 +1,11 @@
 #include "stock/modulo_stock.h"
 
+#include <QDate>
+
+#include "platform/aplicacao.h"
+#include "platform/banco.h"
+#include "shared/proceda.h"
+#include "stock/dados/pre_venda_cancelada.h"
 #include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_saida.h"
@@ -23,5 +29,22 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   definir(QStringLiteral("TEstoqueSaida.HistoricoClick"), [](const QStringList& a) {
     AbrirEstoqueSaida(a.value(0))->HistoricoClick();
     return true;
+  });
+  // A pending pre-sale printed and cancelled by the fiscal printer layer,
+  // recorded as a cancelled movement: company and pre-sale number. False
+  // (logged) when it could not be recorded; nothing was then written.
+  definir(QStringLiteral("TGrImpFiscal.GravarPreVendaCancelada"), [](const QStringList& a) {
+    TFormProceda& p = *FormProceda;
+    try {
+      GravarPreVendaCancelada(a.value(0), a.value(1), p.NumeroCaixa.Text, p.ApelidoUsuario.Text,
+                              QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
+      return true;
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Cupom automático"), QStringLiteral("pré venda pendente [") + a.value(1) +
+                                                             QStringLiteral("] não gravada: ") + e.Mensagem);
+    } catch (const EAbort&) {
+      // The document counter told its own failure.
+    }
+    return false;
   });
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "chaves_teste.h"
 #include "emulador_teste.h"
@@ -330,6 +331,37 @@ TEST_F(CamadaFiscal, ArquivoDoGrandeTotal) {
   ConfiguracaoEcf().Otm = QStringLiteral("#");
   EXPECT_TRUE(camada->VerificaGrandeTotal());
   e.DefinirSemResposta(false);
+}
+
+// The layer's ini files as the vendor tools leave them (CR LF, names in any
+// case, blanks around "="): read by section and key; a write sets its key
+// in its section and keeps the rest of the file.
+TEST(ArquivoIni, LeituraEGravacaoPorSecao) {
+  QTemporaryDir pasta;
+  const QString ini = pasta.filePath("IdentificaGT.ini");
+  {
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[paf]\r\nGrandeTotal = 048049\r\n\r\n[MFD]\r\nImpressora=1\r\n");
+  }
+  EXPECT_EQ(TGrImpFiscal::LerIni(ini, "PAF", "GRANDETOTAL"), "048049");
+  EXPECT_EQ(TGrImpFiscal::LerIni(ini, "MFD", "impressora"), "1");
+  EXPECT_EQ(TGrImpFiscal::LerIni(ini, "PAF", "Impressora"), "");
+  EXPECT_EQ(TGrImpFiscal::LerIni(pasta.filePath("nenhum.ini"), "PAF", "GRANDETOTAL"), "");
+
+  QString status;
+  TGrImpFiscal::GravarIni(ini, "PAF", "GRANDETOTAL", status, "048050");
+  EXPECT_EQ(status, "ok");
+  TGrImpFiscal::GravarIni(ini, "PAF", "NUMEROFABRICACAO", status, "066069");
+  TGrImpFiscal::GravarIni(ini, "Novo", "Chave", status, "valor longo");
+  EXPECT_EQ(TGrImpFiscal::LerIni(ini, "PAF", "GRANDETOTAL"), "048050");
+  EXPECT_EQ(TGrImpFiscal::LerIni(ini, "PAF", "NUMEROFABRICACAO"), "066069");
+  EXPECT_EQ(TGrImpFiscal::LerIni(ini, "MFD", "Impressora"), "1");
+  EXPECT_EQ(TGrImpFiscal::LerIni(ini, "NOVO", "chave"), "valor longo");
+  QFile f(ini);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "[paf]\r\nGRANDETOTAL=048050\r\nNUMEROFABRICACAO=066069\r\n\r\n[MFD]\r\nImpressora=1\r\n\r\n"
+                         "[Novo]\r\nChave=valor longo\r\n");
 }
 
 }  // namespace

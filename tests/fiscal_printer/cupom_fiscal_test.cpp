@@ -19,6 +19,8 @@
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -72,8 +74,6 @@ protected:
 
     PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
     Bemafi32Chamadas().clear();
-    EsperaItemCupomMs = 0;
-    EsperaDataHoraMs = 0;
     ValorTroca = TotalVenda = 0;
     FormaPagamentoTroca.clear();
     Fiscal01 = Fiscal02 = Fiscal03 = QString();
@@ -147,6 +147,8 @@ TEST_F(CupomFiscal, VendaDeTresItensPagaComTroco) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(Vender(i + 1, itens[i])) << Roteiro.Textos().toStdString();
     EXPECT_EQ(e.TotalCupom(), TotalItens()) << i;
+    // The rates are read once per coupon.
+    if (i == 0) Sql("update tributo set codigofiscal='1200' where codigo='01'", Nome());
   }
   const QStringList vendas = Chamadas("VendeItem");
   ASSERT_EQ(vendas.size(), 3);
@@ -154,6 +156,7 @@ TEST_F(CupomFiscal, VendaDeTresItensPagaComTroco) {
   EXPECT_EQ(vendas[0].split('|')[2], "1700");
   EXPECT_EQ(vendas[1].split('|')[4], "750");
   EXPECT_EQ(vendas[1].split('|')[2], "II");  // empty tax code
+  EXPECT_EQ(vendas[2].split('|')[2], "1700");
   EXPECT_EQ(vendas[1].section(':', 1).split('|')[0], "7891000100103");  // cut to 13
   EXPECT_TRUE(Roteiro.Mostrou("Tamanho do código maior que o suportado"));
   EXPECT_EQ(Chamadas("UsaUnidadeMedida").size(), 3);
@@ -249,6 +252,57 @@ TEST_F(CupomFiscal, PosicaoCancelamentoEItemR) {
   EXPECT_EQ(e.TotalCupom(), TotalItens());
 }
 
+// The first-generation MP-20 FI models sell through the Bematech driver:
+// the older opening command, no unit of measure, the closing.
+class CupomFiscalMp20 : public CupomFiscal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CupomFiscalMp20, AbreVendeEFecha) {
+  Preparar(QLatin1String(GetParam()));
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QString())) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Chamadas("AbreCupom").size(), 1);
+  ASSERT_TRUE(Vender(1, {"123", "ITEM", "01", 1, 7.0, ""})) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Chamadas("UsaUnidadeMedida").isEmpty());
+  Pagamentos(7, 0, QString());
+  TotalVenda = 7;
+  ASSERT_TRUE(Fechar()) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()).toInt(), e.Coo());
+  EXPECT_EQ(e.GrandeTotal(), 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, CupomFiscalMp20,
+                         ::testing::Values("Bematech - MP20-FI", "Bematech - MP20-FI 2"));
+
+// The only item of the sale removed with a rights key: the open coupon is
+// cancelled on the printer (released by the supervisor) with the terminal's
+// pending items, and no item cancel follows it.
+TEST_F(CupomFiscal, UnicoItemCancelaOCupomAberto) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+  QStringList liberacoes;
+  const auto liberacaoAnterior = Vizinhos().LiberacaoAutorizacao;
+  Vizinhos().LiberacaoAutorizacao = [&](const QString& titulo, const QString& funcao, const QString&, bool, int, double,
+                                        const QString&) {
+    liberacoes << titulo + QLatin1Char('|') + funcao;
+    return true;
+  };
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QString()));
+  ASSERT_TRUE(Vender(1, {"123", "ITEM", "01", 1, 7.0, ""}));
+  TConsulta itens(&Proceda->VarnelLocal);
+  itens.SetSQL("select * from itbalcao where recno=1");
+  itens.Open();
+  camada->CancelaItem(itens, "001", "CaixaExcluirItem", "1", nullptr, nullptr);
+  Vizinhos().LiberacaoAutorizacao = liberacaoAnterior;
+  EXPECT_EQ(liberacoes, QStringList{"Cancela Cupom Aberto|CaixaCancelaCupomAberto"});
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_TRUE(e.Fita().contains("CUPOM CANCELADO"));
+  EXPECT_TRUE(Chamadas("CancelaItemGenerico").isEmpty());
+  EXPECT_EQ(Valor("select count(*) from itbalcao", Nome()), "0");
+  EXPECT_FALSE(CupomMarcadoAberto());
+}
+
 TEST_F(CupomFiscal, FalhasDaImpressoraNoCaminho) {
   Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
   TEcfEmulada& e = EcfEmulada();
@@ -311,6 +365,8 @@ TEST_F(CupomFiscal, YancoRodapeDe42ColunasEFormaDeTroca) {
   EXPECT_EQ(Chamadas("VendeItem")[0].split('|')[2], "15");  // the Yanco's rate for an empty code
 
   // No payment forms, an exchange credit: the exchange form with the total.
+  // A company of "MG": the state-programme line in the footer.
+  Sql("update configgeral set siglaestado='MG'", Nome());
   Pagamentos(0, 0, QString());
   ValorTroca = 10;
   TotalVenda = 25;
@@ -320,6 +376,8 @@ TEST_F(CupomFiscal, YancoRodapeDe42ColunasEFormaDeTroca) {
   const QString rodape = Chamadas("TerminaFechamentoCupom")[0].mid(QStringLiteral("TerminaFechamentoCupom:").size());
   EXPECT_EQ(rodape.mid(0, 42), QString(42, ' '));  // no document line
   EXPECT_EQ(rodape.mid(42, 42), LinhaColunas("MD-5:0123456789abcdef0123456789abcdef", 42));
+  const QDate hoje = QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy");
+  EXPECT_EQ(rodape.mid(2 * 42, 42), LinhaColunas("Minas Legal:11222333000181 " + hoje.toString("ddMMyyyy") + " 25,00", 42));
   EXPECT_EQ(rodape.mid(4 * 42, 42), LinhaColunas(Fiscal01, 42));
   EXPECT_EQ(rodape.size(), 8 * 42 + 2 * 48);
   EXPECT_FALSE(e.CupomAberto());

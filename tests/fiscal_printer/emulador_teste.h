@@ -1,11 +1,12 @@
 // A fresh emulated printer of a model for a test: factory state, the model's
 // identity, its state file and the library's folder in the program folder,
-// the emulator's port.
+// the emulator's port, the drivers' waits at 0.
 #pragma once
 
 #include <QDir>
 
 #include "chaves_teste.h"
+#include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 
@@ -19,6 +20,8 @@ inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
   e.UsarArquivo(QDir(pasta).filePath(QStringLiteral("ecfemulada.json")));
   Bemafi32DefinirPasta(pasta);
   Bemafi32DefinirPorta(QStringLiteral("Emul"));
+  EsperaItemCupomMs = 0;
+  EsperaDataHoraMs = 0;
 }
 
 // The fiscal layer's identity of a model at the emulator's port, the test

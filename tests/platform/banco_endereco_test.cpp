@@ -1,5 +1,6 @@
 // Server addresses as users type them, client errors in Portuguese with
-// their reason, and statements logged without the passwords they carry.
+// their reason, statements logged without the passwords they carry, and
+// parameters written into a statement as literals.
 #include <gtest/gtest.h>
 
 #include "platform/banco.h"
@@ -72,6 +73,28 @@ TEST(SenhaNoLog, ComandosComSenhaSaemSemEla) {
       {"select 'identified' from t", "select 'identified' from t"},
   };
   for (const auto& c : casos) EXPECT_EQ(SemSenhas(QString::fromLatin1(c.sql)), QString::fromLatin1(c.esperado));
+}
+
+TEST(ParametrosDaConsulta, ValoresNoTextoFinal) {
+  const struct {
+    const char* sql;
+    const char* esperado;
+  } casos[] = {
+      {"select * from t where a=:a and b=:n", "select * from t where a='x\\'y' and b=5"},
+      {"select ':a', \":a\", `:a`, :a", "select ':a', \":a\", `:a`, 'x\\'y'"},
+      {"select 'it\\'s :a', :A", "select 'it\\'s :a', 'x\\'y'"},
+      {"where (:a or :a) and :n=:n", "where ('x\\'y' or 'x\\'y') and 5=5"},
+      {"select :desconhecido, x::a, :a", "select :desconhecido, x::a, 'x\\'y'"},
+      {"select 1", "select 1"},
+      {":a", "'x\\'y'"},
+  };
+  for (const auto& c : casos) {
+    TConsulta q;
+    q.SetSQL(QString::fromUtf8(c.sql));
+    q.ParamByName(QStringLiteral("A")) = QStringLiteral("x'y");
+    q.ParamByName(QStringLiteral("n")) = 5;
+    EXPECT_EQ(q.TextoFinal(), QString::fromUtf8(c.esperado)) << c.sql;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMap>
 #include <QObject>
+#include <QProcess>
 #include <QPixmap>
 #include <functional>
 
@@ -92,6 +93,28 @@ inline void FotografarCaixa(TBalcao* b, const QString& arquivo) {
   if (!pasta.isEmpty()) {
     EXPECT_TRUE(imagem.save(pasta + QLatin1Char('/') + arquivo));
   }
+}
+
+// This test program run again on one test (`filtro`, a child of a kill
+// test) with `variavelPasta` = the program folder and `variavelPasso` = the
+// statement to be killed at; its standard output in `saida`. True when the
+// child was killed (a child still running after a minute is killed too).
+inline bool FilhoMorto(const char* filtro, const char* variavelPasta, const QString& pasta, const char* variavelPasso,
+                       int passo, QString* saida) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(variavelPasta), pasta);
+  env.insert(QString::fromLatin1(variavelPasso), QString::number(passo));
+  p.setProcessEnvironment(env);
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(filtro)});
+  const bool terminou = p.waitForFinished(60000);
+  EXPECT_TRUE(terminou);
+  if (!terminou) {
+    p.kill();
+    p.waitForFinished();
+  }
+  if (saida) *saida = QString::fromLocal8Bit(p.readAllStandardOutput());
+  return terminou && p.exitStatus() == QProcess::CrashExit;
 }
 
 class TesteCaixa : public TesteComBanco {

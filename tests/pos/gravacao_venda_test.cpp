@@ -282,15 +282,7 @@ TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
     }
   };
   const auto filho = [&](int passo, QString* saida) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kPasta), Pasta());
-    env.insert(QString::fromLatin1(kPasso), QString::number(passo));
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=GravacaoVendaFilho.Grava")});
-    EXPECT_TRUE(p.waitForFinished(120000));
-    if (saida) *saida = QString::fromLocal8Bit(p.readAllStandardOutput());
-    return p.exitStatus() == QProcess::CrashExit;
+    return FilhoMorto("GravacaoVendaFilho.Grava", kPasta, Pasta(), kPasso, passo, saida);
   };
   // A whole recording: how many boundaries it has and what it leaves.
   semear();

@@ -42,7 +42,7 @@ const CasoTabela kTabelas[] = {
     {"envelope", 5, "recno,numero,usado,numeroorcamento,numerovenda", "numerovenda", "primary", 0},
     {"tiposer", 2, "recno,descricao", "descricao", "primary", 4},
     {"transfere", 15, "recno,codigo,transfere", "sugestao,peso", "primary", 0},
-    {"cfbalcao", 54, "recno,cliente,vendedor,pagamento1,pagamento2", "p9,p10,cpf,obs", "primary", 0},
+    {"cfbalcao", 57, "recno,cliente,vendedor,pagamento1,pagamento2", "cpf,obs,coo,cupomfechado,fechamento", "primary", 0},
     {"ajuste", 10, "recno,codigo", "empresa,valor", "codigo,primary", 0},
     {"empresaftp", 1, "descricao", "descricao", "", 0},
     {"recpag", 28, "recno,empresa,maquina,tipo", "documentoauxiliar,numeroprotocolo", "clientetipo,documento,primary", 0},

@@ -345,6 +345,7 @@ void TCprContas::montarTela() {
   new TArrastePainel(LbFiltro, PnFiltro);
   new TArrastePainel(PnFiltro, PnFiltro);
   LigarSocorro(this);
+  ReiniciarTempoAoMover(this);
 }
 
 void TCprContas::carregarFiguras() {

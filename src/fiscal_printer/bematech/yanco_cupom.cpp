@@ -3,6 +3,7 @@
 // every return code and status byte.
 #include <QThread>
 #include <cmath>
+#include <optional>
 
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
@@ -67,9 +68,10 @@ TEnderecoCliente lerCliente(const QString& nome) {
   return c;
 }
 
-// One value of a row of the local database by a bound key.
-QString localizarLocal(const QString& sql, const QString& chave) {
-  if (!FormProceda) return {};
+// One value of a row of the local database by a bound key: empty when there
+// is no row, none when the read failed.
+std::optional<QString> localizarLocal(const QString& sql, const QString& chave) {
+  if (!FormProceda) return std::nullopt;
   try {
     TConsulta q(&FormProceda->VarnelLocal);
     q.SetSQL(sql);
@@ -77,13 +79,14 @@ QString localizarLocal(const QString& sql, const QString& chave) {
     q.Open();
     return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
   } catch (const ErroBanco&) {
-    return {};
+    return std::nullopt;
   }
 }
 
 QString codigoForma(const QString& descricao) {
   const QString c =
-      localizarLocal(QStringLiteral("select CodigoFormaPagamento from FormaPag where Descricao=:chave limit 1"), descricao);
+      localizarLocal(QStringLiteral("select CodigoFormaPagamento from FormaPag where Descricao=:chave limit 1"), descricao)
+          .value_or(QString());
   return c.isEmpty() ? descricao : c;
 }
 
@@ -198,7 +201,18 @@ void TYancoImp::LeCupomYanco() {
   if (FormProceda) FormProceda->CupomFiscal.Text = NumeroCupomFiscal;
 }
 
+QString TYancoImp::taxaDaSituacao(const QString& sitTrib) {
+  const auto lida = m_taxasCupom.constFind(sitTrib);
+  if (lida != m_taxasCupom.cend()) return *lida;
+  const std::optional<QString> taxa =
+      localizarLocal(QStringLiteral("select codigofiscal from tributo where codigo=:chave limit 1"), sitTrib);
+  // A read that failed is not kept: the next item asks again.
+  if (taxa) m_taxasCupom.insert(sitTrib, *taxa);
+  return taxa.value_or(QString());
+}
+
 bool TYancoImp::AbrirCupom(const QString& cliente, const QString& documento) {
+  m_taxasCupom.clear();
   TesteDataHora();
   if (GrImpFiscal && !GrImpFiscal->InicializaPorta(QStringLiteral("Abrir Cupom"))) return false;
   QString doc = documento, linhaEndereco;
@@ -232,9 +246,7 @@ bool TYancoImp::ImprimaItem(const QString& codigo, const QString& codigoForneced
   const QString unitario = combustivel ? valor(precoVenda + vlAcrescimo, 3, 10)
                                        : valor(RotinasNumero::TruncarValor(2, precoVenda) + vlAcrescimo, decimais(), 10);
   const QString desconto = valor(vlDesconto * qtde, 2, 10);
-  QString taxa = aliquota.trimmed().isEmpty()
-                     ? localizarLocal(QStringLiteral("select codigofiscal from tributo where codigo=:chave limit 1"), sitTrib)
-                     : aliquota;
+  QString taxa = aliquota.trimmed().isEmpty() ? taxaDaSituacao(sitTrib) : aliquota;
   if (!unidade.isEmpty()) RetornoBematech = Bematech_FI_UsaUnidadeMedida(latin1(unidade.left(2)).constData());
   static const QStringList semAliquota{QStringLiteral("FF"), QStringLiteral("II"), QStringLiteral("NN"),
                                        QStringLiteral("SF")};
@@ -258,8 +270,11 @@ bool TYancoImp::ImprimaItem(const QString& codigo, const QString& codigoForneced
                                           latin1(desconto).constData());
   const int codigoVenda = RetornoBematech;
   RetornoYanco(codigoVenda);
-  if (codigoVenda < 0) return false;
-  return Retorno_Impressora();
+  const bool aceito = codigoVenda >= 0 && Retorno_Impressora();
+  // A refused item reads its rate again when it is sold next: the rate may
+  // be what the printer refused, and may have been mended meanwhile.
+  if (!aceito && aliquota.trimmed().isEmpty()) m_taxasCupom.remove(sitTrib);
+  return aceito;
 }
 
 int TYancoImp::CancelaItemYanco(const QString& item) {
@@ -269,13 +284,14 @@ int TYancoImp::CancelaItemYanco(const QString& item) {
 
 bool TYancoImp::CancelaCupom() { return RetornoYanco(Bematech_FI_CancelaCupom()); }
 
-void TYancoImp::LeDataHoraImpressora() {
-  if (FormProceda) FormProceda->AcertarDataHora();
-  QByteArray d(6, ' '), h(6, ' ');
-  RetornoBematech = Bematech_FI_DataHoraImpressora(d.data(), h.data());
-  DataImpressora = QString::fromLatin1(d);
-  HoraImpressora = QString::fromLatin1(h);
+bool TYancoImp::DataHora(QString& data, QString& hora) {
+  QByteArray bd, bh;
+  const bool lida = lerDataHora(bd, bh);
+  const QString d = QString::fromLatin1(bd), h = QString::fromLatin1(bh);
+  data = lida ? d.left(2) + QLatin1Char('/') + d.mid(2, 2) + QStringLiteral("/20") + d.mid(4, 2) : QStringLiteral("  /  /    ");
+  hora = lida ? h.left(2) + QLatin1Char(':') + h.mid(2, 2) : QStringLiteral("  :  ");
   if (EsperaDataHoraMs > 0) QThread::msleep(ulong(EsperaDataHoraMs));
+  return lida;
 }
 
 void TYancoImp::ProgramaMensagem() {

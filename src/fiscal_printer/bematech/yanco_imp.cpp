@@ -137,29 +137,23 @@ QString TYancoImp::RetornaInformacao(const QString& chaveOriginal) {
       chave == QLatin1String("ieusuario") || chave == QLatin1String("gt"))
     return th5 ? BematechRetornaInformacao(chave) : QString();
   if (chave == QLatin1String("coofinal")) return BematechRetornaInformacao(QStringLiteral("coo")).left(6);
+  // The coupon's counter as the sale recording asks it.
+  if (chave == QLatin1String("ccf_cvc_cbp")) return BematechRetornaInformacao(QStringLiteral("ccf"));
   if (chave == QLatin1String("modeloecf") || chave == QLatin1String("numfab") || chave == QLatin1String("cer"))
     return BematechRetornaInformacao(chave).left(chave == QLatin1String("cer") ? 4 : 20);
   return BematechRetornaInformacao(chave);
 }
 
-bool TYancoImp::DataHoraTexto(QString& data, QString& hora) {
-  QByteArray d = brancos(6), h = brancos(6);
-  RetornoBematech = Bematech_FI_DataHoraImpressora(d.data(), h.data());
-  if (RetornoBematech != 1) {
-    data = QStringLiteral("  /  /    ");
-    hora = QStringLiteral("  :  ");
-    return false;
-  }
-  const QString sd = texto(d), sh = texto(h);
-  data = sd.mid(0, 2) + QLatin1Char('/') + sd.mid(2, 2) + QStringLiteral("/20") + sd.mid(4, 2);
-  hora = sh.mid(0, 2) + QLatin1Char(':') + sh.mid(2, 2);
-  return true;
+bool TYancoImp::lerDataHora(QByteArray& data, QByteArray& hora) {
+  data = brancos(6);
+  hora = brancos(6);
+  RetornoBematech = Bematech_FI_DataHoraImpressora(data.data(), hora.data());
+  return RetornoBematech == 1;
 }
 
 QDateTime TYancoImp::DataHora() {
-  QByteArray d = brancos(6), h = brancos(6);
-  RetornoBematech = Bematech_FI_DataHoraImpressora(d.data(), h.data());
-  if (RetornoBematech != 1) return {};
+  QByteArray d, h;
+  if (!lerDataHora(d, h)) return {};
   QDateTime dh = QDateTime::fromString(texto(d) + texto(h), QStringLiteral("ddMMyyhhmmss"));
   return dh.isValid() ? dh.addYears(100) : dh;
 }

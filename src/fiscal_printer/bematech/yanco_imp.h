@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -89,9 +90,12 @@ public:
   // The number of the coupon last opened into `NumeroCupomFiscal` and the
   // hub's `CupomFiscal`.
   void LeCupomYanco();
-  // The printer's date and time into `DataImpressora` and `HoraImpressora`
-  // (six digits each), after the hub's clock is refreshed.
-  void LeDataHoraImpressora();
+  // The printer's date ("dd/mm/yyyy") and time ("hh:mm") for the printer
+  // check (which has just refreshed the hub's clock from the server), then
+  // the device's wait (`EsperaDataHoraMs`). False, both blank, when the
+  // printer does not answer. The driver interface's `DataHora()` gives the
+  // same clock as a value.
+  bool DataHora(QString& data, QString& hora);
   bool TesteDataHora() { return true; }
   // Identifies the application on the printer.
   void ProgramaMensagem();
@@ -102,9 +106,6 @@ public:
   // configuration row gets the identity, and `impfiscal` a row when the
   // printer is not there yet. False when no serial number could be read.
   bool GravaNumeroSerie();
-  // The printer's date ("dd/mm/yyyy") and time ("hh:mm"); false (both
-  // blank) when the printer does not answer.
-  bool DataHoraTexto(QString& data, QString& hora);
   bool VerificaImpressoraLigada();
   bool retornocupomnaofiscalaberto();
   bool retornarfinalpapel();
@@ -214,5 +215,13 @@ public:
 
 private:
   QString m_modelo;
+  // The printer's rate of each tax situation, read from `tributo` once per
+  // coupon (cleared when a coupon opens; a situation whose item the printer
+  // refused is read again).
+  QHash<QString, QString> m_taxasCupom;
+  QString taxaDaSituacao(const QString& sitTrib);
+  // The library's date (ddmmyy) and time (hhmmss) buffers; false when the
+  // printer did not answer.
+  bool lerDataHora(QByteArray& data, QByteArray& hora);
   TRespostaEcf resposta(int codigo);
 };

@@ -67,9 +67,13 @@ void TEcfEmulada::fecharCopias() const {
     if (fd >= 0) ::close(fd);
     fd = -1;
   }
+  if (m_arquivoFita >= 0) ::close(m_arquivoFita);
+  m_arquivoFita = -1;
 }
 
 QString TEcfEmulada::nomeDaCopia(int k) const { return k == 0 ? m_arquivo : m_arquivo + QStringLiteral(".2"); }
+
+QString TEcfEmulada::nomeDaFita() const { return m_arquivo + QStringLiteral(".fita"); }
 
 void TEcfEmulada::estadoDeFabrica() {
   m_estado = TEstadoCupom::Fechado;
@@ -83,6 +87,9 @@ void TEcfEmulada::estadoDeFabrica() {
   m_aliquotas = {QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0700"), QStringLiteral("S0500")};
   m_formas = {QStringLiteral("Dinheiro"), QStringLiteral("Cheque"), QStringLiteral("Cartao")};
   m_fita.clear();
+  // The journal's file starts over with the next save.
+  m_linhasFitaGravadas = 0;
+  m_bytesFita = 0;
   m_pagamentosCupom.clear();
   m_memoria.clear();
   m_defasagem = 0;
@@ -127,6 +134,8 @@ void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal) {
 void TEcfEmulada::UsarArquivo(const QString& caminho) {
   fecharCopias();
   m_geracao = 0;
+  m_linhasFitaGravadas = 0;
+  m_bytesFita = 0;
   m_arquivo = caminho;
   if (m_arquivo.isEmpty()) return;
   if (QFile::exists(m_arquivo))
@@ -151,6 +160,7 @@ void TEcfEmulada::Zerar() {
   if (!m_arquivo.isEmpty()) {
     QFile::remove(nomeDaCopia(0));
     QFile::remove(nomeDaCopia(1));
+    QFile::remove(nomeDaFita());
   }
   const QString arquivo = m_arquivo;
   m_arquivo.clear();
@@ -214,7 +224,6 @@ void TEcfEmulada::salvar() const {
   o.insert(QStringLiteral("diafechado"), m_diaFechado.toString(Qt::ISODate));
   o.insert(QStringLiteral("aliquotas"), m_aliquotas);
   o.insert(QStringLiteral("formas"), m_formas);
-  o.insert(QStringLiteral("fita"), m_fita);
   o.insert(QStringLiteral("pagamentos"), m_pagamentosCupom);
   QList<TObjetoJson> memoria;
   for (const TReducaoEcf& z : m_memoria) {
@@ -235,6 +244,12 @@ void TEcfEmulada::salvar() const {
   o.insert(QStringLiteral("memoria"), memoria);
   o.insert(QStringLiteral("papel"), int(m_papel));
 
+  // The journal first: the copy written next names its length, so a program
+  // that dies in between leaves lines no copy counts, and they are written
+  // over by the next save.
+  if (!gravarFita()) return;
+  o.insert(QStringLiteral("bytesfita"), QString::number(m_bytesFita));
+
   // Written over the older of the two copies, padded with blanks to at least
   // its former length, so that the file is never shortened. No flush to the
   // disk: the state only has to outlive the program, as a printer's memory
@@ -244,12 +259,46 @@ void TEcfEmulada::salvar() const {
   o.insert(QStringLiteral("geracao"), QString::number(m_geracao));
   const int k = int(m_geracao % 2 == 1 ? 0 : 1);
   int& fd = m_copias[k];
-  if (fd < 0) fd = ::open(QFile::encodeName(nomeDaCopia(k)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return;
+  if (fd < 0) {
+    fd = ::open(QFile::encodeName(nomeDaCopia(k)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    m_tamanhoCopia[k] = ::lseek(fd, 0, SEEK_END);
+  }
   QByteArray dados = o.Texto();
-  const off_t tamanho = ::lseek(fd, 0, SEEK_END);
-  if (tamanho > dados.size()) dados.append(qsizetype(tamanho - dados.size()), ' ');
-  if (::pwrite(fd, dados.constData(), size_t(dados.size()), 0) != dados.size()) fecharCopias();
+  if (m_tamanhoCopia[k] > dados.size()) dados.append(qsizetype(m_tamanhoCopia[k] - dados.size()), ' ');
+  if (::pwrite(fd, dados.constData(), size_t(dados.size()), 0) != dados.size()) {
+    fecharCopias();
+    return;
+  }
+  m_tamanhoCopia[k] = dados.size();
+}
+
+// One line of the journal per line of its file; a backslash and a line
+// break inside a line are written as "\\" and "\n".
+bool TEcfEmulada::gravarFita() const {
+  if (m_arquivoFita < 0) {
+    m_arquivoFita = ::open(QFile::encodeName(nomeDaFita()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_arquivoFita < 0) return false;
+  }
+  if (m_linhasFitaGravadas > m_fita.size()) m_linhasFitaGravadas = m_bytesFita = 0;
+  if (m_linhasFitaGravadas == m_fita.size()) return true;
+  QByteArray novas;
+  for (qsizetype i = m_linhasFitaGravadas; i < m_fita.size(); ++i) {
+    QByteArray linha = m_fita[i].toUtf8();
+    if (linha.contains('\\') || linha.contains('\n'))
+      linha.replace("\\", "\\\\").replace("\n", "\\n");
+    novas += linha;
+    novas += '\n';
+  }
+  // A journal started over drops what the file held before.
+  if (m_bytesFita == 0 && ::ftruncate(m_arquivoFita, 0) != 0) return false;
+  if (::pwrite(m_arquivoFita, novas.constData(), size_t(novas.size()), off_t(m_bytesFita)) != novas.size()) {
+    fecharCopias();
+    return false;
+  }
+  m_bytesFita += novas.size();
+  m_linhasFitaGravadas = m_fita.size();
+  return true;
 }
 
 void TEcfEmulada::carregar() {
@@ -332,7 +381,33 @@ void TEcfEmulada::carregar() {
   };
   m_aliquotas = lista("aliquotas");
   m_formas = lista("formas");
+  // The journal: the bytes of its file this copy counts (an older state
+  // file kept it inside).
   m_fita = lista("fita");
+  m_linhasFitaGravadas = 0;
+  m_bytesFita = 0;
+  if (o.contains(QStringLiteral("bytesfita"))) {
+    QFile f(nomeDaFita());
+    const qint64 bytes = t("bytesfita").toLongLong();
+    if (f.open(QIODevice::ReadOnly)) {
+      // Whole lines only (a file cut short loses its broken last line).
+      QByteArray texto = f.read(bytes);
+      texto.truncate(texto.lastIndexOf('\n') + 1);
+      for (QByteArray linha : texto.split('\n')) {
+        if (linha.contains('\\')) {
+          QByteArray lida;
+          for (qsizetype i = 0; i < linha.size(); ++i)
+            lida += linha[i] == '\\' && i + 1 < linha.size() ? (linha[++i] == 'n' ? '\n' : linha[i]) : linha[i];
+          linha = lida;
+        }
+        m_fita << QString::fromUtf8(linha);
+      }
+      // The text ends with a line break: the split leaves an empty last piece.
+      if (!m_fita.isEmpty()) m_fita.removeLast();
+      m_linhasFitaGravadas = m_fita.size();
+      m_bytesFita = texto.size();
+    }
+  }
   m_pagamentosCupom = lista("pagamentos");
   m_memoria.clear();
   for (const QJsonValue& zv : o.value(QStringLiteral("memoria")).toArray()) {
@@ -604,6 +679,8 @@ bool TEcfEmulada::LeituraX() {
 bool TEcfEmulada::ReducaoZ() {
   if (!receber(QStringLiteral("ReducaoZ"))) return false;
   if (!podeImprimir() || CupomAberto() || m_vinculado || m_relatorio) return concluir(false);
+  // The day's Z was made: no other until the next day.
+  if (m_diaFechado == Agora().date() && !m_dataMovimento.isValid()) return concluir(false);
   ++m_coo;
   ++m_crz;
   TReducaoEcf z;
@@ -694,7 +771,8 @@ bool TEcfEmulada::ProgramarFormaPagamento(const QString& forma) {
 }
 
 QDateTime TEcfEmulada::Agora() const {
-  return (Relogio ? Relogio() : QDateTime::currentDateTime()).addSecs(m_defasagem);
+  const QDateTime base = Relogio ? Relogio() : QDateTime::currentDateTime();
+  return m_defasagem ? base.addSecs(m_defasagem) : base;
 }
 
 void TEcfEmulada::DefinirDefasagem(qint64 segundos) {

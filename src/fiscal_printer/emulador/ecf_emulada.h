@@ -3,9 +3,9 @@
 // (identity of its model, counters, coupon state, programmed rates and
 // payment forms, movement date, a fiscal memory of every Z, the journal of
 // everything printed, its own clock, its paper) and can be told to fail the
-// way a device fails. Its state lives in a file of the program folder that
-// is replaced whole after every command, so a restart or a crash finds the
-// printer as it was.
+// way a device fails. Its state lives in files of the program folder,
+// written after every command, so a restart or a crash finds the printer as
+// it was.
 //
 // Drivers never call it directly: each brand driver talks to the thin
 // facade of its vendor library (bemafi32.h for Bematech), which answers in
@@ -218,11 +218,20 @@ private:
   QString m_arquivo, m_porta;
   // The state is kept in two copies written in turn, in place, each with its
   // generation: a program that dies while writing one leaves the other whole,
-  // and no file is created or renamed per command (see salvar).
+  // and no file is created or renamed per command (see salvar). The journal
+  // only grows between resets: its new lines are appended to a file of its
+  // own, and each copy records how many of that file's bytes are its journal.
   mutable int m_copias[2] = {-1, -1};
+  mutable qint64 m_tamanhoCopia[2] = {0, 0};
   mutable qint64 m_geracao = 0;
+  mutable int m_arquivoFita = -1;
+  mutable qsizetype m_linhasFitaGravadas = 0;
+  mutable qint64 m_bytesFita = 0;
   void fecharCopias() const;
   QString nomeDaCopia(int k) const;
+  QString nomeDaFita() const;
+  // Appends the journal lines not yet in its file; false when it could not.
+  bool gravarFita() const;
   TEstadoCupom m_estado = TEstadoCupom::Fechado;
   bool m_vinculado = false, m_relatorio = false, m_ultimoCancelavel = false;
   int m_coo = 0, m_ccf = 0, m_gnf = 0, m_grg = 0, m_cdc = 0, m_crz = 0, m_cro = 1, m_cer = 0;

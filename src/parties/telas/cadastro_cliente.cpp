@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,6 +38,7 @@
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_botoes.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -390,22 +392,39 @@ void TCadastroCliente::montarTela() {
   setWindowTitle(QStringLiteral("Cadastro de Clientes"));
   auto* raiz = new QVBoxLayout(this);
   auto* barra = new QHBoxLayout;
-  const auto botao = [&](QToolButton*& b, const char* nome, const QString& texto, const QString& dica,
-                         const std::function<void()>& acao) { b = BotaoBarra(this, barra, nome, texto, dica, acao); };
-  botao(BtIncluir, "BtIncluir", QStringLiteral("Incluir"), QStringLiteral("Incluir Novo"), [this] { IncluirClick(); });
-  botao(BtGravar, "BtGravar", QStringLiteral("Salvar"), QStringLiteral("Salvar Registro"), [this] { GravarClick(); });
-  botao(BtCancelar, "BtCancelar", QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), [this] { CancelarClick(); });
-  botao(BtExcluir, "BtExcluir", QStringLiteral("Excluir"), QStringLiteral("Excluir Registro"), [this] { ExcluirClick(); });
-  botao(BtBusca, "BtBusca", QStringLiteral("Localizar"), QStringLiteral("Localizar Evento"), [this] { PesquisarClick(); });
-  botao(FiltroOff, "FiltroOff", QStringLiteral("Filtro"), QStringLiteral("Selecionar Clientes"),
+  // The toolbar's pictures come from the shared toolbar pictures, their
+  // highlighted picture under the mouse.
+  const auto botao = [&](QToolButton*& b, const char* nome, const char* figura, const QString& texto,
+                         const QString& dica, const std::function<void()>& acao) {
+    auto* f = new TBotaoImagem(QLatin1String(figura), texto, dica, this);
+    f->setObjectName(QLatin1String(nome));
+    f->installEventFilter(this);
+    connect(f, &QToolButton::clicked, this, [acao] { acao(); });
+    barra->addWidget(f);
+    m_figurasBarra << f;
+    b = f;
+  };
+  botao(BtIncluir, "BtIncluir", "Im32Incluir", QStringLiteral("Incluir"), QStringLiteral("Incluir Novo"),
+        [this] { IncluirClick(); });
+  botao(BtGravar, "BtGravar", "Im32Gravar", QStringLiteral("Salvar"), QStringLiteral("Salvar Registro"),
+        [this] { GravarClick(); });
+  botao(BtCancelar, "BtCancelar", "Im32Cancelar", QStringLiteral("Cancelar"), QStringLiteral("Cancelar"),
+        [this] { CancelarClick(); });
+  botao(BtExcluir, "BtExcluir", "Im32Excluir", QStringLiteral("Excluir"), QStringLiteral("Excluir Registro"),
+        [this] { ExcluirClick(); });
+  botao(BtBusca, "BtBusca", "Im32Busca", QStringLiteral("Localizar"), QStringLiteral("Localizar Evento"),
+        [this] { PesquisarClick(); });
+  botao(FiltroOff, "FiltroOff", "Im32FiltroOff", QStringLiteral("Filtro"), QStringLiteral("Selecionar Clientes"),
         [this] { FiltroOffClick(); });
-  botao(FiltroOn, "FiltroOn", QStringLiteral("Filtro Ativo"), QStringLiteral("Filtro Ativo"), [this] { FiltroOffClick(); });
-  botao(BtClienteClonar, "BtClienteClonar", QStringLiteral("Clonar"), QStringLiteral("Clonar Cliente"),
+  botao(FiltroOn, "FiltroOn", "Im32FiltroOn", QStringLiteral("Filtro Ativo"), QStringLiteral("Filtro Ativo"),
+        [this] { FiltroOffClick(); });
+  botao(BtClienteClonar, "BtClienteClonar", "Im32Clonar", QStringLiteral("Clonar"), QStringLiteral("Clonar Cliente"),
         [this] { BtClienteClonarClick(); });
-  botao(BtRefresh, "BtRefresh", QStringLiteral("Atualizar"), QStringLiteral("Atualizar dados"), [this] { RefreshClick(); });
-  botao(BtAtividade, "BtAtividade", QStringLiteral("Atividade"), QStringLiteral("Tabela de Atividade"),
+  botao(BtRefresh, "BtRefresh", "Im32Refresh", QStringLiteral("Atualizar"), QStringLiteral("Atualizar dados"),
+        [this] { RefreshClick(); });
+  botao(BtAtividade, "BtAtividade", "ImAtividade", QStringLiteral("Atividade"), QStringLiteral("Tabela de Atividade"),
         [this] { BtAtividadeClick(); });
-  botao(BtSaida, "BtSaida", QStringLiteral("Saída"), QStringLiteral("Saída"), [this] { close(); });
+  botao(BtSaida, "BtSaida", "Im32sair", QStringLiteral("Saída"), QStringLiteral("Saída"), [this] { close(); });
   FiltroOn->setVisible(false);
   barra->addStretch();
   raiz->addLayout(barra);
@@ -1824,6 +1843,11 @@ void TCadastroCliente::DbgClienteTitleClick(int coluna) {
 void TCadastroCliente::ClienteCEPSetText(const QString& cep) {
   if (m_estado == Estado::Navegando && !AntesEditar()) return;
   if (FormProceda) FormProceda->Aviso(QStringLiteral("Localizando CEP"));
+  // The window stays out of sight while the postcode is looked up and
+  // answered, and comes back to its place whatever the outcome.
+  const QPoint lugar = pos();
+  move(lugar.x(), 50000);
+  const auto volta = qScopeGuard([this, lugar] { move(lugar); });
   std::optional<TCep> achado;
   try {
     achado = dados().BuscarCep(cep);
@@ -2044,6 +2068,12 @@ bool TCadastroCliente::Tecla(QWidget* controle, int tecla, const QString& texto,
 
 bool TCadastroCliente::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+      // The picture under the mouse is highlighted, every other one normal.
+      if (auto* b = dynamic_cast<TBotaoImagem*>(objeto); b && m_figurasBarra.contains(b))
+        MoverSobreBotoes(m_figurasBarra, evento->type() == QEvent::Enter ? b : nullptr);
+      break;
     case QEvent::FocusIn:
       if (objeto == DbgCliente) selecionarTabela(Tabela::Clientes);
       if (objeto == DbgContat) selecionarTabela(Tabela::Contatos);

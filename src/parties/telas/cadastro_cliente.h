@@ -28,6 +28,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TAjudasCadastro;
+class TBotaoImagem;
 class TClientesDados;
 
 class TCadastroCliente : public QWidget {
@@ -198,6 +199,8 @@ private:
   // does not ask them again).
   QSet<QString> m_aceitas;
   bool m_preenchendo = false;
+  // The toolbar's pictures, highlighted under the mouse.
+  QList<TBotaoImagem*> m_figurasBarra;
 };
 
 extern TCadastroCliente* CadastroCliente;

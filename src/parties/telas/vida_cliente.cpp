@@ -29,6 +29,7 @@
 #include "schema/carga_configuracao.h"
 #include "shared/dinheiro_venda.h"
 #include "shared/escrita_rede.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -84,21 +85,6 @@ QDate lerData(const QString& texto) {
 }
 
 bool dataValidaOuVazia(const QString& texto) { return texto.trimmed().isEmpty() || lerData(texto).isValid(); }
-
-// Watches the application's mouse moves: one over the screen (any of its
-// controls) restarts the hub's inactivity timer. Freed with the screen.
-class TVigiaMouse : public QObject {
-public:
-  explicit TVigiaMouse(QWidget* tela) : QObject(tela), m_tela(tela) {}
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::MouseMove)
-      if (auto* w = qobject_cast<QWidget*>(objeto); w && w->window() == m_tela) ReiniciarTempoFilme();
-    return false;
-  }
-
-private:
-  QWidget* m_tela;
-};
 
 }  // namespace
 
@@ -313,9 +299,7 @@ void TVidaCliente::montarTela() {
   montarImpressos();
   resize(980, 700);
   // Every mouse move over the screen restarts the inactivity timer.
-  for (QWidget* w : findChildren<QWidget*>()) w->setMouseTracking(true);
-  setMouseTracking(true);
-  qApp->installEventFilter(new TVigiaMouse(this));
+  ReiniciarTempoAoMover(this);
 }
 
 void TVidaCliente::montarImpressos() {

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/dados/caixa_dados.h"
 #include "payment/regras/entrada_dinheiro.h"
 #include "schema/carga_configuracao.h"
@@ -31,6 +32,16 @@ const QString kAtencao = QStringLiteral("Atenção");
 std::function<bool(const QString&, const QString&, const QString&)>& SuprimentoFiscal() {
   static std::function<bool(const QString&, const QString&, const QString&)> suprimento;
   return suprimento;
+}
+
+void LigarSuprimentoFiscal() {
+  SuprimentoFiscal() = [](const QString& valor, const QString& forma, const QString& finalidade) {
+    if (GrImpFiscal) return GrImpFiscal->Suprimento(valor, forma, finalidade);
+    MostrarMensagem(apelido() + QStringLiteral(", Não foi possível Fazer Suprimento, Erro ao Inicializar Porta da "
+                                               "Impressora !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return false;
+  };
 }
 
 TCaixaGeralEntradaDinheiro::TCaixaGeralEntradaDinheiro(QWidget* parent) : QDialog(parent) {

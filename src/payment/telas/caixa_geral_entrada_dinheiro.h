@@ -56,3 +56,5 @@ void SaldoInicialCaixa();
 // failed. Set by the fiscal printer layer; unset, a configured fiscal printer
 // refuses the supply.
 std::function<bool(const QString& valor, const QString& forma, const QString& finalidade)>& SuprimentoFiscal();
+// Sets that entry to the fiscal printer layer's supply.
+void LigarSuprimentoFiscal();

@@ -347,12 +347,22 @@ void TPagamentoVenda::montarTela() {
   }
   fora->addLayout(barra);
 
-  // The captions in the session's solid colour; a right click on any control
-  // opens the help on it.
+  // The session's gradient behind the dialog; the captions in its solid
+  // colour; a right click on any control opens the help on it.
+  ImFundo = FundoDoPainel(this, QStringLiteral("ImFundo"));
+  if (Variaveis) ImFundo->setPixmap(Variaveis->DegradeePadrao);
+  // Over it the pictures' captions take the gradient's font colour and the
+  // status bar keeps its own background.
+  for (QToolButton* b : m_figuras) {
+    QPalette paleta = b->palette();
+    paleta.setColor(QPalette::ButtonText, Vizinhos().CorLetraDegradee());
+    b->setPalette(paleta);
+  }
+  for (QLabel* s : Status) s->setAutoFillBackground(true);
   const QColor cor = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
   const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
   for (QLabel* l : findChildren<QLabel*>()) {
-    if (std::find(std::begin(Status), std::end(Status), l) != std::end(Status)) continue;
+    if (l == ImFundo || std::find(std::begin(Status), std::end(Status), l) != std::end(Status)) continue;
     QPalette paleta = l->palette();
     paleta.setColor(QPalette::Window, cor);
     paleta.setColor(QPalette::WindowText, letra);

@@ -97,6 +97,8 @@ public:
   // first count date.
   QToolButton *Calculadora = nullptr, *BtHelp = nullptr, *SaidaPagamento = nullptr, *Image8 = nullptr;
   QLabel* Status[4] = {};
+  // The session's gradient stretched behind the whole dialog.
+  QLabel* ImFundo = nullptr;
 
 protected:
   void keyPressEvent(QKeyEvent* evento) override;

@@ -158,6 +158,7 @@ void TBalcao::montarTela() {
   PnVenda = painel(this, "PnVenda");
   PnVenda->hide();
   raiz->addWidget(PnVenda);
+  ImFundo = FundoDoPainel(PnVenda, QStringLiteral("ImFundo"));
   auto* grade = new QGridLayout(PnVenda);
   grade->setContentsMargins(12, 12, 12, 8);
   grade->setSpacing(8);
@@ -586,7 +587,7 @@ void TBalcao::CaixaAtende() {
   TFormProceda& p = Hub();
   TCaixaDb& db = *CaixaDb;
   const bool fiscal = comImpressoraFiscal();
-  const bool anormal = p.DesligadoAnormal.Text == QLatin1String("S");
+  bool anormal = p.DesligadoAnormal.Text == QLatin1String("S");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // 12.
   NomeUsuario->setText(p.ApelidoUsuario.Text);
@@ -613,6 +614,9 @@ void TBalcao::CaixaAtende() {
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
   m_flagFiguras = g || t.mostrefotoproduto || sg || e;
   QtdeMultiplicar = 1;
+  // A sale whose coupon closed but whose recording was cut off is recorded
+  // now, and the register starts empty after it.
+  if (RecuperarVendaFechada()) anormal = false;
   // 17. After a normal end the register starts empty.
   if (!anormal) LimparDados();
   // 18. Serial numbers in use.
@@ -1049,6 +1053,10 @@ void TBalcao::FigurasDosBotoes() {
   const QString conjunto = s == QStringLiteral("Frente de Caixa") ? QStringLiteral("ImCx")
                            : s == QStringLiteral("Mirel")          ? QStringLiteral("ImMr")
                                                                    : QString();
+  // The sets bring the active background, which the editions' looks
+  // replace; the register's own background is the panel's colour.
+  ImFundo->setPixmap(conjunto.isEmpty() || !Vizinhos().Botoes ? QPixmap()
+                                                              : Vizinhos().Botoes(QStringLiteral("ImFundoBase")));
   m_figuras.clear();
   for (QToolButton* b : m_botoes) {
     QString nome = conjunto + b->objectName();

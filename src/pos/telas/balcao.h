@@ -12,6 +12,7 @@
 // (`CaixaDb`), the fiscal checks from the fiscal printer layer.
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
@@ -33,6 +34,8 @@ class QToolButton;
 class QVBoxLayout;
 class TArrastePainel;
 struct TEntradaPlano;
+struct TFechamentoVenda;
+struct TVendaGravar;
 
 class TBalcao : public QWidget {
   Q_OBJECT
@@ -124,6 +127,7 @@ public:
          *LbObservacao = nullptr, *LbUsar = nullptr;
   QLabel *LbTotal = nullptr, *ImUsuario = nullptr, *ImagemVendedor = nullptr, *ImagemCliente = nullptr,
          *ImCalendario = nullptr, *ImRelogio = nullptr, *Maquina = nullptr;
+  QLabel* ImFundo = nullptr;  // the sale screen's background picture
   QFrame* GrupoEmbalagem = nullptr;
   QLineEdit* UE = nullptr;
   QTableWidget* DbgVenda = nullptr;
@@ -168,6 +172,28 @@ public:
   QPlainTextEdit* PnMemoBalcao = nullptr;
   QCheckBox* CkPagamentoDetalhado = nullptr;
   QToolButton *SaidaForma = nullptr, *SigaPreviaCaixa = nullptr, *ImForma = nullptr, *TrocoOk = nullptr;
+
+  // --- closing of the sale and its prints (balcao_fechamento.cpp) -----------
+  // The closing after the checks and the plan: number, fiscal coupon (card
+  // transactions and their linked receipts), loyalty, the sale recorded with
+  // its receivables, cash rows, documents and exchange return as one unit,
+  // prints and the reset. A refusal or failure leaves the sale on screen.
+  void FecharVenda();
+  // The change panel's OK: the change out of the drawer and its receipt.
+  void TrocoOkClick();
+  // At the opening: a sale whose coupon closed but whose recording did not
+  // finish is recorded now (once) under its number and coupon. True when
+  // such a sale was found and recorded.
+  bool RecuperarVendaFechada();
+  void ImpDelivery();
+  void ComprovanteImpressao();
+  void PagamentoComprovante(const QString& numero, const QString& cliente, const QString& vencimento,
+                            const QString& valor, const QString& credito, const QString& modelo, const QString& forma);
+  // The pre-printed invoice of the last sale (no control of the screen
+  // reaches it; the utilities may).
+  void ImprimaNotaFiscal();
+  // The computer's clock of the cash rows (tests set one).
+  std::function<QDateTime()> RelogioFechamento;
 
   // --- item entry, the item line and the picture (balcao_itens.cpp) ---------
   // `DEntradaKeyPress`: a key typed in the entry field (Enter "\r", Esc
@@ -227,6 +253,10 @@ private:
   void FormDestroy();
   void RelogioTimer();
 
+  // closing (balcao_fechamento.cpp)
+  TFechamentoVenda fechamentoDaSessao() const;
+  bool gravarFechamento(TVendaGravar& venda, const TFechamentoVenda& f);
+
   // payment panel (balcao_pagamento.cpp)
   void montarPainelPagamento();
   void comoPagar();
@@ -271,5 +301,6 @@ extern double ValorValeTroca;
 extern QString TextoTroco, CooVenda;
 extern QString CodigoFormaCupom1, CodigoFormaCupom2, CodigoFormaCupom3, CodigoFormaCupom4;
 extern bool ClienteSemDocumento;
-// The number of the document captured into the sale (empty: none).
-extern QString NumeroCapturado;
+// The number of the document captured into the sale (empty: none), the
+// captured pre-sale number for the coupon and the terminal it came from.
+extern QString NumeroCapturado, NumeroPreVendaCupom, MaquinaCapturado;

@@ -50,6 +50,7 @@ QString NumeroCapturado;
 GanchosPagamento& GanchosDoPagamento() {
   static GanchosPagamento g = [] {
     GanchosPagamento n;
+    n.FecharVenda = [](TBalcao& caixa) { caixa.FecharVenda(); };
     n.FarmaciaExecutarAcao = [](const QString& acao, const QString& numero) {
       if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TformFarmacia.ExecutarAcao"), {acao, numero});
     };
@@ -344,10 +345,7 @@ void TBalcao::montarPainelPagamento() {
   troco->addWidget(PnLbTroco);
   troco->addWidget(TrocoOk, 0, Qt::AlignHCenter);
   PnTroco->adjustSize();
-  connect(TrocoOk, &QToolButton::clicked, this, [this] {
-    PnTroco->hide();
-    TFormProceda::FocaControle(DEntrada);
-  });
+  connect(TrocoOk, &QToolButton::clicked, this, [this] { TrocoOkClick(); });
 }
 
 // The header's amounts in the panel's edits.

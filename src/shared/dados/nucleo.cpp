@@ -77,7 +77,12 @@ QString TNucleoDados::AcertarDataHora() {
       resposta = ConsultaServidor(VarnelRede, QStringLiteral("datahora"));
     } catch (const ErroBanco&) {
     }
-    dh = QDateTime::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    // The server's wall clock, kept as it reads (no time zone of this
+    // machine applied), so that moving it on between readings is plain
+    // arithmetic: this runs before every item a register sells.
+    const QString t = resposta.trimmed();
+    dh = QDateTime(QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy")),
+                   QTime::fromString(t.mid(11), QStringLiteral("hh:mm:ss")), Qt::UTC);
     m_dataHoraServidor = dh;
     m_dataHoraLidaEm = agora;
   }

@@ -10,9 +10,23 @@ TListaLida TListaMovimentoDados::Ler(const QString& sql, const QStringList& camp
   TListaLida r;
   r.Campos = campos;
   // Field positions once, not per row (the last of a repeated name wins).
-  QHash<QString, int> posicao;
-  for (int i = 0; i < q->FieldCount(); ++i) posicao.insert(q->FieldInfo(i).Nome.toLower(), i);
-  for (const QString& c : campos) r.m_posicoes << posicao.value(c.toLower(), -1);
+  bool mesmos = campos == m_camposLidos && q->FieldCount() == m_nomesLidos.size();
+  for (int i = 0; mesmos && i < q->FieldCount(); ++i) mesmos = q->FieldInfo(i).Nome == m_nomesLidos.at(i);
+  if (!mesmos) {
+    m_camposLidos = campos;
+    m_nomesLidos.clear();
+    for (int i = 0; i < q->FieldCount(); ++i) m_nomesLidos << q->FieldInfo(i).Nome;
+    m_posicoesLidas.clear();
+    for (const QString& c : campos) {
+      int p = q->FieldCount() - 1;
+      for (; p >= 0; --p) {
+        const QString& nome = q->FieldInfo(p).Nome;
+        if (nome.size() == c.size() && nome.compare(c, Qt::CaseInsensitive) == 0) break;
+      }
+      m_posicoesLidas << p;
+    }
+  }
+  r.m_posicoes = m_posicoesLidas;
   r.m_consulta = std::move(q);
   return r;
 }

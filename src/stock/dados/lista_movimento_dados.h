@@ -63,6 +63,10 @@ public:
 private:
   TConexao& m_conexao;
   Executor m_executar;
+  // The field positions of the last reading: the next reading of the same
+  // statement shape (the items of another document) finds them again.
+  QStringList m_nomesLidos, m_camposLidos;
+  QVector<int> m_posicoesLidas;
   void executar(TConsulta& comando) { m_executar ? m_executar(comando) : void(comando.ExecSQL()); }
   QHash<QString, QString> m_status;
 };

@@ -210,6 +210,38 @@ QList<QPair<int, TParcela>> TMovimentoDados::ParcelasClassificadas(const QString
   return parcelas;
 }
 
+QList<QList<QPair<int, TParcela>>> TMovimentoDados::ParcelasDeVarios(const QStringList& condicoes,
+                                                                      const QList<QMap<QString, QVariant>>& valores,
+                                                                      const QString& ordem) {
+  QList<QList<QPair<int, TParcela>>> achadas(valores.size());
+  if (valores.isEmpty() || condicoes.isEmpty()) return achadas;
+  // The documents as rows of a table of their values (every document has
+  // the same names), joined to the ledger once per reading.
+  const QStringList nomes = QStringList{QStringLiteral("k")} + valores.first().keys();
+  QStringList documentos;
+  for (int i = 0; i < valores.size(); ++i) {
+    QStringList linha{QString::number(i)};
+    for (auto v = valores.at(i).cbegin(); v != valores.at(i).cend(); ++v) linha << LiteralSql(*v);
+    documentos << QLatin1Char('(') + linha.join(QLatin1Char(',')) + QLatin1Char(')');
+  }
+  QStringList leituras;
+  for (int c = 0; c < condicoes.size(); ++c)
+    leituras << QStringLiteral("select busca.k as leitura_busca, ") + QString::number(c) +
+                    QStringLiteral(" as ordem_busca, recpag.* from busca_documentos busca inner join recpag on (") +
+                    condicoes.at(c) + QLatin1Char(')');
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("with busca_documentos (") + nomes.join(QLatin1Char(',')) + QStringLiteral(") as (values ") +
+           documentos.join(QLatin1Char(',')) + QStringLiteral(") ") + leituras.join(QStringLiteral(" union all ")) +
+           QStringLiteral(" order by leitura_busca, ordem_busca, ") + ordem);
+  q.Open();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int i = int(q.FieldByName("leitura_busca").AsInteger());
+    if (i >= 0 && i < achadas.size())
+      achadas[i] << qMakePair(int(q.FieldByName("ordem_busca").AsInteger()), parcela(q));
+  }
+  return achadas;
+}
+
 void TMovimentoDados::GravarParcela(const TParcela& p, const QString& operador, const QDateTime& quando) {
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("update recpag set documento=:d,nf=:nf,cliente=:c,empresa=:e,operador=:o,"

@@ -98,6 +98,14 @@ const TListaDescricao* listaDescricao(const char* componente) {
   return nullptr;
 }
 
+// The register-table captions with the folder picture beside them: column,
+// picture.
+const char* const kPastasRotulo[][2] = {
+    {"grupo", "ImGrupo"},       {"subgrupo", "ImSubGrupo"},     {"unidade", "ImUnidade"},
+    {"estoqueextra1", "ImExtra1"}, {"estoqueextra2", "ImExtra2"}, {"estoqueextra3", "ImExtra3"},
+    {"natureza", "ImNaturezaOperacaoSaida"}, {"naturezaentrada", "ImNaturezaOperacaoEntrada"},
+    {"fornecedor", "ImFornecedor"}};
+
 const QStringList kListaTipos = {"Consumo", "Locação", "Matéria Prima", "Patrimônio", "Produto", "Serviço"};
 const QStringList kMemos = {"detalhada", "resumo", "descritiva"};
 const QStringList kMarcas = {"cobraricms", "cobraricmssubstituicao", "tributarapenassaida", "sngpc"};
@@ -178,6 +186,27 @@ QString TEstoqueCadastro::apelido() const { return hub().ApelidoUsuario.Text; }
 
 void TEstoqueCadastro::mensagem(const QString& texto, const QString& tipo) { MostrarMensagem(texto, kAtencao, tipo); }
 
+void TEstoqueCadastro::porRotulo(QGridLayout* grade, QLabel* rotulo, const QString& coluna, int linha, int posicao) {
+  for (const auto& [c, figura] : kPastasRotulo) {
+    if (coluna != QLatin1String(c)) continue;
+    // The folder picture beside the caption opens the same table.
+    auto* pasta = new QToolButton(rotulo->parentWidget());
+    pasta->setObjectName(QLatin1String(figura));
+    pasta->setIcon(QIcon(FiguraBmp(QStringLiteral("pasta.bmp"))));
+    pasta->setAutoRaise(true);
+    pasta->setFocusPolicy(Qt::NoFocus);
+    pasta->setCursor(Qt::PointingHandCursor);
+    connect(pasta, &QToolButton::clicked, this, [this, coluna] { RotuloClick(coluna); });
+    auto* lado = new QHBoxLayout;
+    lado->setSpacing(2);
+    lado->addWidget(pasta);
+    lado->addWidget(rotulo, 1);
+    grade->addLayout(lado, linha, posicao);
+    return;
+  }
+  grade->addWidget(rotulo, linha, posicao);
+}
+
 QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
                                      const std::vector<std::vector<std::pair<const char*, const char*>>>& linhas) {
   auto* pagina = new QWidget;
@@ -204,7 +233,7 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
         });
         m_listasDescricao.insert(campo, cb);
         m_rotulosListas.insert(lb, campo);
-        grade->addWidget(lb, linha, coluna);
+        porRotulo(grade, lb, campo, linha, coluna);
         grade->addWidget(cb, linha + 1, coluna);
         ++coluna;
         continue;
@@ -269,7 +298,7 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
       lb->setBuddy(w);
       m_campos[c] = w;
       m_rotulos[c] = lb;
-      grade->addWidget(lb, linha, coluna);
+      porRotulo(grade, lb, c, linha, coluna);
       grade->addWidget(w, linha + 1, coluna, 1, kMemos.contains(c) ? 3 : 1);
       coluna += kMemos.contains(c) ? 3 : 1;
     }

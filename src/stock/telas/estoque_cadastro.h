@@ -21,6 +21,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -174,6 +175,8 @@ private:
   void montarFiltro();
   QWidget* montarAba(const QString& nome, const QString& titulo,
                      const std::vector<std::vector<std::pair<const char*, const char*>>>& linhas);
+  // Places a tab's caption; a register-table caption gets its folder picture.
+  void porRotulo(QGridLayout* grade, QLabel* rotulo, const QString& coluna, int linha, int posicao);
   QTableWidget* gradeRegistro(const QString& nome, const QStringList& titulos);
   void assimilaConfiguracao();
   void aplicarDireitos();

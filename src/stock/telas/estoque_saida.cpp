@@ -394,13 +394,47 @@ bool TEstoqueSaida::SelecionarDocumento(int linha) {
       // A list without every header column: the header is read.
     }
   }
-  if (lido)
-    Arq->Posicionar(*lido);
-  else if (!Arq->Posicionar(recno))
+  if (lido) {
+    if (!HistoricoVisivel() && !lido->Numero.isEmpty() && !Arq->DebitosGuardados(recno)) lerDebitosDaPagina(linha);
+    Arq->PosicionarNaLista(*lido);
+  } else if (!Arq->Posicionar(recno))
     return false;
   mostrarCabecalho();
   habilitarEdicao(false);
   return true;
+}
+
+// The instalments of the list's documents are read a page at a time: the
+// page holding `linha`, in one statement. The reading needs only a few
+// fields of each header.
+void TEstoqueSaida::lerDebitosDaPagina(int linha) {
+  constexpr int kPagina = 50;
+  const int inicio = linha / kPagina * kPagina;
+  const TConsulta* q = m_lista.Linha(inicio);
+  if (!q) return;
+  QVector<int> campo;
+  for (const char* nome : {"recno", "cliente", "maquina", "empresa", "numero", "nf", "total", "tipo"}) {
+    // The first of a repeated name, as the header's own reading takes it.
+    int i = 0;
+    while (i < q->FieldCount() && q->FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) != 0) ++i;
+    if (i == q->FieldCount()) return;  // a list without every header column: each document reads its own
+    campo << i;
+  }
+  QList<TCabecalhoMovimento> pagina;
+  for (int l = inicio; l < std::min(inicio + kPagina, m_lista.Tamanho()); ++l) {
+    q = m_lista.Linha(l);
+    TCabecalhoMovimento c;
+    c.Recno = q->Fields(campo[0]).AsInteger();
+    c.Cliente = q->Fields(campo[1]).AsString();
+    c.Maquina = q->Fields(campo[2]).AsString();
+    c.Empresa = q->Fields(campo[3]).AsString();
+    c.Numero = q->Fields(campo[4]).AsString();
+    c.Nf = q->Fields(campo[5]).AsString();
+    c.Total = q->Fields(campo[6]).AsFloat();
+    c.Tipo = q->Fields(campo[7]).AsString();
+    pagina << c;
+  }
+  Arq->LerDebitosDe(pagina);
 }
 
 void TEstoqueSaida::mostrarParcelas() {
@@ -419,14 +453,18 @@ void TEstoqueSaida::mostrarParcelas() {
 
 void TEstoqueSaida::mostrarCabecalho() {
   const TCabecalhoMovimento& v = Arq->Venda;
-  EdCliente->setText(v.Cliente);
-  EdVendedor->setText(v.Vendedor);
-  EdData->setText(v.Data.isValid() ? v.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-  EdNf->setText(v.Nf);
-  EdPlaca->setText(v.Placa);
-  DescontoTotal->setText(v.DescontoTotal != 0 ? dinheiro(v.DescontoTotal) : QString());
-  TotalGeral->setText(dinheiro(v.Total));
-  MemoVenda->setPlainText(v.Observacao);
+  // Browsing, most fields hold what the document before showed: those stay.
+  const auto mostrar = [](QLineEdit* campo, const QString& texto) {
+    if (campo->text() != texto) campo->setText(texto);
+  };
+  mostrar(EdCliente, v.Cliente);
+  mostrar(EdVendedor, v.Vendedor);
+  mostrar(EdData, v.Data.isValid() ? v.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+  mostrar(EdNf, v.Nf);
+  mostrar(EdPlaca, v.Placa);
+  mostrar(DescontoTotal, v.DescontoTotal != 0 ? dinheiro(v.DescontoTotal) : QString());
+  mostrar(TotalGeral, dinheiro(v.Total));
+  if (MemoVenda->toPlainText() != v.Observacao) MemoVenda->setPlainText(v.Observacao);
 }
 
 void TEstoqueSaida::lerCabecalho() {

@@ -215,6 +215,9 @@ protected:
 
 private:
   TListaLida m_lista, m_itens;
+  // What the cells of each item column share (kept between documents).
+  struct CelulasItens;
+  std::shared_ptr<CelulasItens> m_celulas;
   std::unique_ptr<TListaMovimentoDados> m_dados;
   TListaMovimentoDados& dados();
   void montarFiltro();
@@ -233,6 +236,7 @@ private:
   void lerCabecalho();
   void mostrarCabecalho();
   void mostrarParcelas();
+  void lerDebitosDaPagina(int linha);
   void habilitarEdicao(bool editando);
 };
 

@@ -397,6 +397,7 @@ void TEstoqueSaida::MontaMovimento(const QString& ordem) {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   try {
     dados().EsquecerStatus();
+    if (Arq) Arq->EsquecerDebitos();
     m_lista = dados().Ler(SqlLista, camposLidos(ColunasDocumento(), kExtrasLista));
   } catch (const ErroBanco& e) {
     m_lista = {};
@@ -488,7 +489,8 @@ void TEstoqueSaida::MontaDetalhe(const QString& ordem) {
   m_itens = {};
   if (FormProceda) {
     try {
-      m_itens = dados().Ler(SqlDetalhe, camposLidos(ColunasItens(), kExtrasItens));
+      static const QStringList campos = camposLidos(ColunasItens(), kExtrasItens);
+      m_itens = dados().Ler(SqlDetalhe, campos);
     } catch (const ErroBanco&) {
       // No message: an item table that is missing is made by the structure check.
     }
@@ -497,31 +499,83 @@ void TEstoqueSaida::MontaDetalhe(const QString& ordem) {
   mostrarParcelas();
 }
 
+// Per item column, a cell for live lines and one for removed lines (colours,
+// alignment, the read-only mark), copied into the grid's new cells.
+struct TEstoqueSaida::CelulasItens {
+  QStringList Campos;
+  QVector<bool> Leitura;
+  std::vector<QTableWidgetItem> Viva, Removida;
+};
+
 void TEstoqueSaida::MontaGrd() {
   const QSignalBlocker bloqueio(DbgVendaDetalhe);
   const int recno = m_itens.Coluna(QStringLiteral("recno"));
   const int tipo = m_itens.Coluna(QStringLiteral("tipo"));
+  const int colunas = int(CamposItens.size());
   QVector<int> origem;
-  for (const QString& c : CamposItens) origem << m_itens.Coluna(c);
-  DbgVendaDetalhe->setRowCount(0);
-  DbgVendaDetalhe->setRowCount(m_itens.Tamanho());
-  for (int l = 0; l < m_itens.Tamanho(); ++l) {
-    const bool removida = m_itens.Texto(l, tipo) == QStringLiteral("R");
-    for (int c = 0; c < CamposItens.size(); ++c) {
-      const QString& campo = CamposItens.at(c);
-      auto* item = new QTableWidgetItem(
-          origem.at(c) >= 0 ? TextoDaColuna(m_itens.Valor(l, origem.at(c)), formatoDe(ColunasItens(), campo)) : QString());
-      item->setTextAlignment(Qt::AlignCenter);
-      item->setForeground(removida ? Qt::gray : Qt::black);
-      item->setBackground(Qt::white);
-      // The price opens for typing only with the kind's value right.
-      const bool leitura = campo == QStringLiteral("precovenda") ? !PodeAlterarValorTipo
-                                                                 : EstadoItens.value(campo).SomenteLeitura.value_or(false);
-      if (leitura) item->setData(Qt::UserRole + 2, true);
-      DbgVendaDetalhe->setItem(l, c, item);
-    }
-    if (!CamposItens.isEmpty()) DbgVendaDetalhe->item(l, 0)->setData(Qt::UserRole, m_itens.Valor(l, recno).toLongLong());
+  QVector<ColunaGrade::Tipo> formato;
+  QVector<bool> leitura;
+  for (const QString& campo : CamposItens) {
+    origem << m_itens.Coluna(campo);
+    formato << formatoDe(ColunasItens(), campo);
+    // The price opens for typing only with the kind's value right.
+    leitura << (campo == QStringLiteral("precovenda") ? !PodeAlterarValorTipo
+                                                      : EstadoItens.value(campo).SomenteLeitura.value_or(false));
   }
+  if (!m_celulas || m_celulas->Campos != CamposItens || m_celulas->Leitura != leitura) {
+    auto celulas = std::make_shared<CelulasItens>();
+    celulas->Campos = CamposItens;
+    celulas->Leitura = leitura;
+    celulas->Viva.resize(size_t(colunas));
+    celulas->Removida.resize(size_t(colunas));
+    for (int c = 0; c < colunas; ++c)
+      for (QTableWidgetItem* item : {&celulas->Viva[size_t(c)], &celulas->Removida[size_t(c)]}) {
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setForeground(item == &celulas->Removida[size_t(c)] ? Qt::gray : Qt::black);
+        item->setBackground(Qt::white);
+        if (leitura.at(c)) item->setData(Qt::UserRole + 2, true);
+      }
+    m_celulas = std::move(celulas);
+    // Cells of other columns are not kept.
+    DbgVendaDetalhe->setRowCount(0);
+  }
+  // A new document starts at its first line, nothing selected; the cells of
+  // the lines it shares with the document before keep their items and only
+  // change what differs.
+  DbgVendaDetalhe->selectionModel()->clear();
+  DbgVendaDetalhe->setRowCount(m_itens.Tamanho());
+  DbgVendaDetalhe->scrollToTop();
+  {
+    // The grid is told of the cells once, when all are in.
+    const QSignalBlocker silencio(DbgVendaDetalhe->model());
+    for (int l = 0; l < m_itens.Tamanho(); ++l) {
+      const std::vector<QTableWidgetItem>& base =
+          m_itens.Texto(l, tipo) == QStringLiteral("R") ? m_celulas->Removida : m_celulas->Viva;
+      // The cells of a row are all live or all removed.
+      const QTableWidgetItem* primeira = colunas > 0 ? DbgVendaDetalhe->item(l, 0) : nullptr;
+      const bool aproveitar = primeira && primeira->data(Qt::ForegroundRole) == base[0].data(Qt::ForegroundRole);
+      for (int c = 0; c < colunas; ++c) {
+        const QString texto =
+            origem.at(c) < 0 ? QString() : TextoDaColuna(m_itens.Valor(l, origem.at(c)), formato.at(c));
+        QTableWidgetItem* item = aproveitar ? DbgVendaDetalhe->item(l, c) : nullptr;
+        if (!item) {
+          item = base[size_t(c)].clone();
+          item->setText(texto);
+          DbgVendaDetalhe->setItem(l, c, item);
+        } else if (item->text() != texto) {
+          item->setText(texto);
+        }
+      }
+      if (colunas > 0) {
+        const QVariant numero = m_itens.Valor(l, recno).toLongLong();
+        QTableWidgetItem* item = DbgVendaDetalhe->item(l, 0);
+        if (item->data(Qt::UserRole) != numero) item->setData(Qt::UserRole, numero);
+      }
+    }
+  }
+  if (m_itens.Tamanho() > 0 && colunas > 0)
+    emit DbgVendaDetalhe->model()->dataChanged(DbgVendaDetalhe->model()->index(0, 0),
+                                               DbgVendaDetalhe->model()->index(m_itens.Tamanho() - 1, colunas - 1));
 }
 
 // --- sorting and modes ----------------------------------------------------------

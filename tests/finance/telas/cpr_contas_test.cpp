@@ -4,7 +4,7 @@
 // limit, the late charges of the listing, the reconcile double click, the
 // delete refused for an apportioned piece, one title opened alone, the
 // closing with its marks and normalisation, and the screen's pictures, panel
-// drag, help and calendars.
+// drag, help, calendars and inactivity timer.
 #include "support/teste.h"
 
 #include <QComboBox>
@@ -384,6 +384,18 @@ TEST_F(CprContasTela, FigurasArrasteAjudaECalendario) {
   QFocusEvent sai(QEvent::FocusOut);
   QCoreApplication::sendEvent(t->InicioPrevisto, &sai);
   EXPECT_TRUE(Roteiro.Mostrou("ANA a Data está Incorreta, por favor Verifique."));
+
+  // A mouse move over the grid, the toolbar or the footer restarts the
+  // inactivity timer.
+  Proceda->TempoFilme.setInterval(60000);
+  for (QWidget* w : {static_cast<QWidget*>(t->DbgRecPag->viewport()), static_cast<QWidget*>(t->Incluir),
+                     static_cast<QWidget*>(t->LbHistorico)}) {
+    Proceda->TempoFilme.stop();
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    EXPECT_TRUE(Proceda->TempoFilme.isActive()) << w->objectName().toStdString();
+  }
+  Proceda->TempoFilme.stop();
   Vizinhos() = antes;
 }
 

@@ -2,7 +2,12 @@
 // fiscal memory, the clock, the paper, the faults and the state file that
 // survives restarts.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -153,6 +158,7 @@ TEST(EcfEmulada, RelogioPapelEFalhas) {
 TEST(EcfEmulada, EstadoSobreviveAoReinicio) {
   QTemporaryDir pasta;
   const QString arquivo = pasta.filePath("ecfemulada.json");
+  QStringList fita;
   {
     TEcfEmulada ecf;
     ecf.UsarArquivo(arquivo);
@@ -160,15 +166,18 @@ TEST(EcfEmulada, EstadoSobreviveAoReinicio) {
     ecf.Conectar("Emul");
     ASSERT_TRUE(ecf.ProgramarAliquota("0400"));
     ASSERT_TRUE(ecf.AbrirCupom());
-    ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "ARROZ", "T0400", 1000, 990, 0, false}));
+    ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "ARROZ 5\\KG", "T0400", 1000, 990, 0, false}));
     ASSERT_TRUE(ecf.FecharCupom());
     ASSERT_TRUE(ecf.ReducaoZ());
     ecf.DefinirDefasagem(86400);  // the next day
     ASSERT_TRUE(ecf.AbrirCupom(""));  // a coupon left open by a crash
     ASSERT_TRUE(ecf.VenderItem(250));
+    fita = ecf.Fita();
   }
   TEcfEmulada depois;
   depois.UsarArquivo(arquivo);
+  EXPECT_EQ(depois.Fita(), fita);
+  EXPECT_TRUE(fita.join('\n').contains("ARROZ 5\\KG"));
   EXPECT_EQ(depois.Modelo, "MP-4000 TH FI");
   EXPECT_EQ(depois.NumeroSerie.size(), 20);
   EXPECT_EQ(depois.Coo(), 3);
@@ -188,6 +197,84 @@ TEST(EcfEmulada, EstadoSobreviveAoReinicio) {
   EXPECT_FALSE(depois.CupomAberto());
   EXPECT_EQ(depois.Coo(), 3);
   EXPECT_TRUE(depois.Fita().contains("CUPOM CANCELADO"));
+}
+
+// A program killed at any moment (here while it sells item after item)
+// leaves the printer as its last whole command left it: the open coupon,
+// its items and the journal agree, and the coupon closes.
+TEST(EcfEmulada, ProgramaMortoDeixaOCupomRecuperavel) {
+  for (int rodada = 1; rodada <= 4; ++rodada) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("ecfemulada.json");
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      ::close(canal[0]);
+      TEcfEmulada ecf;
+      ecf.UsarArquivo(arquivo);
+      ecf.DefinirModelo("Bematech - MP4000 TH FI");
+      ecf.Conectar("Emul");
+      ecf.AbrirCupom();
+      for (qint64 i = 1;; ++i) {
+        ecf.VenderItem(100 + i);
+        // The parent kills it somewhere among the items that follow.
+        if (i == 5 * rodada && ::write(canal[1], "x", 1) != 1) ::_exit(1);
+      }
+    }
+    ::close(canal[1]);
+    char c = 0;
+    ASSERT_EQ(::read(canal[0], &c, 1), 1);
+    ::kill(filho, SIGKILL);
+    ::waitpid(filho, nullptr, 0);
+    ::close(canal[0]);
+
+    TEcfEmulada depois;
+    depois.UsarArquivo(arquivo);
+    ASSERT_EQ(depois.Estado(), TEstadoCupom::Vendendo) << rodada;
+    const QList<TItemEcf> itens = depois.Itens();
+    ASSERT_GE(itens.size(), 5 * rodada);
+    qint64 total = 0;
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+      EXPECT_EQ(itens[i].Unitario, 101 + i);
+      total += itens[i].Total;
+    }
+    EXPECT_EQ(depois.TotalCupom(), total);
+    const QStringList linhasDeItem = depois.Fita().filter(QRegularExpression("^\\d{3} "));
+    EXPECT_EQ(linhasDeItem.size(), itens.size());
+    depois.Conectar("Emul");
+    ASSERT_TRUE(depois.FecharCupom());
+    EXPECT_EQ(depois.GrandeTotal(), total);
+    depois.Religar();
+    EXPECT_EQ(depois.GrandeTotal(), total);
+    EXPECT_EQ(depois.Fita().filter(QRegularExpression("^\\d{3} ")).size(), itens.size());
+  }
+}
+
+// Killed after the journal's new lines were written and before the state
+// that counts them: the lines are not the printer's, and the next command
+// writes over them.
+TEST(EcfEmulada, LinhasDaFitaSemEstadoNaoContam) {
+  QTemporaryDir pasta;
+  TEcfEmulada ecf;
+  ecf.UsarArquivo(pasta.filePath("ecfemulada.json"));
+  ecf.Conectar("Emul");
+  ASSERT_TRUE(ecf.LeituraX());
+  const QStringList fita = ecf.Fita();
+  {
+    QFile f(ecf.Arquivo() + ".fita");
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("LINHA PERDIDA\n001 ITEM");
+  }
+  ecf.Religar();
+  EXPECT_EQ(ecf.Fita(), fita);
+  ASSERT_TRUE(ecf.LeituraX());
+  const QStringList depois = ecf.Fita();
+  ecf.Religar();
+  EXPECT_EQ(ecf.Fita(), depois);
+  EXPECT_FALSE(depois.join('\n').contains("PERDIDA"));
+  EXPECT_EQ(depois.size(), 2 * fita.size());
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The customer register driven offscreen end to end: a new customer from
 // another module, create, edit with its question, the rename cascade, the
 // search, the filter, the 100-row cap, the delete refused while a sale names
-// the customer, the second clone refused, the postcode; the field aids (pick
-// lists, caption editors, F3, Enter through the pages, the protected fields,
-// the change log, the suggested code, the clipboard picture), the contacts
-// and the module pages; and its picture.
+// the customer, the second clone refused, the postcode (the window out of
+// sight meanwhile); the toolbar's pictures; the field aids (pick lists,
+// caption editors, F3, Enter through the pages, the protected fields, the
+// change log, the suggested code, the clipboard picture), the contacts and
+// the module pages; and its picture.
 #include "support/teste.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include "parties/telas/cadastro_cliente.h"
 #include "parties/telas/editor_tabela.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
@@ -215,6 +218,50 @@ TEST_F(CadastroClienteTela, CepPreencheEnderecoEFoto) {
   ASSERT_TRUE(img.save(arquivo, "BMP"));
   EXPECT_TRUE(Tela->CapturarFotoClick(arquivo));
   EXPECT_TRUE(V("select hex(left(foto,2)) from cliente where fantasia='DORA'") == "FFD8");
+
+  // While a postcode is looked up and answered the window is out of sight;
+  // then it is back in its place. (Every later message is answered "NAO".)
+  const QPoint lugar = Tela->pos();
+  auto topo = std::make_shared<int>(0);
+  TCadastroCliente* tela = Tela;
+  DefinirRoteiroMensagens([topo, tela](const MensagemMostrada& m) {
+    if (!m.Texto.contains(QStringLiteral("não encontrei o CEP"))) return QStringLiteral("SIM");  // edit the row
+    *topo = tela->pos().y();
+    return QStringLiteral("NAO");
+  });
+  Tela->ClienteCEPSetText("99999-998");
+  DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
+  EXPECT_EQ(*topo, 50000);
+  EXPECT_EQ(Tela->pos(), lugar);
+}
+
+// The toolbar takes the shared toolbar pictures; the one under the mouse
+// shows its highlighted picture and every other its normal one.
+TEST_F(CadastroClienteTela, FigurasDaBarraSobOMouse) {
+  const auto antes = Vizinhos().BotoesGeral;
+  auto pedidas = std::make_shared<QStringList>();
+  Vizinhos().BotoesGeral = [pedidas](const QString& nome) {
+    *pedidas << nome;
+    QPixmap f(20, 20);
+    f.fill(nome.endsWith('1') ? Qt::green : Qt::red);
+    return f;
+  };
+  delete Tela;
+  Tela = new TCadastroCliente;
+  for (const char* nome : {"Im32Incluir0", "Im32Gravar0", "Im32Cancelar0", "Im32Excluir0", "Im32Busca0",
+                           "Im32FiltroOff0", "Im32FiltroOn0", "Im32Clonar0", "Im32Refresh0", "ImAtividade0",
+                           "Im32sair0"})
+    EXPECT_TRUE(pedidas->contains(nome)) << nome;
+  const auto cor = [](QToolButton* b) { return b->icon().pixmap(QSize(20, 20)).toImage().pixelColor(10, 10); };
+  QEvent entra(QEvent::Enter), sai(QEvent::Leave);
+  QApplication::sendEvent(Tela->BtGravar, &entra);
+  EXPECT_EQ(cor(Tela->BtGravar), QColor(Qt::green));
+  QApplication::sendEvent(Tela->BtSaida, &entra);
+  EXPECT_EQ(cor(Tela->BtGravar), QColor(Qt::red));
+  EXPECT_EQ(cor(Tela->BtSaida), QColor(Qt::green));
+  QApplication::sendEvent(Tela->BtSaida, &sai);
+  EXPECT_EQ(cor(Tela->BtSaida), QColor(Qt::red));
+  Vizinhos().BotoesGeral = antes;
 }
 
 TEST_F(CadastroClienteTela, ListasDosCamposEditoresDosRotulosEF3) {
@@ -432,8 +479,19 @@ TEST_F(CadastroClienteTela, Retrato) {
       Nome());
   Proceda->ListaDireitos << "clienteveratividadetipocli";
   Proceda->ListaDireitos.sort();
+  // The toolbar's pictures are the program folder's glyphs here.
+  const auto antes = Vizinhos().BotoesGeral;
+  Vizinhos().BotoesGeral = [](const QString& nome) {
+    static const QMap<QString, QString> glifos{
+        {"Im32Incluir", "incluir"}, {"Im32Gravar", "gravar"},     {"Im32Cancelar", "cancelar"},
+        {"Im32Excluir", "excluir"}, {"Im32Busca", "busca"},       {"Im32FiltroOff", "filtroof"},
+        {"Im32FiltroOn", "filtroon"}, {"Im32Clonar", "clone"},    {"Im32Refresh", "refresh"},
+        {"ImAtividade", "modulo"},  {"Im32sair", "saida"}};
+    return FiguraBmp(glifos.value(nome.left(nome.size() - 1)) + ".bmp");
+  };
   delete Tela;
   Tela = new TCadastroCliente;
+  Vizinhos().BotoesGeral = antes;
   Tela->EditarCliente();
   const QString destino = qEnvironmentVariable("VARNEL_RETRATO");
   if (!destino.isEmpty()) Tela->grab().save(destino);

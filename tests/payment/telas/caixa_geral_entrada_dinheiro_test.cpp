@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
@@ -33,6 +35,8 @@ protected:
     db.CriaCaixa();
   }
   void TearDown() override {
+    GrImpFiscal = nullptr;
+    EcfEmulada().UsarArquivo(QString());
     ImpressoraFiscal.clear();
     SuprimentoFiscal() = nullptr;
     Vizinhos().PesquisaCombo = nullptr;
@@ -43,6 +47,16 @@ protected:
   QString Caixas() {
     return V("select group_concat(concat_ws('|',operador,formapagamento,valor,vendedor,cliente,numerocaixa,"
              "dataemissao,empresa) order by recno separator ';') from caixa");
+  }
+  // The cash row cannot be written: the failure is told and nothing printed.
+  void LinhaRecusada(TCaixaGeralEntradaDinheiro& d) {
+    Sql("rename table caixa to caixa_fora", Nome());
+    Proceda->MemoApoio.clear();
+    Roteiro.Responder("SIM");
+    EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+    EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível gravar o recebimento no caixa"));
+    EXPECT_TRUE(Proceda->MemoApoio.isEmpty());
+    Sql("rename table caixa_fora to caixa", Nome());
   }
   // Runs the opening check at a time of day; `digitar` plays the operator in
   // the dialog when it is shown.
@@ -134,13 +148,7 @@ TEST_F(EntradaDinheiro, EntradaRecusasComprovanteEFiscal) {
   EXPECT_EQ(V("select count(*) from caixa"), "0");
 
   // A failing insert is told and prints nothing.
-  Sql("rename table caixa to caixa_fora", Nome());
-  Proceda->MemoApoio.clear();
-  Roteiro.Responder("SIM");
-  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
-  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível gravar o recebimento no caixa"));
-  EXPECT_TRUE(Proceda->MemoApoio.isEmpty());
-  Sql("rename table caixa_fora to caixa", Nome());
+  LinhaRecusada(d);
 
   Proceda->Documento.Text = QStringLiteral("VN-00000001/24");
   Roteiro.Responder("SIM");
@@ -215,6 +223,55 @@ TEST_F(EntradaDinheiro, ListaDeFormasSemTrocaNemSangria) {
   EXPECT_EQ(pedido.ProximoControle, d.FinalidadeReceber);
   EXPECT_EQ(V("select group_concat(descricao order by descricao) from formapag " + pedido.Condicao),
             "CHEQUE,DINHEIRO");
+}
+
+
+TEST_F(EntradaDinheiro, SuprimentoNaImpressoraFiscalAntesDaLinha) {
+  Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+  Proceda->ListaConfigLocal = {QStringLiteral("imprimirnotaretiradacaixa")};
+  PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
+  ImpressoraFiscal = IdentidadeEcf().ImpressoraFiscal;
+  TGrImpFiscal camada;
+  GrImpFiscal = &camada;
+  ASSERT_TRUE(camada.InicializaImpressora());
+  LigarSuprimentoFiscal();
+  TEcfEmulada& e = EcfEmulada();
+  TCaixaGeralEntradaDinheiro d;
+  d.EdCaixa->setText("01");
+  d.FormaReceber->setText("DINHEIRO");
+  d.FinalidadeReceber->setText("TROCO");
+  d.ValorReceber->setText("25");
+
+  // The printer refuses: nothing written, nothing printed.
+  e.DefinirPapel(TPapelEcf::Acabou);
+  Proceda->MemoApoio.clear();
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(d.BtSigaClick(d.BtSiga));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Não foi possível Fazer Suprimento, Erro ao Inicializar Porta da Impressora !!!"));
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  EXPECT_TRUE(Proceda->MemoApoio.isEmpty());
+  EXPECT_EQ(e.SuprimentosDia(), 0);
+  e.DefinirPapel(TPapelEcf::Ok);
+
+  // The supply on the printer, then the row and the receipt.
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(d.BtSigaClick(d.BtSiga)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.SuprimentosDia(), 2500);
+  EXPECT_TRUE(e.Fita().contains("SUPRIMENTO DINHEIRO 25,00")) << e.Fita().join('|').toStdString();
+  EXPECT_EQ(V("select count(*) from caixa"), "1");
+  EXPECT_FALSE(Proceda->MemoApoio.isEmpty());
+
+  // The row that cannot be written after the printer took the supply: told,
+  // and the receipt is not printed.
+  LinhaRecusada(d);
+  EXPECT_EQ(e.SuprimentosDia(), 5000);
+
+  // Nothing for the printer in a supply of nothing; the row is written.
+  d.ValorReceber->setText("0");
+  Roteiro.Responder("SIM");
+  EXPECT_TRUE(d.BtSigaClick(d.BtSiga));
+  EXPECT_EQ(e.SuprimentosDia(), 5000);
+  EXPECT_EQ(V("select count(*) from caixa"), "2");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/proceda.h"
+#include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "payment/teste_pagamento.h"
 
@@ -274,8 +276,9 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
   Vizinhos().PesquisaCombo = nullptr;
 }
 
-// The calculator, help, calendar and exit pictures, the right click on a
-// control, and the first payment's date checked when the issue date is left.
+// The background, the calculator, help, calendar and exit pictures, the
+// right click on a control, and the first payment's date checked when the
+// issue date is left.
 TEST_F(PagamentoVendaTela, FigurasAjudaECalendario) {
   QStringList pedidas;
   Vizinhos().BotoesGeral = [&](const QString& nome) {
@@ -290,8 +293,16 @@ TEST_F(PagamentoVendaTela, FigurasAjudaECalendario) {
   Vizinhos().Calculadora = [&](int, int, bool modal) { calculadoraModal = modal; };
   int calendarios = 0;
   Vizinhos().Calendario = [&](const std::function<QPoint(const QSize&)>&) { ++calendarios; };
+  Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
   TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000003/24"), 100);
   for (const char* nome : {"Im32Calculadora0", "Im32Help0", "Im32sair0"}) EXPECT_TRUE(pedidas.contains(nome)) << nome;
+  // The session's gradient fills the dialog behind its controls.
+  ASSERT_FALSE(Variaveis->DegradeePadrao.isNull());
+  EXPECT_EQ(j.ImFundo->pixmap().toImage(), Variaveis->DegradeePadrao.toImage());
+  j.resize(900, 600);
+  j.show();
+  EXPECT_EQ(j.ImFundo->geometry(), j.rect());
+  j.hide();
   EXPECT_EQ(j.Calculadora->iconSize(), QSize(20, 20));
   // The picture under the mouse is highlighted, the others normal.
   QEvent entra(QEvent::Enter);
@@ -327,6 +338,7 @@ TEST_F(PagamentoVendaTela, Captura) {
                      : base == QLatin1String("Im32Help")      ? QStringLiteral("help.bmp")
                                                               : QStringLiteral("saida.bmp"));
   };
+  Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
   TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000009/24"), 300);
   j.MudarAba(j.TSForma->indexOf(j.PgPreDatado));
   j.QtdeParcelas->setText(QStringLiteral("3"));

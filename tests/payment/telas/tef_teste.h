@@ -17,6 +17,34 @@
 #include "shared/proceda.h"
 #include "support/teste.h"
 
+// The TEF settings of a test terminal: the exchange folders under `raiz`, no
+// pauses, limits generous for a loaded machine (the client answers in
+// milliseconds), and no transaction in progress.
+inline void AjustarTefDeTeste(const QString& raiz) {
+  TAjustesTef& a = AjustesTef();
+  a = TAjustesTef{};
+  a.Raiz = raiz;
+  a.IntervaloConsultaMs = 5;
+  a.PausaPagamentoMs = a.PausaCurtaMs = a.PausaMediaMs = a.PausaLongaMs = 0;
+  a.PausaGerenciadorMs = a.PausaSotechMs = 0;
+  a.LimiteGerenciadorMs = 1500;
+  a.LimiteRespostaMs = 30000;
+  a.LimiteNaoConfirmacaoMs = 200;
+  a.LimiteImpressoraMs = 200;
+  a.RepeticoesGerenciador = 2;
+  EstadoTef() = TEstadoTef{};
+}
+
+// The requests of a kind the client took (those still in the folders are
+// taken first: nothing waits for the answer to a confirmation).
+inline QList<TRequisicaoTef> PedidosTef(TClienteTefEmulado& cliente, const QString& tipo) {
+  cliente.Processar();
+  QList<TRequisicaoTef> r;
+  for (const TRequisicaoTef& p : cliente.Recebidas())
+    if (p.Tipo == tipo) r << p;
+  return r;
+}
+
 class TesteTef : public TesteComBanco {
 protected:
   void SetUp() override {
@@ -27,19 +55,7 @@ protected:
     Sql("insert into contador (Tef) values (41)", Nome());
 
     raiz = QDir(Proceda->PastaPrograma()).filePath("troca");
-    TAjustesTef& a = AjustesTef();
-    a = TAjustesTef{};
-    a.Raiz = raiz;
-    a.IntervaloConsultaMs = 5;
-    a.PausaPagamentoMs = a.PausaCurtaMs = a.PausaMediaMs = a.PausaLongaMs = 0;
-    a.PausaGerenciadorMs = a.PausaSotechMs = 0;
-    // Generous for a loaded machine: the client answers in milliseconds.
-    a.LimiteGerenciadorMs = 1500;
-    a.LimiteRespostaMs = 30000;
-    a.LimiteNaoConfirmacaoMs = 200;
-    a.LimiteImpressoraMs = 200;
-    a.RepeticoesGerenciador = 2;
-    EstadoTef() = TEstadoTef{};
+    AjustarTefDeTeste(raiz);
     TipoTef = QStringLiteral("Discado");
     ViaTef = 2;
 
@@ -66,15 +82,8 @@ protected:
     AjustesTef() = TAjustesTef{};
     TesteComBanco::TearDown();
   }
-  // The requests of a kind the client took (those still in the folders are
-  // taken first: nothing waits for the answer to a confirmation).
-  QList<TRequisicaoTef> Pedidos(const QString& tipo) const {
-    cliente->Processar();
-    QList<TRequisicaoTef> r;
-    for (const TRequisicaoTef& p : cliente->Recebidas())
-      if (p.Tipo == tipo) r << p;
-    return r;
-  }
+  // The requests of a kind the client took.
+  QList<TRequisicaoTef> Pedidos(const QString& tipo) const { return PedidosTef(*cliente, tipo); }
 
   QString raiz;
   std::unique_ptr<TGrImpFiscal> camada;

@@ -39,12 +39,13 @@ protected:
       liberacoes << titulo;
       return false;
     };
+    m_fechar = GanchosDoPagamento().FecharVenda;
     GanchosDoPagamento().FecharVenda = [this](TBalcao&) { ++fechamentos; };
   }
   void TearDown() override {
     delete Balcao;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GanchosDoPagamento().FecharVenda = [](TBalcao&) {};
+    GanchosDoPagamento().FecharVenda = m_fechar;
     Vizinhos() = m_vizinhos;
     for (QString* c : {&Proceda->LimiteCredito.Text, &Proceda->LimiteDisponivel.Text,
                        &Proceda->ClienteFormaPagamento.Text})
@@ -90,6 +91,7 @@ protected:
   static QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
 
   ServicosVizinhos m_vizinhos;
+  std::function<void(TBalcao&)> m_fechar;
   QStringList liberacoes;
   int fechamentos = 0;
 };

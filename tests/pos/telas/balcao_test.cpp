@@ -61,9 +61,10 @@ protected:
 // The button pictures a module's register takes from the shared picture
 // store: the "Frente de Caixa" set (the DAV and pre-sale pictures in the
 // PAF edition, the quote and counter pictures otherwise), the "Mirel" set,
-// the register's own pairs elsewhere; what the grid button runs; the
-// highlighted picture under the mouse; and on a screen up to 1024 pixels
-// wide (the test's is 800) every button the size of its picture.
+// the register's own pairs elsewhere; the sets' background; what the grid
+// button runs; the highlighted picture under the mouse; and on a screen up
+// to 1024 pixels wide (the test's is 800) every button the size of its
+// picture.
 TEST_F(BalcaoTeste, FigurasEBotaoDeGradePorModulo) {
   QStringList pedidos;
   Vizinhos().Botoes = [&](const QString& nome) {
@@ -91,6 +92,12 @@ TEST_F(BalcaoTeste, FigurasEBotaoDeGradePorModulo) {
     for (const char* nome : {c.pagar, c.dav, c.preVenda})
       for (const char* estado : {"0", "1"})
         EXPECT_TRUE(pedidos.contains(QString::fromUtf8(nome) + estado)) << nome << estado;
+    // The sets bring the background stretched over the sale screen.
+    const bool conjunto = QString::fromUtf8(c.pagar).startsWith("Im");
+    EXPECT_EQ(pedidos.contains("ImFundoBase"), conjunto);
+    EXPECT_EQ(b->ImFundo->pixmap().isNull(), !conjunto);
+    EXPECT_EQ(b->ImFundo->geometry(), b->PnVenda->rect());
+    EXPECT_TRUE(b->ImFundo->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(b->BtCxPagar->iconSize(), QSize(24, 24));
     b->BtGrade->click();

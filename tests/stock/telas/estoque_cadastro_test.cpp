@@ -451,6 +451,14 @@ TEST_F(CadastroEstoqueTela, FerramentasChamamSuasEntradas) {
   Tela->ReferenciaClick();
   Tela->RotuloClick("grupo");
   Tela->RotuloClick("estoqueextra2");
+  // The folder pictures beside the captions open the same tables.
+  for (const char* figura : {"ImGrupo", "ImSubGrupo", "ImUnidade", "ImExtra1", "ImExtra2", "ImExtra3",
+                             "ImNaturezaOperacaoSaida", "ImNaturezaOperacaoEntrada", "ImFornecedor"}) {
+    const auto* pasta = Tela->findChild<QToolButton*>(figura);
+    EXPECT_TRUE(pasta && !pasta->icon().isNull()) << figura;
+  }
+  Tela->findChild<QToolButton*>("ImSubGrupo")->click();
+  Tela->findChild<QToolButton*>("ImNaturezaOperacaoEntrada")->click();
   Tela->BtEstoqueClonar->click();
   Tela->FiltroClick();
   Tela->CodigoFiltro->setText("00");
@@ -458,14 +466,16 @@ TEST_F(CadastroEstoqueTela, FerramentasChamamSuasEntradas) {
   Vizinhos().ChamarModulo = anterior;
   TEstoqueCadastro::Ferramentas().erase("TEstoqueCadastro.Clonar");
   EXPECT_TRUE(clonou);
-  ASSERT_EQ(chamadas.size(), 5);
+  ASSERT_EQ(chamadas.size(), 7);
   EXPECT_EQ(chamadas[0], "TEstoqueSerial.Executar(FILIAL,00001)");
   EXPECT_TRUE(chamadas[1].startsWith("TEstoqueReferencia.Executar("));
   EXPECT_TRUE(chamadas[1].endsWith(",Produto 00001)"));
   EXPECT_EQ(chamadas[2], "TTabelasAdmin.EditarTabelaPorNome(Grupo,,vergrupo)");
   EXPECT_EQ(chamadas[3], "TTabelasAdmin.EditarTabelaPorNome(Extra2,Extra 2,verextra2)");
-  EXPECT_TRUE(chamadas[4].startsWith("TEstoqueImpressao.Executar(select "));
-  EXPECT_TRUE(chamadas[4].endsWith(" where Codigo like '00%' and Ativo='S' order by Codigo, (Código: 00),Codigo)"));
+  EXPECT_EQ(chamadas[4], "TTabelasAdmin.EditarTabelaPorNome(SubGrupo,,versubgrupo)");
+  EXPECT_EQ(chamadas[5], "TTabelasAdmin.EditarTabelaPorNome(NaturezaOperacao,,vernatureza)");
+  EXPECT_TRUE(chamadas[6].startsWith("TEstoqueImpressao.Executar(select "));
+  EXPECT_TRUE(chamadas[6].endsWith(" where Codigo like '00%' and Ativo='S' order by Codigo, (Código: 00),Codigo)"));
 }
 
 // The Fiscal tab's description lists show the descriptions of the product's

@@ -67,6 +67,22 @@ protected:
     QApplication::sendEvent(w, &e);
   }
 
+  // Statements the hub's connection has sent so far, this reading included
+  // (so `depois - antes - 1` were sent in between).
+  qint64 Enviadas() {
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL("show session status like 'Questions'");
+    q.Open();
+    return q.Fields(1).AsInteger();
+  }
+  // The current document's instalments, "document value" each.
+  QString Parcelas() const {
+    QStringList p;
+    for (const TParcela& parcela : janela->Arq->RecPag)
+      p << parcela.Documento + QLatin1Char(' ') + QString::number(parcela.ValorPrevisto);
+    return janela->Arq->Venda.Numero + QLatin1Char(':') + p.join(QLatin1Char(';'));
+  }
+
   TEstoqueSaida* janela = nullptr;
   QStringList Pesquisas, Escolhas;
   std::function<void(const ArgumentosPesquisaF3&)> pesquisaAnterior;
@@ -164,6 +180,133 @@ TEST_F(FormularioLista, StatusDaNfeDeCadaDocumento) {
     for (const Caso& c : casos)
       if (numero == c.numero) EXPECT_EQ(janela->MarcaNfe(l), c.marca) << c.numero;
   }
+}
+
+TEST_F(FormularioLista, PintarALinhaNaoConsultaDeNovo) {
+  Direitos(kDireitosVenda);
+  for (int i = 1; i <= 40; ++i) {
+    const QString numero = QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0'));
+    Documento(numero, "01");
+    Rede("update venda set tiponota='E' where numero='" + numero + "'");
+    if (i % 2) Rede("insert into danfe (empresa,numero,autorizacao) values ('LOJA','" + numero + "','Autorizado')");
+  }
+  Abrir();
+  ASSERT_EQ(janela->DbgVenda->rowCount(), 40);
+  const auto pintar = [this] {
+    const qint64 antes = Enviadas();
+    (void)janela->DbgVenda->grab();
+    return Enviadas() - antes - 1;
+  };
+  const auto linhasVisiveis = [this] {
+    const int primeira = janela->DbgVenda->rowAt(0);
+    const int ultima = janela->DbgVenda->rowAt(janela->DbgVenda->viewport()->height() - 1);
+    return (ultima < 0 ? janela->DbgVenda->rowCount() - 1 : ultima) - primeira + 1;
+  };
+  // The first painting reads each shown row's NF-e status at most once,
+  // whatever the number of its cells; painting again reads nothing.
+  const qint64 primeira = pintar();
+  EXPECT_GT(primeira, 0);
+  EXPECT_LE(primeira, linhasVisiveis());
+  EXPECT_EQ(pintar(), 0);
+  janela->DbgVenda->scrollToBottom();
+  EXPECT_LE(pintar(), linhasVisiveis());
+  EXPECT_EQ(pintar(), 0);
+  // A list read again reads the status again.
+  janela->FiltroSigaClick(nullptr);
+  EXPECT_GT(pintar(), 0);
+}
+
+TEST_F(FormularioLista, RolarLeAsParcelasPorPagina) {
+  Direitos(kDireitosVenda);
+  const auto numero = [](int i) { return QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0')); };
+  for (int i = 1; i <= 60; ++i)
+    Documento(numero(i), "01", "1", i == 9 ? "MARIA" : i == 58 ? "D''AVILA" : "JOAO");  // pasted quoted
+  const auto titulo = [this](const QString& documento, const QString& cliente, const QString& tipo, int valor) {
+    Rede(QStringLiteral("insert into recpag (empresa,maquina,tipo,documento,cliente,valorprevisto) values "
+                        "('LOJA','01','%1','%2','%3',%4)")
+             .arg(tipo, documento, QString(cliente).replace("'", "''"))
+             .arg(valor));
+  };
+  // By the number (receivables only), by the invoice number, the customer
+  // account of the same amount, a customer with a quote in the name.
+  titulo(numero(2) + "-F01", "JOAO", "2", 4);
+  titulo(numero(2) + "-F02", "JOAO", "4", 6);
+  titulo(numero(2) + "-P01", "JOAO", "1", 9);
+  Rede("update venda set nf='000777' where numero='" + numero(7) + "'");
+  titulo("000777-F01", "JOAO", "2", 10);
+  titulo("C.CLIENTE", "MARIA", "2", 10);
+  titulo("C.CLIENTE", "MARIA", "2", 11);
+  titulo(numero(58) + "-F01", "D'AVILA", "2", 10);
+  titulo(numero(51) + "-F01", "JOAO", "2", 10);
+  Abrir();
+  ASSERT_EQ(janela->DbgVenda->rowCount(), 60);
+
+  // Browsing every row: its items, and the instalments of each page of
+  // fifty documents in one reading per shape of reading (a document with an
+  // invoice number is looked for once more, by it).
+  QStringList porPagina;
+  const qint64 antes = Enviadas();
+  for (int l = 0; l < 60; ++l) {
+    ASSERT_TRUE(janela->SelecionarDocumento(l));
+    porPagina << Parcelas();
+    EXPECT_EQ(janela->DbgRecPag->rowCount(), janela->Arq->RecPag.size());
+  }
+  EXPECT_EQ(Enviadas() - antes - 1, 60 + 2 + 1);
+  // Each row shows what its own reading finds.
+  QStringList porDocumento;
+  for (int l = 0; l < 60; ++l) {
+    ASSERT_TRUE(janela->SelecionarDocumento(l));
+    janela->Arq->Debitos(janela->ColunaDebitos());
+    porDocumento << Parcelas();
+  }
+  EXPECT_EQ(porPagina, porDocumento);
+  for (const QString& esperado : {numero(2) + ":" + numero(2) + "-F01 4;" + numero(2) + "-F02 6",
+                                  numero(7) + ":000777-F01 10", numero(9) + ":C.CLIENTE 10",
+                                  numero(58) + ":" + numero(58) + "-F01 10", numero(51) + ":" + numero(51) + "-F01 10",
+                                  numero(1) + ":"})
+    EXPECT_TRUE(porPagina.contains(esperado)) << esperado.toStdString() << "\n" << porPagina.join('\n').toStdString();
+
+  // An instalment written after the page was read shows once the list is
+  // read again.
+  titulo(numero(1) + "-F01", "JOAO", "2", 3);
+  janela->FiltroSigaClick(nullptr);
+  for (int l = 0; l < 60; ++l)
+    if (janela->DbgVenda->texto(l, 0) == numero(1)) {
+      ASSERT_TRUE(janela->SelecionarDocumento(l));
+      EXPECT_EQ(Parcelas(), numero(1) + ":" + numero(1) + "-F01 3");
+    }
+}
+
+TEST_F(FormularioLista, ItensAoPassarDeUmDocumentoAOutro) {
+  Direitos(kDireitosVenda);
+  Documento("VN-00000001/25", "01");
+  Documento("VN-00000002/25", "01");
+  Linha("VN-00000001/25", "A");
+  Linha("VN-00000001/25", "B", "R");
+  Linha("VN-00000002/25", "C");
+  Linha("VN-00000002/25", "D");
+  Linha("VN-00000002/25", "E");
+  Abrir();
+  const int codigo = janela->ColunaDoItem("codigo");
+  const auto itens = [this, codigo] {
+    QStringList r;
+    for (int l = 0; l < janela->DbgVendaDetalhe->rowCount(); ++l) {
+      const QTableWidgetItem* item = janela->DbgVendaDetalhe->item(l, codigo);
+      r << item->text() + (item->foreground().color() == Qt::gray ? "(R)" : "");
+    }
+    return r;
+  };
+  for (int vez = 0; vez < 2; ++vez)
+    for (int l = 0; l < 2; ++l) {
+      ASSERT_TRUE(janela->SelecionarDocumento(l));
+      const bool primeiro = janela->Arq->Venda.Numero == "VN-00000001/25";
+      EXPECT_EQ(itens(), primeiro ? QStringList({"A", "B(R)"}) : QStringList({"C", "D", "E"}));
+      EXPECT_EQ(janela->DbgVendaDetalhe->currentRow(), -1);
+      for (int i = 0; i < janela->DbgVendaDetalhe->rowCount(); ++i)
+        EXPECT_EQ(janela->DbgVendaDetalhe->item(i, 0)->data(Qt::UserRole).toLongLong(),
+                  ValorRede("select recno from vendadet where codigo='" + janela->DbgVendaDetalhe->item(i, codigo)->text() +
+                            "'").toLongLong());
+    }
 }
 
 TEST_F(FormularioLista, AbreEmUmDocumento) {

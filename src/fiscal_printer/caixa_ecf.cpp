@@ -1,0 +1,130 @@
+// Cash movements that are not sales on the fiscal printer, and the PAF copy
+// of every payment received on a fiscal document.
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+
+#include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/dados/caixa_paf.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/vizinhos.h"
+
+namespace {
+
+// The printer's counters of the last PAF cash row: read again before each
+// row in the PAF edition, kept as they were otherwise.
+struct {
+  QString Coo, Ccf, Gnf, Grg, Cdc;
+} g_contadores;
+
+}  // namespace
+
+void TGrImpFiscal::LancarCaixaPaf(const QString& formaPagamento, const QString& denominacao, double valor) {
+  TFormProceda* p = FormProceda;
+  if (!p) return;
+  if (p->VersaoEspecial.Text == QLatin1String("PAF") &&
+      IdentidadeEcf().ImpressoraFiscal != QLatin1String("Bematech - MP20-FI 2")) {
+    g_contadores.Coo = RetornaInformacao(QStringLiteral("coo"));
+    g_contadores.Ccf = RetornaInformacao(QStringLiteral("ccf"));
+    g_contadores.Gnf = RetornaInformacao(QStringLiteral("gnf"));
+    g_contadores.Grg = RetornaInformacao(QStringLiteral("grg"));
+    g_contadores.Cdc = RetornaInformacao(QStringLiteral("cdc"));
+  }
+  TLinhaCaixaPaf l;
+  l.Empresa = p->EmpresaPadrao.Text;
+  l.DataEmissao = QDate::fromString(p->DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  l.DataHoraEmissao = RelogioComputador ? RelogioComputador() : QDateTime::currentDateTime();
+  l.FormaPagamento = formaPagamento;
+  l.Valor = valor;
+  l.Operador = p->ApelidoUsuario.Text;
+  l.NumeroFabricacao = NumeroFabricacaoEcf.trimmed();
+  l.Coo = g_contadores.Coo;
+  l.Ccf = g_contadores.Ccf;
+  l.Gnf = g_contadores.Gnf;
+  l.Grg = g_contadores.Grg;
+  l.Cdc = g_contadores.Cdc;
+  l.Denominacao = denominacao;
+  InserirCaixaPaf(l);
+}
+
+using namespace ApoioDiaFiscal;
+
+namespace {
+
+// A refusal told: the message, the cursor back; the caller stops.
+bool falhou(const QString& texto) {
+  erro(texto);
+  cursorPadrao();
+  return false;
+}
+
+const char* const kCaixaBematech =
+    "Bematech - MP2000 TH FI,Bematech - MP25-FI 2,Bematech - MP3000 TH FI,Yanco 8000,Bematech - MP4000 TH "
+    "FI,Bematech - MP2100 TH FI,Bematech - MP6000 TH FI";
+
+}  // namespace
+
+bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString&) {
+  const QString& m = modelo();
+  TYancoImp* yanco = YancoImp();
+  const bool th = MembroDaLista(m, kCaixaBematech);
+  if ((th || m == QLatin1String("Bematech - MP20-FI 2")) && yanco) {
+    // A port that does not open is told and the caller goes on.
+    if (!InicializaPorta(QStringLiteral("Tef")))
+      return !falhou(th ? QStringLiteral(", Erro ao inicializar porta da impressora !!!")
+                        : QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    if (!yanco->Sangria(valor)) return falhou(QStringLiteral(", não foi possível imprimir a Sangria !!!"));
+    return true;
+  }
+  if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
+    yanco->Sangria(valor);
+    return true;
+  }
+  if (m == QLatin1String("Sweda IFS-7000 I")) {
+    erro(QStringLiteral(", esta impressora não foi configurada para emitir sangria !!!"));
+    return false;
+  }
+  if (m == QLatin1String("Elgin ECF IF 500 1E")) {
+    erro(QStringLiteral(", A impressora não está configurada com a forma de pagamento de Sangria !!!"));
+    return true;
+  }
+  return true;
+}
+
+bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const QString&) {
+  const QString& m = modelo();
+  TYancoImp* yanco = YancoImp();
+  const bool th = MembroDaLista(m, kCaixaBematech);
+  if ((th || m == QLatin1String("Bematech - MP20-FI 2")) && yanco) {
+    // Nothing is registered for a supply of nothing.
+    if (RotinasNumero::TextoParaValor(valor) <= 0) return true;
+    if (!InicializaPorta(QStringLiteral("Tef")))
+      return falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    if (!yanco->Suprimento(valor, th ? forma : QStringLiteral("Dinheiro")))
+      return falhou(QStringLiteral(", Não foi possível Fazer Suprimento, Erro ao Inicializar Porta da Impressora !!!"));
+    return true;
+  }
+  if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
+    if (!InicializaPorta(QStringLiteral("Entrada de Caixa")))
+      return falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    if (!yanco->Suprimento(valor, forma.left(14)))
+      return falhou(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
+  }
+  return true;
+}
+
+void TGrImpFiscal::SangriaImpClick() {
+  // The panel stays on top: out of the report's way while it runs (hiding
+  // it would end its modal show).
+  const QPoint posicao = m_formulario ? m_formulario->pos() : QPoint();
+  if (m_formulario) m_formulario->move(-10000, posicao.y());
+  const bool feito = Vizinhos().ChamarModulo && Vizinhos().ChamarModulo(QStringLiteral("TCaixaGeralRelatorio.executar"), {});
+  if (!feito)
+    erro(QStringLiteral(", o Relatório de Movimento de Caixa não está disponível neste terminal !!!"));
+  if (m_formulario) m_formulario->move(posicao);
+}

@@ -1,0 +1,261 @@
+// The fiscal day of the configured printer: the X reading, the Z reduction
+// with the work around it (the closing day's pending documents, the monthly
+// fiscal-memory reading, the movement-by-ECF file, the capture of the day's
+// totals), the pending-Z check, the fiscal-memory key and the opening of the
+// fiscal day.
+#include <QApplication>
+#include <QDialog>
+
+#include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/ganchos_dia_fiscal.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/menu_paf.h"
+#include "platform/aplicacao.h"
+#include "platform/banco.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+using namespace ApoioDiaFiscal;
+
+namespace {
+
+// The Bematech models of each operation, in the layer's lists.
+const char* const kLeituraXBematech =
+    "Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP3000 TH FI,Bematech - MP25-FI 2,Bematech - MP4000 TH "
+    "FI,Bematech - MP2100 TH FI,Bematech - MP6000 TH FI";
+const char* const kPendenteBematech =
+    "Bematech - MP2000 TH FI,Bematech - MP3000 TH FI,Bematech - MP2100 TH FI,Bematech - MP4000 TH FI,Bematech - "
+    "MP6000 TH FI,Bematech - MP25-FI 2";
+const char* const kAberturaBematech =
+    "Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP2100 TH FI,Bematech - MP3000 TH FI,Bematech - MP6000 TH "
+    "FI,Bematech - MP4000 TH FI";
+
+}  // namespace
+
+TGanchosDiaFiscal& GanchosDiaFiscal() {
+  static TGanchosDiaFiscal ganchos{
+      [] { ChamadasGanchosDiaFiscal() << QStringLiteral("ImprimirEncerrantes"); },
+      [] { ChamadasGanchosDiaFiscal() << QStringLiteral("RelatorioMesasAbertas"); },
+      [] { ChamadasGanchosDiaFiscal() << QStringLiteral("RelatorioDavEmitidos"); },
+      [](const QDate& dia) {
+        ChamadasGanchosDiaFiscal() << QStringLiteral("EmitirRemanescente:") + dia.toString(QStringLiteral("dd/MM/yyyy"));
+        return true;
+      },
+  };
+  return ganchos;
+}
+
+QStringList& ChamadasGanchosDiaFiscal() {
+  static QStringList chamadas;
+  return chamadas;
+}
+
+// The models whose readings this terminal sends (through the Bematech
+// driver); the others wait for their brand's driver.
+bool TGrImpFiscal::diaFiscalNaImpressora() const {
+  const QString& m = modelo();
+  return YancoImp() && (MembroDaLista(m, kLeituraXBematech) || m == QLatin1String("Bematech - MP20-FI 2") ||
+                        m == QLatin1String("Bematech - MP20-FI"));
+}
+
+// ---------------------------------------------------------------------------
+// X reading
+
+void TGrImpFiscal::BotaoLeituraXClick() {
+  if (!VerificaImpressoraFiscal()) return;
+  if (MostrarMensagem(apelido() + QStringLiteral(", Deseja Imprimir Leitura X ?"), QStringLiteral("Responda-me"),
+                      QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM")) {
+    SaidaCupomClick();
+    return;
+  }
+  if (!(FormProceda && FormProceda->TemDireito(QStringLiteral("CaixaImprimeLeituraX"))) &&
+      !liberar(QStringLiteral("Imprime Leitura X"), QStringLiteral("CaixaImprimeLeituraX"), QStringLiteral("Leitura X")))
+    return;
+  if (!diaFiscalNaImpressora()) {
+    erro(QStringLiteral(", esta impressora não foi configurada para emitir a Leitura X !!!"));
+    return;
+  }
+  if (!InicializaPorta(QStringLiteral("Leitura X"))) {
+    erro(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    cursorPadrao();
+  } else {
+    if (FormProceda) FormProceda->LastBuy.Text.clear();
+    const QString& m = modelo();
+    TYancoImp* yanco = YancoImp();
+    if (m == QLatin1String("Bematech - MP20-FI")) {
+      if (!yanco->LeituraX().Ok()) {
+        erro(QStringLiteral(", Erro de Comunicação com a Impressora !!!"));
+        SaidaCupomClick();
+        return;
+      }
+    } else {
+      if (!VerificaImpressoraFiscal()) return;
+      yanco->LeituraX();
+    }
+    if (sistema() == QLatin1String("Lume Negro")) GanchosDiaFiscal().ImprimirEncerrantes();
+  }
+  log(QStringLiteral("Fiscal"), QStringLiteral("Leitura X"));
+}
+
+// ---------------------------------------------------------------------------
+// Z reduction
+
+void TGrImpFiscal::trabalhoDoDia(bool antesDaReducao) {
+  const QString s = sistema();
+  if (s == QLatin1String("Oficina")) {
+    if (antesDaReducao) GanchosDiaFiscal().RelatorioDavEmitidos();
+  } else if (s == QLatin1String("Lume Negro")) {
+    ImprimirMovimentoPendente();
+    if (antesDaReducao && !GanchosDiaFiscal().EmitirRemanescente(hoje())) throw EAbort{};
+    GanchosDiaFiscal().ImprimirEncerrantes();
+  } else if (s == QLatin1String("Melvora")) {
+    GanchosDiaFiscal().RelatorioMesasAbertas();
+  } else {
+    ImprimirPreVendaPendente();
+  }
+}
+
+void TGrImpFiscal::LeituraZClick() {
+  // A model whose reduction this terminal cannot send is refused before
+  // anything is asked, so that no reduction is told done that was not.
+  if (!diaFiscalNaImpressora()) {
+    erro(QStringLiteral(", esta impressora não foi configurada para emitir a Redução Z !!!"));
+    return;
+  }
+  if (!liberar(QStringLiteral("Imprime Redução Z"), QStringLiteral("CaixaImprimeReducaoZ"), QStringLiteral("Redução Z")))
+    return;
+  if (MostrarMensagem(apelido() + QStringLiteral(", Você está a ponto de Fazer a Redução (Z) isto significa que não "
+                                                 "será emitido mais nenhum cupom fiscal hoje. Deseja Gerar Redução "
+                                                 "(Z) ?"),
+                      QStringLiteral("Operação Perigosa"), QStringLiteral("?")) != QLatin1String("SIM")) {
+    SaidaCupomClick();
+    return;
+  }
+  if (!InicializaPorta(QStringLiteral("Reducao Z"))) {
+    cursorPadrao();
+    MostrarMensagem(apelido() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, nullptr,
+                    m_formulario.get());
+    SaidaCupomClick();
+    return;
+  }
+  // Off the screen while the reduction runs; closed however it ends.
+  if (m_formulario) m_formulario->move(-10000, m_formulario->y());
+  struct TFechar {
+    TGrImpFiscal* camada;
+    ~TFechar() { camada->SaidaCupomClick(); }
+  } fechar{this};
+
+  try {
+    const bool pendente = ReducaoZPendente();
+    if (!pendente) trabalhoDoDia(true);
+
+    aviso(QStringLiteral("Verificando Memoria Fiscal"));
+    MemoriaFiscalAutomatica();
+    aviso(QStringLiteral("Gerando - Movimento por ECF"));
+    std::unique_ptr<TMenuPafMovimentoPorEcf> movimento = CriarMenuPafMovimentoPorEcf()();
+    const QString dia = FormProceda ? FormProceda->DataDisplay.Text : QString();
+    movimento->DtInicioArqEletMovimento = dia;
+    movimento->DtFinalArqEletMovimento = dia;
+    aviso(QString());
+
+    const QString& m = modelo();
+    TYancoImp* yanco = YancoImp();
+    if (m == QLatin1String("Bematech - MP20-FI")) {
+      if (!yanco->ReducaoZ().Ok()) {
+        erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
+        return;
+      }
+    } else {
+      if (m == QLatin1String("Bematech - MP20-FI 2")) {
+        if (!VerificaImpressoraFiscal()) return;
+      } else {
+        aviso(QStringLiteral("Gerando - Movimento por ECF"));
+      }
+      // The driver tells its own failure; the capture reads what the
+      // printer kept of its last reduction either way.
+      yanco->ReducaoZ();
+      aviso(QString());
+      CapturaDadosReducaoZ();
+    }
+
+    if (pendente) trabalhoDoDia(false);
+    log(QStringLiteral("Fiscal"), QStringLiteral("Redução Z"));
+
+    movimento->Show();
+    if (m != QLatin1String("Bematech - MP20-FI 2")) {
+      movimento->NumImpArqEletMovimento.clear();
+      movimento->NumImpArqEletMovimento = RetornaInformacao(QStringLiteral("numfab"));
+      movimento->ArqEletMovimentoSigaClick();
+    }
+  } catch (const ErroBanco& e) {
+    aviso(QString());
+    erro(QStringLiteral(", ") + e.Mensagem);
+    return;
+  } catch (const EAbort&) {
+    aviso(QString());
+  }
+}
+
+bool TGrImpFiscal::ReducaoZPendente() {
+  TYancoImp* yanco = YancoImp();
+  return yanco && MembroDaLista(modelo(), kPendenteBematech) && yanco->YancoZpendente();
+}
+
+// ---------------------------------------------------------------------------
+// Fiscal memory
+
+void TGrImpFiscal::MemoriaFiscalAutomatica() {
+  const QDate dia = hoje();
+  if (!FormProceda || !dia.isValid()) return;
+  // This month's reading of this printer already made.
+  TConsulta q(&FormProceda->VarnelRede);
+  q.SetSQL(QStringLiteral("select data from ") + TFormProceda::TabelaLogDoMes(dia) +
+           QStringLiteral(" where Operacao=:operacao and detalhe like :serie limit 0,1"));
+  q.ParamByName(QStringLiteral("operacao")) = QStringLiteral("Memória Fiscal");
+  q.ParamByName(QStringLiteral("serie")) = QLatin1Char('%') + NumeroSerieEcf + QLatin1Char('%');
+  try {
+    q.Open();
+    if (!q.Eof()) return;
+  } catch (const ErroBanco&) {
+    // No log table this month yet: no reading either.
+  }
+  // The previous month, or the whole previous year in January.
+  const QDate primeiroDoMes(dia.year(), dia.month(), 1);
+  const QDate inicio = dia.month() == 1 ? QDate(dia.year() - 1, 1, 1) : primeiroDoMes.addMonths(-1);
+  std::unique_ptr<TMenuPafMemoriaFiscal> form = CriarMenuPafMemoriaFiscal()();
+  form->DefinirTipoLeitura(QStringLiteral("LMFS"));
+  form->InicioMemoria = inicio.toString(QStringLiteral("dd/MM/yyyy"));
+  form->FimMemoria = primeiroDoMes.addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+  form->MemoriaFiscalSigaClick();
+}
+
+void TGrImpFiscal::ImprimeMemoriaFiscalClick() {
+  if (!liberar(QStringLiteral("Memória Fiscal"), QStringLiteral("CaixaImprimeMemoriaFiscal"),
+               QStringLiteral("Memória Fiscal")))
+    return;
+  std::unique_ptr<TMenuPafMemoriaFiscal> form = CriarMenuPafMemoriaFiscal()();
+  const QString dia = FormProceda ? FormProceda->DataDisplay.Text : QString();
+  form->InicioMemoria = dia;
+  form->FimMemoria = dia;
+  form->DefinirTipoLeitura(QStringLiteral("LMFS"));
+  form->ShowModal();
+}
+
+// ---------------------------------------------------------------------------
+// Opening the fiscal day
+
+void TGrImpFiscal::AbrirDiaFiscalClick() {
+  if (!InicializaPorta(QStringLiteral("Dia Fiscal"))) {
+    MostrarMensagem(QStringLiteral("Erro ao Inicializar Porta da Impressora !!!"), QStringLiteral("Atenção"),
+                    QStringLiteral("OK"));
+    cursorPadrao();
+    return;
+  }
+  TYancoImp* yanco = YancoImp();
+  if (yanco && MembroDaLista(modelo(), kAberturaBematech)) yanco->AbrirDiaFiscal();
+}

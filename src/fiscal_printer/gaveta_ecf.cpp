@@ -1,0 +1,67 @@
+// The cash drawer attached to the fiscal printer and the authentication of
+// a document placed in the printer.
+#include <QApplication>
+
+#include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+using namespace ApoioDiaFiscal;
+
+namespace {
+
+const char* const kGavetaBematech =
+    "Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP25-FI 2,Bematech - MP2100 TH FI,Bematech - MP3000 TH "
+    "FI,Bematech - MP6000 TH FI,Bematech - MP4000 TH FI,Bematech - MP20-FI 2";
+
+}  // namespace
+
+void TGrImpFiscal::AbrirGavetaClick() {
+  if (!liberar(QStringLiteral("Abrir Caixa Registradora"), QStringLiteral("AbreCaixaRegistradora"),
+               QStringLiteral("Abrir Caixa Registradora")))
+    return;
+  if (!InicializaPorta(QStringLiteral("Gaveta"))) {
+    MostrarMensagem(QStringLiteral("Erro ao Inicializar Porta da Impressora !!!"), QStringLiteral("Atenção"),
+                    QStringLiteral("OK"));
+    cursorPadrao();
+    return;
+  }
+  TYancoImp* yanco = YancoImp();
+  if (!yanco) return;
+  const QString& m = modelo();
+  if (m == QLatin1String("Bematech - MP20-FI")) {
+    if (yanco->AbrirGaveta() != 1) {
+      erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
+      SaidaCupomClick();
+    }
+  } else if (MembroDaLista(m, kGavetaBematech)) {
+    yanco->AbrirGaveta();
+  }
+}
+
+void TGrImpFiscal::AutenticaDocumentoClick() {
+  MostrarMensagem(apelido() + QStringLiteral(", Posicione o Documento para Autenticação e Tecle (Enter) !!!"),
+                  QStringLiteral("Autenticação"), QStringLiteral("OK"), 0, CorMensagem::Amarelo);
+  if (!InicializaPorta(QStringLiteral("Autentica"))) {
+    erro(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    cursorPadrao();
+  } else {
+    const QString& m = modelo();
+    TYancoImp* yanco = YancoImp();
+    // Of the Bematech models only the two MP-20 FI authenticate.
+    if (yanco && (m == QLatin1String("Bematech - MP20-FI") || m == QLatin1String("Bematech - MP20-FI 2"))) {
+      if (!yanco->AutenticaDocumento()) {
+        erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
+        SaidaCupomClick();
+        return;
+      }
+      log(QStringLiteral("Fiscal"), QStringLiteral("Autenticação de Documento"));
+    }
+  }
+  SaidaCupomClick();
+}

@@ -1,0 +1,69 @@
+// What the fiscal printer layer uses of the PAF-ECF fiscal menu: the field
+// alignment of its printed reports, the management-report print of the
+// support memo, the file digest, and two of the menu's forms (the
+// fiscal-memory reading and the movement-by-ECF file), which the Z
+// reduction and the fiscal functions panel drive.
+//
+// The two forms are reached through their creators below. Until the fiscal
+// menu module puts its own forms there, the stand-ins answer: they keep
+// every call in `ChamadasMenuPaf()`, the fiscal-memory form asks its
+// confirmation and writes its event-log entry as the real one does (the
+// automatic monthly reading looks for that entry), and neither prints nor
+// writes a file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// Prints the lines of the hub's support memo `MemoApoio` as one management
+// report on the configured fiscal printer; the driver's result (1 printed,
+// 0 for a model whose driver prints none here).
+int ImprimirMemoGerencial();
+
+// The MD5 digest (16 bytes) of a whole file; empty when it cannot be read.
+QByteArray Md5Arquivo(const QString& caminho);
+// A digest as 32 lower-case hexadecimal digits.
+QString Md5Hexadecimal(const QByteArray& digesto);
+
+// The fiscal-memory reading form of the PAF menu.
+class TMenuPafMemoriaFiscal {
+public:
+  virtual ~TMenuPafMemoriaFiscal() = default;
+  // The period, "dd/mm/yyyy".
+  QString InicioMemoria, FimMemoria;
+  // "LMFC" complete or "LMFS" simplified.
+  virtual void DefinirTipoLeitura(const QString& tipo);
+  // Validates the period, asks the confirmation and, confirmed, writes the
+  // event "Memória Fiscal" and produces the reading.
+  virtual void MemoriaFiscalSigaClick();
+  // Shows the form modally (the user sets the period and generates there).
+  virtual int ShowModal();
+  QString TipoLeitura() const { return m_tipo; }
+
+protected:
+  QString m_tipo;
+};
+
+// The movement-by-ECF file form of the PAF menu.
+class TMenuPafMovimentoPorEcf {
+public:
+  virtual ~TMenuPafMovimentoPorEcf() = default;
+  // The period, "dd/mm/yyyy", and the printer's fabrication number.
+  QString DtInicioArqEletMovimento, DtFinalArqEletMovimento, NumImpArqEletMovimento;
+  virtual void Show();
+  // Checks the digests of the period's fiscal rows and writes the signed
+  // movement-by-ECF file of the period and printer.
+  virtual void ArqEletMovimentoSigaClick();
+};
+
+// The creators of the two forms; the fiscal menu module replaces them.
+std::function<std::unique_ptr<TMenuPafMemoriaFiscal>()>& CriarMenuPafMemoriaFiscal();
+std::function<std::unique_ptr<TMenuPafMovimentoPorEcf>()>& CriarMenuPafMovimentoPorEcf();
+
+// What the stand-ins were asked, one line per call:
+// "MemoriaFiscal:<kind> <start> <end>", "MemoriaFiscal:ShowModal <start> <end>",
+// "MovimentoPorEcf:<start> <end> <number>", "MovimentoPorEcf:Show".
+QStringList& ChamadasMenuPaf();

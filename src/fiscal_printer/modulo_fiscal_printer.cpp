@@ -1,0 +1,16 @@
+#include "fiscal_printer/modulo_fiscal_printer.h"
+
+#include "fiscal_printer/gr_imp_fiscal.h"
+
+void RegistrarModuloFiscal(const DefinirEntradaFiscal& definir) {
+  definir(QStringLiteral("TGrImpFiscal.EditarFuncoesFiscais"), [](const QStringList&) {
+    if (!GrImpFiscal) return false;
+    GrImpFiscal->EditarFuncoesFiscais();
+    return true;
+  });
+  definir(QStringLiteral("TGrImpFiscal.Sintegra60Click"), [](const QStringList&) {
+    if (!GrImpFiscal) return false;
+    GrImpFiscal->Sintegra60Click();
+    return true;
+  });
+}

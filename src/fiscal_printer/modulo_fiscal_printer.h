@@ -1,0 +1,14 @@
+// The entries of the fiscal printer layer the shell sets at start-up, for
+// the windows of other modules that open its operations by name.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+using DefinirEntradaFiscal = std::function<void(const QString& entrada, std::function<bool(const QStringList&)> funcao)>;
+
+// "TGrImpFiscal.EditarFuncoesFiscais": the fiscal functions panel;
+// "TGrImpFiscal.Sintegra60Click": the capture of the last reduction's day.
+// Both false when the terminal has no fiscal printer.
+void RegistrarModuloFiscal(const DefinirEntradaFiscal& definir);

@@ -1,0 +1,154 @@
+// Documents the PAF-ECF rules want on the fiscal printer without a cashier
+// driving it: counter pre-sales never paid at the register (printed,
+// cancelled at once and recorded as cancelled) and the fuel station's sales
+// of the day still without a coupon.
+#include <QApplication>
+
+#include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "platform/aplicacao.h"
+#include "platform/banco.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/vizinhos.h"
+
+using namespace ApoioDiaFiscal;
+
+namespace {
+
+// The models the Bematech driver cancels the last coupon for.
+const char* const kCancelaBematech =
+    "Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP3000 TH FI,Bematech - MP25-FI 2,Bematech - MP2100 TH "
+    "FI,Bematech - MP4000 TH FI,Bematech - MP6000 TH FI,Bematech - MP20-FI 2";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pending pre-sales
+
+void TGrImpFiscal::ImprimirPreVendaPendente() {
+  if (!FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  const QDate limite = (RelogioComputador ? RelogioComputador() : QDateTime::currentDateTime()).addDays(-2).date();
+  const ValoresSql chave{{QStringLiteral("empresa"), p.EmpresaPadrao.Text},
+                                                        {QStringLiteral("limite"), limite}};
+  try {
+    TConsulta pendentes = abrirRede(QStringLiteral("select empresa,numero,maquina,cliente,vendedor,total from transito "
+                                               "where origem='B' and empresa=:empresa and data<=:limite and "
+                                               "(cupomfiscal is null or cupomfiscal='') order by numero"),
+                                chave);
+    for (pendentes.First(); !pendentes.Eof(); pendentes.Next()) {
+      const QString numero = texto(pendentes, "numero");
+      aviso(QStringLiteral("Verificando e imprimindo pré-venda pendente [") + numero + QLatin1Char(']'));
+      ExecutaSqlLocalValores(QStringLiteral("update cfbalcao set Pagamento1=:total"),
+                    {{QStringLiteral("total"), pendentes.FieldByName(QStringLiteral("total")).AsFloat()}});
+      NumeroPreVendaCapturada = numero;
+      log(QStringLiteral("Cupom automático"), QStringLiteral("pré venda pendente [") + numero + QLatin1Char(']'));
+      // The coupon is cancelled only when one was opened for this pre-sale:
+      // otherwise the cancel would hit the printer's previous, real coupon.
+      const QString ccfAntes = RetornaInformacao(QStringLiteral("ccf"));
+      EmitirCupomCompleto(QStringLiteral("ittrans"), numero, p.EmpresaPadrao.Text, QString(),
+                          {QStringLiteral("Dinheiro")}, QStringLiteral("transito"), true, nullptr, QString(),
+                          QStringLiteral("N"));
+      ExecutaSqlLocal(QStringLiteral("update cfbalcao set Pagamento1=0"));
+      const QString ccfDepois = RetornaInformacao(QStringLiteral("ccf"));
+      if (ccfDepois.trimmed().isEmpty() || ccfDepois == ccfAntes) {
+        log(QStringLiteral("Cupom automático"),
+            QStringLiteral("pré venda pendente [") + numero + QStringLiteral("] não impressa, fica para a próxima vez"));
+        throw EAbort{};
+      }
+      if (!InicializaPorta(QStringLiteral("Cancela Cupom"))) {
+        MostrarMensagem(QStringLiteral("Erro ao inicializar porta da impressora."), QStringLiteral("Atenção"),
+                        QStringLiteral("OK"));
+        cursorPadrao();
+        throw EAbort{};
+      }
+      TYancoImp* yanco = YancoImp();
+      const bool cancelado = yanco && MembroDaLista(modelo(), kCancelaBematech) && yanco->CancelaCupom();
+      FecharPorta();
+      // A coupon the printer kept is a sale: the pre-sale is not recorded
+      // as cancelled and waits.
+      if (!cancelado) {
+        log(QStringLiteral("Cupom automático"),
+            QStringLiteral("pré venda pendente [") + numero + QStringLiteral("] não cancelada pela impressora"));
+        throw EAbort{};
+      }
+      if (!Vizinhos().ChamarModulo ||
+          !Vizinhos().ChamarModulo(QStringLiteral("TGrImpFiscal.GravarPreVendaCancelada"),
+                                   {p.EmpresaPadrao.Text, numero}))
+        throw EAbort{};
+    }
+    if (!pendentes.IsEmpty())
+      ExecutaSqlValores(QStringLiteral("delete from transito where origem='B' and empresa=:empresa and data<=:limite"), chave,
+               true);
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Cupom automático"), e.Mensagem);
+  } catch (const EAbort&) {
+    // Told already; the remaining pre-sales wait for the next pass.
+  }
+  aviso(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Pending fuel sales
+
+void TGrImpFiscal::ImprimirMovimentoPendente() {
+  if (!FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  const QDate hoje = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  const bool multiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");
+  try {
+    TConsulta vendas = abrirRede(QStringLiteral("select numero,empresa,cliente,vendedor,total,placa from venda where "
+                                            "(cupomfiscal='' or cupomfiscal is null) and data=:hoje and "
+                                            "empresa=:empresa"),
+                             {{QStringLiteral("hoje"), hoje}, {QStringLiteral("empresa"), p.EmpresaPadrao.Text}});
+    for (vendas.First(); !vendas.Eof(); vendas.Next()) {
+      const QString numero = texto(vendas, "numero");
+      aviso(QStringLiteral("Verificando Movimento Pendente..."));
+      ExecutaSqlLocal(QStringLiteral("delete from cfbalcao"), true);
+      if (GenericoDb) GenericoDb->CriaLocCfBalcao();
+      ExecutaSqlLocalValores(QStringLiteral("insert into cfbalcao (cliente,vendedor,pagamento1,total,cpf,p1,p2,p3,p4) values "
+                                   "(:cliente,:vendedor,:total,'0','','0','0','0','0')"),
+                    {{QStringLiteral("cliente"), texto(vendas, "cliente")},
+                     {QStringLiteral("vendedor"), texto(vendas, "vendedor")},
+                     {QStringLiteral("total"), vendas.FieldByName(QStringLiteral("total")).AsFloat()}});
+      // The pump of the sale: the digits of its plate name the nozzle.
+      const QString bico = RotinasTexto::SoNumeros(texto(vendas, "placa"), 2);
+      TConsulta bomba = abrirRede(QStringLiteral("select bombamecanica,nome,EncerranteInicial,EncerranteFinal from bomba "
+                                             "where nome=:nome limit 0,1"),
+                              {{QStringLiteral("nome"), bico}});
+      if (!bomba.Eof())
+        Fiscal03 = QStringLiteral("AUTO Bomba:") + texto(bomba, "bombamecanica") + QStringLiteral(" Bico:") +
+                   texto(bomba, "nome") + QStringLiteral(" EI:") + texto(bomba, "EncerranteInicial") +
+                   QStringLiteral(" EF:") + texto(bomba, "EncerranteFinal");
+      log(QStringLiteral("Cupom automático"), QStringLiteral("lume negro venda pendente [") + numero + QLatin1Char(']'));
+      const QString empresa = texto(vendas, "empresa");
+      EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QString(), {QStringLiteral("Dinheiro")},
+                          QStringLiteral("venda"), true, nullptr, QString(), QStringLiteral("N"));
+      const QString cupom = p.CupomFiscal.Text;
+      if (!cupom.isEmpty()) {
+        const QString daEmpresa = multiEmpresa ? QStringLiteral(" and empresa=:empresa") : QString();
+        const ValoresSql valores{{QStringLiteral("cupom"), cupom},
+                                                                {QStringLiteral("numero"), numero},
+                                                                {QStringLiteral("empresa"), p.EmpresaPadrao.Text}};
+        ExecutaSqlValores(QStringLiteral("update venda set cupomfiscal=:cupom,placa='' where numero=:numero") + daEmpresa,
+                 valores, true);
+        ExecutaSqlValores(QStringLiteral("update moviment set cupom=:cupom,statusabastecimento='EMITIDO CF' where "
+                                "numero=:numero") +
+                     daEmpresa,
+                 valores, true);
+      }
+      ExecutaSqlLocal(QStringLiteral("delete from cfbalcao"), true);
+    }
+  } catch (const ErroBanco& e) {
+    erro(QStringLiteral(", ") + e.Mensagem);
+  }
+  aviso(QString());
+}
+

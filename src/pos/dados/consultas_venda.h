@@ -1,0 +1,22 @@
+// Small helpers of the sale's data classes: a statement with bound `:name`
+// values opened or run on a connection, and a column of the current row by
+// name (empty or 0 when the row has no such column). Throw ErroBanco.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+#include "platform/banco.h"
+
+namespace ConsultaVenda {
+
+using Valores = std::vector<std::pair<QString, QVariant>>;
+
+TConsulta Abrir(TConexao& conexao, const QString& sql, const Valores& valores = {});
+void Executar(TConexao& conexao, const QString& sql, const Valores& valores = {});
+QString Texto(const TConsulta& q, const char* nome);
+double Numero(const TConsulta& q, const char* nome);
+
+}  // namespace ConsultaVenda

@@ -1,0 +1,702 @@
+// The closing of a confirmed sale at the register: its number, the fiscal
+// coupon closed (through the card transactions and their linked receipts on
+// a terminal with TEF), the loyalty bonus, the recording of the sale with
+// its receivables, cash rows, documents and exchange return as one unit,
+// the prints and the reset for the next sale; the change panel's OK and its
+// receipt; the recovery, at the opening, of a sale whose coupon closed but
+// whose recording did not finish; and the non-fiscal prints of the sale.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "payment/dados/caixa_dados.h"
+#include "payment/dados/pagar_tmp_dados.h"
+#include "payment/telas/gr_tef.h"
+#include "payment/telas/pagamento_venda.h"
+#include "platform/impressora_raw.h"
+#include "pos/caixa_configuracao.h"
+#include "pos/caixa_db.h"
+#include "pos/dados/consultas_venda.h"
+#include "pos/fechamento_venda.h"
+#include "pos/gravacao_venda.h"
+#include "pos/ganchos_pagamento.h"
+#include "pos/regras/caixa_regras.h"
+#include "pos/regras/itens_caixa.h"
+#include "pos/regras/plano_caixa.h"
+#include "pos/telas/balcao.h"
+#include "schema/carga_configuracao.h"
+#include "shared/dinheiro_venda.h"
+#include "shared/escrita_rede.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
+#include "shared/vizinhos.h"
+#include "stock/dados/rotinas_movimento.h"
+
+QString NumeroPreVendaCupom, MaquinaCapturado;
+
+using ConsultaVenda::Texto;
+
+namespace {
+
+TFormProceda& Hub() { return *FormProceda; }
+QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+const QString kCapturandoOs = QStringLiteral("Capturando OS");
+
+// The workstation's payment form row: fiscal code and card network.
+struct TFormaLocal {
+  QString Codigo, Rede;
+};
+TFormaLocal formaLocal(const QString& descricao) {
+  try {
+    TConsulta q =
+        ConsultaVenda::Abrir(Hub().VarnelLocal, QStringLiteral("select * from formapag where descricao=:d limit 0,1"),
+                             {{QStringLiteral("d"), descricao}});
+    if (!q.IsEmpty()) return {Texto(q, "codigoformapagamento").trimmed(), Texto(q, "tefredecartao").trimmed()};
+  } catch (const ErroBanco& e) {
+    Hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+  return {};
+}
+
+// The closing's values kept in the sale header until the sale is recorded,
+// so that an opening after a crash records it once under the same number.
+QString guardar(const TFechamentoVenda& f, const TVendaGravar& v, double totalTroca) {
+  QJsonObject o;
+  o[QStringLiteral("Numero")] = f.Numero;
+  o[QStringLiteral("Cliente")] = v.Cliente;
+  o[QStringLiteral("Vendedor")] = v.Vendedor;
+  o[QStringLiteral("Envelope")] = v.Envelope;
+  o[QStringLiteral("ObservacaoCupom")] = v.ObservacaoCupom;
+  o[QStringLiteral("DescontoVenda")] = v.DescontoVenda;
+  o[QStringLiteral("CupomFiscal")] = v.CupomFiscal;
+  o[QStringLiteral("Ccf")] = v.Ecf.Ccf;
+  o[QStringLiteral("Coo")] = v.Ecf.Coo;
+  o[QStringLiteral("SemDocumento")] = v.SemDocumento;
+  o[QStringLiteral("LancarRecPag")] = f.LancarRecPag;
+  o[QStringLiteral("LancarCaixa")] = f.LancarCaixa;
+  o[QStringLiteral("Valor")] = f.Caixa.Valor;
+  o[QStringLiteral("Desconto")] = f.Caixa.Desconto;
+  for (int i = 0; i < 4; ++i) o[QStringLiteral("P%1").arg(i + 1)] = f.Caixa.Pagamento[i];
+  for (int i = 0; i < 3; ++i) o[QStringLiteral("F%1").arg(i + 2)] = f.Caixa.Forma[i];
+  o[QStringLiteral("ValorValeTroca")] = f.Caixa.ValorValeTroca;
+  o[QStringLiteral("TotalTroca")] = f.Caixa.TotalTroca;
+  o[QStringLiteral("TotalTrocaVenda")] = totalTroca;
+  o[QStringLiteral("Troco")] = f.Caixa.Troco;
+  o[QStringLiteral("PreVenda")] = f.PreVenda;
+  o[QStringLiteral("CarimbarCupom")] = f.CarimbarCupom;
+  o[QStringLiteral("Cupom")] = f.Cupom;
+  o[QStringLiteral("NumeroDavCupom")] = f.NumeroDavCupom;
+  o[QStringLiteral("MaquinaCapturado")] = f.MaquinaCapturado;
+  o[QStringLiteral("OrdemServico")] = f.OrdemServico;
+  return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+void lerGuardado(const QString& texto, TFechamentoVenda& f, TVendaGravar& v) {
+  const QJsonObject o = QJsonDocument::fromJson(texto.toUtf8()).object();
+  const auto t = [&](const char* n) { return o.value(QString::fromLatin1(n)).toString(); };
+  const auto d = [&](const char* n) { return o.value(QString::fromLatin1(n)).toDouble(); };
+  const auto b = [&](const char* n) { return o.value(QString::fromLatin1(n)).toBool(); };
+  f.Numero = v.Numero = t("Numero");
+  v.Cliente = t("Cliente");
+  v.Vendedor = t("Vendedor");
+  v.Envelope = t("Envelope");
+  v.ObservacaoCupom = t("ObservacaoCupom");
+  v.DescontoVenda = d("DescontoVenda");
+  v.CupomFiscal = t("CupomFiscal");
+  v.Ecf.Ccf = t("Ccf");
+  v.Ecf.Coo = t("Coo");
+  v.SemDocumento = b("SemDocumento");
+  f.Cliente = v.Cliente.trimmed();
+  f.Vendedor = v.Vendedor.trimmed();
+  f.LancarRecPag = b("LancarRecPag");
+  f.LancarCaixa = b("LancarCaixa");
+  f.Caixa.Valor = d("Valor");
+  f.Caixa.Desconto = d("Desconto");
+  for (int i = 0; i < 4; ++i) f.Caixa.Pagamento[i] = d(QStringLiteral("P%1").arg(i + 1).toLatin1().constData());
+  for (int i = 0; i < 3; ++i) f.Caixa.Forma[i] = t(QStringLiteral("F%1").arg(i + 2).toLatin1().constData());
+  f.Caixa.ValorValeTroca = d("ValorValeTroca");
+  f.Caixa.TotalTroca = d("TotalTroca");
+  f.Caixa.Troco = d("Troco");
+  f.PreVenda = t("PreVenda");
+  f.CarimbarCupom = b("CarimbarCupom");
+  f.Cupom = t("Cupom");
+  f.NumeroDavCupom = t("NumeroDavCupom");
+  f.MaquinaCapturado = t("MaquinaCapturado");
+  f.OrdemServico = b("OrdemServico");
+}
+
+void marcar(const QString& numero, const QString& coo, const QString& fechado, const QString& guardado) {
+  TConsulta u(&Hub().VarnelLocal);
+  u.SetSQL(QStringLiteral("update cfbalcao set numero=:n,coo=:c,cupomfechado=:f,fechamento=:g"));
+  u.ParamByName(QStringLiteral("n")) = numero;
+  u.ParamByName(QStringLiteral("c")) = coo;
+  u.ParamByName(QStringLiteral("f")) = fechado;
+  u.ParamByName(QStringLiteral("g")) = guardado;
+  u.ExecSQL();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The session's and terminal's part of what the closing writes.
+
+TFechamentoVenda TBalcao::fechamentoDaSessao() const {
+  TFormProceda& p = Hub();
+  TFechamentoVenda f;
+  f.Numero = p.LastBuy.Text;
+  f.Empresa = p.EmpresaPadrao.Text;
+  f.NumeroCaixa = p.NumeroCaixa.Text;
+  f.Operador = p.ApelidoUsuario.Text;
+  f.Data = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  f.Emissao = QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  f.MultiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");
+  f.EnviarPagamentosAvista = m_config.Terminal.EnviarPagamentosAvista;
+  f.CustoPrincipal = VendaCustoPrincipal;
+  f.CustoSecundario = VendaCustoSecundario;
+  f.CentroCartao = !CartaoPrincipal.trimmed().isEmpty();
+  f.OrdemItens = m_ordemItens;
+  f.ExisteSerie = ExisteSerie;
+  f.UsuarioEcf = NumeroUsuarioEcf.trimmed();
+  f.Relogio = RelogioFechamento;
+  return f;
+}
+
+bool TBalcao::gravarFechamento(TVendaGravar& venda, const TFechamentoVenda& f) {
+  double troca = -1;
+  const bool gravou = GravarVenda(venda, [&](TGravacaoVenda& u) { troca = CompletarFechamento(u.Rotinas(), f); });
+  if (gravou && troca >= 0) TotalTroca = troca;
+  return gravou;
+}
+
+// ---------------------------------------------------------------------------
+// The closing
+
+void TBalcao::FecharVenda() {
+  TFormProceda& p = Hub();
+  TCaixaDb& db = *CaixaDb;
+  TRegistroEditavel& cf = db.CfBalcao;
+  const TOpcoesTerminalCaixa& t = m_config.Terminal;
+  const TAjustesTerminalCaixa& a = m_config.Ajustes;
+  const bool fiscal = !ImpressoraFiscal.isEmpty();
+  const bool capturandoOs = BtCapturarOrdemServico->toolTip() == kCapturandoOs;
+  const QString cliente = NomeCliente->text().trimmed(), vendedor = NomeVendedor->text().trimmed();
+  // 1.
+  ExecutarPagamentoNormal->setEnabled(false);
+  if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
+  cf.Atualizar();
+  // A sale whose coupon closed and whose recording failed is recorded
+  // again as it was closed: no second number, coupon or card transaction.
+  if (cf.Texto(QStringLiteral("cupomfechado")) == QLatin1String("S")) {
+    if (RecuperarVendaFechada()) {
+      LimparDados();
+      SaidaFormaClick();
+      TFormProceda::FocaControle(DEntrada);
+    }
+    return;
+  }
+  // 3. The sale number.
+  const QString painel = PnNumeroVenda->text();
+  const bool painelVisivel = !PnNumeroVenda->isHidden();
+  const bool preVenda = painel.startsWith(QLatin1String("PV")) || painel.startsWith(QLatin1String("OR"));
+  QString numero;
+  if (painelVisivel && !preVenda)
+    numero = painel;
+  else if (!painelVisivel && (painel.startsWith(QLatin1String("OS")) || painel.startsWith(QLatin1String("VN"))))
+    numero = painel;
+  else
+    numero = p.ProximoNumero(p.EmpresaPadrao.Text, QStringLiteral("VN"), QStringLiteral("Venda"));
+  p.LastBuy.Text = numero;
+  QApplication::processEvents();
+  marcar(numero, QString(), QString(), QString());
+
+  // 4. The fiscal coupon.
+  if (fiscal && GrImpFiscal) {
+    QString codigoTroco;
+    if ((CodigoFormaCupom1 + CodigoFormaCupom2 + CodigoFormaCupom3 + CodigoFormaCupom4).isEmpty())
+      codigoTroco = formaLocal(FormaPagamentoTroca.isEmpty() ? QStringLiteral("DINHEIRO") : FormaPagamentoTroca).Codigo;
+    const QString troco = codigoTroco.isEmpty() ? FormaPagamentoTroca : codigoTroco;
+    const QString codigos[4] = {CodigoFormaCupom1, CodigoFormaCupom2, CodigoFormaCupom3, CodigoFormaCupom4};
+    bool cartao[5] = {false, false, false, false, false};
+    QString rede[5];
+    bool algumCartao = false;
+    if (!TipoTef.trimmed().isEmpty()) {
+      for (int n = 2; n <= 4; ++n) {
+        const QString forma = Forma[n]->currentText();
+        if (forma.trimmed().isEmpty() || valorPagamento(n) <= 0) continue;
+        rede[n] = formaLocal(forma).Rede;
+        cartao[n] = !rede[n].isEmpty();
+        algumCartao = algumCartao || cartao[n];
+      }
+    }
+    const auto fechar = [&](bool comCartao) {
+      QStringList formas;
+      for (int i = 0; i < 4; ++i)
+        formas << (comCartao && i > 0 && codigos[i].isEmpty() ? Forma[i + 1]->currentText() : codigos[i]);
+      return GrImpFiscal->FecharCupom(QString(), cliente, vendedor, formas, QStringLiteral("venda"), DEntrada,
+                                      QString(), troco, comCartao ? QString() : cf.Texto(QStringLiteral("desconto")));
+    };
+    const auto naoFechou = [&] {
+      MostrarMensagem(apelido() + QStringLiteral(", o cupom fiscal não foi fechado, a venda não foi gravada e continua "
+                                                 "na tela !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    };
+    if (!algumCartao) {
+      // A coupon the printer did not close is no sale: nothing is recorded.
+      if (!fechar(false)) {
+        naoFechou();
+        return;
+      }
+    } else {
+      bool fechado = false, impresso = false;
+      for (int n = 2; n <= 4; ++n) {
+        if (!cartao[n]) continue;
+        if (CooVenda.isEmpty()) CooVenda = GrImpFiscal->RetornaInformacao(QStringLiteral("coofinal")).trimmed();
+        auto* tef = new TGrTef;
+        const auto fecharTef = [&tef] {
+          delete tef;
+          tef = nullptr;
+        };
+        try {
+          tef->EdNomeRede->setText(rede[n]);
+          const double valor = RotinasNumero::Arredonda2(valorPagamento(n));
+          const QString documento = NumeroCupomFiscal.isEmpty() ? CooVenda : NumeroCupomFiscal;
+          // A manager that does not answer is a refusal too.
+          if (!TransacaoTEF(documento, RotinasNumero::DecimaisConfigurados(), Forma[n], valor, Forma[n]->currentText(),
+                            rede[n], QStringLiteral("Pagamento"))) {
+            fecharTef();
+            MostrarMensagem(apelido() + QStringLiteral(", a transação do cartão não foi aprovada, a venda continua na "
+                                                       "tela !!!"),
+                            QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+            return;
+          }
+          if (!fechado) {
+            if (!fechar(true)) {
+              fecharTef();
+              TGrTef recuperacao;
+              recuperacao.verificarcancelamentoTEF(false);
+              naoFechou();
+              return;
+            }
+            fechado = true;
+            marcar(numero, p.CupomFiscal.Text, QString(), QString());
+          }
+          bool mais = false;
+          for (int m = n + 1; m <= 4; ++m) mais = mais || cartao[m];
+          tef->ImprimeImagemTEF(codigos[n - 1].isEmpty() ? Forma[n]->currentText() : codigos[n - 1], QString(),
+                                CooVenda, valor, false, mais, !impresso, QStringLiteral("vinculado"));
+          impresso = true;
+        } catch (...) {
+          fecharTef();
+          throw;
+        }
+        fecharTef();
+      }
+    }
+  }
+  // 5.
+  DbgVenda->setEnabled(false);
+  // 6. Loyalty.
+  if (!UtilizarFidelidade(Forma[2]->currentText(), cliente, numero, p.EmpresaPadrao.Text, QStringLiteral("venda"),
+                          cf.Numero(QStringLiteral("pagamento2")))) {
+    TFormProceda::FocaControle(Forma[2]);
+    return;
+  }
+
+  // 7. to 15. The sale recorded as one unit.
+  const bool detalhado = CkPagamentoDetalhado->isChecked();
+  const double aPagar = TotalItensVenda - TotalTroca;
+  TVendaGravar venda = VendaDaSessao();
+  venda.Numero = numero;
+  venda.Cliente = NomeCliente->text();
+  venda.Vendedor = NomeVendedor->text();
+  venda.Envelope = ObservaBalcao->text();
+  venda.ObservacaoCupom = ObservacaoCupom->text();
+  venda.DescontoVenda = cf.Numero(QStringLiteral("desconto"));
+  venda.NumeroCapturado = NumeroCapturado;
+  venda.SemDocumento = capturandoOs;
+  TFechamentoVenda f = fechamentoDaSessao();
+  f.Numero = capturandoOs ? NumeroCapturado : numero;
+  f.Cliente = cliente;
+  f.Vendedor = vendedor;
+  bool excecao = false;
+  for (int n = 2; n <= 4; ++n)
+    excecao = excecao || (Forma[n]->currentText() == a.PagamentoExcessao && valorPagamento(n) > 0.001);
+  f.LancarRecPag = !detalhado && Centavos(aPagar) > 0 && (t.LancarAutomatico || excecao);
+  f.LancarCaixa = !detalhado;
+  f.Caixa.Tipo = PassoCaixa::Produto;
+  f.Caixa.Valor = aPagar;
+  f.Caixa.Desconto = cf.Numero(QStringLiteral("desconto"));
+  for (int n = 1; n <= 4; ++n) f.Caixa.Pagamento[n - 1] = cf.Numero(QStringLiteral("pagamento%1").arg(n));
+  for (int n = 2; n <= 4; ++n) f.Caixa.Forma[n - 2] = Forma[n]->currentText();
+  f.Caixa.ValorValeTroca = ValorValeTroca;
+  f.Caixa.TotalTroca = TotalTroca;
+  f.Caixa.Troco = RotinasNumero::TextoParaValor(TextoTroco);
+  if (painelVisivel && preVenda) f.PreVenda = painel;
+  const QString coupon = p.CupomFiscal.Text.trimmed();
+  f.CarimbarCupom = !coupon.isEmpty() || !fiscal || capturandoOs;
+  f.Cupom = !coupon.isEmpty() || !fiscal ? p.CupomFiscal.Text : QStringLiteral("OK");
+  f.NumeroDavCupom = NumeroDavCupom;
+  f.MaquinaCapturado = MaquinaCapturado;
+  f.OrdemServico = capturandoOs;
+  if (t.caixanumeroenvelopeobriga && RotinasNumero::TextoParaInteiro(ObservaBalcao->text()) > 0)
+    f.Envelope = ObservaBalcao->text().trimmed();
+  // From here on the sale is recorded, at the latest by the next opening.
+  marcar(numero, p.CupomFiscal.Text, QStringLiteral("S"), guardar(f, venda, TotalTroca));
+
+  if (!capturandoOs) {
+    PnProduto->setText(QStringLiteral("Efetivando venda..."));
+    if (!btFarmaConsulta->isHidden() && GanchosDoPagamento().FarmaciaExecutarAcao)
+      GanchosDoPagamento().FarmaciaExecutarAcao(QStringLiteral("VINCULADO"), NumeroCapturado);
+  } else {
+    p.LastBuy.Text = NumeroCapturado;
+  }
+  QApplication::processEvents();
+  if (detalhado) {
+    // The payment distribution writes its own titles and cash rows: the sale
+    // is recorded first, then completed once the distribution was posted.
+    TFechamentoVenda soDocumento = f;
+    soDocumento.LancarRecPag = soDocumento.LancarCaixa = soDocumento.CarimbarCupom = false;
+    soDocumento.PreVenda.clear();
+    soDocumento.Envelope.clear();
+    TVendaGravar cabecalho = venda;
+    if (!GravarVenda(cabecalho)) return;
+    p.PagamentoLancado.Text = QStringLiteral("N");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+      TPagamentoVenda pagamento(this);
+      pagamento.EnviarParaContas->setText(
+          QStringLiteral("F8 - Distribua os Valores acima para Contas a Receber / Recebidas"));
+      const QString tabela =
+          p.LastBuy.Text.contains(QLatin1String("OS")) ? QStringLiteral("os") : QStringLiteral("venda");
+      pagamento.Os.Connection = &p.VarnelRede;
+      pagamento.Os.SetSQL(QStringLiteral("select * from ") + tabela +
+                          QStringLiteral(" where Numero=:n and Empresa=:e"));
+      pagamento.Os.ParamByName(QStringLiteral("n")) = p.LastBuy.Text;
+      pagamento.Os.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
+      try {
+        pagamento.Os.Open();
+      } catch (const ErroBanco& e) {
+        p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+      }
+      QApplication::restoreOverrideCursor();
+      pagamento.PagamentoMostrar(
+          p.EmpresaPadrao.Text, p.LastBuy.Text, VendaCustoPrincipal, VendaCustoSecundario, VendaContaCliente,
+          VendaFormaPagamento, QString(), QString(), QStringLiteral("Vista-Pre-Cartao-Conta"), cliente, vendedor,
+          f.Data.isValid() ? f.Data : QDate::currentDate(), 0, 0, p.EmpresaPadrao.Text, p.NumeroCaixa.Text);
+    }
+    if (p.PagamentoLancado.Text == QLatin1String("N")) {
+      MostrarMensagem(
+          apelido() + QStringLiteral(", você não lançou o pagamento detalhado portanto o sistema não poderá "
+                                     "liberar a venda enquanto você não completar a operação !!!"),
+          QStringLiteral("Atenção"), QStringLiteral("OK"));
+      return;
+    }
+    f.LancarRecPag = f.LancarCaixa = false;
+    try {
+      EscritaRede escrita;
+      TRotinasMovimento rotinas(escrita, f.Data, f.NumeroCaixa);
+      const double troca = CompletarFechamento(rotinas, f);
+      escrita.Confirmar();
+      if (troca >= 0) TotalTroca = troca;
+    } catch (const ErroBanco& e) {
+      MostrarMensagem(apelido() + QStringLiteral(", a venda ") + numero +
+                          QStringLiteral(" foi gravada mas seus documentos não foram completados: ") + e.Mensagem +
+                          QStringLiteral(" !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      return;
+    }
+  } else {
+    PnProduto->setText(QStringLiteral("Lançando itens..."));
+    QApplication::processEvents();
+    if (f.LancarRecPag) PnProduto->setText(QStringLiteral("Gerando financeiro..."));
+    // A failure rolled everything back and was told: the sale stays.
+    if (!gravarFechamento(venda, f)) return;
+  }
+  // 7.4. The sale note on paper.
+  if (p.VersaoEspecial.Text != QLatin1String("PAF") && !a.CaixaPapel.trimmed().isEmpty() && !fiscal &&
+      Vizinhos().ChamarModulo) {
+    const QStringList argumentos{QStringLiteral("Venda"), QStringLiteral("VendaDet"), QString(), p.LastBuy.Text,
+                                 p.EmpresaPadrao.Text};
+    if (t.PerguntaImprimeSimples) {
+      if (MostrarMensagem(apelido() + QStringLiteral(", deseja imprimir ") + a.CaixaPapel + QStringLiteral(" ?"),
+                          QStringLiteral("Responda-me"), QStringLiteral("?")) == QLatin1String("SIM")) {
+        QStringList v = argumentos;
+        v[2] = QStringLiteral("V");
+        Vizinhos().ChamarModulo(QStringLiteral("TCaixaImpressao.NotaVenda"), v);
+      }
+    } else {
+      QStringList v = argumentos;
+      v[2] = QStringLiteral("P");
+      showMinimized();
+      Vizinhos().ChamarModulo(QStringLiteral("TCaixaImpressao.NotaVenda"), v);
+    }
+  }
+  // 10. The open-coupon marker.
+  QFile::remove(ArquivoMarcaCupom());
+  // 16. Prints.
+  if (t.ImprimirDelivery) ImpDelivery();
+  if (!a.FormaPagamentoComprovante.trimmed().isEmpty()) ComprovanteImpressao();
+  if (t.caixaexpedicaofiscal && Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TGrImpFiscal.ImprimirNotaExpedicao"),
+                            {QStringLiteral("select * from venda where numero='") +
+                             RotinasTexto::RetirarCaracteresSql(p.LastBuy.Text) + QStringLiteral("'")});
+  // 17. and 18.
+  marcar(QString(), QString(), QString(), QString());
+  LimparDados();
+  SaidaFormaClick();
+  NumeroPreVendaCupom.clear();
+  NumeroDavCupom.clear();
+  MaquinaCapturado.clear();
+  TFormProceda::FocaControle(PnTroco->isHidden() ? static_cast<QWidget*>(DEntrada) : TrocoOk);
+}
+
+bool TBalcao::RecuperarVendaFechada() {
+  TFormProceda& p = Hub();
+  TRegistroEditavel& cf = CaixaDb->CfBalcao;
+  if (cf.Vazio() || cf.Texto(QStringLiteral("cupomfechado")) != QLatin1String("S")) return false;
+  TFechamentoVenda f = fechamentoDaSessao();
+  // The opening has not read its settings yet.
+  f.OrdemItens = ClausulaOrdemItens(LerAjustesTerminalCaixa(p).OrdemProdutos);
+  try {
+    f.ExisteSerie = !ConsultaVenda::Abrir(p.VarnelRede, QStringLiteral("select recno from serie limit 0,1")).IsEmpty();
+  } catch (const ErroBanco&) {
+  }
+  TVendaGravar venda = VendaDaSessao();
+  lerGuardado(cf.Texto(QStringLiteral("fechamento")), f, venda);
+  if (venda.Numero.isEmpty()) return false;
+  p.LastBuy.Text = venda.Numero;
+  // Recorded once: a sale already on the server is only finished locally.
+  if (!gravarFechamento(venda, f)) return false;
+  p.RegistraLog(QStringLiteral("Venda Recuperada"), venda.Numero);
+  marcar(QString(), QString(), QString(), QString());
+  QFile::remove(ArquivoMarcaCupom());
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The change panel
+
+void TBalcao::TrocoOkClick() {
+  TFormProceda& p = Hub();
+  TRegistroEditavel& cf = CaixaDb->CfBalcao;
+  // 1.
+  if (m_config.Terminal.displaytorregertec) GanchosDoPagamento().EscreveTorre(1, 1, QStringLiteral(" Caixa Livre"));
+  // 2. The change paid out of the drawer.
+  if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
+  cf.Atualizar();
+  const double troco = RotinasNumero::TextoParaValor(TextoTroco);
+  if (!cf.Vazio() && cf.Numero(QStringLiteral("pagamento2")) + cf.Numero(QStringLiteral("pagamento3")) +
+                             cf.Numero(QStringLiteral("pagamento4")) >
+                         0) {
+    TLinhaCaixa l;
+    l.NumeroCaixa = NumCaixa->text();
+    l.DataEmissao = QDate::currentDate();
+    l.Empresa = p.EmpresaPadrao.Text;
+    l.Cliente = CodigoCaixa::ClienteMovimento;
+    l.Documento = p.LastBuy.Text + QStringLiteral("-T0");
+    l.Valor = -troco;
+    l.Operador = p.ApelidoUsuario.Text;
+    l.DataHoraEmissao = QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    l.Vendedor = QStringLiteral("DINHEIRO");
+    l.FormaPagamento = CodigoCaixa::Troco;
+    try {
+      GravarLinhaCaixa(l);
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Executa Sql Rede"), e.Mensagem);
+    }
+  }
+  // 3. The change receipt.
+  if (m_config.Terminal.caixaimprimetroco) {
+    TRAWPrinter& impressora = p.PrintDos;
+    impressora.SetDefaultPrinter();
+    if (impressora.BeginDoc()) {
+      for (const QString& linha :
+           LinhasReciboTroco(RotinasTexto::TirarAcento(p.NomeEmpresa.Text),
+                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), p.Moeda.Text, troco))
+        impressora.WriteLn(linha);
+      impressora.EndDoc();
+    }
+  }
+  // 4.
+  PnTroco->hide();
+  TFormProceda::FocaControle(DEntrada);
+}
+
+// ---------------------------------------------------------------------------
+// Non-fiscal prints
+
+void TBalcao::ImpDelivery() {
+  TFormProceda& p = Hub();
+  const auto sem = [](const QString& s) { return RotinasTexto::TirarAcento(s); };
+  TReciboDelivery r;
+  r.Empresa = sem(p.NomeEmpresa.Text);
+  r.Endereco1 = sem(p.EnderecoEmpresa1.Text);
+  r.Endereco2 = sem(p.EnderecoEmpresa2.Text);
+  r.Data = p.DataDisplay.Text;
+  r.Hora = HoraNow->text();
+  r.Operador = sem(NomeUsuario->text());
+  r.Numero = p.LastBuy.Text;
+  r.Fiscal[0] = sem(Fiscal01);
+  r.Fiscal[1] = sem(Fiscal02);
+  r.Fiscal[2] = sem(Fiscal03);
+  try {
+    TConsulta v = ConsultaVenda::Abrir(
+        p.VarnelRede, QStringLiteral("select cliente from venda where empresa=:e and numero=:n limit 0,1"),
+        {{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), p.LastBuy.Text}});
+    if (!v.IsEmpty()) {
+      TConsulta c =
+          ConsultaVenda::Abrir(p.VarnelRede, QStringLiteral("select * from cliente where fantasia=:f limit 0,1"),
+                               {{QStringLiteral("f"), Texto(v, "cliente")}});
+      if (!c.IsEmpty()) {
+        r.Cliente = sem(Texto(c, "nome"));
+        r.Endereco = sem(Texto(c, "enderecocob"));
+        r.Complemento = sem(Texto(c, "complementocobranca"));
+        r.Bairro = sem(Texto(c, "bairrocob"));
+        r.Cidade = sem(Texto(c, "cidadecob"));
+        r.Uf = sem(Texto(c, "ufcob"));
+        r.Cep = sem(Texto(c, "cepcob"));
+        r.Fone = sem(Texto(c, "fonecobranca"));
+      }
+    }
+    TConsulta itens =
+        ConsultaVenda::Abrir(p.VarnelRede,
+                             QStringLiteral("select qtde,descricao from vendadet where empresa=:e and "
+                                            "numero=:n order by recno"),
+                             {{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), p.LastBuy.Text}});
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+      r.Quantidades << TextoQuantidade(itens.Fields(0).AsFloat());
+      r.Descricoes << sem(itens.Fields(1).AsString());
+    }
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+  TRAWPrinter& impressora = p.PrintDos;
+  impressora.SetDefaultPrinter();
+  if (!impressora.BeginDoc()) return;
+  for (const QString& linha : LinhasDelivery(r)) impressora.WriteLn(linha);
+  impressora.EndDoc();
+}
+
+void TBalcao::ComprovanteImpressao() {
+  TFormProceda& p = Hub();
+  const QString listadas = m_config.Ajustes.FormaPagamentoComprovante;
+  const QString modelo = ImpressoraFiscal.isEmpty() ? m_config.Ajustes.CaixaPapel : ImpressoraFiscal;
+  const int decimais = RotinasNumero::DecimaisConfigurados();
+  std::vector<TParcela> plano;
+  try {
+    plano = TPagarTmpDados(p.Tmp).Ler();
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
+  }
+  const double disponivel = RotinasNumero::TextoParaValor(p.LimiteDisponivel.Text);
+  for (const TParcela& l : plano) {
+    if (l.ValorReal != 0 || !listadas.contains(l.Forma) || l.Forma.isEmpty()) continue;
+    PagamentoComprovante(p.LastBuy.Text, NomeCliente->text().trimmed(),
+                         l.Vencimento.toString(QStringLiteral("dd/MM/yyyy")),
+                         RotinasNumero::TextoAgrupado(l.ValorPrevisto, decimais, 15),
+                         RotinasNumero::TextoAgrupado(disponivel - l.ValorOriginal, decimais, 15), modelo, l.Forma);
+  }
+}
+
+void TBalcao::PagamentoComprovante(const QString& numero, const QString& cliente, const QString& vencimento,
+                                   const QString& valor, const QString& credito, const QString& modelo,
+                                   const QString&) {
+  TFormProceda& p = Hub();
+  TReciboDebito r{numero, cliente, vencimento, valor, credito, p.ClienteCodigo.Text, p.AtividadeCliente.Text};
+  if (modelo == QLatin1String("BEMATECH - MP20MI")) {
+    TRAWPrinter& impressora = p.PrintDos;
+    if (!impressora.BeginDoc()) return;
+    for (const QString& linha : LinhasComprovanteRaw(r)) impressora.WriteLn(linha);
+    impressora.EndDoc();
+  } else if (!modelo.isEmpty() && GrImpFiscal) {
+    p.MemoApoio = LinhasComprovanteGerencial(r);
+    GrImpFiscal->ImprimirRelatorioGerencial();
+  }
+}
+
+void TBalcao::ImprimaNotaFiscal() {
+  TFormProceda& p = Hub();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString empresa = p.EmpresaPadrao.Text, numero = p.LastBuy.Text;
+  double baseIcms = 0, icms = 0, ipi = 0, baseSt = 0, st = 0;
+  try {
+    p.LimparTabela(QStringLiteral("detalhe"), QStringLiteral("Tmp"));
+    p.LimparTabela(QStringLiteral("servico"), QStringLiteral("Tmp"));
+    TConsulta itens = ConsultaVenda::Abrir(
+        p.VarnelRede, QStringLiteral("select * from vendadet where empresa=:e and numero=:n order by recno"),
+        {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+      const QString codigo = Texto(itens, "codigo");
+      TConsulta produto =
+          ConsultaVenda::Abrir(p.VarnelRede,
+                               QStringLiteral("select tipoproduto from estoque where codigo=:c and "
+                                              "empresa=:e limit 0,1"),
+                               {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), Texto(itens, "empresa")}});
+      QString detalhada = Texto(itens, "detalhada");
+      if (Texto(itens, "tipo") == QLatin1String("D")) detalhada += QStringLiteral(" [ Troca ]");
+      const double preco = itens.FieldByName(QStringLiteral("precovenda")).AsFloat();
+      const double qtde = itens.FieldByName(QStringLiteral("qtde")).AsFloat();
+      const double total = itens.FieldByName(QStringLiteral("total")).AsFloat();
+      const double aliquota = itens.FieldByName(QStringLiteral("icms")).AsFloat();
+      if (produto.IsEmpty() || Texto(produto, "tipoproduto") != QStringLiteral("Serviço")) {
+        TConsulta d(&p.Tmp);
+        d.SetSQL(
+            QStringLiteral("insert into detalhe (Codigo,Detalhada,SitTrib,Unidade,Qtde,PrecoVenda,Acrescimo,Desconto,"
+                           "Icms,Ipi,VlIpi,Empresa,ClassificacaoFiscal,Numero) values (:c,:d,:s,:u,:q,:p,:a,:de,"
+                           ":i,:ip,:vi,:e,:cf,:n)"));
+        d.ParamByName(QStringLiteral("c")) = codigo;
+        d.ParamByName(QStringLiteral("d")) = detalhada;
+        d.ParamByName(QStringLiteral("s")) = Texto(itens, "sittrib");
+        d.ParamByName(QStringLiteral("u")) = Texto(itens, "unidade");
+        d.ParamByName(QStringLiteral("q")) = qtde;
+        d.ParamByName(QStringLiteral("p")) = preco;
+        d.ParamByName(QStringLiteral("a")) = itens.FieldByName(QStringLiteral("acrescimo")).AsFloat();
+        d.ParamByName(QStringLiteral("de")) = itens.FieldByName(QStringLiteral("desconto")).AsFloat();
+        d.ParamByName(QStringLiteral("i")) = aliquota;
+        d.ParamByName(QStringLiteral("ip")) = itens.FieldByName(QStringLiteral("ipi")).AsFloat();
+        d.ParamByName(QStringLiteral("vi")) = itens.FieldByName(QStringLiteral("vlipi")).AsFloat();
+        d.ParamByName(QStringLiteral("e")) = Texto(itens, "empresa");
+        d.ParamByName(QStringLiteral("cf")) = Texto(itens, "classificacaofiscal");
+        d.ParamByName(QStringLiteral("n")) = numero;
+        d.ExecSQL();
+        if (aliquota > 0) {
+          baseIcms += total;
+          icms += total * aliquota / 100;
+        }
+        ipi += itens.FieldByName(QStringLiteral("vlipi")).AsFloat();
+      } else {
+        TConsulta s(&p.Tmp);
+        s.SetSQL(QStringLiteral("insert into servico (CODIGO,DESCRICAO,PRECOVENDA,TOTAL) values (:c,:d,:p,:t)"));
+        s.ParamByName(QStringLiteral("c")) = codigo;
+        s.ParamByName(QStringLiteral("d")) = detalhada;
+        s.ParamByName(QStringLiteral("p")) = preco;
+        s.ParamByName(QStringLiteral("t")) = total;
+        s.ExecSQL();
+      }
+    }
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
+  }
+  const QString nota = p.ProximoNumero(empresa, QStringLiteral("NFP"), QString());
+  QApplication::restoreOverrideCursor();
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(
+        QStringLiteral("TNotaFiscalVenda.MostrarNotaFiscal"),
+        {nota, empresa, numero, Natureza, QString::number(RotinasNumero::Arredonda2(baseIcms)), QString::number(icms),
+         QString::number(ipi), QString::number(RotinasNumero::Arredonda2(baseSt)), QString::number(st),
+         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("CAIXA")});
+  TFormProceda::FocaControle(DEntrada);
+}

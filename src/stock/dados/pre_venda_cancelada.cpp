@@ -1,0 +1,66 @@
+#include "stock/dados/pre_venda_cancelada.h"
+
+#include "platform/banco.h"
+#include "shared/escrita_rede.h"
+#include "shared/rotinas_numero.h"
+#include "stock/dados/rotinas_movimento.h"
+#include "stock/rotinas_estoque.h"
+
+namespace {
+QString texto(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
+double numero(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
+}  // namespace
+
+QString GravarPreVendaCancelada(const QString& empresa, const QString& numeroPreVenda, const QString& maquina,
+                                const QString& operador, const QDate& hoje) {
+  EscritaRede escrita;
+  TRotinasMovimento rotinas(escrita, hoje, maquina, ListasTipoAtuais());
+
+  TConsulta pre(&escrita.Conexao());
+  pre.SetSQL(QStringLiteral("select cliente,vendedor,total from transito where origem='B' and empresa=:empresa and "
+                            "numero=:numero limit 0,1"));
+  pre.ParamByName(QStringLiteral("empresa")) = empresa;
+  pre.ParamByName(QStringLiteral("numero")) = numeroPreVenda;
+  pre.Open();
+  if (pre.Eof()) throw ErroBanco(QStringLiteral("a pré-venda ") + numeroPreVenda + QStringLiteral(" não está mais pendente"));
+
+  TCabecalhoGravacao c;
+  c.Empresa = empresa;
+  c.Maquina = maquina;
+  c.Placa = numeroPreVenda;
+  c.Cliente = texto(pre, "cliente");
+  c.Operador = operador;
+  c.Tipo = QStringLiteral("C");
+  c.Especie = QStringLiteral("CV");
+  c.Vendedor = texto(pre, "vendedor");
+  c.Total = numero(pre, "total");
+  c.Observacao = QStringLiteral("Cancelamento de Pré-Venda:") + numeroPreVenda + QStringLiteral(" Empresa:") + empresa;
+  const TLinhaGravada cabecalho = rotinas.GravaCabecalho(c);
+
+  TConsulta itens(&escrita.Conexao());
+  itens.SetSQL(QStringLiteral("select * from ittrans where empresa=:empresa and numero=:numero order by recno"));
+  itens.ParamByName(QStringLiteral("empresa")) = empresa;
+  itens.ParamByName(QStringLiteral("numero")) = numeroPreVenda;
+  itens.Open();
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    TItemGravacao i;
+    i.Codigo = texto(itens, "codigo");
+    i.Tipo = QStringLiteral("C");
+    i.Descricao = texto(itens, "descricao");
+    i.CodigoFornecedor = texto(itens, "codigofornecedor");
+    i.Detalhada = texto(itens, "detalhada");
+    i.ClassificacaoFiscal = texto(itens, "classificacaofiscal");
+    i.PrecoVenda = numero(itens, "precovenda");
+    i.Total = numero(itens, "total");
+    i.Qtde = numero(itens, "qtde");
+    i.SitTrib = texto(itens, "sittrib");
+    i.Unidade = texto(itens, "unidade");
+    i.Totalizador = RotinasNumero::TextoGeral(i.Total);
+    rotinas.GravaItem(QStringLiteral("vendadet"), texto(itens, "empresa"), cabecalho.Numero, i, false, true);
+  }
+
+  rotinas.Executar(QStringLiteral("delete from transito where origem='B' and empresa=:empresa and numero=:numero"),
+                   {{QStringLiteral("empresa"), empresa}, {QStringLiteral("numero"), numeroPreVenda}});
+  escrita.Confirmar();
+  return cabecalho.Numero;
+}

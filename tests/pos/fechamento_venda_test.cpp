@@ -1,0 +1,191 @@
+// What the closing adds to a sale's recording unit, on the private server:
+// the cash rows with their PAF copies and the receivables of the plan (card
+// fee titles only with the card cost centre), the return of goods taken
+// back worth more than the purchase with its voucher, the coupon number on
+// the documents, and a failure that leaves none of it.
+#include "pos/fechamento_venda.h"
+
+#include "caixa_teste.h"
+#include "payment/dados/pagar_tmp_dados.h"
+#include "pos/gravacao_venda.h"
+#include "shared/dinheiro_venda.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QString kVenda = QStringLiteral("VN-00000042/26");
+
+class FechamentoVendaTeste : public TesteCaixa {
+ protected:
+  void SetUp() override {
+    TesteCaixa::SetUp();
+    for (auto cria :
+         {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaContador, &TGenericoDb::CriaVendedor,
+          &TGenericoDb::CriaRecPag, &TGenericoDb::CriaSincronia, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaCaixaPaf,
+          &TGenericoDb::CriaKitPrima, &TGenericoDb::CriaGrade})
+      (Db.get()->*cria)(nullptr);
+    Proceda->EmpresaPadrao.Text = "01";
+    Proceda->LastBuy.Text = kVenda;
+    Proceda->CupomFiscal.Text = "000123";
+    Proceda->DataDisplay.Text = "12/12/2026";
+    Proceda->DataHoraDisplay.Text = "12/12/2026 10:00:00";
+    CartaoPrincipal.clear();
+  }
+  void TearDown() override {
+    CartaoPrincipal.clear();
+    TesteCaixa::TearDown();
+  }
+  double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+  void Produto(const char* codigo, double saldo, const char* tipo = "Produto") {
+    Local(QStringLiteral("insert into estoque (codigo,empresa,descricao,saldo,tipoproduto) values ('%1','01','PROD %1',"
+                         "%2,'%3')")
+              .arg(QLatin1String(codigo))
+              .arg(saldo)
+              .arg(QString::fromUtf8(tipo)));
+  }
+  void Linha(const char* codigo, double qtde, double preco, const char* tipo = "C") {
+    Local(QStringLiteral("insert into itbalcao (codigo,descricao,detalhada,unidade,precovenda,qtde,total,tipo,empresa,"
+                         "imprimiu,codigofornecedor) values ('%1','PROD %1','Prod %1','UN',%2,%3,%4,'%5','01','*','')")
+              .arg(QLatin1String(codigo))
+              .arg(preco)
+              .arg(qtde)
+              .arg(preco * qtde)
+              .arg(QLatin1String(tipo)));
+  }
+  TFechamentoVenda Fechamento(double aPagar, std::initializer_list<double> pagamentos,
+                              std::initializer_list<const char*> formas = {}) {
+    TFechamentoVenda f;
+    f.Numero = kVenda;
+    f.Empresa = "01";
+    f.NumeroCaixa = "07";
+    f.Operador = "ANA";
+    f.Data = QDate(2026, 12, 12);
+    f.Emissao = QDateTime(f.Data, QTime(10, 0));
+    f.Cliente = "JOSE";
+    f.Vendedor = "PEDRO";
+    f.Caixa.Valor = aPagar;
+    int i = 0;
+    for (double p : pagamentos) f.Caixa.Pagamento[i++] = p;
+    i = 0;
+    for (const char* fm : formas) f.Caixa.Forma[i++] = QString::fromLatin1(fm);
+    f.CarimbarCupom = true;
+    f.Cupom = "000123";
+    f.Relogio = [] { return QDateTime(QDate(2026, 12, 12), QTime(10, 7, 30)); };
+    return f;
+  }
+  bool Gravar(const TFechamentoVenda& f, double* troca = nullptr) {
+    TVendaGravar v = VendaDaSessao();
+    v.Numero = kVenda;
+    v.Cliente = "JOSE";
+    v.Vendedor = "PEDRO";
+    return GravarVenda(v, [&](TGravacaoVenda& u) {
+      const double t = CompletarFechamento(u.Rotinas(), f);
+      if (troca) *troca = t;
+    });
+  }
+  QString Caixa() {
+    return V(
+        "select group_concat(concat_ws('|',documento,coalesce(numerodocumento,''),formapagamento,format(valor,2),"
+        "coalesce(format(desconto,2),''),time(datahoraemissao),coalesce(vendedor,'')) order by recno separator "
+        "' ; ') from caixa");
+  }
+};
+
+TEST_F(FechamentoVendaTeste, CaixaComPafETitulosDoCartao) {
+  Produto("P", 10);
+  Linha("P", 1, 120);
+  // Cash 150 and a card of 10 for 120 with a discount of 0: change 40.
+  TFechamentoVenda f = Fechamento(120, {150, 10}, {"VISA"});
+  f.Caixa.Troco = 40;
+  f.Caixa.Desconto = 0;
+  // Three card instalments in the plan, each with its fee.
+  TPagarTmpDados plano(Proceda->Tmp);
+  for (int i = 1; i <= 3; ++i) {
+    TParcela c;
+    c.Documento = QStringLiteral("-F0%1").arg(i);
+    c.Forma = "VISA";
+    c.Vencimento = QDate(2026, 12, 12).addDays(30 * i);
+    c.ValorPrevisto = 3.22;
+    c.ValorOriginal = 3.33;
+    c.TaxaCartao = 0.11;
+    c.Historico = "Pag. Ref.:";
+    c.ClienteConta = "VENDAS";
+    plano.Inserir(c);
+  }
+  f.LancarRecPag = true;
+  ASSERT_TRUE(Gravar(f)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Caixa(), kVenda + "-F01|PRODUTO|DINHEIRO|110.00|0.00|10:07:30|PEDRO ; " + kVenda +
+                         "-F02|PRODUTO|VISA|10.00|0.00|10:00:00|PEDRO");
+  EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',format(valor,2),' ',denominacao) order by recno) from "
+              "caixapaf"),
+            "DINHEIRO 110.00 CC,VISA 10.00 CC");
+  // Three titles to receive; no fee titles without the card cost centre.
+  EXPECT_EQ(V("select group_concat(concat(documento,' ',tipo,' ',historico,' ',operador,' ',conciliado) order by recno "
+              "separator ' | ') from recpag"),
+            kVenda + "-F01 2 Pag. Ref.:" + kVenda + " CP=000123 ANA(07) NÃO | " + kVenda +
+                "-F02 2 Pag. Ref.:" + kVenda + " CP=000123 ANA(07) NÃO | " + kVenda + "-F03 2 Pag. Ref.:" + kVenda +
+                " CP=000123 ANA(07) NÃO");
+  EXPECT_EQ(V("select cupomfiscal from venda where numero='" + kVenda + "'"), "000123");
+
+  // With the card cost centre each instalment adds its fee titles.
+  for (const char* t : {"venda", "vendadet", "recpag", "caixa", "caixapaf"}) Local(QStringLiteral("delete from ") + t);
+  CartaoPrincipal = "CARTOES";
+  ConfigDinheiro().CartaoPrincipal = "CARTOES";
+  f.CentroCartao = true;
+  ASSERT_TRUE(Gravar(f)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag where tipo='2'"), "3");
+  EXPECT_EQ(V("select count(*) from recpag where tipo='3'"), "3");
+  EXPECT_EQ(V("select count(*) from recpag where tipo='4'"), "3");
+  ConfigDinheiro().CartaoPrincipal.clear();
+}
+
+TEST_F(FechamentoVendaTeste, TrocaMaiorQueACompraGeraDevolucaoEVale) {
+  Produto("N", 5);
+  Produto("V", 0);
+  Produto("S", 0, "Serviço");
+  Linha("N", 1, 50);
+  Linha("V", 2, 40, "D");  // 80 taken back for a purchase of 50
+  Linha("S", 1, 10, "D");  // a service: no stock
+  TFechamentoVenda f = Fechamento(0, {0});
+  f.Caixa.ValorValeTroca = 40;
+  f.Caixa.Pagamento[0] = 40;  // the voucher pass reads the payment amounts
+  f.LancarCaixa = false;
+  double troca = 0;
+  ASSERT_TRUE(Gravar(f, &troca)) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(troca, 90);
+  const QString dv = V("select numero from venda where tipo='7'");
+  ASSERT_TRUE(dv.startsWith("DV-")) << dv.toStdString();
+  EXPECT_EQ(V("select concat(format(total,2),' ',placa,' ',cliente,' ',vendedor) from venda where tipo='7'"),
+            "90.00 " + kVenda + " JOSE PEDRO");
+  EXPECT_EQ(V("select placa from venda where numero='" + kVenda + "'"), dv);
+  EXPECT_EQ(V("select group_concat(concat(codigo,' ',tipo,' ',format(qtde,0),' ',empresabaixa) order by recno) from "
+              "vendadet where numero='" +
+              dv + "'"),
+            "V 7 2 01,S 7 1 01");  // a blank company is the sale's
+  // The goods are back once, the service never moved, the sale lowered N.
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='V'"), 2);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='S'"), 0);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='N'"), 4);
+  EXPECT_EQ(Caixa(), dv + "||( # ) Troca de Mercadoria|90.00||10:00:00| ; " + kVenda +
+                         "-F01|VALE TROCA|VALE TROCA|40.00|0.00|10:00:00|PEDRO");
+}
+
+TEST_F(FechamentoVendaTeste, FalhaNaoDeixaNada) {
+  Produto("P", 10);
+  Produto("V", 0);
+  Linha("P", 1, 30);
+  Linha("V", 1, 10, "D");
+  TFechamentoVenda f = Fechamento(20, {20});
+  // The return's cash row cannot be written.
+  Local("alter table caixa rename to caixa_fora");
+  EXPECT_FALSE(Gravar(f));
+  EXPECT_TRUE(Roteiro.Mostrou("não foi gravada")) << Roteiro.Textos().toStdString();
+  Local("alter table caixa_fora rename to caixa");
+  for (const char* t : {"venda", "vendadet", "caixa", "caixapaf", "recpag"})
+    EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='P'"), 10);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='V'"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+// A sale closed at the register offscreen, in the PAF edition with the
+// emulated printer and the scripted TEF client: three items typed (an
+// EAN-13 barcode, "*2" and a code, a Filizola scale label), part cash and
+// part card; the journal, the recorded sale, its stock, cash, PAF and
+// ledger rows; the register at the end of the sale (docs/caixa-venda.png,
+// saved when VARNEL_CAPTURA names a folder). A coupon the printer did not
+// close records nothing. The same sale with the closing killed at every
+// statement of its recording: the next opening records it exactly once,
+// with no second coupon and no second card transaction. The change panel's
+// OK and its receipt.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QToolButton>
+#include <csignal>
+#include <cstdio>
+
+#include "../caixa_teste.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
+#include "payment/telas/gr_tef.h"
+#include "payment/telas/tef_teste.h"
+#include "platform/impressora_sistema.h"
+#include "platform/tef_cliente_emulado.h"
+#include "pos/caixa_db.h"
+#include "pos/gravacao_venda.h"
+#include "pos/telas/balcao.h"
+#include "shared/integridade_registro.h"
+
+namespace {
+
+const char* const kModelo = "Bematech - MP4000 TH FI";
+
+// The TEF exchange of the terminal: the scripted client's folders in the
+// program folder, no pauses.
+void PrepararTef(const QString& pasta) {
+  AjustarTefDeTeste(QDir(pasta).filePath("troca"));
+  TipoTef = QStringLiteral("Discado");
+  ViaTef = 1;
+  LigarRecuperacaoTef();
+}
+
+// The session of the terminal that sells (the test and its child process).
+void PrepararSessao(TFormProceda& p) {
+  p.ApelidoUsuario.Text = QStringLiteral("ANA");
+  p.NumeroCaixa.Text = QStringLiteral("07");
+  p.MultiEmpresa.Text = QStringLiteral("N");
+  p.DesligadoAnormal.Text = QStringLiteral("N");
+  p.EmpresaPadrao.Text.clear();
+  p.VersaoEspecial.Text = QStringLiteral("PAF");
+  p.DataDisplay.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  p.DataHoraDisplay.Text = QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss");
+  p.NomeEmpresa.Text = QStringLiteral("MERCADO SÃO JOSÉ");
+  p.ListaConfigLocal = QStringList{"lancarautomatico"};
+  Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+  ExisteSerie = false;
+  CodigoFilizola = QStringLiteral("2");
+  EsperaItemCupomMs = EsperaDataHoraMs = 0;
+  CartaoPrincipal.clear();
+}
+
+// Types the text key by key into the entry field, then Enter.
+void Digitar(TBalcao* b, const QString& texto) {
+  b->DEntrada->clear();
+  for (QChar c : texto) {
+    QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(b->DEntrada, &k);
+  }
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(b->DEntrada, &k);
+}
+
+// The three items, then 20,00 in cash and 11,23 by card; true when the
+// confirmation went through.
+bool Vender(TBalcao* b) {
+  Digitar(b, "7891000315507");  // EAN-13 of product 100
+  Digitar(b, "*2");
+  Digitar(b, "00123");
+  Digitar(b, "2001230001231");  // 0,247 kg of cheese for 1,23
+  b->ComoPagarClick();
+  if (!b->PnForma->isVisible()) return false;
+  b->Valor[1]->setText("20,00");
+  b->Forma[2]->setCurrentIndex(b->Forma[2]->findText("VISA"));
+  b->Valor[2]->setText("11,23");
+  b->Contagem[2]->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+  b->Parcelas[2]->setText("1");
+  return b->ExecutarPagamentoClick();
+}
+
+class FechamentoTeste : public TesteCaixa {
+ protected:
+  void SetUp() override {
+    TesteCaixa::SetUp();
+    for (auto cria :
+         {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaContador, &TGenericoDb::CriaVendedor,
+          &TGenericoDb::CriaRecPag, &TGenericoDb::CriaSincronia, &TGenericoDb::CriaCaixaPaf, &TGenericoDb::CriaKitPrima,
+          &TGenericoDb::CriaGrade, &TGenericoDb::CriaEstoqueReferencia, &TGenericoDb::CriaKit, &TGenericoDb::CriaDolar})
+      (Db.get()->*cria)(nullptr);
+    Local("insert into vendedor (empresa,nome,percentual) values ('','JOAO',0)");
+    Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");
+    Local("update formapag set codigoformapagamento='Cartao',tefredecartao='REDECARD' where descricao='VISA'");
+    Produto("100", "ACHOCOLATADO", 10, "codigofornecedor='7891000315507'");
+    Produto("00123", "ARROZ", 10);
+    Produto("20012", "QUEIJO KG", 4.99, "pesavel='S'");
+    ComImpressoraFiscal();
+    PrepararSessao(*Proceda);
+    PrepararTef(Proceda->PastaPrograma());
+    cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
+    cliente->Iniciar(2);
+    TGravacaoVenda::AntesDoPasso = {};
+  }
+  void TearDown() override {
+    TGravacaoVenda::AntesDoPasso = {};
+    cliente.reset();
+    FecharCaixa();
+    BloqueiaEntrada(false);
+    VerificarCancelamentoTef = nullptr;
+    LimparVendaTef = nullptr;
+    TipoTef.clear();
+    ViaTef = 0;
+    AjustesTef() = TAjustesTef{};
+    CodigoFilizola.clear();
+    TesteCaixa::TearDown();
+  }
+  void Produto(const QString& codigo, const QString& descricao, double preco, const QString& extra = QString()) {
+    Local(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,unidade,"
+                         "tributaria,ativo) values ('','%1','%2',%3,'Produto',100,'UN','01','S')")
+              .arg(codigo, descricao, QString::number(preco)));
+    if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
+  }
+  double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+  QList<TRequisicaoTef> Pedidos(const QString& tipo) const { return PedidosTef(*cliente, tipo); }
+  // What the database holds of one recorded sale.
+  void VendaGravadaUmaVez(const QString& contexto) {
+    SCOPED_TRACE(contexto.toStdString());
+    ASSERT_EQ(V("select count(*) from venda"), "1");
+    const QString numero = V("select numero from venda");
+    EXPECT_TRUE(numero.startsWith("VN-") && numero.endsWith(QDate::currentDate().toString("/yy")))
+        << numero.toStdString();
+    EXPECT_FALSE(V("select coo from venda").isEmpty());
+    EXPECT_FALSE(V("select ccf_cvc_cbp from venda").isEmpty());
+    QString marcador = "x";
+    VerificaIntegridadeRegistro("venda", QString(), V("select recno from venda").toLongLong(), marcador);
+    EXPECT_EQ(marcador, "");
+    EXPECT_EQ(V("select group_concat(concat(codigo,' ',format(qtde,3)) order by recno) from vendadet"),
+              "100 1.000,00123 2.000,20012 0.247");
+    EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='100'"), 99);
+    EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 98);
+    EXPECT_NEAR(N("select saldo from estoque where codigo='20012'"), 99.753, 0.0001);
+    EXPECT_EQ(
+        V("select group_concat(concat(documento,' ',formapagamento,' ',format(valor,2)) order by recno) from caixa "
+          "where numerodocumento='PRODUTO'"),
+        numero + "-F01 DINHEIRO 20.00," + numero + "-F02 VISA 11.23");
+    EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',format(valor,2),' ',denominacao) order by recno) from "
+                "caixapaf"),
+              "DINHEIRO 20.00 CC,VISA 11.23 CC");
+    EXPECT_EQ(V("select count(*) from caixapaf where coo<>''"), "2");
+    EXPECT_EQ(V("select count(*) from recpag"), "1");
+    EXPECT_EQ(V("select tipo from recpag"), "2");
+    EXPECT_TRUE(V("select historico from recpag").startsWith("Pag. Ref.:" + numero))
+        << V("select historico from recpag").toStdString();
+    EXPECT_EQ(V("select documento from recpag"), numero + "-F02");
+    EXPECT_EQ(V("select ultimavenda from configgrl"), numero);
+    EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+    EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+  }
+
+  std::unique_ptr<TClienteTefEmulado> cliente;
+};
+
+TEST_F(FechamentoTeste, VendaComDinheiroECartaoDoInicioAoFim) {
+  // The delivery receipt goes to the default printer, a file here.
+  Proceda->ListaConfigLocal = QStringList{"imprimirdelivery", "lancarautomatico"};
+  QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+  ini.setValue("impressoras/BALCAO", "balcao.prn");
+  ini.setValue("windows/device", "BALCAO,ARQUIVO,x");
+  ini.sync();
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(Vender(b)) << Roteiro.Textos().toStdString();
+
+  // One coupon with its three items and two payments, one linked receipt
+  // with the card's lines, the card confirmed after it was printed.
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_FALSE(e.VinculadoAberto());
+  EXPECT_EQ(e.Ccf(), 1);
+  EXPECT_EQ(e.Cdc(), 1);
+  EXPECT_EQ(e.GrandeTotal(), 3123);
+  const QStringList fita = e.Fita();
+  EXPECT_EQ(fita.count("VALOR APROVADO"), 1) << fita.join("\n").toStdString();
+  EXPECT_EQ(Pedidos("CRT").size(), 1);
+  EXPECT_EQ(Pedidos("CRT")[0].Campo("003"), "1123");
+  EXPECT_EQ(Pedidos("CNF").size(), 1);
+  const QStringList relevantes{"AbrirCupom",         "VenderItem",     "IniciarFechamento", "Pagar",
+                               "TerminarFechamento", "AbrirVinculado", "FecharVinculado"};
+  QStringList ordem, todas;
+  for (const QString& c : e.Chamadas) {
+    const QString nome = c.section(':', 0, 0);
+    if (!relevantes.contains(nome)) continue;
+    todas << nome;
+    if (ordem.isEmpty() || ordem.last() != nome) ordem << nome;
+  }
+  EXPECT_EQ(ordem, QStringList({"AbrirCupom", "VenderItem", "IniciarFechamento", "Pagar", "TerminarFechamento",
+                                "AbrirVinculado", "FecharVinculado"}))
+      << e.Chamadas.join(",").toStdString();
+  EXPECT_EQ(todas.count("VenderItem"), 3);
+  EXPECT_EQ(todas.count("Pagar"), 2);
+
+  VendaGravadaUmaVez("venda");
+  EXPECT_FALSE(V("select cupomfiscal from venda").isEmpty());
+  EXPECT_FALSE(QFile::exists(ArquivoMarcaCupom()));
+  // The delivery receipt, 48 columns, each line ended by LF CR.
+  QFile f(QDir(SistemaImpressao::Pasta()).filePath("balcao.prn"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> linhas = f.readAll().split('\n');
+  ASSERT_GE(linhas.size(), 42);
+  EXPECT_EQ(linhas[3], "\r\x14" + QByteArray(16, ' ') + "MERCADO SAO JOSE");
+  EXPECT_EQ(linhas[7], "\r                D E L I V E R Y                 ");
+  EXPECT_EQ(linhas[11], "\rNumero :" + V("select numero from venda").toLatin1());
+  EXPECT_EQ(linhas[22], "\r1    ACHOCOLATADO" + QByteArray(28, ' '));
+  EXPECT_EQ(linhas[24], "\r0,24 QUEIJO KG" + QByteArray(31, ' '));
+  // The register is free for the next sale.
+  EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
+  EXPECT_EQ(b->TotalDisplay->text(), "0,00");
+  EXPECT_FALSE(b->PnForma->isVisible());
+  Fotografar(b, "caixa-venda.png");
+}
+
+TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  // The printer stops answering at the close.
+  Digitar(b, "*2");
+  Digitar(b, "00123");
+  b->ComoPagarClick();
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  b->Valor[1]->setText("20,00");
+  EcfEmulada().DefinirSemResposta(true);
+  b->ExecutarPagamentoClick();
+  EcfEmulada().DefinirSemResposta(false);
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal não foi fechado")) << Roteiro.Textos().toStdString();
+  for (const char* t : {"venda", "vendadet", "caixa", "caixapaf", "recpag"})
+    EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 100);
+  EXPECT_EQ(V("select count(*) from itbalcao"), "1");
+  EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+}
+
+TEST_F(FechamentoTeste, TrocoComComprovante) {
+  Local("update formapag set tefredecartao='' where descricao='VISA'");
+  QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+  ini.setValue("impressoras/BALCAO", "balcao.prn");
+  ini.setValue("windows/device", "BALCAO,ARQUIVO,x");
+  ini.sync();
+  Proceda->ListaConfigLocal = QStringList{"caixaimprimetroco"};
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  Digitar(b, "00123");
+  b->ComoPagarClick();
+  b->Valor[1]->setText("50,00");
+  ASSERT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(b->PnTroco->isVisible());
+  EXPECT_EQ(TextoTroco, "40,00");
+  // A cash sale: no change outflow, only the receipt.
+  b->TrocoOkClick();
+  EXPECT_FALSE(b->PnTroco->isVisible());
+  EXPECT_EQ(V("select count(*) from caixa where formapagamento='( - ) Troco'"), "0");
+  QFile f(QDir(SistemaImpressao::Pasta()).filePath("balcao.prn"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> linhas = f.readAll().split('\n');
+  ASSERT_GE(linhas.size(), 19);
+  EXPECT_EQ(linhas[4], QByteArray("\r" + QByteArray(15, ' ') + "MERCADO SAO JOSE"));
+  EXPECT_EQ(linhas[9], QByteArray("\r\x0E Valor:R$ 40,00"));
+  // Cash row of 10,00, clock time of the computer.
+  EXPECT_EQ(V("select format(valor,2) from caixa where numerodocumento='PRODUTO'"), "10.00");
+}
+
+// --- the closing killed at each statement of its recording --------------------
+
+const char* const kPasta = "VARNEL_FECHAMENTO_PASTA";
+const char* const kPasso = "VARNEL_FECHAMENTO_PASSO";
+
+// The child: sells on the parent's databases, printer and TEF folders and
+// is killed at the statement it was told (0: never; it then prints how many
+// there were).
+TEST(FechamentoFilho, Vende) {
+  if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
+  const QString pasta = qEnvironmentVariable(kPasta);
+  const int morrerEm = qEnvironmentVariableIntValue(kPasso);
+  DefinirServidorLocal(ServidorDeTeste());
+  TVariaveis variaveis;
+  Variaveis = &variaveis;
+  RoteiroDeTeste roteiro;
+  TFormProceda proceda(pasta);
+  proceda.FormCreate();
+  TGenericoDb db;
+  PrepararSessao(proceda);
+  PrepararTef(proceda.PastaPrograma());
+  TClienteTefEmulado cliente(AjustesTef().Raiz);
+  cliente.Iniciar(2);
+  // The printer as the parent left it.
+  TIdentidadeEcf& id = IdentidadeEcf();
+  id = TIdentidadeEcf{};
+  id.ImpressoraFiscal = QString::fromLatin1(kModelo);
+  id.PortaEcf = QStringLiteral("Emul");
+  ConfiguracaoEcf() = TConfiguracaoEcf{};
+  UsarChavesDeTeste();
+  Bemafi32DefinirPasta(proceda.PastaPrograma());
+  Bemafi32DefinirPorta(QStringLiteral("Emul"));
+  EcfEmulada().UsarArquivo(QDir(proceda.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+  ImpressoraFiscal = QString::fromLatin1(kModelo);
+  TGrImpFiscal camada;
+  GrImpFiscal = &camada;
+  ASSERT_TRUE(camada.InicializaImpressora());
+  int passos = 0;
+  TGravacaoVenda::AntesDoPasso = [&] {
+    if (++passos == morrerEm) std::raise(SIGKILL);
+  };
+  TBalcao* b = TBalcao::Abrir();
+  ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
+  ASSERT_TRUE(Vender(b)) << roteiro.Textos().toStdString();
+  std::printf("PASSOS=%d\n", passos);
+  std::fflush(stdout);
+  TGravacaoVenda::AntesDoPasso = {};
+  delete b;
+  GrImpFiscal = nullptr;
+  Variaveis = nullptr;
+}
+
+TEST_F(FechamentoTeste, MortoEmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
+  cliente.reset();  // each child runs the client of its card transaction
+  const auto semear = [&] {
+    for (const char* t : {"venda", "vendadet", "recpag", "caixa", "caixapaf", "itbalcao", "sincronia"})
+      Local(QStringLiteral("delete from ") + t);
+    Local("update estoque set saldo=100");
+    Local("update configgrl set ultimavenda=''");
+    Local("update cfbalcao set numero='',coo='',cupomfechado='',fechamento=''");
+    GrImpFiscal = nullptr;
+    camada.reset();
+    // A new printer: its state files go first.
+    EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+    EcfEmulada().Zerar();
+    QFile::remove(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+    PrepararImpressoraDeTeste(QString::fromLatin1(kModelo), Proceda->PastaPrograma());
+    EcfEmulada().Conectar("Emul");
+    QDir(AjustesTef().Raiz).removeRecursively();
+  };
+  const auto filho = [&](int passo, QString* saida) {
+    return FilhoMorto("FechamentoFilho.Vende", kPasta, Pasta(), kPasso, passo, saida);
+  };
+  // The whole closing once: how many statements its recording has.
+  semear();
+  QString saida;
+  ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
+  const qsizetype p = saida.indexOf("PASSOS=");
+  ASSERT_GE(p, 0) << saida.toStdString();
+  const int passos = saida.mid(p + 7).section('\n', 0, 0).toInt();
+  ASSERT_GT(passos, 10);
+
+  for (int n = 1; n <= passos; ++n) {
+    SCOPED_TRACE(n);
+    semear();
+    ASSERT_TRUE(filho(n, &saida)) << "statement " << n << saida.toStdString();
+    // The next opening: the printer as the child left it, the pending card
+    // transaction looked for, the sale recorded once.
+    EcfEmulada().UsarArquivo(QString());
+    EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+    camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = camada.get();
+    ASSERT_TRUE(camada->InicializaImpressora()) << Roteiro.Textos().toStdString();
+    const int cupons = EcfEmulada().Ccf(), comprovantes = EcfEmulada().Cdc();
+    TClienteTefEmulado tef(AjustesTef().Raiz);
+    tef.Iniciar(2);
+    TBalcao* b = Abrir();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    VendaGravadaUmaVez(QStringLiteral("statement %1").arg(n));
+    EXPECT_EQ(cupons, 1);
+    EXPECT_EQ(comprovantes, 1);
+    EXPECT_EQ(EcfEmulada().Ccf(), 1);
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    tef.Processar();
+    EXPECT_FALSE(tef.TiposRecebidos().contains("CRT")) << tef.TiposRecebidos().join(",").toStdString();
+    EXPECT_FALSE(tef.TiposRecebidos().contains("NCN")) << tef.TiposRecebidos().join(",").toStdString();
+    delete b;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace
