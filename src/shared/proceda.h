@@ -390,14 +390,10 @@ public:
   int IndiceModulo(const QString& modulo) const;
   QPixmap LogoSql;
 
-  // One replay: starts a probe, then runs the unsent queue on the remote
-  // server when the last probe found it.
+  // One replay of the queue (ReproduzirFila), with the timer held meanwhile.
   void TempoReplicacaoTimer();
-  // TCP probe of the remote server ("host" or "host:port", port 3306 by
-  // default); sets the reachability flag.
-  bool TestarServidorReplicacao(const QString& host);
-  // The reachability flag: "1" when the remote server answered the last probe.
-  QString ServidorReplicacaoAlcancado() const;
+  // The terminal's replication settings (`Variaveis`).
+  TDestinoReplicacao DestinoReplicacao() const override;
   // Reloads the local data from the remote server with the dump and client
   // programs; `extras` follow the database name of the dump.
   bool CargaDadosServidor(const QString& extras);
@@ -425,14 +421,6 @@ private:
   // Points the data core's notifier at the program's message box, cursor and
   // event loop.
   void LigarNotificador();
-  struct EstadoSondagem;
-  std::shared_ptr<EstadoSondagem> m_sondagem;
-  // Rows that ran on the remote server but could not be stamped here: the
-  // next replay stamps them without running them again.
-  QSet<qint64> m_executadasSemCarimbo;
-  void iniciarSondagem();
-  // `alcancado`: what the probes had found when the replay began.
-  void replicarFila(bool alcancado);
   void ligarTimers();
   void verificarServidorLocal();
   void passoSplash();

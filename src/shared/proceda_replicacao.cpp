@@ -1,16 +1,13 @@
-// Replication of statements: the replay of the queue `sincronia` of the
-// local database (shared/dados/nucleo_replicacao.cpp) on the remote server
-// named in `ipsincronia`, the reachability probe that gates the replay, and
-// the reload of the local data from the remote server.
+// Replication of statements: the timer that replays the queue `sincronia`
+// of the local database (shared/dados/nucleo_replicacao.cpp), the remote
+// server the terminal's settings name, and the reload of the local data from
+// the remote server named in `ipsincronia`.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <atomic>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "shared/mensagem.h"
@@ -18,80 +15,9 @@
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
-// The probe runs in a thread of its own; it and the hub share this state, so
-// a probe that ends after the hub is gone writes into nothing that is freed.
-struct TFormProceda::EstadoSondagem {
-  std::atomic<bool> alcancado{false};
-  std::atomic<bool> ocupada{false};
-  // What the background probe found, taken up by the next replay (a probe
-  // that ends during a replay does not change what that replay goes by), and
-  // a count that makes a probe outdated by a newer finding drop its answer.
-  std::atomic<bool> resultado{false};
-  std::atomic<bool> novo{false};
-  std::atomic<unsigned> versao{0};
-  std::mutex trava;
-  // A finding of the program's own supersedes every probe before it.
-  void Definir(bool ok) {
-    std::lock_guard<std::mutex> t(trava);
-    ++versao;
-    novo = false;
-    alcancado = ok;
-  }
-  void Publicar(unsigned daSondagem, bool ok) {
-    std::lock_guard<std::mutex> t(trava);
-    if (versao != daSondagem) return;
-    resultado = ok;
-    novo = true;
-  }
-};
-
 namespace {
 
 const QString kNl = QStringLiteral("\r\n");
-const QString kErroConexao = QStringLiteral("Erro de Conexão ao servidor Remoto: ");
-const QString kOperacaoReplay = QStringLiteral("Thread Replicação");
-
-// "host" or "host:port"; the port is 3306 unless given (the one parser of
-// server addresses, shared with the workstations' server address).
-void separarEndereco(const QString& texto, QString* host, quint16* porta) {
-  const EnderecoRede e = SepararEndereco(texto);
-  *host = e.Valido ? e.Host : texto.trimmed();
-  *porta = quint16(e.Porta);
-}
-
-// Reaches the server with a whole login that ends with a proper goodbye: a
-// bare TCP connection left an "Aborted connection ... unauthenticated" line
-// in the server's log at every probe. A refused login is an answer too.
-bool sondarServidor(const QString& host, quint16 porta, const QString& usuario, const QString& senha,
-                    unsigned segundos, QString* erro) {
-  if (host.isEmpty()) return false;
-  TConexao c;
-  c.UsarServidorLocal = false;
-  c.HostName = host;
-  c.Port = porta;
-  c.User = usuario.isEmpty() ? QStringLiteral("root") : usuario;
-  c.Password = senha;
-  c.TempoLimite = segundos;
-  try {
-    c.Connect();
-    c.Disconnect();
-    return true;
-  } catch (const ErroBanco& e) {
-    if (e.Codigo != 0 && e.Codigo < 2000) return true;
-    if (erro) *erro = e.Mensagem;
-    return false;
-  }
-}
-
-// Errors that mean the remote server is out of reach (as opposed to a
-// statement it refused).
-bool erroDeConexao(const ErroBanco& e) {
-  if (ErroDeConexao(e.Codigo)) return true;
-  const QString m = e.Mensagem.toUpper();
-  for (const char* t : {"LOST CONNECTION", "SOCKET ERROR", "SERVER HAS GONE AWAY", "CAN'T CONNECT TO"})
-    if (m.contains(QLatin1String(t))) return true;
-  return false;
-}
 
 // The dump and client programs: the program folder's "mysql/bin" first, then
 // the system's.
@@ -145,138 +71,18 @@ bool dumpCompleto(const QString& arquivo) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Reachability
-
-QString TFormProceda::ServidorReplicacaoAlcancado() const {
-  return m_sondagem && m_sondagem->alcancado ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-bool TFormProceda::TestarServidorReplicacao(const QString& host) {
-  if (!m_sondagem) m_sondagem = std::make_shared<EstadoSondagem>();
-  QString nome;
-  quint16 porta = 3306;
-  separarEndereco(host, &nome, &porta);
-  QString erro;
-  const bool ok = sondarServidor(nome, porta, Variaveis ? Variaveis->ReplicacaoUser : QString(),
-                                 Variaveis ? Variaveis->ReplicacaPassword : QString(), 1, &erro);
-  m_sondagem->Definir(ok);
-  if (!ok) RegistraLog(QStringLiteral("Configurando Replicação"), kErroConexao + erro);
-  return ok;
-}
-
-void TFormProceda::iniciarSondagem() {
-  if (!m_sondagem) m_sondagem = std::make_shared<EstadoSondagem>();
-  // One probe at a time: the replay reads what the last one found.
-  if (m_sondagem->ocupada.exchange(true)) return;
-  QString host;
-  quint16 porta = 3306;
-  separarEndereco(Variaveis ? Variaveis->ReplicacaoHostName : QString(), &host, &porta);
-  const QString usuario = Variaveis ? Variaveis->ReplicacaoUser : QString();
-  const QString senha = Variaveis ? Variaveis->ReplicacaPassword : QString();
-  const unsigned minha = ++m_sondagem->versao;
-  std::thread([estado = m_sondagem, host, porta, usuario, senha, minha] {
-    const bool ok = sondarServidor(host, porta, usuario, senha, 1, nullptr);
-    estado->Publicar(minha, ok);
-    estado->ocupada = false;
-  }).detach();
-}
-
-// ---------------------------------------------------------------------------
 // Replay
 
 void TFormProceda::TempoReplicacaoTimer() {
-  // This replay goes by what the earlier probes found; the probe started now
-  // serves the next one.
-  if (m_sondagem && m_sondagem->novo.exchange(false)) m_sondagem->alcancado = m_sondagem->resultado.load();
-  const bool alcancado = ServidorReplicacaoAlcancado() == QLatin1String("1");
-  iniciarSondagem();
   TempoReplicacao.stop();
-  try {
-    replicarFila(alcancado);
-  } catch (...) {
-  }
-  ConexaoRede.Disconnect();
-  ConexaoLocal.Disconnect();
+  ReproduzirFila();
   TempoReplicacao.start();
 }
 
-void TFormProceda::replicarFila(bool alcancado) {
-  QString host;
-  quint16 porta = 3306;
-  separarEndereco(Variaveis ? Variaveis->ReplicacaoHostName : QString(), &host, &porta);
-  ConexaoRede.Protocol = VarnelRede.Protocol;
-  ConexaoRede.Database = Variaveis ? Variaveis->ReplicacaoDataBaseRemota.trimmed() : QString();
-  ConexaoRede.User = Variaveis && !Variaveis->ReplicacaoUser.isEmpty() ? Variaveis->ReplicacaoUser
-                                                                       : QStringLiteral("root");
-  ConexaoRede.Password = Variaveis ? Variaveis->ReplicacaPassword : QString();
-  ConexaoRede.HostName = host;
-  ConexaoRede.Port = porta;
-  ConexaoRede.CriarBanco = false;
-  ConexaoRede.UsarServidorLocal = false;
-  ConexaoLocal.CopiarDe(VarnelLocal);
-  try {
-    ConexaoLocal.Connect();
-  } catch (const ErroBanco& e) {
-    RegistraLog(QStringLiteral("Thread Replicacao"),
-                QStringLiteral("Mensagem de erro encontrada Conexão local : ") + e.Mensagem);
-    return;
-  }
-  if (!alcancado) return;
-
-  TConsulta fila(&ConexaoLocal, QStringLiteral("sincronia"));
-  fila.SetSQL(QStringLiteral("select recno,conteudospesquisacomando from sincronia where ((escreveuservidor is null) "
-                             "or (escreveuservidor='')) order by recno"));
-  try {
-    ConexaoRede.Connect();
-    fila.Open();
-  } catch (const ErroBanco& e) {
-    if (erroDeConexao(e)) {
-      RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
-      m_sondagem->Definir(false);
-    }
-    return;
-  }
-
-  auto carimbar = [this](qint64 recno) {
-    const QString sql = QStringLiteral("update sincronia set escreveuservidor=now() where recno='") +
-                        QString::number(recno) + QLatin1Char('\'');
-    try {
-      ConexaoLocal.Executar(sql);
-      m_executadasSemCarimbo.remove(recno);
-      return true;
-    } catch (const ErroBanco& e) {
-      // Ran there but not stamped here: remembered, so it does not run twice.
-      m_executadasSemCarimbo.insert(recno);
-      RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
-      return false;
-    }
-  };
-
-  for (; !fila.Eof(); fila.Next()) {
-    if (ServidorReplicacaoAlcancado() != QLatin1String("1")) break;
-    const qint64 recno = fila.FieldByName(QStringLiteral("recno")).AsInteger();
-    if (m_executadasSemCarimbo.contains(recno)) {
-      if (!carimbar(recno)) break;
-      continue;
-    }
-    try {
-      ConexaoRede.Executar(fila.FieldByName(QStringLiteral("conteudospesquisacomando")).AsString());
-    } catch (const ErroBanco& e) {
-      if (e.Mensagem.contains(QLatin1String("SQL syntax"))) {
-        RegistraLog(kOperacaoReplay, QStringLiteral("Erro de Syntax: ") + e.Mensagem);
-      } else if (erroDeConexao(e)) {
-        RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
-        m_sondagem->Definir(false);
-        break;
-      } else {
-        RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
-      }
-      QCoreApplication::processEvents();
-      continue;
-    }
-    if (!carimbar(recno)) break;
-    QCoreApplication::processEvents();
-  }
+TDestinoReplicacao TFormProceda::DestinoReplicacao() const {
+  if (!Variaveis) return {};
+  return {Variaveis->ReplicacaoHostName, Variaveis->ReplicacaoDataBaseRemota, Variaveis->ReplicacaoUser,
+          Variaveis->ReplicacaPassword};
 }
 
 // ---------------------------------------------------------------------------
@@ -330,9 +136,9 @@ bool TFormProceda::CargaDadosServidor(const QString& extras) {
 
   TConsulta ip(&VarnelLocal);
   if (!AbreQuery(ip, &VarnelLocal, QStringLiteral("select * from ipsincronia"), false) || ip.Eof()) return false;
-  QString host;
-  quint16 porta = 3306;
-  separarEndereco(ip.FieldByName(QStringLiteral("IpServidor")).AsString(), &host, &porta);
+  const EnderecoRede endereco = EnderecoReplicacao(ip.FieldByName(QStringLiteral("IpServidor")).AsString());
+  const QString host = endereco.Host;
+  const quint16 porta = quint16(endereco.Porta);
   const QString usuario = ip.FieldByName(QStringLiteral("login")).AsString().isEmpty()
                               ? QStringLiteral("root")
                               : ip.FieldByName(QStringLiteral("login")).AsString();

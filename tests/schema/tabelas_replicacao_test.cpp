@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/servidor_privado.h"
+#include "support/servidor_remoto.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 
@@ -120,19 +121,9 @@ class Replicacao : public FilaReplicacao {
 protected:
   void SetUp() override {
     FilaReplicacao::SetUp();
-    m_remoto = std::make_unique<ServidorPrivado>(m_base->path() + QStringLiteral("/remoto"));
-    m_remoto->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
-                           << QStringLiteral("--innodb-doublewrite=0")
-                           << QStringLiteral("--innodb-buffer-pool-size=32M");
-    // A server of a network, reached over TCP on loopback.
-    m_remoto->Rede = true;
-    m_remoto->PortaRede = 0;
-    m_remoto->EnderecoEscuta = QStringLiteral("127.0.0.1");
     QString erro;
-    ASSERT_TRUE(m_remoto->Iniciar(&erro)) << erro.toStdString();
-    // Over TCP the remote server knows root by its loopback address.
-    NoRemoto(QStringLiteral("create user if not exists 'root'@'127.0.0.1'"));
-    NoRemoto(QStringLiteral("grant all on *.* to 'root'@'127.0.0.1' with grant option"));
+    m_remoto = IniciarServidorRemoto(m_base->path() + QStringLiteral("/remoto"), &erro);
+    ASSERT_TRUE(m_remoto) << erro.toStdString();
     NoRemoto(QStringLiteral("create database central"));
     NoRemoto(kCriarVenda, QStringLiteral("central"));
     m_endereco = QStringLiteral("127.0.0.1:%1").arg(m_remoto->Porta());
@@ -148,22 +139,8 @@ protected:
     FilaReplicacao::TearDown();
   }
   // Runs on the remote server through its socket.
-  void NoRemoto(const QString& sql, const QString& banco = QString()) {
-    DefinirServidorLocal(m_remoto->Endereco());
-    try {
-      Sql(sql, banco);
-    } catch (...) {
-      DefinirServidorLocal(ServidorDeTeste());
-      throw;
-    }
-    DefinirServidorLocal(ServidorDeTeste());
-  }
-  QString ValorRemoto(const QString& sql) {
-    DefinirServidorLocal(m_remoto->Endereco());
-    const QString v = Valor(sql, QStringLiteral("central"));
-    DefinirServidorLocal(ServidorDeTeste());
-    return v;
-  }
+  void NoRemoto(const QString& sql, const QString& banco = QString()) { ExecutarNoServidor(*m_remoto, sql, banco); }
+  QString ValorRemoto(const QString& sql) { return ValorNoServidor(*m_remoto, sql, QStringLiteral("central")); }
   QString Eventos(const QString& trecho) {
     return Valor(QStringLiteral("select count(*) from %1 where Detalhe like '%%2%'")
                      .arg(TFormProceda::TabelaLogDoMes(QDate::currentDate()), trecho),

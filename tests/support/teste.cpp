@@ -9,6 +9,7 @@
 #include "platform/servidor_privado.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "support/servidor_remoto.h"
 
 EnderecoServidor ServidorDeTeste() { return ServidorPrivado(QStringLiteral(VARNEL_TEST_DB_DIR)).Endereco(); }
 
@@ -77,14 +78,7 @@ void TesteComBanco::Sql(const QString& sql, const QString& banco) {
   c.Executar(sql);
 }
 
-QString TesteComBanco::Valor(const QString& sql, const QString& banco) {
-  TConexao c;
-  c.Database = banco;
-  TConsulta q(&c);
-  q.SetSQL(sql);
-  q.Open();
-  return q.Eof() ? QString() : q.Fields(0).AsString();
-}
+QString TesteComBanco::Valor(const QString& sql, const QString& banco) { return LerValor(sql, banco); }
 
 void TesteComBanco::EscreverArquivo(const QString& nome, const QByteArray& conteudo) {
   QFile f(Pasta() + QLatin1Char('/') + nome);

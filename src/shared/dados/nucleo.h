@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/banco.h"
 #include "shared/estrutura.h"
@@ -36,6 +37,16 @@ struct TEditSessao {
 // The session of the logged user (filled by the login; a new hub starts an
 // empty one).
 TSessao& Sessao();
+
+// The remote server the replication queue is replayed on.
+struct TDestinoReplicacao {
+  QString Endereco;  // "host" or "host:port"
+  QString Banco, Usuario, Senha;
+};
+
+// A replication server's "host" or "host:port" (port 3306 unless given); a
+// text that is no address is taken whole as the host.
+EnderecoRede EnderecoReplicacao(const QString& texto);
 
 // Progress of a structure check, for a window that shows it (each optional).
 struct TAndamentoEstrutura {
@@ -206,6 +217,21 @@ public:
                           const QString& sql, const QString& registroOrigem);
   void RegistrarInclusao(TConsulta& dataset, const QString& tabela, const QString& recno);
 
+  // --- the replay of the queue on the remote server ------------------------
+  // Where the queue goes: the one set with DefinirDestinoReplicacao (the hub
+  // reads the terminal's settings instead).
+  virtual TDestinoReplicacao DestinoReplicacao() const { return m_destinoReplicacao; }
+  void DefinirDestinoReplicacao(const TDestinoReplicacao& destino) { m_destinoReplicacao = destino; }
+  // Probe of the remote server ("host" or "host:port", port 3306 by
+  // default) with a whole login; sets the reachability flag.
+  bool TestarServidorReplicacao(const QString& host);
+  // The reachability flag: "1" when the remote server answered the last probe.
+  QString ServidorReplicacaoAlcancado() const;
+  // One replay: starts a probe in the background, then runs the unsent
+  // statements of the queue on the remote server, in order, each once, when
+  // the earlier probes found it; a statement that ran there is stamped here.
+  void ReproduzirFila();
+
   // With the PAF edition (`VersaoEspecial` "PAF"): re-stamps the fiscal row
   // digests of the rows a successful insert or update wrote (`operacao`
   // "insert" or "update").
@@ -250,6 +276,16 @@ protected:
   qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading
 
 private:
+  // The probe runs in a thread of its own and shares this with the core.
+  struct EstadoSondagem;
+  std::shared_ptr<EstadoSondagem> m_sondagem;
+  // Rows that ran on the remote server but could not be stamped here: the
+  // next replay stamps them without running them again.
+  QSet<qint64> m_executadasSemCarimbo;
+  TDestinoReplicacao m_destinoReplicacao;
+  void iniciarSondagem();
+  // `alcancado`: what the probes had found when the replay began.
+  void replicarFila(bool alcancado);
   bool m_semDireitoFlush = false;
   bool m_verificacaoEmLote = false;
   const TAndamentoEstrutura* m_andamento = nullptr;

@@ -1,12 +1,54 @@
 // The replication queue: the statements to replay on the remote server,
-// kept in `sincronia` of the local database (the replay itself runs from the
-// hub's timer, shared/proceda_replicacao.cpp).
+// kept in `sincronia` of the local database, the reachability probe that
+// gates the replay, and the replay (the hub's timer runs it).
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "shared/dados/notificador.h"
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_data.h"
 
 namespace {
 
 const QString kNl = QStringLiteral("\r\n");
+const QString kErroConexao = QStringLiteral("Erro de Conexão ao servidor Remoto: ");
+const QString kOperacaoReplay = QStringLiteral("Thread Replicação");
+
+// Reaches the server with a whole login that ends with a proper goodbye: a
+// bare TCP connection left an "Aborted connection ... unauthenticated" line
+// in the server's log at every probe. A refused login is an answer too.
+bool sondarServidor(const QString& host, quint16 porta, const QString& usuario, const QString& senha,
+                    unsigned segundos, QString* erro) {
+  if (host.isEmpty()) return false;
+  TConexao c;
+  c.UsarServidorLocal = false;
+  c.HostName = host;
+  c.Port = porta;
+  c.User = usuario.isEmpty() ? QStringLiteral("root") : usuario;
+  c.Password = senha;
+  c.TempoLimite = segundos;
+  try {
+    c.Connect();
+    c.Disconnect();
+    return true;
+  } catch (const ErroBanco& e) {
+    if (e.Codigo != 0 && e.Codigo < 2000) return true;
+    if (erro) *erro = e.Mensagem;
+    return false;
+  }
+}
+
+// Errors that mean the remote server is out of reach (as opposed to a
+// statement it refused).
+bool erroDeConexao(const ErroBanco& e) {
+  if (ErroDeConexao(e.Codigo)) return true;
+  const QString m = e.Mensagem.toUpper();
+  for (const char* t : {"LOST CONNECTION", "SOCKET ERROR", "SERVER HAS GONE AWAY", "CAN'T CONNECT TO"})
+    if (m.contains(QLatin1String(t))) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -108,3 +150,163 @@ void TNucleoDados::RegistrarInclusao(TConsulta& dataset, const QString& tabela, 
                      recno);
 }
 
+EnderecoRede EnderecoReplicacao(const QString& texto) {
+  EnderecoRede e = SepararEndereco(texto);
+  if (!e.Valido) e.Host = texto.trimmed();
+  return e;
+}
+
+// The probe runs in a thread of its own; it and the core share this state, so
+// a probe that ends after the core is gone writes into nothing that is freed.
+struct TNucleoDados::EstadoSondagem {
+  std::atomic<bool> alcancado{false};
+  std::atomic<bool> ocupada{false};
+  // What the background probe found, taken up by the next replay (a probe
+  // that ends during a replay does not change what that replay goes by), and
+  // a count that makes a probe outdated by a newer finding drop its answer.
+  std::atomic<bool> resultado{false};
+  std::atomic<bool> novo{false};
+  std::atomic<unsigned> versao{0};
+  std::mutex trava;
+  // A finding of the program's own supersedes every probe before it.
+  void Definir(bool ok) {
+    std::lock_guard<std::mutex> t(trava);
+    ++versao;
+    novo = false;
+    alcancado = ok;
+  }
+  void Publicar(unsigned daSondagem, bool ok) {
+    std::lock_guard<std::mutex> t(trava);
+    if (versao != daSondagem) return;
+    resultado = ok;
+    novo = true;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Reachability
+
+QString TNucleoDados::ServidorReplicacaoAlcancado() const {
+  return m_sondagem && m_sondagem->alcancado ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool TNucleoDados::TestarServidorReplicacao(const QString& host) {
+  if (!m_sondagem) m_sondagem = std::make_shared<EstadoSondagem>();
+  const EnderecoRede endereco = EnderecoReplicacao(host);
+  const TDestinoReplicacao destino = DestinoReplicacao();
+  QString erro;
+  const bool ok = sondarServidor(endereco.Host, quint16(endereco.Porta), destino.Usuario, destino.Senha, 1, &erro);
+  m_sondagem->Definir(ok);
+  if (!ok) RegistraLog(QStringLiteral("Configurando Replicação"), kErroConexao + erro);
+  return ok;
+}
+
+void TNucleoDados::iniciarSondagem() {
+  if (!m_sondagem) m_sondagem = std::make_shared<EstadoSondagem>();
+  // One probe at a time: the replay reads what the last one found.
+  if (m_sondagem->ocupada.exchange(true)) return;
+  const TDestinoReplicacao destino = DestinoReplicacao();
+  const EnderecoRede endereco = EnderecoReplicacao(destino.Endereco);
+  const QString host = endereco.Host, usuario = destino.Usuario, senha = destino.Senha;
+  const quint16 porta = quint16(endereco.Porta);
+  const unsigned minha = ++m_sondagem->versao;
+  std::thread([estado = m_sondagem, host, porta, usuario, senha, minha] {
+    const bool ok = sondarServidor(host, porta, usuario, senha, 1, nullptr);
+    estado->Publicar(minha, ok);
+    estado->ocupada = false;
+  }).detach();
+}
+
+// ---------------------------------------------------------------------------
+// Replay
+
+void TNucleoDados::ReproduzirFila() {
+  // This replay goes by what the earlier probes found; the probe started now
+  // serves the next one.
+  if (m_sondagem && m_sondagem->novo.exchange(false)) m_sondagem->alcancado = m_sondagem->resultado.load();
+  const bool alcancado = ServidorReplicacaoAlcancado() == QLatin1String("1");
+  iniciarSondagem();
+  try {
+    replicarFila(alcancado);
+  } catch (...) {
+  }
+  ConexaoRede.Disconnect();
+  ConexaoLocal.Disconnect();
+}
+
+void TNucleoDados::replicarFila(bool alcancado) {
+  const TDestinoReplicacao destino = DestinoReplicacao();
+  const EnderecoRede endereco = EnderecoReplicacao(destino.Endereco);
+  ConexaoRede.Protocol = VarnelRede.Protocol;
+  ConexaoRede.Database = destino.Banco.trimmed();
+  ConexaoRede.User = destino.Usuario.isEmpty() ? QStringLiteral("root") : destino.Usuario;
+  ConexaoRede.Password = destino.Senha;
+  ConexaoRede.HostName = endereco.Host;
+  ConexaoRede.Port = quint16(endereco.Porta);
+  ConexaoRede.CriarBanco = false;
+  ConexaoRede.UsarServidorLocal = false;
+  ConexaoLocal.CopiarDe(VarnelLocal);
+  try {
+    ConexaoLocal.Connect();
+  } catch (const ErroBanco& e) {
+    RegistraLog(QStringLiteral("Thread Replicacao"),
+                QStringLiteral("Mensagem de erro encontrada Conexão local : ") + e.Mensagem);
+    return;
+  }
+  if (!alcancado) return;
+
+  TConsulta fila(&ConexaoLocal, QStringLiteral("sincronia"));
+  fila.SetSQL(QStringLiteral("select recno,conteudospesquisacomando from sincronia where ((escreveuservidor is null) "
+                             "or (escreveuservidor='')) order by recno"));
+  try {
+    ConexaoRede.Connect();
+    fila.Open();
+  } catch (const ErroBanco& e) {
+    if (erroDeConexao(e)) {
+      RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
+      m_sondagem->Definir(false);
+    }
+    return;
+  }
+
+  auto carimbar = [this](qint64 recno) {
+    const QString sql = QStringLiteral("update sincronia set escreveuservidor=now() where recno='") +
+                        QString::number(recno) + QLatin1Char('\'');
+    try {
+      ConexaoLocal.Executar(sql);
+      m_executadasSemCarimbo.remove(recno);
+      return true;
+    } catch (const ErroBanco& e) {
+      // Ran there but not stamped here: remembered, so it does not run twice.
+      m_executadasSemCarimbo.insert(recno);
+      RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
+      return false;
+    }
+  };
+
+  for (; !fila.Eof(); fila.Next()) {
+    if (ServidorReplicacaoAlcancado() != QLatin1String("1")) break;
+    const qint64 recno = fila.FieldByName(QStringLiteral("recno")).AsInteger();
+    if (m_executadasSemCarimbo.contains(recno)) {
+      if (!carimbar(recno)) break;
+      continue;
+    }
+    try {
+      ConexaoRede.Executar(fila.FieldByName(QStringLiteral("conteudospesquisacomando")).AsString());
+    } catch (const ErroBanco& e) {
+      if (e.Mensagem.contains(QLatin1String("SQL syntax"))) {
+        RegistraLog(kOperacaoReplay, QStringLiteral("Erro de Syntax: ") + e.Mensagem);
+      } else if (erroDeConexao(e)) {
+        RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
+        m_sondagem->Definir(false);
+        break;
+      } else {
+        RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
+      }
+      ProcessarEventosPendentes();
+      continue;
+    }
+    if (!carimbar(recno)) break;
+    ProcessarEventosPendentes();
+  }
+}

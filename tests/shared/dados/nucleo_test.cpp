@@ -5,13 +5,18 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/servidor_privado.h"
 #include "shared/dados/notificador.h"
 #include "shared/dados/nucleo.h"
+#include "support/servidor_remoto.h"
 
 namespace {
+
+const QString kCriarVenda =
+    QStringLiteral("create table venda (recno int auto_increment primary key, numero varchar(20)) engine=InnoDB");
 
 class NucleoSemTela : public ::testing::Test {
 protected:
@@ -36,8 +41,7 @@ protected:
           {"microcapturou", "varchar", "200"}, {"escreveuservidor", "datetime", ""}})
       Nucleo->DefineCampo(QString::fromLatin1(nome), QString::fromLatin1(tipo), QString::fromLatin1(tamanho));
     ASSERT_TRUE(Nucleo->AtualizaEstrutura(QStringLiteral("Local"), QStringLiteral("sincronia")));
-    Nucleo->VarnelRede.Executar(QStringLiteral("create table venda (recno int auto_increment primary key, "
-                                               "numero varchar(20)) engine=InnoDB"));
+    Nucleo->VarnelRede.Executar(kCriarVenda);
   }
 
   void TearDown() override {
@@ -86,6 +90,47 @@ TEST_F(NucleoSemTela, FilaSoRecebeOQueFoiConfirmado) {
   EXPECT_EQ(Contar(QStringLiteral("venda")), 1);
   EXPECT_EQ(Nucleo->ValorSql(QStringLiteral("select conteudospesquisacomando from sincronia"), &Nucleo->VarnelLocal),
             QStringLiteral("insert into venda (numero) values ('2')"));
+}
+
+// What a transaction committed is replayed on the remote server once, in
+// order, after a probe found it; what a transaction rolled back never leaves
+// this machine.
+TEST_F(NucleoSemTela, ConfirmadosReproduzemUmaVezNoServidorRemoto) {
+  QTemporaryDir pasta;
+  QString erro;
+  const std::unique_ptr<ServidorPrivado> remoto = IniciarServidorRemoto(pasta.path(), &erro);
+  ASSERT_TRUE(remoto) << erro.toStdString();
+  ExecutarNoServidor(*remoto, QStringLiteral("create database central"));
+  ExecutarNoServidor(*remoto, kCriarVenda, QStringLiteral("central"));
+  const QString endereco = QStringLiteral("127.0.0.1:%1").arg(remoto->Porta());
+  Nucleo->DefinirDestinoReplicacao({endereco, QStringLiteral("central"), QString(), remoto->SenhaRoot()});
+  Nucleo->ReplicacaoLigada = true;
+  {
+    TTransacao t(Nucleo->VarnelRede);
+    EXPECT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero) values ('A')")));
+  }
+  {
+    TTransacao t(Nucleo->VarnelRede);
+    EXPECT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero) values ('B')")));
+    EXPECT_TRUE(ExecutaSql(QStringLiteral("update venda set numero='C' where numero='B'")));
+    t.Confirmar();
+  }
+  const auto remotas = [&] {
+    return ValorNoServidor(*remoto, QStringLiteral("select group_concat(numero order by recno) from venda"),
+                           QStringLiteral("central"));
+  };
+  // Without a probe that found the server nothing runs.
+  Nucleo->ReproduzirFila();
+  EXPECT_EQ(remotas(), QString());
+  ASSERT_TRUE(Nucleo->TestarServidorReplicacao(endereco));
+  Nucleo->ReproduzirFila();
+  Nucleo->ReproduzirFila();
+  EXPECT_EQ(remotas(), QStringLiteral("C"));
+  EXPECT_EQ(Nucleo->ValorSql(QStringLiteral("select count(*) from sincronia where escreveuservidor is null"),
+                             &Nucleo->VarnelLocal),
+            QStringLiteral("0"));
+  EXPECT_EQ(Contar(QStringLiteral("sincronia")), 2);
+  remoto->Parar();
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// A second private server of this machine, reached over TCP on loopback: the
+// remote server of the replication tests, started in the test's own folder.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/banco.h"
+#include "platform/servidor_privado.h"
+
+// Runs `passo` with the program pointed at a private server's socket, then
+// points it back at the server it used before.
+template <class Passo>
+auto NoServidor(const ServidorPrivado& servidor, Passo&& passo) {
+  struct Volta {
+    EnderecoServidor antes;
+    ~Volta() { DefinirServidorLocal(antes); }
+  } volta{ServidorLocal()};
+  DefinirServidorLocal(servidor.Endereco());
+  return passo();
+}
+
+inline void ExecutarNoServidor(const ServidorPrivado& servidor, const QString& sql, const QString& banco = QString()) {
+  NoServidor(servidor, [&] {
+    TConexao c;
+    c.Database = banco;
+    c.Executar(sql);
+  });
+}
+
+// The first value a query reads on the server the program points at.
+inline QString LerValor(const QString& sql, const QString& banco) {
+  TConexao c;
+  c.Database = banco;
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  q.Open();
+  return q.Eof() ? QString() : q.Fields(0).AsString();
+}
+
+// One value read on a private server.
+inline QString ValorNoServidor(const ServidorPrivado& servidor, const QString& sql, const QString& banco) {
+  return NoServidor(servidor, [&] { return LerValor(sql, banco); });
+}
+
+// Starts the remote server in `pasta`; over TCP it knows root by its loopback
+// address, with the server's generated password (SenhaRoot). Null, with the
+// reason, when it did not start.
+inline std::unique_ptr<ServidorPrivado> IniciarServidorRemoto(const QString& pasta, QString* erro) {
+  auto servidor = std::make_unique<ServidorPrivado>(pasta);
+  servidor->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
+                         << QStringLiteral("--innodb-doublewrite=0") << QStringLiteral("--innodb-buffer-pool-size=32M");
+  servidor->Rede = true;
+  servidor->PortaRede = 0;
+  servidor->EnderecoEscuta = QStringLiteral("127.0.0.1");
+  if (!servidor->Iniciar(erro)) return nullptr;
+  ExecutarNoServidor(*servidor, QStringLiteral("create user if not exists 'root'@'127.0.0.1'"));
+  ExecutarNoServidor(*servidor, QStringLiteral("grant all on *.* to 'root'@'127.0.0.1' with grant option"));
+  return servidor;
+}
