@@ -143,6 +143,11 @@ void TGenericoDb::DataModuleCreate() {
   p.RegistraLog(QStringLiteral("Iniciando Sistemas"), QString());
   apagarTemporarios(p);
 
+  lerMultiEmpresa();
+}
+
+void TGenericoDb::lerMultiEmpresa() {
+  TFormProceda& p = *FormProceda;
   // A companies table that cannot be read counts as holding companies.
   p.MultiEmpresa.Text = p.ConsultaVazia(QStringLiteral("Empresa"), QStringLiteral("Descricao"), QString())
                             ? QStringLiteral("N")

@@ -516,6 +516,9 @@ private:
   void percorrerRegistro(const QString& inicio);
   // Moves the executables of the suite's older separate programs aside.
   void renomearExecutaveisAntigos();
+  // Single or multi-company: multi when the companies table holds a company
+  // (or cannot be read).
+  void lerMultiEmpresa();
   // Fills the hub's registry: the keys of OrdemRegistro() in order (a key
   // whose declaration is not bound yet declares nothing), then any bound key
   // that the order does not name.

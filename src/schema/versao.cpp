@@ -166,6 +166,9 @@ bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, 
       }
       CriaTodosArquivosTmp();
       if (AjustaEmpresa) AjustaEmpresa();
+      // On a first start the companies were looked for before their table
+      // existed (which counts as several companies): look again.
+      lerMultiEmpresa();
       p.OrdenaSaidaClick();
       if (vn > sn) {
         gravarLocal();

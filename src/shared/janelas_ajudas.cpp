@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWidget>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "platform/aplicacao.h"
@@ -231,4 +232,14 @@ QLabel* FundoDoPainel(QWidget* painel, const QString& nome) {
   auto* fundo = new Fundo(painel);
   fundo->setObjectName(nome);
   return fundo;
+}
+
+void DigitacaoEmMaiusculas(QLineEdit* campo) {
+  QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
+    const QString maiusculo = texto.toUpper();
+    if (maiusculo == texto) return;
+    const int cursor = campo->cursorPosition();
+    campo->setText(maiusculo);
+    campo->setCursorPosition(cursor);
+  });
 }

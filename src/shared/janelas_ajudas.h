@@ -12,9 +12,14 @@
 #include <QStyledItemDelegate>
 
 class QLabel;
+class QLineEdit;
 class QRubberBand;
 class QWidget;
 struct ArgumentosPesquisaCombo;
+
+// What is typed into the edit shows in capitals (names and passwords are
+// typed so); the cursor stays where it was.
+void DigitacaoEmMaiusculas(QLineEdit* campo);
 
 // The picture "<program folder>/bmp/<arquivo>"; the name is matched without
 // regard to case, as the glyphs are named either way. Null when there is no

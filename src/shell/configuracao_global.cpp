@@ -580,6 +580,11 @@ void TConfiguracaoGlobal::DbMaquinaChange(const QString& maquina) {
   const QStringList& tabelas = TabelasMaquina();
   for (int i = 0; i < tabelas.size(); ++i) {
     FormProceda->Aviso(QStringLiteral("Não Interrompa - %1/49").arg(i, 2, 10, QLatin1Char('0')));
+    // A table of a module this installation has not created yet has no
+    // rows to stamp.
+    if (!FormProceda->TabelaExiste(FormProceda->VarnelRede,
+                                   QStringLiteral("select 1 from ") + tabelas[i] + QStringLiteral(" limit 0")))
+      continue;
     ExecutaSqlSemReplicacao(QStringLiteral("update ") + tabelas[i] + QStringLiteral(" set maquina=") +
                                 TextoSql(maquina) + QStringLiteral(" where maquina is null or maquina=''"),
                             &FormProceda->VarnelRede, true);

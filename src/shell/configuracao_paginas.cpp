@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "shared/janelas_ajudas.h"
 #include "shared/proceda.h"
 #include "shell/configuracao_global.h"
 #include "shell/configuracao_paginas_regras.h"
@@ -50,12 +51,7 @@ QLineEdit* texto(J& j, QFormLayout* f, TConsulta& d, const char* coluna, const c
   QLineEdit* e = j.CampoTexto(f, d, u(coluna), u(rotulo));
   if (marcas & Mascarado) e->setEchoMode(QLineEdit::Password);
   if (marcas & SoLeitura) e->setReadOnly(true);
-  if (marcas & Maiusculas)
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-      const int cursor = e->cursorPosition();
-      e->setText(t.toUpper());
-      e->setCursorPosition(cursor);
-    });
+  if (marcas & Maiusculas) DigitacaoEmMaiusculas(e);
   return e;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/aplicacao.h"
 #include "platform/compartilhamento_rede.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -48,22 +49,11 @@ void mensagem(const QString& texto, const QString& titulo, const QString& tipo, 
   MostrarMensagem(texto, titulo, tipo, 0, CorMensagem::Vermelho, 0, 0, foco);
 }
 
-// Names and passwords are typed in capitals.
-void forcarMaiusculas(QLineEdit* edit) {
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texto) {
-    const QString maiusculo = texto.toUpper();
-    if (maiusculo == texto) return;
-    const int cursor = edit->cursorPosition();
-    edit->setText(maiusculo);
-    edit->setCursorPosition(cursor);
-  });
-}
-
 QLineEdit* campoSenha(QWidget* pai, const QString& nome) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(nome);
   e->setEchoMode(QLineEdit::Password);
-  forcarMaiusculas(e);
+  DigitacaoEmMaiusculas(e);
   return e;
 }
 
@@ -72,7 +62,7 @@ QComboBox* comboNomes(QWidget* pai, const QString& nome) {
   c->setObjectName(nome);
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
-  forcarMaiusculas(c->lineEdit());
+  DigitacaoEmMaiusculas(c->lineEdit());
   return c;
 }
 

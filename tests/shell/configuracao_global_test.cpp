@@ -226,6 +226,8 @@ TEST_F(Configuracao, NumeroDaMaquinaCarimbado) {
   EXPECT_EQ(Valor(QStringLiteral("select group_concat(maquina order by recno) from venda"), Nome()),
             QStringLiteral("B3,B3,A1"));
   EXPECT_EQ(TConfiguracaoGlobal::Valor(j.ConfigGrL, QStringLiteral("NumeroCaixa")), QStringLiteral("B3"));
+  // The tables this installation does not have are passed over in silence.
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(Configuracao, AbertaPeloMenuEFechadaRecarrega) {

@@ -63,6 +63,8 @@ TEST_F(TesteLigacao, DoInicioAoMenuPrincipal) {
   EXPECT_TRUE(Valor("select VersaoVarnelFi from configversao", Nome()).startsWith(VersaoExecutavel));
   EXPECT_EQ(Valor("select tipousuario from vendedor where apelido='ANA'", Nome()), "SUPERVISOR");
   EXPECT_EQ(FormProceda->ApelidoUsuario.Text, "ANA");
+  // The companies were looked for again once their table existed: none.
+  EXPECT_EQ(FormProceda->MultiEmpresa.Text, "N");
   EXPECT_FALSE(MenuPrincipal->VersaoMySql->text().isEmpty());
   // A close request after the login is refused.
   EXPECT_FALSE(MenuPrincipal->close());

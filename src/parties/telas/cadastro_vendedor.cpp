@@ -37,6 +37,7 @@
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
 #include "shared/expressao.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_texto.h"
@@ -325,6 +326,7 @@ void TCadastroVendedor::montarTela() {
   EditSenha = new QLineEdit(PgDireito);
   EditSenha->setObjectName(QStringLiteral("EditSenha"));
   EditSenha->setEchoMode(QLineEdit::Password);
+  DigitacaoEmMaiusculas(EditSenha);
   connect(EditSenha, &QLineEdit::textEdited, this, [this] { aoEditarCampo(EditSenha); });
   DbTipoUsuario = new QComboBox(PgDireito);
   DbTipoUsuario->addItems({QStringLiteral("NORMAL"), QStringLiteral("SUPERVISOR"), QStringLiteral("MODELO")});
@@ -892,11 +894,12 @@ bool TCadastroVendedor::SalvarClick() {
     return false;
   }
   // The password: a profile model keeps none; a typed one is stored as its
-  // salted hash; an untouched box keeps the stored value.
+  // salted hash, in capitals as the login reads it; an untouched box keeps
+  // the stored value.
   const bool modelo = m_atual.Valor("tipousuario").trimmed().toUpper() == QLatin1String("MODELO");
   const QString digitada = EditSenha->text();
   if (!modelo && digitada != senhaGuardada) {
-    const QString senha = digitada.trimmed();
+    const QString senha = digitada.trimmed().toUpper();
     const QString hash = senha.isEmpty() ? QString() : GerarHashSenha(senha);
     if (!senha.isEmpty() && hash.isEmpty()) {
       mensagem(apelido() + QStringLiteral(", não foi possível gravar a senha, tente novamente !!!"));

@@ -14,6 +14,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/dados/caixa_dados.h"
 #include "payment/regras/entrada_dinheiro.h"
+#include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/print_dos.h"
@@ -101,7 +102,7 @@ TCaixaGeralEntradaDinheiro::TCaixaGeralEntradaDinheiro(QWidget* parent) : QDialo
   grade->addLayout(botoes, 5, 0, 1, 2);
   connect(BtSiga, &QPushButton::clicked, this, [this] { BtSigaClick(BtSiga); });
   connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
-  MostrarModal = [this] { exec(); };
+  MostrarModal = [this] { ExecutarModal(*this); };
 }
 
 void TCaixaGeralEntradaDinheiro::focar(QWidget* controle) { TFormProceda::FocaControle(controle); }

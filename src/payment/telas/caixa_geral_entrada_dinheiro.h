@@ -31,7 +31,8 @@ public:
 
   // The time of day of the greeting and the row tag (tests set one).
   std::function<QTime()> Relogio = [] { return QTime::currentTime(); };
-  // The modal show of `Executar` (tests replace it).
+  // The modal show of `Executar` (through the program's modal runner, which
+  // tests script; a test may also replace it).
   std::function<void()> MostrarModal;
 
   QFrame* PnReceber = nullptr;

@@ -163,14 +163,17 @@ TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
   Tela->EditarFuncionario();
   ASSERT_TRUE(Nova("ana", "ana"));
   ASSERT_TRUE(Nova("ana", "ana2"));  // a namesake
-  // A password typed is stored as its salted hash.
+  // A password typed shows in capitals, as the login reads it, and is
+  // stored as the salted hash of that.
   Tela->IrParaLinha(LinhaDe("Ana", "apelido"));
   Tela->AlterarClick();
   Tela->EditSenha->setText("segredo");
+  emit Tela->EditSenha->textEdited("segredo");
+  EXPECT_EQ(Tela->EditSenha->text(), "SEGREDO");
   ASSERT_TRUE(Tela->SalvarClick());
   const QString guardada = V("select direitosenha from vendedor where apelido='Ana'");
   EXPECT_TRUE(EhHashModerno(guardada)) << guardada.toStdString();
-  EXPECT_EQ(ConferirSenha(guardada, "segredo", AceitaSenha::TodasAntigas), FormaSenha::Moderna);
+  EXPECT_EQ(ConferirSenha(guardada, "SEGREDO", AceitaSenha::TodasAntigas), FormaSenha::Moderna);
   EXPECT_EQ(ConferirSenha(guardada, guardada, AceitaSenha::TodasAntigas), FormaSenha::Nenhuma);
   // Saved again with the box untouched, the password stays.
   Tela->AlterarClick();

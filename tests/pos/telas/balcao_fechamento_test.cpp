@@ -2,8 +2,7 @@
 // emulated printer and the scripted TEF client: three items typed (an
 // EAN-13 barcode, "*2" and a code, a Filizola scale label), part cash and
 // part card; the journal, the recorded sale, its stock, cash, PAF and
-// ledger rows; the register at the end of the sale (docs/caixa-venda.png,
-// saved when VARNEL_CAPTURA names a folder). A coupon the printer did not
+// ledger rows, the delivery receipt. A coupon the printer did not
 // close records nothing. The same sale with the closing killed at every
 // statement of its recording: the next opening records it exactly once,
 // with no second coupon and no second card transaction. The change panel's
@@ -22,6 +21,7 @@
 #include <cstdio>
 
 #include "../caixa_teste.h"
+#include "../venda_caixa_teste.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "payment/telas/gr_tef.h"
@@ -63,34 +63,6 @@ void PrepararSessao(TFormProceda& p) {
   CodigoFilizola = QStringLiteral("2");
   EsperaItemCupomMs = EsperaDataHoraMs = 0;
   CartaoPrincipal.clear();
-}
-
-// Types the text key by key into the entry field, then Enter.
-void Digitar(TBalcao* b, const QString& texto) {
-  b->DEntrada->clear();
-  for (QChar c : texto) {
-    QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(b->DEntrada, &k);
-  }
-  QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QCoreApplication::sendEvent(b->DEntrada, &k);
-}
-
-// The three items, then 20,00 in cash and 11,23 by card; true when the
-// confirmation went through.
-bool Vender(TBalcao* b) {
-  Digitar(b, "7891000315507");  // EAN-13 of product 100
-  Digitar(b, "*2");
-  Digitar(b, "00123");
-  Digitar(b, "2001230001231");  // 0,247 kg of cheese for 1,23
-  b->ComoPagarClick();
-  if (!b->PnForma->isVisible()) return false;
-  b->Valor[1]->setText("20,00");
-  b->Forma[2]->setCurrentIndex(b->Forma[2]->findText("VISA"));
-  b->Valor[2]->setText("11,23");
-  b->Contagem[2]->setText(QDate::currentDate().toString("dd/MM/yyyy"));
-  b->Parcelas[2]->setText("1");
-  return b->ExecutarPagamentoClick();
 }
 
 class FechamentoTeste : public TesteCaixa {
@@ -139,42 +111,13 @@ class FechamentoTeste : public TesteCaixa {
   // What the database holds of one recorded sale.
   void VendaGravadaUmaVez(const QString& contexto) {
     SCOPED_TRACE(contexto.toStdString());
-    ASSERT_EQ(V("select count(*) from venda"), "1");
-    const QString numero = V("select numero from venda");
-    EXPECT_TRUE(numero.startsWith("VN-") && numero.endsWith(QDate::currentDate().toString("/yy")))
-        << numero.toStdString();
-    EXPECT_FALSE(V("select coo from venda").isEmpty());
-    EXPECT_FALSE(V("select ccf_cvc_cbp from venda").isEmpty());
-    QString marcador = "x";
-    VerificaIntegridadeRegistro("venda", QString(), V("select recno from venda").toLongLong(), marcador);
-    EXPECT_EQ(marcador, "");
-    EXPECT_EQ(V("select group_concat(concat(codigo,' ',format(qtde,3)) order by recno) from vendadet"),
-              "100 1.000,00123 2.000,20012 0.247");
-    EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='100'"), 99);
-    EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 98);
-    EXPECT_NEAR(N("select saldo from estoque where codigo='20012'"), 99.753, 0.0001);
-    EXPECT_EQ(
-        V("select group_concat(concat(documento,' ',formapagamento,' ',format(valor,2)) order by recno) from caixa "
-          "where numerodocumento='PRODUTO'"),
-        numero + "-F01 DINHEIRO 20.00," + numero + "-F02 VISA 11.23");
-    EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',format(valor,2),' ',denominacao) order by recno) from "
-                "caixapaf"),
-              "DINHEIRO 20.00 CC,VISA 11.23 CC");
-    EXPECT_EQ(V("select count(*) from caixapaf where coo<>''"), "2");
-    EXPECT_EQ(V("select count(*) from recpag"), "1");
-    EXPECT_EQ(V("select tipo from recpag"), "2");
-    EXPECT_TRUE(V("select historico from recpag").startsWith("Pag. Ref.:" + numero))
-        << V("select historico from recpag").toStdString();
-    EXPECT_EQ(V("select documento from recpag"), numero + "-F02");
-    EXPECT_EQ(V("select ultimavenda from configgrl"), numero);
-    EXPECT_EQ(V("select count(*) from itbalcao"), "0");
-    EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+    ConferirVendaGravada([this](const QString& sql) { return V(sql); });
   }
 
   std::unique_ptr<TClienteTefEmulado> cliente;
 };
 
-TEST_F(FechamentoTeste, VendaComDinheiroECartaoDoInicioAoFim) {
+TEST_F(FechamentoTeste, VendaComDinheiroECartao) {
   // The delivery receipt goes to the default printer, a file here.
   Proceda->ListaConfigLocal = QStringList{"imprimirdelivery", "lancarautomatico"};
   QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
@@ -183,35 +126,14 @@ TEST_F(FechamentoTeste, VendaComDinheiroECartaoDoInicioAoFim) {
   ini.sync();
   TBalcao* b = Abrir();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
-  ASSERT_TRUE(Vender(b)) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(VenderTresItens(b)) << Roteiro.Textos().toStdString();
 
   // One coupon with its three items and two payments, one linked receipt
   // with the card's lines, the card confirmed after it was printed.
-  TEcfEmulada& e = EcfEmulada();
-  EXPECT_FALSE(e.CupomAberto());
-  EXPECT_FALSE(e.VinculadoAberto());
-  EXPECT_EQ(e.Ccf(), 1);
-  EXPECT_EQ(e.Cdc(), 1);
-  EXPECT_EQ(e.GrandeTotal(), 3123);
-  const QStringList fita = e.Fita();
-  EXPECT_EQ(fita.count("VALOR APROVADO"), 1) << fita.join("\n").toStdString();
+  ConferirCupomEVinculado(EcfEmulada());
   EXPECT_EQ(Pedidos("CRT").size(), 1);
   EXPECT_EQ(Pedidos("CRT")[0].Campo("003"), "1123");
   EXPECT_EQ(Pedidos("CNF").size(), 1);
-  const QStringList relevantes{"AbrirCupom",         "VenderItem",     "IniciarFechamento", "Pagar",
-                               "TerminarFechamento", "AbrirVinculado", "FecharVinculado"};
-  QStringList ordem, todas;
-  for (const QString& c : e.Chamadas) {
-    const QString nome = c.section(':', 0, 0);
-    if (!relevantes.contains(nome)) continue;
-    todas << nome;
-    if (ordem.isEmpty() || ordem.last() != nome) ordem << nome;
-  }
-  EXPECT_EQ(ordem, QStringList({"AbrirCupom", "VenderItem", "IniciarFechamento", "Pagar", "TerminarFechamento",
-                                "AbrirVinculado", "FecharVinculado"}))
-      << e.Chamadas.join(",").toStdString();
-  EXPECT_EQ(todas.count("VenderItem"), 3);
-  EXPECT_EQ(todas.count("Pagar"), 2);
 
   VendaGravadaUmaVez("venda");
   EXPECT_FALSE(V("select cupomfiscal from venda").isEmpty());
@@ -230,15 +152,14 @@ TEST_F(FechamentoTeste, VendaComDinheiroECartaoDoInicioAoFim) {
   EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
   EXPECT_EQ(b->TotalDisplay->text(), "0,00");
   EXPECT_FALSE(b->PnForma->isVisible());
-  Fotografar(b, "caixa-venda.png");
 }
 
 TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
   TBalcao* b = Abrir();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
   // The printer stops answering at the close.
-  Digitar(b, "*2");
-  Digitar(b, "00123");
+  DigitarNoCaixa(b, "*2");
+  DigitarNoCaixa(b, "00123");
   b->ComoPagarClick();
   ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
   b->Valor[1]->setText("20,00");
@@ -262,7 +183,7 @@ TEST_F(FechamentoTeste, TrocoComComprovante) {
   Proceda->ListaConfigLocal = QStringList{"caixaimprimetroco"};
   TBalcao* b = Abrir();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
-  Digitar(b, "00123");
+  DigitarNoCaixa(b, "00123");
   b->ComoPagarClick();
   b->Valor[1]->setText("50,00");
   ASSERT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
@@ -325,7 +246,7 @@ TEST(FechamentoFilho, Vende) {
   };
   TBalcao* b = TBalcao::Abrir();
   ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
-  ASSERT_TRUE(Vender(b)) << roteiro.Textos().toStdString();
+  ASSERT_TRUE(VenderTresItens(b)) << roteiro.Textos().toStdString();
   std::printf("PASSOS=%d\n", passos);
   std::fflush(stdout);
   TGravacaoVenda::AntesDoPasso = {};
