@@ -186,7 +186,7 @@ TEST_F(VendaDoInicio, PrimeiraVendaDaLoja) {
     Roteiro.Responder("SIM");  // the amount confirmed
     return entrada->BtSigaClick(entrada->BtSiga) ? 1 : 0;
   });
-  Roteiro.Responder("SIM");  // an opening balance is told
+  Roteiro.Responder("SIM");  // she will tell the opening balance
   ASSERT_TRUE(menu->Despacho.Clicar("ImMenuCaixa"));
   TBalcao* b = Balcao;
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
@@ -198,8 +198,7 @@ TEST_F(VendaDoInicio, PrimeiraVendaDaLoja) {
             "Bia| CAIXA INICIAL|100.00|07");
   EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
 
-  // The sale.
-  // The register with the sale typed and its payment about to be confirmed
+  // The sale; the register with its payment typed, about to be confirmed,
   // is docs/caixa-venda.png.
   ASSERT_TRUE(VenderTresItens(b, [b] { FotografarCaixa(b, "caixa-venda.png"); })) << Roteiro.Textos().toStdString();
   ConferirCupomEVinculado(EcfEmulada());
