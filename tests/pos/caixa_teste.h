@@ -11,12 +11,16 @@
 #include <QObject>
 #include <QProcess>
 #include <QPixmap>
+#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "fiscal_printer/emulador_teste.h"
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "pos/gravacao_venda.h"
 #include "pos/telas/balcao.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -116,6 +120,52 @@ inline bool FilhoMorto(const char* filtro, const char* variavelPasta, const QStr
   if (saida) *saida = QString::fromLocal8Bit(p.readAllStandardOutput());
   return terminou && p.exitStatus() == QProcess::CrashExit;
 }
+
+// How many statements the whole recording of a child run with no kill had
+// (what `TFilhoDeMorte::ContarPassos` printed); 0 when it printed nothing.
+inline int PassosDoFilho(const QString& saida) {
+  const qsizetype p = saida.indexOf(QLatin1String("PASSOS="));
+  return p < 0 ? 0 : saida.mid(p + 7).section(QLatin1Char('\n'), 0, 0).toInt();
+}
+
+// The terminal of a kill test's child: the run's server, session variables
+// of its own, the hub over the parent's program folder and the schema
+// module. `MorrerNoPasso(n)` kills the process before the recording's
+// statement n (0: never); `ContarPassos` tells the parent how many there
+// were.
+class TFilhoDeMorte {
+public:
+  explicit TFilhoDeMorte(const QString& pasta) {
+    DefinirServidorLocal(ServidorDeTeste());
+    Variaveis = &m_variaveis;
+    Proceda = std::make_unique<TFormProceda>(pasta);
+    Proceda->FormCreate();
+    m_db = std::make_unique<TGenericoDb>();
+  }
+  ~TFilhoDeMorte() {
+    TGravacaoVenda::AntesDoPasso = {};
+    Variaveis = nullptr;
+  }
+  void MorrerNoPasso(int n) {
+    TGravacaoVenda::AntesDoPasso = [this, n] {
+      if (++m_passos == n) std::raise(SIGKILL);
+    };
+  }
+  void ContarPassos() const {
+    std::printf("PASSOS=%d\n", m_passos);
+    std::fflush(stdout);
+  }
+
+private:
+  TVariaveis m_variaveis;  // outlives the hub
+
+public:
+  std::unique_ptr<TFormProceda> Proceda;
+
+private:
+  std::unique_ptr<TGenericoDb> m_db;
+  int m_passos = 0;
+};
 
 class TesteCaixa : public TesteComBanco {
 protected:

@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <csignal>
-#include <cstdio>
 
 #include "pos/gravacao_venda.h"
 #include "shared/integridade_registro.h"
@@ -241,24 +239,12 @@ const char* const kPasso = "VARNEL_GRAVACAO_PASSO";
 // the boundary it was told (0: never; it then prints how many there were).
 TEST(GravacaoVendaFilho, Grava) {
   if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
-  const int morrerEm = qEnvironmentVariableIntValue(kPasso);
-  DefinirServidorLocal(ServidorDeTeste());
-  TVariaveis variaveis;
-  Variaveis = &variaveis;
-  TFormProceda proceda(qEnvironmentVariable(kPasta));
-  proceda.FormCreate();
-  TGenericoDb db;
-  PrepararSessao(proceda, true);
-  int passos = 0;
-  TGravacaoVenda::AntesDoPasso = [&] {
-    if (++passos == morrerEm) std::raise(SIGKILL);
-  };
+  TFilhoDeMorte filho(qEnvironmentVariable(kPasta));
+  PrepararSessao(*filho.Proceda, true);
+  filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPasso));
   TVendaGravar v = Venda();
   ASSERT_TRUE(GravarVenda(v, Parcelas));
-  std::printf("PASSOS=%d\n", passos);
-  std::fflush(stdout);
-  TGravacaoVenda::AntesDoPasso = {};
-  Variaveis = nullptr;
+  filho.ContarPassos();
 }
 
 TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
@@ -288,10 +274,8 @@ TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
   semear();
   QString saida;
   ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
-  const qsizetype p = saida.indexOf("PASSOS=");
-  ASSERT_GE(p, 0) << saida.toStdString();
-  const int passos = saida.mid(p + 7).section('\n', 0, 0).toInt();
-  ASSERT_GT(passos, 20);
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 20) << saida.toStdString();
   const int filaInteira = Fila();
   const QString linhas = V("select count(*) from vendadet"), documentos = V("select count(*) from venda");
   ASSERT_EQ(documentos, "3");

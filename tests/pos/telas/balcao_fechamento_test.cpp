@@ -17,8 +17,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QToolButton>
-#include <csignal>
-#include <cstdio>
 
 #include "../caixa_teste.h"
 #include "../venda_caixa_teste.h"
@@ -213,15 +211,9 @@ const char* const kPasso = "VARNEL_FECHAMENTO_PASSO";
 // there were).
 TEST(FechamentoFilho, Vende) {
   if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
-  const QString pasta = qEnvironmentVariable(kPasta);
-  const int morrerEm = qEnvironmentVariableIntValue(kPasso);
-  DefinirServidorLocal(ServidorDeTeste());
-  TVariaveis variaveis;
-  Variaveis = &variaveis;
   RoteiroDeTeste roteiro;
-  TFormProceda proceda(pasta);
-  proceda.FormCreate();
-  TGenericoDb db;
+  TFilhoDeMorte filho(qEnvironmentVariable(kPasta));
+  TFormProceda& proceda = *filho.Proceda;
   PrepararSessao(proceda);
   PrepararTef(proceda.PastaPrograma());
   TClienteTefEmulado cliente(AjustesTef().Raiz);
@@ -240,19 +232,13 @@ TEST(FechamentoFilho, Vende) {
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   ASSERT_TRUE(camada.InicializaImpressora());
-  int passos = 0;
-  TGravacaoVenda::AntesDoPasso = [&] {
-    if (++passos == morrerEm) std::raise(SIGKILL);
-  };
+  filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPasso));
   TBalcao* b = TBalcao::Abrir();
   ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
   ASSERT_TRUE(VenderTresItens(b)) << roteiro.Textos().toStdString();
-  std::printf("PASSOS=%d\n", passos);
-  std::fflush(stdout);
-  TGravacaoVenda::AntesDoPasso = {};
+  filho.ContarPassos();
   delete b;
   GrImpFiscal = nullptr;
-  Variaveis = nullptr;
 }
 
 TEST_F(FechamentoTeste, MortoEmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
@@ -280,10 +266,8 @@ TEST_F(FechamentoTeste, MortoEmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
   semear();
   QString saida;
   ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
-  const qsizetype p = saida.indexOf("PASSOS=");
-  ASSERT_GE(p, 0) << saida.toStdString();
-  const int passos = saida.mid(p + 7).section('\n', 0, 0).toInt();
-  ASSERT_GT(passos, 10);
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 10) << saida.toStdString();
 
   for (int n = 1; n <= passos; ++n) {
     SCOPED_TRACE(n);
