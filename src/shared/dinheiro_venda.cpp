@@ -64,15 +64,6 @@ bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QStr
   double saldo = 0;
   try {
     EscritaRede escrita;
-    // A sale that already spent its bonus (a closing recovered after a
-    // stop) spends nothing more.
-    TConsulta jaGasto(&escrita.Conexao());
-    jaGasto.SetSQL(QStringLiteral("select 1 from clientefidelidade where fantasia=:cliente and numeroutilizado=:documento "
-                                "limit 1 for update"));
-    jaGasto.ParamByName(QStringLiteral("cliente")) = nome;
-    jaGasto.ParamByName(QStringLiteral("documento")) = documento;
-    jaGasto.Open();
-    if (!jaGasto.Eof()) return true;
     // The open rows, oldest first, locked until the spending commits.
     TConsulta abertos(&escrita.Conexao());
     abertos.SetSQL(QStringLiteral("select recno,valorbonus,valorutilizado from clientefidelidade "

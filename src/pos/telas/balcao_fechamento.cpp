@@ -183,6 +183,18 @@ void avisarCupomNaoFechado() {
 // run after the recording, and again after a recovery: a sale that already
 // spent its bonus spends nothing more.
 void usarFidelidadeFechamento(const TFechamentoVenda& f, const QString& numero) {
+  const QString formaFidelidade = ConfigDinheiro().FormaPagamentoFidelidade.trimmed();
+  if (formaFidelidade.isEmpty() ||
+      RotinasTexto::TextoMaiusculo(f.Caixa.Forma[0].trimmed()) != RotinasTexto::TextoMaiusculo(formaFidelidade))
+    return;
+  try {
+    TConsulta q = ConsultaVenda::Abrir(
+        Hub().VarnelRede, QStringLiteral("select valorfidelidade from venda where empresa=:e and numero=:n limit 0,1"),
+        {{QStringLiteral("e"), Hub().EmpresaPadrao.Text}, {QStringLiteral("n"), numero}});
+    if (!q.IsEmpty() && q.Fields(0).AsFloat() > 0) return;
+  } catch (const ErroBanco& e) {
+    Hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
   if (!UtilizarFidelidade(f.Caixa.Forma[0], f.Cliente, numero, Hub().EmpresaPadrao.Text, QStringLiteral("venda"),
                           f.Caixa.Pagamento[1]))
     Hub().RegistraLog(QStringLiteral("Utilizar Fidelidade"), QStringLiteral("bônus não utilizado na venda ") + numero);
