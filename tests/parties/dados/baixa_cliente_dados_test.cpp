@@ -5,6 +5,7 @@
 // another terminal at the same moment, or by an older screen, is refused.
 #include "support/teste.h"
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -198,18 +199,21 @@ TEST_F(BaixasCliente, TituloJaBaixadoEmOutroTerminalRecusa) {
   outro.Executar("update recpag set tipo='4',valorreal=100,operador='BIA(02)' where recno=" +
                  QString::number(t.Recno) + " and tipo='2' and abs(valorprevisto-100)<0.005");
   outro.Executar("insert into caixa (numerodocumento,valor) values ('VN-00000020/24',100)");
-  TConsulta id(&Proceda->VarnelRede);
-  id.SetSQL("select connection_id()");
-  id.Open();
-  const QString esta = id.Fields(0).AsString();
+  std::atomic<bool> desistir{false};
   std::thread confirmar([&] {
     TConexao vigia;
-    while (vigia.Executar("select 1 from information_schema.innodb_trx where trx_state='LOCK WAIT' and "
-                          "trx_mysql_thread_id=" + esta) == 0) {
+    while (!desistir &&
+           vigia.Executar("select 1 from information_schema.innodb_trx where trx_state='LOCK WAIT'") == 0) {
     }
     outro.Executar("commit");
   });
-  const TResultadoBaixa r = TBaixasCliente(Sessao()).Quitar(Pagamento(t, 100, 100, "DINHEIRO", 1));
+  TResultadoBaixa r;
+  try {
+    r = TBaixasCliente(Sessao()).Quitar(Pagamento(t, 100, 100, "DINHEIRO", 1));
+  } catch (const ErroBanco& e) {
+    ADD_FAILURE() << e.Mensagem.toStdString();
+    desistir = true;
+  }
   confirmar.join();
   EXPECT_TRUE(r.Recusada);
   EXPECT_EQ(r.BaixadoPor, "BIA(02)");
