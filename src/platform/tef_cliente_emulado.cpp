@@ -134,7 +134,7 @@ void TClienteTefEmulado::atenderLinhas(const char* req, const char* resp, const 
     if (!operador.isEmpty()) l << Linha(QStringLiteral("030"), operador);
     if (!r.MensagemCliente.isEmpty()) l << Linha(QStringLiteral("031"), r.MensagemCliente);
     l << QStringLiteral("999-999 = 0");
-    return Conteudo(l);
+    return Conteudo(r.Mudar ? r.Mudar(l) : l);
   };
 
   switch (r.Tipo) {

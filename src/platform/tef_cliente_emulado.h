@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -34,6 +35,9 @@ struct TRoteiroTef {
   QString Rede;  // field 010; empty: the group's own network name
   QString Nsu = QStringLiteral("000123");
   QString Finalizacao = QStringLiteral("0001");
+  // The response's lines as this client would write them, changed before
+  // they are written: a client that cuts or garbles its answer.
+  std::function<QStringList(const QStringList&)> Mudar;
 
   TRoteiroTef() = default;
   explicit TRoteiroTef(Acao tipo, const QString& mensagemOperador = QString())

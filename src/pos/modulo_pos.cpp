@@ -2,6 +2,7 @@
 
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/gr_tef.h"
+#include "pos/caixa_db.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/proceda.h"
@@ -9,9 +10,11 @@
 void RegistrarModuloPos(const DefinirEntrada& definir) {
   // The drawer's opening balance is asked by the payment module.
   GanchosDoCaixa().SaldoInicial = [](QWidget*) { SaldoInicialCaixa(); };
-  // The TEF recovery at the register's start clears the sale in progress.
+  // The TEF recovery at the register's start clears the sale in progress
+  // (once the register's data module exists: the recovery runs before it
+  // is created at the first opening).
   LimparVendaTef = [] {
-    if (Balcao) Balcao->LimparDados();
+    if (Balcao && CaixaDb) Balcao->LimparDados();
   };
   definir(QStringLiteral("TBalcao"), [](const QStringList&) {
     if (!FormProceda) return false;

@@ -24,6 +24,35 @@ void executar(EscritaRede& e, const QString& sql, const QVariantMap& valores) {
 
 QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
+// The condition that a title is still open as the screen read it: to
+// receive, with the expected value it showed.
+const QString kAindaAberto =
+    QStringLiteral(" where recno=:recno and tipo='2' and abs(valorprevisto-:previsto)<0.005");
+
+// The refusal of a write whose title another terminal (or an older screen)
+// changed first: who changed it, read past the write's own snapshot.
+TResultadoBaixa recusarBaixa(EscritaRede& e, qint64 recno) {
+  TResultadoBaixa r;
+  r.Recusada = true;
+  TConsulta q(&e.Conexao());
+  q.SetSQL(QStringLiteral("select operador from recpag where recno=:recno lock in share mode"));
+  q.ParamByName(QStringLiteral("recno")) = recno;
+  q.Open();
+  if (!q.Eof()) r.BaixadoPor = q.Fields(0).AsString().trimmed();
+  return r;
+}
+
+// Runs a settling statement (ending in `kAindaAberto`) for title `t`; false
+// when the title was no longer open.
+bool baixarAberto(EscritaRede& e, const QString& sql, QVariantMap valores, const TTituloVida& t) {
+  valores.insert(QStringLiteral("recno"), t.Recno);
+  valores.insert(QStringLiteral("previsto"), t.Valor);
+  TConsulta c(&e.Conexao());
+  c.SetSQL(sql + kAindaAberto);
+  for (auto it = valores.begin(); it != valores.end(); ++it) c.ParamByName(it.key()) = it.value();
+  return e.Executar(c) > 0;
+}
+
 const QString kInserirTitulo = QStringLiteral(
     "insert into recpag (empresa,custosecundario,custoprincipal,historico,tipolancamento,tipo,documento,"
     "datadocumento,formapagamento,clienteconta,cliente,conciliado,datavencimento,valorprevisto,valororiginal,"
@@ -72,11 +101,46 @@ TResultadoBaixa TBaixasCliente::Quitar(const TPagamentoTitulo& p) {
   const bool parcial = RegrasVida::ClassificarBaixa(p.Corrigido, p.Valor) == RegrasVida::TipoBaixa::Parcial;
   const QString hojeTexto = m_s.Hoje.toString(QStringLiteral("dd/MM/yyyy"));
 
-  EscritaRede e;
-  lancarRecebimento(e, t.Documento, m_s.Fantasia + QStringLiteral(" (") + t.Documento + QLatin1Char(')'), p.Valor,
-                    p.Forma);
   QString conta = parcial ? (m_s.ContaTela.isEmpty() ? forma.Conta : m_s.ContaTela)
                           : (forma.Conta.isEmpty() ? m_s.ContaTela : forma.Conta);
+  const QString historico = parcial ? QStringLiteral("Diferença Doc:") + t.Documento + QStringLiteral(" [") +
+                                          hojeTexto + QLatin1Char(']')
+                                    : t.Historico + QStringLiteral(" [") + hojeTexto + QLatin1Char(']');
+  EscritaRede e;
+  // The title first, settled only if still open: nothing else is written
+  // for a title settled elsewhere.
+  const bool baixou =
+      parcial ? baixarAberto(e,
+                             QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
+                                            "datapagamento=:pagamento,numerodocumento=:referencia,operador=:operador,"
+                                            "datahoraatualizado=:agora,anexado=:caixa,historico=:historico,tipo='4'"),
+                             {{"real", cartao.Liquido},
+                              {"conta", conta},
+                              {"forma", p.Forma},
+                              {"pagamento", p.Pagamento.addDays(forma.Dias)},
+                              {"referencia", p.Referencia},
+                              {"operador", m_s.Operador},
+                              {"agora", m_s.Agora},
+                              {"caixa", m_s.NumeroCaixa},
+                              {"historico", historico}},
+                             t)
+              : baixarAberto(e,
+                             QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
+                                            "datapagamento=:pagamento,operador=:operador,datahoraatualizado=:agora,"
+                                            "numerodocumento=:referencia,historico=:historico,anexado=:caixa,tipo='4'"),
+                             {{"real", cartao.Parcelas[0]},
+                              {"conta", conta},
+                              {"forma", p.Forma},
+                              {"pagamento", p.Pagamento.addDays(forma.Dias)},
+                              {"operador", m_s.Operador},
+                              {"agora", m_s.Agora},
+                              {"referencia", p.Referencia},
+                              {"historico", historico},
+                              {"caixa", m_s.NumeroCaixa}},
+                             t);
+  if (!baixou) return recusarBaixa(e, t.Recno);
+  lancarRecebimento(e, t.Documento, m_s.Fantasia + QStringLiteral(" (") + t.Documento + QLatin1Char(')'), p.Valor,
+                    p.Forma);
   if (m_s.TaxaCartao && forma.Administracao > 0)
     for (int i = 1; i <= parcelas; ++i)
       LancarTaxaCartao(e, t.Documento + QLatin1Char('D'), t.Empresa, m_s.Fantasia, p.Forma,
@@ -100,24 +164,8 @@ TResultadoBaixa TBaixasCliente::Quitar(const TPagamentoTitulo& p) {
         executar(e, QStringLiteral("update caixa set valor=valor-:valor where recno=:recno"),
                  {{"valor", p.Valor}, {"recno", q.Fields(0).AsInteger()}});
     }
-    const QString historico = QStringLiteral("Diferença Doc:") + t.Documento + QStringLiteral(" [") + hojeTexto +
-                              QLatin1Char(']');
     const double diferenca = p.Corrigido - p.Valor;
     r.Recibo.push_back({t.Documento, t.Emissao, t.Vencimento, p.Valor, QStringLiteral("DISTRIBUIDO")});
-    executar(e,
-             QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
-                            "datapagamento=:pagamento,numerodocumento=:referencia,operador=:operador,"
-                            "datahoraatualizado=:agora,anexado=:caixa,historico=:historico,tipo='4' where recno=:recno"),
-             {{"real", cartao.Liquido},
-              {"conta", conta},
-              {"forma", p.Forma},
-              {"pagamento", p.Pagamento.addDays(forma.Dias)},
-              {"referencia", p.Referencia},
-              {"operador", m_s.Operador},
-              {"agora", m_s.Agora},
-              {"caixa", m_s.NumeroCaixa},
-              {"historico", historico},
-              {"recno", t.Recno}});
     QVariantMap diferencaTitulo = novoTitulo(t, historico);
     diferencaTitulo.insert({{"tipo", QStringLiteral("2")},
                             {"documento", (t.Documento + QLatin1Char('D')).left(20)},
@@ -126,39 +174,21 @@ TResultadoBaixa TBaixasCliente::Quitar(const TPagamentoTitulo& p) {
                             {"valor", RotinasNumero::Arredondar(4, diferenca)}});
     executar(e, kInserirTitulo, diferencaTitulo);
   } else {
-    const QString historico = t.Historico + QStringLiteral(" [") + hojeTexto + QLatin1Char(']');
     const bool prefixoCartao = forma.Administracao > 0 && m_s.CartaoValorCheio;
-    for (int i = 1; i <= parcelas; ++i) {
+    // The first instalment is the title itself, settled above.
+    for (int i = 2; i <= parcelas; ++i) {
       const double valor = cartao.Parcelas[size_t(i - 1)];
       const QDate quando = p.Pagamento.addDays(qint64(forma.Dias) * i);
-      if (i == 1) {
-        executar(e,
-                 QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
-                                "datapagamento=:pagamento,operador=:operador,datahoraatualizado=:agora,"
-                                "numerodocumento=:referencia,historico=:historico,anexado=:caixa,tipo='4' where "
-                                "recno=:recno"),
-                 {{"real", valor},
-                  {"conta", conta},
-                  {"forma", p.Forma},
-                  {"pagamento", quando},
-                  {"operador", m_s.Operador},
-                  {"agora", m_s.Agora},
-                  {"referencia", p.Referencia},
-                  {"historico", historico},
-                  {"caixa", m_s.NumeroCaixa},
-                  {"recno", t.Recno}});
-      } else {
-        QVariantMap parcela = novoTitulo(t, historico);
-        parcela.insert({{"tipo", QStringLiteral("4")},
-                        {"documento", RegrasVida::DocumentoParcela(t.Documento, i, prefixoCartao)},
-                        {"forma", p.Forma},
-                        {"conta", conta},
-                        {"vencimento", quando},
-                        {"valor", valor},
-                        {"pagamento", quando},
-                        {"real", valor}});
-        executar(e, kInserirTitulo, parcela);
-      }
+      QVariantMap parcela = novoTitulo(t, historico);
+      parcela.insert({{"tipo", QStringLiteral("4")},
+                      {"documento", RegrasVida::DocumentoParcela(t.Documento, i, prefixoCartao)},
+                      {"forma", p.Forma},
+                      {"conta", conta},
+                      {"vencimento", quando},
+                      {"valor", valor},
+                      {"pagamento", quando},
+                      {"real", valor}});
+      executar(e, kInserirTitulo, parcela);
     }
     r.Recibo.push_back({t.Documento, t.Emissao, t.Vencimento, p.Valor, QStringLiteral("NORMAL")});
   }
@@ -173,31 +203,33 @@ TResultadoBaixa TBaixasCliente::Prorrogar(const TPagamentoTitulo& p, const QDate
   // Fine and interest are charged into the title at the prolongation.
   const double novoValor = std::max(t.Valor, p.Corrigido);
   EscritaRede e;
-  if (forma.Administracao > 0)
-    executar(e,
-             QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,valorprevisto=:valor,"
-                            "operador=:operador,datahoraatualizado=:agora where recno=:recno"),
-             {{"vencimento", novoVencimento},
-              {"forma", p.Forma},
-              {"valor", novoValor},
-              {"operador", m_s.Operador},
-              {"agora", m_s.Agora},
-              {"recno", t.Recno}});
-  else
-    executar(e,
-             QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,numerodocumento="
-                            ":referencia,clienteconta=:conta,datadocumento=:hoje,valorprevisto=:valor,valorreal=null,"
-                            "anexado=:caixa,operador=:operador,datahoraatualizado=:agora where recno=:recno"),
-             {{"vencimento", novoVencimento},
-              {"forma", p.Forma},
-              {"referencia", p.Referencia},
-              {"conta", m_s.ContaTela},
-              {"hoje", m_s.Hoje},
-              {"valor", novoValor},
-              {"caixa", m_s.NumeroCaixa},
-              {"operador", m_s.Operador},
-              {"agora", m_s.Agora},
-              {"recno", t.Recno}});
+  const bool prorrogou =
+      forma.Administracao > 0
+          ? baixarAberto(e,
+                         QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,"
+                                        "valorprevisto=:valor,operador=:operador,datahoraatualizado=:agora"),
+                         {{"vencimento", novoVencimento},
+                          {"forma", p.Forma},
+                          {"valor", novoValor},
+                          {"operador", m_s.Operador},
+                          {"agora", m_s.Agora}},
+                         t)
+          : baixarAberto(e,
+                         QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,"
+                                        "numerodocumento=:referencia,clienteconta=:conta,datadocumento=:hoje,"
+                                        "valorprevisto=:valor,valorreal=null,anexado=:caixa,operador=:operador,"
+                                        "datahoraatualizado=:agora"),
+                         {{"vencimento", novoVencimento},
+                          {"forma", p.Forma},
+                          {"referencia", p.Referencia},
+                          {"conta", m_s.ContaTela},
+                          {"hoje", m_s.Hoje},
+                          {"valor", novoValor},
+                          {"caixa", m_s.NumeroCaixa},
+                          {"operador", m_s.Operador},
+                          {"agora", m_s.Agora}},
+                         t);
+  if (!prorrogou) return recusarBaixa(e, t.Recno);
   e.Confirmar();
   r.Log.push_back({QStringLiteral("Prorrogação"),
                    QStringLiteral("Prorrogado ") + t.Documento + QStringLiteral(" de Vencimento=") +
@@ -262,25 +294,22 @@ TResultadoBaixa TBaixasCliente::Distribuir(const TTituloVida& t, const std::vect
                       l.Recebido > 0 ? l.Recebido : l.Valor, l.Forma);
   }
   // The title leaves the ledger only after the lines that replace it were written.
-  if (!multipla) executar(e, QStringLiteral("delete from recpag where recno=:recno"), {{"recno", t.Recno}});
+  if (!multipla && !baixarAberto(e, QStringLiteral("delete from recpag"), {}, t)) return recusarBaixa(e, t.Recno);
   r.Log.push_back({QStringLiteral("Distribuir"), log});
 
   if (multipla) {
     QString baixas;
     for (const TTituloVida& m : marcados) {
       const auto atual = TVidaClienteDados(e.Conexao()).Titulo(m.Recno);
-      if (!atual) continue;
+      if (!atual) return recusarBaixa(e, m.Recno);
       const double valor =
           RegrasVida::ValorCorrigido(atual->Valor, atual->Vencimento, m_s.Hoje, multa, juros, carencia);
       r.Recibo.push_back({atual->Documento, atual->Emissao, atual->Vencimento, valor, QStringLiteral("DISTRIBUIDO")});
-      executar(e,
-               QStringLiteral("update recpag set datapagamento=:hoje,valorreal=:valor,tipo='4',tipolancamento="
-                              "'DISTRIBUIDO',operador=:operador,datahoraatualizado=:agora where recno=:recno"),
-               {{"hoje", m_s.Hoje},
-                {"valor", valor},
-                {"operador", m_s.Operador},
-                {"agora", m_s.Agora},
-                {"recno", m.Recno}});
+      if (!baixarAberto(e,
+                        QStringLiteral("update recpag set datapagamento=:hoje,valorreal=:valor,tipo='4',tipolancamento="
+                                       "'DISTRIBUIDO',operador=:operador,datahoraatualizado=:agora"),
+                        {{"hoje", m_s.Hoje}, {"valor", valor}, {"operador", m_s.Operador}, {"agora", m_s.Agora}}, m))
+        return recusarBaixa(e, m.Recno);
       baixas += QStringLiteral("Documento:") + atual->Documento + QStringLiteral(" Vencimento:") +
                 dia(atual->Vencimento) + QStringLiteral(" Previsto:") + texto(atual->Valor) +
                 QStringLiteral(" Real:") + texto(valor) + QStringLiteral("\r\n");

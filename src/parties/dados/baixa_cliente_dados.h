@@ -58,12 +58,21 @@ struct TResultadoBaixa {
   double TotalRecebido = 0;
   bool Prorrogou = false;   // some distributed line is not paid now
   std::vector<RegrasVida::TLinhaRecibo> Prorrogadas;  // those lines
+  // A title no longer open as the screen saw it (settled, prolonged or
+  // distributed elsewhere in the meantime): nothing was written; who
+  // changed it last, as the ledger says.
+  bool Recusada = false;
+  QString BaixadoPor;
 };
 
 class TBaixasCliente {
 public:
   explicit TBaixasCliente(TSessaoBaixa sessao) : m_s(std::move(sessao)) {}
 
+  // Every write below checks, in the statement that settles, that each title
+  // is still open as the screen read it (to receive, with the same expected
+  // value); a title changed elsewhere meanwhile refuses the whole write.
+  //
   // Full payment (the amount reaches the corrected value or falls short by
   // at most one cent) or partial payment with the difference as a new title.
   TResultadoBaixa Quitar(const TPagamentoTitulo& p);

@@ -1583,6 +1583,7 @@ void TVidaCliente::SigaBaixaClick() {
              QStringLiteral("ERRO"), nullptr, QStringLiteral("Atenção !!!"));
     return;
   }
+  if (r.Recusada) return tituloJaBaixado(p.Titulo.Documento, r.BaixadoPor, PnBaixa);
   registrar(r);
   FormProceda->Documento.Text = p.Titulo.Documento;
   const bool prorrogou = m_prorrogacao;
@@ -1609,6 +1610,18 @@ void TVidaCliente::SigaBaixaClick() {
                                QStringLiteral("Não imprimiu Recibo de Pagamento do Cliente = ") + m_fantasiaConta +
                                    QStringLiteral(" por desistência do operador"));
   }
+  DbgDebitos->setFocus();
+}
+
+void TVidaCliente::tituloJaBaixado(const QString& documento, const QString& quem, QWidget* painel) {
+  mensagem(usuario() + QStringLiteral(", o título ") + documento + QStringLiteral(" já foi baixado por ") +
+               (quem.isEmpty() ? QStringLiteral("outro terminal") : quem) +
+               QStringLiteral(", nada foi gravado !!!"),
+           QStringLiteral("ERRO"), nullptr, QStringLiteral("Atenção !!!"));
+  // The screen reads the titles as they are now.
+  painel->hide();
+  m_tituloBaixa.reset();
+  AnalisaCredito(ModoAnalise::Titulos);
   DbgDebitos->setFocus();
 }
 
@@ -1816,6 +1829,7 @@ void TVidaCliente::SigaDistribuirClick() {
              QStringLiteral("ERRO"), nullptr, QStringLiteral("Atenção..."));
     return;
   }
+  if (r.Recusada) return tituloJaBaixado(m_tituloBaixa->Documento, r.BaixadoPor, PnDistribuir);
   registrar(r);
   gravarRecibo(r.Recibo);
   PnDistribuir->hide();

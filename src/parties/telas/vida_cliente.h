@@ -237,6 +237,9 @@ private:
   void espelharPagarTmp();
   void centralizar(QFrame* painel);
   bool diferencaVisivel() const;
+  // A settlement refused because the title was no longer open: told, the
+  // panel closed and the titles read again.
+  void tituloJaBaixado(const QString& documento, const QString& quem, QWidget* painel);
   void atualizarDiferenca();
   void imprimirRecibo(RegrasVida::ModoProrrogacao modo);
 

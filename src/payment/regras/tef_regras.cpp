@@ -102,7 +102,11 @@ QStringList RequisicaoCnc(const TDadosRequisicaoTef& d) {
 
 TRespostaTef LerRespostaTef(const QStringList& linhas, TLeituraTef leitura) {
   TRespostaTef r;
-  for (int i = 0; i < linhas.size(); ++i) {
+  // The end record closes a whole answer; the receipt lines must stand before it.
+  const qsizetype fim = linhas.isEmpty() ? 0 : linhas.size() - 1;
+  bool contagemValida = true;
+  r.Completa = !linhas.isEmpty() && LerLinha(linhas.last()).Chave == QLatin1String("999-999");
+  for (qsizetype i = 0; i < linhas.size(); ++i) {
     const QString& linha = linhas.at(i);
     const auto p = LerLinha(linha);
     const QString& c = p.Campo;
@@ -122,10 +126,20 @@ TRespostaTef LerRespostaTef(const QStringList& linhas, TLeituraTef leitura) {
     else if (c == QLatin1String("028") &&
              (leitura == TLeituraTef::DiscadoDireto || p.SubIndice == QLatin1String("000"))) {
       r.ComContagem = true;
-      r.QtdeLinhas = p.Valor.trimmed().toInt();
+      r.QtdeLinhas = 0;
       r.Comprovante.clear();
+      // Digits only, and no more lines than stand between the count and the end.
+      const QString texto = p.Valor.trimmed();
+      bool numero = !texto.isEmpty() && texto.size() <= 9;
+      for (QChar d : texto) numero = numero && d >= QLatin1Char('0') && d <= QLatin1Char('9');
+      const qsizetype qtde = numero ? texto.toLongLong() : -1;
+      if (qtde < 0 || i + qtde >= fim) {
+        contagemValida = false;
+        continue;
+      }
+      r.QtdeLinhas = int(qtde);
       // Of the lines right after the count, those of field 029.
-      for (int k = i + 1; k <= i + r.QtdeLinhas && k < linhas.size(); ++k) {
+      for (qsizetype k = i + 1; k <= i + qtde; ++k) {
         const QString& l = linhas.at(k);
         if (LerLinha(l).Campo != QLatin1String("029")) continue;
         QString v = LerLinha(l).Valor;
@@ -144,6 +158,12 @@ TRespostaTef LerRespostaTef(const QStringList& linhas, TLeituraTef leitura) {
         r.Comprovante << v;
       }
     }
+  }
+  // Nothing of an incomplete answer is a receipt.
+  r.Completa = r.Completa && contagemValida;
+  if (!r.Completa) {
+    r.QtdeLinhas = 0;
+    r.Comprovante.clear();
   }
   return r;
 }

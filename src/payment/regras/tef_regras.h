@@ -55,12 +55,18 @@ struct TRespostaTef {
   int QtdeLinhas = 0;
   bool ComContagem = false;  // the response has its 028 line
   QStringList Comprovante;
-  bool Aprovada() const { return Status.trimmed() == QLatin1String("0"); }
+  // The whole answer arrived: its last line is the end record "999-999" and
+  // its receipt line count is a number whose lines all stand before that
+  // end. An answer cut short, or with a count that is no such number, is
+  // treated as no answer at all.
+  bool Completa = false;
+  bool Aprovada() const { return Completa && Status.trimmed() == QLatin1String("0"); }
   // Status 25 or 55: the HiperTEF or TecBan transaction was not completed.
   bool NaoConcluida() const {
     return Status.trimmed() == QLatin1String("25") || Status.trimmed() == QLatin1String("55");
   }
 };
+// An incomplete answer leaves no receipt and no line count.
 TRespostaTef LerRespostaTef(const QStringList& linhas, TLeituraTef leitura);
 
 // --- Banese --------------------------------------------------------------------------

@@ -514,7 +514,7 @@ bool TGrTef::LerRespostaTEF(const QString&) {
   }
   if (!r.Rede.isEmpty()) EdNomeRede->setText(r.Rede);
   if (!r.Nsu.isEmpty()) EdNumeroTransacao->setText(r.Nsu);
-  if (r.ComContagem) TEFCupom = r.Comprovante;
+  if (r.ComContagem && r.Completa) TEFCupom = r.Comprovante;
   if (!r.MensagemOperador.isEmpty()) msgoperador->setPlainText(r.MensagemOperador);
   if (!r.MensagemCliente.isEmpty()) msgcliente->setPlainText(r.MensagemCliente);
   return true;
@@ -535,7 +535,8 @@ void TGrTef::TimerTefTimer() {
       return;
     TimerTef->stop();
     LerRespostaTEF();
-    if (!e.ModoAdministrativoTef && identificacaoDifere()) {
+    // An answer not whole yet, or to an earlier transaction: the wait goes on.
+    if (!e.ModoAdministrativoTef && (!e.Resposta.Completa || identificacaoDifere())) {
       ligarTimer();
       return;
     }
@@ -565,6 +566,12 @@ void TGrTef::TimerTefTimer() {
       PnAdmTEF->hide();
       close();
     }
+  } else if (!e.Resposta.Completa) {
+    // Not a whole answer (the client cut short or still writing): as if none
+    // had come, the wait goes on and nothing of it is kept as pending.
+    ligarTimer();
+    if (m_copiaFeita) QFile::remove(ArquivoLocal(kCopiaDiscado));
+    return;
   } else if (identificacaoDifere()) {
     // An answer to an earlier transaction: thrown away, the wait goes on.
     ligarTimer();

@@ -118,6 +118,11 @@ public:
                            const QString& Nsu, const QString& Data, const QString& Hora, double Valor);
   bool verificarcancelamentoTEF(bool LimparVenda);
   void EfetuarNaoConfirmacaoTEF();
+  // The other side of the recovery: a dial transaction answered but not
+  // confirmed whose payment the fiscal coupon did take (the program stopped
+  // after closing it) is confirmed from its kept answer. True when it ran
+  // through (with or without something pending).
+  bool ConfirmarPendenteTEF();
   void AdminTEF_Visa_RedeCardClick();
   void AdminCancHiperTEFClick();
   void actTecBanExecute();

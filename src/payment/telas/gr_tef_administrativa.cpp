@@ -228,6 +228,20 @@ bool TGrTef::verificarcancelamentoTEF(bool LimparVenda) {
   }
 }
 
+bool TGrTef::ConfirmarPendenteTEF() {
+  try {
+    BloqueiaEntrada(false);
+    if (!QFile::exists(ArquivoTroca(DialResp)) && !QFile::exists(ArquivoLocal(kCopiaDiscado))) return true;
+    LerRespostaTEF();
+    // The confirmation names the transaction of the kept answer.
+    EstadoTef().IdentificacaoTef = EstadoTef().Resposta.Identificacao;
+    GeraConfirmacao();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 void TGrTef::EfetuarNaoConfirmacaoTEF() {
   if (!TefNoAr()) return;
   if (GrImpFiscal && GrImpFiscal->VerificaStatusComprovanteVinculado() == 1)

@@ -472,8 +472,11 @@ void TBalcao::FormCreate() {
       p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
     }
   }
-  // 2. A card transaction left pending by an earlier run.
-  if (!TipoTef.trimmed().isEmpty() && comImpressoraFiscal() && VerificarCancelamentoTef) {
+  // 2. A card transaction left pending by an earlier run. One of a closing
+  // cut off is answered once that closing is settled against the printer
+  // (confirmed when its coupon closed).
+  if (!TipoTef.trimmed().isEmpty() && comImpressoraFiscal() && VerificarCancelamentoTef &&
+      !existe(QStringLiteral("select 1 from cfbalcao where cupomfechado in ('P','S') limit 1"), &p.VarnelLocal)) {
     try {
       VerificarCancelamentoTef(1);
     } catch (...) {
@@ -614,11 +617,14 @@ void TBalcao::CaixaAtende() {
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
   m_flagFiguras = g || t.mostrefotoproduto || sg || e;
   QtdeMultiplicar = 1;
-  // A sale whose coupon closed but whose recording was cut off is recorded
-  // now, and the register starts empty after it.
-  if (RecuperarVendaFechada()) anormal = false;
+  // A closing cut off is settled against the printer: a sale whose coupon
+  // closed is recorded now and the register starts empty after it; one
+  // whose coupon did not close leaves its items for the cashier.
+  const TAcertoPendente acerto = AcertarFechamentoPendente();
+  if (acerto == TAcertoPendente::Gravada) anormal = false;
   // 17. After a normal end the register starts empty.
   if (!anormal) LimparDados();
+  if (acerto == TAcertoPendente::Gravada) LimparFechamentoPendente();
   // 18. Serial numbers in use.
   ExisteSerie = existe(QStringLiteral("select 1 from serie limit 1"));
   BtNumeroSerie->setVisible(ExisteSerie && sistema() != QStringLiteral("Mirel"));

@@ -181,10 +181,23 @@ public:
   void FecharVenda();
   // The change panel's OK: the change out of the drawer and its receipt.
   void TrocoOkClick();
-  // At the opening: a sale whose coupon closed but whose recording did not
-  // finish is recorded now (once) under its number and coupon. True when
-  // such a sale was found and recorded.
+  // A closing cut off (the program stopped) between the moment everything
+  // to record was kept as pending and the end of the closing, settled
+  // against the fiscal printer's own counters, at the opening or at the
+  // next confirmation.
+  enum class TAcertoPendente {
+    Nenhum,      // nothing pending
+    Gravada,     // the coupon closed: the sale is recorded (once), its card confirmed
+    Descartada,  // the coupon did not close: the record dropped, the card reversed
+    Pendente,    // the printer cannot tell, or the recording failed: kept
+  };
+  TAcertoPendente AcertarFechamentoPendente();
+  // A sale whose coupon closed (the pending record marked so) recorded now,
+  // once, under its number and coupon. True when such a sale was found and
+  // recorded.
   bool RecuperarVendaFechada();
+  // The pending record dropped: called once the sale left the screen.
+  void LimparFechamentoPendente();
   void ImpDelivery();
   void ComprovanteImpressao();
   void PagamentoComprovante(const QString& numero, const QString& cliente, const QString& vencimento,

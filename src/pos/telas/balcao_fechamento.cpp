@@ -6,6 +6,7 @@
 // receipt; the recovery, at the opening, of a sale whose coupon closed but
 // whose recording did not finish; and the non-fiscal prints of the sale.
 #include <QApplication>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -138,6 +139,67 @@ void lerGuardado(const QString& texto, TFechamentoVenda& f, TVendaGravar& v) {
   f.OrdemServico = b("OrdemServico");
 }
 
+// The pending closing in `cfbalcao.cupomfechado`: everything the recording
+// needs is kept and the printer is about to close the coupon; the printer
+// closed it and the sale is being recorded.
+const QString kPendente = QStringLiteral("P");
+const QString kFechado = QStringLiteral("S");
+
+enum class TCupomPendente { Fechou, NaoFechou, NaoSabe };
+
+// What the printer says of the pending coupon numbered `coo`: closed when no
+// coupon is open and its counter stands at that number or past it (a
+// linked receipt may have followed); nothing is known when it does not
+// answer.
+TCupomPendente cupomPendenteFechou(const QString& coo) {
+  bool numero = false;
+  const int pendente = coo.trimmed().toInt(&numero);
+  if (!GrImpFiscal || !GrImpFiscal->Driver() || !numero || pendente <= 0) return TCupomPendente::NaoSabe;
+  const TStatusEcf estado = GrImpFiscal->Driver()->Status();
+  if (!estado.Responde) return TCupomPendente::NaoSabe;
+  if (estado.CupomAberto) return TCupomPendente::NaoFechou;
+  bool lido = false;
+  const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
+  if (!lido) return TCupomPendente::NaoSabe;
+  return atual >= pendente ? TCupomPendente::Fechou : TCupomPendente::NaoFechou;
+}
+
+// The number of the coupon open on the printer: the one the layer read when
+// it opened it, or the printer's counter while a coupon is open; empty when
+// no coupon can be named.
+QString cooDoCupomAberto(const QString& lidoNaAbertura) {
+  if (!lidoNaAbertura.trimmed().isEmpty()) return lidoNaAbertura;
+  if (!GrImpFiscal || !GrImpFiscal->Driver() || !GrImpFiscal->Driver()->Status().CupomAberto) return QString();
+  return GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed();
+}
+
+void avisarCupomNaoFechado() {
+  MostrarMensagem(apelido() + QStringLiteral(", o cupom fiscal não foi fechado, a venda não foi gravada e continua na "
+                                             "tela !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+}
+
+// The customer's loyalty bonus spent on the sale (form 2 the loyalty form);
+// run after the recording, and again after a recovery: a sale that already
+// spent its bonus spends nothing more.
+void usarFidelidadeFechamento(const TFechamentoVenda& f, const QString& numero) {
+  const QString formaFidelidade = ConfigDinheiro().FormaPagamentoFidelidade.trimmed();
+  if (formaFidelidade.isEmpty() ||
+      RotinasTexto::TextoMaiusculo(f.Caixa.Forma[0].trimmed()) != RotinasTexto::TextoMaiusculo(formaFidelidade))
+    return;
+  try {
+    TConsulta q = ConsultaVenda::Abrir(
+        Hub().VarnelRede, QStringLiteral("select valorfidelidade from venda where empresa=:e and numero=:n limit 0,1"),
+        {{QStringLiteral("e"), Hub().EmpresaPadrao.Text}, {QStringLiteral("n"), numero}});
+    if (!q.IsEmpty() && q.Fields(0).AsFloat() > 0) return;
+  } catch (const ErroBanco& e) {
+    Hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+  if (!UtilizarFidelidade(f.Caixa.Forma[0], f.Cliente, numero, Hub().EmpresaPadrao.Text, QStringLiteral("venda"),
+                          f.Caixa.Pagamento[1]))
+    Hub().RegistraLog(QStringLiteral("Utilizar Fidelidade"), QStringLiteral("bônus não utilizado na venda ") + numero);
+}
+
 void marcar(const QString& numero, const QString& coo, const QString& fechado, const QString& guardado) {
   TConsulta u(&Hub().VarnelLocal);
   u.SetSQL(QStringLiteral("update cfbalcao set numero=:n,coo=:c,cupomfechado=:f,fechamento=:g"));
@@ -197,16 +259,26 @@ void TBalcao::FecharVenda() {
   ExecutarPagamentoNormal->setEnabled(false);
   if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
   cf.Atualizar();
-  // A sale whose coupon closed and whose recording failed is recorded
-  // again as it was closed: no second number, coupon or card transaction.
-  if (cf.Texto(QStringLiteral("cupomfechado")) == QLatin1String("S")) {
-    if (RecuperarVendaFechada()) {
+  // A closing cut off earlier is settled first: a sale whose coupon closed
+  // is recorded as it was closed (no second number, coupon or card
+  // transaction); one whose coupon did not close goes on here.
+  switch (AcertarFechamentoPendente()) {
+    case TAcertoPendente::Gravada:
       LimparDados();
       SaidaFormaClick();
+      LimparFechamentoPendente();
       TFormProceda::FocaControle(DEntrada);
-    }
-    return;
+      return;
+    case TAcertoPendente::Pendente:
+      MostrarMensagem(apelido() + QStringLiteral(", a venda anterior ainda não foi concluída: verifique a impressora "
+                                                 "fiscal e confirme de novo !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      return;
+    case TAcertoPendente::Nenhum:
+    case TAcertoPendente::Descartada:
+      break;
   }
+  cf.Atualizar();
   // 3. The sale number.
   const QString painel = PnNumeroVenda->text();
   const bool painelVisivel = !PnNumeroVenda->isHidden();
@@ -222,100 +294,16 @@ void TBalcao::FecharVenda() {
   QApplication::processEvents();
   marcar(numero, QString(), QString(), QString());
 
-  // 4. The fiscal coupon.
+  // What the recording needs, fixed before the printer is told to close the
+  // coupon (the coupon's number is the open coupon's): a coupon that cannot
+  // be named is not closed.
   if (fiscal && GrImpFiscal) {
-    QString codigoTroco;
-    if ((CodigoFormaCupom1 + CodigoFormaCupom2 + CodigoFormaCupom3 + CodigoFormaCupom4).isEmpty())
-      codigoTroco = formaLocal(FormaPagamentoTroca.isEmpty() ? QStringLiteral("DINHEIRO") : FormaPagamentoTroca).Codigo;
-    const QString troco = codigoTroco.isEmpty() ? FormaPagamentoTroca : codigoTroco;
-    const QString codigos[4] = {CodigoFormaCupom1, CodigoFormaCupom2, CodigoFormaCupom3, CodigoFormaCupom4};
-    bool cartao[5] = {false, false, false, false, false};
-    QString rede[5];
-    bool algumCartao = false;
-    if (!TipoTef.trimmed().isEmpty()) {
-      for (int n = 2; n <= 4; ++n) {
-        const QString forma = Forma[n]->currentText();
-        if (forma.trimmed().isEmpty() || valorPagamento(n) <= 0) continue;
-        rede[n] = formaLocal(forma).Rede;
-        cartao[n] = !rede[n].isEmpty();
-        algumCartao = algumCartao || cartao[n];
-      }
-    }
-    const auto fechar = [&](bool comCartao) {
-      QStringList formas;
-      for (int i = 0; i < 4; ++i)
-        formas << (comCartao && i > 0 && codigos[i].isEmpty() ? Forma[i + 1]->currentText() : codigos[i]);
-      return GrImpFiscal->FecharCupom(QString(), cliente, vendedor, formas, QStringLiteral("venda"), DEntrada,
-                                      QString(), troco, comCartao ? QString() : cf.Texto(QStringLiteral("desconto")));
-    };
-    const auto naoFechou = [&] {
-      MostrarMensagem(apelido() + QStringLiteral(", o cupom fiscal não foi fechado, a venda não foi gravada e continua "
-                                                 "na tela !!!"),
-                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-    };
-    if (!algumCartao) {
-      // A coupon the printer did not close is no sale: nothing is recorded.
-      if (!fechar(false)) {
-        naoFechou();
-        return;
-      }
-    } else {
-      bool fechado = false, impresso = false;
-      for (int n = 2; n <= 4; ++n) {
-        if (!cartao[n]) continue;
-        if (CooVenda.isEmpty()) CooVenda = GrImpFiscal->RetornaInformacao(QStringLiteral("coofinal")).trimmed();
-        auto* tef = new TGrTef;
-        const auto fecharTef = [&tef] {
-          delete tef;
-          tef = nullptr;
-        };
-        try {
-          tef->EdNomeRede->setText(rede[n]);
-          const double valor = RotinasNumero::Arredonda2(valorPagamento(n));
-          const QString documento = NumeroCupomFiscal.isEmpty() ? CooVenda : NumeroCupomFiscal;
-          // A manager that does not answer is a refusal too.
-          if (!TransacaoTEF(documento, RotinasNumero::DecimaisConfigurados(), Forma[n], valor, Forma[n]->currentText(),
-                            rede[n], QStringLiteral("Pagamento"))) {
-            fecharTef();
-            MostrarMensagem(apelido() + QStringLiteral(", a transação do cartão não foi aprovada, a venda continua na "
-                                                       "tela !!!"),
-                            QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-            return;
-          }
-          if (!fechado) {
-            if (!fechar(true)) {
-              fecharTef();
-              TGrTef recuperacao;
-              recuperacao.verificarcancelamentoTEF(false);
-              naoFechou();
-              return;
-            }
-            fechado = true;
-            marcar(numero, p.CupomFiscal.Text, QString(), QString());
-          }
-          bool mais = false;
-          for (int m = n + 1; m <= 4; ++m) mais = mais || cartao[m];
-          tef->ImprimeImagemTEF(codigos[n - 1].isEmpty() ? Forma[n]->currentText() : codigos[n - 1], QString(),
-                                CooVenda, valor, false, mais, !impresso, QStringLiteral("vinculado"));
-          impresso = true;
-        } catch (...) {
-          fecharTef();
-          throw;
-        }
-        fecharTef();
-      }
+    p.CupomFiscal.Text = cooDoCupomAberto(p.CupomFiscal.Text);
+    if (p.CupomFiscal.Text.trimmed().isEmpty()) {
+      avisarCupomNaoFechado();
+      return;
     }
   }
-  // 5.
-  DbgVenda->setEnabled(false);
-  // 6. Loyalty.
-  if (!UtilizarFidelidade(Forma[2]->currentText(), cliente, numero, p.EmpresaPadrao.Text, QStringLiteral("venda"),
-                          cf.Numero(QStringLiteral("pagamento2")))) {
-    TFormProceda::FocaControle(Forma[2]);
-    return;
-  }
-
-  // 7. to 15. The sale recorded as one unit.
   const bool detalhado = CkPagamentoDetalhado->isChecked();
   const double aPagar = TotalItensVenda - TotalTroca;
   TVendaGravar venda = VendaDaSessao();
@@ -353,9 +341,124 @@ void TBalcao::FecharVenda() {
   f.OrdemServico = capturandoOs;
   if (t.caixanumeroenvelopeobriga && RotinasNumero::TextoParaInteiro(ObservaBalcao->text()) > 0)
     f.Envelope = ObservaBalcao->text().trimmed();
-  // From here on the sale is recorded, at the latest by the next opening.
-  marcar(numero, p.CupomFiscal.Text, QStringLiteral("S"), guardar(f, venda, TotalTroca));
+  const QString guardado = guardar(f, venda, TotalTroca);
 
+  // 4. The fiscal coupon. Its closing is the one write the database cannot
+  // undo: the sale is kept as pending first, and marked closed once the
+  // printer closed it.
+  // The card whose linked receipt is printed once the sale is recorded.
+  std::unique_ptr<TGrTef> ultimoCartao;
+  QString ultimoCodigo;
+  double ultimoValor = 0;
+  bool ultimoPrimeiro = false;
+  if (fiscal && GrImpFiscal) {
+    QString codigoTroco;
+    if ((CodigoFormaCupom1 + CodigoFormaCupom2 + CodigoFormaCupom3 + CodigoFormaCupom4).isEmpty())
+      codigoTroco = formaLocal(FormaPagamentoTroca.isEmpty() ? QStringLiteral("DINHEIRO") : FormaPagamentoTroca).Codigo;
+    const QString troco = codigoTroco.isEmpty() ? FormaPagamentoTroca : codigoTroco;
+    const QString codigos[4] = {CodigoFormaCupom1, CodigoFormaCupom2, CodigoFormaCupom3, CodigoFormaCupom4};
+    bool cartao[5] = {false, false, false, false, false};
+    QString rede[5];
+    bool algumCartao = false;
+    if (!TipoTef.trimmed().isEmpty()) {
+      for (int n = 2; n <= 4; ++n) {
+        const QString forma = Forma[n]->currentText();
+        if (forma.trimmed().isEmpty() || valorPagamento(n) <= 0) continue;
+        rede[n] = formaLocal(forma).Rede;
+        cartao[n] = !rede[n].isEmpty();
+        algumCartao = algumCartao || cartao[n];
+      }
+    }
+    // Pending, closed by the printer, marked closed; false (the record
+    // dropped) when the printer did not close it.
+    const auto fechar = [&](bool comCartao) {
+      marcar(numero, p.CupomFiscal.Text, kPendente, guardado);
+      QStringList formas;
+      for (int i = 0; i < 4; ++i)
+        formas << (comCartao && i > 0 && codigos[i].isEmpty() ? Forma[i + 1]->currentText() : codigos[i]);
+      if (!GrImpFiscal->FecharCupom(QString(), cliente, vendedor, formas, QStringLiteral("venda"), DEntrada, QString(),
+                                    troco, comCartao ? QString() : cf.Texto(QStringLiteral("desconto")))) {
+        // The printer may have closed it without saying so: its counters tell.
+        if (cupomPendenteFechou(p.CupomFiscal.Text) != TCupomPendente::Fechou) {
+          marcar(numero, QString(), QString(), QString());
+          return false;
+        }
+      }
+      marcar(numero, p.CupomFiscal.Text, kFechado, guardado);
+      return true;
+    };
+    if (!algumCartao) {
+      // A coupon the printer did not close is no sale: nothing is recorded.
+      if (!fechar(false)) {
+        avisarCupomNaoFechado();
+        return;
+      }
+    } else {
+      bool fechado = false, impresso = false;
+      int ultimo = 0;
+      for (int n = 2; n <= 4; ++n)
+        if (cartao[n]) ultimo = n;
+      for (int n = 2; n <= 4; ++n) {
+        if (!cartao[n]) continue;
+        if (CooVenda.isEmpty()) CooVenda = GrImpFiscal->RetornaInformacao(QStringLiteral("coofinal")).trimmed();
+        auto tef = std::make_unique<TGrTef>();
+        tef->EdNomeRede->setText(rede[n]);
+        const double valor = RotinasNumero::Arredonda2(valorPagamento(n));
+        const QString documento = NumeroCupomFiscal.isEmpty() ? CooVenda : NumeroCupomFiscal;
+        // A manager that does not answer is a refusal too.
+        if (!TransacaoTEF(documento, RotinasNumero::DecimaisConfigurados(), Forma[n], valor, Forma[n]->currentText(),
+                          rede[n], QStringLiteral("Pagamento"))) {
+          tef.reset();
+          MostrarMensagem(apelido() + QStringLiteral(", a transação do cartão não foi aprovada, a venda continua na "
+                                                     "tela !!!"),
+                          QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+          return;
+        }
+        if (!fechado) {
+          if (!fechar(true)) {
+            tef.reset();
+            TGrTef recuperacao;
+            recuperacao.verificarcancelamentoTEF(false);
+            avisarCupomNaoFechado();
+            return;
+          }
+          fechado = true;
+        }
+        const QString codigo = codigos[n - 1].isEmpty() ? Forma[n]->currentText() : codigos[n - 1];
+        if (n == ultimo) {
+          // The last card's receipt (and its confirmation) once the sale is recorded.
+          ultimoCartao = std::move(tef);
+          ultimoCodigo = codigo;
+          ultimoValor = valor;
+          ultimoPrimeiro = !impresso;
+          break;
+        }
+        tef->ImprimeImagemTEF(codigo, QString(), CooVenda, valor, false, true, !impresso,
+                              QStringLiteral("vinculado"));
+        impresso = true;
+      }
+    }
+  } else {
+    // No device to close: from here on the sale is recorded, at the latest
+    // by the next opening.
+    marcar(numero, p.CupomFiscal.Text, kFechado, guardado);
+  }
+  // 5.
+  DbgVenda->setEnabled(false);
+  // The last card's receipt and confirmation, once the sale is recorded; a
+  // recording that failed leaves the card to the settling of the pending
+  // closing and frees the input held since the card's approval.
+  const auto imprimirUltimoCartao = [&] {
+    if (!ultimoCartao) return;
+    ultimoCartao->ImprimeImagemTEF(ultimoCodigo, QString(), CooVenda, ultimoValor, false, false, ultimoPrimeiro,
+                                   QStringLiteral("vinculado"));
+    ultimoCartao.reset();
+  };
+  const auto falhou = [&] {
+    if (ultimoCartao) BloqueiaEntrada(false);
+  };
+
+  // 7. to 15. The sale recorded as one unit.
   if (!capturandoOs) {
     PnProduto->setText(QStringLiteral("Efetivando venda..."));
     if (!btFarmaConsulta->isHidden() && GanchosDoPagamento().FarmaciaExecutarAcao)
@@ -372,7 +475,8 @@ void TBalcao::FecharVenda() {
     soDocumento.PreVenda.clear();
     soDocumento.Envelope.clear();
     TVendaGravar cabecalho = venda;
-    if (!GravarVenda(cabecalho)) return;
+    if (!GravarVenda(cabecalho)) return falhou();
+    imprimirUltimoCartao();
     p.PagamentoLancado.Text = QStringLiteral("N");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
@@ -423,8 +527,13 @@ void TBalcao::FecharVenda() {
     QApplication::processEvents();
     if (f.LancarRecPag) PnProduto->setText(QStringLiteral("Gerando financeiro..."));
     // A failure rolled everything back and was told: the sale stays.
-    if (!gravarFechamento(venda, f)) return;
+    if (!gravarFechamento(venda, f)) return falhou();
   }
+  // After the recording, each step safe to run again: the last card's
+  // linked receipt and confirmation, the loyalty bonus.
+  imprimirUltimoCartao();
+  // 6. Loyalty.
+  usarFidelidadeFechamento(f, numero);
   // 7.4. The sale note on paper.
   if (p.VersaoEspecial.Text != QLatin1String("PAF") && !a.CaixaPapel.trimmed().isEmpty() && !fiscal &&
       Vizinhos().ChamarModulo) {
@@ -453,20 +562,61 @@ void TBalcao::FecharVenda() {
     Vizinhos().ChamarModulo(QStringLiteral("TGrImpFiscal.ImprimirNotaExpedicao"),
                             {QStringLiteral("select * from venda where numero='") +
                              RotinasTexto::RetirarCaracteresSql(p.LastBuy.Text) + QStringLiteral("'")});
-  // 17. and 18.
-  marcar(QString(), QString(), QString(), QString());
+  // 17. and 18. The sale leaves the screen before its pending record goes.
   LimparDados();
   SaidaFormaClick();
+  LimparFechamentoPendente();
   NumeroPreVendaCupom.clear();
   NumeroDavCupom.clear();
   MaquinaCapturado.clear();
   TFormProceda::FocaControle(PnTroco->isHidden() ? static_cast<QWidget*>(DEntrada) : TrocoOk);
 }
 
+TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente() {
+  TFormProceda& p = Hub();
+  TRegistroEditavel& cf = CaixaDb->CfBalcao;
+  if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
+  cf.Atualizar();
+  if (cf.Vazio()) return TAcertoPendente::Nenhum;
+  const QString estado = cf.Texto(QStringLiteral("cupomfechado"));
+  if (estado != kPendente && estado != kFechado) return TAcertoPendente::Nenhum;
+  const bool comTef = !TipoTef.trimmed().isEmpty();
+  if (estado == kPendente) {
+    switch (cupomPendenteFechou(cf.Texto(QStringLiteral("coo")))) {
+      case TCupomPendente::NaoSabe:
+        return TAcertoPendente::Pendente;
+      case TCupomPendente::NaoFechou:
+        // No sale: the record goes, the card is answered with its
+        // non-confirmation, the items stay for the cashier.
+        p.RegistraLog(QStringLiteral("Venda Pendente"),
+                      QStringLiteral("cupom não fechado, venda descartada ") + cf.Texto(QStringLiteral("numero")));
+        marcar(QString(), QString(), QString(), QString());
+        cf.Atualizar();
+        if (comTef) {
+          TGrTef recuperacao;
+          recuperacao.verificarcancelamentoTEF(false);
+        }
+        return TAcertoPendente::Descartada;
+      case TCupomPendente::Fechou:
+        marcar(cf.Texto(QStringLiteral("numero")), cf.Texto(QStringLiteral("coo")), kFechado,
+               cf.Texto(QStringLiteral("fechamento")));
+        cf.Atualizar();
+        break;
+    }
+  }
+  if (!RecuperarVendaFechada()) return TAcertoPendente::Pendente;
+  // The card paid on the closed coupon is confirmed, never undone.
+  if (comTef) {
+    TGrTef confirmacao;
+    confirmacao.ConfirmarPendenteTEF();
+  }
+  return TAcertoPendente::Gravada;
+}
+
 bool TBalcao::RecuperarVendaFechada() {
   TFormProceda& p = Hub();
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
-  if (cf.Vazio() || cf.Texto(QStringLiteral("cupomfechado")) != QLatin1String("S")) return false;
+  if (cf.Vazio() || cf.Texto(QStringLiteral("cupomfechado")) != kFechado) return false;
   TFechamentoVenda f = fechamentoDaSessao();
   // The opening has not read its settings yet.
   f.OrdemItens = ClausulaOrdemItens(LerAjustesTerminalCaixa(p).OrdemProdutos);
@@ -478,13 +628,16 @@ bool TBalcao::RecuperarVendaFechada() {
   lerGuardado(cf.Texto(QStringLiteral("fechamento")), f, venda);
   if (venda.Numero.isEmpty()) return false;
   p.LastBuy.Text = venda.Numero;
+  p.CupomFiscal.Text = venda.CupomFiscal;
   // Recorded once: a sale already on the server is only finished locally.
   if (!gravarFechamento(venda, f)) return false;
   p.RegistraLog(QStringLiteral("Venda Recuperada"), venda.Numero);
-  marcar(QString(), QString(), QString(), QString());
+  usarFidelidadeFechamento(f, venda.Numero);
   QFile::remove(ArquivoMarcaCupom());
   return true;
 }
+
+void TBalcao::LimparFechamentoPendente() { marcar(QString(), QString(), QString(), QString()); }
 
 // ---------------------------------------------------------------------------
 // The change panel

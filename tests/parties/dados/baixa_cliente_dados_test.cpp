@@ -1,8 +1,13 @@
 // The writes of the customer account on the test server: card settlement in
 // instalments, partial payment with its difference title, prolongation,
 // distribution of one title and of several, the projection, and a failure
-// in the middle of a settlement that leaves no row.
+// in the middle of a settlement that leaves no row; a title settled by
+// another terminal at the same moment, or by an older screen, is refused.
 #include "support/teste.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "parties/dados/baixa_cliente_dados.h"
 #include "parties/tabelas_vida.h"
@@ -181,6 +186,92 @@ TEST_F(BaixasCliente, FalhaNoMeioNaoDeixaNada) {
   EXPECT_THROW(TBaixasCliente(Sessao()).Distribuir(t, {l}, {}, 0, 0, 0), ErroBanco);
   EXPECT_EQ(V("select count(*) from recpag"), "1");
   EXPECT_EQ(V("select count(*) from caixa"), "0");
+}
+
+TEST_F(BaixasCliente, TituloJaBaixadoEmOutroTerminalRecusa) {
+  // The other terminal settles the 100,00 title at the same moment: its
+  // transaction holds the row when this one settles, and commits while this
+  // one waits for the row.
+  const TTituloVida t = Titulo("VN-00000020/24", 100, kHojeVida, "DINHEIRO");
+  TConexao outro;
+  outro.Database = Nome();
+  outro.Executar("start transaction");
+  outro.Executar("update recpag set tipo='4',valorreal=100,operador='BIA(02)' where recno=" +
+                 QString::number(t.Recno) + " and tipo='2' and abs(valorprevisto-100)<0.005");
+  outro.Executar("insert into caixa (numerodocumento,valor) values ('VN-00000020/24',100)");
+  std::atomic<bool> desistir{false};
+  std::thread confirmar([&] {
+    TConexao vigia;
+    while (!desistir &&
+           vigia.Executar("select 1 from information_schema.innodb_trx where trx_state='LOCK WAIT'") == 0) {
+    }
+    outro.Executar("commit");
+  });
+  TResultadoBaixa r;
+  try {
+    r = TBaixasCliente(Sessao()).Quitar(Pagamento(t, 100, 100, "DINHEIRO", 1));
+  } catch (const ErroBanco& e) {
+    ADD_FAILURE() << e.Mensagem.toStdString();
+    desistir = true;
+  }
+  confirmar.join();
+  EXPECT_TRUE(r.Recusada);
+  EXPECT_EQ(r.BaixadoPor, "BIA(02)");
+  EXPECT_EQ(V("select group_concat(format(valor,2)) from caixa"), "100.00");
+  EXPECT_EQ(V("select concat(tipo,'/',operador) from recpag"), "4/BIA(02)");
+
+  // A screen opened an hour before another terminal settled, prolonged or
+  // partly settled the title: each write from the old screen is refused and
+  // writes nothing.
+  TSessaoBaixa antes = Sessao();
+  antes.Operador = "BIA(02)";
+  antes.Agora = antes.Agora.addSecs(-3600);
+  const struct {
+    const char* caso;
+    std::function<void(const TTituloVida&)> outroTerminal;
+  } casos[] = {
+      {"baixado", [&](const TTituloVida& u) { TBaixasCliente(antes).Quitar(Pagamento(u, 100, 100, "DINHEIRO", 1)); }},
+      {"parcial",
+       [&](const TTituloVida& u) {
+         TPagamentoTitulo p = Pagamento(u, 100, 60, "DINHEIRO", 1);
+         p.FormaDiferenca = "DINHEIRO";
+         p.DataDiferenca = kHojeVida.addDays(10);
+         TBaixasCliente(antes).Quitar(p);
+       }},
+      {"prorrogado",
+       [&](const TTituloVida& u) {
+         TBaixasCliente(antes).Prorrogar(Pagamento(u, 105, 105, "DINHEIRO", 1), kHojeVida.addDays(30));
+       }},
+  };
+  int n = 21;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString doc = QStringLiteral("VN-%1/24").arg(n++, 8, 10, QLatin1Char('0'));
+    const TTituloVida velho = Titulo(doc, 100, kHojeVida, "DINHEIRO");
+    c.outroTerminal(velho);
+    const QString caixa = V("select count(*) from caixa"), titulos = V("select count(*) from recpag");
+    const QString estado = V("select concat(tipo,'/',valorprevisto,'/',ifnull(valorreal,'-')) from recpag where recno=" +
+                             QString::number(velho.Recno));
+    TPagamentoTitulo cheio = Pagamento(velho, 100, 100, "DINHEIRO", 1);
+    TPagamentoTitulo parte = Pagamento(velho, 100, 40, "DINHEIRO", 1);
+    parte.FormaDiferenca = "DINHEIRO";
+    parte.DataDiferenca = kHojeVida.addDays(5);
+    RegrasVida::TLinhaDistribuicao l;
+    l.Vencimento = l.Pagamento = kHojeVida;
+    l.Valor = l.Recebido = 100;
+    l.Forma = "DINHEIRO";
+    TBaixasCliente b(Sessao());
+    for (const TResultadoBaixa& r : {b.Quitar(cheio), b.Quitar(parte), b.Prorrogar(cheio, kHojeVida.addDays(60)),
+                                     b.Distribuir(velho, {l}, {}, 0, 0, 0), b.Distribuir(velho, {l}, {velho}, 0, 0, 0)}) {
+      EXPECT_TRUE(r.Recusada);
+      EXPECT_EQ(r.BaixadoPor, "BIA(02)");
+    }
+    EXPECT_EQ(V("select count(*) from caixa"), caixa);
+    EXPECT_EQ(V("select count(*) from recpag"), titulos);
+    EXPECT_EQ(V("select concat(tipo,'/',valorprevisto,'/',ifnull(valorreal,'-')) from recpag where recno=" +
+                QString::number(velho.Recno)),
+              estado);
+  }
 }
 
 TEST_F(BaixasCliente, ReciboNaTabelaDeTrabalho) {

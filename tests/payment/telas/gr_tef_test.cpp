@@ -4,6 +4,7 @@
 // middle of a receipt, the recovery of a pending transaction at the
 // register's start and an administrative function.
 #include <QApplication>
+#include <functional>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -230,6 +231,42 @@ TEST_F(TefCartao, RecuperacaoDeTransacaoPendente) {
   EXPECT_TRUE(vendaLimpa);
   EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("intpos.999")));
   EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("result.001")));
+}
+
+TEST_F(TefCartao, RespostaIncompletaEComoNenhumaResposta) {
+  // The client's answer cut short or with a false receipt count: the wait
+  // goes on as if nothing had come, until the time set; the payment is not
+  // approved and nothing is confirmed.
+  AjustesTef().LimiteRespostaMs = 300;
+  const auto contagem = [](const QString& valor) {
+    return [valor](QStringList l) {
+      for (QString& x : l)
+        if (x.startsWith("028")) x = "028-000 = " + valor;
+      return l;
+    };
+  };
+  const struct {
+    const char* caso;
+    std::function<QStringList(const QStringList&)> mudar;
+  } casos[] = {
+      {"cortada depois do status", [](const QStringList& l) { return l.mid(0, 5); }},
+      {"contagem que estoura", contagem("2147483647")},
+      {"contagem que não é número", contagem("TRES")},
+      {"sem a linha final", [](const QStringList& l) { return l.mid(0, l.size() - 1); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TRoteiroTef r;
+    r.Mudar = c.mudar;
+    cliente->Roteirizar("CRT", r);
+    cliente->LimparRecebidas();
+    EXPECT_THROW(Pagar(12.34), EAbort);
+    EXPECT_TRUE(Pedidos("CNF").isEmpty());
+    EXPECT_FALSE(EstadoTef().Resposta.Aprovada());
+    EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("intpos.999")));
+  }
+  // A whole answer after them is approved as ever.
+  EXPECT_TRUE(Pagar(12.34));
 }
 
 TEST_F(TefCartao, AdministrativaImpressaComoRelatorioGerencial) {

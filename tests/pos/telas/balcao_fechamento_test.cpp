@@ -5,8 +5,12 @@
 // ledger rows, the delivery receipt. A coupon the printer did not
 // close records nothing. The same sale with the closing killed at every
 // statement of its recording: the next opening records it exactly once,
-// with no second coupon and no second card transaction. The change panel's
-// OK and its receipt.
+// with no second coupon and no second card transaction. The closing killed
+// before and after every statement the database client library sends from
+// the confirmation on, for the card sale and for a cash sale: after the
+// reopening the coupon closed and the sale is recorded once (its card
+// confirmed), or the coupon is still open, nothing is recorded and the card
+// is reversed. The change panel's OK and its receipt.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,8 +21,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QToolButton>
+#include <functional>
 
 #include "../caixa_teste.h"
+#include "../morte_no_comando.h"
 #include "../venda_caixa_teste.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -26,6 +32,7 @@
 #include "payment/telas/tef_teste.h"
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
+#include "platform/tef_troca.h"
 #include "pos/caixa_db.h"
 #include "pos/gravacao_venda.h"
 #include "pos/telas/balcao.h"
@@ -110,6 +117,25 @@ class FechamentoTeste : public TesteCaixa {
   void VendaGravadaUmaVez(const QString& contexto) {
     SCOPED_TRACE(contexto.toStdString());
     ConferirVendaGravada([this](const QString& sql) { return V(sql); });
+  }
+
+  // The databases, printer and TEF folders back to the three items about
+  // to be sold on a new printer.
+  void Semear() {
+    for (const char* t : {"venda", "vendadet", "recpag", "caixa", "caixapaf", "itbalcao", "sincronia"})
+      Local(QStringLiteral("delete from ") + t);
+    Local("update estoque set saldo=100");
+    Local("update configgrl set ultimavenda=''");
+    Local("update cfbalcao set numero='',coo='',cupomfechado='',fechamento=''");
+    GrImpFiscal = nullptr;
+    camada.reset();
+    EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+    EcfEmulada().Zerar();
+    QFile::remove(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+    PrepararImpressoraDeTeste(QString::fromLatin1(kModelo), Proceda->PastaPrograma());
+    EcfEmulada().Conectar("Emul");
+    QDir(AjustesTef().Raiz).removeRecursively();
+    for (const char* f : {"intpos.999", "result.001"}) QFile::remove(QDir(Proceda->PastaPrograma()).filePath(f));
   }
 
   std::unique_ptr<TClienteTefEmulado> cliente;
@@ -206,6 +232,20 @@ TEST_F(FechamentoTeste, TrocoComComprovante) {
 const char* const kPasta = "VARNEL_FECHAMENTO_PASTA";
 const char* const kPasso = "VARNEL_FECHAMENTO_PASSO";
 
+// A child's session, TEF folders and printer: the parent's, as it left them.
+void UsarImpressoraDoPai(TFormProceda& proceda) {
+  TIdentidadeEcf& id = IdentidadeEcf();
+  id = TIdentidadeEcf{};
+  id.ImpressoraFiscal = QString::fromLatin1(kModelo);
+  id.PortaEcf = QStringLiteral("Emul");
+  ConfiguracaoEcf() = TConfiguracaoEcf{};
+  UsarChavesDeTeste();
+  Bemafi32DefinirPasta(proceda.PastaPrograma());
+  Bemafi32DefinirPorta(QStringLiteral("Emul"));
+  EcfEmulada().UsarArquivo(QDir(proceda.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+  ImpressoraFiscal = QString::fromLatin1(kModelo);
+}
+
 // The child: sells on the parent's databases, printer and TEF folders and
 // is killed at the statement it was told (0: never; it then prints how many
 // there were).
@@ -218,17 +258,7 @@ TEST(FechamentoFilho, Vende) {
   PrepararTef(proceda.PastaPrograma());
   TClienteTefEmulado cliente(AjustesTef().Raiz);
   cliente.Iniciar(2);
-  // The printer as the parent left it.
-  TIdentidadeEcf& id = IdentidadeEcf();
-  id = TIdentidadeEcf{};
-  id.ImpressoraFiscal = QString::fromLatin1(kModelo);
-  id.PortaEcf = QStringLiteral("Emul");
-  ConfiguracaoEcf() = TConfiguracaoEcf{};
-  UsarChavesDeTeste();
-  Bemafi32DefinirPasta(proceda.PastaPrograma());
-  Bemafi32DefinirPorta(QStringLiteral("Emul"));
-  EcfEmulada().UsarArquivo(QDir(proceda.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
-  ImpressoraFiscal = QString::fromLatin1(kModelo);
+  UsarImpressoraDoPai(proceda);
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   ASSERT_TRUE(camada.InicializaImpressora());
@@ -243,27 +273,11 @@ TEST(FechamentoFilho, Vende) {
 
 TEST_F(FechamentoTeste, MortoEmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
   cliente.reset();  // each child runs the client of its card transaction
-  const auto semear = [&] {
-    for (const char* t : {"venda", "vendadet", "recpag", "caixa", "caixapaf", "itbalcao", "sincronia"})
-      Local(QStringLiteral("delete from ") + t);
-    Local("update estoque set saldo=100");
-    Local("update configgrl set ultimavenda=''");
-    Local("update cfbalcao set numero='',coo='',cupomfechado='',fechamento=''");
-    GrImpFiscal = nullptr;
-    camada.reset();
-    // A new printer: its state files go first.
-    EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
-    EcfEmulada().Zerar();
-    QFile::remove(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
-    PrepararImpressoraDeTeste(QString::fromLatin1(kModelo), Proceda->PastaPrograma());
-    EcfEmulada().Conectar("Emul");
-    QDir(AjustesTef().Raiz).removeRecursively();
-  };
   const auto filho = [&](int passo, QString* saida) {
     return FilhoMorto("FechamentoFilho.Vende", kPasta, Pasta(), kPasso, passo, saida);
   };
   // The whole closing once: how many statements its recording has.
-  semear();
+  Semear();
   QString saida;
   ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
   const int passos = PassosDoFilho(saida);
@@ -271,7 +285,7 @@ TEST_F(FechamentoTeste, MortoEmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
 
   for (int n = 1; n <= passos; ++n) {
     SCOPED_TRACE(n);
-    semear();
+    Semear();
     ASSERT_TRUE(filho(n, &saida)) << "statement " << n << saida.toStdString();
     // The next opening: the printer as the child left it, the pending card
     // transaction looked for, the sale recorded once.
@@ -287,15 +301,195 @@ TEST_F(FechamentoTeste, MortoEmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
     ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
     VendaGravadaUmaVez(QStringLiteral("statement %1").arg(n));
     EXPECT_EQ(cupons, 1);
-    EXPECT_EQ(comprovantes, 1);
+    // The card's linked receipt follows the recording: a closing stopped
+    // during the recording printed none, and its card is confirmed at the
+    // reopening.
+    EXPECT_EQ(comprovantes, 0);
     EXPECT_EQ(EcfEmulada().Ccf(), 1);
     EXPECT_FALSE(EcfEmulada().CupomAberto());
     tef.Processar();
     EXPECT_FALSE(tef.TiposRecebidos().contains("CRT")) << tef.TiposRecebidos().join(",").toStdString();
     EXPECT_FALSE(tef.TiposRecebidos().contains("NCN")) << tef.TiposRecebidos().join(",").toStdString();
+    EXPECT_TRUE(tef.TiposRecebidos().contains("CNF")) << tef.TiposRecebidos().join(",").toStdString();
     delete b;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
+
+// --- the closing killed at each statement the client library sends -------------
+
+const char* const kVendaMorta = "VARNEL_FECHAMENTO_VENDA";
+
+// Pays the three items all in cash.
+void SoDinheiro(TBalcao* b) {
+  b->Forma[2]->setCurrentIndex(-1);
+  b->Valor[2]->setText("0,00");
+  b->Valor[1]->setText("31,23");
+}
+
+// The child: sells ("cartao" or "dinheiro") on the parent's databases,
+// printer and TEF folders; the statements are counted from the confirmation
+// on, and it is killed at the point it was told (0: never; it then prints
+// how many statements the closing sent).
+TEST(FechamentoFilho, VendeAteMorrerNoComando) {
+  if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
+  RoteiroDeTeste roteiro;
+  TFilhoDeMorte filho(qEnvironmentVariable(kPasta));
+  TFormProceda& proceda = *filho.Proceda;
+  PrepararSessao(proceda);
+  PrepararTef(proceda.PastaPrograma());
+  TClienteTefEmulado cliente(AjustesTef().Raiz);
+  cliente.Iniciar(2);
+  UsarImpressoraDoPai(proceda);
+  TGrImpFiscal camada;
+  GrImpFiscal = &camada;
+  ASSERT_TRUE(camada.InicializaImpressora());
+  TBalcao* b = TBalcao::Abrir();
+  ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
+  const bool dinheiro = qEnvironmentVariable(kVendaMorta) == QLatin1String("dinheiro");
+  const int ponto = qEnvironmentVariableIntValue(kPasso);
+  const bool confirmou = VenderTresItens(b, [&] {
+    if (dinheiro) SoDinheiro(b);
+    MorteNoComando::Armar(ponto);
+  });
+  MorteNoComando::Desarmar();
+  ASSERT_TRUE(confirmou) << roteiro.Textos().toStdString();
+  std::printf("PASSOS=%d\n", MorteNoComando::Contados());
+  std::fflush(stdout);
+  delete b;
+  GrImpFiscal = nullptr;
+}
+
+class FechamentoMorto : public FechamentoTeste {
+ protected:
+  bool Filho(const char* venda, int ponto, QString* saida) {
+    qputenv(kVendaMorta, venda);
+    const bool morto = FilhoMorto("FechamentoFilho.VendeAteMorrerNoComando", kPasta, Pasta(), kPasso, ponto, saida);
+    qunsetenv(kVendaMorta);
+    return morto;
+  }
+  // A card answer the TEF client gave and nobody confirmed or reversed yet.
+  bool CartaoPendente() const {
+    return QFile::exists(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("intpos.999"))) ||
+           QFile::exists(QDir(AjustesTef().Raiz).filePath(QString::fromLatin1(TrocaTef::DialResp)));
+  }
+  // The closing of `venda` killed at every point from the confirmation on;
+  // each reopening leaves the coupon closed with its sale recorded once,
+  // or the coupon open with nothing recorded.
+  // `parte` of `partes`: the kill points are shared among the parts, which
+  // run as tests of their own.
+  void MatarEmCadaComando(const char* venda, const std::function<void(const QString&)>& vendaGravada, int parte,
+                          int partes) {
+    cliente.reset();  // each child runs the client of its card transaction
+    Semear();
+    QString saida;
+    ASSERT_FALSE(Filho(venda, 0, &saida)) << saida.toStdString();
+    const int passos = PassosDoFilho(saida);
+    ASSERT_GT(passos, 10) << saida.toStdString();
+    int fechados = 0, abertos = 0;
+    int tentados = 0;
+    for (int ponto = 1 + parte; ponto <= 2 * passos; ponto += partes) {
+      ++tentados;
+      const QString contexto = QStringLiteral("%1, ponto %2 (%3 o comando %4)")
+                                   .arg(QString::fromLatin1(venda))
+                                   .arg(ponto)
+                                   .arg(ponto % 2 ? QStringLiteral("antes d") : QStringLiteral("depois d"))
+                                   .arg((ponto + 1) / 2);
+      SCOPED_TRACE(contexto.toStdString());
+      Semear();
+      // The card's wait logs each look at the TEF folder: a run that looked
+      // fewer times ends before the point.
+      if (!Filho(venda, ponto, &saida)) {
+        ASSERT_TRUE(saida.contains("PASSOS=")) << saida.toStdString();
+        ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
+      }
+      // The program starts again after the stop, with the printer and the
+      // TEF client as the child left them.
+      Proceda->DesligadoAnormal.Text = QStringLiteral("S");
+      EcfEmulada().UsarArquivo(QString());
+      EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+      camada = std::make_unique<TGrImpFiscal>();
+      GrImpFiscal = camada.get();
+      ASSERT_TRUE(camada->InicializaImpressora()) << Roteiro.Textos().toStdString();
+      // The start-up's structure check makes the scratch tables a stop may
+      // have left dropped.
+      Db->CriaLocItBalcao();
+      TClienteTefEmulado tef(AjustesTef().Raiz);
+      tef.Processar();  // what the child's client left unanswered
+      tef.LimparRecebidas();
+      const bool pendente = CartaoPendente();
+      const bool registroPendente = V("select cupomfechado from cfbalcao") == "P";
+      tef.Iniciar(2);
+      TBalcao* b = Abrir();
+      ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+      tef.Processar();
+      const QStringList pedidos = tef.TiposRecebidos();
+      EXPECT_FALSE(pedidos.contains("CRT")) << pedidos.join(",").toStdString();
+      EXPECT_EQ(EcfEmulada().Ccf(), 1);
+      if (!EcfEmulada().CupomAberto()) {
+        // Closed: the sale recorded once, the register empty, its card confirmed.
+        ++fechados;
+        vendaGravada(contexto);
+        EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+        EXPECT_EQ(b->TotalDisplay->text(), "0,00");
+        EXPECT_FALSE(pedidos.contains("NCN")) << pedidos.join(",").toStdString();
+        if (pendente) {
+          EXPECT_TRUE(pedidos.contains("CNF")) << pedidos.join(",").toStdString();
+        }
+      } else {
+        // Not closed: nothing recorded, the card reversed, the items back
+        // when the closing had kept them as pending.
+        ++abertos;
+        for (const char* t : {"venda", "vendadet", "caixa", "caixapaf", "recpag"})
+          EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
+        EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 100);
+        EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+        EXPECT_FALSE(pedidos.contains("CNF")) << pedidos.join(",").toStdString();
+        if (pendente) {
+          EXPECT_TRUE(pedidos.contains("NCN")) << pedidos.join(",").toStdString();
+        }
+        if (registroPendente) {
+          EXPECT_EQ(V("select count(*) from itbalcao"), "3");
+        }
+      }
+      EXPECT_FALSE(CartaoPendente());
+      delete b;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      Proceda->DesligadoAnormal.Text = QStringLiteral("N");
+    }
+    std::printf("%s, parte %d de %d: %d pontos de morte tentados (de %d, %d comandos), %d cupons fechados, "
+                "%d abertos\n",
+                venda, parte + 1, partes, tentados, 2 * passos, passos, fechados, abertos);
+    EXPECT_GT(fechados, 0);
+    EXPECT_GT(abertos, 0);
+  }
+};
+
+// The points of each sale in four parts, which the test run may run side by side.
+class FechamentoMortoParte : public FechamentoMorto, public ::testing::WithParamInterface<int> {};
+constexpr int kPartesMorte = 4;
+
+TEST_P(FechamentoMortoParte, VendaComCartaoMortaEmCadaComando) {
+  MatarEmCadaComando(
+      "cartao", [this](const QString& contexto) { VendaGravadaUmaVez(contexto); }, GetParam(), kPartesMorte);
+}
+
+TEST_P(FechamentoMortoParte, VendaEmDinheiroMortaEmCadaComando) {
+  MatarEmCadaComando("dinheiro", [this](const QString& contexto) {
+    SCOPED_TRACE(contexto.toStdString());
+    ASSERT_EQ(V("select count(*) from venda"), "1");
+    const QString numero = V("select numero from venda");
+    EXPECT_EQ(V("select group_concat(concat(codigo,' ',format(qtde,3)) order by recno) from vendadet"),
+              "100 1.000,00123 2.000,20012 0.247");
+    EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 98);
+    EXPECT_EQ(V("select group_concat(concat(documento,' ',formapagamento,' ',format(valor,2))) from caixa where "
+                "numerodocumento='PRODUTO'"),
+              numero + "-F01 DINHEIRO 31.23");
+    EXPECT_EQ(V("select count(*) from recpag"), "0");
+    EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+  }, GetParam(), kPartesMorte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Partes, FechamentoMortoParte, ::testing::Range(0, kPartesMorte));
 
 }  // namespace
