@@ -4,27 +4,12 @@
 // back by xmllint, a reader of its own.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include "nfe/regras/gerador.h"
+#include "xml_teste.h"
 
 namespace {
 
 using F = TpcnFormatoCampo;
-
-// True when xmllint reads the text as a well-formed document.
-bool xmllintAceita(const QString& xml) {
-  QTemporaryDir pasta;
-  const QString arquivo = pasta.filePath(QStringLiteral("doc.xml"));
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(xml.toUtf8());
-  f.close();
-  QProcess p;
-  p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), arquivo});
-  return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // One field written inside <g> by a fresh generator: the XML and alerts.
 struct Campo {
