@@ -14,6 +14,8 @@ PACKAGES=(
   mariadb-server mariadb-client libmariadb-dev
   # zip archives, password hashing, RSA signatures and digests
   libzip-dev libsodium-dev libssl-dev
+  # NF-e XML: the library, and xmllint (the tests' independent reader)
+  libxml2-dev libxml2-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the freedesktop icon theme the default button pictures come from
