@@ -14,7 +14,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
 #include "shell/ajuda.h"
 #include "usuarios_teste.h"
@@ -105,7 +108,7 @@ TEST_F(Ajuda, ImpressoesDoMenu) {
   // What each preview shows: its second title and its rows, columns joined.
   QString titulo;
   QStringList linhas;
-  DefinirRoteiroModal([&](QDialog&) {
+  RelatorioMostrado() = [&](TRelatorio&) {
     titulo = Generico01->TituloSecundario->text();
     linhas.clear();
     TConsulta* d = Generico01->PrGenerico01->Dados;
@@ -114,23 +117,23 @@ TEST_F(Ajuda, ImpressoesDoMenu) {
       for (const auto& c : Generico01->Colunas()) colunas << TextoCampoRelatorio(*d, c.Campo);
       linhas << colunas.join(QLatin1Char('|'));
     }
-    return 0;
-  });
+  };
   using I = THelpVarnel::ImpressaoAjuda;
   // The index: the module's and the general titles two by two, the last alone.
-  h->ImprimirClick(I::Indice);
+  EXPECT_THROW(h->ImprimirClick(I::Indice), EAbort);
   EXPECT_EQ(titulo, QStringLiteral("Índice dos Tópicos - ESTOQUE"));
   EXPECT_EQ(linhas, QStringList({QStringLiteral("Cadastro|Cliente D'Ávila"), QStringLiteral("Gravando|Impressão"),
                                  QStringLiteral("Resumo do estoque|")}));
-  h->ImprimirClick(I::TodosTopicos);
+  EXPECT_THROW(h->ImprimirClick(I::TodosTopicos), EAbort);
   EXPECT_EQ(titulo, QStringLiteral("Tópicos do Módulo - ESTOQUE"));
   EXPECT_EQ(linhas.size(), 5);
   EXPECT_EQ(Generico01->DbTexto->toolTip(), QStringLiteral("descricao"));
-  h->ImprimirClick(I::TopicoEmFoco);
+  EXPECT_THROW(h->ImprimirClick(I::TopicoEmFoco), EAbort);
   EXPECT_EQ(linhas, QStringList{QStringLiteral("Cadastro|02/01/2026")});
-  h->ImprimirClick(I::ResumoModulo);
+  EXPECT_THROW(h->ImprimirClick(I::ResumoModulo), EAbort);
   EXPECT_EQ(linhas, QStringList{QStringLiteral("Resumo do estoque|03/01/2026")});
-  DefinirRoteiroModal(nullptr);
+  RelatorioMostrado() = nullptr;
+  delete PreImprimeNovo.data();
   delete Generico01.data();
 }
 
