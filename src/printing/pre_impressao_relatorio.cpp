@@ -53,7 +53,8 @@ void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& 
       MostrarMensagem(ImpressoraDesenho().UltimoErro(), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   } else {
     if (RelatorioMostrado()) RelatorioMostrado()(*relatorio);
-    if (!PreImprimeNovo) PreImprimeNovo = new TPreImprimeNovo;
+    // A fresh window for every print; one still open stays with its report.
+    PreImprimeNovo = new TPreImprimeNovo;
     PreImprimeNovo->Mostrar(relatorio, form, registroRetorno, relatorio->Paginas());
   }
   if (parar == QLatin1String("S")) throw EAbort{};

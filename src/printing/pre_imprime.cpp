@@ -39,16 +39,6 @@ namespace {
 constexpr int kPassoZoomPreImprime = 30;
 constexpr int kRolagemBaixoPreImprime = 2000;
 
-QToolButton* botaoPrevia(QWidget* barra, const char* nome, const QString& texto, const QString& dica) {
-  auto* b = new QToolButton(barra);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setText(texto);
-  b->setToolTip(dica);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setMinimumSize(44, 40);
-  barra->layout()->addWidget(b);
-  return b;
-}
 
 QString pastaProgramaPrevia() { return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath(); }
 
@@ -73,20 +63,20 @@ TPreImprime::TPreImprime(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   Icones->setMinimumHeight(53);
   auto* barra = new QHBoxLayout(Icones);
   barra->setContentsMargins(4, 2, 4, 2);
-  Calcular = botaoPrevia(Icones, "Calcular", QStringLiteral("Calc."), QStringLiteral("Calculadora"));
+  Calcular = BotaoBarraPrevia(Icones, "Calcular", QStringLiteral("Calc."), QStringLiteral("Calculadora"));
   ImprimirPreImpressao =
-      botaoPrevia(Icones, "ImprimirPreImpressao", QStringLiteral("Im&prima"), QStringLiteral("Enviar para Impressora"));
-  ZoomMais = botaoPrevia(Icones, "ZoomMais", QStringLiteral("+"), QStringLiteral("Ampliar"));
-  ZoomMenus = botaoPrevia(Icones, "ZoomMenus", QStringLiteral("-"), QStringLiteral("Reduzir"));
-  Help = botaoPrevia(Icones, "Help", QStringLiteral("F1 Help"),
+      BotaoBarraPrevia(Icones, "ImprimirPreImpressao", QStringLiteral("Im&prima"), QStringLiteral("Enviar para Impressora"));
+  ZoomMais = BotaoBarraPrevia(Icones, "ZoomMais", QStringLiteral("+"), QStringLiteral("Ampliar"));
+  ZoomMenus = BotaoBarraPrevia(Icones, "ZoomMenus", QStringLiteral("-"), QStringLiteral("Reduzir"));
+  Help = BotaoBarraPrevia(Icones, "Help", QStringLiteral("F1 Help"),
                      QStringLiteral("Click Botão Direito do Mouse em Cima da Dúvida"));
-  Primeira = botaoPrevia(Icones, "Primeira", QStringLiteral("|<"), QStringLiteral("Primeira Página"));
-  Anterior = botaoPrevia(Icones, "Anterior", QStringLiteral("Pg Up"), QStringLiteral("Página Anterior"));
-  Proxima = botaoPrevia(Icones, "Proxima", QStringLiteral("Pg Dn"), QStringLiteral("Próxima Página"));
-  Fim = botaoPrevia(Icones, "Fim", QStringLiteral(">|"), QStringLiteral("Última Página"));
-  Cima = botaoPrevia(Icones, "Cima", QStringLiteral("Home"), QStringLiteral("Topo da Página"));
-  Baixo = botaoPrevia(Icones, "Baixo", QStringLiteral("End"), QStringLiteral("Fim da Página"));
-  Sair = botaoPrevia(Icones, "Sair", QStringLiteral("Esc"), QStringLiteral("Saída "));
+  Primeira = BotaoBarraPrevia(Icones, "Primeira", QStringLiteral("|<"), QStringLiteral("Primeira Página"));
+  Anterior = BotaoBarraPrevia(Icones, "Anterior", QStringLiteral("Pg Up"), QStringLiteral("Página Anterior"));
+  Proxima = BotaoBarraPrevia(Icones, "Proxima", QStringLiteral("Pg Dn"), QStringLiteral("Próxima Página"));
+  Fim = BotaoBarraPrevia(Icones, "Fim", QStringLiteral(">|"), QStringLiteral("Última Página"));
+  Cima = BotaoBarraPrevia(Icones, "Cima", QStringLiteral("Home"), QStringLiteral("Topo da Página"));
+  Baixo = BotaoBarraPrevia(Icones, "Baixo", QStringLiteral("End"), QStringLiteral("Fim da Página"));
+  Sair = BotaoBarraPrevia(Icones, "Sair", QStringLiteral("Esc"), QStringLiteral("Saída "));
   barra->addSpacing(12);
   auto* lbPagina = new QLabel(QStringLiteral("Página"), Icones);
   lbPagina->setObjectName(QStringLiteral("LbPagina"));
@@ -301,20 +291,20 @@ TPreImprimeFast::TPreImprimeFast(QWidget* parent)
   auto* linha = new QHBoxLayout(barra);
   linha->setContentsMargins(4, 2, 4, 2);
   ImprimirPreImpressao =
-      botaoPrevia(barra, "ImprimirPreImpressao", QStringLiteral("Imprimir"), QStringLiteral("Enviar para Impressora"));
-  BtEmail = botaoPrevia(barra, "BtEmail", QStringLiteral("E-mail"), QStringLiteral("Enviar Email"));
-  BtMsDos = botaoPrevia(barra, "BtMsDos", QStringLiteral("TXT"), QStringLiteral("Gravar em Formato Texto"));
-  BtPdf = botaoPrevia(barra, "BtPdf", QStringLiteral("PDF"), QStringLiteral("Grava em formato PDF"));
-  BtHtml = botaoPrevia(barra, "BtHtml", QStringLiteral("HTML"), QStringLiteral("Grava em formato web html"));
-  jpg = botaoPrevia(barra, "jpg", QStringLiteral("Jpeg"), QStringLiteral("Grava em Formato Jpeg"));
-  BtCalcular = botaoPrevia(barra, "BtCalcular", QStringLiteral("Calc."), QStringLiteral("Calculadora"));
-  BtPrimeira = botaoPrevia(barra, "BtPrimeira", QStringLiteral("|<"), QStringLiteral("Primeira Página"));
-  BtAnterior = botaoPrevia(barra, "BtAnterior", QStringLiteral("<"), QStringLiteral("Página Anterior"));
-  BtProxima = botaoPrevia(barra, "BtProxima", QStringLiteral(">"), QStringLiteral("Próxima Página"));
-  BtUltima = botaoPrevia(barra, "BtUltima", QStringLiteral(">|"), QStringLiteral("Última Página"));
-  BtZoomMenus = botaoPrevia(barra, "BtZoomMenus", QStringLiteral("-"), QStringLiteral("Reduzir"));
-  BtZoomMais = botaoPrevia(barra, "BtZoomMais", QStringLiteral("+"), QStringLiteral("Ampliar"));
-  BtSair = botaoPrevia(barra, "BtSair", QStringLiteral("Sair"), QStringLiteral("Saída"));
+      BotaoBarraPrevia(barra, "ImprimirPreImpressao", QStringLiteral("Imprimir"), QStringLiteral("Enviar para Impressora"));
+  BtEmail = BotaoBarraPrevia(barra, "BtEmail", QStringLiteral("E-mail"), QStringLiteral("Enviar Email"));
+  BtMsDos = BotaoBarraPrevia(barra, "BtMsDos", QStringLiteral("TXT"), QStringLiteral("Gravar em Formato Texto"));
+  BtPdf = BotaoBarraPrevia(barra, "BtPdf", QStringLiteral("PDF"), QStringLiteral("Grava em formato PDF"));
+  BtHtml = BotaoBarraPrevia(barra, "BtHtml", QStringLiteral("HTML"), QStringLiteral("Grava em formato web html"));
+  jpg = BotaoBarraPrevia(barra, "jpg", QStringLiteral("Jpeg"), QStringLiteral("Grava em Formato Jpeg"));
+  BtCalcular = BotaoBarraPrevia(barra, "BtCalcular", QStringLiteral("Calc."), QStringLiteral("Calculadora"));
+  BtPrimeira = BotaoBarraPrevia(barra, "BtPrimeira", QStringLiteral("|<"), QStringLiteral("Primeira Página"));
+  BtAnterior = BotaoBarraPrevia(barra, "BtAnterior", QStringLiteral("<"), QStringLiteral("Página Anterior"));
+  BtProxima = BotaoBarraPrevia(barra, "BtProxima", QStringLiteral(">"), QStringLiteral("Próxima Página"));
+  BtUltima = BotaoBarraPrevia(barra, "BtUltima", QStringLiteral(">|"), QStringLiteral("Última Página"));
+  BtZoomMenus = BotaoBarraPrevia(barra, "BtZoomMenus", QStringLiteral("-"), QStringLiteral("Reduzir"));
+  BtZoomMais = BotaoBarraPrevia(barra, "BtZoomMais", QStringLiteral("+"), QStringLiteral("Ampliar"));
+  BtSair = BotaoBarraPrevia(barra, "BtSair", QStringLiteral("Sair"), QStringLiteral("Saída"));
   spZoom = new QLineEdit(QStringLiteral("1"), barra);
   spZoom->setObjectName(QStringLiteral("spZoom"));
   spZoom->setFixedWidth(60);

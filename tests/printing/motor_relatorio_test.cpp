@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "printing/dados/dados_consulta_relatorio.h"
 #include "printing/regras/layout_relatorio.h"
 #include "printing/regras/saida_relatorio.h"
+#include "shared/proceda.h"
 #include "support/teste.h"
 
 namespace {
@@ -172,6 +174,28 @@ rotulo left=96 top=96 width=300 height=20 texto="Canto"
   EXPECT_FALSE(ExportarPdf(paginas, 1, 1, falta, &erro));
   EXPECT_FALSE(erro.isEmpty());
   EXPECT_FALSE(QFile::exists(falta));
+}
+
+class MotorComBanco : public TesteComBanco {};
+
+TEST_F(MotorComBanco, LinhasDeUmaConsultaComMascaras) {
+  Conectar();
+  Sql(QStringLiteral("create table itens (codigo int, nome varchar(40), valor double, data date)"), Nome());
+  Sql(QStringLiteral("insert into itens values (1,'Café',1234.5,'2026-12-13'),(2,'Pão',2,null)"), Nome());
+  TConsulta q(&Proceda->VarnelRede);
+  q.SetSQL(QStringLiteral("select * from itens order by codigo"));
+  q.Open();
+  q.SetRecNo(2);
+  TDadosConsultaRelatorio dados(q);
+  const TLayoutRelatorio layout = LerLayoutRelatorio(QStringLiteral(
+      "relatorio margens=0,0,0,0\nbanda tipo=detalhe altura=16\n"
+      "texto left=0 width=100 campo=nome\ntexto left=192 width=100 campo=VALOR mascara=\"#,##0.00\"\n"
+      "texto left=384 width=100 campo=data mascara=\"dd/mm/yyyy\"\ntexto left=576 width=100 campo=falta\n"));
+  QStringList textos;
+  for (const auto& t : LerConteudo(*PrepararLayout(layout, &dados, {}).Pagina(1)).Textos) textos << t.Texto;
+  EXPECT_EQ(textos, (QStringList{"Café", "1.234,50", "13/12/2026", "Pão", "2,00"}));
+  // The query is back on its row.
+  EXPECT_EQ(q.RecNo(), 2);
 }
 
 }  // namespace

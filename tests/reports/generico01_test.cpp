@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 
 #include "platform/aplicacao.h"
@@ -99,10 +100,15 @@ TEST_F(Generico01Teste, ListaLongaImpressaEmVariasPaginasComTodasAsLinhas) {
   if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty()) {
     RegistrarJanelasImpressao();
     PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("N"), true, QStringLiteral("V"), QString());
+    // As on a 1366x768 screen, whose first zoom is 105.
+    PreImprimeNovo->setGeometry(0, 0, 1366, 768);
+    PreImprimeNovo->spZoom->setText(QStringLiteral("105 %"));
+    PreImprimeNovo->spZoomChange();
     QCoreApplication::processEvents();
     PreImprimeNovo->grab().save(captura + QStringLiteral("/visualizador-relatorio.png"));
     delete PreImprimeNovo.data();
     Proceda->PrepararRelatorio(nullptr, modelo.PrGenerico01, nullptr, nullptr, nullptr, QStringLiteral("V"));
+    PreImprime->setGeometry(0, 0, 1366, 768);
     QCoreApplication::processEvents();
     PreImprime->grab().save(captura + QStringLiteral("/pre-impressao.png"));
     delete PreImprime.data();
@@ -114,6 +120,7 @@ TEST_F(Generico01Teste, PreviaSemImpressaoEFimSilenciosoDoChamador) {
   PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("N"), true, QStringLiteral("V"), QString());
   ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
   EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("/laser.prn.pdf")));
+  delete PreImprimeNovo.data();
   // With the stop flag the caller ends silently; the preview stays open.
   EXPECT_THROW(PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("S"), true, QStringLiteral("V"),
                                      QString()),

@@ -119,21 +119,26 @@ TEST_F(Ajuda, ImpressoesDoMenu) {
     }
   };
   using I = THelpVarnel::ImpressaoAjuda;
+  // Each list ends its handler silently and leaves its preview open.
+  auto imprimir = [&](I impressao) {
+    EXPECT_THROW(h->ImprimirClick(impressao), EAbort);
+    EXPECT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
+    delete PreImprimeNovo.data();
+  };
   // The index: the module's and the general titles two by two, the last alone.
-  EXPECT_THROW(h->ImprimirClick(I::Indice), EAbort);
+  imprimir(I::Indice);
   EXPECT_EQ(titulo, QStringLiteral("Índice dos Tópicos - ESTOQUE"));
   EXPECT_EQ(linhas, QStringList({QStringLiteral("Cadastro|Cliente D'Ávila"), QStringLiteral("Gravando|Impressão"),
                                  QStringLiteral("Resumo do estoque|")}));
-  EXPECT_THROW(h->ImprimirClick(I::TodosTopicos), EAbort);
+  imprimir(I::TodosTopicos);
   EXPECT_EQ(titulo, QStringLiteral("Tópicos do Módulo - ESTOQUE"));
   EXPECT_EQ(linhas.size(), 5);
   EXPECT_EQ(Generico01->DbTexto->toolTip(), QStringLiteral("descricao"));
-  EXPECT_THROW(h->ImprimirClick(I::TopicoEmFoco), EAbort);
+  imprimir(I::TopicoEmFoco);
   EXPECT_EQ(linhas, QStringList{QStringLiteral("Cadastro|02/01/2026")});
-  EXPECT_THROW(h->ImprimirClick(I::ResumoModulo), EAbort);
+  imprimir(I::ResumoModulo);
   EXPECT_EQ(linhas, QStringList{QStringLiteral("Resumo do estoque|03/01/2026")});
   RelatorioMostrado() = nullptr;
-  delete PreImprimeNovo.data();
   delete Generico01.data();
 }
 

@@ -147,6 +147,7 @@ TEST_F(Log, IntervaloDezembroJaneiroCriteriosEImpressao) {
   Janela->ImprimirClick();
   EXPECT_EQ(previas, 1);
   EXPECT_EQ(Generico01->TituloTerciario->text(), "((Data>=15/12/2025 00:01)(Data<=10/01/2026 23:59))");
+  delete PreImprimeNovo.data();
   Janela->CancelarFiltroClick();
   Janela->ImprimirClick();
   EXPECT_EQ(Generico01->TituloTerciario->text(), "(Todo o Arquivo)");

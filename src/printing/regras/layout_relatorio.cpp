@@ -192,7 +192,7 @@ QString nomePapel(const QPageSize& p) {
   }
 }
 
-QString aspas(const QString& v) {
+QString aspasLayout(const QString& v) {
   QString r = v;
   r.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
   return QLatin1Char('"') + r + QLatin1Char('"');
@@ -277,25 +277,25 @@ TLayoutRelatorio LerLayoutRelatorio(const QString& texto) {
 QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
   QStringList linhas;
   linhas << QStringLiteral("relatorio nome=%1 papel=%2 orientacao=%3 margens=%4,%5,%6,%7 fonte=%8 tamanho=%9")
-                .arg(aspas(layout.Nome), nomePapel(layout.Papel),
+                .arg(aspasLayout(layout.Nome), nomePapel(layout.Papel),
                      layout.Orientacao == QPageLayout::Landscape ? QStringLiteral("paisagem") : QStringLiteral("retrato"))
                 .arg(layout.MargemEsquerda)
                 .arg(layout.MargemTopo)
                 .arg(layout.MargemDireita)
                 .arg(layout.MargemInferior)
-                .arg(aspas(layout.Fonte))
+                .arg(aspasLayout(layout.Fonte))
                 .arg(layout.Tamanho);
   for (const auto& b : layout.Bandas) {
     QString tipo;
     for (const auto& t : kTiposBanda)
       if (t.tipo == b.Tipo) tipo = QString::fromLatin1(t.nome);
-    linhas << QStringLiteral("banda tipo=%1 nome=%2 altura=%3").arg(tipo, aspas(b.Nome)).arg(b.Altura);
+    linhas << QStringLiteral("banda tipo=%1 nome=%2 altura=%3").arg(tipo, aspasLayout(b.Nome)).arg(b.Altura);
     for (const auto& c : b.Campos) {
       QString l;
       for (const auto& t : kTiposCampo)
         if (t.tipo == c.Tipo) l = QString::fromLatin1(t.nome);
       l += QStringLiteral(" nome=%1 left=%2 top=%3 width=%4 height=%5")
-               .arg(aspas(c.Nome))
+               .arg(aspasLayout(c.Nome))
                .arg(c.Left)
                .arg(c.Top)
                .arg(c.Width)
@@ -303,7 +303,7 @@ QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
       const std::pair<const char*, QString> textos[] = {
           {"texto", c.Texto}, {"campo", c.Campo}, {"mascara", c.Mascara}, {"arquivo", c.Imagem}, {"fonte", c.Fonte}};
       for (const auto& [chave, valor] : textos)
-        if (!valor.isEmpty()) l += QLatin1Char(' ') + QLatin1String(chave) + QLatin1Char('=') + aspas(valor);
+        if (!valor.isEmpty()) l += QLatin1Char(' ') + QLatin1String(chave) + QLatin1Char('=') + aspasLayout(valor);
       if (c.Tamanho > 0) l += QStringLiteral(" tamanho=%1").arg(c.Tamanho);
       if (c.Negrito) l += QStringLiteral(" negrito=S");
       if (c.Italico) l += QStringLiteral(" italico=S");

@@ -96,7 +96,7 @@ private:
   Motor m_motor;
 };
 
-QString erroDe(const QFileDevice& f) { return f.errorString(); }
+QString erroArquivoSaida(const QFileDevice& f) { return f.errorString(); }
 
 QString nomeImagemHtml(const QString& arquivo, int n) {
   const QFileInfo fi(arquivo);
@@ -170,7 +170,7 @@ QString AjustarLinhaHtml(QString linha, const QStringList& nomesImagens) {
 bool GravarArquivoInteiro(const QString& arquivo, const QByteArray& dados, QString* erro) {
   QSaveFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) {
-    if (erro) *erro = erroDe(f);
+    if (erro) *erro = erroArquivoSaida(f);
     return false;
   }
   return true;
@@ -179,7 +179,7 @@ bool GravarArquivoInteiro(const QString& arquivo, const QByteArray& dados, QStri
 bool ExportarPdf(const TPaginasRelatorio& paginas, int de, int ate, const QString& arquivo, QString* erro) {
   QSaveFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly)) {
-    if (erro) *erro = erroDe(f);
+    if (erro) *erro = erroArquivoSaida(f);
     return false;
   }
   de = std::max(de, paginas.PrimeiraPagina);
@@ -202,7 +202,7 @@ bool ExportarPdf(const TPaginasRelatorio& paginas, int de, int ate, const QStrin
     if (pintor.isActive()) pintor.end();
   }
   if (!f.commit()) {
-    if (erro) *erro = erroDe(f);
+    if (erro) *erro = erroArquivoSaida(f);
     return false;
   }
   return true;
@@ -273,7 +273,7 @@ bool ExportarJpeg(const TPaginasRelatorio& paginas, const QString& base, QString
                                                    : base + QStringLiteral("_%1.jpg").arg(n);
     QSaveFile f(nome);
     if (!f.open(QIODevice::WriteOnly) || !imagem.save(&f, "JPG", 100) || !f.commit()) {
-      if (erro) *erro = erroDe(f);
+      if (erro) *erro = erroArquivoSaida(f);
       return false;
     }
   }

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/impressora_desenho.h"
@@ -50,6 +51,17 @@ QFrame* molduraPainel(QFrame* painel, QSize tamanho) {
 }
 
 }  // namespace
+
+QToolButton* BotaoBarraPrevia(QWidget* barra, const char* nome, const QString& texto, const QString& dica) {
+  auto* b = new QToolButton(barra);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setText(texto);
+  b->setToolTip(dica);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setMinimumSize(std::max(44, b->sizeHint().width()), 40);
+  barra->layout()->addWidget(b);
+  return b;
+}
 
 void ColorirAoEntrar(QLineEdit* campo) { campo->installEventFilter(new TCorAoEntrar(campo)); }
 

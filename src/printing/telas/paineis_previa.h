@@ -11,6 +11,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // Printer list and page range. Typing in a page field chooses the range.
 class TPainelImpressao : public QFrame {
@@ -68,6 +69,10 @@ private:
   QString m_pasta;
   QStringList m_mascara;
 };
+
+// A tool-bar button of the previews (a caption and its hint), added to the
+// bar's layout; it takes no focus, so the keys stay with the page.
+QToolButton* BotaoBarraPrevia(QWidget* barra, const char* nome, const QString& texto, const QString& dica);
 
 // The page-range rules both panels share: "Só tem uma Página" and grey fields
 // for one page, "Todas as N páginas" and the end page N otherwise.

@@ -93,13 +93,7 @@ TPreImprimeNovo::TPreImprimeNovo(QWidget* parent) : QWidget(parent, Qt::Window |
   barra->setContentsMargins(0, 0, 0, 0);
   barra->setSpacing(2);
   auto botao = [&](QToolButton*& b, const char* nome, const QString& texto, const QString& dica, bool separar = false) {
-    b = new QToolButton(pnlTop);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(44, 40);
-    barra->addWidget(b);
+    b = BotaoBarraPrevia(pnlTop, nome, texto, dica);
     if (separar) barra->addSpacing(8);
   };
   botao(ImprimirPreImpressao, "ImprimirPreImpressao", QStringLiteral("Imprimir"), QStringLiteral("Enviar para Impressora"));
@@ -192,6 +186,8 @@ void TPreImprimeNovo::Mostrar(TRelatorio* relatorio, QWidget* form, const QStrin
   m_form = form;
   m_registroRetorno = registroRetorno;
   m_paginas = paginas;
+  // Maximised; where no window manager maximises it, the whole screen.
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
   showMaximized();
   PnTopx->setFixedHeight(std::max(89, pnlTop->sizeHint().height() + 5));
   rlViewer->DefinirPaginas(&m_paginas);

@@ -2,6 +2,7 @@
 // marked titles of this customer only, the booklets printed on another
 // printer to PDF, the statement's bytes on a file printer, and the purchase
 // history with its payments.
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -70,7 +71,8 @@ protected:
   void TearDown() override {
     RelatorioMostrado() = nullptr;
     TRelatorio::Visualizador() = nullptr;
-    delete PreImprimeNovo.data();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TPreImprimeNovo*>(w)) delete w;
     delete PreImprime.data();
     Vizinhos().AbrirPreImprime = nullptr;
     Vizinhos().PreImprimeFormOrigem = nullptr;

@@ -26,6 +26,7 @@
 #include "parties/tabelas_vida.h"
 #include "parties/telas/vida_cliente.h"
 #include "platform/impressora_desenho.h"
+#include "platform/impressora_relatorio.h"
 #include "platform/impressora_sistema.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
