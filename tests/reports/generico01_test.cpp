@@ -96,7 +96,8 @@ TEST_F(Generico01Teste, ListaLongaImpressaEmVariasPaginasComTodasAsLinhas) {
   EXPECT_EQ(q.RecNo(), 7);
 
   // With VARNEL_CAPTURA naming a folder, both previews of the list are kept
-  // there as pictures (run under a display at 1366x768 to look at them).
+  // there as pictures (under xvfb-run -s "-screen 0 1366x768x24" with the
+  // argument "-platform xcb", they are the real windows).
   if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty()) {
     RegistrarJanelasImpressao();
     PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("N"), true, QStringLiteral("V"), QString());
