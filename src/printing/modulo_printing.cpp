@@ -37,10 +37,10 @@ void executarModelo(const QString& arquivo, const QMap<QString, QString>& valore
 void RegistrarJanelasImpressao() {
   ServicosVizinhos& v = Vizinhos();
   v.AbrirPreImprime = [] {
-    if (!PreImprime) PreImprime = new TPreImprime;
+    if (!PreImprime) PreImprime = new TPreImprime(FormProceda);
   };
   v.PreImprimeFormOrigem = [](QWidget* form, TRelatorio* relatorio) {
-    if (!PreImprime) PreImprime = new TPreImprime;
+    if (!PreImprime) PreImprime = new TPreImprime(FormProceda);
     PreImprime->FormOrigem(form, relatorio);
     PreImprime->PnProgresso->show();
     PreImprime->ProgressoPreview->setValue(0);

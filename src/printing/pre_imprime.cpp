@@ -272,7 +272,7 @@ void TPreImprime::closeEvent(QCloseEvent* evento) {
 }
 
 void PreImpressaoQuickRep(const TPaginasRelatorio& paginas) {
-  if (!PreImprime) PreImprime = new TPreImprime;
+  if (!PreImprime) PreImprime = new TPreImprime(FormProceda);
   PreImprime->Mostrar(paginas);
 }
 
