@@ -22,6 +22,9 @@ PACKAGES=(
   adwaita-icon-theme
   # a virtual display for looking at the program by hand
   xvfb
+  # the report fonts (metric-compatible with the fonts the layouts name) and
+  # the PDF tools the report tests read their output with
+  fonts-liberation poppler-utils
 )
 
 missing=()

@@ -65,6 +65,8 @@ void TImpressoraDesenho::prepararImpressora() const {
     m_impressora->setPrinterName(sel.Porta);
   }
   m_impressora->setResolution(Resolucao);
+  // Stored report pages place everything from the paper's corner.
+  m_impressora->setFullPage(true);
   m_impressora->setPageOrientation(m_orientacao);
 }
 

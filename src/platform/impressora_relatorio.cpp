@@ -2,14 +2,16 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <stdexcept>
 
 #include "platform/impressora_desenho.h"
-#include "platform/impressora_sistema.h"
 
 TRelatorio::TRelatorio(QWidget* parent) : QWidget(parent) {}
+
+std::function<void(TRelatorio&)>& TRelatorio::Visualizador() {
+  static std::function<void(TRelatorio&)> f;
+  return f;
+}
 
 void TRelatorio::PintarPagina(QPainter& pintor) {
   const QRect area = pintor.viewport();
@@ -25,34 +27,64 @@ int TRelatorio::PrepararPaginas(QPainter&) { return 1; }
 
 void TRelatorio::PintarFolha(QPainter& pintor, int) { PintarPagina(pintor); }
 
-bool TRelatorio::Print() {
-  TImpressoraDesenho& impressora = ImpressoraDesenho();
-  impressora.DefinirOrientacao(Orientacao);
-  if (!impressora.BeginDoc()) return false;
-  QPainter& pintor = impressora.Canvas();
-  const int paginas = PrepararPaginas(pintor);
-  for (int i = 0; i < paginas; ++i) {
-    if (i > 0 && !impressora.NewPage()) break;
-    PintarFolha(pintor, i);
+void TRelatorio::Prepare() {
+  m_paginas = {};
+  const QSize tamanho = TamanhoFolha(TamanhoPapel, Orientacao);
+  // The layout pass measures on a page of the report's size; each page is
+  // then recorded once.
+  int paginas = 0;
+  {
+    TFolhaRelatorio medida(tamanho);
+    QPainter pintor(&medida);
+    paginas = PrepararPaginas(pintor);
   }
-  return impressora.EndDoc();
+  for (int i = 0; i < paginas; ++i) {
+    auto folha = std::make_shared<TFolhaRelatorio>(tamanho);
+    QPainter pintor(folha.get());
+    PintarFolha(pintor, i);
+    pintor.end();
+    m_paginas.Folhas.push_back(std::move(folha));
+  }
+  m_preparado = true;
+}
+
+const TPaginasRelatorio& TRelatorio::Paginas() {
+  if (!m_preparado) Prepare();
+  return m_paginas;
+}
+
+bool TRelatorio::Print() {
+  ImpressoraDesenho().DefinirOrientacao(Orientacao);
+  const TPaginasRelatorio& p = Paginas();
+  const bool ok = ImprimirPaginas(p, PaginaInicial > 0 ? PaginaInicial : p.PrimeiraPagina,
+                                  PaginaFinal > 0 ? PaginaFinal : p.UltimaPagina());
+  // The next print lays the report out again, with the data it has then.
+  m_preparado = false;
+  return ok;
 }
 
 void TRelatorio::Preview() {
-  QPrinter pagina(QPrinter::ScreenResolution);
-  pagina.setPageSize(TamanhoPapel);
-  pagina.setPageOrientation(Orientacao);
-  QPrintPreviewDialog janela(&pagina);
-  janela.setWindowTitle(windowTitle());
-  connect(&janela, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-    QPainter pintor(p);
-    const int paginas = PrepararPaginas(pintor);
-    for (int i = 0; i < paginas; ++i) {
-      if (i > 0) p->newPage();
-      PintarFolha(pintor, i);
-    }
-  });
-  ExecutarModal(janela);
+  if (Visualizador()) Visualizador()(*this);
+}
+
+bool ImprimirPaginas(const TPaginasRelatorio& paginas, int de, int ate, QString* erro) {
+  TImpressoraDesenho& impressora = ImpressoraDesenho();
+  de = std::max(de, paginas.PrimeiraPagina);
+  ate = std::min(ate, paginas.UltimaPagina());
+  if (!impressora.BeginDoc()) {
+    if (erro) *erro = impressora.UltimoErro();
+    return false;
+  }
+  QPainter& pintor = impressora.Canvas();
+  for (int n = de; n <= ate; ++n) {
+    if (n > de && !impressora.NewPage()) break;
+    pintor.save();
+    paginas.Pagina(n)->Pintar(&pintor);
+    pintor.restore();
+  }
+  const bool ok = impressora.EndDoc();
+  if (!ok && erro) *erro = impressora.UltimoErro();
+  return ok;
 }
 
 bool TModeloRelatorio::LoadFromFile(const QString& arquivo, bool erroSeFaltar) {

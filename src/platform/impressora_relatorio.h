@@ -1,7 +1,8 @@
-// The report engines' small layer: a laid-out report (`TRelatorio`) that
-// prints its page through the drawn printer or shows it in a print preview,
-// and a report template (`TModeloRelatorio`) loaded from a file with the
-// values the program hands to it. Report windows build on these.
+// The report engines' small layer: a laid-out report (`TRelatorio`) whose
+// pages are prepared once into stored pages (`TPaginasRelatorio`) and then
+// painted on the screen, into PDF files or on the drawn printer, and a report
+// template (`TModeloRelatorio`) loaded from a file with the values the
+// program hands to it. Report windows build on these.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +11,11 @@
 #include <QPageSize>
 #include <QString>
 #include <QWidget>
+
+#include "platform/folha_relatorio.h"
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -25,10 +31,25 @@ public:
   // The page-footer band, when the report has one.
   QWidget* RodapePagina = nullptr;
 
-  // Prints the report on the drawn printer; false when it was not printed.
+  // Lays the report out and stores its pages (`Paginas`); the pages are
+  // kept until the next call.
+  void Prepare();
+  bool Preparado() const { return m_preparado; }
+  const TPaginasRelatorio& Paginas();
+  // Moves the data the report walks to a record (from 1; 0: the first), when
+  // the report has data; the preview does it as it closes.
+  std::function<void(int registro)> PosicionarDados;
+  // First and last page that `Print` prints (0: from the first / to the last).
+  int PaginaInicial = 0, PaginaFinal = 0;
+
+  // Prints the stored pages (preparing them first when needed) on the drawn
+  // printer; false when it was not printed. The pages are laid out again for
+  // the next print.
   bool Print();
-  // Shows the report in a print preview window (modal).
+  // Shows the report in the program's report preview (set by the printing
+  // services at start-up).
   void Preview();
+  static std::function<void(TRelatorio&)>& Visualizador();
 
   // Paints the report on one page of the painter's device.
   void PintarPagina(QPainter& pintor);
@@ -38,7 +59,15 @@ public:
   // laid-out band report is one page.
   virtual int PrepararPaginas(QPainter& pintor);
   virtual void PintarFolha(QPainter& pintor, int pagina);
+
+private:
+  TPaginasRelatorio m_paginas;
+  bool m_preparado = false;
 };
+
+// Plays stored pages de..ate (numbers from 1, clamped to the report) on the
+// drawn printer as one job; false (with the printer's reason) when not printed.
+bool ImprimirPaginas(const TPaginasRelatorio& paginas, int de, int ate, QString* erro = nullptr);
 
 class TModeloRelatorio {
 public:

@@ -1,18 +1,61 @@
 #include "printing/pre_impressao_relatorio.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/aplicacao.h"
+#include "platform/impressora_desenho.h"
+#include "platform/impressora_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 
-QPointer<QWidget> ControleAlvoImpressao;
+QPointer<QWidget> FocoAposImpressao;
 
-void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& modo, int /*preparar*/,
-                           const QString& abortar) {
-  if (!relatorio || !FormProceda) return;
-  // The hub fits the report to the printer and prints or previews it.
-  FormProceda->PrepararRelatorio(form, relatorio, nullptr, nullptr, nullptr,
-                                 modo == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("V"));
-  if (ControleAlvoImpressao && ControleAlvoImpressao->isVisible()) ControleAlvoImpressao->setFocus();
-  if (abortar == QLatin1String("S")) throw EAbort{};
+QStringList& NomesImagensRelatorio() {
+  static QStringList nomes;
+  return nomes;
+}
+
+std::function<void(TRelatorio&)>& RelatorioMostrado() {
+  static std::function<void(TRelatorio&)> f;
+  return f;
+}
+
+namespace {
+
+double milimetrosPapel(const QString& decimos) {
+  return QString(decimos).remove(QLatin1Char('.')).trimmed().toDouble() / 10;
+}
+
+
+}  // namespace
+
+void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& parar, bool preparado,
+                           const QString& modo, const QString& registroRetorno) {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (!relatorio) return;
+  if (FormProceda) {
+    // The page takes the current printer's paper.
+    FormProceda->LeTamanhoPapel();
+    const double largura = milimetrosPapel(FormProceda->ComprimentoPapelImpressora.Text);
+    const double altura = milimetrosPapel(FormProceda->AlturaPapelImpressora.Text);
+    if (largura > 0 && altura > 0) relatorio->TamanhoPapel = QPageSize(QSizeF(largura, altura), QPageSize::Millimeter);
+  }
+  // The report is laid out for this print with the data it has now; the
+  // prepared flag only tells whether the invoice forms want the last page.
+  relatorio->Prepare();
+  if (!preparado && FormProceda) FormProceda->NotaFim.Text = QString::number(relatorio->Paginas().UltimaPagina());
+  if (modo == QLatin1String("P")) {
+    relatorio->PaginaInicial = relatorio->PaginaFinal = 0;
+    if (!relatorio->Print())
+      MostrarMensagem(ImpressoraDesenho().UltimoErro(), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  } else {
+    if (RelatorioMostrado()) RelatorioMostrado()(*relatorio);
+    // A fresh window for every print; one still open stays with its report.
+    PreImprimeNovo = new TPreImprimeNovo;
+    PreImprimeNovo->Mostrar(relatorio, form, registroRetorno, relatorio->Paginas());
+  }
+  if (parar == QLatin1String("S")) throw EAbort{};
 }

@@ -1,22 +1,39 @@
-// The shared print and preview entry of report forms.
+// The shared print and preview entry of report forms, and the report preview
+// window (`TPreImprimeNovo`, "Visualizador de Relatório").
 #pragma once
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QWidget;
 class TRelatorio;
 
 // The control that gets the focus back when a preview closes (set by the
-// listings before they preview).
-extern QPointer<QWidget> ControleAlvoImpressao;
+// calling screen before it prints; may be empty).
+extern QPointer<QWidget> FocoAposImpressao;
 
-// Fits the report to the selected printer's paper, then prints it at once
-// (mode "P") or shows it in the preview window (any other mode), whose print
-// button prints. A failed print is told in the message box. Afterwards the
-// focus goes back to `ControleAlvoImpressao`; with `abortar` "S" the calling
-// operation then ends silently (EAbort), leaving its data open as it was.
-// The prepare flag is taken for the callers' sake: pages are laid out as
-// they are painted.
-void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& modo, int preparar = 1,
-                           const QString& abortar = QStringLiteral("N"));
+// Prints or previews a report form's report:
+// - `parar` "S" ends the calling operation silently (EAbort) after the work,
+//   while a preview stays open; anything else returns normally;
+// - `preparado` false lays the report out first and keeps its last page
+//   number in the hub's `NotaFim`; true lays it out when first shown or
+//   printed;
+// - `modo` "P" prints the whole report at once on the current printer (a
+//   failure is told in the message box); anything else shows the preview,
+//   which is not modal;
+// - `registroRetorno`, read when the preview closes: a whole number above 0
+//   moves the report's data to that record, "N" leaves it, anything else
+//   moves it to the first record.
+// The report's page takes the paper of the current printer.
+void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& parar, bool preparado,
+                           const QString& modo, const QString& registroRetorno);
+
+// Told each report the preview is about to show, while the caller's data is
+// still at hand (a seam for tests; empty in the program).
+std::function<void(TRelatorio&)>& RelatorioMostrado();
+
+// The picture names the last web export recorded (emptied when a preview
+// window is created).
+QStringList& NomesImagensRelatorio();

@@ -76,7 +76,15 @@ QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo) {
   }
 }
 
-TRelatorioLista::TRelatorioLista(QWidget* parent) : TRelatorio(parent) {}
+TRelatorioLista::TRelatorioLista(QWidget* parent) : TRelatorio(parent) {
+  PosicionarDados = [this](int registro) {
+    if (!Dados || !Dados->Active()) return;
+    if (registro > 0)
+      Dados->SetRecNo(registro);
+    else
+      Dados->First();
+  };
+}
 
 double TRelatorioLista::pontosLargura(QPainter& pintor) const {
   return pintor.device()->width() / m_escala;

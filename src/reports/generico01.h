@@ -46,6 +46,20 @@ private:
   double pontosLargura(QPainter& pintor) const;
 };
 
+// Hands a list's data to its report for one print: the report reads it while
+// it is laid out, and lets go of it when the print's caller ends (also when
+// the caller is ended by the preview's stop flag).
+class TDadosDaLista {
+public:
+  TDadosDaLista(TRelatorioLista& relatorio, TConsulta& dados) : m_relatorio(relatorio) { relatorio.Dados = &dados; }
+  ~TDadosDaLista() { m_relatorio.Dados = nullptr; }
+  TDadosDaLista(const TDadosDaLista&) = delete;
+  TDadosDaLista& operator=(const TDadosDaLista&) = delete;
+
+private:
+  TRelatorioLista& m_relatorio;
+};
+
 class TGenerico01 : public QWidget {
   Q_OBJECT
 public:

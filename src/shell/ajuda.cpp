@@ -772,7 +772,6 @@ void THelpVarnel::ImprimirClick(ImpressaoAjuda impressao) {
     modelo.DbTexto->setToolTip(QStringLiteral("descricao"));
   }
   lista.First();
-  modelo.PrGenerico01->Dados = &lista;
-  PreImpressaoRelatorio(this, modelo.PrGenerico01, QStringLiteral("V"));
-  modelo.PrGenerico01->Dados = nullptr;
+  const TDadosDaLista dados(*modelo.PrGenerico01, lista);
+  PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("S"), true, QStringLiteral("V"), QString());
 }

@@ -391,10 +391,10 @@ void TCadastroLog::ImprimirClick() {
   g.DefinirColuna(4, QStringLiteral("Operação"), 80, QStringLiteral("operacao"));
   // The activity grows with its text, below the row.
   g.DbTexto->setToolTip(QStringLiteral("detalhe"));
-  g.PrGenerico01->Dados = &m_lista;
   if (m_lista.Active()) m_lista.First();
-  PreImpressaoRelatorio(this, g.PrGenerico01, QStringLiteral("V"));
-  g.PrGenerico01->Dados = nullptr;
+  const TDadosDaLista dados(*g.PrGenerico01, m_lista);
+  FocoAposImpressao = DbgLog;
+  PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
   DbgLog->setFocus();
 }
 

@@ -1,14 +1,18 @@
 // The column-list report: page layout, field texts, and a whole list printed
 // through the shared print entry onto a file printer.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 
 #include "platform/aplicacao.h"
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_imprime.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
@@ -78,7 +82,7 @@ TEST_F(Generico01Teste, ListaLongaImpressaEmVariasPaginasComTodasAsLinhas) {
   modelo.DbTexto->setToolTip(QStringLiteral("texto"));
   modelo.PrGenerico01->Dados = &q;
   ImpressoraDesenho().SaidaPdf(Pasta() + QStringLiteral("/lista.pdf"));
-  PreImpressaoRelatorio(nullptr, modelo.PrGenerico01, QStringLiteral("P"));
+  PreImpressaoRelatorio(nullptr, modelo.PrGenerico01, QStringLiteral("N"), true, QStringLiteral("P"), QString());
 
   const auto& folhas = modelo.PrGenerico01->Folhas();
   ASSERT_GT(folhas.size(), 1u);
@@ -90,23 +94,40 @@ TEST_F(Generico01Teste, ListaLongaImpressaEmVariasPaginasComTodasAsLinhas) {
   EXPECT_TRUE(QFile::exists(Pasta() + QStringLiteral("/lista.pdf")));
   // The caller's row is where it was.
   EXPECT_EQ(q.RecNo(), 7);
+
+  // With VARNEL_CAPTURA naming a folder, both previews of the list are kept
+  // there as pictures (under xvfb-run -s "-screen 0 1366x768x24" with the
+  // argument "-platform xcb", they are the real windows).
+  if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty()) {
+    RegistrarJanelasImpressao();
+    PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("N"), true, QStringLiteral("V"), QString());
+    // As on a 1366x768 screen, whose first zoom is 105.
+    PreImprimeNovo->setGeometry(0, 0, 1366, 768);
+    PreImprimeNovo->spZoom->setText(QStringLiteral("105 %"));
+    PreImprimeNovo->spZoomChange();
+    QCoreApplication::processEvents();
+    PreImprimeNovo->grab().save(captura + QStringLiteral("/visualizador-relatorio.png"));
+    delete PreImprimeNovo.data();
+    Proceda->PrepararRelatorio(nullptr, modelo.PrGenerico01, nullptr, nullptr, nullptr, QStringLiteral("V"));
+    PreImprime->setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    PreImprime->grab().save(captura + QStringLiteral("/pre-impressao.png"));
+    delete PreImprime.data();
+  }
 }
 
 TEST_F(Generico01Teste, PreviaSemImpressaoEFimSilenciosoDoChamador) {
   TGenerico01& modelo = CriarGenerico01();
-  int previas = 0;
-  DefinirRoteiroModal([&](QDialog&) {
-    ++previas;
-    return 0;
-  });
-  QWidget alvo;
-  ControleAlvoImpressao = &alvo;
-  PreImpressaoRelatorio(nullptr, modelo.PrGenerico01, QStringLiteral("V"));
-  EXPECT_EQ(previas, 1);
-  EXPECT_THROW(PreImpressaoRelatorio(nullptr, modelo.PrGenerico01, QStringLiteral("V"), 1, QStringLiteral("S")),
+  PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("N"), true, QStringLiteral("V"), QString());
+  ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
+  EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("/laser.prn.pdf")));
+  delete PreImprimeNovo.data();
+  // With the stop flag the caller ends silently; the preview stays open.
+  EXPECT_THROW(PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("S"), true, QStringLiteral("V"),
+                                     QString()),
                EAbort);
-  EXPECT_EQ(previas, 2);
-  ControleAlvoImpressao = nullptr;
+  EXPECT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
+  delete PreImprimeNovo.data();
 }
 
 }  // namespace

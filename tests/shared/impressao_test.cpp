@@ -276,16 +276,14 @@ TEST_F(Impressao, PrepararRelatorioPorModo) {
     QLabel titulo(QStringLiteral("Vendas"), &relatorio);
     titulo.setGeometry(0, 10, 99, 20);
     bool previa = false;
-    DefinirRoteiroModal([&](QDialog&) {
-      previa = true;
-      return 0;
-    });
+    TRelatorio::Visualizador() = [&](TRelatorio&) { previa = true; };
     Proceda->PrepararRelatorio(nullptr, &relatorio, &titulo, nullptr, nullptr, QString::fromLatin1(c.modo));
     EXPECT_EQ(previa, c.previa);
     EXPECT_EQ(relatorio.MargemEsquerda, c.margem);
     EXPECT_EQ(titulo.x(), c.tituloX);
     EXPECT_EQ(ler(Pasta() + QStringLiteral("/laser.prn.pdf")).startsWith("%PDF-"), !c.previa);
   }
+  TRelatorio::Visualizador() = nullptr;
   EXPECT_TRUE(Roteiro.Mensagens().empty());
 }
 

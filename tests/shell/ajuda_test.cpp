@@ -14,7 +14,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
 #include "shell/ajuda.h"
 #include "usuarios_teste.h"
@@ -105,7 +108,7 @@ TEST_F(Ajuda, ImpressoesDoMenu) {
   // What each preview shows: its second title and its rows, columns joined.
   QString titulo;
   QStringList linhas;
-  DefinirRoteiroModal([&](QDialog&) {
+  RelatorioMostrado() = [&](TRelatorio&) {
     titulo = Generico01->TituloSecundario->text();
     linhas.clear();
     TConsulta* d = Generico01->PrGenerico01->Dados;
@@ -114,23 +117,28 @@ TEST_F(Ajuda, ImpressoesDoMenu) {
       for (const auto& c : Generico01->Colunas()) colunas << TextoCampoRelatorio(*d, c.Campo);
       linhas << colunas.join(QLatin1Char('|'));
     }
-    return 0;
-  });
+  };
   using I = THelpVarnel::ImpressaoAjuda;
+  // Each list ends its handler silently and leaves its preview open.
+  auto imprimir = [&](I impressao) {
+    EXPECT_THROW(h->ImprimirClick(impressao), EAbort);
+    EXPECT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
+    delete PreImprimeNovo.data();
+  };
   // The index: the module's and the general titles two by two, the last alone.
-  h->ImprimirClick(I::Indice);
+  imprimir(I::Indice);
   EXPECT_EQ(titulo, QStringLiteral("Índice dos Tópicos - ESTOQUE"));
   EXPECT_EQ(linhas, QStringList({QStringLiteral("Cadastro|Cliente D'Ávila"), QStringLiteral("Gravando|Impressão"),
                                  QStringLiteral("Resumo do estoque|")}));
-  h->ImprimirClick(I::TodosTopicos);
+  imprimir(I::TodosTopicos);
   EXPECT_EQ(titulo, QStringLiteral("Tópicos do Módulo - ESTOQUE"));
   EXPECT_EQ(linhas.size(), 5);
   EXPECT_EQ(Generico01->DbTexto->toolTip(), QStringLiteral("descricao"));
-  h->ImprimirClick(I::TopicoEmFoco);
+  imprimir(I::TopicoEmFoco);
   EXPECT_EQ(linhas, QStringList{QStringLiteral("Cadastro|02/01/2026")});
-  h->ImprimirClick(I::ResumoModulo);
+  imprimir(I::ResumoModulo);
   EXPECT_EQ(linhas, QStringList{QStringLiteral("Resumo do estoque|03/01/2026")});
-  DefinirRoteiroModal(nullptr);
+  RelatorioMostrado() = nullptr;
   delete Generico01.data();
 }
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include "platform/impressora_sistema.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
 #include "shared/proceda.h"
 #include "shell/cadastro_log.h"
@@ -68,13 +70,11 @@ protected:
     Sql("insert into lg012026 values ('Integrax','2026-01-02 11:00','ERRO','ERRO','Falhou','MATRIZ'),"
         "('Integrax','2026-01-05 12:00','ANA','Exclusão','Produto 10','MATRIZ')",
         Nome());
-    DefinirRoteiroModal([this](QDialog&) {
-      ++previas;
-      return 0;
-    });
+    RelatorioMostrado() = [this](TRelatorio&) { ++previas; };
   }
   void TearDown() override {
-    DefinirRoteiroModal(nullptr);
+    RelatorioMostrado() = nullptr;
+    delete PreImprimeNovo.data();
     if (Janela) Janela->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TesteComBanco::TearDown();
@@ -147,6 +147,7 @@ TEST_F(Log, IntervaloDezembroJaneiroCriteriosEImpressao) {
   Janela->ImprimirClick();
   EXPECT_EQ(previas, 1);
   EXPECT_EQ(Generico01->TituloTerciario->text(), "((Data>=15/12/2025 00:01)(Data<=10/01/2026 23:59))");
+  delete PreImprimeNovo.data();
   Janela->CancelarFiltroClick();
   Janela->ImprimirClick();
   EXPECT_EQ(Generico01->TituloTerciario->text(), "(Todo o Arquivo)");

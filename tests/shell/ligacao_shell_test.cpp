@@ -14,6 +14,8 @@
 #include <QListWidget>
 
 #include "platform/impressora_sistema.h"
+#include "printing/pre_imprime.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "shared/proceda.h"
 #include "shell/inicio.h"
 #include "shell/ligacao_shell.h"
@@ -87,6 +89,9 @@ TEST_F(TesteLigacao, DoInicioAoMenuPrincipal) {
       ++clicados;
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << b->objectName().toStdString();
       Modulos().FecharPendentes();
+      // Report previews stay open beside the menu: closed like the placeholders.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (qobject_cast<TPreImprimeNovo*>(w) || qobject_cast<TPreImprime*>(w))) w->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }

@@ -41,7 +41,7 @@ void carneConfiguravel(TImpressosClienteDados& dados, const std::vector<TituloCo
   dados.PreencherImpCarne(titulos, conta.Endereco + QLatin1Char(' ') + conta.Bairro);
   TEstoqueMovimentoCarne carne;
   carne.AbrirImpCarne(p.VarnelLocal);
-  PreImpressaoRelatorio(nullptr, &carne, QStringLiteral("V"));
+  PreImpressaoRelatorio(nullptr, &carne, QStringLiteral("N"), true, QStringLiteral("V"), QString());
 }
 
 // The standard and plain-paper booklets, printed at once on another printer.
@@ -51,7 +51,8 @@ void carneFixo(TCarneFixo& carne, const std::vector<TituloConta>& titulos, const
   for (const TituloConta& t : titulos) carne.Parcelas.push_back({t.Cliente, t.Documento, t.Vencimento, t.Valor});
   carne.Endereco = {conta.Endereco, conta.Bairro, conta.Cidade, conta.Cep};
   carne.QrEmpresa1 = carne.QrEmpresa2 = p.NomeEmpresa.Text;
-  PreImpressaoRelatorio(nullptr, &carne, direto ? QStringLiteral("P") : QStringLiteral("V"));
+  PreImpressaoRelatorio(nullptr, &carne, QStringLiteral("N"), true, direto ? QStringLiteral("P") : QStringLiteral("V"),
+                        QString());
 }
 
 }  // namespace

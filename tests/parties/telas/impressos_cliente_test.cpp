@@ -2,6 +2,7 @@
 // marked titles of this customer only, the booklets printed on another
 // printer to PDF, the statement's bytes on a file printer, and the purchase
 // history with its payments.
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,8 @@
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
 #include "printing/pre_imprime.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -55,10 +58,7 @@ protected:
         "total double)",
         Nome());
     Sql("insert into venda (empresa,numero,total) values ('LOJA','VN-00000123/12',500)", Nome());
-    DefinirRoteiroModal([this](QDialog&) {
-      ++previas;
-      return 0;
-    });
+    RelatorioMostrado() = [this](TRelatorio&) { ++previas; };
     conta.Fantasia = QStringLiteral("MARIA");
     conta.Codigo = QStringLiteral("15");
     conta.Endereco = QStringLiteral("RUA A, 10");
@@ -69,7 +69,10 @@ protected:
     conta.Cep = QStringLiteral("49000-000");
   }
   void TearDown() override {
-    DefinirRoteiroModal(nullptr);
+    RelatorioMostrado() = nullptr;
+    TRelatorio::Visualizador() = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TPreImprimeNovo*>(w)) delete w;
     delete PreImprime.data();
     Vizinhos().AbrirPreImprime = nullptr;
     Vizinhos().PreImprimeFormOrigem = nullptr;
@@ -247,10 +250,10 @@ TEST_F(Impressos, MovimentoGeralDoPeriodo) {
   QStringList impresso;
   QString vendas, tratamentos, subtitulo;
   QColor cor;
-  DefinirRoteiroModal([&](QDialog&) {
+  TRelatorio::Visualizador() = [&](TRelatorio&) {
     ++previas;
     auto* rel = dynamic_cast<TRelVidaCliente*>(aberto);
-    if (!rel) return 0;
+    if (!rel) return;
     vendas = rel->QrVendas->text();
     tratamentos = rel->QrTratamento->text();
     subtitulo = rel->SubTitulo->text();
@@ -269,8 +272,7 @@ TEST_F(Impressos, MovimentoGeralDoPeriodo) {
       pintor.end();
       pagina.save(captura + "/historico.png");
     }
-    return 0;
-  });
+  };
   ImprimeAmarelo = true;
   std::vector<int> etapas;
   ASSERT_TRUE(RelMovimentoGeralAnalitico(conta, QDate(2026, 12, 1), QDate(2026, 12, 31), nullptr,

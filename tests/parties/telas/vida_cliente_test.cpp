@@ -26,7 +26,10 @@
 #include "parties/tabelas_vida.h"
 #include "parties/telas/vida_cliente.h"
 #include "platform/impressora_desenho.h"
+#include "platform/impressora_relatorio.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "shared/mensagem.h"
 #include "shared/vizinhos.h"
 
@@ -68,6 +71,9 @@ protected:
     tela = new TVidaCliente;
   }
   void TearDown() override {
+    RelatorioMostrado() = nullptr;
+    TRelatorio::Visualizador() = nullptr;
+    delete PreImprimeNovo.data();
     delete tela;
     SistemaImpressao::ProgramaLp() = "lp";
     SistemaImpressao::ProgramaLpstat() = "lpstat";
@@ -427,10 +433,9 @@ TEST_F(VidaClienteTela, CarneRelatorioEExtratoDaTela) {
       "acrescimototal double, vendedor varchar(40), cupomfiscal varchar(10), serie varchar(5))",
       Nome());
   int previas = 0;
-  DefinirRoteiroModal([&previas](QDialog&) {
-    ++previas;
-    return 0;
-  });
+  // The booklet goes through the report preview, the account report through the hub's.
+  RelatorioMostrado() = [&previas](TRelatorio&) { ++previas; };
+  TRelatorio::Visualizador() = [&previas](TRelatorio&) { ++previas; };
   // Nothing before a customer's account is shown.
   tela->Abrir(QString(), "MATRIZ");
   tela->BtCarneClick();

@@ -1,0 +1,40 @@
+#include "platform/folha_relatorio.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kUnidadesPorPolegadaFolha = 96;
+}
+
+int TFolhaRelatorio::metric(PaintDeviceMetric m) const {
+  switch (m) {
+    case PdmWidth:
+      return m_tamanho.width();
+    case PdmHeight:
+      return m_tamanho.height();
+    case PdmWidthMM:
+      return qRound(m_tamanho.width() * 25.4 / kUnidadesPorPolegadaFolha);
+    case PdmHeightMM:
+      return qRound(m_tamanho.height() * 25.4 / kUnidadesPorPolegadaFolha);
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+      return kUnidadesPorPolegadaFolha;
+    default:
+      return QPicture::metric(m);
+  }
+}
+
+const TFolhaRelatorio* TPaginasRelatorio::Pagina(int n) const {
+  const int i = n - PrimeiraPagina;
+  return i >= 0 && i < Quantidade() ? Folhas[size_t(i)].get() : nullptr;
+}
+
+QSize TamanhoFolha(const QPageSize& papel, QPageLayout::Orientation orientacao) {
+  const QSizeF pol = papel.size(QPageSize::Inch);
+  QSize s(qRound(pol.width() * kUnidadesPorPolegadaFolha), qRound(pol.height() * kUnidadesPorPolegadaFolha));
+  if (orientacao == QPageLayout::Landscape) s.transpose();
+  return s;
+}
+

@@ -1,0 +1,54 @@
+// The printing services the hub and the report forms reach through the
+// start-up slots: the previews and the template runs.
+#include <QProgressBar>
+
+#include "platform/impressora_relatorio.h"
+#include "printing/pre_imprime.h"
+#include "shared/proceda.h"
+#include "shared/vizinhos.h"
+
+namespace {
+
+void executarModelo(const QString& arquivo, const QMap<QString, QString>& valores) {
+  // A new window for each run, freed afterwards also when the run fails.
+  PreImprimeFast = new TPreImprimeFast;
+  TituloPrincipal = valores.value(QStringLiteral("TituloPrincipal"));
+  TituloSecundario = valores.value(QStringLiteral("TituloSecundario"));
+  TituloTerciario = valores.value(QStringLiteral("TituloTerciario"));
+  Operador = valores.value(QStringLiteral("Operador"));
+  VersaoSistema = valores.value(QStringLiteral("versaosistema"));
+  LogoTipo = valores.value(QStringLiteral("LogoTipo"));
+  try {
+    PreImprimeFast->frxReport1->Valores = valores;
+    PreImprimeFast->frxReport1->LoadFromFile(arquivo, false);
+    PreImprimeFast->ShowModal();
+  } catch (...) {
+  }
+  if (PreImprimeFast) {
+    delete PreImprimeFast->frxReport1;
+    PreImprimeFast->frxReport1 = nullptr;
+    PreImprimeFast->close();
+    delete PreImprimeFast.data();
+  }
+}
+
+}  // namespace
+
+void RegistrarJanelasImpressao() {
+  ServicosVizinhos& v = Vizinhos();
+  v.AbrirPreImprime = [] {
+    if (!PreImprime) PreImprime = new TPreImprime(FormProceda);
+  };
+  v.PreImprimeFormOrigem = [](QWidget* form, TRelatorio* relatorio) {
+    if (!PreImprime) PreImprime = new TPreImprime(FormProceda);
+    PreImprime->FormOrigem(form, relatorio);
+    PreImprime->PnProgresso->show();
+    PreImprime->ProgressoPreview->setValue(0);
+  };
+  v.ExecutarModeloRelatorio = executarModelo;
+  // The hub's report set-up previews in the "Pré Impressão" window.
+  TRelatorio::Visualizador() = [](TRelatorio& relatorio) {
+    relatorio.Prepare();
+    PreImpressaoQuickRep(relatorio.Paginas());
+  };
+}

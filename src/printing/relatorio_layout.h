@@ -1,0 +1,31 @@
+// A report form's report laid out by a layout of bands (see
+// regras/layout_relatorio.h): the report the print forms hand to the shared
+// print and preview entry. Its page follows the report's paper (the current
+// printer's, set by the entry).
+#pragma once
+
+#include <QMap>
+
+#include "platform/impressora_relatorio.h"
+#include "printing/regras/layout_relatorio.h"
+
+class TRelatorioLayout : public TRelatorio {
+  Q_OBJECT
+public:
+  explicit TRelatorioLayout(QWidget* parent = nullptr) : TRelatorio(parent) {}
+  TLayoutRelatorio Layout;
+  // The rows of the detail band (none: the detail prints once).
+  TDadosRelatorio* Dados = nullptr;
+  // The values the layout's expressions name.
+  QMap<QString, QString> Valores;
+
+  int PrepararPaginas(QPainter&) override {
+    Layout.Papel = TamanhoPapel;
+    Layout.Orientacao = Orientacao;
+    return m_motor.Preparar(Layout, Dados, Valores);
+  }
+  void PintarFolha(QPainter& pintor, int pagina) override { m_motor.Pintar(pintor, pagina); }
+
+private:
+  TMotorRelatorio m_motor;
+};

@@ -1,0 +1,201 @@
+// The report engine: layouts prepared into stored pages with the last page
+// known, painted into PDF files and rendered as draft text.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "printing/dados/dados_consulta_relatorio.h"
+#include "printing/regras/layout_relatorio.h"
+#include "printing/regras/saida_relatorio.h"
+#include "shared/proceda.h"
+#include "support/teste.h"
+
+namespace {
+
+QString arquivoDeTeste(const char* nome) {
+  return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/dados/") + QString::fromLatin1(nome);
+}
+
+QByteArray lerTudo(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const char* const kLayoutPedido = R"L(# A fixed form: every field at its place.
+relatorio nome="Pedido" papel=100x50 margens=0,0,0,0 fonte="Arial" tamanho=10
+banda tipo=cabecalho altura=48
+rotulo left=96 top=0 width=150 height=16 texto="PEDIDO [Numero]"
+rotulo left=288 top=0 width=90 height=16 texto="Pág. [Pagina]/[TotalPaginas]"
+rotulo left=0 top=32 width=200 height=16 texto="Cliente: [Cliente]"
+banda tipo=detalhe altura=16
+texto left=0 top=0 width=180 height=16 campo=DESCRICAO
+texto left=192 top=0 width=96 height=16 campo=VALOR mascara="#,##0.00"
+banda tipo=sumario altura=16
+rotulo left=144 top=0 width=200 height=16 texto="Total: [Total]"
+)L";
+
+TEST(MotorRelatorio, PaginaFixaEmTextoIgualAoArquivoFeitoAMao) {
+  const TLayoutRelatorio layout = LerLayoutRelatorio(QString::fromUtf8(kLayoutPedido));
+  TDadosTabelaRelatorio itens({QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")},
+                              {{QStringLiteral("Café"), QStringLiteral("3.5")},
+                               {QStringLiteral("Pão de queijo"), QStringLiteral("12")}});
+  const TPaginasRelatorio paginas = PrepararLayout(
+      layout, &itens,
+      {{QStringLiteral("Numero"), QStringLiteral("123")}, {QStringLiteral("Cliente"), QStringLiteral("ANA")},
+       {QStringLiteral("Total"), QStringLiteral("15,50")}});
+  ASSERT_EQ(paginas.Quantidade(), 1);
+  EXPECT_EQ(TextoRascunho(paginas, 1, 1, false), lerTudo(arquivoDeTeste("pedido.txt")));
+  // The dot-matrix job: reset and 10 characters an inch first.
+  EXPECT_TRUE(TextoRascunho(paginas, 1, 1, true).startsWith(QByteArray("\x1b@\x1bx0\x1bP\x12")));
+  // Kept as text, the layout reads back the same.
+  const QString texto = GravarLayoutRelatorio(layout);
+  EXPECT_EQ(GravarLayoutRelatorio(LerLayoutRelatorio(texto)), texto);
+}
+
+TEST(MotorRelatorio, LayoutComErroDizALinha) {
+  const struct {
+    const char* texto;
+    const char* trecho;
+  } casos[] = {{"banda tipo=detalhe", "Linha 1"},
+               {"relatorio\nbanda tipo=lateral", "Linha 2"},
+               {"relatorio\nbanda tipo=detalhe altura=x", "altura=x"},
+               {"relatorio\nrotulo left=1", "fora de uma banda"},
+               {"relatorio\nbanda tipo=detalhe\nrotulo texto=\"sem fim", "aspas"}};
+  for (const auto& c : casos) {
+    try {
+      LerLayoutRelatorio(QString::fromLatin1(c.texto));
+      ADD_FAILURE() << c.texto;
+    } catch (const ErroLayoutRelatorio& e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromLatin1(c.trecho))) << e.what();
+    }
+  }
+}
+
+TEST(MotorRelatorio, PaginasComCabecalhoRodapeESumarioNoFimDaUltima) {
+  const char* const layoutTexto = R"L(relatorio papel=100x50 margens=0,0,0,0
+banda tipo=cabecalho altura=16
+rotulo left=0 top=0 width=300 height=16 texto="NF 123([Pagina]/[TotalPaginas])"
+banda tipo=detalhe altura=16
+texto left=0 top=0 width=200 height=16 campo=ITEM
+banda tipo=sumario altura=16
+rotulo left=0 top=0 width=200 height=16 texto="FIM"
+banda tipo=rodape altura=16
+rotulo left=200 top=0 width=100 height=16 texto="[Pagina] de [TotalPaginas]"
+)L";
+  std::vector<QStringList> linhas;
+  for (int i = 1; i <= 20; ++i) linhas.push_back({QStringLiteral("Item %1").arg(i)});
+  TDadosTabelaRelatorio dados({QStringLiteral("ITEM")}, linhas);
+  const TPaginasRelatorio paginas = PrepararLayout(LerLayoutRelatorio(QString::fromLatin1(layoutTexto)), &dados, {});
+  // 189 units a page: header and footer take 32, so 9 rows a page.
+  ASSERT_EQ(paginas.Quantidade(), 3);
+  QStringList itens;
+  for (int n = 1; n <= 3; ++n) {
+    const TConteudoFolha c = LerConteudo(*paginas.Pagina(n));
+    QStringList textos;
+    double ultimoItem = 0, fim = -1, rodape = -1;
+    for (const auto& t : c.Textos) {
+      textos << t.Texto;
+      if (t.Texto.startsWith(QLatin1String("Item "))) itens << t.Texto, ultimoItem = t.Posicao.y();
+      if (t.Texto == QLatin1String("FIM")) fim = t.Posicao.y();
+      if (t.Texto.contains(QLatin1String(" de "))) rodape = t.Posicao.y();
+    }
+    EXPECT_TRUE(textos.contains(QStringLiteral("NF 123(%1/3)").arg(n))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("%1 de 3").arg(n)));
+    EXPECT_NEAR(rodape, 189 - 16, 1);
+    // The summary only on the last page, pushed down onto the footer.
+    if (n < 3) {
+      EXPECT_LT(fim, 0);
+    } else {
+      EXPECT_NEAR(fim, 189 - 32, 1);
+      EXPECT_GT(fim, ultimoItem);
+    }
+  }
+  QStringList esperados;
+  for (int i = 1; i <= 20; ++i) esperados << QStringLiteral("Item %1").arg(i);
+  EXPECT_EQ(itens, esperados);
+}
+
+TEST(MotorRelatorio, MemoQuebraNaLarguraEAumentaABanda) {
+  const char* const layoutTexto = R"L(relatorio margens=0,0,0,0
+banda tipo=detalhe altura=16
+memo left=48 top=0 width=150 height=16 campo=OBS
+banda tipo=filha altura=16
+rotulo left=0 top=0 width=100 height=16 texto="Depois"
+)L";
+  TDadosTabelaRelatorio dados({QStringLiteral("OBS")},
+                              {{QStringLiteral("Um texto comprido que não cabe numa linha só de cento e cinquenta")}});
+  const TPaginasRelatorio paginas = PrepararLayout(LerLayoutRelatorio(QString::fromLatin1(layoutTexto)), &dados, {});
+  const TConteudoFolha c = LerConteudo(*paginas.Pagina(1));
+  double baseMemo = 0, depois = 0;
+  int linhasMemo = 0;
+  for (const auto& t : c.Textos) {
+    if (t.Texto == QLatin1String("Depois")) {
+      depois = t.Posicao.y();
+      continue;
+    }
+    ++linhasMemo;
+    EXPECT_GE(t.Posicao.x(), 48 - 0.5);
+    EXPECT_LE(t.Posicao.x() + t.Largura, 48 + 150 + 0.5) << t.Texto.toStdString();
+    baseMemo = std::max(baseMemo, t.Posicao.y() + t.Altura);
+  }
+  EXPECT_GE(linhasMemo, 3);
+  EXPECT_GE(depois, baseMemo - 1);
+}
+
+TEST(MotorRelatorio, RotuloAUmaPolegadaDoCantoNoPdf) {
+  QTemporaryDir pasta;
+  const char* const layoutTexto = R"L(relatorio margens=0,0,0,0 fonte="MS Sans Serif"
+banda tipo=cabecalho altura=200
+rotulo left=96 top=96 width=300 height=20 texto="Canto"
+)L";
+  const TPaginasRelatorio paginas = PrepararLayout(LerLayoutRelatorio(QString::fromLatin1(layoutTexto)), nullptr, {});
+  const QString pdf = pasta.filePath(QStringLiteral("canto.pdf"));
+  QString erro;
+  ASSERT_TRUE(ExportarPdf(paginas, 1, 1, pdf, &erro)) << erro.toStdString();
+  QProcess leitor;
+  leitor.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(leitor.waitForFinished(30000));
+  const QString saida = QString::fromUtf8(leitor.readAllStandardOutput());
+  const auto achado = QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Canto<")).match(saida);
+  ASSERT_TRUE(achado.hasMatch()) << saida.toStdString();
+  EXPECT_NEAR(achado.captured(1).toDouble(), 72, 1);
+  EXPECT_NEAR(achado.captured(2).toDouble(), 72, 1);
+  // The fonts the layouts name come out metric-compatible.
+  QProcess fontes;
+  fontes.start(QStringLiteral("pdffonts"), {pdf});
+  ASSERT_TRUE(fontes.waitForFinished(30000));
+  EXPECT_TRUE(fontes.readAllStandardOutput().contains("LiberationSans"));
+
+  // A folder that is not there: the reason, and no file.
+  const QString falta = pasta.filePath(QStringLiteral("falta/canto.pdf"));
+  EXPECT_FALSE(ExportarPdf(paginas, 1, 1, falta, &erro));
+  EXPECT_FALSE(erro.isEmpty());
+  EXPECT_FALSE(QFile::exists(falta));
+}
+
+class MotorComBanco : public TesteComBanco {};
+
+TEST_F(MotorComBanco, LinhasDeUmaConsultaComMascaras) {
+  Conectar();
+  Sql(QStringLiteral("create table itens (codigo int, nome varchar(40), valor double, data date)"), Nome());
+  Sql(QStringLiteral("insert into itens values (1,'Café',1234.5,'2026-12-13'),(2,'Pão',2,null)"), Nome());
+  TConsulta q(&Proceda->VarnelRede);
+  q.SetSQL(QStringLiteral("select * from itens order by codigo"));
+  q.Open();
+  q.SetRecNo(2);
+  TDadosConsultaRelatorio dados(q);
+  const TLayoutRelatorio layout = LerLayoutRelatorio(QStringLiteral(
+      "relatorio margens=0,0,0,0\nbanda tipo=detalhe altura=16\n"
+      "texto left=0 width=100 campo=nome\ntexto left=192 width=100 campo=VALOR mascara=\"#,##0.00\"\n"
+      "texto left=384 width=100 campo=data mascara=\"dd/mm/yyyy\"\ntexto left=576 width=100 campo=falta\n"));
+  QStringList textos;
+  for (const auto& t : LerConteudo(*PrepararLayout(layout, &dados, {}).Pagina(1)).Textos) textos << t.Texto;
+  EXPECT_EQ(textos, (QStringList{"Café", "1.234,50", "13/12/2026", "Pão", "2,00"}));
+  // The query is back on its row.
+  EXPECT_EQ(q.RecNo(), 2);
+}
+
+}  // namespace
