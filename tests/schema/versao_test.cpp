@@ -59,11 +59,8 @@ protected:
   void SetUp() override {
     TesteComBanco::SetUp();
     Conectar();
-    // The local database apart from the network one, so that each version
-    // table is seen where it is written.
-    Sql(QStringLiteral("create database if not exists `%1`").arg(BancoLocal()));
-    Proceda->VarnelLocal.Disconnect();
-    Proceda->VarnelLocal.Database = BancoLocal();
+    // Each version table is seen where it is written.
+    SepararBancoLocal();
     modulo = std::make_unique<TGenericoDb>();
     modulo->PrimeiroParametro.clear();
     modulo->AjustaEmpresa = [this] { ++atualizacoes; };
@@ -72,9 +69,7 @@ protected:
   void TearDown() override {
     modulo.reset();
     TesteComBanco::TearDown();
-    Sql(QStringLiteral("drop database if exists `%1`").arg(BancoLocal()));
   }
-  QString BancoLocal() const { return Nome() + QStringLiteral("loc"); }
   // Whether a database holds a table.
   bool Tem(const QString& banco, const char* tabela) {
     return Valor(QStringLiteral("select count(*) from information_schema.tables where table_schema='%1' and "
