@@ -38,8 +38,6 @@ struct TCampoVivo {
   QString Tipo;
   int Tamanho = 0;
   bool AutoIncremento = false;
-  // Left out of `select *` and of inserts without a column list.
-  bool Invisivel = false;
 };
 
 struct TTabelaViva {

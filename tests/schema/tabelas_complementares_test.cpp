@@ -2,7 +2,7 @@
 // workshop and prospect registers and the report and label work tables, as
 // the creation runs leave them on an empty server and as a second run
 // leaves them; their seed rows and the repairs their checks run.
-#include "support/teste.h"
+#include "schema/teste_banco_local.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -173,12 +173,10 @@ const Semente kSementes[] = {
     {"tipvidro", "vidro", 18, "CANTO DIR.                    ,CANTO ESQ.                    "},
 };
 
-class TabelasComplementares : public TesteComBanco {
+class TabelasComplementares : public TesteComBancoLocal {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    SepararBancoLocal();
+    TesteComBancoLocal::SetUp();
     Proceda->AoRegistrarEvento = [this](const QString& operacao, const QString& detalhe) {
       const QString evento = operacao + QStringLiteral(": ") + detalhe.left(300);
       if (operacao.startsWith(QLatin1String("Criação")) || operacao.startsWith(QLatin1String("Reestrutura")) ||

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "schema/generico_db.h"
+#include "schema/teste_banco_local.h"
 #include "schema/versao.h"
 #include "shared/proceda.h"
 
@@ -54,13 +55,11 @@ TEST(Versao, AtualizacaoForcadaPeloParametroOuPeloMarcador) {
   }
 }
 
-class AtualizacaoDeVersao : public TesteComBanco {
+// Each version table is seen where it is written.
+class AtualizacaoDeVersao : public TesteComBancoLocal {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    // Each version table is seen where it is written.
-    SepararBancoLocal();
+    TesteComBancoLocal::SetUp();
     modulo = std::make_unique<TGenericoDb>();
     modulo->PrimeiroParametro.clear();
     modulo->AjustaEmpresa = [this] { ++atualizacoes; };
@@ -68,7 +67,7 @@ protected:
   }
   void TearDown() override {
     modulo.reset();
-    TesteComBanco::TearDown();
+    TesteComBancoLocal::TearDown();
   }
   // Whether a database holds a table.
   bool Tem(const QString& banco, const char* tabela) {

@@ -59,19 +59,13 @@ void TesteComBanco::TearDown() {
   DefinirServidorLocal(ServidorDeTeste());
   Variaveis = nullptr;
   m_variaveis.reset();
-  for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp"), BancoLocal()}) {
+  for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp")}) {
     try {
       Sql(QStringLiteral("drop database if exists `") + b + QStringLiteral("`"));
     } catch (...) {
     }
   }
   DefinirAcaoEncerrar({});
-}
-
-void TesteComBanco::SepararBancoLocal() {
-  Sql(QStringLiteral("create database if not exists `%1`").arg(BancoLocal()));
-  Proceda->VarnelLocal.Disconnect();
-  Proceda->VarnelLocal.Database = BancoLocal();
 }
 
 QString TesteComBanco::Pasta() const { return m_base->path() + QLatin1Char('/') + m_nome; }

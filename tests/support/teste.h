@@ -47,11 +47,6 @@ protected:
 
   // Creates the hub and opens its connections on the run's server.
   void Conectar();
-  // Points the hub's local database at one apart from the network one
-  // (BancoLocal(), dropped at the end), so that each table is seen where its
-  // class puts it. After Conectar().
-  void SepararBancoLocal();
-  QString BancoLocal() const { return m_nome + QStringLiteral("loc"); }
   // Runs a statement on a fresh connection to the given database ("" = none).
   void Sql(const QString& sql, const QString& banco = QString());
   // The first column of the first row of a query, as text.

@@ -108,8 +108,10 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
     campo.Tipo = q.Fields(2).AsString().toLower();
     campo.Tamanho = TipoComComprimento(campo.Tipo) ? int(q.Fields(3).AsInteger()) : 0;
     const QString extra = q.Fields(4).AsString().toLower();
+    // The hidden record number of a table declared without one is the
+    // engine's own: it is neither compared nor dropped.
+    if (extra.contains(QLatin1String("invisible"))) continue;
     campo.AutoIncremento = extra.contains(QLatin1String("auto_increment"));
-    campo.Invisivel = extra.contains(QLatin1String("invisible"));
     r[q.Fields(0).AsString().toLower()].Campos.push_back(campo);
   }
   q.SetSQL(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics") + filtro +
@@ -128,7 +130,12 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
 // that the table shows exactly its declared columns.
 const QString kRecnoOculto = QStringLiteral("`recno` int NOT NULL AUTO_INCREMENT INVISIBLE");
 
-bool ehRecnoOculto(const TCampoVivo& c) { return c.Nome == QLatin1String("recno") && c.Invisivel; }
+// A primary key on `recno` while no `recno` column is seen: the hidden one.
+bool chaveOculta(const TTabelaViva& viva) {
+  const auto chave = viva.Indices.find(QStringLiteral("primary"));
+  return chave != viva.Indices.end() && chave->second == QStringList{QStringLiteral("recno")} &&
+         !viva.Procurar(QStringLiteral("recno"));
+}
 
 void mostrarRotulo(const TAndamentoEstrutura* andamento, const QString& texto) {
   if (andamento && andamento->Rotulo) andamento->Rotulo(texto);
@@ -242,7 +249,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
   const auto& campos = Definicoes.Campos();
   if (campos.empty()) return true;
   const bool comRecno = campos.front().Nome == QLatin1String("recno");
-  const bool chaveOculta = !Definicoes.Procurar(QStringLiteral("recno"));
+  const bool semRecno = !Definicoes.Procurar(QStringLiteral("recno"));
   const bool registra = !tabela.startsWith(QLatin1String("lg"));
   auto montar = [&](const QString& padrao) {
     QStringList defs;
@@ -258,7 +265,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
       }
     }
     if (comRecno) defs << QStringLiteral("PRIMARY KEY (") + id(campos.front().Nome) + QLatin1Char(')');
-    if (chaveOculta) defs << kRecnoOculto << QStringLiteral("PRIMARY KEY (`recno`)");
+    if (semRecno) defs << kRecnoOculto << QStringLiteral("PRIMARY KEY (`recno`)");
     return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
            QStringLiteral(") ENGINE=InnoDB");
   };
@@ -327,7 +334,18 @@ bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabel
     mostrarRotulo(andamento, QStringLiteral("Analisando ") + t);
     ok = compararEstrutura(t, banco);
     viva = tabelaViva(ZComparador, banco, t);
-    if (viva && !Definicoes.Procurar(QStringLiteral("recno"))) viva = garantirChaveOculta(ZComparador, t, banco, *viva);
+    // A table of a declaration without a record number that has no primary
+    // key gets the hidden one; a table keyed on its own columns keeps its key.
+    if (viva && !Definicoes.Procurar(QStringLiteral("recno")) && !viva->Indices.count(QStringLiteral("primary"))) {
+      const QString sql = QStringLiteral("alter table ") + t + QStringLiteral(" ADD ") + kRecnoOculto +
+                          QStringLiteral(", ADD PRIMARY KEY (`recno`)");
+      QString erro;
+      if (executarDdl(ZComparador, sql, &erro))
+        releTabela(ZComparador, banco, t);
+      else if (!t.startsWith(QLatin1String("lg")))
+        RegistrarEvento(QStringLiteral("Indexa Sql"), t + QLatin1Char(' ') + sql + kNl + erro);
+      viva = tabelaViva(ZComparador, banco, t);
+    }
     if (viva) corrigirRecno(ZComparador, t, *viva);
   }
   procurarTabelaAntiga(k, t, banco);
@@ -391,9 +409,8 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
 
   try {
     // Live columns no longer declared are dropped.
-    const bool semRecno = !Definicoes.Procurar(QStringLiteral("recno"));
     for (const TCampoVivo& vivo : viva.Campos) {
-      if (Definicoes.Procurar(vivo.Nome) || (semRecno && ehRecnoOculto(vivo))) continue;
+      if (Definicoes.Procurar(vivo.Nome)) continue;
       if (registra)
         RegistrarEvento(QStringLiteral("Reestruturação Exclusão"),
                         QStringLiteral("Restruturação Exclusão Campo [") + vivo.Nome + QStringLiteral("]") + kNl +
@@ -436,24 +453,6 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
   }
   if (mudou) releTabela(c, banco, t);
   return ok;
-}
-
-// A live table of a declaration without a record number that has no
-// primary key gets the hidden one; a table keyed on its own columns keeps
-// its key. The table as it stands afterwards.
-const TTabelaViva* TNucleoDados::garantirChaveOculta(TConexao& c, const QString& t, const QString& banco,
-                                                     const TTabelaViva& viva) {
-  if (viva.Indices.count(QStringLiteral("primary")) || viva.Procurar(QStringLiteral("recno"))) return &viva;
-  const QString sql = QStringLiteral("alter table ") + t + QStringLiteral(" ADD ") + kRecnoOculto +
-                      QStringLiteral(", ADD PRIMARY KEY (`recno`)");
-  QString erro;
-  if (!executarDdl(c, sql, &erro)) {
-    if (!t.startsWith(QLatin1String("lg")))
-      RegistrarEvento(QStringLiteral("Indexa Sql"), t + QLatin1Char(' ') + sql + kNl + erro);
-    return &viva;
-  }
-  releTabela(c, banco, t);
-  return tabelaViva(c, banco, t);
 }
 
 // Rows whose record number is 0, missing or repeated get new numbers above
@@ -531,10 +530,8 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
     c->Garantir();
     if (const TTabelaViva* viva = tabelaViva(*c, c->Database, t)) {
       if (!primaria && viva->Indices.count(nome.trimmed().toLower()) > 0) return;
-      const auto chave = viva->Indices.find(QStringLiteral("primary"));
-      const TCampoVivo* recno = viva->Procurar(QStringLiteral("recno"));
-      if (primaria && chave != viva->Indices.end()) {
-        if (!(recno && ehRecnoOculto(*recno) && chave->second == QStringList{QStringLiteral("recno")})) return;
+      if (primaria && viva->Indices.count(QStringLiteral("primary")) > 0) {
+        if (!chaveOculta(*viva)) return;
         sql = QStringLiteral("alter table ") + t + QStringLiteral(" DROP COLUMN `recno`, ADD Primary Key (") + nome +
               QLatin1Char(')');
       }

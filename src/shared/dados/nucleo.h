@@ -298,8 +298,6 @@ private:
   const TTabelaViva* tabelaViva(TConexao& conexao, const QString& banco, const QString& tabela);
   void releTabela(TConexao& conexao, const QString& banco, const QString& tabela);
   bool compararEstrutura(const QString& tabela, const QString& banco);
-  const TTabelaViva* garantirChaveOculta(TConexao& conexao, const QString& tabela, const QString& banco,
-                                         const TTabelaViva& viva);
   void corrigirRecno(TConexao& conexao, const QString& tabela, const TTabelaViva& viva);
   void procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco);
 };
