@@ -19,7 +19,8 @@ std::vector<ColunaDeclarada>::iterator acharColuna(std::vector<ColunaDeclarada>&
 
 std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> viva,
                                               std::initializer_list<ColunaMovida> movidas,
-                                              std::initializer_list<ColunaComTamanho> tamanhos) {
+                                              std::initializer_list<ColunaComTamanho> tamanhos,
+                                              std::initializer_list<ColunaComTipo> tipos) {
   std::vector<ColunaDeclarada> colunas(viva.begin(), viva.end());
   for (const ColunaMovida& m : movidas) {
     const auto origem = acharColuna(colunas, m.nome);
@@ -28,6 +29,11 @@ std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> v
     colunas.insert(acharColuna(colunas, m.depoisDe) + 1, movida);
   }
   for (const ColunaComTamanho& t : tamanhos) acharColuna(colunas, t.nome)->tamanho = t.tamanho;
+  for (const ColunaComTipo& t : tipos) {
+    ColunaDeclarada& c = *acharColuna(colunas, t.nome);
+    c.tipo = t.tipo;
+    c.tamanho = t.tamanho;
+  }
   return colunas;
 }
 
@@ -82,10 +88,21 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
 }
 bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
                   const QList<QStringList>& linhas) {
+  QList<QVariantList> valores;
+  for (const QStringList& linha : linhas) {
+    QVariantList v;
+    for (const QString& texto : linha) v << texto;
+    valores << v;
+  }
+  return SemearValores(tabela, coluna, inicio, valores);
+}
+
+bool SemearValores(const QString& tabela, const QString& coluna, const QString& inicio,
+                   const QList<QVariantList>& linhas) {
   QStringList comandos;
-  for (const QStringList& valores : linhas) {
+  for (const QVariantList& valores : linhas) {
     QStringList literais;
-    for (const QString& v : valores) literais << TextoSql(v);
+    for (const QVariant& v : valores) literais << LiteralSql(v);
     comandos << inicio + QLatin1Char('(') + literais.join(QLatin1Char(',')) + QLatin1Char(')');
   }
   return SemearSeVazia(tabela, coluna, comandos);

@@ -5,10 +5,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <vector>
+
+// The database classes of the declarations.
+inline const QString kClasseRede = QStringLiteral("Rede");
+inline const QString kClasseLocal = QStringLiteral("Local");
+inline const QString kClasseTmp = QStringLiteral("Tmp");
 
 struct ColunaDeclarada {
   const char* nome;
@@ -28,7 +34,7 @@ bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDe
 // An archive or history table that repeats a live table's columns is
 // declared from the live table's list, so the two cannot drift apart; what
 // the archive keeps of its own is written as differences: a column placed
-// right after another one, a column with a size of its own.
+// right after another one, a column with a size or a type of its own.
 struct ColunaMovida {
   const char* nome;
   const char* depoisDe;
@@ -37,12 +43,18 @@ struct ColunaComTamanho {
   const char* nome;
   const char* tamanho;
 };
+struct ColunaComTipo {
+  const char* nome;
+  const char* tipo;
+  const char* tamanho;
+};
 // The live list with the differences applied, moves first and in order
 // (names compared without case). A name that is not in the list is a
 // programming error and throws std::logic_error.
 std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> viva,
                                               std::initializer_list<ColunaMovida> movidas,
-                                              std::initializer_list<ColunaComTamanho> tamanhos = {});
+                                              std::initializer_list<ColunaComTamanho> tamanhos = {},
+                                              std::initializer_list<ColunaComTipo> tipos = {});
 
 // A key or index of a declared table (an existing one is left alone).
 void IndiceTabela(const QString& classe, const QString& tabela, const char* nome, const char* colunas);
@@ -71,3 +83,7 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
 // when the table was found empty and seeded.
 bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
                   const QList<QStringList>& linhas);
+// The same with values of any kind (texts, numbers, pictures), each written
+// as an escaped literal.
+bool SemearValores(const QString& tabela, const QString& coluna, const QString& inicio,
+                   const QList<QVariantList>& linhas);

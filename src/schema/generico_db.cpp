@@ -84,6 +84,11 @@ void TGenericoDb::declararTabelas() {
   declararTributosFiscais();
   declararEcf();
   declararAjuda();
+  declararRelatorios();
+  declararClinica();
+  declararSindicato();
+  declararOficina();
+  declararProspeccao();
 }
 
 void TGenericoDb::registrarDeclaracoes() {

@@ -179,20 +179,15 @@ public:
   void CriaFornecAvaliacao(QObject* contexto = nullptr);
   void CriaRevendaContato(QObject* contexto = nullptr);
   void CriaRevendaPot(QObject* contexto = nullptr);
-  // The customer's contacts and the small register tables whose values the
-  // people registers offer in their pick lists.
-  void CriaContat(QObject* contexto = nullptr);
+  // The small register tables whose values the people registers offer in
+  // their pick lists.
   void CriaAtividad(QObject* contexto = nullptr);
   void CriaBairro(QObject* contexto = nullptr);
   void CriaCidade(QObject* contexto = nullptr);
-  void CriaCiente(QObject* contexto = nullptr);
-  void CriaIndica(QObject* contexto = nullptr);
   void CriaEmailPergunta(QObject* contexto = nullptr);
   void CriaFuncao(QObject* contexto = nullptr);
   void CriaProfissao(QObject* contexto = nullptr);
   void CriaSetor(QObject* contexto = nullptr);
-  void CriaDentista(QObject* contexto = nullptr);
-  void CriaRevenda(QObject* contexto = nullptr);
   // Also carries the users of the old user table `senhagr` over, seeds two
   // sample people into an empty table and brings every rights string up to
   // the catalogue.
@@ -496,10 +491,144 @@ public:
   void CriaFeriado(QObject* contexto = nullptr);
   void CriaTabOco(QObject* contexto = nullptr);
   void CriaSituacao(QObject* contexto = nullptr);
-  // The organizer's open activities (network) and the messenger's task
-  // alerts of this workstation (local), read at login.
-  void CriaAtendCli(QObject* contexto = nullptr);
+  // Organizer and messenger: priorities and the presence list (network),
+  // the task alerts and scheduled routines of this workstation (local), the
+  // runs in progress and the work tables of the service-desk ranking, the
+  // reseller summary and the visit agenda report (tmp); activities, their
+  // progress entries and archives, classifications, subjects, finished runs,
+  // daily statistics, evaluation sheets, conversations and reminders with
+  // their archives; login messages, sent e-mails, correspondence (local with
+  // a context), minutes, procedures and the address book.
+  void CriaPriori(QObject* contexto = nullptr);
+  void CriaUsuTmp(QObject* contexto = nullptr);
   void CriaLocQuorelAlerta(QObject* contexto = nullptr);
+  void CriaIcTarefa(QObject* contexto = nullptr);
+  void CriaTmpIcExecutando(QObject* contexto = nullptr);
+  void CriaTmpVelocidade(QObject* contexto = nullptr);
+  void CriaTmpResumoRevenda(QObject* contexto = nullptr);
+  void CriaTmpTotalMkt(QObject* contexto = nullptr);
+  void CriaTmpRelMkt(QObject* contexto = nullptr);
+  void CriaAtendCli(QObject* contexto = nullptr);
+  void CriaConcluid(QObject* contexto = nullptr);
+  void CriaAndamAT(QObject* contexto = nullptr);
+  void CriaAndamHS(QObject* contexto = nullptr);
+  void CriaTessaraClassificacao(QObject* contexto = nullptr);
+  void CriaAssunto(QObject* contexto = nullptr);
+  void CriaIcExecutado(QObject* contexto = nullptr);
+  void CriaHomeTecnicoResultado(QObject* contexto = nullptr);
+  void CriaHomeAtendimentoResultado(QObject* contexto = nullptr);
+  void CriaGhi(QObject* contexto = nullptr);
+  void CriaConversa(QObject* contexto = nullptr);
+  void CriaConversaHst(QObject* contexto = nullptr);
+  void CriaLembrete(QObject* contexto = nullptr);
+  void CriaLembreteHst(QObject* contexto = nullptr);
+  void CriaBiblia(QObject* contexto = nullptr);
+  void CriaEmail(QObject* contexto = nullptr);
+  void CriaCorreio(QObject* contexto = nullptr);
+  void CriaAta(QObject* contexto = nullptr);
+  void CriaProcedimento(QObject* contexto = nullptr);
+  void CriaAmigos(QObject* contexto = nullptr);
+
+  // Work tables of reports, charts, the Sintegra report, labels, kits, the
+  // glass shop and the week agenda (tmp database).
+  void CriaTmpGrafico(QObject* contexto = nullptr);
+  void CriaTmpExtrate(QObject* contexto = nullptr);
+  void CriaTmpTexto(QObject* contexto = nullptr);
+  void CriaTmpAnalitic(QObject* contexto = nullptr);
+  void CriaTmpTotAnali(QObject* contexto = nullptr);
+  void CriaRptGiro(QObject* contexto = nullptr);
+  void CriaTmpSangriaOf(QObject* contexto = nullptr);
+  void CriaTmpTabelaSalario(QObject* contexto = nullptr);
+  void CriaTmpEntSint(QObject* contexto = nullptr);
+  void CriaTmpSint61(QObject* contexto = nullptr);
+  void CriaTmpSint61R(QObject* contexto = nullptr);
+  void CriaTmpCodBarra(QObject* contexto = nullptr);
+  void CriaTmpEtiqueta(QObject* contexto = nullptr);
+  void CriaTmpKitTmp(QObject* contexto = nullptr);
+  void CriaTmpKitFilme(QObject* contexto = nullptr);
+  // The glass pieces of a glass shop sale being measured.
+  void CriaTmpVidro(QObject* contexto = nullptr);
+  void CriaTmpDiaSemana(QObject* contexto = nullptr);
+  void CriaTmpAgendaSemana(QObject* contexto = nullptr);
+  void CriaTmpRadioTmp(QObject* contexto = nullptr);
+
+  // Dental clinic (network database; the agenda's scratch table in tmp).
+  void CriaDentista(QObject* contexto = nullptr);
+  void CriaEspDente(QObject* contexto = nullptr);
+  void CriaRadiog(QObject* contexto = nullptr);
+  void CriaRadiogHst(QObject* contexto = nullptr);
+  void CriaRadiogDT(QObject* contexto = nullptr);
+  void CriaRadiogDTHst(QObject* contexto = nullptr);
+  void CriaFotoRad(QObject* contexto = nullptr);
+  void CriaFotoRadHst(QObject* contexto = nullptr);
+  void CriaRelOc(QObject* contexto = nullptr);
+  void CriaRelDente(QObject* contexto = nullptr);
+  void CriaOrgaoDt(QObject* contexto = nullptr);
+  void CriaPeriapical(QObject* contexto = nullptr);
+  void CriaPeriodonto(QObject* contexto = nullptr);
+  void CriaAnomalia(QObject* contexto = nullptr);
+  void CriaOutros(QObject* contexto = nullptr);
+  void CriaMotivo(QObject* contexto = nullptr);
+  void CriaProcede(QObject* contexto = nullptr);
+  void CriaConvenioUs(QObject* contexto = nullptr);
+  void CriaSegunda(QObject* contexto = nullptr);
+  void CriaTerca(QObject* contexto = nullptr);
+  void CriaQuarta(QObject* contexto = nullptr);
+  void CriaQuinta(QObject* contexto = nullptr);
+  void CriaSexta(QObject* contexto = nullptr);
+  void CriaSabado(QObject* contexto = nullptr);
+  void CriaDomingo(QObject* contexto = nullptr);
+  void CriaAgnHst(QObject* contexto = nullptr);
+  void CriaEspera(QObject* contexto = nullptr);
+  void CriaTmpAgendaTmp(QObject* contexto = nullptr);
+
+  // Trade-union office (network database).
+  void CriaSindicatoCalculo(QObject* contexto = nullptr);
+  void CriaSindicatoJuridico(QObject* contexto = nullptr);
+  void CriaSindicatoProcesso(QObject* contexto = nullptr);
+  void CriaSindicatoTriagem(QObject* contexto = nullptr);
+  void CriaSindicatoComunicacao(QObject* contexto = nullptr);
+  void CriaSindicatoCipa(QObject* contexto = nullptr);
+  void CriaSindicatoHomologacao(QObject* contexto = nullptr);
+  void CriaSindicatoLicitacao(QObject* contexto = nullptr);
+  void CriaSindicatoBase(QObject* contexto = nullptr);
+
+  // Workshop, window-film and video shops, handhelds, production registers,
+  // fixed assets and fiscal-printer interventions (network database; the
+  // production registers and the assets local with a context).
+  void CriaVeiculos(QObject* contexto = nullptr);
+  void CriaCarro(QObject* contexto = nullptr);
+  void CriaTipVidro(QObject* contexto = nullptr);
+  void CriaCategoria(QObject* contexto = nullptr);
+  void CriaPocketOf(QObject* contexto = nullptr);
+  void CriaTerminalOf(QObject* contexto = nullptr);
+  void CriaMaquina(QObject* contexto = nullptr);
+  void CriaProdAtiv(QObject* contexto = nullptr);
+  void CriaOperador(QObject* contexto = nullptr);
+  void CriaDestino(QObject* contexto = nullptr);
+  void CriaTabOcor(QObject* contexto = nullptr);
+  void CriaBens(QObject* contexto = nullptr);
+  void CriaBensDet(QObject* contexto = nullptr);
+  void CriaGrupoBens(QObject* contexto = nullptr);
+  void CriaSubGrupoBens(QObject* contexto = nullptr);
+  void CriaIntervencao(QObject* contexto = nullptr);
+
+  // Prospects, contacts, resellers and mailing (network database; the
+  // mailing queue in the local one).
+  void CriaCliPot(QObject* contexto = nullptr);
+  void CriaCliPotContato(QObject* contexto = nullptr);
+  void CriaContat(QObject* contexto = nullptr);
+  void CriaCliMkt(QObject* contexto = nullptr);
+  void CriaCliStdBy(QObject* contexto = nullptr);
+  void CriaIndica(QObject* contexto = nullptr);
+  void CriaCiente(QObject* contexto = nullptr);
+  void CriaPosVenda(QObject* contexto = nullptr);
+  void CriaPosVendaHst(QObject* contexto = nullptr);
+  void CriaLigacao(QObject* contexto = nullptr);
+  void CriaMalaCli(QObject* contexto = nullptr);
+  void CriaRevenda(QObject* contexto = nullptr);
+  void CriaAgenda(QObject* contexto = nullptr);
+  void CriaSelecao(QObject* contexto = nullptr);
   // Fiscal printer records: reductions and the printer register.
   void CriaSint60A(QObject* contexto = nullptr);
   void CriaImpFiscal(QObject* contexto = nullptr);
@@ -548,6 +677,11 @@ private:
   void declararConfiguracao();
   void declararMensageiro();
   void declararAjuda();
+  void declararRelatorios();
+  void declararClinica();
+  void declararSindicato();
+  void declararOficina();
+  void declararProspeccao();
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

@@ -207,28 +207,14 @@ const ColunaDeclarada kVendedor[] = {
     {"gruposalarial", "varchar", "30"}, {"nivelsalarial", "varchar", "30"},
 };
 
-// contat: the contacts of a customer.
-const ColunaDeclarada kContat[] = {
-    {"Recno", "int", ""},          {"Fantasia", "varchar", "60"}, {"setor", "varchar", "30"},
-    {"msg", "varchar", "1"},       {"Contato", "varchar", "50"},  {"Cargo", "varchar", "30"},
-    {"Aniversario", "varchar", "5"}, {"Telefone", "varchar", "30"}, {"Email", "varchar", "100"},
-    {"Endereco", "varchar", "60"}, {"Bairro", "varchar", "30"},   {"Cep", "varchar", "12"},
-};
-
-// The small register tables of the registers' pick lists: one value each
-// (the reseller and the dentist keep what the lists read of them).
+// The small register tables of the registers' pick lists: one value each.
 const ColunaDeclarada kAtividad[] = {{"Recno", "int", ""}, {"Atividade", "varchar", "20"}};
 const ColunaDeclarada kBairro[] = {{"Recno", "int", ""}, {"Bairro", "varchar", "30"}};
 const ColunaDeclarada kCidade[] = {{"Recno", "int", ""}, {"Cidade", "varchar", "30"}};
-const ColunaDeclarada kCiente[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "20"}};
-const ColunaDeclarada kIndica[] = {{"Recno", "int", ""}, {"Indicacao", "varchar", "60"}};
 const ColunaDeclarada kEmailPergunta[] = {{"Recno", "int", ""}, {"Pergunta", "varchar", "200"}};
 const ColunaDeclarada kFuncao[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "20"}};
 const ColunaDeclarada kProfissao[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "30"}};
 const ColunaDeclarada kSetor[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "30"}};
-const ColunaDeclarada kDentista[] = {{"Recno", "int", ""}, {"Nome", "varchar", "50"}};
-const ColunaDeclarada kRevenda[] = {
-    {"Recno", "int", ""}, {"Fantasia", "varchar", "60"}, {"Nome", "varchar", "60"}, {"Demissao", "date", ""}};
 
 const QString kRede = QStringLiteral("Rede");
 
@@ -276,38 +262,24 @@ void TGenericoDb::declararPessoas() {
   Declarar(QStringLiteral("revendacontato"), &TGenericoDb::CriaRevendaContato);
   Declarar(QStringLiteral("revendapot"), &TGenericoDb::CriaRevendaPot);
   Declarar(QStringLiteral("vendedor"), &TGenericoDb::CriaVendedor);
-  Declarar(QStringLiteral("contat"), &TGenericoDb::CriaContat);
   Declarar(QStringLiteral("atividad"), &TGenericoDb::CriaAtividad);
   Declarar(QStringLiteral("bairro"), &TGenericoDb::CriaBairro);
   Declarar(QStringLiteral("cidade"), &TGenericoDb::CriaCidade);
-  Declarar(QStringLiteral("ciente"), &TGenericoDb::CriaCiente);
-  Declarar(QStringLiteral("indica"), &TGenericoDb::CriaIndica);
   Declarar(QStringLiteral("emailpergunta"), &TGenericoDb::CriaEmailPergunta);
   Declarar(QStringLiteral("funcao"), &TGenericoDb::CriaFuncao);
   Declarar(QStringLiteral("profissao"), &TGenericoDb::CriaProfissao);
   Declarar(QStringLiteral("setor"), &TGenericoDb::CriaSetor);
-  Declarar(QStringLiteral("dentista"), &TGenericoDb::CriaDentista);
-  Declarar(QStringLiteral("revenda"), &TGenericoDb::CriaRevenda);
-}
-
-void TGenericoDb::CriaContat(QObject*) {
-  DeclararTabela(kRede, QStringLiteral("contat"), kContat);
-  IndiceTabela(kRede, QStringLiteral("contat"), "Fantasia", "Fantasia");
 }
 
 void TGenericoDb::CriaAtividad(QObject*) { DeclararTabela(kRede, QStringLiteral("atividad"), kAtividad); }
 void TGenericoDb::CriaBairro(QObject*) { DeclararTabela(kRede, QStringLiteral("bairro"), kBairro); }
 void TGenericoDb::CriaCidade(QObject*) { DeclararTabela(kRede, QStringLiteral("cidade"), kCidade); }
-void TGenericoDb::CriaCiente(QObject*) { DeclararTabela(kRede, QStringLiteral("ciente"), kCiente); }
-void TGenericoDb::CriaIndica(QObject*) { DeclararTabela(kRede, QStringLiteral("indica"), kIndica); }
 void TGenericoDb::CriaEmailPergunta(QObject*) {
   DeclararTabela(kRede, QStringLiteral("emailpergunta"), kEmailPergunta);
 }
 void TGenericoDb::CriaFuncao(QObject*) { DeclararTabela(kRede, QStringLiteral("funcao"), kFuncao); }
 void TGenericoDb::CriaProfissao(QObject*) { DeclararTabela(kRede, QStringLiteral("profissao"), kProfissao); }
 void TGenericoDb::CriaSetor(QObject*) { DeclararTabela(kRede, QStringLiteral("setor"), kSetor); }
-void TGenericoDb::CriaDentista(QObject*) { DeclararTabela(kRede, QStringLiteral("dentista"), kDentista); }
-void TGenericoDb::CriaRevenda(QObject*) { DeclararTabela(kRede, QStringLiteral("revenda"), kRevenda); }
 
 void TGenericoDb::CriaCliente(QObject*) {
   const QString t = QStringLiteral("cliente");

@@ -346,6 +346,8 @@ TApoioProceda::~TApoioProceda() {
 
 void TApoioProceda::FormClose() { deleteLater(); }
 
+QByteArray SimboloDentalPadrao() { return bitmap(desenharGlifo(QStringLiteral("dente16"))); }
+
 QImage TApoioProceda::Figura(const QString& componente) const {
   const QString chave = componente.toLower();
   const auto q = quadros().constFind(chave);

@@ -30,3 +30,7 @@ public:
 };
 
 extern TApoioProceda* ApoioProceda;
+
+// The default symbol of the dental tables (the library's tooth glyph, 16
+// pixels) as a bitmap file's bytes.
+QByteArray SimboloDentalPadrao();

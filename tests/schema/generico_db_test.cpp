@@ -39,7 +39,8 @@ class TesteGenericoDb : public TesteComBanco {
 protected:
   QString Colunas(const QString& banco, const QString& tabela) {
     return Valor("select group_concat(concat(column_name,' ',column_type) order by ordinal_position) from "
-                 "information_schema.columns where table_schema='" + banco + "' and table_name='" + tabela + "'");
+                 "information_schema.columns where table_schema='" + banco + "' and table_name='" + tabela +
+                 "' and extra not like '%INVISIBLE%'");
   }
   bool Existe(const QString& banco, const QString& tabela) { return !Colunas(banco, tabela).isEmpty(); }
   QString MesDoServidor() { return Valor("select date_format(now(),'lg%m%Y')"); }

@@ -25,6 +25,14 @@ TEST_F(TesteComBanco, TodoORegistroCriaSemFalhaNumServidorVazio) {
                       .arg(Nome()))
                 .toInt(),
             150);
+  // Every table has a primary key, so that a shop group's server can run as
+  // a cluster.
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(t.table_name) from information_schema.tables t where "
+                                 "t.table_schema in ('%1','%1tmp') and not exists (select 1 from "
+                                 "information_schema.statistics s where s.table_schema=t.table_schema and "
+                                 "s.table_name=t.table_name and s.index_name='PRIMARY')")
+                      .arg(Nome())),
+            QString());
 }
 
 }  // namespace

@@ -13,18 +13,18 @@ struct TabelaEsperada {
   int colunas;
   const char* primeira;  // first and last column, lower case
   const char* ultima;
-  int indices;  // the record-number key counts as one
+  int indices;  // the record-number key, visible or hidden, counts as one
 };
 
 const TabelaEsperada kTabelas[] = {
     // printed-form layouts and their print runs
-    {"confignf", false, 255, "fonteletra", "totalservicowidth", 0},
-    {"impnf", false, 75, "numeronota", "empresa", 0},
-    {"tstnf", false, 18, "numero", "empresa", 0},
-    {"dadosnf", false, 55, "natureza", "obs6cab", 0},
-    {"confignsf", false, 146, "qtdefaturas", "jurosatraso", 0},
-    {"configdp", false, 51, "papelalt", "extwidth", 0},
-    {"impdup", false, 17, "numeronota", "vencimentofatura", 0},
+    {"confignf", false, 255, "fonteletra", "totalservicowidth", 1},
+    {"impnf", false, 75, "numeronota", "empresa", 1},
+    {"tstnf", false, 18, "numero", "empresa", 1},
+    {"dadosnf", false, 55, "natureza", "obs6cab", 1},
+    {"confignsf", false, 146, "qtdefaturas", "jurosatraso", 1},
+    {"configdp", false, 51, "papelalt", "extwidth", 1},
+    {"impdup", false, 17, "numeronota", "vencimentofatura", 1},
     {"configcarne", false, 88, "recno", "val4width", 1},
     {"impcarne", false, 29, "recno", "val4", 1},
     // sale, cash and ledger work tables
@@ -99,7 +99,8 @@ class TabelasDeclaradas : public TesteComBanco {
   QString Banco(const TabelaEsperada& t) const { return t.tmp ? Nome() + QStringLiteral("tmp") : Nome(); }
   QString Colunas(const TabelaEsperada& t) {
     return Valor(QStringLiteral("select group_concat(column_name order by ordinal_position) from "
-                                "information_schema.columns where table_schema='%1' and table_name='%2'")
+                                "information_schema.columns where table_schema='%1' and table_name='%2' and "
+                                "extra not like '%INVISIBLE%'")
                      .arg(Banco(t), QLatin1String(t.tabela)));
   }
   QString Indices(const TabelaEsperada& t) {

@@ -12,7 +12,8 @@ class Tabelas : public TesteComBanco {
 protected:
   QString Colunas(const QString& tabela) {
     return Valor("select group_concat(lower(column_name) order by ordinal_position) from information_schema.columns "
-                 "where table_schema='" + Nome() + "' and table_name='" + tabela + "'");
+                 "where table_schema='" + Nome() + "' and table_name='" + tabela +
+                 "' and extra not like '%INVISIBLE%'");
   }
   QString Indices(const QString& tabela) {
     return Valor("select group_concat(distinct lower(index_name) order by lower(index_name)) from "
@@ -44,7 +45,7 @@ const CasoTabela kTabelas[] = {
     {"transfere", 15, "recno,codigo,transfere", "sugestao,peso", "primary", 0},
     {"cfbalcao", 57, "recno,cliente,vendedor,pagamento1,pagamento2", "cpf,obs,coo,cupomfechado,fechamento", "primary", 0},
     {"ajuste", 10, "recno,codigo", "empresa,valor", "codigo,primary", 0},
-    {"empresaftp", 1, "descricao", "descricao", "", 0},
+    {"empresaftp", 1, "descricao", "descricao", "primary", 0},
     {"recpag", 28, "recno,empresa,maquina,tipo", "documentoauxiliar,numeroprotocolo", "clientetipo,documento,primary", 0},
     {"hstconta", 28, "recno,empresa,tipo,custosecundario,custoprincipal,historico,formapagamento,documento,maquina,datadocumento", "documentoauxiliar,numeroprotocolo", "cliente,datapagamento,datavencimento,documento,numerodocumento,primary", 0},
     {"recpageco", 32, "recno,documento", "status,quem,quando,alteracao", "documentoauxiliar,primary", 0},

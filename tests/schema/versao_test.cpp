@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "schema/generico_db.h"
+#include "schema/teste_banco_local.h"
 #include "schema/versao.h"
 #include "shared/proceda.h"
 
@@ -54,16 +55,11 @@ TEST(Versao, AtualizacaoForcadaPeloParametroOuPeloMarcador) {
   }
 }
 
-class AtualizacaoDeVersao : public TesteComBanco {
+// Each version table is seen where it is written.
+class AtualizacaoDeVersao : public TesteComBancoLocal {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    // The local database apart from the network one, so that each version
-    // table is seen where it is written.
-    Sql(QStringLiteral("create database if not exists `%1`").arg(BancoLocal()));
-    Proceda->VarnelLocal.Disconnect();
-    Proceda->VarnelLocal.Database = BancoLocal();
+    TesteComBancoLocal::SetUp();
     modulo = std::make_unique<TGenericoDb>();
     modulo->PrimeiroParametro.clear();
     modulo->AjustaEmpresa = [this] { ++atualizacoes; };
@@ -71,10 +67,8 @@ protected:
   }
   void TearDown() override {
     modulo.reset();
-    TesteComBanco::TearDown();
-    Sql(QStringLiteral("drop database if exists `%1`").arg(BancoLocal()));
+    TesteComBancoLocal::TearDown();
   }
-  QString BancoLocal() const { return Nome() + QStringLiteral("loc"); }
   // Whether a database holds a table.
   bool Tem(const QString& banco, const char* tabela) {
     return Valor(QStringLiteral("select count(*) from information_schema.tables where table_schema='%1' and "

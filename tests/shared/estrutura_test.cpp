@@ -230,4 +230,54 @@ TEST_F(Estrutura, ColunaEstreitadaNaoCortaValoresGravados) {
   }
 }
 
+// A declaration without a record number: the table shows exactly its
+// declared columns and is keyed by a hidden record number, whether the
+// engine creates it or finds it without a key (the event tables too); a
+// primary key declared on its own columns takes that key's place.
+TEST_F(Estrutura, TabelaSemNumeroDeRegistroGanhaChaveOculta) {
+  struct Caso {
+    const char* tabela;
+    const char* existente;  // created beforehand without a key, or null
+    const char* primaria;   // a primary key the declaration asks for, or null
+    const char* chave;      // the primary key's columns afterwards
+  };
+  const Caso casos[] = {
+      {"textoa", nullptr, nullptr, "recno"},
+      {"textob", "create table textob (dados1 varchar(20), dados2 varchar(20)) engine=InnoDB", nullptr, "recno"},
+      {"lg021999", "create table lg021999 (dados1 varchar(20), dados2 varchar(20)) engine=InnoDB", nullptr, "recno"},
+      {"textoc", nullptr, "dados1", "dados1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    const QString t = QString::fromLatin1(c.tabela);
+    if (c.existente) Sql(QString::fromLatin1(c.existente), Nome());
+    if (c.existente) Sql(QStringLiteral("insert into %1 values ('a','b'),('c','d')").arg(t), Nome());
+    const int alteracoes = Contagem("Com_alter_table");
+    for (int vez = 0; vez < 2; ++vez) {
+      ASSERT_TRUE(Declarar(t, {{"Dados1", "varchar", "20"}, {"Dados2", "varchar", "20"}}));
+      if (c.primaria)
+        Proceda->CriarIndice(QStringLiteral("Rede"), t, QString::fromLatin1(c.primaria), QStringLiteral("Primary"));
+    }
+    // One change at most: the key added to the table found without one, or
+    // the declared key put in the hidden one's place; none at the second run.
+    EXPECT_EQ(Contagem("Com_alter_table") - alteracoes, c.existente || c.primaria ? 1 : 0);
+    EXPECT_EQ(Valor(QStringLiteral("select group_concat(column_name) from information_schema.key_column_usage where "
+                                   "table_schema='%1' and table_name='%2' and constraint_name='PRIMARY'")
+                        .arg(Nome(), t)),
+              QLatin1String(c.chave));
+    // Inserts without a column list and copies by `select *` see the two
+    // declared columns.
+    Sql(QStringLiteral("insert into %1 values ('e','f')").arg(t), Nome());
+    Sql(QStringLiteral("create table copia_%1 (dados1 varchar(20), dados2 varchar(20))").arg(t), Nome());
+    Sql(QStringLiteral("insert into copia_%1 select * from %1").arg(t), Nome());
+    EXPECT_EQ(Valor(QStringLiteral("select group_concat(dados1, dados2 order by dados1) from copia_%1").arg(t), Nome()),
+              c.existente ? QStringLiteral("ab,cd,ef") : QStringLiteral("ef"));
+    if (!c.primaria)
+      EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from %1").arg(t), Nome()),
+                c.existente ? QStringLiteral("1,2,3") : QStringLiteral("1"));
+  }
+  EXPECT_TRUE(Eventos.isEmpty()) << Eventos.join("\n").toStdString();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
 }  // namespace

@@ -107,7 +107,11 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
     campo.Nome = q.Fields(1).AsString().toLower();
     campo.Tipo = q.Fields(2).AsString().toLower();
     campo.Tamanho = TipoComComprimento(campo.Tipo) ? int(q.Fields(3).AsInteger()) : 0;
-    campo.AutoIncremento = q.Fields(4).AsString().contains(QLatin1String("auto_increment"));
+    const QString extra = q.Fields(4).AsString().toLower();
+    // The hidden record number of a table declared without one is the
+    // engine's own: it is neither compared nor dropped.
+    if (extra.contains(QLatin1String("invisible"))) continue;
+    campo.AutoIncremento = extra.contains(QLatin1String("auto_increment"));
     r[q.Fields(0).AsString().toLower()].Campos.push_back(campo);
   }
   q.SetSQL(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics") + filtro +
@@ -118,6 +122,19 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
     if (it != r.end()) it->second.Indices[q.Fields(1).AsString().toLower()] << q.Fields(2).AsString().toLower();
   }
   return r;
+}
+
+// A table declared without a record number still gets a primary key, so that
+// a shop group's server can run as a cluster: a record number the server
+// numbers, hidden from `select *` and from inserts without a column list, so
+// that the table shows exactly its declared columns.
+const QString kRecnoOculto = QStringLiteral("`recno` int NOT NULL AUTO_INCREMENT INVISIBLE");
+
+// A primary key on `recno` while no `recno` column is seen: the hidden one.
+bool chaveOculta(const TTabelaViva& viva) {
+  const auto chave = viva.Indices.find(QStringLiteral("primary"));
+  return chave != viva.Indices.end() && chave->second == QStringList{QStringLiteral("recno")} &&
+         !viva.Procurar(QStringLiteral("recno"));
 }
 
 void mostrarRotulo(const TAndamentoEstrutura* andamento, const QString& texto) {
@@ -232,6 +249,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
   const auto& campos = Definicoes.Campos();
   if (campos.empty()) return true;
   const bool comRecno = campos.front().Nome == QLatin1String("recno");
+  const bool semRecno = !Definicoes.Procurar(QStringLiteral("recno"));
   const bool registra = !tabela.startsWith(QLatin1String("lg"));
   auto montar = [&](const QString& padrao) {
     QStringList defs;
@@ -247,6 +265,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
       }
     }
     if (comRecno) defs << QStringLiteral("PRIMARY KEY (") + id(campos.front().Nome) + QLatin1Char(')');
+    if (semRecno) defs << kRecnoOculto << QStringLiteral("PRIMARY KEY (`recno`)");
     return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
            QStringLiteral(") ENGINE=InnoDB");
   };
@@ -315,6 +334,18 @@ bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabel
     mostrarRotulo(andamento, QStringLiteral("Analisando ") + t);
     ok = compararEstrutura(t, banco);
     viva = tabelaViva(ZComparador, banco, t);
+    // A table of a declaration without a record number that has no primary
+    // key gets the hidden one; a table keyed on its own columns keeps its key.
+    if (viva && !Definicoes.Procurar(QStringLiteral("recno")) && !viva->Indices.count(QStringLiteral("primary"))) {
+      const QString sql = QStringLiteral("alter table ") + t + QStringLiteral(" ADD ") + kRecnoOculto +
+                          QStringLiteral(", ADD PRIMARY KEY (`recno`)");
+      QString erro;
+      if (executarDdl(ZComparador, sql, &erro))
+        releTabela(ZComparador, banco, t);
+      else if (!t.startsWith(QLatin1String("lg")))
+        RegistrarEvento(QStringLiteral("Indexa Sql"), t + QLatin1Char(' ') + sql + kNl + erro);
+      viva = tabelaViva(ZComparador, banco, t);
+    }
     if (viva) corrigirRecno(ZComparador, t, *viva);
   }
   procurarTabelaAntiga(k, t, banco);
@@ -488,16 +519,22 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
     apontar(zCriar, k == QLatin1String("rede") ? VarnelRede : k == QLatin1String("tmp") ? Tmp : VarnelLocal);
   }
   const bool primaria = colunas.trimmed().compare(QLatin1String("primary"), Qt::CaseInsensitive) == 0;
-  const QString sql = primaria ? QStringLiteral("alter table ") + t + QStringLiteral(" ADD Primary Key (") + nome +
-                                     QLatin1Char(')')
-                               : QStringLiteral("alter table ") + t + QStringLiteral(" ADD INDEX ") + nome +
-                                     QStringLiteral(" (") + colunas + QLatin1Char(')');
-  // A key already there is kept without asking the server.
+  QString sql = primaria ? QStringLiteral("alter table ") + t + QStringLiteral(" ADD Primary Key (") + nome +
+                               QLatin1Char(')')
+                         : QStringLiteral("alter table ") + t + QStringLiteral(" ADD INDEX ") + nome +
+                               QStringLiteral(" (") + colunas + QLatin1Char(')');
+  // A key already there is kept without asking the server. A table keyed
+  // only by its hidden record number takes the declared primary key in its
+  // place.
   try {
     c->Garantir();
     if (const TTabelaViva* viva = tabelaViva(*c, c->Database, t)) {
-      if (primaria ? viva->Indices.count(QStringLiteral("primary")) > 0 : viva->Indices.count(nome.trimmed().toLower()) > 0)
-        return;
+      if (!primaria && viva->Indices.count(nome.trimmed().toLower()) > 0) return;
+      if (primaria && viva->Indices.count(QStringLiteral("primary")) > 0) {
+        if (!chaveOculta(*viva)) return;
+        sql = QStringLiteral("alter table ") + t + QStringLiteral(" DROP COLUMN `recno`, ADD Primary Key (") + nome +
+              QLatin1Char(')');
+      }
     }
   } catch (const ErroBanco&) {
   }
