@@ -152,6 +152,13 @@ TEST_F(CupomFiscal, SwedaItemRelogioVinculadoEArquivos) {
   e.FalharNaChamada(1, -5);
   EXPECT_EQ(s->SwedaRelatorioCAT52(Proceda->DataDisplay.Text), -5);
   EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA[-5], Erro de Comunicação !!!");
+  // An extended error of the printer is an error, told by its text.
+  e.DefinirPapel(TPapelEcf::Acabou);
+  EXPECT_FALSE(s->VenderItem("1", "ARROZ", "1700", 1000, 100).Ok());
+  EXPECT_FALSE(camada->VerificaErroImpressora());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, IMPRESSORA SEM PAPEL !!!") || Roteiro.Mostrou("ANA, COMANDO NÃO EFETIVADO !!!"))
+      << Roteiro.Textos().toStdString();
+  e.DefinirPapel(TPapelEcf::Ok);
   camada->RelogioComputador = nullptr;
 }
 

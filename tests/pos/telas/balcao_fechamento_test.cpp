@@ -24,6 +24,7 @@
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "payment/telas/gr_tef.h"
 #include "payment/telas/tef_teste.h"
+#include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
 #include "pos/caixa_db.h"
@@ -185,6 +186,8 @@ TEST_P(FechamentoMarca, VendaComDinheiroECartaoECancelamento) {
   ASSERT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
   const qint64 gt = e.GrandeTotal();
   ASSERT_EQ(gt, 3123 + 1000);
+  // The key's sale: the terminal's last one.
+  Proceda->LastBuy.Text = V("select ultimavenda from configgrl");
   try {
     GrImpFiscal->CancelaFiscalClick(nullptr);
   } catch (const EAbort&) {
