@@ -193,7 +193,7 @@ TEST_P(FechamentoMarca, VendaComDinheiroECartaoECancelamento) {
   } catch (const EAbort&) {
   }
   EXPECT_TRUE(e.Chamadas.join(',').contains("CancelarCupom")) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(e.Fita().join('\n').contains("CUPOM CANCELADO")) << e.Fita().join('\n').toStdString();
+  EXPECT_TRUE(e.Fita().join('\n').contains("CUPOM FISCAL CANCELADO")) << e.Fita().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Marcas, FechamentoMarca, ::testing::Values("Daruma FS600", "Sweda IF ST200"));
