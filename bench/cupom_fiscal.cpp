@@ -3,7 +3,9 @@
 // two payments), the drivers' waits set to 0, next to 30 single-row selects
 // of `tributo` in the same run (goal: at most 4x). Reports both mean times,
 // the coupon's parts, and the ratio of the summed times ("razao"), with the
-// server syncing the disk at every commit and without.
+// server syncing the disk at every commit and without. And the same coupon
+// on "Daruma FS600" next to "Bematech - MP4000 TH FI" in one run (goal: at
+// most 1.2x; "razao" Daruma over Bematech).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -142,6 +144,58 @@ void CupomDeTrintaItens(benchmark::State& state) {
   e.UsarArquivo(QString());
   p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=1"));
 }
+
+// The summed time of `vezes` 30-item coupons on a model's printer, through
+// the layer; negative when the printer refused one.
+double cuponsNoModelo(const QString& modelo, int vezes) {
+  TFormProceda& p = *FormProceda;
+  // The rate by its position, as both brands take it.
+  for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal}) c->Executar(QStringLiteral("replace into tributo values ('01','01')"));
+  TEcfEmulada& e = EcfDoBenchmark(modelo, g_pasta);
+  TGrImpFiscal camada;
+  GrImpFiscal = &camada;
+  camada.InicializaImpressora();
+  static int numero = 500000;
+  double total = 0;
+  bool ok = true;
+  for (int n = 0; n < vezes && ok; ++n) {
+    const QString venda = QStringLiteral("%1").arg(++numero, 6, 10, QLatin1Char('0'));
+    p.VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda + QStringLiteral("','','',0,'','')"));
+    TotalVenda = kItens * 1.0;
+    total += medir([&] {
+      ok = camada.AbrirCupom(QString(), QString());
+      for (int i = 0; i < kItens && ok; ++i)
+        ok = camada.ImprimaItem(QString(), QString::number(i + 1), QString(), QStringLiteral("7891%1").arg(i, 2, 10, QLatin1Char('0')),
+                                QString(), QStringLiteral("PRODUTO %1").arg(i), i % 2 ? QStringLiteral("01") : QStringLiteral("00"),
+                                QStringLiteral("UN"), 1, 1.0, 0, 0, 0, 0, QString());
+      ok = ok && camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
+                                    QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
+    });
+  }
+  GrImpFiscal = nullptr;
+  e.UsarArquivo(QString());
+  for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal}) c->Executar(QStringLiteral("replace into tributo values ('01','1700')"));
+  return ok ? total : -1;
+}
+
+void CupomPorMarca(benchmark::State& state) {
+  preparar();
+  constexpr int kCupons = 10;
+  for (auto _ : state) {
+    const double bematech = cuponsNoModelo(QStringLiteral("Bematech - MP4000 TH FI"), kCupons);
+    const double daruma = cuponsNoModelo(QStringLiteral("Daruma FS600"), kCupons);
+    if (bematech < 0 || daruma < 0) {
+      state.SkipWithError("coupon refused");
+      break;
+    }
+    state.SetIterationTime(daruma / kCupons);
+    state.counters["ms_cupom_bematech"] = bematech * 1000 / kCupons;
+    state.counters["ms_cupom_daruma"] = daruma * 1000 / kCupons;
+    state.counters["razao"] = daruma / bematech;
+  }
+}
+
+BENCHMARK(CupomPorMarca)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(CupomDeTrintaItens)
     ->ArgName("commit_sincronizado")

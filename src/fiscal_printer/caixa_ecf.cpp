@@ -7,6 +7,8 @@
 #include "fiscal_printer/apoio_dia_fiscal.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/dados/caixa_paf.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -89,6 +91,15 @@ bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString&)
     erro(QStringLiteral(", esta impressora não foi configurada para emitir sangria !!!"));
     return false;
   }
+  if (TSwedaImp* sw = DriverDe<TSwedaImp>(); sw && MembroDaLista(m, ListasEcf::Sweda4)) {
+    if (!InicializaPorta(QStringLiteral("Tef"))) falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    if (!sw->SwedaSangria(valor)) return falhou(QStringLiteral(", não foi possível imprimir a Sangria !!!"));
+    return true;
+  }
+  if (TDarumaImp* d = DriverDe<TDarumaImp>()) {
+    // The driver tells its own failure.
+    return d->Sangria(valor);
+  }
   if (m == QLatin1String("Elgin ECF IF 500 1E")) {
     erro(QStringLiteral(", A impressora não está configurada com a forma de pagamento de Sangria !!!"));
     return true;
@@ -108,6 +119,17 @@ bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const 
     if (!yanco->Suprimento(valor, th ? forma : QStringLiteral("Dinheiro")))
       return falhou(QStringLiteral(", Não foi possível Fazer Suprimento, Erro ao Inicializar Porta da Impressora !!!"));
     return true;
+  }
+  if (TSwedaImp* sw = DriverDe<TSwedaImp>()) {
+    if (RotinasNumero::TextoParaValor(valor) <= 0) return true;
+    if (!InicializaPorta(QStringLiteral("Tef"))) falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    if (!sw->SwedaSuprimento(valor, QStringLiteral("Dinheiro")))
+      return falhou(QStringLiteral(", Não foi possível Fazer Suprimento, Erro ao Inicializar Porta da Impressora !!!"));
+    return true;
+  }
+  if (TDarumaImp* d = DriverDe<TDarumaImp>()) {
+    if (m == QLatin1String("Daruma FS345") && !VerificaImpressoraFiscal()) return false;
+    return d->Suprimento(valor, forma);
   }
   if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
     if (!InicializaPorta(QStringLiteral("Entrada de Caixa")))

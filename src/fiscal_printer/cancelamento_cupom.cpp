@@ -6,6 +6,9 @@
 
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/rotas_ecf.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -37,12 +40,6 @@ bool liberar(const QString& operacao, const QString& chave, const QString& motiv
   return PedirLiberacao(operacao, chave, motivo, false, corSolida(), 0, QString());
 }
 
-// The models the Bematech driver cancels coupons for.
-bool rotaBematech(const QString& m) {
-  return MembroDaLista(m, ListasEcf::BematechMfd7) || m == QLatin1String("Bematech - MP20-FI") ||
-         m == QLatin1String("Bematech - MP20-FI 2");
-}
-
 // The terminal's pending sale items.
 bool itensPendentes() { return !hub().TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local")); }
 
@@ -53,6 +50,19 @@ void apagarGradeDoTerminal() {
 }
 
 }  // namespace
+
+bool TGrImpFiscal::cancelarCupomNaImpressora() {
+  using TCancelaCupom = bool (*)(TGrImpFiscal&);
+  static const TRotaEcf<TCancelaCupom> rotas[] = {
+      {ListasEcf::BematechCancela,
+       [](TGrImpFiscal& g) { return g.YancoImp() && g.YancoImp()->CancelaCupom(); }},
+      {ListasEcf::Daruma, [](TGrImpFiscal& g) { return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->DeleteCupom(); }},
+      {ListasEcf::Sweda5,
+       [](TGrImpFiscal& g) { return g.DriverDe<TSwedaImp>() && g.DriverDe<TSwedaImp>()->SwedaCancelaCupom(); }},
+  };
+  const TCancelaCupom* rota = RotaEcf(modelo(), rotas);
+  return rota && (*rota)(*this);
+}
 
 // ---------------------------------------------------------------------------
 // The last coupon
@@ -96,8 +106,7 @@ void TGrImpFiscal::CancelaFiscalClick(QWidget* remetente) {
     throw EAbort{};
   }
   // The sale is reversed only once the printer has cancelled its coupon.
-  TYancoImp* yanco = YancoImp();
-  const bool cancelado = rotaBematech(modelo()) && yanco && yanco->CancelaCupom();
+  const bool cancelado = cancelarCupomNaImpressora();
   FecharPorta();
   if (!cancelado) {
     MostrarMensagem(apelido() + QStringLiteral(", a impressora fiscal não cancelou o cupom, a venda ") + ultima +
@@ -237,8 +246,7 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
       throw EAbort{};
   }
 
-  TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco && yanco->CancelaCupom()) QFile::remove(ArquivoMarcaCupom());
+  if (cancelarCupomNaImpressora()) QFile::remove(ArquivoMarcaCupom());
 
   // The terminal's grid scratch table in the temporary database.
   ExecutaSql(QStringLiteral("delete from ") + p.Tmp.Database + QStringLiteral(".grademovimento") + p.NumeroCaixa.Text,

@@ -73,6 +73,13 @@ const char* const BematechTef6 =
 const char* const BematechTh5Informacao =
     "Bematech - MP2000 TH FI,Bematech - MP3000 TH FI,Bematech - MP2100 TH FI,Bematech - MP6000 TH FI,Bematech - "
     "MP4000 TH FI";
+const char* const BematechCupom =
+    "Bematech - MP6000 TH FI,Bematech - MP2100 TH FI,Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP25-FI "
+    "2,Bematech - MP3000 TH FI,Bematech - MP4000 TH FI,Bematech - MP20-FI 2";
+const char* const BematechCancela =
+    "Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP3000 TH FI,Bematech - MP25-FI 2,Bematech - MP2100 TH "
+    "FI,Bematech - MP4000 TH FI,Bematech - MP6000 TH FI,Bematech - MP20-FI 2";
+const char* const DarumaMfd = "Daruma FS600,Daruma FS700";
 }  // namespace ListasEcf
 
 bool MembroDaLista(const QString& modelo, const char* lista) {

@@ -39,6 +39,13 @@ extern const char* const BematechTh6SegundaOrdem;
 extern const char* const BematechTef6;
 // The five TH models that answer grand total, taxpayer and software-basic keys.
 extern const char* const BematechTh5Informacao;
+// The models the Bematech driver sells for: its sale list and both MP-20 FI.
+extern const char* const BematechCupom;
+// The models the Bematech driver cancels coupons for: the MFD models and
+// both MP-20 FI.
+extern const char* const BematechCancela;
+// The Daruma models with a cutter and an application message.
+extern const char* const DarumaMfd;
 }  // namespace ListasEcf
 
 // Membership by substring of the list text.

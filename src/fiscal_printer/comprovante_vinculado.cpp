@@ -1,12 +1,15 @@
 // Linked non-fiscal receipts (card slips), the management report that
 // carries card receipts and the support memo printed as a management
-// report, routed to the configured model's driver. Only the
-// Bematech family has a driver here; the other models print nothing.
+// report, routed to the configured model's driver; the models without a
+// row print nothing.
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/rotas_ecf.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "platform/aplicacao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -16,47 +19,110 @@ bool ComprovanteVinculadoAberto = false;
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
+QString apelidoVinculado() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+const QString& modeloVinculado() { return IdentidadeEcf().ImpressoraFiscal; }
 
 // The Bematech TH models of the receipt operations.
-bool bematechTh(const QString& m) {
-  return MembroDaLista(m, ListasEcf::BematechTh6) || m == QLatin1String("Bematech - MP25-FI 2");
+const char* const kBematechThVinculado =
+    "Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP2100 TH FI,Bematech - MP3000 TH FI,Bematech - MP4000 TH "
+    "FI,Bematech - MP6000 TH FI,Bematech - MP25-FI 2";
+
+QString naoAbriu(const QString& forma) {
+  return apelidoVinculado() + QStringLiteral(", Não Consegui Abrir o Cupom não Fiscal Vinculado ") + forma +
+         QStringLiteral(" !!!");
 }
+
+struct TVinculadoEcf {
+  QString Forma, Cupom;
+  double Valor;
+};
 
 }  // namespace
 
 bool TGrImpFiscal::AbreComprovanteNaoFiscalVinculado(const QString& forma, const QString& cupom, const QString&,
                                                      double valor) {
   if (!InicializaPorta(QStringLiteral("Tef")))
-    MostrarMensagem(apelido() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),
+    MostrarMensagem(apelidoVinculado() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),
                     QStringLiteral("Atenção"), QStringLiteral("OK"));
-  TYancoImp* yanco = YancoImp();
-  if (!bematechTh(modelo()) || !yanco) {
-    ComprovanteVinculadoAberto = false;
-    return true;
-  }
-  if (yanco->AbreComprovanteNaoFiscalVinculado(forma, RotinasNumero::TextoAgrupado(valor, 2, 15), cupom)) {
-    ComprovanteVinculadoAberto = true;
-    return true;
-  }
-  MostrarMensagem(apelido() + QStringLiteral(", não consegui abrir o cupom não fiscal vinculado ") + forma +
-                      QStringLiteral(" !!!"),
-                  QStringLiteral("Atenção"), QStringLiteral("OK"));
-  if (VerificarCancelamentoTef) VerificarCancelamentoTef(0);
-  ComprovanteVinculadoAberto = false;
-  throw EAbort{};
+  using TAbreVinculado = bool (*)(TGrImpFiscal&, const TVinculadoEcf&);
+  static const TRotaEcf<TAbreVinculado> rotas[] = {
+      {kBematechThVinculado,
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TYancoImp* yanco = g.YancoImp();
+         if (!yanco) return false;
+         if (yanco->AbreComprovanteNaoFiscalVinculado(v.Forma, RotinasNumero::TextoAgrupado(v.Valor, 2, 15), v.Cupom))
+           return true;
+         MostrarMensagem(apelidoVinculado() + QStringLiteral(", não consegui abrir o cupom não fiscal vinculado ") +
+                             v.Forma + QStringLiteral(" !!!"),
+                         QStringLiteral("Atenção"), QStringLiteral("OK"));
+         if (VerificarCancelamentoTef) VerificarCancelamentoTef(0);
+         ComprovanteVinculadoAberto = false;
+         throw EAbort{};
+       }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TDarumaImp* d = g.DriverDe<TDarumaImp>();
+         if (!d) return false;
+         // The operator is told to check the cables between attempts.
+         for (int tentativa = 1; tentativa <= 4; ++tentativa) {
+           if (d->AbrirCupomVinculado(v.Forma, v.Cupom, RotinasNumero::TextoAgrupado(v.Valor, 2, 15).trimmed()) > 0)
+             return true;
+           if (tentativa < 4)
+             MostrarMensagem(QStringLiteral("IMPRESSORA NÃO RESPONDE, VERIFIQUE OS CABOS E TENTE NOVAMENTE"),
+                             QStringLiteral("ERRO DE COMUNICAÇÃO"), QStringLiteral("OK"));
+         }
+         MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
+         return false;
+       }},
+      {ListasEcf::Sweda4,
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TSwedaImp* s = g.DriverDe<TSwedaImp>();
+         if (s && s->SwedaAbreComprovanteNaoFiscalVinculado(v.Forma, QString(), QString())) return true;
+         MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
+         return false;
+       }},
+  };
+  const TAbreVinculado* rota = RotaEcf(modeloVinculado(), rotas);
+  ComprovanteVinculadoAberto = rota && (*rota)(*this, TVinculadoEcf{forma, cupom, valor});
+  return true;
 }
 
 int TGrImpFiscal::UsaComprovanteNaoFiscalVinculado(const QString& texto) {
-  TYancoImp* yanco = YancoImp();
-  if (bematechTh(modelo()) && yanco) return yanco->UsaComprovanteNaoFiscalVinculado(texto);
-  return 0;
+  using TUsaVinculado = int (*)(TGrImpFiscal&, const QString&);
+  static const TRotaEcf<TUsaVinculado> rotas[] = {
+      {kBematechThVinculado,
+       [](TGrImpFiscal& g, const QString& t) { return g.YancoImp() ? g.YancoImp()->UsaComprovanteNaoFiscalVinculado(t) : 0; }},
+      {ListasEcf::Sweda4,
+       [](TGrImpFiscal& g, const QString& t) {
+         // An empty text prints ten blanks.
+         const QString texto = t.trimmed().isEmpty() ? QString(10, QLatin1Char(' ')) : t;
+         return g.DriverDe<TSwedaImp>() ? g.DriverDe<TSwedaImp>()->SwedaUsaComprovanteNaoFiscalVinculado(texto) : 0;
+       }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g, const QString& t) {
+         return g.DriverDe<TDarumaImp>() ? g.DriverDe<TDarumaImp>()->UsaComprovanteNaoFiscalVinculado(t) : 0;
+       }},
+  };
+  const TUsaVinculado* rota = RotaEcf(modeloVinculado(), rotas);
+  return rota ? (*rota)(*this, texto) : 0;
 }
 
 bool TGrImpFiscal::FechaComprovanteNaoFiscalVinculado(const QString&) {
-  TYancoImp* yanco = YancoImp();
-  if (bematechTh(modelo()) && yanco && yanco->FechaComprovanteNaoFiscalVinculado() < 0) {
+  using TFechaVinculado = int (*)(TGrImpFiscal&);
+  static const TRotaEcf<TFechaVinculado> rotas[] = {
+      {kBematechThVinculado,
+       [](TGrImpFiscal& g) { return g.YancoImp() ? g.YancoImp()->FechaComprovanteNaoFiscalVinculado() : 1; }},
+      {ListasEcf::Sweda4,
+       [](TGrImpFiscal& g) {
+         return g.DriverDe<TSwedaImp>() ? g.DriverDe<TSwedaImp>()->SwedaFechaComprovanteNaoFiscalVinculado() : 1;
+       }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g) {
+         return g.DriverDe<TDarumaImp>() ? g.DriverDe<TDarumaImp>()->FechaComprovanteNaoFiscalVinculado() : 1;
+       }},
+  };
+  const TFechaVinculado* rota = RotaEcf(modeloVinculado(), rotas);
+  if (rota && (*rota)(*this) < 0) {
     ComprovanteVinculadoAberto = false;
     return false;
   }
@@ -64,7 +130,11 @@ bool TGrImpFiscal::FechaComprovanteNaoFiscalVinculado(const QString&) {
 }
 
 int TGrImpFiscal::RelatorioGerencialTef(const QString& texto) {
-  const QString& m = modelo();
+  const QString& m = modeloVinculado();
+  if (TSwedaImp* s = DriverDe<TSwedaImp>(); s && MembroDaLista(m, ListasEcf::Sweda4)) {
+    const QString t = texto.trimmed().isEmpty() ? QString(10, QLatin1Char(' ')) : texto;
+    return s->SwedaRelatorioGerencial(t) == 1 ? 1 : 0;
+  }
   TYancoImp* yanco = YancoImp();
   const bool comTef = (MembroDaLista(m, ListasEcf::BematechTef6) && m != QLatin1String("Bematech - MP20-FI")) ||
                       m == QLatin1String("Bematech - MP25-FI 2");
@@ -73,19 +143,33 @@ int TGrImpFiscal::RelatorioGerencialTef(const QString& texto) {
 }
 
 void TGrImpFiscal::FechaRelatorioGerencial(const QString&) {
-  TYancoImp* yanco = YancoImp();
-  if (MembroDaLista(modelo(), ListasEcf::BematechTh6) && yanco) yanco->FechaRelatorioGerencial();
+  const QString& m = modeloVinculado();
+  if (TSwedaImp* s = DriverDe<TSwedaImp>(); s && MembroDaLista(m, ListasEcf::Sweda4)) s->SwedaFechaRelatorioGerencial();
+  if (TYancoImp* yanco = YancoImp(); yanco && MembroDaLista(m, ListasEcf::BematechTh6)) yanco->FechaRelatorioGerencial();
+  if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FecharRelatorioGerencial();
 }
 
 void TGrImpFiscal::ImprimirRelatorioGerencial() {
+  if (!FormProceda) return;
+  const QString& m = modeloVinculado();
   TYancoImp* yanco = YancoImp();
-  if (!FormProceda || !bematechTh(modelo()) || !yanco) return;
+  TDarumaImp* daruma = DriverDe<TDarumaImp>();
+  const bool bematech = MembroDaLista(m, kBematechThVinculado) && yanco;
+  if (!bematech && !daruma) return;
   if (!InicializaPorta(QStringLiteral("Tef"))) {
-    MostrarMensagem(apelido() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),
+    MostrarMensagem(apelidoVinculado() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),
                     QStringLiteral("Atenção"), QStringLiteral("OK"));
+    if (!bematech) throw EAbort{};
     return;
   }
   QStringList& memo = FormProceda->MemoApoio;
+  if (daruma) {
+    // The caller's lines stay in the memo.
+    daruma->AbreRelatorioGerencial();
+    for (const QString& linha : memo) daruma->RelatorioGerencial(linha);
+    daruma->FecharRelatorioGerencial();
+    return;
+  }
   for (const QString& linha : memo) yanco->RelatorioGerencialTef(linha);
   // The library closes the management report with the linked receipt's close.
   yanco->FechaComprovanteNaoFiscalVinculado();

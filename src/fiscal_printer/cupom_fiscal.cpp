@@ -1,6 +1,6 @@
 // The fiscal coupon of the layer: open, sell an item, cancel an item, the
 // position of an item on the coupon, and the closing. Each routes to the
-// driver of the configured model; the models whose drivers are not built yet
+// driver of the configured model through its rows; the models without a row
 // get nothing done and a false answer.
 #include "fiscal_printer/cupom_fiscal.h"
 
@@ -11,6 +11,9 @@
 
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/rotas_ecf.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
@@ -26,13 +29,6 @@ void aviso(const QString& texto) {
   if (FormProceda) FormProceda->Aviso(texto);
 }
 bool edicaoPaf() { return FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"); }
-
-// The Bematech models the layer sends to the Bematech driver: its sale list,
-// and the two MP-20 FI models until their own routines exist.
-bool rotaBematech(const QString& m) {
-  return MembroDaLista(m, ListasEcf::BematechVenda7) || m == QLatin1String("Bematech - MP20-FI") ||
-         m == QLatin1String("Bematech - MP20-FI 2");
-}
 
 QString campo(const TConsulta& q, const char* nome) {
   const auto f = q.FindField(QLatin1String(nome));
@@ -68,12 +64,45 @@ void apagarMarca() {
   QFile::remove(QDir(pastaPrograma()).filePath(QStringLiteral("cupom.txt")));
 }
 
+// An item of the coupon as the layer hands it to the drivers.
+struct TItemCupomEcf {
+  QString Codigo, Fornecedor, Descricao, SitTrib, Unidade;
+  double Qtde, Preco, Desconto, Acrescimo;
+};
+
+// A coupon's closing as the layer hands it to the drivers.
+struct TFechamentoCupomEcf {
+  QString Cliente, Vendedor;
+  QStringList Formas;
+  QString Documento;
+  double Desconto;
+  QWidget* Foco;
+  QString SqlPagamentos;
+};
+
 }  // namespace
 
 bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
-  TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco) return yanco->RetornoYanco(yanco->CancelaItemYanco(posicao));
-  return false;
+  using TCancelaItem = bool (*)(TGrImpFiscal&, const QString&);
+  static const TRotaEcf<TCancelaItem> rotas[] = {
+      {ListasEcf::BematechCupom,
+       [](TGrImpFiscal& g, const QString& p) {
+         TYancoImp* y = g.YancoImp();
+         return y && y->RetornoYanco(y->CancelaItemYanco(p));
+       }},
+      {ListasEcf::Sweda5,
+       [](TGrImpFiscal& g, const QString& p) {
+         TSwedaImp* s = g.DriverDe<TSwedaImp>();
+         return s && s->SwedaCancelaItem(p);
+       }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g, const QString& p) {
+         TDarumaImp* d = g.DriverDe<TDarumaImp>();
+         return d && d->CancelaItem(p) > 0;
+       }},
+  };
+  const TCancelaItem* rota = RotaEcf(modelo(), rotas);
+  return rota && (*rota)(*this, posicao);
 }
 
 bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf) {
@@ -120,9 +149,24 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
   }
 
   aviso(QStringLiteral("Abrindo Cupom Fiscal"));
-  bool abriu = false;
-  TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco) abriu = yanco->AbrirCupom(nome, documento);
+  using TAbreCupom = bool (*)(TGrImpFiscal&, const QString&, const QString&);
+  static const TRotaEcf<TAbreCupom> rotas[] = {
+      {ListasEcf::BematechCupom,
+       [](TGrImpFiscal& g, const QString& n, const QString& d) { return g.YancoImp() && g.YancoImp()->AbrirCupom(n, d); }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g, const QString& n, const QString& d) {
+         return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->AbrirCupom(n, d);
+       }},
+      {ListasEcf::Sweda5,
+       [](TGrImpFiscal& g, const QString& n, const QString& d) {
+         TSwedaImp* s = g.DriverDe<TSwedaImp>();
+         if (!s || !s->SwedaAbrirCupom(n, d)) return false;
+         s->SwedaNumeroCupom();
+         return true;
+       }},
+  };
+  const TAbreCupom* rota = RotaEcf(modelo(), rotas);
+  const bool abriu = rota && (*rota)(*this, nome, documento);
   aviso(QString());
   if (!abriu) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível abrir cupom !!!"), QStringLiteral("Alerta"),
@@ -175,14 +219,34 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
     }
   }
 
-  bool aceito = false;
-  TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco) {
-    // The first-generation models take no unit of measure.
-    const bool semUnidade = !MembroDaLista(modelo(), ListasEcf::BematechVenda7);
-    aceito = yanco->ImprimaItem(codigo, fornecedor, descricao, QString(), sitTrib, qtde, preco, vlDesconto, vlAcrescimo,
-                                semUnidade ? QString() : unidade);
-  }
+  const TItemCupomEcf item{codigo, fornecedor, descricao, sitTrib, unidade, qtde, preco, vlDesconto, vlAcrescimo};
+  using TVendeItem = bool (*)(TGrImpFiscal&, const TItemCupomEcf&);
+  static const TRotaEcf<TVendeItem> rotas[] = {
+      {ListasEcf::BematechCupom,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         // The first-generation models take no unit of measure.
+         const bool semUnidade = !MembroDaLista(modelo(), ListasEcf::BematechVenda7);
+         return g.YancoImp() && g.YancoImp()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, QString(), i.SitTrib,
+                                                          i.Qtde, i.Preco, i.Desconto, i.Acrescimo,
+                                                          semUnidade ? QString() : i.Unidade);
+       }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TDarumaImp>() &&
+                g.DriverDe<TDarumaImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, QString(), i.SitTrib,
+                                                      i.Unidade, i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
+      {ListasEcf::Sweda5,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         const auto texto = [](double v) { return RotinasNumero::TextoGeral(v); };
+         return g.DriverDe<TSwedaImp>() &&
+                g.DriverDe<TSwedaImp>()->SwedaImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, texto(i.Qtde),
+                                                          texto(i.Preco), texto(i.Desconto), texto(i.Acrescimo),
+                                                          QString(), i.SitTrib);
+       }},
+  };
+  const TVendeItem* rota = RotaEcf(modelo(), rotas);
+  const bool aceito = rota && (*rota)(*this, item);
   if (!aceito) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível Lançar o item !!!"), QStringLiteral("Alerta"),
                     QStringLiteral("ERRO"));
@@ -334,10 +398,29 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
     }
   }
 
-  bool fechou = false;
-  TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco)
-    fechou = yanco->FecharCupom(cliente, vendedor, Formas, 0, desconto, ControleFoco, SqlPagamentos);
+  const TFechamentoCupomEcf f{cliente, vendedor, Formas, Numero, desconto, ControleFoco, SqlPagamentos};
+  using TFechaCupom = bool (*)(TGrImpFiscal&, const TFechamentoCupomEcf&);
+  static const TRotaEcf<TFechaCupom> rotas[] = {
+      {ListasEcf::BematechCupom,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         return g.YancoImp() &&
+                g.YancoImp()->FecharCupom(c.Cliente, c.Vendedor, c.Formas, 0, c.Desconto, c.Foco, c.SqlPagamentos);
+       }},
+      {ListasEcf::Sweda5,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         return g.DriverDe<TSwedaImp>() &&
+                g.DriverDe<TSwedaImp>()->SwedaFecharCupom(c.Cliente, c.Vendedor, c.Formas.mid(0, 4), c.Desconto,
+                                                          c.Foco, c.SqlPagamentos);
+       }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         return g.DriverDe<TDarumaImp>() &&
+                g.DriverDe<TDarumaImp>()->FecharCupom(c.Cliente, c.Vendedor, c.Formas, c.Documento, c.Desconto, c.Foco,
+                                                      c.SqlPagamentos);
+       }},
+  };
+  const TFechaCupom* rota = RotaEcf(modelo(), rotas);
+  const bool fechou = rota && (*rota)(*this, f);
   aviso(QString());
   // A coupon the printer did not close is no sale: nothing is recorded and
   // the marker stays for the next start to find.

@@ -9,6 +9,9 @@
 #include "fiscal_printer/apoio_dia_fiscal.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/rotas_ecf.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/ganchos_dia_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -54,10 +57,12 @@ QStringList& ChamadasGanchosDiaFiscal() {
   return chamadas;
 }
 
-// The models whose readings this terminal sends (through the Bematech
-// driver); the others wait for their brand's driver.
+// The models whose readings this terminal sends through their drivers; the
+// others wait for their brand's driver.
 bool TGrImpFiscal::diaFiscalNaImpressora() const {
   const QString& m = modelo();
+  if (MembroDaLista(m, ListasEcf::Daruma)) return DriverDe<TDarumaImp>();
+  if (MembroDaLista(m, ListasEcf::Sweda5)) return DriverDe<TSwedaImp>();
   return YancoImp() && (MembroDaLista(m, kLeituraXBematech) || m == QLatin1String("Bematech - MP20-FI 2") ||
                         m == QLatin1String("Bematech - MP20-FI"));
 }
@@ -85,16 +90,21 @@ void TGrImpFiscal::BotaoLeituraXClick() {
   } else {
     if (FormProceda) FormProceda->LastBuy.Text.clear();
     const QString& m = modelo();
-    TYancoImp* yanco = YancoImp();
     if (m == QLatin1String("Bematech - MP20-FI")) {
-      if (!yanco->LeituraX().Ok()) {
+      if (!YancoImp()->LeituraX().Ok()) {
         erro(QStringLiteral(", Erro de Comunicação com a Impressora !!!"));
         SaidaCupomClick();
         return;
       }
     } else {
       if (!VerificaImpressoraFiscal()) return;
-      yanco->LeituraX();
+      // Each driver tells its own failure.
+      if (TSwedaImp* sw = DriverDe<TSwedaImp>())
+        sw->SwedaLeituraX();
+      else if (TDarumaImp* d = DriverDe<TDarumaImp>())
+        d->RetornoDaruma(d->LeituraX().Codigo);
+      else
+        YancoImp()->LeituraX();
     }
     if (sistema() == QLatin1String("Lume Negro")) GanchosDiaFiscal().ImprimirEncerrantes();
   }
@@ -165,7 +175,16 @@ void TGrImpFiscal::LeituraZClick() {
 
     const QString& m = modelo();
     TYancoImp* yanco = YancoImp();
-    if (m == QLatin1String("Bematech - MP20-FI")) {
+    if (TDarumaImp* d = DriverDe<TDarumaImp>()) {
+      // The day, month and year of today, the day and year once more.
+      const QDate dia = hoje().isValid() ? hoje() : QDate::currentDate();
+      d->RetornoDaruma(d->ReducaoZ(dia.toString(QStringLiteral("ddMMyy")) + dia.toString(QStringLiteral("ddyy")),
+                                   QStringLiteral("1")));
+      CapturaDadosReducaoZ();
+    } else if (TSwedaImp* sw = DriverDe<TSwedaImp>()) {
+      sw->SwedaReducaoZ();
+      CapturaDadosReducaoZ();
+    } else if (m == QLatin1String("Bematech - MP20-FI")) {
       if (!yanco->ReducaoZ().Ok()) {
         erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
         return;
@@ -202,8 +221,14 @@ void TGrImpFiscal::LeituraZClick() {
 }
 
 bool TGrImpFiscal::ReducaoZPendente() {
-  TYancoImp* yanco = YancoImp();
-  return yanco && MembroDaLista(modelo(), kPendenteBematech) && yanco->YancoZpendente();
+  using TPendente = bool (*)(TGrImpFiscal&);
+  static const TRotaEcf<TPendente> rotas[] = {
+      {kPendenteBematech, [](TGrImpFiscal& g) { return g.YancoImp() && g.YancoImp()->YancoZpendente(); }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g) { return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->VerificaReducaoZ_Pendente(); }},
+  };
+  const TPendente* rota = RotaEcf(modelo(), rotas);
+  return rota && (*rota)(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -256,6 +281,21 @@ void TGrImpFiscal::AbrirDiaFiscalClick() {
     cursorPadrao();
     return;
   }
-  TYancoImp* yanco = YancoImp();
-  if (yanco && MembroDaLista(modelo(), kAberturaBematech)) yanco->AbrirDiaFiscal();
+  using TAbreDia = void (*)(TGrImpFiscal&);
+  static const TRotaEcf<TAbreDia> rotas[] = {
+      {kAberturaBematech,
+       [](TGrImpFiscal& g) {
+         if (g.YancoImp()) g.YancoImp()->AbrirDiaFiscal();
+       }},
+      // The Daruma printers open the day with an X reading.
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g) {
+         if (TDarumaImp* d = g.DriverDe<TDarumaImp>()) d->RetornoDaruma(d->LeituraX().Codigo);
+       }},
+      {ListasEcf::Sweda4,
+       [](TGrImpFiscal& g) {
+         if (TSwedaImp* s = g.DriverDe<TSwedaImp>()) s->SwedaAberturaDoDia();
+       }},
+  };
+  if (const TAbreDia* rota = RotaEcf(modelo(), rotas)) (*rota)(*this);
 }

@@ -31,6 +31,37 @@ struct TStatusEcf {
   bool Erro = false;  // the last command was not carried out
 };
 
+// A vendor code as the drivers answer it: positive done, 0 no answer, -2 a
+// parameter refused before the printer, any other the printer's refusal.
+inline TRespostaEcf RespostaDoCodigo(int codigo) {
+  TRespostaEcf r;
+  r.Codigo = codigo;
+  r.Resultado = codigo > 0     ? TResultadoEcf::Ok
+                : codigo == 0  ? TResultadoEcf::SemResposta
+                : codigo == -2 ? TResultadoEcf::ParametroInvalido
+                               : TResultadoEcf::Recusado;
+  return r;
+}
+// The status of a state query (its code, ACK and the two status bytes).
+inline TStatusEcf StatusDosBytes(int codigo, int ack, int st1, int st2) {
+  TStatusEcf s;
+  s.Responde = codigo == 1 && ack == 6;
+  s.FimDePapel = st1 & 128;
+  s.PoucoPapel = st1 & 64;
+  s.CupomAberto = st1 & 2;
+  s.Erro = !s.Responde || (st2 & 1) || (st1 & 16);
+  return s;
+}
+// The printer's clock from the libraries' buffers ddmmyy and hhmmss.
+inline QDateTime DataHoraDosBuffers(const QByteArray& data, const QByteArray& hora) {
+  QDateTime dh = QDateTime::fromString(QString::fromLatin1(data + hora), QStringLiteral("ddMMyyhhmmss"));
+  return dh.isValid() ? dh.addYears(100) : dh;
+}
+
+// The vendor return code of the last call of the Daruma and Sweda drivers
+// (the Bematech driver keeps its own, `RetornoBematech`).
+extern int RetornoEcf;
+
 class TDriverEcf {
 public:
   virtual ~TDriverEcf() = default;

@@ -5,6 +5,8 @@
 #include "fiscal_printer/apoio_dia_fiscal.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "shared/mensagem.h"
@@ -31,9 +33,18 @@ void TGrImpFiscal::AbrirGavetaClick() {
     cursorPadrao();
     return;
   }
+  const QString& m = modelo();
+  // The Daruma and Sweda drivers tell their own failures.
+  if (TDarumaImp* d = DriverDe<TDarumaImp>()) {
+    d->RetornoDaruma(d->AbrirGaveta());
+    return;
+  }
+  if (TSwedaImp* sw = DriverDe<TSwedaImp>(); sw && MembroDaLista(m, ListasEcf::Sweda4)) {
+    sw->SwedaAbrirGaveta();
+    return;
+  }
   TYancoImp* yanco = YancoImp();
   if (!yanco) return;
-  const QString& m = modelo();
   if (m == QLatin1String("Bematech - MP20-FI")) {
     if (yanco->AbrirGaveta() != 1) {
       erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
@@ -61,6 +72,8 @@ void TGrImpFiscal::AutenticaDocumentoClick() {
         return;
       }
       log(QStringLiteral("Fiscal"), QStringLiteral("Autenticação de Documento"));
+    } else if (TSwedaImp* sw = DriverDe<TSwedaImp>()) {
+      if (sw->SwedaAutenticacao()) log(QStringLiteral("Fiscal"), QStringLiteral("Autenticação de Documento"));
     }
   }
   SaidaCupomClick();

@@ -5,6 +5,8 @@
 
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
@@ -61,6 +63,7 @@ bool TGrImpFiscal::InicializaImpressora() {
   if (ModeloSweda(modelo)) {
     id.CodigoMarcaEcf = QStringLiteral("07");
     id.CodigoModeloEcf = QStringLiteral("sweda");
+    m_driver = std::make_unique<TSwedaImp>(modelo);
   } else if (MembroDaLista(modelo, ListasEcf::BematechInicializacao8)) {
     ConfiguraBemafi32();
     id.CodigoMarcaEcf = QStringLiteral("03");
@@ -76,6 +79,7 @@ bool TGrImpFiscal::InicializaImpressora() {
   } else if (MembroDaLista(modelo, ListasEcf::Daruma)) {
     id.CodigoMarcaEcf = modelo == QLatin1String("Daruma FS345") ? QStringLiteral("26") : QStringLiteral("25");
     id.CodigoModeloEcf = QStringLiteral("080805");
+    m_driver = std::make_unique<TDarumaImp>(modelo);
     if (!VerificaImpressoraFiscal()) {
       aviso(QString());
       return false;

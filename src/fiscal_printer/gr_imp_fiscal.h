@@ -49,6 +49,12 @@ public:
   // The driver of the configured model (null: the model has none).
   TDriverEcf* Driver() const { return m_driver.get(); }
   TYancoImp* YancoImp() const;
+  // The driver of the configured model as its brand's class (null: another
+  // brand, or none).
+  template <class D>
+  D* DriverDe() const {
+    return dynamic_cast<D*>(m_driver.get());
+  }
 
   // --- port, status and checks ---------------------------------------------
   bool InicializaPorta(const QString& operacao);
@@ -295,6 +301,9 @@ private:
   std::unique_ptr<TDriverEcf> m_driver;
   int m_itensCupom = 0;
   bool cancelarItemNaImpressora(const QString& posicao);
+  // The coupon open (or the last one) cancelled by the model's driver; true
+  // when the printer confirmed it.
+  bool cancelarCupomNaImpressora();
   bool verificarPorDriver(bool verificarSerie);
   QString pastaPrograma() const;
 };

@@ -1,10 +1,13 @@
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/driver_ecf.h"
 
 void TIdentidadeEcf::LimparLeitura() {
   for (QString* s : {&NumeroSerieEcf, &NumeroFabricacaoEcf, &MarcaEcf, &ModeloEcf, &TipoEcf, &MfAdicionalEcf,
                      &NumeroUsuarioEcf, &CodigoMarcaEcf, &CodigoModeloEcf, &Md5ArquivoExecutaveis})
     s->clear();
 }
+
+int RetornoEcf = 0;
 
 TIdentidadeEcf& IdentidadeEcf() {
   static TIdentidadeEcf identidade;

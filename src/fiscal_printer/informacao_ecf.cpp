@@ -34,9 +34,9 @@ bool mesmoContador(const QString& a, const QString& b) {
   return okA && okB ? na == nb : a.trimmed() == b.trimmed();
 }
 
-// A grand total of zero, in any width.
+// A grand total of zero, in any width, with or without its comma.
 bool grandeTotalZero(const QString& gt) {
-  const QString t = gt.trimmed();
+  const QString t = QString(gt).remove(QLatin1Char(',')).trimmed();
   return t.isEmpty() || t <= QLatin1String("0") || (!t.isEmpty() && t.count(QLatin1Char('0')) == t.size());
 }
 
@@ -122,10 +122,16 @@ void gravarChavesIni(const QString& arquivo, const QString& secao, const QList<Q
 
 QString TGrImpFiscal::RetornaInformacao(const QString& chave) {
   const QString k = chave.toLower();
-  if (CodigoMarcaEcf == QLatin1String("03") && m_driver) return m_driver->RetornaInformacao(k);
-  // The Daruma, Sweda and Epson routes answer once their drivers exist; the
-  // other brands and unknown keys answer empty.
-  return QString();
+  // By the brand's PAF code: "03" Bematech, "07" Sweda, "25" Daruma FS600 and
+  // FS700, "26" Daruma FS345; each driver answers the layer's keys, the
+  // Daruma grand total getting its decimal comma here. The Epson route
+  // answers once its driver exists; other brands and keys answer empty.
+  static const QStringList marcas{QStringLiteral("03"), QStringLiteral("07"), QStringLiteral("25"), QStringLiteral("26")};
+  if (!m_driver || !marcas.contains(CodigoMarcaEcf)) return QString();
+  QString valor = m_driver->RetornaInformacao(k);
+  if (CodigoMarcaEcf == QLatin1String("25") && k == QLatin1String("gt") && valor.size() > 2)
+    valor.insert(valor.size() - 2, QLatin1Char(','));
+  return valor;
 }
 
 bool TGrImpFiscal::VerificaGrandeTotal() {

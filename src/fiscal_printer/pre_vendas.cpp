@@ -23,9 +23,6 @@ using namespace ApoioDiaFiscal;
 namespace {
 
 // The models the Bematech driver cancels the last coupon for.
-const char* const kCancelaBematech =
-    "Yanco 8000,Bematech - MP2000 TH FI,Bematech - MP3000 TH FI,Bematech - MP25-FI 2,Bematech - MP2100 TH "
-    "FI,Bematech - MP4000 TH FI,Bematech - MP6000 TH FI,Bematech - MP20-FI 2";
 
 }  // namespace
 
@@ -69,8 +66,7 @@ void TGrImpFiscal::ImprimirPreVendaPendente() {
         cursorPadrao();
         throw EAbort{};
       }
-      TYancoImp* yanco = YancoImp();
-      const bool cancelado = yanco && MembroDaLista(modelo(), kCancelaBematech) && yanco->CancelaCupom();
+      const bool cancelado = cancelarCupomNaImpressora();
       FecharPorta();
       // A coupon the printer kept is a sale: the pre-sale is not recorded
       // as cancelled and waits.

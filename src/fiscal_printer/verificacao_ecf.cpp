@@ -3,8 +3,11 @@
 
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/rotas_ecf.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -12,70 +15,41 @@ QString DataImpressora, HoraImpressora;
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
+QString apelidoVerificacao() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+const QString& modeloVerificacao() { return IdentidadeEcf().ImpressoraFiscal; }
 
 // The time tolerance between the printer and the computer: 0.0104 day.
 constexpr double kToleranciaSegundos = 0.0104 * 86400.0;
 
 // The Bematech driver models that answer through the driver's own status
 // calls (all of its models but the first-generation MP-20 FI).
-bool bematechComDriver(const QString& m) {
-  return MembroDaLista(m, ListasEcf::BematechMfd7) && m != QLatin1String("Bematech - MP20-FI");
+const char* const kBematechComDriver = ListasEcf::BematechMfd7;
+
+bool serieConfere(const QString& lida) {
+  const TIdentidadeEcf& id = IdentidadeEcf();
+  if (lida.left(id.NumeroSerieEcf.size()) == id.NumeroSerieEcf) return true;
+  MostrarMensagem(apelidoVerificacao() + QStringLiteral(", A Impressora Fiscal não é a mesma da Instalação !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  return false;
 }
 
-}  // namespace
-
-bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
-  const QString& m = modelo();
-  if (!IdentidadeEcf().NumeroSerieEcf.trimmed().isEmpty() && operacao == QLatin1String("Abrir Cupom") &&
-      m != QLatin1String("Epson TM-T81FII") && !ModeloSweda(m) && !VerificaImpressoraFiscal())
-    return false;
-  // The Bematech library opens its port on each call; the drivers of the
-  // other brands open theirs here once they exist.
-  return true;
-}
-
-void TGrImpFiscal::FecharPorta() {
-  // Only the drivers of other brands release a port here.
-}
-
-bool TGrImpFiscal::VerificaImpressoraFiscal() {
-  if (FormProceda) FormProceda->AcertarDataHora();
-  const QString& m = modelo();
-  if (m.contains(QLatin1String("sweda"), Qt::CaseInsensitive)) return true;
-  TYancoImp* yanco = YancoImp();
-  if (!MembroDaLista(m, ListasEcf::BematechVerificacao) || !yanco) return true;
-
-  TIdentidadeEcf& id = IdentidadeEcf();
-  // Serial: compared once after each configuration load, and again after
-  // every mismatch.
-  if (VerificarSerieEcf) {
-    const QString lida = yanco->PegaNumeroSerie().left(id.NumeroSerieEcf.size());
-    if (lida != id.NumeroSerieEcf) {
-      MostrarMensagem(apelido() + QStringLiteral(", A Impressora Fiscal não é a mesma da Instalação !!!"),
-                      QStringLiteral("Atenção"), QStringLiteral("OK"));
-      return false;
-    }
-    VerificarSerieEcf = false;
-  }
-
-  // Date and time.
-  yanco->DataHora(DataImpressora, HoraImpressora);
+// The printer's date and time as just read against the program's date and
+// the computer's clock.
+bool dataHoraConferem(const std::function<QDateTime()>& relogio) {
   if (DataImpressora.left(2).trimmed().isEmpty()) return false;
-  const QString dataMicro = FormProceda ? FormProceda->DataDisplay.Text : QDate::currentDate().toString(
-                                                                               QStringLiteral("dd/MM/yyyy"));
+  const QString dataMicro =
+      FormProceda ? FormProceda->DataDisplay.Text : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   if (DataImpressora != dataMicro) {
-    MostrarMensagem(apelido() + QStringLiteral(", A data da Impressora [") + DataImpressora +
+    MostrarMensagem(apelidoVerificacao() + QStringLiteral(", A data da Impressora [") + DataImpressora +
                         QStringLiteral("] está diferente da Data do Micro [") + dataMicro +
                         QStringLiteral("] não é possível continuar !!!"),
                     QStringLiteral("Operação Incorreta"), QStringLiteral("OK"));
     return false;
   }
-  const QTime agora = (RelogioComputador ? RelogioComputador() : QDateTime::currentDateTime()).time();
+  const QTime agora = (relogio ? relogio() : QDateTime::currentDateTime()).time();
   const QTime hora = QTime::fromString(HoraImpressora, QStringLiteral("hh:mm"));
   if (!hora.isValid() || qAbs(agora.msecsTo(hora)) / 1000.0 >= kToleranciaSegundos) {
-    MostrarMensagem(apelido() +
+    MostrarMensagem(apelidoVerificacao() +
                         QStringLiteral(", Existe uma diferença de + de 15 minutos permitida por lei entre a hora da "
                                        "Impressora Fiscal [") +
                         HoraImpressora + QStringLiteral("] e o Computador [") +
@@ -87,56 +61,169 @@ bool TGrImpFiscal::VerificaImpressoraFiscal() {
   return true;
 }
 
-bool TGrImpFiscal::CapturaSerial() {
-  TYancoImp* yanco = YancoImp();
-  if (bematechComDriver(modelo()) && yanco) return yanco->GravaNumeroSerie();
+using TVerificacao = bool (*)(TGrImpFiscal&);
+const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
+    {ListasEcf::Daruma,
+     [](TGrImpFiscal& g) {
+       TDarumaImp* d = g.DriverDe<TDarumaImp>();
+       if (!d) return true;
+       QString t1, t2;
+       const int estado = d->RetornaErroExtendido(t1, t2);
+       if (estado == -128) {
+         MostrarMensagem(apelidoVerificacao() + QStringLiteral(", Fim de Papel !!!"), QStringLiteral("Atenção"),
+                         QStringLiteral("OK"));
+         return false;
+       }
+       if (estado <= 0) {
+         MostrarMensagem(QStringLiteral("Impressora não responde !!!"), QStringLiteral("Erro de Comunicacao"),
+                         QStringLiteral("OK"));
+         return false;
+       }
+       if (!serieConfere(d->PegaNumeroSerie())) return false;
+       d->DataHora(DataImpressora, HoraImpressora);
+       return dataHoraConferem(g.RelogioComputador);
+     }},
+    {ListasEcf::BematechVerificacao,
+     [](TGrImpFiscal& g) {
+       TYancoImp* yanco = g.YancoImp();
+       if (!yanco) return true;
+       // Serial: compared once after each configuration load, and again
+       // after every mismatch.
+       if (VerificarSerieEcf) {
+         if (!serieConfere(yanco->PegaNumeroSerie())) return false;
+         VerificarSerieEcf = false;
+       }
+       yanco->DataHora(DataImpressora, HoraImpressora);
+       return dataHoraConferem(g.RelogioComputador);
+     }},
+};
+
+}  // namespace
+
+bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
+  const QString& m = modeloVerificacao();
+  if (!IdentidadeEcf().NumeroSerieEcf.trimmed().isEmpty() && operacao == QLatin1String("Abrir Cupom") &&
+      m != QLatin1String("Epson TM-T81FII") && !ModeloSweda(m) && !VerificaImpressoraFiscal())
+    return false;
+  // The Sweda port is opened once, at the register's start of day.
+  if (TSwedaImp* s = DriverDe<TSwedaImp>(); s && operacao == QLatin1String("aberturainicial")) s->SwedaAbrePorta();
+  // The Daruma port is opened for each operation; the Bematech library
+  // opens its own on each call.
+  if (TDarumaImp* d = DriverDe<TDarumaImp>()) return d->AbrePorta();
   return true;
+}
+
+void TGrImpFiscal::FecharPorta() {
+  if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FechaPorta();
+}
+
+bool TGrImpFiscal::VerificaImpressoraFiscal() {
+  if (FormProceda) FormProceda->AcertarDataHora();
+  const QString& m = modeloVerificacao();
+  if (m.contains(QLatin1String("sweda"), Qt::CaseInsensitive)) return true;
+  const TVerificacao* rota = RotaEcf(m, kRotasVerificacao);
+  return !rota || (*rota)(*this);
+}
+
+bool TGrImpFiscal::CapturaSerial() {
+  using TCaptura = bool (*)(TGrImpFiscal&);
+  static const TRotaEcf<TCaptura> rotas[] = {
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g) {
+         TDarumaImp* d = g.DriverDe<TDarumaImp>();
+         if (!d) return true;
+         const bool r = d->GravaNumeroSerie();
+         if (MembroDaLista(IdentidadeEcf().ImpressoraFiscal, ListasEcf::DarumaMfd)) d->ProgramaMensagem1();
+         return r;
+       }},
+      {ListasEcf::Sweda5,
+       [](TGrImpFiscal& g) {
+         TSwedaImp* s = g.DriverDe<TSwedaImp>();
+         if (!s) return true;
+         const bool r = s->SwedaGravaNumeroSerie();
+         s->SwedaProgramaMensagem();
+         return r;
+       }},
+      {kBematechComDriver, [](TGrImpFiscal& g) { return !g.YancoImp() || g.YancoImp()->GravaNumeroSerie(); }},
+  };
+  const TCaptura* rota = RotaEcf(modeloVerificacao(), rotas);
+  return !rota || (*rota)(*this);
 }
 
 bool TGrImpFiscal::CupomNaoFiscalAberto() {
   TYancoImp* yanco = YancoImp();
-  return bematechComDriver(modelo()) && yanco && yanco->retornocupomnaofiscalaberto();
+  return MembroDaLista(modeloVerificacao(), kBematechComDriver) && yanco && yanco->retornocupomnaofiscalaberto();
 }
 
 void TGrImpFiscal::AcionaGuilhotina() {
-  // The Bematech thermal models have a cutter; the Daruma FS600 and FS700
-  // cut through their own driver once it exists.
-  TYancoImp* yanco = YancoImp();
-  if (MembroDaLista(modelo(), ListasEcf::BematechTh6) && yanco) yanco->AcionaGuilhotina();
+  const QString& m = modeloVerificacao();
+  if (TDarumaImp* d = DriverDe<TDarumaImp>(); d && MembroDaLista(m, ListasEcf::DarumaMfd)) d->AcionaGuilhotina();
+  if (TYancoImp* yanco = YancoImp(); yanco && MembroDaLista(m, ListasEcf::BematechTh6)) yanco->AcionaGuilhotina();
 }
 
 bool TGrImpFiscal::FimDePapel() {
   TYancoImp* yanco = YancoImp();
-  return bematechComDriver(modelo()) && yanco && yanco->retornarfinalpapel();
+  return MembroDaLista(modeloVerificacao(), kBematechComDriver) && yanco && yanco->retornarfinalpapel();
 }
 
 bool TGrImpFiscal::VerificaImpressoraLigada() {
-  TYancoImp* yanco = YancoImp();
-  if (bematechComDriver(modelo()) && yanco) return yanco->VerificaImpressoraLigada();
-  return true;
+  using TLigada = bool (*)(TGrImpFiscal&);
+  static const TRotaEcf<TLigada> rotas[] = {
+      {kBematechComDriver, [](TGrImpFiscal& g) { return !g.YancoImp() || g.YancoImp()->VerificaImpressoraLigada(); }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g) { return !g.DriverDe<TDarumaImp>() || g.DriverDe<TDarumaImp>()->VerificaImpressoraLigada(); }},
+      {ListasEcf::Sweda5,
+       [](TGrImpFiscal& g) {
+         return !g.DriverDe<TSwedaImp>() || g.DriverDe<TSwedaImp>()->SwedaVerificaImpressoraLigada();
+       }},
+  };
+  const TLigada* rota = RotaEcf(modeloVerificacao(), rotas);
+  return !rota || (*rota)(*this);
 }
 
 int TGrImpFiscal::VerificaStatusComprovanteVinculado() {
-  const QString& m = modelo();
-  TYancoImp* yanco = YancoImp();
-  if (MembroDaLista(m, ListasEcf::BematechTh6) && yanco) return yanco->VerificaStatusComprovanteNaoFiscalVinculado();
-  if (m == QLatin1String("Bematech - MP25-FI 2") || m == QLatin1String("Bematech - MP20-FI 2") ||
-      m == QLatin1String("Bematech - MP20-FI") || m == QLatin1String("Elgin FIT") || m == QLatin1String("Elgin K") ||
-      m == QLatin1String("Urano FIT"))
-    return 1;
+  using TStatusVinculado = int (*)(TGrImpFiscal&);
+  static const TRotaEcf<TStatusVinculado> rotas[] = {
+      {ListasEcf::BematechTh6,
+       [](TGrImpFiscal& g) { return g.YancoImp() ? g.YancoImp()->VerificaStatusComprovanteNaoFiscalVinculado() : 0; }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g) {
+         TDarumaImp* d = g.DriverDe<TDarumaImp>();
+         return d && d->VerificaStatusComprovanteNaoFiscalVinculado() ? 1 : 0;
+       }},
+      {ListasEcf::Sweda4,
+       [](TGrImpFiscal& g) {
+         TSwedaImp* s = g.DriverDe<TSwedaImp>();
+         return s && s->SwedaStatusComprovanteNaoFiscalVinculado() ? 1 : 0;
+       }},
+      {"Bematech - MP25-FI 2,Bematech - MP20-FI 2,Elgin FIT,Elgin K,Urano FIT", [](TGrImpFiscal&) { return 1; }},
+  };
+  const TStatusVinculado* rota = RotaEcf(modeloVerificacao(), rotas);
   // The models without such a query have no receipt the layer could close.
-  return 0;
+  return rota ? (*rota)(*this) : 0;
 }
 
 bool TGrImpFiscal::VerificaErroImpressora() {
-  TYancoImp* yanco = YancoImp();
-  if (MembroDaLista(modelo(), ListasEcf::BematechTh5) && yanco) return yanco->RetornaErroExtendido() != 0;
+  using TErro = bool (*)(TGrImpFiscal&);
+  static const TRotaEcf<TErro> rotas[] = {
+      {ListasEcf::BematechTh5, [](TGrImpFiscal& g) { return !g.YancoImp() || g.YancoImp()->RetornaErroExtendido() != 0; }},
+      {ListasEcf::Daruma,
+       [](TGrImpFiscal& g) {
+         QString t1, t2;
+         return !g.DriverDe<TDarumaImp>() || g.DriverDe<TDarumaImp>()->RetornaErroExtendido(t1, t2) > 0;
+       }},
+      {ListasEcf::Sweda4,
+       [](TGrImpFiscal& g) { return !g.DriverDe<TSwedaImp>() || g.DriverDe<TSwedaImp>()->SwedaVerificaErro(); }},
+  };
+  const TErro* rota = RotaEcf(modeloVerificacao(), rotas);
   // The models without an error query are taken as without error.
-  return true;
+  return !rota || (*rota)(*this);
 }
 
 QDate TGrImpFiscal::DataUltimoMovimento() {
-  TYancoImp* yanco = YancoImp();
-  if (bematechComDriver(modelo()) && yanco) return yanco->dataBemaMovimentoZ();
+  if (TYancoImp* yanco = YancoImp(); yanco && MembroDaLista(modeloVerificacao(), kBematechComDriver))
+    return yanco->dataBemaMovimentoZ();
+  if (TDarumaImp* d = DriverDe<TDarumaImp>())
+    return QDate::fromString(d->RetornarDataUltimoMovimento(), QStringLiteral("ddMMyy")).addYears(100);
   return QDate();
 }

@@ -83,13 +83,13 @@ TEST_F(CamadaFiscal, InicializacaoPorModelo) {
     bool driver;
     const char* bemafi;  // [MFD] Impressora of Bemafi32.ini; "" no file
   } casos[] = {
-      {"Daruma FS345", "26", "080805", false, ""},
-      {"Daruma FS600", "25", "080805", false, ""},
+      {"Daruma FS345", "26", "080805", true, ""},
+      {"Daruma FS600", "25", "080805", true, ""},
       {"Yanco 8000", "03", "", true, "1"},
       {"Bematech - MP4000 TH FI", "03", "032101", true, "1"},
       {"Bematech - MP20-FI", "03", "030701", true, "0"},
       {"Bematech - MP20-FI 2", "03", "030508", true, "0"},
-      {"Sweda IF ST200", "07", "sweda", false, ""},
+      {"Sweda IF ST200", "07", "sweda", true, ""},
       {"Epson TM-T81FII", "", "", false, ""},
   };
   for (const auto& c : casos) {

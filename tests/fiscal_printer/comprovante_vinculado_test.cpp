@@ -73,14 +73,19 @@ TEST_F(ComprovanteVinculado, MemoDeApoioComoUmRelatorioGerencial) {
   camada->FechaRelatorioGerencial();
   EXPECT_EQ(e.Grg(), 2);
 
-  // A model without this report prints nothing and keeps the memo.
+  // A model without this report prints nothing and keeps the memo; its card
+  // receipts go in a management report of its own.
   Preparar(QStringLiteral("Sweda IF ST200"));
   Proceda->MemoApoio = QStringList{"LINHA"};
   const QStringList antes = EcfEmulada().Fita();
   camada->ImprimirRelatorioGerencial();
   EXPECT_EQ(EcfEmulada().Fita(), antes);
   EXPECT_EQ(Proceda->MemoApoio, QStringList({"LINHA"}));
-  EXPECT_EQ(camada->RelatorioGerencialTef("TEF"), 0);
+  const int grg = EcfEmulada().Grg();
+  EXPECT_EQ(camada->RelatorioGerencialTef("TEF"), 1);
+  camada->FechaRelatorioGerencial();
+  EXPECT_EQ(EcfEmulada().Grg(), grg + 1);
+  EXPECT_TRUE(EcfEmulada().Fita().contains("TEF"));
 }
 
 }  // namespace

@@ -10,9 +10,14 @@
 
 #include "chaves_teste.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/convecf.h"
+#include "fiscal_printer/emulador/daruma32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/emulador/sign_bema.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
+#include "support/teste.h"
 
 namespace {
 
@@ -32,7 +37,27 @@ struct Impressora<TYancoImp> {
   static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
 };
 
-using Drivers = ::testing::Types<TYancoImp>;
+template <>
+struct Impressora<TDarumaImp> {
+  static constexpr const char* Modelo = "Daruma FS600";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    Daruma32DefinirPasta(pasta);
+    return std::make_unique<TDarumaImp>(QLatin1String(Modelo));
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+template <>
+struct Impressora<TSwedaImp> {
+  static constexpr const char* Modelo = "Sweda IF ST200";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    ConvecfDefinirPasta(pasta);
+    return std::make_unique<TSwedaImp>(QLatin1String(Modelo));
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("RETORNO.TXT"); }
+};
+
+using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp>;
 
 template <class Driver>
 class ContratoDriverEcf : public ::testing::Test {
@@ -59,6 +84,8 @@ protected:
 
   QTemporaryDir pasta;
   std::unique_ptr<TDriverEcf> driver;
+  // The drivers that tell the user of a failure.
+  RoteiroDeTeste roteiro;
 };
 
 TYPED_TEST_SUITE(ContratoDriverEcf, Drivers);
@@ -164,16 +191,27 @@ TYPED_TEST(ContratoDriverEcf, DiaCaixaEDocumentosNaoFiscais) {
   TDriverEcf& d = *this->driver;
   const QDate hoje(2026, 5, 4);
   EXPECT_FALSE(d.DataMovimento().isValid());
-  ASSERT_TRUE(d.AberturaDoDia().Ok());
-  EXPECT_EQ(d.DataMovimento(), hoje);
-  EXPECT_EQ(d.AberturaDoDia().Resultado, TResultadoEcf::Recusado);  // already open
+  // A brand without a day's opening of its own opens the day with its first
+  // document, and prints nothing for the opening.
+  const int linhas = int(e.Fita().size());
+  const TRespostaEcf abertura = d.AberturaDoDia();
+  if (abertura.Resultado == TResultadoEcf::NaoSuportado) {
+    EXPECT_EQ(e.Fita().size(), linhas);
+  } else {
+    ASSERT_TRUE(abertura.Ok());
+    EXPECT_EQ(d.DataMovimento(), hoje);
+    EXPECT_EQ(d.AberturaDoDia().Resultado, TResultadoEcf::Recusado);  // already open
+  }
   ASSERT_TRUE(d.ReforcoCaixa(10000, "Dinheiro").Ok());
+  EXPECT_EQ(d.DataMovimento(), hoje);
   ASSERT_TRUE(d.RetiradaCaixa(2550).Ok());
   EXPECT_EQ(d.RetiradaCaixa(0).Resultado, TResultadoEcf::ParametroInvalido);
   EXPECT_EQ(e.SuprimentosDia(), 10000);
   EXPECT_EQ(e.SangriasDia(), 2550);
   EXPECT_TRUE(d.AcionarGaveta().Ok());
-  EXPECT_TRUE(d.Autenticar().Ok());
+  const int antes = int(e.Fita().size());
+  const TRespostaEcf autenticacao = d.Autenticar();
+  EXPECT_TRUE(autenticacao.Ok() || (autenticacao.Resultado == TResultadoEcf::NaoSuportado && e.Fita().size() == antes));
 
   // A card coupon and the receipt linked to its card payment.
   ASSERT_TRUE(d.AbrirCupom(QString()).Ok());

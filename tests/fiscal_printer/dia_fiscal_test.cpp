@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "fiscal_printer/dados/sint60a.h"
+#include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/ganchos_dia_fiscal.h"
 #include "shared/escrita_rede.h"
 #include "shared/vizinhos.h"
@@ -478,3 +480,51 @@ TEST_F(DiaFiscalZ, DavComoRelatorioGerencial) {
 }
 
 }  // namespace
+
+// The fiscal day on the Daruma and Sweda printers: the X reading, a supply
+// and a withdrawal, a management report, the Z and its `sint60a` row equal
+// to the fiscal memory, every counter of the PAF cash row.
+class DiaFiscalMarca : public DiaFiscalZ, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DiaFiscalMarca, LeituraCaixaRelatorioEReducao) {
+  Preparar(QLatin1String(GetParam()));
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_NE(camada->Driver(), nullptr);
+  Cupom(1250);
+  Cupom(350, QStringLiteral("FF"));
+  Roteiro.Responder("SIM");
+  camada->BotaoLeituraXClick();
+  EXPECT_TRUE(e.Fita().contains("LEITURA X")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(camada->Suprimento("100,00", "Dinheiro", "TROCO")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(camada->Sangria("30,00", "Dinheiro", "BANCO")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.SuprimentosDia(), 10000);
+  EXPECT_EQ(e.SangriasDia(), 3000);
+  // A management report: the card receipts' on the Sweda printers, the
+  // support memo's on the Daruma printers.
+  const int grg = e.Grg();
+  if (camada->DriverDe<TSwedaImp>()) {
+    EXPECT_EQ(camada->RelatorioGerencialTef("RELATORIO DO DIA"), 1);
+    camada->FechaRelatorioGerencial();
+  } else {
+    Proceda->MemoApoio = QStringList{"RESUMO", "TOTAL 16,00"};
+    camada->ImprimirRelatorioGerencial();
+  }
+  EXPECT_EQ(e.Grg(), grg + 1);
+  EXPECT_FALSE(e.RelatorioAberto());
+
+  // The PAF cash row carries every counter of the printer.
+  camada->LancarCaixaPaf("DINHEIRO", "CC", 16);
+  const QStringList contadores = V("select concat_ws('|',coo,ccf,gnf,grg,cdc) from caixapaf").split('|');
+  ASSERT_EQ(contadores.size(), 5);
+  const int esperados[] = {e.Coo(), e.Ccf(), e.Gnf(), e.Grg(), e.Cdc()};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(contadores[i].trimmed().isEmpty()) << i;
+    EXPECT_EQ(contadores[i].toInt(), esperados[i]) << i;
+  }
+
+  Reduzir();
+  ASSERT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();
+  LinhaIgualAMemoria(QDate(2024, 3, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marcas, DiaFiscalMarca, ::testing::Values("Daruma FS600", "Sweda IF ST200"));

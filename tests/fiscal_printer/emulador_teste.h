@@ -1,5 +1,5 @@
 // A fresh emulated printer of a model for a test: factory state, the model's
-// identity, its state file and the library's folder in the program folder,
+// identity, its state file and the libraries' folder in the program folder,
 // the emulator's port, the drivers' waits at 0.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include "chaves_teste.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/convecf.h"
+#include "fiscal_printer/emulador/daruma32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 
 inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
@@ -20,6 +22,10 @@ inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
   e.UsarArquivo(QDir(pasta).filePath(QStringLiteral("ecfemulada.json")));
   Bemafi32DefinirPasta(pasta);
   Bemafi32DefinirPorta(QStringLiteral("Emul"));
+  Daruma32DefinirPasta(pasta);
+  ConvecfDefinirPasta(pasta);
+  Daruma32Chamadas().clear();
+  ConvecfChamadas().clear();
   EsperaItemCupomMs = 0;
   EsperaDataHoraMs = 0;
 }

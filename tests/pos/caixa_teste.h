@@ -202,14 +202,16 @@ protected:
     TesteComBanco::TearDown();
   }
   // A fiscal printer on this terminal (the PAF edition): the emulated
-  // Bematech and, unless `codigos` is false, the tax code 01 at 17 %.
-  void ComImpressoraFiscal(bool codigos = true) {
-    const QString modelo = QStringLiteral("Bematech - MP4000 TH FI");
+  // model (a Bematech unless given) and, unless `codigos` is false, the tax
+  // code 01 at 17 % (the Daruma printers name it by its position, "01").
+  void ComImpressoraFiscal(bool codigos = true, const QString& modelo = QStringLiteral("Bematech - MP4000 TH FI")) {
     Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
     Db->CriaImpFiscal();
     Db->CriaCaixa();
     Db->CriaSint60A();
-    if (codigos) Local("insert into tributo (codigo,codigofiscal) values ('01','1700')");
+    if (codigos)
+      Local(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','%1')")
+                .arg(modelo.startsWith(QLatin1String("Daruma")) ? QStringLiteral("01") : QStringLiteral("1700")));
     PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
     ImpressoraFiscal = modelo;
     camada = std::make_unique<TGrImpFiscal>();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "fiscal_printer/apoio_cupom.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -36,69 +37,6 @@ bool grupoTh(const QString& m) {
   return m == QLatin1String("Bematech - MP2000 TH FI") || m == QLatin1String("Bematech - MP6000 TH FI") ||
          m == QLatin1String("Bematech - MP2100 TH FI") || m == QLatin1String("Bematech - MP3000 TH FI") ||
          m == QLatin1String("Bematech - MP4000 TH FI");
-}
-
-// The advertising line of the product printed on every coupon.
-QString linhaProduto() { return LinhaColunas(QStringLiteral("Varnel Gestao Comercial - www.varnel.com.br")); }
-
-// The customer's address row, by the exact name (bound).
-struct TEnderecoCliente {
-  QString Endereco, Numero, Bairro, Cidade, Cgc, Cpf;
-  bool Achou = false;
-};
-
-TEnderecoCliente lerCliente(const QString& nome) {
-  TEnderecoCliente c;
-  if (!FormProceda || nome.trimmed().isEmpty()) return c;
-  try {
-    TConsulta q(&FormProceda->VarnelRede);
-    q.SetSQL(QStringLiteral("select endereco,numero,bairro,cidade,cgc,cpf from cliente where fantasia=:nome limit 1"));
-    q.ParamByName(QStringLiteral("nome")) = nome;
-    q.Open();
-    if (q.Eof()) return c;
-    c.Achou = true;
-    c.Endereco = q.FieldByName(QStringLiteral("endereco")).AsString();
-    c.Numero = q.FieldByName(QStringLiteral("numero")).AsString();
-    c.Bairro = q.FieldByName(QStringLiteral("bairro")).AsString();
-    c.Cidade = q.FieldByName(QStringLiteral("cidade")).AsString();
-    c.Cgc = q.FieldByName(QStringLiteral("cgc")).AsString();
-    c.Cpf = q.FieldByName(QStringLiteral("cpf")).AsString();
-  } catch (const ErroBanco&) {
-  }
-  return c;
-}
-
-// One value of a row of the local database by a bound key: empty when there
-// is no row, none when the read failed.
-std::optional<QString> localizarLocal(const QString& sql, const QString& chave) {
-  if (!FormProceda) return std::nullopt;
-  try {
-    TConsulta q(&FormProceda->VarnelLocal);
-    q.SetSQL(sql);
-    q.ParamByName(QStringLiteral("chave")) = chave;
-    q.Open();
-    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
-  } catch (const ErroBanco&) {
-    return std::nullopt;
-  }
-}
-
-QString codigoForma(const QString& descricao) {
-  const QString c =
-      localizarLocal(QStringLiteral("select CodigoFormaPagamento from FormaPag where Descricao=:chave limit 1"), descricao)
-          .value_or(QString());
-  return c.isEmpty() ? descricao : c;
-}
-
-// The document line: the captured pre-sale or DAV.
-QString linhaDocumento() {
-  if (!NumeroPreVendaCapturada.trimmed().isEmpty()) return NumeroPreVendaCapturada.left(12);
-  if (!NumeroDavCapturado.trimmed().isEmpty()) {
-    if (sistemaAtivo() == QLatin1String("Oficina"))
-      return NumeroDavCapturado.left(3) + QStringLiteral("-OS") + NumeroDavCapturado.mid(2, 10);
-    return NumeroDavCapturado.left(13);
-  }
-  return {};
 }
 
 QString campoVendedor(const QString& vendedor) {
@@ -204,8 +142,7 @@ void TYancoImp::LeCupomYanco() {
 QString TYancoImp::taxaDaSituacao(const QString& sitTrib) {
   const auto lida = m_taxasCupom.constFind(sitTrib);
   if (lida != m_taxasCupom.cend()) return *lida;
-  const std::optional<QString> taxa =
-      localizarLocal(QStringLiteral("select codigofiscal from tributo where codigo=:chave limit 1"), sitTrib);
+  const std::optional<QString> taxa = CodigoFiscalDaSituacao(sitTrib);
   // A read that failed is not kept: the next item asks again.
   if (taxa) m_taxasCupom.insert(sitTrib, *taxa);
   return taxa.value_or(QString());
@@ -218,7 +155,7 @@ bool TYancoImp::AbrirCupom(const QString& cliente, const QString& documento) {
   QString doc = documento, linhaEndereco;
   if (!cliente.isEmpty() && documento.isEmpty()) {
     // The consumer by the exact name the sale carries.
-    const TEnderecoCliente c = lerCliente(cliente);
+    const TClienteCupom c = LerClienteCupom(cliente);
     if (c.Achou) {
       const QString endereco = c.Endereco.left(48) + QLatin1Char(' ') + c.Numero;
       doc = c.Cpf.trimmed().isEmpty() ? c.Cgc.trimmed() : c.Cpf.trimmed();
@@ -308,7 +245,7 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
       FormProceda ? FormProceda->SistemaHomologadoPaf.Text + QStringLiteral(" - ") + FormProceda->VersaoPaf.Text
                   : QString());
   LinhaMd5Cupom = LinhaColunas(QStringLiteral("MD-5:") + Md5ArquivoExecutaveis);
-  const QString documento = linhaDocumento();
+  const QString documento = DocumentoCapturadoCupom();
   // The amounts of an earlier coupon must never be paid again: a header that
   // cannot be read refuses the close.
   if (!CarregarPagamentosCupom() && sqlPagamentos.isEmpty()) {
@@ -342,7 +279,7 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
       q.Open();
       for (; !q.Eof(); q.Next())
         if (q.FieldByName(QStringLiteral("valorprevisto")).AsFloat() > 0)
-          linhas << qMakePair(codigoForma(q.FieldByName(QStringLiteral("formapagamento")).AsString()).left(largura),
+          linhas << qMakePair(CodigoFormaPagamentoEcf(q.FieldByName(QStringLiteral("formapagamento")).AsString()).left(largura),
                               q.FieldByName(QStringLiteral("valororiginal")).AsFloat());
     } catch (const ErroBanco& e) {
       avisar(QString::fromUtf8(e.what()));
@@ -396,23 +333,23 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
     const QString docPad = documento.isEmpty() ? QString() : LinhaColunas(documento);
     if (modulo == QLatin1String("Lume Negro")) {
       rodape = LinhaMd5Cupom + LinhaColunas(Fiscal03) + LinhaMinasLegal + documento + LinhaColunas(Fiscal01) +
-               LinhaColunas(Fiscal02) + LinhaColunas(ObservacaoCupomFiscal) + linhaProduto();
+               LinhaColunas(Fiscal02) + LinhaColunas(ObservacaoCupomFiscal) + LinhaProdutoCupom();
     } else {
       const bool oficina = modulo == QLatin1String("Oficina");
       rodape = docPad + LinhaMd5Cupom + (oficina ? LinhaColunas(Fiscal01) : QString()) + LinhaMinasLegal + documento +
                lastBuy + campoVendedor(vendedor);
       if (ImprimeNumVenCupom) {
-        const TEnderecoCliente c = lerCliente(cliente);
+        const TClienteCupom c = LerClienteCupom(cliente);
         rodape += LinhaColunas(QStringLiteral("End:") + c.Endereco.left(44)) + LinhaColunas(QStringLiteral("Bai:") + c.Bairro) +
-                  LinhaColunas(ObservacaoCupomFiscal) + linhaProduto() + (oficina ? QString() : LinhaColunas(Fiscal01)) +
+                  LinhaColunas(ObservacaoCupomFiscal) + LinhaProdutoCupom() + (oficina ? QString() : LinhaColunas(Fiscal01)) +
                   LinhaColunas(Fiscal02) + LinhaColunas(Fiscal03);
       } else {
         rodape += (oficina ? QString() : LinhaColunas(Fiscal01)) + LinhaColunas(Fiscal02) + LinhaColunas(Fiscal03) +
-                  LinhaColunas(ObservacaoCupomFiscal) + linhaProduto();
+                  LinhaColunas(ObservacaoCupomFiscal) + LinhaProdutoCupom();
       }
     }
   } else {
-    const TEnderecoCliente c = lerCliente(cliente);
+    const TClienteCupom c = LerClienteCupom(cliente);
     const QString linhaEndereco = QStringLiteral("End:") + c.Endereco.left(44);
     const QString linhaBairro = QStringLiteral("Bai:") + c.Bairro;
     const bool yanco = m_modelo == QLatin1String("Yanco 8000");
@@ -439,7 +376,7 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
     if (yanco || m_modelo == QLatin1String("Bematech - MP20-FI")) {
       rodape = LinhaColunas(documento, 42) + LinhaColunas(LinhaMd5Cupom, 42) + LinhaColunas(LinhaMinasLegal, 42) +
                LinhaColunas(documento, 42) + LinhaColunas(Fiscal01, 42) + LinhaColunas(Fiscal02, 42) +
-               LinhaColunas(Fiscal03, 42) + LinhaColunas(ObservacaoCupomFiscal, 42) + linhaProduto() + linhaPaf;
+               LinhaColunas(Fiscal03, 42) + LinhaColunas(ObservacaoCupomFiscal, 42) + LinhaProdutoCupom() + linhaPaf;
     } else {
       rodape = LinhaColunas(documento);
       if (ImprimeNumVenCupom) {
@@ -448,10 +385,10 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
                   QString(qMax(0, 40 - int(cliente.left(40).trimmed().size())), QLatin1Char(' ')) +
                   LinhaColunas(linhaEndereco) + LinhaColunas(linhaBairro) +
                   (m_modelo == QLatin1String("Bematech - MP20-FI 2") ? LinhaColunas(ObservacaoCupomFiscal) : QString()) +
-                  linhaProduto() + linhaPaf + LinhaColunas(Fiscal01) + LinhaColunas(Fiscal02);
+                  LinhaProdutoCupom() + linhaPaf + LinhaColunas(Fiscal01) + LinhaColunas(Fiscal02);
       } else {
         rodape += LinhaMd5Cupom + LinhaMinasLegal + documento + LinhaColunas(Fiscal01) + LinhaColunas(Fiscal02) +
-                  LinhaColunas(Fiscal03) + LinhaColunas(ObservacaoCupomFiscal) + linhaProduto() + linhaPaf;
+                  LinhaColunas(Fiscal03) + LinhaColunas(ObservacaoCupomFiscal) + LinhaProdutoCupom() + linhaPaf;
       }
     }
   }

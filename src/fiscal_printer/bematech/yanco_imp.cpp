@@ -29,13 +29,7 @@ TYancoImp::TYancoImp(QString modelo) : m_modelo(std::move(modelo)) {
 
 TRespostaEcf TYancoImp::resposta(int codigo) {
   RetornoBematech = codigo;
-  TRespostaEcf r;
-  r.Codigo = codigo;
-  r.Resultado = codigo == 1    ? TResultadoEcf::Ok
-                : codigo == 0  ? TResultadoEcf::SemResposta
-                : codigo == -2 ? TResultadoEcf::ParametroInvalido
-                               : TResultadoEcf::Recusado;
-  return r;
+  return RespostaDoCodigo(codigo);
 }
 
 TRespostaEcf TYancoImp::AbrePorta(const QString& porta) {
@@ -154,21 +148,14 @@ bool TYancoImp::lerDataHora(QByteArray& data, QByteArray& hora) {
 QDateTime TYancoImp::DataHora() {
   QByteArray d, h;
   if (!lerDataHora(d, h)) return {};
-  QDateTime dh = QDateTime::fromString(texto(d) + texto(h), QStringLiteral("ddMMyyhhmmss"));
-  return dh.isValid() ? dh.addYears(100) : dh;
+  return DataHoraDosBuffers(d, h);
 }
 
 TStatusEcf TYancoImp::Status() {
-  TStatusEcf s;
   int ack = 0, st1 = 0, st2 = 0;
   // The state asked of the printer, not the status of the last command.
   RetornoBematech = Bematech_FI_VerificaEstadoImpressora(ack, st1, st2);
-  s.Responde = RetornoBematech == 1 && ack == 6;
-  s.FimDePapel = st1 & 128;
-  s.PoucoPapel = st1 & 64;
-  s.CupomAberto = st1 & 2;
-  s.Erro = !s.Responde || (st2 & 1) || (st1 & 16);
-  return s;
+  return StatusDosBytes(RetornoBematech, ack, st1, st2);
 }
 
 bool TYancoImp::VerificaImpressoraLigada() {

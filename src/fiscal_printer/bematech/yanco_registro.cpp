@@ -1,47 +1,16 @@
 // The Bematech driver's registration of the installed printer.
 #include "fiscal_printer/bematech/yanco_imp.h"
-#include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
-#include "platform/banco.h"
-#include "shared/proceda.h"
+#include "fiscal_printer/registro_ecf.h"
 #include "shared/rotinas_numero.h"
 
 bool TYancoImp::GravaNumeroSerie() {
   const QString serie = PegaNumeroSerie();
   if (serie.isEmpty()) return false;
-  TIdentidadeEcf& id = IdentidadeEcf();
-  id.NumeroSerieEcf = serie.left(30).trimmed();
+  IdentidadeEcf().NumeroSerieEcf = serie.left(30).trimmed();
   const QString gt =
       QString::number(RotinasNumero::TextoParaValor(RetornaInformacao(QStringLiteral("gt")).trimmed()), 'g', 15);
-  TFormProceda& p = *FormProceda;
-  try {
-    TConsulta q(&p.VarnelLocal);
-    q.SetSQL(QStringLiteral("select recno from configgrl limit 0,1"));
-    q.Open();
-    if (!q.Eof()) {
-      TConsulta u(&p.VarnelLocal);
-      u.SetSQL(QStringLiteral("update configgrl set IdentificacaoFiscal=:serie,mf_adicional=:mf,Modelo_Ecf=:modelo,"
-                              "Tipo_Ecf=:tipo,Marca_Ecf=:marca,Numero_Usuario=:usuario where recno=:recno"));
-      u.ParamByName(QStringLiteral("serie")) = id.NumeroSerieEcf;
-      u.ParamByName(QStringLiteral("mf")) = id.MfAdicionalEcf;
-      u.ParamByName(QStringLiteral("modelo")) = id.ModeloEcf;
-      u.ParamByName(QStringLiteral("tipo")) = id.TipoEcf;
-      u.ParamByName(QStringLiteral("marca")) = id.MarcaEcf;
-      u.ParamByName(QStringLiteral("usuario")) = id.NumeroUsuarioEcf;
-      u.ParamByName(QStringLiteral("recno")) = q.FieldByName(QStringLiteral("recno")).AsInteger();
-      u.ExecSQL();
-    }
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("configgrl: ") + e.Mensagem);
-  }
   const QString crz = RetornaInformacao(QStringLiteral("Crz"));
-  try {
-    TImpFiscal impressoras(p.VarnelRede);
-    if (!impressoras.ExisteSerie(id.NumeroSerieEcf))
-      InserirImpFiscal({p.EmpresaPadrao.Text, id.NumeroSerieEcf, RetornaInformacao(QStringLiteral("numfab")),
-                        id.MfAdicionalEcf, id.ModeloEcf, id.NumeroUsuarioEcf, crz, gt});
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("impfiscal: ") + e.Mensagem);
-  }
+  RegistrarImpressoraEcf(RetornaInformacao(QStringLiteral("numfab")), crz, gt);
   return true;
 }

@@ -11,67 +11,18 @@
 
 namespace Bemafi32Interno {
 
-QString g_porta = QStringLiteral("Emul");
 QString g_pasta;
 
-// Records a call of the library with its arguments.
 void registrar(const char* funcao, std::initializer_list<const char*> argumentos) {
-  QStringList a;
-  for (const char* x : argumentos) a << QString::fromLatin1(x);
-  Bemafi32Chamadas() << QLatin1String(funcao) + QLatin1Char(':') + a.join(QLatin1Char('|'));
-}
-
-// Fills the whole buffer: the text cut or blank-filled to its size.
-void escrever(char* buffer, int tamanho, const QString& texto) {
-  const QByteArray b = texto.toLatin1().leftJustified(tamanho, ' ', true);
-  std::memcpy(buffer, b.constData(), size_t(tamanho));
-}
-
-QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')).right(largura); }
-
-// The library opens its port itself on the first call.
-bool porta() {
-  TEcfEmulada& e = EcfEmulada();
-  return e.Conectada() || e.Conectar(g_porta);
+  FachadaEcf::registrar(Bemafi32Chamadas(), funcao, argumentos);
 }
 
 // The code of the command the printer has just been given.
-int codigo(bool ok) {
-  const TEcfEmulada& e = EcfEmulada();
-  if (e.CodigoForcado()) return e.CodigoForcado();
-  if (e.SemResposta() || !e.Conectada()) return 0;
-  if (ok) return 1;
-  if (e.St2() & StatusEcf::AliquotaNaoProgramada) return -3;
-  if (e.St2() & StatusEcf::TipoParametroInvalido) return -2;
-  return -27;
-}
+int codigo(bool ok) { return CodigoComum(ok, -3, -27); }
 
 // A question: the printer answers from its memory unless it is silent or a
 // failure is forced on this call.
-int consulta(const char* nome) {
-  TEcfEmulada& e = EcfEmulada();
-  if (!porta()) return codigo(false);
-  return e.Perguntar(QLatin1String(nome)) ? 1 : codigo(false);
-}
-
-QDate data(const char* texto) {
-  const QString t = QString::fromLatin1(texto).trimmed();
-  QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-  if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("ddMMyy")).addYears(100);
-  return d;
-}
-
-qint64 valor(const char* texto) {
-  QString t = QString::fromLatin1(texto).trimmed();
-  t.remove(QLatin1Char('.'));
-  if (t.contains(QLatin1Char(','))) {
-    const QStringList p = t.split(QLatin1Char(','));
-    return p.value(0).toLongLong() * 100 + p.value(1).leftJustified(2, QLatin1Char('0'), true).toLongLong();
-  }
-  bool ok = false;
-  const qint64 v = t.toLongLong(&ok);
-  return ok ? v : -1;
-}
+int consulta(const char* nome) { return Consulta(nome, codigo); }
 
 int memoriaEmArquivo(const QStringList& linhas) {
   if (linhas.isEmpty()) return codigo(false);
@@ -91,14 +42,14 @@ QStringList& Bemafi32Chamadas() {
   return chamadas;
 }
 
-void Bemafi32DefinirPorta(const QString& p) { g_porta = p; }
+void Bemafi32DefinirPorta(const QString& p) { PortaConfigurada() = p; }
 void Bemafi32DefinirPasta(const QString& pasta) { g_pasta = pasta; }
 QString Bemafi32Pasta() { return g_pasta; }
 
 int Bematech_FI_AbrePortaSerial() {
   TEcfEmulada& e = EcfEmulada();
-  if (e.Conectada() && e.Porta() == g_porta) return 1;
-  return e.Conectar(g_porta) ? 1 : (e.CodigoForcado() ? e.CodigoForcado() : -4);
+  if (e.Conectada() && e.Porta() == PortaConfigurada()) return 1;
+  return e.Conectar(PortaConfigurada()) ? 1 : (e.CodigoForcado() ? e.CodigoForcado() : -4);
 }
 
 int Bematech_FI_FechaPortaSerial() {
@@ -245,11 +196,7 @@ int Bematech_FI_RetornoAliquotas(char* aliquotas) {
 }
 
 int Bematech_FI_DataHoraImpressora(char* data, char* hora) {
-  VARNEL_CONSULTA("DataHoraImpressora");
-  const QDateTime agora = e.Agora();
-  escrever(data, 6, agora.toString(QStringLiteral("ddMMyy")));
-  escrever(hora, 6, agora.toString(QStringLiteral("hhmmss")));
-  return 1;
+  return DataHoraImpressora(data, hora, codigo);
 }
 
 int Bematech_FI_DataMovimento(char* data) {
@@ -273,13 +220,8 @@ int Bematech_FI_RetornoImpressora(int& ack, int& st1, int& st2) {
 }
 
 int Bematech_FI_RetornoImpressoraMFD(int& ack, int& st1, int& st2, int& st3) {
-  ack = st1 = st2 = st3 = 0;
-  TEcfEmulada& e = EcfEmulada();
-  if (e.SemResposta() || !porta()) return 0;
-  ack = 6;
-  st1 = e.St1();
-  st2 = e.St2();
-  return 1;
+  st3 = 0;
+  return RetornoImpressora(ack, st1, st2);
 }
 
 // ---------------------------------------------------------------------------
@@ -299,50 +241,22 @@ int Bematech_FI_VendeItem(const char* codigoItem, const char* descricao, const c
   const QString casas = QString::number(casasDecimais);
   registrar("VendeItem", {codigoItem, descricao, aliquota, tipoQuantidade, quantidade, casas.toLatin1().constData(),
                           valorUnitario, tipoDesconto, desconto});
-  const QString tipo = QString::fromLatin1(tipoQuantidade);
-  QString q = QString::fromLatin1(quantidade).trimmed();
-  // A fractional quantity without a comma is given in thousandths ("750").
-  const bool milesimos = tipo == QLatin1String("F") && !q.contains(QLatin1Char(','));
-  q.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  double qtde = q.toDouble(&ok);
-  if (milesimos) qtde /= 1000.0;
-  qint64 unitario = valor(valorUnitario);
-  if (casasDecimais == 3 && unitario >= 0) unitario = (unitario + 5) / 10;
-  if (!ok || (tipo != QLatin1String("I") && tipo != QLatin1String("F")) || unitario < 0 ||
+  TItemEcf item;
+  if (!ItemVendido(codigoItem, descricao, aliquota, tipoQuantidade, quantidade, casasDecimais, valorUnitario, item) ||
       std::strlen(codigoItem) > 13 || std::strlen(descricao) > 29)
     return -2;
   if (!porta()) return codigo(false);
-  TItemEcf item{QString::fromLatin1(codigoItem), QString::fromLatin1(descricao), QString::fromLatin1(aliquota),
-                qint64(qtde * 1000 + 0.5), unitario, 0, false};
-  // The library names a programmed rate by its value ("T" implied) or by its
-  // two-digit position among the programmed rates.
-  if (item.Aliquota.size() == 4 && item.Aliquota.at(0).isDigit()) item.Aliquota.prepend(QLatin1Char('T'));
-  if (item.Aliquota.size() == 2 && item.Aliquota.at(0).isDigit() && item.Aliquota.at(1).isDigit()) {
-    const QString a = EcfEmulada().Aliquotas().value(item.Aliquota.toInt() - 1);
-    item.Aliquota = a.isEmpty() ? QStringLiteral("T") + item.Aliquota : (a.startsWith(QLatin1Char('S')) ? a : QStringLiteral("T") + a);
-  }
   return codigo(EcfEmulada().VenderItem(item));
 }
 
 int Bematech_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipo, const char* v) {
   registrar("IniciaFechamentoCupom", {acrescimoDesconto, tipo, v});
-  const qint64 quanto = valor(v);
-  if (quanto < 0 || std::strlen(tipo) != 1) return -2;
-  if (!porta()) return codigo(false);
-  TEcfEmulada& e = EcfEmulada();
-  qint64 desconto = 0;
-  if (acrescimoDesconto[0] == 'D' || acrescimoDesconto[0] == 'd')
-    desconto = tipo[0] == '%' ? e.TotalCupom() * quanto / 10000 : quanto;
-  return codigo(e.IniciarFechamento(desconto));
+  return IniciarFechamento(acrescimoDesconto, tipo, v, codigo);
 }
 
 int Bematech_FI_EfetuaFormaPagamento(const char* forma, const char* v) {
   registrar("EfetuaFormaPagamento", {forma, v});
-  const qint64 quanto = valor(v);
-  if (quanto <= 0) return -2;
-  if (!porta()) return codigo(false);
-  return codigo(EcfEmulada().Pagar(QString::fromLatin1(forma).trimmed(), quanto));
+  return Pagamento(forma, v, codigo);
 }
 
 int Bematech_FI_TerminaFechamentoCupom(const char* mensagem) {
@@ -379,11 +293,7 @@ int Bematech_FI_UsaUnidadeMedida(const char* unidade) {
 
 int Bematech_FI_CancelaItemGenerico(const char* item) {
   registrar("CancelaItemGenerico", {item});
-  bool ok = false;
-  const int posicao = QString::fromLatin1(item).trimmed().toInt(&ok);
-  if (!ok || std::strlen(item) > 3) return -2;
-  if (!porta()) return codigo(false);
-  return codigo(EcfEmulada().CancelarItem(posicao));
+  return CancelarItem(item, codigo);
 }
 
 int Bematech_FI_IniciaFechamentoCupomMFD(const char* acrescimoDesconto, const char* tipo, const char* acrescimo,
@@ -397,14 +307,7 @@ int Bematech_FI_IniciaFechamentoCupomMFD(const char* acrescimoDesconto, const ch
 }
 
 int Bematech_FI_VerificaEstadoImpressora(int& ack, int& st1, int& st2) {
-  ack = st1 = st2 = 0;
-  const int r = consulta("VerificaEstadoImpressora");
-  if (r != 1) return r;
-  const TEcfEmulada& e = EcfEmulada();
-  ack = 6;
-  st1 = e.St1(true);
-  st2 = e.St2();
-  return 1;
+  return EstadoImpressora(ack, st1, st2, codigo);
 }
 
 int Bematech_FI_AcionaGaveta() {
@@ -485,14 +388,6 @@ namespace {
 
 QString pastaArquivo(const QString& nome) {
   return QDir(g_pasta.isEmpty() ? QDir::currentPath() : g_pasta).filePath(nome);
-}
-
-bool gravarLinhas(const QString& caminho, const QStringList& linhas) {
-  QDir().mkpath(QFileInfo(caminho).absolutePath());
-  QFile f(caminho);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
-  return true;
 }
 
 // What the detail memory holds: the identity, the journal and the reductions.

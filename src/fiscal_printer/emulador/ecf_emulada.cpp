@@ -34,6 +34,11 @@ const IdentidadeModelo kModelos[] = {
     {"Daruma FS345", "DARUMA", "FS345", "DR080805"},
     {"Daruma FS600", "DARUMA", "FS600", "DR080806"},
     {"Daruma FS700", "DARUMA", "FS700", "DR080807"},
+    {"Sweda IF ST100", "SWEDA", "IF ST100", "SW070100"},
+    {"Sweda IF ST120", "SWEDA", "IF ST120", "SW070120"},
+    {"Sweda IF ST200", "SWEDA", "IF ST200", "SW070200"},
+    {"Sweda IF ST1000", "SWEDA", "IF ST1000", "SW071000"},
+    {"Sweda IFS-7000 I", "SWEDA", "IFS-7000 I", "SW077000"},
 };
 
 QString estadoTexto(TEstadoCupom e) { return QString::number(int(e)); }
@@ -110,7 +115,9 @@ void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal) {
   if (m) {
     Marca = QLatin1String(m->marca);
     Modelo = QLatin1String(m->modelo);
-    NumeroSerie = QString::fromLatin1(m->prefixo).leftJustified(19, QLatin1Char('0')) + QLatin1Char('1');
+    // The Daruma printers carry a serial number of 15 characters.
+    const int largura = Marca == QLatin1String("DARUMA") ? 15 : 20;
+    NumeroSerie = QString::fromLatin1(m->prefixo).leftJustified(largura - 1, QLatin1Char('0')) + QLatin1Char('1');
   } else {
     Marca = QStringLiteral("EMULADOR");
     Modelo = QStringLiteral("ECF EMULADA");

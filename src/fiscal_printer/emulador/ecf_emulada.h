@@ -205,6 +205,8 @@ public:
   bool EstornarVinculado();
   // The COO of the last fiscal coupon closed (0: none).
   int CooUltimoCupom() const { return m_cooCupom; }
+  // What the last fiscal coupon was paid in a form (any case).
+  qint64 PagoNaForma(const QString& forma) const { return m_pagoPorForma.value(forma.toLower(), 0); }
   // Opens a management report with no text yet.
   bool AbrirRelatorioGerencial();
   // The sales-support document (DAV), printed as a management report: its

@@ -30,6 +30,7 @@
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "payment/telas/gr_tef.h"
 #include "payment/telas/tef_teste.h"
+#include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
 #include "platform/tef_troca.h"
@@ -85,7 +86,7 @@ class FechamentoTeste : public TesteCaixa {
     Produto("100", "ACHOCOLATADO", 10, "codigofornecedor='7891000315507'");
     Produto("00123", "ARROZ", 10);
     Produto("20012", "QUEIJO KG", 4.99, "pesavel='S'");
-    ComImpressoraFiscal();
+    ComImpressoraFiscal(true, Modelo());
     PrepararSessao(*Proceda);
     PrepararTef(Proceda->PastaPrograma());
     cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
@@ -119,6 +120,9 @@ class FechamentoTeste : public TesteCaixa {
     ConferirVendaGravada([this](const QString& sql) { return V(sql); });
   }
 
+  // The terminal's printer model.
+  virtual QString Modelo() const { return QLatin1String(kModelo); }
+
   // The databases, printer and TEF folders back to the three items about
   // to be sold on a new printer.
   void Semear() {
@@ -132,7 +136,7 @@ class FechamentoTeste : public TesteCaixa {
     EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
     EcfEmulada().Zerar();
     QFile::remove(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
-    PrepararImpressoraDeTeste(QString::fromLatin1(kModelo), Proceda->PastaPrograma());
+    PrepararImpressoraDeTeste(Modelo(), Proceda->PastaPrograma());
     EcfEmulada().Conectar("Emul");
     QDir(AjustesTef().Raiz).removeRecursively();
     for (const char* f : {"intpos.999", "result.001"}) QFile::remove(QDir(Proceda->PastaPrograma()).filePath(f));
@@ -177,6 +181,48 @@ TEST_F(FechamentoTeste, VendaComDinheiroECartao) {
   EXPECT_EQ(b->TotalDisplay->text(), "0,00");
   EXPECT_FALSE(b->PnForma->isVisible());
 }
+
+// The same sale on the Daruma and Sweda printers: one coupon and one linked
+// receipt, the sale recorded with the coupon's number and every counter of
+// its PAF cash rows; then a cash sale whose coupon the last-coupon key
+// cancels on the printer.
+class FechamentoMarca : public FechamentoTeste, public ::testing::WithParamInterface<const char*> {
+ protected:
+  QString Modelo() const override { return QLatin1String(GetParam()); }
+};
+
+TEST_P(FechamentoMarca, VendaComDinheiroECartaoECancelamento) {
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(VenderTresItens(b)) << Roteiro.Textos().toStdString();
+  TEcfEmulada& e = EcfEmulada();
+  ConferirCupomEVinculado(e);
+  VendaGravadaUmaVez("venda");
+  EXPECT_EQ(V("select cupomfiscal from venda").toInt(), e.CooUltimoCupom());
+  EXPECT_EQ(V("select count(*) from caixapaf where coalesce(coo,'')<>'' and coalesce(ccf,'')<>'' and "
+              "coalesce(gnf,'')<>'' and coalesce(grg,'')<>'' and coalesce(cdc,'')<>''"),
+            "2");
+  EXPECT_FALSE(QFile::exists(ArquivoMarcaCupom()));
+
+  // A cash sale, then its coupon cancelled from the last-coupon key.
+  DigitarNoCaixa(b, "00123");
+  b->ComoPagarClick();
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  b->Valor[1]->setText("10,00");
+  ASSERT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
+  const qint64 gt = e.GrandeTotal();
+  ASSERT_EQ(gt, 3123 + 1000);
+  // The key's sale: the terminal's last one.
+  Proceda->LastBuy.Text = V("select ultimavenda from configgrl");
+  try {
+    GrImpFiscal->CancelaFiscalClick(nullptr);
+  } catch (const EAbort&) {
+  }
+  EXPECT_TRUE(e.Chamadas.join(',').contains("CancelarCupom")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(e.Fita().join('\n').contains("CUPOM FISCAL CANCELADO")) << e.Fita().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Marcas, FechamentoMarca, ::testing::Values("Daruma FS600", "Sweda IF ST200"));
 
 TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
   TBalcao* b = Abrir();
