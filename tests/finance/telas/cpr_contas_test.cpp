@@ -181,8 +181,9 @@ TEST_F(CprContasTela, EncargosDaListagemLidosUmaVezPorCliente) {
   MultaAtraso = "3";
   Proceda->Juros.Text = "0,5";
   TCprContas* t = Abrir("Receber");
-  MultaAtraso = multa;
   ASSERT_TRUE(t);
+  t->CancelaFiltroEstoqueClick();
+  MultaAtraso = multa;
   ASSERT_FALSE(t->FiltroOn->isVisibleTo(t));
   EXPECT_DOUBLE_EQ(t->Linhas()[size_t(Linha(atrasado))].Atraso.Corrigido, 3 + 100 + 0.5 * 100 * 10 / 100);
   EXPECT_EQ(t->Linhas()[size_t(Linha(venceHoje))].Atraso.Dias, 0);
