@@ -23,14 +23,14 @@ QMap<QString, QString> EntradasAbertasNasFontes(const QString& pasta) {
     const char* prefixo;
   } formas[] = {
       {QRegularExpression(QStringLiteral(
-           R"(\bChamar(?:Modulo)?\(\s*(?:QStringLiteral|QString::fromUtf8|QLatin1String)?\(?\s*"([^"]+)")")),
+           R"re(\bChamar(?:Modulo)?\(\s*(?:QStringLiteral|QString::fromUtf8|QLatin1String)?\(?\s*"([^"]+)")re")),
        ""},
-      {QRegularExpression(QStringLiteral(R"(\b(?:Abrir|Entrada)\(\s*"[^"]*",\s*"[^"]*",\s*"[^"]*",\s*"([^"]+)")")),
+      {QRegularExpression(QStringLiteral(R"re(\b(?:Abrir|Entrada)\(\s*"[^"]*",\s*"[^"]*",\s*"[^"]*",\s*"([^"]+)")re")),
        ""},
-      {QRegularExpression(QStringLiteral(R"(\bEditor\(\s*"[^"]*",\s*"[^"]*",\s*"[^"]*",\s*"([^"]+)")")),
+      {QRegularExpression(QStringLiteral(R"re(\bEditor\(\s*"[^"]*",\s*"[^"]*",\s*"[^"]*",\s*"([^"]+)")re")),
        "TTabelasAdmin."},
-      {QRegularExpression(QStringLiteral(R"("(T[A-Za-z0-9_]+\.EditarDocumento)")")), ""},
-      {QRegularExpression(QStringLiteral(R"(\bFerramenta\(\s*QStringLiteral\("([^"]+)")")), ""},
+      {QRegularExpression(QStringLiteral(R"re("(T[A-Za-z0-9_]+\.EditarDocumento)")re")), ""},
+      {QRegularExpression(QStringLiteral(R"re(\bFerramenta\(\s*QStringLiteral\("([^"]+)")re")), ""},
   };
   QMap<QString, QString> entradas;
   QDirIterator it(pasta, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
