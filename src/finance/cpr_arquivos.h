@@ -117,10 +117,10 @@ public:
   void RecPagAfterScroll();
 
   // --- calculated fields and delete guard --------------------------------------
-  // Late days and corrected amount of the current title: one formula
-  // whatever the screen shows, fine and interest only after the customer's
-  // grace days.
-  RegrasTitulo::TAtraso RecPagCalcFields(double multaEmpresa, double jurosEmpresa);
+  // Late days and corrected amount of the current title
+  // (RegrasContas::AtrasoListado; `filtrado`: the screen shows its
+  // active-filter button).
+  RegrasTitulo::TAtraso RecPagCalcFields(double multaEmpresa, double jurosEmpresa, bool filtrado);
   // The same columns of a print work row (company rates, from the day after
   // the due date).
   static RegrasTitulo::TAtraso RecPagTpCalcFields(const TTitulo& linha, const QDate& hoje, double multaEmpresa,

@@ -6,9 +6,9 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
-RegrasTitulo::TAtraso TCprArquivos::RecPagCalcFields(double multaEmpresa, double jurosEmpresa) {
+RegrasTitulo::TAtraso TCprArquivos::RecPagCalcFields(double multaEmpresa, double jurosEmpresa, bool filtrado) {
   std::optional<RegrasContas::TTaxas> taxas;
-  if (!RecPag.Cliente.isEmpty()) {
+  if (filtrado && !RecPag.Cliente.isEmpty()) {
     try {
       taxas = TContasDados(FormProceda->VarnelRede).TaxasCliente(RecPag.Cliente);
     } catch (const ErroBanco& e) {
@@ -16,7 +16,7 @@ RegrasTitulo::TAtraso TCprArquivos::RecPagCalcFields(double multaEmpresa, double
       FormProceda->RegistrarEvento(QStringLiteral("Taxas do Cliente"), e.Mensagem);
     }
   }
-  return RegrasContas::AtrasoListado(RecPag, hoje(), taxas, multaEmpresa, jurosEmpresa);
+  return RegrasContas::AtrasoListado(RecPag, hoje(), taxas, multaEmpresa, jurosEmpresa, filtrado);
 }
 
 RegrasTitulo::TAtraso TCprArquivos::RecPagTpCalcFields(const TTitulo& linha, const QDate& hoje, double multaEmpresa,

@@ -4,4 +4,5 @@
 
 void RegistrarModuloFinance(const DefinirEntradaFinance& definir) {
   definir(QStringLiteral("TCprContas.CbTipoContaChange"), EntradaCbTipoContaChange);
+  definir(QStringLiteral("TCprContas.EditarDocumento"), EntradaEditarDocumentoContas);
 }

@@ -46,6 +46,14 @@ QString daFormaPag(const char* coluna, const QString& descricao) {
 }
 QString codigoImpressora(const QString& forma) { return daFormaPag("codigoformapagamento", forma); }
 
+// A pre-sale line cancelled at the counter ("E") or of goods taken back
+// ("T") is no sale: only the other lines go on the coupon.
+bool linhaVendidaNoCupomCompleto(const QString& tabelaItens, const QString& tipo) {
+  if (tabelaItens.compare(QLatin1String("ittrans"), Qt::CaseInsensitive) != 0) return true;
+  const QString t = tipo.trimmed().toUpper();
+  return t != QLatin1String("E") && t != QLatin1String("T");
+}
+
 void semCodigoNaImpressora(const QString& forma) {
   MostrarMensagem(apelido() + QStringLiteral(", a forma de [") + forma +
                       QStringLiteral("] está sem [código da forma de pagamento na Imp Fiscal] ") +
@@ -124,7 +132,7 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
 
   // The lines in the order they were written.
   struct Linha {
-    QString Recno, Codigo, Descricao;
+    QString Recno, Codigo, Descricao, Tipo;
     double Total = 0;
   };
   QList<Linha> linhas;
@@ -135,7 +143,7 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
     for (; !q.Eof(); q.Next())
       linhas << Linha{q.FieldByName(QStringLiteral("recno")).AsString(), q.FieldByName(QStringLiteral("codigo")).AsString(),
                       q.FieldByName(QStringLiteral("descricao")).AsString(),
-                      q.FieldByName(QStringLiteral("total")).AsFloat()};
+                      q.FieldByName(QStringLiteral("tipo")).AsString(), q.FieldByName(QStringLiteral("total")).AsFloat()};
   } catch (const ErroBanco& e) {
     // No line printed; the coupon is still closed below.
     p.RegistraLog(QStringLiteral("Executa Sql Rede"), e.Mensagem);
@@ -145,7 +153,7 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
   double totalImpresso = 0;
   int posicao = 0;
   for (const Linha& l : linhas) {
-    if (l.Codigo == CodigoIgnorado || !(l.Total > 0)) continue;
+    if (l.Codigo == CodigoIgnorado || !(l.Total > 0) || !linhaVendidaNoCupomCompleto(TabelaItens, l.Tipo)) continue;
     if (semServicos) {
       QString tipo;
       try {

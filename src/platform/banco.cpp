@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <mutex>
 
+#include <poll.h>
+
 namespace {
 
 std::mutex g_mutexLocal;
@@ -60,6 +62,31 @@ bool tipoNumerico(int t) {
 bool tipoFracionario(int t) {
   return t == MYSQL_TYPE_DECIMAL || t == MYSQL_TYPE_NEWDECIMAL || t == MYSQL_TYPE_FLOAT ||
          t == MYSQL_TYPE_DOUBLE;
+}
+
+// A statement that only reads: its failure leaves an open transaction sound.
+bool somenteLeitura(const QByteArray& sql) {
+  const QByteArray t = sql.trimmed().toLower();
+  for (const char* p : {"select", "show", "describe", "desc ", "explain", "("})
+    if (t.startsWith(p)) return true;
+  return false;
+}
+
+// Whether the statement whose failure is being handled only read (set by
+// the routine that sent it, read by the failure handler).
+thread_local bool t_falhaDeLeitura = false;
+
+// Why a transaction fails after one of its statements failed; its later
+// statements are refused with this text (and no connection error code).
+const QString kFalhaDeComando = QStringLiteral("Um comando da gravação falhou e nada dela foi mantido: ");
+
+// An idle connection has nothing to read: a readable socket means the server
+// closed it (restarted, timed out or killed it) since the last statement.
+bool fechadaPeloServidor(st_mysql* m) {
+  const int fd = int(mysql_get_socket(m));
+  if (fd < 0) return false;
+  pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR | POLLRDHUP)) != 0;
 }
 
 bool tipoData(int t) { return t == MYSQL_TYPE_DATE || t == MYSQL_TYPE_NEWDATE; }
@@ -366,6 +393,10 @@ void TConexao::falhar() {
     // the transaction has ended).
     Disconnect();
     if (AoPerderConexao) AoPerderConexao(erro);
+  } else if (m_emTransacao && !t_falhaDeLeitura && m_falhaTransacao.isEmpty()) {
+    // The server keeps the transaction and would commit the rest without
+    // this statement: the write as a whole fails instead.
+    m_falhaTransacao = kFalhaDeComando + erro.Mensagem;
   }
   throw erro;
 }
@@ -402,21 +433,39 @@ void TConexao::Enviar(const QByteArray& sql) {
     // commit fails, since nothing of the transaction can be kept.
     bool confirma = false;
     const bool fim = fimDeTransacao(sql, &confirma);
-    const QString falha = m_falhaTransacao;
-    if (fim) m_falhaTransacao.clear();
-    if (!fim || confirma) throw ErroBanco(falha, CodigoErro::ConexaoPerdida);
+    const ErroBanco falha(m_falhaTransacao,
+                          m_falhaTransacao.startsWith(kFalhaDeComando) ? 0u : CodigoErro::ConexaoPerdida);
+    if (!fim) throw falha;
+    m_falhaTransacao.clear();
+    if (confirma) {
+      // Nothing of it may be kept: a connection still open undoes it on
+      // the server (a lost one has been undone there already).
+      if (m_mysql && m_emTransacao) {
+        static const QByteArray desfazer("rollback");
+        mysql_real_query(m_mysql, desfazer.constData(), desfazer.size());
+      }
+      m_emTransacao = false;
+      throw falha;
+    }
   }
   const MedidaComando medida;
+  // Outside a transaction an idle connection the server closed meanwhile is
+  // opened again before the statement is sent, so it reaches the server.
+  if (m_mysql && !m_emTransacao && fechadaPeloServidor(m_mysql)) Disconnect();
   const bool jaAberta = m_mysql != nullptr;
   Garantir();
   if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {
     notarTransacao(sql);
     return;
   }
-  // "Gone away" on a connection opened earlier: the server was restarted (or
-  // dropped the idle connection) and the statement never reached it. Outside
-  // a transaction it is sent once more on a new connection.
-  if (jaAberta && !m_emTransacao && mysql_errno(m_mysql) == CodigoErro::ServidorSumiu) {
+  // "Gone away" on a connection opened earlier: the server closed it between
+  // the check above and the statement, which never reached it; a lost
+  // connection during a read changed nothing. Outside a transaction either
+  // is sent once more on a new connection. (A write whose connection was lost
+  // during the statement may have been applied: it is not sent again.)
+  const unsigned codigo = mysql_errno(m_mysql);
+  if (jaAberta && !m_emTransacao &&
+      (codigo == CodigoErro::ServidorSumiu || (codigo == CodigoErro::ConexaoPerdida && somenteLeitura(sql)))) {
     Disconnect();
     Garantir();
     if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {
@@ -424,11 +473,13 @@ void TConexao::Enviar(const QByteArray& sql) {
       return;
     }
   }
+  t_falhaDeLeitura = somenteLeitura(sql);
   falhar();
 }
 
 quint64 TConexao::Executar(const QString& sql) {
-  Enviar(sql.toLatin1());
+  const QByteArray texto = sql.toLatin1();
+  Enviar(texto);
   quint64 afetadas = 0;
   // Drain every result so the connection stays usable.
   do {
@@ -440,9 +491,11 @@ quint64 TConexao::Executar(const QString& sql) {
       afetadas = mysql_affected_rows(m_mysql);
       m_lastInsertId = mysql_insert_id(m_mysql);
     } else {
+      t_falhaDeLeitura = somenteLeitura(texto);
       falhar();
     }
   } while (mysql_next_result(m_mysql) == 0);
+  t_falhaDeLeitura = somenteLeitura(texto);
   if (mysql_errno(m_mysql) != 0) falhar();
   return afetadas;
 }
@@ -582,6 +635,8 @@ void TConsulta::executar(bool comResultado) {
   Close();
   Connection->Enviar(TextoFinal().toLatin1());
   st_mysql* m = Connection->Handle();
+  // (A statement refused by the server fails in `Enviar`, which fails an
+  // open transaction for it; what fails here is the reading of the answer.)
   auto falha = [&] {
     const unsigned codigo = mysql_errno(m);
     const ErroBanco erro(erroDe(m), codigo);

@@ -96,7 +96,7 @@ void LancarCaixa(TRotinasMovimento& r, const TFechamentoVenda& f, const TEntrada
     c.Operador = f.Operador;
     c.DataHoraEmissao = l.HoraDoComputador ? (f.Relogio ? f.Relogio() : QDateTime::currentDateTime()) : f.Emissao;
     c.FormaPagamento = l.Forma;
-    c.Vendedor = l.ComVendedor && !l.Forma.isEmpty() ? f.Vendedor : QString();
+    c.Vendedor = l.ComVendedor ? f.Vendedor : QString();
     c.Desconto = l.Desconto;
     TGravacaoVenda::Passo();
     executarTexto(TCaixaDados(r.Conexao()).SqlInserir(c));

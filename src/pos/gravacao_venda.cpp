@@ -47,7 +47,9 @@ TItemGravacao itemDaLinha(const TLinhaVenda& l) {
   return i;
 }
 
-double arredondarMoeda(double v) { return RotinasNumero::Arredondar(RotinasNumero::DecimaisConfigurados(), v); }
+// Money in the company's decimals, a final 5 rounding up (the rounding's
+// mode 2, whatever the number of decimals).
+double arredondarMoeda(double v) { return RotinasNumero::Arredondar(2, v); }
 
 }  // namespace
 

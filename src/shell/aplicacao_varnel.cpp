@@ -12,10 +12,11 @@
 namespace {
 
 // Written first to the standard error, then (when the folder can be written)
-// to the error log.
+// to the error log; the passwords a failed statement carries are masked, as
+// in the event log.
 void registrar(const QString& onde, const QString& texto) {
   const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                        QStringLiteral(" [") + onde + QStringLiteral("] ") + texto;
+                        QStringLiteral(" [") + onde + QStringLiteral("] ") + SemSenhas(texto);
   qCritical("%s", qPrintable(linha));
   QFile arquivo(ArquivoErros());
   if (arquivo.open(QIODevice::Append | QIODevice::Text)) arquivo.write(linha.toUtf8() + '\n');

@@ -1,5 +1,7 @@
 #include "shell/despacho_modulos.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -554,12 +556,28 @@ void TDespachoModulos::SeparadoClick(const QString& programa) {
   FormProceda->MudaPasta(FormProceda->PastaPrograma());
   QStringList argumentos;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.remove(QString::fromUtf8(kVariavelCanoSenha));
+  int cano = -1;
   if (programa == QLatin1String(kProgramaRelatorio)) {
     argumentos << QStringLiteral("N")
                << TFormProceda::TrocarTexto(QStringLiteral(" "), QStringLiteral("#"), FormProceda->ApelidoUsuario.Text);
-    ambiente.insert(QString::fromUtf8(kVariavelSenha), FormProceda->SenhaUsuario.Text);
+    // The password waits in a pipe the program inherits: it reads it from
+    // the descriptor named in the environment.
+    int fd[2];
+    if (::pipe(fd) == 0) {
+      const QByteArray senha = FormProceda->SenhaUsuario.Text.toUtf8();
+      const bool escrita = ::write(fd[1], senha.constData(), size_t(senha.size())) == senha.size();
+      ::close(fd[1]);
+      if (escrita) {
+        cano = fd[0];
+        ambiente.insert(QString::fromUtf8(kVariavelCanoSenha), QString::number(cano));
+      } else {
+        ::close(fd[0]);
+      }
+    }
   }
   IniciarPrograma(pasta + programa, argumentos, ambiente);
+  if (cano >= 0) ::close(cano);  // the program holds its own copy
 }
 
 void TDespachoModulos::EditarVendedor(const QString& nome, bool direitos) {

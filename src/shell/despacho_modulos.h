@@ -33,10 +33,11 @@ inline constexpr const char* kProgramaRelatorio = "VarnelRelatorio";
 inline constexpr const char* kProgramaSped = "VarnelSped";
 inline constexpr const char* kProgramaSintegra = "VarnelSintegra";
 inline constexpr const char* kProgramaOndara = "Ondara.exe";
-// The environment variable through which the report program receives the
-// user's password (never on its command line, which every user of the
-// machine can read).
-inline constexpr const char* kVariavelSenha = "VARNEL_SENHA";
+// The environment variable that names the descriptor of the pipe through
+// which the report program receives the user's password: never on its
+// command line or in its environment (other processes can read both), and
+// never written to disk.
+inline constexpr const char* kVariavelCanoSenha = "VARNEL_SENHA_FD";
 
 class TDespachoModulos : public QObject {
   Q_OBJECT

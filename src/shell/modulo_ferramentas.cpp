@@ -3,6 +3,7 @@
 #include "shell/afericao_bico.h"
 #include "shell/busca_produto.h"
 #include "shell/cadastro_log.h"
+#include "shell/configuracao_mysql.h"
 #include "shell/form_sql.h"
 #include "shell/tabela_empresa.h"
 
@@ -10,6 +11,12 @@ void RegistrarFerramentasShell(const DefinirEntrada& definir) {
   definir(QStringLiteral("TTabelaEmpresa"), EntradaTabelaEmpresa);
   definir(QStringLiteral("TCadastroLog.EditarLog"), EntradaEditarLog);
   definir(QStringLiteral("TFormSql"), EntradaFormSql);
+  // The data-location window, by the name the menu falls back on: its
+  // argument is the mode ("EDICAO").
+  definir(QStringLiteral("TConfiguracaoMySql.ConfigMySql"), [](const QStringList& a) {
+    TConfiguracaoMySql::ConfigMySql(a.value(0));
+    return true;
+  });
   definir(QStringLiteral("TBuscaProduto"), EntradaBuscaProduto);
   definir(QStringLiteral("AfericaoBico.ImAfericaoClick"), [](const QStringList& a) { return ImAfericaoClick(a); });
 }

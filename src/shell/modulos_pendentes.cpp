@@ -118,3 +118,29 @@ TModulos& Modulos() {
   (void)registrados;
   return modulos;
 }
+
+const QStringList& ModulosNaoConstruidos() {
+  static const char* const nomes[] = {
+      // Whole windows.
+      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica", "TCaixaBalcao",
+      "TCaixaGeralRelatorio", "TCaixaImpressao", "TClientePotencial", "TCobranca", "TCompraCombustivel",
+      "TContratoCliente", "TContratoGeral", "TDefineBoleto", "TDefineCarne", "TDefineCheque", "TDefineFatura",
+      "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta", "TEstoqueImpressao", "TEstoqueReferencia",
+      "TEstoqueSerial", "TExpedicao", "TExtratoBancario", "TFrmCprDoc", "TFrmCprSaldo", "TFrmTelefonesVarnel",
+      "TGraficos", "TListaProdutosCaixa", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",
+      "TMirelReceitaRetida", "TNotaFiscalUnica", "TNotaFiscalVenda", "TOficinaServico", "TPistaMovimento",
+      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
+      "TSolvetra", "TTabelaDentista", "TTabelasAdmin", "TTabelasLume", "TTessaraOrganizerGestaoAtividade",
+      "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      // Operations of windows that are built.
+      "TEstoqueCadastro.CalcularPreco", "TEstoqueCadastro.Clonar", "TEstoqueCadastro.CodigoBarra",
+      "TEstoqueCadastro.Foto", "TGrImpFiscal.ImprimirNotaExpedicao", "TVidaCliente.BtBoletoClick",
+      "TVidaCliente.ImprimirReciboTotal",
+  };
+  static const QStringList modulos = [] {
+    QStringList l;
+    for (const char* n : nomes) l << QString::fromLatin1(n);
+    return l;
+  }();
+  return modulos;
+}

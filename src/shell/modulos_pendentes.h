@@ -47,6 +47,8 @@ class TModulos {
 public:
   // Sets (or, with an empty function, removes) the entry of a module.
   void Definir(const QString& entrada, EntradaModulo funcao);
+  // Whether a module set the entry.
+  bool Definida(const QString& entrada) const { return m_entradas.count(entrada) > 0; }
   // Runs an entry in the given way; false when the entry answered false or
   // only brought an open window forward.
   bool Chamar(const QString& entrada, const QStringList& argumentos = {},
@@ -70,3 +72,9 @@ private:
 
 // The entries of the running program.
 TModulos& Modulos();
+
+// The modules not built yet, by window ("TTabelasAdmin": every entry of it)
+// or by entry (an operation a built window does not have yet): what they
+// open is the placeholder. Any other entry the code opens is registered by
+// its module.
+const QStringList& ModulosNaoConstruidos();

@@ -113,13 +113,15 @@ QString ComandoDigitacaoCombo(const QString& tabela, const QString& coluna, cons
   if (CondicaoTem(condicao, QStringLiteral("union"))) {
     QString sql = condicao.trimmed();
     if (vazio) return sql;
-    // Both search spots take the typed text (already quoted and escaped).
+    // Both search spots of the condition, found before either is filled,
+    // take the typed text (quoted and escaped): a pattern put in first is
+    // never taken for the second spot.
     const QString padrao = PadraoComecaCom(digitado);
-    for (int vez = 0; vez < 2; ++vez) {
-      const int i = int(sql.indexOf(QLatin1String("'%'")));
-      if (i < 0) break;
-      sql.replace(i, 3, padrao);
-    }
+    const QLatin1String vaga("'%'");
+    const qsizetype primeira = sql.indexOf(vaga);
+    const qsizetype segunda = primeira < 0 ? -1 : sql.indexOf(vaga, primeira + vaga.size());
+    if (segunda >= 0) sql.replace(segunda, vaga.size(), padrao);
+    if (primeira >= 0) sql.replace(primeira, vaga.size(), padrao);
     return sql;
   }
   const QString d = distinto ? QStringLiteral(" distinct ") : QString();

@@ -574,10 +574,15 @@ std::optional<double> valorDigitado(const QString& texto, const QString& rotulo)
 bool TEstoqueArq::VendaAcrescimoTotalSetText(const QString& texto) {
   const auto valor = valorDigitado(texto, QStringLiteral("Valor Acréscimo"));
   if (!valor || *valor < 0) return false;
+  const double anterior = Venda.AcrescimoTotal;
   Venda.AcrescimoTotal = *valor;
   try {
     const SomasItens s = TMovimentoDados(P().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
     const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), Venda);
+    if (!icms.Calculado) {  // refused and told: the value is not taken
+      Venda.AcrescimoTotal = anterior;
+      return false;
+    }
     Venda.Total = TotalAcrescimo(legenda(), s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                                  icms.ValorIcmsSt, P().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa));
   } catch (const ErroBanco& e) {
@@ -593,6 +598,7 @@ bool TEstoqueArq::VendaDescontoTotalSetText(const QString& texto) {
   try {
     const SomasItens s = TMovimentoDados(P().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
     const TotaisIcms icms = Ganchos().CalcularIcms(Form.TabelaItens(), Venda);
+    if (!icms.Calculado) return false;  // refused and told
     const double stCalc = icms.ValorIcmsSt;
     const double stLinhas =
         P().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) && stCalc > 0 ? stCalc : s.StSem060;
@@ -638,8 +644,13 @@ bool TEstoqueArq::VendaFRETESetText(const QString& texto) {
   if (!valor || *valor < 0) return false;
   try {
     const SomasItens s = TMovimentoDados(P().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
+    const double anterior = Venda.Frete;
     Venda.Frete = *valor;
     const TotaisIcms icms = Ganchos().CalcularIcms(Form.TabelaItens(), Venda);
+    if (!icms.Calculado) {  // refused and told: the value is not taken
+      Venda.Frete = anterior;
+      return false;
+    }
     Venda.Total = TotalFrete(s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                              icms.ValorIcmsSt, icms.ValorIcms);
   } catch (const ErroBanco& e) {

@@ -251,8 +251,9 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   // 1, 2.
   TotalDigitado = false;
   Ganchos().CalculaPisCofinsItem(linha.Recno, linha.Tipo);
-  // 3. Taxes and totals of the document (the totals see this line: same write).
-  Ganchos().CalcularIcms(tabelaItens(), Venda);
+  // 3. Taxes and totals of the document (the totals see this line: same
+  // write). A calculation refused (and told) stops the save: nothing written.
+  if (!Ganchos().CalcularIcms(tabelaItens(), Venda).Calculado) return false;
   Venda.Total = totalizar(dados, Venda);
   // 4.
   UltimoVendedorItem = linha.Vendedor;

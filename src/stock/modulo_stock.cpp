@@ -4,6 +4,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "stock/dados/pre_venda_cancelada.h"
 #include "stock/rotinas_estoque.h"
@@ -24,6 +25,40 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   // One document by its number and record number.
   definir(QStringLiteral("TEstoqueSaida.MontaTelaEspecial"), [](const QStringList& a) {
     AbrirDocumentoMovimento(a.value(0), a.value(1));
+    return true;
+  });
+  // The document opener's "Movimento", "Orçamento" and "Ordem de Serviço":
+  // the record number and the label.
+  definir(QStringLiteral("TEstoqueSaida.EditarDocumento"), [](const QStringList& a) {
+    TFormProceda& p = *FormProceda;
+    const QString recno = a.value(0).trimmed();
+    const bool os = a.value(1) == QStringLiteral("Orçamento") || a.value(1) == QStringLiteral("Ordem de Serviço");
+    QString numero;
+    try {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select numero from ") + (os ? QStringLiteral("os") : QStringLiteral("venda")) +
+               QStringLiteral(" where recno=:r"));
+      q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
+      q.Open();
+      if (!q.Eof()) numero = q.Fields(0).AsString();
+    } catch (const ErroBanco&) {
+    }
+    if (numero.isEmpty()) {
+      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", Registro não encontrado !!!"),
+                      QStringLiteral("Atenção  !!!"), QStringLiteral("OK"));
+      return false;
+    }
+    AbrirDocumentoMovimento(numero, recno);
+    return true;
+  });
+  // The movement form for the register's sales while its fiscal printer
+  // fails: arguments "Control=oculto" hide those controls.
+  definir(QStringLiteral("TEstoqueSaida.ShowModal"), [](const QStringList& a) {
+    TEstoqueSaida* janela = AbrirEstoqueSaida();
+    for (const QString& argumento : a)
+      if (argumento.endsWith(QLatin1String("=oculto")))
+        if (QWidget* controle = janela->findChild<QWidget*>(argumento.section(QLatin1Char('='), 0, 0))) controle->hide();
+    janela->setWindowModality(Qt::ApplicationModal);
     return true;
   });
   definir(QStringLiteral("TEstoqueSaida.HistoricoClick"), [](const QStringList& a) {

@@ -5,6 +5,7 @@
 #include "support/teste.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -23,6 +24,45 @@
 #include "shared/proceda.h"
 
 namespace {
+
+// The block a file's EAD raises, recovered with the public key (modulus in
+// hexadecimal, exponent 65537) by the openssl command with no padding, as a
+// validator of the published rule does; and the block that rule expects:
+// 0x10, the MD5 of everything before the EAD record, 111 zero bytes.
+struct BlocosEad {
+  QByteArray Recuperado, Esperado;
+};
+BlocosEad LerBlocosEad(const QString& arquivo, const QString& modulo) {
+  BlocosEad r;
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return r;
+  const QByteArray conteudo = f.readAll();
+  const qsizetype inicio = conteudo.lastIndexOf("EAD");
+  if (inicio < 0) return r;
+  r.Esperado = QByteArray(1, char(0x10)) + QCryptographicHash::hash(conteudo.left(inicio), QCryptographicHash::Md5) +
+               QByteArray(111, '\0');
+  QTemporaryDir d;
+  const auto escrever = [&d](const char* nome, const QByteArray& dados) {
+    QFile s(d.filePath(QString::fromLatin1(nome)));
+    return s.open(QIODevice::WriteOnly) && s.write(dados) == dados.size();
+  };
+  const auto openssl = [&d](const QStringList& args) {
+    QProcess p;
+    p.setWorkingDirectory(d.path());
+    p.start(QStringLiteral("openssl"), args);
+    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  };
+  if (!escrever("chave.cnf", "asn1=SEQUENCE:chave\n[chave]\nn=INTEGER:0x" + modulo.toLatin1() + "\ne=INTEGER:65537\n") ||
+      !escrever("ead.bin", QByteArray::fromHex(conteudo.mid(inicio + 3, 256))) ||
+      !openssl({"asn1parse", "-genconf", "chave.cnf", "-out", "chave.der", "-noout"}) ||
+      !openssl({"rsa", "-RSAPublicKey_in", "-inform", "DER", "-in", "chave.der", "-pubout", "-out", "chave.pem"}) ||
+      !openssl({"pkeyutl", "-verifyrecover", "-pubin", "-inkey", "chave.pem", "-pkeyopt", "rsa_padding_mode:none",
+                "-in", "ead.bin", "-out", "bloco.bin"}))
+    return r;
+  QFile bloco(d.filePath(QStringLiteral("bloco.bin")));
+  if (bloco.open(QIODevice::ReadOnly)) r.Recuperado = bloco.readAll();
+  return r;
+}
 
 class CamadaFiscal : public TesteComBanco {
 protected:
@@ -154,6 +194,9 @@ TEST_F(CamadaFiscal, IdentidadeRegistroEArquivoMd5) {
   EXPECT_EQ(linhas[2].mid(2, 50).trimmed(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   EXPECT_TRUE(linhas[4].startsWith("EAD"));
   EXPECT_TRUE(VerificarEAD(Arquivo("ArqMD5.txt"), ConfiguracaoEcf().ChaveEadPublica));
+  const BlocosEad ead = LerBlocosEad(Arquivo("ArqMD5.txt"), ConfiguracaoEcf().ChaveEadPublica);
+  EXPECT_EQ(ead.Recuperado.size(), 128);
+  EXPECT_EQ(ead.Recuperado.toHex().toStdString(), ead.Esperado.toHex().toStdString());
   const QString guardado = TGrImpFiscal::LerIni(Arquivo("Md5doArq.ini"), "PAF", "MD5DOARQ");
   EXPECT_NE(guardado, Md5DoArquivo(Arquivo("ArqMD5.txt")));
   EXPECT_EQ(TFormProceda::DecodificaTexto(guardado), Md5DoArquivo(Arquivo("ArqMD5.txt")));

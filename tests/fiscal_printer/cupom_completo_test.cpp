@@ -159,6 +159,31 @@ TEST_F(CupomCompleto, OrdemDeServicoSemOsServicos) {
   EXPECT_EQ(V("select ultimavenda from configgrl"), "OS-00000004/24");
 }
 
+// A pending pre-sale prints only what it sells: a line cancelled at the
+// counter ("E") or of goods taken back ("T") is not printed.
+TEST_F(CupomCompleto, PreVendaPendenteSemLinhasCanceladasOuDeTroca) {
+  const auto sql = [this](const QString& s) { Sql(s, Nome()); };
+  sql("create table transito like venda");
+  sql("create table ittrans like vendadet");
+  sql("insert into transito (empresa,numero,cliente,vendedor,descontototal,total,cupomfiscal) values "
+      "('LOJA','PV-00000009/24','JOSE','JOAO',0,12,'')");
+  const struct {
+    const char *codigo, *descricao, *tipo;
+  } linhas[] = {{"A", "ITEM VENDIDO", "C"}, {"B", "ITEM CANCELADO", "E"}, {"C", "ITEM DE TROCA", "T"},
+                {"D", "OUTRO VENDIDO", "1"}};
+  for (const auto& l : linhas) {
+    sql(LinhaDocumento("ittrans", "LOJA", "PV-00000009/24", l.codigo, l.descricao, 6));
+    sql(QStringLiteral("update ittrans set tipo='%1' where codigo='%2'").arg(l.tipo, l.codigo));
+  }
+  sql("update cfbalcao set Pagamento1=12");
+  ASSERT_TRUE(camada->EmitirCupomCompleto("ittrans", "PV-00000009/24", "LOJA", QString(), Formas("Dinheiro"),
+                                          "transito", true, nullptr, QString(), "N"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Vendidos(), QStringList({"ITEM VENDIDO", "OUTRO VENDIDO"}));
+  EXPECT_EQ(EcfEmulada().GrandeTotal(), 1200);
+  EXPECT_FALSE(EcfEmulada().CupomAberto());
+}
+
 TEST_F(CupomCompleto, LinhaRecusadaDeixaOCupomAberto) {
   const auto sql = [this](const QString& s) { Sql(s, Nome()); };
   sql("insert into venda (empresa,numero,cliente,vendedor,descontototal,total,cupomfiscal) values "

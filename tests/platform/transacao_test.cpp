@@ -83,6 +83,52 @@ TEST_F(Transacao, ConexaoPerdidaFalhaATransacao) {
   EXPECT_EQ(Linhas(), 1);
 }
 
+// A statement that changes data and fails inside a transaction fails the
+// whole transaction, even when the caller goes on: what it wrote before is
+// undone and its commit throws. A failed read leaves it sound.
+TEST_F(Transacao, ComandoQueFalhaFalhaATransacao) {
+  {
+    TTransacao t(conexao);
+    conexao.Executar(QStringLiteral("insert into t values (1)"));
+    EXPECT_THROW(conexao.Executar(QStringLiteral("select * from tabela_que_nao_existe")), ErroBanco);
+    conexao.Executar(QStringLiteral("insert into t values (2)"));
+    EXPECT_THROW(conexao.Executar(QStringLiteral("insert into tabela_que_nao_existe values (3)")), ErroBanco);
+    EXPECT_THROW(conexao.Executar(QStringLiteral("insert into t values (4)")), ErroBanco);
+    EXPECT_THROW(t.Confirmar(), ErroBanco);
+    EXPECT_FALSE(t.Confirmada());
+  }
+  EXPECT_EQ(Linhas(), 0);
+  // A hand-written commit of a failed transaction is refused the same way,
+  // and nothing of it is left open on the server for the next one to commit.
+  conexao.Executar(QStringLiteral("start transaction"));
+  conexao.Executar(QStringLiteral("insert into t values (5)"));
+  EXPECT_THROW(conexao.Executar(QStringLiteral("update t set nada=1")), ErroBanco);
+  EXPECT_THROW(conexao.Executar(QStringLiteral("commit")), ErroBanco);
+  EXPECT_FALSE(conexao.EmTransacao());
+  {
+    TTransacao t(conexao);
+    conexao.Executar(QStringLiteral("insert into t values (6)"));
+    t.Confirmar();
+  }
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(v) from t"), Nome()), "6");
+}
+
+// An idle connection the server dropped (a restart, a timeout, a kill) is
+// opened again by its next statement, which runs once.
+TEST_F(Transacao, ConexaoOciosaDerrubadaReabreNoProximoComando) {
+  for (const char* comando : {"insert into t values (1)", "select count(*) from t"}) {
+    TConsulta q(&conexao);
+    q.SetSQL(QStringLiteral("select connection_id()"));
+    q.Open();
+    const QString id = q.Fields(0).AsString();
+    Sql(QStringLiteral("kill ") + id);
+    while (Valor(QStringLiteral("select count(*) from information_schema.processlist where id=") + id) != "0") {
+    }
+    EXPECT_NO_THROW(conexao.Executar(QString::fromLatin1(comando))) << comando;
+  }
+  EXPECT_EQ(Linhas(), 1);
+}
+
 // A transaction opened inside another joins it: one commit for both, and
 // one that gives up takes the outer one with it.
 TEST_F(Transacao, TransacaoDentroDeOutraSeJunta) {

@@ -8,6 +8,7 @@
 #include "caixa_teste.h"
 #include "payment/dados/pagar_tmp_dados.h"
 #include "pos/gravacao_venda.h"
+#include "pos/regras/plano_caixa.h"
 #include "shared/dinheiro_venda.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -140,6 +141,40 @@ TEST_F(FechamentoVendaTeste, CaixaComPafETitulosDoCartao) {
   ConfigDinheiro().CartaoPrincipal.clear();
 }
 
+// 120,00 paid with 100,00 cash and a 50,00 card: the change of 30,00 comes
+// off the cash, so the cash rows and the titles add up to the sale. Every
+// row of the payment lines carries the seller, also one whose form box is
+// empty.
+TEST_F(FechamentoVendaTeste, TrocoSaiDoDinheiroEAsLinhasLevamOVendedor) {
+  Produto("P", 10);
+  Linha("P", 1, 120);
+  TFechamentoVenda f = Fechamento(120, {100, 50}, {"VISA"});
+  f.Vendedor = "ANA";
+  f.Caixa.Troco = 30;
+  TEntradaPlano e;
+  e.TotalItens = 120;
+  e.Dinheiro = 100;
+  e.Linha[0] = {"VISA", 50, f.Data, 1};
+  e.Hoje = e.HojeComputador = f.Data;
+  e.ContaPadrao = "VENDAS";
+  const TResultadoPlanoCaixa plano = PlanoDaVendaCaixa(e, [](const QString&) { return std::nullopt; });
+  EXPECT_EQ(Centavos(plano.Troco), 3000);
+  for (const TParcela& p : plano.Linhas) TPagarTmpDados(Proceda->Tmp).Inserir(p);
+  f.LancarRecPag = true;
+  f.EnviarPagamentosAvista = true;
+  ASSERT_TRUE(Gravar(f)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Caixa(), kVenda + "-F01|PRODUTO|DINHEIRO|70.00|0.00|10:00:00|ANA ; " + kVenda +
+                         "-F02|PRODUTO|VISA|50.00|0.00|10:00:00|ANA");
+  EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',format(valorreal,2)) order by recno) from recpag"),
+            "DINHEIRO 70.00,VISA 50.00");
+
+  for (const char* t : {"venda", "vendadet", "recpag", "caixa", "caixapaf"}) Local(QStringLiteral("delete from ") + t);
+  f = Fechamento(60, {0, 0, 60});  // line 3 with an amount and no form
+  f.Vendedor = "ANA";
+  ASSERT_TRUE(Gravar(f)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Caixa(), kVenda + "-F01|PRODUTO||60.00|0.00|10:00:00|ANA");
+}
+
 TEST_F(FechamentoVendaTeste, TrocaMaiorQueACompraGeraDevolucaoEVale) {
   Produto("N", 5);
   Produto("V", 0);
@@ -186,6 +221,20 @@ TEST_F(FechamentoVendaTeste, FalhaNaoDeixaNada) {
     EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='P'"), 10);
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='V'"), 0);
+}
+
+// The PAF copy of a cash row fails: the sale is not recorded at all and
+// the cashier is told.
+TEST_F(FechamentoVendaTeste, FalhaDaCopiaPafDesfazAVenda) {
+  Produto("P", 10);
+  Linha("P", 1, 30);
+  Local("alter table caixapaf rename to caixapaf_fora");
+  EXPECT_FALSE(Gravar(Fechamento(30, {30})));
+  EXPECT_TRUE(Roteiro.Mostrou("não foi gravada")) << Roteiro.Textos().toStdString();
+  Local("alter table caixapaf_fora rename to caixapaf");
+  for (const char* t : {"venda", "vendadet", "caixa", "caixapaf"})
+    EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='P'"), 10);
 }
 
 }  // namespace

@@ -133,6 +133,20 @@ TEST_F(GravacaoVendaTeste, SerialTrocaETextosComoDigitados) {
   EXPECT_EQ(Fila(), fila);
 }
 
+// The sale's commission is money: rounded in the company's decimals (here
+// 3) with a final 5 rounding up, 5 % of 24,69 giving 1,236.
+TEST_F(GravacaoVendaTeste, ComissaoArredondadaNasDecimaisDaEmpresa) {
+  Proceda->Decimais.Text = "3";
+  Local("insert into vendedor (nome,empresa,percentual) values ('PEDRO','01',5)");
+  Produto("P", "01", 10);
+  Linha("P", 1, 24.69);
+  TVendaGravar v = Venda();
+  const bool gravou = GravarVenda(v);
+  Proceda->Decimais.Text = "2";
+  ASSERT_TRUE(gravou) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(format(comissao,2),' ',format(vlcomissao,4)) from venda"), "5.00 1.2360");
+}
+
 TEST_F(GravacaoVendaTeste, OutrasEmpresasTransferidasAntesDaVenda) {
   PrepararSessao(*Proceda, true);
   Produto("A", "01", 5);

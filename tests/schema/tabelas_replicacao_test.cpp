@@ -3,6 +3,8 @@
 // data from that server.
 #include "support/teste.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -212,17 +214,23 @@ TEST_F(Replicacao, TransacaoSoEnfileiraOQueConfirmou) {
   EXPECT_EQ(ValorRemoto(vendas), QStringLiteral("VN-2=7"));
 }
 
-TEST_F(Replicacao, ComandoRecusadoFicaSemCarimboEOsSeguintesPassam) {
+// A statement the remote server refuses stays unstamped and holds the queue:
+// the rows after it wait (none goes ahead of it), it is logged at every
+// replay and shown once.
+TEST_F(Replicacao, ComandoRecusadoFicaSemCarimboESeguraOsSeguintes) {
   Proceda->RegistrarSincronia(QStringLiteral("sql"), QStringLiteral("venda"), QString(),
                               QStringLiteral("updat venda set total=1"), QString());
   ExecutaSql(QStringLiteral("insert into venda (numero) values ('VN-2')"));
   ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
   Proceda->TempoReplicacaoTimer();
   Proceda->TempoReplicacaoTimer();
-  EXPECT_EQ(Fila(QStringLiteral("isnull(escreveuservidor)")), QStringLiteral("1|0"));
-  EXPECT_EQ(ValorRemoto(QStringLiteral("select group_concat(numero) from venda")), QStringLiteral("VN-2"));
-  // Logged at every replay.
+  EXPECT_EQ(Fila(QStringLiteral("isnull(escreveuservidor)")), QStringLiteral("1|1"));
+  EXPECT_EQ(ValorRemoto(QStringLiteral("select count(*) from venda")), QStringLiteral("0"));
   EXPECT_EQ(Eventos(QStringLiteral("Erro de Syntax: ")), QStringLiteral("2"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("recusou o registro")));
+  EXPECT_EQ(std::count_if(Roteiro.Mensagens().begin(), Roteiro.Mensagens().end(),
+                          [](const MensagemMostrada& m) { return m.Texto.contains(QStringLiteral("recusou")); }),
+            1);
 }
 
 TEST_F(Replicacao, ServidorQueCaiNoMeioNaoPerdeNemRepete) {

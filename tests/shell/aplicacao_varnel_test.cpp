@@ -54,4 +54,18 @@ TEST_F(TesteAplicacao, ExcecaoQueEscapaEhRegistradaEMostrada) {
   EXPECT_TRUE(ArquivoErros().startsWith(Pasta()));
 }
 
+// A failed statement that carries a password reaches the error log masked.
+TEST_F(TesteAplicacao, ErroComSenhaRegistradoSemEla) {
+  try {
+    throw ErroBanco(QStringLiteral("grant all on *.* to 'ana'@'%' identified by 'Segredo9' falhou"), 1045);
+  } catch (...) {
+    TratarExcecaoAtual(QStringLiteral("BtGravarClick"));
+  }
+  QFile log(ArquivoErros());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString linhas = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(linhas.contains("identified by '***' falhou")) << linhas.toStdString();
+  EXPECT_FALSE(linhas.contains("Segredo9"));
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include <unistd.h>
+
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
@@ -23,7 +25,8 @@ namespace {
 struct ProgramaIniciado {
   QString Programa;
   QStringList Argumentos;
-  QString Senha;  // what the environment carried for the password
+  QString Senha;  // what the pipe named in the environment carried
+  bool SenhaNoAmbiente = false;
 };
 
 class TesteDespacho : public TesteComBanco {
@@ -73,7 +76,18 @@ protected:
       return false;
     };
     d.IniciarPrograma = [this](const QString& p, const QStringList& a, const QProcessEnvironment& amb) {
-      iniciados.push_back({p, a, amb.value(QString::fromUtf8(kVariavelSenha))});
+      QString senha;
+      const QString cano = amb.value(QString::fromUtf8(kVariavelCanoSenha));
+      if (!cano.isEmpty()) {
+        char lido[256];
+        const ssize_t n = ::read(cano.toInt(), lido, sizeof lido);
+        senha = QString::fromUtf8(lido, n > 0 ? qsizetype(n) : 0);
+      }
+      bool noAmbiente = false;
+      for (const QString& chave : amb.keys())
+        noAmbiente = noAmbiente || (!Proceda->SenhaUsuario.Text.isEmpty() &&
+                                    amb.value(chave).contains(Proceda->SenhaUsuario.Text));
+      iniciados.push_back({p, a, senha, noAmbiente});
       return true;
     };
   }
@@ -307,10 +321,12 @@ TEST_F(TesteDespacho, ProgramasSeparadosEBotoesConfiguraveis) {
   EXPECT_TRUE(iniciados[0].Argumentos.isEmpty());
   EXPECT_TRUE(iniciados[1].Argumentos.isEmpty());
   // The report program: " N ", the nickname with its first blank as "#";
-  // the password goes by the environment, never on the command line.
+  // the password goes by a pipe, never on the command line or in the
+  // environment.
   EXPECT_EQ(iniciados[2].Argumentos, (QStringList{"N", "ANA#MARIA"}));
   EXPECT_FALSE(iniciados[2].Argumentos.join(' ').contains("segredo"));
   EXPECT_EQ(iniciados[2].Senha, QStringLiteral("segredo"));
+  EXPECT_FALSE(iniciados[2].SenhaNoAmbiente);
   EXPECT_TRUE(iniciados[0].Senha.isEmpty());
 
   iniciados.clear();

@@ -63,6 +63,10 @@ TEST(PesquisaSql, ListaSuspensa) {
   esperado.replace(q("like '%'"), q("like 'JO%'"));
   EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, q("JO"), false), esperado);
   EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, QString(), true), uniao);
+  // A typed apostrophe is escaped in both spots; neither is left matching every row.
+  esperado = uniao;
+  esperado.replace(q("like '%'"), q("like 'D\\'%'"));
+  EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, q("D'"), false), esperado);
   EXPECT_EQ(ComandoDigitacaoCombo(q("estado"), q("descricao"), QString(), false, q("S"), false),
             q("select descricao from estado where descricao like 'S%' Order by descricao limit 0,50"));
   EXPECT_EQ(ComandoDigitacaoCombo(q("estado"), q("descricao"), q("where pais='BR'"), true, QString(), true),

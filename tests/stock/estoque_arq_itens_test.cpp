@@ -101,6 +101,25 @@ TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
   EXPECT_DOUBLE_EQ(Saldo("B"), 36);
 }
 
+// A tax calculation refused (told by the calculation itself, as with custom
+// formulas and no operation nature on the first line) stops the line's
+// save: no line, no stock moved, no total.
+TEST_F(ItensNoBanco, CalculoDeImpostoRecusadoNaoGravaNada) {
+  Produto("A", 50);
+  NovoDocumento();
+  const QString recno = QString::number(arq->Venda.Recno);
+  Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) {
+    TotaisIcms t;
+    t.Calculado = false;
+    return t;
+  };
+  EXPECT_FALSE(NovaLinha("A", 5));
+  EXPECT_EQ(ValorRede("select count(*) from vendadet"), "0");
+  EXPECT_DOUBLE_EQ(Saldo("A"), 50);
+  EXPECT_DOUBLE_EQ(NumeroRede("select coalesce(total,0) from venda where recno=" + recno), 0);
+  EXPECT_FALSE(Proceda->VarnelRede.EmTransacao());
+}
+
 TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {
   Produto("L", 10);
   // A purchase creates its lot, which moves by the line's change (never set to

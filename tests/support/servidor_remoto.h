@@ -48,7 +48,9 @@ inline QString ValorNoServidor(const ServidorPrivado& servidor, const QString& s
 // reason, when it did not start.
 inline std::unique_ptr<ServidorPrivado> IniciarServidorRemoto(const QString& pasta, QString* erro) {
   auto servidor = std::make_unique<ServidorPrivado>(pasta);
-  servidor->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
+  // The log goes to the system at each commit (no disk sync): a server
+  // killed keeps what it committed.
+  servidor->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=2")
                          << QStringLiteral("--innodb-doublewrite=0") << QStringLiteral("--innodb-buffer-pool-size=32M");
   servidor->Rede = true;
   servidor->PortaRede = 0;

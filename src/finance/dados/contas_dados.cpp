@@ -56,7 +56,7 @@ double TContasDados::Somar(const QString& sql) {
 }
 
 std::vector<TLinhaConta> TContasDados::Linhas(const QString& sql, const QDate& hoje, double multaEmpresa,
-                                              double jurosEmpresa) {
+                                              double jurosEmpresa, bool filtrado) {
   TConsulta c(&m_rede);
   c.SetSQL(sql);
   c.Open();
@@ -66,7 +66,7 @@ std::vector<TLinhaConta> TContasDados::Linhas(const QString& sql, const QDate& h
   for (c.First(); !c.Eof(); c.Next()) {
     TLinhaConta l;
     l.Titulo = TTitulosDados::DaLinha(c);
-    if (!l.Titulo.Cliente.isEmpty() && !m_taxas.contains(l.Titulo.Cliente.toUpper()) &&
+    if (filtrado && !l.Titulo.Cliente.isEmpty() && !m_taxas.contains(l.Titulo.Cliente.toUpper()) &&
         !novos.contains(l.Titulo.Cliente, Qt::CaseInsensitive))
       novos << l.Titulo.Cliente;
     linhas.push_back(std::move(l));
@@ -74,8 +74,8 @@ std::vector<TLinhaConta> TContasDados::Linhas(const QString& sql, const QDate& h
   LerTaxas(novos);
   for (TLinhaConta& l : linhas) {
     std::optional<RegrasContas::TTaxas> taxas;
-    if (!l.Titulo.Cliente.isEmpty()) taxas = TaxasCliente(l.Titulo.Cliente);
-    l.Atraso = RegrasContas::AtrasoListado(l.Titulo, hoje, taxas, multaEmpresa, jurosEmpresa);
+    if (filtrado && !l.Titulo.Cliente.isEmpty()) taxas = TaxasCliente(l.Titulo.Cliente);
+    l.Atraso = RegrasContas::AtrasoListado(l.Titulo, hoje, taxas, multaEmpresa, jurosEmpresa, filtrado);
   }
   return linhas;
 }

@@ -43,7 +43,10 @@ public:
   double Somar(const QString& sql);
   // The rows with their late charges (the rates of the listed customers
   // read in one statement, once per customer).
-  std::vector<TLinhaConta> Linhas(const QString& sql, const QDate& hoje, double multaEmpresa, double jurosEmpresa);
+  // `filtrado`: the listing is filtered, and the customers' own rates count
+  // (RegrasContas::AtrasoListado).
+  std::vector<TLinhaConta> Linhas(const QString& sql, const QDate& hoje, double multaEmpresa, double jurosEmpresa,
+                                  bool filtrado);
 
   // A customer's rates, read once per customer until `EsquecerTaxas`;
   // nothing for a party that is not a customer.

@@ -472,7 +472,8 @@ TFiltroMontado MontarFiltro(const TFiltroTela& f, const QString& codigo, bool hi
 // --- late charges ------------------------------------------------------------------
 
 RegrasTitulo::TAtraso AtrasoListado(const TTitulo& t, const QDate& hoje, const std::optional<TTaxas>& cliente,
-                                    double multaEmpresa, double jurosEmpresa) {
+                                    double multaEmpresa, double jurosEmpresa, bool filtrado) {
+  if (!filtrado) return AtrasoImpressao(t, hoje, multaEmpresa, jurosEmpresa);
   double multa = multaEmpresa, juros = jurosEmpresa;
   int carencia = 0;
   if (cliente) {

@@ -134,12 +134,14 @@ struct TTaxas {
   double Multa = 0, Juros = 0;
   int Carencia = 0;
 };
-// The late charges of a listed title: the customer's rates when he has any
-// (fine + interest above 0), otherwise the company's; the grace days are
-// the customer's (0 for a party that is not a customer). Fine and interest
-// count only after the grace days.
+// The late charges of a listed title. While the listing is filtered (the
+// screen shows its active-filter button): the customer's rates when he has
+// any (fine + interest above 0), otherwise the company's; the grace days are
+// the customer's (0 for a party that is not a customer), and fine and
+// interest count only after them. Unfiltered: the company's rates, as for
+// the print work rows. Either way a title paid on its due date is not late.
 RegrasTitulo::TAtraso AtrasoListado(const TTitulo& t, const QDate& hoje, const std::optional<TTaxas>& cliente,
-                                    double multaEmpresa, double jurosEmpresa);
+                                    double multaEmpresa, double jurosEmpresa, bool filtrado);
 // The late charges of a print work row: the company's rates from the day
 // after the due date; the days are negative for rows not yet due.
 RegrasTitulo::TAtraso AtrasoImpressao(const TTitulo& t, const QDate& hoje, double multaEmpresa,

@@ -831,7 +831,8 @@ bool TCprContas::GravarClick() {
   }
   TLinhaConta& l = m_linhas[size_t(m_atual)];
   l.Titulo = CprArquivos->RecPag;
-  l.Atraso = CprArquivos->RecPagCalcFields(numeroDoHub(MultaAtraso), numeroDoHub(FormProceda->Juros.Text));
+  l.Atraso = CprArquivos->RecPagCalcFields(numeroDoHub(MultaAtraso), numeroDoHub(FormProceda->Juros.Text),
+                                           !FiltroOn->isHidden());
   if (novo) {
     ++QtdeEventos;
     TituloFormulario();
@@ -1325,7 +1326,8 @@ void TCprContas::AbrirContas(const QString& ordem) {
     dados().EsquecerTaxas();
     QtdeEventos = dados().Contar(sql.Contagem);
     total = dados().Somar(sql.Total);
-    m_linhas = dados().Linhas(sql.Linhas, hoje(), numeroDoHub(MultaAtraso), numeroDoHub(FormProceda->Juros.Text));
+    m_linhas = dados().Linhas(sql.Linhas, hoje(), numeroDoHub(MultaAtraso), numeroDoHub(FormProceda->Juros.Text),
+                              !FiltroOn->isHidden());
   } catch (const ErroBanco& e) {
     FormProceda->RegistrarEvento(QStringLiteral("Financeiro"), sql.Linhas + QStringLiteral("\r\n") + e.Mensagem);
     MostrarMensagem(apelido() + QStringLiteral(", a listagem não pôde ser lida: ") + e.Mensagem,
@@ -1584,4 +1586,33 @@ bool EntradaCbTipoContaChange(const QStringList& argumentos) {
   tela->CbTipoConta->setCurrentIndex(indice);
   tela->CbTipoContaChange();
   return true;
+}
+
+bool EntradaEditarDocumentoContas(const QStringList& argumentos) {
+  if (!FormProceda) return false;
+  TFormProceda& p = *FormProceda;
+  const qint64 recno = argumentos.value(0).trimmed().toLongLong();
+  const auto valor = [&p, recno](const char* tabela) -> std::optional<QString> {
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select tipo from ") + QLatin1String(tabela) + QStringLiteral(" where recno=:r"));
+    q.ParamByName(QStringLiteral("r")) = recno;
+    try {
+      q.Open();
+    } catch (const ErroBanco&) {
+      return std::nullopt;
+    }
+    if (q.Eof()) return std::nullopt;
+    return q.Fields(0).AsString().trimmed();
+  };
+  const std::optional<QString> tipo = valor("recpag");
+  const RegrasContas::TTipoConta* t = tipo ? RegrasContas::TipoPorCodigo(*tipo) : nullptr;
+  if (!t) {
+    MostrarMensagem(p.ApelidoUsuario.Text + (valor("hstconta") ? QStringLiteral(", este registro está no Arquivo de "
+                                                                                 "Histórico e não pode ser Alterado !!!")
+                                                               : QStringLiteral(", Registro não encontrado !!!")),
+                    QStringLiteral("Atenção  !!!"), QStringLiteral("OK"));
+    return false;
+  }
+  p.RecnoFinanceiro.Text = QString::number(recno);
+  return EntradaCbTipoContaChange({QString::fromUtf8(t->Item)});
 }

@@ -201,3 +201,8 @@ extern TCprContas* CprContas;
 // the item and opens the kind; a kind the user's rights did not add opens
 // nothing.
 bool EntradaCbTipoContaChange(const QStringList& argumentos);
+// The module entry "TCprContas.EditarDocumento" of the document opener:
+// arguments the title's record number and the label. Opens the ledger on
+// that title under its kind; a title only in the history, or nowhere, is
+// told and opens nothing.
+bool EntradaEditarDocumentoContas(const QStringList& argumentos);

@@ -29,6 +29,15 @@ std::vector<TLinhaCaixaVenda> LinhasCaixaDaVenda(const TEntradaCaixaVenda& e) {
     }
     if (Centavos(a - d) >= Centavos(r2(p1))) {
       l.Valor = r2(p1);
+      // The other lines with the cash pass what is due: the change handed
+      // back comes off the cash, so the rows add up to the sale.
+      if (!vale) {
+        qint64 pago = Centavos(r2(p1));
+        for (int n = 1; n < 4; ++n)
+          if (acima(e.Pagamento[n])) pago += Centavos(r2(e.Pagamento[n]));
+        const qint64 troco = pago - Centavos(a - d);
+        if (troco > 0) l.Valor = double(Centavos(r2(p1)) - troco) / 100.0;
+      }
     } else {
       // More cash handed over than is due: the change goes back.
       bool outraLinha = false;

@@ -88,15 +88,17 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
     p.Historico = QStringLiteral("Pg a Vista Ref.:");
     p.Conciliado.clear();
     p.Vencimento = p.Pagamento = e.Hoje;
+    // The change handed back comes off the cash, so the plan adds up to
+    // what is due also when the other lines with the cash pass it.
+    const double recebido = r2(dinheiro - c.r.Troco);
     if (Centavos(devido) >= Centavos(dinheiro)) {
       ++c.contador;
       p.Documento = c.documento();
-      p.ValorPrevisto = p.ValorReal = p.ValorOriginal = dinheiro;
     } else {
-      // The cash alone covers more than is due: the row keeps what is due.
+      // The cash alone covers more than is due.
       p.Documento = QStringLiteral("-F0");
-      p.ValorPrevisto = p.ValorReal = p.ValorOriginal = r2(devido);
     }
+    p.ValorPrevisto = p.ValorReal = p.ValorOriginal = recebido;
     c.r.Linhas.push_back(p);
   }
 
@@ -148,14 +150,17 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
     for (int i = 1; i <= parcelas; ++i) {
       TParcela p = c.linha(l.Forma, conta);
       p.ValorPrevisto = parteDe(total, a, parcelas, i);
-      p.TaxaCartao = parteDe(r2(taxaLinha), taxaParcela, parcelas, i);
+      // A single instalment of line 3 carries no fee.
+      p.TaxaCartao = parcelas == 1 && n == 3 ? 0 : parteDe(r2(taxaLinha), taxaParcela, parcelas, i);
       p.ValorOriginal = parteDe(valor, original, parcelas, i);
       if (parcelas > 1) {
         p.Vencimento = l.Contagem.addDays(DiasDaParcela(n, i, e.Parcela));
       } else {
         const QDate referencia = n == 2 ? e.HojeComputador : e.Hoje;
         if (l.Contagem != referencia) {
+          // Lines 3 and 4 plan the whole amount typed.
           p.Vencimento = l.Contagem;
+          if (n != 2) p.ValorPrevisto = valor;
         } else if (dias > 0) {
           p.Vencimento = l.Contagem.addDays(dias);
         } else {

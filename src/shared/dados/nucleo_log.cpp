@@ -96,7 +96,22 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
                       TextoSql(sistema) + QLatin1Char(',') + LiteralSql(quando.isValid() ? QVariant(quando) : QVariant()) +
                       QLatin1Char(',') + TextoSql(quem) + QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') +
                       TextoSql(corpo) + QLatin1Char(',') + TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
-  if (foraDoAr || !ExecutaSqlSemReplicacao(sql, &VarnelRede, false, false)) {
+  // Inside a write on the network database the event goes on a connection of
+  // its own: it stays when the write is undone, and a write that failed
+  // (refusing every statement until it ends) does not swallow it.
+  TConexao* conexao = &VarnelRede;
+  if (VarnelRede.EmTransacao()) {
+    // (Kept for the life of the program, as the hub's connections are.)
+    static TConexao* const eventos = new TConexao(QStringLiteral("ConexaoEventos"));
+    if (eventos->HostName != VarnelRede.HostName || eventos->Database != VarnelRede.Database ||
+        eventos->Port != VarnelRede.Port || eventos->User != VarnelRede.User ||
+        eventos->Password != VarnelRede.Password) {
+      eventos->Disconnect();
+      eventos->CopiarDe(VarnelRede);
+    }
+    conexao = eventos;
+  }
+  if (foraDoAr || !ExecutaSqlSemReplicacao(sql, conexao, false, false)) {
     if (ServidorForaDoAr()) guardarEventoLocal(sql);
   }
   if (erro && ReplicacaoLigada) EnfileirarReplicacao(sql, tabela);

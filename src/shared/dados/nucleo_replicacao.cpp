@@ -1,10 +1,12 @@
 // The replication queue: the statements to replay on the remote server,
 // kept in `sincronia` of the local database, the reachability probe that
 // gates the replay, and the replay (the hub's timer runs it).
+#include <QSet>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "shared/dados/notificador.h"
 #include "shared/dados/nucleo.h"
@@ -15,6 +17,24 @@ namespace {
 const QString kNl = QStringLiteral("\r\n");
 const QString kErroConexao = QStringLiteral("Erro de Conexão ao servidor Remoto: ");
 const QString kOperacaoReplay = QStringLiteral("Thread Replicação");
+
+// The queue rows the remote server applied, by the queue they came from: a
+// row's identity is written in the transaction of its statement.
+const QString kCriarAplicadas = QStringLiteral(
+    "create table if not exists sincroniaaplicada (origem varchar(120) not null, registro bigint not null, "
+    "quando datetime, primary key (origem,registro)) ENGINE=InnoDB");
+
+// The queue rows whose refusal by the remote server was shown already
+// (queue identity and row), so that each is shown once.
+QSet<QString> g_recusasReplicacaoMostradas;
+
+// The queue's identity: the local server's machine and database.
+QString origemDaFilaReplicacao(TConexao& local) {
+  TConsulta q(&local);
+  q.SetSQL(QStringLiteral("select concat(@@hostname,':',database())"));
+  q.Open();
+  return q.Fields(0).AsString();
+}
 
 // Reaches the server with a whole login that ends with a proper goodbye: a
 // bare TCP connection left an "Aborted connection ... unauthenticated" line
@@ -220,6 +240,12 @@ void TNucleoDados::iniciarSondagem() {
 // ---------------------------------------------------------------------------
 // Replay
 
+// A replay runs the unsent rows in queue order. The remote server records the
+// identity of every queue row it applied (table `sincroniaaplicada`) in the
+// same transaction as the row's statement, so a row whose answer was lost is
+// only stamped by the next replay, never run twice. A statement the remote
+// server refuses stops the replay there (logged every time, shown once) and
+// is tried again by the next replay: no later row goes ahead of it.
 void TNucleoDados::ReproduzirFila() {
   // This replay goes by what the earlier probes found; the probe started now
   // serves the next one.
@@ -258,13 +284,18 @@ void TNucleoDados::replicarFila(bool alcancado) {
   TConsulta fila(&ConexaoLocal, QStringLiteral("sincronia"));
   fila.SetSQL(QStringLiteral("select recno,conteudospesquisacomando from sincronia where ((escreveuservidor is null) "
                              "or (escreveuservidor='')) order by recno"));
+  QString origem;
   try {
+    origem = origemDaFilaReplicacao(ConexaoLocal);
     ConexaoRede.Connect();
+    ConexaoRede.Executar(kCriarAplicadas);
     fila.Open();
   } catch (const ErroBanco& e) {
     if (erroDeConexao(e)) {
       RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
       m_sondagem->Definir(false);
+    } else {
+      RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
     }
     return;
   }
@@ -277,36 +308,89 @@ void TNucleoDados::replicarFila(bool alcancado) {
       m_executadasSemCarimbo.remove(recno);
       return true;
     } catch (const ErroBanco& e) {
-      // Ran there but not stamped here: remembered, so it does not run twice.
+      // Applied there but not stamped here: remembered (and recorded there),
+      // so it does not run twice.
       m_executadasSemCarimbo.insert(recno);
       RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
       return false;
     }
   };
 
-  for (; !fila.Eof(); fila.Next()) {
+  // A statement that reads what the one before it did in the session
+  // (last_insert_id(), row_count(): the fiscal digest stamps) runs right
+  // after it, in its transaction, with nothing in between.
+  const auto continuacao = [](const QString& comando) {
+    const QString c = comando.toLower();
+    return c.contains(QLatin1String("last_insert_id()")) || c.contains(QLatin1String("row_count()"));
+  };
+  while (!fila.Eof()) {
     if (ServidorReplicacaoAlcancado() != QLatin1String("1")) break;
-    const qint64 recno = fila.FieldByName(QStringLiteral("recno")).AsInteger();
+    struct Linha {
+      qint64 Recno;
+      QString Comando;
+    };
+    std::vector<Linha> grupo;
+    do {
+      grupo.push_back({fila.FieldByName(QStringLiteral("recno")).AsInteger(),
+                       fila.FieldByName(QStringLiteral("conteudospesquisacomando")).AsString()});
+      fila.Next();
+    } while (!fila.Eof() && continuacao(fila.FieldByName(QStringLiteral("conteudospesquisacomando")).AsString()));
+    const qint64 recno = grupo.front().Recno;
     if (m_executadasSemCarimbo.contains(recno)) {
-      if (!carimbar(recno)) break;
+      bool carimbados = true;
+      for (const Linha& l : grupo) carimbados = carimbados && carimbar(l.Recno);
+      if (!carimbados) break;
       continue;
     }
+    const QString chaveRecusa = origem + QLatin1Char('#') + QString::number(recno);
+    QString comando;
     try {
-      ConexaoRede.Executar(fila.FieldByName(QStringLiteral("conteudospesquisacomando")).AsString());
+      TConsulta aplicada(&ConexaoRede);
+      aplicada.SetSQL(QStringLiteral("select 1 from sincroniaaplicada where origem=:o and registro=:r"));
+      aplicada.ParamByName(QStringLiteral("o")) = origem;
+      aplicada.ParamByName(QStringLiteral("r")) = recno;
+      aplicada.Open();
+      // Not applied yet (rows a replay applied there, its answer lost, are
+      // only stamped here).
+      if (aplicada.IsEmpty()) {
+        TTransacao transacao(ConexaoRede);
+        for (const Linha& l : grupo) {
+          comando = l.Comando;
+          ConexaoRede.Executar(comando);
+        }
+        comando.clear();
+        for (const Linha& l : grupo) {
+          TConsulta marca(&ConexaoRede);
+          marca.SetSQL(QStringLiteral("insert into sincroniaaplicada (origem,registro,quando) values (:o,:r,now())"));
+          marca.ParamByName(QStringLiteral("o")) = origem;
+          marca.ParamByName(QStringLiteral("r")) = l.Recno;
+          marca.ExecSQL();
+        }
+        transacao.ConfirmarSemFila();
+      }
     } catch (const ErroBanco& e) {
-      if (e.Mensagem.contains(QLatin1String("SQL syntax"))) {
-        RegistraLog(kOperacaoReplay, QStringLiteral("Erro de Syntax: ") + e.Mensagem);
-      } else if (erroDeConexao(e)) {
+      if (erroDeConexao(e)) {
         RegistraLog(kOperacaoReplay, kErroConexao + e.Mensagem);
         m_sondagem->Definir(false);
         break;
-      } else {
-        RegistraLog(kOperacaoReplay, QStringLiteral("Erro não catalogado: ") + e.Mensagem);
       }
-      ProcessarEventosPendentes();
-      continue;
+      // Refused: the queue stops here, so nothing later goes ahead of it.
+      const QString detalhe = (e.Mensagem.contains(QLatin1String("SQL syntax")) ? QStringLiteral("Erro de Syntax: ")
+                                                                               : QStringLiteral("Erro não catalogado: ")) +
+                              e.Mensagem;
+      RegistraLog(kOperacaoReplay, detalhe + kNl + comando);
+      if (!g_recusasReplicacaoMostradas.contains(chaveRecusa)) {
+        g_recusasReplicacaoMostradas.insert(chaveRecusa);
+        Notificar(QStringLiteral("O servidor de replicação recusou o registro ") + QString::number(recno) +
+                      QStringLiteral(" da fila; a replicação fica parada nele até que seja resolvido: ") + e.Mensagem,
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+      }
+      break;
     }
-    if (!carimbar(recno)) break;
+    g_recusasReplicacaoMostradas.remove(chaveRecusa);
+    bool carimbados = true;
+    for (const Linha& l : grupo) carimbados = carimbados && carimbar(l.Recno);
+    if (!carimbados) break;
     ProcessarEventosPendentes();
   }
 }

@@ -585,7 +585,10 @@ bool TEstoqueSaida::RelacaoConsignacao(const QString& empresa, const QString& nu
     EscritaRede escrita;
     TConsignacaoDados dados(escrita.Conexao(), P().Tmp, [&escrita](const QString& sql) { escrita.Executar(sql); });
     r = dados.Relacionar(empresa, numero, [](const TCabecalhoMovimento& venda) {
-      return Ganchos().CalcularIcms(QStringLiteral("vendadet"), venda).ValorIcmsSt;
+      const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), venda);
+      // A calculation refused (and told) stops the write: nothing is kept.
+      if (!icms.Calculado) throw ErroBanco(QStringLiteral("o cálculo do ICMS foi recusado, nada foi gravado"));
+      return icms.ValorIcmsSt;
     });
     escrita.Confirmar();
   } catch (const ErroBanco& e) {

@@ -89,20 +89,26 @@ TEST(ContasTela, EncargosDeAtraso) {
     const char* caso;
     int atraso;
     std::optional<TTaxas> taxas;
+    bool filtrado;
     int dias;
     double corrigido;
   } casos[] = {
-      {"vence amanhã", -1, cliente, -1, 100},
-      {"10 dias, carência 5", 10, cliente, 10, 103},
-      {"10 dias, carência 10", 10, TTaxas{2, 0.1, 10}, 0, 100},
-      // One formula: the fine never counts on the due date itself.
-      {"vence hoje, sem cliente", 0, std::nullopt, 0, 100},
-      {"sem taxas próprias: as da empresa", 4, TTaxas{0, 0, 0}, 4, 100 * 1 / 100.0 + 100 + 0.5 * 100 * 4 / 100},
-      {"não é cliente", 2, std::nullopt, 2, 1 + 100 + 0.5 * 100 * 2 / 100},
+      {"vence amanhã", -1, cliente, true, -1, 100},
+      {"10 dias, carência 5", 10, cliente, true, 10, 103},
+      {"10 dias, carência 10", 10, TTaxas{2, 0.1, 10}, true, 0, 100},
+      // The fine never counts on the due date itself.
+      {"vence hoje, sem cliente", 0, std::nullopt, true, 0, 100},
+      {"sem taxas próprias: as da empresa", 4, TTaxas{0, 0, 0}, true, 4, 100 * 1 / 100.0 + 100 + 0.5 * 100 * 4 / 100},
+      {"não é cliente", 2, std::nullopt, true, 2, 1 + 100 + 0.5 * 100 * 2 / 100},
+      // Unfiltered: the company's rates, no grace days.
+      {"sem filtro, vence amanhã", -1, cliente, false, -1, 100},
+      {"sem filtro, vence hoje", 0, cliente, false, 0, 100},
+      {"sem filtro, 10 dias", 10, cliente, false, 10, 1 + 100 + 0.5 * 100 * 10 / 100},
+      {"sem filtro, dentro da carência do cliente", 3, TTaxas{2, 0.1, 10}, false, 3, 1 + 100 + 0.5 * 100 * 3 / 100},
   };
   for (const auto& c : casos) {
     const TTitulo t = Titulo(100, hoje.addDays(-c.atraso), "JOAO");
-    const RegrasTitulo::TAtraso a = AtrasoListado(t, hoje, c.taxas, 1, 0.5);
+    const RegrasTitulo::TAtraso a = AtrasoListado(t, hoje, c.taxas, 1, 0.5, c.filtrado);
     EXPECT_EQ(a.Dias, c.dias) << c.caso;
     EXPECT_DOUBLE_EQ(a.Corrigido, c.corrigido) << c.caso;
   }

@@ -21,6 +21,7 @@
 #include "finance/cpr_arquivos.h"
 #include "finance/telas/cpr_contas.h"
 #include "schema/generico_db.h"
+#include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
@@ -169,12 +170,29 @@ TEST_F(CprContasTela, LegendaComContagemETotalDoBancoEPrimeiros50) {
   EXPECT_FALSE(t->FiltroOn->isVisibleTo(t));
 }
 
+// Late charges: a filtered listing takes the customer's own rates and grace
+// days, an unfiltered one the company's; a title due today is not late.
 TEST_F(CprContasTela, EncargosDaListagemLidosUmaVezPorCliente) {
   const qint64 atrasado = Titulo("2", "JOAO", 100, 10);
   Titulo("2", "JOAO", 50, 1);
   Titulo("2", "JOAO", 60, 2);
+  const qint64 venceHoje = Titulo("2", "MARIA", 80, 0);
+  const QString multa = MultaAtraso;
+  MultaAtraso = "3";
+  Proceda->Juros.Text = "0,5";
   TCprContas* t = Abrir("Receber");
   ASSERT_TRUE(t);
+  t->CancelaFiltroEstoqueClick();
+  MultaAtraso = multa;
+  ASSERT_FALSE(t->FiltroOn->isVisibleTo(t));
+  EXPECT_DOUBLE_EQ(t->Linhas()[size_t(Linha(atrasado))].Atraso.Corrigido, 3 + 100 + 0.5 * 100 * 10 / 100);
+  EXPECT_EQ(t->Linhas()[size_t(Linha(venceHoje))].Atraso.Dias, 0);
+  EXPECT_DOUBLE_EQ(t->Linhas()[size_t(Linha(venceHoje))].Atraso.Corrigido, 80);
+  Proceda->Juros.Text = "0";
+  t->FiltroOffClick();
+  t->ClienteFilter->setText("JOAO");
+  t->FiltroSigaClick(t->FiltroSiga);
+  ASSERT_TRUE(t->FiltroOn->isVisibleTo(t));
   const TLinhaConta& l = t->Linhas()[size_t(Linha(atrasado))];
   EXPECT_EQ(l.Atraso.Dias, 10);
   EXPECT_DOUBLE_EQ(l.Atraso.Corrigido, 103.0);
@@ -188,7 +206,7 @@ TEST_F(CprContasTela, EncargosDaListagemLidosUmaVezPorCliente) {
   EXPECT_EQ(t->DbgRecPag->item(Linha(atrasado), int(t->Colunas().indexOf("Corrigido")))->text(), "100,00");
   // The customer's rates are read once for his three titles.
   TContasDados dados(Proceda->VarnelRede);
-  dados.Linhas("select * from recpag", QDate::currentDate(), 0, 0);
+  dados.Linhas("select * from recpag", QDate::currentDate(), 0, 0, true);
   EXPECT_EQ(dados.LeiturasDeTaxas(), 1);
 }
 

@@ -94,9 +94,19 @@ TEST(PlanoCaixa, TabelaDePlanos) {
         "-F02 TAXA5 09/05/2024 31.67 aberto taxa=1.67 orig=33.33 VENDAS",
         "-F03 TAXA5 08/06/2024 31.66 aberto taxa=1.66 orig=33.34 VENDAS"},
        -1},
-      {"a single instalment at a positive rate on line 3 keeps its fee",
-       [](TEntradaPlano& e) { e.Linha[1] = {"TAXA5", 100, QDate(2024, 3, 20), 1}; },
-       {"-F01 TAXA5 20/03/2024 95.00 aberto taxa=5.00 orig=100.00 VENDAS"},
+      {"a single instalment from another date: the whole amount on lines 3 and 4, a fee on 2 and 4 only",
+       [](TEntradaPlano& e) {
+         e.Linha[0] = {"TAXA5", 100, QDate(2024, 3, 20), 1};
+         e.Linha[1] = {"TAXA5", 100, QDate(2024, 3, 20), 1};
+         e.Linha[2] = {"TAXA5", 100, QDate(2024, 3, 20), 1};
+       },
+       {"-F01 TAXA5 20/03/2024 95.00 aberto taxa=5.00 orig=100.00 VENDAS",
+        "-F02 TAXA5 20/03/2024 100.00 aberto taxa=0.00 orig=100.00 VENDAS",
+        "-F03 TAXA5 20/03/2024 100.00 aberto taxa=5.00 orig=100.00 VENDAS"},
+       -1},
+      {"a single instalment of line 3 from today carries no fee either",
+       [](TEntradaPlano& e) { e.Linha[1] = {"CREDITO4", 100, kHoje, 1}; },
+       {"-F01 CREDITO4 09/04/2024 96.00 aberto taxa=0.00 orig=100.00 VENDAS"},
        -1},
       {"cheques numbered on over lines 2 and 3",
        [](TEntradaPlano& e) {
@@ -146,6 +156,24 @@ TEST(PlanoCaixa, TabelaDePlanos) {
          e.Dinheiro = 100;
        },
        {"-F0 DINHEIRO 10/03/2024 70.00 pago 70.00 taxa=0.00 orig=70.00 CAIXA"},
+       -1},
+      {"cash and a card passing what is due: the change comes off the cash",
+       [](TEntradaPlano& e) {
+         e.TotalItens = 120;
+         e.Dinheiro = 100;
+         e.Linha[0] = {"CARTAO", 50, kHoje, 1};
+       },
+       {"-F01 DINHEIRO 10/03/2024 70.00 pago 70.00 taxa=0.00 orig=70.00 CAIXA",
+        "-F02 CARTAO 10/03/2024 50.00 pago 50.00 taxa=0.00 orig=50.00 BANCO"},
+       -1},
+      {"cash alone above what is due and a card",
+       [](TEntradaPlano& e) {
+         e.TotalItens = 120;
+         e.Dinheiro = 150;
+         e.Linha[0] = {"CARTAO", 10, QDate(2024, 4, 10), 1};
+       },
+       {"-F0 DINHEIRO 10/03/2024 110.00 pago 110.00 taxa=0.00 orig=110.00 CAIXA",
+        "-F01 CARTAO 10/04/2024 10.00 aberto taxa=0.00 orig=10.00 BANCO"},
        -1},
       {"a form not registered: default account, no rate, no days",
        [](TEntradaPlano& e) { e.Linha[2] = {"VALE", 40, kHoje, 1}; },

@@ -3,10 +3,16 @@
 // their transaction committed.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <signal.h>
 
 #include "platform/servidor_privado.h"
 #include "shared/dados/notificador.h"
@@ -131,6 +137,149 @@ TEST_F(NucleoSemTela, ConfirmadosReproduzemUmaVezNoServidorRemoto) {
             QStringLiteral("0"));
   EXPECT_EQ(Contar(QStringLiteral("sincronia")), 2);
   remoto->Parar();
+}
+
+// The remote server of a replay: started in its own folder, with the
+// program's replication pointed at it.
+class ReproducaoRemota : public NucleoSemTela {
+protected:
+  void SetUp() override {
+    NucleoSemTela::SetUp();
+    QString erro;
+    Remoto = IniciarServidorRemoto(m_pasta.path(), &erro);
+    ASSERT_TRUE(Remoto) << erro.toStdString();
+    ExecutarNoServidor(*Remoto, QStringLiteral("create database central"));
+    ExecutarNoServidor(*Remoto, kCriarVenda, QStringLiteral("central"));
+    Endereco = QStringLiteral("127.0.0.1:%1").arg(Remoto->Porta());
+    Nucleo->DefinirDestinoReplicacao({Endereco, QStringLiteral("central"), QString(), Remoto->SenhaRoot()});
+    Nucleo->ReplicacaoLigada = true;
+  }
+  void TearDown() override {
+    if (Remoto) Remoto->Parar();
+    NucleoSemTela::TearDown();
+  }
+  // A connection of its own to the remote database (over TCP: the program's
+  // pointer at its local server is left alone, other threads use it).
+  std::unique_ptr<TConexao> ConexaoRemota() const {
+    auto c = std::make_unique<TConexao>();
+    c->UsarServidorLocal = false;
+    c->HostName = QStringLiteral("127.0.0.1");
+    c->Port = Remoto->Porta();
+    c->Password = Remoto->SenhaRoot();
+    c->Database = QStringLiteral("central");
+    return c;
+  }
+  QString Remotas() const {
+    return ValorNoServidor(*Remoto, QStringLiteral("select group_concat(numero order by recno) from venda"),
+                           QStringLiteral("central"));
+  }
+  int Pendentes() {
+    return Nucleo->ValorSql(QStringLiteral("select count(*) from sincronia where escreveuservidor is null"),
+                            &Nucleo->VarnelLocal).toInt();
+  }
+  void Reproduzir() {
+    if (Nucleo->TestarServidorReplicacao(Endereco)) Nucleo->ReproduzirFila();
+  }
+  void Inserir(const QString& numero) {
+    ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero) values ('%1')").arg(numero)));
+  }
+
+  std::unique_ptr<ServidorPrivado> Remoto;
+  QString Endereco;
+
+private:
+  QTemporaryDir m_pasta;
+};
+
+// A statement the remote server refuses stops the replay there: later rows
+// wait behind it, it is shown once and tried again at every replay until
+// the remote server takes it. A row the remote server applied, whose answer
+// was lost, is stamped and never run twice.
+TEST_F(ReproducaoRemota, RecusadoParaAFilaEAplicadoNaoSeRepete) {
+  Inserir("A");
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("create table nota (numero varchar(20))")));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into nota (numero) values ('N1')")));
+  Inserir("B");
+  ExecutarNoServidor(*Remoto, QStringLiteral("create table nota (numero int)"), QStringLiteral("central"));
+  Reproduzir();
+  Reproduzir();
+  EXPECT_EQ(Remotas(), QStringLiteral("A"));
+  EXPECT_EQ(Pendentes(), 3);  // the table's creation is refused: it exists there
+  ASSERT_EQ(Mensagens.size(), 1) << Mensagens.join('\n').toStdString();
+  EXPECT_TRUE(Mensagens.front().contains(QStringLiteral("recusou o registro"))) << Mensagens.front().toStdString();
+  // Resolved on the remote server, the queue goes on in order.
+  ExecutarNoServidor(*Remoto, QStringLiteral("drop table nota"), QStringLiteral("central"));
+  Reproduzir();
+  EXPECT_EQ(Remotas(), QStringLiteral("A,B"));
+  EXPECT_EQ(ValorNoServidor(*Remoto, QStringLiteral("select group_concat(numero) from nota"), QStringLiteral("central")),
+            QStringLiteral("N1"));
+  EXPECT_EQ(Pendentes(), 0);
+
+  // Applied there, its answer lost before the stamp: the identity the remote
+  // server recorded with it keeps it from running again.
+  Inserir("C");
+  const QString recno =
+      Nucleo->ValorSql(QStringLiteral("select max(recno) from sincronia"), &Nucleo->VarnelLocal);
+  const QString origem =
+      Nucleo->ValorSql(QStringLiteral("select concat(@@hostname,':',database())"), &Nucleo->VarnelLocal);
+  const auto remota = ConexaoRemota();
+  remota->Executar(QStringLiteral("insert into venda (numero) values ('C')"));
+  remota->Executar(QStringLiteral("insert into sincroniaaplicada (origem,registro) values (%1,%2)")
+                       .arg(TextoSql(origem), recno));
+  Reproduzir();
+  EXPECT_EQ(Remotas(), QStringLiteral("A,B,C"));
+  EXPECT_EQ(Pendentes(), 0);
+}
+
+// Replayed while the remote server is killed again and again, mid-way through
+// the queue: every row lands there once, in queue order.
+TEST_F(ReproducaoRemota, ServidorRemotoMortoNoMeioAplicaCadaLinhaUmaVez) {
+  constexpr int kLinhas = 300, kMortes = 3;
+  QStringList esperadas;
+  for (int i = 1; i <= kLinhas; ++i) {
+    Inserir(QString::number(i));
+    esperadas << QString::number(i);
+  }
+  const QString arquivoPid = Remoto->Pasta() + QStringLiteral("/mysqld.pid");
+  std::atomic<int> mortes{0};
+  std::atomic<bool> fim{false};
+  std::thread matador([&] {
+    for (int k = 1; k <= kMortes && !fim; ++k) {
+      // Once the replay has gone k quarters of the way.
+      const auto c = ConexaoRemota();
+      for (;;) {
+        if (fim) return;
+        try {
+          TConsulta q(c.get());
+          q.SetSQL(QStringLiteral("select count(*) from venda"));
+          q.Open();
+          if (q.Fields(0).AsInteger() >= k * kLinhas / (kMortes + 1)) break;
+        } catch (const ErroBanco&) {
+        }
+        std::this_thread::yield();
+      }
+      QFile f(arquivoPid);
+      if (!f.open(QIODevice::ReadOnly)) continue;
+      ::kill(pid_t(f.readAll().trimmed().toLongLong()), SIGKILL);
+      ++mortes;
+      while (Remoto->Rodando()) std::this_thread::yield();
+    }
+  });
+  QElapsedTimer tempo;
+  tempo.start();
+  QString erro;
+  while (Pendentes() > 0 && tempo.elapsed() < 180000) {
+    if (!Remoto->Rodando() && !Remoto->Iniciar(&erro)) break;
+    Reproduzir();
+  }
+  fim = true;
+  matador.join();
+  ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+  // (The last kill may find the replay finished already.)
+  EXPECT_GE(mortes.load(), kMortes - 1);
+  RecordProperty("mortes", mortes.load());
+  EXPECT_EQ(Pendentes(), 0);
+  EXPECT_EQ(Remotas(), esperadas.join(QLatin1Char(',')));
 }
 
 }  // namespace
