@@ -11,13 +11,14 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 bool ComprovanteVinculadoAberto = false;
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
+using AtalhosHub::apelido;
+using ApoioDiaFiscal::modelo;
 
 // The Bematech TH models of the receipt operations.
 bool bematechTh(const QString& m) {

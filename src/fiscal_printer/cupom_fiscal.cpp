@@ -17,19 +17,18 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
-void aviso(const QString& texto) {
-  if (FormProceda) FormProceda->Aviso(texto);
-}
+using AtalhosHub::apelido;
+using ApoioDiaFiscal::modelo;
+using ApoioDiaFiscal::aviso;
 bool edicaoPaf() { return FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"); }
 
 // The Bematech models the layer sends to the Bematech driver: its sale list,
 // and the two MP-20 FI models until their own routines exist.
-bool rotaBematech(const QString& m) {
+bool rotaBematechVenda(const QString& m) {
   return MembroDaLista(m, ListasEcf::BematechVenda7) || m == QLatin1String("Bematech - MP20-FI") ||
          m == QLatin1String("Bematech - MP20-FI 2");
 }
@@ -72,7 +71,7 @@ void apagarMarca() {
 
 bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
   TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco) return yanco->RetornoYanco(yanco->CancelaItemYanco(posicao));
+  if (rotaBematechVenda(modelo()) && yanco) return yanco->RetornoYanco(yanco->CancelaItemYanco(posicao));
   return false;
 }
 
@@ -122,7 +121,7 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
   aviso(QStringLiteral("Abrindo Cupom Fiscal"));
   bool abriu = false;
   TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco) abriu = yanco->AbrirCupom(nome, documento);
+  if (rotaBematechVenda(modelo()) && yanco) abriu = yanco->AbrirCupom(nome, documento);
   aviso(QString());
   if (!abriu) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível abrir cupom !!!"), QStringLiteral("Alerta"),
@@ -177,7 +176,7 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
 
   bool aceito = false;
   TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco) {
+  if (rotaBematechVenda(modelo()) && yanco) {
     // The first-generation models take no unit of measure.
     const bool semUnidade = !MembroDaLista(modelo(), ListasEcf::BematechVenda7);
     aceito = yanco->ImprimaItem(codigo, fornecedor, descricao, QString(), sitTrib, qtde, preco, vlDesconto, vlAcrescimo,
@@ -336,7 +335,7 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
 
   bool fechou = false;
   TYancoImp* yanco = YancoImp();
-  if (rotaBematech(modelo()) && yanco)
+  if (rotaBematechVenda(modelo()) && yanco)
     fechou = yanco->FecharCupom(cliente, vendedor, Formas, 0, desconto, ControleFoco, SqlPagamentos);
   aviso(QString());
   // A coupon the printer did not close is no sale: nothing is recorded and

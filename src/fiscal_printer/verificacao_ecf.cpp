@@ -7,13 +7,14 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 QString DataImpressora, HoraImpressora;
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
+using AtalhosHub::apelido;
+using ApoioDiaFiscal::modelo;
 
 // The time tolerance between the printer and the computer: 0.0104 day.
 constexpr double kToleranciaSegundos = 0.0104 * 86400.0;

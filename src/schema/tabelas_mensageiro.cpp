@@ -58,9 +58,6 @@ const ColunaDeclarada kLocQuorelAlerta[] = {
     {"Documento", "varchar", "20"},
 };
 
-const QString kRede = QStringLiteral("Rede");
-const QString kLocal = QStringLiteral("Local");
-
 }  // namespace
 
 void TGenericoDb::declararMensageiro() {

@@ -230,7 +230,6 @@ const ColunaDeclarada kDentista[] = {{"Recno", "int", ""}, {"Nome", "varchar", "
 const ColunaDeclarada kRevenda[] = {
     {"Recno", "int", ""}, {"Fantasia", "varchar", "60"}, {"Nome", "varchar", "60"}, {"Demissao", "date", ""}};
 
-const QString kRede = QStringLiteral("Rede");
 
 const char* const kTiposCliente[] = {"ATRASA", "BOM", "DEVEDOR", "INTERNET", "OFICIAL",
                                      "OTIMO", "POTENCIAL", "REGULAR", "RUIM"};

@@ -9,8 +9,7 @@
 #include "payment/dados/pagar_tmp_dados.h"
 #include "pos/gravacao_venda.h"
 #include "shared/dinheiro_venda.h"
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/texto_teste.h"
 
 namespace {
 
