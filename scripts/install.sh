@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   # Qt 6 (widgets, printing, network; OpenGL headers for Qt's Gui module)
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # serial ports (the barcode reader test of the configuration window)

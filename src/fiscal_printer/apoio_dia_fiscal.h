@@ -18,7 +18,7 @@
 
 namespace ApoioDiaFiscal {
 
-inline QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 inline const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
 inline QString sistema() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
 inline void aviso(const QString& texto) {

@@ -9,7 +9,7 @@
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
-#include "fiscal_printer/dados/caixa_paf.h"
+#include "fiscal_printer/caixa_paf.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "shared/mensagem.h"

@@ -19,15 +19,16 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 namespace {
 
-TFormProceda& hub() { return *FormProceda; }
-QString apelido() { return hub().ApelidoUsuario.Text; }
-const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
-QString sistemaAtivo() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
+using ApoioDiaFiscal::modelo;
+using ApoioDiaFiscal::sistema;
 bool moduloCaixa() {
-  const QString s = sistemaAtivo();
+  const QString s = sistema();
   return s == QLatin1String("Frente de Caixa") || s == QLatin1String("Mirel") || s == QStringLiteral("Ótica");
 }
 
@@ -36,7 +37,7 @@ int corSolida() {
   const QColor c = Vizinhos().CorSolida ? Vizinhos().CorSolida() : QColor(0x57, 0x57, 0x57);
   return (c.blue() << 16) | (c.green() << 8) | c.red();
 }
-bool liberar(const QString& operacao, const QString& chave, const QString& motivo) {
+bool liberarCancelamento(const QString& operacao, const QString& chave, const QString& motivo) {
   return PedirLiberacao(operacao, chave, motivo, false, corSolida(), 0, QString());
 }
 
@@ -86,12 +87,12 @@ void TGrImpFiscal::CancelaFiscalClick(QWidget* remetente) {
         MostrarMensagem(apelido() + QStringLiteral(", existem itens pendentes no caixa, não é possível mais cancelar "
                                                    "último cupom fiscal, só é possível cancelar cupom aberto !!!"),
                         QStringLiteral("Atenção"), QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, remetente);
-      if (!liberar(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("CaixaExcluir"),
+      if (!liberarCancelamento(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("CaixaExcluir"),
                    QStringLiteral("Cancelamento de Cupom Fiscal ") + ultima))
         throw EAbort{};
     }
-    if (sistemaAtivo() == QLatin1String("Melvora") &&
-        !liberar(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("melvoracancelacupomfechado"),
+    if (sistema() == QLatin1String("Melvora") &&
+        !liberarCancelamento(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("melvoracancelacupomfechado"),
                  QStringLiteral("Cancelamento de Cupom Fiscal ") + ultima))
       throw EAbort{};
     if (MostrarMensagem(apelido() + QStringLiteral(", deseja excluir a última venda ?"), QStringLiteral("Responda-me"),
@@ -200,7 +201,7 @@ void TGrImpFiscal::CancelaFiscalClick(QWidget* remetente) {
 void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
   TFormProceda& p = hub();
   const auto liberarAberto = [&] {
-    if (!liberar(QStringLiteral("Cancela Cupom Aberto"), QStringLiteral("CaixaCancelaCupomAberto"),
+    if (!liberarCancelamento(QStringLiteral("Cancela Cupom Aberto"), QStringLiteral("CaixaCancelaCupomAberto"),
                  QStringLiteral("Cancelamento de Cupom Aberto Caixa [") + p.NumeroCaixa.Text + QLatin1Char(']')))
       throw EAbort{};
   };
@@ -240,8 +241,8 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
         apagarGradeDoTerminal();
       }
     }
-  } else if (sistemaAtivo() == QLatin1String("Melvora")) {
-    if (!liberar(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("melvoracancelacupomaberto"),
+  } else if (sistema() == QLatin1String("Melvora")) {
+    if (!liberarCancelamento(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("melvoracancelacupomaberto"),
                  QStringLiteral("Cancelamento de Cupom Aberto ") + p.LastBuy.Text))
       throw EAbort{};
   }
@@ -285,7 +286,7 @@ bool TGrImpFiscal::KeyDown(int tecla) {
   if (Painel.Habilitado && !Painel.Habilitado(botao)) return true;
   switch (tecla) {
     case Qt::Key_F3:
-      if (liberar(QStringLiteral("Cancela Cupom Fiscal"), QStringLiteral("CaixaExcluir"),
+      if (liberarCancelamento(QStringLiteral("Cancela Cupom Fiscal"), QStringLiteral("CaixaExcluir"),
                   QStringLiteral("Cancelamento de Ultimo Cupom Fiscal [") + hub().NumeroCaixa.Text +
                       QStringLiteral("] Venda [") + hub().LastBuy.Text + QLatin1Char(']')))
         CancelaFiscalClick(nullptr);

@@ -14,6 +14,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 bool ComprovanteVinculadoAberto = false;
 

@@ -15,13 +15,12 @@
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-void aviso(const QString& texto) {
-  if (FormProceda) FormProceda->Aviso(texto);
-}
+using AtalhosHub::apelido;
+using ApoioDiaFiscal::aviso;
 
 // Table names come from the callers' code; anything else is refused.
 bool nomeDeTabela(const QString& t) {

@@ -20,14 +20,13 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
-void aviso(const QString& texto) {
-  if (FormProceda) FormProceda->Aviso(texto);
-}
+using AtalhosHub::apelido;
+using ApoioDiaFiscal::modelo;
+using ApoioDiaFiscal::aviso;
 bool edicaoPaf() { return FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"); }
 
 QString campo(const TConsulta& q, const char* nome) {

@@ -12,14 +12,13 @@
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 TGrImpFiscal* GrImpFiscal = nullptr;
 
 namespace {
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-void aviso(const QString& texto) {
-  if (FormProceda) FormProceda->Aviso(texto);
-}
+using AtalhosHub::apelido;
+using ApoioDiaFiscal::aviso;
 }  // namespace
 
 TGrImpFiscal::TGrImpFiscal(QObject* parent) : QObject(parent) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
 void esperar() {
   if (ConfiguracaoEcf().EsperaMs > 0) QThread::msleep(ulong(ConfiguracaoEcf().EsperaMs));

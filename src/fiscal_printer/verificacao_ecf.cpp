@@ -10,6 +10,7 @@
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 QString DataImpressora, HoraImpressora;
 

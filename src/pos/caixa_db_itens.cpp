@@ -18,14 +18,14 @@
 
 namespace {
 
-QString sistema() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+QString sistemaItens() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
 bool modoPaf() { return !ImpressoraFiscal.isEmpty(); }
 int corSolida() {
   const QColor c = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
   return (c.blue() << 16) | (c.green() << 8) | c.red();
 }
-QString campo(const TConsulta& q, const char* nome) { return TCaixaDb::CampoTexto(q, nome); }
-double numero(const TConsulta& q, const char* nome) { return TCaixaDb::CampoNumero(q, nome); }
+QString campoItem(const TConsulta& q, const char* nome) { return TCaixaDb::CampoTexto(q, nome); }
+double numeroItem(const TConsulta& q, const char* nome) { return TCaixaDb::CampoNumero(q, nome); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void TCaixaDb::InstalarRegrasLancamento() {
 
 bool TCaixaDb::ItBalcaoBeforePost() {
   TFormProceda& p = m_proceda;
-  const QString s = sistema();
+  const QString s = sistemaItens();
   const GrupoTela grupo = GrupoDaTela(s);
   const bool caixa = s == QLatin1String("Frente de Caixa");
   auto recusar = [&](const QString& texto) {
@@ -69,7 +69,7 @@ bool TCaixaDb::ItBalcaoBeforePost() {
   const QString empresa = empresaItem.isEmpty() ? p.EmpresaPadrao.Text : empresaItem;
   // The product checked is the item's own: a row posted by another route
   // than the entry (a capture, a kit) reopens it before its kind is tested.
-  if (!codigo.isEmpty() && campo(Estoque, "codigo") != codigo) {
+  if (!codigo.isEmpty() && campoItem(Estoque, "codigo") != codigo) {
     try {
       Estoque.SetSQL(QStringLiteral("select * from estoque where codigo=:c and empresa=:e limit 0,1"));
       Estoque.ParamByName(QStringLiteral("c")) = codigo;
@@ -80,7 +80,7 @@ bool TCaixaDb::ItBalcaoBeforePost() {
     }
   }
   // 2. Kinds that are never sold.
-  const QString tipo = campo(Estoque, "tipoproduto");
+  const QString tipo = campoItem(Estoque, "tipoproduto");
   for (const char* proibido : {"Consumo", "Patrimônio", "Locação"})
     if (tipo == QString::fromUtf8(proibido))
       return recusar(QStringLiteral(", não é possível lançar ítem do tipo [ ") + tipo +
@@ -90,10 +90,10 @@ bool TCaixaDb::ItBalcaoBeforePost() {
   if (!LancandoKitSerialBalcao) {
     const double q = ItBalcao.Numero(QStringLiteral("qtde")), pr = ItBalcao.Numero(QStringLiteral("precovenda")),
                  d = ItBalcao.Numero(QStringLiteral("vldesconto")), a = ItBalcao.Numero(QStringLiteral("vlacrescimo"));
-    const double minimo = numero(Estoque, "precominimo");
+    const double minimo = numeroItem(Estoque, "precominimo");
     if (minimo > 0 && (minimo > pr || minimo > pr - d)) {
       const QString motivo = QStringLiteral("Preço de Venda do Produto [") + codigo + QLatin1Char(' ') +
-                             campo(Estoque, "descricao") + QStringLiteral("] Menor Preço [") +
+                             campoItem(Estoque, "descricao") + QStringLiteral("] Menor Preço [") +
                              TextoDinheiro(minimo, 2) + QStringLiteral("] Preço de Venda [") +
                              TextoDinheiro(std::min(pr - d, pr), decimais) + QLatin1Char(']');
       if (!PedirLiberacao(QStringLiteral("Preço abaixo do Mínimo"), QStringLiteral("CaixaLiberaPrecoMenorMinimo"),
@@ -161,7 +161,7 @@ void TCaixaDb::MostrarLinhaAtual() {
   const bool vazia = ItBalcao.Vazio() && !ItBalcao.Novo();
   Tela.MostrarLinhaItem(LinhaDoItem(ItBalcao.Texto(QStringLiteral("detalhada")), ItBalcao.Texto(QStringLiteral("descricao")),
                                     ItBalcao.Numero(QStringLiteral("qtde")), ItBalcao.Numero(QStringLiteral("total")),
-                                    vazia, campo(Estoque, "descricao"), TFormProceda::DecimaisConfigurados()));
+                                    vazia, campoItem(Estoque, "descricao"), TFormProceda::DecimaisConfigurados()));
 }
 
 void TCaixaDb::MostraLimite(double x) {
@@ -173,7 +173,7 @@ void TCaixaDb::MostraLimite(double x) {
 
 void TCaixaDb::ItBalcaoAfterPost() {
   TFormProceda& p = m_proceda;
-  const QString s = sistema();
+  const QString s = sistemaItens();
   const GrupoTela grupo = GrupoDaTela(s);
   if (grupo != GrupoTela::Caixa && grupo != GrupoTela::Balcao) return;
   const QString imprimiu = ItBalcao.Texto(QStringLiteral("imprimiu"));
@@ -286,7 +286,7 @@ bool TCaixaDb::ImpressaoConcumitante() {
 
 bool TCaixaDb::ItBalcaoBeforeDelete() {
   TFormProceda& p = m_proceda;
-  const GrupoTela grupo = GrupoDaTela(sistema());
+  const GrupoTela grupo = GrupoDaTela(sistemaItens());
   if (grupo != GrupoTela::Caixa && grupo != GrupoTela::Balcao) return true;
   const QString codigo = ItBalcao.Texto(QStringLiteral("codigo"));
   const QString serial = ItBalcao.Texto(QStringLiteral("codigofornecedor"));
@@ -342,7 +342,7 @@ bool TCaixaDb::ItBalcaoBeforeDelete() {
 
 void TCaixaDb::LiberaAlteracao(const QString& nome, const QString& texto) {
   TFormProceda& p = m_proceda;
-  const GrupoTela grupo = GrupoDaTela(sistema());
+  const GrupoTela grupo = GrupoDaTela(sistemaItens());
   const QString campoNome = nome.toLower();
   auto recusar = [&](const QString& mensagem) {
     MostrarMensagem(apelido() + mensagem, QStringLiteral("Alerta"), QStringLiteral("ERRO"));
@@ -383,12 +383,12 @@ void TCaixaDb::LiberaAlteracao(const QString& nome, const QString& texto) {
   if (campoNome == QLatin1String("total")) {
     ItBalcao.DefinirValor(QStringLiteral("total"), v);
     if (pr > 0) ItBalcao.DefinirValor(QStringLiteral("qtde"), RotinasNumero::Arredondar(3, v / pr));
-    ItBalcao.DefinirValor(QStringLiteral("precovenda"), RotinasNumero::Arredondar(decimais, numero(Estoque, "precovenda")));
+    ItBalcao.DefinirValor(QStringLiteral("precovenda"), RotinasNumero::Arredondar(decimais, numeroItem(Estoque, "precovenda")));
     return;
   }
   // 6. Price.
   if (campoNome == QLatin1String("precovenda")) {
-    if (v < numero(Estoque, "precominimo")) {
+    if (v < numeroItem(Estoque, "precominimo")) {
       const bool balcao = grupo == GrupoTela::Balcao;
       recusar(balcao ? QStringLiteral(", Valor não pode ser menor que o Mínimo definido no cadastro do Produto !!")
                      : QStringLiteral(", Valor não pode ser menor que o mínimo definido no cadastro do Produto !!"));

@@ -1,6 +1,6 @@
 #include "pos/fechamento_venda.h"
 
-#include "fiscal_printer/dados/caixa_paf.h"
+#include "fiscal_printer/caixa_paf.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/dados/caixa_dados.h"
 #include "payment/dados/pagar_tmp_dados.h"

@@ -22,6 +22,12 @@ struct ColunaDeclarada {
   const char* tamanho;  // "15", "16,4" or "" for none
 };
 
+// The database classes: the shared database, the terminal's own, and the
+// terminal's work tables.
+inline const QString kRede = QStringLiteral("Rede");
+inline const QString kLocal = QStringLiteral("Local");
+inline const QString kTmp = QStringLiteral("Tmp");
+
 // Declares the columns in order and brings the table of the database class
 // ("Rede", "Local", "Tmp") to them; the structure engine's result.
 bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDeclarada* colunas, size_t quantidade);

@@ -113,7 +113,7 @@ const QString kNfeAutorizada = QStringLiteral(
 // The digits of a pre-sale number after its "PV".
 qint64 numeroPreVenda(const QString& numero) { return NumeroDoDocumento(QStringLiteral("P") + numero, 10); }
 
-qint64 inteiro(const QString& texto) {
+qint64 inteiroNumeracao(const QString& texto) {
   bool ok = false;
   const qint64 n = texto.trimmed().toLongLong(&ok);
   return ok ? n : -1;
@@ -179,8 +179,8 @@ void TGenericoDb::DefinindoNumeracao() {
     gravar(QStringLiteral("dav"), NumeroDoDocumento(*n, 10));
   LegendaContagem(QStringLiteral("Verificando Numeração da NFe"));
   if (auto n = maiorNumero(QStringLiteral("danfe"), kNfeAutorizada + QStringLiteral(" order by notafiscal desc limit 0,1"));
-      n && inteiro(*n) >= 0)
-    gravar(QStringLiteral("numnotafiscaleletronica"), inteiro(*n));
+      n && inteiroNumeracao(*n) >= 0)
+    gravar(QStringLiteral("numnotafiscaleletronica"), inteiroNumeracao(*n));
   LegendaContagem(QStringLiteral("Verificando Numeração de Pré venda"));
   if (auto n = maiorNumero(QStringLiteral("transito"), QStringLiteral("select numero from transito where "
                                                                       "substring(numero,1,2)='PV' order by numero desc limit 0,1"));
@@ -212,8 +212,8 @@ void TGenericoDb::DefinindoNumeracao() {
       campos << QStringLiteral("numeroprevenda=") + QString::number(numeroPreVenda(*n));
     if (auto n = maiorNumero(QStringLiteral("danfe"), kNfeAutorizada + QStringLiteral(" and ") + daEmpresa +
                                                           QStringLiteral(" order by notafiscal desc limit 0,1"));
-        n && inteiro(*n) >= 0)
-      campos << QStringLiteral("numnotafiscaleletronica=") + QString::number(inteiro(*n));
+        n && inteiroNumeracao(*n) >= 0)
+      campos << QStringLiteral("numnotafiscaleletronica=") + QString::number(inteiroNumeracao(*n));
     if (!campos.isEmpty())
       ExecutaSqlSemReplicacao(QStringLiteral("update empresa set ") + campos.join(QLatin1Char(',')) +
                               QStringLiteral(" where descricao=") + TextoSql(empresa));

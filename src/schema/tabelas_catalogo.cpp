@@ -323,7 +323,6 @@ const ColunaDeclarada kVisiEmp[] = {
     {"Apelido", "varchar", "40"},
 };
 
-const QString kRede = QStringLiteral("Rede");
 
 // The ICMS situation codes offered for products (origin digit and CST).
 const char* const kTributos[][2] = {

@@ -112,7 +112,6 @@ const char* const kOcorrencias[] = {
     "PROPOSTA NEGADA", "TÍTULO PAGO", "TÍTULO RENEGOCIADO",
 };
 
-const QString kRede = QStringLiteral("Rede");
 
 // One-value seed rows of a table.
 QList<QStringList> umValorPorLinha(std::initializer_list<const char*> valores) {

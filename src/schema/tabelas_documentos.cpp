@@ -423,8 +423,6 @@ const ColunaDeclarada kTransfere[] = {
     {"Peso", "double", "16,4"},
 };
 
-const QString kRede = QStringLiteral("Rede");
-
 }  // namespace
 
 void TGenericoDb::declararDocumentos() {

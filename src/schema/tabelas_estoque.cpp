@@ -123,8 +123,6 @@ const ColunaDeclarada kSerieCp[] = {
     {"Codigo", "varchar", "11"}, {"CodigoBarra", "varchar", "22"}, {"Contagem", "varchar", "1"},
 };
 
-const QString kRede = QStringLiteral("Rede");
-
 }  // namespace
 
 void TGenericoDb::declararEstoque() {

@@ -382,7 +382,6 @@ const ColunaDeclarada kConvenio[] = {
     {"RegraFaturamento", "Varchar", "20"},
 };
 
-const QString kRede = QStringLiteral("Rede");
 
 // Where titles without a type are kept aside: their original record number,
 // when they were put aside, then the title's own columns.

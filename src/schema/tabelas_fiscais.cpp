@@ -10,9 +10,6 @@
 
 namespace {
 
-const QString kRede = QStringLiteral("Rede");
-const QString kLocal = QStringLiteral("Local");
-
 // 7 columns, in declared order.
 const ColunaDeclarada kReceitaBruta[] = {
     {"Recno", "Int", ""},

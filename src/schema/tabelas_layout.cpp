@@ -679,7 +679,6 @@ const int kPosicoesCarne[4][7][3] = {
     {{382, 204, 339}, {380, 228, 339}, {380, 254, 177}, {586, 252, 133}, {380, 284, 177}, {380, 312, 177}, {586, 316, 133}},
 };
 
-const QString kLocal = QStringLiteral("Local");
 
 template <size_t N>
 void declararColunasLayout(const QString& tabela, const ColunaComPadrao (&colunas)[N]) {

@@ -194,7 +194,6 @@ const ColunaDeclarada kTanque[] = {
     {"Empresa", "varchar", "15"}, {"Codigo", "varchar", "11"},
 };
 
-const QString kRede = QStringLiteral("Rede");
 
 // The payment methods of a new table: description, card fee and days.
 const struct {

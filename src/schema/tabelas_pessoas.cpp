@@ -216,7 +216,6 @@ const ColunaDeclarada kFuncao[] = {{"Recno", "int", ""}, {"Descricao", "varchar"
 const ColunaDeclarada kProfissao[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "30"}};
 const ColunaDeclarada kSetor[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "30"}};
 
-const QString kRede = QStringLiteral("Rede");
 
 const char* const kTiposCliente[] = {"ATRASA", "BOM", "DEVEDOR", "INTERNET", "OFICIAL",
                                      "OTIMO", "POTENCIAL", "REGULAR", "RUIM"};

@@ -121,8 +121,6 @@ const ColunaDeclarada kVersaoXTmp[] = {
     {"exibir", "varchar", "1"},
 };
 
-const QString kLocal = QStringLiteral("Local");
-
 }  // namespace
 
 void TGenericoDb::declararTerminal() {

@@ -469,8 +469,6 @@ const ColunaDeclarada kTotExec[] = {
     {"Posicao", "int", ""},
 };
 
-const QString kTmp = QStringLiteral("Tmp");
-
 }  // namespace
 
 void TGenericoDb::declararTmpVendas() {

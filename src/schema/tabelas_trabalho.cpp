@@ -214,9 +214,6 @@ const ColunaDeclarada kTmpSintegra[] = {
     {"Recno", "Int", ""}, {"Tipo", "varchar", "2"}, {"Data", "date", ""}, {"CGC", "varchar", "14"},
 };
 
-const QString kLocal = QStringLiteral("Local");
-const QString kTmp = QStringLiteral("Tmp");
-
 }  // namespace
 
 void TGenericoDb::declararTrabalho() {

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kRede = QStringLiteral("Rede");
-
 // 12 columns, in declared order.
 const ColunaDeclarada kTribPisCofins[] = {
     {"Recno", "Int", ""},

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
 QString data(const QDate& d) { return LiteralSql(QVariant(d)); }
 

@@ -2,6 +2,7 @@
 // writes a fiscal row, and the integrity check run before the fiscal files
 // are written.
 #include "shared/integridade_fiscal.h"
+#include "shared/rotinas_texto.h"
 
 #include <QRegularExpression>
 #include <vector>
@@ -64,7 +65,6 @@ const Digesto* digestoDe(const QString& tabela) {
   return nullptr;
 }
 
-const QString kNl = QStringLiteral("\r\n");
 
 // The table a statement writes: the name after "insert into" or "update".
 QString tabelaDoComando(const QString& sql, const QString& operacao) {

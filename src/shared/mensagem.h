@@ -26,6 +26,10 @@ using RoteiroMensagens = std::function<QString(const MensagemMostrada&)>;
 void DefinirRoteiroMensagens(RoteiroMensagens roteiro);
 bool HaRoteiroMensagens();
 
+// The titles most messages carry.
+inline const QString kAtencao = QStringLiteral("Atenção");
+inline const QString kResponda = QStringLiteral("Responda-me");
+
 // Colours (0x00BBGGRR) the callers pass.
 namespace CorMensagem {
 constexpr int Vermelho = 0x0000FF;

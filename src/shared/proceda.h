@@ -433,6 +433,14 @@ private:
 
 extern TFormProceda* FormProceda;
 
+// Short ways to the hub for the forms (a form brings them in with
+// `using AtalhosHub::hub;`): the hub itself, and the nickname of the user at
+// the keyboard that begins the messages (empty before the hub exists).
+namespace AtalhosHub {
+inline TFormProceda& hub() { return *FormProceda; }
+inline QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+}  // namespace AtalhosHub
+
 // Centres and colours every column title of a grid; the sort column's title
 // is green with white text (none when the index is below 0).
 void DestacarTituloGrade(QAbstractItemView* grade, int corTitulo, int corFonteTitulo, int coluna);

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("Atenção");
-
 // The text without leading and trailing blanks and control characters.
 QString semEspacos(const QString& texto) {
   qsizetype i = 0, f = texto.size();

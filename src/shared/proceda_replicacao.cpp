@@ -11,13 +11,12 @@
 #include <utility>
 
 #include "shared/mensagem.h"
+#include "shared/rotinas_texto.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
 namespace {
-
-const QString kNl = QStringLiteral("\r\n");
 
 // The dump and client programs: the program folder's "mysql/bin" first, then
 // the system's.

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+// The line break of the program's texts and files (CR LF).
+inline const QString kNl = QStringLiteral("\r\n");
+
 class QListWidget;
 class QPlainTextEdit;
 

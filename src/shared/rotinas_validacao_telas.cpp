@@ -7,7 +7,7 @@
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
 // Shows the refusal and ends the calling operation: through the focus
 // control when there is one (the box aborts), else by itself.

@@ -74,7 +74,7 @@ private:
   QStringList m_modulos;
 };
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
 }  // namespace
 

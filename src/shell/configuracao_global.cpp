@@ -51,7 +51,7 @@ std::vector<std::pair<QString, MontagemPagina>>& montagens() {
 
 void registrarPaginasPadrao();
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
 void atencao(const QString& texto, QWidget* foco = nullptr) {
   MostrarMensagem(apelido() + texto, QStringLiteral("Atenção"), QStringLiteral("OK"));

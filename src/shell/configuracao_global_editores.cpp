@@ -43,9 +43,9 @@
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
-void atencao(const QString& texto, QWidget* foco = nullptr, int cor = CorMensagem::Azul) {
+void atencaoEditor(const QString& texto, QWidget* foco = nullptr, int cor = CorMensagem::Azul) {
   MostrarMensagem(apelido() + texto, QStringLiteral("Atenção"), QStringLiteral("OK"), 0, cor);
   if (foco) TFormProceda::FocaControle(foco);
 }
@@ -503,7 +503,7 @@ bool TConfiguracaoGlobal::ImpressaoTipoPostar() {
                 nome = celula(GradeImpressaoTipo, r, 2).trimmed(), ativo = celula(GradeImpressaoTipo, r, 3).trimmed();
   const QString erro = ErroLinhaImpressaoExtra(modulo, titulo, nome, ativo);
   if (!erro.isEmpty() || !ExigePickup(modulo)) {
-    if (!erro.isEmpty()) atencao(erro, GradeImpressaoTipo, CorMensagem::Vermelho);
+    if (!erro.isEmpty()) atencaoEditor(erro, GradeImpressaoTipo, CorMensagem::Vermelho);
     return false;
   }
   const QString recno = GradeImpressaoTipo->item(r, 0)->data(Qt::UserRole).toString();
@@ -521,7 +521,7 @@ bool TConfiguracaoGlobal::ImpressaoTipoPostar() {
   try {
     q.ExecSQL();
   } catch (const ErroBanco& e) {
-    atencao(QStringLiteral(", não foi possível gravar o tipo de impressão: ") + e.Mensagem, GradeImpressaoTipo,
+    atencaoEditor(QStringLiteral(", não foi possível gravar o tipo de impressão: ") + e.Mensagem, GradeImpressaoTipo,
             CorMensagem::Vermelho);
     return false;
   }
@@ -784,7 +784,7 @@ void TConfiguracaoGlobal::BtSincroniaSalvarClick() {
   try {
     q.ExecSQL();
   } catch (const ErroBanco& e) {
-    atencao(QStringLiteral(", não foi possível gravar o endereço de replicação: ") + e.Mensagem, GradeSincronia,
+    atencaoEditor(QStringLiteral(", não foi possível gravar o endereço de replicação: ") + e.Mensagem, GradeSincronia,
             CorMensagem::Vermelho);
     return;
   }
@@ -794,7 +794,7 @@ void TConfiguracaoGlobal::BtSincroniaSalvarClick() {
 void TConfiguracaoGlobal::BtSincroniaExcluirClick() {
   if (!GradeSincronia || !FormProceda) return;
   if (GradeSincronia->rowCount() == 0) {
-    atencao(QStringLiteral(", Não existe nada para excluir, arquivo vazio !!!"));
+    atencaoEditor(QStringLiteral(", Não existe nada para excluir, arquivo vazio !!!"));
     return;
   }
   const int r = std::max(0, GradeSincronia->currentRow());
@@ -819,7 +819,7 @@ bool TConfiguracaoGlobal::ContadorText(const QString& coluna, const QString& tex
   const qint64 numero = limpo.toLongLong(&ok);
   auto* edit = findChild<QLineEdit*>(QStringLiteral("Contador") + coluna);
   if (!ok || numero < 0) {
-    atencao(QStringLiteral(", [") + texto + QStringLiteral("] não é um número inteiro válido !!!"), nullptr,
+    atencaoEditor(QStringLiteral(", [") + texto + QStringLiteral("] não é um número inteiro válido !!!"), nullptr,
             CorMensagem::Vermelho);
     if (edit) edit->setText(Valor(Contador, coluna));
     return false;
@@ -875,11 +875,11 @@ void TConfiguracaoGlobal::GravarImportacaoClick() {
   const qint64 posicao = RotinasNumero::TextoParaInteiro(EdPosicao->text());
   const qint64 comprimento = RotinasNumero::TextoParaInteiro(EdComprimento->text());
   if (const QString erro = ErroPosicaoLayout(posicao); !erro.isEmpty()) {
-    atencao(erro, EdPosicao, CorMensagem::Vermelho);
+    atencaoEditor(erro, EdPosicao, CorMensagem::Vermelho);
     return;
   }
   if (const QString erro = ErroComprimentoLayout(comprimento); !erro.isEmpty()) {
-    atencao(erro, EdComprimento, CorMensagem::Vermelho);
+    atencaoEditor(erro, EdComprimento, CorMensagem::Vermelho);
     return;
   }
   const int i = LxArquivo->currentRow();
@@ -912,7 +912,7 @@ void TConfiguracaoGlobal::GravarImportacaoClick() {
     gravar.ParamByName(QStringLiteral("recno")) = recno;
     gravar.ExecSQL();
   } catch (const ErroBanco& e) {
-    atencao(QStringLiteral(", não foi possível gravar o layout: ") + e.Mensagem, CkCampo, CorMensagem::Vermelho);
+    atencaoEditor(QStringLiteral(", não foi possível gravar o layout: ") + e.Mensagem, CkCampo, CorMensagem::Vermelho);
     return;
   }
   FormProceda->AbreQuery(MigraTxt, &rede, QStringLiteral("select * from migratxt"), true);

@@ -1,4 +1,5 @@
 #include "shell/configuracao_mysql.h"
+#include "shared/rotinas_texto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +29,6 @@ namespace {
 const QString kSim = QStringLiteral("Sim");
 const QString kNao = QStringLiteral("Não");
 const QString kPrefixoRede = QStringLiteral("REDE IPSERVIDOR=");
-const QString kNl = QStringLiteral("\r\n");
 
 QString arquivoPrograma(const QString& nome) { return FormProceda->PastaPrograma() + QLatin1Char('/') + nome; }
 

@@ -1,4 +1,5 @@
 #include "shell/libera_senha.h"
+#include "shared/rotinas_texto.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -24,8 +25,6 @@ std::function<void(TLiberaSenha&)> TLiberaSenha::RoteiroExibir;
 
 namespace {
 
-const QString kAtencao = QStringLiteral("Atenção");
-const QString kNl = QStringLiteral("\r\n");
 const QString kDemissao = QStringLiteral("(Demissao<'1867-10-01' or Demissao is null)");
 
 QString corHtml(int cor) { return CorBgr(static_cast<unsigned>(cor)).name(); }

@@ -25,7 +25,7 @@ namespace {
 
 const char* const kSemItens =
     "Não existem Itens neste arquivo para selecionar, é necessário que primeiro você cadastre os dados nele.";
-constexpr int kAmareloClaro = 0x80FFFF;
+constexpr int kAmareloPesquisa = 0x80FFFF;
 
 QPixmap figuraPrograma(const QString& nome) {
   return FormProceda ? QPixmap(FormProceda->PastaPrograma() + QStringLiteral("/bmp/") + nome) : QPixmap();
@@ -346,7 +346,7 @@ bool TF3AjudaSql::eventFilter(QObject* objeto, QEvent* evento) {
         if (objeto == Busca[i]) EntrarBusca(i);
       if (w && (objeto == Grade || qobject_cast<QLineEdit*>(w))) {
         QPalette p = w->palette();
-        p.setColor(QPalette::Base, CorDoValor(kAmareloClaro));
+        p.setColor(QPalette::Base, CorDoValor(kAmareloPesquisa));
         w->setPalette(p);
       }
       break;

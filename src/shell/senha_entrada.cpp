@@ -1,4 +1,5 @@
 #include "shell/senha_entrada.h"
+#include "shared/rotinas_texto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,9 +30,6 @@ TSenhaEntrada* SenhaEntrada = nullptr;
 std::function<void(TSenhaEntrada&)> TSenhaEntrada::RoteiroExibir;
 
 namespace {
-
-const QString kAtencao = QStringLiteral("Atenção");
-const QString kNl = QStringLiteral("\r\n");
 
 QString nomeModulo() { return Variaveis ? Variaveis->NomeModulo : QStringLiteral("VARNEL FISCAL"); }
 

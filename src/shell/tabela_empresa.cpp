@@ -143,7 +143,7 @@ bool colunaMaiuscula(const QString& coluna) {
   return coluna == QLatin1String("razaosocial") || coluna == QLatin1String("endereco");
 }
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
 }  // namespace
 

@@ -13,15 +13,13 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("Atenção");
-
-QString nomeModulo() { return Variaveis ? Variaveis->NomeModulo : QString(); }
+QString nomeModuloTroca() { return Variaveis ? Variaveis->NomeModulo : QString(); }
 
 void mensagem(const QString& texto, QWidget* foco = nullptr) {
   MostrarMensagem(texto, kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, foco);
 }
 
-void registrar(const QString& operacao, const QString& detalhe) { FormProceda->RegistraLog(operacao, detalhe); }
+void registrarTroca(const QString& operacao, const QString& detalhe) { FormProceda->RegistraLog(operacao, detalhe); }
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void TSenhaEntrada::MudarSenhaClick() {
     if (ApelidoAcesso->currentText().isEmpty())
       mensagem(QStringLiteral("defina primeiro o nome do usuário !!!"), ApelidoAcesso);
     ApelidoNovo->setText(ApelidoAcesso->currentText());
-    setWindowTitle(QStringLiteral(" Alterar Senha no Módulo ") + nomeModulo());
+    setWindowTitle(QStringLiteral(" Alterar Senha no Módulo ") + nomeModuloTroca());
     SenhaNova->clear();
     RepitaSenha->clear();
     SenhaAntiga->clear();
@@ -59,7 +57,7 @@ void TSenhaEntrada::MudarSenhaClick() {
 }
 
 void TSenhaEntrada::ConfigurarClick() {
-  setWindowTitle(QStringLiteral(" Configurar Email ") + nomeModulo());
+  setWindowTitle(QStringLiteral(" Configurar Email ") + nomeModuloTroca());
   ApelidoConfig->clear();
   PreencherCombo(ApelidoConfig, FormProceda->VarnelRede, QStringLiteral("vendedor"), QStringLiteral("apelido"),
                  QStringLiteral("(direitosenha<>'' and direitosenha is not null)"), QString(), false, true);
@@ -95,11 +93,11 @@ void TSenhaEntrada::gravarNovaSenha() {
   switch (TrocarSenha(ApelidoAcesso->currentText().trimmed(), SenhaAntiga->text(), SenhaNova->text(),
                       RepitaSenha->text())) {
     case TrocaSenha::UsuarioIncorreto:
-      registrar(QStringLiteral("Senha Alterar"), QStringLiteral("Usuário Incorreto"));
+      registrarTroca(QStringLiteral("Senha Alterar"), QStringLiteral("Usuário Incorreto"));
       mensagem(QStringLiteral("Nome de usuário para senha nova não encontrado"), ApelidoNovo);
       return;
     case TrocaSenha::SenhaIncorreta:
-      registrar(QStringLiteral("Senha Alterar"), QStringLiteral("Senha Incorreta"));
+      registrarTroca(QStringLiteral("Senha Alterar"), QStringLiteral("Senha Incorreta"));
       mensagem(apelido + QStringLiteral(" sua senha não confere, verifique !!!"), SenhaAntiga);
       return;
     case TrocaSenha::NovaEmBranco:
@@ -114,7 +112,7 @@ void TSenhaEntrada::gravarNovaSenha() {
     case TrocaSenha::Gravada:
       SenhaNova->clear();
       RepitaSenha->clear();
-      registrar(QStringLiteral("Senha Alterar"), QStringLiteral("Alteração de Senha"));
+      registrarTroca(QStringLiteral("Senha Alterar"), QStringLiteral("Alteração de Senha"));
       mensagem(QStringLiteral("sua senha foi alterada tecle (enter) !!!"));
       break;
     case TrocaSenha::SemMudanca:
@@ -127,11 +125,11 @@ void TSenhaEntrada::SenhaConfigEnter() {
   try {
     const SenhaDoUsuario usuario = LerSenhaUsuario(ApelidoConfig->currentText().trimmed());
     if (usuario.Armazenada.trimmed().isEmpty()) {
-      registrar(QStringLiteral("Senha Alterar"), QStringLiteral("Usuário Incorreto"));
+      registrarTroca(QStringLiteral("Senha Alterar"), QStringLiteral("Usuário Incorreto"));
       mensagem(QStringLiteral("Nome do Usuário não Encontrado"), ApelidoConfig);
     }
     if (ConferirSenha(usuario.Armazenada, SenhaConfig->text(), AceitaSenha::Atuais) == FormaSenha::Nenhuma) {
-      registrar(QStringLiteral("Senha Alterar"), QStringLiteral("Senha Incorreta"));
+      registrarTroca(QStringLiteral("Senha Alterar"), QStringLiteral("Senha Incorreta"));
       mensagem(ApelidoAcesso->currentText() + QStringLiteral(" senha não confere verifique !!!"), SenhaConfig);
     }
     QString endereco;
@@ -146,13 +144,13 @@ void TSenhaEntrada::gravarEmail() {
   const QString apelido = ApelidoConfig->currentText().trimmed();
   const SenhaDoUsuario usuario = LerSenhaUsuario(apelido);
   if (!usuario.Encontrado) {
-    registrar(QStringLiteral("Senha Email"), QStringLiteral("Usuário Incorreto"));
+    registrarTroca(QStringLiteral("Senha Email"), QStringLiteral("Usuário Incorreto"));
     mensagem(QStringLiteral("Nome de usuário configuração do email não encontrado"), ApelidoConfig);
   }
   // The same rule as the Enter check of the panel: the salted hash or the
   // 20-character form of the typed password.
   if (ConferirSenha(usuario.Armazenada, SenhaConfig->text(), AceitaSenha::Atuais) == FormaSenha::Nenhuma) {
-    registrar(QStringLiteral("Senha Email"), QStringLiteral("Senha Incorreta"));
+    registrarTroca(QStringLiteral("Senha Email"), QStringLiteral("Senha Incorreta"));
     mensagem(apelido + QStringLiteral(" sua senha não confere, fale com seu gerente."), SenhaConfig);
   }
   const QString endereco = EmailAssinatura->text();
@@ -167,7 +165,7 @@ void TSenhaEntrada::gravarEmail() {
     throw EAbort();
   }
   if (!GravarEmailResposta(apelido, endereco)) return;
-  registrar(QStringLiteral("Senha email"), QStringLiteral("Alteração de Assinatura"));
+  registrarTroca(QStringLiteral("Senha email"), QStringLiteral("Alteração de Assinatura"));
   mensagem(QStringLiteral("Sua assinatura de e-mail foi alterada !!!"));
   SairNovaClick();
 }

@@ -23,13 +23,13 @@ namespace {
 // told by its module name.
 const QString kEdicaoDestinatario = QStringLiteral("CEDENTE");
 
-TFormProceda& P() { return *FormProceda; }
-QString apelido() { return P().ApelidoUsuario.Text; }
-QDate diaDeTrabalho() { return RotinasData::TextoParaData(P().DataDisplay.Text); }
-bool multiEmpresa() { return P().MultiEmpresa.Text == QStringLiteral("S"); }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
+QDate diaDeTrabalho() { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
+bool multiEmpresa() { return hub().MultiEmpresa.Text == QStringLiteral("S"); }
 bool edicaoDestinatario() { return Variaveis && Variaveis->NomeModulo == kEdicaoDestinatario; }
 QString numeroTexto(double v, int decimais) { return RotinasNumero::TextoAgrupado(v, decimais, 15); }
-int decimais() { return std::max(0, P().Decimais.Text.toInt()); }
+int decimais() { return std::max(0, hub().Decimais.Text.toInt()); }
 
 bool colunaValida(const QString& coluna) {
   static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -83,10 +83,10 @@ bool TEstoqueArq::perguntar(const QString& texto) {
 }
 
 void TEstoqueArq::EstoqueArqCreate() {
-  FormatoDataCabecalho = P().FormatoData.Text.isEmpty() ? QStringLiteral("dd/mm/yyyy") : P().FormatoData.Text;
-  FormatoDinheiro = P().DisplayFinanceiro.Text;
-  EmissaoEditavel = P().TemDireito(QStringLiteral("movimentoemissaoalterar"));
-  const QString moeda = P().Moeda.Text;
+  FormatoDataCabecalho = hub().FormatoData.Text.isEmpty() ? QStringLiteral("dd/mm/yyyy") : hub().FormatoData.Text;
+  FormatoDinheiro = hub().DisplayFinanceiro.Text;
+  EmissaoEditavel = hub().TemDireito(QStringLiteral("movimentoemissaoalterar"));
+  const QString moeda = hub().Moeda.Text;
   RotuloComissao = moeda;
   RotuloIpi = QStringLiteral("Ipi ") + moeda;
   RotuloTotal = QStringLiteral("Total ") + moeda;
@@ -98,7 +98,7 @@ void TEstoqueArq::EstoqueArqCreate() {
 bool TEstoqueArq::VendaAfterInsert() {
   Venda = TCabecalhoMovimento{};
   if (multiEmpresa()) {
-    Venda.Empresa = Form.EscolherEmpresa(P().EmpresaPadrao.Text);
+    Venda.Empresa = Form.EscolherEmpresa(hub().EmpresaPadrao.Text);
     if (Venda.Empresa.isEmpty()) {
       Inserindo = false;
       MostrarMensagem(apelido() + QStringLiteral(", é necessário definir a empresa antes de efetivar a solicitação !!!"),
@@ -106,7 +106,7 @@ bool TEstoqueArq::VendaAfterInsert() {
       return false;
     }
   } else {
-    Venda.Empresa = P().EmpresaPadrao.Text;
+    Venda.Empresa = hub().EmpresaPadrao.Text;
   }
   Inserindo = true;
   Editando = true;
@@ -117,9 +117,9 @@ bool TEstoqueArq::VendaAfterInsert() {
     // A fresh header has no invoice number yet: its digits read as zero.
     if (SerieNotaFiscal == QStringLiteral("D1")) {
       Venda.Nf = QStringLiteral("%1").arg(ProximaNotaD1, 6, 10, QLatin1Char('0'));
-    } else if (SerieNotaFiscal != QStringLiteral("C1") && P().OpcaoAtiva(QStringLiteral("notafiscalsugerirnumero")) &&
+    } else if (SerieNotaFiscal != QStringLiteral("C1") && hub().OpcaoAtiva(QStringLiteral("notafiscalsugerirnumero")) &&
                DigitosComoInteiro(Venda.Nf) == 0) {
-      Venda.Nf = P().ProximoNumero(Venda.Empresa, QStringLiteral("NFP"), Form.TabelaMovimento());
+      Venda.Nf = hub().ProximoNumero(Venda.Empresa, QStringLiteral("NFP"), Form.TabelaMovimento());
     }
   }
   RecPag.clear();
@@ -127,7 +127,7 @@ bool TEstoqueArq::VendaAfterInsert() {
   Form.MostrarStatus(QStringLiteral("Inclusão"));
   Venda.Operador = apelido();
   Venda.Data = diaDeTrabalho();
-  Venda.Maquina = P().NumeroCaixa.Text;
+  Venda.Maquina = hub().NumeroCaixa.Text;
   const PadraoCabecalho padrao =
       PadraoDoCabecalho(l, {VendaClientePadrao, VendaMemo, ServicoMemo, OrcamentoMemo, PrePedidoMemo, PedidoMemo});
   Venda.Tipo = padrao.Codigo;
@@ -140,7 +140,7 @@ bool TEstoqueArq::VendaAfterInsert() {
 bool TEstoqueArq::Posicionar(qint64 recno) {
   std::optional<TCabecalhoMovimento> lido;
   try {
-    lido = TMovimentoDados(P().VarnelRede).Ler(Form.TabelaMovimento(), recno);
+    lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), recno);
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return false;
@@ -153,7 +153,7 @@ bool TEstoqueArq::Posicionar(qint64 recno) {
 void TEstoqueArq::RelerCabecalho() {
   if (Venda.Recno <= 0 || Inserindo || Editando) return;
   try {
-    if (const auto lido = TMovimentoDados(P().VarnelRede).Ler(Form.TabelaMovimento(), Venda.Recno)) Venda = *lido;
+    if (const auto lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), Venda.Recno)) Venda = *lido;
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   }
@@ -190,7 +190,7 @@ void TEstoqueArq::Cancelar() {
   if (Venda.Recno > 0) {
     const qint64 recno = Venda.Recno;
     Inserindo = Editando = false;
-    if (auto lido = TMovimentoDados(P().VarnelRede).Ler(Form.TabelaMovimento(), recno)) Venda = *lido;
+    if (auto lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), recno)) Venda = *lido;
   } else {
     Venda = TCabecalhoMovimento{};
     Inserindo = Editando = false;
@@ -201,14 +201,14 @@ void TEstoqueArq::Cancelar() {
 
 bool TEstoqueArq::VendaBeforePost() {
   const QString l = legenda();
-  TMovimentoDados dados(P().VarnelRede);
+  TMovimentoDados dados(hub().VarnelRede);
   // 1, 2. Nature, invoice number and series.
-  if (P().SistemaStatus.Text == QStringLiteral("PAD")) {
+  if (hub().SistemaStatus.Text == QStringLiteral("PAD")) {
     if (Venda.Natureza.trimmed().isEmpty()) return recusar(QStringLiteral(" a natureza não pode ficar em branco !!!"));
     if (Venda.Nf.trimmed().isEmpty()) return recusar(QStringLiteral(" nota fiscal não pode ficar em branco !!!"));
     if (Venda.Serie.trimmed().isEmpty())
       return recusar(QStringLiteral(" série da nota fiscal não pode ficar em branco !!!"));
-  } else if (Form.ColunaVisivel(QStringLiteral("NATUREZA")) && P().OpcaoAtiva(QStringLiteral("cfopobrigatorio")) &&
+  } else if (Form.ColunaVisivel(QStringLiteral("NATUREZA")) && hub().OpcaoAtiva(QStringLiteral("cfopobrigatorio")) &&
              Venda.Natureza.trimmed().isEmpty()) {
     return recusar(QStringLiteral(" a natureza não pode ficar em branco, você pode definir na configuração se esse "
                                   "campo deve ser obrigatório !!!"));
@@ -232,7 +232,7 @@ bool TEstoqueArq::VendaBeforePost() {
   try {
     // 5. Company and number.
     if (Form.ColunaVisivel(QStringLiteral("EMPRESA"))) {
-      if (!dados.EmpresaDoGrupo(P().Tmp, Venda.Empresa))
+      if (!dados.EmpresaDoGrupo(hub().Tmp, Venda.Empresa))
         return recusar(QStringLiteral(", nome da empresa não cadastrado na tabela de grupo de empresas."),
                        QStringLiteral("Operação Incorreta !!!"), QStringLiteral("OK"));
       if (!Venda.Numero.isEmpty() && Venda.Recno > 0) {
@@ -336,10 +336,10 @@ bool TEstoqueArq::Gravar() {
     // 11. Numbering.
     if (Venda.Numero.isEmpty()) {
       const QString l = legenda();
-      const QString prefixo = PrefixoDoNumero(l, P().VersaoEspecial.Text == QStringLiteral("PAF"));
+      const QString prefixo = PrefixoDoNumero(l, hub().VersaoEspecial.Text == QStringLiteral("PAF"));
       if (!prefixo.isEmpty()) {
         const QString tabela = TabelaDoCabecalho(l) == QStringLiteral("os") ? QStringLiteral("Os") : QStringLiteral("Venda");
-        Venda.Numero = P().ProximoNumero(Venda.Empresa, prefixo, tabela);
+        Venda.Numero = hub().ProximoNumero(Venda.Empresa, prefixo, tabela);
         if (Venda.Numero.isEmpty()) throw ErroBanco(QStringLiteral("sem número de documento"));
       }
     }
@@ -365,7 +365,7 @@ bool TEstoqueArq::Gravar() {
   }
   Inserindo = Editando = false;
   if (antes.Numero.isEmpty() && !Venda.Numero.isEmpty())
-    P().RegistraLog(QStringLiteral("Inclusão ") + Venda.Numero,
+    hub().RegistraLog(QStringLiteral("Inclusão ") + Venda.Numero,
                     QStringLiteral("Inclusão de ") + Venda.Numero + QStringLiteral(" Fornecedor/Cliente=") +
                         Venda.Cliente + QStringLiteral(" Nota Fiscal=") + Venda.Nf);
   if (inserindo) {
@@ -410,7 +410,7 @@ void TEstoqueArq::VendaAfterPost(bool comDataset) {
 }
 
 void TEstoqueArq::efeitosGravados(TMovimentoDados& dados, bool comDataset, bool& perguntarFrete) {
-  TFormProceda& p = P();
+  TFormProceda& p = hub();
   const QDateTime agora = RotinasData::TextoParaDataHora(p.DataHoraDisplay.Text).isValid() &&
                                   !p.DataHoraDisplay.Text.isEmpty()
                               ? RotinasData::TextoParaDataHora(p.DataHoraDisplay.Text)
@@ -526,7 +526,7 @@ void TEstoqueArq::TotalizaMovimento(qint64 recno) {
   try {
     TCabecalhoMovimento c = Venda;
     if (c.Recno != recno) {
-      auto lido = TMovimentoDados(P().VarnelRede).Ler(Form.TabelaMovimento(), recno);
+      auto lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), recno);
       if (!lido) return;
       c = *lido;
     }
@@ -577,14 +577,14 @@ bool TEstoqueArq::VendaAcrescimoTotalSetText(const QString& texto) {
   const double anterior = Venda.AcrescimoTotal;
   Venda.AcrescimoTotal = *valor;
   try {
-    const SomasItens s = TMovimentoDados(P().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
+    const SomasItens s = TMovimentoDados(hub().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
     const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), Venda);
     if (!icms.Calculado) {  // refused and told: the value is not taken
       Venda.AcrescimoTotal = anterior;
       return false;
     }
     Venda.Total = TotalAcrescimo(legenda(), s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
-                                 icms.ValorIcmsSt, P().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa));
+                                 icms.ValorIcmsSt, hub().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa));
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return false;
@@ -596,12 +596,12 @@ bool TEstoqueArq::VendaDescontoTotalSetText(const QString& texto) {
   const QString t = texto.trimmed();
   const double digitado = RotinasValidacao::LeValor(t) ? RotinasNumero::TextoParaValor(t) : 0;
   try {
-    const SomasItens s = TMovimentoDados(P().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
+    const SomasItens s = TMovimentoDados(hub().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
     const TotaisIcms icms = Ganchos().CalcularIcms(Form.TabelaItens(), Venda);
     if (!icms.Calculado) return false;  // refused and told
     const double stCalc = icms.ValorIcmsSt;
     const double stLinhas =
-        P().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) && stCalc > 0 ? stCalc : s.StSem060;
+        hub().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) && stCalc > 0 ? stCalc : s.StSem060;
     const auto totalCom = [&](bool usarStCalculado) {
       Venda.DescontoTotal = digitado;
       Venda.Total = TotalDesconto(legenda(), s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
@@ -643,7 +643,7 @@ bool TEstoqueArq::VendaFRETESetText(const QString& texto) {
   const auto valor = valorDigitado(texto, QStringLiteral("Valor Acréscimo"));
   if (!valor || *valor < 0) return false;
   try {
-    const SomasItens s = TMovimentoDados(P().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
+    const SomasItens s = TMovimentoDados(hub().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
     const double anterior = Venda.Frete;
     Venda.Frete = *valor;
     const TotaisIcms icms = Ganchos().CalcularIcms(Form.TabelaItens(), Venda);
@@ -662,7 +662,7 @@ bool TEstoqueArq::VendaFRETESetText(const QString& texto) {
 
 void TEstoqueArq::VendaComissaoValidate() {
   try {
-    const SomasItens s = TMovimentoDados(P().VarnelRede).Somas(Form.DetalheAtual(), Venda.Empresa, Venda.Numero);
+    const SomasItens s = TMovimentoDados(hub().VarnelRede).Somas(Form.DetalheAtual(), Venda.Empresa, Venda.Numero);
     Venda.VlComissao = ComissaoValor(Venda.Total, s.P, Venda.Comissao);
   } catch (const ErroBanco&) {
     // The amount stays as it was.
@@ -768,7 +768,7 @@ void TEstoqueArq::Debitos(const QString& ordem) {
   // the document's own number when none did.
   m_debitosSql = busca.Consulta(0);
   m_debitosValores = busca.Valores;
-  TMovimentoDados dados(P().VarnelRede);
+  TMovimentoDados dados(hub().VarnelRede);
   if (!historico) {
     QList<QPair<int, TParcela>> achadas;
     if (lidos && lidos->Tipo == Venda.Tipo && lidos->Valores == busca.Valores && lidos->Ordem == busca.Ordem) {
@@ -779,7 +779,7 @@ void TEstoqueArq::Debitos(const QString& ordem) {
       try {
         achadas = dados.ParcelasClassificadas(sql, busca.Valores);
       } catch (const ErroBanco& e) {
-        P().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
+        hub().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
         return;
       }
     }
@@ -799,7 +799,7 @@ void TEstoqueArq::Debitos(const QString& ordem) {
       m_debitosSql = sql;
       return;
     } catch (const ErroBanco& e) {
-      P().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
+      hub().RegistrarEvento(QStringLiteral("Debitos"), sql + QStringLiteral("\r\n") + e.Mensagem);
     }
   }
 }
@@ -830,7 +830,7 @@ void TEstoqueArq::LerDebitosDe(const QList<TCabecalhoMovimento>& documentos) {
     g.Lidos << DebitosLidos{v.Tipo, busca.Valores, busca.Ordem, {}};
     g.Valores << busca.Valores;
   }
-  TMovimentoDados dados(P().VarnelRede);
+  TMovimentoDados dados(hub().VarnelRede);
   for (Grupo& g : grupos) {
     try {
       const QList<QList<QPair<int, TParcela>>> achadas = dados.ParcelasDeVarios(g.Condicoes, g.Valores, g.Lidos.first().Ordem);
@@ -840,15 +840,15 @@ void TEstoqueArq::LerDebitosDe(const QList<TCabecalhoMovimento>& documentos) {
       }
     } catch (const ErroBanco& e) {
       // Each of these documents then reads its own when it is reached.
-      P().RegistrarEvento(QStringLiteral("Debitos"), e.Mensagem);
+      hub().RegistrarEvento(QStringLiteral("Debitos"), e.Mensagem);
     }
   }
 }
 
 void TEstoqueArq::ScrollVenda() {
-  P().PrecoCliente.Text.clear();
+  hub().PrecoCliente.Text.clear();
   Debitos(Form.ColunaDebitos());
-  P().ClienteLiberado.Text = QStringLiteral("F");
+  hub().ClienteLiberado.Text = QStringLiteral("F");
   if (Form.ItensVisiveis()) Form.MontaDetalhe();
   QString caption = Form.Caption();
   const int corte = caption.indexOf(QStringLiteral("(Qtde Itens="));

@@ -16,9 +16,8 @@
 #include "stock/regras/itens_movimento.h"
 
 namespace {
-TFormProceda& P() { return *FormProceda; }
-QString apelido() { return P().ApelidoUsuario.Text; }
-const QString kAtencao = QStringLiteral("Atenção");
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 const QString kIncorreta = QStringLiteral("Operação Incorreta !!!");
 const QString kPagamentos = QStringLiteral(
     " não é possível alterar uma Nota que já tenha pagamentos associados a ela, para tal é necessário excluir todos os "
@@ -55,7 +54,7 @@ bool TEstoqueArq::AborteInclusao(bool listaVazia) {
 bool TEstoqueArq::VendaBeforeEdit() {
   const QString coluna = Form.ColunaDocumento().toUpper();
   const bool objetoComDireito =
-      coluna == QStringLiteral("PLACA") && P().TemDireito(QStringLiteral("movimentoobjetoaltera"));
+      coluna == QStringLiteral("PLACA") && hub().TemDireito(QStringLiteral("movimentoobjetoaltera"));
   // 1. A consignment return already converted into a sale.
   if (legenda() == QStringLiteral("Devolução Venda Consignada") && Venda.Placa.contains(QStringLiteral("VN"))) {
     recusar(QStringLiteral(" não é possível alterar uma devolução que já foi convertida !!!"));
@@ -70,9 +69,9 @@ bool TEstoqueArq::VendaBeforeEdit() {
       return recusar(QStringLiteral(" você não tem direito a Alterar esse Lançamento !!!"));
   }
   // 3. A document with payments.
-  if (!RecPag.isEmpty() && !P().TemDireito(QStringLiteral("VendaMudaVendaPaga"))) {
+  if (!RecPag.isEmpty() && !hub().TemDireito(QStringLiteral("VendaMudaVendaPaga"))) {
     const bool observacao = legenda() == QStringLiteral("Venda") && Form.MemoVendaComFoco() &&
-                            P().TemDireito(QStringLiteral("vendaalteralivre"));
+                            hub().TemDireito(QStringLiteral("vendaalteralivre"));
     if (!(objetoComDireito || observacao))
       return recusar(kPagamentos + Venda.Numero + QStringLiteral("] no Módulo Financeiro."));
   }
@@ -87,7 +86,7 @@ void TEstoqueArq::VendaCalcFields() {
   Km.clear();
   if (Form.TabelaMovimento() != QStringLiteral("os") || Venda.Recno <= 0) return;
   try {
-    std::tie(TipoServico, Km) = TItensDados(P().VarnelRede).ServicoDaOs(Venda.Recno);
+    std::tie(TipoServico, Km) = TItensDados(hub().VarnelRede).ServicoDaOs(Venda.Recno);
   } catch (const ErroBanco&) {
     // Calculated fields stay empty.
   }
@@ -164,7 +163,7 @@ void TEstoqueArq::RecPagDataPagamentoSetText(const QString& texto, PagamentoParc
 bool TEstoqueArq::ExisteExpedicao(const QString& empresa, const QString& numero) {
   if (!numero.startsWith(QStringLiteral("EX"))) return false;
   try {
-    if (!TItensDados(P().VarnelRede).VendaExiste(empresa, numero)) return false;
+    if (!TItensDados(hub().VarnelRede).VendaExiste(empresa, numero)) return false;
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
     return true;
@@ -192,7 +191,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
   QList<TItemMovimento> linhas;
   bool fichaTecnica = false;
   try {
-    TItensDados consulta(P().VarnelRede);
+    TItensDados consulta(hub().VarnelRede);
     // 3.
     if (Venda.Tipo != QStringLiteral("E") && ExisteExpedicao(Venda.Empresa, Venda.Placa)) return false;
     // 4.
@@ -226,7 +225,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
   QString lista;
   for (const TParcela& p : RecPag)
     lista += QStringLiteral(" ( Documento:") + p.Documento + QStringLiteral(" Valor: ") +
-             RotinasNumero::TextoAgrupado(p.ValorPrevisto, std::max(0, P().Decimais.Text.toInt()), 15).trimmed() +
+             RotinasNumero::TextoAgrupado(p.ValorPrevisto, std::max(0, hub().Decimais.Text.toInt()), 15).trimmed() +
              QStringLiteral(" ) ");
   const QString inicio = QStringLiteral(" você está prestes a excluir um movimento de estoque, isso fará com que todos os ");
   QString pergunta;
@@ -254,44 +253,44 @@ bool TEstoqueArq::VendaBeforeDelete() {
   if (!ExclusaoLiberada) return false;
   // 7 to 9 and the header itself: one write. A line that may not go (or a
   // unit missing for its reversal) undoes all of it.
-  const bool paf = P().VersaoEspecial.Text == QStringLiteral("PAF");
+  const bool paf = hub().VersaoEspecial.Text == QStringLiteral("PAF");
   bool feito = false;
   QList<QPair<QString, QString>> logLinhas;
   // The month's log table exists before the write opens (the removal of a
   // tied return logs inside it; creating the table there would commit it).
-  P().RegistraLog(QStringLiteral("Movimento"), QString());
+  hub().RegistraLog(QStringLiteral("Movimento"), QString());
   try {
     EscritaRede escrita;
     TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-    TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(P().DataDisplay.Text), P().NumeroCaixa.Text);
+    TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
     for (const TParcela& p : RecPag) itens.ExcluirParcela(p.Recno);
     if (!Venda.Numero.isEmpty()) itens.ExcluirParcelasDoDocumento(Venda.Cliente, Venda.Numero);
     // Removed lines of the fiscal edition are not reversed again, and the
     // digests of fiscal rows are not stamped while the lines go.
-    if (paf) P().VersaoEspecial.Text.clear();
+    if (paf) hub().VersaoEspecial.Text.clear();
     for (const TItemMovimento& linha : linhas) {
       Form.Aviso(QStringLiteral("Excluindo... ") + linha.Descricao + QStringLiteral("..."));
       itens.ExcluirGrade(Venda.Numero, linha.Codigo, linha.Empresa);
       removerLinha(itens, rotinas, linha, fichaTecnica, logLinhas);
       itens.Excluir(tabelaItens(), linha.Recno);
     }
-    if (paf) P().VersaoEspecial.Text = QStringLiteral("PAF");
+    if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
     if (!Venda.Numero.isEmpty()) itens.ExcluirCaixa(Venda.Empresa, Venda.Numero);
     itens.ExcluirCabecalho(Form.TabelaMovimento(), Venda.Recno);
     escrita.Confirmar();
     feito = true;
   } catch (const ErroBanco& e) {
-    if (paf) P().VersaoEspecial.Text = QStringLiteral("PAF");
+    if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível excluir o movimento, nada foi alterado: ") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));
   } catch (const UnidadeAusente&) {
     // A line's unit is not registered: nothing was removed.
-    if (paf) P().VersaoEspecial.Text = QStringLiteral("PAF");
+    if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
     m_avisos.clear();
     unidadeNaoCadastrada();
   } catch (const LinhaRecusada& r) {
     // A line that may not go: nothing was removed.
-    if (paf) P().VersaoEspecial.Text = QStringLiteral("PAF");
+    if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
     m_avisos.clear();
     Form.Aviso(QString());
     MostrarMensagem(apelido() + r.Texto, r.Titulo, r.Tipo, 0, CorMensagem::Vermelho, 0, 0);
@@ -304,8 +303,8 @@ bool TEstoqueArq::VendaBeforeDelete() {
     return false;
   }
   mostrarAvisos();
-  for (const auto& [operacao, detalhe] : logLinhas) P().RegistraLog(operacao, detalhe);
-  P().RegistraLog(QStringLiteral("Exclusão ") + Venda.Numero,
+  for (const auto& [operacao, detalhe] : logLinhas) hub().RegistraLog(operacao, detalhe);
+  hub().RegistraLog(QStringLiteral("Exclusão ") + Venda.Numero,
                   QStringLiteral("Exclusão de ") + Venda.Numero + QStringLiteral(" Fornecedor/Cliente=") + Venda.Cliente +
                       QStringLiteral(" Nota Fiscal=") + Venda.Nf);
   Venda = TCabecalhoMovimento{};
@@ -348,7 +347,7 @@ void TEstoqueArq::removerLinha(TItensDados& itens, TRotinasMovimento& rotinas, c
   const QString serial = linha.CodigoFornecedor;
   if (!serial.trimmed().isEmpty()) {
     if (DirecaoEstoque(l) > 0)
-      itens.RetirarSerieComprada(P().MultiEmpresa.Text == QStringLiteral("S") ? linha.Empresa : QString(),
+      itens.RetirarSerieComprada(hub().MultiEmpresa.Text == QStringLiteral("S") ? linha.Empresa : QString(),
                                  linha.Numero, linha.Codigo, serial);
     else
       itens.DevolverSerie(linha.EmpresaEstoque(), linha.Codigo, serial, linha.Numero);
@@ -357,7 +356,7 @@ void TEstoqueArq::removerLinha(TItensDados& itens, TRotinasMovimento& rotinas, c
   if (fichaTecnica && !itens.VendaComPlaca(Venda.Numero + QLatin1Char('(') + QString::number(linha.Recno) +
                                            QLatin1Char(')'))
                            .isEmpty())
-    rotinas.ExcluirVendasGeradas(QString::number(linha.Recno), P().EmpresaPadrao.Text);
+    rotinas.ExcluirVendasGeradas(QString::number(linha.Recno), hub().EmpresaPadrao.Text);
   log << qMakePair(QStringLiteral("Excluir Ítem"), QStringLiteral("Número:") + linha.Numero + QStringLiteral("\r\nCódido:") +
                                                        linha.Codigo + QStringLiteral("\r\nDescrição:") + linha.Descricao);
   // A document tied to a customer return takes the return with it.

@@ -17,10 +17,10 @@
 #include <utility>
 
 namespace {
-TFormProceda& P() { return *FormProceda; }
-QString apelido() { return P().ApelidoUsuario.Text; }
-QDate hoje() { return RotinasData::TextoParaData(P().DataDisplay.Text); }
-const QString kPagamentos = QStringLiteral(
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
+QDate hojeItens() { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
+const QString kPagamentosItens = QStringLiteral(
     " não é possível alterar uma Nota que já tenha pagamentos associados a ela, para tal é necessário excluir todos os "
     "pagamentos referentes a [");
 }  // namespace
@@ -34,7 +34,7 @@ bool TEstoqueArq::recusarItem(const QString& texto, const QString& titulo, const
 QList<TItemMovimento> TEstoqueArq::Itens() {
   if (Venda.Numero.isEmpty()) return {};
   try {
-    return TItensDados(P().VarnelRede).Listar(tabelaItens(), Venda.Empresa, Venda.Numero);
+    return TItensDados(hub().VarnelRede).Listar(tabelaItens(), Venda.Empresa, Venda.Numero);
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return {};
@@ -46,17 +46,17 @@ QList<TItemMovimento> TEstoqueArq::Itens() {
 bool TEstoqueArq::VendaDetAfterInsert() {
   if (!AntesIncluir(true)) return false;
   // 1. Documents with payments.
-  if (!RecPag.isEmpty() && !P().TemDireito(QStringLiteral("VendaMudaVendaPaga"))) {
-    recusar(kPagamentos + Venda.Numero + QStringLiteral("] no Módulo Financeiro."));
+  if (!RecPag.isEmpty() && !hub().TemDireito(QStringLiteral("VendaMudaVendaPaga"))) {
+    recusar(kPagamentosItens + Venda.Numero + QStringLiteral("] no Módulo Financeiro."));
     CancelarItem();
     return false;
   }
   const QString l = legenda();
   TItemMovimento novo;
   try {
-    TItensDados dados(P().VarnelRede);
+    TItensDados dados(hub().VarnelRede);
     // 2. The customer's price table.
-    if (P().PrecoCliente.Text.isEmpty()) P().PrecoCliente.Text = dados.PrecoDoCliente(Venda.Cliente);
+    if (hub().PrecoCliente.Text.isEmpty()) hub().PrecoCliente.Text = dados.PrecoDoCliente(Venda.Cliente);
     // 3.
     if (Form.PainelVendaVisivel()) {
       Form.MostrarStatus(QStringLiteral("Inclusão"));
@@ -71,7 +71,7 @@ bool TEstoqueArq::VendaDetAfterInsert() {
     novo.Tipo = Venda.Tipo;
     // 5. A rental starts today at midnight.
     if (l == QStringLiteral("Venda Consignada") || l == QStringLiteral("Locação"))
-      novo.InicioServico = QDateTime(hoje(), QTime(0, 0));
+      novo.InicioServico = QDateTime(hojeItens(), QTime(0, 0));
     // 6. Commission: the product last chosen and the document's seller.
     novo.Comissao = ComissaoNovaLinha(ComissaoProdutoEscolhido, novo.Vendedor, UltimaComissaoItem,
                                       Venda.Vendedor.isEmpty() ? 0 : dados.PercentualVendedor(Venda.Vendedor));
@@ -112,8 +112,8 @@ bool TEstoqueArq::VendaDetBeforeEdit(const TItemMovimento& linha) {
                                       "cliente [") +
                        Venda.Placa + QStringLiteral("] !!!"));
   // 5. Documents with payments.
-  if (!RecPag.isEmpty() && !P().TemDireito(QStringLiteral("VendaMudaVendaPaga")))
-    return recusarItem(kPagamentos + Venda.Numero + QStringLiteral("] no Módulo Financeiro."));
+  if (!RecPag.isEmpty() && !hub().TemDireito(QStringLiteral("VendaMudaVendaPaga")))
+    return recusarItem(kPagamentosItens + Venda.Numero + QStringLiteral("] no Módulo Financeiro."));
   // 6. The change right (or the value right on the price column).
   if (!Form.PodeAlterar() && !(Form.PodeAlterarValor() && Form.ColunaItem().toUpper() == QStringLiteral("PRECOVENDA"))) {
     recusar(QStringLiteral(" você não tem direito a alterar esta tabela, operação abortada !!!"),
@@ -126,10 +126,10 @@ bool TEstoqueArq::VendaDetBeforeEdit(const TItemMovimento& linha) {
   if (legenda() == QStringLiteral("Devolução Venda Consignada")) {
     if (Venda.Placa.contains(QStringLiteral("VN")))
       return recusarItem(QStringLiteral(" não é possível alterar uma devolução que já foi convertida !!!"));
-    if (P().TipoUsuario.Text != QStringLiteral("SUPERVISOR")) {
+    if (hub().TipoUsuario.Text != QStringLiteral("SUPERVISOR")) {
       bool convertida = false;
       try {
-        convertida = TItensDados(P().VarnelRede).OutraVendaComPlaca(Venda.Empresa, Venda.Placa, Venda.Recno);
+        convertida = TItensDados(hub().VarnelRede).OutraVendaComPlaca(Venda.Empresa, Venda.Placa, Venda.Recno);
       } catch (const ErroBanco&) {
         convertida = false;
       }
@@ -227,7 +227,7 @@ bool TEstoqueArq::GravarItem() {
                                           "Pré-Pedido", "Nova Versão"};
     QDate validade;
     try {
-      validade = TItensDados(P().VarnelRede).ValidadeDoLote(gravado.Empresa, gravado.Codigo, gravado.Lote.trimmed());
+      validade = TItensDados(hub().VarnelRede).ValidadeDoLote(gravado.Empresa, gravado.Codigo, gravado.Lote.trimmed());
     } catch (const ErroBanco&) {
       validade = QDate();
     }
@@ -236,7 +236,7 @@ bool TEstoqueArq::GravarItem() {
   // 11. Margin of a sold line.
   static const QStringList comMargem = {"Venda",   "Venda Consignada", "Locação",          "Orçamento",
                                         "Pedido Cliente", "Desenvolvimento", "Ordem de Serviço", "Adesão"};
-  if (comMargem.contains(l) && P().OpcaoAtiva(QStringLiteral("vendaexibirmargemabaixo")) && gravado.Qtde != 0)
+  if (comMargem.contains(l) && hub().OpcaoAtiva(QStringLiteral("vendaexibirmargemabaixo")) && gravado.Qtde != 0)
     Ganchos().VerificarMargemGrupo(gravado.Codigo, Venda.Empresa, gravado.Total / gravado.Qtde);
   // 12.
   Form.FocarItens();
@@ -288,8 +288,8 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   if (direcao > 0) {
     // 7. Entries.
     if (l == QStringLiteral("Compra") && CompraAlteraEstoqueFornecedor)
-      itens.FornecedorDoProduto(linha.Codigo, Venda.Cliente, hoje(),
-                                P().MultiEmpresa.Text == QStringLiteral("S") ? P().EmpresaVisivel : QStringList());
+      itens.FornecedorDoProduto(linha.Codigo, Venda.Cliente, hojeItens(),
+                                hub().MultiEmpresa.Text == QStringLiteral("S") ? hub().EmpresaVisivel : QStringList());
     if (l == QStringLiteral("Devolução Venda Consignada") && !linha.CodigoFornecedor.trimmed().isEmpty())
       itens.DevolverSerie(empresaEstoque, linha.Codigo, linha.CodigoFornecedor);
     if (const std::optional<TProdutoLinha> produto = itens.Produto(linha.Codigo, empresaEstoque);
@@ -306,14 +306,14 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
         else
           relacao = itens.Relacao(linha.Unidade);
         if (relacao && *relacao != 0)
-          campos.PrecoCompra = RotinasNumero::Arredondar(std::max(0, P().Decimais.Text.toInt()), liquido / *relacao);
+          campos.PrecoCompra = RotinasNumero::Arredondar(std::max(0, hub().Decimais.Text.toInt()), liquido / *relacao);
       }
       // The video-rental edition: a consigned title's cost follows its rental
       // price and margin.
       if (l == QStringLiteral("Compra Consignada") && Variaveis && Variaveis->NomeModulo == QStringLiteral("CINELOR")) {
         const CustoLocadora custo = CustoCompraConsignadaLocadora(
             produto->PrecoVenda, produto->MargemLucro, produto->PrecoCusto, produto->PrecoCustoAntigo,
-            produto->Atualizado, hoje(), CustoMudaValor, CompraMudaValor);
+            produto->Atualizado, hojeItens(), CustoMudaValor, CompraMudaValor);
         campos.PrecoCustoAntigo = custo.PrecoCustoAntigo;
         campos.Atualizado = custo.Atualizado;
         campos.PrecoCusto = custo.PrecoCusto;
@@ -343,7 +343,7 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   const SomasItens somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
   const double stCalculado = Ganchos().CalcularIcms(tabelaItens(), Venda).ValorIcmsSt;
   const double stLinhas =
-      P().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) && stCalculado > 0 ? stCalculado : somas.StSem060;
+      hub().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) && stCalculado > 0 ? stCalculado : somas.StSem060;
   Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                               stCalculado, stLinhas, false);
   dados.Atualizar(Form.TabelaMovimento(), Venda);

@@ -16,7 +16,7 @@
 namespace {
 
 using N = RotinasNumero;
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 
 using Parametros = std::map<QString, QVariant>;
 

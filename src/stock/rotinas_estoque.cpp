@@ -21,7 +21,7 @@ ListasTipoEstoque ListasTipoAtuais() {
 
 namespace {
 
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 
 QDate hoje() { return QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy")); }
 
@@ -55,7 +55,7 @@ R naEscrita(F&& f, Falha falha, R falhou, const QString& maquina = QString()) {
   }
 }
 
-QString apelido() { return hub().ApelidoUsuario.Text; }
+using AtalhosHub::apelido;
 
 }  // namespace
 

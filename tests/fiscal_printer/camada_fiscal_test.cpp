@@ -22,6 +22,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "support/texto_teste.h"
 
 namespace {
 
@@ -504,9 +505,6 @@ TEST_F(CamadaFiscal, PerguntasDeEstado) {
 }
 
 }  // namespace
-
-// Record lines read as text when an assertion fails.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

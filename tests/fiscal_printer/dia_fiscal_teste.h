@@ -20,8 +20,7 @@
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/texto_teste.h"
 
 class TesteDiaFiscal : public TesteComBanco {
 protected:

@@ -20,7 +20,7 @@ void gravar(const QString& caminho, const QByteArray& dados) {
   f.write(dados);
 }
 
-QByteArray ler(const QString& caminho) {
+QByteArray lerZip(const QString& caminho) {
   QFile f(caminho);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
 }
@@ -62,9 +62,9 @@ TEST_F(Zip, IdaEVoltaDeVariosArquivos) {
   ASSERT_TRUE(ZipExtrair(Em(QStringLiteral("pacote.zip")), Em(QStringLiteral("destino")), &erro))
       << erro.toStdString();
   EXPECT_EQ(QDir(Em(QStringLiteral("destino"))).entryList(QDir::Files | QDir::Hidden).size(), 3);
-  EXPECT_EQ(ler(Em(QStringLiteral("destino/vazio.txt"))), QByteArray());
-  EXPECT_EQ(ler(Em(QStringLiteral("destino/texto.txt"))), QByteArray("novo"));
-  EXPECT_EQ(ler(Em(QStringLiteral("destino/dados.bin"))), arquivos[2].dados);
+  EXPECT_EQ(lerZip(Em(QStringLiteral("destino/vazio.txt"))), QByteArray());
+  EXPECT_EQ(lerZip(Em(QStringLiteral("destino/texto.txt"))), QByteArray("novo"));
+  EXPECT_EQ(lerZip(Em(QStringLiteral("destino/dados.bin"))), arquivos[2].dados);
 }
 
 // Each damaged or unsafe archive is refused and leaves the target as it was.
@@ -72,7 +72,7 @@ TEST_F(Zip, PacoteDanificadoNaoMudaODestino) {
   const QString origem = Em(QStringLiteral("dados.bin"));
   gravar(origem, aleatorio(50000));
   ASSERT_TRUE(ZipAdicionar(Em(QStringLiteral("bom.zip")), origem));
-  const QByteArray bom = ler(Em(QStringLiteral("bom.zip")));
+  const QByteArray bom = lerZip(Em(QStringLiteral("bom.zip")));
 
   QByteArray corrompido = bom;  // bytes changed inside the compressed data
   for (int i = 0; i < 16; ++i) corrompido[200 + i] = char(corrompido[200 + i] ^ 0x5a);
@@ -98,7 +98,7 @@ TEST_F(Zip, PacoteDanificadoNaoMudaODestino) {
     EXPECT_FALSE(ZipExtrair(Em(QString::fromLatin1(pacote)), destino, &erro));
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dados.bin")});
-    EXPECT_EQ(ler(destino + QStringLiteral("/dados.bin")), QByteArray("antes"));
+    EXPECT_EQ(lerZip(destino + QStringLiteral("/dados.bin")), QByteArray("antes"));
   }
   EXPECT_FALSE(QFile::exists(Em(QStringLiteral("fora.txt"))));
 }
@@ -119,7 +119,7 @@ TEST_F(Zip, CompactarFalhaSemMudarOPacote) {
     EXPECT_FALSE(erro.isEmpty());
   }
   EXPECT_FALSE(QFile::exists(Em(QStringLiteral("p.zip"))));
-  EXPECT_EQ(ler(Em(QStringLiteral("danificado.zip"))), QByteArray("PK\x03\x04 lixo"));
+  EXPECT_EQ(lerZip(Em(QStringLiteral("danificado.zip"))), QByteArray("PK\x03\x04 lixo"));
 }
 
 TEST_F(Zip, PacoteComMaisEntradasQueArquivosAbertos) {
@@ -147,7 +147,7 @@ TEST_F(Zip, PacoteComMaisEntradasQueArquivosAbertos) {
   setrlimit(RLIMIT_NOFILE, &antes);
   ASSERT_TRUE(ok) << erro.toStdString();
   for (int i : {0, 150, kEntradas - 1})
-    EXPECT_EQ(ler(Em(QStringLiteral("saida/pasta/arq%1.txt").arg(i))), QByteArray::number(i).repeated(10));
+    EXPECT_EQ(lerZip(Em(QStringLiteral("saida/pasta/arq%1.txt").arg(i))), QByteArray::number(i).repeated(10));
   EXPECT_EQ(QDir(Em(QStringLiteral("saida/pasta"))).entryList(QDir::Files | QDir::Hidden).size(), kEntradas);
 }
 

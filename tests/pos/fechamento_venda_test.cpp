@@ -10,8 +10,7 @@
 #include "pos/gravacao_venda.h"
 #include "pos/regras/plano_caixa.h"
 #include "shared/dinheiro_venda.h"
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/texto_teste.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kVenda = QStringLiteral("VN-00000042/26");
+const QString kVendaGravacao = QStringLiteral("VN-00000042/26");
 
 // The session of the terminal that records (the test and its child process).
 void PrepararSessao(TFormProceda& p, bool multiEmpresa) {
@@ -22,7 +22,7 @@ void PrepararSessao(TFormProceda& p, bool multiEmpresa) {
   p.NumeroCaixa.Text = QStringLiteral("07");
   p.EmpresaPadrao.Text = QStringLiteral("01");
   p.MultiEmpresa.Text = multiEmpresa ? QStringLiteral("S") : QStringLiteral("N");
-  p.LastBuy.Text = kVenda;
+  p.LastBuy.Text = kVendaGravacao;
   p.CupomFiscal.Text = QStringLiteral("000123");
   p.ReplicacaoLigada = true;
 }
@@ -37,7 +37,7 @@ TVendaGravar Venda(const QString& cliente = QStringLiteral(" D'Avila")) {
 // The instalments the closing adds to the same unit.
 void Parcelas(TGravacaoVenda& u) {
   for (int i = 1; i <= 3; ++i)
-    u.Rotinas().Inserir(QStringLiteral("recpag"), {{QStringLiteral("documento"), kVenda + QStringLiteral("-F0%1").arg(i)},
+    u.Rotinas().Inserir(QStringLiteral("recpag"), {{QStringLiteral("documento"), kVendaGravacao + QStringLiteral("-F0%1").arg(i)},
                                                    {QStringLiteral("cliente"), u.Venda().Cliente.trimmed()},
                                                    {QStringLiteral("empresa"), u.Venda().Empresa},
                                                    {QStringLiteral("valororiginal"), 10.0}});
@@ -119,9 +119,9 @@ TEST_F(GravacaoVendaTeste, SerialTrocaETextosComoDigitados) {
   EXPECT_DOUBLE_EQ(N("select descontototal from venda"), 1234.5);
   // Texts stored as typed; the coupon, the terminal's last sale, the grid link.
   EXPECT_EQ(V("select concat(cliente,'|',vendedor,'|',cupomfiscal,'|',modelo) from venda"), "D'Avila|PEDRO|000123|2D");
-  EXPECT_EQ(V("select ultimavenda from configgrl"), kVenda);
+  EXPECT_EQ(V("select ultimavenda from configgrl"), kVendaGravacao);
   EXPECT_EQ(V("select concat(id_vendadet,'|',numero) from grademovimento"),
-            V("select recno from vendadet where codigo='P'") + "|" + kVenda);
+            V("select recno from vendadet where codigo='P'") + "|" + kVendaGravacao);
   // The queue holds every statement once, none pending.
   EXPECT_GT(Fila(), 5);
   EXPECT_EQ(V("select count(*) from sincronia"), QString::number(Fila()));
@@ -163,13 +163,13 @@ TEST_F(GravacaoVendaTeste, OutrasEmpresasTransferidasAntesDaVenda) {
   // One entry/exit pair per company, 02 first, each of that company's total.
   EXPECT_EQ(V("select group_concat(concat(left(numero,2),':',empresa,':',tipo,':',format(total,0),':',placa) order by recno) from "
               "venda where tipo in ('4','5')"),
-            "EI:01:4:20:" + kVenda + ",SI:02:5:20:" + kVenda + ",EI:01:4:7:" + kVenda + ",SI:03:5:7:" + kVenda);
+            "EI:01:4:20:" + kVendaGravacao + ",SI:02:5:20:" + kVendaGravacao + ",EI:01:4:7:" + kVendaGravacao + ",SI:03:5:7:" + kVendaGravacao);
   EXPECT_TRUE(V("select observacao from venda where tipo='5' limit 1")
                   .startsWith("Lançamento automático saída interna de produto transferência entre empresas, referente a "
-                              "venda número:" + kVenda + " Empresa:01"));
+                              "venda número:" + kVendaGravacao + " Empresa:01"));
   EXPECT_EQ(V("select count(*) from vendadet where tipo in ('4','5')"), "4");
   // The sale's own rows all belong to the selling company.
-  EXPECT_EQ(V("select group_concat(concat(codigo,':',empresa) order by recno) from vendadet where numero='" + kVenda + "'"),
+  EXPECT_EQ(V("select group_concat(concat(codigo,':',empresa) order by recno) from vendadet where numero='" + kVendaGravacao + "'"),
             "B:01,A:01,C:01");
   // Out at 02 and 03, in and out again at 01.
   EXPECT_DOUBLE_EQ(Saldo("A", "02"), 8);
@@ -246,16 +246,16 @@ TEST_F(GravacaoVendaTeste, FalhaNoMeioNaoDeixaNadaEOCaixaTentaDeNovo) {
 
 // --- a recording killed at each statement boundary --------------------------
 
-const char* const kPasta = "VARNEL_GRAVACAO_PASTA";
-const char* const kPasso = "VARNEL_GRAVACAO_PASSO";
+const char* const kPastaGravacao = "VARNEL_GRAVACAO_PASTA";
+const char* const kPassoGravacao = "VARNEL_GRAVACAO_PASSO";
 
 // The child: records the sale on the parent's databases and is killed at
 // the boundary it was told (0: never; it then prints how many there were).
 TEST(GravacaoVendaFilho, Grava) {
-  if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
-  TFilhoDeMorte filho(qEnvironmentVariable(kPasta));
+  if (qEnvironmentVariableIsEmpty(kPastaGravacao)) GTEST_SKIP() << "runs only as the child of the kill test";
+  TFilhoDeMorte filho(qEnvironmentVariable(kPastaGravacao));
   PrepararSessao(*filho.Proceda, true);
-  filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPasso));
+  filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPassoGravacao));
   TVendaGravar v = Venda();
   ASSERT_TRUE(GravarVenda(v, Parcelas));
   filho.ContarPassos();
@@ -282,7 +282,7 @@ TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
     }
   };
   const auto filho = [&](int passo, QString* saida) {
-    return FilhoMorto("GravacaoVendaFilho.Grava", kPasta, Pasta(), kPasso, passo, saida);
+    return FilhoMorto("GravacaoVendaFilho.Grava", kPastaGravacao, Pasta(), kPassoGravacao, passo, saida);
   };
   // A whole recording: how many boundaries it has and what it leaves.
   semear();
@@ -299,7 +299,7 @@ TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
     semear();
     ASSERT_TRUE(filho(n, nullptr)) << "boundary " << n;
     TGravacaoVenda::ResolverFilaPendente(*Proceda);
-    const bool gravada = V("select count(*) from venda where numero='" + kVenda + "'") == "1";
+    const bool gravada = V("select count(*) from venda where numero='" + kVendaGravacao + "'") == "1";
     inteiras += gravada;
     // Whole or absent: documents, rows, instalments, stock, serials, queue.
     EXPECT_EQ(V("select count(*) from venda"), gravada ? documentos : "0") << n;
@@ -326,7 +326,7 @@ TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
     EXPECT_EQ(Fila(), filaInteira) << n;
     EXPECT_EQ(V("select count(*) from sincronia"), QString::number(filaInteira)) << n;
     EXPECT_EQ(Valor("select count(*) from serialtmp", Nome() + "tmp"), "0") << n;
-    EXPECT_EQ(V("select ultimavenda from configgrl"), kVenda) << n;
+    EXPECT_EQ(V("select ultimavenda from configgrl"), kVendaGravacao) << n;
   }
   // Killed before its commit the sale is absent, after it whole.
   EXPECT_GT(inteiras, 0);

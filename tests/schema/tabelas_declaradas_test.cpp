@@ -16,7 +16,7 @@ struct TabelaEsperada {
   int indices;  // the record-number key, visible or hidden, counts as one
 };
 
-const TabelaEsperada kTabelas[] = {
+const TabelaEsperada kTabelasDeclaradas[] = {
     // printed-form layouts and their print runs
     {"confignf", false, 255, "fonteletra", "totalservicowidth", 1},
     {"impnf", false, 75, "numeronota", "empresa", 1},
@@ -109,7 +109,7 @@ class TabelasDeclaradas : public TesteComBanco {
                      .arg(Banco(t), QLatin1String(t.tabela)));
   }
   void Conferir(const char* etapa) {
-    for (const TabelaEsperada& t : kTabelas) {
+    for (const TabelaEsperada& t : kTabelasDeclaradas) {
       SCOPED_TRACE(std::string(etapa) + ": " + t.tabela);
       const QStringList colunas = Colunas(t).split(QLatin1Char(','));
       EXPECT_EQ(colunas.size(), t.colunas);

@@ -7,33 +7,33 @@ namespace {
 
 using D = TFormProceda;
 
-QString u(const char* texto) { return QString::fromUtf8(texto); }
+QString uData(const char* texto) { return QString::fromUtf8(texto); }
 QDateTime momento(int a, int m, int d, int h = 0, int mi = 0, int s = 0) {
   return QDateTime(QDate(a, m, d), QTime(h, mi, s));
 }
 
 TEST(RotinasData, ValorParaTexto) {
   const QDateTime v = momento(2024, 3, 5, 9, 5, 7);  // a Tuesday
-  EXPECT_EQ(D::DiaSemana(v), u("Terça"));
-  EXPECT_EQ(D::DiaSemana(QDate(2024, 3, 3)), u("Domingo"));
-  EXPECT_EQ(D::DiaSemana(QDate(2024, 3, 9)), u("Sábado"));
-  EXPECT_EQ(D::NomeMes(v), u("Março"));
-  EXPECT_EQ(D::DiaDoisDigitos(v), u("05"));
+  EXPECT_EQ(D::DiaSemana(v), uData("Terça"));
+  EXPECT_EQ(D::DiaSemana(QDate(2024, 3, 3)), uData("Domingo"));
+  EXPECT_EQ(D::DiaSemana(QDate(2024, 3, 9)), uData("Sábado"));
+  EXPECT_EQ(D::NomeMes(v), uData("Março"));
+  EXPECT_EQ(D::DiaDoisDigitos(v), uData("05"));
   EXPECT_EQ(D::DiaDoMes(v), 5);
-  EXPECT_EQ(D::MesDoisDigitos(v), u("03"));
-  EXPECT_EQ(D::AnoQuatroDigitos(v), u("2024"));
-  EXPECT_EQ(D::AnoQuatroDigitos(QDate(24, 1, 1)), u("2024"));
-  EXPECT_EQ(D::AnoDoisDigitos(v), u("24"));
-  EXPECT_EQ(D::AnoDoisDigitos(QDate(24, 1, 1)), u("24"));
-  EXPECT_EQ(D::DataComDiaSemana(v), u("Ter, 05/03/24"));
-  EXPECT_EQ(D::DataComDiaSemana(QDate(2023, 12, 30)), u("Sáb, 30/12/23"));
-  EXPECT_EQ(D::DataPorExtenso(v), u("05 de Março de 2024"));
-  EXPECT_EQ(D::DataAnoCurto(v), u("05/03/24"));
-  EXPECT_EQ(D::DataDdMmAa(QDate(2005, 11, 1)), u("01/11/05"));
-  EXPECT_EQ(D::DataDdMmAaaa(v), u("05/03/2024"));
-  EXPECT_EQ(D::DataHoraTexto(v), u("05/03/2024 09:05:07"));
-  EXPECT_EQ(D::HoraTexto(v), u("09:05:07"));
-  EXPECT_EQ(D::DiaMesHora(v), u("05/03 9:5"));
+  EXPECT_EQ(D::MesDoisDigitos(v), uData("03"));
+  EXPECT_EQ(D::AnoQuatroDigitos(v), uData("2024"));
+  EXPECT_EQ(D::AnoQuatroDigitos(QDate(24, 1, 1)), uData("2024"));
+  EXPECT_EQ(D::AnoDoisDigitos(v), uData("24"));
+  EXPECT_EQ(D::AnoDoisDigitos(QDate(24, 1, 1)), uData("24"));
+  EXPECT_EQ(D::DataComDiaSemana(v), uData("Ter, 05/03/24"));
+  EXPECT_EQ(D::DataComDiaSemana(QDate(2023, 12, 30)), uData("Sáb, 30/12/23"));
+  EXPECT_EQ(D::DataPorExtenso(v), uData("05 de Março de 2024"));
+  EXPECT_EQ(D::DataAnoCurto(v), uData("05/03/24"));
+  EXPECT_EQ(D::DataDdMmAa(QDate(2005, 11, 1)), uData("01/11/05"));
+  EXPECT_EQ(D::DataDdMmAaaa(v), uData("05/03/2024"));
+  EXPECT_EQ(D::DataHoraTexto(v), uData("05/03/2024 09:05:07"));
+  EXPECT_EQ(D::HoraTexto(v), uData("09:05:07"));
+  EXPECT_EQ(D::DiaMesHora(v), uData("05/03 9:5"));
 
   // Outside the calendar: empty texts.
   for (const QDate& fora : {QDate(), QDate(10000, 1, 1)}) {
@@ -56,9 +56,9 @@ TEST(RotinasData, LiteraisSql) {
                {"05/03/2024 14:07:09", "'2024-03-05'"}, {"5/3/24", "'2024-03-05'"},
                {"00/03/2024", "null"},              {"99/99/9999", "'0001-01-01'"}};
   for (const auto& c : datas) {
-    EXPECT_EQ(D::DataSql(u(c.texto)), u(c.sql)) << c.texto;
-    QString iso = u(c.sql);
-    EXPECT_EQ(D::DataIso(u(c.texto)), iso.remove(QLatin1Char('\''))) << c.texto;
+    EXPECT_EQ(D::DataSql(uData(c.texto)), uData(c.sql)) << c.texto;
+    QString iso = uData(c.sql);
+    EXPECT_EQ(D::DataIso(uData(c.texto)), iso.remove(QLatin1Char('\''))) << c.texto;
   }
 
   struct {
@@ -71,16 +71,16 @@ TEST(RotinasData, LiteraisSql) {
                     {"05/13/24 14:07:09", "'2024-13-05 14:07:09'"},  // unreadable, two-digit branch as it stands
                     {"31/02/2024 10:00:00", "'2024-02-31 10:00:00'"}};
   for (const auto& c : datasHoras) {
-    EXPECT_EQ(D::DataHoraSql(u(c.texto)), u(c.sql)) << c.texto;
-    QString iso = u(c.sql);
-    EXPECT_EQ(D::DataHoraIso(u(c.texto)), iso.remove(QLatin1Char('\''))) << c.texto;
+    EXPECT_EQ(D::DataHoraSql(uData(c.texto)), uData(c.sql)) << c.texto;
+    QString iso = uData(c.sql);
+    EXPECT_EQ(D::DataHoraIso(uData(c.texto)), iso.remove(QLatin1Char('\''))) << c.texto;
   }
 
-  EXPECT_EQ(D::DataComHora(u("05/03/2024")), u("05/03/2024 00:01"));
-  EXPECT_EQ(D::DataComHora(u("05/03/2024 00:00")), u("05/03/2024 00:01"));
-  EXPECT_EQ(D::DataComHora(u("05/03/2024 14:07:09")), u("05/03/2024 14:07:09"));
-  EXPECT_EQ(D::NormalizaDataHora(u("5/3/2024 14:07:09")), u("05/03/2024 14:07:09"));
-  EXPECT_EQ(D::NormalizaDataHora(u("31/04/2024 08:00:00 x")), u("30/04/2024 08:00:00"));
+  EXPECT_EQ(D::DataComHora(uData("05/03/2024")), uData("05/03/2024 00:01"));
+  EXPECT_EQ(D::DataComHora(uData("05/03/2024 00:00")), uData("05/03/2024 00:01"));
+  EXPECT_EQ(D::DataComHora(uData("05/03/2024 14:07:09")), uData("05/03/2024 14:07:09"));
+  EXPECT_EQ(D::NormalizaDataHora(uData("5/3/2024 14:07:09")), uData("05/03/2024 14:07:09"));
+  EXPECT_EQ(D::NormalizaDataHora(uData("31/04/2024 08:00:00 x")), uData("30/04/2024 08:00:00"));
 }
 
 TEST(RotinasData, TextoParaValor) {
@@ -94,16 +94,16 @@ TEST(RotinasData, TextoParaValor) {
                {"", QDate(1899, 12, 30)},           {"  ", QDate(1899, 12, 30)},
                {"ab/cd/efgh", QDate(1, 1, 1)},      {"05/13/2024", QDate(1, 1, 1)},
                {"01/01/99", QDate(2099, 1, 1)}};
-  for (const auto& c : datas) EXPECT_EQ(D::TextoParaData(u(c.texto)), c.data) << c.texto;
+  for (const auto& c : datas) EXPECT_EQ(D::TextoParaData(uData(c.texto)), c.data) << c.texto;
 
-  EXPECT_EQ(D::TextoParaDataHora(u("05/03/2024 14:07:09")), momento(2024, 3, 5, 14, 7, 9));
-  EXPECT_EQ(D::TextoParaDataHora(u("05/03/2024")), momento(2024, 3, 5));
-  EXPECT_EQ(D::TextoParaDataHora(u("14:07")), momento(1899, 12, 30, 14, 7));
-  EXPECT_EQ(D::TextoParaDataHora(u("31/02/2024 10:00")), QDateTime(QDate(1, 1, 1), QTime(0, 0, 12, 12)));
-  EXPECT_EQ(D::TextoParaHora(u("14:07:09")), QTime(14, 7, 9));
-  EXPECT_EQ(D::TextoParaHora(u("2:05 PM")), QTime(14, 5));
-  EXPECT_EQ(D::TextoParaHora(u("25:00")), QTime(0, 0));
-  EXPECT_EQ(D::TextoParaHora(u("")), QTime(0, 0));
+  EXPECT_EQ(D::TextoParaDataHora(uData("05/03/2024 14:07:09")), momento(2024, 3, 5, 14, 7, 9));
+  EXPECT_EQ(D::TextoParaDataHora(uData("05/03/2024")), momento(2024, 3, 5));
+  EXPECT_EQ(D::TextoParaDataHora(uData("14:07")), momento(1899, 12, 30, 14, 7));
+  EXPECT_EQ(D::TextoParaDataHora(uData("31/02/2024 10:00")), QDateTime(QDate(1, 1, 1), QTime(0, 0, 12, 12)));
+  EXPECT_EQ(D::TextoParaHora(uData("14:07:09")), QTime(14, 7, 9));
+  EXPECT_EQ(D::TextoParaHora(uData("2:05 PM")), QTime(14, 5));
+  EXPECT_EQ(D::TextoParaHora(uData("25:00")), QTime(0, 0));
+  EXPECT_EQ(D::TextoParaHora(uData("")), QTime(0, 0));
 }
 
 TEST(RotinasData, Calendario) {
@@ -117,25 +117,25 @@ TEST(RotinasData, Calendario) {
     EXPECT_EQ(D::DataUltimoDiaMes(c.data), QDate(c.data.year(), c.data.month(), c.ultimo));
   }
 
-  EXPECT_EQ(D::QtdeMeses(QDate(2024, 1, 15), QDate(2024, 3, 10)), u("3"));
-  EXPECT_EQ(D::QtdeMeses(QDate(2024, 11, 1), QDate(2025, 2, 28)), u("4"));
-  EXPECT_EQ(D::QtdeMeses(QDate(2024, 5, 1), QDate(2024, 5, 31)), u("1"));
+  EXPECT_EQ(D::QtdeMeses(QDate(2024, 1, 15), QDate(2024, 3, 10)), uData("3"));
+  EXPECT_EQ(D::QtdeMeses(QDate(2024, 11, 1), QDate(2025, 2, 28)), uData("4"));
+  EXPECT_EQ(D::QtdeMeses(QDate(2024, 5, 1), QDate(2024, 5, 31)), uData("1"));
   EXPECT_EQ(D::QtdeMeses(QDate(2024, 5, 1), QDate(2024, 4, 1)), QString());
 
-  EXPECT_EQ(D::AnosEntre(momento(1990, 3, 5), momento(2024, 3, 5)), u("33"));
-  EXPECT_EQ(D::AnosEntre(momento(1990, 3, 5), momento(2024, 10, 5)), u("34"));
+  EXPECT_EQ(D::AnosEntre(momento(1990, 3, 5), momento(2024, 3, 5)), uData("33"));
+  EXPECT_EQ(D::AnosEntre(momento(1990, 3, 5), momento(2024, 10, 5)), uData("34"));
 
-  EXPECT_EQ(D::HoraEmMinutos(u("02:30")), 150);
-  EXPECT_EQ(D::HoraEmMinutos(u("10:05:59")), 605);
-  EXPECT_EQ(D::HoraEmMinutos(u("45")), 45);
+  EXPECT_EQ(D::HoraEmMinutos(uData("02:30")), 150);
+  EXPECT_EQ(D::HoraEmMinutos(uData("10:05:59")), 605);
+  EXPECT_EQ(D::HoraEmMinutos(uData("45")), 45);
 
   EXPECT_EQ(D::SegundosData(momento(2024, 3, 5, 1, 2, 3)),
             3 + 2 * 60 + 3600 + 5 * 86400 + 3 * 2592000LL + 2024 * 31536000LL);
 
   const QDateTime agora = momento(2024, 3, 5, 12, 0, 0);
-  EXPECT_EQ(D::TempoDecorridoDesde(agora.addDays(-12).addSecs(-3725), agora), u("12.01:02:05"));
-  EXPECT_EQ(D::TempoDecorridoDesde(agora.addMSecs(-59500), agora), u("01:00"));  // rounded
-  EXPECT_TRUE(D::TempoDecorridoDesde(QDateTime::currentDateTime().addDays(-12)).startsWith(u("12.")));
+  EXPECT_EQ(D::TempoDecorridoDesde(agora.addDays(-12).addSecs(-3725), agora), uData("12.01:02:05"));
+  EXPECT_EQ(D::TempoDecorridoDesde(agora.addMSecs(-59500), agora), uData("01:00"));  // rounded
+  EXPECT_TRUE(D::TempoDecorridoDesde(QDateTime::currentDateTime().addDays(-12)).startsWith(uData("12.")));
 }
 
 TEST(RotinasData, Duracoes) {
@@ -152,19 +152,19 @@ TEST(RotinasData, Duracoes) {
                   {86400, "01.00:00:00", "01d 00h 00m 00s"},
                   {100 * 86400, "100.00:00:00", "100d 00h 00m 00s"}};
   for (const auto& c : segundos) {
-    EXPECT_EQ(D::SegundosParaHora(c.segundos), u(c.hora)) << c.segundos;
-    EXPECT_EQ(D::DuracaoTexto(c.segundos), u(c.duracao)) << c.segundos;
+    EXPECT_EQ(D::SegundosParaHora(c.segundos), uData(c.hora)) << c.segundos;
+    EXPECT_EQ(D::DuracaoTexto(c.segundos), uData(c.duracao)) << c.segundos;
   }
 
-  EXPECT_EQ(D::MinutosParaHora(125), u("02:05"));
-  EXPECT_EQ(D::MinutosParaHora(-125), u("-02:05"));
-  EXPECT_EQ(D::MinutosParaHora(-5), u("-00:05"));
-  EXPECT_EQ(D::MinutosParaHora(6000), u("100:00"));
+  EXPECT_EQ(D::MinutosParaHora(125), uData("02:05"));
+  EXPECT_EQ(D::MinutosParaHora(-125), uData("-02:05"));
+  EXPECT_EQ(D::MinutosParaHora(-5), uData("-00:05"));
+  EXPECT_EQ(D::MinutosParaHora(6000), uData("100:00"));
 
-  EXPECT_EQ(D::FormatarDuracao(1500), u("01d 01:00"));
-  EXPECT_EQ(D::FormatarDuracao(75), u("01:15 hr"));
-  EXPECT_EQ(D::FormatarDuracao(5), u("05 min"));
-  EXPECT_EQ(D::FormatarDuracao(60), u("01:00 hr"));
+  EXPECT_EQ(D::FormatarDuracao(1500), uData("01d 01:00"));
+  EXPECT_EQ(D::FormatarDuracao(75), uData("01:15 hr"));
+  EXPECT_EQ(D::FormatarDuracao(5), uData("05 min"));
+  EXPECT_EQ(D::FormatarDuracao(60), uData("01:00 hr"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool Iguais(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.toImage() == b.toImage(); }
+bool IguaisTema(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.toImage() == b.toImage(); }
 
 TEST(FigurasTema, SentidoDoNomeDoBotao) {
   const struct {
@@ -53,14 +53,14 @@ TEST_F(TesteFigurasTema, LojasUsamOTemaEAFiguraDoUsuarioVence) {
   const QPixmap normal = FiguraTema("BtMenuCliente0", 32, false), realce = FiguraTema("BtMenuCliente1", 32, true);
   ASSERT_FALSE(normal.isNull());
   EXPECT_EQ(normal.size(), QSize(32, 32));
-  EXPECT_FALSE(Iguais(normal, realce));
+  EXPECT_FALSE(IguaisTema(normal, realce));
   EXPECT_TRUE(FiguraTema("ImFundoBase", 32, false).isNull());
 
   // The stores take their pictures from the theme where the name has a meaning.
   TBotoes botoes;
   TBotoesGeral geral;
-  EXPECT_TRUE(Iguais(botoes.Figura("Bt32AzSaida0"), FiguraTema("Bt32AzSaida0", 32, false)));
-  EXPECT_TRUE(Iguais(geral.Figura("Im32Gravar1"), FiguraTema("Im32Gravar1", 32, true)));
+  EXPECT_TRUE(IguaisTema(botoes.Figura("Bt32AzSaida0"), FiguraTema("Bt32AzSaida0", 32, false)));
+  EXPECT_TRUE(IguaisTema(geral.Figura("Im32Gravar1"), FiguraTema("Im32Gravar1", 32, true)));
 
   // A picture the user put in the picture folder under the button's name.
   EXPECT_TRUE(FiguraDoUsuario(Pasta(), "BtMenuCliente0").isNull());

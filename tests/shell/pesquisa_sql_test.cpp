@@ -6,7 +6,7 @@
 
 namespace {
 
-QString q(const char* t) { return QString::fromUtf8(t); }
+QString qPesquisa(const char* t) { return QString::fromUtf8(t); }
 
 TEST(PesquisaSql, ComandosDaPesquisa) {
   const struct {
@@ -27,38 +27,38 @@ TEST(PesquisaSql, ComandosDaPesquisa) {
        "select A,B,C from cidade group by A order by B", "select A,B,C from cidade group by A"},
   };
   for (const auto& c : casos) {
-    const ComandosPesquisaF3 r = MontarComandosF3(q("Cidade"), q(c.c1), q(c.c2), q(c.c3), q(c.x), q(c.k));
-    EXPECT_EQ(r.Lista, q(c.lista));
-    EXPECT_EQ(r.S1, q(c.s1));
-    EXPECT_EQ(r.S2, q(c.s2));
-    EXPECT_EQ(r.S3, q(c.s3));
+    const ComandosPesquisaF3 r = MontarComandosF3(qPesquisa("Cidade"), qPesquisa(c.c1), qPesquisa(c.c2), qPesquisa(c.c3), qPesquisa(c.x), qPesquisa(c.k));
+    EXPECT_EQ(r.Lista, qPesquisa(c.lista));
+    EXPECT_EQ(r.S1, qPesquisa(c.s1));
+    EXPECT_EQ(r.S2, qPesquisa(c.s2));
+    EXPECT_EQ(r.S3, qPesquisa(c.s3));
   }
 }
 
 TEST(PesquisaSql, DigitacaoNaPesquisa) {
-  EXPECT_EQ(ComandoDigitacaoF3(q("Nome"), q("cliente"), QString(), q("Nome"), q("JO"), false),
-            q("select Nome from cliente where Nome like 'JO%' Order by Nome limit 0,50"));
-  EXPECT_EQ(ComandoDigitacaoF3(q("Nome"), q("cliente"), QString(), q("Nome"), QString(), true),
-            q("select Nome from cliente Order by Nome limit 0,50"));
+  EXPECT_EQ(ComandoDigitacaoF3(qPesquisa("Nome"), qPesquisa("cliente"), QString(), qPesquisa("Nome"), qPesquisa("JO"), false),
+            qPesquisa("select Nome from cliente where Nome like 'JO%' Order by Nome limit 0,50"));
+  EXPECT_EQ(ComandoDigitacaoF3(qPesquisa("Nome"), qPesquisa("cliente"), QString(), qPesquisa("Nome"), QString(), true),
+            qPesquisa("select Nome from cliente Order by Nome limit 0,50"));
   // The condition's terms stay together and its own order gives way.
-  EXPECT_EQ(ComandoDigitacaoF3(q("Nome"), q("vendedor"), q(" where Demissao='' or Demissao is null order by recno"),
-                               q("Nome"), q("A"), false),
-            q("select Nome from vendedor where (Demissao='' or Demissao is null) and Nome like 'A%' Order by Nome limit 0,50"));
+  EXPECT_EQ(ComandoDigitacaoF3(qPesquisa("Nome"), qPesquisa("vendedor"), qPesquisa(" where Demissao='' or Demissao is null order by recno"),
+                               qPesquisa("Nome"), qPesquisa("A"), false),
+            qPesquisa("select Nome from vendedor where (Demissao='' or Demissao is null) and Nome like 'A%' Order by Nome limit 0,50"));
   // Typed quotes, backslashes and wildcards are escaped, never pasted.
-  EXPECT_EQ(PadraoComecaCom(q("D'ÁVILA")), q("'D\\'ÁVILA%'"));
-  EXPECT_EQ(PadraoComecaCom(q("50%_")), q("'50\\\\%\\\\_%'"));
-  EXPECT_EQ(PadraoContem(q("a'b")), q("'%a\\'b%'"));
+  EXPECT_EQ(PadraoComecaCom(qPesquisa("D'ÁVILA")), qPesquisa("'D\\'ÁVILA%'"));
+  EXPECT_EQ(PadraoComecaCom(qPesquisa("50%_")), qPesquisa("'50\\\\%\\\\_%'"));
+  EXPECT_EQ(PadraoContem(qPesquisa("a'b")), qPesquisa("'%a\\'b%'"));
 }
 
 TEST(PesquisaSql, ListaSuspensa) {
-  EXPECT_EQ(ComandoAberturaCombo(q("Estado"), q("descricao"), QString(), false),
-            q("select descricao from estado order by descricao limit 0,100"));
-  EXPECT_EQ(ComandoAberturaCombo(q("vendedor"), q("apelido"), q(" where x=1 order by apelido desc"), true),
-            q("select  distinct apelido from vendedor where x=1 order by apelido desc limit 0,100"));
-  const QString uniao = q(
+  EXPECT_EQ(ComandoAberturaCombo(qPesquisa("Estado"), qPesquisa("descricao"), QString(), false),
+            qPesquisa("select descricao from estado order by descricao limit 0,100"));
+  EXPECT_EQ(ComandoAberturaCombo(qPesquisa("vendedor"), qPesquisa("apelido"), qPesquisa(" where x=1 order by apelido desc"), true),
+            qPesquisa("select  distinct apelido from vendedor where x=1 order by apelido desc limit 0,100"));
+  const QString uniao = qPesquisa(
       "select distinct nome as fantasia from vendedor where (Demissao=0 or Demissao is null) and nome like '%' union "
       "select distinct fantasia from revenda where (Demissao=0 or Demissao is null) and nome like '%' order by fantasia");
-  EXPECT_EQ(ComandoAberturaCombo(q("vendedor"), q("fantasia"), uniao, false), uniao + q(" limit 0,100"));
+  EXPECT_EQ(ComandoAberturaCombo(qPesquisa("vendedor"), qPesquisa("fantasia"), uniao, false), uniao + qPesquisa(" limit 0,100"));
   QString esperado = uniao;
   esperado.replace(q("like '%'"), q("like 'JO%'"));
   EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, q("JO"), false), esperado);
@@ -74,14 +74,14 @@ TEST(PesquisaSql, ListaSuspensa) {
 }
 
 TEST(PesquisaSql, TopicosDaAjuda) {
-  EXPECT_EQ(ComandoTopicoAjuda(q("BtGravar"), q("ESTOQUE")),
-            q("select * from dicas where Contexto='BtGravar' and (Modulo='GERAL' or Modulo='ESTOQUE') order by topico"));
-  EXPECT_EQ(ComandoTopicoAjuda(q("X"), q("LUME NEGRO")),
-            q("select * from dicas where Contexto='X' and (Modulo='GERAL' or Modulo='LUME NEGRO' or "
+  EXPECT_EQ(ComandoTopicoAjuda(qPesquisa("BtGravar"), qPesquisa("ESTOQUE")),
+            qPesquisa("select * from dicas where Contexto='BtGravar' and (Modulo='GERAL' or Modulo='ESTOQUE') order by topico"));
+  EXPECT_EQ(ComandoTopicoAjuda(qPesquisa("X"), qPesquisa("LUME NEGRO")),
+            qPesquisa("select * from dicas where Contexto='X' and (Modulo='GERAL' or Modulo='LUME NEGRO' or "
               "Modulo='FRENTE DE CAIXA') order by topico"));
-  EXPECT_EQ(ComandoTopicosModulo(q("LUME NEGRO")),
-            q("select * from dicas where Modulo='LUME NEGRO' or Modulo='FRENTE DE CAIXA' or Modulo='GERAL' order by topico"));
-  EXPECT_EQ(ComandoTopicoAjuda(q("a'b"), q("ESTOQUE")).count(q("\\'")), 1);
+  EXPECT_EQ(ComandoTopicosModulo(qPesquisa("LUME NEGRO")),
+            qPesquisa("select * from dicas where Modulo='LUME NEGRO' or Modulo='FRENTE DE CAIXA' or Modulo='GERAL' order by topico"));
+  EXPECT_EQ(ComandoTopicoAjuda(qPesquisa("a'b"), qPesquisa("ESTOQUE")).count(qPesquisa("\\'")), 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool umDe(const QString& valor, std::initializer_list<const char*> lista) {
+bool umDeDados(const QString& valor, std::initializer_list<const char*> lista) {
   for (const char* item : lista)
     if (valor == QLatin1String(item)) return true;
   return false;
@@ -27,7 +27,7 @@ TSqlListagem TContasDados::MontarSql(const QString& tabela, const QString& codig
   const QString limite = primeiros50 ? QStringLiteral(" limit 0,50") : QString();
   s.Contagem = QStringLiteral("select count(") + tabela + QStringLiteral(".recno) from ") + tabela + QLatin1Char(' ') + cauda;
   // The archive counts paid amounts; open kinds sum what is expected.
-  const bool previsto = tabela == QLatin1String("recpag") && umDe(codigo, {"1", "2", "5", "8"});
+  const bool previsto = tabela == QLatin1String("recpag") && umDeDados(codigo, {"1", "2", "5", "8"});
   s.Total = QStringLiteral("select Sum(") + (previsto ? QStringLiteral("valorprevisto") : QStringLiteral("valorreal")) +
             QStringLiteral(") from ") + tabela + QLatin1Char(' ') + cauda;
   if (tabela == QLatin1String("hstconta"))

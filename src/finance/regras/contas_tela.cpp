@@ -11,7 +11,7 @@ namespace RegrasContas {
 
 namespace {
 
-bool umDe(const QString& valor, std::initializer_list<const char*> lista) {
+bool umDeTela(const QString& valor, std::initializer_list<const char*> lista) {
   for (const char* item : lista)
     if (valor == QLatin1String(item)) return true;
   return false;
@@ -165,7 +165,7 @@ QStringList ItensTipoConta(const std::function<bool(const QString&)>& temDireito
   return itens;
 }
 
-bool TemHistorico(const QString& codigo) { return umDe(codigo, {"3", "4", "6"}); }
+bool TemHistorico(const QString& codigo) { return umDeTela(codigo, {"3", "4", "6"}); }
 
 QString FiltroBase(const QString& codigo, bool historico, bool verTodos, const QString& usuario) {
   const TTipoConta* t = TipoPorCodigo(codigo);
@@ -177,9 +177,9 @@ QString FiltroBase(const QString& codigo, bool historico, bool verTodos, const Q
 
 bool MesmaFamilia(const QString& filtroAnterior, const QString& codigo) {
   QStringList familia;
-  if (umDe(codigo, {"1", "3"}))
+  if (umDeTela(codigo, {"1", "3"}))
     familia = {QStringLiteral("tipo=1"), QStringLiteral("tipo=3")};
-  else if (umDe(codigo, {"2", "4", "8"}))
+  else if (umDeTela(codigo, {"2", "4", "8"}))
     familia = {QStringLiteral("tipo=2"), QStringLiteral("tipo=4"), QStringLiteral("tipo=8")};
   else
     familia = {QStringLiteral("tipo=5"), QStringLiteral("tipo=6")};
@@ -189,7 +189,7 @@ bool MesmaFamilia(const QString& filtroAnterior, const QString& codigo) {
 }
 
 QString OrdemPadrao(const QString& codigo, bool historico) {
-  if (umDe(codigo, {"1", "2", "5"})) return QStringLiteral("recpag.datavencimento");
+  if (umDeTela(codigo, {"1", "2", "5"})) return QStringLiteral("recpag.datavencimento");
   return historico ? QStringLiteral("hstconta.datadocumento") : QStringLiteral("recpag.datadocumento");
 }
 
@@ -220,8 +220,8 @@ QString DireitoNotaFiscal(const QString& codigo) { return direitoDe(kDireitos, s
 QString DireitoIncluir(const QString& codigo) { return direitoDe(kVisiveis, std::size(kVisiveis), "Incluir", codigo); }
 QString DireitoExcluir(const QString& codigo) { return direitoDe(kVisiveis, std::size(kVisiveis), "Excluir", codigo); }
 
-bool MostraDiasAtraso(const QString& codigo) { return umDe(codigo, {"1", "2", "5", "8"}); }
-bool MostraCorrigido(const QString& codigo) { return umDe(codigo, {"2", "8"}); }
+bool MostraDiasAtraso(const QString& codigo) { return umDeTela(codigo, {"1", "2", "5", "8"}); }
+bool MostraCorrigido(const QString& codigo) { return umDeTela(codigo, {"2", "8"}); }
 
 QStringList Listagens(const QString& codigo) {
   const QString txt = QStringLiteral("Gerar Arquivo TXT"), analitica = QStringLiteral("Listagem Analítica"),
@@ -267,9 +267,9 @@ std::vector<int> LargurasGrade(const QString& codigo, bool empresaVisivel) {
   std::vector<int> l = empresaVisivel ? std::vector<int>{10, 20, 13, 7, 8, 8, 8, 8}
                                       : std::vector<int>{25, 13, 7, 9, 9, 9, 9};
   std::vector<int> resto;
-  if (umDe(codigo, {"2", "8"}))
+  if (umDeTela(codigo, {"2", "8"}))
     resto = {4, 4, 6};
-  else if (umDe(codigo, {"1", "5"}))
+  else if (umDeTela(codigo, {"1", "5"}))
     resto = empresaVisivel ? std::vector<int>{4, 5} : std::vector<int>{8, 4};
   else
     resto = {empresaVisivel ? 4 : 12};
@@ -343,9 +343,9 @@ TFiltroMontado MontarFiltro(const TFiltroTela& f, const QString& codigo, bool hi
          QStringLiteral(" (P.Contas=") + f.Secundario + QLatin1Char(')'));
   if (preenchido(f.Cliente)) {
     QString d;
-    if (umDe(codigo, {"1", "3"})) d = QStringLiteral(" (Fornecedor=");
-    else if (umDe(codigo, {"2", "4"})) d = QStringLiteral(" (Cliente=");
-    else if (umDe(codigo, {"5", "6"})) d = QStringLiteral(" (Vendedor=");
+    if (umDeTela(codigo, {"1", "3"})) d = QStringLiteral(" (Fornecedor=");
+    else if (umDeTela(codigo, {"2", "4"})) d = QStringLiteral(" (Cliente=");
+    else if (umDeTela(codigo, {"5", "6"})) d = QStringLiteral(" (Vendedor=");
     item(p + QStringLiteral("Cliente like ") + like(f.Cliente), d.isEmpty() ? QString() : d + f.Cliente + QLatin1Char(')'));
   }
   const QString forma = RotinasTexto::TextoMaiusculo(f.Forma);
@@ -402,7 +402,7 @@ TFiltroMontado MontarFiltro(const TFiltroTela& f, const QString& codigo, bool hi
   const double menor = RotinasNumero::TextoParaValor(f.MenorValor);
   const double maior = RotinasNumero::TextoParaValor(f.MaiorValor);
   if (menor > 0 || maior > 0) {
-    const bool previsto = umDe(codigo, {"1", "2", "5"});
+    const bool previsto = umDeTela(codigo, {"1", "2", "5"});
     const QString col = p + (previsto ? QStringLiteral("ValorPrevisto") : QStringLiteral("ValorReal"));
     const QString nome = previsto ? QStringLiteral("Previsto") : QStringLiteral("Real");
     const auto q = [](double v) { return QLatin1Char('\'') + RotinasNumero::NumeroSql(v) + QLatin1Char('\''); };

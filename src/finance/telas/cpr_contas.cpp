@@ -35,7 +35,7 @@ const QColor kPrata(0xC0, 0xC0, 0xC0);
 
 QColor rgb(unsigned v) { return QColor(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)); }
 
-QString textoData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString textoDataContas(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QString textoValor(double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); }
 
 void colorir(QWidget* w, const QColor& fundo, const QColor& letra = QColor()) {
@@ -72,10 +72,10 @@ QString valorDaColuna(const TLinhaConta& l, const QString& campo) {
   if (campo == QLatin1String("EMPRESA")) return t.Empresa;
   if (campo == QLatin1String("CLIENTE")) return t.Cliente;
   if (campo == QLatin1String("DOCUMENTO")) return t.Documento;
-  if (campo == QLatin1String("DATADOCUMENTO")) return textoData(t.DataDocumento);
-  if (campo == QLatin1String("DATAVENCIMENTO")) return textoData(t.DataVencimento);
+  if (campo == QLatin1String("DATADOCUMENTO")) return textoDataContas(t.DataDocumento);
+  if (campo == QLatin1String("DATAVENCIMENTO")) return textoDataContas(t.DataVencimento);
   if (campo == QLatin1String("VALORPREVISTO")) return textoValor(t.ValorPrevisto);
-  if (campo == QLatin1String("DATAPAGAMENTO")) return textoData(t.DataPagamento);
+  if (campo == QLatin1String("DATAPAGAMENTO")) return textoDataContas(t.DataPagamento);
   if (campo == QLatin1String("VALORREAL")) return t.ValorReal != 0 ? textoValor(t.ValorReal) : QString();
   if (campo == QLatin1String("CONCILIADO")) return t.Conciliado;
   if (campo == QLatin1String("DiasAtraso")) return QString::number(l.Atraso.Dias);

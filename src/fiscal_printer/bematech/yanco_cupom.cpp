@@ -19,13 +19,14 @@
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shared/variaveis.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 
 namespace {
 
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-QByteArray latin1(const QString& s) { return s.toLatin1(); }
+using AtalhosHub::apelido;
+using YancoInterno::latin1;
 int decimais() { return FormProceda ? FormProceda->Decimais.Text.toInt() : 2; }
-QString sistemaAtivo() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+using ApoioDiaFiscal::sistema;
 QString valor(double v, int casas, int precisao) { return RotinasNumero::TextoAgrupado(v, casas, precisao); }
 QString pagamento(double v) { return valor(v, 2, 8); }
 
@@ -178,7 +179,7 @@ bool TYancoImp::ImprimaItem(const QString& codigo, const QString& codigoForneced
                             const QString& aliquota, const QString& sitTrib, double qtde, double precoVenda,
                             double vlDesconto, double vlAcrescimo, const QString& unidade) {
   if (GrImpFiscal && !GrImpFiscal->VerificaImpressoraFiscal()) return false;
-  const bool combustivel = sistemaAtivo() == QLatin1String("Lume Negro");
+  const bool combustivel = sistema() == QLatin1String("Lume Negro");
   const QString quantidade = RotinasNumero::TextoGeral(std::round(qtde * 1000.0 * 1000.0) / 1000.0);
   const QString unitario = combustivel ? valor(precoVenda + vlAcrescimo, 3, 10)
                                        : valor(RotinasNumero::TruncarValor(2, precoVenda) + vlAcrescimo, decimais(), 10);
@@ -329,7 +330,7 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
         if (quanto(k) > 0 && !pagar(formas[k - 1], quanto(k))) return formaRecusada(0, formas[k - 1]);
     }
 
-    const QString modulo = sistemaAtivo();
+    const QString modulo = sistema();
     const QString docPad = documento.isEmpty() ? QString() : LinhaColunas(documento);
     if (modulo == QLatin1String("Lume Negro")) {
       rodape = LinhaMd5Cupom + LinhaColunas(Fiscal03) + LinhaMinasLegal + documento + LinhaColunas(Fiscal01) +

@@ -17,7 +17,7 @@ QByteArray brancos(int tamanho) { return QByteArray(tamanho, ' '); }
 
 QString texto(const QByteArray& b) { return QString::fromLatin1(b); }
 
-QByteArray latin1(const QString& s) { return s.toLatin1(); }
+using YancoInterno::latin1;
 
 QString valorDigitos(qint64 centavos) { return QString::number(centavos); }
 

@@ -13,6 +13,11 @@
 
 class QWidget;
 
+// Texts go to the library in Latin-1.
+namespace YancoInterno {
+inline QByteArray latin1(const QString& s) { return s.toLatin1(); }
+}  // namespace YancoInterno
+
 // The vendor return code of the Bematech driver's last call.
 extern int RetornoBematech;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QByteArray latin1(const QString& s) { return s.toLatin1(); }
+using YancoInterno::latin1;
 
 // "#,##0.00"
 QString moeda(double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); }

@@ -6,7 +6,6 @@
 
 namespace {
 
-QString centavos(qint64 v) { return TextoCentavosEcf(v); }
 QString seis(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -37,7 +36,7 @@ bool TEcfEmulada::naoFiscal(const QStringList& linhas) {
 }
 
 bool TEcfEmulada::AberturaDoDia(qint64 suprimento, const QString& forma) {
-  if (!receber(QStringLiteral("AberturaDoDia:") + centavos(suprimento))) return false;
+  if (!receber(QStringLiteral("AberturaDoDia:") + TextoCentavosEcf(suprimento))) return false;
   if (!diaLivre() || m_dataMovimento == Agora().date() || suprimento < 0) return concluir(false);
   const QString f = forma.trimmed().isEmpty() ? m_formas.value(0) : forma.trimmed();
   if (suprimento > 0 && !m_formas.contains(f, Qt::CaseInsensitive)) return concluir(false);
@@ -46,28 +45,28 @@ bool TEcfEmulada::AberturaDoDia(qint64 suprimento, const QString& forma) {
   ++m_gnf;
   m_ultimoCancelavel = false;
   imprimir({QStringLiteral("ABERTURA DO DIA"), QStringLiteral("LEITURA X  COO:") + seis(m_coo),
-            QStringLiteral("GT: ") + centavos(m_gt)});
+            QStringLiteral("GT: ") + TextoCentavosEcf(m_gt)});
   if (suprimento <= 0) return concluir(true);
   m_suprimentosDia += suprimento;
-  return naoFiscal({QStringLiteral("SUPRIMENTO ") + f + QLatin1Char(' ') + centavos(suprimento)});
+  return naoFiscal({QStringLiteral("SUPRIMENTO ") + f + QLatin1Char(' ') + TextoCentavosEcf(suprimento)});
 }
 
 bool TEcfEmulada::Sangria(qint64 valor) {
-  if (!receber(QStringLiteral("Sangria:") + centavos(valor))) return false;
+  if (!receber(QStringLiteral("Sangria:") + TextoCentavosEcf(valor))) return false;
   if (valor <= 0) return concluir(false, StatusEcf::TipoParametroInvalido);
   if (!diaLivre()) return concluir(false);
   m_sangriasDia += valor;
-  return naoFiscal({QStringLiteral("SANGRIA ") + centavos(valor)});
+  return naoFiscal({QStringLiteral("SANGRIA ") + TextoCentavosEcf(valor)});
 }
 
 bool TEcfEmulada::Suprimento(qint64 valor, const QString& forma) {
   const QString f = forma.trimmed().isEmpty() ? m_formas.value(0) : forma.trimmed();
-  if (!receber(QStringLiteral("Suprimento:") + f + QLatin1Char('=') + centavos(valor))) return false;
+  if (!receber(QStringLiteral("Suprimento:") + f + QLatin1Char('=') + TextoCentavosEcf(valor))) return false;
   if (valor <= 0 || !m_formas.contains(f, Qt::CaseInsensitive))
     return concluir(false, StatusEcf::TipoParametroInvalido);
   if (!diaLivre()) return concluir(false);
   m_suprimentosDia += valor;
-  return naoFiscal({QStringLiteral("SUPRIMENTO ") + f + QLatin1Char(' ') + centavos(valor)});
+  return naoFiscal({QStringLiteral("SUPRIMENTO ") + f + QLatin1Char(' ') + TextoCentavosEcf(valor)});
 }
 
 bool TEcfEmulada::Autenticar() {
@@ -97,7 +96,7 @@ bool TEcfEmulada::AbrirVinculado(const QString& forma, qint64 valor, const QStri
   ++m_cdc;
   m_cooVinculavel = m_coo;
   m_ultimoCancelavel = false;
-  imprimir({QStringLiteral("COMPROVANTE CREDITO OU DEBITO"), forma + QLatin1Char(' ') + centavos(valor)});
+  imprimir({QStringLiteral("COMPROVANTE CREDITO OU DEBITO"), forma + QLatin1Char(' ') + TextoCentavosEcf(valor)});
   return concluir(true);
 }
 
@@ -139,9 +138,9 @@ bool TEcfEmulada::ImprimirItemDav(const QString& linha) {
 }
 
 bool TEcfEmulada::FecharDav(qint64 total) {
-  if (!receber(QStringLiteral("FecharDav:") + centavos(total))) return false;
+  if (!receber(QStringLiteral("FecharDav:") + TextoCentavosEcf(total))) return false;
   if (!m_dav || total < 0) return concluir(false);
-  imprimir({QStringLiteral("TOTAL R$ ") + centavos(total)});
+  imprimir({QStringLiteral("TOTAL R$ ") + TextoCentavosEcf(total)});
   m_relatorio = m_dav = false;
   return concluir(true);
 }

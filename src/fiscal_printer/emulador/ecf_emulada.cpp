@@ -55,8 +55,6 @@ QMap<QString, qint64> mapaDe(const QJsonObject& o) {
   return m;
 }
 
-QString centavos(qint64 v) { return TextoCentavosEcf(v); }
-
 }  // namespace
 
 QString TextoCentavosEcf(qint64 v) {
@@ -531,7 +529,7 @@ bool TEcfEmulada::AbrirCupom(const QString& documento, const QString& nome, cons
 }
 
 bool TEcfEmulada::VenderItem(const TItemEcf& item) {
-  if (!receber(QStringLiteral("VenderItem:") + centavos(item.Unitario))) return false;
+  if (!receber(QStringLiteral("VenderItem:") + TextoCentavosEcf(item.Unitario))) return false;
   if (!podeImprimir() || m_estado != TEstadoCupom::Vendendo) return concluir(false);
   if (item.Unitario <= 0 || item.Quantidade <= 0)
     return concluir(false, StatusEcf::TipoParametroInvalido);
@@ -544,7 +542,7 @@ bool TEcfEmulada::VenderItem(const TItemEcf& item) {
   m_itens << i;
   imprimir({QStringLiteral("%1 %2 %3 %4 %5")
                 .arg(m_itens.size(), 3, 10, QLatin1Char('0'))
-                .arg(i.Codigo, i.Descricao, a, centavos(i.Total))});
+                .arg(i.Codigo, i.Descricao, a, TextoCentavosEcf(i.Total))});
   return concluir(true);
 }
 
@@ -567,18 +565,18 @@ qint64 TEcfEmulada::TotalCupom() const {
 }
 
 bool TEcfEmulada::IniciarFechamento(qint64 desconto) {
-  if (!receber(QStringLiteral("IniciarFechamento:") + centavos(desconto))) return false;
+  if (!receber(QStringLiteral("IniciarFechamento:") + TextoCentavosEcf(desconto))) return false;
   if (!podeImprimir() || m_estado != TEstadoCupom::Vendendo || m_itens.isEmpty() || desconto < 0 ||
       desconto >= TotalCupom())
     return concluir(false);
   m_desconto = desconto;
   m_estado = TEstadoCupom::Totalizando;
-  imprimir({QStringLiteral("TOTAL R$ ") + centavos(TotalCupom())});
+  imprimir({QStringLiteral("TOTAL R$ ") + TextoCentavosEcf(TotalCupom())});
   return concluir(true);
 }
 
 bool TEcfEmulada::Pagar(const QString& forma, qint64 valor) {
-  if (!receber(QStringLiteral("Pagar:") + forma + QLatin1Char('=') + centavos(valor))) return false;
+  if (!receber(QStringLiteral("Pagar:") + forma + QLatin1Char('=') + TextoCentavosEcf(valor))) return false;
   if (!podeImprimir() || (m_estado != TEstadoCupom::Totalizando && m_estado != TEstadoCupom::Pagando) ||
       valor <= 0 || !m_formas.contains(forma, Qt::CaseInsensitive))
     return concluir(false);
@@ -586,9 +584,9 @@ bool TEcfEmulada::Pagar(const QString& forma, qint64 valor) {
   m_pagamentosCupom << forma;
   m_pagoPorForma[forma.toLower()] += valor;
   m_estado = m_pago >= TotalCupom() ? TEstadoCupom::Rodape : TEstadoCupom::Pagando;
-  imprimir({forma + QStringLiteral(" ") + centavos(valor)});
+  imprimir({forma + QStringLiteral(" ") + TextoCentavosEcf(valor)});
   if (m_estado == TEstadoCupom::Rodape && m_pago > TotalCupom())
-    imprimir({QStringLiteral("TROCO R$ ") + centavos(m_pago - TotalCupom())});
+    imprimir({QStringLiteral("TROCO R$ ") + TextoCentavosEcf(m_pago - TotalCupom())});
   return concluir(true);
 }
 
@@ -678,8 +676,8 @@ bool TEcfEmulada::LeituraX() {
   ++m_coo;
   ++m_gnf;
   m_ultimoCancelavel = false;
-  imprimir({QStringLiteral("LEITURA X"), QStringLiteral("GT: ") + centavos(m_gt),
-            QStringLiteral("VENDA BRUTA DIARIA: ") + centavos(m_vendaBruta)});
+  imprimir({QStringLiteral("LEITURA X"), QStringLiteral("GT: ") + TextoCentavosEcf(m_gt),
+            QStringLiteral("VENDA BRUTA DIARIA: ") + TextoCentavosEcf(m_vendaBruta)});
   return concluir(true);
 }
 
@@ -711,7 +709,7 @@ bool TEcfEmulada::ReducaoZ() {
   m_ultimoCancelavel = false;
   imprimir({QStringLiteral("REDUCAO Z  CRZ:%1").arg(m_crz, 4, 10, QLatin1Char('0')),
             QStringLiteral("MOVIMENTO DO DIA: ") + z.DataMovimento.toString(QStringLiteral("dd/MM/yyyy")),
-            QStringLiteral("GT: ") + centavos(m_gt), QStringLiteral("VENDA BRUTA DIARIA: ") + centavos(z.VendaBruta)});
+            QStringLiteral("GT: ") + TextoCentavosEcf(m_gt), QStringLiteral("VENDA BRUTA DIARIA: ") + TextoCentavosEcf(z.VendaBruta)});
   return concluir(true);
 }
 
@@ -723,7 +721,7 @@ QString linhaMemoria(const TReducaoEcf& z) {
       .arg(z.Cro, 4, 10, QLatin1Char('0'))
       .arg(z.CooInicial, 6, 10, QLatin1Char('0'))
       .arg(z.CooFinal, 6, 10, QLatin1Char('0'))
-      .arg(centavos(z.VendaBruta), centavos(z.GrandeTotal));
+      .arg(TextoCentavosEcf(z.VendaBruta), TextoCentavosEcf(z.GrandeTotal));
 }
 }  // namespace
 

@@ -13,7 +13,7 @@ QString AlinharCampo(const QString& texto, const QString& alinhamento, QChar pre
 
 namespace {
 
-QString valor(double v) { return FormatarComMascara(v, QStringLiteral("#,##0.00")); }
+QString valorDav(double v) { return FormatarComMascara(v, QStringLiteral("#,##0.00")); }
 QString esquerda(const QString& texto, int largura) { return AlinharCampo(texto, QStringLiteral("Esquerda"), QLatin1Char(' '), largura); }
 QString direita(const QString& texto, int largura) { return AlinharCampo(texto, QStringLiteral("Direita"), QLatin1Char(' '), largura); }
 QString digitos(const QString& texto, int largura) { return RotinasTexto::SoNumeros(texto, largura).trimmed(); }
@@ -39,15 +39,15 @@ QStringList LinhasDavFiscal(const TDavFiscal& d) {
     const QString quantidade = i.Qtde.left(3);
     if (i.Tipo.toUpper() == QLatin1String("R")) {
       l << direita(i.Descricao.left(22).trimmed(), 22) + QLatin1Char(' ') + quantidade + QStringLiteral(" x ") +
-               esquerda(valor(i.PrecoVenda), 10) + QStringLiteral("  ( Cancelado )");
+               esquerda(valorDav(i.PrecoVenda), 10) + QStringLiteral("  ( Cancelado )");
       continue;
     }
     l << direita(i.Descricao.left(16).trimmed(), 16) + QLatin1Char(' ') + quantidade + QStringLiteral(" x ") +
-             esquerda(valor(i.PrecoVenda), 10) + QStringLiteral("  ") + esquerda(valor(i.Total), 13);
+             esquerda(valorDav(i.PrecoVenda), 10) + QStringLiteral("  ") + esquerda(valorDav(i.Total), 13);
     const double qtde = RotinasNumero::TextoParaValor(i.Qtde);
-    if (i.VlDesconto > 0) l << QStringLiteral("  Desconto = ") + valor(i.VlDesconto * qtde);
-    if (i.VlAcrescimo > 0) l << QStringLiteral("  Acrescimo = ") + valor(i.VlAcrescimo * qtde);
+    if (i.VlDesconto > 0) l << QStringLiteral("  Desconto = ") + valorDav(i.VlDesconto * qtde);
+    if (i.VlAcrescimo > 0) l << QStringLiteral("  Acrescimo = ") + valorDav(i.VlAcrescimo * qtde);
   }
-  l << QStringLiteral("    TOTAL R$ ") + esquerda(valor(d.Total), 15);
+  l << QStringLiteral("    TOTAL R$ ") + esquerda(valorDav(d.Total), 15);
   return l;
 }

@@ -13,7 +13,7 @@ namespace {
 // Table missing: a module not in use.
 constexpr unsigned kTabelaInexistente = 1146;
 
-TCliente LinhaAtual(const TConsulta& q) {
+TCliente LinhaAtualCliente(const TConsulta& q) {
   TCliente c;
   c.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
   for (int i = 0; i < q.FieldCount(); ++i) {
@@ -42,10 +42,10 @@ const TColunasTabela& TabelaFuncionario() {
   return t;
 }
 
-QString ListaColunas() { return QStringLiteral("recno,") + RegrasCliente::Colunas().join(QLatin1Char(',')); }
+QString ListaColunasCliente() { return QStringLiteral("recno,") + RegrasCliente::Colunas().join(QLatin1Char(',')); }
 
 // An empty text goes as null into dates and numbers.
-QVariant ValorColuna(const QString& coluna, const QString& valor) {
+QVariant ValorColunaCliente(const QString& coluna, const QString& valor) {
   static const QStringList naoTexto = QStringLiteral(
       "id_cliente,nascimento,vencimento,clientedesde,juros,multa,diaspagar1,diaspagar2,diaspagar3,diaspagar4,"
       "diaspagar5,diaspagar6,carteiravalidade,limitecredito,salariobruto,salarioliquido,dataadmissao,tabelapreco,"
@@ -82,20 +82,20 @@ QVariant ValorColuna(const QString& coluna, const QString& valor) {
 
 std::optional<TCliente> TClientesDados::Ler(qint64 recno) {
   TConsulta q(&m_conexao);
-  q.SetSQL("select " + ListaColunas() + " from cliente where recno=:recno");
+  q.SetSQL("select " + ListaColunasCliente() + " from cliente where recno=:recno");
   q.ParamByName(QStringLiteral("recno")) = recno;
   q.Open();
   if (q.IsEmpty()) return std::nullopt;
-  return LinhaAtual(q);
+  return LinhaAtualCliente(q);
 }
 
 std::optional<TCliente> TClientesDados::LerPorFantasia(const QString& fantasia) {
   TConsulta q(&m_conexao);
-  q.SetSQL("select " + ListaColunas() + " from cliente where fantasia=:f order by recno limit 1");
+  q.SetSQL("select " + ListaColunasCliente() + " from cliente where fantasia=:f order by recno limit 1");
   q.ParamByName(QStringLiteral("f")) = fantasia.trimmed();
   q.Open();
   if (q.IsEmpty()) return std::nullopt;
-  return LinhaAtual(q);
+  return LinhaAtualCliente(q);
 }
 
 qint64 TClientesDados::Inserir(const TCliente& c, QString* escrito) {
@@ -109,7 +109,7 @@ qint64 TClientesDados::Inserir(const TCliente& c, QString* escrito) {
   q.SetSQL("insert into cliente (" + colunas.join(QLatin1Char(',')) + ") values (" + valores.join(QLatin1Char(',')) +
            ")");
   for (auto it = c.Campos.cbegin(); it != c.Campos.cend(); ++it)
-    if (RegrasCliente::ColunaConhecida(it.key())) q.ParamByName(it.key()) = ValorColuna(it.key(), it.value());
+    if (RegrasCliente::ColunaConhecida(it.key())) q.ParamByName(it.key()) = ValorColunaCliente(it.key(), it.value());
   // Through the connection, which keeps the insert id.
   const QString sql = q.TextoFinal();
   m_conexao.Executar(sql);
@@ -125,7 +125,7 @@ void TClientesDados::Atualizar(const TCliente& c, QString* escrito) {
   if (pares.isEmpty()) return;
   q.SetSQL("update cliente set " + pares.join(QLatin1Char(',')) + " where recno=:recno_");
   for (auto it = c.Campos.cbegin(); it != c.Campos.cend(); ++it)
-    if (RegrasCliente::ColunaConhecida(it.key())) q.ParamByName(it.key()) = ValorColuna(it.key(), it.value());
+    if (RegrasCliente::ColunaConhecida(it.key())) q.ParamByName(it.key()) = ValorColunaCliente(it.key(), it.value());
   q.ParamByName(QStringLiteral("recno_")) = c.Recno;
   q.ExecSQL();
   if (escrito) *escrito = q.TextoFinal();
@@ -210,7 +210,7 @@ int TClientesDados::Contar() {
 std::vector<TCliente> TClientesDados::Listar(const RegrasCliente::TClausula& filtro, const QString& ordem,
                                              int limite) {
   TConsulta q(&m_conexao);
-  QString sql = "select " + ListaColunas() + " from cliente";
+  QString sql = "select " + ListaColunasCliente() + " from cliente";
   if (!filtro.Vazia()) sql += " where " + filtro.Sql;
   if (!ordem.isEmpty()) sql += " order by " + ordem;
   if (limite > 0) sql += " limit 0," + QString::number(limite);
@@ -219,7 +219,7 @@ std::vector<TCliente> TClientesDados::Listar(const RegrasCliente::TClausula& fil
   q.Open();
   std::vector<TCliente> linhas;
   linhas.reserve(size_t(q.RecordCount()));
-  for (q.First(); !q.Eof(); q.Next()) linhas.push_back(LinhaAtual(q));
+  for (q.First(); !q.Eof(); q.Next()) linhas.push_back(LinhaAtualCliente(q));
   return linhas;
 }
 

@@ -28,7 +28,7 @@ TLinhaCadastro LinhaAtual(const TConsulta& q, const QString& tabela) {
 }
 
 // An empty or unreadable text is null in dates and numbers.
-QVariant ValorColuna(const QString& coluna, const QString& valor) {
+QVariant ValorColunaFornecedor(const QString& coluna, const QString& valor) {
   const QString t = valor.trimmed();
   if (RF::ColunaData(coluna)) {
     for (const char* formato : {"dd/MM/yyyy", "yyyy-MM-dd", "dd/MM/yy"}) {
@@ -58,7 +58,7 @@ QVariant ValorColuna(const QString& coluna, const QString& valor) {
 // The insert or update of one row of a table, its values bound.
 void Escrever(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha) {
   const TColunasTabela c{[&tabela](const QString& coluna) { return Conhecida(tabela, coluna); }};
-  PrepararGravacao(q, tabela, linha, c, ValorColuna);
+  PrepararGravacao(q, tabela, linha, c, ValorColunaFornecedor);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ double campo(const TConsulta& q, const char* nome) {
   const auto f = q.FindField(QString::fromLatin1(nome));
   return f ? f->AsFloat() : 0;
 }
-QString texto(const TConsulta& q, const char* nome) {
+QString textoImpresso(const TConsulta& q, const char* nome) {
   const auto f = q.FindField(QString::fromLatin1(nome));
   return f ? f->AsString() : QString();
 }
@@ -191,7 +191,7 @@ void AdicionaPagamento(TConexao& rede, TConexao& tmp, const QString& cliente, co
   double previsto = 0, realizado = 0;
   for (titulos.First(); !titulos.Eof(); titulos.Next()) {
     const qint64 recno = titulos.FieldByName(QStringLiteral("recno")).AsInteger();
-    const QString forma = texto(titulos, "formapagamento");
+    const QString forma = textoImpresso(titulos, "formapagamento");
     const double esperado = bruto ? bruto(forma, recno, tabela, campo(titulos, "valorprevisto"))
                                   : campo(titulos, "valorprevisto");
     const double recebido = campo(titulos, "valorreal");
@@ -221,7 +221,7 @@ void AdicionaPagamento(TConexao& rede, TConexao& tmp, const QString& cliente, co
                                   ":pagamento,:real)"));
     parcela.ParamByName(QStringLiteral("documento")) = documento;
     parcela.ParamByName(QStringLiteral("forma")) = forma;
-    parcela.ParamByName(QStringLiteral("conta")) = texto(titulos, "clienteconta");
+    parcela.ParamByName(QStringLiteral("conta")) = textoImpresso(titulos, "clienteconta");
     const auto vencimento = titulos.FieldByName(QStringLiteral("datavencimento"));
     parcela.ParamByName(QStringLiteral("vencimento")) = vencimento.IsNull() ? QVariant() : QVariant(vencimento.AsDate());
     parcela.ParamByName(QStringLiteral("previsto")) = esperado;
@@ -263,10 +263,10 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
     cab.Open();
     avancar(0, cab.RecordCount(), 0);
     for (; !cab.Eof(); cab.Next()) {
-      const QString tipo = texto(cab, "tipo");
+      const QString tipo = textoImpresso(cab, "tipo");
       if (tipo == QLatin1String("1")) t.OrcamentosDentais += campo(cab, "total");
       if (tipo == QLatin1String("2")) t.TratamentosDentais += campo(cab, "total");
-      const QString numero = texto(cab, "numero");
+      const QString numero = textoImpresso(cab, "numero");
       TConsulta linhas(&rede);
       linhas.SetSQL(QStringLiteral("select * from radiogdt where numero=:numero"));
       linhas.ParamByName(QStringLiteral("numero")) = numero;
@@ -274,14 +274,14 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
       double descontos = campo(cab, "descontototal");
       for (; !linhas.Eof(); linhas.Next()) {
         descontos += campo(linhas, "desconto");
-        inserirItem(tmp, texto(linhas, "planosaude"), texto(linhas, "ocorrencia"), numero, DentesTratados(linhas),
+        inserirItem(tmp, textoImpresso(linhas, "planosaude"), textoImpresso(linhas, "ocorrencia"), numero, DentesTratados(linhas),
                     campo(linhas, "total") + campo(linhas, "desconto"), campo(linhas, "total"),
                     campo(linhas, "desconto"), 0);
       }
-      const qint64 linha = inserirDocumento(tmp, numero, QString(), texto(cab, "cliente"),
+      const qint64 linha = inserirDocumento(tmp, numero, QString(), textoImpresso(cab, "cliente"),
                                             cab.FieldByName(QStringLiteral("data")).AsDate(), 0, descontos,
-                                            campo(cab, "total"), texto(cab, "dentista"), QString(), QString());
-      AdicionaPagamento(rede, tmp, cliente, numero, texto(cab, "empresa"), QString(), linha, bruto);
+                                            campo(cab, "total"), textoImpresso(cab, "dentista"), QString(), QString());
+      AdicionaPagamento(rede, tmp, cliente, numero, textoImpresso(cab, "empresa"), QString(), linha, bruto);
       ++t.Documentos;
     }
   } catch (const ErroBanco& e) {
@@ -304,18 +304,18 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
       cab.Open();
       avancar(etapa, cab.RecordCount(), 0);
       for (; !cab.Eof(); cab.Next()) {
-        const QString tipo = texto(cab, "tipo");
+        const QString tipo = textoImpresso(cab, "tipo");
         const double total = campo(cab, "total");
         if (tipo == QLatin1String("0")) t.OrdensServico += total;
         if (tipo == QLatin1String("1")) t.Vendas += total;
         if (tipo == QLatin1String("6")) t.Pedidos += total;
         if (tipo == QLatin1String("7")) t.Devolucoes += total;
-        const QString numero = texto(cab, "numero");
+        const QString numero = textoImpresso(cab, "numero");
         double descontos = campo(cab, "descontototal"), acrescimos = campo(cab, "acrescimototal");
         TConsulta itens(&rede);
         itens.SetSQL(QStringLiteral("select codigo,descricao,numero,qtde,precovenda,total,desconto,acrescimo from ") +
                      QLatin1String(passo[1]) + QStringLiteral(" where empresa=:empresa and numero=:numero"));
-        itens.ParamByName(QStringLiteral("empresa")) = texto(cab, "empresa");
+        itens.ParamByName(QStringLiteral("empresa")) = textoImpresso(cab, "empresa");
         itens.ParamByName(QStringLiteral("numero")) = numero;
         itens.Open();
         for (; !itens.Eof(); itens.Next()) {
@@ -324,14 +324,14 @@ TotaisMovimentoCliente PreencherMovimentoCliente(TConexao& rede, TConexao& tmp, 
           const double acrescimo = campo(itens, "acrescimo") * preco / 100;
           descontos += desconto;
           acrescimos += acrescimo;
-          inserirItem(tmp, texto(itens, "codigo"), texto(itens, "descricao"), numero, campo(itens, "qtde"), preco,
+          inserirItem(tmp, textoImpresso(itens, "codigo"), textoImpresso(itens, "descricao"), numero, campo(itens, "qtde"), preco,
                       campo(itens, "total"), desconto, acrescimo);
         }
-        const qint64 linha = inserirDocumento(tmp, numero, texto(cab, "nf"), texto(cab, "cliente"),
+        const qint64 linha = inserirDocumento(tmp, numero, textoImpresso(cab, "nf"), textoImpresso(cab, "cliente"),
                                               cab.FieldByName(QStringLiteral("data")).AsDate(), acrescimos, descontos,
-                                              total, texto(cab, "vendedor"), texto(cab, "cupomfiscal"),
-                                              texto(cab, "serie"));
-        AdicionaPagamento(rede, tmp, cliente, numero, texto(cab, "empresa"), texto(cab, "nf"), linha, bruto);
+                                              total, textoImpresso(cab, "vendedor"), textoImpresso(cab, "cupomfiscal"),
+                                              textoImpresso(cab, "serie"));
+        AdicionaPagamento(rede, tmp, cliente, numero, textoImpresso(cab, "empresa"), textoImpresso(cab, "nf"), linha, bruto);
         const auto recno = cab.FindField(QStringLiteral("recno"));
         avancar(etapa, cab.RecordCount(), recno ? int(recno->AsInteger()) : cab.RecNo());
         ++t.Documentos;

@@ -13,17 +13,17 @@ namespace RV = RegrasVendedor;
 
 namespace {
 
-QString ListaColunas() { return QStringLiteral("recno,") + RV::Colunas().join(QLatin1Char(',')); }
+QString ListaColunasVendedor() { return QStringLiteral("recno,") + RV::Colunas().join(QLatin1Char(',')); }
 
 const TColunasTabela& ColunasVendedor() {
   static const TColunasTabela c{RV::ColunaConhecida, RV::ColunaData, RV::ColunaDataHora, RV::ColunaHorario};
   return c;
 }
 
-TLinhaCadastro LinhaAtual(const TConsulta& q) { return LinhaDaConsulta(q, ColunasVendedor()); }
+TLinhaCadastro LinhaAtualVendedor(const TConsulta& q) { return LinhaDaConsulta(q, ColunasVendedor()); }
 
 // The value bound for a column: an empty text is null in dates, times and numbers.
-QVariant ValorColuna(const QString& coluna, const QString& valor) {
+QVariant ValorColunaVendedor(const QString& coluna, const QString& valor) {
   const QString t = valor.trimmed();
   if (RV::ColunaData(coluna)) {
     const auto d = RV::DataDigitada(t);
@@ -67,7 +67,7 @@ bool TabelaComLinhas(TConexao& conexao, const QString& tabela) {
 std::vector<TLinhaCadastro> TVendedoresDados::Listar(const QString& condicao, const QString& ordem, int limite,
                                                      const QString& valor) {
   TConsulta q(&m_conexao);
-  QString sql = "select " + ListaColunas() + " from vendedor";
+  QString sql = "select " + ListaColunasVendedor() + " from vendedor";
   if (!condicao.isEmpty()) sql += " where " + condicao;
   if (!ordem.isEmpty()) sql += " order by " + ordem;
   if (limite > 0) sql += " limit 0," + QString::number(limite);
@@ -75,17 +75,17 @@ std::vector<TLinhaCadastro> TVendedoresDados::Listar(const QString& condicao, co
   if (condicao.contains(QLatin1String(":valor"))) q.ParamByName(QStringLiteral("valor")) = valor;
   q.Open();
   std::vector<TLinhaCadastro> linhas;
-  for (q.First(); !q.Eof(); q.Next()) linhas.push_back(LinhaAtual(q));
+  for (q.First(); !q.Eof(); q.Next()) linhas.push_back(LinhaAtualVendedor(q));
   return linhas;
 }
 
 std::optional<TLinhaCadastro> TVendedoresDados::Ler(qint64 recno) {
   TConsulta q(&m_conexao);
-  q.SetSQL("select " + ListaColunas() + " from vendedor where recno=:r");
+  q.SetSQL("select " + ListaColunasVendedor() + " from vendedor where recno=:r");
   q.ParamByName(QStringLiteral("r")) = recno;
   q.Open();
   if (q.IsEmpty()) return std::nullopt;
-  return LinhaAtual(q);
+  return LinhaAtualVendedor(q);
 }
 
 std::vector<TLinhaCadastro> TVendedoresDados::LerPorNome(const QString& nome) {
@@ -133,7 +133,7 @@ void TVendedoresDados::GravarDireitos(qint64 recno, const QString& direitos) {
 qint64 TVendedoresDados::Gravar(const TLinhaCadastro& v, const TGravacao& extra) {
   EscritaRede escrita;
   TConsulta q(&escrita.Conexao());
-  PrepararGravacao(q, QStringLiteral("vendedor"), v, ColunasVendedor(), ValorColuna);
+  PrepararGravacao(q, QStringLiteral("vendedor"), v, ColunasVendedor(), ValorColunaVendedor);
   qint64 recno = v.Recno;
   escrita.Executar(q);
   if (recno == 0) recno = qint64(escrita.Conexao().LastInsertId());

@@ -7,7 +7,7 @@ const char* const kColunasTitulo =
     "datavencimento,valorprevisto,valorreal,tipo,numerodocumento,datahoraatualizado,operador,datapagamento,"
     "custoprincipal,custosecundario,tipolancamento,valororiginal";
 
-QString texto(const TConsulta& c, const char* campo) {
+QString textoVida(const TConsulta& c, const char* campo) {
   const auto f = c.FindField(QLatin1String(campo));
   return f ? f->AsString() : QString();
 }
@@ -135,20 +135,20 @@ TListaClientes TVidaClienteDados::PorDocumentoFinanceiro(const QString& prefixo)
 TTituloVida TVidaClienteDados::DaLinha(const TConsulta& c) {
   TTituloVida t;
   t.Recno = c.FindField(QStringLiteral("recno")) ? c.FieldByName(QStringLiteral("recno")).AsInteger() : 0;
-  t.Empresa = texto(c, "empresa");
-  t.Anexado = texto(c, "anexado");
-  t.Cliente = texto(c, "cliente");
-  t.Conta = texto(c, "clienteconta");
-  t.Nf = texto(c, "nf");
-  t.Historico = texto(c, "historico");
-  t.Documento = texto(c, "documento");
-  t.Forma = texto(c, "formapagamento");
-  t.Tipo = texto(c, "tipo");
-  t.Referencia = texto(c, "numerodocumento");
-  t.Operador = texto(c, "operador");
-  t.CustoPrincipal = texto(c, "custoprincipal");
-  t.CustoSecundario = texto(c, "custosecundario");
-  t.TipoLancamento = texto(c, "tipolancamento");
+  t.Empresa = textoVida(c, "empresa");
+  t.Anexado = textoVida(c, "anexado");
+  t.Cliente = textoVida(c, "cliente");
+  t.Conta = textoVida(c, "clienteconta");
+  t.Nf = textoVida(c, "nf");
+  t.Historico = textoVida(c, "historico");
+  t.Documento = textoVida(c, "documento");
+  t.Forma = textoVida(c, "formapagamento");
+  t.Tipo = textoVida(c, "tipo");
+  t.Referencia = textoVida(c, "numerodocumento");
+  t.Operador = textoVida(c, "operador");
+  t.CustoPrincipal = textoVida(c, "custoprincipal");
+  t.CustoSecundario = textoVida(c, "custosecundario");
+  t.TipoLancamento = textoVida(c, "tipolancamento");
   t.Emissao = data(c, "datadocumento");
   t.Vencimento = data(c, "datavencimento");
   t.Pagamento = data(c, "datapagamento");

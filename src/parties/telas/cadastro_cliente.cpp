@@ -52,11 +52,11 @@ TCadastroCliente* CadastroCliente = nullptr;
 
 namespace {
 // Grid columns: field and caption.
-const char* const kColunasGrade[][2] = {
+const char* const kColunasGradeCliente[][2] = {
     {"empresa", "Empresa (F3)"}, {"fantasia", "Nome Fantasia"}, {"nome", "Razão Social"},
     {"apelido", "Nome Contato"}, {"atividade", "Atividade [ F3 ]"},
 };
-constexpr int kNumColunas = 5;
+constexpr int kNumColunasCliente = 5;
 // The contacts grid and the employee list: field and caption.
 const char* const kColunasContato[][2] = {
     {"contato", "Nome do Contato"}, {"cargo", "Cargo"}, {"setor", "Setor [ F3 ]"}, {"telefone", "Telefone"},
@@ -116,7 +116,7 @@ TCadastroCliente::TCadastroCliente(QWidget* parent) : QWidget(parent) {
   const bool multi = FormProceda && FormProceda->MultiEmpresa.Text != QLatin1String("N");
   DbgCliente->setColumnHidden(0, !multi);
   ColunaOrdem = multi ? 0 : 1;
-  CampoOrdem = QLatin1String(kColunasGrade[ColunaOrdem][0]);
+  CampoOrdem = QLatin1String(kColunasGradeCliente[ColunaOrdem][0]);
   if (FormProceda) {
     SugerirCodigo = FormProceda->OpcaoAtiva(QStringLiteral("SugiraCodigoCliente"));
     PermiteEmailIgual = FormProceda->OpcaoAtiva(QStringLiteral("clienteemailigual"));
@@ -430,10 +430,10 @@ void TCadastroCliente::montarTela() {
   raiz->addLayout(barra);
 
   auto* meio = new QHBoxLayout;
-  DbgCliente = new QTableWidget(0, kNumColunas, this);
+  DbgCliente = new QTableWidget(0, kNumColunasCliente, this);
   DbgCliente->setObjectName(QStringLiteral("DbgCliente"));
   QStringList titulos;
-  for (const auto& c : kColunasGrade) titulos << QString::fromUtf8(c[1]);
+  for (const auto& c : kColunasGradeCliente) titulos << QString::fromUtf8(c[1]);
   DbgCliente->setHorizontalHeaderLabels(titulos);
   DbgCliente->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgCliente->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -1051,8 +1051,8 @@ void TCadastroCliente::carregarLista(const RegrasCliente::TClausula& filtro, con
 
 void TCadastroCliente::preencherGrade() {
   m_preenchendo = true;
-  PreencherGrade(DbgCliente, int(m_linhas.size()), kNumColunas, [this](int i, int c) {
-    return m_linhas[size_t(i)].Valor(QLatin1String(kColunasGrade[c][0]));
+  PreencherGrade(DbgCliente, int(m_linhas.size()), kNumColunasCliente, [this](int i, int c) {
+    return m_linhas[size_t(i)].Valor(QLatin1String(kColunasGradeCliente[c][0]));
   });
   DestacarTituloGrade(DbgCliente, 128, 0xFFFFFF, ColunaOrdem);
   m_preenchendo = false;
@@ -1339,8 +1339,8 @@ bool TCadastroCliente::GravarClick() {
     if (!recusa->Texto.isEmpty()) mensagem(recusa->Texto, recusa->Tipo);
     if (recusa->Pagina.isEmpty() && DbgCliente->isVisible()) {
       // A column of the grid: the grid shows it.
-      for (int c = 0; c < kNumColunas; ++c)
-        if (recusa->Campo == QLatin1String(kColunasGrade[c][0]))
+      for (int c = 0; c < kNumColunasCliente; ++c)
+        if (recusa->Campo == QLatin1String(kColunasGradeCliente[c][0]))
           DbgCliente->setCurrentCell(std::max(0, DbgCliente->currentRow()), c);
     }
     FocarNaAba(Pagina, Controle(recusa->Campo));
@@ -1678,7 +1678,7 @@ void TCadastroCliente::BtClienteClonarClick() {
   preencherGrade();
   MostrarMensagem(apelido() + QStringLiteral(", Clone Gerado com Sucesso !!!"), QStringLiteral("Atenção"),
                   QStringLiteral("OK"), 0, CorMensagem::Verde);
-  CampoOrdem = QLatin1String(kColunasGrade[ColunaOrdem][0]);
+  CampoOrdem = QLatin1String(kColunasGradeCliente[ColunaOrdem][0]);
   DbgCliente->setFocus();
 }
 
@@ -1791,7 +1791,7 @@ void TCadastroCliente::SigaFiltroClick() {
   FiltroDescricao = clausula.Descricao;
   FiltroOff->setVisible(FiltroSql.isEmpty());
   FiltroOn->setVisible(!FiltroSql.isEmpty());
-  CampoOrdem = QLatin1String(kColunasGrade[ColunaOrdem][0]);
+  CampoOrdem = QLatin1String(kColunasGradeCliente[ColunaOrdem][0]);
   MontaIndice(CampoOrdem);
   SaidaFiltrarClick();
   QApplication::restoreOverrideCursor();
@@ -1802,7 +1802,7 @@ void TCadastroCliente::CancelaFiltroClick() {
   OrdemPrefixo.clear();
   FiltroOff->setVisible(true);
   FiltroOn->setVisible(false);
-  CampoOrdem = QLatin1String(kColunasGrade[ColunaOrdem][0]);
+  CampoOrdem = QLatin1String(kColunasGradeCliente[ColunaOrdem][0]);
   RegrasCliente::TFiltroCliente f;
   if (m_filtro["EdVendedor"]->isReadOnly()) f.Vendedor = m_filtro["EdVendedor"]->text();
   carregarLista(RegrasCliente::MontarFiltro(f), CampoOrdem, 0);
@@ -1832,9 +1832,9 @@ void TCadastroCliente::DbgClienteTitleClick(int coluna) {
              QStringLiteral("OK"), DbgCliente);
     return;
   }
-  if (coluna < 0 || coluna >= kNumColunas) return;
+  if (coluna < 0 || coluna >= kNumColunasCliente) return;
   ColunaOrdem = coluna;
-  CampoOrdem = QLatin1String(kColunasGrade[coluna][0]);
+  CampoOrdem = QLatin1String(kColunasGradeCliente[coluna][0]);
   MontaIndice(CampoOrdem);
 }
 
@@ -1957,7 +1957,7 @@ bool TCadastroCliente::Tecla(QWidget* controle, int tecla, const QString& texto,
   if (tecla == Qt::Key_F3) {
     if (controle == DbgCliente) {
       const int c = DbgCliente->currentColumn();
-      const QString campo = c >= 0 && c < kNumColunas ? QLatin1String(kColunasGrade[c][0]) : QString();
+      const QString campo = c >= 0 && c < kNumColunasCliente ? QLatin1String(kColunasGradeCliente[c][0]) : QString();
       if (campo != QLatin1String("atividade") && campo != QLatin1String("empresa")) return true;
       if (m_estado == Estado::Navegando && !AntesEditar()) return true;
       if (campo == QLatin1String("atividade"))

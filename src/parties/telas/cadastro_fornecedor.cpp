@@ -33,11 +33,11 @@ namespace RF = RegrasFornecedor;
 TCadastroFornecedor* CadastroFornecedor = nullptr;
 
 namespace {
-const char* const kColunasGrade[][2] = {
+const char* const kColunasGradeFornecedor[][2] = {
     {"empresa", "Empresa (F3)"},   {"fantasia", "Nome Fantasia"}, {"nome", "Razão Social"},
     {"contato", "Nome do Contato"}, {"fundacao", "Fundação"},      {"desconto", "Desconto"},
 };
-constexpr int kNumColunas = 6;
+constexpr int kNumColunasFornecedor = 6;
 const char* const kTitulosContato[] = {"Cargo", "Contato", "Aniversário", "Telefone", "E-Mail", "Endereço", "Bairro",
                                        "Cep"};
 const char* const kTitulosAvaliacao[] = {"Quando", "Responsável [ F3 ]", "Registrado", "Quem digitou", "Descrição",
@@ -97,10 +97,10 @@ void TCadastroFornecedor::montarTela() {
   barra->addStretch();
   raiz->addLayout(barra);
 
-  DbgFornec = new QTableWidget(0, kNumColunas, this);
+  DbgFornec = new QTableWidget(0, kNumColunasFornecedor, this);
   DbgFornec->setObjectName(QStringLiteral("DbgFornec"));
   QStringList titulos;
-  for (const auto& c : kColunasGrade) titulos << QString::fromUtf8(c[1]);
+  for (const auto& c : kColunasGradeFornecedor) titulos << QString::fromUtf8(c[1]);
   DbgFornec->setHorizontalHeaderLabels(titulos);
   DbgFornec->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgFornec->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -415,8 +415,8 @@ void TCadastroFornecedor::preencherGrade() {
   for (int i = 0; i < int(m_linhas.size()); ++i) {
     const TLinhaCadastro& f = m_linhas[size_t(i)];
     const bool desativado = !f.Vazio(QStringLiteral("inatividade"));
-    for (int c = 0; c < kNumColunas; ++c) {
-      const QString coluna = QLatin1String(kColunasGrade[c][0]);
+    for (int c = 0; c < kNumColunasFornecedor; ++c) {
+      const QString coluna = QLatin1String(kColunasGradeFornecedor[c][0]);
       QString texto = f.Valor(coluna);
       if (coluna == QLatin1String("desconto") && !texto.isEmpty())
         texto = FormatarComMascara(RegrasVendedor::Numero(texto), QStringLiteral("#,##0.00"));
@@ -891,8 +891,8 @@ void TCadastroFornecedor::FecharPaineis() {
 }
 
 void TCadastroFornecedor::DbgFornecTitleClick(int coluna) {
-  if (m_estado != Estado::Navegando || coluna < 0 || coluna >= kNumColunas) return;
-  CampoOrdem = QLatin1String(kColunasGrade[coluna][0]);
+  if (m_estado != Estado::Navegando || coluna < 0 || coluna >= kNumColunasFornecedor) return;
+  CampoOrdem = QLatin1String(kColunasGradeFornecedor[coluna][0]);
   carregarLista(CampoOrdem, 500);
 }
 

@@ -54,13 +54,12 @@ void TComboSetor::showPopup() {
 
 namespace {
 // Grid columns: field and caption.
-const char* const kColunasGrade[][2] = {
+const char* const kColunasGradeVendedor[][2] = {
     {"empresa", "Empresa (F3)"}, {"nome", "Nome do Funcionário"}, {"codigo", "Código"},
     {"ctps", "CTPS"},            {"sexo", "Sexo"},                {"apelido", "Apelido"},
     {"percentual", "Comissão %"}, {"valorfixo", "Comissão Fixa"}, {"foneresidencial", "Fone Residêncial"},
 };
-constexpr int kNumColunas = 9;
-const QString kNl = QStringLiteral("\r\n");
+constexpr int kNumColunasVendedor = 9;
 
 // The picture of a person's kind, drawn at the left of the name.
 QIcon IconeTipo(RV::TTipoPessoa tipo) {
@@ -169,10 +168,10 @@ void TCadastroVendedor::montarTela() {
   colunaFotos->addStretch();
   meio->addLayout(colunaFotos);
   auto* direita = new QVBoxLayout;
-  DbgVendedor = new QTableWidget(0, kNumColunas, this);
+  DbgVendedor = new QTableWidget(0, kNumColunasVendedor, this);
   DbgVendedor->setObjectName(QStringLiteral("DbgVendedor"));
   QStringList titulos;
-  for (const auto& c : kColunasGrade) titulos << QString::fromUtf8(c[1]);
+  for (const auto& c : kColunasGradeVendedor) titulos << QString::fromUtf8(c[1]);
   DbgVendedor->setHorizontalHeaderLabels(titulos);
   DbgVendedor->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgVendedor->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -642,8 +641,8 @@ void TCadastroVendedor::preencherGrade() {
   DbgVendedor->setRowCount(int(m_linhas.size()));
   for (int i = 0; i < int(m_linhas.size()); ++i) {
     const TLinhaCadastro& v = m_linhas[size_t(i)];
-    for (int c = 0; c < kNumColunas; ++c) {
-      const QString coluna = QLatin1String(kColunasGrade[c][0]);
+    for (int c = 0; c < kNumColunasVendedor; ++c) {
+      const QString coluna = QLatin1String(kColunasGradeVendedor[c][0]);
       QString texto = v.Valor(coluna);
       if (RV::ColunaNumero(coluna)) texto = FormatarComMascara(RV::Numero(texto), QStringLiteral("#,##0.00"));
       auto* item = new QTableWidgetItem(texto);

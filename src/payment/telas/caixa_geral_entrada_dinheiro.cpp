@@ -23,10 +23,8 @@
 
 namespace {
 
-TFormProceda& hub() { return *FormProceda; }
-QString apelido() { return hub().ApelidoUsuario.Text; }
-
-const QString kAtencao = QStringLiteral("Atenção");
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 
 }  // namespace
 

@@ -79,9 +79,7 @@ using namespace TefInterno;
 
 namespace {
 
-const QString kMarcador = QStringLiteral("result.001");
 const QString kLocal = QStringLiteral("intpos.001");
-const QString kCopiaDiscado = QStringLiteral("intpos.999");
 
 QString pastaPrograma() { return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath(); }
 

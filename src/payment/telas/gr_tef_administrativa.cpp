@@ -27,9 +27,6 @@ std::function<void()> LimparVendaTef;
 
 namespace {
 
-const QString kMarcador = QStringLiteral("result.001");
-const QString kCopiaDiscado = QStringLiteral("intpos.999");
-
 QString centavosSemVirgula(const QString& valor) {
   QString v = valor.trimmed();
   v.remove(QLatin1Char('.'));

@@ -35,9 +35,8 @@ namespace {
 
 using N = RotinasNumero;
 
-TFormProceda& hub() { return *FormProceda; }
-QString apelido() { return hub().ApelidoUsuario.Text; }
-const QString kAtencao = QStringLiteral("Atenção");
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 
 // Grid columns, left to right.
 enum Coluna {

@@ -8,8 +8,8 @@
 
 namespace {
 
-double r2(double v) { return RotinasNumero::Arredonda2(v); }
-bool acima(double v) { return r2(v) > 0.001; }
+double r2Fechamento(double v) { return RotinasNumero::Arredonda2(v); }
+bool acima(double v) { return r2Fechamento(v) > 0.001; }
 QString sufixo(int n) { return QStringLiteral("-F%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -27,25 +27,25 @@ std::vector<TLinhaCaixaVenda> LinhasCaixaDaVenda(const TEntradaCaixaVenda& e) {
       l.Forma = PassoCaixa::ValeTroca;
       l.ComVendedor = true;
     }
-    if (Centavos(a - d) >= Centavos(r2(p1))) {
-      l.Valor = r2(p1);
+    if (Centavos(a - d) >= Centavos(r2Fechamento(p1))) {
+      l.Valor = r2Fechamento(p1);
       // The other lines with the cash pass what is due: the change handed
       // back comes off the cash, so the rows add up to the sale.
       if (!vale) {
-        qint64 pago = Centavos(r2(p1));
+        qint64 pago = Centavos(r2Fechamento(p1));
         for (int n = 1; n < 4; ++n)
-          if (acima(e.Pagamento[n])) pago += Centavos(r2(e.Pagamento[n]));
+          if (acima(e.Pagamento[n])) pago += Centavos(r2Fechamento(e.Pagamento[n]));
         const qint64 troco = pago - Centavos(a - d);
-        if (troco > 0) l.Valor = double(Centavos(r2(p1)) - troco) / 100.0;
+        if (troco > 0) l.Valor = double(Centavos(r2Fechamento(p1)) - troco) / 100.0;
       }
     } else {
       // More cash handed over than is due: the change goes back.
       bool outraLinha = false;
       for (int n = 1; n < 4; ++n) outraLinha = outraLinha || (acima(e.Pagamento[n]) && !e.Forma[n - 1].isEmpty());
       if (outraLinha)
-        l.Valor = r2(r2(p1) - e.Troco);
+        l.Valor = r2Fechamento(r2Fechamento(p1) - e.Troco);
       else
-        l.Valor = r2(vale ? a - d - e.TotalTroca : a - d);
+        l.Valor = r2Fechamento(vale ? a - d - e.TotalTroca : a - d);
       l.HoraDoComputador = true;
     }
     linhas.push_back(l);
@@ -55,7 +55,7 @@ std::vector<TLinhaCaixaVenda> LinhasCaixaDaVenda(const TEntradaCaixaVenda& e) {
     TLinhaCaixaVenda l;
     l.Forma = e.Forma[n - 1];
     l.ComVendedor = true;
-    l.Valor = r2(e.Pagamento[n]);
+    l.Valor = r2Fechamento(e.Pagamento[n]);
     linhas.push_back(l);
   }
   for (size_t i = 0; i < linhas.size(); ++i) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-double r2(double v) { return RotinasNumero::Arredonda2(v); }
+double r2Plano(double v) { return RotinasNumero::Arredonda2(v); }
 double deCentavos(qint64 c) { return double(c) / 100.0; }
 int inteiro(const QString& t) { return int(RotinasNumero::TextoParaInteiro(t)); }
 
@@ -70,7 +70,7 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
   // The change.
   double soma = e.Dinheiro;
   for (const TLinhaPagamento& l : e.Linha) soma += l.Valor;
-  if (Centavos(devido) < Centavos(r2(soma))) c.r.Troco = r2(soma - devido);
+  if (Centavos(devido) < Centavos(r2Plano(soma))) c.r.Troco = r2Plano(soma - devido);
 
   // The cheque reference.
   c.cheque = RotinasNumero::TextoParaInteiro(e.Doc);
@@ -78,7 +78,7 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
                               : e.NumeroCartao;
 
   // Cash.
-  const double dinheiro = r2(e.Dinheiro);
+  const double dinheiro = r2Plano(e.Dinheiro);
   if (Centavos(dinheiro) > 0) {
     const std::optional<TFormaPlano> f = forma(QStringLiteral("DINHEIRO"));
     TParcela p;
@@ -90,7 +90,7 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
     p.Vencimento = p.Pagamento = e.Hoje;
     // The change handed back comes off the cash, so the plan adds up to
     // what is due also when the other lines with the cash pass it.
-    const double recebido = r2(dinheiro - c.r.Troco);
+    const double recebido = r2Plano(dinheiro - c.r.Troco);
     if (Centavos(devido) >= Centavos(dinheiro)) {
       ++c.contador;
       p.Documento = c.documento();
@@ -106,7 +106,7 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
   for (int j = 0; j < 3; ++j) {
     const int n = j + 2;
     const TLinhaPagamento& l = e.Linha[j];
-    const double valor = r2(l.Valor);
+    const double valor = r2Plano(l.Valor);
     if (Centavos(valor) <= 0 || l.Forma.isEmpty()) continue;
     const std::optional<TFormaPlano> f = forma(l.Forma);
     const QString conta = f && !f->Conta.isEmpty() ? f->Conta : e.ContaPadrao;
@@ -118,7 +118,7 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
     if (n == 2 && e.DiasVisiveis)
       for (const QString& d : e.Dias) k += inteiro(d) > 0 ? 1 : 0;
     if (k > 0) {
-      const double a = r2(valor / k);
+      const double a = r2Plano(valor / k);
       for (int i = 1; i <= k; ++i) {
         TParcela p = c.linha(l.Forma, conta);
         p.Vencimento = e.Hoje.addDays(inteiro(e.Dias[i - 1]));
@@ -134,24 +134,24 @@ TResultadoPlanoCaixa PlanoDaVendaCaixa(const TEntradaPlano& e, const BuscaFormaP
     double taxaLinha = 0, total = valor;
     if (taxa > 0) {
       taxaLinha = taxa * valor / 100.0;
-      total = r2((1.0 - taxa / 100.0) * valor);
+      total = r2Plano((1.0 - taxa / 100.0) * valor);
     } else if (taxa < 0) {
       if (n == 2) {
         taxaLinha = taxa * valor / 100.0;
-        total = r2((1.0 - taxa / 100.0) * valor);
+        total = r2Plano((1.0 - taxa / 100.0) * valor);
         c.r.Pagamento2 = total;
       } else if (n == 4) {
         taxaLinha = taxa * valor / 100.0;
       }
     }
-    const double a = r2(total / parcelas);
-    const double taxaParcela = r2(taxaLinha / parcelas);
-    const double original = r2(valor / parcelas);
+    const double a = r2Plano(total / parcelas);
+    const double taxaParcela = r2Plano(taxaLinha / parcelas);
+    const double original = r2Plano(valor / parcelas);
     for (int i = 1; i <= parcelas; ++i) {
       TParcela p = c.linha(l.Forma, conta);
       p.ValorPrevisto = parteDe(total, a, parcelas, i);
       // A single instalment of line 3 carries no fee.
-      p.TaxaCartao = parcelas == 1 && n == 3 ? 0 : parteDe(r2(taxaLinha), taxaParcela, parcelas, i);
+      p.TaxaCartao = parcelas == 1 && n == 3 ? 0 : parteDe(r2Plano(taxaLinha), taxaParcela, parcelas, i);
       p.ValorOriginal = parteDe(valor, original, parcelas, i);
       if (parcelas > 1) {
         p.Vencimento = l.Contagem.addDays(DiasDaParcela(n, i, e.Parcela));

@@ -44,10 +44,10 @@ QString NumeroDavCupom;
 
 namespace {
 
-TFormProceda& Hub() { return *FormProceda; }
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-QString sistema() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
-bool comImpressoraFiscal() { return !ImpressoraFiscal.isEmpty(); }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
+QString sistemaBalcao() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+bool comImpressoraFiscalBalcao() { return !ImpressoraFiscal.isEmpty(); }
 
 const QString kCaixaLivre = QStringLiteral("  Caixa Livre");
 const QString kAmarelo = QStringLiteral("background-color: #FFFF80;");
@@ -75,12 +75,12 @@ QString dinheiro(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil
 // One existence query (the network database by default).
 bool existe(const QString& sql, TConexao* conexao = nullptr) {
   try {
-    TConsulta q(conexao ? conexao : &Hub().VarnelRede);
+    TConsulta q(conexao ? conexao : &hub().VarnelRede);
     q.SetSQL(sql);
     q.Open();
     return !q.Eof();
   } catch (const ErroBanco& e) {
-    Hub().RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
+    hub().RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
     return false;
   }
 }
@@ -100,7 +100,7 @@ QToolButton* botao(QWidget* pai, const char* nome, const char* dica, QList<QTool
   return b;
 }
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = QString()) {
+QLabel* rotuloBalcao(QWidget* pai, const char* nome, const QString& texto = QString()) {
   auto* l = new QLabel(texto, pai);
   l->setObjectName(QString::fromUtf8(nome));
   return l;
@@ -165,9 +165,9 @@ void TBalcao::montarTela() {
 
   // Line of the last item, logos.
   auto* topo = new QHBoxLayout;
-  LogomarcaTalcor = rotulo(PnVenda, "LogomarcaTalcor");
-  LogomarcaParceiro = rotulo(PnVenda, "LogomarcaParceiro");
-  PnProduto = rotulo(PnVenda, "PnProduto", kCaixaLivre);
+  LogomarcaTalcor = rotuloBalcao(PnVenda, "LogomarcaTalcor");
+  LogomarcaParceiro = rotuloBalcao(PnVenda, "LogomarcaParceiro");
+  PnProduto = rotuloBalcao(PnVenda, "PnProduto", kCaixaLivre);
   QFont fp = PnProduto->font();
   fp.setPointSize(22);
   fp.setBold(true);
@@ -177,7 +177,7 @@ void TBalcao::montarTela() {
   PnProduto->setAutoFillBackground(true);
   // A long item line never widens the screen.
   PnProduto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  PnNumeroVenda = rotulo(PnVenda, "PnNumeroVenda");
+  PnNumeroVenda = rotuloBalcao(PnVenda, "PnNumeroVenda");
   PnNumeroVenda->hide();
   topo->addWidget(LogomarcaTalcor);
   topo->addSpacing(15);
@@ -191,8 +191,8 @@ void TBalcao::montarTela() {
   auto* esquerda = new QVBoxLayout;
   PnFigura = painel(PnVenda, "PnFigura");
   auto* lf = new QHBoxLayout(PnFigura);
-  ImFigura = rotulo(PnFigura, "ImFigura");
-  ImLogo = rotulo(PnFigura, "ImLogo");
+  ImFigura = rotuloBalcao(PnFigura, "ImFigura");
+  ImLogo = rotuloBalcao(PnFigura, "ImLogo");
   ImFigura->setMinimumSize(180, 140);
   ImFigura->setAlignment(Qt::AlignCenter);
   ImLogo->hide();
@@ -202,15 +202,15 @@ void TBalcao::montarTela() {
   esquerda->addWidget(PnFigura);
   PnPeso = painel(PnVenda, "PnPeso");
   auto* lpe = new QHBoxLayout(PnPeso);
-  auto* imPeso = rotulo(PnPeso, "ImPeso", QStringLiteral("Peso"));
-  PesoLiquido = rotulo(PnPeso, "PesoLiquido", QStringLiteral("0.000"));
+  auto* imPeso = rotuloBalcao(PnPeso, "ImPeso", QStringLiteral("Peso"));
+  PesoLiquido = rotuloBalcao(PnPeso, "PesoLiquido", QStringLiteral("0.000"));
   lpe->addWidget(imPeso);
   lpe->addWidget(PesoLiquido);
   PnPeso->hide();
   esquerda->addWidget(PnPeso);
   auto* lq = new QHBoxLayout;
-  auto* lbQtde = rotulo(PnVenda, "LbQuantidade", QStringLiteral("Quantidade"));
-  QtdeDisplay = rotulo(PnVenda, "QtdeDisplay", QStringLiteral("1"));
+  auto* lbQtde = rotuloBalcao(PnVenda, "LbQuantidade", QStringLiteral("Quantidade"));
+  QtdeDisplay = rotuloBalcao(PnVenda, "QtdeDisplay", QStringLiteral("1"));
   QFont fq = QtdeDisplay->font();
   fq.setPointSize(16);
   fq.setBold(true);
@@ -258,14 +258,14 @@ void TBalcao::montarTela() {
   auto* lit = new QVBoxLayout(ImTotal);
   lit->setContentsMargins(5, kMargemBloco, kMargemBloco, kMargemBloco);
   lit->setSpacing(2);
-  PnSaldo = rotulo(ImTotal, "PnSaldo", QStringLiteral("Saldo = 0,00"));
+  PnSaldo = rotuloBalcao(ImTotal, "PnSaldo", QStringLiteral("Saldo = 0,00"));
   PnSaldo->hide();
   lit->addWidget(PnSaldo, 0, Qt::AlignLeft);
   PnTotal = painel(ImTotal, "PnTotal");
   auto* lt = new QHBoxLayout(PnTotal);
   lt->setContentsMargins(6, 2, 6, 2);
-  LbTotal = rotulo(PnTotal, "LbTotal", QStringLiteral("Total R$"));
-  TotalDisplay = rotulo(PnTotal, "TotalDisplay", QStringLiteral("0,00"));
+  LbTotal = rotuloBalcao(PnTotal, "LbTotal", QStringLiteral("Total R$"));
+  TotalDisplay = rotuloBalcao(PnTotal, "TotalDisplay", QStringLiteral("0,00"));
   TotalDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont ft = TotalDisplay->font();
   ft.setPointSize(30);
@@ -318,24 +318,24 @@ void TBalcao::montarTela() {
   // Hidden panels of the other steps of a sale.
   PnInfo = painel(this, "PnInfo");
   auto* li = new QGridLayout(PnInfo);
-  NomeUsuario = rotulo(PnInfo, "NomeUsuario");
-  NomeVendedor = rotulo(PnInfo, "NomeVendedor");
-  NomeCliente = rotulo(PnInfo, "NomeCliente");
-  DataNow = rotulo(PnInfo, "DataNow");
-  HoraNow = rotulo(PnInfo, "HoraNow");
-  NumCaixa = rotulo(PnInfo, "NumCaixa");
-  LbUsar = rotulo(PnInfo, "LbUsar", QStringLiteral("&Usar R$"));
+  NomeUsuario = rotuloBalcao(PnInfo, "NomeUsuario");
+  NomeVendedor = rotuloBalcao(PnInfo, "NomeVendedor");
+  NomeCliente = rotuloBalcao(PnInfo, "NomeCliente");
+  DataNow = rotuloBalcao(PnInfo, "DataNow");
+  HoraNow = rotuloBalcao(PnInfo, "HoraNow");
+  NumCaixa = rotuloBalcao(PnInfo, "NumCaixa");
+  LbUsar = rotuloBalcao(PnInfo, "LbUsar", QStringLiteral("&Usar R$"));
   CbTipoPreco = new QComboBox(PnInfo);
   CbTipoPreco->setObjectName(QStringLiteral("CbTipoPreco"));
   PnCarga = painel(PnInfo, "PnCarga");
   EdInfo = edit(PnInfo, "EdInfo");
   // Each text beside its picture (the pictures come with the opening).
-  ImUsuario = rotulo(PnInfo, "ImUsuario");
-  ImagemVendedor = rotulo(PnInfo, "ImagemVendedor");
-  ImagemCliente = rotulo(PnInfo, "ImagemCliente");
-  ImCalendario = rotulo(PnInfo, "ImCalendario");
-  ImRelogio = rotulo(PnInfo, "ImRelogio");
-  Maquina = rotulo(PnInfo, "Maquina");
+  ImUsuario = rotuloBalcao(PnInfo, "ImUsuario");
+  ImagemVendedor = rotuloBalcao(PnInfo, "ImagemVendedor");
+  ImagemCliente = rotuloBalcao(PnInfo, "ImagemCliente");
+  ImCalendario = rotuloBalcao(PnInfo, "ImCalendario");
+  ImRelogio = rotuloBalcao(PnInfo, "ImRelogio");
+  Maquina = rotuloBalcao(PnInfo, "Maquina");
   const std::pair<QLabel*, QLabel*> linhasInfo[] = {{ImUsuario, NomeUsuario},   {ImagemVendedor, NomeVendedor},
                                                     {ImagemCliente, NomeCliente}, {ImCalendario, DataNow},
                                                     {ImRelogio, HoraNow},         {Maquina, NumCaixa}};
@@ -349,7 +349,7 @@ void TBalcao::montarTela() {
 
   PnForma = painel(this, "PnForma");
   auto* lfo = new QGridLayout(PnForma);
-  lfo->addWidget(rotulo(PnForma, "Forma1", QStringLiteral("Dinheiro")), 0, 0);
+  lfo->addWidget(rotuloBalcao(PnForma, "Forma1", QStringLiteral("Dinheiro")), 0, 0);
   for (int i = 1; i <= 4; ++i) {
     Valor[i] = edit(PnForma, QStringLiteral("Valor%1").arg(i).toUtf8().constData());
     lfo->addWidget(Valor[i], i - 1, 1);
@@ -365,7 +365,7 @@ void TBalcao::montarTela() {
   }
   PnFormaObs = painel(PnForma, "PnFormaObs");
   auto* lo = new QHBoxLayout(PnFormaObs);
-  LbObservacao = rotulo(PnFormaObs, "LbObservacao", QStringLiteral("Observação:"));
+  LbObservacao = rotuloBalcao(PnFormaObs, "LbObservacao", QStringLiteral("Observação:"));
   ObservacaoCupom = edit(PnFormaObs, "ObservacaoCupom");
   lo->addWidget(LbObservacao);
   lo->addWidget(ObservacaoCupom);
@@ -395,7 +395,7 @@ void TBalcao::montarTela() {
   // The unit switch of the unit-conversion group.
   GrupoEmbalagem = painel(PnDesconto, "GrupoEmbalagem");
   auto* lu = new QHBoxLayout(GrupoEmbalagem);
-  lu->addWidget(rotulo(GrupoEmbalagem, "LbUE", QStringLiteral("U/E")));
+  lu->addWidget(rotuloBalcao(GrupoEmbalagem, "LbUE", QStringLiteral("U/E")));
   UE = edit(GrupoEmbalagem, "UE");
   UE->setMaxLength(1);
   UE->setText(QStringLiteral("U"));
@@ -454,8 +454,8 @@ void TBalcao::recusar(const QString& texto, const QString& titulo, const QString
 }
 
 void TBalcao::FormCreate() {
-  TFormProceda& p = Hub();
-  const QString s = sistema();
+  TFormProceda& p = hub();
+  const QString s = sistemaBalcao();
   // 1. The pharmacy programme's authoriser.
   btFarmaConsulta->hide();
   if (s == QStringLiteral("Mirel") || s == QStringLiteral("Mirel Balcão")) {
@@ -475,7 +475,7 @@ void TBalcao::FormCreate() {
   // 2. A card transaction left pending by an earlier run. One of a closing
   // cut off is answered once that closing is settled against the printer
   // (confirmed when its coupon closed).
-  if (!TipoTef.trimmed().isEmpty() && comImpressoraFiscal() && VerificarCancelamentoTef &&
+  if (!TipoTef.trimmed().isEmpty() && comImpressoraFiscalBalcao() && VerificarCancelamentoTef &&
       !existe(QStringLiteral("select 1 from cfbalcao where cupomfechado in ('P','S') limit 1"), &p.VarnelLocal)) {
     try {
       VerificarCancelamentoTef(1);
@@ -486,7 +486,7 @@ void TBalcao::FormCreate() {
   if (GanchosDoCaixa().HabilitarMenuCaixa) GanchosDoCaixa().HabilitarMenuCaixa(false);
   // 4. A fiscal printer needs its tax codes.
   // (A failed query counts as finding no row.)
-  if (comImpressoraFiscal() &&
+  if (comImpressoraFiscalBalcao() &&
       !existe(QStringLiteral("select 1 from tributo where codigofiscal<>'' limit 1"), &p.VarnelLocal)) {
     MostrarMensagem(apelido() + QStringLiteral(", Você está utilizando Impressora Fiscal Modelo [") + ImpressoraFiscal +
                         QStringLiteral("] mas não definiu nenhum código de tributação referente a esta impressora, ") +
@@ -587,9 +587,9 @@ void TBalcao::FormCreate() {
 }
 
 void TBalcao::CaixaAtende() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
-  const bool fiscal = comImpressoraFiscal();
+  const bool fiscal = comImpressoraFiscalBalcao();
   bool anormal = p.DesligadoAnormal.Text == QLatin1String("S");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // 12.
@@ -612,7 +612,7 @@ void TBalcao::CaixaAtende() {
   const bool sg = existe(QStringLiteral("select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1"));
   const bool e = existe(QStringLiteral("select 1 from estoque where LocalFotoProduto<>'' and LocalFotoProduto is not null limit 1"));
   // 16. Terminal options (read once for the whole opening).
-  const bool grupoCaixa = GrupoDaTela(sistema()) == GrupoTela::Caixa;
+  const bool grupoCaixa = GrupoDaTela(sistemaBalcao()) == GrupoTela::Caixa;
   m_config.Terminal = LerOpcoesTerminalCaixa(p, grupoCaixa);
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
   m_flagFiguras = g || t.mostrefotoproduto || sg || e;
@@ -627,7 +627,7 @@ void TBalcao::CaixaAtende() {
   if (acerto == TAcertoPendente::Gravada) LimparFechamentoPendente();
   // 18. Serial numbers in use.
   ExisteSerie = existe(QStringLiteral("select 1 from serie limit 1"));
-  BtNumeroSerie->setVisible(ExisteSerie && sistema() != QStringLiteral("Mirel"));
+  BtNumeroSerie->setVisible(ExisteSerie && sistemaBalcao() != QStringLiteral("Mirel"));
   // 19. Network options.
   m_config.Rede = LerOpcoesRedeCaixa(p);
   // 20. The terminal's settings row.
@@ -817,7 +817,7 @@ void TBalcao::gravarVendedorCliente(const QString& vendedor, const QString& clie
   try {
     cf.Gravar();
   } catch (const ErroBanco& e) {
-    Hub().RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
+    hub().RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
   }
 }
 
@@ -830,7 +830,7 @@ void TBalcao::showEvent(QShowEvent* evento) {
 }
 
 void TBalcao::FormShow() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   // 1.
   PnCarga->setVisible(p.ReplicacaoLigada);
   RelogioTimer();
@@ -878,7 +878,7 @@ void TBalcao::changeEvent(QEvent* evento) {
 // Clearing the sale
 
 void TBalcao::LimparDados() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
   // 1.
   NumeroDavCupom.clear();
@@ -965,7 +965,7 @@ void TBalcao::Colorir() {
   const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
   const QString folha = QStringLiteral("background-color: %1; color: %2;").arg(cor.name(), letra.name());
   for (QLabel* l : {DataNow, HoraNow, NumCaixa, LbTotal, LbUsar}) l->setStyleSheet(folha);
-  const QString moeda = Hub().Moeda.Text;
+  const QString moeda = hub().Moeda.Text;
   LbTotal->setText(QStringLiteral("Total ") + moeda);
   LbUsar->setText(QStringLiteral("&Usar ") + moeda);
 }
@@ -1052,7 +1052,7 @@ int TBalcao::larguraDaTela() const {
 }
 
 void TBalcao::FigurasDosBotoes() {
-  const QString s = sistema();
+  const QString s = sistemaBalcao();
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
   // The "Frente de Caixa" and "Mirel" sets; any other module keeps the
   // register's own pictures (the pairs the optical skin replaces).
@@ -1147,7 +1147,7 @@ void TBalcao::ResetaBotao() {
 
 void TBalcao::UEEntrada() {
   if (!CaixaDb || !CaixaDb->ItBalcao.Ativo() || CaixaDb->ItBalcao.Vazio()) return;
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TConsulta& estoque = CaixaDb->Estoque;
   estoque.Connection = &p.VarnelRede;
   estoque.SetSQL(QStringLiteral("select * from estoque where codigo=:c and empresa=:e limit 0,1"));
@@ -1173,7 +1173,7 @@ void TBalcao::DbgVendaSaida() {
 
 void TBalcao::BtGradeClick() {
   if (!BtGrade->isVisible()) return;
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TRegistroEditavel& it = CaixaDb->ItBalcao;
   if (!it.Ativo() || it.Vazio()) {
     MostrarMensagem(apelido() + QStringLiteral(" arquivo vazio !!!"), QStringLiteral("Atenção !!!"),
@@ -1265,7 +1265,7 @@ void TBalcao::closeEvent(QCloseEvent* evento) {
   // FormCloseQuery: the reader stops reading.
   if (ModeloLeitorSerial == QStringLiteral("Symbol LS7708")) GanchosDoCaixa().FecharPortaLeitorSerial();
   // FormClose.
-  Hub().DesligadoAnormal.Text = QStringLiteral("N");
+  hub().DesligadoAnormal.Text = QStringLiteral("N");
   if (GanchosDoCaixa().HabilitarMenuCaixa) GanchosDoCaixa().HabilitarMenuCaixa(true);
   if (!FecharArquivos(QStringLiteral("?"))) {
     evento->ignore();
@@ -1278,7 +1278,7 @@ void TBalcao::closeEvent(QCloseEvent* evento) {
 }
 
 bool TBalcao::FecharArquivos(const QString& modo) {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   QApplication::restoreOverrideCursor();
   const bool comItens = modo == QLatin1String("?") && !p.TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local"));
   if (comItens) {
@@ -1330,7 +1330,7 @@ bool TBalcao::FecharArquivos(const QString& modo) {
     }
     // One-time reference barcodes back to stock.
     if (CaixaDb) CaixaDb->DevolverReferencias();
-    if (comImpressoraFiscal()) {
+    if (comImpressoraFiscalBalcao()) {
       if (GrImpFiscal) GrImpFiscal->CancelaCupomAbertoClick(nullptr);
       LimparDados();
     }
@@ -1343,7 +1343,7 @@ bool TBalcao::FecharArquivos(const QString& modo) {
 }
 
 void TBalcao::FormCloseErro() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   p.DesligadoAnormal.Text = QStringLiteral("N");
   if (GanchosDoCaixa().HabilitarMenuCaixa) GanchosDoCaixa().HabilitarMenuCaixa(true);
   QApplication::restoreOverrideCursor();

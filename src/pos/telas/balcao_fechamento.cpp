@@ -52,8 +52,8 @@ using ConsultaVenda::Texto;
 
 namespace {
 
-TFormProceda& Hub() { return *FormProceda; }
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 const QString kCapturandoOs = QStringLiteral("Capturando OS");
 
 // The workstation's payment form row: fiscal code and card network.
@@ -63,11 +63,11 @@ struct TFormaLocal {
 TFormaLocal formaLocal(const QString& descricao) {
   try {
     TConsulta q =
-        ConsultaVenda::Abrir(Hub().VarnelLocal, QStringLiteral("select * from formapag where descricao=:d limit 0,1"),
+        ConsultaVenda::Abrir(hub().VarnelLocal, QStringLiteral("select * from formapag where descricao=:d limit 0,1"),
                              {{QStringLiteral("d"), descricao}});
     if (!q.IsEmpty()) return {Texto(q, "codigoformapagamento").trimmed(), Texto(q, "tefredecartao").trimmed()};
   } catch (const ErroBanco& e) {
-    Hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
   }
   return {};
 }
@@ -201,7 +201,7 @@ void usarFidelidadeFechamento(const TFechamentoVenda& f, const QString& numero) 
 }
 
 void marcar(const QString& numero, const QString& coo, const QString& fechado, const QString& guardado) {
-  TConsulta u(&Hub().VarnelLocal);
+  TConsulta u(&hub().VarnelLocal);
   u.SetSQL(QStringLiteral("update cfbalcao set numero=:n,coo=:c,cupomfechado=:f,fechamento=:g"));
   u.ParamByName(QStringLiteral("n")) = numero;
   u.ParamByName(QStringLiteral("c")) = coo;
@@ -216,7 +216,7 @@ void marcar(const QString& numero, const QString& coo, const QString& fechado, c
 // The session's and terminal's part of what the closing writes.
 
 TFechamentoVenda TBalcao::fechamentoDaSessao() const {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TFechamentoVenda f;
   f.Numero = p.LastBuy.Text;
   f.Empresa = p.EmpresaPadrao.Text;
@@ -247,7 +247,7 @@ bool TBalcao::gravarFechamento(TVendaGravar& venda, const TFechamentoVenda& f) {
 // The closing
 
 void TBalcao::FecharVenda() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
   TRegistroEditavel& cf = db.CfBalcao;
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
@@ -614,7 +614,7 @@ TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente() {
 }
 
 bool TBalcao::RecuperarVendaFechada() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
   if (cf.Vazio() || cf.Texto(QStringLiteral("cupomfechado")) != kFechado) return false;
   TFechamentoVenda f = fechamentoDaSessao();
@@ -643,7 +643,7 @@ void TBalcao::LimparFechamentoPendente() { marcar(QString(), QString(), QString(
 // The change panel
 
 void TBalcao::TrocoOkClick() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
   // 1.
   if (m_config.Terminal.displaytorregertec) GanchosDoPagamento().EscreveTorre(1, 1, QStringLiteral(" Caixa Livre"));
@@ -692,7 +692,7 @@ void TBalcao::TrocoOkClick() {
 // Non-fiscal prints
 
 void TBalcao::ImpDelivery() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   const auto sem = [](const QString& s) { return RotinasTexto::TirarAcento(s); };
   TReciboDelivery r;
   r.Empresa = sem(p.NomeEmpresa.Text);
@@ -744,7 +744,7 @@ void TBalcao::ImpDelivery() {
 }
 
 void TBalcao::ComprovanteImpressao() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   const QString listadas = m_config.Ajustes.FormaPagamentoComprovante;
   const QString modelo = ImpressoraFiscal.isEmpty() ? m_config.Ajustes.CaixaPapel : ImpressoraFiscal;
   const int decimais = RotinasNumero::DecimaisConfigurados();
@@ -767,7 +767,7 @@ void TBalcao::ComprovanteImpressao() {
 void TBalcao::PagamentoComprovante(const QString& numero, const QString& cliente, const QString& vencimento,
                                    const QString& valor, const QString& credito, const QString& modelo,
                                    const QString&) {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TReciboDebito r{numero, cliente, vencimento, valor, credito, p.ClienteCodigo.Text, p.AtividadeCliente.Text};
   if (modelo == QLatin1String("BEMATECH - MP20MI")) {
     TRAWPrinter& impressora = p.PrintDos;
@@ -781,7 +781,7 @@ void TBalcao::PagamentoComprovante(const QString& numero, const QString& cliente
 }
 
 void TBalcao::ImprimaNotaFiscal() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString empresa = p.EmpresaPadrao.Text, numero = p.LastBuy.Text;
   double baseIcms = 0, icms = 0, ipi = 0, baseSt = 0, st = 0;

@@ -40,10 +40,10 @@ GanchosItensCaixa& GanchosDosItens() {
 
 namespace {
 
-TFormProceda& Hub() { return *FormProceda; }
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 bool comImpressoraFiscal() { return !ImpressoraFiscal.isEmpty(); }
-int decimais() { return TFormProceda::DecimaisConfigurados(); }
+int decimaisItens() { return TFormProceda::DecimaisConfigurados(); }
 
 void aviso(const QString& texto, const QString& titulo = QStringLiteral("Atenção"),
            const QString& tipo = QStringLiteral("OK")) {
@@ -72,7 +72,7 @@ struct Linha {
 Linha umaLinha(const QString& sql, const QList<QPair<QString, QVariant>>& parametros, TConexao* conexao = nullptr) {
   Linha l;
   try {
-    TConsulta q(conexao ? conexao : &Hub().VarnelRede);
+    TConsulta q(conexao ? conexao : &hub().VarnelRede);
     q.SetSQL(sql);
     for (const auto& [nome, valor] : parametros) q.ParamByName(nome) = valor;
     q.Open();
@@ -80,14 +80,14 @@ Linha umaLinha(const QString& sql, const QList<QPair<QString, QVariant>>& parame
     l.Achou = true;
     for (int i = 0; i < q.FieldCount(); ++i) l.Valores << q.Fields(i).AsString();
   } catch (const ErroBanco& e) {
-    Hub().RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
+    hub().RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
   }
   return l;
 }
 
 double numeroDe(const QString& texto) { return QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
 
-QString campo(const TConsulta& q, const char* nome) { return TCaixaDb::CampoTexto(q, nome); }
+QString campoBalcaoItens(const TConsulta& q, const char* nome) { return TCaixaDb::CampoTexto(q, nome); }
 double valor(const TConsulta& q, const char* nome) { return TCaixaDb::CampoNumero(q, nome); }
 
 // The character a key press carries for the entry rules: Enter, Esc and
@@ -206,7 +206,7 @@ void TBalcao::LancarTexto(const QString& texto) {
 }
 
 void TBalcao::DEntradaKeyPress(QObject* remetente, QChar& tecla) {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   ReiniciarTimer(p.TempoFilme);
   // 1.
   if (tecla == QChar(0x1b)) {
@@ -316,7 +316,7 @@ void TBalcao::lancarPendente() {
 }
 
 bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
   const QString empresa = empresaEntrada;
   const auto& ajustes = m_config.Ajustes;
@@ -454,14 +454,14 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
   }
   if (!estoque.Active() || estoque.Eof()) return terminar(QString(), true);
-  const QString codigoProduto = campo(estoque, "codigo");
+  const QString codigoProduto = campoBalcaoItens(estoque, "codigo");
   // 3.
-  if (campo(estoque, "ativo") == QLatin1String("N"))
+  if (campoBalcaoItens(estoque, "ativo") == QLatin1String("N"))
     return terminar(QStringLiteral(", produto [") + codigo + QStringLiteral("] inativo. verifique no cadastro de estoque !!!"),
                     true);
   // 4.
-  if (!campo(estoque, "observacao").trimmed().isEmpty())
-    MostrarMensagem(campo(estoque, "observacao"), QStringLiteral("Informativo"), QStringLiteral("OK"));
+  if (!campoBalcaoItens(estoque, "observacao").trimmed().isEmpty())
+    MostrarMensagem(campoBalcaoItens(estoque, "observacao"), QStringLiteral("Informativo"), QStringLiteral("OK"));
   // 5.
   if (!ComecaComPrefixoBalanca(codigo, CodigoFilizola, CodigoToledo) &&
       !SaldoDisponivel(codigoProduto, 0, QtdeMultiplicar)) {
@@ -469,7 +469,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     return terminar(QString(), false);
   }
   // 6.
-  const QString tipoProduto = campo(estoque, "tipoproduto");
+  const QString tipoProduto = campoBalcaoItens(estoque, "tipoproduto");
   const double minimo = valor(estoque, "minimo"), saldo = valor(estoque, "saldo");
   if (minimo > 0 && !p.EhConfigLocal(QStringLiteral("AlertaSaldoNegativo")) &&
       (tipoProduto == QLatin1String("Produto") || tipoProduto == QStringLiteral("Matéria Prima")) && minimo > saldo)
@@ -478,8 +478,8 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
 
   // --- 5. tax values ------------------------------------------------------------
   const Linha tributo = umaLinha(QStringLiteral("select icms,reducao from tributo where codigo=:t limit 0,1"),
-                                 P{{QStringLiteral("t"), campo(estoque, "tributaria")}}, &p.VarnelLocal);
-  const IcmsItem icms = IcmsDoItem(campo(estoque, "cobraricms"), valor(estoque, "icms"), valor(estoque, "reducaobase"),
+                                 P{{QStringLiteral("t"), campoBalcaoItens(estoque, "tributaria")}}, &p.VarnelLocal);
+  const IcmsItem icms = IcmsDoItem(campoBalcaoItens(estoque, "cobraricms"), valor(estoque, "icms"), valor(estoque, "reducaobase"),
                                    tributo.Achou, numeroDe(tributo[0]), numeroDe(tributo[1]), IcmsCliente);
 
   // --- 6. commission -------------------------------------------------------------
@@ -509,10 +509,10 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   precoItem = cotacao > 0 ? TFormProceda::Arredonda2(catalogo * cotacao)
                           : (ConverterDolar ? catalogo : TFormProceda::Arredonda2(catalogo));
   const QString cliente = NomeCliente->text().trimmed();
-  precoItem = TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campo(estoque, "empresa"), precoItem));
+  precoItem = TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campoBalcaoItens(estoque, "empresa"), precoItem));
   if (terminal.caixaexigeconfirmacao &&
-      !GanchosDosItens().ConfirmaProduto(codigoProduto, campo(estoque, "descricao"), p.EmpresaCaptura.Text,
-                                         TextoDinheiro(precoItem, 2), campo(estoque, "codigofornecedor"))) {
+      !GanchosDosItens().ConfirmaProduto(codigoProduto, campoBalcaoItens(estoque, "descricao"), p.EmpresaCaptura.Text,
+                                         TextoDinheiro(precoItem, 2), campoBalcaoItens(estoque, "codigofornecedor"))) {
     TFormProceda::FocaControle(DEntrada);
     return terminar(QString(), false);
   }
@@ -531,14 +531,14 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   it.DefinirValor(QStringLiteral("recno"), UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
   it.DefinirValor(QStringLiteral("codigo"), codigoProduto);
   it.DefinirValor(QStringLiteral("codigofornecedor"),
-                  fornecedorItem.isEmpty() ? campo(estoque, "codigofornecedor") : fornecedorItem);
+                  fornecedorItem.isEmpty() ? campoBalcaoItens(estoque, "codigofornecedor") : fornecedorItem);
   if (origem == QLatin1String("referencia"))
     it.DefinirValor(QStringLiteral("checado"), QString::fromLatin1(TCaixaDb::MarcaReferencia));
   it.DefinirValor(QStringLiteral("empresa"), p.EmpresaCaptura.Text);
   it.DefinirValor(QStringLiteral("empresabaixa"), p.EmpresaCaptura.Text);
   for (const char* c : {"classificacaofiscal", "indic_producao", "descricao", "detalhada", "ipi", "unidade"})
-    it.DefinirValor(QString::fromUtf8(c), campo(estoque, c));
-  it.DefinirValor(QStringLiteral("indic_arrend_truc"), campo(estoque, "indic_arredondamento"));
+    it.DefinirValor(QString::fromUtf8(c), campoBalcaoItens(estoque, c));
+  it.DefinirValor(QStringLiteral("indic_arrend_truc"), campoBalcaoItens(estoque, "indic_arredondamento"));
   it.DefinirValor(QStringLiteral("tipoproduto"), tipoProduto.left(1));
   it.DefinirValor(QStringLiteral("icms"), icms.Icms);
   it.DefinirValor(QStringLiteral("reducaobase"), icms.ReducaoBase);
@@ -570,7 +570,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   } else {
     // --- 9. ordinary item --------------------------------------------------------
     it.DefinirValor(QStringLiteral("precovenda"), precoItem);
-    if (campo(estoque, "pesavel") == QLatin1String("S")) {
+    if (campoBalcaoItens(estoque, "pesavel") == QLatin1String("S")) {
       if (ajustes.Balanca == QLatin1String("C&F P15")) {
         if (PesoLiquido->text() != QLatin1String("0,000"))
           QtdeMultiplicar = TFormProceda::TextoParaValor(PesoLiquido->text());
@@ -585,11 +585,11 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   }
   // --- 10. completing the row -----------------------------------------------------
   const double qtde = it.Numero(QStringLiteral("qtde"));
-  it.DefinirValor(QStringLiteral("sittrib"), campo(estoque, "tributaria"));
+  it.DefinirValor(QStringLiteral("sittrib"), campoBalcaoItens(estoque, "tributaria"));
   it.DefinirValor(QStringLiteral("tipo"), QStringLiteral("C"));
   it.DefinirValor(QStringLiteral("comissao"), comissao.Percentual);
   auto comissaoPorValor = [&] {
-    const double vl = TFormProceda::Arredondar(decimais(), qtde * comissao.ValorUnitario);
+    const double vl = TFormProceda::Arredondar(decimaisItens(), qtde * comissao.ValorUnitario);
     it.DefinirValor(QStringLiteral("vlcomissao"), vl);
     const double total = it.Numero(QStringLiteral("total"));
     it.DefinirValor(QStringLiteral("comissao"), total != 0 ? vl * 100 / total : 0.0);
@@ -616,11 +616,11 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     double escolhido = precoItem, fator = 1;
     if (p.VersaoEspecial.Text != QLatin1String("PAF")) {
       const double doCliente =
-          TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campo(estoque, "empresa"), 0));
+          TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campoBalcaoItens(estoque, "empresa"), 0));
       if (doCliente != 0) {
         escolhido = doCliente;
       } else {
-        p.EscolherPreco(campo(estoque, "recno"), QStringLiteral("0"));
+        p.EscolherPreco(campoBalcaoItens(estoque, "recno"), QStringLiteral("0"));
         escolhido = TFormProceda::TextoParaValor(p.PrecoEscolhido.Text);
       }
       fator = fatorDolar;
@@ -634,11 +634,11 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
       comissaoPorValor();
     else
       it.DefinirValor(QStringLiteral("vlcomissao"),
-                      TFormProceda::Arredondar(decimais(), it.Numero(QStringLiteral("total")) * comissao.Percentual / 100));
+                      TFormProceda::Arredondar(decimaisItens(), it.Numero(QStringLiteral("total")) * comissao.Percentual / 100));
   }
   // 6.
   DEntrada->clear();
-  PnProduto->setText(LinhaDoProduto(campo(estoque, "descricao"), QtdeMultiplicar, catalogo, decimais()));
+  PnProduto->setText(LinhaDoProduto(campoBalcaoItens(estoque, "descricao"), QtdeMultiplicar, catalogo, decimaisItens()));
   QtdeMultiplicar = 1;
   pendente = ItemPendente{origem, fornecedorItem, empresa, chaveGrade};
   // 7. The factory code of the item is asked before it is posted.
@@ -657,7 +657,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
 // The factory-code panel
 
 void TBalcao::EdCodigoFabricaKeyPress(QChar& tecla) {
-  ReiniciarTimer(Hub().TempoFilme);
+  ReiniciarTimer(hub().TempoFilme);
   if (tecla == QLatin1Char('\r')) {
     tecla = QChar();
     SigaCodigoFabricaClick();
@@ -679,7 +679,7 @@ void TBalcao::SigaCodigoFabricaClick() {
 // Stock and totals
 
 bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtde) {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   const QString empresa = p.EmpresaCaptura.Text.trimmed().isEmpty() ? p.EmpresaPadrao.Text : p.EmpresaCaptura.Text;
   if (CaixaDb && CaixaDb->ItBalcao.Texto(QStringLiteral("tipo")) == QLatin1String("D")) return true;
   struct Situacao {
@@ -724,7 +724,7 @@ bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtd
 
 void TBalcao::SomaTotal() {
   if (!CaixaDb) return;
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   auto soma = [&p](const char* expressao, const char* condicao) {
     try {
       return p.SomarCampo(QStringLiteral("itbalcao"), QString::fromUtf8(expressao), QString::fromUtf8(condicao),
@@ -740,14 +740,14 @@ void TBalcao::SomaTotal() {
   TotalTroca = soma("total", "where tipo='D' and (imprimiu is null or imprimiu<>'E')");
   const double base = DescontoItensVenda + TotalItensVenda;
   DescontoConcedido->setText(base != 0 ? TextoDinheiro(DescontoItensVenda * 100 / base, 2) : QStringLiteral("0,00"));
-  TotalDisplay->setText(TextoDinheiro(TotalItensVenda - TotalTroca, decimais()));
+  TotalDisplay->setText(TextoDinheiro(TotalItensVenda - TotalTroca, decimaisItens()));
 }
 
 // ---------------------------------------------------------------------------
 // Product search and function keys
 
 void TBalcao::EstokClick() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   p.Produto.Text.clear();
   GanchosDosItens().ListaProdutos(this, p.EmpresaPadrao.Text, Variaveis ? QString(Variaveis->SistemaAtivo) : QString(),
@@ -767,7 +767,7 @@ void TBalcao::EstokClick() {
 }
 
 bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) {
-  ReiniciarTimer(Hub().TempoFilme);
+  ReiniciarTimer(hub().TempoFilme);
   GanchosItensCaixa& g = GanchosDosItens();
   const auto visivel = [](QWidget* w) { return w && !w->isHidden(); };
   const Qt::KeyboardModifiers mods = shift & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
@@ -785,7 +785,7 @@ bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) 
   }
   switch (tecla) {
     case Qt::Key_Insert: return true;
-    case Qt::Key_F1: Hub().ChamaAjuda(QStringLiteral("COMOUSAR")); return true;
+    case Qt::Key_F1: hub().ChamaAjuda(QStringLiteral("COMOUSAR")); return true;
     case Qt::Key_F2: EstokClick(); return true;
     case Qt::Key_F3: g.VerCliente(this); return true;
     case Qt::Key_F4:
@@ -824,7 +824,7 @@ bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) 
 // Pictures
 
 void TBalcao::MostraRarurevi() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   ImLogo->hide();
   ImLogo->clear();
   ImFigura->show();
@@ -850,13 +850,13 @@ bool mostrarBytes(QLabel* imagem, QLabel* figura, const QByteArray& bytes) {
 
 QByteArray bytesDe(const QString& sql, const QList<QPair<QString, QVariant>>& parametros) {
   try {
-    TConsulta q(&Hub().VarnelRede);
+    TConsulta q(&hub().VarnelRede);
     q.SetSQL(sql);
     for (const auto& [nome, v] : parametros) q.ParamByName(nome) = v;
     q.Open();
     if (!q.Eof()) return q.Fields(0).Value().toByteArray();
   } catch (const ErroBanco& e) {
-    Hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
   }
   return {};
 }
@@ -884,7 +884,7 @@ bool mostrarGrupoSorteado(QLabel* imagem, QLabel* figura) {
 }  // namespace
 
 void TBalcao::MostraFigura() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   if (!CaixaDb) return;
   TRegistroEditavel& it = CaixaDb->ItBalcao;
   // 1.

@@ -61,15 +61,15 @@ GanchosPagamento& GanchosDoPagamento() {
 
 namespace {
 
-TFormProceda& Hub() { return *FormProceda; }
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
-int decimais() { return RotinasNumero::DecimaisConfigurados(); }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
+int decimaisPagamento() { return RotinasNumero::DecimaisConfigurados(); }
 double r2(double v) { return RotinasNumero::Arredonda2(v); }
 // An amount with thousands points and the company's decimals.
-QString agrupado(double v) { return RotinasNumero::TextoAgrupado(v, decimais(), 15); }
+QString agrupado(double v) { return RotinasNumero::TextoAgrupado(v, decimaisPagamento(), 15); }
 QString dinheiro2(double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); }
 QDate hoje() {
-  const QDate d = RotinasData::TextoParaData(Hub().DataDisplay.Text);
+  const QDate d = RotinasData::TextoParaData(hub().DataDisplay.Text);
   return d.isValid() && d.year() > 1900 ? d : QDate::currentDate();
 }
 // The text of a masked date edit; empty when nothing was typed.
@@ -99,20 +99,20 @@ bool achou(TConsulta& q) {
     q.Open();
     return !q.Eof();
   } catch (const ErroBanco& e) {
-    Hub().RegistraLog(QStringLiteral("localizar free"), q.SQL() + QLatin1Char('\n') + e.Mensagem);
+    hub().RegistraLog(QStringLiteral("localizar free"), q.SQL() + QLatin1Char('\n') + e.Mensagem);
     return false;
   }
 }
 
 bool existeItem(const QString& condicao) {
-  TConsulta q(&Hub().VarnelLocal);
+  TConsulta q(&hub().VarnelLocal);
   q.SetSQL(QStringLiteral("select recno from itbalcao where ") + condicao + QStringLiteral(" limit 1"));
   return achou(q);
 }
 
 TConexao* conexaoFormas() {
   if (CaixaDb && CaixaDb->FormaPag.Connection) return CaixaDb->FormaPag.Connection;
-  return &Hub().VarnelRede;
+  return &hub().VarnelRede;
 }
 
 // The row of `formapag` by description; the query stays on it.
@@ -123,16 +123,16 @@ bool formaPag(TConsulta& q, const QString& forma, TConexao* conexao = nullptr) {
   return achou(q);
 }
 
-QString campo(const TConsulta& q, const char* nome) {
+QString campoPagamento(const TConsulta& q, const char* nome) {
   const auto f = q.FindField(QString::fromLatin1(nome));
   return f ? f->AsString().trimmed() : QString();
 }
-double numero(const TConsulta& q, const char* nome) {
+double numeroPagamento(const TConsulta& q, const char* nome) {
   const auto f = q.FindField(QString::fromLatin1(nome));
   return f ? f->AsFloat() : 0;
 }
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
+QLabel* rotuloPagamento(QWidget* pai, const char* nome, const QString& texto) {
   auto* l = new QLabel(texto, pai);
   l->setObjectName(QString::fromUtf8(nome));
   return l;
@@ -183,7 +183,7 @@ void TBalcao::montarPainelPagamento() {
   raiz->setContentsMargins(0, 0, 0, 8);
   raiz->setSpacing(6);
 
-  LbPagamento = rotulo(PnForma, "LbPagamento", QStringLiteral("  Pagamento"));
+  LbPagamento = rotuloPagamento(PnForma, "LbPagamento", QStringLiteral("  Pagamento"));
   LbPagamento->setStyleSheet(QStringLiteral("background-color: #000080; color: white; font-weight: bold; padding: 4px;"));
   LbPagamento->setCursor(Qt::SizeAllCursor);
   m_arrastePagamento = new TArrastePainel(LbPagamento, PnForma);
@@ -194,10 +194,10 @@ void TBalcao::montarPainelPagamento() {
   corpo->setHorizontalSpacing(8);
   raiz->addLayout(corpo);
   int l = 0;
-  corpo->addWidget(rotulo(PnForma, "LbForma", QStringLiteral("Forma de Pagamento")), l, 0);
-  corpo->addWidget(rotulo(PnForma, "LbValor", QStringLiteral("Valor")), l, 1);
-  corpo->addWidget(rotulo(PnForma, "LbContagem", QStringLiteral("Data Inicial")), l, 2);
-  corpo->addWidget(rotulo(PnForma, "LbParcelas", QStringLiteral("Parcelas")), l, 3);
+  corpo->addWidget(rotuloPagamento(PnForma, "LbForma", QStringLiteral("Forma de Pagamento")), l, 0);
+  corpo->addWidget(rotuloPagamento(PnForma, "LbValor", QStringLiteral("Valor")), l, 1);
+  corpo->addWidget(rotuloPagamento(PnForma, "LbContagem", QStringLiteral("Data Inicial")), l, 2);
+  corpo->addWidget(rotuloPagamento(PnForma, "LbParcelas", QStringLiteral("Parcelas")), l, 3);
   ImForma = botao(PnForma, "ImForma", QStringLiteral("..."));
   ImForma->setToolTip(QStringLiteral("Click aqui para Editar a Tabela de Forma de Pagamento"));
   connect(ImForma, &QToolButton::clicked, this, [this] { ImFormaClick(); });
@@ -225,7 +225,7 @@ void TBalcao::montarPainelPagamento() {
   auto* dias = new QGridLayout;
   dias->setContentsMargins(10, 0, 10, 0);
   for (int i = 1; i <= 10; ++i) {
-    LbP[i] = rotulo(PnForma, QStringLiteral("LbP%1").arg(i).toUtf8().constData(), QStringLiteral("P%1").arg(i));
+    LbP[i] = rotuloPagamento(PnForma, QStringLiteral("LbP%1").arg(i).toUtf8().constData(), QStringLiteral("P%1").arg(i));
     LbP[i]->hide();
     P[i]->setMaximumWidth(50);
     dias->addWidget(LbP[i], 0, i - 1);
@@ -251,9 +251,9 @@ void TBalcao::montarPainelPagamento() {
 
   // Whole-sale discount (moved from the item-discount panel).
   QHBoxLayout* desconto = faixa(raiz);
-  LbPagamentoDesconto = rotulo(PnForma, "LbPagamentoDesconto", QStringLiteral("  Desconto em R$"));
-  LbPagamentoDescontoPercentual = rotulo(PnForma, "LbPagamentoDescontoPercentual", QStringLiteral("Desconto %"));
-  auto* lbConcedido = rotulo(PnForma, "LbDescontoConcedido", QStringLiteral("Desconto dos ítens"));
+  LbPagamentoDesconto = rotuloPagamento(PnForma, "LbPagamentoDesconto", QStringLiteral("  Desconto em R$"));
+  LbPagamentoDescontoPercentual = rotuloPagamento(PnForma, "LbPagamentoDescontoPercentual", QStringLiteral("Desconto %"));
+  auto* lbConcedido = rotuloPagamento(PnForma, "LbDescontoConcedido", QStringLiteral("Desconto dos ítens"));
   for (QLineEdit* e : {DbDesconto, DescontoPercentual, DescontoConcedido})
     if (PnDesconto->layout()) PnDesconto->layout()->removeWidget(e);
   DescontoConcedido->setReadOnly(true);
@@ -272,7 +272,7 @@ void TBalcao::montarPainelPagamento() {
   obs->addWidget(ObservaBalcao, 1);
 
   // Notes of a captured document or the preview; totals.
-  PnFormaBalcao = rotulo(PnForma, "PnFormaBalcao", QStringLiteral("Forma de Pagamento Vinda do Balcão"));
+  PnFormaBalcao = rotuloPagamento(PnForma, "PnFormaBalcao", QStringLiteral("Forma de Pagamento Vinda do Balcão"));
   PnFormaBalcao->setStyleSheet(QStringLiteral("font-weight: bold; padding-left: 10px;"));
   raiz->addWidget(PnFormaBalcao);
   PnMemoBalcao = new QPlainTextEdit(PnForma);
@@ -280,9 +280,9 @@ void TBalcao::montarPainelPagamento() {
   PnMemoBalcao->setReadOnly(true);
   PnMemoBalcao->setMaximumHeight(90);
   faixa(raiz)->addWidget(PnMemoBalcao);
-  ValorTotal = rotulo(PnForma, "ValorTotal", QStringLiteral("Total R$ 0,00"));
+  ValorTotal = rotuloPagamento(PnForma, "ValorTotal", QStringLiteral("Total R$ 0,00"));
   destacar(ValorTotal, 16);
-  PnFidelidade = rotulo(PnForma, "PnFidelidade", QString());
+  PnFidelidade = rotuloPagamento(PnForma, "PnFidelidade", QString());
   CkPagamentoDetalhado = new QCheckBox(QStringLiteral("Pa&gamento Detalhado"), PnForma);
   CkPagamentoDetalhado->setObjectName(QStringLiteral("CkPagamentoDetalhado"));
   QHBoxLayout* totais = faixa(raiz);
@@ -336,8 +336,8 @@ void TBalcao::montarPainelPagamento() {
   auto* troco = new QVBoxLayout(PnTroco);
   PnTroco->setFrameShape(QFrame::Panel);
   PnTroco->setAutoFillBackground(true);
-  auto* lbTroco = rotulo(PnTroco, "LbTroco", QStringLiteral("Troco"));
-  PnLbTroco = rotulo(PnTroco, "PnLbTroco", QStringLiteral("0,00"));
+  auto* lbTroco = rotuloPagamento(PnTroco, "LbTroco", QStringLiteral("Troco"));
+  PnLbTroco = rotuloPagamento(PnTroco, "PnLbTroco", QStringLiteral("0,00"));
   destacar(PnLbTroco, 28);
   PnLbTroco->setAlignment(Qt::AlignCenter);
   TrocoOk = botao(PnTroco, "TrocoOk", QStringLiteral("OK"));
@@ -384,7 +384,7 @@ double TBalcao::valorPagamento(int n) {
 void TBalcao::preencherFormas() {
   const QString condicao =
       QStringLiteral(" Descricao<>'DINHEIRO' and Descricao<>'TROCA' and Descricao not like 'SANGRIA%'");
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   for (int i = 2; i <= 4; ++i)
     p.PreencheCombo(Forma[i], ImpressoraFiscal.isEmpty() ? p.VarnelRede : p.VarnelLocal, QStringLiteral("formapag"),
                     QStringLiteral("Descricao"), condicao, true);
@@ -402,7 +402,7 @@ void TBalcao::ComoPagarClick() {
 }
 
 void TBalcao::comoPagar() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
   // 1. The printer ready for a coupon.
   if (!ImpressoraFiscal.isEmpty() && GrImpFiscal && !GrImpFiscal->VerificaImpressoraFiscal()) return;
@@ -435,7 +435,7 @@ void TBalcao::comoPagar() {
 }
 
 void TBalcao::ComoPagarProdutos() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
   TRegistroEditavel& cf = db.CfBalcao;
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
@@ -532,7 +532,7 @@ void TBalcao::ComoPagarProdutos() {
   }
   mostrarValoresPainel();
   // 11.
-  DescontoPercentual->setText(RotinasNumero::TextoAgrupado(0, decimais(), 15));
+  DescontoPercentual->setText(RotinasNumero::TextoAgrupado(0, decimaisPagamento(), 15));
   for (int i = 2; i <= 4; ++i) Contagem[i]->setText(p.DataDisplay.Text);
   // 12. Goods taken back.
   const double liquido = r2(TotalItensVenda - TotalTroca);
@@ -592,20 +592,20 @@ void TBalcao::PermiteForma(const QString& forma) {
                   {"revenda", "TipoPreco='R'", NomePrecoRevenda},
                   {"promocaorevenda", "TipoPreco='M'", NomePrecoPromocaoRevenda}};
     for (const auto& r : regras) {
-      if (campo(f, r.coluna).toUpper() != QLatin1String("N") || !existeItem(QString::fromLatin1(r.condicao))) continue;
+      if (campoPagamento(f, r.coluna).toUpper() != QLatin1String("N") || !existeItem(QString::fromLatin1(r.condicao))) continue;
       recusa(QStringLiteral(", a Forma de Pagamento [") + forma + QStringLiteral("] não esta liberada para Preços de [") +
              r.rotulo + QStringLiteral("] e existem produto(s) na venda com este tipo de Preço !!!"));
     }
   }
   // 2. One payment form per sale.
   if (PagamentoPrecoPercentual && existe) {
-    TConsulta q(&Hub().VarnelLocal);
+    TConsulta q(&hub().VarnelLocal);
     q.SetSQL(QStringLiteral("select recno from itbalcao where formapagamento=:f limit 1"));
     q.ParamByName(QStringLiteral("f")) = forma;
     if (!achou(q))
       recusa(QStringLiteral(", a Forma de Pagamento [") + forma +
              QStringLiteral("] não foi encontrada em Nenhum dos Produtos da Venda !!!"));
-    TConsulta o(&Hub().VarnelLocal);
+    TConsulta o(&hub().VarnelLocal);
     o.SetSQL(QStringLiteral("select formapagamento,descricao from itbalcao where formapagamento<>:f limit 1"));
     o.ParamByName(QStringLiteral("f")) = forma;
     if (achou(o))
@@ -652,8 +652,8 @@ void TBalcao::SigaPreviaCaixaClick() {
     return;
   }
   PnMemoBalcao->clear();
-  for (const TParcela& l : TPagarTmpDados(Hub().Tmp).Ler())
-    PnMemoBalcao->appendPlainText(Hub().Moeda.Text + QLatin1Char(' ') + agrupado(l.ValorOriginal) +
+  for (const TParcela& l : TPagarTmpDados(hub().Tmp).Ler())
+    PnMemoBalcao->appendPlainText(hub().Moeda.Text + QLatin1Char(' ') + agrupado(l.ValorOriginal) +
                                   QStringLiteral(" -  ") + RotinasData::DataDdMmAaaa(l.Vencimento) + QLatin1Char(' ') +
                                   l.Documento + QStringLiteral(" - ") + l.Forma);
   CaixaDb->PagarTmp.Fechar();
@@ -678,7 +678,7 @@ bool TBalcao::ExecutarPagamentoClick() {
 }
 
 void TBalcao::executarPagamento() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
   TRegistroEditavel& cf = db.CfBalcao;
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
@@ -829,7 +829,7 @@ void TBalcao::executarPagamento() {
   QString* codigos[] = {&CodigoFormaCupom1, &CodigoFormaCupom2, &CodigoFormaCupom3, &CodigoFormaCupom4};
   const auto codigoFiscal = [&](int n, const QString& forma, QWidget* foco) {
     TConsulta f(nullptr);
-    const QString codigo = formaPag(f, forma, &p.VarnelLocal) ? campo(f, "codigoformapagamento") : QString();
+    const QString codigo = formaPag(f, forma, &p.VarnelLocal) ? campoPagamento(f, "codigoformapagamento") : QString();
     const CodigoFormaCupom c = CodigoDaFormaNoCupom(ImpressoraFiscal, sweda, n == 1, forma, codigo);
     if (c.Recusado) recusarPagamento(TextoFormaSemCodigo(n), QStringLiteral("Atenção"), foco);
     *codigos[n - 1] = c.Codigo;
@@ -859,11 +859,11 @@ void TBalcao::executarPagamento() {
 }
 
 void TBalcao::LiberaCredito(QComboBox* combo, const QString& forma, double valor) {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   const double limite = RotinasNumero::TextoParaValor(p.LimiteCredito.Text);
   TConsulta f(nullptr);
   if (Centavos(limite) == 0 || !formaPag(f, forma)) return;
-  if (numero(f, "dias") <= 0) {
+  if (numeroPagamento(f, "dias") <= 0) {
     for (int n = 2; n <= 4; ++n) {
       if (Forma[n] != combo) continue;
       if (dataDoCampo(Contagem[n]) == hoje() && RotinasNumero::TextoParaInteiro(Parcelas[n]->text()) <= 1) return;
@@ -933,7 +933,7 @@ TEntradaPlano TBalcao::entradaPlano() {
 }
 
 bool TBalcao::PagarAVistaClick(QObject* remetente) {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
   TRegistroEditavel& cf = db.CfBalcao;
   const bool previa = remetente && remetente == SigaPreviaCaixa;
@@ -948,7 +948,7 @@ bool TBalcao::PagarAVistaClick(QObject* remetente) {
     TConsulta f(nullptr);
     if (!formaPag(f, forma, conexao)) return std::optional<TFormaPlano>();
     return std::optional<TFormaPlano>(
-        TFormaPlano{campo(f, "clienteconta"), int(numero(f, "dias")), numero(f, "administracao")});
+        TFormaPlano{campoPagamento(f, "clienteconta"), int(numeroPagamento(f, "dias")), numeroPagamento(f, "administracao")});
   });
   // The change.
   if (Centavos(plano.Troco) > 0) {

@@ -4,6 +4,7 @@
 // broken record numbers), keeps the keys, and re-runs declarations from the
 // registry when a query meets a missing table.
 #include "shared/estrutura.h"
+#include "shared/rotinas_texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString kNl = QStringLiteral("\r\n");
 // The server refuses a row wider than the storage engine allows.
 constexpr unsigned kLinhaGrandeDemais = 1118;
 

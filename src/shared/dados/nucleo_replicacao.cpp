@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "shared/dados/notificador.h"
+#include "shared/rotinas_texto.h"
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_data.h"
 
 namespace {
 
-const QString kNl = QStringLiteral("\r\n");
 const QString kErroConexao = QStringLiteral("Erro de Conexão ao servidor Remoto: ");
 const QString kOperacaoReplay = QStringLiteral("Thread Replicação");
 

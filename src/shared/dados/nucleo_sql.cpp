@@ -8,13 +8,12 @@
 #include <optional>
 
 #include "shared/integridade_fiscal.h"
+#include "shared/rotinas_texto.h"
 #include "shared/dados/notificador.h"
 #include "shared/dados/nucleo.h"
 #include "shared/registro_tabelas.h"
 
 namespace {
-
-const QString kNl = QStringLiteral("\r\n");
 
 bool contem(const QString& texto, const char* trecho) { return texto.contains(QLatin1String(trecho)); }
 

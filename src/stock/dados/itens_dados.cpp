@@ -4,12 +4,12 @@
 #include "stock/dados/movimento_dados.h"
 
 namespace {
-const QString kCampos = QStringLiteral(
+const QString kCamposItens = QStringLiteral(
     "tipo,numero,empresa,empresabaixa,maquina,codigo,codigofornecedor,descricao,detalhada,lote,unidade,vendedor,qtde,"
     "precovenda,desconto,ipi,vlipi,total,comissao,lucropresumido,data,inicioservico,sittrib,ipicst,classificacaofiscal,"
     "vldesconto,acrescimo,iss");
 
-QString tabela(const QString& t) { return TMovimentoDados::TabelaSegura(t); }
+QString tabelaItens(const QString& t) { return TMovimentoDados::TabelaSegura(t); }
 
 void Vincular(TConsulta& q, const TItemMovimento& i) {
   q.ParamByName("tipo") = i.Tipo;
@@ -95,7 +95,7 @@ TConsulta TItensDados::comando(const QString& sql, const QMap<QString, QVariant>
 // --- lines -----------------------------------------------------------------
 
 std::optional<TItemMovimento> TItensDados::Ler(const QString& t, qint64 recno) {
-  TConsulta q = abrir(QStringLiteral("select recno,") + kCampos + QStringLiteral(" from ") + tabela(t) +
+  TConsulta q = abrir(QStringLiteral("select recno,") + kCamposItens + QStringLiteral(" from ") + tabelaItens(t) +
                           QStringLiteral(" where recno=:r"),
                       {{"r", recno}});
   if (q.IsEmpty()) return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<TItemMovimento> TItensDados::Ler(const QString& t, qint64 recno) {
 }
 
 QList<TItemMovimento> TItensDados::Listar(const QString& t, const QString& empresa, const QString& numero) {
-  TConsulta q = abrir(QStringLiteral("select recno,") + kCampos + QStringLiteral(" from ") + tabela(t) +
+  TConsulta q = abrir(QStringLiteral("select recno,") + kCamposItens + QStringLiteral(" from ") + tabelaItens(t) +
                           QStringLiteral(" where numero=:n and (empresa=:e or empresa is null) order by recno"),
                       {{"n", numero}, {"e", empresa}});
   QList<TItemMovimento> linhas;
@@ -113,9 +113,9 @@ QList<TItemMovimento> TItensDados::Listar(const QString& t, const QString& empre
 
 qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
   QStringList marcas;
-  for (const QString& c : kCampos.split(QLatin1Char(','))) marcas << QLatin1Char(':') + c;
+  for (const QString& c : kCamposItens.split(QLatin1Char(','))) marcas << QLatin1Char(':') + c;
   TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + kCampos + QStringLiteral(") values (") +
+  q.SetSQL(QStringLiteral("insert into ") + tabelaItens(t) + QStringLiteral(" (") + kCamposItens + QStringLiteral(") values (") +
            marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
   Vincular(q, item);
   escrever(q);
@@ -124,9 +124,9 @@ qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
 
 void TItensDados::Atualizar(const QString& t, const TItemMovimento& item) {
   QStringList pares;
-  for (const QString& c : kCampos.split(QLatin1Char(','))) pares << c + QStringLiteral("=:") + c;
+  for (const QString& c : kCamposItens.split(QLatin1Char(','))) pares << c + QStringLiteral("=:") + c;
   TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("update ") + tabela(t) + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
+  q.SetSQL(QStringLiteral("update ") + tabelaItens(t) + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
            QStringLiteral(" where recno=:recno"));
   Vincular(q, item);
   q.ParamByName("recno") = item.Recno;
@@ -134,26 +134,26 @@ void TItensDados::Atualizar(const QString& t, const TItemMovimento& item) {
 }
 
 void TItensDados::Excluir(const QString& t, qint64 recno) {
-  TConsulta q = comando(QStringLiteral("delete from ") + tabela(t) + QStringLiteral(" where recno=:r"), {{"r", recno}});
+  TConsulta q = comando(QStringLiteral("delete from ") + tabelaItens(t) + QStringLiteral(" where recno=:r"), {{"r", recno}});
   escrever(q);
 }
 
 double TItensDados::SomaIpi(const QString& t, const QString& numero, const QString& empresa) {
-  TConsulta q = abrir(QStringLiteral("select coalesce(sum(vlipi),0) as v from ") + tabela(t) +
+  TConsulta q = abrir(QStringLiteral("select coalesce(sum(vlipi),0) as v from ") + tabelaItens(t) +
                           QStringLiteral(" where (tipo<>'R' or tipo is null) and numero=:n and (empresa=:e or empresa is null)"),
                       {{"n", numero}, {"e", empresa}});
   return q.FieldByName("v").AsFloat();
 }
 
 double TItensDados::MaiorItem(const QString& t, const QString& numero, const QString& empresa) {
-  TConsulta q = abrir(QStringLiteral("select lucropresumido from ") + tabela(t) +
+  TConsulta q = abrir(QStringLiteral("select lucropresumido from ") + tabelaItens(t) +
                           QStringLiteral(" where numero=:n and empresa=:e order by lucropresumido desc limit 0,1"),
                       {{"n", numero}, {"e", empresa}});
   return q.IsEmpty() ? 0 : q.FieldByName("lucropresumido").AsFloat();
 }
 
 double TItensDados::PrimeiroItem(const QString& t, const QString& numero, const QString& empresa) {
-  TConsulta q = abrir(QStringLiteral("select lucropresumido from ") + tabela(t) +
+  TConsulta q = abrir(QStringLiteral("select lucropresumido from ") + tabelaItens(t) +
                           QStringLiteral(" where numero=:n and empresa=:e order by recno limit 0,1"),
                       {{"n", numero}, {"e", empresa}});
   return q.IsEmpty() ? 0 : q.FieldByName("lucropresumido").AsFloat();
@@ -384,7 +384,7 @@ void TItensDados::ExcluirCaixa(const QString& empresa, const QString& numero) {
 }
 
 void TItensDados::ExcluirCabecalho(const QString& t, qint64 recno) {
-  TConsulta q = comando(QStringLiteral("delete from ") + tabela(t) + QStringLiteral(" where recno=:r"), {{"r", recno}});
+  TConsulta q = comando(QStringLiteral("delete from ") + tabelaItens(t) + QStringLiteral(" where recno=:r"), {{"r", recno}});
   escrever(q);
 }
 

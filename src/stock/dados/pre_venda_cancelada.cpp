@@ -7,8 +7,8 @@
 #include "stock/rotinas_estoque.h"
 
 namespace {
-QString texto(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
-double numero(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
+QString textoCancelada(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
+double numeroCancelada(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
 }  // namespace
 
 QString GravarPreVendaCancelada(const QString& empresa, const QString& numeroPreVenda, const QString& maquina,
@@ -28,12 +28,12 @@ QString GravarPreVendaCancelada(const QString& empresa, const QString& numeroPre
   c.Empresa = empresa;
   c.Maquina = maquina;
   c.Placa = numeroPreVenda;
-  c.Cliente = texto(pre, "cliente");
+  c.Cliente = textoCancelada(pre, "cliente");
   c.Operador = operador;
   c.Tipo = QStringLiteral("C");
   c.Especie = QStringLiteral("CV");
-  c.Vendedor = texto(pre, "vendedor");
-  c.Total = numero(pre, "total");
+  c.Vendedor = textoCancelada(pre, "vendedor");
+  c.Total = numeroCancelada(pre, "total");
   c.Observacao = QStringLiteral("Cancelamento de Pré-Venda:") + numeroPreVenda + QStringLiteral(" Empresa:") + empresa;
   const TLinhaGravada cabecalho = rotinas.GravaCabecalho(c);
 
@@ -44,19 +44,19 @@ QString GravarPreVendaCancelada(const QString& empresa, const QString& numeroPre
   itens.Open();
   for (itens.First(); !itens.Eof(); itens.Next()) {
     TItemGravacao i;
-    i.Codigo = texto(itens, "codigo");
+    i.Codigo = textoCancelada(itens, "codigo");
     i.Tipo = QStringLiteral("C");
-    i.Descricao = texto(itens, "descricao");
-    i.CodigoFornecedor = texto(itens, "codigofornecedor");
-    i.Detalhada = texto(itens, "detalhada");
-    i.ClassificacaoFiscal = texto(itens, "classificacaofiscal");
-    i.PrecoVenda = numero(itens, "precovenda");
-    i.Total = numero(itens, "total");
-    i.Qtde = numero(itens, "qtde");
-    i.SitTrib = texto(itens, "sittrib");
-    i.Unidade = texto(itens, "unidade");
+    i.Descricao = textoCancelada(itens, "descricao");
+    i.CodigoFornecedor = textoCancelada(itens, "codigofornecedor");
+    i.Detalhada = textoCancelada(itens, "detalhada");
+    i.ClassificacaoFiscal = textoCancelada(itens, "classificacaofiscal");
+    i.PrecoVenda = numeroCancelada(itens, "precovenda");
+    i.Total = numeroCancelada(itens, "total");
+    i.Qtde = numeroCancelada(itens, "qtde");
+    i.SitTrib = textoCancelada(itens, "sittrib");
+    i.Unidade = textoCancelada(itens, "unidade");
     i.Totalizador = RotinasNumero::TextoGeral(i.Total);
-    rotinas.GravaItem(QStringLiteral("vendadet"), texto(itens, "empresa"), cabecalho.Numero, i, false, true);
+    rotinas.GravaItem(QStringLiteral("vendadet"), textoCancelada(itens, "empresa"), cabecalho.Numero, i, false, true);
   }
 
   rotinas.Executar(QStringLiteral("delete from transito where origem='B' and empresa=:empresa and numero=:numero"),

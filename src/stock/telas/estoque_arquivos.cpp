@@ -18,8 +18,6 @@ namespace {
 
 using N = RotinasNumero;
 
-const QString kAtencao = QStringLiteral("Atenção");
-const QString kResponda = QStringLiteral("Responda-me");
 const QString kComplementares = QStringLiteral("Dados Complementares");
 const QString kFiscal = QStringLiteral("Fiscal");
 const QString kTituloCadastro = QStringLiteral("Cadastro de Estoque (Produtos, Serviços e Matéria Prima) -  ");
@@ -27,7 +25,7 @@ const QString kTituloCadastro = QStringLiteral("Cadastro de Estoque (Produtos, S
 // product without a sale price.
 const QString kModuloLocadora = QStringLiteral("CINELOR");
 
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 
 bool moduloLocadora() { return Variaveis && Variaveis->NomeModulo.compare(kModuloLocadora, Qt::CaseInsensitive) == 0; }
 

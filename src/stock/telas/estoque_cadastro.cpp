@@ -47,10 +47,8 @@ int TEstoqueCadastro::s_contagem = 0;
 
 namespace {
 
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 
-const QString kAtencao = QStringLiteral("Atenção");
-const QString kResponda = QStringLiteral("Responda-me");
 
 // The product grid: column and caption.
 const char* const kColunasGrade[][2] = {
@@ -1529,7 +1527,6 @@ const char* const kTabelasRotulo[][3] = {
     {"cofcstcompra", "TribPisCofins", "piscofinsver"}, {"pisgeneroitem", "generoitem", "generoitemver"},
     {"codigoservico", "pisservico", "pisservicover"}, {"codigoanp", "pisanp", "pisanpver"},
 };
-
 
 }  // namespace
 

@@ -8,9 +8,7 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("Atenção");
-
-QString apelido() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+using AtalhosHub::apelido;
 
 }  // namespace
 

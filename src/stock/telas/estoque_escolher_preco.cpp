@@ -16,7 +16,7 @@ TEstoqueEscolherPreco* EstoqueEscolherPreco = nullptr;
 
 namespace {
 using N = RotinasNumero;
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 const char* const kCampos[6] = {"precovenda", "precorevenda", "precocusto", "precopromocao", "precopromocaorevenda",
                                 "precocompra"};
 const char* const kDesenho[6] = {"      R$ Venda",           "      R$ Revenda",          "      R$ Custo",

@@ -6,12 +6,12 @@
 #include "stock/regras/propagacao_estoque.h"
 #include "stock/telas/estoque_arquivos.h"
 
-namespace R = RegrasPropagacaoEstoque;
+namespace RP = RegrasPropagacaoEstoque;
 
 namespace {
 
-R::TEntrada entrada(const TEstoqueArquivos& m) {
-  R::TEntrada e;
+RP::TEntrada entrada(const TEstoqueArquivos& m) {
+  RP::TEntrada e;
   e.CodigoAntigo = m.CodigoAntigo;
   e.CodigoNovo = m.CodigoNovo;
   e.DescricaoAntiga = m.DescricaoAntiga;
@@ -38,8 +38,8 @@ R::TEntrada entrada(const TEstoqueArquivos& m) {
   return e;
 }
 
-void juntar(std::vector<R::TPasso>& destino, std::vector<R::TPasso> origem) {
-  for (R::TPasso& p : origem) destino.push_back(std::move(p));
+void juntar(std::vector<RP::TPasso>& destino, std::vector<RP::TPasso> origem) {
+  for (RP::TPasso& p : origem) destino.push_back(std::move(p));
 }
 
 }  // namespace
@@ -47,17 +47,17 @@ void juntar(std::vector<R::TPasso>& destino, std::vector<R::TPasso> origem) {
 void InstalarPropagacao(TEstoqueArquivos& modulo) {
   modulo.PropagarAlteracoes = [&modulo] {
     TFormProceda& p = *FormProceda;
-    const R::TEntrada e = entrada(modulo);
-    std::vector<R::TPasso> passos;
-    juntar(passos, R::PassosCodigo(e));
-    juntar(passos, R::PassosDescricao(e));
-    juntar(passos, R::PassosSincronizacao(e));
-    for (R::TPrecoGrupo& g : R::PrecosGrupo(e)) {
+    const RP::TEntrada e = entrada(modulo);
+    std::vector<RP::TPasso> passos;
+    juntar(passos, RP::PassosCodigo(e));
+    juntar(passos, RP::PassosDescricao(e));
+    juntar(passos, RP::PassosSincronizacao(e));
+    for (RP::TPrecoGrupo& g : RP::PrecosGrupo(e)) {
       if (MostrarMensagem(g.Pergunta, QStringLiteral("Atenção"), QStringLiteral("?"), 0, CorMensagem::Amarelo) ==
           QLatin1String("SIM"))
         passos.push_back(std::move(g.Passo));
     }
-    juntar(passos, R::PassosUnidade(e));
+    juntar(passos, RP::PassosUnidade(e));
     if (passos.empty()) return;
     QStringList escritos;
     try {

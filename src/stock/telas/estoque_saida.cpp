@@ -35,8 +35,8 @@ TEstoqueSaida* EstoqueSaida = nullptr;
 void InstalarDelegadoNfe(TEstoqueSaida* form, QAbstractItemView* grade);
 
 namespace {
-TFormProceda& P() { return *FormProceda; }
-QString apelido() { return P().ApelidoUsuario.Text; }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 QString dinheiro(double v) { return RotinasNumero::TextoAgrupado(v, 2, 15).trimmed(); }
 double valor(const QLineEdit* e) {
   const QString t = e->text().trimmed();
@@ -239,7 +239,7 @@ TEstoqueSaida::~TEstoqueSaida() {
 void TEstoqueSaida::FormCreate() {
   LbTipoEvento->setText(QStringLiteral("Movimento ") + QStringLiteral(VARNEL_VERSION));
   SentidoMovimento = QStringLiteral("desc");
-  if (FormProceda) P().LimparTabela(QStringLiteral("marca"), QStringLiteral("tmp"));
+  if (FormProceda) hub().LimparTabela(QStringLiteral("marca"), QStringLiteral("tmp"));
   CondicaoFiltro.clear();
   ConsultaFiltro.clear();
   ColunaItens = 0;
@@ -249,8 +249,8 @@ void TEstoqueSaida::FormCreate() {
   EstoqueArq = Arq.get();
   if (FormProceda) {
     Arq->EstoqueArqCreate();
-    CompraCalculaVenda = P().OpcaoAtiva(QStringLiteral("compracalculavenda"));
-    IncluirFornecedorVenda = P().OpcaoAtiva(QStringLiteral("incluirfornecedorvenda"));
+    CompraCalculaVenda = hub().OpcaoAtiva(QStringLiteral("compracalculavenda"));
+    IncluirFornecedorVenda = hub().OpcaoAtiva(QStringLiteral("incluirfornecedorvenda"));
     // Default list order: "[Data] (Crescente)".
     const QString ordem = TipoOrdenacao;
     const int a = ordem.indexOf(QLatin1Char('[')), f = ordem.indexOf(QLatin1Char(']'));
@@ -259,7 +259,7 @@ void TEstoqueSaida::FormCreate() {
       const int p = ordem.indexOf(QLatin1Char('('));
       OrdemPadraoSentido = p >= 0 ? ordem.mid(p + 1).remove(QLatin1Char(')')).trimmed() : QString();
     }
-    const QString moeda = P().Moeda.Text;
+    const QString moeda = hub().Moeda.Text;
     LbDescontoTotal->setText(QStringLiteral("+ Descontos em ") + moeda);
     LbTotalGeral->setText(QStringLiteral(" Total Geral em ") + moeda);
   }
@@ -303,7 +303,7 @@ void TEstoqueSaida::DefineNota() {
     const TituloNota titulo =
         TituloDaNota(legenda, {TituloVenda, TituloCompra, TituloOrcamento, TituloOrdemServico, TituloEntInterna,
                                TituloSaiInterna, TituloPedido, TituloDevCliente, TituloDevFornecedor});
-    if (titulo.Definido) P().TituloNotaA4.Text = titulo.Texto;
+    if (titulo.Definido) hub().TituloNotaA4.Text = titulo.Texto;
     QStringList letras;
     for (const QString& linha : nota->Lateral.split(QLatin1Char('\n'))) {
       QStringList cada;
@@ -325,7 +325,7 @@ void TEstoqueSaida::DefineNota() {
     CbOrdem->setCurrentIndex(-1);
   TBotaoImagem* pagar = Botao(QStringLiteral("ComoPagar"));
   pagar->setEnabled(!pagar->isHidden());
-  Botao(QStringLiteral("BtBoleto"))->setEnabled(FormProceda && P().TemDireito(QStringLiteral("movimentogerarboleto")));
+  Botao(QStringLiteral("BtBoleto"))->setEnabled(FormProceda && hub().TemDireito(QStringLiteral("movimentogerarboleto")));
   TBotaoImagem* converter = Botao(QStringLiteral("BtConverter"));
   converter->setVisible(converter->isEnabled());
   if (HistoricoVisivel()) {
@@ -575,7 +575,7 @@ void TEstoqueSaida::showEvent(QShowEvent* evento) {
 }
 
 void TEstoqueSaida::closeEvent(QCloseEvent* evento) {
-  if (FormProceda) P().LimparTabela(QStringLiteral("marca"), QStringLiteral("tmp"));
+  if (FormProceda) hub().LimparTabela(QStringLiteral("marca"), QStringLiteral("tmp"));
   QWidget::closeEvent(evento);
 }
 

@@ -21,7 +21,7 @@
 using namespace RegrasTipoMovimento;
 
 namespace {
-TFormProceda& P() { return *FormProceda; }
+using AtalhosHub::hub;
 
 // The toolbar: button, hint, picture stem, caption under the picture; the
 // first row holds the document commands.
@@ -187,7 +187,7 @@ void TEstoqueSaida::montarRodape(QLayout* rodape) {
 ContextoTipo TEstoqueSaida::ContextoDoTipo() const {
   ContextoTipo c;
   if (!FormProceda) return c;
-  c.VersaoPaf = P().VersaoEspecial.Text == QStringLiteral("PAF");
+  c.VersaoPaf = hub().VersaoEspecial.Text == QStringLiteral("PAF");
   c.ImpressoraFiscal = !ImpressoraFiscal.trimmed().isEmpty();
   if (Variaveis) {
     c.Modulo = Variaveis->NomeModulo;
@@ -198,9 +198,9 @@ ContextoTipo TEstoqueSaida::ContextoDoTipo() const {
   c.ComissaoVisivel = ComissaoVisivel;
   c.ComissaoEditavel = ComissaoEditavel;
   c.LotesCadastrados =
-      !P().ValorSqlSeguro(QStringLiteral("select recno from validade limit 0,1"), &P().VarnelRede).isEmpty();
-  c.Moeda = P().Moeda.Text;
-  c.FormatoDinheiro = P().DisplayFinanceiro.Text;
+      !hub().ValorSqlSeguro(QStringLiteral("select recno from validade limit 0,1"), &hub().VarnelRede).isEmpty();
+  c.Moeda = hub().Moeda.Text;
+  c.FormatoDinheiro = hub().DisplayFinanceiro.Text;
   return c;
 }
 
@@ -229,9 +229,9 @@ void TEstoqueSaida::AplicarDireitosTipo() {
   // The consigned items' work table starts empty for the consignment kinds.
   if (ConfigTipo.RecriarDetx && FormProceda) {
     try {
-      TConsignacaoDados(P().VarnelRede, P().Tmp).RecriarTrabalho();
+      TConsignacaoDados(hub().VarnelRede, hub().Tmp).RecriarTrabalho();
     } catch (const ErroBanco& e) {
-      P().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
+      hub().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
     }
   }
   // The list's start date: free with the kind's right, else today and locked.
@@ -239,7 +239,7 @@ void TEstoqueSaida::AplicarDireitosTipo() {
     if (InicioFiltro->isReadOnly()) InicioFiltro->clear();
     somenteLeitura(InicioFiltro, false);
   } else if (ConfigTipo.Inicio == InicioFiltro::Travado) {
-    InicioFiltro->setText(FormProceda ? P().DataDisplay.Text : QString());
+    InicioFiltro->setText(FormProceda ? hub().DataDisplay.Text : QString());
     somenteLeitura(InicioFiltro, true);
   }
   aplicarColunas();
@@ -251,7 +251,7 @@ bool TEstoqueSaida::ColunaCabecalhoVisivel(const QString& campo) const {
 bool TEstoqueSaida::ColunaItemVisivel(const QString& campo) const { return CamposItens.contains(campo.toLower()); }
 
 void TEstoqueSaida::aplicarColunas() {
-  const bool multiEmpresa = FormProceda && P().MultiEmpresa.Text == QStringLiteral("S");
+  const bool multiEmpresa = FormProceda && hub().MultiEmpresa.Text == QStringLiteral("S");
   const auto montar = [](const QList<ColunaGrade>& catalogo, const QMap<QString, Estado>& estados,
                          const std::function<bool(const QString&, bool)>& visivel, QStringList& campos,
                          QStringList& titulos) {

@@ -35,8 +35,8 @@
 using namespace RegrasListaMovimento;
 
 namespace {
-TFormProceda& P() { return *FormProceda; }
-QString apelido() { return P().ApelidoUsuario.Text; }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 
 ColunaGrade::Tipo formatoDe(const QList<ColunaGrade>& catalogo, const QString& campo) {
   for (const ColunaGrade& c : catalogo)
@@ -89,7 +89,7 @@ private:
 void InstalarDelegadoNfe(TEstoqueSaida* form, QAbstractItemView* grade) { grade->setItemDelegate(new TDelegadoNfe(form)); }
 
 TListaMovimentoDados& TEstoqueSaida::dados() {
-  if (!m_dados) m_dados = std::make_unique<TListaMovimentoDados>(P().VarnelRede);
+  if (!m_dados) m_dados = std::make_unique<TListaMovimentoDados>(hub().VarnelRede);
   return *m_dados;
 }
 
@@ -222,7 +222,7 @@ void TEstoqueSaida::FiltroOffClick() {
   for (QPushButton* b : {FiltroSiga, CancelaFiltro, LimpaCampos}) b->setEnabled(true);
   if (Arq && (Arq->Editando || Arq->Inserindo)) CancelarClick();
   if (FormProceda && FuncionarioFiltro->count() == 0 && FuncionarioFiltro->isEnabled()) {
-    P().PreencheCombo(FuncionarioFiltro, P().VarnelRede, QStringLiteral("vendedor"), QStringLiteral("nome"), QString(),
+    hub().PreencheCombo(FuncionarioFiltro, hub().VarnelRede, QStringLiteral("vendedor"), QStringLiteral("nome"), QString(),
                       true);
     FuncionarioFiltro->setCurrentIndex(-1);
   }
@@ -272,20 +272,20 @@ void TEstoqueSaida::LimpaCamposClick() {
 void TEstoqueSaida::FormShow() {
   if (!FormProceda) return;
   // 1.
-  P().PrecoCliente.Text.clear();
+  hub().PrecoCliente.Text.clear();
   if (Variaveis && Variaveis->SistemaAtivo == QStringLiteral("CINELOR")) {
     EstadoItens[QStringLiteral("inicioservico")].Texto = QStringLiteral("Devolução Prevista");
     EstadoItens[QStringLiteral("terminoservico")].Texto = QStringLiteral("Devolução Real");
   }
   // 3. Settings the line rules read.
-  CompraAlteraEstoqueFornecedor = P().OpcaoAtiva(QStringLiteral("compraalteraestoquefornecedor"));
+  CompraAlteraEstoqueFornecedor = hub().OpcaoAtiva(QStringLiteral("compraalteraestoquefornecedor"));
   // 4. Rights over single fields and buttons.
-  EdNf->setReadOnly(!P().TemDireito(QStringLiteral("alterarnumeronotafiscal")));
-  EdPlaca->setReadOnly(!P().TemDireito(QStringLiteral("movimentoobjetoaltera")));
+  EdNf->setReadOnly(!hub().TemDireito(QStringLiteral("alterarnumeronotafiscal")));
+  EdPlaca->setReadOnly(!hub().TemDireito(QStringLiteral("movimentoobjetoaltera")));
   if (TBotaoImagem* b = Botao(QStringLiteral("BtMenuEstoque")))
-    b->setEnabled(P().TemDireito(QStringLiteral("EstVerEstoque")));
+    b->setEnabled(hub().TemDireito(QStringLiteral("EstVerEstoque")));
   if (TBotaoImagem* b = Botao(QStringLiteral("VerProdutos")))
-    b->setEnabled(P().TemDireito(QStringLiteral("EstVerProdutos")));
+    b->setEnabled(hub().TemDireito(QStringLiteral("EstVerProdutos")));
   // 5. The kinds the user may see, once.
   if (CbTipo->count() == 0) {
     const QStringList tipos = TiposVisiveis(ContextoDoTipo());
@@ -295,20 +295,20 @@ void TEstoqueSaida::FormShow() {
     const auto travar = [](QWidget* w) {
       w->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     };
-    if (!P().TemDireito(QStringLiteral("movimentooutrosver"))) {
+    if (!hub().TemDireito(QStringLiteral("movimentooutrosver"))) {
       OperadorFiltro->setText(apelido());
       OperadorFiltro->setReadOnly(true);
       travar(OperadorFiltro);
     }
-    if (!P().TemDireito(QStringLiteral("movimentovendedorloginver"))) {
+    if (!hub().TemDireito(QStringLiteral("movimentovendedorloginver"))) {
       FuncionarioFiltro->setEditText(apelido());
       FuncionarioFiltro->setEnabled(false);
       travar(FuncionarioFiltro);
     }
-    if (P().TemDireito(QStringLiteral("FornecedorVer")))
+    if (hub().TemDireito(QStringLiteral("FornecedorVer")))
       if (TBotaoImagem* b = Botao(QStringLiteral("BtFornecedor"))) b->show();
-    ComissaoVisivel = P().TemDireito(QStringLiteral("ComissaoVerPer"));
-    ComissaoEditavel = P().TemDireito(QStringLiteral("ComissaoAlterarPer"));
+    ComissaoVisivel = hub().TemDireito(QStringLiteral("ComissaoVerPer"));
+    ComissaoEditavel = hub().TemDireito(QStringLiteral("ComissaoAlterarPer"));
   }
   // 6, 7.
   {
@@ -446,7 +446,7 @@ void TEstoqueSaida::colorirLista() {
 
 QString TEstoqueSaida::MarcaNfe(int linha) {
   if (linha < 0 || linha >= m_lista.Tamanho() || !FormProceda) return {};
-  const bool mostra = P().VersaoEspecial.Text == QStringLiteral("PAF") ||
+  const bool mostra = hub().VersaoEspecial.Text == QStringLiteral("PAF") ||
                       (Variaveis && (Variaveis->NomeModulo == RegrasTipoMovimento::ModuloRetaguarda ||
                                      Variaveis->NomeModulo == RegrasTipoMovimento::ModuloAlternativo ||
                                      Variaveis->NomeModulo == QStringLiteral("OFICINA")));
@@ -471,7 +471,7 @@ void TEstoqueSaida::LimiteBanco() {
     TotalMovimento = dados().Contar(SqlContagem(SqlLista, Tabela));
   } catch (const ErroBanco& e) {
     TotalMovimento = 0;
-    P().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
+    hub().RegistrarEvento(QStringLiteral("Movimento"), e.Mensagem);
   }
 }
 

@@ -35,8 +35,8 @@
 using namespace RegrasTeclasMovimento;
 
 namespace {
-TFormProceda& P() { return *FormProceda; }
-QString apelido() { return P().ApelidoUsuario.Text; }
+using AtalhosHub::hub;
+using AtalhosHub::apelido;
 
 // One business write through the list's data class; false (after the
 // message) when it failed and was undone.
@@ -108,7 +108,7 @@ bool TEstoqueSaida::eventFilter(QObject* objeto, QEvent* evento) {
         break;
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton && FormProceda) {
-          P().ChamaAjuda(w->objectName());
+          hub().ChamaAjuda(w->objectName());
           return true;
         }
         if (w == Lab01) Lab01Click();
@@ -133,7 +133,7 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
   if (tecla == Qt::Key_Delete && mods == Qt::ControlModifier) return true;
   // 2.
   if (tecla == Qt::Key_F1) {
-    if (FormProceda) P().ChamaAjuda(QStringLiteral("COMOUSAR"));
+    if (FormProceda) hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
     return true;
   }
   const bool grade = sender == DbgVenda || sender == DbgVendaDetalhe;
@@ -209,7 +209,7 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
   // 12.
   if ((tecla == Qt::Key_F11 || tecla == Qt::Key_F12) && sender == DescontoTotal && Arq && FormProceda) {
     Aviso(QStringLiteral("Calculando Margem de Lucro !!!!"));
-    const int decimais = std::max(0, P().Decimais.Text.toInt());
+    const int decimais = std::max(0, hub().Decimais.Text.toInt());
     escrever([this, decimais](TListaMovimentoDados& d) {
       d.RecalcularMargens(TabelaDet, Arq->Venda.Empresa, Arq->Venda.Numero, decimais);
     });
@@ -274,7 +274,7 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
     if (sender == DbgVendaDetalhe) {
       const int c = DbgVendaDetalhe->currentColumn();
       const bool vazia = Arq && Arq->ItemInserindo && EdDescricao->text().trimmed().isEmpty();
-      const bool paga = FormProceda && P().TemDireito(QStringLiteral("VendaMudaVendaPaga"));
+      const bool paga = FormProceda && hub().TemDireito(QStringLiteral("VendaMudaVendaPaga"));
       switch (EnterItens(CampoItem(c), vazia, c, DbgVendaDetalhe->columnCount(), Arq && !Arq->RecPag.isEmpty(),
                          paga)) {
         case AcaoEnter::CancelarLinha:
@@ -354,14 +354,14 @@ void TEstoqueSaida::DuploClick(QWidget* sender) {
     }
     if (campo == QStringLiteral("precovenda")) {
       if (!EditarItem(linha)) return;
-      const QString recnoProduto = P().ValorSqlSeguro(
+      const QString recnoProduto = hub().ValorSqlSeguro(
           QStringLiteral("select recno from estoque where codigo='") + EscaparSql(Arq->Item.Codigo) +
               QStringLiteral("' and empresa='") + EscaparSql(Arq->Item.Empresa) + QLatin1Char('\''),
-          &P().VarnelRede);
+          &hub().VarnelRede);
       if (recnoProduto.isEmpty()) return;
       TEstoqueEscolherPreco escolha(this);
       const QString data = Arq->Venda.Data.toString(QStringLiteral("dd/MM/yyyy"));
-      if (escolha.Executar(recnoProduto, QString(), data)) EdPreco->setText(P().PrecoEscolhido.Text);
+      if (escolha.Executar(recnoProduto, QString(), data)) EdPreco->setText(hub().PrecoEscolhido.Text);
       return;
     }
     // Any other column: the line's conversion mark.
@@ -412,23 +412,23 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
   } else {
     if (campo == QStringLiteral("vendedor") && !f4 && definaEmpresa()) return;
     busca = BuscaItem(f4, campo, legenda, Arq->ItemEditando ? Arq->Item.Codigo : QString(), Arq->Venda.Empresa,
-                      RotinasData::DataSql(P().DataDisplay.Text), P().MultiEmpresa.Text == QStringLiteral("S"));
+                      RotinasData::DataSql(hub().DataDisplay.Text), hub().MultiEmpresa.Text == QStringLiteral("S"));
   }
   if (!busca) return;
-  if (!busca->Direito.isEmpty() && !P().TemDireito(busca->Direito, true)) return;
+  if (!busca->Direito.isEmpty() && !hub().TemDireito(busca->Direito, true)) return;
 
   QString escolhido;
   switch (busca->Tipo) {
     case TipoBusca::ContaCliente:
     case TipoBusca::ContaPotencial: {
       if (!editarDocumento()) return;
-      P().VidaCliente.Text.clear();
+      hub().VidaCliente.Text.clear();
       if (Vizinhos().ChamarModulo)
         Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.VidaMostrar"),
                                 {Arq->Venda.Cliente, Arq->Venda.Empresa, QString(),
                                  busca->Tipo == TipoBusca::ContaPotencial ? QStringLiteral("SIM") : QStringLiteral("NAO"),
                                  QString(), QString(), VendaContaCliente});
-      escolhido = P().VidaCliente.Text;
+      escolhido = hub().VidaCliente.Text;
       break;
     }
     case TipoBusca::Produto:
@@ -443,7 +443,7 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
     case TipoBusca::ItensConsignados:
       if (DbgVendaDetalhe->rowCount() == 0 && !Arq->ItemInserindo && !IncluirItemClick()) return;
       if (!RelacaoConsignacao(Arq->Venda.Empresa, Arq->Venda.Placa)) return;
-      ExecutaSqlSemReplicacao(QStringLiteral("delete from detx where qtde=0"), &P().Tmp);
+      ExecutaSqlSemReplicacao(QStringLiteral("delete from detx where qtde=0"), &hub().Tmp);
       busca->Titulo = QStringLiteral("Relação de Itens Consignados na Venda [") + Arq->Venda.Placa + QLatin1Char(']');
       [[fallthrough]];
     case TipoBusca::Pesquisa: {
@@ -467,7 +467,7 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
       a.CampoDestino = &escolhido;
       a.ColunaRetorno = busca->Retorno.isEmpty() ? busca->Coluna1 : busca->Retorno;
       a.Condicao = busca->Condicao;
-      P().PesquisaF3(a);
+      hub().PesquisaF3(a);
       break;
     }
   }
@@ -504,7 +504,7 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
   else if (destino == QStringLiteral("ipicst")) i.IpiCst = escolhido;
   else if (destino == QStringLiteral("classificacaofiscal")) i.ClassificacaoFiscal = escolhido;
   if (busca->Tipo == TipoBusca::ItensConsignados) {
-    TConsulta q(&P().Tmp);
+    TConsulta q(&hub().Tmp);
     q.SetSQL(QStringLiteral("select * from detx where classificacaofiscal=:c"));
     q.ParamByName(QStringLiteral("c")) = escolhido;
     try {
@@ -541,18 +541,18 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
 bool TEstoqueSaida::VerProdutosClick() {
   if (!Arq || !FormProceda) return false;
   const QString legenda = LegendaTipo();
-  P().Produto.Text.clear();
+  hub().Produto.Text.clear();
   if (Vizinhos().ChamarModulo)
     Vizinhos().ChamarModulo(QStringLiteral("TListaProdutosCaixa.Mostrar"),
                             {Arq->Venda.Empresa, Variaveis ? Variaveis->NomeModulo : QString(), QStringLiteral("N"),
                              legenda == QStringLiteral("Consumo") || legenda == QStringLiteral("Compra")
                                  ? QString()
                                  : QStringLiteral("tipoproduto<>'Consumo'")});
-  const QString codigo = P().Produto.Text.trimmed();
+  const QString codigo = hub().Produto.Text.trimmed();
   if (codigo.isEmpty()) return false;
   std::optional<TProdutoLinha> produto;
   try {
-    produto = TItensDados(P().VarnelRede).Produto(codigo, Arq->Venda.Empresa);
+    produto = TItensDados(hub().VarnelRede).Produto(codigo, Arq->Venda.Empresa);
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return false;
@@ -583,7 +583,7 @@ bool TEstoqueSaida::RelacaoConsignacao(const QString& empresa, const QString& nu
   TRelacaoConsignacao r;
   try {
     EscritaRede escrita;
-    TConsignacaoDados dados(escrita.Conexao(), P().Tmp, [&escrita](const QString& sql) { escrita.Executar(sql); });
+    TConsignacaoDados dados(escrita.Conexao(), hub().Tmp, [&escrita](const QString& sql) { escrita.Executar(sql); });
     r = dados.Relacionar(empresa, numero, [](const TCabecalhoMovimento& venda) {
       const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), venda);
       // A calculation refused (and told) stops the write: nothing is kept.

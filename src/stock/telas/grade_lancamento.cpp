@@ -26,9 +26,9 @@ TGradeLancamento* GradeLancamento = nullptr;
 namespace {
 
 using N = RotinasNumero;
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 
-const QString kAtencao = QStringLiteral("Atenção  !!!");
+const QString kAtencaoGrade = QStringLiteral("Atenção  !!!");
 
 QPushButton* botao(const QString& nome, const QString& texto, const QString& figura, QWidget* pai) {
   auto* b = new QPushButton(texto, pai);
@@ -251,7 +251,7 @@ QString TGradeLancamento::AbrirCamposGrade(const QString& chave, const QString& 
       m_restante = N::TextoGeral(quantidade - TotalDistribuido());
     }
   } catch (const ErroBanco& e) {
-    MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
+    MostrarMensagem(e.Mensagem, kAtencaoGrade, QStringLiteral("ERRO"));
   }
   EdtQtdeSolicitadaMovimento->setText(m_restante);
 
@@ -276,7 +276,7 @@ QString TGradeLancamento::AbrirCamposGrade(const QString& chave, const QString& 
   try {
     GradeMovimento.Abrir(QStringLiteral("select * from ") + m_tabela + QStringLiteral(" order by recno"));
   } catch (const ErroBanco& e) {
-    MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
+    MostrarMensagem(e.Mensagem, kAtencaoGrade, QStringLiteral("ERRO"));
   }
   mostrarLinhas();
   if (m_modo == 0) GradeMovimento.Inserir();
@@ -420,13 +420,13 @@ void TGradeLancamento::EscolherCelula(int linha) {
   }
   if (lancada) {
     MostrarMensagem(apelido() + QStringLiteral(", já existe essa grade lançada altere a quantidade ou lance outra !!!"),
-                    kAtencao, QStringLiteral("OK"));
+                    kAtencaoGrade, QStringLiteral("OK"));
     DbgGradeSelecao->setFocus();
     return;
   }
   fecharSelecao();
   if (m_restante == QLatin1String("0")) {
-    MostrarMensagem(apelido() + QStringLiteral(", não existe quantidade alguma para ser transferida !!!"), kAtencao,
+    MostrarMensagem(apelido() + QStringLiteral(", não existe quantidade alguma para ser transferida !!!"), kAtencaoGrade,
                     QStringLiteral("OK"));
     mostrarLinhas();
     return;
@@ -454,12 +454,12 @@ bool TGradeLancamento::DigitarQuantidade(const QString& texto) {
   const double atual = GradeMovimento.Numero(QStringLiteral("qtde"));
   if (novo - atual > N::TextoParaValor(m_restante)) {
     MostrarMensagem(apelido() + QStringLiteral(", quantidade solicitada maior que a definida para distribuir !!!"),
-                    kAtencao, QStringLiteral("OK"));
+                    kAtencaoGrade, QStringLiteral("OK"));
     DbgGradeMovimento->setFocus();
     return false;
   }
   if (novo < 0) {
-    MostrarMensagem(apelido() + QStringLiteral(", não é permitido valores negativos !!!"), kAtencao,
+    MostrarMensagem(apelido() + QStringLiteral(", não é permitido valores negativos !!!"), kAtencaoGrade,
                     QStringLiteral("OK"));
     DbgGradeMovimento->setFocus();
     return false;
@@ -475,7 +475,7 @@ bool TGradeLancamento::postar() {
     if (!m_fechado) mostrarLinhas();
     return ok;
   } catch (const ErroBanco& e) {
-    MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
+    MostrarMensagem(e.Mensagem, kAtencaoGrade, QStringLiteral("ERRO"));
     return false;
   }
 }
@@ -486,7 +486,7 @@ bool TGradeLancamento::antesGravar() {
   const TCelulaGrade* g = celula(GradeMovimento.Texto(QStringLiteral("id_grade")));
   const double saldo = g ? double(g->Saldo) : 0.0;
   if (saldo < GradeMovimento.Numero(QStringLiteral("qtde"))) {
-    MostrarMensagem(apelido() + QStringLiteral(", quantidade solicitada maior que a disponível !!!"), kAtencao,
+    MostrarMensagem(apelido() + QStringLiteral(", quantidade solicitada maior que a disponível !!!"), kAtencaoGrade,
                     QStringLiteral("OK"));
     DbgGradeMovimento->setFocus();
     return false;
@@ -560,7 +560,7 @@ void TGradeLancamento::BtExcluirItenClick() {
   try {
     GradeMovimento.Excluir();
   } catch (const ErroBanco& e) {
-    MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
+    MostrarMensagem(e.Mensagem, kAtencaoGrade, QStringLiteral("ERRO"));
   }
   if (!m_fechado) mostrarLinhas();
 }
@@ -643,7 +643,7 @@ void TGradeLancamento::EfetivaTransferencia(int modo) {
     }
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Grade lançamento"), e.Mensagem);
-    MostrarMensagem(apelido() + QStringLiteral(", a grade não foi gravada: ") + e.Mensagem, kAtencao,
+    MostrarMensagem(apelido() + QStringLiteral(", a grade não foi gravada: ") + e.Mensagem, kAtencaoGrade,
                     QStringLiteral("ERRO"));
     return;
   }
@@ -664,7 +664,7 @@ void TGradeLancamento::done(int resultado) {
     const bool nada = QuantidadeDoTexto(m_qtde) == 0;
     if (!m_efetivado && !nada && m_origem != QLatin1String("estoque")) {
       MostrarMensagem(apelido() + QStringLiteral(", a transação não foi concluída a operação anterior será abortada !!!"),
-                      kAtencao, QStringLiteral("OK"));
+                      kAtencaoGrade, QStringLiteral("OK"));
       m_resultado = QStringLiteral("0");
     }
     if (GradeMovimento.Editando()) GradeMovimento.Cancelar();

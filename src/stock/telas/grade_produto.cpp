@@ -9,7 +9,7 @@
 
 namespace {
 
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 
 const QString kCelulas = QStringLiteral("DbgGradeNovo");
 const QString kProdutos = QStringLiteral("Grade");

@@ -21,7 +21,7 @@ TEstoqueGradeSaldo* EstoqueGradeSaldo = nullptr;
 
 namespace {
 
-TFormProceda& hub() { return *FormProceda; }
+using AtalhosHub::hub;
 
 QTableWidget* novaGrade(QWidget* pai) {
   QTableWidget* g = NovaGradeSomenteLeitura(

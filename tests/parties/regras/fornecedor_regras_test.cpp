@@ -114,13 +114,13 @@ TEST(RegrasFornecedor, FiltroEDescricao) {
   f.Uf = "SP";
   f.FundacaoInicio = "20/12";
   f.FundacaoFim = "10/01";
-  const TClausula c = MontarFiltro(f);
+  const RegrasFornecedor::TClausula c = RegrasFornecedor::MontarFiltro(f);
   EXPECT_EQ(c.Sql, "Fantasia like :f0 and UF like :f1 and (date_format(Fundacao,'%m%d')>=:fini or "
                    "date_format(Fundacao,'%m%d')<=:ffim)");
   EXPECT_EQ(c.Valores.value("f0").toString(), "AC%");
   EXPECT_EQ(c.Valores.value("fini").toString(), "1220");
   EXPECT_EQ(c.Descricao, "(Nome=AC)(UF=SP)(Fundação=20/12 a 10/01)");
-  EXPECT_TRUE(MontarFiltro({}).Sql.isEmpty());
+  EXPECT_TRUE(RegrasFornecedor::MontarFiltro({}).Sql.isEmpty());
   EXPECT_EQ(Renomeacoes().size(), 6u);
 }
 

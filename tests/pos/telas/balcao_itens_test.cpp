@@ -21,9 +21,7 @@
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/vizinhos.h"
-
-// Texts shown as text when a check fails.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/texto_teste.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fiscal_printer/dados/caixa_paf.h"
+#include "fiscal_printer/caixa_paf.h"
 
 #include "shared/sql_valores.h"
 
