@@ -171,6 +171,7 @@ void TEstoqueArq::Posicionar(const TCabecalhoMovimento& cabecalho) {
   if (!Inserindo) ClienteAnterior = Venda.Cliente;
   Venda = cabecalho;
   Inserindo = Editando = false;
+  m_relacaoFeita.clear();
   EmpresaAnterior = Venda.Empresa;
   ClienteAnterior = Venda.Cliente;
   NotaFiscalAnterior = Venda.Nf;

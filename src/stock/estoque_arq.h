@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "schema/calculo_icms.h"
+#include "stock/dados/entrada_item_dados.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
 #include "stock/regras/campos_cabecalho.h"
@@ -57,6 +58,22 @@ public:
   virtual void MostrarPainelFrete(const TPainelFrete&) {}
   // Company choice of a multi-company installation; empty when none chosen.
   virtual QString EscolherEmpresa(const QString& padrao) { return padrao; }
+  // A posted document moved to another company: the company chosen (the
+  // items' stock moved with it), empty when none was.
+  virtual QString AtivarEmpresa(const QString& antiga, const QString& nova, const QString& tabela,
+                                const QString& numero) {
+    (void)antiga, (void)tabela, (void)numero;
+    return nova;
+  }
+  // The billing panel is shown (the fill rules of a line stand aside).
+  virtual bool FaturamentoVisivel() const { return false; }
+  // The line's ICMS and substitution columns are shown.
+  virtual bool IcmsVisivel() const { return true; }
+  virtual bool IcmsSubstituicaoVisivel() const { return true; }
+  // The customer register opened on a name (new customer prefilled).
+  virtual void CadastrarCliente(const QString& nome, const QString& empresa) { (void)nome, (void)empresa; }
+  // The search of the consigned sale's lines (F3 on the item grid).
+  virtual void BuscarItensConsignados() {}
 
   // --- what the edit, delete and item rules read of the form ---------------
   virtual bool IncluirVisivel() const { return true; }    // BtIncluir
@@ -229,6 +246,61 @@ public:
   bool SaldoValidade(TItensDados& itens, const QString& operacao, const QString& empresa, double valor,
                      const QString& tipoProduto, const QString& lote, const QString& codigo);
 
+  // --- typing a line (estoque_arq_entrada.cpp) ----------------------------
+  // Each rule answers false when the text was refused: the field keeps its
+  // value (a refusal that cancels the pending line says so by `ItemEditando`).
+  std::optional<TProdutoMovimento> ProdutoAtual;  // the product last loaded
+  bool ItemPorSerie = false;
+  // The line's discount value is empty (a refused release): the total keeps its value.
+  bool VlDescontoVazio = false;
+  // Days of a rental line (blank counts as one).
+  QString DiasItem;
+  bool VendaDetCODIGOSetText(const QString& texto);
+  // `codigoProprio`: the write was of the own code (not the supplier's).
+  bool VendaDetCODIGOValidate(bool codigoProprio = true);
+  bool VendaDetDESCRICAOSetText(const QString& texto);
+  bool VendaDetDESCRICAOValidate();
+  // The ICMS fields of the line for the company.
+  void Icms(const QString& empresa);
+  void VendaDetIPISetText(const QString& texto);
+  void VendaDetVLIPISetText(const QString& texto);
+  bool VendaDetQTDESetText(const QString& texto);
+  bool VendaDetDESCONTOSetText(const QString& texto);
+  bool VendaDetVLDESCONTOSetText(const QString& texto);
+  bool VendaDetACRESCIMOSetText(const QString& texto);
+  void VendaDetvalorimportacaoSetText(const QString& texto);
+  void TotalProduto(const QString& texto);
+  bool VendaDetUNIDADESetText(const QString& texto);
+  // The line total of the current line by the one rule.
+  void TotalizarLinha();
+  // The calculated columns of a consigned or rented line shown.
+  struct CamposCalculados {
+    double QtdeAtual = 0, QtdeDev = 0, TotalAtual = 0;
+    QString Dias;
+  };
+  // The consignment relation of the document shown, rebuilt once per document
+  // (and again after a line is saved).
+  void RelacaoDoDocumento();
+  std::optional<CamposCalculados> VendaDetCalcFields(const TItemMovimento& linha);
+
+  // --- the party and header fields (estoque_arq_parte.cpp) ----------------
+  QString EstadoParte;
+  // The party typed, checked by the kind's rule; false when refused (the
+  // party keeps its value unless the rule emptied it).
+  bool ValidarParte(const QString& nome);
+  bool VendaClienteValidate(const QString& nome);
+  bool CompraFornecedorValidate(const QString& nome);
+  bool VendadestinatarioValidate(const QString& nome);
+  bool VendaVendedorSetText(const QString& texto);
+  // False when the change was refused.
+  bool VendaVendedorValidate();
+  bool VendaVENDEDORChange();
+  // The header's company changed (a posted document moves).
+  bool VendaEMPRESAChange(const QString& empresa);
+  bool VendaPlacaValidate(const QString& numero);
+  bool VendaNFSetText(const QString& texto);
+  bool VendaOBSERVACAOChange(const QString& texto);
+
 private:
   // What saving a line means outside the line itself, inside the write.
   bool VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados);
@@ -266,6 +338,11 @@ private:
   };
   QHash<qint64, DebitosLidos> m_debitosLidos;
   bool m_navegando = false;
+  QString m_relacaoFeita;  // company and number of the last relation rebuilt
+  bool carregarProduto(const QString& codigo, const QString& empresa);
+  bool entradaTerminada(const QString& texto, const QString& titulo = QStringLiteral("Atenção"));
+  // A supervisor release; true when granted.
+  bool liberar(const QString& titulo, const QString& direito, const QString& motivo);
   bool recusar(const QString& texto, const QString& titulo = QStringLiteral("Atenção"),
                const QString& tipo = QStringLiteral("ERRO"));
   bool perguntar(const QString& texto);

@@ -214,6 +214,8 @@ bool TEstoqueArq::GravarItem() {
   mostrarAvisos();
   const TItemMovimento gravado = Item;
   ItemInserindo = ItemEditando = false;
+  ItemPorSerie = false;
+  m_relacaoFeita.clear();
   QtdeAnterior = gravado.Qtde;
   Form.MostrarStatus(QStringLiteral("Gravado"));
   const QString l = legenda();

@@ -142,8 +142,8 @@ void lerGuardado(const QString& texto, TFechamentoVenda& f, TVendaGravar& v) {
 // The pending closing in `cfbalcao.cupomfechado`: everything the recording
 // needs is kept and the printer is about to close the coupon; the printer
 // closed it and the sale is being recorded.
-const QString kPendente = QStringLiteral("P");
-const QString kFechado = QStringLiteral("S");
+const QString kCupomPendente = QStringLiteral("P");
+const QString kCupomFechado = QStringLiteral("S");
 
 enum class TCupomPendente { Fechou, NaoFechou, NaoSabe };
 
@@ -189,15 +189,15 @@ void usarFidelidadeFechamento(const TFechamentoVenda& f, const QString& numero) 
     return;
   try {
     TConsulta q = ConsultaVenda::Abrir(
-        Hub().VarnelRede, QStringLiteral("select valorfidelidade from venda where empresa=:e and numero=:n limit 0,1"),
-        {{QStringLiteral("e"), Hub().EmpresaPadrao.Text}, {QStringLiteral("n"), numero}});
+        hub().VarnelRede, QStringLiteral("select valorfidelidade from venda where empresa=:e and numero=:n limit 0,1"),
+        {{QStringLiteral("e"), hub().EmpresaPadrao.Text}, {QStringLiteral("n"), numero}});
     if (!q.IsEmpty() && q.Fields(0).AsFloat() > 0) return;
   } catch (const ErroBanco& e) {
-    Hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
   }
-  if (!UtilizarFidelidade(f.Caixa.Forma[0], f.Cliente, numero, Hub().EmpresaPadrao.Text, QStringLiteral("venda"),
+  if (!UtilizarFidelidade(f.Caixa.Forma[0], f.Cliente, numero, hub().EmpresaPadrao.Text, QStringLiteral("venda"),
                           f.Caixa.Pagamento[1]))
-    Hub().RegistraLog(QStringLiteral("Utilizar Fidelidade"), QStringLiteral("bônus não utilizado na venda ") + numero);
+    hub().RegistraLog(QStringLiteral("Utilizar Fidelidade"), QStringLiteral("bônus não utilizado na venda ") + numero);
 }
 
 void marcar(const QString& numero, const QString& coo, const QString& fechado, const QString& guardado) {
@@ -372,7 +372,7 @@ void TBalcao::FecharVenda() {
     // Pending, closed by the printer, marked closed; false (the record
     // dropped) when the printer did not close it.
     const auto fechar = [&](bool comCartao) {
-      marcar(numero, p.CupomFiscal.Text, kPendente, guardado);
+      marcar(numero, p.CupomFiscal.Text, kCupomPendente, guardado);
       QStringList formas;
       for (int i = 0; i < 4; ++i)
         formas << (comCartao && i > 0 && codigos[i].isEmpty() ? Forma[i + 1]->currentText() : codigos[i]);
@@ -384,7 +384,7 @@ void TBalcao::FecharVenda() {
           return false;
         }
       }
-      marcar(numero, p.CupomFiscal.Text, kFechado, guardado);
+      marcar(numero, p.CupomFiscal.Text, kCupomFechado, guardado);
       return true;
     };
     if (!algumCartao) {
@@ -441,7 +441,7 @@ void TBalcao::FecharVenda() {
   } else {
     // No device to close: from here on the sale is recorded, at the latest
     // by the next opening.
-    marcar(numero, p.CupomFiscal.Text, kFechado, guardado);
+    marcar(numero, p.CupomFiscal.Text, kCupomFechado, guardado);
   }
   // 5.
   DbgVenda->setEnabled(false);
@@ -573,15 +573,15 @@ void TBalcao::FecharVenda() {
 }
 
 TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente() {
-  TFormProceda& p = Hub();
+  TFormProceda& p = hub();
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
   if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
   cf.Atualizar();
   if (cf.Vazio()) return TAcertoPendente::Nenhum;
   const QString estado = cf.Texto(QStringLiteral("cupomfechado"));
-  if (estado != kPendente && estado != kFechado) return TAcertoPendente::Nenhum;
+  if (estado != kCupomPendente && estado != kCupomFechado) return TAcertoPendente::Nenhum;
   const bool comTef = !TipoTef.trimmed().isEmpty();
-  if (estado == kPendente) {
+  if (estado == kCupomPendente) {
     switch (cupomPendenteFechou(cf.Texto(QStringLiteral("coo")))) {
       case TCupomPendente::NaoSabe:
         return TAcertoPendente::Pendente;
@@ -598,7 +598,7 @@ TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente() {
         }
         return TAcertoPendente::Descartada;
       case TCupomPendente::Fechou:
-        marcar(cf.Texto(QStringLiteral("numero")), cf.Texto(QStringLiteral("coo")), kFechado,
+        marcar(cf.Texto(QStringLiteral("numero")), cf.Texto(QStringLiteral("coo")), kCupomFechado,
                cf.Texto(QStringLiteral("fechamento")));
         cf.Atualizar();
         break;
@@ -616,7 +616,7 @@ TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente() {
 bool TBalcao::RecuperarVendaFechada() {
   TFormProceda& p = hub();
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
-  if (cf.Vazio() || cf.Texto(QStringLiteral("cupomfechado")) != kFechado) return false;
+  if (cf.Vazio() || cf.Texto(QStringLiteral("cupomfechado")) != kCupomFechado) return false;
   TFechamentoVenda f = fechamentoDaSessao();
   // The opening has not read its settings yet.
   f.OrdemItens = ClausulaOrdemItens(LerAjustesTerminalCaixa(p).OrdemProdutos);

@@ -7,7 +7,10 @@ namespace {
 const QString kCamposItens = QStringLiteral(
     "tipo,numero,empresa,empresabaixa,maquina,codigo,codigofornecedor,descricao,detalhada,lote,unidade,vendedor,qtde,"
     "precovenda,desconto,ipi,vlipi,total,comissao,lucropresumido,data,inicioservico,sittrib,ipicst,classificacaofiscal,"
-    "vldesconto,acrescimo,iss");
+    "vldesconto,acrescimo,iss,icms,icmssubstituicao,mva,reducaobase,natureza,terminoservico");
+// Kept only in the lines of `venda` documents (and their archive).
+const QString kCamposItemVenda = QStringLiteral(",valorimportacao");
+QString camposItemDe(const QString& t) { return t.startsWith(QLatin1String("os")) ? kCamposItens : kCamposItens + kCamposItemVenda; }
 
 QString tabelaItens(const QString& t) { return TMovimentoDados::TabelaSegura(t); }
 
@@ -40,9 +43,16 @@ void Vincular(TConsulta& q, const TItemMovimento& i) {
   q.ParamByName("vldesconto") = i.VlDesconto;
   q.ParamByName("acrescimo") = i.Acrescimo;
   q.ParamByName("iss") = i.Iss;
+  q.ParamByName("icms") = i.Icms;
+  q.ParamByName("icmssubstituicao") = i.IcmsSubstituicao;
+  q.ParamByName("mva") = i.Mva;
+  q.ParamByName("reducaobase") = i.ReducaoBase;
+  q.ParamByName("natureza") = i.Natureza;
+  q.ParamByName("terminoservico") = i.TerminoServico.isValid() ? QVariant(i.TerminoServico) : QVariant();
+  q.ParamByName("valorimportacao") = i.ValorImportacao;
 }
 
-TItemMovimento Linha(const TConsulta& q) {
+TItemMovimento LinhaItem(const TConsulta& q) {
   const auto s = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
   const auto f = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsFloat(); };
   TItemMovimento i;
@@ -75,6 +85,13 @@ TItemMovimento Linha(const TConsulta& q) {
   i.VlDesconto = f("vldesconto");
   i.Acrescimo = f("acrescimo");
   i.Iss = f("iss");
+  i.Icms = f("icms");
+  i.IcmsSubstituicao = f("icmssubstituicao");
+  i.Mva = f("mva");
+  i.ReducaoBase = f("reducaobase");
+  i.Natureza = s("natureza");
+  if (!q.FieldByName("terminoservico").IsNull()) i.TerminoServico = q.FieldByName("terminoservico").AsDateTime();
+  if (q.FindField(QStringLiteral("valorimportacao"))) i.ValorImportacao = f("valorimportacao");
   return i;
 }
 }  // namespace
@@ -95,27 +112,28 @@ TConsulta TItensDados::comando(const QString& sql, const QMap<QString, QVariant>
 // --- lines -----------------------------------------------------------------
 
 std::optional<TItemMovimento> TItensDados::Ler(const QString& t, qint64 recno) {
-  TConsulta q = abrir(QStringLiteral("select recno,") + kCamposItens + QStringLiteral(" from ") + tabelaItens(t) +
+  TConsulta q = abrir(QStringLiteral("select recno,") + camposItemDe(t) + QStringLiteral(" from ") + tabelaItens(t) +
                           QStringLiteral(" where recno=:r"),
                       {{"r", recno}});
   if (q.IsEmpty()) return std::nullopt;
-  return Linha(q);
+  return LinhaItem(q);
 }
 
 QList<TItemMovimento> TItensDados::Listar(const QString& t, const QString& empresa, const QString& numero) {
-  TConsulta q = abrir(QStringLiteral("select recno,") + kCamposItens + QStringLiteral(" from ") + tabelaItens(t) +
+  TConsulta q = abrir(QStringLiteral("select recno,") + camposItemDe(t) + QStringLiteral(" from ") + tabelaItens(t) +
                           QStringLiteral(" where numero=:n and (empresa=:e or empresa is null) order by recno"),
                       {{"n", numero}, {"e", empresa}});
   QList<TItemMovimento> linhas;
-  for (q.First(); !q.Eof(); q.Next()) linhas << Linha(q);
+  for (q.First(); !q.Eof(); q.Next()) linhas << LinhaItem(q);
   return linhas;
 }
 
 qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
   QStringList marcas;
-  for (const QString& c : kCamposItens.split(QLatin1Char(','))) marcas << QLatin1Char(':') + c;
+  const QString campos = camposItemDe(t);
+  for (const QString& c : campos.split(QLatin1Char(','))) marcas << QLatin1Char(':') + c;
   TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("insert into ") + tabelaItens(t) + QStringLiteral(" (") + kCamposItens + QStringLiteral(") values (") +
+  q.SetSQL(QStringLiteral("insert into ") + tabelaItens(t) + QStringLiteral(" (") + campos + QStringLiteral(") values (") +
            marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
   Vincular(q, item);
   escrever(q);
@@ -124,7 +142,7 @@ qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
 
 void TItensDados::Atualizar(const QString& t, const TItemMovimento& item) {
   QStringList pares;
-  for (const QString& c : kCamposItens.split(QLatin1Char(','))) pares << c + QStringLiteral("=:") + c;
+  for (const QString& c : camposItemDe(t).split(QLatin1Char(','))) pares << c + QStringLiteral("=:") + c;
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("update ") + tabelaItens(t) + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
            QStringLiteral(" where recno=:recno"));

@@ -26,8 +26,14 @@ struct TItemMovimento {
   QString ClassificacaoFiscal;
   double Qtde = 0, PrecoVenda = 0, Desconto = 0, VlDesconto = 0, Acrescimo = 0, Ipi = 0, VlIpi = 0, Total = 0,
          Comissao = 0, LucroPresumido = 0, Iss = 0;
+  // ICMS of the line; `ReducaoBase` also carries, in a consigned sale, the
+  // quantity still with the customer.
+  double Icms = 0, IcmsSubstituicao = 0, Mva = 0, ReducaoBase = 0;
+  QString Natureza;
+  // Added to the line total after its rounding (kept in `venda` lines only).
+  double ValorImportacao = 0;
   QDate Data;
-  QDateTime InicioServico;
+  QDateTime InicioServico, TerminoServico;
   // The company whose stock the line moves.
   QString EmpresaEstoque() const { return EmpresaBaixa.trimmed().isEmpty() ? Empresa : EmpresaBaixa; }
 };

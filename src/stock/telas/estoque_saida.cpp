@@ -26,6 +26,7 @@
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_validacao.h"
+#include "shared/vizinhos.h"
 #include "stock/regras/notas_movimento.h"
 #include "stock/telas/grade_documentos.h"
 
@@ -148,8 +149,14 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   EdDescricao = item(QStringLiteral("EdDescricao"), QStringLiteral("Descrição"), 0);
   EdUnidade = item(QStringLiteral("EdUnidade"), QStringLiteral("Und"), 50);
   EdQtde = item(QStringLiteral("EdQtde"), QStringLiteral("Qtde"), 80);
+  EdDesconto = item(QStringLiteral("EdDesconto"), QStringLiteral("Desc %"), 70);
+  EdVlDesconto = item(QStringLiteral("EdVlDesconto"), QStringLiteral("Desc Valor"), 90);
   EdPreco = item(QStringLiteral("EdPreco"), QStringLiteral("Preço"), 100);
   EdLote = item(QStringLiteral("EdLote"), QStringLiteral("Lote"), 90);
+  EdTotalItem = item(QStringLiteral("EdTotalItem"), QStringLiteral("Total"), 100);
+  EdTotalItem->setReadOnly(true);
+  EdTotalItem->setFocusPolicy(Qt::NoFocus);
+  EdTotalItem->setAlignment(Qt::AlignRight);
   BtIncluirItem = new QPushButton(QStringLiteral("Novo Ítem"), PnVenda);
   BtGravarItem = new QPushButton(QStringLiteral("Gravar Ítem"), PnVenda);
   entrada->addWidget(BtIncluirItem);
@@ -588,7 +595,8 @@ bool TEstoqueSaida::IncluirItemClick() {
   if (Arq->Inserindo) lerCabecalho();
   Arq->RelerCabecalho();
   if (!Arq->VendaDetAfterInsert()) return false;
-  for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote}) e->clear();
+  for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote, EdDesconto, EdVlDesconto, EdTotalItem})
+    e->clear();
   EdCodigo->setFocus();
   return true;
 }
@@ -611,13 +619,23 @@ bool TEstoqueSaida::EditarItem(int linha) {
   } catch (const EAbort&) {
     return false;
   }
-  EdCodigo->setText(lido.Codigo);
-  EdDescricao->setText(lido.Descricao);
-  EdUnidade->setText(lido.Unidade);
-  EdQtde->setText(QString::number(lido.Qtde).replace(QLatin1Char('.'), QLatin1Char(',')));
-  EdPreco->setText(QString::number(lido.PrecoVenda).replace(QLatin1Char('.'), QLatin1Char(',')));
-  EdLote->setText(lido.Lote);
+  mostrarLinha();
   return true;
+}
+
+void TEstoqueSaida::mostrarLinha() {
+  if (!Arq) return;
+  const TItemMovimento& i = Arq->Item;
+  const auto numero = [](double v) { return RotinasNumero::TextoGeral(v); };
+  EdCodigo->setText(i.Codigo);
+  EdDescricao->setText(i.Descricao);
+  EdUnidade->setText(i.Unidade);
+  EdQtde->setText(numero(i.Qtde));
+  EdPreco->setText(numero(i.PrecoVenda));
+  EdLote->setText(i.Lote);
+  EdDesconto->setText(i.Desconto != 0 ? numero(i.Desconto) : QString());
+  EdVlDesconto->setText(i.VlDesconto != 0 ? numero(i.VlDesconto) : QString());
+  EdTotalItem->setText(dinheiro(i.Total));
 }
 
 bool TEstoqueSaida::GravarItemClick() {
@@ -630,13 +648,13 @@ bool TEstoqueSaida::GravarItemClick() {
   i.Qtde = valor(EdQtde);
   i.PrecoVenda = valor(EdPreco);
   i.Lote = EdLote->text().trimmed();
-  // The line total of a typed price and quantity.
-  i.Total = RotinasNumero::Arredondar(2, i.Qtde * i.PrecoVenda * (1 - i.Desconto / 100));
+  Arq->TotalizarLinha();
   if (!Arq->GravarItem()) return false;
   FiltroSigaClick();
   Arq->ScrollVenda();
   mostrarCabecalho();
-  for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote}) e->clear();
+  for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote, EdDesconto, EdVlDesconto, EdTotalItem})
+    e->clear();
   return true;
 }
 
@@ -658,6 +676,10 @@ bool TEstoqueSaida::ExcluirUsavel() const { return BtExcluir->isEnabled() && !Bt
 bool TEstoqueSaida::PainelVendaVisivel() const { return !PnVenda->isHidden(); }
 void TEstoqueSaida::FocarDocumentos() { DbgVenda->setFocus(); }
 void TEstoqueSaida::FocarItens() { DbgVendaDetalhe->setFocus(); }
+void TEstoqueSaida::CadastrarCliente(const QString& nome, const QString& empresa) {
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TCadastroCliente.EditarCliente"), {nome, empresa});
+}
+void TEstoqueSaida::BuscarItensConsignados() { AtalhoDawn(DbgVendaDetalhe, Qt::Key_F3, {}); }
 void TEstoqueSaida::Aviso(const QString& texto) {
   LbAviso->setText(texto);
   PnAviso->setVisible(!texto.isEmpty());

@@ -155,7 +155,7 @@ public:
             *DescontoTotal = nullptr, *TotalGeral = nullptr;
   QPlainTextEdit* MemoVenda = nullptr;
   QLineEdit *EdCodigo = nullptr, *EdDescricao = nullptr, *EdUnidade = nullptr, *EdQtde = nullptr, *EdPreco = nullptr,
-            *EdLote = nullptr;
+            *EdLote = nullptr, *EdDesconto = nullptr, *EdVlDesconto = nullptr, *EdTotalItem = nullptr;
   QFrame *PnVenda = nullptr, *PnFiltro = nullptr, *PnFrete = nullptr, *PnAviso = nullptr;
   QLabel* LbAviso = nullptr;
   QLabel *LbProdutos = nullptr, *LbRecPag = nullptr;
@@ -207,6 +207,10 @@ public:
   void FocarDocumentos() override;
   void FocarItens() override;
   void Aviso(const QString& texto) override;
+  bool IcmsVisivel() const override { return ColunaItemVisivel(QStringLiteral("icms")); }
+  bool IcmsSubstituicaoVisivel() const override { return ColunaItemVisivel(QStringLiteral("icmssubstituicao")); }
+  void CadastrarCliente(const QString& nome, const QString& empresa) override;
+  void BuscarItensConsignados() override;
 
 protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -238,6 +242,11 @@ private:
   void mostrarParcelas();
   void lerDebitosDaPagina(int linha);
   void habilitarEdicao(bool editando);
+  // The entry line shows the line being typed.
+  void mostrarLinha();
+  // Enter on a field of the header or of the entry line runs its rule; true
+  // when the rule moved the focus itself (or kept it on a refusal).
+  bool aplicarCampoDigitado(QWidget* campo);
 };
 
 extern TEstoqueSaida* EstoqueSaida;

@@ -250,7 +250,8 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
     } else {
       // The footer edits and the entry line's quantity and price.
       decimal = sender == DbAcrescimo || sender == DescontoTotal || sender == DbFrete || sender == DbIcmsFrete ||
-                sender == DbImportacao || sender == EdQtde || sender == EdPreco;
+                sender == DbImportacao || sender == EdQtde || sender == EdPreco || sender == EdDesconto ||
+                sender == EdVlDesconto;
     }
     return TrocaDecimal(tecla, item, decimal);
   }
@@ -298,6 +299,7 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
       return nulo;
     }
     if (sender != MemoVenda && sender->objectName() != QStringLiteral("MemoDetalhe")) {
+      if (aplicarCampoDigitado(sender)) return nulo;
       if (sender == EdLote || sender == EdPreco) {
         // The entry line ends with its last field: the line is saved.
         GravarItemClick();
@@ -311,6 +313,84 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
   // 7.
   if (esc) return nulo;
   return tecla;
+}
+
+// --- the rules of the typed fields ----------------------------------------------------
+
+bool TEstoqueSaida::aplicarCampoDigitado(QWidget* campo) {
+  if (!Arq) return false;
+  auto* e = qobject_cast<QLineEdit*>(campo);
+  if (!e) return false;
+  const QString texto = e->text().trimmed();
+  TCabecalhoMovimento& v = Arq->Venda;
+  // The header, while it is being edited.
+  if (Arq->Editando || Arq->Inserindo) {
+    bool aceito = true, regra = true;
+    if (e == EdCliente && texto != v.Cliente) {
+      QString nome;
+      aceito = Arq->Maiusculas(QStringLiteral("CLIENTE"), e->text(), nome) && Arq->ValidarParte(nome);
+    } else if (e == EdVendedor && texto != v.Vendedor) {
+      aceito = Arq->VendaVendedorSetText(texto);
+    } else if (e == EdNf && texto != v.Nf) {
+      aceito = Arq->VendaNFSetText(texto);
+    } else if (e == EdPlaca && texto.toUpper() != v.Placa) {
+      aceito = Arq->VendaPlacaValidate(texto.toUpper());
+    } else {
+      regra = false;
+    }
+    if (regra) {
+      mostrarCabecalho();
+      return !aceito;
+    }
+  }
+  // The entry line, while a line is being typed.
+  if (!Arq->ItemEditando) return false;
+  TItemMovimento& i = Arq->Item;
+  const auto numero = [](double x) { return RotinasNumero::TextoGeral(x); };
+  bool aceito = true;
+  if (e == EdCodigo) {
+    if (texto.isEmpty() || texto.toUpper() == i.Codigo) return false;
+    aceito = Arq->VendaDetCODIGOSetText(texto);
+  } else if (e == EdDescricao) {
+    if (texto.isEmpty() || texto.toUpper() == i.Descricao) return false;
+    aceito = Arq->VendaDetDESCRICAOSetText(texto);
+  } else if (e == EdUnidade) {
+    if (texto.toUpper() == i.Unidade) return false;
+    aceito = Arq->VendaDetUNIDADESetText(texto);
+  } else if (e == EdQtde) {
+    if (texto == numero(i.Qtde)) return false;
+    aceito = Arq->VendaDetQTDESetText(texto);
+  } else if (e == EdDesconto) {
+    if (texto == (i.Desconto != 0 ? numero(i.Desconto) : QString())) return false;
+    aceito = Arq->VendaDetDESCONTOSetText(texto);
+  } else if (e == EdVlDesconto) {
+    if (texto == (i.VlDesconto != 0 ? numero(i.VlDesconto) : QString())) return false;
+    aceito = Arq->VendaDetVLDESCONTOSetText(texto);
+  } else if (e == EdPreco) {
+    // The price typed: the line is saved next, with the rest of the entry line.
+    Arq->TotalProduto(texto);
+    return false;
+  } else {
+    return false;
+  }
+  if (!Arq->ItemEditando) {
+    // The rule let the pending line go.
+    for (QLineEdit* c : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote, EdDesconto, EdVlDesconto, EdTotalItem})
+      c->clear();
+    DbgVendaDetalhe->setFocus();
+    return true;
+  }
+  mostrarLinha();
+  if (!aceito) {
+    e->selectAll();
+    return true;
+  }
+  // A product put on the line: its unit comes next.
+  if (e == EdCodigo || e == EdDescricao) {
+    EdUnidade->setFocus();
+    return true;
+  }
+  return false;
 }
 
 // --- double click ------------------------------------------------------------------
