@@ -73,7 +73,7 @@ void ListagemFiltrada(benchmark::State& state) {
       TContasDados dados(conexao);
       dados.Contar(sql.Contagem);
       dados.Somar(sql.Total);
-      linhas = int(dados.Linhas(sql.Linhas, hoje, 2, 0.33).size());
+      linhas = int(dados.Linhas(sql.Linhas, hoje, 2, 0.33, true).size());
       leituras = dados.LeiturasDeTaxas();
     });
     // The floor: the same three statements, bare.

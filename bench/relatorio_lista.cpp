@@ -4,6 +4,7 @@
 // turn in the preview's page viewer next to painting one stored page (goal
 // within 1.5x: pages are stored, never laid out again).
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 

@@ -6,7 +6,7 @@
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
-#include "stock/dados/pre_venda_cancelada.h"
+#include "stock/pre_venda_cancelada.h"
 #include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_saida.h"

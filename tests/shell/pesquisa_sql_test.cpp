@@ -60,17 +60,17 @@ TEST(PesquisaSql, ListaSuspensa) {
       "select distinct fantasia from revenda where (Demissao=0 or Demissao is null) and nome like '%' order by fantasia");
   EXPECT_EQ(ComandoAberturaCombo(qPesquisa("vendedor"), qPesquisa("fantasia"), uniao, false), uniao + qPesquisa(" limit 0,100"));
   QString esperado = uniao;
-  esperado.replace(q("like '%'"), q("like 'JO%'"));
-  EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, q("JO"), false), esperado);
-  EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, QString(), true), uniao);
+  esperado.replace(qPesquisa("like '%'"), qPesquisa("like 'JO%'"));
+  EXPECT_EQ(ComandoDigitacaoCombo(qPesquisa("vendedor"), qPesquisa("fantasia"), uniao, false, qPesquisa("JO"), false), esperado);
+  EXPECT_EQ(ComandoDigitacaoCombo(qPesquisa("vendedor"), qPesquisa("fantasia"), uniao, false, QString(), true), uniao);
   // A typed apostrophe is escaped in both spots; neither is left matching every row.
   esperado = uniao;
-  esperado.replace(q("like '%'"), q("like 'D\\'%'"));
-  EXPECT_EQ(ComandoDigitacaoCombo(q("vendedor"), q("fantasia"), uniao, false, q("D'"), false), esperado);
-  EXPECT_EQ(ComandoDigitacaoCombo(q("estado"), q("descricao"), QString(), false, q("S"), false),
-            q("select descricao from estado where descricao like 'S%' Order by descricao limit 0,50"));
-  EXPECT_EQ(ComandoDigitacaoCombo(q("estado"), q("descricao"), q("where pais='BR'"), true, QString(), true),
-            q("select  distinct descricao from estado where pais='BR' Order by descricao limit 0,50"));
+  esperado.replace(qPesquisa("like '%'"), qPesquisa("like 'D\\'%'"));
+  EXPECT_EQ(ComandoDigitacaoCombo(qPesquisa("vendedor"), qPesquisa("fantasia"), uniao, false, qPesquisa("D'"), false), esperado);
+  EXPECT_EQ(ComandoDigitacaoCombo(qPesquisa("estado"), qPesquisa("descricao"), QString(), false, qPesquisa("S"), false),
+            qPesquisa("select descricao from estado where descricao like 'S%' Order by descricao limit 0,50"));
+  EXPECT_EQ(ComandoDigitacaoCombo(qPesquisa("estado"), qPesquisa("descricao"), qPesquisa("where pais='BR'"), true, QString(), true),
+            qPesquisa("select  distinct descricao from estado where pais='BR' Order by descricao limit 0,50"));
 }
 
 TEST(PesquisaSql, TopicosDaAjuda) {

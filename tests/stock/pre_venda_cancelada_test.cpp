@@ -14,7 +14,7 @@
 #include "platform/banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
-#include "stock/dados/pre_venda_cancelada.h"
+#include "stock/pre_venda_cancelada.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stock/dados/pre_venda_cancelada.h"
+#include "stock/pre_venda_cancelada.h"
 
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
