@@ -5,6 +5,7 @@
 #include "support/teste.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -158,7 +159,12 @@ TEST_F(CamadaFiscal, IdentidadeRegistroEArquivoMd5) {
   EXPECT_NE(guardado, Md5DoArquivo(Arquivo("ArqMD5.txt")));
   EXPECT_EQ(TFormProceda::DecodificaTexto(guardado), Md5DoArquivo(Arquivo("ArqMD5.txt")));
   EXPECT_EQ(Md5ArquivoExecutaveis, Md5DoArquivo(Arquivo("ArqMD5.txt")));
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo [ArqMD5.txt] gravado no diretorio [" + Programa() + "]"));
+  // Logged, not shown.
+  EXPECT_FALSE(Roteiro.Textos().contains("ArqMD5")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Valor("select count(*) from " + TFormProceda::TabelaLogDoMes(QDate::currentDate()) +
+                      " where detalhe='Arquivo [ArqMD5.txt] gravado no diretorio [" + Programa() + "]'",
+                  Nome()),
+            "1");
 }
 
 TEST_F(CamadaFiscal, ImagemDoEstoqueNoPrimeiroInicioDoDia) {
