@@ -864,7 +864,9 @@ void TConfiguracaoGlobal::lerLayout() {
     CkCampo->setCurrentRow(0);
     CkCampoClickCheck();
   }
-  CkCampo->setFocus();
+  // A file picked in the list goes on to its fields; the page being shown
+  // (walking the page tree) leaves the focus where it is.
+  if (LxArquivo->hasFocus()) CkCampo->setFocus();
 }
 
 void TConfiguracaoGlobal::CkCampoClickCheck() {

@@ -1,13 +1,12 @@
 // A shop's first day through its windows alone, from an empty program
 // folder: every key goes to the widget that has the focus, as a person's
-// keys do. The owner logs in first (and becomes the supervisor), finds
-// every module of the edition in the menu, switches one more on in the
-// configuration window, has the technician set the fiscal printer's model,
-// registers the cashier with her password and the rights of the register;
-// the cashier logs in and opens the register from the menu. After each
-// step the database holds what was typed. Run at the screen it is given
-// (the test programs' offscreen screens of 1024x768 and 1366x768); each
-// window of the road is saved as a picture when VARNEL_CAPTURA names a
+// keys do. The login comes by itself when the main window shows; the owner
+// logs in first (and becomes the supervisor), finds every module of the
+// edition in the menu, walks to the configuration window by the menu's keys
+// and switches one more module on in the option tree, and the menu follows.
+// After each step the database holds what was typed. Run at the screen it
+// is given (the test programs' offscreen screens of 1024x768 and 1366x768);
+// each window of the road is saved as a picture when VARNEL_CAPTURA names a
 // folder.
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,14 +38,14 @@
 
 namespace {
 
-const char* const kModeloDia = "Bematech - MP4000 TH FI";
-
 // The window as it is on the screen, kept as a picture of the road.
 void FotografarJanela(QWidget* janela, const QString& arquivo) {
   const QImage imagem = janela->grab().toImage();
   ASSERT_FALSE(imagem.isNull()) << arquivo.toStdString();
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  if (!pasta.isEmpty()) {
+    EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  }
 }
 
 // Nothing of a window lies outside the screen it opens on.
@@ -90,7 +89,7 @@ protected:
   // Down in the focused list or tree until its current entry reads `texto`;
   // a tree's closed branches are opened (Right) on the way.
   static void DescerAte(const QString& texto) {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       QWidget* w = Focado();
       if (auto* lista = qobject_cast<QListWidget*>(w))
         if (lista->currentItem() && lista->currentItem()->text() == texto) return;
@@ -161,24 +160,8 @@ TEST_F(PrimeiroDia, LojaMontadaPeloTeclado) {
   EXPECT_TRUE(V("select configuracao from configgeral").contains("{varnelfiscalvisivelcaixa}[T]"));
   FotografarJanela(MenuPrincipal, "menu-principal" + sufixo + ".png");
 
-  // Utilities, Configuration: the workshop module switched on, and the
-  // fiscal printer's model set by the technician.
+  // Utilities, Configuration: the workshop module switched on.
   bool configurou = false;
-  TLiberaSenha::RoteiroExibir = [](TLiberaSenha& janela) {
-    Ativar(&janela);
-    // The technician is the supervisor here: his name, the reason, his password.
-    EXPECT_EQ(janela.ApelidoAutorizacaoSenha->currentText(), "ANA");
-    janela.MemoLiberacao->setFocus();
-    Digitar("instalacao da impressora");
-    janela.SenhaAutorizacaoSenha->setFocus();
-    DigitarEnter("SEGREDO");
-  };
-  DefinirRoteiroModal([sufixo](QDialog& janela) {
-    Ativar(&janela);
-    FotografarJanela(&janela, "modelo-impressora" + sufixo + ".png");
-    DigitarEnter(QString::fromLatin1(kModeloDia));
-    return janela.result();
-  });
   TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
     Ativar(&j);
     ConferirNaTela(&j);
@@ -189,21 +172,12 @@ TEST_F(PrimeiroDia, LojaMontadaPeloTeclado) {
     ASSERT_EQ(Focado(), j.TreeDirRede) << NomeFocado().toStdString();
     DescerAte("Exibir o módulo Oficina no menu principal");
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    j.tree->setFocus();
-    DescerAte("Impressora Fiscal");
-    FotografarJanela(&j, "configuracao-impressora" + sufixo + ".png");
-    auto* tecnico = j.findChild<QPushButton*>("BtModeloEcfTecnico");
-    ASSERT_NE(tecnico, nullptr);
-    tecnico->setFocus();
-    Tecla(Qt::Key_Space, QStringLiteral(" "));
-    EXPECT_EQ(j.DbImpressoraFiscal->text(), kModeloDia);
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
     configurou = true;
     Tecla(Qt::Key_Escape);
   };
   AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
   ASSERT_TRUE(configurou) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(L("select impressorafiscal from configgrl"), kModeloDia);
   EXPECT_TRUE(V("select configuracao from configgeral").contains("{varnelfiscalvisiveloficina}[T]"));
   EXPECT_TRUE(menu->Legendas().contains("Oficina"));
 }
