@@ -58,8 +58,11 @@ void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
   QString status;
   GravarIni(ini, QStringLiteral("PAF"), QStringLiteral("MD5DOARQ"), status,
             TFormProceda::CodificaTexto(Md5DoArquivo(arquivo)));
-  MostrarMensagem(QStringLiteral("Arquivo [ArqMD5.txt] gravado no diretorio [") + pasta + QLatin1Char(']'),
-                  QStringLiteral("Sucesso"), QStringLiteral("OK"));
+  // Written at every configuration load (every login): kept in the event
+  // log for the support staff, not announced to the user each time.
+  if (FormProceda)
+    FormProceda->RegistraLog(QStringLiteral("PAF"),
+                             QStringLiteral("Arquivo [ArqMD5.txt] gravado no diretorio [") + pasta + QLatin1Char(']'));
   Md5ArquivoExecutaveis = TFormProceda::DecodificaTexto(LerIni(ini, QStringLiteral("PAF"), QStringLiteral("MD5DOARQ")));
 }
 

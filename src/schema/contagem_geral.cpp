@@ -288,13 +288,18 @@ void TGenericoDb::ContagemEstoque() {
     run.Executar(*this);
   }
   const QString duracao = RotinasData::TempoDecorridoDesde(inicio);
-  MostrarMensagem(run.Perdidos == 0
-                      ? p.ApelidoUsuario.Text + QStringLiteral(", contagem concluída com sucesso !!! duração da contagem = ") +
-                            duracao
-                      : p.ApelidoUsuario.Text +
-                            QStringLiteral(", foram detectados registros perdidos em seus arquivos, estes registros foram "
-                                           "colocados no arquivo de Log, Qtde=") +
-                            QString::number(run.Perdidos) + QStringLiteral(" !!! Duração da Contagem = ") + duracao,
-                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  // Before the first login there is no user's name to put in front.
+  const QString quem = p.ApelidoUsuario.Text.trimmed();
+  const auto dirigida = [&quem](const QString& texto) {
+    return quem.isEmpty() ? texto.left(1).toUpper() + texto.mid(1) : quem + QStringLiteral(", ") + texto;
+  };
+  if (run.Perdidos == 0)
+    MostrarMensagem(dirigida(QStringLiteral("contagem concluída com sucesso !!! duração da contagem = ") + duracao),
+                    QStringLiteral("Informação"), QStringLiteral("OK"), 0, CorMensagem::Verde);
+  else
+    MostrarMensagem(dirigida(QStringLiteral("foram detectados registros perdidos em seus arquivos, estes registros "
+                                            "foram colocados no arquivo de Log, Qtde=") +
+                             QString::number(run.Perdidos) + QStringLiteral(" !!! Duração da Contagem = ") + duracao),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
   p.SaidaGeral(nullptr);
 }

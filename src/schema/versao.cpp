@@ -175,7 +175,13 @@ bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, 
         gravarTabelaVersaoLocal();
       }
       if (sistema.compare(QLatin1String("quorell"), Qt::CaseInsensitive) != 0 && AjustaNumero) AjustaNumero();
-      if (!relatorios) p.AbreContagemEstoque(QString(), 0, 10);
+      // A database without any document line has nothing to count.
+      const auto semLinhas = [&p] {
+        for (const char* linhas : {"vendadet", "dethst", "osdet", "osdethst"})
+          if (!p.ConsultaVazia(QLatin1String(linhas), QStringLiteral("recno"), QString())) return false;
+        return true;
+      };
+      if (!relatorios && !semLinhas()) p.AbreContagemEstoque(QString(), 0, 10);
     }
   } else if (papel == QLatin1String("ESTACAO")) {
     // The workstation's own row, created when missing.

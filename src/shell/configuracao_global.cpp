@@ -160,7 +160,11 @@ TConfiguracaoGlobal::TConfiguracaoGlobal(QWidget* parent)
   tree->setFixedWidth(230);
   for (const QString& no : NosConfiguracao()) new QTreeWidgetItem(tree, {no});
   connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* no, QTreeWidgetItem*) {
-    if (no) treeChange(no->text(0));
+    if (!no) return;
+    // Walking the pages with the arrows keeps the focus on the tree.
+    const bool naArvore = tree->hasFocus();
+    treeChange(no->text(0));
+    if (naArvore) tree->setFocus();
   });
   auto* direita = new QVBoxLayout;
   TituloPagina = new QLabel(this);

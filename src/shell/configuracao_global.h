@@ -89,9 +89,12 @@ public:
             *CbParity = nullptr;
   QSerialPort* ComPort1 = nullptr;
   QLineEdit* LeitorResultado = nullptr;
+  QLineEdit* DbImpressoraFiscal = nullptr;
   void CbBalancaChange();
   void CxCfBtRestauraBalancaClick();
   void CxCfBtTestarLeitorClick();
+  // The fiscal printer's model, through the technician's window.
+  void BtModeloEcfTecnicoClick();
   void ComPort1RxChar();
 
   // --- printing and conversion kinds, workshop ----------------------------------

@@ -39,6 +39,7 @@
 #include "shell/configuracao_global.h"
 #include "shell/configuracao_paginas_regras.h"
 #include "shell/figuras_tema.h"
+#include "shell/modelo_ecf_tecnico.h"
 #include "shell/modulos_pendentes.h"
 
 namespace {
@@ -340,6 +341,13 @@ void TConfiguracaoGlobal::CxCfBtRestauraBalancaClick() {
 
 void TConfiguracaoGlobal::fecharLeitor() {
   if (ComPort1 && ComPort1->isOpen()) ComPort1->close();
+}
+
+void TConfiguracaoGlobal::BtModeloEcfTecnicoClick() {
+  QString modelo;
+  if (!TModeloEcfTecnico::Definir(Valor(ConfigGrL, QStringLiteral("impressorafiscal")), modelo, this)) return;
+  DefinirCampo(ConfigGrL, QStringLiteral("impressorafiscal"), modelo, DbImpressoraFiscal);
+  if (DbImpressoraFiscal) DbImpressoraFiscal->setText(modelo);
 }
 
 void TConfiguracaoGlobal::CxCfBtTestarLeitorClick() {
@@ -856,7 +864,9 @@ void TConfiguracaoGlobal::lerLayout() {
     CkCampo->setCurrentRow(0);
     CkCampoClickCheck();
   }
-  CkCampo->setFocus();
+  // A file picked in the list goes on to its fields; the page being shown
+  // (walking the page tree) leaves the focus where it is.
+  if (LxArquivo->hasFocus()) CkCampo->setFocus();
 }
 
 void TConfiguracaoGlobal::CkCampoClickCheck() {

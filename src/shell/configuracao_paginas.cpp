@@ -187,13 +187,13 @@ void registrar(const char* no, MontagemPagina montar) { RegistrarPaginaConfigura
 void paginasGerais() {
   registrar("Geral Rede", [](J& j, QWidget* pagina, QFormLayout* f) {
     j.TreeDirRede = arvoreOpcoes(pagina, f, "TreeDirRede");
-    QObject::connect(j.TreeDirRede, &QTreeWidget::itemDoubleClicked, &j,
+    QObject::connect(j.TreeDirRede, &QTreeWidget::itemActivated, &j,
                      [&j](QTreeWidgetItem* no, int) { j.TreeDirRedeDblClick(no); });
   });
 
   registrar("Micro Local", [](J& j, QWidget* pagina, QFormLayout* f) {
     j.TreeDirLocal = arvoreOpcoes(pagina, f, "TreeDirLocal");
-    QObject::connect(j.TreeDirLocal, &QTreeWidget::itemDoubleClicked, &j,
+    QObject::connect(j.TreeDirLocal, &QTreeWidget::itemActivated, &j,
                      [&j](QTreeWidgetItem* no, int) { j.TreeDirLocalDblClick(no); });
     QTabWidget* a = abas(pagina, f, "PgMicroLocal1");
     QFormLayout* empresa = aba(a, "Empresa Padrão");
@@ -811,6 +811,12 @@ void paginasDispositivos() {
     texto(j, fm, j.ConfigGrL, "identificacaofiscal", "Identificação Serial da Impressora Fiscal ligada ao Micro",
           SoLeitura | Mascarado);
     f->addRow(modelo);
+    // The model itself, shown in every edition and set only by the
+    // technician's window.
+    QFormLayout* tecnico = grupo(f, "Modelo da Impressora Fiscal");
+    j.DbImpressoraFiscal = texto(j, tecnico, j.ConfigGrL, "impressorafiscal", "Modelo da Impressora Fiscal", SoLeitura);
+    QObject::connect(botao(tecnico, "BtModeloEcfTecnico", "Definir Modelo (Técnico)"), &QPushButton::clicked, &j,
+                     &J::BtModeloEcfTecnicoClick);
     QFormLayout* g = grupo(f, "Parâmetros Gerais");
     texto(j, g, j.ConfigGrL, "codigosangria", "Código Sangria");
     texto(j, g, j.ConfigGrL, "codigosuprimento", "Código Suprimento");

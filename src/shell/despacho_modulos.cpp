@@ -692,4 +692,6 @@ void TDespachoModulos::Configuracao() {
   if (FormProceda) FormProceda->RegistraLog(QStringLiteral("Configuração"), QStringLiteral("Configuração Global"));
   Modulos().Chamar(QStringLiteral("TConfiguracaoGlobal.MontaTela"));
   AssimilaConfig();
+  // A module switched on or off in the window shows at once.
+  MontaMenu();
 }

@@ -59,6 +59,8 @@ public:
   // Services of the main window and of other parts of the shell.
   std::function<void()> EntradaSenha = [] {};
   std::function<void()> AssimilaConfig = [] {};
+  // Rebuilds the module tree from the options and rights in force.
+  std::function<void()> MontaMenu = [] {};
   std::function<void()> InfoClick = [] {};
   std::function<void()> ConfiguraOtica = [] {};
   // The hub's stock-count window (mode, horizontal shift).

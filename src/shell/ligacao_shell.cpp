@@ -109,6 +109,9 @@ TMenuModulos* LigarShell(TMenuPrincipal& janela) {
   d.AssimilaConfig = [j] {
     if (j) j->AssimilaConfig();
   };
+  d.MontaMenu = [j] {
+    if (j && j->MontaMenu) j->MontaMenu();
+  };
   d.InfoClick = [j] {
     if (j) j->ImMenuInfoClick();
   };

@@ -274,6 +274,9 @@ void TMenuPrincipal::paintEvent(QPaintEvent* evento) {
   LogomarcaTalcor->move(MenuErp->width() + 25, LogomarcaTalcor->y());
   QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() | Qt::WindowMaximized); },
                             Qt::QueuedConnection);
+  // Without a window manager the window is painted but never activated:
+  // the login comes all the same (it runs once, whichever comes first).
+  QMetaObject::invokeMethod(this, &TMenuPrincipal::FormActivate, Qt::QueuedConnection);
 }
 
 bool TMenuPrincipal::event(QEvent* evento) {

@@ -134,7 +134,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // Operations of windows that are built.
       "TEstoqueCadastro.CalcularPreco", "TEstoqueCadastro.Clonar", "TEstoqueCadastro.CodigoBarra",
-      "TEstoqueCadastro.Foto", "TGrImpFiscal.ImprimirNotaExpedicao", "TVidaCliente.BtBoletoClick",
+      "TEstoqueCadastro.Foto", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
+      "TKitTmpForm.MontarKit", "TVidaCliente.BtBoletoClick",
       "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "shared/janelas_comum.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shell/controle_texto.h"
 #include "shell/pesquisa_sql.h"
@@ -58,6 +59,9 @@ void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
   m_retorno = m_args.ControleRetorno;
   m_proximo = m_args.ProximoControle;
   m_destino = m_args.ControleDestino;
+  // The list belongs to its field: hidden with it (another tab shown, the
+  // window closed), it goes away.
+  if (m_destino) m_destino->installEventFilter(this);
   if (m_args.TamanhoFonte > 0) {
     QFont f = font();
     f.setPointSize(m_args.TamanhoFonte);
@@ -109,6 +113,7 @@ void TF3ComboSql::abrir(const QString& sql) {
 void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
   ReiniciarTempoFilme();
   if (tecla == Qt::Key_Escape) return Fecha();
+  if (tecla == Qt::Key_F3) return pesquisarF3();
   if (tecla == Qt::Key_Tab || tecla == Qt::Key_Down) {
     Lista->setFocus();
     return;
@@ -128,7 +133,13 @@ void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
 
   if (!Busca->text().isEmpty()) {
     if (m_args.SoDaLista) {
-      escolherValor(Lista->rowCount() > 0 && Lista->currentItem() ? Lista->currentItem()->text() : QString());
+      if (Lista->rowCount() > 0 && Lista->currentItem()) {
+        escolherValor(Lista->currentItem()->text());
+        return;
+      }
+      // A value the table does not hold is refused; the target keeps what
+      // it held and the list stays open to choose or leave with Esc.
+      recusarDigitado();
       return;
     }
     // The typed text itself, into a control only.
@@ -141,6 +152,47 @@ void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
   }
   if (m_tinhaValor) limparDestino();
   fecharLista();
+}
+
+void TF3ComboSql::pesquisarF3() {
+  // F3: the search window on the same table, writing into the same target;
+  // a choice moves on as a choice in the list does.
+  ArgumentosPesquisaF3 a;
+  a.Tabela = m_args.Tabela;
+  a.Banco = m_args.Banco;
+  a.Coluna1 = m_args.Coluna;
+  a.Parte1 = 100;
+  a.Largura = 300;
+  a.Titulo = QStringLiteral("Relação de ") + m_args.Tabela;
+  a.ColunaRetorno = m_args.Coluna;
+  a.Condicao = m_args.Condicao.contains(QLatin1String("union"), Qt::CaseInsensitive) ? QString() : m_args.Condicao;
+  a.ControleDestino = m_destino;
+  a.CampoDestino = m_destino ? nullptr : m_args.CampoDestino;
+  QString escolhido;
+  a.Resultado = &escolhido;
+  QPointer<QWidget> retorno = m_retorno, proximo = m_proximo;
+  m_retorno = nullptr;
+  m_proximo = nullptr;
+  fecharLista();
+  if (FormProceda) FormProceda->PesquisaF3(a);
+  if (!escolhido.isEmpty() && proximo)
+    TFormProceda::FocaControle(proximo);
+  else if (retorno)
+    TFormProceda::FocaControle(retorno);
+}
+
+void TF3ComboSql::recusarDigitado() {
+  const QString apelido = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
+  m_avisando = true;
+  MostrarMensagem(apelido + QStringLiteral(", [") + Busca->text() +
+                      QStringLiteral("] não está cadastrado, escolha um item da relação ou tecle (Esc) !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  m_avisando = false;
+  abrir(ComandoAberturaCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto));
+  raise();
+  activateWindow();
+  Busca->selectAll();
+  Busca->setFocus();
 }
 
 void TF3ComboSql::EscolherLinha() {
@@ -189,13 +241,19 @@ void TF3ComboSql::changeEvent(QEvent* evento) {
   if (evento->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
     m_ativada = true;
-  } else if (m_ativada && !m_fechando) {
+  } else if (m_ativada && !m_fechando && !m_avisando) {
     // A click elsewhere: the list goes away without a choice.
-    QTimer::singleShot(0, this, [this] { Fecha(); });
+    QTimer::singleShot(0, this, [this] {
+      if (!m_avisando && !isActiveWindow()) Fecha();
+    });
   }
 }
 
 bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_destino && objeto != Busca && objeto != Lista) {
+    if (evento->type() == QEvent::Hide && !m_fechando) QTimer::singleShot(0, this, [this] { Fecha(); });
+    return QWidget::eventFilter(objeto, evento);
+  }
   if (evento->type() == QEvent::MouseMove) ReiniciarTempoFilme();
   if (evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
@@ -212,6 +270,7 @@ bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
       ReiniciarTempoFilme();
       if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return EscolherLinha(), true;
       if (k->key() == Qt::Key_Escape) return Fecha(), true;
+      if (k->key() == Qt::Key_F3) return pesquisarF3(), true;
       if (k->key() == Qt::Key_Up && Lista->currentRow() <= 0) return Busca->setFocus(), true;
     }
   }

@@ -58,9 +58,13 @@ private:
   bool m_tinhaValor = false;
   bool m_ativada = false;
   bool m_fechando = false;
+  // A message of the list is up: losing the focus to it closes nothing.
+  bool m_avisando = false;
 
   void abrir(const QString& sql);
   void escolherValor(const QString& valor);
+  void recusarDigitado();
+  void pesquisarF3();
   void limparDestino();
   void fecharLista();
 };

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -202,7 +203,13 @@ TEST_F(CamadaFiscal, IdentidadeRegistroEArquivoMd5) {
   EXPECT_NE(guardado, Md5DoArquivo(Arquivo("ArqMD5.txt")));
   EXPECT_EQ(TFormProceda::DecodificaTexto(guardado), Md5DoArquivo(Arquivo("ArqMD5.txt")));
   EXPECT_EQ(Md5ArquivoExecutaveis, Md5DoArquivo(Arquivo("ArqMD5.txt")));
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo [ArqMD5.txt] gravado no diretorio [" + Programa() + "]"));
+  // Logged at each of the two initialisations above (after the log's version
+  // and machine line), not shown.
+  EXPECT_FALSE(Roteiro.Textos().contains("ArqMD5")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Valor("select count(*) from " + TFormProceda::TabelaLogDoMes(QDate::currentDate()) +
+                      " where detalhe like '%\\r\\nArquivo [ArqMD5.txt] gravado no diretorio [" + Programa() + "]'",
+                  Nome()),
+            "2");
 }
 
 TEST_F(CamadaFiscal, ImagemDoEstoqueNoPrimeiroInicioDoDia) {

@@ -2,6 +2,7 @@
 #include "support/teste.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -52,7 +53,8 @@ TEST_F(TesteComBanco, ImpressoraFiscalIniciadaNaEdicaoPaf) {
   modulo.SetConfiguracaoLocal();
   EXPECT_TRUE(primeiro.isNull());
   EXPECT_NE(GrImpFiscal, nullptr);
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo [ArqMD5.txt] gravado")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(QDir(Proceda->PastaPrograma()).filePath("ArqMD5.txt")));
+  EXPECT_FALSE(Roteiro.Textos().contains("ArqMD5")) << Roteiro.Textos().toStdString();
   // Signed with the installation's own key pair.
   EXPECT_TRUE(VerificarEAD(QDir(Proceda->PastaPrograma()).filePath("ArqMD5.txt"), ChaveEadPublica));
 

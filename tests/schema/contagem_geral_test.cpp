@@ -8,6 +8,11 @@ using ContagemGeral = TesteComModulo;
 
 TEST_F(ContagemGeral, PerguntaDaAtualizacaoEContagemComReparos) {
   Proceda->TipoMicro.Text = QStringLiteral("UNICO");
+  // A sale to count (a database without any document line is not asked).
+  Declarar({&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaEstoque});
+  S("insert into estoque (empresa,codigo,unidade) values ('MATRIZ','P0','UN')");
+  S("insert into venda (empresa,numero,tipo,data) values ('MATRIZ','VN-0','1','2026-01-04')");
+  S("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade) values ('MATRIZ','VN-0','P0','',1,'UN')");
   Roteiro.Responder(QStringLiteral("SIM"));
   ASSERT_TRUE(db->AtualizaVersao(QStringLiteral("VarnelPAF"), QStringLiteral("4.60.000-7"), QStringLiteral("configgrl"),
                                  QStringLiteral("VersaoVarnelFi"), QStringLiteral("configversao"),
@@ -16,6 +21,8 @@ TEST_F(ContagemGeral, PerguntaDaAtualizacaoEContagemComReparos) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, contagem concluída com sucesso !!! duração da contagem = ")));
   EXPECT_EQ(Proceda->Decimais.Text, QStringLiteral("2"));
 
+  S("delete from venda");
+  S("delete from vendadet");
   S("delete from estoque");
   S("insert into estoque (empresa,codigo,unidade,saldo,tipoproduto,cobraricms,tributaria,ativo,estoqueextra1) values "
     "('MATRIZ','P1','UN',99,'Produto','','','', 'AZUL'),('MATRIZ','P2','UN',0,'Produto','T','',null,'AZUL'),"

@@ -100,16 +100,20 @@ TEST_F(AtualizacaoDeVersao, MaquinaUnicaAtualizaUmaVezEDeNovoSoQuandoForcada) {
   EXPECT_EQ(Proceda->VarnelLocal.Database, BancoLocal());
   EXPECT_FALSE(Tem(Nome(), "configgrl"));
   EXPECT_FALSE(Tem(BancoLocal(), "configgeral"));
-  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("deseja fazer contagem de estoque automatica ?")));
+  // A database without any document line has nothing to count: no question.
+  EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("deseja fazer contagem de estoque automatica ?")));
 
   // The same program again: nothing to do.
   ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-007")));
   EXPECT_EQ(atualizacoes, 1);
 
-  // The marker forces one more run and is consumed by it.
+  // The marker forces one more run and is consumed by it; with a sale
+  // recorded the run offers the count.
+  Sql(QStringLiteral("insert into vendadet (codigo) values ('1')"), Nome());
   EscreverArquivo(QStringLiteral("restaura.txt"), "1");
   ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-007")));
   EXPECT_EQ(atualizacoes, 2);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("deseja fazer contagem de estoque automatica ?")));
   EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("/restaura.txt")));
   ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-007")));
   EXPECT_EQ(atualizacoes, 2);

@@ -1,5 +1,7 @@
 // Option strings: reading keys and values, the merge with a catalogue, the
 // catalogues themselves and the hub's tests of options and rights.
+#include <algorithm>
+
 #include "support/teste.h"
 
 #include "shared/catalogos.h"
@@ -67,9 +69,9 @@ TEST(Catalogos, TamanhosPadroesEEntradasConhecidas) {
     const char* ligado;
     const char* desligado;
   } casos[] = {
-      {CatalogoConfigRede(), 365, 15, 171, 194, "/T\\", "/F\\"},
+      {CatalogoConfigRede(), 375, 15, 174, 201, "/T\\", "/F\\"},
       {CatalogoConfigLocal(), 97, 7, 42, 55, "/T\\", "/F\\"},
-      {CatalogoDireitos(), 1474, 24, 212, 62, "#T", "#F"},
+      {CatalogoDireitos(), 1484, 24, 213, 62, "#T", "#F"},
   };
   for (const auto& c : casos) {
     int entradas = 0, ligadas = 0, desligadas = 0;
@@ -97,6 +99,15 @@ TEST(Catalogos, TamanhosPadroesEEntradasConhecidas) {
                   "[Financeiro]<Todos>(Na Primeira Abertura os primeiro 50 registros sem ordem){financeirorecarrega50}/T\\"));
   EXPECT_TRUE(tem(CatalogoDireitos(), "[Todos]<Geral>(Vida do Cliente)|Libera Juros e Multa!{liberajuros}"));
   EXPECT_TRUE(tem(CatalogoDireitos(), "[Todos]<Recibo>(Baixa no Financeiro){recibobaixafinanceiro}"));
+  // Each module of the main menu is both an option of the installation and
+  // a right of the user, so a window can switch it on.
+  for (const char* modulo : {"caixa", "estoque", "financeiro", "cobranca", "lumenegro", "mirel", "melvora", "otica",
+                             "oficina", "piscofins"}) {
+    const QString chave = QStringLiteral("varnelfiscalvisivel") + QLatin1String(modulo);
+    for (const QStringList* c : {&CatalogoConfigRede(), &CatalogoDireitos()})
+      EXPECT_EQ(std::count_if(c->cbegin(), c->cend(), [&](const QString& l) { return ChaveDaLinha(l) == chave; }), 1)
+          << modulo;
+  }
   EXPECT_EQ(ChaveDaLinha(CatalogoDireitos().first()), QStringLiteral("biblia"));
   EXPECT_EQ(ChaveDaLinha(CatalogoConfigLocal().last()), QStringLiteral("caixatablet"));
 }

@@ -69,6 +69,7 @@ protected:
     d.ReplicacaoAtiva = [this] { return replicacao; };
     d.EntradaSenha = [this] { efeitos << "EntradaSenha"; };
     d.AssimilaConfig = [this] { efeitos << "AssimilaConfig"; };
+    d.MontaMenu = [this] { efeitos << "MontaMenu"; };
     d.InfoClick = [this] { efeitos << "Info"; };
     d.ContagemEstoque = [this](const QString& modo, int) { efeitos << "Contagem " + modo; };
     d.TestarServidor = [this](const QString&) {
@@ -194,6 +195,15 @@ TEST_F(TesteDespacho, CadaBotaoDaArvoreAbreAlgo) {
   EXPECT_EQ(iniciados[1].Programa, QStringLiteral("editor"));
   EXPECT_EQ(iniciados[1].Argumentos, QStringList{"-n"});
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<TModuloPendente*>(w));
+}
+
+// A module switched on or off in the configuration window shows in the
+// menu as soon as the window closes.
+TEST_F(TesteDespacho, ConfiguracaoRefazOMenu) {
+  Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), {});
+  ASSERT_TRUE(despacho.Clicar("BtMenuConfig"));
+  EXPECT_EQ(Entradas(), QStringList{"TConfiguracaoGlobal.MontaTela"});
+  EXPECT_EQ(efeitos, (QStringList{"AssimilaConfig", "MontaMenu"}));
 }
 
 TEST_F(TesteDespacho, SemNumeroDoCaixaNadaAbre) {

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
 #include "platform/impressora_sistema.h"
 #include "printing/pre_imprime.h"
@@ -85,6 +87,10 @@ TEST_F(TesteLigacao, DoInicioAoMenuPrincipal) {
     ASSERT_NE(painel, nullptr) << entrada.toStdString();
     for (QAbstractButton* b : painel->findChildren<QAbstractButton*>()) {
       if (!b->isEnabled() || b->isHidden()) continue;
+      // The stock count opens as the hub's modal panel: its Saída answers it.
+      QTimer::singleShot(0, FormProceda, [] {
+        if (FormProceda->PnContagemEstoque->isVisible()) FormProceda->ContagemEstoqueSaida->click();
+      });
       b->click();
       ++clicados;
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << b->objectName().toStdString();

@@ -108,6 +108,21 @@ TEST_F(TesteMenu, PrimeiraExibicaoAtualizaEPedeLogin) {
   EXPECT_EQ(menus, 3);
 }
 
+// Without a window manager the window is painted but never activated: the
+// login comes all the same, once.
+TEST_F(TesteMenu, LoginSemGerenciadorDeJanelas) {
+  janela->setAttribute(Qt::WA_ShowWithoutActivating);
+  janela->show();
+  for (int i = 0; i < 50 && logins == 0; ++i) {
+    janela->repaint();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(menus, 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(logins, 1);
+}
+
 TEST_F(TesteMenu, AtualizacaoRecusadaEncerraSemLogin) {
   atualizar = false;
   janela->show();

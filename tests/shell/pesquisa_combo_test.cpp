@@ -59,7 +59,9 @@ TEST_F(PesquisaCombo, AberturaDigitacaoEEscolha) {
   EXPECT_EQ(campo, QStringLiteral("SC"));
   EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
 
-  // Enter in list-only mode with text that matches nothing empties the target.
+  // Enter in list-only mode with text that matches nothing is refused: the
+  // target keeps its value and the list stays open with every row.
+  Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
   QLineEdit destino;
   destino.setText(QStringLiteral("SP"));
   Proceda->PesquisaCombo(Args(&destino));
@@ -67,6 +69,14 @@ TEST_F(PesquisaCombo, AberturaDigitacaoEEscolha) {
   ASSERT_NE(lista, nullptr);
   EXPECT_EQ(lista->Lista->currentItem()->text(), QStringLiteral("SP"));
   lista->Busca->setText(QStringLiteral("XX'"));
+  lista->TeclaBusca(Qt::Key_Return);
+  EXPECT_EQ(destino.text(), QStringLiteral("SP"));
+  EXPECT_TRUE(Roteiro.Mostrou(
+      QStringLiteral("ANA, [XX'] não está cadastrado, escolha um item da relação ou tecle (Esc) !!!")));
+  ASSERT_EQ(TF3ComboSql::Aberta(), lista);
+  EXPECT_EQ(lista->Linhas(), 100);
+  // Erasing the search and pressing Enter still empties the target.
+  lista->Busca->clear();
   lista->TeclaBusca(Qt::Key_Return);
   EXPECT_TRUE(destino.text().isEmpty());
   EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);

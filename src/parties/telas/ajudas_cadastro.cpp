@@ -98,10 +98,30 @@ bool TAjudasCadastro::AbrirLista(QWidget* campo) {
   a.Altura = l.Alturas * sob->height();
   a.TamanhoFonte = campo->font().pointSize();
   a.ControleDestino = campo;
+  a.SoDaLista = l.SoDaLista;
   a.ProximoControle = l.Proximo;
   m_listaAberta = campo;
   FormProceda->PesquisaCombo(a);
   return true;
+}
+
+void TAjudasCadastro::PesquisarF3Lista(QWidget* campo) {
+  const auto it = m_listas.constFind(campo);
+  if (it == m_listas.constEnd() || !campo->isEnabled() || SomenteLeitura(campo)) return;
+  QString direito, titulo = it->Tabela;
+  for (auto r = m_rotulos.cbegin(); r != m_rotulos.cend(); ++r)
+    if (r.value().Campo == campo) {
+      direito = r.value().Direito;
+      titulo = r.value().Titulo;
+    }
+  const QString banco = it->Banco.compare(QLatin1String("VarnelRede"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("Rede")
+                            : it->Banco;
+  m_listaAberta = campo;
+  PesquisarF3(it->Tabela, banco, it->Coluna, QStringLiteral("Relação de ") + titulo, campo, direito, titulo);
+  // A value chosen moves on, as a choice in the pick list does.
+  const auto* e = qobject_cast<const QLineEdit*>(campo);
+  if (it->Proximo && e && !e->text().isEmpty()) it->Proximo->setFocus();
 }
 
 bool TAjudasCadastro::EscolhaDaLista(QWidget* campo) {
@@ -155,6 +175,13 @@ bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
         if (AposTecla) AposTecla();
         return true;
       }
+      // F3 on a field with a pick list opens the search window on its
+      // table (with the table's editor where the field has one).
+      if (k->key() == Qt::Key_F3 && w && m_listas.contains(w)) {
+        PesquisarF3Lista(w);
+        if (AposTecla) AposTecla();
+        return true;
+      }
       if (k->key() == Qt::Key_F1 && FormProceda) {
         FormProceda->ChamaAjuda(QStringLiteral("COMOUSAR"));
         return true;
@@ -198,4 +225,12 @@ QString PesquisarF3(const QString& tabela, const QString& banco, const QString& 
   a.Resultado = &resultado;
   FormProceda->PesquisaF3(a);
   return resultado;
+}
+
+void AoSairAlterado(QLineEdit* campo, std::function<void()> validar) {
+  QObject::connect(campo, &QLineEdit::editingFinished, campo, [campo, validar = std::move(validar)] {
+    if (!campo->isModified()) return;
+    campo->setModified(false);
+    validar();
+  });
 }

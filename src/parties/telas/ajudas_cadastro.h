@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The pick list of a field: the values of a column of a table (or of a whole
@@ -23,6 +24,8 @@ struct TListaCampo {
   int Alturas = 7;
   QString Banco = QStringLiteral("VarnelRede");
   QWidget* Sob = nullptr;  // the control the list drops under (the field itself when none)
+  // Only a value of the table is taken; otherwise the typed text is kept.
+  bool SoDaLista = true;
 };
 
 // A caption that opens a register table: the editor's name and caption, the
@@ -51,6 +54,8 @@ public:
   void Rotulo(QLabel* rotulo, const TRotuloTabela& tabela, const QString& dica);
   // Opens the field's pick list now (what entering the field does).
   bool AbrirLista(QWidget* campo);
+  // The search window (F3) on the table of the field's pick list.
+  void PesquisarF3Lista(QWidget* campo);
   // Runs a caption's click.
   void ClicarRotulo(QLabel* rotulo);
   // Whether this change of the field's text is the choice of the list it
@@ -97,3 +102,7 @@ TAjudasCadastro* AjudasDoCadastro(
 // edit box or a combo box). The value chosen, empty when none.
 QString PesquisarF3(const QString& tabela, const QString& banco, const QString& coluna, const QString& titulo,
                     QWidget* destino, const QString& direito = QString(), const QString& rotuloEditor = QString());
+
+// Runs `validar` once when the user leaves the field after changing it; the
+// message box a refusal opens takes the focus and does not run it again.
+void AoSairAlterado(QLineEdit* campo, std::function<void()> validar);

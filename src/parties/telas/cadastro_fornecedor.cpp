@@ -173,18 +173,9 @@ void TCadastroFornecedor::montarTela() {
   for (auto [c, r] : {std::pair{"cgc", "C.N.P.J."}, {"cpf", "C.P.F."}, {"inscricaoestadual", "Inscrição Estadual"},
                       {"suframa", "Suframa"}, {"codigoparticipante", "Identificação do Participante"}})
     campo(fiscal, QLatin1String(c), QString::fromUtf8(r));
-  connect(Campo("cgc"), &QLineEdit::editingFinished, this, [this] {
-    if (Campo("cgc")->isModified()) CgcValidate();
-    Campo("cgc")->setModified(false);
-  });
-  connect(Campo("cpf"), &QLineEdit::editingFinished, this, [this] {
-    if (Campo("cpf")->isModified()) CpfValidate();
-    Campo("cpf")->setModified(false);
-  });
-  connect(Campo("codigoparticipante"), &QLineEdit::editingFinished, this, [this] {
-    if (Campo("codigoparticipante")->isModified()) CodigoParticipanteValidate();
-    Campo("codigoparticipante")->setModified(false);
-  });
+  AoSairAlterado(Campo("cgc"), [this] { CgcValidate(); });
+  AoSairAlterado(Campo("cpf"), [this] { CpfValidate(); });
+  AoSairAlterado(Campo("codigoparticipante"), [this] { CodigoParticipanteValidate(); });
   grade(DbgAvaliacao, "DbgAvaliacao", kTitulosAvaliacao, 6);
   Pagina->addTab(DbgAvaliacao, QStringLiteral("Avaliação"));
   connect(Pagina, &QTabWidget::currentChanged, this, [this] {

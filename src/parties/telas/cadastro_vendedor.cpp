@@ -38,6 +38,7 @@
 #include "schema/carga_configuracao.h"
 #include "shared/expressao.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_rolagem.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_texto.h"
@@ -215,10 +216,7 @@ void TCadastroVendedor::montarTela() {
     grade->addWidget(e, n / 4, (n % 4) * 2 + 1);
     ++n;
   }
-  connect(Campo("codigo"), &QLineEdit::editingFinished, this, [this] {
-    if (Campo("codigo")->isModified()) CodigoSetText(Campo("codigo")->text());
-    Campo("codigo")->setModified(false);
-  });
+  AoSairAlterado(Campo("codigo"), [this] { CodigoSetText(Campo("codigo")->text()); });
   raiz->addWidget(dados);
 
   PgVendedor = new QTabWidget(this);
@@ -239,10 +237,7 @@ void TCadastroVendedor::montarTela() {
                       {"situacaosaude", "Situação Física"}, {"dataperiodico", "Último Períodico"},
                       {"dadosbancarios", "Dados Bancários"}})
     campo(complemento, QLatin1String(c), QString::fromUtf8(r));
-  connect(Campo("cpf"), &QLineEdit::editingFinished, this, [this] {
-    if (Campo("cpf")->isModified()) CpfValidate();
-    Campo("cpf")->setModified(false);
-  });
+  AoSairAlterado(Campo("cpf"), [this] { CpfValidate(); });
   QWidget* operacional = pagina("PgOperacional", QStringLiteral("Operacional"));
   for (auto [c, r] : {std::pair{"tipo", "Função na Empresa"}, {"profissao", "Profissão"}})
     campo(operacional, QLatin1String(c), QString::fromUtf8(r));
@@ -298,10 +293,7 @@ void TCadastroVendedor::montarTela() {
       e->setInputMask(QStringLiteral("99:99;_"));
       m_campos[coluna] = e;
       connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
-      connect(e, &QLineEdit::editingFinished, this, [this, e] {
-        if (e->isModified()) HorarioSetText(e->objectName(), e->text());
-        e->setModified(false);
-      });
+      AoSairAlterado(e, [this, e] { HorarioSetText(e->objectName(), e->text()); });
       gp->addWidget(e, d + 2, t + 1);
     }
   }
@@ -376,7 +368,8 @@ void TCadastroVendedor::montarTela() {
   connect(BtFiltrar, &QPushButton::clicked, this, [this] { BtFiltrarClick(); });
   connect(EdFiltroDireito, &QLineEdit::textChanged, this, [this] { BtFiltrar->setEnabled(true); });
   connect(TreeDir, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no) { TreeDirClick(no); });
-  connect(TreeDir, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* no) { TreeDirDblClick(no); });
+  // A double click or Enter on a right grants or revokes it.
+  connect(TreeDir, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* no) { TreeDirDblClick(no); });
 
   // Remote password.
   PgSenhaRemota = pagina("PgSenhaRemota", QStringLiteral("Senha Remota"));
@@ -424,10 +417,7 @@ void TCadastroVendedor::montarTela() {
   for (const QString& c : RV::Colunas())
     if (RV::ColunaData(c) && Campo(c)) {
       QLineEdit* e = Campo(c);
-      connect(e, &QLineEdit::editingFinished, this, [this, e] {
-        if (e->isModified()) DataSetText(e->objectName(), e->text());
-        e->setModified(false);
-      });
+      AoSairAlterado(e, [this, e] { DataSetText(e->objectName(), e->text()); });
     }
   // Leaving the bank details or the history saves the person being edited.
   for (const char* c : {"dadosbancarios", "historico"})
@@ -459,6 +449,8 @@ void TCadastroVendedor::montarTela() {
   connect(sair, &QPushButton::clicked, this, [this] { SaidaCopiarClick(); });
   PnPesquisar->hide();
   montarAjudas();
+  // The tabs hold more rows than a small screen is tall: they scroll.
+  ConteudoRolavel(this);
   resize(1000, 700);
 }
 
@@ -468,17 +460,20 @@ void TCadastroVendedor::montarAjudas() {
                               return Tecla(w, tecla, texto);
                             });
   const auto lista = [this](QLineEdit* campo, const char* tabela, const char* coluna, QWidget* proximo, int alturas,
-                            const QString& condicao = QString()) {
+                            const QString& condicao = QString(), bool soDaLista = true) {
     TListaCampo l;
     l.Tabela = QLatin1String(tabela);
     l.Coluna = QLatin1String(coluna);
     l.Condicao = condicao;
     l.Proximo = proximo;
     l.Alturas = alturas;
+    l.SoDaLista = soDaLista;
     Ajudas->Lista(campo, l);
   };
   lista(Campo("estado"), "estado", "descricao", Campo("zona"), 5);
-  lista(Campo("tipo"), "funcao", "descricao", Campo("salario"), 8);
+  // A function the table does not hold yet is taken as typed: the table
+  // learns the employees' functions.
+  lista(Campo("tipo"), "funcao", "descricao", Campo("salario"), 8, QString(), false);
   lista(Campo("profissao"), "profissao", "descricao", CbSetor, 8);
   // The profile to copy: users with rights and a password still working.
   lista(EdCliente, "vendedor", "apelido", nullptr, 7,

@@ -1,5 +1,6 @@
 #include "stock/telas/estoque_cadastro.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <array>
 #include <QButtonGroup>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTimer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -523,6 +525,12 @@ void TEstoqueCadastro::montarTela() {
     }
   // The cell selected and focused is yellow.
   for (QTableWidget* g : {DbgEstoque, DbgGradeNovo}) g->setItemDelegate(new TDelegadoCelulaFocada(g));
+  // Enter that ends the typing of a product cell walks on, as on the grid.
+  connect(DbgEstoque->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
+            if (dica == QAbstractItemDelegate::SubmitModelCache)
+              QTimer::singleShot(0, this, [this] { AvancarGrade(); });
+          });
   for (const char* c : {"grupo", "subgrupo", "unidade", "estoqueextra1", "estoqueextra2", "estoqueextra3", "tributaria",
                         "natureza", "naturezaentrada", "codigoipi", "piscst", "cofcst", "piscstcompra", "cofcstcompra",
                         "pisgeneroitem", "codigoservico", "codigoanp", "fornecedor"})
@@ -558,6 +566,9 @@ void TEstoqueCadastro::montarTela() {
   raiz->addLayout(status);
 
   montarFiltro();
+  // The keys of the register reach it from every control.
+  installEventFilter(this);
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 QString TEstoqueCadastro::PesquisaF3(const QString& tabela, const QString& coluna, const QString& titulo) {
@@ -1627,7 +1638,10 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
 }
 
 bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
-  if (auto* rotulo = qobject_cast<QLabel*>(objeto); rotulo && evento->type() == QEvent::MouseButtonRelease) {
+  if (evento->type() == QEvent::KeyPress && Atalho(objeto, static_cast<QKeyEvent*>(evento))) return true;
+  if (auto* rotulo = qobject_cast<QLabel*>(objeto);
+      rotulo && evento->type() == QEvent::MouseButtonRelease &&
+      (m_rotulosListas.contains(rotulo) || !m_rotulos.key(rotulo).isEmpty())) {
     if (rotulo->objectName() == QLatin1String("L20") || rotulo->objectName() == QLatin1String("L21"))
       PromocaoClick(m_rotulos.key(rotulo));
     else
@@ -1733,4 +1747,121 @@ bool EntradaEstoqueCadastro(const QStringList&) {
 bool EntradaEstoqueCadastroProduto(const QStringList& argumentos) {
   TEstoqueCadastro::Abrir(argumentos.value(0), argumentos.value(1));
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+void TEstoqueCadastro::AvancarGrade() {
+  const int linha = DbgEstoque->currentRow(), coluna = DbgEstoque->currentColumn();
+  const int colunas = DbgEstoque->columnCount();
+  if (linha < 0) return;
+  if (coluna < colunas - 3) {
+    int proxima = coluna + 1;
+    while (proxima < colunas && DbgEstoque->isColumnHidden(proxima)) ++proxima;
+    DbgEstoque->setCurrentCell(linha, proxima);
+    DbgEstoque->setFocus();
+    return;
+  }
+  // The last columns: the complementary data, from the product's kind.
+  if (QWidget* complemento = Pagina->findChild<QWidget*>(QStringLiteral("PgComplemento")))
+    Pagina->setCurrentWidget(complemento);
+  if (QWidget* tipo = Campo(QStringLiteral("tipoproduto"))) tipo->setFocus();
+}
+
+bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (!w) return false;
+  const int tecla = k->key();
+  const Qt::KeyboardModifiers mods =
+      k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (tecla == Qt::Key_Delete && mods == Qt::ControlModifier) return true;
+  if (mods == Qt::AltModifier) {
+    const auto clicar = [](QAbstractButton* b) {
+      if (b && b->isEnabled() && b->isVisible()) b->click();
+    };
+    const auto aba = [this](const char* nome, QWidget* foco) {
+      if (QWidget* pagina = Pagina->findChild<QWidget*>(QLatin1String(nome))) Pagina->setCurrentWidget(pagina);
+      if (foco) foco->setFocus();
+    };
+    switch (tecla) {
+      case Qt::Key_V: Focar(QStringLiteral("precovenda")); return true;
+      case Qt::Key_D: clicar(BtCalendario); return true;
+      case Qt::Key_E: clicar(BtExcluir); return true;
+      case Qt::Key_F: FiltroClick(); return true;
+      case Qt::Key_L: clicar(BtCancelar); return true;
+      case Qt::Key_P: clicar(BtImprimir); return true;
+      case Qt::Key_S:
+        // What is being typed is stored first, as leaving the field does.
+        lerCamposPendentes();
+        clicar(BtGravar);
+        return true;
+      case Qt::Key_N: clicar(BtEstoqueClonar); return true;
+      case Qt::Key_T: clicar(BtCalculadora); return true;
+      case Qt::Key_1: aba("PgComplemento", Campo(QStringLiteral("tipoproduto"))); return true;
+      case Qt::Key_2: aba("PgFiscal", Campo(QStringLiteral("tributaria"))); return true;
+      case Qt::Key_3: aba("PgCalcularPreco", Campo(QStringLiteral("promocaoinicio"))); return true;
+      case Qt::Key_4: aba("PgCotacao", DbgCotacao); return true;
+      case Qt::Key_5: aba("PgMelvora", Campo(QStringLiteral("impressoramelvora"))); return true;
+      case Qt::Key_6: aba("PgFormula", nullptr); return true;
+      default: return false;
+    }
+  }
+  const QString coluna = m_campos.key(w);
+  // F3 on a field with a pick list: the search window on its table.
+  if (tecla == Qt::Key_F3 && !coluna.isEmpty()) {
+    for (const TListaCampo& l : kListas) {
+      if (coluna != QLatin1String(l.campo)) continue;
+      auto* e = qobject_cast<QLineEdit*>(w);
+      const QString escolhido = PesquisaF3(QString::fromLatin1(l.tabela), QString::fromLatin1(l.coluna),
+                                           QStringLiteral("Relação de ") + QString::fromLatin1(l.tabela));
+      if (!escolhido.isEmpty()) {
+        if (e) e->setText(escolhido);
+        DigitarCampo(coluna, escolhido);
+        if (QWidget* proximo = Campo(QString::fromLatin1(l.proximo))) proximo->setFocus();
+      }
+      return true;
+    }
+  }
+  if (tecla == Qt::Key_Insert && mods == Qt::NoModifier) {
+    if (BtIncluir->isVisible() && BtIncluir->isEnabled()) IncluirClick();
+    return true;
+  }
+  // The decimal point of the number fields is the decimal comma.
+  static const QStringList numeros = {"precocompra",   "precovenda", "precorevenda", "ipi",        "peso",
+                                      "pesoliquido",   "precocusto", "precopromocao", "customedio", "precominimo",
+                                      "precopromocaorevenda", "margemlucro", "comissaovalorproduto"};
+  if (k->text() == QLatin1String(".") && numeros.contains(coluna)) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->insert(QStringLiteral(","));
+    return true;
+  }
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    if (w == DbgEstoque) {
+      AvancarGrade();
+      return true;
+    }
+    // Memos and the other grids keep Enter for themselves.
+    if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTableWidget*>(w)) return false;
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
+      return false;
+    // What was typed is stored before the focus moves on.
+    if (auto* e = qobject_cast<QLineEdit*>(w)) emit e->editingFinished();
+    for (QWidget* proximo = w->nextInFocusChain(); proximo && proximo != w; proximo = proximo->nextInFocusChain())
+      if (proximo->isVisibleTo(this) && proximo->isEnabled() && (proximo->focusPolicy() & Qt::TabFocus) &&
+          !qobject_cast<QTabBar*>(proximo)) {
+        proximo->setFocus();
+        return true;
+      }
+    return true;
+  }
+  if (tecla == Qt::Key_Escape && mods == Qt::NoModifier) {
+    if (PnFiltro && PnFiltro->isVisible()) {
+      PnFiltro->hide();
+      DbgEstoque->setFocus();
+    } else {
+      close();
+    }
+    return true;
+  }
+  return false;
 }

@@ -22,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -171,6 +172,12 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  // The register driven from the keyboard: Alt combinations, F3, Insert,
+  // the decimal comma, Enter through the fields and the grid, Esc. True
+  // when the key was taken.
+  bool Atalho(QObject* objeto, QKeyEvent* tecla);
+  // Enter on the product grid: the next column, or the complementary tab.
+  void AvancarGrade();
   void montarTela();
   void montarFiltro();
   QWidget* montarAba(const QString& nome, const QString& titulo,

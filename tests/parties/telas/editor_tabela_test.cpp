@@ -40,6 +40,8 @@ TEST_F(EditorTabelaTela, TabelasDosNomes) {
 }
 
 TEST_F(EditorTabelaTela, IncluiAlteraExcluiEEscolhe) {
+  // The table starts with these two rows only (not its first-run seed).
+  Sql("delete from ciente", Nome());
   Sql("insert into ciente (descricao) values ('JORNAL'),('RADIO')", Nome());
   QLineEdit campo;
   TEditorTabela::RoteiroExibir = [this](TEditorTabela& e) {

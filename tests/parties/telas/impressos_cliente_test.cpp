@@ -279,7 +279,6 @@ TEST_F(Impressos, MovimentoGeralDoPeriodo) {
                                          [&](int etapa, int, int) { etapas.push_back(etapa); }))
       << Roteiro.Textos().toStdString();
   ImprimeAmarelo = false;
-  Vizinhos().PreImprimeFormOrigem = nullptr;
   EXPECT_EQ(previas, 1);
   EXPECT_EQ(etapas.back(), 0);  // the gauges are zeroed at the end
   const QString tmp = Nome() + "tmp";
@@ -318,8 +317,12 @@ TEST_F(Impressos, MovimentoGeralDoPeriodo) {
   EXPECT_TRUE(impresso.contains("Forma:|Total Geral|Previsto R$:|320,00|Realizado R$:|300,00"));
   EXPECT_TRUE(impresso.last().startsWith("Vendas:|90,00|Ordem de Serviço:|200,00"));
 
-  // Without yellow printing the payment bands are white.
+  // Without yellow printing the payment bands are white (read from the new
+  // report, not the first one, which is gone).
+  aberto = nullptr;
   ASSERT_TRUE(RelMovimentoGeralAnalitico(conta, QDate(2026, 12, 1), QDate(2026, 12, 31)));
+  Vizinhos().PreImprimeFormOrigem = nullptr;
+  EXPECT_EQ(previas, 2);
   EXPECT_EQ(cor, QColor(Qt::white));
 }
 
