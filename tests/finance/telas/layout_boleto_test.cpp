@@ -3,6 +3,7 @@
 // back from the rendered pages) checked against the published layout.
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -197,6 +198,35 @@ TEST_F(LaserBoleto, CamposDosBancos) {
     EXPECT_EQ(p.Campo(QStringLiteral("txtCodigoBaixa3")), QString::fromUtf8(c.codigoBaixa3));
     EXPECT_EQ(p.Campo(QStringLiteral("txtEspecieDoc3")), QString::fromUtf8(c.especieDoc3));
     EXPECT_EQ(p.Campo(QStringLiteral("txtLocalPagamento2")), QString::fromUtf8(c.local));
+    // The place of payment fits its field in the three sections.
+    const TFolhaRelatorio folha;
+    for (const char* nome : {"txtLocalPagamento1", "txtLocalPagamento2", "txtLocalPagamento3"}) {
+      const TCampoRelatorio* campo = p.Controle(QLatin1String(nome));
+      ASSERT_NE(campo, nullptr);
+      EXPECT_LE(QFontMetricsF(FonteRelatorio(QStringLiteral("Arial"), campo->Tamanho), &folha)
+                    .horizontalAdvance(QString::fromUtf8(c.local)),
+                campo->Width)
+          << nome;
+    }
+  }
+  // The company logo of both receipts comes from the program folder's
+  // "bmp/logoboleto.bmp", read when the page is laid out.
+  {
+    TRLBTitulo t;
+    PrepararTitulo(t, TitulosBoletoTeste()[0], 0);
+    TLayoutBoleto p;
+    PreencherLayoutBoleto(t, p);
+    QImage logo(169, 35, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    QDir(Pasta()).mkpath(QStringLiteral("bmp"));
+    ASSERT_TRUE(logo.save(Pasta() + QStringLiteral("/bmp/logoboleto.bmp")));
+    p.LayoutBoleto->Prepare();
+    QImage pagina(794, 1123, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter pintor(&pagina);
+    p.LayoutBoleto->Paginas().Pagina(1)->Pintar(&pintor);
+    pintor.end();
+    for (int topo : {19, 19 + 254}) EXPECT_EQ(qGray(pagina.pixel(19 + 290 + 80, topo + 20)), 0) << topo;
   }
   // A bank without a class stops the page at the nosso-número digit.
   TRLBTitulo t;
