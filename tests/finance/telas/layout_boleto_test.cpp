@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -132,12 +133,18 @@ TEST_F(LaserBoleto, DezBancosNumDocumentoDeDezPaginasComBarrasDoLayout) {
   PreImprimeNovo->EscolherImpressora->SigaImpressao->click();
   const QString pdf = Pasta() + QStringLiteral("/laser.prn.pdf");
   ASSERT_TRUE(QFile::exists(pdf)) << Roteiro.Textos().toStdString();
+  // The next boleto starts a chain of its own.
+  delete PreImprimeNovo.data();
+  t.AdicionarPagina();
+  EXPECT_THROW(t.Imprimir(), EAbort);
+  ASSERT_TRUE(PreImprimeNovo);
+  EXPECT_EQ(PreImprimeNovo->LblPreviewPage->text(), QStringLiteral("Pág. 1/1"));
 
   const QStringList paginas = saidaProgramaBoleto(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                                   .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   ASSERT_GE(paginas.size(), 10);
   saidaProgramaBoleto(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("288"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                      {QStringLiteral("-r"), QStringLiteral("192"), QStringLiteral("-gray"), QStringLiteral("-png"),
                        pdf, Pasta() + QStringLiteral("/pagina")});
   const QStringList imagens =
       QDir(Pasta()).entryList({QStringLiteral("pagina-*.png")}, QDir::Files, QDir::Name);
