@@ -309,4 +309,77 @@ TEST(EscritaGrupos, TotaisZeradosETransporte) {
       << e.alertas.join(QLatin1Char('\n')).toStdString();
 }
 
+// --- product groups ---------------------------------------------------------------
+
+TEST(EscritaItens, GruposDoProdutoPorVersao) {
+  struct Caso {
+    double versao;
+    void (*ajustar)(TProd&);
+    const char* esperado;  // in prod
+    const char* ausente;   // never in prod
+    const char* alerta;
+  };
+  const Caso casos[] = {
+      {2.0, [](TProd& p) { p.vUnCom = 1.23456789012; }, "<vUnCom>1.2345678901</vUnCom>", nullptr, nullptr},
+      {1.1, [](TProd& p) { p.vUnCom = 1.23456789012; }, "<vUnCom>1.2346</vUnCom>", "<indTot>",
+       "ID:I10a/vUnCom(Valor Unitário de Comercialização) - Numero máximo de casas decimais permitidas 4"},
+      {2.0, [](TProd& p) { p.nItemPed = 1; }, "<nItemPed>000001</nItemPed>", nullptr, nullptr},
+      {2.0, [](TProd& p) { p.veicProd.xCor = QStringLiteral("AZUL"); }, "<indTot>1</indTot>", "<veicProd>", nullptr},
+      {2.0, [](TProd& p) { p.comb.UFcons = QStringLiteral("SP"); }, "<indTot>1</indTot>", "<comb>", nullptr},
+      {2.0, [](TProd& p) { p.comb.cProdANP = 820101001; },
+       "<comb><cProdANP>820101001</cProdANP><UFCons/></comb>", "<CIDE>",
+       "ID:L120/UFcons(Sigla da UF de consumo) - Conteúdo inválido"},
+      {1.1,
+       [](TProd& p) {
+         p.comb.cProdANP = 820101001;
+         p.comb.ICMS.vICMS = TMoeda::DeReal(3);
+       },
+       "<comb><cProdANP>820101001</cProdANP><ICMSComb><vBCICMS>0.00</vBCICMS><vICMS>3.00</vICMS>"
+       "<vBCICMSST>0.00</vBCICMSST><vICMSST>0.00</vICMSST></ICMSComb></comb>",
+       "<UFCons>", nullptr},
+  };
+  for (const Caso& c : casos) {
+    TNFe nfe;
+    nota_teste::MontarNota(nfe, 1);
+    nfe.infNFe.DefinirVersao(c.versao);
+    c.ajustar(nfe.Det.Items(0).Prod);
+    const EscritoGrupos e = escreverGrupos(nfe);
+    const QString prod = elementoGrupos(e.xml, QStringLiteral("prod"));
+    EXPECT_TRUE(prod.contains(QString::fromUtf8(c.esperado))) << c.esperado << "\n" << prod.toStdString();
+    if (c.ausente) EXPECT_FALSE(prod.contains(QString::fromLatin1(c.ausente))) << c.ausente;
+    if (c.alerta)
+      EXPECT_TRUE(alertaGrupos(e.alertas, QString::fromUtf8(c.alerta))) << e.alertas.join(QLatin1Char('\n')).toStdString();
+  }
+  // Without the option, an IPI code without tax writes no IPI group.
+  TNFe nfe;
+  nota_teste::MontarNota(nfe, 1);
+  nfe.Det.Items(0).Imposto.IPI.CST = TpcnCstIpi::ipi53;
+  EXPECT_FALSE(escreverGrupos(nfe, [](TNFeWOpcoes& o) { o.GerarTagIPIparaNaoTributado = false; })
+                   .xml.contains(QStringLiteral("<IPI>")));
+}
+
+TEST(EscritaGrupos, CobrancaObservacoesCanaEExportacao) {
+  TNFe nfe;
+  nota_teste::PreencherPartes(nfe);
+  for (int i = 1; i <= 2; ++i) nfe.Cobr.Dup.Add().vDup = TMoeda::DeReal(i);
+  nfe.InfAdic.obsFisco.Add() = {QStringLiteral("  LIVRO  "), QStringLiteral("ok")};
+  nfe.InfAdic.obsCont.Add() = {QString(), QStringLiteral("sem campo")};
+  for (int dia = 1; dia <= 32; ++dia) nfe.cana.fordia.Add() = {dia, TMoeda::DeReal(1)};
+  nfe.exporta.xLocEmbarq = QStringLiteral("PORTO DE SANTOS");
+  const EscritoGrupos e = escreverGrupos(nfe);
+  EXPECT_TRUE(e.xml.contains(QStringLiteral("<cobr><dup><vDup>1.00</vDup></dup><dup><vDup>2.00</vDup></dup></cobr>")))
+      << e.xml.toStdString();
+  EXPECT_TRUE(e.xml.contains(QStringLiteral("<obsCont xCampo=\"\"><xTexto>sem campo</xTexto></obsCont>"
+                                            "<obsFisco xCampo=\"LIVRO\"><xTexto>ok</xTexto></obsFisco>")));
+  EXPECT_EQ(e.xml.count(QStringLiteral("<forDia dia=")), 32);
+  EXPECT_TRUE(e.xml.contains(QStringLiteral("<forDia dia=\"32\"><qtde>1.0000000000</qtde></forDia>")));
+  EXPECT_TRUE(e.xml.contains(QStringLiteral("<exporta><UFEmbarq/><xLocEmbarq>PORTO DE SANTOS</xLocEmbarq></exporta>")));
+  for (const char* alerta : {"ID:ZO5/xCampo(Identificação do Campo) - Nenhum valor informado.",
+                             "ID:ZC04/forDia(Grupo de Fornecimento diário de cana) - Número de ocorrências maior que o "
+                             "máximo permitido - Máximo 31.",
+                             "ID:ZA02/UFEmbarq(Sigla da UF onde ocorrerá o embarque dos produtos) - Conteúdo inválido."})
+    EXPECT_TRUE(alertaGrupos(e.alertas, QString::fromUtf8(alerta))) << alerta << "\n"
+                                                                     << e.alertas.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
