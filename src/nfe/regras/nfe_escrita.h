@@ -4,7 +4,10 @@
 // Every element goes through the generator, so bad or missing data never
 // stops it: the element is still written (or an optional one left out) and
 // an alert line is added; the result says whether any alert was raised.
-// The run writes back into the model the Id, `cDV` and `cNF`.
+// The run writes back into the model the Id, `cDV` and `cNF`, the ICMS
+// situation codes of the partition and repass groups (10 and 90 with a
+// state owed the substitution, 41 with values retained before) and "999"
+// into an empty IPI framing code of a written IPI group.
 #pragma once
 
 #include <QString>

@@ -123,6 +123,34 @@ TEST(EscritaPartes, NomeDoMunicipioPeloArquivoDoEstado) {
   EXPECT_EQ(w.ObterNomeMunicipio(QStringLiteral("RIO"), QStringLiteral("RJ"), 3304557), QStringLiteral("RIO"));
 }
 
+TEST(EscritaPartes, LocaisInscricoesEAlertas) {
+  TNFe nfe;
+  nota_teste::MontarNota(nfe, 1);
+  nfe.Retirada.xBairro = QStringLiteral("SO O BAIRRO");  // no street: no group
+  nfe.Entrega.xLgr = QStringLiteral("RUA B");
+  nfe.Entrega.nro = QStringLiteral("9");
+  nfe.Entrega.xBairro = QStringLiteral("CENTRO");
+  nfe.Entrega.cMun = 1234567;
+  nfe.Entrega.xMun = QStringLiteral("LUGAR");
+  nfe.Entrega.UF = QStringLiteral("SP");
+  nfe.Entrega.CNPJCPF = QStringLiteral("111.444.777-35");
+  nfe.Emit.IM = QStringLiteral("12345");
+  nfe.Emit.IE = QStringLiteral("110042495114");
+  nfe.Dest.CNPJCPF.clear();
+  nfe.Ide.tpAmb = TpcnTipoAmbiente::taProducao;
+  const EscritoGrupos e = escreverGrupos(nfe, [](TNFeWOpcoes& o) { o.ValidarInscricoes = true; });
+  EXPECT_FALSE(e.xml.contains(QStringLiteral("<retirada>")));
+  EXPECT_TRUE(e.xml.contains(QStringLiteral("<entrega><CPF>11144477735</CPF><xLgr>RUA B</xLgr><nro>009</nro>")));
+  EXPECT_TRUE(e.xml.contains(QStringLiteral("<IM>12345</IM><CNAE/><CRT>3</CRT>")));
+  EXPECT_TRUE(e.xml.contains(QStringLiteral("<dest><xNome>")));
+  for (const char* alerta : {"ID:C17/IE(Inscrição Estadual) - Conteúdo inválido.",
+                             "ID:C20/CNAE(Classificação Nacional de Atividades Econômicas) - Nenhum valor informado.",
+                             "ID:E02-E03/CNPJ-CPF(CNPJ/CPF) - Nenhum valor informado.",
+                             "TAG:<entrega> ID:G07/cMun(Código do Município) - Conteúdo inválido."})
+    EXPECT_TRUE(alertaGrupos(e.alertas, QString::fromUtf8(alerta))) << alerta << "\n"
+                                                                     << e.alertas.join(QLatin1Char('\n')).toStdString();
+}
+
 // --- item taxes -------------------------------------------------------------
 
 TEST(EscritaImpostos, GruposDoICMS) {
