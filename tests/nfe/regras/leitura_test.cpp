@@ -100,6 +100,26 @@ TEST(LeituraNFe, VariantesReconhecidasPelosCodigos) {
   }
 }
 
+TEST(LeituraNFe, DocumentosReferenciados) {
+  TNFe nfe;
+  nota_teste::MontarNota(nfe, 1);
+  nfe.Ide.NFref.Add().RefNF = {35, QStringLiteral("1203"), QStringLiteral("11444777000161"), 1, 2, 456};
+  nfe.Ide.NFref.Add().RefNFP = {35, QStringLiteral("1203"), QStringLiteral("11144477735"), QStringLiteral("ISENTO"),
+                                QStringLiteral("04"), 1, 77};
+  TNFe lida;
+  lerLeitura(lida, escreverLeitura(nfe));
+  ASSERT_EQ(lida.Ide.NFref.Count(), 2);
+  const TNFrefCollectionItem& nota = lida.Ide.NFref.Items(0);
+  EXPECT_EQ(nota.RefNF.nNF, 456);
+  EXPECT_EQ(nota.RefNF.CNPJ, QStringLiteral("11444777000161"));
+  EXPECT_EQ(nota.RefECF.modelo, TpcnECFModRef::ECFModRefVazio);
+  const TNFrefCollectionItem& produtor = lida.Ide.NFref.Items(1);
+  EXPECT_EQ(produtor.RefNFP.modelo, QStringLiteral("4"));
+  EXPECT_EQ(produtor.RefNFP.CNPJCPF, QStringLiteral("11144477735"));
+  EXPECT_EQ(produtor.RefNFP.IE, QStringLiteral("ISENTO"));
+  EXPECT_EQ(produtor.RefNF.nNF, 0);
+}
+
 TEST(LeituraNFe, TextoSemIdEValoresQueNaoConvertem) {
   const std::pair<const char*, const char*> casos[] = {
       {"<NFe><infNFe versao=\"2.00\"><ide/></infNFe></NFe>", "Não encontrei inicio do URI: Id="},
