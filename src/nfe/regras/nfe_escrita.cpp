@@ -219,21 +219,9 @@ void TNFeW::GerarRefECF(int i) {
   Gerador.GerarGrupo(QStringLiteral("/refECF"));
 }
 
-// ---------------------------------------------------------------------------
-// The parties, the items and the closing groups: written by their own
-// writers as they are built; until then the document carries the
-// identification alone.
 
-void TNFeW::GerarEmit() {}
-void TNFeW::GerarAvulsa() {}
-void TNFeW::GerarDest() {}
-void TNFeW::GerarRetirada() {}
-void TNFeW::GerarEntrega() {}
-void TNFeW::GerarDet() {}
-void TNFeW::GerarTotal() {}
-void TNFeW::GerarTransp() {}
-void TNFeW::GerarCobr() {}
-void TNFeW::GerarInfAdic() {}
-void TNFeW::GerarExporta() {}
-void TNFeW::GerarCompra() {}
-void TNFeW::GerarCana() {}
+void TNFeW::AlertaMaximo(const char* id, const char* tag, const char* descricao, int maximo) {
+  Gerador.RegistrarAlerta(QString::fromLatin1(id), QString::fromLatin1(tag), QString::fromUtf8(descricao),
+                          QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
+                              QString::number(maximo));
+}

@@ -7,14 +7,18 @@
 #include "nfe/regras/nfe_escrita.h"
 #include "nfe/regras/nfe_layout_txt.h"
 #include "nfe/regras/nfe_modelo.h"
+#include "nfe/nota_teste.h"
 #include "xml_teste.h"
 
 namespace {
 
 const QString kChave = QStringLiteral("NFe35120311222333000181550010000001231123456786");
 
-// A note whose identification is complete.
+// A note whose identification is complete, with a valid issuer and
+// recipient.
 void preencher(TNFe& nfe) {
+  nota_teste::PreencherPartes(nfe);
+  nfe.Ide = TIde();
   TIde& ide = nfe.Ide;
   ide.cUF = 35;
   ide.cNF = 12345678;
