@@ -94,10 +94,10 @@ class TBloco_0;
 
 // Blocks C, D, E, G and H: opened and closed, with a reference to block 0
 // (item and participant lookups).
-template <char Letra>
+template <char kLetraBloco>
 class TBlocoAbertoSped : public TBlocoSimplesSped {
 public:
-  explicit TBlocoAbertoSped(TBloco_0* bloco0) : TBlocoSimplesSped(QLatin1Char(Letra)), Bloco_0(bloco0) {}
+  explicit TBlocoAbertoSped(TBloco_0* bloco0) : TBlocoSimplesSped(QLatin1Char(kLetraBloco)), Bloco_0(bloco0) {}
   TBloco_0* Bloco_0;
 };
 using TBloco_C = TBlocoAbertoSped<'C'>;
