@@ -178,7 +178,7 @@ void TBloco_0::GerarRegistro0200() {
                      CampoTexto(QStringLiteral("0200")) + CampoTexto(r.COD_ITEM) + CampoTexto(r.DESCR_ITEM) +
                          CampoTexto(r.COD_BARRA) + CampoTexto(r.COD_ANT_ITEM) + CampoTexto(r.UNID_INV) +
                          CampoTexto(TipoItemTextoSped(r.TIPO_ITEM)) + CampoTexto(r.COD_NCM) + CampoTexto(r.EX_IPI) +
-                         CampoTexto(r.COD_ZIZ, 2) + CampoTexto(r.COD_LST) + CampoMoeda(r.ALIQ_ICMS, 0, 2, false),
+                         CampoTexto(r.COD_ZIZ, r.COD_ZIZ.isEmpty() ? 0 : 2) + CampoTexto(r.COD_LST) + CampoMoeda(r.ALIQ_ICMS, 0, 2, false),
                      g0200.OnWrite);
     for (const TRegistro0205& a : r.Registro0205)
       EscreverRegistro(QStringLiteral("0205"), CampoTexto(QStringLiteral("0205")) + CampoTexto(a.DESCR_ANT_ITEM) +

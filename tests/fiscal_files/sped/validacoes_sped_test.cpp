@@ -6,6 +6,7 @@
 #include <QMap>
 
 #include "support/efd/digitos_publicados.h"
+#include "support/texto_teste.h"
 #include "fiscal_files/sped/validacoes_sped.h"
 
 namespace {
