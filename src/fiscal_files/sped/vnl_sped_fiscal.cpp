@@ -136,6 +136,10 @@ void TVnlSPEDFiscal::SetDT_FIN(const QDate& data) {
 
 QString TVnlSPEDFiscal::NomeTemporario() const { return path_ + QLatin1Char('.') + arquivo_ + QStringLiteral(".parcial"); }
 
+QString TVnlSPEDFiscal::NomeBlocosSeguintes() const {
+  return path_ + QLatin1Char('.') + arquivo_ + QStringLiteral(".blocos");
+}
+
 bool TVnlSPEDFiscal::TemBlocoG() const { return blocoG_->DT_INI.isValid() && blocoG_->DT_INI >= kInicioBlocoGSped; }
 
 void TVnlSPEDFiscal::IniciaGeracao() {
@@ -146,9 +150,13 @@ void TVnlSPEDFiscal::IniciaGeracao() {
   escritor_.SetNomeArquivo(path_ + arquivo_);
   escritor_.Conteudo().clear();
   const QString temporario = NomeTemporario();
-  if (QFile::exists(temporario)) QFile::remove(temporario);
+  const QString seguintes = NomeBlocosSeguintes();
+  QFile::remove(temporario);
+  QFile::remove(seguintes);
   for (TBlocoSped* b : Blocos()) {
-    b->SetNomeArquivo(temporario);
+    // Block 0 opens the file and block 9 closes it; the blocks between go
+    // to a spool file until block 0 is written.
+    b->SetNomeArquivo(b == bloco0_.get() || b == bloco9_.get() ? temporario : seguintes);
     b->SetLinhasBuffer(escritor_.LinhasBuffer());
     b->Gravado = false;
     b->Conteudo().clear();
@@ -196,6 +204,15 @@ void TVnlSPEDFiscal::Descarregar(TBlocoSped& bloco) {
 void TVnlSPEDFiscal::GerarBloco_0() {
   if (bloco0_->Gravado) return;
   if (!inicializado_) throw ErroSped(QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
+  // Its registers stay until the file is closed (EscreverBloco_0), so that
+  // the later blocks may still add items and participants to it.
+  bloco0_->Gravado = true;
+}
+
+void TVnlSPEDFiscal::EscreverBloco_0() {
+  // Block 0's 9900 entries come first, before those of the blocks written.
+  TRegistro9900List seguintes = std::move(bloco9_->Registro9900());
+  bloco9_->Registro9900() = TRegistro9900List();
   Registro9900(QStringLiteral("0000"), 1);
   bloco0_->GerarRegistro0000();
   bloco0_->GerarRegistro0001();
@@ -203,7 +220,22 @@ void TVnlSPEDFiscal::GerarBloco_0() {
   Registro9900(QStringLiteral("0990"), 1);
   bloco0_->GerarRegistro0990();
   Descarregar(*bloco0_);
-  bloco0_->Gravado = true;
+  for (const TRegistro9900& e : seguintes) Registro9900(e.REG_BLC, e.QTD_REG_BLC);
+
+  // Then the blocks between, from their spool file.
+  QFile de(NomeBlocosSeguintes());
+  if (!de.exists()) return;
+  QFile para(NomeTemporario());
+  if (!de.open(QIODevice::ReadOnly) || !para.open(QIODevice::WriteOnly | QIODevice::Append))
+    throw ErroSped(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(NomeTemporario(), para.errorString()));
+  while (!de.atEnd()) {
+    const QByteArray pedaco = de.read(1 << 20);
+    if (para.write(pedaco) != pedaco.size())
+      throw ErroSped(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(NomeTemporario(), para.errorString()));
+  }
+  para.close();
+  de.close();
+  QFile::remove(NomeBlocosSeguintes());
 }
 
 void TVnlSPEDFiscal::GerarBloco_C(bool fechar) {
@@ -274,6 +306,7 @@ void TVnlSPEDFiscal::GerarBloco_1() {
 void TVnlSPEDFiscal::GerarBloco_9() {
   if (bloco9_->Gravado) return;
   if (!bloco1_->Gravado) GerarBloco_1();
+  EscreverBloco_0();
   Registro9900(QStringLiteral("9001"), 1);
   bloco9_->GerarRegistro9001();
   Registro9900(QStringLiteral("9900"), bloco9_->Registro9900().Count() + 1 + 2);
@@ -326,7 +359,10 @@ void TVnlSPEDFiscal::GerarArquivo() {
     GerarBloco_1();
     GerarBloco_9();
   } catch (...) {
-    if (inicializado_) QFile::remove(NomeTemporario());
+    if (inicializado_) {
+      QFile::remove(NomeTemporario());
+      QFile::remove(NomeBlocosSeguintes());
+    }
     encerrar();
     throw;
   }

@@ -4,7 +4,11 @@
 //
 // The file is written under a temporary name in the output folder and takes
 // the place of the named file only when block 9 is complete, so a failed run
-// leaves the earlier file as it was.
+// leaves the earlier file as it was. Block 0 is written at the close, so the
+// later blocks can still add items and participants to it while they are
+// written (block C in batches); their lines wait in a spool file beside the
+// output meanwhile, and memory holds at most `LinhasBuffer` lines of any
+// block besides the registers.
 #pragma once
 
 #include <QDate>
@@ -102,6 +106,9 @@ public:
 private:
   std::vector<TBlocoSped*> Blocos();
   QString NomeTemporario() const;
+  QString NomeBlocosSeguintes() const;
+  // Block 0 and then the spooled blocks C to 1, into the file being written.
+  void EscreverBloco_0();
   void Registro9900(const QString& codigo, int quantidade);
   // The 9900 entries of a block between its opening and closing registers.
   void Registros9900DoBloco(TBlocoSped& bloco, QChar letra);

@@ -3,6 +3,7 @@
 // written here goes through the layout checker of support/efd.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -229,6 +230,26 @@ TEST_F(SpedFiscal, Bloco1DoPostoEOsFilhosSemPai) {
   EXPECT_TRUE(linhas.contains(QStringLiteral("|1350|B1|FABRICA|M1|1|")));
   EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|1320|3|")));
   EXPECT_EQ(VerificadorEfd::VerificarArquivo(Caminho()), QStringList());
+}
+
+TEST_F(SpedFiscal, ItensAcrescentadosDepoisDosBlocosSeguintesEntramNoBloco0) {
+  PreencherEntidade(sped, QDate(2010, 3, 1));
+  PreencherBloco0(sped);
+  sped.SetLinhasBuffer(1);
+  sped.IniciaGeracao();
+  sped.GerarBloco_C(true);
+  sped.GerarBloco_H();
+  // Items found while the later blocks were written.
+  TRegistro0200& tarde = sped.Bloco_0().NovoRegistro0200();
+  tarde.COD_ITEM = QStringLiteral("99");
+  tarde.DESCR_ITEM = QStringLiteral("ACHADO NO INVENTARIO");
+  tarde.UNID_INV = QStringLiteral("UN");
+  sped.GerarBloco_9();
+  const QStringList linhas = LinhasSped(Caminho());
+  EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0200|4|")));
+  EXPECT_EQ(linhas.indexOf(QStringLiteral("|0990|12|")) + 1, linhas.indexOf(QStringLiteral("|C001|1|")));
+  EXPECT_EQ(VerificadorEfd::VerificarArquivo(Caminho()), QStringList());
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("SpedFiscal.txt")});
 }
 
 TEST_F(SpedFiscal, FormatosDosRegistros) {

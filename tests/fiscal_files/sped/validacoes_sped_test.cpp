@@ -9,9 +9,10 @@
 #include "support/texto_teste.h"
 #include "fiscal_files/sped/validacoes_sped.h"
 
+// Inside the validators' namespace (a using-directive would reach the other
+// files of a unity batch).
+namespace VnlSpedUtil {
 namespace {
-
-using namespace VnlSpedUtil;
 
 // One digit changed: the last, or the one at `posicao` (0-based).
 QString Alterada(const QString& s, qsizetype posicao = -1) {
@@ -124,3 +125,4 @@ TEST(ValidacoesSped, UfCepMunicipioClasseGenero) {
 }
 
 }  // namespace
+}  // namespace VnlSpedUtil

@@ -336,6 +336,11 @@ QStringList Verificar(const QByteArray& arquivo) {
     if (b != QLatin1Char('9') && indMov.value(b) != (registros > 0 ? QStringLiteral("0") : QStringLiteral("1")))
       r.erros << QStringLiteral("IND_MOV %1 do bloco %2 com %3 registros").arg(indMov.value(b)).arg(b).arg(registros);
   }
+  // A block 0 with data identifies the establishment (0005) and its
+  // accountant (0100).
+  if (indMov.value(QLatin1Char('0')) == QLatin1String("0"))
+    for (const QString& obrigatorio : {QStringLiteral("0005"), QStringLiteral("0100")})
+      if (porCodigo.value(obrigatorio) != 1) r.erros << obrigatorio + QStringLiteral(" ausente do bloco 0");
   for (auto it = porCodigo.begin(); it != porCodigo.end(); ++it)
     if (declarados9900.value(it.key(), -1) != it.value())
       r.erros << QStringLiteral("9900 de %1 declara %2, o arquivo tem %3")
