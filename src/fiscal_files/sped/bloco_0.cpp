@@ -16,6 +16,10 @@ QString IndPerfilTextoSped(int ordinal) {
   return QString(QChar(QLatin1Char('A').unicode() + ordinal));
 }
 
+// A postal code is a number of eight digits in the file: the hyphen of
+// "01001-000" is left out rather than cutting the last digit.
+QString CepSped(const QString& cep) { return SomenteNumeros(cep); }
+
 // Registers whose form the layout gained with the version of July 2010.
 bool DesdeJulho2010Sped(const QDate& inicio) { return inicio.isValid() && inicio >= QDate(2010, 7, 1); }
 
@@ -95,7 +99,7 @@ void TBloco_0::GerarRegistro0005() {
                               "unidade de federação \"%s\"!"),
                {r.FANTASIA, r.CEP, uf});
   EscreverRegistro(QStringLiteral("0005"), CampoTexto(QStringLiteral("0005")) + CampoTexto(r.FANTASIA) +
-                                               CampoTexto(r.CEP, 8) + CampoTexto(r.END) + CampoTexto(r.NUM) +
+                                               CampoTexto(CepSped(r.CEP), 8) + CampoTexto(r.END) + CampoTexto(r.NUM) +
                                                CampoTexto(r.COMPL) + CampoTexto(r.BAIRRO) + CampoTexto(r.FONE) +
                                                CampoTexto(r.FAX) + CampoTexto(r.EMAIL));
 }
@@ -123,7 +127,7 @@ void TBloco_0::GerarRegistro0100() {
   Verificar(!r.NOME.isEmpty(), QStringLiteral("(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!"));
   EscreverRegistro(QStringLiteral("0100"),
                    CampoTexto(QStringLiteral("0100")) + CampoTexto(r.NOME) + CampoTexto(r.CPF) + CampoTexto(r.CRC) +
-                       CampoTexto(r.CNPJ) + CampoTexto(r.CEP, 8) + CampoTexto(r.END) + CampoTexto(r.NUM) +
+                       CampoTexto(r.CNPJ) + CampoTexto(CepSped(r.CEP), 8) + CampoTexto(r.END) + CampoTexto(r.NUM) +
                        CampoTexto(r.COMPL) + CampoTexto(r.BAIRRO) + CampoTexto(r.FONE) + CampoTexto(r.FAX) +
                        CampoTexto(r.EMAIL) + CampoInteiro(r.COD_MUN, 7));
 }

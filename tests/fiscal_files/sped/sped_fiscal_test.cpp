@@ -278,8 +278,19 @@ TEST_F(SpedFiscal, FormatosDosRegistros) {
   fora.END = QStringLiteral("STREET");
   b0.NovoRegistro0200().COD_ITEM = QStringLiteral("G2");
   b0.NovoRegistro0206().COD_COMB = QStringLiteral("910101001");
+  b0.Registro0005().CEP = QStringLiteral("01001-000");
+  b0.Registro0100().CEP = QStringLiteral("1001");
+  b0.DT_INI = QDate(2010, 3, 1);
+  b0.DT_FIN = QDate(2010, 3, 31);
+  fora.Registro0175.Novo().DT_ALT = QDate(2010, 3, 31);
+  fora.Registro0175.Novo().DT_ALT = QDate(2010, 4, 1);
   b0.GerarRegistro0001();
   const QStringList& l0 = b0.Conteudo();
+  EXPECT_TRUE(l0[1].startsWith(QLatin1String("|0005||01001000|")));
+  EXPECT_TRUE(l0[2].startsWith(QLatin1String("|0100|||||00001001|")));
+  EXPECT_EQ(erros.filter(QStringLiteral("(0-0175)")),
+            QStringList{QStringLiteral("(0-0175) ALTERAÇÃO NO CADASTRO DE CLIENTES/FORNECEDORES: A data da alteração "
+                                       "deve estar no intervalo de: 01/03/2010 a 31/03/2010!")});
   EXPECT_TRUE(l0.contains(QStringLiteral("|0200|G1|||||99|||07||0,00|")));
   EXPECT_EQ(item.COD_ZIZ, QStringLiteral("07"));
   EXPECT_TRUE(l0.contains(QStringLiteral("|0220|CX|12,000000|")));
