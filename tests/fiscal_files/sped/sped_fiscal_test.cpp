@@ -252,6 +252,88 @@ TEST_F(SpedFiscal, ItensAcrescentadosDepoisDosBlocosSeguintesEntramNoBloco0) {
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("SpedFiscal.txt")});
 }
 
+TEST_F(SpedFiscal, Bloco1ComCadaRegistroSegueOLeiaute) {
+  PreencherEntidade(sped, QDate(2012, 5, 1));
+  TRegistro1001& r = sped.Bloco_1().Registro1001();
+  r.IND_MOV = 0;
+  TRegistro1010& ind = r.Registro1010.Novo();
+  for (QString* s : {&ind.IND_EXP, &ind.IND_CCRF, &ind.IND_COMB, &ind.IND_USINA, &ind.IND_VA, &ind.IND_EE,
+                     &ind.IND_CART, &ind.IND_FORM, &ind.IND_AER})
+    *s = QStringLiteral("N");
+  const QDate dia(2012, 5, 10);
+  const QString chave = DigitosPublicados::CompletarChaveNfe(QStringLiteral("3512051122233300018155001000000123100000123"));
+  TRegistro1100& exp = r.Registro1100.Novo();
+  exp.IND_DOC = 0;
+  exp.NRO_DE = QStringLiteral("1234567890");
+  exp.DT_DE = dia;
+  exp.NAT_EXP = 0;
+  exp.DT_AVB = dia;
+  exp.TP_CHC = 21;
+  exp.PAIS = QStringLiteral("249");
+  TRegistro1105& nota = exp.Registro1105.Novo();
+  nota.COD_MOD = QStringLiteral("55");
+  nota.NUM_DOC = QStringLiteral("1231");
+  nota.CHV_NFE = chave;
+  nota.DT_DOC = dia;
+  nota.COD_ITEM = QStringLiteral("1");
+  TRegistro1110& rem = nota.Registro1110.Novo();
+  rem.COD_PART = QStringLiteral("F1");
+  rem.COD_MOD = QStringLiteral("55");
+  rem.NUM_DOC = QStringLiteral("77");
+  rem.DT_DOC = dia;
+  rem.CHV_NFE = chave;
+  rem.QTD = 2.5;
+  rem.UNID = QStringLiteral("UN");
+  TRegistro1200& cred = r.Registro1200.Novo();
+  cred.COD_AJ_APUR = QStringLiteral("SP020001");
+  TRegistro1210& uso = cred.Registro1210.Novo();
+  uso.TIPO_UTIL = QStringLiteral("SP01");
+  r.Registro1390.Novo().COD_PROD = QStringLiteral("01");
+  TRegistro1400& ipm = r.Registro1400.Novo();
+  ipm.COD_ITEM_IPM = QStringLiteral("SPDIPAM11");
+  ipm.MUN = QStringLiteral("3550308");
+  ipm.VALOR = TMoeda::DeReal(10.5);
+  TRegistro1500& luz = r.Registro1500.Novo();
+  luz.IND_OPER = QStringLiteral("0");
+  luz.IND_EMIT = QStringLiteral("1");
+  luz.COD_PART = QStringLiteral("F1");
+  luz.COD_MOD = QStringLiteral("06");
+  luz.NUM_DOC = QStringLiteral("5");
+  luz.DT_DOC = dia;
+  luz.DT_E_S = dia;
+  luz.VL_DOC = TMoeda::DeReal(100);
+  TRegistro1510& item = luz.Registro1510.Novo();
+  item.NUM_ITEM = QStringLiteral("1");
+  item.COD_ITEM = QStringLiteral("1");
+  item.COD_CLASS = QStringLiteral("0101");
+  item.VL_ITEM = TMoeda::DeReal(100);
+  item.CST_ICMS = QStringLiteral("0");
+  item.CFOP = QStringLiteral("1253");
+  TRegistro1600& cartao = r.Registro1600.Novo();
+  cartao.COD_PART = QStringLiteral("F1");
+  TRegistro1700& disp = r.Registro1700.Novo();
+  disp.COD_DISP = 0;
+  disp.COD_MOD = QStringLiteral("2");
+  disp.NUM_DOC_INI = QStringLiteral("1");
+  disp.NUM_DOC_FIN = QStringLiteral("9");
+  disp.NUM_AUT = QStringLiteral("123");
+  TRegistro1710& canc = disp.Registro1710.Novo();
+  canc.NUM_DOC_INI = QStringLiteral("3");
+  canc.NUM_DOC_FIN = QStringLiteral("3");
+  TRegistro1800& aereo = r.Registro1800.Novo();
+  for (TMoeda* m : {&aereo.VL_CARGA, &aereo.VL_PASS, &aereo.VL_FAT, &aereo.IND_RAT, &aereo.VL_ICMS_ANT,
+                    &aereo.VL_BC_ICMS, &aereo.VL_ICMS_APUR, &aereo.VL_BC_ICMS_APUR, &aereo.VL_DIF})
+    *m = TMoeda::DeReal(1);
+  sped.GerarArquivo();
+  const QStringList linhas = LinhasSped(Caminho());
+  EXPECT_TRUE(linhas.contains(QStringLiteral("|1510|1|1|0101|0,000||100,00|0,00|000|1253|0,00|0,00|0,00|0,00|0,00|"
+                                             "0,00|0||0,00|0,00||")));
+  EXPECT_TRUE(linhas.contains(QStringLiteral("|1100|0|1234567890|10052012|0|||||10052012|99|249|")));
+  EXPECT_TRUE(linhas.contains(QStringLiteral("|1800|1,00|1,00|1,00|1,00|1,00|1,00|1,00|1,00|1,00|")));
+  EXPECT_EQ(VerificadorEfd::VerificarArquivo(Caminho()), QStringList());
+  EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
 TEST_F(SpedFiscal, FormatosDosRegistros) {
   TBloco_0& b0 = sped.Bloco_0();
   EXPECT_EQ(CodVerTexto(3), QStringLiteral("004"));

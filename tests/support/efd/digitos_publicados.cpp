@@ -200,8 +200,12 @@ bool CnpjValido(const QString& cnpj) { return cnpj.size() == 14 && CompletarCnpj
 bool CpfValido(const QString& cpf) { return cpf.size() == 11 && CompletarCpf(cpf.left(9)) == cpf; }
 
 bool ChaveNfeValida(const QString& chave) {
-  if (chave.size() != 44 || !SoDigitos(chave)) return false;
-  return Mod11(Soma(chave, Decrescentes(43, true))) == Dig(chave, 43);
+  return chave.size() == 44 && CompletarChaveNfe(chave.left(43)) == chave;
+}
+
+QString CompletarChaveNfe(const QString& corpo) {
+  if (corpo.size() != 43 || !SoDigitos(corpo)) return QString();
+  return corpo + D(Mod11(Soma(corpo, Decrescentes(43, true))));
 }
 
 QString UfDoCodigo(const QString& codigo) {

@@ -20,8 +20,10 @@ QString CompletarCnpj(const QString& corpo);
 QString CompletarCpf(const QString& corpo);
 bool CnpjValido(const QString& cnpj);
 bool CpfValido(const QString& cpf);
-// A 44-digit NF-e access key whose last digit checks.
+// A 44-digit NF-e access key whose last digit checks; the 43 digits before
+// it completed with that digit.
 bool ChaveNfeValida(const QString& chave);
+QString CompletarChaveNfe(const QString& corpo);
 // The state abbreviation of an IBGE state code ("35" → "SP").
 QString UfDoCodigo(const QString& codigo);
 
