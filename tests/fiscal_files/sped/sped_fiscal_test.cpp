@@ -31,7 +31,8 @@ void PreencherEntidade(TVnlSPEDFiscal& s, const QDate& inicio) {
   s.SetDT_INI(inicio);
   s.SetDT_FIN(inicio.addMonths(1).addDays(-1));
   TRegistro0000& r = s.Bloco_0().Registro0000();
-  r.COD_VER = inicio.year() >= 2011 ? vlVersao102 : vlVersao101;
+  // The layout in force: 1.01 in 2010, 1.02 in 2011, 1.03 in the first half of 2012.
+  r.COD_VER = inicio.year() == 2010 ? vlVersao101 : inicio.year() == 2011 ? vlVersao102 : vlVersao103;
   r.NOME = QStringLiteral("LOJA DO TESTE LTDA");
   r.CNPJ = DigitosPublicados::CompletarCnpj(QStringLiteral("112223330001"));
   r.UF = QStringLiteral("SP");
@@ -161,6 +162,8 @@ TEST_F(SpedFiscal, VerificadorRecusaCopiasAlteradas) {
       {"|9900|0200|3|", "|9900|0200|2|", nullptr},                  // a wrong 9900 count
       {"|11222333000181|", "|11222333000182|", nullptr},            // a bad CNPJ digit
       {"|0990|11|", "|0990|12|", nullptr},                          // a wrong block count
+      {"|0000|002|", "|0000|003|", nullptr},                        // a layout not in force in 2010
+      {"|31032010|", "|30032010|", nullptr},                        // a period short of the month
       {"|0190|UN|UNIDADE|\r\n", "", "|0990|"},                      // 0190 after the 0200s
   };
   for (const Alteracao& a : alteracoes) {

@@ -162,6 +162,16 @@ const QMap<QString, Registro>& Layout() {
 
 const QString kOrdemBlocos = QStringLiteral("0CDEGH19");
 
+// The layout version in force at the start of the period: 001 for 2009,
+// 002 for 2010, 003 for 2011, 004 for the first half of 2012, 005 for the
+// second, 006 for 2013, 007 for 2014; 0 outside these years.
+int VersaoEmVigor(const QDate& inicio) {
+  if (!inicio.isValid() || inicio.year() < 2009 || inicio.year() > 2014) return 0;
+  if (inicio.year() <= 2011) return inicio.year() - 2008;
+  if (inicio.year() == 2012) return inicio.month() <= 6 ? 4 : 5;
+  return inicio.year() - 2007;
+}
+
 QDate Data(const QString& v) { return QDate::fromString(v, QStringLiteral("ddMMyyyy")); }
 
 class Verificacao {
@@ -306,6 +316,8 @@ QStringList Verificar(const QByteArray& arquivo) {
       ufEntidade = Texto(v, reg, QStringLiteral("UF"));
       const int versao = Valor(v, reg, QStringLiteral("COD_VER"));
       if (versao < 1 || versao > 7) r.Erro(n, QStringLiteral("COD_VER sem tabela de leiaute: ") + v[1]);
+      else if (versao != VersaoEmVigor(inicio))
+        r.Erro(n, QStringLiteral("COD_VER %1 não é o leiaute em vigor em %2").arg(v[1], inicio.toString("MM/yyyy")));
       if (!inicio.isValid() || inicio.day() != 1 || !fim.isValid() || fim < inicio ||
           fim.day() != fim.daysInMonth() || fim.month() != inicio.month() || fim.year() != inicio.year())
         r.Erro(n, QStringLiteral("período fora de um mês inteiro"));
