@@ -1,0 +1,52 @@
+#include "fiscal_files/sped/bloco_sped.h"
+
+int TBlocoSped::QtdRegistro(const QString& codigo) const {
+  const auto it = contagens_.find(codigo);
+  return it == contagens_.end() ? 0 : it->second;
+}
+
+bool TBlocoSped::EscreverRegistro(const QString& codigo, const QString& linha, const TWriteRegistroEvent& gancho) {
+  QString l = linha;
+  if (gancho) gancho(l);
+  if (AdicionarLinha(l, true) < 0) return false;
+  ++qtdLinhas_;
+  ++contagens_[codigo];
+  return true;
+}
+
+void TBlocoSped::EscreverGancho(const TWriteRegistroEvent& gancho) {
+  if (!gancho) return;
+  QString l;
+  gancho(l);
+  AdicionarLinha(l, true);
+}
+
+void TBlocoSped::ZerarContagens() {
+  contagens_.clear();
+  qtdLinhas_ = 0;
+}
+
+void TBlocoSimplesSped::LimparRegistros() {
+  abertura_ = TOpenBlocos();
+  Conteudo().clear();
+  ZerarContagens();
+}
+
+void TBlocoSimplesSped::GerarRegistroAbertura() {
+  const QString codigo = QString(letra_) + QStringLiteral("001");
+  EscreverRegistro(codigo, CampoTexto(codigo) + CampoInteiro(abertura_.IND_MOV));
+}
+
+void TBlocoSimplesSped::GerarRegistroEncerramento() {
+  EscreverEncerramento(QString(letra_) + QStringLiteral("990"));
+}
+
+void TBlocoSped::EscreverEncerramento(const QString& codigo) {
+  SetQtdLinhas(QtdLinhas() + 1);
+  QString linha = CampoTexto(codigo) + CampoInteiro(QtdLinhas());
+  const TGanchosRegistro& g = Ganchos(codigo);
+  EscreverGancho(g.OnBefore);
+  if (g.OnWrite) g.OnWrite(linha);
+  AdicionarLinha(linha, true);
+  EscreverGancho(g.OnAfter);
+}

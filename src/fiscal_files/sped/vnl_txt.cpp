@@ -1,0 +1,117 @@
+#include "fiscal_files/sped/vnl_txt.h"
+
+#include <QFile>
+
+#include "fiscal_files/sped/erro_sped.h"
+#include "nfe/regras/nfe_texto.h"
+#include "shared/rotinas_numero.h"
+
+QString SpedNumero(double valor, int decimais) {
+  return RotinasNumero::TextoSimples(valor, decimais < 0 ? 0 : decimais);
+}
+
+QString SpedMoedaMascara(TMoeda valor, const QString& mascara) {
+  const qsizetype ponto = mascara.indexOf(QLatin1Char('.'));
+  int casas = 0;
+  if (ponto >= 0)
+    for (qsizetype i = ponto + 1; i < mascara.size() && mascara[i] == QLatin1Char('0'); ++i) ++casas;
+  return valor.Texto(casas).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+int TVnlTXTClass::AdicionarLinha(const QString& linha, bool fechar) {
+  QString l = linha.trimmed();
+  if (l.isEmpty()) return -1;
+  if (fechar) l += delimitador_;
+  conteudo_.append(l);
+  const int indice = int(conteudo_.size()) - 1;
+  if (linhasBuffer_ > 0 && conteudo_.size() >= linhasBuffer_) GravarConteudo();
+  return indice;
+}
+
+void TVnlTXTClass::GravarConteudo() {
+  if (nomeArquivo_.isEmpty()) throw ErroSped(ConverteTexto(QStringLiteral("\"NomeArquivo\" não especificado")));
+  QFile arquivo(nomeArquivo_);
+  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
+    throw ErroSped(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                       .arg(nomeArquivo_, arquivo.errorString()));
+  QByteArray bloco;
+  for (const QString& l : conteudo_) {
+    bloco += l.toLatin1();
+    bloco += "\r\n";
+  }
+  if (arquivo.write(bloco) != bloco.size() || !arquivo.flush())
+    throw ErroSped(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                       .arg(nomeArquivo_, arquivo.errorString()));
+  arquivo.close();
+  if (linhasBuffer_ > 0) conteudo_.clear();
+}
+
+void TVnlTXTClass::ApagarArquivo() {
+  conteudo_.clear();
+  if (!nomeArquivo_.isEmpty() && QFile::exists(nomeArquivo_)) QFile::remove(nomeArquivo_);
+}
+
+QString TVnlTXTClass::CampoTexto(const QString& valor, int tamanho, QChar preencher) const {
+  QString v = trimString_ ? valor.trimmed() : valor;
+  if (tamanho > 0 && tamanho < v.size())
+    v.truncate(tamanho);
+  else if (tamanho > v.size())
+    v = QString(tamanho - v.size(), preencher) + v;
+  return delimitador_ + v;
+}
+
+QString TVnlTXTClass::CampoInteiro(qint64 valor, int tamanho, bool nulo, QChar preencher) const {
+  if (nulo && valor == 0) return delimitador_;
+  return CampoTexto(QString::number(valor), tamanho, preencher);
+}
+
+QString TVnlTXTClass::CampoDecimal(double valor, int decimais, bool nulo) const {
+  if (nulo && valor == 0) return delimitador_;
+  return delimitador_ + SpedNumero(valor, decimais);
+}
+
+QString TVnlTXTClass::CampoMoeda(TMoeda valor, int tamanho, int decimais, bool nulo, QChar preencher,
+                                 const QString& mascara) const {
+  const QString m = mascara.isEmpty() ? curMascara_ : mascara;
+  if (nulo && valor.Zero()) return delimitador_;
+  if (!m.isEmpty()) return delimitador_ + SpedMoedaMascara(valor, m);
+  // Ten-thousandths to the requested decimals, the rest cut towards zero.
+  qint64 inteiro = valor.DezMilesimos;
+  int casas = decimais;
+  for (; casas < 4; ++casas) inteiro /= 10;
+  for (; casas > 4; --casas) inteiro *= 10;
+  return CampoInteiro(inteiro, tamanho, nulo, preencher);
+}
+
+QString TVnlTXTClass::CampoData(const QDate& valor, const QString& mascara) const {
+  if (!valor.isValid()) return delimitador_;
+  // The masks are written with "mm" for the month.
+  QString m = mascara;
+  m.replace(QLatin1String("mm"), QLatin1String("MM"));
+  return delimitador_ + valor.toString(m);
+}
+
+void TVnlTXTClass::Verificar(bool condicao, const QString& mensagem) const {
+  if (!condicao) RegistrarErro(mensagem);
+}
+
+void TVnlTXTClass::VerificarFmt(bool condicao, const QString& formato, const QStringList& argumentos) const {
+  if (condicao) return;
+  QString texto;
+  qsizetype i = 0;
+  int arg = 0;
+  while (i < formato.size()) {
+    if (formato.mid(i, 2) == QLatin1String("%s")) {
+      if (arg < argumentos.size()) texto += argumentos[arg];
+      ++arg;
+      i += 2;
+    } else {
+      texto += formato[i++];
+    }
+  }
+  RegistrarErro(texto);
+}
+
+void TVnlTXTClass::RegistrarErro(const QString& mensagem) const {
+  if (onError_) onError_(ConverteTexto(mensagem));
+}

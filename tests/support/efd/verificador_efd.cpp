@@ -1,0 +1,401 @@
+#include "support/efd/verificador_efd.h"
+
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "support/efd/digitos_publicados.h"
+
+namespace VerificadorEfd {
+
+namespace {
+
+struct Campo {
+  QString nome;
+  QChar tipo;      // 'N' or 'C'
+  int tamanho;     // 0 = no limit
+  bool exato;      // the size is the exact length
+  int decimais;    // -1 = an integer
+  bool obrigatorio;
+};
+
+struct Registro {
+  QString codigo;
+  int nivel;
+  QString pai;        // empty for level 0 and 1
+  bool unico;         // one occurrence at most (under its parent)
+  int ordem;          // position in the layout
+  QList<Campo> campos;  // REG excluded
+};
+
+// The register tables: code, level, parent, occurrence (1 or N), fields as
+// "NAME KIND[size][*][,decimals] O|OC" separated by ";" ("*" = exact size,
+// "-" = no limit).
+struct Linha {
+  const char* codigo;
+  int nivel;
+  const char* pai;
+  const char* ocorrencia;
+  const char* campos;
+};
+
+const Linha kLayout[] = {
+    {"0000", 0, "", "1",
+     "COD_VER N3* O; COD_FIN N1* O; DT_INI N8* O; DT_FIN N8* O; NOME C100 O; CNPJ N14* OC; CPF N11* OC; UF C2* O; "
+     "IE C14 O; COD_MUN N7* O; IM C- OC; SUFRAMA C9* OC; IND_PERFIL C1* O; IND_ATIV N1* O"},
+    {"0001", 1, "", "1", "IND_MOV N1* O"},
+    {"0005", 2, "0001", "1",
+     "FANTASIA C60 O; CEP N8* O; END C60 O; NUM C10 OC; COMPL C60 OC; BAIRRO C60 O; FONE C11 OC; FAX C11 OC; "
+     "EMAIL C- OC"},
+    {"0015", 2, "0001", "N", "UF C2* O; IE_ST C14 O"},
+    {"0100", 2, "0001", "1",
+     "NOME C100 O; CPF N11* O; CRC C15 O; CNPJ N14* OC; CEP N8* OC; END C60 OC; NUM C- OC; COMPL C60 OC; "
+     "BAIRRO C60 OC; FONE C11 OC; FAX C11 OC; EMAIL C- OC; COD_MUN N7* OC"},
+    {"0150", 2, "0001", "N",
+     "COD_PART C60 O; NOME C100 O; COD_PAIS N5 O; CNPJ N14* OC; CPF N11* OC; IE C14 OC; COD_MUN N7* OC; "
+     "SUFRAMA C9* OC; END C60 O; NUM C- OC; COMPL C60 OC; BAIRRO C60 OC"},
+    {"0175", 3, "0150", "N", "DT_ALT N8* O; NR_CAMPO N2* O; CONT_ANT C100 O"},
+    {"0190", 2, "0001", "N", "UNID C6 O; DESCR C- O"},
+    {"0200", 2, "0001", "N",
+     "COD_ITEM C60 O; DESCR_ITEM C- O; COD_BARRA C- OC; COD_ANT_ITEM C60 OC; UNID_INV C6 OC; TIPO_ITEM N2* O; "
+     "COD_NCM C8* OC; EX_IPI C3 OC; COD_GEN N2* OC; COD_LST N4 OC; ALIQ_ICMS N6,2 OC"},
+    {"0205", 3, "0200", "N", "DESCR_ANT_ITEM C- OC; DT_INI N8* O; DT_FIM N8* O; COD_ANT_ITEM C60 OC"},
+    {"0206", 3, "0200", "N", "COD_COMB C- O"},
+    {"0220", 3, "0200", "N", "UNID_CONV C6 O; FAT_CONV N-,6 O"},
+    {"0300", 2, "0001", "N",
+     "COD_IND_BEM C60 O; IDENT_MERC N1* O; DESCR_ITEM C- O; COD_PRNC C60 OC; COD_CTA C- O; NR_PARC N3 O"},
+    {"0305", 3, "0300", "1", "COD_CCUS C- O; FUNC C- O; VIDA_UTIL N3 OC"},
+    {"0400", 2, "0001", "N", "COD_NAT C10 O; DESCR_NAT C- O"},
+    {"0450", 2, "0001", "N", "COD_INF C6 O; TXT C- O"},
+    {"0460", 2, "0001", "N", "COD_OBS C6 O; TXT C- O"},
+    {"0500", 2, "0001", "N",
+     "DT_ALT N8* O; COD_NAT_CC C2* O; IND_CTA C1* O; NIVEL N5 O; COD_CTA C60 O; NOME_CTA C60 O"},
+    {"0600", 2, "0001", "N", "DT_ALT N8* O; COD_CCUS C60 O; CCUS C60 O"},
+    {"0990", 1, "", "1", "QTD_LIN_0 N- O"},
+    {"C001", 1, "", "1", "IND_MOV N1* O"},
+    {"C990", 1, "", "1", "QTD_LIN_C N- O"},
+    {"D001", 1, "", "1", "IND_MOV N1* O"},
+    {"D990", 1, "", "1", "QTD_LIN_D N- O"},
+    {"E001", 1, "", "1", "IND_MOV N1* O"},
+    {"E990", 1, "", "1", "QTD_LIN_E N- O"},
+    {"G001", 1, "", "1", "IND_MOV N1* O"},
+    {"G990", 1, "", "1", "QTD_LIN_G N- O"},
+    {"H001", 1, "", "1", "IND_MOV N1* O"},
+    {"H990", 1, "", "1", "QTD_LIN_H N- O"},
+    {"1001", 1, "", "1", "IND_MOV N1* O"},
+    {"1010", 2, "1001", "1",
+     "IND_EXP C1* O; IND_CCRF C1* O; IND_COMB C1* O; IND_USINA C1* O; IND_VA C1* O; IND_EE C1* O; IND_CART C1* O; "
+     "IND_FORM C1* O; IND_AER C1* O"},
+    {"1100", 2, "1001", "N",
+     "IND_DOC N1* O; NRO_DE C14 O; DT_DE N8* O; NAT_EXP N1* O; NRO_RE N12 OC; DT_RE N8* OC; CHC_EMB C18 OC; "
+     "DT_CHC N8* OC; DT_AVB N8* O; TP_CHC N2* O; PAIS N3* O"},
+    {"1105", 3, "1100", "N", "COD_MOD C2* O; SERIE C3 OC; NUM_DOC N9 O; CHV_NFE N44* OC; DT_DOC N8* O; COD_ITEM C60 O"},
+    {"1110", 4, "1105", "N",
+     "COD_PART C60 O; COD_MOD C2* O; SER C4 OC; NUM_DOC N9 O; DT_DOC N8* O; CHV_NFE N44* OC; NR_MEMO N- OC; "
+     "QTD N-,3 O; UNID C6 O"},
+    {"1200", 2, "1001", "N",
+     "COD_AJ_APUR C8* O; SLD_CRED N-,2 O; CRED_APR N-,2 O; CRED_RECEB N-,2 O; CRED_UTIL N-,2 O; SLD_CRED_FIM N-,2 O"},
+    {"1210", 3, "1200", "N", "TIPO_UTIL C4* O; NR_DOC C- OC; VL_CRED_UTIL N-,2 O"},
+    {"1300", 2, "1001", "N",
+     "COD_ITEM C60 O; DT_FECH N8* O; ESTQ_ABERT N-,3 O; VOL_ENTR N-,3 O; VOL_DISP N-,3 O; VOL_SAIDAS N-,3 O; "
+     "ESTQ_ESCR N-,3 O; VAL_AJ_PERDA N-,3 O; VAL_AJ_GANHO N-,3 O; FECH_FISICO N-,3 O"},
+    {"1310", 3, "1300", "N",
+     "NUM_TANQUE C3 O; ESTQ_ABERT N-,3 O; VOL_ENTR N-,3 O; VOL_DISP N-,3 O; VOL_SAIDAS N-,3 O; ESTQ_ESCR N-,3 O; "
+     "VAL_AJ_PERDA N-,3 O; VAL_AJ_GANHO N-,3 O; FECH_FISICO N-,3 O"},
+    {"1320", 4, "1310", "N",
+     "NUM_BICO N- O; NR_INTERV N- OC; MOT_INTERV C50 OC; NOM_INTERV C30 OC; CNPJ_INTERV N14* OC; CPF_INTERV N11* OC; "
+     "VAL_FECHA N-,3 O; VAL_ABERT N-,3 O; VOL_AFERI N-,3 OC; VOL_VENDAS N-,3 O"},
+    {"1350", 2, "1001", "N", "SERIE C- O; FABRICANTE C60 O; MODELO C- O; TIPO_MEDICAO N1* O"},
+    {"1360", 3, "1350", "N", "NUM_LACRE C20 O; DT_APLICACAO N8* O"},
+    {"1370", 3, "1350", "N", "NUM_BICO N3 O; COD_ITEM C60 O; NUM_TANQUE C3 O"},
+    {"1390", 2, "1001", "N", "COD_PROD N2* O"},
+    {"1400", 2, "1001", "N", "COD_ITEM_IPM C60 O; MUN N7* O; VALOR N-,2 O"},
+    {"1500", 2, "1001", "N",
+     "IND_OPER C1* O; IND_EMIT C1* O; COD_PART C60 O; COD_MOD C2* O; COD_SIT N2* O; SER C4 OC; SUB N3 OC; "
+     "COD_CONS C2* O; NUM_DOC N9 O; DT_DOC N8* O; DT_E_S N8* O; VL_DOC N-,2 O; VL_DESC N-,2 OC; VL_FORN N-,2 O; "
+     "VL_SERV_NT N-,2 OC; VL_TERC N-,2 OC; VL_DA N-,2 OC; VL_BC_ICMS N-,2 OC; VL_ICMS N-,2 OC; "
+     "VL_BC_ICMS_ST N-,2 OC; VL_ICMS_ST N-,2 OC; COD_INF C6 OC; VL_PIS N-,2 OC; VL_COFINS N-,2 OC; "
+     "TP_LIGACAO N1* OC; COD_GRUPO_TENSAO C2* OC"},
+    {"1510", 3, "1500", "N",
+     "NUM_ITEM N3 O; COD_ITEM C60 O; COD_CLASS N4* O; QTD N-,3 OC; UNID C6 OC; VL_ITEM N-,2 O; VL_DESC N-,2 OC; "
+     "CST_ICMS N3* O; CFOP N4* O; VL_BC_ICMS N-,2 OC; ALIQ_ICMS N6,2 OC; VL_ICMS N-,2 OC; VL_BC_ICMS_ST N-,2 OC; "
+     "ALIQ_ST N-,2 OC; VL_ICMS_ST N-,2 OC; IND_REC N1* O; COD_PART C60 OC; VL_PIS N-,2 OC; VL_COFINS N-,2 OC; "
+     "COD_CTA C- OC"},
+    {"1600", 2, "1001", "N", "COD_PART C60 O; TOT_CREDITO N-,2 O; TOT_DEBITO N-,2 O"},
+    {"1700", 2, "1001", "N",
+     "COD_DISP C2* O; COD_MOD C2* O; SER C4 OC; SUB C3 OC; NUM_DOC_INI N12 O; NUM_DOC_FIN N12 O; NUM_AUT N60 O"},
+    {"1710", 3, "1700", "N", "NUM_DOC_INI N12 O; NUM_DOC_FIN N12 O"},
+    {"1800", 2, "1001", "1",
+     "VL_CARGA N-,2 O; VL_PASS N-,2 O; VL_FAT N-,2 O; IND_RAT N-,6 O; VL_ICMS_ANT N-,2 O; VL_BC_ICMS N-,2 O; "
+     "VL_ICMS_APUR N-,2 O; VL_BC_ICMS_APUR N-,2 O; VL_DIF N-,2 OC"},
+    {"1990", 1, "", "1", "QTD_LIN_1 N- O"},
+    {"9001", 1, "", "1", "IND_MOV N1* O"},
+    {"9900", 2, "9001", "N", "REG_BLC C4* O; QTD_REG_BLC N- O"},
+    {"9990", 1, "", "1", "QTD_LIN_9 N- O"},
+    {"9999", 0, "", "1", "QTD_LIN N- O"},
+};
+
+const QMap<QString, Registro>& Layout() {
+  static const QMap<QString, Registro> r = [] {
+    QMap<QString, Registro> m;
+    static const QRegularExpression kCampo(QStringLiteral("^(\\w+) ([NC])(\\d+|-)(\\*)?(?:,(\\d+))? (O|OC)$"));
+    int ordem = 0;
+    for (const Linha& l : kLayout) {
+      Registro reg{QString::fromLatin1(l.codigo), l.nivel, QString::fromLatin1(l.pai),
+                   QLatin1String(l.ocorrencia) == QLatin1String("1"), ordem++, {}};
+      for (const QString& c : QString::fromLatin1(l.campos).split(QLatin1Char(';'))) {
+        const auto mm = kCampo.match(c.trimmed());
+        Q_ASSERT(mm.hasMatch());
+        reg.campos.append({mm.captured(1), mm.captured(2)[0],
+                           mm.captured(3) == QLatin1String("-") ? 0 : mm.captured(3).toInt(), !mm.captured(4).isEmpty(),
+                           mm.captured(5).isEmpty() ? -1 : mm.captured(5).toInt(),
+                           mm.captured(6) == QLatin1String("O")});
+      }
+      m.insert(reg.codigo, reg);
+    }
+    return m;
+  }();
+  return r;
+}
+
+const QString kOrdemBlocos = QStringLiteral("0CDEGH19");
+
+// The layout version in force at the start of the period: 001 for 2009,
+// 002 for 2010, 003 for 2011, 004 for the first half of 2012, 005 for the
+// second, 006 for 2013, 007 for 2014; 0 outside these years.
+int VersaoEmVigor(const QDate& inicio) {
+  if (!inicio.isValid() || inicio.year() < 2009 || inicio.year() > 2014) return 0;
+  if (inicio.year() <= 2011) return inicio.year() - 2008;
+  if (inicio.year() == 2012) return inicio.month() <= 6 ? 4 : 5;
+  return inicio.year() - 2007;
+}
+
+QDate Data(const QString& v) { return QDate::fromString(v, QStringLiteral("ddMMyyyy")); }
+
+class Verificacao {
+public:
+  QStringList erros;
+
+  void Erro(int linha, const QString& texto) { erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); }
+
+  void Campos(int n, const Registro& reg, const QStringList& v) {
+    if (v.size() - 1 != reg.campos.size()) {
+      Erro(n, QStringLiteral("%1 com %2 campos, o leiaute tem %3").arg(reg.codigo).arg(v.size()).arg(reg.campos.size() + 1));
+      return;
+    }
+    for (int i = 0; i < reg.campos.size(); ++i) {
+      const Campo& c = reg.campos[i];
+      const QString& valor = v[i + 1];
+      const QString onde = reg.codigo + QLatin1Char('.') + c.nome;
+      if (valor.isEmpty()) {
+        if (c.obrigatorio) Erro(n, onde + QStringLiteral(" obrigatório vazio"));
+        continue;
+      }
+      int comprimento = int(valor.size());
+      if (c.tipo == QLatin1Char('N')) {
+        static const QRegularExpression kNumero(QStringLiteral("^\\d+(,(\\d+))?$"));
+        const auto m = kNumero.match(valor);
+        if (!m.hasMatch()) {
+          Erro(n, onde + QStringLiteral(" não numérico: ") + valor);
+          continue;
+        }
+        const int decimais = int(m.captured(2).size());
+        if ((c.decimais < 0 && m.hasCaptured(1) && !m.captured(1).isEmpty()) || decimais > std::max(c.decimais, 0))
+          Erro(n, onde + QStringLiteral(" com decimais fora do leiaute: ") + valor);
+        comprimento -= m.captured(1).size();
+      }
+      if (c.tamanho > 0 && (c.exato ? comprimento != c.tamanho : comprimento > c.tamanho))
+        Erro(n, onde + QStringLiteral(" de tamanho %1, o leiaute pede %2%3").arg(comprimento).arg(c.exato ? "" : "até ").arg(c.tamanho));
+      if (c.nome.startsWith(QLatin1String("DT_")) && !Data(valor).isValid())
+        Erro(n, onde + QStringLiteral(" não é data ddmmaaaa: ") + valor);
+      if ((c.nome == QLatin1String("CNPJ") || c.nome == QLatin1String("CNPJ_INTERV")) &&
+          !DigitosPublicados::CnpjValido(valor))
+        Erro(n, onde + QStringLiteral(" com dígito errado: ") + valor);
+      if ((c.nome == QLatin1String("CPF") || c.nome == QLatin1String("CPF_INTERV")) && !DigitosPublicados::CpfValido(valor))
+        Erro(n, onde + QStringLiteral(" com dígito errado: ") + valor);
+      if (c.nome == QLatin1String("CHV_NFE") && !DigitosPublicados::ChaveNfeValida(valor))
+        Erro(n, onde + QStringLiteral(" com dígito errado: ") + valor);
+    }
+  }
+};
+
+int Valor(const QStringList& v, const Registro& reg, const QString& nome) {
+  for (int i = 0; i < reg.campos.size(); ++i)
+    if (reg.campos[i].nome == nome && i + 1 < v.size()) return v[i + 1].toInt();
+  return -1;
+}
+
+QString Texto(const QStringList& v, const Registro& reg, const QString& nome) {
+  for (int i = 0; i < reg.campos.size(); ++i)
+    if (reg.campos[i].nome == nome && i + 1 < v.size()) return v[i + 1];
+  return QString();
+}
+
+}  // namespace
+
+QStringList Verificar(const QByteArray& arquivo) {
+  Verificacao r;
+  if (!arquivo.endsWith("\r\n")) r.erros << QStringLiteral("o arquivo não termina em CR LF");
+  QList<QByteArray> brutas = arquivo.split('\n');
+  if (!brutas.isEmpty() && brutas.last().isEmpty()) brutas.removeLast();
+
+  QMap<QString, int> porCodigo;       // lines per register code
+  QMap<QChar, int> porBloco;          // lines per block
+  QMap<QString, int> declarados9900;  // 9900 entries
+  QMap<QChar, int> declarados990;     // x990 counts
+  QMap<QChar, QString> indMov;        // IND_MOV of each block's opening
+  int declarado9999 = -1;
+  QDate inicio, fim;
+  QString ufEntidade;
+  QChar blocoAtual;
+  QList<QString> pilha;     // the last register of each level
+  QMap<QString, int> ultimoFilho;  // parent code → layout position of its last child
+  QMap<QString, int> unicos;       // single registers under the current parent
+  const QMap<QString, Registro>& layout = Layout();
+  int n = 0;
+
+  for (const QByteArray& b : brutas) {
+    ++n;
+    if (!b.endsWith('\r')) r.Erro(n, QStringLiteral("linha sem CR LF"));
+    const QString linha = QString::fromLatin1(b.endsWith('\r') ? b.chopped(1) : b);
+    if (!linha.startsWith(QLatin1Char('|')) || !linha.endsWith(QLatin1Char('|')) || linha.size() < 6) {
+      r.Erro(n, QStringLiteral("linha fora do formato |REG|...|: ") + linha);
+      continue;
+    }
+    const QStringList v = linha.mid(1, linha.size() - 2).split(QLatin1Char('|'));
+    const QString codigo = v[0];
+    if (!layout.contains(codigo)) {
+      r.Erro(n, QStringLiteral("registro desconhecido: ") + codigo);
+      continue;
+    }
+    const Registro& reg = layout[codigo];
+    r.Campos(n, reg, v);
+    ++porCodigo[codigo];
+
+    // Block order and the lines of each block.
+    const QChar bloco = codigo[0];
+    if (bloco != blocoAtual) {
+      if (!blocoAtual.isNull() && kOrdemBlocos.indexOf(bloco) <= kOrdemBlocos.indexOf(blocoAtual))
+        r.Erro(n, QStringLiteral("bloco %1 fora de ordem").arg(bloco));
+      const QString abertura = bloco == QLatin1Char('0') ? QStringLiteral("0000") : QString(bloco) + QStringLiteral("001");
+      if (codigo != abertura) r.Erro(n, QStringLiteral("bloco %1 não começa por %2").arg(bloco).arg(abertura));
+      blocoAtual = bloco;
+    }
+    ++porBloco[bloco];
+
+    // Hierarchy: the parent is the last register one level up, and siblings
+    // follow the layout order.
+    if (reg.nivel >= 2) {
+      const QString pai = pilha.size() >= reg.nivel ? pilha[reg.nivel - 1] : QString();
+      if (pai != reg.pai) {
+        r.Erro(n, QStringLiteral("%1 fora do registro pai %2").arg(codigo, reg.pai));
+      } else {
+        if (ultimoFilho.value(reg.pai, -1) > reg.ordem)
+          r.Erro(n, QStringLiteral("%1 depois de registro que o leiaute põe depois dele").arg(codigo));
+        ultimoFilho[reg.pai] = reg.ordem;
+        if (reg.unico && unicos.value(codigo) > 0 && layout[reg.pai].nivel == 1)
+          r.Erro(n, codigo + QStringLiteral(" repetido"));
+        ++unicos[codigo];
+      }
+    } else if (reg.unico && porCodigo[codigo] > 1) {
+      r.Erro(n, codigo + QStringLiteral(" repetido"));
+    }
+    while (pilha.size() > reg.nivel) pilha.removeLast();
+    while (pilha.size() < reg.nivel) pilha.append(QString());
+    pilha.append(codigo);
+    // A new parent starts its children's order afresh.
+    for (auto it = ultimoFilho.begin(); it != ultimoFilho.end();)
+      it = (layout[it.key()].nivel >= reg.nivel && it.key() != reg.pai) ? ultimoFilho.erase(it) : std::next(it);
+
+    // Register contents.
+    if (codigo == QLatin1String("0000") && v.size() - 1 == reg.campos.size()) {
+      inicio = Data(Texto(v, reg, QStringLiteral("DT_INI")));
+      fim = Data(Texto(v, reg, QStringLiteral("DT_FIN")));
+      ufEntidade = Texto(v, reg, QStringLiteral("UF"));
+      const int versao = Valor(v, reg, QStringLiteral("COD_VER"));
+      if (versao < 1 || versao > 7) r.Erro(n, QStringLiteral("COD_VER sem tabela de leiaute: ") + v[1]);
+      else if (versao != VersaoEmVigor(inicio))
+        r.Erro(n, QStringLiteral("COD_VER %1 não é o leiaute em vigor em %2").arg(v[1], inicio.toString("MM/yyyy")));
+      if (!inicio.isValid() || inicio.day() != 1 || !fim.isValid() || fim < inicio ||
+          fim.day() != fim.daysInMonth() || fim.month() != inicio.month() || fim.year() != inicio.year())
+        r.Erro(n, QStringLiteral("período fora de um mês inteiro"));
+      if (!QStringLiteral("0 1").split(QLatin1Char(' ')).contains(Texto(v, reg, QStringLiteral("COD_FIN"))))
+        r.Erro(n, QStringLiteral("COD_FIN inválido"));
+      if (!QStringLiteral("A B C").split(QLatin1Char(' ')).contains(Texto(v, reg, QStringLiteral("IND_PERFIL"))))
+        r.Erro(n, QStringLiteral("IND_PERFIL inválido"));
+      if (DigitosPublicados::UfDoCodigo(Texto(v, reg, QStringLiteral("COD_MUN")).left(2)) != ufEntidade)
+        r.Erro(n, QStringLiteral("COD_MUN de outra UF"));
+      if (!DigitosPublicados::IeValida(ufEntidade, Texto(v, reg, QStringLiteral("IE"))))
+        r.Erro(n, QStringLiteral("IE com dígito errado para ") + ufEntidade);
+    }
+    if (codigo == QLatin1String("0015") && v.size() == 3 && !DigitosPublicados::IeValida(v[1], v[2]))
+      r.Erro(n, QStringLiteral("IE_ST com dígito errado"));
+    if (codigo == QLatin1String("0150") && v.size() - 1 == reg.campos.size()) {
+      const QString ie = Texto(v, reg, QStringLiteral("IE"));
+      const QString uf = DigitosPublicados::UfDoCodigo(Texto(v, reg, QStringLiteral("COD_MUN")).left(2));
+      if (!ie.isEmpty() && !DigitosPublicados::IeValida(uf, ie)) r.Erro(n, QStringLiteral("IE do participante com dígito errado"));
+    }
+    const QString dataNoPeriodo = codigo == QLatin1String("0175")   ? QStringLiteral("DT_ALT")
+                                  : codigo == QLatin1String("1300") ? QStringLiteral("DT_FECH")
+                                                                    : QString();
+    if (!dataNoPeriodo.isEmpty()) {
+      const QDate d = Data(Texto(v, reg, dataNoPeriodo));
+      if (d.isValid() && (d < inicio || d > fim)) r.Erro(n, codigo + QStringLiteral(" com data fora do período"));
+    }
+    if (codigo.endsWith(QLatin1String("001")) && v.size() == 2) indMov[bloco] = v[1];
+    if (codigo.endsWith(QLatin1String("990")) && codigo != QLatin1String("9990") && v.size() == 2)
+      declarados990[bloco] = v[1].toInt();
+    if (codigo == QLatin1String("9990") && v.size() == 2) declarados990[bloco] = v[1].toInt();
+    if (codigo == QLatin1String("9900") && v.size() == 3) {
+      if (declarados9900.contains(v[1])) r.Erro(n, QStringLiteral("9900 repetido para ") + v[1]);
+      declarados9900[v[1]] = v[2].toInt();
+    }
+    if (codigo == QLatin1String("9999") && v.size() == 2) {
+      declarado9999 = v[1].toInt();
+      if (n != brutas.size()) r.Erro(n, QStringLiteral("9999 não é a última linha"));
+    }
+  }
+
+  // Blocks present and their counts.
+  for (QChar b : kOrdemBlocos) {
+    const bool presente = porBloco.contains(b);
+    const bool exigido = b != QLatin1Char('G') || (inicio.isValid() && inicio >= QDate(2011, 1, 1));
+    if (presente != exigido)
+      r.erros << QStringLiteral("bloco %1 %2").arg(b).arg(presente ? "presente antes de 2011" : "ausente");
+    if (!presente) continue;
+    const QString fecho = b == QLatin1Char('9') ? QStringLiteral("9990") : QString(b) + QStringLiteral("990");
+    if (porCodigo.value(fecho) != 1) r.erros << QStringLiteral("bloco %1 sem %2").arg(b).arg(fecho);
+    // Block 9 is counted from 9001 through 9999.
+    if (declarados990.value(b, -1) != porBloco[b])
+      r.erros << QStringLiteral("%1 declara %2 linhas, o bloco tem %3").arg(fecho).arg(declarados990.value(b, -1)).arg(porBloco[b]);
+    // IND_MOV 0 when the block has registers besides its frame, 1 when not.
+    const int registros = porBloco[b] - (b == QLatin1Char('0') ? 3 : 2);
+    if (b != QLatin1Char('9') && indMov.value(b) != (registros > 0 ? QStringLiteral("0") : QStringLiteral("1")))
+      r.erros << QStringLiteral("IND_MOV %1 do bloco %2 com %3 registros").arg(indMov.value(b)).arg(b).arg(registros);
+  }
+  // A block 0 with data identifies the establishment (0005) and its
+  // accountant (0100).
+  if (indMov.value(QLatin1Char('0')) == QLatin1String("0"))
+    for (const QString& obrigatorio : {QStringLiteral("0005"), QStringLiteral("0100")})
+      if (porCodigo.value(obrigatorio) != 1) r.erros << obrigatorio + QStringLiteral(" ausente do bloco 0");
+  for (auto it = porCodigo.begin(); it != porCodigo.end(); ++it)
+    if (declarados9900.value(it.key(), -1) != it.value())
+      r.erros << QStringLiteral("9900 de %1 declara %2, o arquivo tem %3")
+                     .arg(it.key())
+                     .arg(declarados9900.value(it.key(), -1))
+                     .arg(it.value());
+  for (auto it = declarados9900.begin(); it != declarados9900.end(); ++it)
+    if (!porCodigo.contains(it.key())) r.erros << QStringLiteral("9900 de %1 sem nenhuma linha").arg(it.key());
+  if (declarado9999 != n) r.erros << QStringLiteral("9999 declara %1 linhas, o arquivo tem %2").arg(declarado9999).arg(n);
+  return r.erros;
+}
+
+QStringList VerificarArquivo(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("arquivo não abre: ") + caminho};
+  return Verificar(f.readAll());
+}
+
+}  // namespace VerificadorEfd
