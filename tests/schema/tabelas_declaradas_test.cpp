@@ -7,7 +7,7 @@
 
 namespace {
 
-struct TabelaEsperada {
+struct TabelaDeclarada {
   const char* tabela;
   bool tmp;  // in the tmp database (else the network/local one)
   int colunas;
@@ -16,7 +16,7 @@ struct TabelaEsperada {
   int indices;  // the record-number key, visible or hidden, counts as one
 };
 
-const TabelaEsperada kTabelasDeclaradas[] = {
+const TabelaDeclarada kTabelasDeclaradas[] = {
     // printed-form layouts and their print runs
     {"confignf", false, 255, "fonteletra", "totalservicowidth", 1},
     {"impnf", false, 75, "numeronota", "empresa", 1},
@@ -83,7 +83,7 @@ const TabelaEsperada kTabelasDeclaradas[] = {
 };
 
 // Rows each seeded table holds after a start.
-const std::pair<const char*, int> kSementes[] = {
+const std::pair<const char*, int> kSementesDeclaradas[] = {
     {"estado", 29},  {"pais", 3},    {"civil", 5},    {"logradouro", 3}, {"taboco", 26},
     {"pontooco", 3}, {"obscoz", 22}, {"mesas", 100},  {"confignf", 1},   {"confignsf", 1},
     {"configdp", 1}, {"dadosnf", 1}, {"titulo01", 0}, {"titulo12", 0}, {"configcarne", 1}, {"impcarne", 0},
@@ -96,20 +96,20 @@ class TabelasDeclaradas : public TesteComBanco {
     modulo.CriaTodosArquivosLocais();
     modulo.CriaTodosArquivosTmp();
   }
-  QString Banco(const TabelaEsperada& t) const { return t.tmp ? Nome() + QStringLiteral("tmp") : Nome(); }
-  QString Colunas(const TabelaEsperada& t) {
+  QString Banco(const TabelaDeclarada& t) const { return t.tmp ? Nome() + QStringLiteral("tmp") : Nome(); }
+  QString Colunas(const TabelaDeclarada& t) {
     return Valor(QStringLiteral("select group_concat(column_name order by ordinal_position) from "
                                 "information_schema.columns where table_schema='%1' and table_name='%2' and "
                                 "extra not like '%INVISIBLE%'")
                      .arg(Banco(t), QLatin1String(t.tabela)));
   }
-  QString Indices(const TabelaEsperada& t) {
+  QString Indices(const TabelaDeclarada& t) {
     return Valor(QStringLiteral("select count(distinct index_name) from information_schema.statistics "
                                 "where table_schema='%1' and table_name='%2'")
                      .arg(Banco(t), QLatin1String(t.tabela)));
   }
   void Conferir(const char* etapa) {
-    for (const TabelaEsperada& t : kTabelasDeclaradas) {
+    for (const TabelaDeclarada& t : kTabelasDeclaradas) {
       SCOPED_TRACE(std::string(etapa) + ": " + t.tabela);
       const QStringList colunas = Colunas(t).split(QLatin1Char(','));
       EXPECT_EQ(colunas.size(), t.colunas);
@@ -123,7 +123,7 @@ class TabelasDeclaradas : public TesteComBanco {
                                    "table_name='senhagr'")
                         .arg(Nome())),
               QStringLiteral("0"));
-    for (const auto& [tabela, linhas] : kSementes)
+    for (const auto& [tabela, linhas] : kSementesDeclaradas)
       EXPECT_EQ(Valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)), Nome()),
                 QString::number(linhas))
           << etapa << ": " << tabela;

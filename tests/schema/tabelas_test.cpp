@@ -31,7 +31,7 @@ struct CasoTabela {
   int sementes;
 };
 
-const CasoTabela kTabelas[] = {
+const CasoTabela kTabelasDoCadastro[] = {
     {"vendadet", 80, "recno,empresa,numero,maquina,codigo", "nat_bc_cred,pis_nat_retencao,cofins_nat_retencao", "codemp,numemp,primary", 0},
     {"osdet", 83, "recno,empresa,numero,maquina,codigo,descricao,precovenda,reducaoicmssubstituicao", "cofins_nat_retencao", "codemp,numemp,primary", 0},
     {"os", 48, "recno,empresa,numero,numeropaf", "coo,coopreconta,cerpreconta,md5", "empnf,empnum,primary", 0},
@@ -98,7 +98,7 @@ TEST_F(Tabelas, ServidorVazioRecebeAsTabelasDeclaradasUmaVezSo) {
     modulo.CriaTodosArquivos();
     modulo.CriaTodosArquivosLocais();
   }
-  for (const CasoTabela& c : kTabelas) {
+  for (const CasoTabela& c : kTabelasDoCadastro) {
     const QString t = QString::fromLatin1(c.tabela);
     const QString colunas = Colunas(t);
     EXPECT_EQ(colunas.count(',') + 1, c.colunas) << c.tabela;

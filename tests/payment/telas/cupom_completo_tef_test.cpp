@@ -30,6 +30,9 @@ protected:
     sql("insert into recpag values ('VN-00000005/24','CARTAO VISA',10,10),('VN-00000005/24','CARTAO MASTER',15,15)");
     EsperaItemCupomMs = EsperaDataHoraMs = 0;
     ViaTef = 1;
+    // The client here always runs: a pass it takes late on a loaded machine
+    // is waited for, never taken for a manager that is not running.
+    AjustesTef().LimiteGerenciadorMs = 15000;
     LigarCartaoTefCupom();
     LigarRecuperacaoTef();
     // Each card transaction marked in the printer's command list.

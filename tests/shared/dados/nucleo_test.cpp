@@ -150,9 +150,13 @@ protected:
     ASSERT_TRUE(Remoto) << erro.toStdString();
     ExecutarNoServidor(*Remoto, QStringLiteral("create database central"));
     ExecutarNoServidor(*Remoto, kCriarVenda, QStringLiteral("central"));
+    ApontarReplicacao();
+    Nucleo->ReplicacaoLigada = true;
+  }
+  // The program's replication pointed at the remote server's present port.
+  void ApontarReplicacao() {
     Endereco = QStringLiteral("127.0.0.1:%1").arg(Remoto->Porta());
     Nucleo->DefinirDestinoReplicacao({Endereco, QStringLiteral("central"), QString(), Remoto->SenhaRoot()});
-    Nucleo->ReplicacaoLigada = true;
   }
   void TearDown() override {
     if (Remoto) Remoto->Parar();
@@ -269,7 +273,11 @@ TEST_F(ReproducaoRemota, ServidorRemotoMortoNoMeioAplicaCadaLinhaUmaVez) {
   tempo.start();
   QString erro;
   while (Pendentes() > 0 && tempo.elapsed() < 180000) {
-    if (!Remoto->Rodando() && !Remoto->Iniciar(&erro)) break;
+    if (!Remoto->Rodando()) {
+      if (!Remoto->Iniciar(&erro)) break;
+      // Its old port may have been taken meanwhile by another program.
+      ApontarReplicacao();
+    }
     Reproduzir();
   }
   fim = true;
