@@ -27,6 +27,10 @@ struct ColunaDeclarada {
 inline const QString kRede = QStringLiteral("Rede");
 inline const QString kLocal = QStringLiteral("Local");
 inline const QString kTmp = QStringLiteral("Tmp");
+// The vendor's two remote databases, each reached through a connection of
+// its own: the web site's content and the customers' requests.
+inline const QString kInternet = QStringLiteral("Internet");
+inline const QString kRequisicao = QStringLiteral("Requisicao");
 
 // Declares the columns in order and brings the table of the database class
 // ("Rede", "Local", "Tmp") to them; the structure engine's result.
@@ -64,6 +68,19 @@ std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> v
 
 // A key or index of a declared table (an existing one is left alone).
 void IndiceTabela(const QString& classe, const QString& tabela, const char* nome, const char* colunas);
+
+// A declared table and its indexes, requested in order after the structure
+// check (`colunas` "Primary": the primary key on the column `nome`).
+struct IndiceDeclarado {
+  const char* nome;
+  const char* colunas;
+};
+template <size_t N>
+void DeclararComIndices(const QString& classe, const QString& tabela, const ColunaDeclarada (&colunas)[N],
+                        std::initializer_list<IndiceDeclarado> indices) {
+  DeclararTabela(classe, tabela, colunas, N);
+  for (const IndiceDeclarado& i : indices) IndiceTabela(classe, tabela, i.nome, i.colunas);
+}
 
 // The class of a declaration that may go either way: "Local" with a context,
 // "Rede" without.

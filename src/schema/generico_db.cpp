@@ -89,6 +89,12 @@ void TGenericoDb::declararTabelas() {
   declararSindicato();
   declararOficina();
   declararProspeccao();
+  declararListas();
+  declararOrganizacao();
+  declararRecrutamento();
+  declararVeterinaria();
+  declararSuporte();
+  declararSite();
 }
 
 void TGenericoDb::registrarDeclaracoes() {
@@ -237,4 +243,20 @@ void TGenericoDb::CriaLog(QObject*) {
   p.DefineCampo(QStringLiteral("Detalhe"), QStringLiteral("blob"));
   p.DefineCampo(QStringLiteral("empresa"), QStringLiteral("varchar"), QStringLiteral("15"));
   p.AtualizaEstrutura(QStringLiteral("Rede"), NomeTabelaLog(p.DataDisplay.Text));
+}
+
+bool TGenericoDb::moduloInterno() const {
+  return Variaveis && Variaveis->NomeModulo == QLatin1String(kModuloInterno) && internetLigada();
+}
+
+bool TGenericoDb::remotoLigado(const QString& classe) const {
+  if (!moduloInterno()) return false;
+  TConexao& c = FormProceda->ConexaoEstrutura(classe);
+  if (c.Database.isEmpty()) return false;
+  try {
+    c.Garantir();
+  } catch (const ErroBanco&) {
+    return false;
+  }
+  return true;
 }

@@ -179,15 +179,6 @@ public:
   void CriaFornecAvaliacao(QObject* contexto = nullptr);
   void CriaRevendaContato(QObject* contexto = nullptr);
   void CriaRevendaPot(QObject* contexto = nullptr);
-  // The small register tables whose values the people registers offer in
-  // their pick lists.
-  void CriaAtividad(QObject* contexto = nullptr);
-  void CriaBairro(QObject* contexto = nullptr);
-  void CriaCidade(QObject* contexto = nullptr);
-  void CriaEmailPergunta(QObject* contexto = nullptr);
-  void CriaFuncao(QObject* contexto = nullptr);
-  void CriaProfissao(QObject* contexto = nullptr);
-  void CriaSetor(QObject* contexto = nullptr);
   // Also carries the users of the old user table `senhagr` over, seeds two
   // sample people into an empty table and brings every rights string up to
   // the catalogue.
@@ -408,6 +399,10 @@ public:
   void CriaLocTstNF(QObject* contexto = nullptr);
   void CriaLocDadosNF(QObject* contexto = nullptr);
   void CriaLocConfigNSF(QObject* contexto = nullptr);
+  // The service invoice's own layout (with its default row) and the work
+  // table of the service invoice being printed.
+  void CriaLocConfigNS(QObject* contexto = nullptr);
+  void CriaLocImpNFS(QObject* contexto = nullptr);
   void CriaLocConfigDp(QObject* contexto = nullptr);
   void CriaLocImpDup(QObject* contexto = nullptr);
   // The payment booklet's layout (with its default row) and the work table
@@ -633,6 +628,142 @@ public:
   void CriaSint60A(QObject* contexto = nullptr);
   void CriaImpFiscal(QObject* contexto = nullptr);
 
+
+  // Lookup tables of the pick lists (network database): fixed seeds into an
+  // empty table; districts, cities and lines of business completed at every
+  // run from the customers. `CriaEmailPergunta` runs only in the in-house
+  // module with a connection.
+  void CriaVidro(QObject* contexto = nullptr);
+  void CriaBairro(QObject* contexto = nullptr);
+  void CriaCidade(QObject* contexto = nullptr);
+  void CriaAtividad(QObject* contexto = nullptr);
+  void CriaIcAtividade(QObject* contexto = nullptr);
+  void CriaMotivoCancela(QObject* contexto = nullptr);
+  void CriaTipoImp(QObject* contexto = nullptr);
+  void CriaReligiao(QObject* contexto = nullptr);
+  void CriaProfissao(QObject* contexto = nullptr);
+  void CriaInstrucao(QObject* contexto = nullptr);
+  void CriaIdioma(QObject* contexto = nullptr);
+  void CriaTipoCurso(QObject* contexto = nullptr);
+  void CriaMaster(QObject* contexto = nullptr);
+  void CriaEmailPergunta(QObject* contexto = nullptr);
+
+  // How a company is organised: sectors (seeded, employees linked to theirs
+  // at every run), functions (seeded, completed from the employees' kinds),
+  // departments, activities, routines (`CriaRotina` in no registry), rights
+  // profiles, minutes participants and the production process steps.
+  void CriaSetor(QObject* contexto = nullptr);
+  void CriaFuncao(QObject* contexto = nullptr);
+  void CriaDepartamento(QObject* contexto = nullptr);
+  void CriaSetorAtividade(QObject* contexto = nullptr);
+  void CriaFuncaoAtividade(QObject* contexto = nullptr);
+  void CriaVendedorAtividade(QObject* contexto = nullptr);
+  void CriaVendedorRotina(QObject* contexto = nullptr);
+  void CriaRotina(QObject* contexto = nullptr);
+  void CriaSenhaPerfil(QObject* contexto = nullptr);
+  void CriaAtaParticipante(QObject* contexto = nullptr);
+  void CriaKelvarPerfil(QObject* contexto = nullptr);
+  void CriaProcesso(QObject* contexto = nullptr);
+  void CriaKitProcesso(QObject* contexto = nullptr);
+
+  // The union's members, expenses, benefits, secretariat, trips, DSST cases
+  // and other lines (network database).
+  void CriaTrabalhador(QObject* contexto = nullptr);
+  void CriaSindicatoDespesa(QObject* contexto = nullptr);
+  void CriaSindicatoBeneficio(QObject* contexto = nullptr);
+  void CriaSindicatoDocumento(QObject* contexto = nullptr);
+  void CriaSindicatoViagem(QObject* contexto = nullptr);
+  void CriaSindicatoDsst(QObject* contexto = nullptr);
+  void CriaSindicatoDsstPrg(QObject* contexto = nullptr);
+  void CriaSindicatoOutros(QObject* contexto = nullptr);
+
+  // Recruitment and training (in-house module with a connection, but
+  // `CriaCursos`) and a city hall's selection process (network database).
+  void Criacurriculo(QObject* contexto = nullptr);
+  void Criacurriculosituacao(QObject* contexto = nullptr);
+  void CriaTreinamento(QObject* contexto = nullptr);
+  void CriaProva(QObject* contexto = nullptr);
+  void CriaCurso(QObject* contexto = nullptr);
+  void CriaCursos(QObject* contexto = nullptr);
+  void CriaPrefeituraCargo(QObject* contexto = nullptr);
+  void CriaPrefeituraCadastro(QObject* contexto = nullptr);
+  void CriaPrefeituraLocalProva(QObject* contexto = nullptr);
+  void CriaPrefeituraResultadoProva(QObject* contexto = nullptr);
+
+  // Pet clinic: animals, their lookup tables, consultations, weights and
+  // prescriptions (network database).
+  void CriaPetAnimal(QObject* contexto = nullptr);
+  void CriaPetEspecie(QObject* contexto = nullptr);
+  void CriaPetPelagem(QObject* contexto = nullptr);
+  void CriaPetRaca(QObject* contexto = nullptr);
+  void CriaPetConsulta(QObject* contexto = nullptr);
+  void CriaPetPeso(QObject* contexto = nullptr);
+  void CriaPetReceita(QObject* contexto = nullptr);
+  void CriaPetReceitaDet(QObject* contexto = nullptr);
+
+  // Service desk (`icbug`, `icbugok` in the local database), technicians'
+  // certification, implantation, telephone exchange, indicators and notices
+  // (in-house module with a connection), projects, the documentation base and
+  // the random-number table.
+  void CriaIcBug(QObject* contexto = nullptr);
+  void CriaIcBugOk(QObject* contexto = nullptr);
+  void CriaCertificacaoModulo(QObject* contexto = nullptr);
+  void CriaCertificacaoDependente(QObject* contexto = nullptr);
+  void CriaCertificacaoPergunta(QObject* contexto = nullptr);
+  void CriaCertificacaoPerguntaSubjetiva(QObject* contexto = nullptr);
+  void CriaCertificacaoTecnico(QObject* contexto = nullptr);
+  void CriaCertificacaoResultado(QObject* contexto = nullptr);
+  void CriaImplantacaoProva(QObject* contexto = nullptr);
+  void CriaImplantacaoAndamento(QObject* contexto = nullptr);
+  void CriaImplantacaoTreinamento(QObject* contexto = nullptr);
+  void CriaCentraldadosLP(QObject* contexto = nullptr);
+  void CriaCentralLigPerdida(QObject* contexto = nullptr);
+  void CriaIndicadorTalcor(QObject* contexto = nullptr);
+  void CriaTalcorEvento(QObject* contexto = nullptr);
+  void CriaHomologacaoBrasil(QObject* contexto = nullptr);
+  void CriaProjeto(QObject* contexto = nullptr);
+  void CriaProjetoEtapa(QObject* contexto = nullptr);
+  void CriaProjetoOcorrencia(QObject* contexto = nullptr);
+  void CriaPerfilBase(QObject* contexto = nullptr);
+  void CriaPerfilGrupo(QObject* contexto = nullptr);
+  void CriaRandomico(QObject* contexto = nullptr);
+
+  // The remote request database and the remote site database, kept in the
+  // in-house module while a connection answers and the database opens.
+  void CriaNetRequisicao(QObject* contexto = nullptr);
+  void CriaNetAtendimento(QObject* contexto = nullptr);
+  void CriaCapa(QObject* contexto = nullptr);
+  void CriaPagina_Principal(QObject* contexto = nullptr);
+  void CriaEmFoco(QObject* contexto = nullptr);
+  void CriaTextoTopo(QObject* contexto = nullptr);
+  void CriaTelaSistema(QObject* contexto = nullptr);
+  void CriaNewsMail(QObject* contexto = nullptr);
+  void CriaJornal(QObject* contexto = nullptr);
+  void CriaEquipe(QObject* contexto = nullptr);
+  void CriaContatos(QObject* contexto = nullptr);
+  void CriaManual(QObject* contexto = nullptr);
+  void CriaUtil(QObject* contexto = nullptr);
+  void CriaBeta(QObject* contexto = nullptr);
+  void CriaHomologada(QObject* contexto = nullptr);
+  void CriaVersao(QObject* contexto = nullptr);
+  void CriaCentroDownload(QObject* contexto = nullptr);
+  void CriaPerguntas_Frequentes(QObject* contexto = nullptr);
+  void CriaCompatibilidades(QObject* contexto = nullptr);
+  void CriaCaseSucesso(QObject* contexto = nullptr);
+  void CriaNewTech(QObject* contexto = nullptr);
+  void CriaBugs(QObject* contexto = nullptr);
+  void CriaAvisoRevenda(QObject* contexto = nullptr);
+  void CriaRevendaImpressos(QObject* contexto = nullptr);
+  void CriaSugestaoCliente(QObject* contexto = nullptr);
+  void CriaModulos(QObject* contexto = nullptr);
+  void CriaFamilia(QObject* contexto = nullptr);
+  void CriaPainel_usuario(QObject* contexto = nullptr);
+  void CriaCursoAudio(QObject* contexto = nullptr);
+  void CriaConfigSite(QObject* contexto = nullptr);
+  void CriaTabUpload(QObject* contexto = nullptr);
+  void CriaAssinatura(QObject* contexto = nullptr);
+  void CriaAssinaturaHst(QObject* contexto = nullptr);
+
 protected:
   // Binds a registry key ("name", "loc\name", "tmp\name", "lg") to its
   // declaration. Each group of tables binds its own in a declarar<Group>
@@ -682,6 +813,18 @@ private:
   void declararSindicato();
   void declararOficina();
   void declararProspeccao();
+  void declararListas();
+  void declararOrganizacao();
+  void declararRecrutamento();
+  void declararVeterinaria();
+  void declararSuporte();
+  void declararSite();
+  // The in-house module (the vendor's own back office) of the declarations
+  // kept only there, with the Internet test answering.
+  static constexpr const char* kModuloInterno = "TALCOR";
+  bool moduloInterno() const;
+  // The in-house module and a remote database of the class that opens.
+  bool remotoLigado(const QString& classe) const;
   QHash<QString, Declaracao> m_declaracoes;
   QStringList m_ordemDeclarada;
 };

@@ -679,12 +679,102 @@ const int kPosicoesCarne[4][7][3] = {
     {{382, 204, 339}, {380, 228, 339}, {380, 254, 177}, {586, 252, 133}, {380, 284, 177}, {380, 312, 177}, {586, 316, 133}},
 };
 
+const ColunaDeclarada kImpNFS[] = {
+    {"NumeroNota", "varchar", "8"}, {"Numero", "varchar", "18"}, {"Cliente", "varchar", "60"},
+    {"CPFCGC", "varchar", "20"}, {"Emissao", "date", ""}, {"Endereco", "varchar", "50"},
+    {"Vendedor", "varchar", "20"}, {"Bairro", "varchar", "30"}, {"CEP", "varchar", "12"},
+    {"Municipio", "varchar", "30"}, {"FoneFax", "varchar", "40"}, {"UF", "varchar", "2"},
+    {"InscricaoEstadual", "varchar", "20"}, {"InscricaoMunicipal", "varchar", "20"},
+    {"Fatura1", "varchar", "20"}, {"VencimentoFatura1", "date", ""}, {"ValorFatura1", "double", "16,4"},
+    {"Fatura2", "varchar", "20"}, {"FormaPagamento", "varchar", "20"}, {"VencimentoFatura2", "date", ""},
+    {"DescontoTotal", "double", "16,4"}, {"ValorFatura2", "double", "16,4"}, {"Fatura3", "varchar", "20"},
+    {"VencimentoFatura3", "date", ""}, {"ValorFatura3", "double", "16,4"}, {"Fatura4", "varchar", "20"},
+    {"VencimentoFatura4", "date", ""}, {"ValorFatura4", "double", "16,4"}, {"Codigo", "varchar", "11"},
+    {"Descricao", "varchar", "70"}, {"PrecoVenda", "double", "16,4"}, {"Qtde", "double", "16,4"},
+    {"Total", "double", "16,4"}, {"Unidade", "varchar", "3"}, {"Iss", "double", "16,4"},
+    {"AliquotaIss", "double", "16,4"}, {"Irrf", "double", "16,4"}, {"ValorServicos", "double", "16,4"},
+    {"ValorTotal", "double", "16,4"}, {"Juros", "varchar", "80"}, {"Duplicata1", "varchar", "20"},
+    {"VencimentoDuplicata1", "date", ""}, {"FormaPagamento1", "varchar", "20"},
+    {"ValorDuplicata1", "double", "16,4"}, {"Duplicata2", "varchar", "20"},
+    {"VencimentoDuplicata2", "date", ""}, {"ValorDuplicata2", "double", "16,4"},
+    {"Duplicata3", "varchar", "20"}, {"VencimentoDuplicata3", "date", ""},
+    {"ValorDuplicata3", "double", "16,4"}, {"Duplicata4", "varchar", "20"},
+    {"VencimentoDuplicata4", "date", ""}, {"ValorDuplicata4", "double", "16,4"}, {"Natureza", "varchar", "10"},
+    {"NomeServico", "varchar", "50"}, {"Obs1", "varchar", "100"}, {"Obs2", "varchar", "100"},
+    {"Obs3", "varchar", "100"}, {"Obs4", "varchar", "100"}, {"Obs5", "varchar", "100"},
+    {"Obs6", "varchar", "100"}, {"CliFat", "varchar", "100"}, {"CPFFat", "varchar", "30"},
+    {"EndFat", "varchar", "100"}, {"BaiFat", "varchar", "100"}, {"CEPFat", "varchar", "15"},
+    {"MunFat", "varchar", "40"}, {"UFFat", "varchar", "2"}, {"InsFat", "varchar", "30"},
+    {"Extenso", "varchar", "200"}, {"Retido", "double", "16,4"}, {"Liquido", "double", "16,4"},
+    {"TotalCanhoto", "double", "16,4"}, {"Observacao", "blob", ""}, {"BaseIss", "double", "16,4"},
+    {"Irrfaliquota", "double", "16,4"}, {"issaliquota", "double", "16,4"}, {"inssvalor", "double", "16,4"},
+    {"inssaliquota", "double", "16,4"}, {"Pisvalor", "double", "16,4"}, {"Pisaliquota", "double", "16,4"},
+    {"Cofinsvalor", "double", "16,4"}, {"Cofinsaliquota", "double", "16,4"}, {"Csllvalor", "double", "16,4"},
+    {"Csllaliquota", "double", "16,4"},
+};
+
+// The service invoice's layout: the sheet, then left, top and width of each
+// field group (the six item columns have no top), then the tax values. The
+// default positions of each group; -1 where the default row leaves it null.
+struct GrupoNotaServico {
+  const char* grupo;
+  int left, top, width;
+};
+constexpr int kSemTopo = -2;
+const GrupoNotaServico kGruposNotaServico[] = {
+    {"Num", 707, 45, 63},      {"Cli", 125, 247, 490},    {"CPF", 84, 314, 150},     {"Emt", 496, 103, 81},
+    {"Ven", 560, 45, 100},     {"End", 83, 268, 250},     {"Bai", 338, 267, 215},    {"CEP", 463, 291, 103},
+    {"Mun", 84, 291, 217},     {"Fax", 169, 309, 226},    {"UF", 637, 291, 20},      {"Ins", 301, 315, 169},
+    {"Inm", 485, 315, 169},    {"Ext", 81, 373, 671},     {"FT1", 10, 147, 147},     {"PF1", 205, 147, 50},
+    {"Ret", 458, 197, 130},    {"Liq", 458, 220, 130},    {"FPF1", 80, 90, 53},      {"VF1", 304, 147, 86},
+    {"FT2", 411, 147, 149},    {"PF2", 590, 147, 54},     {"VF2", 684, 147, 85},     {"FT3", 10, 169, 148},
+    {"PF3", 205, 169, 53},     {"VF3", 304, 169, 86},     {"FT4", 411, 169, 148},    {"PF4", 590, 169, 52},
+    {"VF4", 685, 169, 84},     {"Cod", 10, kSemTopo, 50}, {"CUN", 67, kSemTopo, 30}, {"CQT", 122, kSemTopo, 45},
+    {"CDE", 187, kSemTopo, 345}, {"CUT", 560, kSemTopo, 81}, {"CVT", 666, kSemTopo, 80}, {"Iss", 318, 71, 70},
+    {"IrrfNome", -1, -1, -1},  {"Irrf", 685, 40, 70},     {"VLS", 685, 10, 70},      {"Desc", 550, 71, 70},
+    {"VLT", 685, 71, 70},      {"Num1", 43, 225, 94},     {"DP1", 23, 144, 149},     {"VD1", 211, 144, 84},
+    {"FPD1", 80, 90, 100},     {"PD1", 330, 144, 46},     {"DP2", 390, 144, 148},    {"VD2", 597, 144, 84},
+    {"PD2", 701, 144, 52},     {"DP3", 23, 174, 149},     {"VD3", 211, 174, 84},     {"PD3", 330, 174, 46},
+    {"DP4", 390, 174, 148},    {"VD4", 597, 174, 84},     {"PD4", 701, 174, 52},     {"Obs", 40, 286, 510},
+    {"Tot", 19, 406, 122},     {"Issbase", 24, 52, 82},   {"Irrfal", 152, 52, 82},   {"issal", 262, 52, 82},
+    {"inssvl", 26, 140, 82},   {"inssal", 26, 120, 82},   {"Pisvl", 126, 140, 82},   {"Pisal", 126, 120, 82},
+    {"Cofinsvl", 256, 140, 82}, {"Cofinsal", 256, 120, 82}, {"Csllvl", 402, 140, 82}, {"Csllal", 402, 120, 82},
+};
+const char* const kImpostosNotaServico[] = {"BaseIss",      "Irrfaliquota", "issaliquota",    "inssvalor",
+                                             "inssaliquota", "Pisvalor",     "Pisaliquota",    "Cofinsvalor",
+                                             "Cofinsaliquota", "Csllvalor",  "Csllaliquota"};
+
+// The layout's columns with their defaults; the names and values live as
+// long as the program.
+const std::vector<ColunaComPadrao>& colunasConfigNS() {
+  static std::vector<QByteArray> textos;
+  static const std::vector<ColunaComPadrao> colunas = [] {
+    std::vector<ColunaComPadrao> c{{{"QtdeFaturas", "varchar", "2"}, "4"}, {{"CabecalhoTam", "int", ""}, "455"},
+                                   {{"RodapeTam", "int", ""}, "448"},      {{"PapelAlt", "double", "10,4"}, "1122"},
+                                   {{"PapelLargura", "int", ""}, "793"},   {{"Atualizado", "DateTime", ""}, nullptr}};
+    textos.reserve(std::size(kGruposNotaServico) * 6);
+    auto texto = [](QByteArray t) { return textos.emplace_back(std::move(t)).constData(); };
+    for (const GrupoNotaServico& g : kGruposNotaServico)
+      for (const auto& [medida, valor] : {std::pair{"Left", g.left}, std::pair{"Top", g.top}, std::pair{"Width", g.width}}) {
+        if (valor == kSemTopo) continue;
+        c.push_back({{texto(QByteArray(g.grupo) + medida), "int", ""}, valor < 0 ? nullptr : texto(QByteArray::number(valor))});
+      }
+    for (const char* imposto : kImpostosNotaServico) c.push_back({{imposto, "double", "16,4"}, nullptr});
+    return c;
+  }();
+  return colunas;
+}
+
+
+void declararColunasLayout(const QString& tabela, const ColunaComPadrao* colunas, size_t quantidade) {
+  std::vector<ColunaDeclarada> declaradas;
+  for (size_t i = 0; i < quantidade; ++i) declaradas.push_back(colunas[i].coluna);
+  DeclararTabela(kLocal, tabela, declaradas.data(), declaradas.size());
+}
 
 template <size_t N>
 void declararColunasLayout(const QString& tabela, const ColunaComPadrao (&colunas)[N]) {
-  std::vector<ColunaDeclarada> declaradas;
-  for (const ColunaComPadrao& c : colunas) declaradas.push_back(c.coluna);
-  DeclararTabela(kLocal, tabela, declaradas.data(), declaradas.size());
+  declararColunasLayout(tabela, colunas, N);
 }
 
 // The default row, written only while the table has no row; `mostrar` shows
@@ -720,6 +810,8 @@ void TGenericoDb::declararLayout() {
   Declarar(QStringLiteral("loc\\tstnf"), &TGenericoDb::CriaLocTstNF);
   Declarar(QStringLiteral("loc\\dadosnf"), &TGenericoDb::CriaLocDadosNF);
   Declarar(QStringLiteral("loc\\confignsf"), &TGenericoDb::CriaLocConfigNSF);
+  Declarar(QStringLiteral("loc\\configns"), &TGenericoDb::CriaLocConfigNS);
+  Declarar(QStringLiteral("loc\\impnfs"), &TGenericoDb::CriaLocImpNFS);
   Declarar(QStringLiteral("loc\\configdp"), &TGenericoDb::CriaLocConfigDp);
   Declarar(QStringLiteral("loc\\impdup"), &TGenericoDb::CriaLocImpDup);
   Declarar(QStringLiteral("loc\\configcarne"), &TGenericoDb::CriaLocConfigCarne);
@@ -736,6 +828,12 @@ void TGenericoDb::CriaLocConfigNSF(QObject*) {
   gravarLinhaPadrao(QStringLiteral("confignsf"), QStringLiteral("QtdeFaturas"), kConfigNSF);
 }
 
+void TGenericoDb::CriaLocConfigNS(QObject*) {
+  const std::vector<ColunaComPadrao>& colunas = colunasConfigNS();
+  declararColunasLayout(QStringLiteral("configns"), colunas.data(), colunas.size());
+  gravarLinhaPadrao(QStringLiteral("configns"), QStringLiteral("QtdeFaturas"), colunas.data(), colunas.size(), true);
+}
+
 void TGenericoDb::CriaLocConfigDp(QObject*) {
   declararColunasLayout(QStringLiteral("configdp"), kConfigDp);
   gravarLinhaPadrao(QStringLiteral("configdp"), QStringLiteral("PapelAlt"), kConfigDp);
@@ -749,6 +847,7 @@ void TGenericoDb::CriaLocDadosNF(QObject*) {
 
 void TGenericoDb::CriaLocImpNF(QObject*) { DeclararTabela(kLocal, QStringLiteral("impnf"), kImpNF); }
 void TGenericoDb::CriaLocTstNF(QObject*) { DeclararTabela(kLocal, QStringLiteral("tstnf"), kTstNF); }
+void TGenericoDb::CriaLocImpNFS(QObject*) { DeclararTabela(kLocal, QStringLiteral("impnfs"), kImpNFS); }
 void TGenericoDb::CriaLocImpDup(QObject*) { DeclararTabela(kLocal, QStringLiteral("impdup"), kImpDup); }
 void TGenericoDb::CriaLocImpCarne(QObject*) { DeclararTabela(kLocal, QStringLiteral("impcarne"), kImpCarne); }
 

@@ -207,14 +207,6 @@ const ColunaDeclarada kVendedor[] = {
     {"gruposalarial", "varchar", "30"}, {"nivelsalarial", "varchar", "30"},
 };
 
-// The small register tables of the registers' pick lists: one value each.
-const ColunaDeclarada kAtividad[] = {{"Recno", "int", ""}, {"Atividade", "varchar", "20"}};
-const ColunaDeclarada kBairro[] = {{"Recno", "int", ""}, {"Bairro", "varchar", "30"}};
-const ColunaDeclarada kCidade[] = {{"Recno", "int", ""}, {"Cidade", "varchar", "30"}};
-const ColunaDeclarada kEmailPergunta[] = {{"Recno", "int", ""}, {"Pergunta", "varchar", "200"}};
-const ColunaDeclarada kFuncao[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "20"}};
-const ColunaDeclarada kProfissao[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "30"}};
-const ColunaDeclarada kSetor[] = {{"Recno", "int", ""}, {"Descricao", "varchar", "30"}};
 
 
 const char* const kTiposCliente[] = {"ATRASA", "BOM", "DEVEDOR", "INTERNET", "OFICIAL",
@@ -261,24 +253,8 @@ void TGenericoDb::declararPessoas() {
   Declarar(QStringLiteral("revendacontato"), &TGenericoDb::CriaRevendaContato);
   Declarar(QStringLiteral("revendapot"), &TGenericoDb::CriaRevendaPot);
   Declarar(QStringLiteral("vendedor"), &TGenericoDb::CriaVendedor);
-  Declarar(QStringLiteral("atividad"), &TGenericoDb::CriaAtividad);
-  Declarar(QStringLiteral("bairro"), &TGenericoDb::CriaBairro);
-  Declarar(QStringLiteral("cidade"), &TGenericoDb::CriaCidade);
-  Declarar(QStringLiteral("emailpergunta"), &TGenericoDb::CriaEmailPergunta);
-  Declarar(QStringLiteral("funcao"), &TGenericoDb::CriaFuncao);
-  Declarar(QStringLiteral("profissao"), &TGenericoDb::CriaProfissao);
-  Declarar(QStringLiteral("setor"), &TGenericoDb::CriaSetor);
 }
 
-void TGenericoDb::CriaAtividad(QObject*) { DeclararTabela(kRede, QStringLiteral("atividad"), kAtividad); }
-void TGenericoDb::CriaBairro(QObject*) { DeclararTabela(kRede, QStringLiteral("bairro"), kBairro); }
-void TGenericoDb::CriaCidade(QObject*) { DeclararTabela(kRede, QStringLiteral("cidade"), kCidade); }
-void TGenericoDb::CriaEmailPergunta(QObject*) {
-  DeclararTabela(kRede, QStringLiteral("emailpergunta"), kEmailPergunta);
-}
-void TGenericoDb::CriaFuncao(QObject*) { DeclararTabela(kRede, QStringLiteral("funcao"), kFuncao); }
-void TGenericoDb::CriaProfissao(QObject*) { DeclararTabela(kRede, QStringLiteral("profissao"), kProfissao); }
-void TGenericoDb::CriaSetor(QObject*) { DeclararTabela(kRede, QStringLiteral("setor"), kSetor); }
 
 void TGenericoDb::CriaCliente(QObject*) {
   const QString t = QStringLiteral("cliente");

@@ -1,7 +1,10 @@
 // Tables of the trade-union office: severance calculations, legal follow-ups
 // and lawsuits, triage of workers' requests, communications, members of the
 // accident-prevention committee, termination ratifications, public tenders
-// and the union's bases. All in the network database.
+// and the union's bases; the register of unionised workers, the union's
+// expenses, dependants' benefits, secretariat documents, trips, DSST cases
+// with their programmes and other credits and debits. All in the network
+// database.
 #include "schema/declaracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -82,6 +85,85 @@ const ColunaDeclarada kSindicatoBase[] = {
     {"rodovia", "varchar", "40"}, {"km", "int", ""}, {"observacao", "varchar", "80"},
 };
 
+// trabalhador
+const ColunaDeclarada kTrabalhador[] = {
+    {"Recno", "int", ""}, {"Nome", "varchar", "60"}, {"Companhia", "varchar", "60"}, {"Sede", "varchar", "15"},
+    {"Historico", "blob", ""}, {"Identidade", "varchar", "20"}, {"CPF", "varchar", "14"},
+    {"Nascimento", "date", ""}, {"Endereco", "varchar", "60"}, {"Referencia", "varchar", "50"},
+    {"Bairro", "varchar", "30"}, {"Cidade", "varchar", "30"}, {"UF", "varchar", "2"},
+    {"Estado", "varchar", "40"}, {"CEP", "varchar", "12"}, {"Ctps", "varchar", "19"},
+    {"FoneResidencial", "varchar", "40"}, {"FoneComercial", "varchar", "40"},
+    {"EnderecoComercial", "varchar", "60"}, {"ComplementoComercial", "varchar", "50"},
+    {"BairroComercial", "varchar", "30"}, {"CEPComercial", "varchar", "12"},
+    {"CidadeComercial", "varchar", "30"}, {"Fax", "varchar", "20"}, {"Email", "varchar", "100"},
+    {"EmailConfirmadoquem", "varchar", "40"}, {"EmailConfirmadoquando", "datetime", ""},
+    {"Sexo", "varchar", "1"}, {"Foto", "LongBlob", ""}, {"Funcao", "varchar", "20"}, {"DSR", "double", "14,4"},
+    {"Periculosidade", "double", "14,4"}, {"Insalubridade", "double", "14,4"},
+    {"AdicionalNoturno", "double", "14,4"}, {"QtdeFilho", "int", ""}, {"Salario", "double", "16,2"},
+    {"ContribuicaoSindical", "double", "16,2"}, {"CargoCipa", "varchar", "20"}, {"Admissao", "date", ""},
+    {"Demissao", "date", ""}, {"taxa", "varchar", "1"},
+};
+
+// sindicatodespesa
+const ColunaDeclarada kSindicatoDespesa[] = {
+    {"Recno", "int", ""}, {"sede", "varchar", "15"}, {"nome", "varchar", "60"}, {"empresa", "varchar", "60"},
+    {"localobra", "varchar", "100"}, {"data", "date", ""}, {"situacao", "varchar", "20"},
+    {"tipo", "varchar", "20"}, {"Valor", "double", "16,2"}, {"descricao", "varchar", "20"},
+    {"associado", "varchar", "1"}, {"motivo", "text", ""},
+};
+
+// sindicatobeneficio
+const ColunaDeclarada kSindicatoBeneficio[] = {
+    {"Recno", "int", ""}, {"sede", "varchar", "15"}, {"trabalhador", "varchar", "60"},
+    {"empresa", "varchar", "60"}, {"localobra", "varchar", "100"}, {"admissao", "date", ""},
+    {"demissao", "date", ""}, {"numerodependente", "int", ""}, {"dependente", "varchar", "50"},
+    {"parentesco", "varchar", "30"}, {"nascimento", "date", ""}, {"telefone", "varchar", "50"},
+    {"associado", "varchar", "1"}, {"motivo", "text", ""},
+};
+
+// sindicatodocumento
+const ColunaDeclarada kSindicatoDocumento[] = {
+    {"Recno", "int", ""}, {"numero", "varchar", "20"}, {"Maquina", "varchar", "2"}, {"Setor", "varchar", "30"},
+    {"sede", "varchar", "15"}, {"empresa", "varchar", "60"}, {"data", "date", ""}, {"pauta", "varchar", "60"},
+    {"texto", "blob", ""}, {"resposta", "blob", ""}, {"tipo", "varchar", "15"}, {"modelo", "varchar", "20"},
+    {"envolvidos", "text", ""}, {"prazo", "date", ""}, {"retorno", "datetime", ""},
+    {"destinatario", "varchar", "60"}, {"status", "varchar", "20"}, {"conclusao", "datetime", ""},
+    {"complemento", "longblob", ""},
+};
+
+// sindicatoviagem
+const ColunaDeclarada kSindicatoViagem[] = {
+    {"Recno", "int", ""}, {"sede", "varchar", "15"}, {"data", "date", ""}, {"origem", "varchar", "60"},
+    {"destino", "varchar", "60"}, {"km", "int", ""}, {"ticket", "int", ""}, {"ValorTicket", "double", "16,2"},
+    {"funcionario", "varchar", "40"}, {"motivo", "varchar", "60"}, {"historico", "text", ""},
+    {"veiculo", "varchar", "20"}, {"placa", "varchar", "8"}, {"combustivel", "varchar", "20"},
+};
+
+// sindicatodsst
+const ColunaDeclarada kSindicatoDsst[] = {
+    {"Recno", "int", ""}, {"sede", "varchar", "15"}, {"empresa", "varchar", "60"}, {"data", "date", ""},
+    {"qtdetraba", "int", ""}, {"local", "varchar", "60"}, {"responsavel", "varchar", "60"},
+    {"participante", "varchar", "60"}, {"funcionario", "varchar", "200"}, {"conformidade", "text", ""},
+    {"solicitacao", "text", ""}, {"posicao", "text", ""}, {"parecer", "text", ""}, {"texto", "text", ""},
+    {"oficio", "text", ""}, {"prazo", "Date", ""}, {"caminhoimagem", "varchar", "200"},
+    {"tipo", "varchar", "20"}, {"Atendente", "varchar", "20"}, {"trabalhador", "varchar", "60"},
+    {"funcao", "varchar", "20"}, {"imagemjpg", "longblob", ""},
+};
+
+// sindicatodsstprg
+const ColunaDeclarada kSindicatoDsstPrg[] = {
+    {"Recno", "int", ""}, {"Dsst", "int", ""}, {"empresa", "varchar", "60"}, {"programa", "varchar", "30"},
+    {"prazo", "date", ""}, {"entregue", "date", ""}, {"responsavel", "varchar", "60"},
+    {"contato", "varchar", "30"}, {"inicio", "date", ""}, {"fim", "date", ""}, {"parecer", "varchar", "40"},
+    {"conclusao", "varchar", "40"},
+};
+
+// sindicatooutros
+const ColunaDeclarada kSindicatoOutros[] = {
+    {"Recno", "int", ""}, {"credito", "varchar", "50"}, {"valorC", "double", "12,4"},
+    {"debito", "varchar", "50"}, {"valorD", "double", "12,4"},
+};
+
 }  // namespace
 
 void TGenericoDb::declararSindicato() {
@@ -94,6 +176,14 @@ void TGenericoDb::declararSindicato() {
   Declarar(QStringLiteral("sindicatohomologacao"), &TGenericoDb::CriaSindicatoHomologacao);
   Declarar(QStringLiteral("sindicatolicitacao"), &TGenericoDb::CriaSindicatoLicitacao);
   Declarar(QStringLiteral("sindicatobase"), &TGenericoDb::CriaSindicatoBase);
+  Declarar(QStringLiteral("trabalhador"), &TGenericoDb::CriaTrabalhador);
+  Declarar(QStringLiteral("sindicatodespesa"), &TGenericoDb::CriaSindicatoDespesa);
+  Declarar(QStringLiteral("sindicatobeneficio"), &TGenericoDb::CriaSindicatoBeneficio);
+  Declarar(QStringLiteral("sindicatodocumento"), &TGenericoDb::CriaSindicatoDocumento);
+  Declarar(QStringLiteral("sindicatoviagem"), &TGenericoDb::CriaSindicatoViagem);
+  Declarar(QStringLiteral("sindicatodsst"), &TGenericoDb::CriaSindicatoDsst);
+  Declarar(QStringLiteral("sindicatodsstprg"), &TGenericoDb::CriaSindicatoDsstPrg);
+  Declarar(QStringLiteral("sindicatooutros"), &TGenericoDb::CriaSindicatoOutros);
 }
 
 void TGenericoDb::CriaSindicatoCalculo(QObject*) {
@@ -137,4 +227,29 @@ void TGenericoDb::CriaSindicatoLicitacao(QObject*) {
 }
 void TGenericoDb::CriaSindicatoBase(QObject*) {
   DeclararTabela(kClasseRede, QStringLiteral("sindicatobase"), kSindicatoBase);
+}
+
+void TGenericoDb::CriaTrabalhador(QObject*) {
+  DeclararComIndices(kRede, QStringLiteral("trabalhador"), kTrabalhador, {{"trabalhador", "nome"}});
+}
+void TGenericoDb::CriaSindicatoDespesa(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("sindicatodespesa"), kSindicatoDespesa);
+}
+void TGenericoDb::CriaSindicatoBeneficio(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("sindicatobeneficio"), kSindicatoBeneficio);
+}
+void TGenericoDb::CriaSindicatoDocumento(QObject*) {
+  DeclararComIndices(kRede, QStringLiteral("sindicatodocumento"), kSindicatoDocumento, {{"numero", "numero"}});
+}
+void TGenericoDb::CriaSindicatoViagem(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("sindicatoviagem"), kSindicatoViagem);
+}
+void TGenericoDb::CriaSindicatoDsst(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("sindicatodsst"), kSindicatoDsst);
+}
+void TGenericoDb::CriaSindicatoDsstPrg(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("sindicatodsstprg"), kSindicatoDsstPrg);
+}
+void TGenericoDb::CriaSindicatoOutros(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("sindicatooutros"), kSindicatoOutros);
 }

@@ -194,26 +194,6 @@ protected:
     modulo.CriaTodosArquivosLocais();
     modulo.CriaTodosArquivosTmp();
   }
-  // "name type" of each visible column, in order.
-  QStringList Colunas(const QString& banco, const char* tabela) {
-    TConsulta q(&Proceda->VarnelRede);
-    q.SetSQL(QStringLiteral("select lower(column_name), column_type from information_schema.columns where "
-                            "table_schema=:b and table_name=:t and extra not like '%INVISIBLE%' "
-                            "order by ordinal_position"));
-    q.ParamByName(QStringLiteral("b")) = banco;
-    q.ParamByName(QStringLiteral("t")) = QString::fromLatin1(tabela);
-    q.Open();
-    QStringList r;
-    for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString() + QLatin1Char(' ') + q.Fields(1).AsString();
-    return r;
-  }
-  QString Chaves(const QString& banco, const char* tabela) {
-    return Valor(QStringLiteral("select group_concat(k order by k separator ';') from (select concat(lower(index_name),"
-                                "'(',group_concat(lower(column_name) order by seq_in_index),')') k from "
-                                "information_schema.statistics where table_schema='%1' and table_name='%2' "
-                                "group by index_name) c")
-                     .arg(banco, QLatin1String(tabela)));
-  }
   // Every table's visible columns and keys, and each seeded table's rows.
   QStringList Retrato() {
     QStringList r;

@@ -318,7 +318,7 @@ bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabel
   } esvaziar{Definicoes, m_andamento};
   m_andamento = andamento;
 
-  const TConexao& origem = k == QLatin1String("rede") ? VarnelRede : k == QLatin1String("tmp") ? Tmp : VarnelLocal;
+  const TConexao& origem = ConexaoEstrutura(k);
   const QString banco = origem.Database;
   if (andamento && andamento->ProximaTabela) andamento->ProximaTabela();
   apontar(ZComparador, origem);
@@ -516,7 +516,7 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
   TConexao* c = conexao;
   if (!c) {
     c = &zCriar;
-    apontar(zCriar, k == QLatin1String("rede") ? VarnelRede : k == QLatin1String("tmp") ? Tmp : VarnelLocal);
+    apontar(zCriar, ConexaoEstrutura(k));
   }
   const bool primaria = colunas.trimmed().compare(QLatin1String("primary"), Qt::CaseInsensitive) == 0;
   QString sql = primaria ? QStringLiteral("alter table ") + t + QStringLiteral(" ADD Primary Key (") + nome +

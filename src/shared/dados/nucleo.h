@@ -73,6 +73,11 @@ public:
   TConexao ConexaoRede{QStringLiteral("ConexaoRede")};
   TConexao ConexaoLocal{QStringLiteral("ConexaoLocal")};
   TConexao ConexaoQuorel{QStringLiteral("ConexaoQuorel")};
+  // The vendor's remote databases, the web site's (class "Internet") and the
+  // customers' requests' (class "Requisicao"); without a database named they
+  // are not set up and nothing reaches them.
+  TConexao VarnelInternet{QStringLiteral("VarnelInternet")};
+  TConexao VarnelRequisicao{QStringLiteral("VarnelRequisicao")};
 
   // --- shared queries ----------------------------------------------------
   TConsulta QueryRede{&VarnelRede, QStringLiteral("QueryRede")};
@@ -176,6 +181,8 @@ public:
                      TConexao* conexao = nullptr);
   double SomarCampo(const QString& tabela, const QString& expressao, const QString& condicao,
                     const QString& classe, TConexao* conexao = nullptr);
+  // On the network database, or on a remote one when `servidor` is
+  // "Internet" or "Requisicao".
   bool ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
                      const QString& servidor = QString(), bool flag = false);
   bool TabelaVazia(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"));
@@ -189,6 +196,9 @@ public:
   static QString ListaCampos(const TConsulta& dataset, bool comRecno = false, const QString& prefixo = QString());
   // The connection a class word of the query routines names.
   TConexao* ConexaoDaClasse(const QString& classe);
+  // The database a class word of the structure engine names: "Rede", "Tmp",
+  // "Internet", "Requisicao"; any other word is the local database.
+  TConexao& ConexaoEstrutura(const QString& classe);
 
   // Documents numbered per company (network option numeracaomultiempresa).
   bool NumeracaoPorEmpresa = false;
@@ -311,6 +321,8 @@ bool ExecutaSql(const QString& sql, TConexao* conexao = nullptr, bool mostrar = 
 bool ExecutaSqlSemReplicacao(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
                              bool log = true);
 bool ExecutaSqlLocal(const QString& sql, bool mostrar = false, bool log = true);
+// On the remote site database; a failure is only logged.
+bool ExecutaSqlInternet(const QString& sql, bool mostrar = false, bool log = true);
 qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo = QStringLiteral("recno"),
                    const QString& condicao = QString());
 bool CriarTabela(const QString& tabela, const QString& banco, const QString& classe);

@@ -131,6 +131,11 @@ bool ExecutaSqlLocal(const QString& sql, bool mostrar, bool log) {
                         {"Executa Sql Local", "Executa Sql Local", "Executa Sql Local"});
 }
 
+bool ExecutaSqlInternet(const QString& sql, bool mostrar, bool log) {
+  return executarComLog(&NucleoDados->VarnelInternet, sql, mostrar, log,
+                        {"Executa Sql Internet", "Executa Sql Internet", "Executa Sql Internet"});
+}
+
 void TNucleoDados::ExecutaSqlTmp(const QString& sql, bool mostrar) {
   QueryTmp.Connection = &Tmp;
   QueryTmp.SetSQL(sql);
@@ -324,7 +329,18 @@ TConexao* TNucleoDados::ConexaoDaClasse(const QString& classe) {
   const QString k = classe.toLower();
   if (k == QLatin1String("local")) return &VarnelLocal;
   if (k == QLatin1String("tmp")) return &Tmp;
+  if (k == QLatin1String("internet")) return &VarnelInternet;
+  if (k == QLatin1String("requisicao")) return &VarnelRequisicao;
   return &VarnelRede;
+}
+
+TConexao& TNucleoDados::ConexaoEstrutura(const QString& classe) {
+  const QString k = classe.trimmed().toLower();
+  if (k == QLatin1String("rede")) return VarnelRede;
+  if (k == QLatin1String("tmp")) return Tmp;
+  if (k == QLatin1String("internet")) return VarnelInternet;
+  if (k == QLatin1String("requisicao")) return VarnelRequisicao;
+  return VarnelLocal;
 }
 
 qint64 UltimoValor(const QString& tabela, const QString& classe, const QString& campo, const QString& condicao) {
@@ -375,14 +391,16 @@ double TNucleoDados::SomarCampo(const QString& tabela, const QString& expressao,
 }
 
 bool TNucleoDados::ConsultaVazia(const QString& tabela, const QString& campos, const QString& condicao,
-                                 const QString&, bool) {
+                                 const QString& servidor, bool) {
+  const QString k = servidor.toLower();
+  TConexao* c = k == QLatin1String("internet") || k == QLatin1String("requisicao") ? ConexaoDaClasse(k) : &VarnelRede;
   TConsulta q;
   const QString sql = (QStringLiteral("select ") + campos + QStringLiteral(" from ") + tabela + QLatin1Char(' ') +
                        condicao + QStringLiteral(" limit 0,1")).toLower();
-  if (AbreQueryAviso(q, &VarnelRede, sql, false)) return q.Eof();
+  if (AbreQueryAviso(q, c, sql, false)) return q.Eof();
   const QString todos =
       QStringLiteral("select * from ") + tabela + QLatin1Char(' ') + condicao + QStringLiteral(" limit 0,1");
-  if (AbreQueryAviso(q, &VarnelRede, todos, false)) return q.Eof();
+  if (AbreQueryAviso(q, c, todos, false)) return q.Eof();
   return false;
 }
 

@@ -275,8 +275,9 @@ TEST_F(CadastroVendedorTela, ListasEditoresF3EnterERegistroDasAlteracoes) {
   Proceda->EmpresaVisivel = QStringList{"LOJA1"};
   Proceda->EmpresaPadrao.Text = "LOJA1";
   Tela->EditarFuncionario();
-  // The sectors are the table's, read again when their list drops.
-  EXPECT_EQ(Tela->CbSetor->count(), 2);
+  // The sectors are the table's (its three seeded ones and the two added),
+  // read again when their list drops.
+  EXPECT_EQ(Tela->CbSetor->count(), 5);
   ASSERT_TRUE(Nova("ana", "ana"));
   // The state, function and profession boxes drop their tables' lists.
   for (const char* c : {"estado", "tipo", "profissao"}) ASSERT_TRUE(Tela->Ajudas->AbrirLista(Tela->Campo(c))) << c;
