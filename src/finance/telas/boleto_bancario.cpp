@@ -231,16 +231,24 @@ void TBoletoBancario::SigaBoletoClick() {
   CkBoletoLazer->setFocus();
   const auto linhas = m_dados.Linhas();
   FormProceda->ClienteEmail.Text = linhas.empty() ? QString() : linhas.front().Cliente;
-  if (CkLote->isChecked()) {
-    GerarLote();
-    return;
+  // A bank class's refusal, a conversion or a database failure ends the run
+  // with its message; the preview's end (EAbort) goes on to the caller.
+  try {
+    if (CkLote->isChecked())
+      GerarLote();
+    else if (CkBoletoLazer->isChecked())
+      MontaBoletoLazer();
+    else
+      MostrarMensagem(AtalhosHub::apelido() +
+                          QStringLiteral(", o Boleto Matricial ainda não está disponível nesta versão !!!"),
+                      kAtencao, QStringLiteral("OK"));
+  } catch (const ErroBoleto& erro) {
+    PnEvolucao->setVisible(false);
+    MostrarMensagem(erro.Texto(), kAtencao, QStringLiteral("ERRO"));
+  } catch (const ErroBanco& erro) {
+    PnEvolucao->setVisible(false);
+    MostrarMensagem(erro.Mensagem, kAtencao, QStringLiteral("ERRO"));
   }
-  if (CkBoletoLazer->isChecked()) {
-    MontaBoletoLazer();
-    return;
-  }
-  MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", o Boleto Matricial ainda não está disponível nesta versão !!!"),
-                  kAtencao, QStringLiteral("OK"));
 }
 
 bool TBoletoBancario::parar(const QString& texto, const QString& tipo) {
