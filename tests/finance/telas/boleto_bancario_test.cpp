@@ -27,6 +27,7 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/cnab400_conferencia.h"
+#include "support/impressora_arquivo.h"
 #include "support/teste.h"
 
 namespace {
@@ -35,14 +36,7 @@ class BoletoBancarioTela : public TesteComBanco {
 protected:
   void SetUp() override {
     TesteComBanco::SetUp();
-    SistemaImpressao::DefinirPasta(Pasta());
-    SistemaImpressao::ProgramaLp() = Pasta() + QStringLiteral("/sem-lp");
-    SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
-    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("impressoras/Laser"), QStringLiteral("laser.prn"));
-    ini.setValue(QStringLiteral("windows/device"), QStringLiteral("Laser,ARQUIVO,laser.prn"));
-    ini.sync();
-    ImpressoraDesenho().Reiniciar();
+    PrepararImpressoraArquivo(Pasta());
     Conectar();
     Proceda->GuardarImpressoraPadrao();
     RegistrarJanelasImpressao();
@@ -70,9 +64,7 @@ protected:
     if (PreImprimeNovo) delete PreImprimeNovo.data();
     if (m_tela) delete m_tela.data();
     m_generico.reset();
-    SistemaImpressao::ProgramaLp() = QStringLiteral("lp");
-    SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
-    ImpressoraDesenho().Reiniciar();
+    RestaurarImpressoras();
     TesteComBanco::TearDown();
   }
   void Rede(const QString& sql) { Proceda->VarnelRede.Executar(sql); }
