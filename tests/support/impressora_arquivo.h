@@ -7,6 +7,10 @@
 
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_imprime.h"
+#include "printing/telas/pre_imprime_novo.h"
+#include "shared/proceda.h"
+#include "support/teste.h"
 
 inline void PrepararImpressoraArquivo(const QString& pasta) {
   SistemaImpressao::DefinirPasta(pasta);
@@ -24,3 +28,22 @@ inline void RestaurarImpressoras() {
   SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
   ImpressoraDesenho().Reiniciar();
 }
+
+// A test on its own server database whose printouts go to that file
+// printer, with the print windows registered; the preview left open is
+// closed at the end.
+class TesteComImpressoraArquivo : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    PrepararImpressoraArquivo(Pasta());
+    Conectar();
+    Proceda->GuardarImpressoraPadrao();
+    RegistrarJanelasImpressao();
+  }
+  void TearDown() override {
+    if (PreImprimeNovo) delete PreImprimeNovo.data();
+    RestaurarImpressoras();
+    TesteComBanco::TearDown();
+  }
+};

@@ -224,3 +224,105 @@ int TBoletoDados::GravarLote(const QString& clienteConta, const std::function<vo
   transacao.Confirmar();
   return lote;
 }
+
+const char* const TPosicoesBoleto::Campos[TPosicoesBoleto::kCampos] = {
+    "LocalPagamento", "Vencimento", "DataEmissao", "Documento", "Valor", "Instrucao", "Complemento"};
+
+TPosicoesBoleto TPosicoesBoleto::Padrao() {
+  TPosicoesBoleto p;
+  const int tops[kCampos] = {23, 23, 78, 78, 102, 130, 253};
+  const int lefts[kCampos] = {16, 608, 16, 96, 569, 16, 16};
+  for (int i = 0; i < kCampos; ++i) {
+    p.Top[i] = tops[i];
+    p.Left[i] = lefts[i];
+  }
+  p.EmitirLocal = QStringLiteral("F");
+  return p;
+}
+
+TPosicoesBoleto TBoletoDados::Posicoes(const QString& codigo) {
+  TConsulta q(&m_nucleo.VarnelRede);
+  q.SetSQL(QStringLiteral("select * from banco where codigo=:c"));
+  q.ParamByName(QStringLiteral("c")) = codigo;
+  q.Open();
+  TPosicoesBoleto p;
+  if (q.IsEmpty()) return p;
+  for (int i = 0; i < TPosicoesBoleto::kCampos; ++i) {
+    const QString campo = QString::fromLatin1(TPosicoesBoleto::Campos[i]);
+    p.Top[i] = int(q.FieldByName(campo + QStringLiteral("top")).AsInteger());
+    p.Left[i] = int(q.FieldByName(campo + QStringLiteral("left")).AsInteger());
+  }
+  p.EmitirLocal = textoBoletoDados(q, "emitirlocal");
+  return p;
+}
+
+void TBoletoDados::GravarPosicoes(const QString& codigo, const TPosicoesBoleto& p) {
+  QStringList colunas;
+  TConsulta w(&m_nucleo.VarnelRede);
+  for (int i = 0; i < TPosicoesBoleto::kCampos; ++i) {
+    const QString campo = QString::fromLatin1(TPosicoesBoleto::Campos[i]);
+    colunas << campo + QStringLiteral("top=:t%1").arg(i) << campo + QStringLiteral("left=:l%1").arg(i);
+  }
+  w.SetSQL(QStringLiteral("update banco set ") + colunas.join(QLatin1Char(',')) +
+           QStringLiteral(",atualizado=now(),emitirlocal=:e where codigo=:c"));
+  for (int i = 0; i < TPosicoesBoleto::kCampos; ++i) {
+    w.ParamByName(QStringLiteral("t%1").arg(i)) = p.Top[i];
+    w.ParamByName(QStringLiteral("l%1").arg(i)) = p.Left[i];
+  }
+  w.ParamByName(QStringLiteral("e")) = p.EmitirLocal;
+  w.ParamByName(QStringLiteral("c")) = codigo;
+  TTransacao transacao(m_nucleo.VarnelRede);
+  w.ExecSQL();
+  m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("banco"), &m_nucleo.VarnelRede);
+  transacao.Confirmar();
+}
+
+bool TBoletoDados::UnirValores() {
+  const auto linhas = Linhas();
+  if (linhas.size() < 2) return false;
+  double soma = 0;
+  for (const auto& l : linhas) soma += l.ValorPrevisto;
+  TTransacao transacao(m_nucleo.Tmp);
+  TConsulta w(&m_nucleo.Tmp);
+  w.SetSQL(QStringLiteral("update boleto set valorprevisto=:v where recno=:r"));
+  w.ParamByName(QStringLiteral("v")) = RotinasNumero::Arredonda2(soma);
+  w.ParamByName(QStringLiteral("r")) = linhas.front().Recno;
+  w.ExecSQL();
+  w.SetSQL(QStringLiteral("delete from boleto where recno<>:r"));
+  w.ParamByName(QStringLiteral("r")) = linhas.front().Recno;
+  w.ExecSQL();
+  transacao.Confirmar();
+  return true;
+}
+
+void TBoletoDados::GravarInstrucoes(const QString& texto) {
+  TConsulta w(&m_nucleo.Tmp);
+  w.SetSQL(QStringLiteral("update boleto set instrucao=:i"));
+  w.ParamByName(QStringLiteral("i")) = texto;
+  w.ExecSQL();
+}
+
+std::vector<QStringList> TBoletoDados::LinhasPreImpressas() {
+  TConsulta q(&m_nucleo.Tmp);
+  q.SetSQL(QStringLiteral("select datavencimento,datadocumento,documento,valorprevisto,instrucao,complemento from "
+                          "boleto order by documento,recno"));
+  q.Open();
+  std::vector<QStringList> r;
+  for (; !q.Eof(); q.Next())
+    r.push_back({q.Fields(0).AsDate().toString(QStringLiteral("dd/MM/yyyy")),
+                 q.Fields(1).AsDate().toString(QStringLiteral("dd/MM/yyyy")), q.Fields(2).AsString(),
+                 RotinasNumero::TextoAgrupado(q.Fields(3).AsFloat(), 2, 18), q.Fields(4).AsString(),
+                 q.Fields(5).AsString()});
+  return r;
+}
+
+void TBoletoDados::PrepararExemplo(const QDate& hoje) {
+  TConsulta w(&m_nucleo.Tmp);
+  w.SetSQL(QStringLiteral("delete from boleto"));
+  w.ExecSQL();
+  w.SetSQL(QStringLiteral("insert into boleto (datadocumento,datavencimento,documento,nf,complemento,valorprevisto) "
+                          "values (:d,:d,'DC-01234-F1','1234','Aqui vai o nome do cliente CPF/CNPJ Endereço CEP etc',"
+                          "123.45)"));
+  w.ParamByName(QStringLiteral("d")) = hoje;
+  w.ExecSQL();
+}

@@ -39,6 +39,18 @@ struct TBancoBoleto {
   QString Codigo, Descricao, Instrucao, EmitirLocal;
 };
 
+// Where the pre-printed boleto prints its seven fields (pixels, 96 per inch,
+// from the top left of the band): top and left of each.
+struct TPosicoesBoleto {
+  static constexpr int kCampos = 7;
+  // Column stems in `banco` ("LocalPagamento" + "top"/"left").
+  static const char* const Campos[kCampos];
+  int Top[kCampos] = {}, Left[kCampos] = {};
+  QString EmitirLocal = QStringLiteral("F");
+  // The layout a bank gets when it was never laid out.
+  static TPosicoesBoleto Padrao();
+};
+
 class TBoletoDados {
 public:
   explicit TBoletoDados(TNucleoDados& nucleo) : m_nucleo(nucleo) {}
@@ -58,6 +70,22 @@ public:
   std::vector<TBancoBoleto> Bancos();
   // Stores the instruction text and the place-of-payment flag of a bank.
   void GravarBanco(const TBancoBoleto& banco);
+
+  // The pre-printed positions of a bank (never laid out: all zero).
+  TPosicoesBoleto Posicoes(const QString& codigo);
+  // Stores the positions and the place-of-payment flag, stamped now.
+  void GravarPosicoes(const QString& codigo, const TPosicoesBoleto& posicoes);
+  // "Valor único": the sum of all rows written into the first, the others
+  // deleted. False with fewer than two rows.
+  bool UnirValores();
+  // The rows as the pre-printed boleto prints them: due date, document date
+  // (dd/mm/yyyy), document, value (#,##0.00), instructions, payer block.
+  std::vector<QStringList> LinhasPreImpressas();
+  // The designer's sample: the work table emptied and one sample row due
+  // `hoje`.
+  void PrepararExemplo(const QDate& hoje);
+  // The instruction text of every work row (bound, so any text prints).
+  void GravarInstrucoes(const QString& texto);
 
   // The account's next bank number (the protest counter for a protest
   // payer), in one transaction: the account row locked and advanced and the

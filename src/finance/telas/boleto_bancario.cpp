@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "finance/regras/boleto_preparo.h"
+#include "finance/telas/boleto_impressao.h"
 #include "platform/aplicacao.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
@@ -119,6 +120,10 @@ TBoletoBancario::TBoletoBancario(QWidget* parent) : QWidget(parent), m_dados(*Fo
       SigaBoletoClick();
     } catch (const EAbort&) {
     }
+  });
+  connect(ConfigurarBoleto, &QPushButton::clicked, this, [this] { ConfigurarBoletoClick(); });
+  connect(CbBancoMatricial, &QComboBox::activated, this, [this](int i) {
+    if (const auto b = m_dados.BancoPorDescricao(CbBancoMatricial->itemText(i))) tornarBancoAtual(b);
   });
   connect(SaidaBoleto, &QPushButton::clicked, this, [this] { SaidaBoletoClick(); });
   connect(DefineImpressora, &QPushButton::clicked, this, [] { AvisarIndisponivel(QStringLiteral("TFormProceda.EscolherImpressora")); });
@@ -239,9 +244,7 @@ void TBoletoBancario::SigaBoletoClick() {
     else if (CkBoletoLazer->isChecked())
       MontaBoletoLazer();
     else
-      MostrarMensagem(AtalhosHub::apelido() +
-                          QStringLiteral(", o Boleto Matricial ainda não está disponível nesta versão !!!"),
-                      kAtencao, QStringLiteral("OK"));
+      BoletoMatricial();
   } catch (const ErroBoleto& erro) {
     PnEvolucao->setVisible(false);
     MostrarMensagem(erro.Texto(), kAtencao, QStringLiteral("ERRO"));
@@ -475,6 +478,42 @@ void TBoletoBancario::GerarLote() {
                       QStringLiteral(" !!!"),
                   kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Verde);
   close();
+}
+
+void TBoletoBancario::BoletoMatricial() {
+  if (CbBancoMatricial->isVisible() && CbBancoMatricial->currentIndex() < 0) {
+    Paginas->setCurrentIndex(0);
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", Para Boleto Matricial é necessário informar o Banco !!!"),
+                    kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, CbBancoMatricial);
+    return;
+  }
+  if (CkUnico->isChecked()) m_dados.UnirValores();
+  gravarBancoAtual();
+  const auto linhas = m_dados.Linhas();
+  if (!linhas.empty())
+    if (const auto banco = m_dados.BancoPorDescricao(linhas.front().ClienteConta)) tornarBancoAtual(banco);
+  if (!m_banco) return;
+  TPosicoesBoleto posicoes = m_dados.Posicoes(m_banco->Codigo);
+  if (posicoes.Top[5] == 0) {
+    parar(AtalhosHub::apelido() + QStringLiteral(", não é possível imprimir Boleto para o [") + m_banco->Descricao +
+              QStringLiteral("] pois ele não foi configurado, para configurar Click no Botão abaixo !!!"),
+          QStringLiteral("ERRO"));
+    return;
+  }
+  const QString nf = linhas.empty() ? QString() : linhas.front().Nf;
+  m_dados.GravarInstrucoes(QStringLiteral("NF=") + (nf.isEmpty() ? QStringLiteral("   ") : nf + kNl) +
+                           m_banco->Instrucao);
+  posicoes.EmitirLocal = m_banco->EmitirLocal;
+  move(x(), -50000);
+  PreverBoletoPreImpresso(m_dados, posicoes);
+}
+
+void TBoletoBancario::ConfigurarBoletoClick() {
+  const auto linhas = m_dados.Linhas();
+  const auto banco = linhas.empty() ? std::nullopt : m_dados.BancoPorDescricao(linhas.front().ClienteConta);
+  const QString descricao = banco ? banco->Descricao : QString();
+  close();
+  TestaBoleto({descricao});
 }
 
 void TBoletoBancario::SaidaBoletoClick() { close(); }

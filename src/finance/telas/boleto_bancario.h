@@ -63,6 +63,10 @@ public:
   bool MontaBoletoLazer();
   // The day's remittance file of the account's bank.
   void GerarLote();
+  // The pre-printed boleto of the rows on the bank's form.
+  void BoletoMatricial();
+  // The layout designer on the rows' bank; this screen closes.
+  void ConfigurarBoletoClick();
   void SaidaBoletoClick();
   // The bank made current (its instruction text and flag on the screen).
   const std::optional<TBancoBoleto>& BancoAtual() const { return m_banco; }

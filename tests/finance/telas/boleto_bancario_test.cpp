@@ -32,14 +32,10 @@
 
 namespace {
 
-class BoletoBancarioTela : public TesteComBanco {
+class BoletoBancarioTela : public TesteComImpressoraArquivo {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    PrepararImpressoraArquivo(Pasta());
-    Conectar();
-    Proceda->GuardarImpressoraPadrao();
-    RegistrarJanelasImpressao();
+    TesteComImpressoraArquivo::SetUp();
     m_generico = std::make_unique<TGenericoDb>();
     m_generico->CriaConta();
     m_generico->CriaBanco();
@@ -61,11 +57,9 @@ protected:
     Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
   }
   void TearDown() override {
-    if (PreImprimeNovo) delete PreImprimeNovo.data();
     if (m_tela) delete m_tela.data();
     m_generico.reset();
-    RestaurarImpressoras();
-    TesteComBanco::TearDown();
+    TesteComImpressoraArquivo::TearDown();
   }
   void Rede(const QString& sql) { Proceda->VarnelRede.Executar(sql); }
   void Tmp(const QString& sql) { Proceda->Tmp.Executar(sql); }

@@ -62,20 +62,8 @@ std::string barrasDaPagina(const QImage& pagina) {
   return "";
 }
 
-class LaserBoleto : public TesteComBanco {
+class LaserBoleto : public TesteComImpressoraArquivo {
 protected:
-  void SetUp() override {
-    TesteComBanco::SetUp();
-    PrepararImpressoraArquivo(Pasta());
-    Conectar();
-    Proceda->GuardarImpressoraPadrao();
-    RegistrarJanelasImpressao();
-  }
-  void TearDown() override {
-    if (PreImprimeNovo) delete PreImprimeNovo.data();
-    RestaurarImpressoras();
-    TesteComBanco::TearDown();
-  }
   // The issue screen's way: one title refilled for every boleto, a page each.
   static void PrepararTitulo(TRLBTitulo& t, const cb::Titulo& d, int i) {
     preencherTituloBoleto(t, d);
