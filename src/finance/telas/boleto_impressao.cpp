@@ -120,6 +120,9 @@ TDefineBoleto::TDefineBoleto(QWidget* parent) : QWidget(parent), m_dados(*FormPr
   Imprimir = new QPushButton(QStringLiteral("&Preview"));
   Imprimir->setToolTip(QStringLiteral("Manda para Impressora"));
   Sair = new QPushButton(QStringLiteral("Esc"));
+  auto* help = new QPushButton(QStringLiteral("F1 Help"));
+  help->setToolTip(QStringLiteral("Click Botão Direito do Mouse em Cima da Dúvida"));
+  connect(help, &QPushButton::clicked, this, [] { FormProceda->ChamaAjuda(QStringLiteral("216")); });
   NomeBanco = new QComboBox;
   NomeBanco->setToolTip(QStringLiteral("Nome do Banco"));
   NomeBanco->setMinimumWidth(180);
@@ -128,7 +131,7 @@ TDefineBoleto::TDefineBoleto(QWidget* parent) : QWidget(parent), m_dados(*FormPr
   Tamanho = new QLabel;
   PosicaoObjeto->setToolTip(QStringLiteral("Coordenadas"));
   Tamanho->setToolTip(QStringLiteral("Tamanho (pxs)"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Gravar, Imprimir, Sair, NomeBanco, LbAtualizado,
+  for (QWidget* w : std::initializer_list<QWidget*>{Gravar, Imprimir, Sair, help, NomeBanco, LbAtualizado,
                                                     new QLabel(QStringLiteral("Coordenadas")), PosicaoObjeto,
                                                     new QLabel(QStringLiteral("Tamanho (pxs)")), Tamanho})
     barra->addWidget(w);
