@@ -52,6 +52,8 @@ TBoletoBancario::TBoletoBancario(QWidget* parent) : QWidget(parent), m_dados(*Fo
   DbObservacaoBanco = new QPlainTextEdit;
   DbObservacaoBanco->setObjectName(QStringLiteral("DbObservacaoBanco"));
   DbObservacaoBanco->setMinimumHeight(90);
+  // Light yellow while it is being written in.
+  DbObservacaoBanco->setStyleSheet(QStringLiteral("QPlainTextEdit:focus{background:#FFFF80;}"));
   g->addWidget(DbObservacaoBanco, 2, 0, 1, 2);
   CkBoletoLazer = new QCheckBox(QStringLiteral("Boleto Completo ( Lazer ou DeskJet )"));
   CkLote = new QCheckBox(QStringLiteral("Arquivo de Lote ( Lazer ou DeskJet )"));

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 
@@ -52,7 +55,8 @@ protected:
          "('399','HSBC','','F',0),('409','Unibanco','','F',0),('001','Banco do Brasil','','F',0)");
     Rede("insert into cliente (fantasia,nome,numero,extra2,cpf,cgc,endereco,bairro,uf,cep,cidade) values "
          "('PADARIA','Padaria D''Ávila Ltda','12','','','12.345.678/0001-95','Rua das Acácias','Centro','SP',"
-         "'01310-100','São Paulo'),('SEMCEP','Sem Cep','1','','123.456.789-09','','Rua A','B','SP','','C')");
+         "'01310-100','São Paulo'),('SEMCEP','Sem Cep','1','','123.456.789-09','','Rua A','B','SP','','C'),"
+         "('PROTESTO','Em Protesto','1','s','123.456.789-09','','Rua A','B','SP','01000-000','C')");
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
     Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
   }
@@ -148,6 +152,11 @@ TEST_F(BoletoBancarioTela, LaserNumeraAsLinhasEmOrdemEPreveUmaPaginaPorLinha) {
   PreImprimeNovo->ImprimirPreImpressao->click();
   ASSERT_TRUE(PreImprimeNovo->EscolherImpressora->isVisible());
   EXPECT_EQ(PreImprimeNovo->EscolherImpressora->Todas->text(), QStringLiteral("Todas as 4 páginas"));
+  PreImprimeNovo->EscolherImpressora->SigaImpressao->click();
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {Pasta() + QStringLiteral("/laser.prn.pdf")});
+  pdfinfo.waitForFinished(60000);
+  EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages: +4\\n")));
 }
 
 TEST_F(BoletoBancarioTela, ParadasDaPreparacao) {
@@ -160,6 +169,8 @@ TEST_F(BoletoBancarioTela, ParadasDaPreparacao) {
                                 "encontrada na Tabela de Conta Corrente !!!", "42"},
       {"", "BRADESCO", "SEMCEP", "Cliente SEMCEP está sem CEP impossível continuar", "42"},
       {"", "BRADESCO", "NINGUEM", "Revenda  está sem CPF ou CNPJ impossível continuar", "42"},
+      {"", "BRADESCO", "PROTESTO", "ANA, não é possível imprimir Boleto para a conta [BRADESCO] pois o código da "
+                                   "Carteira Protesto na Tabela de Conta Corrente está em Branco !!!", "42"},
   };
   Conta("BRADESCO", "Bradesco");
   for (const auto& c : casos) {
