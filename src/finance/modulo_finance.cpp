@@ -1,8 +1,12 @@
 #include "finance/modulo_finance.h"
 
+#include "finance/telas/boleto_bancario.h"
+#include "finance/telas/boleto_impressao.h"
 #include "finance/telas/cpr_contas.h"
 
 void RegistrarModuloFinance(const DefinirEntradaFinance& definir) {
   definir(QStringLiteral("TCprContas.CbTipoContaChange"), EntradaCbTipoContaChange);
   definir(QStringLiteral("TCprContas.EditarDocumento"), EntradaEditarDocumentoContas);
+  definir(QStringLiteral("TBoletoBancario"), EntradaBoletoBancario);
+  definir(QStringLiteral("TDefineBoleto.TestaBoleto"), TestaBoleto);
 }

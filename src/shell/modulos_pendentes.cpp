@@ -124,7 +124,7 @@ const QStringList& ModulosNaoConstruidos() {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica", "TCaixaBalcao",
       "TCaixaGeralRelatorio", "TCaixaImpressao", "TClientePotencial", "TCobranca", "TCompraCombustivel",
-      "TContratoCliente", "TContratoGeral", "TDefineBoleto", "TDefineCarne", "TDefineCheque", "TDefineFatura",
+      "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta", "TEstoqueImpressao", "TEstoqueReferencia",
       "TEstoqueSerial", "TExpedicao", "TExtratoBancario", "TFrmCprDoc", "TFrmCprSaldo", "TFrmTelefonesVarnel",
       "TGraficos", "TListaProdutosCaixa", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "finance/regras/boleto.h"
@@ -44,4 +45,14 @@ inline std::vector<conferencia_boleto::Titulo> TitulosBoletoTeste() {
       {"399", 2027, 7, 7, 4500, "1234", "1", "", "CNR", "123456789012", "", "7654321", ""},
       {"033", 2029, 4, 4, 7777, "1234", "1", "", "102", "1234567", "", "7654321", ""},
   };
+}
+
+// The message of the ErroBoleto a step raises; empty when it raises none.
+inline QString ErroBoletoDe(const std::function<void()>& passo) {
+  try {
+    passo();
+  } catch (const ErroBoleto& e) {
+    return e.Texto();
+  }
+  return QString();
 }

@@ -1,6 +1,6 @@
 #include "finance/regras/boleto.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QHash>
 #include <cmath>
 
@@ -186,13 +186,12 @@ bool TRLBRemessa::GerarRemessa() {
                                     "A geração de arquivo remessa para o banco %s não está disponível");
   const bool gravar = classe->GerarRemessa(*this, linhas);
   if (gravar) {
-    QFile arquivo(NomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      throw ErroBoleto(QStringLiteral("Não foi possível gravar o arquivo remessa %1: %2")
-                           .arg(NomeArquivo, arquivo.errorString()));
+    // Written under a temporary name and put in place whole: a failing
+    // write leaves no file behind.
+    QSaveFile arquivo(NomeArquivo);
     QByteArray dados;
     for (const QString& linha : linhas) dados += linha.toLatin1() + kNl.toLatin1();
-    if (arquivo.write(dados) != dados.size() || !arquivo.flush())
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
       throw ErroBoleto(QStringLiteral("Não foi possível gravar o arquivo remessa %1: %2")
                            .arg(NomeArquivo, arquivo.errorString()));
   }

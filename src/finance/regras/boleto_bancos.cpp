@@ -3,6 +3,7 @@
 // boleto fields.
 
 #include "finance/regras/boleto.h"
+#include "finance/regras/boleto_cnab400_real.h"
 #include "finance/regras/boleto_codigo.h"
 
 namespace {
@@ -172,10 +173,21 @@ public:
   }
 };
 
-// Banco Real: the digit over nosso número, agency and account.
+// Banco Real: the digit over nosso número, agency and account. Real, Real
+// ABN AMRO and Santander write and read the same CNAB 400 files.
 class TRLBanco275 : public BancoBoletoBase {
 public:
   TRLBanco275() : BancoBoletoBase("Banco Real S.A.", 8) {}
+  bool Publica(const QString& operacao) const override {
+    return operacao == QLatin1String("GerarRemessa") || operacao == QLatin1String("LerRetorno") ||
+           BancoBoletoBase::Publica(operacao);
+  }
+  bool GerarRemessa(TRLBRemessa& remessa, QStringList& linhas) const override {
+    return GerarRemessaCnab400Real(arquivoCnab(), remessa, linhas);
+  }
+  bool LerRetorno(TRLBRemessa& remessa, const QStringList& linhas) const override {
+    return LerRetornoCnab400Real(arquivoCnab(), remessa, linhas);
+  }
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override {
     const CamposContaBoleto c(t);
     return Modulo10(CampoN(t.NossoNumero, 15) + CampoN(c.Ag, 4) + CampoN(c.Cc, 7));
@@ -197,6 +209,7 @@ protected:
   TRLBanco275(const char* nome, int imagem) : BancoBoletoBase(nome, imagem) {}
   // The digit inside the free field: the account's.
   virtual QString digitoCampoLivre(const TRLBTitulo& t) const { return t.Cedente.ContaBancaria.DigitoConta; }
+  virtual BancoCnab400Real arquivoCnab() const { return {QStringLiteral("275"), GetNomeBanco(), true}; }
 };
 
 class TRLBanco356 : public TRLBanco275 {
@@ -214,6 +227,7 @@ public:
 protected:
   TRLBanco356(const char* nome, int imagem) : TRLBanco275(nome, imagem) {}
   QString digitoCampoLivre(const TRLBTitulo& t) const override { return CalcularDigitoNossoNumero(t); }
+  BancoCnab400Real arquivoCnab() const override { return {QStringLiteral("356"), GetNomeBanco(), false}; }
 };
 
 class TRLBanco341 : public BancoBoletoBase {
@@ -293,6 +307,11 @@ public:
 class TRLBanco033 : public TRLBanco356 {
 public:
   TRLBanco033() : TRLBanco356("SANTANDER", 19) {}
+
+protected:
+  BancoCnab400Real arquivoCnab() const override { return {QStringLiteral("033"), GetNomeBanco(), false}; }
+
+public:
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override { return Modulo11(CampoN(t.NossoNumero, 12)); }
   void FormatarBoleto(const TRLBTitulo& t, QString& agencia, QString& nn, QString& carteira,
                       QString& especie) const override {

@@ -23,15 +23,6 @@ std::string codigoBarrasBoleto(const cb::Titulo& d) {
   return MontarCodigoBarras(t).Codigo.toStdString();
 }
 
-QString erroBoleto(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErroBoleto& e) {
-    return e.Texto();
-  }
-  return QString();
-}
-
 TEST(BoletoDigitos, ModulosDoLayout) {
   struct Caso {
     QString r, esperado;
@@ -204,23 +195,23 @@ TEST(BoletoCodigo, RecusasComAMensagemDeCadaChamador) {
   TRLBTitulo t;
   t.Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("999"));
   t.NossoNumero = QStringLiteral("1");
-  EXPECT_EQ(erroBoleto([&] { t.Cedente.ContaBancaria.Banco.Nome(); }),
+  EXPECT_EQ(ErroBoletoDe([&] { t.Cedente.ContaBancaria.Banco.Nome(); }),
             QStringLiteral("O banco 999 não está disponível"));
-  EXPECT_EQ(erroBoleto([&] { MontarCodigoBarras(t); }),
+  EXPECT_EQ(ErroBoletoDe([&] { MontarCodigoBarras(t); }),
             QStringLiteral("Os boletos para o banco 999 não estão disponíveis"));
-  EXPECT_EQ(erroBoleto([&] { t.CalcularDigitoNossoNumero(); }),
+  EXPECT_EQ(ErroBoletoDe([&] { t.CalcularDigitoNossoNumero(); }),
             QStringLiteral("Os boletos para o banco 999 não estão disponíveis"));
   // A free field the bank cannot read is refused, naming carteira and convênio.
   for (const cb::Titulo& d : {cb::Titulo{"001", 2026, 1, 1, 100, "1", "1", "", "11", "5", "1234567", "", ""},
                               cb::Titulo{"453", 2026, 1, 1, 100, "1", "1", "", "17", "5", "123456789", "", "1"}}) {
     preencherTituloBoleto(t, d);
-    const QString erro = erroBoleto([&] { MontarCodigoBarras(t); });
+    const QString erro = ErroBoletoDe([&] { MontarCodigoBarras(t); });
     EXPECT_TRUE(erro.contains(QStringLiteral("carteira ") + t.Carteira)) << erro.toStdString();
     EXPECT_TRUE(erro.contains(QStringLiteral("convênio ") + t.Cedente.ContaBancaria.Convenio)) << erro.toStdString();
   }
   // A value that does not fit ten digits is refused too.
   preencherTituloBoleto(t, {"237", 2026, 1, 1, 10000000000LL, "1", "1", "", "09", "5", "", "", ""});
-  EXPECT_TRUE(erroBoleto([&] { MontarCodigoBarras(t); }).contains(QLatin1String("44")));
+  EXPECT_TRUE(ErroBoletoDe([&] { MontarCodigoBarras(t); }).contains(QLatin1String("44")));
   TRLBanco banco;
   banco.SetCodigo(QStringLiteral("409"));
   EXPECT_EQ(banco.Nome(), QLatin1String("UNIBANCO"));
@@ -299,7 +290,7 @@ TEST(BoletoRemessa, PrimeiroTituloEscreveOArquivo) {
   QTemporaryDir pasta;
   TRLBRemessa remessa;
   remessa.NomeArquivo = pasta.filePath(QStringLiteral("CB1305.TXT"));
-  EXPECT_EQ(erroBoleto([&] { remessa.GerarRemessa(); }),
+  EXPECT_EQ(ErroBoletoDe([&] { remessa.GerarRemessa(); }),
             QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
   TRLBTitulo t;
   for (const char* banco : {"997", "237"}) {
@@ -319,10 +310,10 @@ TEST(BoletoRemessa, PrimeiroTituloEscreveOArquivo) {
   EXPECT_FALSE(QFile::exists(remessa.NomeArquivo));
   // The ten banks write no file until their layouts are built.
   remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("237"));
-  EXPECT_EQ(erroBoleto([&] { remessa.GerarRemessa(); }),
+  EXPECT_EQ(ErroBoletoDe([&] { remessa.GerarRemessa(); }),
             QStringLiteral("A geração de arquivo remessa para o banco 237 não está disponível"));
   remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("999"));
-  EXPECT_EQ(erroBoleto([&] { remessa.GerarRemessa(); }),
+  EXPECT_EQ(ErroBoletoDe([&] { remessa.GerarRemessa(); }),
             QStringLiteral("Processamento de arquivos remessa / retorno para o banco 999 não está disponível"));
 }
 

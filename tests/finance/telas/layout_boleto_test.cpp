@@ -28,6 +28,7 @@
 #include "shared/proceda.h"
 #include "support/boleto_conferencia.h"
 #include "support/boleto_titulos.h"
+#include "support/impressora_arquivo.h"
 #include "support/teste.h"
 
 namespace {
@@ -61,29 +62,8 @@ std::string barrasDaPagina(const QImage& pagina) {
   return "";
 }
 
-class LaserBoleto : public TesteComBanco {
+class LaserBoleto : public TesteComImpressoraArquivo {
 protected:
-  void SetUp() override {
-    TesteComBanco::SetUp();
-    SistemaImpressao::DefinirPasta(Pasta());
-    SistemaImpressao::ProgramaLp() = Pasta() + QStringLiteral("/sem-lp");
-    SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
-    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("impressoras/Laser"), QStringLiteral("laser.prn"));
-    ini.setValue(QStringLiteral("windows/device"), QStringLiteral("Laser,ARQUIVO,laser.prn"));
-    ini.sync();
-    ImpressoraDesenho().Reiniciar();
-    Conectar();
-    Proceda->GuardarImpressoraPadrao();
-    RegistrarJanelasImpressao();
-  }
-  void TearDown() override {
-    if (PreImprimeNovo) delete PreImprimeNovo.data();
-    SistemaImpressao::ProgramaLp() = QStringLiteral("lp");
-    SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
-    ImpressoraDesenho().Reiniciar();
-    TesteComBanco::TearDown();
-  }
   // The issue screen's way: one title refilled for every boleto, a page each.
   static void PrepararTitulo(TRLBTitulo& t, const cb::Titulo& d, int i) {
     preencherTituloBoleto(t, d);

@@ -1,0 +1,275 @@
+// The boleto issue screen on the private server, offscreen: the refusal of
+// two accounts, the laser run numbering its rows (account, work rows and
+// receivables), its checks and the preview of one page per row, and the
+// day's remittance batch written and checked by the independent reading of
+// the bank layout, with its refusals and a writer that fails.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableWidget>
+
+#include "finance/telas/boleto_bancario.h"
+#include "platform/aplicacao.h"
+#include "platform/impressora_desenho.h"
+#include "platform/impressora_sistema.h"
+#include "printing/pre_imprime.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/paineis_previa.h"
+#include "printing/telas/pre_imprime_novo.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "support/cnab400_conferencia.h"
+#include "support/impressora_arquivo.h"
+#include "support/teste.h"
+
+namespace {
+
+class BoletoBancarioTela : public TesteComImpressoraArquivo {
+protected:
+  void SetUp() override {
+    TesteComImpressoraArquivo::SetUp();
+    m_generico = std::make_unique<TGenericoDb>();
+    m_generico->CriaConta();
+    m_generico->CriaBanco();
+    m_generico->CriaRecPag();
+    m_generico->CriaCliente();
+    m_generico->CriaTmpBoleto();
+    Rede("create table if not exists revenda (recno int auto_increment primary key, RazaoSocial varchar(60), "
+         "numero varchar(10), fantasia varchar(60), cpf varchar(20), cgc varchar(20), endereco varchar(60), "
+         "bairro varchar(30), uf varchar(2), estado varchar(40), cep varchar(12), cidade varchar(30))");
+    Rede("delete from banco");
+    Rede("insert into banco (codigo,descricao,instrucao,emitirlocal,instrucaotop) values "
+         "('237','Bradesco','Não receber após 30 dias','F',0),('033','Santander','','F',0),"
+         "('341','Itau','','F',0),('356','Real','','F',0),('104','Caixa','','F',0),('275','Banco Real','','F',0),"
+         "('399','HSBC','','F',0),('409','Unibanco','','F',0),('001','Banco do Brasil','','F',0)");
+    Rede("insert into cliente (fantasia,nome,numero,extra2,cpf,cgc,endereco,bairro,uf,cep,cidade) values "
+         "('PADARIA','Padaria D''Ávila Ltda','12','','','12.345.678/0001-95','Rua das Acácias','Centro','SP',"
+         "'01310-100','São Paulo'),('SEMCEP','Sem Cep','1','','123.456.789-09','','Rua A','B','SP','','C'),"
+         "('PROTESTO','Em Protesto','1','s','123.456.789-09','','Rua A','B','SP','01000-000','C')");
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
+  }
+  void TearDown() override {
+    if (m_tela) delete m_tela.data();
+    m_generico.reset();
+    TesteComImpressoraArquivo::TearDown();
+  }
+  void Rede(const QString& sql) { Proceda->VarnelRede.Executar(sql); }
+  void Tmp(const QString& sql) { Proceda->Tmp.Executar(sql); }
+  QString V(const QString& sql) { return Proceda->ValorSql(sql, &Proceda->VarnelRede); }
+  QString T(const QString& sql) { return Proceda->ValorSql(sql, &Proceda->Tmp); }
+  void Conta(const char* nome, const char* banco, const char* extra = "") {
+    Rede(QStringLiteral("insert into conta (clienteconta,nomebanco,agencia,numeroconta,carteira,convenio,nossonumero,"
+                        "jurosmora,multa,nomecedente,tipoinscricao,cpfcnpj,especie,numerolote,codigocedente) values "
+                        "('%1','%2','1234-5','7654321-0','09','1234','41',3,0,'Loja Modelo','J',"
+                        "'11.222.333/0001-81','2',0,'1234567')")
+             .arg(QString::fromLatin1(nome), QString::fromLatin1(banco)));
+    if (*extra) Rede(QStringLiteral("update conta set %1 where clienteconta='%2'").arg(extra, nome));
+  }
+  void Linha(const char* documento, const char* conta, double valor, const char* numero = "",
+             const char* cliente = "PADARIA", int dias = 30) {
+    Tmp(QStringLiteral("insert into boleto (datadocumento,datavencimento,valorprevisto,documento,clienteconta,cliente,"
+                       "numerodocumento,nf) values ('2026-12-13','2026-12-13' + interval %1 day,%2,'%3','%4','%5',"
+                       "'%6','')")
+            .arg(dias)
+            .arg(valor)
+            .arg(QString::fromLatin1(documento), QString::fromLatin1(conta), QString::fromLatin1(cliente),
+                 QString::fromLatin1(numero)));
+    Rede(QStringLiteral("insert into recpag (tipo,documento,valorprevisto,numerodocumento) values ('2','%1',%2,'')")
+             .arg(QString::fromLatin1(documento))
+             .arg(valor));
+  }
+  TBoletoBancario* Abrir(bool lote = false) {
+    m_tela = new TBoletoBancario;
+    m_tela->CkLote->setVisible(lote);
+    m_tela->show();
+    return m_tela;
+  }
+  void Marcar(QCheckBox* c) {
+    c->click();
+  }
+  QString Lote(const char* prefixo) {
+    return Proceda->PastaPrograma() + QStringLiteral("/txt/") + QString::fromLatin1(prefixo) + QStringLiteral("131226.rem");
+  }
+
+  std::unique_ptr<TGenericoDb> m_generico;
+  QPointer<TBoletoBancario> m_tela;
+};
+
+TEST_F(BoletoBancarioTela, DuasContasRecusadasEATelaSeFechaSozinha) {
+  Conta("BRADESCO", "Bradesco");
+  Conta("SANTANDER", "Santander");
+  Linha("DOC-A", "BRADESCO", 10);
+  Linha("DOC-B", "SANTANDER", 10);
+  QPointer<TBoletoBancario> t = Abrir();
+  EXPECT_TRUE(Roteiro.Mostrou("existe mais de uma conta bancária na seleção de boletos"));
+  EXPECT_TRUE(t->TimerSaida.isActive());
+  EXPECT_EQ(t->TimerSaida.interval(), 500);
+  QElapsedTimer relogio;
+  relogio.start();
+  while (t && relogio.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(!t || !t->isVisible());
+}
+
+TEST_F(BoletoBancarioTela, LaserNumeraAsLinhasEmOrdemEPreveUmaPaginaPorLinha) {
+  Conta("BRADESCO", "BRADESCO");
+  Linha("DOC-B", "BRADESCO", 300.00);
+  Linha("DOC-A", "BRADESCO", 100.00);
+  Linha("DOC-C", "BRADESCO", 50.00, "000123");
+  Linha("DOC-D", "BRADESCO", 20.00, "2");
+  TBoletoBancario* t = Abrir();
+  ASSERT_TRUE(t->BancoAtual());
+  EXPECT_EQ(t->BancoAtual()->Codigo, "237");  // found ignoring case
+  Marcar(t->CkBoletoLazer);
+  EXPECT_THROW(t->MontaBoletoLazer(), EAbort);  // the preview ends the run
+  EXPECT_EQ(V("select nossonumero from conta where clienteconta='BRADESCO'"), "43");
+  EXPECT_EQ(T("select group_concat(numerodocumento order by documento) from boleto"), "42,43,000123,2");
+  EXPECT_EQ(V("select group_concat(numerodocumento order by documento) from recpag"), "42,43,,");
+  const TRLTituloList& ts = t->RLBRemessa1.Titulos;
+  ASSERT_EQ(ts.Count(), 4);
+  EXPECT_EQ(ts.Items(0)->NossoNumero, "0000042");
+  EXPECT_EQ(ts.Items(2)->NossoNumero, "0000123");
+  EXPECT_EQ(ts.Items(3)->Cedente.DigitoCodigoCedente, "3");
+  const TRLBTitulo& b = *ts.Items(1);
+  EXPECT_EQ(b.Cedente.ContaBancaria.CodigoAgencia, "1234");
+  EXPECT_EQ(b.Cedente.ContaBancaria.DigitoAgencia, "5");
+  EXPECT_EQ(b.Sacado.Nome, "Padaria DAvila Ltda");  // without accents nor quotes
+  EXPECT_EQ(b.Sacado.TipoInscricao, tiPessoaJuridica);
+  EXPECT_EQ(b.ValorMoraJuros, TMoedaBoleto(0.30));
+  EXPECT_EQ(b.Instrucoes, (QStringList{"Não receber após 30 dias", "Mora diária 0,30"}));
+  ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
+  PreImprimeNovo->ImprimirPreImpressao->click();
+  ASSERT_TRUE(PreImprimeNovo->EscolherImpressora->isVisible());
+  EXPECT_EQ(PreImprimeNovo->EscolherImpressora->Todas->text(), QStringLiteral("Todas as 4 páginas"));
+  PreImprimeNovo->EscolherImpressora->SigaImpressao->click();
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {Pasta() + QStringLiteral("/laser.prn.pdf")});
+  pdfinfo.waitForFinished(60000);
+  EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QRegularExpression("Pages: +4\\n")));
+}
+
+TEST_F(BoletoBancarioTela, ParadasDaPreparacao) {
+  struct Caso {
+    const char *numero, *conta, *cliente, *mensagem;
+    const char* nossoNumeroFinal;
+  } casos[] = {
+      {"12-3", "BRADESCO", "PADARIA", "verifique -> [DOC-A] !!!", "41"},
+      {"", "SUMIDA", "PADARIA", "ANA, não é possível imprimir Boleto para a conta [SUMIDA] pois ela não foi "
+                                "encontrada na Tabela de Conta Corrente !!!", "42"},
+      {"", "BRADESCO", "SEMCEP", "Cliente SEMCEP está sem CEP impossível continuar", "42"},
+      {"", "BRADESCO", "NINGUEM", "Revenda  está sem CPF ou CNPJ impossível continuar", "42"},
+      {"", "BRADESCO", "PROTESTO", "ANA, não é possível imprimir Boleto para a conta [BRADESCO] pois o código da "
+                                   "Carteira Protesto na Tabela de Conta Corrente está em Branco !!!", "42"},
+  };
+  Conta("BRADESCO", "Bradesco");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    Tmp("delete from boleto");
+    // A first row that gets its number; the second stops the run.
+    Linha("DOC-0", "BRADESCO", 10.0, c.numero[0] ? "7" : "");
+    Linha("DOC-A", c.conta, 10.0, c.numero, c.cliente);
+    Rede("update conta set nossonumero='41'");
+    QPointer<TBoletoBancario> t = Abrir();
+    Marcar(t->CkBoletoLazer);
+    EXPECT_FALSE(t->MontaBoletoLazer());
+    EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.mensagem))) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select nossonumero from conta where clienteconta='BRADESCO'"), c.nossoNumeroFinal);
+    EXPECT_TRUE(!t || !t->isVisible());
+    if (t) delete t.data();
+  }
+}
+
+TEST_F(BoletoBancarioTela, LoteDoDiaConfereComOLayoutDoBanco) {
+  Conta("SANTANDER", "Santander", "carteira='101'");
+  Linha("DOC-1", "SANTANDER", 100.00, "42");
+  Linha("DOC-2", "SANTANDER", 50.25, "43");
+  TBoletoBancario* t = Abrir(true);
+  Marcar(t->CkLote);
+  t->SigaBoletoClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Arquivo de Lote Gerado com Sucesso na Pasta " + Lote("LT")))
+      << Roteiro.Textos().toStdString();
+  QFile f(Lote("LT"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const std::string arquivo = f.readAll().toStdString();
+  const auto faltas = conferencia_cnab400::Conferir(arquivo, "033");
+  EXPECT_TRUE(faltas.empty()) << faltas.front();
+  const auto ls = conferencia_cnab400::linhas(arquivo);
+  ASSERT_EQ(ls.size(), 4u);
+  EXPECT_EQ(conferencia_cnab400::campo(ls[3], 1, 20), "9000002" "0000000015025");
+  EXPECT_EQ(conferencia_cnab400::campo(ls[1], 174, 179), "999999");
+  EXPECT_EQ(conferencia_cnab400::campo(ls[1], 111, 120), "00000DOC-1");
+  EXPECT_EQ(V("select numerolote from conta where clienteconta='SANTANDER'"), "1");
+
+  // Itaú shares the day's file name: refused.
+  Tmp("delete from boleto");
+  Conta("ITAU", "Itau");
+  Linha("DOC-3", "ITAU", 10, "44");
+  t = Abrir(true);
+  Marcar(t->CkLote);
+  t->SigaBoletoClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Já foi gerado Lote com a data de hoje [ " + Lote("LT") +
+                              " ] não é possível Gerar dois lotes por dia !!!"));
+  // Banks without a batch.
+  for (const char* banco : {"Caixa", "Banco Real", "HSBC", "Unibanco"}) {
+    Tmp("delete from boleto");
+    Rede("update conta set nomebanco='" + QString::fromLatin1(banco) + "' where clienteconta='ITAU'");
+    Linha("DOC-9", "ITAU", 10, "44");
+    t = Abrir(true);
+    Marcar(t->CkLote);
+    t->SigaBoletoClick();
+    EXPECT_TRUE(Roteiro.Mostrou("Esta versão não contempla Arquivo de Lote do Banco [ ")) << banco;
+    EXPECT_TRUE(Roteiro.Mensagens().back().Texto.endsWith(QString::fromLatin1(banco) + " ] !!!")) << banco;
+  }
+}
+
+TEST_F(BoletoBancarioTela, LoteQueNaoSeGravaNaoGastaONumero) {
+  Conta("REAL", "Real");
+  Linha("DOC-1", "REAL", 100.00, "42");
+  // "txt" is a file: the batch file cannot be written.
+  QDir(Proceda->PastaPrograma() + QStringLiteral("/txt")).removeRecursively();
+  QFile txt(Proceda->PastaPrograma() + QStringLiteral("/txt"));
+  ASSERT_TRUE(txt.open(QIODevice::WriteOnly));
+  txt.close();
+  TBoletoBancario* t = Abrir(true);
+  Marcar(t->CkLote);
+  t->SigaBoletoClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Não foi possível gravar o arquivo remessa")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(QFile::exists(Lote("BcoReal")));
+  EXPECT_EQ(V("select numerolote from conta where clienteconta='REAL'"), "0");
+}
+
+TEST_F(BoletoBancarioTela, CoresDaListaEOpcoesExclusivas) {
+  Conta("BRADESCO", "Bradesco");
+  Linha("DOC-1", "BRADESCO", 1, "", "PADARIA", -1);
+  Linha("DOC-2", "BRADESCO", 1, "", "PADARIA", 0);
+  Linha("DOC-3", "BRADESCO", 1, "", "PADARIA", 1);
+  TBoletoBancario* t = Abrir(true);
+  EXPECT_EQ(t->DbgRecPag->item(0, 0)->foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(t->DbgRecPag->item(1, 0)->foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(t->DbgRecPag->item(2, 0)->foreground().color(), QColor(Qt::darkGreen));
+  Marcar(t->CkBoletoLazer);
+  Marcar(t->CkLote);
+  EXPECT_FALSE(t->CkBoletoLazer->isChecked());
+  Marcar(t->CkBoletoMatricial);
+  EXPECT_TRUE(t->CbBancoMatricial->isVisible());
+  Marcar(t->CkBoletoLazer);
+  EXPECT_FALSE(t->CkBoletoMatricial->isChecked());
+  EXPECT_FALSE(t->CbBancoMatricial->isVisible());
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(t, &esc);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(m_tela);
+}
+
+}  // namespace
