@@ -1,0 +1,84 @@
+#include "fiscal_files/regras/preenchimento_sped.h"
+
+#include <cmath>
+
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
+
+TMoeda ValorSped(double valor) {
+  // nearbyint rounds halves to even in the default rounding mode.
+  return TMoeda::DeDezMilesimos(qint64(std::nearbyint(valor * 10000.0)));
+}
+
+ImpostosSped ImpostosItemSped(const LinhaImpostoSped& l, double importacao, double totalDocumento, bool icmsRetido) {
+  double base = 0, aliquota = 0;
+  if (importacao > 0) {
+    const double liquido = totalDocumento - importacao;
+    const double parte = liquido != 0 ? (l.Total + l.Ipi) / liquido * 100.0 : 0;
+    const double semGrossUp = l.Total + l.Ipi + importacao * parte / 100.0 - l.Total * l.ReducaoBase / 100.0;
+    base = l.Icms < 100 ? semGrossUp / (100.0 - l.Icms) * 100.0 : semGrossUp;
+    aliquota = l.Icms;
+  } else if (l.Icms > 0) {
+    base = l.Total - l.Total * l.ReducaoBase / 100.0;
+    aliquota = l.Icms;
+  }
+  const double icms = base * aliquota / 100.0;
+  double baseSt = 0, st = 0;
+  if (l.IcmsSt > 0) {
+    baseSt = l.Total + l.Total * l.Mva - l.Total * l.ReducaoSt / 100.0;
+    st = l.IcmsSt * baseSt / 100.0;
+    if (icmsRetido && st > 0) st -= icms;
+  }
+  return {ValorSped(base), ValorSped(aliquota), ValorSped(icms), ValorSped(baseSt),
+          ValorSped(l.IcmsSt > 0 ? l.IcmsSt : 0), ValorSped(st)};
+}
+
+std::vector<TMoeda> ValoresOperacaoSped(TMoeda valorDocumento, double acrescimo,
+                                        const std::vector<GrupoOperacaoSped>& grupos) {
+  std::vector<TMoeda> r;
+  if (grupos.empty()) return r;
+  double somaTotais = 0;
+  for (const GrupoOperacaoSped& g : grupos) somaTotais += g.Total;
+  qint64 centavosUsados = 0;
+  for (std::size_t i = 0; i + 1 < grupos.size(); ++i) {
+    const GrupoOperacaoSped& g = grupos[i];
+    const double parte = somaTotais != 0 ? acrescimo * g.Total / somaTotais : 0;
+    const double valor = RotinasNumero::Arredonda2(g.Total + g.Ipi + g.Frete + g.IcmsSt + parte);
+    const qint64 centavos = qint64(std::llround(valor * 100.0));
+    centavosUsados += centavos;
+    r.push_back(TMoeda::DeDezMilesimos(centavos * 100));
+  }
+  const qint64 documento = qint64(std::llround(valorDocumento.Real() * 100.0));
+  r.push_back(TMoeda::DeDezMilesimos((documento - centavosUsados) * 100));
+  return r;
+}
+
+QString TipoItemSped(const QString& tipoProduto) {
+  static const std::pair<const char*, const char*> kTipos[] = {
+      {"Matéria Prima", "01"}, {"Produto", "04"}, {"Consumo", "07"}, {"Serviço", "09"}, {"Locação", "99"}};
+  for (const auto& [tipo, codigo] : kTipos)
+    if (tipoProduto == QString::fromUtf8(tipo)) return QString::fromLatin1(codigo);
+  return QStringLiteral("00");
+}
+
+bool TipoComClienteSped(const QString& tipo) {
+  static const QStringList kTiposCliente = {"1", "5", "6", "A", "U", "P", "L", "H", "0", "7"};
+  return kTiposCliente.contains(tipo.trimmed());
+}
+
+int IndPgtoDosTitulosSped(int quantidadeTitulos, const QString& tipoPrimeiro) {
+  if (quantidadeTitulos >= 2) return 1;
+  return quantidadeTitulos == 1 && tipoPrimeiro.trimmed() == QLatin1String("2") ? 1 : 0;
+}
+
+QString CfopSped(const QString& naturezaLinha, const QString& naturezaDocumento) {
+  QString d = RotinasTexto::SoNumeros(naturezaLinha);
+  if (d.isEmpty()) d = RotinasTexto::SoNumeros(naturezaDocumento);
+  return d.isEmpty() ? QString() : QString::number(d.toLongLong());
+}
+
+QString DescricaoItemSped(const QString& nf, const QString& cupom, const QString& codigo) {
+  const qint64 numero = RotinasTexto::SoNumeros(nf).toLongLong();
+  const qint64 usado = numero != 0 ? numero : RotinasTexto::SoNumeros(cupom).toLongLong();
+  return QStringLiteral("NF%1 -> ITEM %2").arg(usado, 9, 10, QLatin1Char('0')).arg(codigo);
+}
