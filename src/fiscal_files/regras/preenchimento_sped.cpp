@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fiscal_files/sped/bloco_0.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -53,12 +54,15 @@ std::vector<TMoeda> ValoresOperacaoSped(TMoeda valorDocumento, double acrescimo,
   return r;
 }
 
-QString TipoItemSped(const QString& tipoProduto) {
-  static const std::pair<const char*, const char*> kTipos[] = {
-      {"Matéria Prima", "01"}, {"Produto", "04"}, {"Consumo", "07"}, {"Serviço", "09"}, {"Locação", "99"}};
+int TipoItemSped(const QString& tipoProduto) {
+  static const std::pair<const char*, TTipoItem> kTipos[] = {{"Matéria Prima", tiMateriaPrima},
+                                                             {"Produto", tiProdutoAcabado},
+                                                             {"Consumo", tiMaterialConsumo},
+                                                             {"Serviço", tiServicos},
+                                                             {"Locação", tiOutras}};
   for (const auto& [tipo, codigo] : kTipos)
-    if (tipoProduto == QString::fromUtf8(tipo)) return QString::fromLatin1(codigo);
-  return QStringLiteral("00");
+    if (tipoProduto == QString::fromUtf8(tipo)) return codigo;
+  return tiMercadoriaRevenda;
 }
 
 bool TipoComClienteSped(const QString& tipo) {
@@ -81,4 +85,60 @@ QString DescricaoItemSped(const QString& nf, const QString& cupom, const QString
   const qint64 numero = RotinasTexto::SoNumeros(nf).toLongLong();
   const qint64 usado = numero != 0 ? numero : RotinasTexto::SoNumeros(cupom).toLongLong();
   return QStringLiteral("NF%1 -> ITEM %2").arg(usado, 9, 10, QLatin1Char('0')).arg(codigo);
+}
+
+QString TCadastrosSped::CodPart(const QString& nome) const {
+  const qsizetype i = participantes_.indexOf(nome.trimmed());
+  return i < 0 ? QStringLiteral("-1") : QString::number(i + 1);
+}
+
+QString TCadastrosSped::AdicionarParticipante(const ParticipanteSped& p, QStringList& criticas) {
+  const QString nome = p.Nome.trimmed();
+  if (participantes_.contains(nome)) return CodPart(nome);
+  participantes_.append(nome);
+  TRegistro0150& r = bloco0_->NovoRegistro0150();
+  r.COD_PART = CodPart(nome);
+  r.NOME = nome;
+  r.COD_PAIS = p.CodigoPais.trimmed().isEmpty() ? QStringLiteral("1058") : p.CodigoPais.trimmed();
+  r.CNPJ = RotinasTexto::SoNumeros(p.Cnpj).trimmed();
+  r.CPF = RotinasTexto::SoNumeros(p.Cpf).trimmed();
+  r.IE = RotinasTexto::SoNumeros(p.InscricaoEstadual).trimmed();
+  r.COD_MUN = p.CodigoMunicipio;
+  r.END = p.Endereco.trimmed();
+  r.NUM = p.Numero.trimmed();
+  r.COMPL = p.Complemento.trimmed();
+  r.BAIRRO = p.Bairro.trimmed();
+  if (!r.CNPJ.isEmpty() && !r.CPF.isEmpty())
+    criticas << nome + QStringLiteral(" - Registro com CPF(") + r.CPF + QStringLiteral(") e CNPJ(") + r.CNPJ +
+                    QStringLiteral(") preeenchido ");
+  return r.COD_PART;
+}
+
+void TCadastrosSped::AdicionarItem(const ItemSped& item) {
+  if (itens_.contains(item.Codigo)) return;
+  itens_.append(item.Codigo);
+  TRegistro0200& r = bloco0_->NovoRegistro0200();
+  r.COD_ITEM = item.Codigo;
+  r.DESCR_ITEM = item.Descricao.trimmed();
+  r.COD_BARRA = item.CodigoBarras;
+  r.UNID_INV = item.CodigoUnidade;
+  r.TIPO_ITEM = TipoItemSped(item.TipoProduto);
+  r.COD_ZIZ = item.Ncm.left(2);
+  r.ALIQ_ICMS = ValorSped(item.Icms);
+  r.COD_NCM = item.Ncm;
+  r.EX_IPI = item.ExIpi;
+  if (!item.CodigoAnp.trimmed().isEmpty()) bloco0_->NovoRegistro0206().COD_COMB = item.CodigoAnp.trimmed();
+  if (unidades_.contains(item.Unidade)) return;
+  unidades_.append(item.Unidade);
+  TRegistro0190& u = bloco0_->NovoRegistro0190();
+  u.UNID = item.CodigoUnidade;
+  u.DESCR = item.Unidade;
+}
+
+void TCadastrosSped::AdicionarNatureza(const QString& cfop, const QString& descricao) {
+  if (cfop.isEmpty() || naturezas_.contains(cfop)) return;
+  naturezas_.append(cfop);
+  TRegistro0400& r = bloco0_->NovoRegistro0400();
+  r.COD_NAT = cfop;
+  r.DESCR_NAT = descricao;
 }

@@ -49,8 +49,8 @@ struct GrupoOperacaoSped {
 std::vector<TMoeda> ValoresOperacaoSped(TMoeda valorDocumento, double acrescimo,
                                         const std::vector<GrupoOperacaoSped>& grupos);
 
-// TIPO_ITEM of 0200 from the product's kind.
-QString TipoItemSped(const QString& tipoProduto);
+// TIPO_ITEM of 0200 (a TTipoItem ordinal) from the product's kind.
+int TipoItemSped(const QString& tipoProduto);
 // Whether a document of this `tipo` has a customer (else a supplier).
 bool TipoComClienteSped(const QString& tipo);
 // IND_PGTO ordinal from the document's titles: two or more, or one of
@@ -62,3 +62,48 @@ QString CfopSped(const QString& naturezaLinha, const QString& naturezaDocumento)
 // DESCR_COMPL of an item: "NF" + the invoice number in nine digits (the
 // coupon's when the invoice number is 0) + " -> ITEM " + the product code.
 QString DescricaoItemSped(const QString& nf, const QString& cupom, const QString& codigo);
+
+class TBloco_0;
+
+// A party as its 0150 takes it, the texts already read from its row.
+struct ParticipanteSped {
+  QString Nome;
+  QString CodigoPais;  // of the party's country; empty gives "1058"
+  QString Cnpj, Cpf, InscricaoEstadual;
+  int CodigoMunicipio = 0;
+  QString Endereco, Numero, Complemento, Bairro;
+};
+
+// A product as its 0200 takes it.
+struct ItemSped {
+  QString Codigo, Descricao, CodigoBarras;
+  QString Unidade;        // the unit text
+  QString CodigoUnidade;  // the unit's record number as text (empty when the unit is unknown)
+  double Icms = 0;
+  QString Ncm, ExIpi, TipoProduto, CodigoAnp;
+};
+
+// The participants, items, units and natures already in block 0 during one
+// generation: each is added once, participants numbered by their position.
+class TCadastrosSped {
+public:
+  explicit TCadastrosSped(TBloco_0& bloco0) : bloco0_(&bloco0) {}
+
+  // COD_PART of a party's name: its position ("1" for the first), "-1"
+  // when it has no 0150.
+  QString CodPart(const QString& nome) const;
+  // A 0150 for a party not yet in the file; a criticism line when both its
+  // CPF and CNPJ are filled. Gives its COD_PART.
+  QString AdicionarParticipante(const ParticipanteSped& p, QStringList& criticas);
+  // A 0200 (and 0206 for a fuel) for an item not yet in the file, and a
+  // 0190 for its unit when the unit is new.
+  void AdicionarItem(const ItemSped& item);
+  // A 0400 for a nature (CFOP) not yet in the file.
+  void AdicionarNatureza(const QString& cfop, const QString& descricao);
+  bool TemItem(const QString& codigo) const { return itens_.contains(codigo); }
+
+private:
+  TBloco_0* bloco0_;
+  QStringList participantes_;
+  QStringList itens_, unidades_, naturezas_;
+};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal_files/regras/preenchimento_sped.h"
+#include "fiscal_files/sped/bloco_0.h"
 
 namespace {
 
@@ -67,15 +68,55 @@ TEST(PreenchimentoSped, CodigosDosTextos) {
   EXPECT_EQ(DescricaoItemSped(QStringLiteral("123"), QString(), QStringLiteral("7")), QStringLiteral("NF000000123 -> ITEM 7"));
   EXPECT_EQ(DescricaoItemSped(QStringLiteral("0"), QStringLiteral("45"), QStringLiteral("A1")),
             QStringLiteral("NF000000045 -> ITEM A1"));
-  const std::pair<const char*, const char*> tipos[] = {{"Matéria Prima", "01"}, {"Produto", "04"}, {"Consumo", "07"},
-                                                       {"Serviço", "09"},       {"Locação", "99"}, {"Outro", "00"}};
-  for (const auto& [tipo, codigo] : tipos) EXPECT_EQ(TipoItemSped(QString::fromUtf8(tipo)), QLatin1String(codigo)) << tipo;
+  const std::pair<const char*, int> tipos[] = {{"Matéria Prima", tiMateriaPrima},  {"Produto", tiProdutoAcabado},
+                                               {"Consumo", tiMaterialConsumo}, {"Serviço", tiServicos},
+                                               {"Locação", tiOutras},          {"Outro", tiMercadoriaRevenda}};
+  for (const auto& [tipo, ordinal] : tipos) EXPECT_EQ(TipoItemSped(QString::fromUtf8(tipo)), ordinal) << tipo;
   for (const char* t : {"1", "5", "6", "A", "U", "P", "L", "H", "0", "7"}) EXPECT_TRUE(TipoComClienteSped(t)) << t;
   for (const char* t : {"2", "8", "4", "F", "S"}) EXPECT_FALSE(TipoComClienteSped(t)) << t;
   EXPECT_EQ(IndPgtoDosTitulosSped(0, QString()), 0);
   EXPECT_EQ(IndPgtoDosTitulosSped(1, QStringLiteral("1")), 0);
   EXPECT_EQ(IndPgtoDosTitulosSped(1, QStringLiteral("2")), 1);
   EXPECT_EQ(IndPgtoDosTitulosSped(2, QStringLiteral("1")), 1);
+}
+
+TEST(PreenchimentoSped, CadastrosEntramUmaVez) {
+  TBloco_0 bloco0;
+  TCadastrosSped c(bloco0);
+  QStringList criticas;
+  ParticipanteSped joao;
+  joao.Nome = QStringLiteral(" JOAO ");
+  joao.Cpf = QStringLiteral("111.444.777-35");
+  ParticipanteSped dist;
+  dist.Nome = QStringLiteral("DISTRIBUIDORA");
+  dist.CodigoPais = QStringLiteral("01058");
+  dist.Cnpj = QStringLiteral("11.222.333/0001-81");
+  dist.Cpf = QStringLiteral("11144477735");
+  EXPECT_EQ(c.CodPart(QStringLiteral("JOAO")), QStringLiteral("-1"));
+  EXPECT_EQ(c.AdicionarParticipante(joao, criticas), QStringLiteral("1"));
+  EXPECT_EQ(c.AdicionarParticipante(dist, criticas), QStringLiteral("2"));
+  // The same customer again (a service order after a sale): the same code, no new 0150.
+  EXPECT_EQ(c.AdicionarParticipante(joao, criticas), QStringLiteral("1"));
+  const auto& partes = bloco0.Registro0001().Registro0150;
+  ASSERT_EQ(partes.Count(), 2);
+  EXPECT_EQ(partes.Items(0).COD_PAIS, QStringLiteral("1058"));
+  EXPECT_EQ(partes.Items(0).CPF, QStringLiteral("11144477735"));
+  EXPECT_EQ(criticas, QStringList({"DISTRIBUIDORA - Registro com CPF(11144477735) e CNPJ(11222333000181) preeenchido "}));
+
+  ItemSped un{QStringLiteral("1"), QStringLiteral("ARROZ"), {}, QStringLiteral("UNID"), QStringLiteral("3")};
+  ItemSped un2{QStringLiteral("2"), QStringLiteral("FEIJAO"), {}, QStringLiteral("UN"), QStringLiteral("4")};
+  ItemSped gasolina{QStringLiteral("3"), QStringLiteral("GASOLINA"), {}, QStringLiteral("UN"), QStringLiteral("4")};
+  gasolina.CodigoAnp = QStringLiteral("320102001");
+  for (const ItemSped& i : {un, un2, un, gasolina}) c.AdicionarItem(i);
+  c.AdicionarNatureza(QStringLiteral("5102"), QStringLiteral("VENDA"));
+  c.AdicionarNatureza(QStringLiteral("5102"), QStringLiteral("VENDA"));
+  const auto& b = bloco0.Registro0001();
+  EXPECT_EQ(b.Registro0200.Count(), 3);
+  ASSERT_EQ(b.Registro0190.Count(), 2);
+  EXPECT_EQ(b.Registro0190.Items(1).UNID, QStringLiteral("4"));
+  EXPECT_EQ(b.Registro0190.Items(1).DESCR, QStringLiteral("UN"));
+  EXPECT_EQ(b.Registro0200.Items(2).Registro0206.Count(), 1);
+  EXPECT_EQ(b.Registro0400.Count(), 1);
 }
 
 }  // namespace
