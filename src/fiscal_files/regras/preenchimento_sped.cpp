@@ -142,3 +142,21 @@ void TCadastrosSped::AdicionarNatureza(const QString& cfop, const QString& descr
   r.COD_NAT = cfop;
   r.DESCR_NAT = descricao;
 }
+
+void AcumuladoresSped::SomarAnalitico(const QString& cfop, const QString& naturezaDocumento, const TMoeda& icms,
+                                      const TMoeda& icmsSt) {
+  // Halves away from zero, on the exact ten-thousandths.
+  const auto centavos = [](const TMoeda& m) { return (m.DezMilesimos + (m.DezMilesimos < 0 ? -50 : 50)) / 100; };
+  const QChar primeiro = cfop.isEmpty() ? QChar() : cfop.at(0);
+  if (primeiro == QLatin1Char('1') || primeiro == QLatin1Char('2') || primeiro == QLatin1Char('3'))
+    IcmsEntradas += centavos(icms);
+  else if (primeiro == QLatin1Char('5') || primeiro == QLatin1Char('6') || primeiro == QLatin1Char('7'))
+    IcmsSaidas += centavos(icms);
+  static const QStringList kDevolucoes = {"1410", "1411", "1414", "1415", "1660", "1661", "1662",
+                                          "2410", "2411", "2414", "2415", "2660", "2661", "2662"};
+  static const QStringList kRessarcimentos = {"1603", "2603"};
+  if (kDevolucoes.contains(naturezaDocumento))
+    StDevolvido += centavos(icmsSt);
+  else if (kRessarcimentos.contains(naturezaDocumento))
+    StRessarcido += centavos(icmsSt);
+}

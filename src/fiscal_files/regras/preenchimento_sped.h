@@ -107,3 +107,16 @@ private:
   QStringList participantes_;
   QStringList itens_, unidades_, naturezas_;
 };
+
+// The apuration totals block E reads, gathered from the analytic lines of
+// block C, in centavos.
+struct AcumuladoresSped {
+  qint64 IcmsEntradas = 0;    // CFOP 1xxx, 2xxx, 3xxx
+  qint64 IcmsSaidas = 0;      // CFOP 5xxx, 6xxx, 7xxx
+  qint64 StDevolvido = 0;     // ST of returns (natures 1410 ... 2662)
+  qint64 StRessarcido = 0;    // ST of reimbursements (1603, 2603)
+
+  // One C190: its ICMS by the first digit of its CFOP, its ST by the
+  // document's nature text.
+  void SomarAnalitico(const QString& cfop, const QString& naturezaDocumento, const TMoeda& icms, const TMoeda& icmsSt);
+};

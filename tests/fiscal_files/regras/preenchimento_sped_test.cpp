@@ -80,6 +80,27 @@ TEST(PreenchimentoSped, CodigosDosTextos) {
   EXPECT_EQ(IndPgtoDosTitulosSped(2, QStringLiteral("1")), 1);
 }
 
+TEST(PreenchimentoSped, AcumuladoresDoBlocoE) {
+  struct Caso {
+    const char* cfop;
+    const char* natureza;
+    double icms, st;
+  };
+  const Caso casos[] = {
+      {"1102", "1102", 18, 0},     {"2102", "2.102", 1.005, 0}, {"5102", "5102", 36, 4},
+      {"6102", "6102", 0.1, 0},    {"1410", "1410", 2, 7.5},    {"2603", "2603", 0, 3},
+      {"", "", 99, 99},  // neither an entry nor an exit: nothing
+  };
+  AcumuladoresSped a;
+  for (const Caso& c : casos)
+    a.SomarAnalitico(QString::fromLatin1(c.cfop), QString::fromLatin1(c.natureza), TMoeda::DeReal(c.icms),
+                     TMoeda::DeReal(c.st));
+  EXPECT_EQ(a.IcmsEntradas, 1800 + 101 + 200);
+  EXPECT_EQ(a.IcmsSaidas, 3600 + 10);
+  EXPECT_EQ(a.StDevolvido, 750);
+  EXPECT_EQ(a.StRessarcido, 300);
+}
+
 TEST(PreenchimentoSped, CadastrosEntramUmaVez) {
   TBloco_0 bloco0;
   TCadastrosSped c(bloco0);
