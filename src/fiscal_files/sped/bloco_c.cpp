@@ -126,10 +126,10 @@ void TBloco_C::GerarFilhosC100(const TRegistroC100& d) {
   };
   entrada("C130", d.RegistroC130.Vazia());
   for (const TRegistroC130& r : d.RegistroC130)
-    EscreverRegistro(QStringLiteral("C130"), CampoTexto(QStringLiteral("C130")) + CampoMoeda(r.VL_SERV_NT) +
-                                                 CampoMoeda(r.VL_BC_ISSQN) + CampoMoeda(r.VL_ISSQN) +
-                                                 CampoMoeda(r.VL_BC_IRRF) + CampoMoeda(r.VL_IRRF) +
-                                                 CampoMoeda(r.VL_BC_PREV) + CampoMoeda(r.VL_PREV));
+    EscreverRegistro(QStringLiteral("C130"), CampoTexto(QStringLiteral("C130")) + CampoMoeda(r.VL_SERV_NT, 2, 0) +
+                                                 CampoMoeda(r.VL_BC_ISSQN, 2, 0) + CampoMoeda(r.VL_ISSQN, 2, 0) +
+                                                 CampoMoeda(r.VL_BC_IRRF, 2, 0) + CampoMoeda(r.VL_IRRF, 2, 0) +
+                                                 CampoMoeda(r.VL_BC_PREV, 2, 0) + CampoMoeda(r.VL_PREV, 2, 0));
   for (const TRegistroC140& r : d.RegistroC140) {
     EscreverRegistro(QStringLiteral("C140"), CampoTexto(QStringLiteral("C140")) + CampoInteiro(r.IND_EMIT) +
                                                  CampoTexto(IndTitTextoBlocoC(r.IND_TIT)) + CampoTexto(r.DESC_TIT) +
@@ -249,7 +249,7 @@ void TBloco_C::GerarFilhosC170(const TRegistroC170& item) {
                          CampoDecimal(r.VL_UNIT_BC_ST, 3));
   for (const TRegistroC177& r : item.RegistroC177)
     EscreverRegistro(QStringLiteral("C177"), CampoTexto(QStringLiteral("C177")) + CampoTexto(r.COD_SELO_IPI) +
-                                                 CampoMoeda(r.QT_SELO_IPI, 0, 0));
+                                                 CampoInteiro(qint64(r.QT_SELO_IPI.Real())));
   for (const TRegistroC178& r : item.RegistroC178)
     EscreverRegistro(QStringLiteral("C178"), CampoTexto(QStringLiteral("C178")) + CampoTexto(r.CL_ENQ) +
                                                  CampoMoeda(r.VL_UNID) + CampoDecimal(r.QUANT_PAD, 3));

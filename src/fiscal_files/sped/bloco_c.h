@@ -138,7 +138,7 @@ struct TRegistroC176 {
 
 struct TRegistroC177 {
   QString COD_SELO_IPI;
-  TMoeda QT_SELO_IPI;
+  TMoeda QT_SELO_IPI;  // a count of seals: written as a whole number
 };
 
 struct TRegistroC178 {

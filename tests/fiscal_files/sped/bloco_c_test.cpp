@@ -3,9 +3,12 @@
 // and the write hooks. Whole files go through the layout checker.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "fiscal_files/sped/arquivo_sped_teste.h"
 #include "fiscal_files/sped/erro_sped.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
+#include "support/efd/digitos_publicados.h"
 #include "support/efd/verificador_efd.h"
 
 namespace {
@@ -126,6 +129,108 @@ TEST_F(BlocoCArquivo, CompraECanceladaSeguemOLeiaute) {
     copia.replace(de, para);
     EXPECT_EQ(VerificadorEfd::Verificar(copia).size(), 1) << para.constData();
   }
+}
+
+TEST_F(BlocoCArquivo, CadaRegistroDaFamiliaSegueOLeiaute) {
+  PreencherEntidade(sped, QDate(2012, 7, 1));
+  PreencherBloco0(sped);
+  TBloco_C& c = sped.Bloco_C();
+  PreencherCompraBlocoC(c);
+  TRegistroC100& compra = c.RegistroC001().RegistroC100.Ultimo();
+  TRegistroC110& inf = compra.RegistroC110.Novo();
+  inf.COD_INF = QStringLiteral("1");
+  inf.RegistroC111.Novo().NUM_PROC = QStringLiteral("123");
+  TRegistroC112& da = inf.RegistroC112.Novo();
+  da.UF = QStringLiteral("SP");
+  da.VL_DA = ReaisC(10);
+  da.DT_VCTO = da.DT_PGTO = QDate(2012, 7, 5);
+  TRegistroC113& ref = inf.RegistroC113.Novo();
+  ref.COD_PART = QStringLiteral("F1");
+  ref.COD_MOD = QStringLiteral("01");
+  ref.NUM_DOC = QStringLiteral("77");
+  ref.DT_DOC = QDate(2012, 6, 1);
+  TRegistroC114& cupom = inf.RegistroC114.Novo();
+  cupom.COD_MOD = QStringLiteral("2D");
+  cupom.ECF_FAB = QStringLiteral("BE0000000000000001");
+  cupom.ECF_CX = QStringLiteral("001");
+  cupom.NUM_DOC = QStringLiteral("456");
+  cupom.DT_DOC = QDate(2012, 7, 2);
+  TRegistroC115& carga = inf.RegistroC115.Novo();
+  carga.COD_MUN_COL = carga.COD_MUN_ENTG = QStringLiteral("3550308");
+  TRegistroC116& cfe = inf.RegistroC116.Novo();
+  cfe.COD_MOD = QStringLiteral("59");
+  cfe.NR_SAT = QStringLiteral("900001234");
+  cfe.CHV_CFE = QString(44, QLatin1Char('3'));
+  cfe.NUM_CFE = QStringLiteral("000123");
+  cfe.DT_DOC = QDate(2012, 7, 3);
+  TRegistroC120& imp = compra.RegistroC120.Novo();
+  imp.NUM_DOC__IMP = QStringLiteral("1234567890");
+  TRegistroC140& fat = compra.RegistroC140.Novo();
+  fat.IND_EMIT = 1;
+  fat.NUM_TIT = QStringLiteral("123");
+  fat.QTD_PARC = 1;
+  fat.VL_TIT = ReaisC(240);
+  TRegistroC141& parc = fat.RegistroC141.Novo();
+  parc.NUM_PARC = QStringLiteral("1");
+  parc.DT_VCTO = QDate(2012, 8, 10);
+  parc.VL_PARC = ReaisC(240);
+  TRegistroC170& item = compra.RegistroC170.Items(0);
+  item.RegistroC172.Novo().ALIQ_ISSQN = ReaisC(5);
+  TRegistroC173& med = item.RegistroC173.Novo();
+  med.LOTE_MED = QStringLiteral("L1");
+  med.QTD_ITEM = 2;
+  med.DT_FAB = QDate(2012, 1, 1);
+  med.DT_VAL = QDate(2014, 1, 1);
+  TRegistroC174& arma = item.RegistroC174.Novo();
+  arma.NUM_ARM = QStringLiteral("X1");
+  arma.DESCR_COMPL = QStringLiteral("ARMA");
+  TRegistroC175& veic = item.RegistroC175.Novo();
+  veic.CNPJ = DigitosPublicados::CompletarCnpj(QStringLiteral("045997418000"));
+  veic.UF = QStringLiteral("SP");
+  veic.CHASSI_VEIC = QStringLiteral("9BWZZZ377VT004251");
+  TRegistroC176& ult = item.RegistroC176.Novo();
+  ult.COD_MOD_ULT_E = QStringLiteral("01");
+  ult.NUM_DOC_ULT_E = QStringLiteral("55");
+  ult.DT_ULT_E = QDate(2012, 6, 2);
+  ult.COD_PART_ULT_E = QStringLiteral("F1");
+  TRegistroC177& selo = item.RegistroC177.Novo();
+  selo.COD_SELO_IPI = QStringLiteral("971001");
+  selo.QT_SELO_IPI = ReaisC(5);
+  item.RegistroC178.Novo().CL_ENQ = QStringLiteral("00001");
+  item.RegistroC179.Novo();
+  TRegistroC195& obs = compra.RegistroC195.Novo();
+  obs.COD_OBS = QStringLiteral("1");
+  obs.RegistroC197.Novo().COD_AJ = QStringLiteral("SP10090718");
+
+  TRegistroC100& venda = c.RegistroC001().RegistroC100.Novo();
+  venda.IND_OPER = 1;
+  venda.COD_PART = QStringLiteral("C2");
+  venda.COD_MOD = QStringLiteral("01");
+  venda.NUM_DOC = QStringLiteral("9");
+  venda.DT_DOC = venda.DT_E_S = QDate(2012, 7, 20);
+  venda.VL_DOC = ReaisC(50);
+  venda.RegistroC105.Novo().UF = QStringLiteral("RJ");
+  venda.RegistroC130.Novo();
+  venda.RegistroC160.Novo();
+  TRegistroC165& comb = venda.RegistroC165.Novo();
+  comb.COD_PART = QStringLiteral("C2");
+  comb.VEIC_ID = QStringLiteral("ABC1234");
+  comb.HORA = QStringLiteral("101500");
+  TRegistroC190& a = venda.RegistroC190.Novo();
+  a.CST_ICMS = QStringLiteral("040");
+  a.CFOP = QStringLiteral("5102");
+  a.VL_OPR = ReaisC(50);
+  sped.GerarArquivo();
+
+  EXPECT_EQ(VerificadorEfd::VerificarArquivo(Caminho()), QStringList());
+  EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+  const QStringList linhas = LinhasSped(Caminho());
+  QSet<QString> registros;
+  for (const QString& l : linhas)
+    if (l.startsWith(QLatin1String("|C"))) registros.insert(l.mid(1, 4));
+  EXPECT_EQ(registros.size(), 30);  // C001, C990 and the 28 of the invoice family
+  EXPECT_TRUE(linhas.contains(QStringLiteral("|C177|971001|5|")));
+  EXPECT_TRUE(linhas.contains(QStringLiteral("|C140|1|00||123|01|240,00|")));
 }
 
 TEST(BlocoCIndicadores, CodigosPeloInicioDoPeriodo) {
