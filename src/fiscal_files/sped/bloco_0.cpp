@@ -30,6 +30,15 @@ QString CodVerTexto(int ordinal) {
   return QStringLiteral("%1").arg(ordinal + 1, 3, 10, QLatin1Char('0'));
 }
 
+int CodVerDoPeriodo(const QDate& inicio) {
+  const int ano = inicio.year();
+  if (ano <= 2009) return vlVersao100;
+  if (ano == 2010) return vlVersao101;
+  if (ano == 2011) return vlVersao102;
+  if (ano == 2012) return inicio.month() <= 6 ? vlVersao103 : vlVersao104;
+  return ano == 2013 ? vlVersao105 : vlVersao106;
+}
+
 bool TRegistro0200List::ExisteItem(const QString& codItem) const {
   for (const TRegistro0200& r : *this)
     if (r.COD_ITEM == codItem) return true;

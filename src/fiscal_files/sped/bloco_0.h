@@ -19,6 +19,10 @@ enum TTipoItem : int {
 };
 
 // The layout version as written ("001" to "007"; empty for any other).
+// The layout version in force for a period that starts at `inicio`: 1.00 in
+// 2009, 1.01 in 2010, 1.02 in 2011, 1.03 in the first half of 2012, 1.04 in
+// the second, 1.05 in 2013 and 1.06 from 2014 on (earlier periods 1.00).
+int CodVerDoPeriodo(const QDate& inicio);
 QString CodVerTexto(int ordinal);
 
 struct TRegistro0000 {

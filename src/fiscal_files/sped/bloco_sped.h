@@ -100,7 +100,6 @@ public:
   explicit TBlocoAbertoSped(TBloco_0* bloco0) : TBlocoSimplesSped(QLatin1Char(kLetraBloco)), Bloco_0(bloco0) {}
   TBloco_0* Bloco_0;
 };
-using TBloco_C = TBlocoAbertoSped<'C'>;
 using TBloco_D = TBlocoAbertoSped<'D'>;
 using TBloco_E = TBlocoAbertoSped<'E'>;
 using TBloco_G = TBlocoAbertoSped<'G'>;

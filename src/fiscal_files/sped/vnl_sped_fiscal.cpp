@@ -242,11 +242,11 @@ void TVnlSPEDFiscal::GerarBloco_C(bool fechar) {
   if (blocoC_->Gravado) return;
   if (!bloco0_->Gravado) GerarBloco_0();
   // The opening line once, however many batches the block is written in.
-  if (blocoC_->QtdLinhas() == 0) blocoC_->GerarRegistroAbertura();
+  blocoC_->GerarRegistroC001();
   if (fechar || blocoC_->Abertura().IND_MOV == 1) {
     Registros9900DoBloco(*blocoC_, QLatin1Char('C'));
     Registro9900(QStringLiteral("C990"), 1);
-    blocoC_->GerarRegistroEncerramento();
+    blocoC_->GerarRegistroC990();
     Descarregar(*blocoC_);
     blocoC_->Gravado = true;
   } else {

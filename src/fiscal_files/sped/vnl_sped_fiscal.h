@@ -19,6 +19,7 @@
 
 #include "fiscal_files/sped/bloco_0.h"
 #include "fiscal_files/sped/bloco_1.h"
+#include "fiscal_files/sped/bloco_c.h"
 #include "fiscal_files/sped/bloco_sped.h"
 
 enum class TTipoGanchoSped { Antes, Escrever, Depois };

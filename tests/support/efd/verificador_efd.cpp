@@ -75,6 +75,69 @@ const Linha kLayout[] = {
     {"0600", 2, "0001", "N", "DT_ALT N8* O; COD_CCUS C60 O; CCUS C60 O"},
     {"0990", 1, "", "1", "QTD_LIN_0 N- O"},
     {"C001", 1, "", "1", "IND_MOV N1* O"},
+    // A cancelled, denied or voided document (COD_SIT 02 to 05) leaves the
+    // fields after CHV_NFE empty, so they are checked by situation below.
+    {"C100", 2, "C001", "N",
+     "IND_OPER C1* O; IND_EMIT C1* O; COD_PART C60 OC; COD_MOD C2* O; COD_SIT N2* O; SER C3 OC; NUM_DOC N9 O; "
+     "CHV_NFE N44* OC; DT_DOC N8* OC; DT_E_S N8* OC; VL_DOC N-,2 OC; IND_PGTO C1* OC; VL_DESC N-,2 OC; "
+     "VL_ABAT_NT N-,2 OC; VL_MERC N-,2 OC; IND_FRT C1* OC; VL_FRT N-,2 OC; VL_SEG N-,2 OC; VL_OUT_DA N-,2 OC; "
+     "VL_BC_ICMS N-,2 OC; VL_ICMS N-,2 OC; VL_BC_ICMS_ST N-,2 OC; VL_ICMS_ST N-,2 OC; VL_IPI N-,2 OC; "
+     "VL_PIS N-,2 OC; VL_COFINS N-,2 OC; VL_PIS_ST N-,2 OC; VL_COFINS_ST N-,2 OC"},
+    {"C105", 3, "C100", "1", "OPER N1* O; UF C2* O"},
+    {"C110", 3, "C100", "N", "COD_INF C6 O; TXT_COMPL C- OC"},
+    {"C111", 4, "C110", "N", "NUM_PROC C15 O; IND_PROC C1* O"},
+    {"C112", 4, "C110", "N",
+     "COD_DA C1* O; UF C2* O; NUM_DA C- OC; COD_AUT C- OC; VL_DA N-,2 O; DT_VCTO N8* O; DT_PGTO N8* O"},
+    {"C113", 4, "C110", "N",
+     "IND_OPER C1* O; IND_EMIT C1* O; COD_PART C60 O; COD_MOD C2* O; SER C4 OC; SUB N3 OC; NUM_DOC N9 O; "
+     "DT_DOC N8* O"},
+    {"C114", 4, "C110", "N", "COD_MOD C2* O; ECF_FAB C21 O; ECF_CX N3 O; NUM_DOC N9 O; DT_DOC N8* O"},
+    {"C115", 4, "C110", "N",
+     "IND_CARGA N1* O; CNPJ_COL N14* OC; IE_COL C14 OC; CPF_COL N11* OC; COD_MUN_COL N7* O; CNPJ_ENTG N14* OC; "
+     "IE_ENTG C14 OC; CPF_ENTG N11* OC; COD_MUN_ENTG N7* O"},
+    {"C116", 4, "C110", "N", "COD_MOD C2* O; NR_SAT N9* O; CHV_CFE N44* O; NUM_CFE N6* O; DT_DOC N8* O"},
+    {"C120", 3, "C100", "N",
+     "COD_DOC_IMP C1* O; NUM_DOC__IMP C12 O; PIS_IMP N-,2 OC; COFINS_IMP N-,2 OC; NUM_ACDRAW C20 OC"},
+    {"C130", 3, "C100", "1",
+     "VL_SERV_NT N-,2 O; VL_BC_ISSQN N-,2 O; VL_ISSQN N-,2 O; VL_BC_IRRF N-,2 O; VL_IRRF N-,2 O; "
+     "VL_BC_PREV N-,2 O; VL_PREV N-,2 O"},
+    {"C140", 3, "C100", "1",
+     "IND_EMIT C1* O; IND_TIT C2* O; DESC_TIT C- OC; NUM_TIT C- O; QTD_PARC N2 O; VL_TIT N-,2 O"},
+    {"C141", 4, "C140", "N", "NUM_PARC N2 O; DT_VCTO N8* O; VL_PARC N-,2 O"},
+    {"C160", 3, "C100", "1",
+     "COD_PART C60 OC; VEIC_ID C7 OC; QTD_VOL N- O; PESO_BRT N-,2 O; PESO_LIQ N-,2 O; UF_ID C2* OC"},
+    {"C165", 3, "C100", "N",
+     "COD_PART C60 O; VEIC_ID C7 O; COD_AUT C- OC; NR_PASSE C- OC; HORA N6* O; TEMPER N-,1 OC; QTD_VOL N- O; "
+     "PESO_BRT N-,2 O; PESO_LIQ N-,2 O; NOM_MOT C60 OC; CPF N11* OC; UF_ID C2* OC"},
+    {"C170", 3, "C100", "N",
+     "NUM_ITEM N3 O; COD_ITEM C60 O; DESCR_COMPL C- OC; QTD N-,5 O; UNID C6 O; VL_ITEM N-,2 O; VL_DESC N-,2 OC; "
+     "IND_MOV C1* O; CST_ICMS N3* O; CFOP N4* O; COD_NAT C10 OC; VL_BC_ICMS N-,2 OC; ALIQ_ICMS N6,2 OC; "
+     "VL_ICMS N-,2 OC; VL_BC_ICMS_ST N-,2 OC; ALIQ_ST N-,2 OC; VL_ICMS_ST N-,2 OC; IND_APUR C1* OC; "
+     "CST_IPI C2* OC; COD_ENQ C3* OC; VL_BC_IPI N-,2 OC; ALIQ_IPI N6,2 OC; VL_IPI N-,2 OC; CST_PIS N2* OC; "
+     "VL_BC_PIS N-,2 OC; ALIQ_PIS N8,4 OC; QUANT_BC_PIS N-,3 OC; ALIQ_PIS_R N-,4 OC; VL_PIS N-,2 OC; "
+     "CST_COFINS N2* OC; VL_BC_COFINS N-,2 OC; ALIQ_COFINS N8,4 OC; QUANT_BC_COFINS N-,3 OC; "
+     "ALIQ_COFINS_R N-,4 OC; VL_COFINS N-,2 OC; COD_CTA C- OC"},
+    {"C171", 4, "C170", "N", "NUM_TANQUE C3 O; QTDE N-,3 O"},
+    {"C172", 4, "C170", "1", "VL_BC_ISSQN N-,2 O; ALIQ_ISSQN N6,2 O; VL_ISSQN N-,2 OC"},
+    {"C173", 4, "C170", "N",
+     "LOTE_MED C- O; QTD_ITEM N-,3 O; DT_FAB N8* O; DT_VAL N8* O; IND_MED C1* O; TP_PROD C1* O; "
+     "VL_TAB_MAX N-,2 O"},
+    {"C174", 4, "C170", "N", "IND_ARM C1* O; NUM_ARM C- O; DESCR_COMPL C- O"},
+    {"C175", 4, "C170", "N", "IND_VEIC_OPER C1* O; CNPJ N14* O; UF C2* O; CHASSI_VEIC C17* O"},
+    {"C176", 4, "C170", "N",
+     "COD_MOD_ULT_E C2* O; NUM_DOC_ULT_E N9 O; SER_ULT_E C3 OC; DT_ULT_E N8* O; COD_PART_ULT_E C60 O; "
+     "QUANT_ULT_E N-,3 O; VL_UNIT_ULT_E N-,3 O; VL_UNIT_BC_ST N-,3 O"},
+    {"C177", 4, "C170", "1", "COD_SELO_IPI C6 O; QT_SELO_IPI N12 O"},
+    {"C178", 4, "C170", "1", "CL_ENQ C5 O; VL_UNID N-,2 O; QUANT_PAD N-,3 O"},
+    {"C179", 4, "C170", "1",
+     "BC_ST_ORIG_DEST N-,2 OC; ICMS_ST_REP N-,2 OC; ICMS_ST_COMPL N-,2 OC; BC_RET N-,2 OC; ICMS_RET N-,2 OC"},
+    {"C190", 3, "C100", "N",
+     "CST_ICMS N3* O; CFOP N4* O; ALIQ_ICMS N6,2 OC; VL_OPR N-,2 O; VL_BC_ICMS N-,2 O; VL_ICMS N-,2 O; "
+     "VL_BC_ICMS_ST N-,2 O; VL_ICMS_ST N-,2 O; VL_RED_BC N-,2 O; VL_IPI N-,2 O; COD_OBS C6 OC"},
+    {"C195", 3, "C100", "N", "COD_OBS C6 O; TXT_COMPL C- OC"},
+    {"C197", 4, "C195", "N",
+     "COD_AJ C10* O; DESCR_COMPL_AJ C- OC; COD_ITEM C60 OC; VL_BC_ICMS N-,2 OC; ALIQ_ICMS N6,2 OC; "
+     "VL_ICMS N-,2 OC; VL_OUTROS N-,2 OC"},
     {"C990", 1, "", "1", "QTD_LIN_C N- O"},
     {"D001", 1, "", "1", "IND_MOV N1* O"},
     {"D990", 1, "", "1", "QTD_LIN_D N- O"},
@@ -233,6 +296,65 @@ QString Texto(const QStringList& v, const Registro& reg, const QString& nome) {
   return QString();
 }
 
+// An amount "1234,56" in centavos.
+qint64 Centavos(const QString& v) {
+  const qsizetype virgula = v.indexOf(QLatin1Char(','));
+  if (virgula < 0) return v.toLongLong() * 100;
+  return v.left(virgula).toLongLong() * 100 + (v.mid(virgula + 1) + QStringLiteral("00")).left(2).toLongLong();
+}
+
+// The document rules of C100 the field table cannot say: what a cancelled
+// document leaves empty, what a regular one must carry, the indicator codes
+// in force for the period, the participant declared in 0150, and its C190
+// operation values adding up to the document's value.
+struct DocumentoC100 {
+  int linha = 0;
+  bool aberto = false;
+  bool regular = false;
+  qint64 valorDocumento = 0;
+  qint64 somaOperacoes = 0;
+  int analiticos = 0;
+
+  void Fechar(Verificacao& r) {
+    if (aberto && regular && analiticos > 0 && somaOperacoes != valorDocumento)
+      r.Erro(linha, QStringLiteral("C190.VL_OPR somam %1 centavos, C100.VL_DOC tem %2").arg(somaOperacoes).arg(valorDocumento));
+    aberto = false;
+  }
+
+  void Abrir(Verificacao& r, int n, const QStringList& v, const Registro& reg, const QDate& inicio,
+             const QSet<QString>& participantes) {
+    Fechar(r);
+    linha = n;
+    aberto = true;
+    analiticos = 0;
+    somaOperacoes = 0;
+    const int situacao = Valor(v, reg, QStringLiteral("COD_SIT"));
+    regular = situacao < 2 || situacao > 5;
+    valorDocumento = Centavos(Texto(v, reg, QStringLiteral("VL_DOC")));
+    const QStringList datasEIndicadores{QStringLiteral("DT_DOC"), QStringLiteral("DT_E_S"), QStringLiteral("IND_PGTO"),
+                                        QStringLiteral("IND_FRT"), QStringLiteral("COD_PART")};
+    if (!regular) {
+      for (const QString& campo : datasEIndicadores)
+        if (!Texto(v, reg, campo).isEmpty()) r.Erro(n, QStringLiteral("C100.%1 preenchido em documento cancelado").arg(campo));
+      return;
+    }
+    for (const QString& campo : {QStringLiteral("COD_PART"), QStringLiteral("DT_DOC"), QStringLiteral("VL_DOC"),
+                                 QStringLiteral("IND_PGTO"), QStringLiteral("IND_FRT")})
+      if (Texto(v, reg, campo).isEmpty()) r.Erro(n, QStringLiteral("C100.%1 obrigatório vazio").arg(campo));
+    if (Texto(v, reg, QStringLiteral("COD_MOD")) == QLatin1String("55") && Texto(v, reg, QStringLiteral("CHV_NFE")).isEmpty())
+      r.Erro(n, QStringLiteral("C100 modelo 55 sem CHV_NFE"));
+    const QString pagamentos = inicio < QDate(2012, 7, 1) ? QStringLiteral("019") : QStringLiteral("012");
+    const QString pgto = Texto(v, reg, QStringLiteral("IND_PGTO"));
+    if (pgto.size() != 1 || !pagamentos.contains(pgto)) r.Erro(n, QStringLiteral("C100.IND_PGTO fora da tabela: ") + pgto);
+    const QString frete = Texto(v, reg, QStringLiteral("IND_FRT"));
+    if (frete.size() != 1 || !QStringLiteral("0129").contains(frete))
+      r.Erro(n, QStringLiteral("C100.IND_FRT fora da tabela: ") + frete);
+    const QString participante = Texto(v, reg, QStringLiteral("COD_PART"));
+    if (!participante.isEmpty() && !participantes.contains(participante))
+      r.Erro(n, QStringLiteral("C100.COD_PART sem 0150: ") + participante);
+  }
+};
+
 }  // namespace
 
 QStringList Verificar(const QByteArray& arquivo) {
@@ -254,6 +376,8 @@ QStringList Verificar(const QByteArray& arquivo) {
   QMap<QString, int> ultimoFilho;  // parent code → layout position of its last child
   QMap<QString, int> unicos;       // single registers under the current parent
   const QMap<QString, Registro>& layout = Layout();
+  QSet<QString> participantes;  // COD_PART of the 0150 lines
+  DocumentoC100 documento;
   int n = 0;
 
   for (const QByteArray& b : brutas) {
@@ -272,6 +396,14 @@ QStringList Verificar(const QByteArray& arquivo) {
     }
     const Registro& reg = layout[codigo];
     r.Campos(n, reg, v);
+    const bool completo = v.size() - 1 == reg.campos.size();
+    if (reg.nivel <= 2) documento.Fechar(r);
+    if (codigo == QLatin1String("0150") && completo) participantes.insert(Texto(v, reg, QStringLiteral("COD_PART")));
+    if (codigo == QLatin1String("C100") && completo) documento.Abrir(r, n, v, reg, inicio, participantes);
+    if (codigo == QLatin1String("C190") && completo) {
+      documento.somaOperacoes += Centavos(Texto(v, reg, QStringLiteral("VL_OPR")));
+      ++documento.analiticos;
+    }
     ++porCodigo[codigo];
 
     // Block order and the lines of each block.
@@ -357,6 +489,8 @@ QStringList Verificar(const QByteArray& arquivo) {
       if (n != brutas.size()) r.Erro(n, QStringLiteral("9999 não é a última linha"));
     }
   }
+
+  documento.Fechar(r);
 
   // Blocks present and their counts.
   for (QChar b : kOrdemBlocos) {

@@ -1,0 +1,260 @@
+#include "fiscal_files/sped/bloco_c.h"
+
+#include "fiscal_files/sped/erro_sped.h"
+#include "fiscal_files/sped/validacoes_sped.h"
+
+namespace {
+
+const QString kPerfisBlocoC[] = {QStringLiteral("PerfilA"), QStringLiteral("PerfilB")};
+
+QString OrdinalBlocoC(int ordinal, int ultimo) {
+  return ordinal >= 0 && ordinal <= ultimo ? QString::number(ordinal) : QStringLiteral("9");
+}
+
+QString IndTitTextoBlocoC(int ordinal) {
+  if (ordinal == 4) return QStringLiteral("99");
+  return ordinal >= 0 && ordinal <= 3 ? QStringLiteral("0%1").arg(ordinal) : QString();
+}
+
+bool CanceladoBlocoC(int codSit) { return codSit >= sdCancelado && codSit <= sdDoctoNumInutilizada; }
+
+}  // namespace
+
+QString IndPgtoTextoSped(int ordinal, const QDate& inicio) {
+  switch (ordinal) {
+    case tpVista: return QStringLiteral("0");
+    case tpPrazo: return QStringLiteral("1");
+    case tpSemPagamento: return inicio < QDate(2012, 7, 1) ? QStringLiteral("9") : QStringLiteral("2");
+    default: return QString();
+  }
+}
+
+QString IndFrtTextoSped(int ordinal, const QDate& inicio) {
+  static const char* const kAntes2012[] = {"0", "1", "2", "9"};
+  static const char* const kDesde2012[] = {"2", "0", "1", "9"};
+  if (ordinal < 0 || ordinal > 3) return QString();
+  return QString::fromLatin1(inicio < QDate(2012, 1, 1) ? kAntes2012[ordinal] : kDesde2012[ordinal]);
+}
+
+TBloco_C::TBloco_C(TBloco_0* bloco0) : Bloco_0(bloco0) { LimparRegistros(); }
+
+TBloco_C::~TBloco_C() = default;
+
+void TBloco_C::LimparRegistros() {
+  registroC001_ = std::make_unique<TRegistroC001>();
+  registroC990_ = TRegistroC990();
+  Conteudo().clear();
+  ZerarContagens();
+}
+
+TRegistroC171& TBloco_C::NovoRegistroC171() {
+  TRegistroC100List& docs = registroC001_->RegistroC100;
+  if (docs.Vazia() || docs.Ultimo().RegistroC170.Vazia())
+    throw ErroSped(QStringLiteral("O registro C171 deve ser filho do registro C170, e não existe nenhum C170 pai!"));
+  return docs.Ultimo().RegistroC170.Ultimo().RegistroC171.Novo();
+}
+
+void TBloco_C::GerarRegistroC001() {
+  if (!registroC001_) return;
+  // The opening line goes out with the first batch only.
+  if (QtdLinhas() == 0)
+    EscreverRegistro(QStringLiteral("C001"), CampoTexto(QStringLiteral("C001")) + CampoInteiro(registroC001_->IND_MOV));
+  if (registroC001_->IND_MOV != 0) return;
+  GerarRegistroC100();
+}
+
+void TBloco_C::GerarRegistroC990() {
+  EscreverEncerramento(QStringLiteral("C990"));
+  registroC990_.QTD_LIN_C = QtdLinhas();
+}
+
+QString TBloco_C::LinhaC100(const TRegistroC100& d) const {
+  const bool cancelado = CanceladoBlocoC(d.COD_SIT);
+  // A cancelled document carries no dates, indicators or zero amounts.
+  const auto m = [&](const TMoeda& v) { return CampoMoeda(v, 0, 2, cancelado); };
+  return CampoTexto(QStringLiteral("C100")) + CampoInteiro(d.IND_OPER) + CampoInteiro(d.IND_EMIT) +
+         CampoTexto(d.COD_PART) + CampoTexto(d.COD_MOD) + CampoTexto(QString::number(d.COD_SIT), 2) +
+         CampoTexto(d.SER) + CampoTexto(d.NUM_DOC) + CampoTexto(d.CHV_NFE) +
+         CampoData(cancelado ? QDate() : d.DT_DOC) + CampoData(cancelado ? QDate() : d.DT_E_S) + m(d.VL_DOC) +
+         CampoTexto(IndPgtoTextoSped(cancelado ? tpNenhum : d.IND_PGTO, DT_INI)) + m(d.VL_DESC) + m(d.VL_ABAT_NT) +
+         m(d.VL_MERC) + CampoTexto(IndFrtTextoSped(cancelado ? tfNenhum : d.IND_FRT, DT_INI)) + m(d.VL_FRT) +
+         m(d.VL_SEG) + m(d.VL_OUT_DA) + m(d.VL_BC_ICMS) + m(d.VL_ICMS) + m(d.VL_BC_ICMS_ST) + m(d.VL_ICMS_ST) +
+         m(d.VL_IPI) + m(d.VL_PIS) + m(d.VL_COFINS) + m(d.VL_PIS_ST) + m(d.VL_COFINS_ST);
+}
+
+void TBloco_C::GerarRegistroC100() {
+  TRegistroC100List& docs = registroC001_->RegistroC100;
+  for (const TRegistroC100& d : docs) {
+    VerificarFmt(!(d.COD_MOD == QLatin1String("55") && d.CHV_NFE.trimmed().isEmpty()),
+                 QStringLiteral("(C-C100) Nota: %s\r\n         Série: %s\r\n         Emitida no dia: %s\r\n"
+                                "         Modelo: %s\r\n         ChaveNF: %s\r\n"),
+                 {d.NUM_DOC, d.SER, d.DT_DOC.toString(QStringLiteral("dd/MM/yyyy")), d.COD_MOD, d.CHV_NFE});
+    EscreverRegistro(QStringLiteral("C100"), LinhaC100(d));
+    GerarFilhosC100(d);
+  }
+  // Written documents leave memory; the next batch starts an empty list.
+  docs = TRegistroC100List();
+}
+
+void TBloco_C::GerarFilhosC100(const TRegistroC100& d) {
+  const QString mensagemPerfil =
+      QStringLiteral("O Registro%s, não deve ser gerado em movimentações de %s, no %s e no %s, conforme ATO COTEPE 09/08");
+  for (const TRegistroC105& r : d.RegistroC105) {
+    VerificarFmt(VnlSpedUtil::ValidaUF(r.UF), QStringLiteral("(C-C105) UF DESTINO: A UF \"%s\" informada é inválida!"),
+                 {r.UF});
+    EscreverRegistro(QStringLiteral("C105"),
+                     CampoTexto(QStringLiteral("C105")) + CampoTexto(OrdinalBlocoC(r.OPER, 1)) + CampoTexto(r.UF));
+  }
+  for (const TRegistroC110& r : d.RegistroC110) {
+    EscreverRegistro(QStringLiteral("C110"),
+                     CampoTexto(QStringLiteral("C110")) + CampoTexto(r.COD_INF) + CampoTexto(r.TXT_COMPL));
+    GerarFilhosC110(r);
+  }
+  VerificarFmt(d.RegistroC120.Vazia() || d.IND_OPER != 1, mensagemPerfil,
+               {QStringLiteral("C120"), QStringLiteral("saída"), kPerfisBlocoC[0], kPerfisBlocoC[1]});
+  const TGanchosRegistro& g120 = Ganchos(QStringLiteral("C120"));
+  EscreverGancho(g120.OnBefore);
+  for (const TRegistroC120& r : d.RegistroC120)
+    EscreverRegistro(QStringLiteral("C120"),
+                     CampoTexto(QStringLiteral("C120")) + CampoInteiro(r.COD_DOC_IMP) + CampoTexto(r.NUM_DOC__IMP) +
+                         CampoMoeda(r.PIS_IMP) + CampoMoeda(r.COFINS_IMP) + CampoTexto(r.NUM_ACDRAW),
+                     g120.OnWrite);
+  EscreverGancho(g120.OnAfter);
+  const auto entrada = [&](const char* codigo, bool vazia) {
+    VerificarFmt(vazia || d.IND_OPER != 0, mensagemPerfil,
+                 {QString::fromLatin1(codigo), QStringLiteral("entrada"), kPerfisBlocoC[0], kPerfisBlocoC[1]});
+  };
+  entrada("C130", d.RegistroC130.Vazia());
+  for (const TRegistroC130& r : d.RegistroC130)
+    EscreverRegistro(QStringLiteral("C130"), CampoTexto(QStringLiteral("C130")) + CampoMoeda(r.VL_SERV_NT, 2, 0) +
+                                                 CampoMoeda(r.VL_BC_ISSQN, 2, 0) + CampoMoeda(r.VL_ISSQN, 2, 0) +
+                                                 CampoMoeda(r.VL_BC_IRRF, 2, 0) + CampoMoeda(r.VL_IRRF, 2, 0) +
+                                                 CampoMoeda(r.VL_BC_PREV, 2, 0) + CampoMoeda(r.VL_PREV, 2, 0));
+  for (const TRegistroC140& r : d.RegistroC140) {
+    EscreverRegistro(QStringLiteral("C140"), CampoTexto(QStringLiteral("C140")) + CampoInteiro(r.IND_EMIT) +
+                                                 CampoTexto(IndTitTextoBlocoC(r.IND_TIT)) + CampoTexto(r.DESC_TIT) +
+                                                 CampoTexto(r.NUM_TIT) + CampoInteiro(r.QTD_PARC, 2) +
+                                                 CampoMoeda(r.VL_TIT));
+    for (const TRegistroC141& p : r.RegistroC141)
+      EscreverRegistro(QStringLiteral("C141"), CampoTexto(QStringLiteral("C141")) + CampoTexto(p.NUM_PARC) +
+                                                   CampoData(p.DT_VCTO) + CampoMoeda(p.VL_PARC));
+  }
+  entrada("C160", d.RegistroC160.Vazia());
+  for (const TRegistroC160& r : d.RegistroC160)
+    EscreverRegistro(QStringLiteral("C160"), CampoTexto(QStringLiteral("C160")) + CampoTexto(r.COD_PART) +
+                                                 CampoTexto(r.VEIC_ID) + CampoInteiro(r.QTD_VOL) +
+                                                 CampoMoeda(r.PESO_BRT) + CampoMoeda(r.PESO_LIQ) + CampoTexto(r.UF_ID));
+  entrada("C165", d.RegistroC165.Vazia());
+  for (const TRegistroC165& r : d.RegistroC165)
+    EscreverRegistro(QStringLiteral("C165"),
+                     CampoTexto(QStringLiteral("C165")) + CampoTexto(r.COD_PART) + CampoTexto(r.VEIC_ID) +
+                         CampoTexto(r.COD_AUT) + CampoTexto(r.NR_PASSE) + CampoTexto(r.HORA) + CampoTexto(r.TEMPER) +
+                         CampoInteiro(r.QTD_VOL) + CampoMoeda(r.PESO_BRT) + CampoMoeda(r.PESO_LIQ) +
+                         CampoTexto(r.NOM_MOT) + CampoTexto(r.CPF) + CampoTexto(r.UF_ID));
+  const TGanchosRegistro& g170 = Ganchos(QStringLiteral("C170"));
+  EscreverGancho(g170.OnBefore);
+  for (const TRegistroC170& r : d.RegistroC170) {
+    EscreverRegistro(QStringLiteral("C170"), LinhaC170(r), g170.OnWrite);
+    GerarFilhosC170(r);
+  }
+  EscreverGancho(g170.OnAfter);
+  for (const TRegistroC190& r : d.RegistroC190)
+    EscreverRegistro(QStringLiteral("C190"),
+                     CampoTexto(QStringLiteral("C190")) + CampoTexto(r.CST_ICMS, 3) + CampoTexto(r.CFOP, 4) +
+                         CampoMoeda(r.ALIQ_ICMS, 6, 2) + CampoMoeda(r.VL_OPR) + CampoMoeda(r.VL_BC_ICMS) +
+                         CampoMoeda(r.VL_ICMS) + CampoMoeda(r.VL_BC_ICMS_ST) + CampoMoeda(r.VL_ICMS_ST) +
+                         CampoMoeda(r.VL_RED_BC) + CampoMoeda(r.VL_IPI) + CampoTexto(r.COD_OBS));
+  for (const TRegistroC195& r : d.RegistroC195) {
+    EscreverRegistro(QStringLiteral("C195"),
+                     CampoTexto(QStringLiteral("C195")) + CampoTexto(r.COD_OBS) + CampoTexto(r.TXT_COMPL));
+    for (const TRegistroC197& a : r.RegistroC197)
+      EscreverRegistro(QStringLiteral("C197"), CampoTexto(QStringLiteral("C197")) + CampoTexto(a.COD_AJ) +
+                                                   CampoTexto(a.DESCR_COMPL_AJ) + CampoTexto(a.COD_ITEM) +
+                                                   CampoMoeda(a.VL_BC_ICMS) + CampoMoeda(a.ALIQ_ICMS, 6, 2) +
+                                                   CampoMoeda(a.VL_ICMS) + CampoMoeda(a.VL_OUTROS));
+  }
+}
+
+void TBloco_C::GerarFilhosC110(const TRegistroC110& reg) {
+  const TGanchosRegistro& g111 = Ganchos(QStringLiteral("C111"));
+  EscreverGancho(g111.OnBefore);
+  for (const TRegistroC111& r : reg.RegistroC111)
+    EscreverRegistro(QStringLiteral("C111"),
+                     CampoTexto(QStringLiteral("C111")) + CampoTexto(r.NUM_PROC) + CampoTexto(OrdinalBlocoC(r.IND_PROC, 2)),
+                     g111.OnWrite);
+  EscreverGancho(g111.OnAfter);
+  for (const TRegistroC112& r : reg.RegistroC112)
+    EscreverRegistro(QStringLiteral("C112"), CampoTexto(QStringLiteral("C112")) + CampoInteiro(r.COD_DA) +
+                                                 CampoTexto(r.UF) + CampoTexto(r.NUM_DA) + CampoTexto(r.COD_AUT) +
+                                                 CampoMoeda(r.VL_DA) + CampoData(r.DT_VCTO) + CampoData(r.DT_PGTO));
+  for (const TRegistroC113& r : reg.RegistroC113)
+    EscreverRegistro(QStringLiteral("C113"), CampoTexto(QStringLiteral("C113")) + CampoInteiro(r.IND_OPER) +
+                                                 CampoInteiro(r.IND_EMIT) + CampoTexto(r.COD_PART) +
+                                                 CampoTexto(r.COD_MOD) + CampoTexto(r.SER) + CampoTexto(r.SUB) +
+                                                 CampoTexto(r.NUM_DOC) + CampoData(r.DT_DOC));
+  for (const TRegistroC114& r : reg.RegistroC114)
+    EscreverRegistro(QStringLiteral("C114"), CampoTexto(QStringLiteral("C114")) + CampoTexto(r.COD_MOD) +
+                                                 CampoTexto(r.ECF_FAB) + CampoTexto(r.ECF_CX) + CampoTexto(r.NUM_DOC) +
+                                                 CampoData(r.DT_DOC));
+  for (const TRegistroC115& r : reg.RegistroC115)
+    EscreverRegistro(QStringLiteral("C115"),
+                     CampoTexto(QStringLiteral("C115")) + CampoTexto(OrdinalBlocoC(r.IND_CARGA, 5)) +
+                         CampoTexto(r.CNPJ_COL) + CampoTexto(r.IE_COL) + CampoTexto(r.CPF_COL) +
+                         CampoTexto(r.COD_MUN_COL) + CampoTexto(r.CNPJ_ENTG) + CampoTexto(r.IE_ENTG) +
+                         CampoTexto(r.CPF_ENTG) + CampoTexto(r.COD_MUN_ENTG));
+  for (const TRegistroC116& r : reg.RegistroC116)
+    EscreverRegistro(QStringLiteral("C116"), CampoTexto(QStringLiteral("C116")) + CampoTexto(r.COD_MOD) +
+                                                 CampoTexto(r.NR_SAT) + CampoTexto(r.CHV_CFE) + CampoTexto(r.NUM_CFE) +
+                                                 CampoData(r.DT_DOC));
+}
+
+QString TBloco_C::LinhaC170(const TRegistroC170& r) const {
+  return CampoTexto(QStringLiteral("C170")) + CampoTexto(r.NUM_ITEM) + CampoTexto(r.COD_ITEM) +
+         CampoTexto(r.DESCR_COMPL) + CampoDecimal(r.QTD, 5) + CampoTexto(r.UNID) + CampoMoeda(r.VL_ITEM) +
+         CampoMoeda(r.VL_DESC) + CampoInteiro(r.IND_MOV) + CampoTexto(r.CST_ICMS, 3) + CampoTexto(r.CFOP, 4) +
+         CampoTexto(r.COD_NAT) + CampoMoeda(r.VL_BC_ICMS) + CampoMoeda(r.ALIQ_ICMS) + CampoMoeda(r.VL_ICMS) +
+         CampoMoeda(r.VL_BC_ICMS_ST) + CampoMoeda(r.ALIQ_ST) + CampoMoeda(r.VL_ICMS_ST) + CampoInteiro(r.IND_APUR) +
+         CampoTexto(r.CST_IPI) + CampoTexto(r.COD_ENQ) + CampoMoeda(r.VL_BC_IPI) + CampoMoeda(r.ALIQ_IPI) +
+         CampoMoeda(r.VL_IPI) + CampoTexto(r.CST_PIS) + CampoMoeda(r.VL_BC_PIS) + CampoMoeda(r.ALIQ_PIS_PERC) +
+         CampoDecimal(r.QUANT_BC_PIS, 3) + CampoDecimal(r.ALIQ_PIS_R, 4) + CampoMoeda(r.VL_PIS) +
+         CampoTexto(r.CST_COFINS) + CampoMoeda(r.VL_BC_COFINS) + CampoMoeda(r.ALIQ_COFINS_PERC) +
+         CampoDecimal(r.QUANT_BC_COFINS, 3) + CampoDecimal(r.ALIQ_COFINS_R, 4) + CampoMoeda(r.VL_COFINS) +
+         CampoTexto(r.COD_CTA);
+}
+
+void TBloco_C::GerarFilhosC170(const TRegistroC170& item) {
+  for (const TRegistroC171& r : item.RegistroC171)
+    EscreverRegistro(QStringLiteral("C171"),
+                     CampoTexto(QStringLiteral("C171")) + CampoTexto(r.NUM_TANQUE, 3) + CampoDecimal(r.QTDE, 3));
+  for (const TRegistroC172& r : item.RegistroC172)
+    EscreverRegistro(QStringLiteral("C172"), CampoTexto(QStringLiteral("C172")) + CampoMoeda(r.VL_BC_ISSQN) +
+                                                 CampoMoeda(r.ALIQ_ISSQN) + CampoMoeda(r.VL_ISSQN));
+  for (const TRegistroC173& r : item.RegistroC173)
+    EscreverRegistro(QStringLiteral("C173"), CampoTexto(QStringLiteral("C173")) + CampoTexto(r.LOTE_MED) +
+                                                 CampoDecimal(r.QTD_ITEM, 3) + CampoData(r.DT_FAB) +
+                                                 CampoData(r.DT_VAL) + CampoInteiro(r.IND_MED) +
+                                                 CampoInteiro(r.TP_PROD) + CampoMoeda(r.VL_TAB_MAX));
+  for (const TRegistroC174& r : item.RegistroC174)
+    EscreverRegistro(QStringLiteral("C174"), CampoTexto(QStringLiteral("C174")) + CampoInteiro(r.IND_ARM) +
+                                                 CampoTexto(r.NUM_ARM) + CampoTexto(r.DESCR_COMPL));
+  for (const TRegistroC175& r : item.RegistroC175)
+    EscreverRegistro(QStringLiteral("C175"), CampoTexto(QStringLiteral("C175")) +
+                                                 CampoTexto(OrdinalBlocoC(r.IND_VEIC_OPER, 3)) + CampoTexto(r.CNPJ) +
+                                                 CampoTexto(r.UF) + CampoTexto(r.CHASSI_VEIC));
+  for (const TRegistroC176& r : item.RegistroC176)
+    EscreverRegistro(QStringLiteral("C176"),
+                     CampoTexto(QStringLiteral("C176")) + CampoTexto(r.COD_MOD_ULT_E) + CampoTexto(r.NUM_DOC_ULT_E) +
+                         CampoTexto(r.SER_ULT_E) + CampoData(r.DT_ULT_E) + CampoTexto(r.COD_PART_ULT_E) +
+                         CampoDecimal(r.QUANT_ULT_E, 3) + CampoDecimal(r.VL_UNIT_ULT_E, 3) +
+                         CampoDecimal(r.VL_UNIT_BC_ST, 3));
+  for (const TRegistroC177& r : item.RegistroC177)
+    EscreverRegistro(QStringLiteral("C177"), CampoTexto(QStringLiteral("C177")) + CampoTexto(r.COD_SELO_IPI) +
+                                                 CampoInteiro(qint64(r.QT_SELO_IPI.Real())));
+  for (const TRegistroC178& r : item.RegistroC178)
+    EscreverRegistro(QStringLiteral("C178"), CampoTexto(QStringLiteral("C178")) + CampoTexto(r.CL_ENQ) +
+                                                 CampoMoeda(r.VL_UNID) + CampoDecimal(r.QUANT_PAD, 3));
+  for (const TRegistroC179& r : item.RegistroC179)
+    EscreverRegistro(QStringLiteral("C179"), CampoTexto(QStringLiteral("C179")) + CampoMoeda(r.BC_ST_ORIG_DEST) +
+                                                 CampoMoeda(r.ICMS_ST_REP) + CampoMoeda(r.ICMS_ST_COMPL) +
+                                                 CampoMoeda(r.BC_RET) + CampoMoeda(r.ICMS_RET));
+}

@@ -1,0 +1,280 @@
+// Block C of the SPED Fiscal file: documents of goods. Here the opening and
+// closing registers and the invoice family (C100, models 01, 1B, 04 and 55)
+// with its children C105 to C197.
+//
+// The block may be written in batches: each GerarRegistroC001 writes what
+// was added since the previous call and empties the document list, while the
+// line count and the per-register counters keep growing until C990.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+#include "fiscal_files/sped/bloco_sped.h"
+
+class TBloco_0;
+
+struct TRegistroC105 {
+  int OPER = 0;
+  QString UF;
+};
+
+struct TRegistroC111 {
+  QString NUM_PROC;
+  int IND_PROC = 0;
+};
+
+struct TRegistroC112 {
+  int COD_DA = 0;
+  QString UF, NUM_DA, COD_AUT;
+  TMoeda VL_DA;
+  QDate DT_VCTO, DT_PGTO;
+};
+
+struct TRegistroC113 {
+  int IND_OPER = 0, IND_EMIT = 0;
+  QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
+  QDate DT_DOC;
+};
+
+struct TRegistroC114 {
+  QString COD_MOD, ECF_FAB, ECF_CX, NUM_DOC;
+  QDate DT_DOC;
+};
+
+struct TRegistroC115 {
+  int IND_CARGA = 0;
+  QString CNPJ_COL, IE_COL, CPF_COL, COD_MUN_COL, CNPJ_ENTG, IE_ENTG, CPF_ENTG, COD_MUN_ENTG;
+};
+
+struct TRegistroC116 {
+  QString COD_MOD, NR_SAT, CHV_CFE, NUM_CFE;
+  QDate DT_DOC;
+};
+
+struct TRegistroC110 {
+  QString COD_INF, TXT_COMPL;
+  TListaRegistrosSped<TRegistroC111> RegistroC111;
+  TListaRegistrosSped<TRegistroC112> RegistroC112;
+  TListaRegistrosSped<TRegistroC113> RegistroC113;
+  TListaRegistrosSped<TRegistroC114> RegistroC114;
+  TListaRegistrosSped<TRegistroC115> RegistroC115;
+  TListaRegistrosSped<TRegistroC116> RegistroC116;
+};
+
+struct TRegistroC120 {
+  int COD_DOC_IMP = 0;
+  QString NUM_DOC__IMP;
+  TMoeda PIS_IMP, COFINS_IMP;
+  QString NUM_ACDRAW;
+};
+
+struct TRegistroC130 {
+  TMoeda VL_SERV_NT, VL_BC_ISSQN, VL_ISSQN, VL_BC_IRRF, VL_IRRF, VL_BC_PREV, VL_PREV;
+};
+
+struct TRegistroC141 {
+  QString NUM_PARC;
+  QDate DT_VCTO;
+  TMoeda VL_PARC;
+};
+
+struct TRegistroC140 {
+  int IND_EMIT = 0, IND_TIT = 0;
+  QString DESC_TIT, NUM_TIT;
+  int QTD_PARC = 0;
+  TMoeda VL_TIT;
+  TListaRegistrosSped<TRegistroC141> RegistroC141;
+};
+
+struct TRegistroC160 {
+  QString COD_PART, VEIC_ID;
+  int QTD_VOL = 0;
+  TMoeda PESO_BRT, PESO_LIQ;
+  QString UF_ID;
+};
+
+struct TRegistroC165 {
+  QString COD_PART, VEIC_ID, COD_AUT, NR_PASSE, HORA, TEMPER;
+  int QTD_VOL = 0;
+  TMoeda PESO_BRT, PESO_LIQ;
+  QString NOM_MOT, CPF, UF_ID;
+};
+
+struct TRegistroC171 {
+  QString NUM_TANQUE;
+  double QTDE = 0;
+};
+
+struct TRegistroC172 {
+  TMoeda VL_BC_ISSQN, ALIQ_ISSQN, VL_ISSQN;
+};
+
+struct TRegistroC173 {
+  QString LOTE_MED;
+  double QTD_ITEM = 0;
+  QDate DT_FAB, DT_VAL;
+  int IND_MED = 0, TP_PROD = 0;
+  TMoeda VL_TAB_MAX;
+};
+
+struct TRegistroC174 {
+  int IND_ARM = 0;
+  QString NUM_ARM, DESCR_COMPL;
+};
+
+struct TRegistroC175 {
+  int IND_VEIC_OPER = 0;
+  QString CNPJ, UF, CHASSI_VEIC;
+};
+
+struct TRegistroC176 {
+  QString COD_MOD_ULT_E, NUM_DOC_ULT_E, SER_ULT_E;
+  QDate DT_ULT_E;
+  QString COD_PART_ULT_E;
+  double QUANT_ULT_E = 0, VL_UNIT_ULT_E = 0, VL_UNIT_BC_ST = 0;
+};
+
+struct TRegistroC177 {
+  QString COD_SELO_IPI;
+  TMoeda QT_SELO_IPI;  // a count of seals: written as a whole number
+};
+
+struct TRegistroC178 {
+  QString CL_ENQ;
+  TMoeda VL_UNID;
+  double QUANT_PAD = 0;
+};
+
+struct TRegistroC179 {
+  TMoeda BC_ST_ORIG_DEST, ICMS_ST_REP, ICMS_ST_COMPL, BC_RET, ICMS_RET;
+};
+
+struct TRegistroC170 {
+  QString NUM_ITEM, COD_ITEM, DESCR_COMPL;
+  double QTD = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_DESC;
+  int IND_MOV = 0;  // 0 the item moved physically, 1 it did not
+  QString CST_ICMS, CFOP, COD_NAT;
+  TMoeda VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
+  int IND_APUR = 0;  // 0 monthly, 1 ten-day period
+  QString CST_IPI, COD_ENQ;
+  TMoeda VL_BC_IPI, ALIQ_IPI, VL_IPI;
+  QString CST_PIS;
+  TMoeda VL_BC_PIS, ALIQ_PIS_PERC;
+  double QUANT_BC_PIS = 0, ALIQ_PIS_R = 0;
+  TMoeda VL_PIS;
+  QString CST_COFINS;
+  TMoeda VL_BC_COFINS, ALIQ_COFINS_PERC;
+  double QUANT_BC_COFINS = 0, ALIQ_COFINS_R = 0;
+  TMoeda VL_COFINS;
+  QString COD_CTA;
+  TListaRegistrosSped<TRegistroC171> RegistroC171;
+  TListaRegistrosSped<TRegistroC172> RegistroC172;
+  TListaRegistrosSped<TRegistroC173> RegistroC173;
+  TListaRegistrosSped<TRegistroC174> RegistroC174;
+  TListaRegistrosSped<TRegistroC175> RegistroC175;
+  TListaRegistrosSped<TRegistroC176> RegistroC176;
+  TListaRegistrosSped<TRegistroC177> RegistroC177;
+  TListaRegistrosSped<TRegistroC178> RegistroC178;
+  TListaRegistrosSped<TRegistroC179> RegistroC179;
+};
+
+struct TRegistroC190 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC, VL_IPI;
+  QString COD_OBS;
+};
+
+struct TRegistroC197 {
+  QString COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
+  TMoeda VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_OUTROS;
+};
+
+struct TRegistroC195 {
+  QString COD_OBS, TXT_COMPL;
+  TListaRegistrosSped<TRegistroC197> RegistroC197;
+};
+
+// Situation of a document (COD_SIT): ordinals 0 to 8, written "00" to "08".
+enum TSituacaoDocumentoSped { sdRegular = 0, sdExtempRegular = 1, sdCancelado = 2, sdCanceladoExtemp = 3,
+                              sdDoctoDenegado = 4, sdDoctoNumInutilizada = 5 };
+// IND_PGTO: 0 cash, 1 on credit, 2 without payment or other, 3 not informed.
+enum TIndicadorPagamentoSped { tpVista = 0, tpPrazo = 1, tpSemPagamento = 2, tpNenhum = 3 };
+// IND_FRT: 0 by third parties, 1 by the issuer, 2 by the recipient, 3 no
+// freight charged, 4 not informed.
+enum TIndicadorFreteSped { tfPorContaTerceiros = 0, tfPorContaEmitente = 1, tfPorContaDestinatario = 2,
+                           tfSemCobrancaFrete = 3, tfNenhum = 4 };
+
+struct TRegistroC100 {
+  int IND_OPER = 0;  // 0 entry, 1 exit
+  int IND_EMIT = 0;  // 0 own issue, 1 third party
+  QString COD_PART, COD_MOD;
+  int COD_SIT = sdRegular;
+  QString SER, NUM_DOC, CHV_NFE;
+  QDate DT_DOC, DT_E_S;
+  TMoeda VL_DOC;
+  int IND_PGTO = tpVista;
+  TMoeda VL_DESC, VL_ABAT_NT, VL_MERC;
+  int IND_FRT = tfPorContaTerceiros;
+  TMoeda VL_FRT, VL_SEG, VL_OUT_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_IPI, VL_PIS, VL_COFINS,
+      VL_PIS_ST, VL_COFINS_ST;
+  TListaRegistrosSped<TRegistroC105> RegistroC105;
+  TListaRegistrosSped<TRegistroC110> RegistroC110;
+  TListaRegistrosSped<TRegistroC120> RegistroC120;
+  TListaRegistrosSped<TRegistroC130> RegistroC130;
+  TListaRegistrosSped<TRegistroC140> RegistroC140;
+  TListaRegistrosSped<TRegistroC160> RegistroC160;
+  TListaRegistrosSped<TRegistroC165> RegistroC165;
+  TListaRegistrosSped<TRegistroC170> RegistroC170;
+  TListaRegistrosSped<TRegistroC190> RegistroC190;
+  TListaRegistrosSped<TRegistroC195> RegistroC195;
+};
+using TRegistroC100List = TListaRegistrosSped<TRegistroC100>;
+
+struct TRegistroC001 : TOpenBlocos {
+  TRegistroC100List RegistroC100;
+};
+
+struct TRegistroC990 {
+  int QTD_LIN_C = 0;
+};
+
+// Codes of the indicators, by the period's first day.
+QString IndPgtoTextoSped(int ordinal, const QDate& inicio);
+QString IndFrtTextoSped(int ordinal, const QDate& inicio);
+
+class TBloco_C : public TBlocoSped {
+public:
+  explicit TBloco_C(TBloco_0* bloco0);
+  ~TBloco_C() override;
+
+  TRegistroC001& RegistroC001() { return *registroC001_; }
+  TRegistroC990& RegistroC990() { return registroC990_; }
+  TOpenBlocos& Abertura() override { return *registroC001_; }
+  int QTD_LIN_C() const { return QtdLinhas(); }
+
+  // A C171 under the last item of the last document; ErroSped without one.
+  TRegistroC171& NovoRegistroC171();
+
+  // The opening line once, then what the lists hold, which are emptied.
+  void GerarRegistroC001();
+  // The closing line, counting itself.
+  void GerarRegistroC990();
+  void LimparRegistros() override;
+
+  TBloco_0* Bloco_0;
+
+private:
+  void GerarRegistroC100();
+  void GerarFilhosC100(const TRegistroC100& doc);
+  void GerarFilhosC110(const TRegistroC110& reg);
+  void GerarFilhosC170(const TRegistroC170& item);
+  QString LinhaC100(const TRegistroC100& doc) const;
+  QString LinhaC170(const TRegistroC170& item) const;
+
+  std::unique_ptr<TRegistroC001> registroC001_;
+  TRegistroC990 registroC990_;
+};
