@@ -156,6 +156,7 @@ QFrame* TCprContas::montarDistribuir() {
   DbgDistribuir = new QTableWidget(p);
   DbgDistribuir->setObjectName(QStringLiteral("DbgDistribuir"));
   DbgDistribuir->verticalHeader()->hide();
+  DbgDistribuir->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   DbgDistribuir->verticalHeader()->setDefaultSectionSize(20);
   DbgDistribuir->setSelectionMode(QAbstractItemView::SingleSelection);
   DbgDistribuir->setMinimumSize(760, 200);

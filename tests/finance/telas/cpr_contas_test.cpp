@@ -510,6 +510,42 @@ TEST_F(CprContasTela, ClonaPeloPainel) {
   EXPECT_FALSE(t->PnClonar->isVisible());
 }
 
+// Custody through the screen: every listed receivable gathered, the rate
+// typed, the simulation and the run.
+TEST_F(CprContasTela, CustodiaReuneSimulaEEfetiva) {
+  Direitos({"cprverreceber", "cprverusuariologado", "cprincluirreceber", "cpralterarreceber"});
+  Rede("insert into formapag (descricao) values ('CUSTODIA')");
+  const qint64 a = Titulo("2", "JOAO", 1000, -30), b = Titulo("2", "MARIA", 500, 0);
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->Custodia->isVisibleTo(t));
+  t->Custodia->click();
+  ASSERT_TRUE(t->PnDistribuir->isVisible());
+  ASSERT_TRUE(t->PnCustodia->isVisible());
+  EXPECT_EQ(t->DbgDistribuir->rowCount(), 2);
+  EXPECT_EQ(t->CustodiaTotal->text(), "1.500,00");
+  EXPECT_FALSE(t->ExecutaDistribuicao->isEnabled());
+  // The rows change only through the simulation.
+  t->DbgDistribuir->item(0, 2)->setText("1,00");
+  EXPECT_TRUE(Roteiro.Mostrou("os Resigtros de Custódia só podem ser alterados na Origem dos Dados"));
+  t->SigaCustodia->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Taxa de Juros diária da Custódia não pode ser menor que zero !!!"));
+  t->TaxaCustodia->clear();
+  Teclas(t->TaxaCustodia, "3,00");
+  t->ContaCustodia->setCurrentText("CAIXA");
+  t->FormaCustodia->setCurrentText("CUSTODIA");
+  t->SigaCustodia->click();
+  EXPECT_EQ(t->CustodiaLiquido->text(), "1.470,00");
+  EXPECT_EQ(t->CustodiaPerda->text(), "30,00");
+  ASSERT_TRUE(t->ExecutaDistribuicao->isEnabled());
+  t->ExecutaDistribuicao->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Todos os valores foram custódiados."));
+  EXPECT_FALSE(t->PnDistribuir->isVisible());
+  EXPECT_EQ(S(QString("select group_concat(concat_ws('|',tipo,valorreal,formapagamento) order by recno) from recpag "
+                      "where recno in (%1,%2)").arg(a).arg(b)),
+            "4|970.0000|CUSTODIA,4|500.0000|CUSTODIA");
+}
+
 TEST_F(CprContasTela, Retrato) {
   Rede("insert into ccustop (descricao,tipox) values ('VENDAS','R')");
   const char* nomes[] = {"JOAO", "MARIA", "O''BRIEN"};
