@@ -21,6 +21,8 @@
 
 #include "finance/cpr_arquivos.h"
 #include "finance/telas/cpr_contas.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "reports/generico01.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -538,6 +540,16 @@ TEST_F(CprContasTela, CustodiaReuneSimulaEEfetiva) {
   EXPECT_EQ(t->CustodiaLiquido->text(), "1.470,00");
   EXPECT_EQ(t->CustodiaPerda->text(), "30,00");
   ASSERT_TRUE(t->ExecutaDistribuicao->isEnabled());
+  // The statement lists the simulated rows.
+  int linhas = -1;
+  RelatorioMostrado() = [&linhas](TRelatorio& r) {
+    if (auto* lista = qobject_cast<TRelatorioLista*>(&r); lista && lista->Dados) linhas = lista->Dados->RecordCount();
+  };
+  t->PreviewCustodia->click();
+  RelatorioMostrado() = nullptr;
+  EXPECT_EQ(linhas, 2);
+  EXPECT_EQ(Generico01->TituloTerciario->text(),
+            "Taxa:3,00%  Conta:CAIXA Forma Pagamento:CUSTODIA Perda:30,00");
   t->ExecutaDistribuicao->click();
   EXPECT_TRUE(Roteiro.Mostrou("Todos os valores foram custódiados."));
   EXPECT_FALSE(t->PnDistribuir->isVisible());
