@@ -338,6 +338,12 @@ bool TCprArquivos::executarDistribuicao(const QString& numero) {
       const std::optional<TTitulo> m = dados.Ler(recno);
       if (!m) continue;
       if (!RegrasDistribuicao::TipoBaixado(m->Tipo)) return recusarTipo(m->Tipo);
+      if (m->TipoLancamento != TipoLancamento::Normal) {
+        recusar(QStringLiteral(", o lançamento [") + m->Documento + QStringLiteral("] não é do tipo Normal e não pode "
+                                                                                  "ser distribuído !!!"),
+                QStringLiteral("DbgRecPag"), {}, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+        return false;
+      }
       titulos.push_back(*m);
     }
     EscritaRede escrita;

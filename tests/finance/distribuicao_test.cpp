@@ -160,6 +160,13 @@ TEST_F(Distribuicao, LinhasDeTrabalhoTotaisERecusas) {
 
 TEST_F(Distribuicao, BaixaAgrupadaEDesfazer) {
   const qint64 a = Titulo("1", 100), b = Titulo("1", 50), pago = Titulo("1", 30, 30);
+  // A marked title that is not "NORMAL" stops the run before anything is written.
+  const qint64 rateado = Titulo("1", 10, 0, ",TipoLancamento", ",'DISTRIBUIDOR'");
+  m.Distr.Marcas = {a, rateado};
+  m.AbrirDistribuicao(ModoDistribuicao::Distribuir, Ler(a), 110);
+  EXPECT_FALSE(m.ExecutaDistribuicao());
+  EXPECT_TRUE(Roteiro.Mostrou("não é do tipo Normal e não pode ser distribuído")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag where documentoauxiliar like 'DT-%'"), "0");
   m.Distr.Marcas = {a, b, pago};
   m.AbrirDistribuicao(ModoDistribuicao::Distribuir, Ler(a), 180);
   ASSERT_TRUE(m.ArqDistrDefinir("DATAPAGAMENTO", Hoje().toString("dd/MM/yyyy")));
@@ -170,7 +177,7 @@ TEST_F(Distribuicao, BaixaAgrupadaEDesfazer) {
   EXPECT_TRUE(numero->startsWith("DT-"));
   EXPECT_TRUE(Roteiro.Mostrou("Todos os Valores Foram Distribuidos. Número " + *numero));
   EXPECT_EQ(V("select concat(count(*),'|',sum(valorprevisto),'|',min(tipo),'|',min(numerodocumento),'|',"
-              "min(documento)) from recpag where tipolancamento='DISTRIBUIDOR'"),
+              "min(documento)) from recpag where tipolancamento='DISTRIBUIDOR' and documento like 'DT-%'"),
             "1|180.0000|3|CH 77|" + *numero);
   const QString hoje = Hoje().toString(Qt::ISODate);
   const auto estado = [this](qint64 r) {
@@ -186,7 +193,7 @@ TEST_F(Distribuicao, BaixaAgrupadaEDesfazer) {
   // Undone from one of the settled titles.
   Roteiro.Responder("SIM");
   ASSERT_TRUE(m.DesfazerDistribuicao(Ler(b)));
-  EXPECT_EQ(V("select count(*) from recpag where tipolancamento='DISTRIBUIDOR'"), "0");
+  EXPECT_EQ(V("select count(*) from recpag where documento like 'DT-%'"), "0");
   EXPECT_EQ(estado(a), "1|NORMAL|NÃO");
   EXPECT_EQ(estado(b), "1|NORMAL|NÃO");
   EXPECT_EQ(estado(pago), "3|NORMAL|NÃO|30.0000|" + Hoje().addDays(-3).toString(Qt::ISODate));

@@ -99,6 +99,18 @@ QToolButton* botaoPainel(QWidget* pai, const char* nome, const QString& texto, c
   return b;
 }
 
+// The calendar picture beside a date field.
+QToolButton* calendarioPainel(QWidget* pai, const char* nome, QLineEdit* data) {
+  auto* b = new QToolButton(pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoRaise(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setIcon(QIcon(FiguraBmp(QStringLiteral("data.bmp"))));
+  QObject::connect(b, &QToolButton::clicked, data,
+                   [data] { CalendarioEm(data, data->mapToGlobal(QPoint(data->width(), 0))); });
+  return b;
+}
+
 QLineEdit* editPainel(QWidget* pai, const char* nome) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
@@ -120,13 +132,22 @@ void TCprContas::ligarPaineis() {
   PnDistribuir = montarDistribuir();
   PnClonar = montarClonar();
   PnComissao = montarComissao();
-  Ganchos.insert(QStringLiteral("Rateio"), [this] { RateioClick(Rateio); });
-  Ganchos.insert(QStringLiteral("Distribuir"), [this] { DistribuirClick(); });
-  Ganchos.insert(QStringLiteral("Custodia"), [this] { CustodiaClick(); });
-  Ganchos.insert(QStringLiteral("Clonar"), [this] { ClonarClick(); });
-  Ganchos.insert(QStringLiteral("Comissao"), [this] { ComissaoClick(); });
-  Ganchos.insert(QStringLiteral("Perdido"), [this] { PerdidoClick(); });
-  Ganchos.insert(QStringLiteral("AtivarPerdido"), [this] { AtivarPerdidoClick(); });
+  // One floating panel at a time: a button whose panel cannot open now does nothing.
+  const auto aberto = [this] { return PnDistribuir->isVisible() || PnClonar->isVisible() || PnComissao->isVisible(); };
+  const auto livre = [this, aberto](void (TCprContas::*clique)()) {
+    return [this, aberto, clique] {
+      if (!aberto()) (this->*clique)();
+    };
+  };
+  Ganchos.insert(QStringLiteral("Rateio"), [this, aberto] {
+    if (!aberto()) RateioClick(Rateio);
+  });
+  Ganchos.insert(QStringLiteral("Distribuir"), livre(&TCprContas::DistribuirClick));
+  Ganchos.insert(QStringLiteral("Custodia"), livre(&TCprContas::CustodiaClick));
+  Ganchos.insert(QStringLiteral("Clonar"), livre(&TCprContas::ClonarClick));
+  Ganchos.insert(QStringLiteral("Comissao"), livre(&TCprContas::ComissaoClick));
+  Ganchos.insert(QStringLiteral("Perdido"), livre(&TCprContas::PerdidoClick));
+  Ganchos.insert(QStringLiteral("AtivarPerdido"), livre(&TCprContas::AtivarPerdidoClick));
 }
 
 QFrame* TCprContas::montarDistribuir() {
@@ -212,7 +233,10 @@ QFrame* TCprContas::montarDistribuir() {
   rotulo(" Data:", 0, 0);
   DataCustodia = editPainel(PnCustodia, "DataCustodia");
   DataCustodia->setInputMask(QStringLiteral("99/99/9999"));
-  c->addWidget(DataCustodia, 1, 0);
+  auto* dataCustodia = new QHBoxLayout;
+  dataCustodia->addWidget(DataCustodia);
+  dataCustodia->addWidget(calendarioPainel(PnCustodia, "Image1", DataCustodia));
+  c->addLayout(dataCustodia, 1, 0);
   rotulo(" Taxa % juros Mês:", 0, 1);
   TaxaCustodia = editPainel(PnCustodia, "TaxaCustodia");
   c->addWidget(TaxaCustodia, 1, 1);
@@ -352,9 +376,21 @@ QFrame* TCprContas::montarComissao() {
   DtVencimento = editPainel(p, "DtVencimento");
   DtPagamento = editPainel(p, "DtPagamento");
   for (QLineEdit* e : {DtDocumento, DtVencimento, DtPagamento}) e->setInputMask(QStringLiteral("99/99/9999;_"));
-  lugar(QStringLiteral("Emissão"), DtDocumento);
-  lugar(QStringLiteral("Vencimento"), DtVencimento);
-  lugar(QStringLiteral("Pagamento"), DtPagamento);
+  const struct {
+    QLineEdit* data;
+    const char* imagem;
+    const char* rotulo;
+  } datas[] = {{DtDocumento, "Image19", "Emissão"}, {DtVencimento, "Image20", "Vencimento"},
+               {DtPagamento, "Image21", "Pagamento"}};
+  for (const auto& d : datas) {
+    auto* caixa = new QWidget(p);
+    auto* h = new QHBoxLayout(caixa);
+    h->setContentsMargins(0, 0, 0, 0);
+    d.data->setParent(caixa);
+    h->addWidget(d.data);
+    h->addWidget(calendarioPainel(caixa, d.imagem, d.data));
+    lugar(QString::fromUtf8(d.rotulo), caixa);
+  }
   CbVendedor = comboPainel(p, "CbVendedor");
   lugar(QStringLiteral("Nome do Vendedor"), CbVendedor);
   ValorBase = editPainel(p, "ValorBase");
@@ -922,6 +958,10 @@ void TCprContas::ComissaoClick() {
                              QString(), true);
   FormProceda->PreencheCombo(DblForma, FormProceda->VarnelRede, QStringLiteral("formapag"), QStringLiteral("descricao"),
                              QString(), true);
+  FormProceda->PreencheCombo(DblPrincipal, FormProceda->VarnelRede, QStringLiteral("ccustop"),
+                             QStringLiteral("descricao"), QString(), true);
+  FormProceda->PreencheCombo(DblSecundario, FormProceda->VarnelRede, QStringLiteral("ccustos"),
+                             QStringLiteral("descricao"), QString(), true);
   PnComissao->show();
   DentroComissao();
 }

@@ -498,6 +498,10 @@ TEST_F(CprContasTela, ClonaPeloPainel) {
   EXPECT_TRUE(t->EdQtde->hasFocus() || !t->isActiveWindow());
   Teclas(t->EdQtde, "3");
   Teclas(t->EdJuros, "10");
+  if (const QString pasta = qEnvironmentVariable("VARNEL_RETRATO_PAINEIS"); !pasta.isEmpty()) {
+    t->resize(1366, 768);
+    t->grab().save(pasta + "/contas-clonar.png");
+  }
   t->SigaClonar->click();
   EXPECT_FALSE(t->PnClonar->isVisible());
   EXPECT_EQ(S(QString("select group_concat(concat(right(documento,4),'|',valorprevisto,'|',"
@@ -556,6 +560,47 @@ TEST_F(CprContasTela, CustodiaReuneSimulaEEfetiva) {
   EXPECT_EQ(S(QString("select group_concat(concat_ws('|',tipo,valorreal,formapagamento) order by recno) from recpag "
                       "where recno in (%1,%2)").arg(a).arg(b)),
             "4|970.0000|CUSTODIA,4|500.0000|CUSTODIA");
+}
+
+// A seller's commission entered on its panel, and a receivable sent to lost
+// funds, through the buttons of "Receber".
+TEST_F(CprContasTela, ComissaoEFundosPerdidos) {
+  Direitos({"cprverreceber", "cprverusuariologado", "cprincluirreceber", "cpralterarreceber", "cprcomissaoreceber"});
+  Rede("insert into formapag (descricao) values ('DINHEIRO')");
+  const qint64 r = Titulo("2", "JOAO", 200);
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  t->Comissao->click();
+  ASSERT_TRUE(t->PnComissao->isVisible());
+  EXPECT_EQ(t->ValorBase->text(), "200,00");
+  EXPECT_EQ(t->DBEdit8->text(), "DOC1");
+  t->CbVendedor->setCurrentText("CARLOS");
+  Teclas(t->Percentual, "10");
+  EXPECT_EQ(t->DBEdit7->text(), "20,00");
+  t->DblPrincipal->setCurrentText("VENDAS");
+  t->DblSecundario->setCurrentText("COMISSOES");
+  t->DblForma->setCurrentText("DINHEIRO");
+  t->DBlConta->setCurrentText("CAIXA");
+  if (const QString pasta = qEnvironmentVariable("VARNEL_RETRATO_PAINEIS"); !pasta.isEmpty()) {
+    t->resize(1366, 768);
+    t->grab().save(pasta + "/contas-comissao.png");
+  }
+  Roteiro.Responder("NAO");
+  t->SigaComissao->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Comissão Efetivada.")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(t->PnComissao->isVisible());
+  EXPECT_EQ(S("select concat_ws('|',tipo,cliente,valorprevisto,valorreal,documento,operador) from recpag where "
+              "tipo in ('5','6')"),
+            "5|CARLOS|20.0000|0.0000|DOC1|ANA");
+  // Due today: only the one question, and the title leaves the listing.
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  Roteiro.Responder("SIM");
+  const size_t antes = Roteiro.Mensagens().size();
+  t->Perdido->click();
+  EXPECT_EQ(Roteiro.Mensagens().size() - antes, 1u) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(QString("select tipo from recpag where recno=%1").arg(r)), "8");
+  EXPECT_EQ(Linha(r), -1);
 }
 
 TEST_F(CprContasTela, Retrato) {
