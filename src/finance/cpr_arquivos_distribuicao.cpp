@@ -456,7 +456,10 @@ bool TCprArquivos::executarCustodia() {
            {QStringLiteral("operador"), apelido()},
            {QStringLiteral("quando"), agora()},
            {QStringLiteral("recno"), r.Empresa.toLongLong()}});
-      escrita.Executar(sql);
+      // A title deleted or moved out of the receivables since it was gathered
+      // undoes the whole custody.
+      conferirLinhasDistr(escrita.Executar(sql), QStringLiteral("o lançamento [") + r.Documento +
+                                                     QStringLiteral("] foi alterado por outro usuário"));
     }
     escrita.Confirmar();
   } catch (const ErroBanco& e) {

@@ -261,6 +261,12 @@ TEST_F(Distribuicao, CustodiaSimulaEMarcaRecebido) {
   ASSERT_TRUE(m.SimularCustodia(dia, "3,00", "CAIXA", "DINHEIRO"));
   EXPECT_DOUBLE_EQ(m.Distr.CustodiaLiquido, 970);
   EXPECT_DOUBLE_EQ(m.Distr.CustodiaPerda, 30);
+  // A title moved since it was gathered undoes the run.
+  Rede(QStringLiteral("update recpag set tipo='8' where recno=%1").arg(t));
+  EXPECT_FALSE(m.ExecutaDistribuicao());
+  EXPECT_TRUE(Roteiro.Mostrou("foi alterado por outro usuário"));
+  EXPECT_EQ(V(QStringLiteral("select concat_ws('|',tipo,valorreal) from recpag where recno=%1").arg(t)), "8|0.0000");
+  Rede(QStringLiteral("update recpag set tipo='2' where recno=%1").arg(t));
   ASSERT_TRUE(m.ExecutaDistribuicao());
   EXPECT_EQ(V(QStringLiteral("select concat_ws('|',tipo,valorreal,datapagamento,clienteconta,formapagamento,operador) "
                              "from recpag where recno=%1")
