@@ -82,8 +82,10 @@ TEST_F(Distribuicao, RateioAutomaticoPorRegrasDaEmpresaDoTitulo) {
        "('OUTRA','AGUA','FILIAL A','LOJA A','AGUA A',100)");
   Proceda->ApelidoUsuario.Text = QStringLiteral("BIA");
   const qint64 t = Titulo("1", 1000, 0, ",CustoSecundario", ",'ALUGUEL'");
-  m.RecPag = Ler(t);
-  m.EfetivarRateioAutomatico();
+  // The save of a title whose chart account has rules apportions it.
+  m.Tela.RateioComLinhas = true;
+  ASSERT_TRUE(m.Editar(t));
+  ASSERT_TRUE(m.Gravar()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from recpag where tipolancamento='DISTRIBUIDO'"), "2");
   const QString numero = V(QStringLiteral("select documentoauxiliar from recpag where recno=%1").arg(t));
   EXPECT_TRUE(numero.startsWith("RTA-")) << numero.toStdString();
