@@ -6,7 +6,6 @@
 
 namespace {
 
-namespace RD = RegrasDistribuicao;
 
 TEST(RegrasDistribuicao, TiposSoDeUmASeis) {
   const struct {
@@ -19,23 +18,23 @@ TEST(RegrasDistribuicao, TiposSoDeUmASeis) {
                {"4", "4", "2", "2", "4"}, {"5", "6", "5", "6", "6"}, {"6", "6", "5", "6", "6"}};
   for (const auto& c : casos) {
     const QString t = QString::fromLatin1(c.tipo);
-    EXPECT_EQ(RD::TipoBaixado(t).value_or("?"), QString::fromLatin1(c.baixado)) << c.tipo;
-    EXPECT_EQ(RD::TipoAberto(t).value_or("?"), QString::fromLatin1(c.aberto)) << c.tipo;
-    EXPECT_EQ(RD::TipoPagamento(t, 0).value_or("?"), QString::fromLatin1(c.pagamentoSemValor)) << c.tipo;
-    EXPECT_EQ(RD::TipoPagamento(t, 10).value_or("?"), QString::fromLatin1(c.pagamentoComValor)) << c.tipo;
+    EXPECT_EQ(RegrasDistribuicao::TipoBaixado(t).value_or("?"), QString::fromLatin1(c.baixado)) << c.tipo;
+    EXPECT_EQ(RegrasDistribuicao::TipoAberto(t).value_or("?"), QString::fromLatin1(c.aberto)) << c.tipo;
+    EXPECT_EQ(RegrasDistribuicao::TipoPagamento(t, 0).value_or("?"), QString::fromLatin1(c.pagamentoSemValor)) << c.tipo;
+    EXPECT_EQ(RegrasDistribuicao::TipoPagamento(t, 10).value_or("?"), QString::fromLatin1(c.pagamentoComValor)) << c.tipo;
   }
   for (const char* outro : {"8", "", "7"}) {
-    EXPECT_FALSE(RD::TipoBaixado(QString::fromLatin1(outro))) << outro;
-    EXPECT_FALSE(RD::TipoAberto(QString::fromLatin1(outro))) << outro;
-    EXPECT_FALSE(RD::TipoPagamento(QString::fromLatin1(outro), 5)) << outro;
+    EXPECT_FALSE(RegrasDistribuicao::TipoBaixado(QString::fromLatin1(outro))) << outro;
+    EXPECT_FALSE(RegrasDistribuicao::TipoAberto(QString::fromLatin1(outro))) << outro;
+    EXPECT_FALSE(RegrasDistribuicao::TipoPagamento(QString::fromLatin1(outro), 5)) << outro;
   }
 }
 
 TEST(RegrasDistribuicao, DocumentosDePecasENumeroDaBaixa) {
-  EXPECT_EQ(RD::DocumentoPeca(QStringLiteral("RTA-00012/26"), 2, 3), QStringLiteral("RTA-00012/26-002/003"));
-  EXPECT_EQ(RD::DocumentoPeca(QStringLiteral("RTA-00012/26"), 1, 2).size(), 20);
-  EXPECT_EQ(RD::NumeroDaBaixa(QStringLiteral("DT-00000007/26{M}$")), QStringLiteral("DT-00000007/26"));
-  EXPECT_EQ(RD::NumeroDaBaixa(QStringLiteral(" DT-1 ")), QStringLiteral("DT-1"));
+  EXPECT_EQ(RegrasDistribuicao::DocumentoPeca(QStringLiteral("RTA-00012/26"), 2, 3), QStringLiteral("RTA-00012/26-002/003"));
+  EXPECT_EQ(RegrasDistribuicao::DocumentoPeca(QStringLiteral("RTA-00012/26"), 1, 2).size(), 20);
+  EXPECT_EQ(RegrasDistribuicao::NumeroDaBaixa(QStringLiteral("DT-00000007/26{M}$")), QStringLiteral("DT-00000007/26"));
+  EXPECT_EQ(RegrasDistribuicao::NumeroDaBaixa(QStringLiteral(" DT-1 ")), QStringLiteral("DT-1"));
 }
 
 TEST(RegrasDistribuicao, CustodiaPerdeJurosDaAntecipacaoENuncaGanhaComAtraso) {
@@ -48,7 +47,7 @@ TEST(RegrasDistribuicao, CustodiaPerdeJurosDaAntecipacaoENuncaGanhaComAtraso) {
   } casos[] = {{1000, 30, 3, 970}, {1000, 0, 3, 1000}, {1000, -10, 3, 1000}, {500, 15, 2, 495},
                {333.33, 7, 1.5, 332.16}};
   for (const auto& c : casos)
-    EXPECT_DOUBLE_EQ(RD::ValorCustodiado(c.previsto, dia.addDays(c.diasAteVencer), dia, c.taxa), c.esperado)
+    EXPECT_DOUBLE_EQ(RegrasDistribuicao::ValorCustodiado(c.previsto, dia.addDays(c.diasAteVencer), dia, c.taxa), c.esperado)
         << c.previsto << " " << c.diasAteVencer;
 }
 
@@ -61,12 +60,12 @@ TEST(RegrasDistribuicao, ClonesMensaisComJurosEFimDeMes) {
   fonte.ValorPrevisto = 100;
   fonte.Historico = QStringLiteral("ALUGUEL");
   fonte.NumeroDocumento = QStringLiteral("CH 000123");
-  RD::TPedidoClone p;
+  RegrasDistribuicao::TPedidoClone p;
   p.Quantidade = 3;
   p.Juros = 10;
   p.IncrementarDocumento = true;
   p.Numerar = true;
-  const auto clones = RD::Clones(fonte, p);
+  const auto clones = RegrasDistribuicao::Clones(fonte, p);
   ASSERT_EQ(clones.size(), 3u);
   const struct {
     double valor;
@@ -89,7 +88,7 @@ TEST(RegrasDistribuicao, ClonesMensaisComJurosEFimDeMes) {
   fonte.NumeroDocumento.clear();
   p.Numerar = false;
   p.Juros.reset();
-  const auto simples = RD::Clones(fonte, p);
+  const auto simples = RegrasDistribuicao::Clones(fonte, p);
   EXPECT_EQ(simples[0].Historico, QStringLiteral("ALUGUEL\r\n"));
   EXPECT_EQ(simples[0].NumeroDocumento, QStringLiteral("1"));
   EXPECT_DOUBLE_EQ(simples[2].Valor, 100);
@@ -102,22 +101,22 @@ TEST(RegrasDistribuicao, ClonesPorDiasTipoEDocumentoLongo) {
   fonte.DataDocumento = QDate(2026, 5, 1);
   fonte.DataVencimento = QDate(2026, 5, 10);
   fonte.Documento = QStringLiteral("ABCDEFGHIJKLMNOPQ");  // 17 characters
-  RD::TPedidoClone p;
+  RegrasDistribuicao::TPedidoClone p;
   p.Quantidade = 2;
   p.PorDias = true;
   p.Dias = 15;
   p.IncrementarEmissao = true;
-  const auto clones = RD::Clones(fonte, p);
+  const auto clones = RegrasDistribuicao::Clones(fonte, p);
   EXPECT_EQ(clones[0].Tipo, QStringLiteral("3"));
   EXPECT_EQ(clones[1].Vencimento, QDate(2026, 6, 9));
   EXPECT_EQ(clones[1].Emissao, QDate(2026, 5, 31));
   // A long base is cut so that the clones never share one document.
-  EXPECT_TRUE(RD::DocumentoCloneLongo(fonte.Documento));
-  EXPECT_FALSE(RD::DocumentoCloneLongo(QStringLiteral("1234567890123456")));
+  EXPECT_TRUE(RegrasDistribuicao::DocumentoCloneLongo(fonte.Documento));
+  EXPECT_FALSE(RegrasDistribuicao::DocumentoCloneLongo(QStringLiteral("1234567890123456")));
   EXPECT_EQ(clones[0].Documento, QStringLiteral("ABCDEFGHIJKLMNOP-C01"));
   EXPECT_NE(clones[0].Documento, clones[1].Documento);
   fonte.Tipo = TipoTitulo::AReceber;
-  EXPECT_EQ(RD::Clones(fonte, p)[0].Tipo, QStringLiteral("2"));
+  EXPECT_EQ(RegrasDistribuicao::Clones(fonte, p)[0].Tipo, QStringLiteral("2"));
 }
 
 }  // namespace
