@@ -215,6 +215,14 @@ QFrame* TCprContas::montarDistribuir() {
   campo(NCheque, "NCheque", "Cheque / Cartão / Banco", "NUMERODOCUMENTO", 0, 2);
   auto* lbConta = new QLabel(QStringLiteral("Conta Corrente"), PnRateio);
   lbConta->setObjectName(QStringLiteral("DistribuirContaRotulo"));
+  // Leaving the cheque field saves the row and goes on to the next one.
+  connect(NCheque, &QLineEdit::editingFinished, this, [this] {
+    if (m_preenchendo || !PnDistribuir->isVisible() || !CprArquivos ||
+        CprArquivos->Distr.Modo != ModoDistribuicao::Distribuir)
+      return;
+    IncluirDistribuirClick();
+    if (DbgDistribuir->currentRow() >= 0) DbgDistribuir->setCurrentCell(DbgDistribuir->currentRow(), 1);
+  });
   DistribuirConta = comboPainel(PnRateio, "DistribuirConta");
   r->addWidget(lbConta, 0, 3);
   r->addWidget(DistribuirConta, 1, 3);

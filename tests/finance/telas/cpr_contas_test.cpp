@@ -464,7 +464,11 @@ TEST_F(CprContasTela, MarcaDistribuiEDesfaz) {
   Teclas(t->NCheque, "CH 9");
   const QString destino = qEnvironmentVariable("VARNEL_RETRATO_DISTRIBUIR");
   if (!destino.isEmpty()) t->grab().save(destino);
-  t->GravarDistribuir->click();
+  // Enter on the cheque field saves the row; the rows add up, so no new one.
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(t->NCheque, &enter);
+  EXPECT_EQ(t->DbgDistribuir->rowCount(), 1);
+  EXPECT_EQ(t->StatusDistribuir[1]->text(), "Gravado");
   ASSERT_TRUE(t->ExecutaDistribuicao->isEnabled()) << Roteiro.Textos().toStdString();
   t->ExecutaDistribuicao->click();
   EXPECT_FALSE(t->PnDistribuir->isVisible());
