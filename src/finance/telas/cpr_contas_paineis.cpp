@@ -497,11 +497,17 @@ void TCprContas::preencherDistribuir() {
       if (campo.startsWith(QLatin1String("VALOR"))) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       DbgDistribuir->setItem(i, c, item);
     }
-  const int larguraGrade = qMax(600, DbgDistribuir->viewport()->width());
-  const std::vector<int> porcentos = d.Modo == ModoDistribuicao::Ratiar ? std::vector<int>{5, 30, 25, 20, 15}
-                                                                        : std::vector<int>{5, 22, 16, 11, 12, 11, 11, 12};
-  for (int c = 0; c < int(colunas.size()); ++c)
-    DbgDistribuir->setColumnWidth(c, larguraGrade * porcentos[size_t(qMin(c, int(porcentos.size()) - 1))] / 100);
+  // Every column as wide as its title and values; what the grid has left
+  // goes to the party (custody: to the document).
+  DbgDistribuir->resizeColumnsToContents();
+  int usado = 0;
+  for (int c = 0; c < int(colunas.size()); ++c) usado += DbgDistribuir->columnWidth(c);
+  auto largo = std::find_if(colunas.begin(), colunas.end(),
+                            [](const TColunaDistr& c) { return QLatin1String(c.Campo) == QLatin1String("CLIENTE"); });
+  if (largo == colunas.end()) largo = colunas.begin();
+  const int parte = int(largo - colunas.begin());
+  const int sobra = DbgDistribuir->viewport()->width() - usado - 2;
+  if (sobra > 0) DbgDistribuir->setColumnWidth(parte, DbgDistribuir->columnWidth(parte) + sobra);
   if (d.Atual >= 0) DbgDistribuir->setCurrentCell(d.Atual, qMin(1, DbgDistribuir->columnCount() - 1));
   const TTitulo* r = d.Atual >= 0 && d.Atual < int(d.Linhas.size()) ? &d.Linhas[size_t(d.Atual)] : nullptr;
   DistribuirPrincipal->setText(r ? r->CustoPrincipal : QString());
