@@ -35,6 +35,7 @@ TCprArquivos::TCprArquivos() {
     return Vizinhos().ChamarModulo && Vizinhos().ChamarModulo(entrada, argumentos);
   };
   EscolherEmpresa = [](const QString& padrao) { return padrao; };
+  RatAutomatico = [this] { EfetivarRateioAutomatico(); };
 }
 
 TTitulosDados TCprArquivos::Dados() { return TTitulosDados(FormProceda->VarnelRede); }
@@ -482,10 +483,7 @@ bool TCprArquivos::RecPagBeforePost() {
                                  QStringLiteral(" Conta:") + t.ClienteConta);
   conferirRateio();
   t.Operador = apelido();
-  t.DataHoraAtualizado = QDateTime::fromString(FormProceda->DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  if (!t.DataHoraAtualizado.isValid()) t.DataHoraAtualizado = QDateTime::currentDateTime();
-  t.DataHoraAtualizado.setTime(QTime(t.DataHoraAtualizado.time().hour(), t.DataHoraAtualizado.time().minute(),
-                                     t.DataHoraAtualizado.time().second()));
+  t.DataHoraAtualizado = agora();
   return true;
 }
 
@@ -973,10 +971,3 @@ void TCprArquivos::RecPagAfterScroll() {
   }
 }
 
-bool TCprArquivos::RecPagBeforeDelete() {
-  if (!Tela.ExcluirAtivo) {
-    recusar(QStringLiteral(", você não pode Excluir esse lançamento, Verifique com o supervisor !!!"));
-    return false;
-  }
-  return true;
-}

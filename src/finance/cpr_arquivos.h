@@ -9,9 +9,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "finance/dados/titulos_dados.h"
 #include "finance/regras/contas_tela.h"
+#include "finance/regras/distribuicao.h"
 #include "finance/regras/titulo.h"
 
 class QWidget;
@@ -51,6 +54,29 @@ struct TPadraoGrupo {
 };
 struct TPadroesCpr {
   TPadraoGrupo Pagar, Receber, Comissao;
+};
+
+// The panel of a grouped settlement, an apportionment or a custody: its work
+// rows (scratch table `arqdistr`: kept here while the panel is open, their
+// `Recno` the row's number), its totals and the custody entries.
+enum class ModoDistribuicao { Distribuir, Ratiar, Custodia };
+struct TPainelDistribuir {
+  ModoDistribuicao Modo = ModoDistribuicao::Distribuir;
+  TTitulo Titulo;               // the ledger's current title when the panel opened
+  std::vector<qint64> Marcas;   // the marked titles (grouped settlement)
+  QString RotuloCliente;        // caption of the work rows' party column
+  bool FormaVisivel = true;     // column FORMAPAGAMENTO shown
+  QString LBDistribuir, LBDistribuido, LBRestante;
+  bool ExecutaHabilitado = false;
+  QString Status1, Status3;
+  std::vector<TTitulo> Linhas;
+  int Atual = -1;
+  bool Editando = false;        // the current work row has unsaved changes
+  qint64 ProximaLinha = 1;
+  // Custody: the title's recno travels in `Empresa` of its work row.
+  QDate DataCustodia;
+  double TaxaCustodia = 0, CustodiaTotal = 0, CustodiaLiquido = 0, CustodiaPerda = 0;
+  QString ContaCustodia, FormaCustodia;
 };
 
 class TCprArquivos {
@@ -140,6 +166,52 @@ public:
   // Any value typed into a custody work row is refused.
   bool CustodiaOnly(const QString& texto);
 
+  // --- work rows of the distribution panel ------------------------------------------
+  TPainelDistribuir Distr;
+  // Opens the panel on the ledger's current title with the amount to
+  // distribute; the grouped settlement and the apportionment start with one
+  // work row.
+  void AbrirDistribuicao(ModoDistribuicao modo, const TTitulo& atual, double total);
+  void ArqDistrAfterInsert();
+  void ArqDistrBeforeEdit();
+  // A value typed into a column of the current work row; false when refused.
+  bool ArqDistrDefinir(const QString& campo, const QString& texto);
+  bool ArqDistrValorPrevistoSetText(const QString& texto);
+  bool ArqDistrDataPagamentoSetText(const QString& texto);
+  // Saves the current work row (its checks, then the totals).
+  bool ArqDistrGravar();
+  bool ArqDistrBeforePost();
+  void ArqDistrAfterPost();
+  void ArqDistrExcluir();
+  void CalculaRestanteDistribuir();
+  // Validates the custody entries and computes each row's net value; false
+  // (told, `Tela.Foco` set) when an entry is refused.
+  bool SimularCustodia(const QString& data, const QString& taxa, const QString& conta, const QString& forma);
+  // The run of the panel's mode, in one transaction; the number of the run
+  // (empty for custody) or nothing when refused or failed (told).
+  std::optional<QString> ExecutaDistribuicao();
+  // Undo a grouped settlement from one of its settled titles, an
+  // apportionment from its title; one transaction each.
+  bool DesfazerDistribuicao(const TTitulo& titulo);
+  bool DesfazerRateio(const TTitulo& titulo);
+  // The automatic apportionment of the current title (after its save).
+  void EfetivarRateioAutomatico();
+
+  // --- deleting, clones, commissions, lost funds ------------------------------------
+  void RecPagAfterDelete();
+  // The clones of a title in one transaction; false when it failed (told).
+  bool Clonar(const TTitulo& fonte, const RegrasDistribuicao::TPedidoClone& pedido);
+  // Appends a text to the history of every title under the listing's
+  // conditions (built by the screen's rules, escaped there).
+  bool MarcarHistorico(const QString& texto, const QString& juncao, const QString& condicaoTipo,
+                       const QString& condicaoFiltro);
+  // Posts a commission prepared on the commission panel (kind "6" and paid
+  // in full when it has a payment date); false when refused or failed.
+  bool GravarComissao(TTitulo comissao, bool painelVisivel);
+  // Lost funds: the current title goes to kind "8" and back.
+  bool EnviarPerdido();
+  bool AtivarPerdido();
+
   // The data class over the hub's network database.
   TTitulosDados Dados();
 
@@ -172,6 +244,14 @@ private:
   bool conferirNumeroRepetido();
   void perguntaEmpresaFuncionario();
   void conferirRateio();
+  QDateTime agora() const;
+  std::optional<QString> proximoNumero(const QString& tipo);
+  bool executarDistribuicao(const QString& numero);
+  bool executarRateio(const QString& numero);
+  bool executarCustodia();
+  bool recusarTipo(const QString& tipo);
+  TTitulo* linhaDistr();
+  std::optional<QString> m_tipoParceiro;  // the transfer partner the delete takes along
 };
 
 // The module of the running ledger (created by the ledger screen).

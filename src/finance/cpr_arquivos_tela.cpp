@@ -24,25 +24,6 @@ RegrasTitulo::TAtraso TCprArquivos::RecPagTpCalcFields(const TTitulo& linha, con
   return RegrasContas::AtrasoImpressao(linha, hoje, multaEmpresa, jurosEmpresa);
 }
 
-bool TCprArquivos::Excluir(qint64 recno) {
-  if (!RecPagBeforeDelete()) return false;
-  try {
-    TContasDados(FormProceda->VarnelRede).Excluir(recno);
-  } catch (const ErroBanco& e) {
-    MostrarMensagem(apelido() + QStringLiteral(", o lançamento não foi excluído: ") + e.Mensagem,
-                    QStringLiteral("Atenção"), QStringLiteral("OK"));
-    return false;
-  }
-  LimparAntes();
-  if (RecPag.Recno == recno) {
-    RecPag = TTitulo{};
-    m_gravado = TTitulo{};
-    Editando = false;
-    Inclusao = false;
-  }
-  return true;
-}
-
 bool TCprArquivos::RecPagComissaoBeforePost(const RegrasContas::TComissao& comissao, bool painelVisivel) {
   if (!painelVisivel) return true;
   const RegrasContas::TRecusa r = RegrasContas::ConferirComissao(comissao, hoje());

@@ -81,15 +81,22 @@ TTitulo TTitulosDados::DaLinha(const TConsulta& c) {
   return t;
 }
 
-QString TTitulosDados::SqlInserir(const TTitulo& t) const {
+QString TTitulosDados::SqlInserir(const TTitulo& t) const { return inserir(t, false); }
+QString TTitulosDados::SqlInserirComNf(const TTitulo& t) const { return inserir(t, true); }
+
+QString TTitulosDados::inserir(const TTitulo& t, bool comNf) const {
+  auto lista = RegrasTitulo::Colunas(t);
+  if (comNf) lista.emplace_back(QStringLiteral("nf"), t.Nf);
   QStringList colunas, nomes;
-  for (const auto& c : RegrasTitulo::Colunas(t)) {
+  QVariantMap v;
+  for (const auto& c : lista) {
     colunas << c.first;
     nomes << QLatin1Char(':') + c.first;
+    v.insert(c.first, c.second);
   }
   return comValores(QStringLiteral("insert into recpag (") + colunas.join(QLatin1Char(',')) +
                         QStringLiteral(") values (") + nomes.join(QLatin1Char(',')) + QLatin1Char(')'),
-                    valores(t));
+                    v);
 }
 
 QString TTitulosDados::SqlAtualizar(const TTitulo& t) const {

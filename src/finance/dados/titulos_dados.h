@@ -26,6 +26,10 @@ public:
 
   // The statements of a save, with the values bound.
   QString SqlInserir(const TTitulo& t) const;
+  // A row the ledger's runs insert: the title's columns and its `nf`.
+  QString SqlInserirComNf(const TTitulo& t) const;
+  // Any statement with bound `:name` values.
+  QString Sql(const QString& sql, const QVariantMap& parametros) const { return comValores(sql, parametros); }
   QString SqlAtualizar(const TTitulo& t) const;
   // Both rows of a transfer carry the paid amount.
   QString SqlTransferencia(const QString& documentoAuxiliar, double valor) const;
@@ -35,4 +39,5 @@ public:
 private:
   TConexao& m_conexao;
   QString comValores(const QString& sql, const QVariantMap& parametros) const;
+  QString inserir(const TTitulo& t, bool comNf) const;
 };

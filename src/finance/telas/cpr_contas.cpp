@@ -104,6 +104,7 @@ TCprContas::TCprContas(QWidget* parent) : QWidget(parent, Qt::Window) {
   delete CprArquivos;
   CprArquivos = new TCprArquivos;
   montarTela();
+  ligarPaineis();
   // 6. The glyphs and the calendar pictures.
   carregarFiguras();
   // 2. The kind list, by the user's rights.
@@ -320,8 +321,14 @@ void TCprContas::montarTela() {
   ELancamento->setObjectName(QStringLiteral("ELancamento"));
   ELancamento->addItems({TipoLancamento::Normal, TipoLancamento::Distribuido, TipoLancamento::Distribuidor});
   rodape->addWidget(ELancamento, 3, 3);
-  connect(ELancamento, &QComboBox::textActivated, this,
-          [this](const QString& t) { Digitar(QStringLiteral("TIPOLANCAMENTO"), t); });
+  connect(ELancamento, &QComboBox::textActivated, this, [this](const QString& t) {
+    const TTitulo* atual = tituloAtual();
+    if (atual && atual->TipoLancamento == TipoLancamento::Distribuidor && !atual->DocumentoAuxiliar.isEmpty()) {
+      ELancamentoChange();
+      return;
+    }
+    Digitar(QStringLiteral("TIPOLANCAMENTO"), t);
+  });
   rotulo(LbAtualizado, "LbAtualizado", "Atualizado", 0, 4);
   edit(DbAtualizado, "DbAtualizado", "", 1, 4);
   DbAtualizado->setReadOnly(true);
@@ -958,7 +965,18 @@ void TCprContas::mostrarPainel(QFrame* painel, QWidget* foco) {
   if (foco) foco->setFocus();
 }
 
-void TCprContas::SaidaObjetos(QObject*) {
+void TCprContas::SaidaObjetos(QObject* sender) {
+  if (PnDistribuir && !fecharDistribuir(sender)) return;
+  if (PnComissao && PnComissao->isVisible()) {
+    PnComissao->hide();
+    SigaComissao->setEnabled(false);
+    RecPagComissao = TTitulo{};
+    RefreshClick();
+  }
+  if (PnClonar) {
+    PnClonar->hide();
+    SigaClonar->setEnabled(false);
+  }
   PnGrade->setEnabled(true);
   PnFiltro->hide();
   for (QToolButton* b : {Imprime, Preview, FiltroSiga}) b->setEnabled(false);
@@ -1043,6 +1061,7 @@ void TCprContas::mostrarRodape() {
   EHistorico->setText(t.Historico);
   ECheque->setText(t.NumeroDocumento);
   ELancamento->setCurrentIndex(ELancamento->findText(t.TipoLancamento));
+  aplicarRotulosBotoes();
   DbAtualizado->setText(t.DataHoraAtualizado.isValid()
                             ? t.DataHoraAtualizado.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral("  ") +
                                   t.Operador
@@ -1484,6 +1503,10 @@ void TCprContas::closeEvent(QCloseEvent* evento) {
 void TCprContas::keyPressEvent(QKeyEvent* evento) {
   ReiniciarTimer(FormProceda->TempoFilme);
   if (evento->key() == Qt::Key_Insert) {
+    if (PnDistribuir->isVisible()) {
+      IncluirDistribuirClick();
+      return;
+    }
     if (PnFiltro->isVisible()) return;
     IncluirClick();
     return;
@@ -1491,6 +1514,14 @@ void TCprContas::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape && PnFiltro->isVisible()) {
     SaidaObjetos(SaidaFiltro);
     return;
+  }
+  if (evento->key() == Qt::Key_Escape) {
+    for (const auto& [painel, saida] : {std::pair{PnDistribuir, SairDistribuir}, std::pair{PnClonar, SaidaClonar},
+                                        std::pair{PnComissao, SaidaComissao}})
+      if (painel->isVisible()) {
+        SaidaObjetos(saida);
+        return;
+      }
   }
   QWidget::keyPressEvent(evento);
 }

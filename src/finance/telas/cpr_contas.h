@@ -15,7 +15,12 @@
 
 #include "finance/dados/contas_dados.h"
 
+#include "finance/regras/titulo.h"
+
 class QCheckBox;
+class TCprArquivos;
+class QRadioButton;
+class QTabWidget;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -144,6 +149,58 @@ public:
   QCheckBox* CkApenasSelecionado = nullptr;
   QToolButton *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
 
+  // --- grouped settlement, apportionment and custody ------------------------------
+  void DistribuirClick();
+  void RateioClick(QObject* sender = nullptr);
+  void ExecutaDistribuicaoClick();
+  void ELancamentoChange();
+  void IncluirDistribuirClick();
+  void GravarDistribuirClick();
+  void ExcluirDistribuirClick();
+  void CancelarDistribuirClick();
+  void CustodiaClick();
+  void SigaCustodiaClick();
+  void PreviewCustodiaClick();
+  // A value typed into a column of the current work row (by field name).
+  bool DigitarDistribuir(const QString& campo, const QString& texto);
+  QFrame *PnDistribuir = nullptr, *PnRateio = nullptr, *PnCustodia = nullptr;
+  QLabel *PnLbDistribuir = nullptr, *LBDistribuir = nullptr, *LBDistribuido = nullptr, *LBRestante = nullptr,
+         *StatusDistribuir[4] = {};
+  QTableWidget* DbgDistribuir = nullptr;
+  QToolButton *ExecutaDistribuicao = nullptr, *IncluirDistribuir = nullptr, *GravarDistribuir = nullptr,
+              *ExcluirDistribuir = nullptr, *CancelarDistribuir = nullptr, *SairDistribuir = nullptr;
+  QLineEdit *DistribuirPrincipal = nullptr, *DistribuirSecundario = nullptr, *NCheque = nullptr;
+  QComboBox* DistribuirConta = nullptr;
+  QLineEdit *DataCustodia = nullptr, *TaxaCustodia = nullptr, *CustodiaTotal = nullptr, *CustodiaLiquido = nullptr,
+            *CustodiaPerda = nullptr;
+  QComboBox *ContaCustodia = nullptr, *FormaCustodia = nullptr;
+  QToolButton *SigaCustodia = nullptr, *PreviewCustodia = nullptr;
+
+  // --- clones, commissions, lost funds -------------------------------------------------------
+  void ClonarClick();
+  void SigaClonarClick();
+  void EdDiasChange();
+  void ComissaoClick();
+  void DentroComissao();
+  void UsarPercentualClick();
+  void SigaComissaoClick();
+  void PerdidoClick();
+  void AtivarPerdidoClick();
+  QFrame *PnClonar = nullptr, *PnComissao = nullptr;
+  QTabWidget* PgClone = nullptr;
+  QWidget *PgClonar = nullptr, *PgMarcar = nullptr;
+  QLineEdit *EdQtde = nullptr, *EdJuros = nullptr, *EdDias = nullptr, *EdCloneHistorico = nullptr;
+  QRadioButton *ClonarDias = nullptr, *ClonarMes = nullptr;
+  QCheckBox *IncrementarDocumento = nullptr, *IncrementarEmissao = nullptr;
+  QToolButton *SigaClonar = nullptr, *SaidaClonar = nullptr;
+  QLineEdit *DBEdit8 = nullptr, *DtDocumento = nullptr, *DtVencimento = nullptr, *DtPagamento = nullptr,
+            *DBEdit7 = nullptr, *ValorBase = nullptr, *Percentual = nullptr, *DBEdit3 = nullptr, *DBMemo1 = nullptr;
+  QComboBox *CbVendedor = nullptr, *DblPrincipal = nullptr, *DblSecundario = nullptr, *DblForma = nullptr,
+            *DBlConta = nullptr, *DBLancamento = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+  QToolButton *SigaComissao = nullptr, *SaidaComissao = nullptr;
+  TTitulo RecPagComissao;  // the commission being entered
+
   // The image index of the companies label (5: all checked, 6: none).
   int ImagemEmpresa = 5;
   // Where a refusal put the focus (the control's name), for the callers.
@@ -164,6 +221,16 @@ private:
   QList<QToolButton*> m_calendarios;
   QFrame* montarFiltro();
   QFrame* montarImpressao();
+  QFrame* montarDistribuir();
+  QFrame* montarClonar();
+  QFrame* montarComissao();
+  void ligarPaineis();
+  void preencherDistribuir();
+  void mostrarDistribuir();
+  bool fecharDistribuir(QObject* sender);
+  const TTitulo* tituloAtual() const;
+  void aplicarRotulosBotoes();
+  void moverPerdido(bool (TCprArquivos::*mover)());
   void preencherCombos();
   void aplicarTipo();
   void aplicarBotoes();

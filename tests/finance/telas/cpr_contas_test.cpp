@@ -16,10 +16,13 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "finance/cpr_arquivos.h"
 #include "finance/telas/cpr_contas.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "reports/generico01.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -48,6 +51,9 @@ protected:
     db.CriaFornec();
     db.CriaConfigIntegrax();
     db.CriaTmpMarca();
+    db.CriaTmpArqDistr();
+    db.CriaRecPagEco();
+    db.CriaContador();
     db.CriaTmpEmpresaV();
     for (const char* t : {"revenda (recno int auto_increment primary key, fantasia varchar(60), demissao varchar(10))",
                           "atividad (recno int auto_increment primary key, atividade varchar(40))",
@@ -99,6 +105,13 @@ protected:
   TCprContas* Abrir(const char* item) {
     EXPECT_TRUE(EntradaCbTipoContaChange({QString::fromUtf8(item)})) << item;
     return CprContas;
+  }
+  // Types a text into a control, key by key.
+  static void Teclas(QWidget* w, const QString& texto) {
+    for (const QChar c : texto) {
+      QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(w, &aperta);
+    }
   }
   int Linha(qint64 recno) {
     for (int i = 0; i < int(CprContas->Linhas().size()); ++i)
@@ -257,10 +270,9 @@ TEST_F(CprContasTela, IncluiEditaGravaEExcluiTitulos) {
   Roteiro.Responder("SIM");
   t->ExcluirClick();
   EXPECT_EQ(V(QString("select count(*) from recpag where recno=%1").arg(origem)), "0");
-  t->Posicionar(Linha(peca));
-  Roteiro.Responder("SIM");
-  t->ExcluirClick();
+  // The apportioning title takes its pieces along, and is kept in the archive.
   EXPECT_EQ(V(QString("select count(*) from recpag where recno=%1").arg(peca)), "0");
+  EXPECT_EQ(V("select concat(status,quem) from recpageco"), "EANA");
   EXPECT_EQ(t->QtdeEventos, 1);
 }
 
@@ -340,7 +352,7 @@ TEST_F(CprContasTela, HistoricoOrdemEBotoesPendentes) {
   t->EditarContasRecPag("3", "recpag.DataPagamento");
   EXPECT_EQ(t->CampoOrdem, "recpag.documento");
   // A button of a later screen says so.
-  t->Gancho("Rateio");
+  t->Gancho("Cheque");
   EXPECT_TRUE(Roteiro.Mostrou("ainda não está disponível"));
 }
 
@@ -415,6 +427,184 @@ TEST_F(CprContasTela, FigurasArrasteAjudaECalendario) {
   }
   Proceda->TempoFilme.stop();
   Vizinhos() = antes;
+}
+
+// Grouped settlement through the screen: two payables marked by a double
+// click, one dated work row typed into the panel's grid, the run, and its
+// undo from a settled title; the panel at 1366x768 is pictured on request.
+TEST_F(CprContasTela, MarcaDistribuiEDesfaz) {
+  Direitos({"cprverpagar", "cprverpago", "cprverusuariologado", "cprincluirpagar", "cpralterarpagar",
+            "cprdistribuirpagar", "cprdistribuirpago", "cprdesfazerdistribuir"});
+  Rede("insert into formapag (descricao) values ('DINHEIRO')");
+  const qint64 a = Titulo("1", "FORNECEDOR A", 100), b = Titulo("1", "FORNECEDOR B", 50);
+  TCprContas* t = Abrir("Pagar");
+  ASSERT_TRUE(t);
+  t->resize(1366, 768);
+  t->Distribuir->click();
+  EXPECT_TRUE(Roteiro.Mostrou("selecione os eventos a serem distribuidos com duplo click !!!"));
+  for (qint64 r : {a, b}) {
+    ASSERT_TRUE(t->Posicionar(Linha(r)));
+    t->DuploClick("CLIENTE");
+  }
+  t->Distribuir->click();
+  ASSERT_TRUE(t->PnDistribuir->isVisible());
+  EXPECT_EQ(t->LBDistribuir->text(), "150,00");
+  EXPECT_FALSE(t->Incluir->isEnabled());
+  // The work row, typed into its cells.
+  const auto celula = [t](const char* campo) {
+    for (int c = 0; c < t->DbgDistribuir->columnCount(); ++c)
+      if (t->DbgDistribuir->item(0, c)->data(Qt::UserRole).toString() == QLatin1String(campo))
+        return t->DbgDistribuir->item(0, c);
+    return static_cast<QTableWidgetItem*>(nullptr);
+  };
+  celula("DATAPAGAMENTO")->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+  celula("FORMAPAGAMENTO")->setText("dinheiro");
+  EXPECT_EQ(celula("VALORREAL")->text(), "150,00");
+  t->NCheque->setFocus();
+  Teclas(t->NCheque, "CH 9");
+  const QString destino = qEnvironmentVariable("VARNEL_RETRATO_DISTRIBUIR");
+  if (!destino.isEmpty()) t->grab().save(destino);
+  // Enter on the cheque field saves the row; the rows add up, so no new one.
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(t->NCheque, &enter);
+  EXPECT_EQ(t->DbgDistribuir->rowCount(), 1);
+  EXPECT_EQ(t->StatusDistribuir[1]->text(), "Gravado");
+  ASSERT_TRUE(t->ExecutaDistribuicao->isEnabled()) << Roteiro.Textos().toStdString();
+  t->ExecutaDistribuicao->click();
+  EXPECT_FALSE(t->PnDistribuir->isVisible());
+  EXPECT_TRUE(t->Incluir->isEnabled());
+  EXPECT_TRUE(Roteiro.Mostrou("Todos os Valores Foram Distribuidos. Número DT-")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(S("select concat(count(*),'|',sum(valorprevisto),'|',min(numerodocumento),'|',min(formapagamento)) from "
+              "recpag where tipolancamento='DISTRIBUIDOR'"),
+            "1|150.0000|CH 9|DINHEIRO");
+  EXPECT_EQ(S("select group_concat(concat(tipo,valorreal) order by recno) from recpag where documentoauxiliar like "
+              "'DT-%{M}'"),
+            "3100.0000,350.0000");
+  // The undo starts from a settled title, among the paid ones.
+  t = Abrir("Pagas");
+  ASSERT_TRUE(t->Posicionar(Linha(a)));
+  EXPECT_EQ(t->Distribuir->text(), "Desfazer");
+  Roteiro.Responder("SIM");
+  t->Distribuir->click();
+  EXPECT_EQ(S("select group_concat(concat_ws('|',tipo,tipolancamento) order by recno) from recpag"),
+            "1|NORMAL,1|NORMAL");
+}
+
+// Cloning through the panel: quantity and interest typed, monthly dates.
+TEST_F(CprContasTela, ClonaPeloPainel) {
+  const qint64 r = Titulo("2", "JOAO", 100);
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  t->Clonar->click();
+  ASSERT_TRUE(t->PnClonar->isVisible());
+  EXPECT_FALSE(t->Incluir->isEnabled());
+  EXPECT_TRUE(t->EdQtde->hasFocus() || !t->isActiveWindow());
+  Teclas(t->EdQtde, "3");
+  Teclas(t->EdJuros, "10");
+  if (const QString pasta = qEnvironmentVariable("VARNEL_RETRATO_PAINEIS"); !pasta.isEmpty()) {
+    t->resize(1366, 768);
+    t->grab().save(pasta + "/contas-clonar.png");
+  }
+  t->SigaClonar->click();
+  EXPECT_FALSE(t->PnClonar->isVisible());
+  EXPECT_EQ(S(QString("select group_concat(concat(right(documento,4),'|',valorprevisto,'|',"
+                      "period_diff(date_format(datavencimento,'%Y%m'),date_format(curdate(),'%Y%m'))) order by recno) "
+                      "from recpag where recno>%1").arg(r)),
+            "-C01|110.0000|1,-C02|121.0000|2,-C03|133.1000|3");
+  EXPECT_EQ(t->QtdeEventos, 4);
+  // A clone is not cloned again.
+  ASSERT_TRUE(t->Posicionar(Linha(r + 1)));
+  t->Clonar->click();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não é possível fazer clone de um clone !!!"));
+  EXPECT_FALSE(t->PnClonar->isVisible());
+}
+
+// Custody through the screen: every listed receivable gathered, the rate
+// typed, the simulation and the run.
+TEST_F(CprContasTela, CustodiaReuneSimulaEEfetiva) {
+  Direitos({"cprverreceber", "cprverusuariologado", "cprincluirreceber", "cpralterarreceber"});
+  Rede("insert into formapag (descricao) values ('CUSTODIA')");
+  const qint64 a = Titulo("2", "JOAO", 1000, -30), b = Titulo("2", "MARIA", 500, 0);
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->Custodia->isVisibleTo(t));
+  t->Custodia->click();
+  ASSERT_TRUE(t->PnDistribuir->isVisible());
+  ASSERT_TRUE(t->PnCustodia->isVisible());
+  EXPECT_EQ(t->DbgDistribuir->rowCount(), 2);
+  EXPECT_EQ(t->CustodiaTotal->text(), "1.500,00");
+  EXPECT_FALSE(t->ExecutaDistribuicao->isEnabled());
+  // The rows change only through the simulation.
+  t->DbgDistribuir->item(0, 2)->setText("1,00");
+  EXPECT_TRUE(Roteiro.Mostrou("os Resigtros de Custódia só podem ser alterados na Origem dos Dados"));
+  t->SigaCustodia->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Taxa de Juros diária da Custódia não pode ser menor que zero !!!"));
+  t->TaxaCustodia->clear();
+  Teclas(t->TaxaCustodia, "3,00");
+  t->ContaCustodia->setCurrentText("CAIXA");
+  t->FormaCustodia->setCurrentText("CUSTODIA");
+  t->SigaCustodia->click();
+  EXPECT_EQ(t->CustodiaLiquido->text(), "1.470,00");
+  EXPECT_EQ(t->CustodiaPerda->text(), "30,00");
+  ASSERT_TRUE(t->ExecutaDistribuicao->isEnabled());
+  // The statement lists the simulated rows.
+  int linhas = -1;
+  RelatorioMostrado() = [&linhas](TRelatorio& r) {
+    if (auto* lista = qobject_cast<TRelatorioLista*>(&r); lista && lista->Dados) linhas = lista->Dados->RecordCount();
+  };
+  t->PreviewCustodia->click();
+  RelatorioMostrado() = nullptr;
+  EXPECT_EQ(linhas, 2);
+  EXPECT_EQ(Generico01->TituloTerciario->text(),
+            "Taxa:3,00%  Conta:CAIXA Forma Pagamento:CUSTODIA Perda:30,00");
+  t->ExecutaDistribuicao->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Todos os valores foram custódiados."));
+  EXPECT_FALSE(t->PnDistribuir->isVisible());
+  EXPECT_EQ(S(QString("select group_concat(concat_ws('|',tipo,valorreal,formapagamento) order by recno) from recpag "
+                      "where recno in (%1,%2)").arg(a).arg(b)),
+            "4|970.0000|CUSTODIA,4|500.0000|CUSTODIA");
+}
+
+// A seller's commission entered on its panel, and a receivable sent to lost
+// funds, through the buttons of "Receber".
+TEST_F(CprContasTela, ComissaoEFundosPerdidos) {
+  Direitos({"cprverreceber", "cprverusuariologado", "cprincluirreceber", "cpralterarreceber", "cprcomissaoreceber"});
+  Rede("insert into formapag (descricao) values ('DINHEIRO')");
+  const qint64 r = Titulo("2", "JOAO", 200);
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  t->Comissao->click();
+  ASSERT_TRUE(t->PnComissao->isVisible());
+  EXPECT_EQ(t->ValorBase->text(), "200,00");
+  EXPECT_EQ(t->DBEdit8->text(), "DOC1");
+  t->CbVendedor->setCurrentText("CARLOS");
+  Teclas(t->Percentual, "10");
+  EXPECT_EQ(t->DBEdit7->text(), "20,00");
+  t->DblPrincipal->setCurrentText("VENDAS");
+  t->DblSecundario->setCurrentText("COMISSOES");
+  t->DblForma->setCurrentText("DINHEIRO");
+  t->DBlConta->setCurrentText("CAIXA");
+  if (const QString pasta = qEnvironmentVariable("VARNEL_RETRATO_PAINEIS"); !pasta.isEmpty()) {
+    t->resize(1366, 768);
+    t->grab().save(pasta + "/contas-comissao.png");
+  }
+  Roteiro.Responder("NAO");
+  t->SigaComissao->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Comissão Efetivada.")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(t->PnComissao->isVisible());
+  EXPECT_EQ(S("select concat_ws('|',tipo,cliente,valorprevisto,valorreal,documento,operador) from recpag where "
+              "tipo in ('5','6')"),
+            "5|CARLOS|20.0000|0.0000|DOC1|ANA");
+  // Due today: only the one question, and the title leaves the listing.
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  Roteiro.Responder("SIM");
+  const size_t antes = Roteiro.Mensagens().size();
+  t->Perdido->click();
+  EXPECT_EQ(Roteiro.Mensagens().size() - antes, 1u) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(QString("select tipo from recpag where recno=%1").arg(r)), "8");
+  EXPECT_EQ(Linha(r), -1);
 }
 
 TEST_F(CprContasTela, Retrato) {
