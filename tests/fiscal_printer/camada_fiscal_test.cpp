@@ -39,8 +39,10 @@ BlocosEad LerBlocosEad(const QString& arquivo, const QString& modulo) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly)) return r;
   const QByteArray conteudo = f.readAll();
-  const qsizetype inicio = conteudo.lastIndexOf("EAD");
-  if (inicio < 0) return r;
+  // The record opens the last line ("EAD" can also occur inside its own hex digits).
+  const qsizetype quebra = conteudo.lastIndexOf("\nEAD");
+  if (quebra < 0) return r;
+  const qsizetype inicio = quebra + 1;
   r.Esperado = QByteArray(1, char(0x10)) + QCryptographicHash::hash(conteudo.left(inicio), QCryptographicHash::Md5) +
                QByteArray(111, '\0');
   QTemporaryDir d;
