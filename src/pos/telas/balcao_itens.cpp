@@ -34,7 +34,15 @@ double TotalTroca = 0;
 bool LancandoKitSerial = false;
 
 GanchosItensCaixa& GanchosDosItens() {
-  static GanchosItensCaixa g;
+  // The register's own steps stand in their slots from the start.
+  static GanchosItensCaixa g = [] {
+    GanchosItensCaixa n;
+    n.Desconto = [](TBalcao* b) { b->DescontoClick(); };
+    n.ExcluirItem = [](TBalcao* b) { b->BtCxExcluirClick(); };
+    n.Vendedor = [](TBalcao* b) { b->VendedorClick(); };
+    n.VerCliente = [](TBalcao* b) { b->VerClienteClick(); };
+    return n;
+  }();
   return g;
 }
 
@@ -90,9 +98,9 @@ double numeroDe(const QString& texto) { return QString(texto).replace(QLatin1Cha
 QString campoBalcaoItens(const TConsulta& q, const char* nome) { return TCaixaDb::CampoTexto(q, nome); }
 double valor(const TConsulta& q, const char* nome) { return TCaixaDb::CampoNumero(q, nome); }
 
-// The character a key press carries for the entry rules: Enter, Esc and
-// backspace as their control characters; null for keys without text.
-QChar caractereDaTecla(const QKeyEvent* k) {
+}  // namespace
+
+QChar TBalcao::CaractereDaTecla(const QKeyEvent* k) {
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return QLatin1Char('\r');
@@ -102,6 +110,8 @@ QChar caractereDaTecla(const QKeyEvent* k) {
   }
   return k->text().isEmpty() ? QChar() : k->text().at(0);
 }
+
+namespace {
 
 // The keys of the entry field, the item grid and the factory-code edit.
 class TeclasDosItens : public QObject {
@@ -114,7 +124,7 @@ protected:
     auto* k = static_cast<QKeyEvent*>(evento);
     TBalcao* b = m_caixa;
     if (objeto == b->EdCodigoFabrica) {
-      QChar c = caractereDaTecla(k);
+      QChar c = TBalcao::CaractereDaTecla(k);
       if (c.isNull()) return false;
       b->EdCodigoFabricaKeyPress(c);
       return c.isNull();
@@ -122,7 +132,7 @@ protected:
     if (objeto != b->DEntrada && objeto != b->DbgVenda) return false;
     if (b->DEntradaKeyDown(objeto, k->key(), k->modifiers())) return true;
     if (objeto != b->DEntrada) return false;
-    QChar c = caractereDaTecla(k);
+    QChar c = TBalcao::CaractereDaTecla(k);
     if (c.isNull()) return false;
     b->DEntradaKeyPress(objeto, c);
     if (c.isNull()) return true;
