@@ -214,8 +214,11 @@ void TBalcao::montarPainelDesconto() {
   }
   raiz->addLayout(medidas);
 
-  // Unit conversion.
-  auto* lu = static_cast<QHBoxLayout*>(GrupoEmbalagem->layout());
+  // Unit conversion, in two rows.
+  QLabel* lbUE = GrupoEmbalagem->findChild<QLabel*>(QStringLiteral("LbUE"));
+  delete GrupoEmbalagem->layout();
+  auto* lu = new QGridLayout(GrupoEmbalagem);
+  lu->setContentsMargins(10, 0, 10, 0);
   U_Unidade = campoDesconto(GrupoEmbalagem, "U_Unidade");
   U_Relacao = campoDesconto(GrupoEmbalagem, "U_Relacao");
   U_Quantidade = campoDesconto(GrupoEmbalagem, "U_Quantidade");
@@ -228,15 +231,22 @@ void TBalcao::montarPainelDesconto() {
   ConversorUnidadeSiga = new QToolButton(GrupoEmbalagem);
   ConversorUnidadeSiga->setObjectName(QStringLiteral("ConversorUnidadeSiga"));
   ConversorUnidadeSiga->setText(QStringLiteral("Siga"));
-  lu->insertWidget(0, SpeedButton1);
-  for (const auto& [texto, campo] : {std::pair{"Unid.", U_Unidade}, std::pair{"Relação", U_Relacao},
-                                     std::pair{"Qtde", U_Quantidade}, std::pair{"Preço Unit.", U_PrecoUnitario},
-                                     std::pair{"Total", U_PrecoTotal}}) {
-    lu->addWidget(rotuloDesconto(GrupoEmbalagem, QString::fromUtf8(texto)));
-    campo->setMaximumWidth(80);
-    lu->addWidget(campo);
+  lu->addWidget(SpeedButton1, 0, 0);
+  if (lbUE) lbUE->hide();
+  UE->setMaximumWidth(40);
+  lu->addWidget(UE, 0, 1);
+  const std::pair<const char*, QLineEdit*> conversao[] = {{"Unid.", U_Unidade},         {"Relação", U_Relacao},
+                                                          {"Qtde", U_Quantidade},       {"Preço Unit.", U_PrecoUnitario},
+                                                          {"Total", U_PrecoTotal}};
+  int n = 0;
+  for (const auto& [texto, campo] : conversao) {
+    const int linha = n < 2 ? 0 : 1, coluna = n < 2 ? 2 + n * 2 : (n - 2) * 2;
+    lu->addWidget(rotuloDesconto(GrupoEmbalagem, QString::fromUtf8(texto)), linha, coluna);
+    campo->setMaximumWidth(90);
+    lu->addWidget(campo, linha, coluna + 1);
+    ++n;
   }
-  lu->addWidget(ConversorUnidadeSiga);
+  lu->addWidget(ConversorUnidadeSiga, 1, 6);
   raiz->addWidget(GrupoEmbalagem);
 
   DescontoSaida = new QToolButton(PnDesconto);

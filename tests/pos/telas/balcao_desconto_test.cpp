@@ -118,6 +118,8 @@ TEST_F(DescontoTeste, DescontoNoItemPorPercentualEPorValor) {
   Produto("1", "ARROZ", 10);
   TBalcao* b = Abrir();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  b->setWindowState(Qt::WindowNoState);
+  b->resize(1024, 700);
   Digitar(b, "1");
   // F10: the current item in the panel, the focus on the percentage.
   Tecla(b, Qt::Key_F10);
@@ -125,6 +127,8 @@ TEST_F(DescontoTeste, DescontoNoItemPorPercentualEPorValor) {
   EXPECT_EQ(Focado(b), "DescontoP");
   EXPECT_EQ(b->DbCodigo->text(), "1");
   EXPECT_TRUE(b->DbCodigo->isReadOnly());
+  Fotografar(b, "caixa-desconto.png");
+  TFormProceda::FocaControle(b->DescontoP);
   Campo(b, "15");
   EXPECT_EQ(b->DescontoR->text(), "1,50");
   EXPECT_EQ(Focado(b), "AcrescimoP");
