@@ -20,6 +20,7 @@
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/lista_produtos_caixa.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
@@ -41,6 +42,10 @@ GanchosItensCaixa& GanchosDosItens() {
     n.ExcluirItem = [](TBalcao* b) { b->BtCxExcluirClick(); };
     n.Vendedor = [](TBalcao* b) { b->VendedorClick(); };
     n.VerCliente = [](TBalcao* b) { b->VerClienteClick(); };
+    n.ListaProdutos = [](TBalcao* b, const QString& empresa, const QString& modulo, const QString& condicao,
+                         bool precoPercentual) {
+      MostrarListaProdutosCaixa(b, empresa, modulo, QString(), condicao, precoPercentual);
+    };
     return n;
   }();
   return g;
