@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -134,6 +135,21 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   DbgProduto->installEventFilter(this);
   DbgPreco->installEventFilter(this);
   connect(DbgProduto, &QTableWidget::cellDoubleClicked, this, [this] { EscolherProduto(); });
+  // The next page as the grid reaches its end.
+  connect(DbgProduto->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valor) {
+    if (valor >= DbgProduto->verticalScrollBar()->maximum()) lerPagina();
+  });
+  connect(DbgProduto, &QTableWidget::currentCellChanged, this, [this](int linha) {
+    if (linha >= DbgProduto->rowCount() - 1) lerPagina();
+  });
+  try {
+    TConsulta t(&p.VarnelLocal);
+    t.SetSQL(QStringLiteral("select codigo,icms,codigofiscal from tributo"));
+    t.Open();
+    for (; !t.Eof(); t.Next()) m_tributos.insert(t.Fields(0).AsString(), {t.Fields(1).AsFloat(), t.Fields(2).AsString()});
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
 
   // The match method the company prefers.
   if (p.OpcaoAtiva(QStringLiteral("listaprodutodetalhada")))
@@ -164,34 +180,43 @@ void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const 
 }
 
 void TListaProdutosCaixa::abrir(const QString& sql) {
-  TFormProceda& p = hub();
   m_sql = sql;
-  DbgProduto->setUpdatesEnabled(false);
+  m_lidas = 0;
+  m_fim = false;
   DbgProduto->setRowCount(0);
+  lerPagina();
+  if (DbgProduto->rowCount() > 0) DbgProduto->setCurrentCell(0, 0);
+}
+
+void TListaProdutosCaixa::lerPagina() {
+  if (m_fim) return;
+  constexpr int kPagina = 50;
+  TFormProceda& p = hub();
+  // A statement with its own limit is read whole.
+  const bool limitado = m_sql.contains(QLatin1String(" limit "));
+  const QString sql = limitado ? m_sql : m_sql + QStringLiteral(" limit %1,%2").arg(m_lidas).arg(kPagina);
+  m_fim = true;
+  DbgProduto->setUpdatesEnabled(false);
   try {
     TConsulta q(&p.VarnelRede);
     q.SetSQL(sql);
     q.Open();
-    TConsulta tributo(&p.VarnelLocal);
-    tributo.SetSQL(QStringLiteral("select icms,codigofiscal from tributo where codigo=:c limit 0,1"));
     const bool consulta = listaConsultaTributo();
     const int decimais = RotinasNumero::DecimaisConfigurados();
-    DbgProduto->setRowCount(q.RecordCount());
-    int linha = 0;
+    int linha = DbgProduto->rowCount();
+    DbgProduto->setRowCount(linha + q.RecordCount());
+    m_lidas += q.RecordCount();
+    m_fim = limitado || q.RecordCount() < kPagina;
     for (; !q.Eof(); q.Next(), ++linha) {
       const auto texto = [&q](const char* c) {
         const auto f = q.FindField(QString::fromUtf8(c));
         return f ? f->AsString() : QString();
       };
       ProdutoTrib t{texto("tipoproduto"), texto("tributaria"), texto("cobraricms"), texto("cobraricmssubstituicao")};
-      if (!t.Tributaria.isEmpty() && consulta) {
-        tributo.ParamByName(QStringLiteral("c")) = t.Tributaria;
-        tributo.Open();
-        t.TributoAchado = !tributo.Eof();
-        if (t.TributoAchado) {
-          t.IcmsTributo = tributo.Fields(0).AsFloat();
-          t.CodigoFiscal = tributo.Fields(1).AsString();
-        }
+      if (const auto tributo = m_tributos.constFind(t.Tributaria); consulta && tributo != m_tributos.cend()) {
+        t.TributoAchado = true;
+        t.IcmsTributo = tributo->first;
+        t.CodigoFiscal = tributo->second;
       }
       for (int c = 0; c < int(std::size(kColunasLista)); ++c) {
         QString valor = c == kColunaTribLista ? TribDoProduto(t, consulta, consulta)
@@ -206,7 +231,6 @@ void TListaProdutosCaixa::abrir(const QString& sql) {
     p.RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
   }
   DbgProduto->setUpdatesEnabled(true);
-  if (DbgProduto->rowCount() > 0) DbgProduto->setCurrentCell(0, 0);
 }
 
 QString TListaProdutosCaixa::textoCampo(const char* nome) const {

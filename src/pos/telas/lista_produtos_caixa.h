@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include "pos/regras/desconto_caixa.h"
@@ -52,7 +54,14 @@ private:
   QString m_empresa, m_base, m_ordem = QStringLiteral("descricao"), m_sql;
   MetodoBusca m_metodo;
   bool m_incremental = true;
+  // The tax codes (code: rate, fiscal code), read once.
+  QHash<QString, QPair<double, QString>> m_tributos;
+  // Rows are read a page at a time, the next page as the grid is scrolled
+  // to its end; `m_fim` once the last page came.
+  int m_lidas = 0;
+  bool m_fim = true;
   void abrir(const QString& sql);
+  void lerPagina();
   void buscar(QLineEdit* digitado, const QString& valor);
   QString textoCampo(const char* nome) const;
   void escolherPreco(bool segundo);

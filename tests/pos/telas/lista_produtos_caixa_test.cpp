@@ -48,7 +48,12 @@ TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
     return QString();
   };
   EXPECT_EQ(trib("00001"), "T 18");
-  EXPECT_EQ(trib("12A"), "I 00");
+  // The rows after the first page come as the grid goes down, none dropped.
+  Teclar(janela.DescricaoProduto, "I");
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 50);
+  janela.DbgProduto->setCurrentCell(49, 0);
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 60);
+  janela.DescricaoProduto->clear();
 
   // "começando com": each key searches with the fields typed so far.
   janela.CodProduto->setText("12");
