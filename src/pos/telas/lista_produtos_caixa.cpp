@@ -31,6 +31,22 @@ const std::pair<const char*, const char*> kColunasLista[] = {
     {"trib", "Trib"},     {"saldo", "Saldo"},                  {"precovenda", "Preço R$"}, {"precopromocao", "Promoção"}};
 constexpr int kColunaTribLista = 4;
 
+// The colours of a product's row, later rules winning: balance below the
+// minimum, then the product kind.
+struct CorDaLinha {
+  QColor Fundo, Letra;
+};
+CorDaLinha CorDoProduto(const QString& tipo, double saldo, double minimo) {
+  CorDaLinha c;
+  if (saldo < minimo) c = {Qt::white, Qt::red};
+  if (tipo == QStringLiteral("Serviço")) c = {QColor(0x8A, 0x8A, 0xFF), Qt::white};
+  if (tipo == QStringLiteral("Matéria Prima")) c = {QColor(0x95, 0xFF, 0x95), Qt::black};
+  if (tipo == QStringLiteral("Patrimônio")) c = {QColor(0x80, 0x00, 0x80), Qt::white};
+  if (tipo == QStringLiteral("Consumo")) c = {QColor(0x00, 0xFF, 0xFF), Qt::black};
+  if (tipo == QStringLiteral("Locação")) c = {QColor(0xFF, 0xA8, 0x7D), Qt::black};
+  return c;
+}
+
 bool listaConsultaTributo() {
   const QString s = Variaveis ? QString(Variaveis->SistemaAtivo) : QString();
   return s == QStringLiteral("Frente de Caixa") || s == QStringLiteral("Ótica") || s == QStringLiteral("Melvora") ||
@@ -85,6 +101,7 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   titulos[6] = NomePrecoVenda.isEmpty() ? titulos[6] : NomePrecoVenda;
   DbgProduto->setHorizontalHeaderLabels(titulos);
   DbgProduto->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DbgProduto->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background-color: yellow; color: black; }"));
   DbgProduto->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgProduto->verticalHeader()->hide();
   DbgProduto->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -218,12 +235,19 @@ void TListaProdutosCaixa::lerPagina() {
         t.IcmsTributo = tributo->first;
         t.CodigoFiscal = tributo->second;
       }
+      const CorDaLinha cor = CorDoProduto(t.TipoProduto, RotinasNumero::TextoParaValor(texto("saldo").replace('.', ',')),
+                                          RotinasNumero::TextoParaValor(texto("minimo").replace('.', ',')));
+      const bool promocao = RotinasNumero::TextoParaValor(texto("precopromocao").replace('.', ',')) > 0;
       for (int c = 0; c < int(std::size(kColunasLista)); ++c) {
         QString valor = c == kColunaTribLista ? TribDoProduto(t, consulta, consulta)
                                               : texto(kColunasLista[c].first);
         if (c >= 6) valor = TextoDinheiro(RotinasNumero::TextoParaValor(QString(valor).replace('.', ',')), decimais);
         auto* item = new QTableWidgetItem(valor);
         if (c == 0) item->setData(Qt::UserRole, texto("recno"));
+        if (cor.Fundo.isValid()) item->setBackground(cor.Fundo);
+        if (cor.Letra.isValid()) item->setForeground(cor.Letra);
+        // The promotion price of a product in promotion.
+        if (c == 7 && promocao) item->setBackground(QColor(0x00, 0xFF, 0x00));
         DbgProduto->setItem(linha, c, item);
       }
     }

@@ -66,6 +66,7 @@ TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
   Tecla(janela.DescricaoProduto, Qt::Key_Backspace);
   EXPECT_EQ(janela.DbgProduto->rowCount(), 2);  // the inactive one is never listed
   EXPECT_EQ(janela.DbgProduto->item(1, 4)->text(), "S 05");
+  EXPECT_EQ(janela.DbgProduto->item(1, 3)->background().color(), QColor(0x8A, 0x8A, 0xFF));  // a service
   janela.grab().save(QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA")) + "/busca-produto.png");
 
   // Enter on the grid: the confirmation, then the code handed back.
