@@ -356,6 +356,20 @@ bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto)
   return false;
 }
 
+void TListaProdutosCaixa::EdFornecedorExit() {
+  const QString fornecedor = EdFornecedor->text().trimmed();
+  const QString empresa = ValorSqlBusca(m_empresa, false);
+  if (!fornecedor.isEmpty()) {
+    const QString filtro = QStringLiteral("Fornecedor like '") + ValorSqlBusca(fornecedor, true) + QStringLiteral("%'");
+    m_base = m_empresa.isEmpty() ? QStringLiteral("where ") + filtro + QStringLiteral(" and Ativo<>'N'")
+                                 : QStringLiteral("where empresa='") + empresa +
+                                       QStringLiteral("' and Ativo<>'N' and ") + filtro;
+    abrir(QStringLiteral("select * from estoque ") + m_base + QStringLiteral(" order by ") + m_ordem);
+  } else if (m_sql.contains(QLatin1String("fornecedor"), Qt::CaseInsensitive)) {
+    m_base = CondicaoBase(m_empresa, QString());
+  }
+}
+
 void TListaProdutosCaixa::EscolherProduto() {
   const int linha = DbgProduto->currentRow();
   if (linha < 0) return;
@@ -428,6 +442,7 @@ void TListaProdutosCaixa::escolherPreco(bool segundo) {
 }
 
 bool TListaProdutosCaixa::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == EdFornecedor && evento->type() == QEvent::FocusOut) EdFornecedorExit();
   if (evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (Tecla(qobject_cast<QWidget*>(objeto), k->key(), k->text())) return true;

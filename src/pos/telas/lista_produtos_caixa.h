@@ -36,6 +36,8 @@ public:
   // its character); true when taken.
   bool Tecla(QWidget* campo, int tecla, const QString& texto);
   void EscolherProduto();
+  // Leaving the supplier field: the supplier narrows every search after it.
+  void EdFornecedorExit();
   void TransfereClick();
   void MostraPreco();
 

@@ -33,6 +33,7 @@ TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
   Local("insert into estoque (empresa,codigo,descricao,precovenda,precorevenda,tipoproduto,tributaria,ativo) values "
         "('','12A','abc caderno',5,4,'Produto','01','S'),('','13','abc lapis',2,0,'Serviço','05','S'),"
         "('','99','abc velho',1,0,'Produto','01','N')");
+  Local("update estoque set fornecedor='D''AVILA' where codigo='00007'");
   Local("insert into tributo (codigo,icms,codigofiscal) values ('01',18,'')");
   Local("insert into tributo (codigo,icms,codigofiscal) values ('05',5,'')");
   Local("update formapag set percentualpreco=0");
@@ -68,6 +69,16 @@ TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
   EXPECT_EQ(janela.DbgProduto->item(1, 4)->text(), "S 05");
   EXPECT_EQ(janela.DbgProduto->item(1, 3)->background().color(), QColor(0x8A, 0x8A, 0xFF));  // a service
   janela.grab().save(QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA")) + "/busca-produto.png");
+
+  // A supplier narrows the searches that follow.
+  janela.DescricaoProduto->clear();
+  janela.EdFornecedor->setText("D'AV");
+  janela.EdFornecedorExit();
+  EXPECT_EQ(janela.SqlAtual(), "select * from estoque where Fornecedor like 'D''AV%' and Ativo<>'N' order by descricao");
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 1);
+  janela.EdFornecedor->clear();
+  janela.EdFornecedorExit();
+  Teclar(janela.DescricaoProduto, "abc");
 
   // Enter on the grid: the confirmation, then the code handed back.
   janela.DbgProduto->setCurrentCell(0, 0);
