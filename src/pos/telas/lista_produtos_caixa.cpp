@@ -17,6 +17,7 @@
 #include "schema/carga_configuracao.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shared/variaveis.h"
@@ -131,6 +132,24 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
     TFormProceda::FocaControle(DescricaoProduto);
   });
 
+  // The balance in the other companies.
+  BtBuscaProdutoCaptura = new QPushButton(QStringLiteral("Captura produto de outra empresa"), this);
+  BtBuscaProdutoCaptura->setObjectName(QStringLiteral("BtBuscaProdutoCaptura"));
+  raiz->addWidget(BtBuscaProdutoCaptura, 0, Qt::AlignLeft);
+  connect(BtBuscaProdutoCaptura, &QPushButton::clicked, this, [this] { BtBuscaProdutoCapturaClick(); });
+  PnCaptura = new QFrame(this);
+  PnCaptura->setObjectName(QStringLiteral("PnCaptura"));
+  auto* lc = new QVBoxLayout(PnCaptura);
+  DbgCaptura = new QTableWidget(0, 2, PnCaptura);
+  DbgCaptura->setObjectName(QStringLiteral("DbgCaptura"));
+  DbgCaptura->setHorizontalHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Saldo")});
+  DbgCaptura->verticalHeader()->hide();
+  DbgCaptura->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgCaptura->installEventFilter(this);
+  lc->addWidget(DbgCaptura);
+  PnCaptura->hide();
+  raiz->addWidget(PnCaptura);
+
   // Prices by payment method.
   PnPreco = new QFrame(this);
   PnPreco->setObjectName(QStringLiteral("PnPreco"));
@@ -180,8 +199,8 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
 
 void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const QString& captura,
                                   const QString& condicao, bool modal) {
-  Q_UNUSED(captura);
   TFormProceda& p = hub();
+  m_capturaPermitida = captura != QLatin1String("N") && p.MultiEmpresa.Text != QLatin1String("N");
   m_empresa = empresa;
   m_base = CondicaoBase(empresa, condicao);
   p.Produto.Text.clear();
@@ -291,6 +310,11 @@ void TListaProdutosCaixa::buscar(QLineEdit* digitado, const QString& valor) {
 bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto) {
   if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
   auto* edit = qobject_cast<QLineEdit*>(campo);
+  if (campo == DbgCaptura) {
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape)
+      CapturaTecla(tecla == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape;
+  }
   if (campo == DbgPreco) {
     if (tecla == Qt::Key_Escape) {
       hub().FormaPagamento.Text.clear();
@@ -368,6 +392,74 @@ void TListaProdutosCaixa::EdFornecedorExit() {
   } else if (m_sql.contains(QLatin1String("fornecedor"), Qt::CaseInsensitive)) {
     m_base = CondicaoBase(m_empresa, QString());
   }
+}
+
+void TListaProdutosCaixa::BtBuscaProdutoCapturaClick() {
+  TFormProceda& p = hub();
+  const int linha = DbgProduto->currentRow();
+  if (linha < 0) return;
+  const QString codigo = DbgProduto->item(linha, 0)->text(), descricao = DbgProduto->item(linha, 3)->text();
+  DbgCaptura->setRowCount(0);
+  try {
+    p.Tmp.Executar(QStringLiteral("delete from fimdia"));
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select saldo,empresa from estoque where Codigo=:c and Empresa<>:e") +
+             (EstoqueNegativo ? QString() : QStringLiteral(" and Saldo>0")) + QStringLiteral(" order by Saldo desc"));
+    q.ParamByName(QStringLiteral("c")) = codigo;
+    q.ParamByName(QStringLiteral("e")) = m_empresa;
+    q.Open();
+    if (q.Eof()) {
+      MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", O Código (") + descricao +
+                          QStringLiteral(") não existe Disponível em outras Empresas !!! Tecle (Enter)."),
+                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      TFormProceda::FocaControle(DbgProduto);
+      return;
+    }
+    TConsulta inserir(&p.Tmp);
+    inserir.SetSQL(QStringLiteral("insert into fimdia (empresa,total) values (:e,:t)"));
+    for (; !q.Eof(); q.Next()) {
+      inserir.ParamByName(QStringLiteral("e")) = q.Fields(1).AsString();
+      inserir.ParamByName(QStringLiteral("t")) = q.Fields(0).AsFloat();
+      inserir.ExecSQL();
+    }
+    TConsulta lista(&p.Tmp);
+    lista.SetSQL(QStringLiteral("select Empresa,Total from fimdia order by Empresa"));
+    lista.Open();
+    for (int l = 0; !lista.Eof(); lista.Next(), ++l) {
+      DbgCaptura->insertRow(l);
+      DbgCaptura->setItem(l, 0, new QTableWidgetItem(lista.Fields(0).AsString()));
+      DbgCaptura->setItem(l, 1, new QTableWidgetItem(TextoQuantidade(lista.Fields(1).AsFloat())));
+    }
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
+    return;
+  }
+  DbgCaptura->setCurrentCell(0, 0);
+  PnCaptura->show();
+  TFormProceda::FocaControle(DbgCaptura);
+}
+
+void TListaProdutosCaixa::CapturaTecla(int tecla) {
+  TFormProceda& p = hub();
+  const int linha = DbgCaptura->currentRow();
+  if (tecla == Qt::Key_Return && linha >= 0 && m_capturaPermitida) {
+    const QString empresa = DbgCaptura->item(linha, 0)->text();
+    p.EmpresaCaptura.Text = empresa;
+    p.EmpresaBaixa.Text = empresa;
+    PnCaptura->hide();
+    EscolherProduto();
+    LbEscolha->setText(LbEscolha->text() + QStringLiteral("  Empresa: ") + empresa);
+    return;
+  }
+  if (tecla == Qt::Key_Return)
+    MostrarMensagem(AtalhosHub::apelido() +
+                        QStringLiteral(", a captura de produtos de outra empresa só funciona nos módulos de PDV em "
+                                       "outras situações só pode ser utilizado pra pesquisar saldo em outra empresa "
+                                       "!!! Tecle (Enter)."),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  p.EmpresaCaptura.Text.clear();
+  PnCaptura->hide();
+  TFormProceda::FocaControle(DescricaoProduto);
 }
 
 void TListaProdutosCaixa::EscolherProduto() {

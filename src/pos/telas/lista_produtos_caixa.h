@@ -36,6 +36,10 @@ public:
   // its character); true when taken.
   bool Tecla(QWidget* campo, int tecla, const QString& texto);
   void EscolherProduto();
+  // The product's balance in the other companies (`BtBuscaProdutoCapturaClick`)
+  // and the company chosen there (`Enter`) or the list left (`Esc`).
+  void BtBuscaProdutoCapturaClick();
+  void CapturaTecla(int tecla);
   // Leaving the supplier field: the supplier narrows every search after it.
   void EdFornecedorExit();
   void TransfereClick();
@@ -45,7 +49,9 @@ public:
             *CodFornecedor = nullptr, *EdFornecedor = nullptr, *EdReferencia = nullptr;
   QComboBox* ComoFiltrar = nullptr;
   QTableWidget *DbgProduto = nullptr, *DbgPreco = nullptr;
-  QFrame *PnEscolha = nullptr, *PnPreco = nullptr;
+  QFrame *PnEscolha = nullptr, *PnPreco = nullptr, *PnCaptura = nullptr;
+  QTableWidget* DbgCaptura = nullptr;
+  QPushButton* BtBuscaProdutoCaptura = nullptr;
   QLabel* LbEscolha = nullptr;
   QPushButton *BtTransfere = nullptr, *BtFinalizar = nullptr, *BtRefazer = nullptr;
 
@@ -53,6 +59,7 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  bool m_capturaPermitida = false;
   QString m_empresa, m_base, m_ordem = QStringLiteral("descricao"), m_sql;
   MetodoBusca m_metodo;
   bool m_incremental = true;

@@ -27,6 +27,39 @@ protected:
   }
 };
 
+TEST_F(ListaProdutosTeste, SaldoEmOutrasEmpresas) {
+  Db->CriaTmpFimDia();
+  Proceda->MultiEmpresa.Text = "S";
+  Local("insert into estoque (empresa,codigo,descricao,precovenda,saldo,tipoproduto,ativo) values "
+        "('LOJA 1','5','CANETA',2,3,'Produto','S'),('LOJA 2','5','CANETA',2,7,'Produto','S'),"
+        "('LOJA 3','5','CANETA',2,0,'Produto','S'),('LOJA 1','6','LAPIS',1,3,'Produto','S')");
+  EstoqueNegativo = false;
+  const struct {
+    const char* captura;
+    const char* produto;
+    int empresas;         // companies listed, -1 none (the message)
+    const char* empresa;  // the company taken, "" none
+  } casos[] = {{"", "5", 1, "LOJA 2"}, {"N", "5", 1, ""}, {"", "6", -1, ""}};
+  for (const auto& c : casos) {
+    Proceda->EmpresaCaptura.Text.clear();
+    TListaProdutosCaixa janela;
+    janela.Mostrar("LOJA 1", "Frente de Caixa", c.captura, "", false);
+    for (int l = 0; l < janela.DbgProduto->rowCount(); ++l)
+      if (janela.DbgProduto->item(l, 0)->text() == c.produto) janela.DbgProduto->setCurrentCell(l, 0);
+    janela.BtBuscaProdutoCaptura->click();
+    if (c.empresas < 0) {
+      EXPECT_EQ(Roteiro.Mensagens().back().Texto,
+                "ANA, O Código (LAPIS) não existe Disponível em outras Empresas !!! Tecle (Enter).");
+      continue;
+    }
+    ASSERT_EQ(janela.DbgCaptura->rowCount(), c.empresas) << c.captura;
+    Tecla(janela.DbgCaptura, Qt::Key_Return);
+    EXPECT_EQ(Proceda->EmpresaCaptura.Text, c.empresa) << c.captura;
+    EXPECT_EQ(janela.PnEscolha->isVisible(), QString(c.empresa) != "") << c.captura;
+  }
+  EstoqueNegativo = false;
+}
+
 TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
   Local("insert into estoque (empresa,codigo,descricao,precovenda,precorevenda,tipoproduto,tributaria,cobraricms,"
         "ativo) select '',lpad(seq,5,'0'),concat('ITEM ',seq),10,0,'Produto','01','T','S' from seq_1_to_60");
