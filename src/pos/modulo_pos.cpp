@@ -5,6 +5,7 @@
 #include "pos/caixa_db.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/lista_produtos_caixa.h"
 #include "shared/proceda.h"
 
 void RegistrarModuloPos(const DefinirEntrada& definir) {
@@ -16,6 +17,13 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
   LimparVendaTef = [] {
     if (Balcao && CaixaDb) Balcao->LimparDados();
   };
+  // The product search of the sale screens: company, caller, capture flag,
+  // extra condition and "S" for prices by payment method.
+  definir(QStringLiteral("TListaProdutosCaixa.Mostrar"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    MostrarListaProdutosCaixa(nullptr, a.value(0), a.value(1), a.value(2), a.value(3), a.value(4) == QLatin1String("S"));
+    return true;
+  });
   definir(QStringLiteral("TBalcao"), [](const QStringList&) {
     if (!FormProceda) return false;
     return TBalcao::Abrir() != nullptr;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
@@ -145,6 +146,8 @@ TBalcao::TBalcao(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   connect(&Relogio, &QTimer::timeout, this, [this] { RelogioTimer(); });
   montarTela();
   montarPainelPagamento();
+  montarPainelDesconto();
+  ligarVenda();
 }
 
 TBalcao::~TBalcao() {
@@ -390,7 +393,7 @@ void TBalcao::montarTela() {
   DescontoConcedido = edit(PnDesconto, "DescontoConcedido");
   DbDesconto = edit(PnDesconto, "DbDesconto");
   DescontoPercentual = edit(PnDesconto, "DescontoPercentual");
-  DescontoEspecialCaixa = new QCheckBox(PnDesconto);
+  DescontoEspecialCaixa = new QPushButton(PnDesconto);
   DescontoEspecialCaixa->setObjectName(QStringLiteral("DescontoEspecialCaixa"));
   // The unit switch of the unit-conversion group.
   GrupoEmbalagem = painel(PnDesconto, "GrupoEmbalagem");
@@ -1001,18 +1004,24 @@ void TBalcao::preencherGrade() {
   int linha = 0;
   for (q.First(); !q.Eof(); q.Next(), ++linha) {
     DbgVenda->insertRow(linha);
-    const bool servico = q.FindField(QStringLiteral("tipoproduto")) &&
-                         q.FieldByName(QStringLiteral("tipoproduto")).AsString() == QLatin1String("S");
     for (int c = 0; c < int(std::size(kColunas)); ++c) {
       const auto campo = q.FindField(QString::fromUtf8(kColunas[c].Campo));
       QString texto = campo ? campo->AsString() : QString();
       if (campo && campo->Info() && campo->Info()->Numerico && c != 0) texto = dinheiro(campo->AsFloat());
-      auto* item = new QTableWidgetItem(texto);
-      if (servico) item->setForeground(Qt::gray);
-      DbgVenda->setItem(linha, c, item);
+      DbgVenda->setItem(linha, c, new QTableWidgetItem(texto));
     }
+    const auto texto = [&q](const char* c) {
+      const auto f = q.FindField(QString::fromUtf8(c));
+      return f ? f->AsString() : QString();
+    };
+    estiloDaLinha(DbgVenda, linha, texto("imprimiu"), texto("tipoproduto"), texto("tipo"), texto("empresa"),
+                  texto("recno").toLongLong());
   }
   q.First();
+}
+
+QString TBalcao::ColunaDaGrade(int coluna) {
+  return coluna >= 0 && coluna < int(std::size(kColunas)) ? QString::fromUtf8(kColunas[coluna].Campo) : QString();
 }
 
 bool TBalcao::eventFilter(QObject* objeto, QEvent* evento) {

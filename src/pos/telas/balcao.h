@@ -26,9 +26,11 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -119,7 +121,7 @@ public:
   QLineEdit* P[11] = {};      // P1..P10 (index 1..10)
   QComboBox* Forma[5] = {};   // Forma2..Forma4 (index 2..4)
   QComboBox* CbTipoPreco = nullptr;
-  QCheckBox* DescontoEspecialCaixa = nullptr;
+  QPushButton* DescontoEspecialCaixa = nullptr;
   QLabel *QtdeDisplay = nullptr, *TotalDisplay = nullptr, *PnNumeroVenda = nullptr, *PnProduto = nullptr,
          *ImFigura = nullptr, *ImLogo = nullptr, *PesoLiquido = nullptr, *PnSaldo = nullptr,
          *LogomarcaTalcor = nullptr, *LogomarcaParceiro = nullptr, *NomeUsuario = nullptr, *NomeVendedor = nullptr,
@@ -216,6 +218,9 @@ public:
   // `DEntradaKeyDown`: the function keys of the entry field and the item
   // grid; true when the key was taken.
   bool DEntradaKeyDown(QObject* remetente, int tecla, Qt::KeyboardModifiers shift);
+  // The character a key press carries for the entry rules: Enter, Esc and
+  // backspace as their control characters; null for keys without text.
+  static QChar CaractereDaTecla(const QKeyEvent* k);
   // Types a text into the entry field and presses Enter (the routes that
   // feed codes: search, kits, serials, the barcode reader, the scale).
   void LancarTexto(const QString& texto);
@@ -229,6 +234,74 @@ public:
   void MostraFigura();
   void MostraRarurevi();
   QLineEdit *EdCodigoFabrica = nullptr, *CodigoSerial = nullptr;
+
+  // --- discounts and surcharges, the item panel (balcao_desconto.cpp) -------
+  // `DescontoClick` (F10, `BtCxDesconto`): the item panel for a new item
+  // (with a fiscal printer) or for the current one.
+  void DescontoClick();
+  // A key typed in a field of the item panel (Enter "\r", Esc "\x1b"); the
+  // key comes back null when it was taken.
+  void DescontoPKeyPress(QLineEdit* campo, QChar& tecla);
+  void DescontoPExit();
+  void DescontoRExit();
+  void AcrescimoPExit();
+  // Closes the item panel; the panel's own "Esc" button passes true.
+  void DescontoSaidaClick(bool botaoEsc = false);
+  // The code field of the item panel: a new item by its code, F2 the search.
+  void DbCodigoKeyPress(QChar& tecla);
+  void DbCodigoChange();
+  void DbProdutoExit();
+  // The unit-conversion group.
+  void UEChange();
+  void U_QuantidadeChange();
+  void ConversorUnidadeSigaClick();
+  void ConversaoKeyPress(QLineEdit* campo, QChar& tecla);
+  // The whole-sale discount of the payment panel.
+  void DescontoPercentualChange();
+  void DbDescontoExit();
+  void DescontoPercentualExit();
+  // F2 in a field of the payment panel: the discount settled, then the
+  // payment confirmed.
+  void DescontoPercentualKeyDown(QWidget* campo);
+  // Every item between its promotion price and its sale price.
+  void DescontoEspecialCaixaClick();
+  // The tax totals of a recorded sale (base, ICMS, IPI, substitution).
+  struct TotaisNota {
+    double Base = 0, Icms = 0, Ipi = 0, BaseSubstituicao = 0, Substituicao = 0;
+  };
+  TotaisNota CalculaIcms(const QString& empresa, const QString& numero);
+  QLineEdit *DbCodigo = nullptr, *DbQuantidade = nullptr, *DescontoP = nullptr, *DescontoR = nullptr,
+            *AcrescimoP = nullptr, *AcrescimoR = nullptr, *AcrescimoTotal = nullptr, *U_Unidade = nullptr,
+            *U_Relacao = nullptr, *U_Quantidade = nullptr, *U_PrecoUnitario = nullptr, *U_PrecoTotal = nullptr;
+  QToolButton *DescontoSaida = nullptr, *SpeedButton1 = nullptr, *ConversorUnidadeSiga = nullptr;
+  QLabel* LbAcrescimoDesconto = nullptr;
+
+  // --- the item grid, item removal, seller and customer (balcao_venda.cpp) --
+  // A key typed in the item grid (`DbgVendaxKeyPress`); null when taken.
+  void DbgVendaxKeyPress(QObject* remetente, QChar& tecla);
+  void DbgVendaxEnter();
+  // `BtCxExcluirClick`: the button passes itself; F4 and the captures pass
+  // no sender.
+  void BtCxExcluirClick(QObject* remetente = nullptr);
+  // The position of an item (1-based) zero-filled to a width.
+  QString PosicaoReferente(int posicao, int largura);
+  // The item column a grid column shows ("precovenda").
+  static QString ColunaDaGrade(int coluna);
+  // Data of a grid cell: the item's print mark, and (first column) an item
+  // taken from another company's stock.
+  static constexpr int PapelImprimiu = Qt::UserRole + 1, PapelOutraEmpresa = Qt::UserRole + 2;
+  // A grid row drawn by its item: background by the record number, struck
+  // out in red when cancelled, italic when printed, silver for services,
+  // lime for goods taken back.
+  static void estiloDaLinha(QTableWidget* grade, int linha, const QString& imprimiu, const QString& tipoProduto,
+                            const QString& tipo, const QString& empresa, qint64 recno);
+  void VendedorClick();
+  void VerClienteClick();
+  void CbTipoPrecoChange();
+  // A key of the payment panel's fields; null when taken.
+  void DocKeyPress(QChar& tecla);
+  void Valor1Enter();
+  void ObservacaoCupomChange();
 
 private:
   QObject* m_teclasItens = nullptr;
@@ -265,6 +338,24 @@ private:
   void gravarVendedorCliente(const QString& vendedor, const QString& cliente);
   void FormDestroy();
   void RelogioTimer();
+
+  // item panel (balcao_desconto.cpp)
+  QObject* m_teclasDesconto = nullptr;
+  void montarPainelDesconto();
+  void mostrarItemNoPainel();
+  // The typed text of a panel field into its column of the item.
+  void gravarCampoDoPainel(QLineEdit* campo);
+  // The unprinted new row of the panel dropped (nothing printed); false
+  // when the current row was printed.
+  bool descartarItemDoPainel();
+  // The item panel's price field opened to the cashier.
+  bool m_precoLiberado = false;
+  // The whole-sale percentage's change rule attached (while it has the focus).
+  bool m_descontoPercentualLigado = false;
+
+  // grid and removal (balcao_venda.cpp)
+  void ligarVenda();
+  QObject* m_teclasVenda = nullptr;
 
   // closing (balcao_fechamento.cpp)
   TFechamentoVenda fechamentoDaSessao() const;
@@ -317,3 +408,5 @@ extern bool ClienteSemDocumento;
 // The number of the document captured into the sale (empty: none), the
 // captured pre-sale number for the coupon and the terminal it came from.
 extern QString NumeroCapturado, NumeroPreVendaCupom, MaquinaCapturado;
+// The note of the sale's coupon, as typed in the payment panel.
+extern QString ObservacaoCupomVenda;

@@ -312,6 +312,8 @@ void TBalcao::FecharVenda() {
   venda.Vendedor = NomeVendedor->text();
   venda.Envelope = ObservaBalcao->text();
   venda.ObservacaoCupom = ObservacaoCupom->text();
+  venda.ObservacaoCupomVenda = ObservacaoCupomVenda;
+  ObservacaoCupomVenda.clear();
   venda.DescontoVenda = cf.Numero(QStringLiteral("desconto"));
   venda.NumeroCapturado = NumeroCapturado;
   venda.SemDocumento = capturandoOs;
@@ -784,7 +786,6 @@ void TBalcao::ImprimaNotaFiscal() {
   TFormProceda& p = hub();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString empresa = p.EmpresaPadrao.Text, numero = p.LastBuy.Text;
-  double baseIcms = 0, icms = 0, ipi = 0, baseSt = 0, st = 0;
   try {
     p.LimparTabela(QStringLiteral("detalhe"), QStringLiteral("Tmp"));
     p.LimparTabela(QStringLiteral("servico"), QStringLiteral("Tmp"));
@@ -825,11 +826,6 @@ void TBalcao::ImprimaNotaFiscal() {
         d.ParamByName(QStringLiteral("cf")) = Texto(itens, "classificacaofiscal");
         d.ParamByName(QStringLiteral("n")) = numero;
         d.ExecSQL();
-        if (aliquota > 0) {
-          baseIcms += total;
-          icms += total * aliquota / 100;
-        }
-        ipi += itens.FieldByName(QStringLiteral("vlipi")).AsFloat();
       } else {
         TConsulta s(&p.Tmp);
         s.SetSQL(QStringLiteral("insert into servico (CODIGO,DESCRICAO,PRECOVENDA,TOTAL) values (:c,:d,:p,:t)"));
@@ -843,13 +839,15 @@ void TBalcao::ImprimaNotaFiscal() {
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
   }
+  const TotaisNota t = CalculaIcms(empresa, numero);
   const QString nota = p.ProximoNumero(empresa, QStringLiteral("NFP"), QString());
   QApplication::restoreOverrideCursor();
   if (Vizinhos().ChamarModulo)
     Vizinhos().ChamarModulo(
         QStringLiteral("TNotaFiscalVenda.MostrarNotaFiscal"),
-        {nota, empresa, numero, Natureza, QString::number(RotinasNumero::Arredonda2(baseIcms)), QString::number(icms),
-         QString::number(ipi), QString::number(RotinasNumero::Arredonda2(baseSt)), QString::number(st),
+        {nota, empresa, numero, Natureza, QString::number(RotinasNumero::Arredonda2(t.Base)), QString::number(t.Icms),
+         QString::number(t.Ipi), QString::number(RotinasNumero::Arredonda2(t.BaseSubstituicao)),
+         QString::number(t.Substituicao),
          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("CAIXA")});
   TFormProceda::FocaControle(DEntrada);
 }

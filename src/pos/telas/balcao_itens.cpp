@@ -20,6 +20,7 @@
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/lista_produtos_caixa.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
@@ -34,7 +35,19 @@ double TotalTroca = 0;
 bool LancandoKitSerial = false;
 
 GanchosItensCaixa& GanchosDosItens() {
-  static GanchosItensCaixa g;
+  // The register's own steps stand in their slots from the start.
+  static GanchosItensCaixa g = [] {
+    GanchosItensCaixa n;
+    n.Desconto = [](TBalcao* b) { b->DescontoClick(); };
+    n.ExcluirItem = [](TBalcao* b) { b->BtCxExcluirClick(); };
+    n.Vendedor = [](TBalcao* b) { b->VendedorClick(); };
+    n.VerCliente = [](TBalcao* b) { b->VerClienteClick(); };
+    n.ListaProdutos = [](TBalcao* b, const QString& empresa, const QString& modulo, const QString& condicao,
+                         bool precoPercentual) {
+      MostrarListaProdutosCaixa(b, empresa, modulo, QString(), condicao, precoPercentual);
+    };
+    return n;
+  }();
   return g;
 }
 
@@ -90,9 +103,9 @@ double numeroDe(const QString& texto) { return QString(texto).replace(QLatin1Cha
 QString campoBalcaoItens(const TConsulta& q, const char* nome) { return TCaixaDb::CampoTexto(q, nome); }
 double valor(const TConsulta& q, const char* nome) { return TCaixaDb::CampoNumero(q, nome); }
 
-// The character a key press carries for the entry rules: Enter, Esc and
-// backspace as their control characters; null for keys without text.
-QChar caractereDaTecla(const QKeyEvent* k) {
+}  // namespace
+
+QChar TBalcao::CaractereDaTecla(const QKeyEvent* k) {
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return QLatin1Char('\r');
@@ -102,6 +115,8 @@ QChar caractereDaTecla(const QKeyEvent* k) {
   }
   return k->text().isEmpty() ? QChar() : k->text().at(0);
 }
+
+namespace {
 
 // The keys of the entry field, the item grid and the factory-code edit.
 class TeclasDosItens : public QObject {
@@ -114,7 +129,7 @@ protected:
     auto* k = static_cast<QKeyEvent*>(evento);
     TBalcao* b = m_caixa;
     if (objeto == b->EdCodigoFabrica) {
-      QChar c = caractereDaTecla(k);
+      QChar c = TBalcao::CaractereDaTecla(k);
       if (c.isNull()) return false;
       b->EdCodigoFabricaKeyPress(c);
       return c.isNull();
@@ -122,7 +137,7 @@ protected:
     if (objeto != b->DEntrada && objeto != b->DbgVenda) return false;
     if (b->DEntradaKeyDown(objeto, k->key(), k->modifiers())) return true;
     if (objeto != b->DEntrada) return false;
-    QChar c = caractereDaTecla(k);
+    QChar c = TBalcao::CaractereDaTecla(k);
     if (c.isNull()) return false;
     b->DEntradaKeyPress(objeto, c);
     if (c.isNull()) return true;

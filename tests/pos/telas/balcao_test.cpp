@@ -178,6 +178,7 @@ TEST_F(BalcaoTeste, LeiturasDaAbertura) {
   EXPECT_EQ(CaixaDb->RotuloPrecoPromocao, "R$ Promoção");
   EXPECT_TRUE(b->AppOnMessage2Instalado());
   int exclusoes = 0;
+  const auto excluirItem = GanchosDosItens().ExcluirItem;
   GanchosDosItens().ExcluirItem = [&](TBalcao*) { ++exclusoes; };
   QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
   QApplication::sendEvent(b->DEntrada, &altF4);
@@ -185,7 +186,7 @@ TEST_F(BalcaoTeste, LeiturasDaAbertura) {
   QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
   QApplication::sendEvent(b->DEntrada, &f4);
   EXPECT_EQ(exclusoes, 1);
-  GanchosDosItens().ExcluirItem = [](TBalcao*) {};
+  GanchosDosItens().ExcluirItem = excluirItem;
   // Outside the PAF edition a price typed in the grid goes through the
   // item's change rules.
   Local("insert into itbalcao (codigo,descricao,precovenda,qtde,total,tipo,imprimiu) values "

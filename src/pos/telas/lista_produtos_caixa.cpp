@@ -1,0 +1,550 @@
+#include "pos/telas/lista_produtos_caixa.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "pos/regras/itens_caixa.h"
+#include "schema/carga_configuracao.h"
+#include "shared/dados/configuracao.h"
+#include "shared/janelas_ajudas.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+#include "shared/variaveis.h"
+
+namespace {
+
+using AtalhosHub::hub;
+
+// The grid's columns: field and title.
+const std::pair<const char*, const char*> kColunasLista[] = {
+    {"codigo", "Código"}, {"codigofornecedor", "Cód Fábrica"}, {"unidade", "Und"}, {"descricao", "Descrição"},
+    {"trib", "Trib"},     {"saldo", "Saldo"},                  {"precovenda", "Preço R$"}, {"precopromocao", "Promoção"}};
+constexpr int kColunaTribLista = 4;
+
+// The colours of a product's row, later rules winning: balance below the
+// minimum, then the product kind.
+struct CorDaLinha {
+  QColor Fundo, Letra;
+};
+CorDaLinha CorDoProduto(const QString& tipo, double saldo, double minimo) {
+  CorDaLinha c;
+  if (saldo < minimo) c = {Qt::white, Qt::red};
+  if (tipo == QStringLiteral("Serviço")) c = {QColor(0x8A, 0x8A, 0xFF), Qt::white};
+  if (tipo == QStringLiteral("Matéria Prima")) c = {QColor(0x95, 0xFF, 0x95), Qt::black};
+  if (tipo == QStringLiteral("Patrimônio")) c = {QColor(0x80, 0x00, 0x80), Qt::white};
+  if (tipo == QStringLiteral("Consumo")) c = {QColor(0x00, 0xFF, 0xFF), Qt::black};
+  if (tipo == QStringLiteral("Locação")) c = {QColor(0xFF, 0xA8, 0x7D), Qt::black};
+  return c;
+}
+
+bool listaConsultaTributo() {
+  const QString s = Variaveis ? QString(Variaveis->SistemaAtivo) : QString();
+  return s == QStringLiteral("Frente de Caixa") || s == QStringLiteral("Ótica") || s == QStringLiteral("Melvora") ||
+         s == QStringLiteral("Mirel") || s == QStringLiteral("Lume Negro");
+}
+
+QLineEdit* campoLista(QWidget* pai, const char* nome) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromUtf8(nome));
+  return e;
+}
+
+}  // namespace
+
+TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TListaProdutosCaixa"));
+  setWindowTitle(QStringLiteral("Relação de Produtos e Serviços"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  TFormProceda& p = hub();
+  p.EmpresaCaptura.Text.clear();
+  auto* raiz = new QVBoxLayout(this);
+  auto* busca = new QGridLayout;
+  DescricaoProduto = campoLista(this, "DescricaoProduto");
+  CodProduto = campoLista(this, "CodProduto");
+  SubGrupo = campoLista(this, "SubGrupo");
+  CodExtra1 = campoLista(this, "CodExtra1");
+  CodFornecedor = campoLista(this, "CodFornecedor");
+  EdFornecedor = campoLista(this, "EdFornecedor");
+  EdReferencia = campoLista(this, "EdReferencia");
+  ComoFiltrar = new QComboBox(this);
+  ComoFiltrar->setObjectName(QStringLiteral("ComoFiltrar"));
+  ComoFiltrar->addItems({QStringLiteral("começando com"), QStringLiteral("em qualquer parte"),
+                         QStringLiteral("exatamente igual"), QStringLiteral("diferente"),
+                         QStringLiteral("descrição detalhada")});
+  const std::pair<const char*, QWidget*> campos[] = {
+      {"Descrição", DescricaoProduto}, {"Código", CodProduto},        {"SubGrupo", SubGrupo},
+      {NomeExtra1.isEmpty() ? "Extra" : nullptr, CodExtra1},           {"Cód. Fábrica", CodFornecedor},
+      {"Fornecedor", EdFornecedor},    {"Referência", EdReferencia},  {"Como filtrar", ComoFiltrar}};
+  int i = 0;
+  for (const auto& [rotulo, w] : campos) {
+    const QString texto = rotulo ? QString::fromUtf8(rotulo) : NomeExtra1;
+    busca->addWidget(new QLabel(texto, this), 0, i);
+    busca->addWidget(w, 1, i++);
+  }
+  busca->setColumnStretch(0, 3);
+  raiz->addLayout(busca);
+  DbgProduto = new QTableWidget(0, int(std::size(kColunasLista)), this);
+  DbgProduto->setObjectName(QStringLiteral("DbgProduto"));
+  QStringList titulos;
+  for (const auto& c : kColunasLista) titulos << QString::fromUtf8(c.second);
+  titulos[7] = NomePrecoPromocao.isEmpty() ? titulos[7] : NomePrecoPromocao;
+  titulos[6] = NomePrecoVenda.isEmpty() ? titulos[6] : NomePrecoVenda;
+  DbgProduto->setHorizontalHeaderLabels(titulos);
+  DbgProduto->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DbgProduto->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background-color: yellow; color: black; }"));
+  DbgProduto->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgProduto->verticalHeader()->hide();
+  DbgProduto->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+  DbgProduto->setColumnHidden(5, !ExibirSaldo);
+  raiz->addWidget(DbgProduto, 1);
+
+  // Confirmation of the product chosen.
+  PnEscolha = new QFrame(this);
+  PnEscolha->setObjectName(QStringLiteral("PnEscolha"));
+  PnEscolha->setFrameShape(QFrame::Panel);
+  auto* le = new QHBoxLayout(PnEscolha);
+  LbEscolha = new QLabel(PnEscolha);
+  BtTransfere = new QPushButton(QStringLiteral("&Transfere"), PnEscolha);
+  BtFinalizar = new QPushButton(QStringLiteral("&Finalizar Pesquisa"), PnEscolha);
+  BtRefazer = new QPushButton(QStringLiteral("&Refazer Pesquisa"), PnEscolha);
+  le->addWidget(LbEscolha, 1);
+  for (QPushButton* b : {BtTransfere, BtFinalizar, BtRefazer}) le->addWidget(b);
+  PnEscolha->hide();
+  raiz->addWidget(PnEscolha);
+  connect(BtTransfere, &QPushButton::clicked, this, [this] { TransfereClick(); });
+  connect(BtFinalizar, &QPushButton::clicked, this, [this] {
+    hub().EmpresaCaptura.Text.clear();
+    reject();
+  });
+  connect(BtRefazer, &QPushButton::clicked, this, [this] {
+    PnEscolha->hide();
+    TFormProceda::FocaControle(DescricaoProduto);
+  });
+
+  // The balance in the other companies.
+  BtBuscaProdutoCaptura = new QPushButton(QStringLiteral("Captura produto de outra empresa"), this);
+  BtBuscaProdutoCaptura->setObjectName(QStringLiteral("BtBuscaProdutoCaptura"));
+  raiz->addWidget(BtBuscaProdutoCaptura, 0, Qt::AlignLeft);
+  connect(BtBuscaProdutoCaptura, &QPushButton::clicked, this, [this] { BtBuscaProdutoCapturaClick(); });
+  PnCaptura = new QFrame(this);
+  PnCaptura->setObjectName(QStringLiteral("PnCaptura"));
+  auto* lc = new QVBoxLayout(PnCaptura);
+  DbgCaptura = new QTableWidget(0, 2, PnCaptura);
+  DbgCaptura->setObjectName(QStringLiteral("DbgCaptura"));
+  DbgCaptura->setHorizontalHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Saldo")});
+  DbgCaptura->verticalHeader()->hide();
+  DbgCaptura->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgCaptura->installEventFilter(this);
+  lc->addWidget(DbgCaptura);
+  PnCaptura->hide();
+  raiz->addWidget(PnCaptura);
+
+  // Prices by payment method.
+  PnPreco = new QFrame(this);
+  PnPreco->setObjectName(QStringLiteral("PnPreco"));
+  auto* lp = new QVBoxLayout(PnPreco);
+  lp->addWidget(new QLabel(QStringLiteral("Escolha o Preço (1) ou (2)"), PnPreco));
+  DbgPreco = new QTableWidget(0, 3, PnPreco);
+  DbgPreco->setObjectName(QStringLiteral("DbgPreco"));
+  DbgPreco->setHorizontalHeaderLabels({QStringLiteral("Forma"), QStringLiteral("(1)"), QStringLiteral("(2)")});
+  DbgPreco->setColumnWidth(0, 200);
+  DbgPreco->verticalHeader()->hide();
+  DbgPreco->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lp->addWidget(DbgPreco);
+  PnPreco->hide();
+  PnPreco->setEnabled(false);
+  raiz->addWidget(PnPreco);
+
+  for (QLineEdit* e : {DescricaoProduto, CodProduto, SubGrupo, CodExtra1, CodFornecedor, EdFornecedor, EdReferencia})
+    e->installEventFilter(this);
+  DbgProduto->installEventFilter(this);
+  DbgPreco->installEventFilter(this);
+  connect(DbgProduto, &QTableWidget::cellDoubleClicked, this, [this] { EscolherProduto(); });
+  // The next page as the grid reaches its end.
+  connect(DbgProduto->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valor) {
+    if (valor >= DbgProduto->verticalScrollBar()->maximum()) lerPagina();
+  });
+  connect(DbgProduto, &QTableWidget::currentCellChanged, this, [this](int linha) {
+    if (linha >= DbgProduto->rowCount() - 1) lerPagina();
+  });
+  try {
+    TConsulta t(&p.VarnelLocal);
+    t.SetSQL(QStringLiteral("select codigo,icms,codigofiscal from tributo"));
+    t.Open();
+    for (; !t.Eof(); t.Next()) m_tributos.insert(t.Fields(0).AsString(), {t.Fields(1).AsFloat(), t.Fields(2).AsString()});
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+
+  // The match method the company prefers.
+  if (p.OpcaoAtiva(QStringLiteral("listaprodutodetalhada")))
+    ComoFiltrar->setCurrentIndex(4);
+  else if (p.OpcaoAtiva(QStringLiteral("listaprodutoqualquerpartedescricao")))
+    ComoFiltrar->setCurrentIndex(1);
+  if (p.OpcaoAtiva(QStringLiteral("listaprodutosaldomaior"))) m_ordem = QStringLiteral("saldo desc,descricao");
+  m_incremental = !p.EhConfigLocal(QStringLiteral("buscaotimizadainternet"));
+  resize(1000, 560);
+}
+
+void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const QString& captura,
+                                  const QString& condicao, bool modal) {
+  TFormProceda& p = hub();
+  m_capturaPermitida = captura != QLatin1String("N") && p.MultiEmpresa.Text != QLatin1String("N");
+  m_empresa = empresa;
+  m_base = CondicaoBase(empresa, condicao);
+  p.Produto.Text.clear();
+  // The first products only; every search after it reads them all.
+  abrir(QStringLiteral("select * from estoque ") + m_base + QStringLiteral(" order by ") + m_ordem +
+        QStringLiteral(" limit 0,50"));
+  TFormProceda::FocaControle(DescricaoProduto);
+  if (modal)
+    exec();
+  else
+    show();
+  TFormProceda::FocaControle(DescricaoProduto);
+}
+
+void TListaProdutosCaixa::abrir(const QString& sql) {
+  m_sql = sql;
+  m_lidas = 0;
+  m_fim = false;
+  DbgProduto->setRowCount(0);
+  lerPagina();
+  if (DbgProduto->rowCount() > 0) DbgProduto->setCurrentCell(0, 0);
+}
+
+void TListaProdutosCaixa::lerPagina() {
+  if (m_fim) return;
+  constexpr int kPagina = 50;
+  TFormProceda& p = hub();
+  // A statement with its own limit is read whole.
+  const bool limitado = m_sql.contains(QLatin1String(" limit "));
+  const QString sql = limitado ? m_sql : m_sql + QStringLiteral(" limit %1,%2").arg(m_lidas).arg(kPagina);
+  m_fim = true;
+  DbgProduto->setUpdatesEnabled(false);
+  try {
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(sql);
+    q.Open();
+    const bool consulta = listaConsultaTributo();
+    const int decimais = RotinasNumero::DecimaisConfigurados();
+    int linha = DbgProduto->rowCount();
+    DbgProduto->setRowCount(linha + q.RecordCount());
+    m_lidas += q.RecordCount();
+    m_fim = limitado || q.RecordCount() < kPagina;
+    for (; !q.Eof(); q.Next(), ++linha) {
+      const auto texto = [&q](const char* c) {
+        const auto f = q.FindField(QString::fromUtf8(c));
+        return f ? f->AsString() : QString();
+      };
+      ProdutoTrib t{texto("tipoproduto"), texto("tributaria"), texto("cobraricms"), texto("cobraricmssubstituicao")};
+      if (const auto tributo = m_tributos.constFind(t.Tributaria); consulta && tributo != m_tributos.cend()) {
+        t.TributoAchado = true;
+        t.IcmsTributo = tributo->first;
+        t.CodigoFiscal = tributo->second;
+      }
+      const CorDaLinha cor = CorDoProduto(t.TipoProduto, RotinasNumero::TextoParaValor(texto("saldo").replace('.', ',')),
+                                          RotinasNumero::TextoParaValor(texto("minimo").replace('.', ',')));
+      const bool promocao = RotinasNumero::TextoParaValor(texto("precopromocao").replace('.', ',')) > 0;
+      for (int c = 0; c < int(std::size(kColunasLista)); ++c) {
+        QString valor = c == kColunaTribLista ? TribDoProduto(t, consulta, consulta)
+                                              : texto(kColunasLista[c].first);
+        if (c >= 6) valor = TextoDinheiro(RotinasNumero::TextoParaValor(QString(valor).replace('.', ',')), decimais);
+        auto* item = new QTableWidgetItem(valor);
+        if (c == 0) item->setData(Qt::UserRole, texto("recno"));
+        if (cor.Fundo.isValid()) item->setBackground(cor.Fundo);
+        if (cor.Letra.isValid()) item->setForeground(cor.Letra);
+        // The promotion price of a product in promotion.
+        if (c == 7 && promocao) item->setBackground(QColor(0x00, 0xFF, 0x00));
+        DbgProduto->setItem(linha, c, item);
+      }
+    }
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
+  }
+  DbgProduto->setUpdatesEnabled(true);
+}
+
+QString TListaProdutosCaixa::textoCampo(const char* nome) const {
+  const auto* e = findChild<QLineEdit*>(QString::fromUtf8(nome));
+  return e ? e->text() : QString();
+}
+
+void TListaProdutosCaixa::buscar(QLineEdit* digitado, const QString& valor) {
+  m_metodo = MetodoDaBusca(ComoFiltrar->currentText(), m_metodo);
+  if (digitado == EdReferencia) {
+    for (QLineEdit* e : {DescricaoProduto, CodProduto, SubGrupo, CodExtra1, CodFornecedor, EdFornecedor}) e->clear();
+    abrir(QStringLiteral("select * from estoque inner join estoquereferencia on "
+                         "estoque.recno=estoquereferencia.id_estoque where estoquereferencia.codigobarra like '") +
+          ValorSqlBusca(valor, true) + QStringLiteral("%' order by ") + m_ordem);
+    return;
+  }
+  const auto de = [&](QLineEdit* e) { return e == digitado ? valor : e->text(); };
+  QString condicoes;
+  if (ComoFiltrar->currentIndex() == 4) {
+    condicoes = QStringLiteral("detalhada like '%") + ValorSqlBusca(de(DescricaoProduto), true) +
+                (digitado == DescricaoProduto ? QStringLiteral("%'") : QStringLiteral("'"));
+  } else {
+    condicoes = CondicoesDaBusca({{QStringLiteral("descricao"), de(DescricaoProduto)},
+                                  {QStringLiteral("codigo"), de(CodProduto)},
+                                  {QStringLiteral("SubGrupo"), de(SubGrupo)},
+                                  {QStringLiteral("estoqueextra1"), de(CodExtra1)},
+                                  {QStringLiteral("codigofornecedor"), de(CodFornecedor)},
+                                  {QStringLiteral("fornecedor"), de(EdFornecedor)}},
+                                 m_metodo);
+  }
+  abrir(SqlDaBusca(m_base, condicoes, m_ordem));
+}
+
+bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto) {
+  if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
+  auto* edit = qobject_cast<QLineEdit*>(campo);
+  if (campo == DbgCaptura) {
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape)
+      CapturaTecla(tecla == Qt::Key_Escape ? Qt::Key_Escape : Qt::Key_Return);
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape;
+  }
+  if (campo == DbgPreco) {
+    if (tecla == Qt::Key_Escape) {
+      hub().FormaPagamento.Text.clear();
+      hub().PrecoVenda.Text.clear();
+      reject();
+    } else if (texto == QLatin1String("1") || texto == QLatin1String("2") || tecla == Qt::Key_Return) {
+      escolherPreco(texto == QLatin1String("2") || (tecla == Qt::Key_Return && DbgPreco->currentColumn() == 2));
+    } else if (!texto.isEmpty()) {
+      for (int l = 0; l < DbgPreco->rowCount(); ++l)
+        if (DbgPreco->item(l, 0)->text().startsWith(texto.toUpper())) {
+          DbgPreco->setCurrentCell(l, 0);
+          break;
+        }
+    }
+    return true;
+  }
+  switch (tecla) {
+    case Qt::Key_Escape: reject(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (campo == DbgProduto || campo == EdReferencia) {
+        EscolherProduto();
+      } else if (!m_incremental && edit) {
+        if (campo == CodExtra1 || campo == SubGrupo) {
+          focusNextChild();
+        } else {
+          m_metodo = MetodoDaBusca(ComoFiltrar->currentText(), m_metodo);
+          const std::pair<QLineEdit*, const char*> ordem[] = {
+              {DescricaoProduto, "descricao"}, {CodProduto, "codigo"}, {CodFornecedor, "CodigoFornecedor"}};
+          for (const auto& [e, coluna] : ordem) {
+            if (e->text().isEmpty()) continue;
+            const QString c = CondicoesDaBusca({{QString::fromLatin1(coluna), e->text()}}, m_metodo);
+            abrir(SqlDaBusca(m_base, c, e == DescricaoProduto ? m_ordem : QString::fromLatin1(coluna)));
+            break;
+          }
+        }
+      }
+      return true;
+    case Qt::Key_Down:
+      if (edit) {
+        TFormProceda::FocaControle(DbgProduto);
+        return true;
+      }
+      return false;
+    case Qt::Key_Up:
+      if (campo == DbgProduto && DbgProduto->currentRow() <= 0) {
+        TFormProceda::FocaControle(DescricaoProduto);
+        return true;
+      }
+      return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab: return false;
+    default: break;
+  }
+  if (!edit || texto.isEmpty() || !m_incremental || !texto.at(0).isPrint()) return false;
+  // The field's text with the key typed, searched at once.
+  QString valor = edit->text();
+  if (edit->hasSelectedText())
+    valor.replace(edit->selectionStart(), edit->selectedText().size(), texto);
+  else
+    valor.insert(edit->cursorPosition(), texto);
+  buscar(edit, valor);
+  return false;
+}
+
+void TListaProdutosCaixa::EdFornecedorExit() {
+  const QString fornecedor = EdFornecedor->text().trimmed();
+  const QString empresa = ValorSqlBusca(m_empresa, false);
+  if (!fornecedor.isEmpty()) {
+    const QString filtro = QStringLiteral("Fornecedor like '") + ValorSqlBusca(fornecedor, true) + QStringLiteral("%'");
+    m_base = m_empresa.isEmpty() ? QStringLiteral("where ") + filtro + QStringLiteral(" and Ativo<>'N'")
+                                 : QStringLiteral("where empresa='") + empresa +
+                                       QStringLiteral("' and Ativo<>'N' and ") + filtro;
+    abrir(QStringLiteral("select * from estoque ") + m_base + QStringLiteral(" order by ") + m_ordem);
+  } else if (m_sql.contains(QLatin1String("fornecedor"), Qt::CaseInsensitive)) {
+    m_base = CondicaoBase(m_empresa, QString());
+  }
+}
+
+void TListaProdutosCaixa::BtBuscaProdutoCapturaClick() {
+  TFormProceda& p = hub();
+  const int linha = DbgProduto->currentRow();
+  if (linha < 0) return;
+  const QString codigo = DbgProduto->item(linha, 0)->text(), descricao = DbgProduto->item(linha, 3)->text();
+  DbgCaptura->setRowCount(0);
+  try {
+    p.Tmp.Executar(QStringLiteral("delete from fimdia"));
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select saldo,empresa from estoque where Codigo=:c and Empresa<>:e") +
+             (EstoqueNegativo ? QString() : QStringLiteral(" and Saldo>0")) + QStringLiteral(" order by Saldo desc"));
+    q.ParamByName(QStringLiteral("c")) = codigo;
+    q.ParamByName(QStringLiteral("e")) = m_empresa;
+    q.Open();
+    if (q.Eof()) {
+      MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", O Código (") + descricao +
+                          QStringLiteral(") não existe Disponível em outras Empresas !!! Tecle (Enter)."),
+                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      TFormProceda::FocaControle(DbgProduto);
+      return;
+    }
+    TConsulta inserir(&p.Tmp);
+    inserir.SetSQL(QStringLiteral("insert into fimdia (empresa,total) values (:e,:t)"));
+    for (; !q.Eof(); q.Next()) {
+      inserir.ParamByName(QStringLiteral("e")) = q.Fields(1).AsString();
+      inserir.ParamByName(QStringLiteral("t")) = q.Fields(0).AsFloat();
+      inserir.ExecSQL();
+    }
+    TConsulta lista(&p.Tmp);
+    lista.SetSQL(QStringLiteral("select Empresa,Total from fimdia order by Empresa"));
+    lista.Open();
+    for (int l = 0; !lista.Eof(); lista.Next(), ++l) {
+      DbgCaptura->insertRow(l);
+      DbgCaptura->setItem(l, 0, new QTableWidgetItem(lista.Fields(0).AsString()));
+      DbgCaptura->setItem(l, 1, new QTableWidgetItem(TextoQuantidade(lista.Fields(1).AsFloat())));
+    }
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
+    return;
+  }
+  DbgCaptura->setCurrentCell(0, 0);
+  PnCaptura->show();
+  TFormProceda::FocaControle(DbgCaptura);
+}
+
+void TListaProdutosCaixa::CapturaTecla(int tecla) {
+  TFormProceda& p = hub();
+  const int linha = DbgCaptura->currentRow();
+  if (tecla == Qt::Key_Return && linha >= 0 && m_capturaPermitida) {
+    const QString empresa = DbgCaptura->item(linha, 0)->text();
+    p.EmpresaCaptura.Text = empresa;
+    p.EmpresaBaixa.Text = empresa;
+    PnCaptura->hide();
+    EscolherProduto();
+    LbEscolha->setText(LbEscolha->text() + QStringLiteral("  Empresa: ") + empresa);
+    return;
+  }
+  if (tecla == Qt::Key_Return)
+    MostrarMensagem(AtalhosHub::apelido() +
+                        QStringLiteral(", a captura de produtos de outra empresa só funciona nos módulos de PDV em "
+                                       "outras situações só pode ser utilizado pra pesquisar saldo em outra empresa "
+                                       "!!! Tecle (Enter)."),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  p.EmpresaCaptura.Text.clear();
+  PnCaptura->hide();
+  TFormProceda::FocaControle(DescricaoProduto);
+}
+
+void TListaProdutosCaixa::EscolherProduto() {
+  const int linha = DbgProduto->currentRow();
+  if (linha < 0) return;
+  if (PnPreco->isEnabled()) {
+    MostraPreco();
+    return;
+  }
+  const auto celula = [&](int c) { return DbgProduto->item(linha, c) ? DbgProduto->item(linha, c)->text() : QString(); };
+  QString t = celula(0) + QStringLiteral(" - ") + celula(3);
+  if (!celula(1).trimmed().isEmpty()) t += QStringLiteral("  Fábrica: ") + celula(1);
+  t += QStringLiteral("  ") + hub().Moeda.Text + QLatin1Char(' ') + celula(6);
+  LbEscolha->setText(t);
+  PnEscolha->show();
+  TFormProceda::FocaControle(BtTransfere);
+}
+
+void TListaProdutosCaixa::TransfereClick() {
+  const int linha = DbgProduto->currentRow();
+  if (linha >= 0 && DbgProduto->item(linha, 0)) hub().Produto.Text = DbgProduto->item(linha, 0)->text().trimmed();
+  accept();
+}
+
+void TListaProdutosCaixa::MostraPreco() {
+  TFormProceda& p = hub();
+  const int linha = DbgProduto->currentRow();
+  const QString recno = DbgProduto->item(linha, 0)->data(Qt::UserRole).toString();
+  double venda = 0, revenda = 0;
+  TConsulta e(&p.VarnelRede);
+  e.SetSQL(QStringLiteral("select precovenda,precorevenda from estoque where recno=:r"));
+  e.ParamByName(QStringLiteral("r")) = recno;
+  TConsulta f(&p.VarnelLocal);
+  f.SetSQL(QStringLiteral("select descricao,percentualpreco from formapag order by descricao"));
+  try {
+    e.Open();
+    if (!e.Eof()) {
+      venda = e.Fields(0).AsFloat();
+      revenda = e.Fields(1).AsFloat();
+    }
+    f.Open();
+  } catch (const ErroBanco& erro) {
+    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+    return;
+  }
+  const int decimais = RotinasNumero::DecimaisConfigurados();
+  DbgPreco->setRowCount(0);
+  for (int l = 0; !f.Eof(); f.Next(), ++l) {
+    const double percentual = f.Fields(1).AsFloat();
+    DbgPreco->insertRow(l);
+    DbgPreco->setItem(l, 0, new QTableWidgetItem(f.Fields(0).AsString()));
+    DbgPreco->setItem(l, 1, new QTableWidgetItem(TextoDinheiro(PrecoDaForma(venda, percentual), decimais)));
+    DbgPreco->setItem(l, 2, new QTableWidgetItem(TextoDinheiro(PrecoDaForma(revenda, percentual), decimais)));
+  }
+  if (DbgPreco->rowCount() > 0) DbgPreco->setCurrentCell(0, 0);
+  PnPreco->show();
+  TFormProceda::FocaControle(DbgPreco);
+}
+
+void TListaProdutosCaixa::escolherPreco(bool segundo) {
+  const int l = DbgPreco->currentRow();
+  if (l < 0) return;
+  const double p1 = RotinasNumero::TextoParaValor(DbgPreco->item(l, 1)->text());
+  const double p2 = RotinasNumero::TextoParaValor(DbgPreco->item(l, 2)->text());
+  const double preco = PrecoEscolhidoNaGrade(p1, p2, segundo);
+  hub().FormaPagamento.Text = DbgPreco->item(l, 0)->text();
+  hub().PrecoVenda.Text = TextoDinheiro(preco, RotinasNumero::DecimaisConfigurados());
+  PnPreco->hide();
+  PnPreco->setEnabled(false);
+  EscolherProduto();
+  PnPreco->setEnabled(true);
+}
+
+bool TListaProdutosCaixa::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == EdFornecedor && evento->type() == QEvent::FocusOut) EdFornecedorExit();
+  if (evento->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (Tecla(qobject_cast<QWidget*>(objeto), k->key(), k->text())) return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void MostrarListaProdutosCaixa(QWidget* chamador, const QString& empresa, const QString& modulo,
+                               const QString& captura, const QString& condicao, bool precoPercentual) {
+  TListaProdutosCaixa janela(chamador);
+  janela.PnPreco->setEnabled(precoPercentual);
+  janela.Mostrar(empresa, modulo, captura, condicao);
+}

@@ -1,0 +1,134 @@
+// The product search window offscreen, typed key by key: the first display,
+// the statement of an incremental search, the tax code column, the choice
+// handed back and the price by payment method; its picture
+// (docs/busca-produto.png, saved when VARNEL_CAPTURA names a folder).
+#include "../caixa_teste.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "pos/telas/lista_produtos_caixa.h"
+
+namespace {
+
+class ListaProdutosTeste : public TesteCaixa {
+protected:
+  void Teclar(QWidget* alvo, const QString& texto) {
+    for (QChar c : texto) {
+      QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(alvo, &k);
+    }
+  }
+  void Tecla(QWidget* alvo, int tecla, const QString& texto = QString()) {
+    QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(alvo, &k);
+  }
+};
+
+TEST_F(ListaProdutosTeste, SaldoEmOutrasEmpresas) {
+  Db->CriaTmpFimDia();
+  Proceda->MultiEmpresa.Text = "S";
+  Local("insert into estoque (empresa,codigo,descricao,precovenda,saldo,tipoproduto,ativo) values "
+        "('LOJA 1','5','CANETA',2,3,'Produto','S'),('LOJA 2','5','CANETA',2,7,'Produto','S'),"
+        "('LOJA 3','5','CANETA',2,0,'Produto','S'),('LOJA 1','6','LAPIS',1,3,'Produto','S')");
+  EstoqueNegativo = false;
+  const struct {
+    const char* captura;
+    const char* produto;
+    int empresas;         // companies listed, -1 none (the message)
+    const char* empresa;  // the company taken, "" none
+  } casos[] = {{"", "5", 1, "LOJA 2"}, {"N", "5", 1, ""}, {"", "6", -1, ""}};
+  for (const auto& c : casos) {
+    Proceda->EmpresaCaptura.Text.clear();
+    TListaProdutosCaixa janela;
+    janela.Mostrar("LOJA 1", "Frente de Caixa", c.captura, "", false);
+    for (int l = 0; l < janela.DbgProduto->rowCount(); ++l)
+      if (janela.DbgProduto->item(l, 0)->text() == c.produto) janela.DbgProduto->setCurrentCell(l, 0);
+    janela.BtBuscaProdutoCaptura->click();
+    if (c.empresas < 0) {
+      EXPECT_EQ(Roteiro.Mensagens().back().Texto,
+                "ANA, O Código (LAPIS) não existe Disponível em outras Empresas !!! Tecle (Enter).");
+      continue;
+    }
+    ASSERT_EQ(janela.DbgCaptura->rowCount(), c.empresas) << c.captura;
+    Tecla(janela.DbgCaptura, Qt::Key_Return);
+    EXPECT_EQ(Proceda->EmpresaCaptura.Text, c.empresa) << c.captura;
+    EXPECT_EQ(janela.PnEscolha->isVisible(), QString(c.empresa) != "") << c.captura;
+  }
+  EstoqueNegativo = false;
+}
+
+TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
+  Local("insert into estoque (empresa,codigo,descricao,precovenda,precorevenda,tipoproduto,tributaria,cobraricms,"
+        "ativo) select '',lpad(seq,5,'0'),concat('ITEM ',seq),10,0,'Produto','01','T','S' from seq_1_to_60");
+  Local("insert into estoque (empresa,codigo,descricao,precovenda,precorevenda,tipoproduto,tributaria,ativo) values "
+        "('','12A','abc caderno',5,4,'Produto','01','S'),('','13','abc lapis',2,0,'Serviço','05','S'),"
+        "('','99','abc velho',1,0,'Produto','01','N')");
+  Local("update estoque set fornecedor='D''AVILA' where codigo='00007'");
+  Local("insert into tributo (codigo,icms,codigofiscal) values ('01',18,'')");
+  Local("insert into tributo (codigo,icms,codigofiscal) values ('05',5,'')");
+  Local("update formapag set percentualpreco=0");
+  TListaProdutosCaixa janela;
+  janela.resize(1366, 700);
+  janela.Mostrar("", "Frente de Caixa", "", "tipoproduto<>'Patrimônio' and tipoproduto<>'Consumo'", false);
+  // The first display: 50 products at most.
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 50);
+  EXPECT_TRUE(janela.SqlAtual().endsWith(" limit 0,50")) << janela.SqlAtual().toStdString();
+  const auto trib = [&janela](const QString& codigo) {
+    for (int l = 0; l < janela.DbgProduto->rowCount(); ++l)
+      if (janela.DbgProduto->item(l, 0)->text() == codigo) return janela.DbgProduto->item(l, 4)->text();
+    return QString();
+  };
+  EXPECT_EQ(trib("00001"), "T 18");
+  // The rows after the first page come as the grid goes down, none dropped.
+  Teclar(janela.DescricaoProduto, "I");
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 50);
+  janela.DbgProduto->setCurrentCell(49, 0);
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 60);
+  janela.DescricaoProduto->clear();
+
+  // "começando com": each key searches with the fields typed so far.
+  janela.CodProduto->setText("12");
+  Teclar(janela.DescricaoProduto, "abc");
+  EXPECT_EQ(janela.SqlAtual(), "select * from estoque where Ativo<>'N' and tipoproduto<>'Patrimônio' and "
+                               "tipoproduto<>'Consumo' and descricao like 'abc%' and codigo like '12%' order by descricao");
+  ASSERT_EQ(janela.DbgProduto->rowCount(), 1);
+  janela.CodProduto->clear();
+  Teclar(janela.DescricaoProduto, " ");
+  Tecla(janela.DescricaoProduto, Qt::Key_Backspace);
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 2);  // the inactive one is never listed
+  EXPECT_EQ(janela.DbgProduto->item(1, 4)->text(), "S 05");
+  EXPECT_EQ(janela.DbgProduto->item(1, 3)->background().color(), QColor(0x8A, 0x8A, 0xFF));  // a service
+  janela.grab().save(QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA")) + "/busca-produto.png");
+
+  // A supplier narrows the searches that follow.
+  janela.DescricaoProduto->clear();
+  janela.EdFornecedor->setText("D'AV");
+  janela.EdFornecedorExit();
+  EXPECT_EQ(janela.SqlAtual(), "select * from estoque where Fornecedor like 'D''AV%' and Ativo<>'N' order by descricao");
+  EXPECT_EQ(janela.DbgProduto->rowCount(), 1);
+  janela.EdFornecedor->clear();
+  janela.EdFornecedorExit();
+  Teclar(janela.DescricaoProduto, "abc");
+
+  // Enter on the grid: the confirmation, then the code handed back.
+  janela.DbgProduto->setCurrentCell(0, 0);
+  Tecla(janela.DbgProduto, Qt::Key_Return);
+  EXPECT_TRUE(janela.PnEscolha->isVisible());
+  janela.BtTransfere->click();
+  EXPECT_EQ(Proceda->Produto.Text, "12A");
+  janela.show();
+
+  // Prices by payment method: "2" with no resale price takes the sale price.
+  janela.PnPreco->setEnabled(true);
+  janela.DbgProduto->setCurrentCell(1, 0);
+  Tecla(janela.DbgProduto, Qt::Key_Return);
+  ASSERT_TRUE(janela.PnPreco->isVisible());
+  Tecla(janela.DbgPreco, 0, "2");
+  EXPECT_EQ(Proceda->PrecoVenda.Text, "2,00");
+  EXPECT_EQ(Proceda->FormaPagamento.Text, janela.DbgPreco->item(0, 0)->text());
+}
+
+}  // namespace
