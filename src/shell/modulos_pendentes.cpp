@@ -127,7 +127,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta", "TEstoqueImpressao", "TEstoqueReferencia",
       "TEstoqueSerial", "TExpedicao", "TExtratoBancario", "TFrmCprDoc", "TFrmCprSaldo", "TFrmTelefonesVarnel",
-      "TGraficos", "TListaProdutosCaixa", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",
+      "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",
       "TMirelReceitaRetida", "TNotaFiscalUnica", "TNotaFiscalVenda", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TTabelaDentista", "TTabelasAdmin", "TTabelasLume", "TTessaraOrganizerGestaoAtividade",
