@@ -201,10 +201,15 @@ TEST_F(BaixasCliente, TituloJaBaixadoEmOutroTerminalRecusa) {
   outro.Executar("insert into caixa (numerodocumento,valor) values ('VN-00000020/24',100)");
   std::atomic<bool> desistir{false};
   std::thread confirmar([&] {
+    // Watched in the process list, which is live (the server's transaction
+    // list is a cached snapshot that steady readers keep from refreshing).
     TConexao vigia;
-    while (!desistir &&
-           vigia.Executar("select 1 from information_schema.innodb_trx where trx_state='LOCK WAIT'") == 0) {
+    const QString aqui = "select 1 from information_schema.processlist where db='" + Nome() +
+                         "' and command='Query' and id<>connection_id() and info like '%recpag%'";
+    while (!desistir && vigia.Executar(aqui) == 0) {
     }
+    // Its statement reaches the row this one holds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     outro.Executar("commit");
   });
   TResultadoBaixa r;
