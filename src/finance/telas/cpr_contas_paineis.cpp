@@ -34,6 +34,17 @@ namespace {
 QString dataPainel(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QString valorPainel(double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); }
 
+// The titles marked on the listing; none (the failure logged) when the
+// marks can't be read.
+std::vector<qint64> marcasDoPainel() {
+  try {
+    return TMarcasDados(FormProceda->Tmp).Lista();
+  } catch (const ErroBanco& e) {
+    FormProceda->RegistrarEvento(QStringLiteral("Financeiro"), e.Mensagem);
+    return {};
+  }
+}
+
 // The work rows' columns of each mode, with their captions.
 struct TColunaDistr {
   const char* Campo;
@@ -595,12 +606,7 @@ void TCprContas::DistribuirClick() {
     RefreshClick();
     return;
   }
-  std::vector<qint64> marcas;
-  try {
-    marcas = TMarcasDados(FormProceda->Tmp).Lista();
-  } catch (const ErroBanco& e) {
-    FormProceda->RegistrarEvento(QStringLiteral("Financeiro"), e.Mensagem);
-  }
+  const std::vector<qint64> marcas = marcasDoPainel();
   if (marcas.empty()) {
     MostrarMensagem(QStringLiteral("selecione os eventos a serem distribuidos com duplo click !!!"),
                     QStringLiteral("Atenção"), QStringLiteral("OK"));
@@ -768,12 +774,7 @@ void TCprContas::CustodiaClick() {
     CprArquivos->Distr.Linhas.clear();
     SaidaObjetos(ExecutaDistribuicao);
   };
-  std::vector<qint64> marcas;
-  try {
-    marcas = TMarcasDados(FormProceda->Tmp).Lista();
-  } catch (const ErroBanco& e) {
-    FormProceda->RegistrarEvento(QStringLiteral("Financeiro"), e.Mensagem);
-  }
+  const std::vector<qint64> marcas = marcasDoPainel();
   if (marcas.empty()) {
     if (atual->TipoLancamento == TipoLancamento::Distribuido)
       return recusa("Não é possível fazer Custódia de lançamentos do tipo Distribuído !!!");
