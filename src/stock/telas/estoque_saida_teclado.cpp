@@ -505,9 +505,9 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
       hub().VidaCliente.Text.clear();
       if (Vizinhos().ChamarModulo)
         Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.VidaMostrar"),
-                                {Arq->Venda.Cliente, Arq->Venda.Empresa, QString(),
+                                {Arq->Venda.Cliente, Arq->Venda.Empresa, VendaContaCliente, QString(), QString(),
                                  busca->Tipo == TipoBusca::ContaPotencial ? QStringLiteral("SIM") : QStringLiteral("NAO"),
-                                 QString(), QString(), VendaContaCliente});
+                                 QString()});
       escolhido = hub().VidaCliente.Text;
       break;
     }

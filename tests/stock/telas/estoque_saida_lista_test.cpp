@@ -549,6 +549,33 @@ TEST_F(FormularioLista, BuscasGravadasComALinha) {
   IssPadrao.clear();
 }
 
+// F3 on the customer of a document opens the customer account window with
+// its seven arguments in their order: name, company, receiving account,
+// default customer, calling module, prospect flag, origin.
+TEST_F(FormularioLista, ContaDoClientePelaTeclaF3) {
+  const auto chamarAnterior = Vizinhos().ChamarModulo;
+  QString entrada;
+  QStringList argumentos;
+  Vizinhos().ChamarModulo = [&](const QString& e, const QStringList& a) {
+    entrada = e;
+    argumentos = a;
+    Proceda->VidaCliente.Text = "MARIA";
+    return true;
+  };
+  const QString contaAnterior = VendaContaCliente;
+  VendaContaCliente = "CAIXA LOJA";
+  Direitos(kDireitosVenda);
+  Documento("VN-00000001/25", "01");
+  Abrir();
+  janela->DbgVenda->setFocus();
+  janela->DbgVenda->setCurrentCell(0, janela->ColunaDoCampo("cliente"));
+  Tecla(janela->DbgVenda, Qt::Key_F3);
+  EXPECT_EQ(entrada, "TVidaCliente.VidaMostrar");
+  EXPECT_EQ(argumentos, QStringList({"JOAO", "LOJA", "CAIXA LOJA", "", "", "NAO", ""}));
+  Vizinhos().ChamarModulo = chamarAnterior;
+  VendaContaCliente = contaAnterior;
+}
+
 TEST_F(FormularioLista, PontaAPontaPeloTeclado) {
   Direitos(kDireitosVenda);
   Produto("A", 50);
