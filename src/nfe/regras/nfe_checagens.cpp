@@ -36,6 +36,9 @@ struct RegraIE {
   DigitoIE primeiro;
   bool temSegundo;
   DigitoIE segundo;
+  // Only for a registration written with a leading "P" (SP rural producers):
+  // a plain twelve-digit number is always checked by both of its digits.
+  bool soProdutorRural = false;
 };
 
 constexpr std::array<int, 14> kPesosPadraoIE{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0};
@@ -79,7 +82,8 @@ const RegraIE kRegrasIE[] = {
     {"SC", ".....NNNNNNNNX", 0, {kPesosPadraoIE, 'E', 11, 'X'}, false, kSemDigitoIE},
     {"SP", "..NNNNNNNNXNNY", 0, {{0, 0, 1, 3, 4, 5, 6, 7, 8, 10, 0, 0, 0, 0}, 'D', 11, 'X'}, true,
      {{0, 0, 3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'D', 11, 'X'}},
-    {"SP", "..NNNNNNNNXNNN", 0, {{0, 0, 1, 3, 4, 5, 6, 7, 8, 10, 0, 0, 0, 0}, 'D', 11, 'X'}, false, kSemDigitoIE},
+    {"SP", "..NNNNNNNNXNNN", 0, {{0, 0, 1, 3, 4, 5, 6, 7, 8, 10, 0, 0, 0, 0}, 'D', 11, 'X'}, false, kSemDigitoIE,
+     true},
     {"SE", ".....NNNNNNNNX", 0, {kPesosPadraoIE, 'E', 11, 'X'}, false, kSemDigitoIE},
     {"TO", "...NNNNNNNNNNX", 0, {{0, 0, 0, 9, 8, 0, 0, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, '2'}, false, kSemDigitoIE},
     {"TO", ".....NNNNNNNNX", 0, {{0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 2, 0}, 'E', 11, 'X'}, false, kSemDigitoIE},
@@ -120,6 +124,7 @@ int calcularDigitoIE(const DigitoIE& regra, int g, const QString& numero14) {
 }
 
 bool regraAceitaIE(const RegraIE& regra, const QString& ie, bool ignorarPrefixo) {
+  if (regra.soProdutorRural && !ie.startsWith(QLatin1Char('P'))) return false;
   const QString mascara = QString::fromLatin1(regra.mascara);
   const int tamanho = int(14 - mascara.count(QLatin1Char('.')));
   QString digitos = SomenteNumeros(ie.left(30));

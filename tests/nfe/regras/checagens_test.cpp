@@ -48,9 +48,15 @@ TEST(ChecagensNfe, InscricaoEstadualDosExemplosPublicados) {
     EXPECT_TRUE(ValidarIE(ie, uf)) << e.uf << " " << e.ie;
     EXPECT_FALSE(ValidarIE(comUltimoDigitoTrocado(ie, e.digitoDoFim), uf)) << e.uf << " " << e.ie;
   }
-  // SP: the last digit checks the first eleven; the rule without it (rural
-  // producers) takes the same twelve digits by the ninth alone.
-  EXPECT_TRUE(ValidarIE(QStringLiteral("110042490115"), QStringLiteral("SP")));
+  // SP: a plain number is checked by both digits (a wrong twelfth one is
+  // refused); the rural producer's registration, written with a leading "P",
+  // has only the ninth.
+  const struct {
+    const char* ie;
+    bool valida;
+  } sp[] = {{"110042490115", false}, {"P-01100424.3/002", true}, {"P-01100424.4/002", false}, {"P011004243002", true}};
+  for (const auto& c : sp)
+    EXPECT_EQ(ValidarIE(QString::fromLatin1(c.ie), QStringLiteral("SP")), c.valida) << c.ie;
 }
 
 TEST(ChecagensNfe, InscricaoEstadualCasosEspeciais) {
