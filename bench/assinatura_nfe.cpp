@@ -46,6 +46,30 @@ void EscreverAssinarValidar(benchmark::State& state) {
 }
 BENCHMARK(EscreverAssinarValidar)->Unit(benchmark::kMillisecond);
 
+// The three steps apart, to see where the time goes.
+void Etapa(benchmark::State& state) {
+  TNFe nfe;
+  nota_teste::MontarNota(nfe, 50);
+  const TCertificadoNFe cert = certificadoBench();
+  TNFeW w0(nfe);
+  w0.GerarXml();
+  const QString xml = w0.Gerador.ArquivoFormatoXML();
+  QString assinado, mensagem;
+  NotaUtil::Assinar(xml, cert, assinado, mensagem);
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      TNFeW w(nfe);
+      w.GerarXml();
+    } else if (state.range(0) == 1) {
+      QString a;
+      NotaUtil::Assinar(xml, cert, a, mensagem);
+    } else {
+      NotaUtil::Validar(assinado, mensagem, kEsquemasBench);
+    }
+  }
+}
+BENCHMARK(Etapa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // The floor: the unsigned text with the template already in place, signed by
 // xmlsec1 and validated by libxml2 against the schema parsed once.
 void PisoBibliotecas(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "nfe/servicos/nfe_assinatura.h"
 
+#include <algorithm>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <openssl/evp.h>
@@ -116,11 +117,18 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   xmlAssinado.clear();
   mensagem.clear();
   // The text sent must be the text digested: line breaks go first.
-  QString texto = xml;
-  texto.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+  QString semQuebras;
+  if (xml.contains(QLatin1Char('\n')) || xml.contains(QLatin1Char('\r'))) {
+    semQuebras = xml;
+    semQuebras.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+  }
+  const QString& texto = semQuebras.isNull() ? xml : semQuebras;
 
+  // Large texts are copied as few times as possible: a 50-item note is
+  // beyond the size the allocator serves without mapping new pages.
+  QByteArray bytes;
   if (!texto.contains(QLatin1String("<Signature"))) {
-    const QString fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
+    const QString& fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
     const int pId = NotaUtil::PosicaoAPartir(QStringLiteral("Id="), texto, 6);
     if (pId == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: Id="));
     const int aspa1 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, pId + 2);
@@ -128,19 +136,23 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
     const int aspa2 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, aspa1 + 1);
     if (aspa2 == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: aspas final"));
     const QString id = texto.mid(aspa1, aspa2 - aspa1 - 1);
-    texto = texto.left(texto.indexOf(fechamento)) + modeloAssinatura(id) + fechamento;
+    bytes = QStringView(texto).left(texto.indexOf(fechamento)).toUtf8();
+    bytes += modeloAssinatura(id).toUtf8();
+    bytes += fechamento.toLatin1();
+  } else {
+    bytes = texto.toUtf8();
   }
 
   const int fimDeclaracao = texto.indexOf(QLatin1String("?>"));
   const QString declaracao = fimDeclaracao >= 0 ? texto.left(fimDeclaracao + 2) : QString();
 
   iniciarXmlsecAssinatura();
-  const QByteArray bytes = texto.toUtf8();
   TDocumentoAssinatura documento;
   documento.doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   xmlNodePtr raiz = documento.doc ? xmlDocGetRootElement(documento.doc) : nullptr;
-  if (!raiz) throw EVnlNFeException(QStringLiteral("Não foi possível carregar o arquivo: ") + texto);
+  if (!raiz)
+    throw EVnlNFeException(QStringLiteral("Não foi possível carregar o arquivo: ") + QString::fromUtf8(bytes));
 
   xmlNodePtr assinatura = xmlSecFindNode(raiz, xmlSecNodeSignature, xmlSecDSigNs);
   if (!assinatura) throw EVnlNFeException(QStringLiteral("É preciso carregar o template antes de assinar."));
@@ -171,25 +183,25 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
 
   xmlBufferPtr buffer = xmlBufferCreate();
   xmlNodeDump(buffer, documento.doc, raiz, 0, 0);
-  QString r = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+  QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
   xmlBufferFree(buffer);
 
-  r.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-  // No blank inside the signature's values and certificate.
-  const int valor = r.indexOf(QLatin1String("<SignatureValue>"));
+  // In place: no line break anywhere, no blank inside the signature's values
+  // and certificate, one certificate (the last).
+  r.truncate(std::remove_if(r.begin(), r.end(), [](char c) { return c == '\n' || c == '\r'; }) - r.begin());
+  const qsizetype valor = r.indexOf("<SignatureValue>");
   if (valor >= 0) {
-    int fim = r.indexOf(QLatin1String("</Signature>"), valor);
+    qsizetype fim = r.indexOf("</Signature>", valor);
     fim = fim < 0 ? r.size() : fim;
-    QString trecho = r.mid(valor, fim - valor);
-    trecho.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-    r = r.left(valor) + trecho + r.mid(fim);
+    const auto novoFim =
+        std::remove_if(r.begin() + valor, r.begin() + fim, [](char c) { return c == ' ' || c == '\t'; });
+    r.remove(novoFim - r.begin(), r.begin() + fim - novoFim);
   }
-  // One certificate: the last.
-  const int primeiro = r.indexOf(QLatin1String("<X509Certificate>"));
-  const int ultimo = r.lastIndexOf(QLatin1String("<X509Certificate>"));
+  const qsizetype primeiro = r.indexOf("<X509Certificate>");
+  const qsizetype ultimo = r.lastIndexOf("<X509Certificate>");
   if (primeiro >= 0 && ultimo > primeiro) r.remove(primeiro, ultimo - primeiro);
-  if (!declaracao.isEmpty()) r = declaracao + r;
 
-  xmlAssinado = r;
+  xmlAssinado = QString::fromUtf8(r);
+  if (!declaracao.isEmpty()) xmlAssinado.prepend(declaracao);
   return true;
 }
