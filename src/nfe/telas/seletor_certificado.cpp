@@ -25,6 +25,7 @@ TFormSeletorCertificado::TFormSeletorCertificado(const QList<TCertificadoInfo>& 
   layout->addWidget(m_lista);
   auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   botoes->button(QDialogButtonBox::Ok)->setEnabled(!certificados.isEmpty());
+  botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
   connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(m_lista, &QTreeWidget::itemActivated, this, &QDialog::accept);

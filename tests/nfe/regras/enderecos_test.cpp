@@ -107,8 +107,10 @@ TEST(ValidacaoNFe, PastaEArquivoDeEsquemas) {
             QStringLiteral("Arquivo ") + vazia.path() + QStringLiteral("/nfe_v2.00.xsd não encontrado"));
   EXPECT_EQ(erro(QStringLiteral("<envDPEC/>"), vazia.path()),
             QStringLiteral("Arquivo ") + vazia.path() + QStringLiteral("/envDPEC_v1.01.xsd não encontrado"));
-  // Blank: the program's own "Schemas" folder.
+  // Blank: the program's own "Schemas" folder (none beside the test program).
   EXPECT_EQ(NotaUtil::PastaSchemas(QStringLiteral("  ")), NotaUtil::PastaAplicacao() + QStringLiteral("Schemas"));
+  EXPECT_EQ(erro(nota, QStringLiteral(" ")), QStringLiteral("Diretório de Schemas não encontrado\r\n") +
+                                                 NotaUtil::PastaAplicacao() + QStringLiteral("Schemas"));
   const std::pair<const char*, const char*> arquivos[] = {
       {"<cancNFe><infCanc/></cancNFe>", "cancNFe_v2.00.xsd"},
       {"<inutNFe><infInut/></inutNFe>", "inutNFe_v2.00.xsd"},
