@@ -16,6 +16,9 @@ PACKAGES=(
   libzip-dev libsodium-dev libssl-dev
   # NF-e XML: the library, and xmllint (the tests' independent reader)
   libxml2-dev libxml2-utils
+  # NF-e signatures: the XML security library (OpenSSL back end), and xmlsec1
+  # (the tests' independent verifier)
+  libxmlsec1-dev xmlsec1
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the freedesktop icon theme the default button pictures come from

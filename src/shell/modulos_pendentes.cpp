@@ -2,6 +2,7 @@
 
 #include "finance/modulo_finance.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
+#include "nfe/modulo_nfe.h"
 #include "parties/modulo_parties.h"
 #include "stock/modulo_stock.h"
 #include "payment/modulo_payment.h"
@@ -113,6 +114,7 @@ TModulos& Modulos() {
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloFiscal([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloNfe([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;

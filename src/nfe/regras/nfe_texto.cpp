@@ -215,11 +215,16 @@ int NotaUtil::UltimaPosicao(const QString& trecho, const QString& texto) {
 }
 
 bool ComecaComItemDaLista(const QString& texto, const QString& lista) {
-  const QStringList partes = lista.split(QLatin1Char('|'));
   // An item stands between two bars: the pieces before the first and after
-  // the last bar are none.
-  for (qsizetype i = 1; i + 1 < partes.size(); ++i)
-    if (!partes[i].isEmpty() && texto.startsWith(partes[i])) return true;
+  // the last bar are none. Read in place: the generator asks at every group.
+  qsizetype inicio = lista.indexOf(QLatin1Char('|'));
+  while (inicio >= 0) {
+    const qsizetype fim = lista.indexOf(QLatin1Char('|'), inicio + 1);
+    if (fim < 0) break;
+    const QStringView item = QStringView(lista).mid(inicio + 1, fim - inicio - 1);
+    if (!item.isEmpty() && texto.startsWith(item)) return true;
+    inicio = fim;
+  }
   return false;
 }
 

@@ -1,0 +1,207 @@
+#include "nfe/servicos/nfe_assinatura.h"
+
+#include <algorithm>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/keys.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/openssl/x509.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/xmltree.h>
+
+#include "nfe/regras/nfe_texto.h"
+#include "nfe/servicos/nfe_excecao.h"
+
+namespace {
+
+const QString kFechamentoAssinatura[] = {
+    QString(),           QStringLiteral("</NFe>"),    QStringLiteral("</cancNFe>"), QStringLiteral("</inutNFe>"),
+    QStringLiteral("</envDPEC>"), QStringLiteral("</evento>"), QStringLiteral("</evento>"),  QStringLiteral("</evento>"),
+    QStringLiteral("</evento>"),  QStringLiteral("</evento>"), QStringLiteral("</evento>")};
+
+const char kC14nAssinatura[] = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+
+QString modeloAssinatura(const QString& id) {
+  const QString c14n = QString::fromLatin1(kC14nAssinatura);
+  return QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+                        "<CanonicalizationMethod Algorithm=\"") +
+         c14n +
+         QStringLiteral("\"/><SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/>"
+                        "<Reference URI=\"#") +
+         id +
+         QStringLiteral("\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+                        "<Transform Algorithm=\"") +
+         c14n +
+         QStringLiteral("\"/></Transforms><DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/>"
+                        "<DigestValue></DigestValue></Reference></SignedInfo><SignatureValue></SignatureValue>"
+                        "<KeyInfo></KeyInfo></Signature>");
+}
+
+// The library, set up once for the process.
+void iniciarXmlsecAssinatura() {
+  static const bool pronto = [] {
+    xmlInitParser();
+    if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+      return false;
+    xmlSecErrorsDefaultCallbackEnableOutput(0);
+    return true;
+  }();
+  if (!pronto) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
+}
+
+// The signing key of the certificate used last, built once per key.
+struct TChaveXmlsecAssinatura {
+  EVP_PKEY* origem = nullptr;
+  xmlSecKeyPtr chave = nullptr;
+};
+
+xmlSecKeyPtr chaveXmlsec(const TChaveCertificado& c) {
+  static TChaveXmlsecAssinatura guardada;
+  if (guardada.chave && guardada.origem == c.Chave.get()) return guardada.chave;
+  if (guardada.chave) xmlSecKeyDestroy(guardada.chave);
+  guardada = {};
+  EVP_PKEY_up_ref(c.Chave.get());
+  xmlSecKeyDataPtr valor = xmlSecOpenSSLEvpKeyAdopt(c.Chave.get());
+  xmlSecKeyPtr chave = xmlSecKeyCreate();
+  xmlSecKeyDataPtr x509 = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
+  if (!valor || !chave || !x509 || xmlSecKeySetValue(chave, valor) < 0 ||
+      xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, X509_dup(c.Certificado.get())) < 0 ||
+      xmlSecOpenSSLKeyDataX509AdoptCert(x509, X509_dup(c.Certificado.get())) < 0 || xmlSecKeyAdoptData(chave, x509) < 0) {
+    if (chave) xmlSecKeyDestroy(chave);
+    return nullptr;
+  }
+  guardada = {c.Chave.get(), chave};
+  return chave;
+}
+
+void esvaziarNoAssinatura(xmlNodePtr no) {
+  if (!no) return;
+  xmlNodeSetContent(no, nullptr);
+}
+
+struct TDocumentoAssinatura {
+  xmlDocPtr doc = nullptr;
+  ~TDocumentoAssinatura() { xmlFreeDoc(doc); }
+};
+
+struct TContextoAssinatura {
+  xmlSecDSigCtxPtr ctx = nullptr;
+  ~TContextoAssinatura() {
+    if (ctx) xmlSecDSigCtxDestroy(ctx);
+  }
+};
+
+}  // namespace
+
+int NotaUtil::TipoDocumento(const QString& xml) {
+  if (xml.contains(QLatin1String("<infNFe"))) return 1;
+  if (xml.contains(QLatin1String("<infCanc"))) return 2;
+  if (xml.contains(QLatin1String("<infInut"))) return 3;
+  if (!xml.contains(QLatin1String("<infEvento"))) return 4;
+  const QString tipo = TextoEntreMarcas(xml, QStringLiteral("<tpEvento>"), QStringLiteral("</tpEvento>")).trimmed();
+  if (tipo == QLatin1String("110111")) return 6;
+  if (tipo == QLatin1String("210200")) return 7;
+  if (tipo == QLatin1String("210210")) return 8;
+  if (tipo == QLatin1String("210220")) return 9;
+  if (tipo == QLatin1String("210240")) return 10;
+  return 5;
+}
+
+bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, QString& xmlAssinado,
+                       QString& mensagem) {
+  xmlAssinado.clear();
+  mensagem.clear();
+  // The text sent must be the text digested: line breaks go first.
+  QString semQuebras;
+  if (xml.contains(QLatin1Char('\n')) || xml.contains(QLatin1Char('\r'))) {
+    semQuebras = xml;
+    semQuebras.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+  }
+  const QString& texto = semQuebras.isNull() ? xml : semQuebras;
+
+  // Large texts are copied as few times as possible: a 50-item note is
+  // beyond the size the allocator serves without mapping new pages.
+  QByteArray bytes;
+  if (!texto.contains(QLatin1String("<Signature"))) {
+    const QString& fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
+    const int pId = NotaUtil::PosicaoAPartir(QStringLiteral("Id="), texto, 6);
+    if (pId == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: Id="));
+    const int aspa1 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, pId + 2);
+    if (aspa1 == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: aspas inicial"));
+    const int aspa2 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, aspa1 + 1);
+    if (aspa2 == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: aspas final"));
+    const QString id = texto.mid(aspa1, aspa2 - aspa1 - 1);
+    bytes = QStringView(texto).left(texto.indexOf(fechamento)).toUtf8();
+    bytes += modeloAssinatura(id).toUtf8();
+    bytes += fechamento.toLatin1();
+  } else {
+    bytes = texto.toUtf8();
+  }
+
+  const int fimDeclaracao = texto.indexOf(QLatin1String("?>"));
+  const QString declaracao = fimDeclaracao >= 0 ? texto.left(fimDeclaracao + 2) : QString();
+
+  iniciarXmlsecAssinatura();
+  TDocumentoAssinatura documento;
+  documento.doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlNodePtr raiz = documento.doc ? xmlDocGetRootElement(documento.doc) : nullptr;
+  if (!raiz)
+    throw EVnlNFeException(QStringLiteral("Não foi possível carregar o arquivo: ") + QString::fromUtf8(bytes));
+
+  xmlNodePtr assinatura = xmlSecFindNode(raiz, xmlSecNodeSignature, xmlSecDSigNs);
+  if (!assinatura) throw EVnlNFeException(QStringLiteral("É preciso carregar o template antes de assinar."));
+  static const xmlChar* idsAssinatura[] = {BAD_CAST "Id", nullptr};
+  xmlSecAddIDs(documento.doc, raiz, idsAssinatura);
+
+  // A signature already there is signed again: its values are emptied and
+  // KeyInfo asks for the certificate alone.
+  esvaziarNoAssinatura(xmlSecFindNode(assinatura, xmlSecNodeDigestValue, xmlSecDSigNs));
+  esvaziarNoAssinatura(xmlSecFindChild(assinatura, xmlSecNodeSignatureValue, xmlSecDSigNs));
+  if (xmlNodePtr keyInfo = xmlSecFindChild(assinatura, xmlSecNodeKeyInfo, xmlSecDSigNs)) {
+    esvaziarNoAssinatura(keyInfo);
+    xmlNewChild(keyInfo, keyInfo->ns, xmlSecNodeX509Data, nullptr);
+  }
+
+  const std::optional<TChaveCertificado> chave =
+      TRepositorioCertificados(certificado.PastaRepositorio)
+          .AbrirChave(certificado.Info.NumeroSerie, certificado.Senha);
+  xmlSecKeyPtr chaveXml = chave ? chaveXmlsec(*chave) : nullptr;
+  if (!chaveXml) throw EVnlNFeException(QStringLiteral("Erro ao criar a chave do CSP."));
+
+  TContextoAssinatura contexto;
+  contexto.ctx = xmlSecDSigCtxCreate(nullptr);
+  if (!contexto.ctx) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
+  contexto.ctx->signKey = xmlSecKeyDuplicate(chaveXml);
+  if (!contexto.ctx->signKey || xmlSecDSigCtxSign(contexto.ctx, assinatura) < 0)
+    throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
+
+  xmlBufferPtr buffer = xmlBufferCreate();
+  xmlNodeDump(buffer, documento.doc, raiz, 0, 0);
+  QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+  xmlBufferFree(buffer);
+
+  // In place: no line break anywhere, no blank inside the signature's values
+  // and certificate, one certificate (the last).
+  r.truncate(std::remove_if(r.begin(), r.end(), [](char c) { return c == '\n' || c == '\r'; }) - r.begin());
+  const qsizetype valor = r.indexOf("<SignatureValue>");
+  if (valor >= 0) {
+    qsizetype fim = r.indexOf("</Signature>", valor);
+    fim = fim < 0 ? r.size() : fim;
+    const auto novoFim =
+        std::remove_if(r.begin() + valor, r.begin() + fim, [](char c) { return c == ' ' || c == '\t'; });
+    r.remove(novoFim - r.begin(), r.begin() + fim - novoFim);
+  }
+  const qsizetype primeiro = r.indexOf("<X509Certificate>");
+  const qsizetype ultimo = r.lastIndexOf("<X509Certificate>");
+  if (primeiro >= 0 && ultimo > primeiro) r.remove(primeiro, ultimo - primeiro);
+
+  xmlAssinado = QString::fromUtf8(r);
+  if (!declaracao.isEmpty()) xmlAssinado.prepend(declaracao);
+  return true;
+}
