@@ -1,6 +1,7 @@
 #include "shell/modulos_pendentes.h"
 
 #include "finance/modulo_finance.h"
+#include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
 #include "parties/modulo_parties.h"
 #include "stock/modulo_stock.h"
@@ -113,6 +114,7 @@ TModulos& Modulos() {
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloFiscal([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloArquivosFiscais([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;
