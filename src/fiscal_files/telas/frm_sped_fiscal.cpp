@@ -265,8 +265,10 @@ TFrmSpedFiscal::TFrmSpedFiscal(QWidget* parent) : QWidget(parent, Qt::Window) {
     g->Grade->installEventFilter(this);
   }
   for (TBotaoImagem* b : {ImSiga, ImSair}) b->installEventFilter(this);
+  // The grid tabs show only while their box is ticked.
   E116.Aba->hide();
-  resize(980, 640);
+  E250.Aba->hide();
+  resize(1000, 660);
 }
 
 TFrmSpedFiscal::~TFrmSpedFiscal() = default;
@@ -327,16 +329,8 @@ void TFrmSpedFiscal::montarGrade(GradeObrigacao& g, const QString& tabela, const
   connect(g.Excluir, &QPushButton::clicked, this, [this, &g] { BtSpedExcluirClick(g); });
   connect(g.Salvar, &QPushButton::clicked, this, [this, &g] { BtSpedSalvarClick(g); });
   connect(g.Cancelar, &QPushButton::clicked, this, [this, &g] { BtSpedCancelarClick(g); });
-  connect(g.Grade, &QTableWidget::currentCellChanged, this,
-          [this, &g](int, int, int anterior, int) {
-            if (anterior >= 0 && anterior < g.Recnos.size()) {
-              const int atual = g.Grade->currentRow();
-              g.Grade->setCurrentCell(anterior, 0);
-              guardarEditores(g);
-              g.Grade->setCurrentCell(atual, 0);
-            }
-            mostrarEditores(g);
-          });
+  // The editors keep what is typed into the current row as it is typed.
+  connect(g.Grade, &QTableWidget::currentCellChanged, this, [this, &g] { mostrarEditores(g); });
   connect(g.Grade, &QTableWidget::itemChanged, this, [this, &g](QTableWidgetItem* item) {
     if (m_lendoEditores || !item) return;
     if (item->row() < g.Alteradas.size()) g.Alteradas[item->row()] = true;
@@ -382,9 +376,10 @@ void TFrmSpedFiscal::FormShow() {
                                                                     : QDate::currentDate();
   InicioEspecialfiscal->setText(QStringLiteral("01/") + hoje.toString(QStringLiteral("MM/yyyy")));
   FimEspecialFiscal->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-  const int e116 = TabCentral->indexOf(E116.Aba), e250 = TabCentral->indexOf(E250.Aba);
-  if (e116 >= 0) TabCentral->removeTab(e116);
-  if (e250 >= 0) TabCentral->removeTab(e250);
+  for (GradeObrigacao* g : {&E116, &E250}) {
+    if (TabCentral->indexOf(g->Aba) >= 0) TabCentral->removeTab(TabCentral->indexOf(g->Aba));
+    g->Aba->hide();
+  }
   const bool multi = p.MultiEmpresa.Text == QLatin1String("S");
   LbEmpresaTxtFiscal->setVisible(multi);
   CbEmpresaTxtFiscal->setVisible(multi);
@@ -392,7 +387,7 @@ void TFrmSpedFiscal::FormShow() {
   carimbarVersao();
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
     const QRect area = tela->availableGeometry();
-    resize(std::min(width(), area.width()), std::min(height(), area.height() - 27));
+    resize(std::min(1000, area.width()), std::min(660, area.height() - 27));
     move(area.left() + (area.width() - width()) / 2, area.top() + std::max(0, (area.height() - height() - 27) / 2));
   }
   TabCentral->setCurrentWidget(Geral);
@@ -849,6 +844,7 @@ void TFrmSpedFiscal::CkRegistroClick(GradeObrigacao& g) {
   } else {
     const int i = TabCentral->indexOf(g.Aba);
     if (i >= 0) TabCentral->removeTab(i);
+    g.Aba->hide();
     g.Grade->setRowCount(0);
     g.Recnos.clear();
     g.Alteradas.clear();
