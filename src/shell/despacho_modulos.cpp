@@ -227,8 +227,8 @@ std::vector<ControleMenu> MontarControles() {
       Acao("PnRelatorio", "BtMenuRelatorio", "Relatórios",
            [](D& d, const QString&) { d.SeparadoClick(QString::fromUtf8(kProgramaRelatorio)); }),
       Acao("PnRelatorio", "BtMenuGrafico", "Gráficos", [](D& d, const QString&) { d.Grafico(); }),
-      Acao("PnRelatorio", "BtMenuSped", "Gerar Sped Fiscal",
-           [](D& d, const QString&) { d.SeparadoClick(QString::fromUtf8(kProgramaSped)); }),
+      // The SPED generator is a window of the program itself.
+      Entrada("PnRelatorio", "BtMenuSped", "Gerar Sped Fiscal", "TFrmSpedFiscal.Mostrar"),
       Acao("PnRelatorio", "BtMenuSintegra", "Gerar Sintegra",
            [](D& d, const QString&) { d.SeparadoClick(QString::fromUtf8(kProgramaSintegra)); }),
 

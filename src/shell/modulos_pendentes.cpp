@@ -1,6 +1,7 @@
 #include "shell/modulos_pendentes.h"
 
 #include "finance/modulo_finance.h"
+#include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
 #include "nfe/modulo_nfe.h"
 #include "parties/modulo_parties.h"
@@ -115,6 +116,7 @@ TModulos& Modulos() {
     RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloFiscal([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloNfe([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloArquivosFiscais([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     return true;
   }();
   (void)registrados;

@@ -318,25 +318,23 @@ TEST_F(TesteDespacho, VisoesDoFinanceiro) {
 
 TEST_F(TesteDespacho, ProgramasSeparadosEBotoesConfiguraveis) {
   // Missing: the download is offered, nothing starts.
-  despacho.Clicar("BtMenuSped");
+  despacho.Clicar("BtMenuSintegra");
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não encontrei o arquivo")));
   EXPECT_TRUE(iniciados.empty());
 
-  for (const char* p : {kProgramaRelatorio, kProgramaSped, kProgramaSintegra}) EscreverArquivo(p, "x");
-  despacho.Clicar("BtMenuSped");
+  for (const char* p : {kProgramaRelatorio, kProgramaSintegra}) EscreverArquivo(p, "x");
   despacho.Clicar("BtMenuSintegra");
   despacho.Clicar("BtMenuRelatorio");
-  ASSERT_EQ(iniciados.size(), 3u);
-  EXPECT_EQ(iniciados[0].Programa, Proceda->PastaPrograma() + "/" + kProgramaSped);
+  ASSERT_EQ(iniciados.size(), 2u);
+  EXPECT_EQ(iniciados[0].Programa, Proceda->PastaPrograma() + "/" + kProgramaSintegra);
   EXPECT_TRUE(iniciados[0].Argumentos.isEmpty());
-  EXPECT_TRUE(iniciados[1].Argumentos.isEmpty());
   // The report program: " N ", the nickname with its first blank as "#";
   // the password goes by a pipe, never on the command line or in the
   // environment.
-  EXPECT_EQ(iniciados[2].Argumentos, (QStringList{"N", "ANA#MARIA"}));
-  EXPECT_FALSE(iniciados[2].Argumentos.join(' ').contains("segredo"));
-  EXPECT_EQ(iniciados[2].Senha, QStringLiteral("segredo"));
-  EXPECT_FALSE(iniciados[2].SenhaNoAmbiente);
+  EXPECT_EQ(iniciados[1].Argumentos, (QStringList{"N", "ANA#MARIA"}));
+  EXPECT_FALSE(iniciados[1].Argumentos.join(' ').contains("segredo"));
+  EXPECT_EQ(iniciados[1].Senha, QStringLiteral("segredo"));
+  EXPECT_FALSE(iniciados[1].SenhaNoAmbiente);
   EXPECT_TRUE(iniciados[0].Senha.isEmpty());
 
   iniciados.clear();

@@ -1,0 +1,108 @@
+// The SPED file filled from the database: block 0 (the taxpayer, its
+// accountant, the participants, and the items, units and natures the
+// documents name) and the invoice documents of block C (C100 with its items,
+// fuel tanks and analytic lines). Every table is read by set queries over
+// the period; nothing is asked row by row.
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+#include "fiscal_files/regras/preenchimento_sped.h"
+#include "schema/calculo_icms.h"
+
+class TConexao;
+class TVnlSPEDFiscal;
+
+// What one generation reads and gathers (the form fills it from its controls).
+struct TExecucaoSped {
+  QDate Inicio, Fim;
+  QString Tipos;          // the codes of the ticked movement kinds
+  QString EmpresaCaixa;   // the company the documents are read for
+  bool MultiEmpresa = false;
+  bool PerfilA = true;
+  bool AtividadeOutros = true;
+  bool RemessaSubstituta = false;
+  bool Bloco0 = false;    // natures go to 0400 only with block 0
+  bool IcmsRetido = false;  // the network option CalcularIcmsRetido
+  QString CnpjProprio;    // the CNPJ written in 0000
+  AcumuladoresSped Acumuladores;
+  QStringList Criticas;   // lines for the form's "Obs"
+  bool MostrarObs = false;
+  // ICMS-ST by the party's state: incoming and outgoing, in centavos.
+  std::map<QString, std::pair<qint64, qint64>> IcmsStPorEstado;
+};
+
+// The document's tax totals by the company's custom formulas (the shared
+// routine of the schema layer), for companies that use them.
+using CalculoIcmsPorFormula = std::function<TotaisIcms(const QString& tabela, const QString& parte,
+                                                       const QString& empresa, const QString& numero,
+                                                       double acrescimo, double importacao)>;
+
+class TPreenchimentoSpedDados {
+public:
+  TPreenchimentoSpedDados(TConexao& rede, TConexao& local, TVnlSPEDFiscal& sped, TExecucaoSped& execucao);
+  ~TPreenchimentoSpedDados();
+
+  // 0000, 0001 and, when the company row exists, 0005, 0100 and 0150.
+  // False when there is no company row (0001 then has no movement).
+  // Throws ErroBanco.
+  bool PreencherBloco0(const std::function<void(int, int)>& progresso = {});
+  // C001 and the C100 family of the period's invoices, written out in
+  // batches of `LoteC100` documents; then the ICMS-ST rows by state.
+  // Throws ErroBanco.
+  void PreencherBlocoC(const std::function<void(int, int)>& progresso = {});
+  // Whether a line of the document (sale or service order) is a service.
+  bool ContemServico(const QString& empresa, const QString& numero);
+
+  TCadastrosSped& Cadastros() { return cadastros_; }
+  // The product's 0200 (with 0206 and its unit's 0190) when its row exists.
+  void AdicionarProduto(const QString& codigo);
+  // The 0400 of a nature text (with block 0 only).
+  void AdicionarNatureza(const QString& natureza);
+
+  CalculoIcmsPorFormula CalculoPorFormula;
+  int LoteC100 = 500;
+
+  struct Produto;
+  struct Parte;
+  struct Linha;
+  struct Documento;
+
+private:
+  void lerUnidadesENaturezas();
+  void lerProdutos(const QStringList& codigos);
+  void lerPartes(const QStringList& nomes);
+  void lerTanques();
+  const Produto* produto(const QString& codigo, const QString& empresa = QString()) const;
+  const Parte* parte(const QString& nome, bool cliente) const;
+  int codigoMunicipio(const QString& cidade, const QString& uf) const;
+  QString codigoUnidade(const QString& unidade) const;
+  void escreverDocumento(const Documento& d, const QList<const Linha*>& linhas);
+  TotaisIcms impostosDoDocumento(const Documento& d, const QList<const Linha*>& linhas);
+  OpcoesIcms opcoesDaEmpresa(const QString& empresa);
+  void gravarIcmsStPorEstado();
+
+  TConexao& rede_;
+  TConexao& local_;
+  TVnlSPEDFiscal& sped_;
+  TExecucaoSped& execucao_;
+  TCadastrosSped cadastros_;
+  QHash<QString, QString> unidades_;            // text -> record number
+  QHash<QString, QPair<QString, QString>> naturezas_;  // code -> description, account
+  QHash<QString, QList<QPair<QString, QString>>> cidades_;  // city -> (code) rows
+  QHash<QString, QString> paises_;
+  std::map<QString, Produto> produtos_;         // "empresa\ncodigo"
+  QHash<QString, QString> primeiraEmpresaDoProduto_;
+  bool produtosTodos_ = false;
+  std::map<QString, Parte> clientes_, fornecedores_;
+  QHash<QString, QPair<QString, QString>> tanquesPorNome_;  // "empresa\nnome" -> recno, product
+  QHash<QString, QString> tanquePorProduto_;                // "empresa\ncodigo" -> recno
+  QHash<QString, double> margensEstado_;
+  QHash<QString, OpcoesIcms> opcoes_;
+  QHash<QString, QList<const Linha*>> linhasServico_;  // lines of vendadet and osdet by number
+};

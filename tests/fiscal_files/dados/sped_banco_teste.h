@@ -1,0 +1,116 @@
+// A shop's month for the SPED file: the tables the generation reads, one
+// company (LOJA, Salvador/BA), two customers, a supplier, the units "UND"
+// and "UN", and helpers that write documents and their lines.
+#pragma once
+
+#include <QDate>
+#include <QFile>
+
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "support/efd/verificador_efd.h"
+#include "support/teste.h"
+#include "support/texto_teste.h"
+
+class SpedBancoTeste : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
+    Proceda->MultiEmpresa.Text = QStringLiteral("N");
+    TGenericoDb db;
+    db.CriaConfigGeral();
+    db.CriaConfigSped();
+    db.CriaEmpresa();
+    db.CriaCidade();
+    db.CriaPais();
+    db.CriaCliente();
+    db.CriaFornec();
+    db.CriaVenda();
+    db.CriaOs();
+    db.CriaMoviment();
+    db.CriaVendaDet();
+    db.CriaOsDet();
+    db.CriaMovDet();
+    db.CriaTanque();
+    db.CriaEstoque();
+    db.CriaUnidade();
+    db.CriaNatureza();
+    db.CriaDanfe();
+    db.CriaRecPag();
+    db.CriaEstado();
+    for (const char* t : {"configgeral", "configsped", "empresa", "cidade", "pais", "cliente", "fornec", "estoque",
+                          "unidade", "natureza", "tanque", "estado"})
+      Rede(QStringLiteral("delete from ") + QString::fromLatin1(t));
+    Rede("insert into configgeral (RazaoSocial,FantasiaEmpresa,CnpjEmpresa,InscricaoEstadualEmpresa,CidadeEmpresa,"
+         "SiglaEstado,Endereco,Numero,Bairro,Cep,Telefone) values ('LOJA DE TESTE LTDA','LOJA','11.222.333/0001-81',"
+         "'12345663','SALVADOR','BA','RUA A','10','CENTRO','40000-000','(71) 3333-4444')");
+    Rede("insert into configsped (SpedContadorNome,SpedContadorCpf,SpedContadorCrc,SpedContadorCidadeCodigo,"
+         "SpedContadorEmail) values ('CONTADOR','111.444.777-35','BA-1234','2927408',' contador@loja.com ')");
+    Rede("insert into empresa (Descricao,RazaoSocial,CNPJ,SiglaEstado,InscricaoEstadual,Cidade) values "
+         "('LOJA','LOJA DE TESTE LTDA','11222333000181','BA','12345663','SALVADOR')");
+    Rede("insert into cidade (cidade,cidadecodigo) values ('SALVADOR','2927408'),('SALVADOR','9999999'),"
+         "('SAO PAULO','3550308')");
+    Rede("insert into pais (pais,codigo) values ('BRASIL','1058'),('ARGENTINA','0639')");
+    Rede("insert into unidade (descricao) values ('UND'),('UN'),('LT')");
+    Rede("insert into natureza (codigo,descricao,contanaliticacontabil) values ('5102','VENDA','3.1.1'),"
+         "('1102','COMPRA','1.1.3'),('1652','COMPRA COMBUSTIVEL','1.1.4')");
+    Rede("insert into cliente (fantasia,cpf,uf,cidade,endereco,numero,referencia,bairro) values "
+         "('MARIA','111.444.777-35','BA','SALVADOR','RUA B','5','CASA','BARRA')");
+    Rede("insert into cliente (fantasia,cgc,inscricaoestadual,uf,cidade,endereco,pais) values "
+         "('JOSE','11444777000161','110042490114','SP','SAO PAULO','AV C','BRASIL')");
+    Rede("insert into fornec (fantasia,empresa,cgc,inscricaoestadual,uf,cidade,pais,endereco) values "
+         "('DISTRIBUIDORA','LOJA','60746948000112','12345663','BA','SALVADOR','BRASIL','RODOVIA 1')");
+    Produto("A", "UND");
+    Produto("B", "UN");
+    Produto("SERV", "UN", "Serviço");
+    Produto("GAS", "LT", "Produto", "320102001");
+    Rede("insert into tanque (nome,codigo,empresa) values ('TANQUE 1','GAS','LOJA')");
+  }
+
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  QString ValorRede(const QString& sql) { return Valor(sql, Nome()); }
+
+  void Produto(const QString& codigo, const QString& unidade, const QString& tipo = QStringLiteral("Produto"),
+               const QString& anp = QString()) {
+    Rede(QStringLiteral("insert into estoque (empresa,codigo,descricao,unidade,icms,ncm,tipoproduto,codigoanp) values "
+                        "('LOJA','%1','PRODUTO %1','%2',18,'22021000','%3','%4')")
+             .arg(codigo, unidade, tipo, anp));
+  }
+  // A document of `venda` (or `os` for an "OS" number, `moviment` with
+  // `fuel`) in June 2012.
+  void Documento(const QString& numero, const QString& tipo, const QString& cliente, const QString& nf,
+                 const QString& natureza, double total, const QString& dia = QStringLiteral("2012-06-10"),
+                 double acrescimo = 0) {
+    const QString tabela = numero.startsWith("OS") ? QStringLiteral("os") : QStringLiteral("venda");
+    Rede(QStringLiteral("insert into %1 (empresa,numero,tipo,cliente,nf,natureza,total,acrescimototal,data,serie) "
+                        "values ('LOJA','%2','%3','%4','%5','%6',%7,%8,'%9','1')")
+             .arg(tabela, numero, tipo, cliente, nf, natureza, QString::number(total), QString::number(acrescimo),
+                  dia));
+  }
+  void Linha(const QString& numero, const QString& codigo, double qtde, double total, double icms,
+             const QString& sittrib = QStringLiteral("000"), const QString& natureza = QString(),
+             double desconto = 0, const QString& unidade = QString()) {
+    const QString tabela = numero.startsWith("OS") ? QStringLiteral("osdet") : QStringLiteral("vendadet");
+    Rede(QStringLiteral("insert into %1 (empresa,numero,codigo,qtde,total,icms,sittrib,natureza,vldesconto,unidade,"
+                        "tipo,data) values ('LOJA','%2','%3',%4,%5,%6,'%7','%8',%9,'%10','1','2012-06-10')")
+             .arg(tabela, numero, codigo, QString::number(qtde), QString::number(total), QString::number(icms),
+                  sittrib, natureza, QString::number(desconto))
+             .arg(unidade.isEmpty() ? ValorRede("select unidade from estoque where codigo='" + codigo + "'") : unidade));
+  }
+
+  static QStringList Linhas(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+  static QStringList Registros(const QStringList& linhas, const QString& reg) {
+    QStringList r;
+    for (const QString& l : linhas)
+      if (l.startsWith(QLatin1Char('|') + reg + QLatin1Char('|'))) r << l;
+    return r;
+  }
+  static QString Campo(const QString& linha, int n) { return linha.split(QLatin1Char('|')).value(n + 1); }
+};

@@ -1,0 +1,210 @@
+// The SPED generator window: its checks before a run, the pre-validation,
+// the duplicates question, the criticisms in "Obs", a stopped run that keeps
+// the earlier file, the fiscal menu's run, and a run at the keyboard.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "fiscal_files/dados/sped_banco_teste.h"
+#include "fiscal_files/telas/frm_sped_fiscal.h"
+#include "platform/aplicacao.h"
+#include "shared/janelas_botoes.h"
+
+namespace {
+
+class JanelaSped : public SpedBancoTeste {
+protected:
+  void SetUp() override {
+    SpedBancoTeste::SetUp();
+    Proceda->DataDisplay.Text = QStringLiteral("15/07/2012");
+    janela = new TFrmSpedFiscal;
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    janela->resize(1000, 640);
+    janela->show();
+    janela->FormShow();
+    janela->InicioEspecialfiscal->setText("01/06/2012");
+    janela->FimEspecialFiscal->setText("30/06/2012");
+    Documento("VN-0001", "1", "MARIA", "101", "5102", 90);
+    Linha("VN-0001", "A", 3, 90, 18);
+  }
+  void TearDown() override {
+    delete janela;
+    SpedBancoTeste::TearDown();
+  }
+  QString Arquivo() const { return Pasta() + "/txt/SpedFiscal.txt"; }
+  void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &e);
+    QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &s);
+  }
+  void Digitar(QWidget* w, const QString& texto) {
+    for (const QChar c : texto) Tecla(w, c.unicode(), QString(c));
+  }
+  void Gerar() {
+    try {
+      janela->BtGerarClick();
+    } catch (const EAbort&) {
+    }
+  }
+
+  TFrmSpedFiscal* janela = nullptr;
+};
+
+TEST_F(JanelaSped, ChecagensAntesDeGerar) {
+  // Nothing ticked: no file.
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("Selecione pelo menos um dos Dados a Processar!"));
+  EXPECT_FALSE(QFile::exists(Arquivo()));
+  // Block H without the inventory date.
+  TFrmSpedFiscal::Marcar(janela->CkListSpedTipo, "Venda");
+  TFrmSpedFiscal::Marcar(janela->CkListSpedBlocos, "Bloco H");
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("Informe a data do inventário para continuar!"));
+  EXPECT_FALSE(QFile::exists(Arquivo()));
+  // A company whose city has no code.
+  Rede("update cidade set cidadecodigo='' where cidade='SALVADOR'");
+  janela->SpedDataInvent->setText("30/06/2012");
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("(Código da cidade [SALVADOR] está em branco na tabela de cidades)"));
+  EXPECT_FALSE(QFile::exists(Arquivo()));
+  // "Nota Fiscal Cancelada" is offered and enters the filter.
+  TFrmSpedFiscal::Marcar(janela->CkListSpedTipo, "Nota Fiscal Cancelada");
+  TFrmSpedFiscal::Marcar(janela->CkListSpedTipo, "Compra consignada");
+  EXPECT_EQ(janela->FiltroTipos(), "F1C");
+}
+
+TEST_F(JanelaSped, DuplicadosParamOuSeguem) {
+  QDir().mkpath(Pasta() + "/txt");
+  {
+    QFile anterior(Arquivo());
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("arquivo anterior\r\n");
+  }
+  Documento("VN-0001", "1", "MARIA", "101", "5102", 90);
+  TFrmSpedFiscal::Marcar(janela->CkListSpedTipo, "Venda");
+  for (const char* b : {"Bloco 0", "Bloco C", "Bloco 9"}) TFrmSpedFiscal::Marcar(janela->CkListSpedBlocos, b);
+  // "SIM" stops: "Obs" lists the duplicate and the earlier file stays as it was.
+  Roteiro.Responder("SIM");
+  Gerar();
+  EXPECT_TRUE(janela->MemoSpedValid->toPlainText().contains("duplicidade de registro: LOJA - VN-0001 Repete 2 vezes"));
+  EXPECT_EQ(janela->TabCentral->currentWidget(), janela->Validacao);
+  QFile mantido(Arquivo());
+  ASSERT_TRUE(mantido.open(QIODevice::ReadOnly));
+  EXPECT_EQ(mantido.readAll(), QByteArray("arquivo anterior\r\n"));
+  mantido.close();
+  // "NAO" goes on and writes the file, which follows the layout.
+  Roteiro.Responder("NAO");
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório (" + Pasta() + "/Txt)"));
+  EXPECT_EQ(VerificadorEfd::VerificarArquivo(Arquivo()).join('\n'), QString());
+  EXPECT_EQ(Registros(Linhas(Arquivo()), "C100").size(), 2);
+  EXPECT_FALSE(janela->edtTXT->toPlainText().isEmpty());
+}
+
+TEST_F(JanelaSped, PreValidacaoECriticas) {
+  // Registrations with "ise" are listed and the file is made without a question.
+  Rede("update cliente set inscricaoestadual='ISENTO' where fantasia='MARIA'");
+  Rede("update fornec set inscricaoestadual='isento'");
+  TFrmSpedFiscal::Marcar(janela->CkListSpedTipo, "Venda");
+  for (const char* b : {"Bloco 0", "Bloco C", "Bloco 9"}) TFrmSpedFiscal::Marcar(janela->CkListSpedBlocos, b);
+  janela->ckPrevalidacao->setChecked(true);
+  // A participant with a wrong CNPJ: its criticism reaches "Obs" and the closing message.
+  Rede("update cliente set cpf='',cgc='11444777000162' where fantasia='MARIA'");
+  Gerar();
+  const QString prevalidacao = janela->memovalidacao->toPlainText();
+  EXPECT_TRUE(prevalidacao.contains(
+      "O campo Inscrição Estadual na tabela de clientes está inválido verifique, cliente [MARIA]"));
+  EXPECT_TRUE(prevalidacao.contains("na tabela de Fornecedores está inválido verifique, Fornecedor [DISTRIBUIDORA]"));
+  EXPECT_FALSE(Roteiro.Mostrou("Foram encontrado registros com Inconsistência"));
+  EXPECT_TRUE(QFile::exists(Arquivo()));
+  EXPECT_TRUE(janela->MemoSpedValid->toPlainText().contains("11444777000162"));
+  EXPECT_TRUE(Roteiro.Mostrou("crítica(s): veja a aba \"Obs\""));
+  // An item without its ICMS is an inconsistency: the question, and "NAO" stops.
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,data,tipo) values "
+       "('LOJA','VN-0002','A',1,10,0,'000','2012-06-20','1')");
+  QFile::remove(Arquivo());
+  Roteiro.Responder("NAO");
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("Foram encontrado registros com Inconsistência"));
+  EXPECT_TRUE(janela->memovalidacao->toPlainText().contains("exige o preenchimento do campo icms, Documento [VN-0002]"));
+  EXPECT_FALSE(QFile::exists(Arquivo()));
+}
+
+TEST_F(JanelaSped, EntradaDoMenuFiscal) {
+  Documento("OS-0001", "0", "MARIA", "103", "5102", 40);
+  Linha("OS-0001", "B", 1, 40, 18);
+  ASSERT_TRUE(EntradaGerarSpedPaf({"Paf_Sped.txt", "N", "30/06/2012", "30/06/2012", "01/06/2012"}));
+  const QString arquivo = Pasta() + "/txt/Paf_Sped.txt";
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (Paf_Sped.txt) Gerado no Diretório"));
+  EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
+  const QStringList linhas = Linhas(arquivo);
+  EXPECT_EQ(Registros(linhas, "C100").size(), 2);  // the sale and the service order
+  EXPECT_EQ(Campo(Registros(linhas, "0000").value(0), 13), "A");
+}
+
+TEST_F(JanelaSped, GeracaoPeloTeclado) {
+  // The period typed, the kind and blocks ticked with the space bar, the
+  // generate button pressed.
+  QApplication::setActiveWindow(janela);
+  janela->InicioEspecialfiscal->setFocus();
+  janela->InicioEspecialfiscal->selectAll();
+  Digitar(janela->InicioEspecialfiscal, "01062012");
+  janela->FimEspecialFiscal->selectAll();
+  Digitar(janela->FimEspecialFiscal, "30062012");
+  EXPECT_EQ(janela->InicioEspecialfiscal->text(), "01/06/2012");
+  EXPECT_EQ(janela->FimEspecialFiscal->text(), "30/06/2012");
+  const auto marcar = [this](QListWidget* lista, const QString& item) {
+    lista->setFocus();
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->item(i)->text() == item) lista->setCurrentRow(i);
+    Tecla(lista, Qt::Key_Space, " ");
+  };
+  marcar(janela->CkListSpedTipo, "Venda");
+  for (const char* b : {"Bloco 0", "Bloco C", "Bloco E", "Bloco 9"}) marcar(janela->CkListSpedBlocos, b);
+  EXPECT_EQ(janela->FiltroTipos(), "1");
+  if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty())
+    janela->grab().save(captura + "/sped-fiscal.png");
+  janela->ImSiga->setFocus();
+  Tecla(janela->ImSiga, Qt::Key_Space, " ");
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(VerificadorEfd::VerificarArquivo(Arquivo()).join('\n'), QString());
+  EXPECT_EQ(Registros(Linhas(Arquivo()), "C100").size(), 1);
+}
+
+TEST_F(JanelaSped, ObrigacoesE116) {
+  janela->CkRegistroE116->setChecked(true);
+  EXPECT_GE(janela->TabCentral->indexOf(janela->E116.Aba), 0);
+  janela->E116.Incluir->click();
+  ASSERT_EQ(janela->E116.Grade->rowCount(), 1);
+  EXPECT_EQ(janela->E116.Grade->item(0, 0)->text(), "06/2012");
+  janela->E116.Grade->item(0, 2)->setText("150,25");
+  janela->E116.CodRec->setFocus();
+  Digitar(janela->E116.CodRec, "D'1234");
+  janela->E116.Salvar->click();
+  TConsulta q(&Proceda->VarnelLocal);
+  q.SetSQL("select mes_ref,dt_vcto,vl_or,ind_proc,cod_rec,empresa from registroe116");
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  EXPECT_EQ(q.Fields(0).AsString(), "06/2012");
+  EXPECT_EQ(q.Fields(1).AsDate(), QDate(2012, 6, 1));
+  EXPECT_DOUBLE_EQ(q.Fields(2).AsFloat(), 150.25);
+  EXPECT_EQ(q.Fields(3).AsString(), "9- Outros");
+  EXPECT_EQ(q.Fields(4).AsString(), "D'1234");
+  EXPECT_EQ(q.Fields(5).AsString(), "LOJA");
+  // The Insert key adds nothing; unticking hides the tab.
+  Tecla(janela->E116.Grade, Qt::Key_Insert);
+  EXPECT_EQ(janela->E116.Grade->rowCount(), 1);
+  janela->CkRegistroE116->setChecked(false);
+  EXPECT_LT(janela->TabCentral->indexOf(janela->E116.Aba), 0);
+}
+
+}  // namespace
