@@ -126,6 +126,14 @@ QString bbEndereco(const TrlEndereco& e, int largura) {
   return CampoA(e.Rua + QLatin1Char(' ') + e.Numero + QLatin1Char(' ') + e.Complemento, largura);
 }
 
+QString bbPrazoRecusado(const Banco& b, const TRLBTitulo& t, const QString& prazo, const QString& dias,
+                        qint64 maximo) {
+  return QStringLiteral("O prazo de %1 do título %2 (Nosso número: %3) é de %4 dias; o banco %5 aceita no máximo %6 "
+                        "dias")
+      .arg(prazo, t.NumeroDocumento, t.NossoNumero, dias, BancoTexto(b.Codigo, b.Nome))
+      .arg(maximo);
+}
+
 // Whole days from the due date to `data`; none when `data` is not later.
 // More days than `maximo` cannot be written (the field would keep only its
 // last digits) and are refused.
@@ -134,12 +142,8 @@ std::optional<qint64> bbDiasAposVencimento(const Banco& b, const TRLBTitulo& t, 
   if (!data.isValid() || (t.DataVencimento.isValid() && data <= t.DataVencimento)) return std::nullopt;
   const qint64 dias = t.DataVencimento.isValid() ? t.DataVencimento.daysTo(data) : maximo + 1;
   if (dias > maximo)
-    throw ErroBoleto(QStringLiteral("O prazo de %1 do título %2 (Nosso número: %3) é de %4 dias; o banco %5 aceita no "
-                                    "máximo %6 dias")
-                         .arg(prazo, t.NumeroDocumento, t.NossoNumero)
-                         .arg(t.DataVencimento.isValid() ? QString::number(dias) : QStringLiteral("?"))
-                         .arg(BancoTexto(b.Codigo, b.Nome))
-                         .arg(maximo));
+    throw ErroBoleto(bbPrazoRecusado(b, t, prazo, t.DataVencimento.isValid() ? QString::number(dias) : QStringLiteral("?"),
+                                     maximo));
   return dias;
 }
 
@@ -304,11 +308,7 @@ QString ruralDetalhe(const Banco& b, const TRLBTitulo& t, int sequencia) {
   bool ok = false;
   const qint64 diasProtesto = t.VarnelDiasProtesto.trimmed().toLongLong(&ok);
   if (ok && diasProtesto > 99)
-    throw ErroBoleto(QStringLiteral("O prazo de protesto do título %1 (Nosso número: %2) é de %3 dias; o banco %4 "
-                                    "aceita no máximo 99 dias")
-                         .arg(t.NumeroDocumento, t.NossoNumero)
-                         .arg(diasProtesto)
-                         .arg(BancoTexto(b.Codigo, b.Nome)));
+    throw ErroBoleto(bbPrazoRecusado(b, t, QStringLiteral("protesto"), QString::number(diasProtesto), 99));
   const TrlEndereco& e = t.Sacado.Endereco;
   QString r = QStringLiteral("1") + Brancos(16) + CampoN(t.VarnelSacador, 14) + dias + QStringLiteral("002");
   r += Brancos(26) + QStringLiteral("00") + t.Carteira.mid(2, 5) + CampoN(t.NossoNumero, 5);
@@ -335,23 +335,40 @@ bool ruralRemessa(const Banco& b, TRLBRemessa& remessa, QStringList& linhas) {
 // ---------------------------------------------------------------------------
 // Return
 
+// The kind of a return's occurrence: a code the bank describes (the texts
+// of VerificaOcorrenciaOriginal) takes the kind its text names, so that a
+// liquidation reads as one; the other codes keep their kinds.
 TTipoOcorrencia bbTipoRetorno(int codigo) {
   switch (codigo) {
-    case 1: return toRetornoRegistroConfirmado;
-    case 2: return toRetornoBaixado;
-    case 3: return toRetornoAbatimentoConcedido;
-    case 4: return toRetornoAbatimentoCancelado;
-    case 5: return toRetornoVencimentoAlterado;
-    case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 30: return toRetornoDadosAlterados;
-    case 20: return toRetornoTituloEmSer;
-    case 21: case 22: return toRetornoLiquidado;
-    case 23: case 24: return toRetornoBaixado;
-    case 25: return toRetornoProtestado;
-    case 26: return toRetornoEncaminhadoACartorio;
-    case 27: return toRetornoProtestoSustado;
-    case 28: case 29: return toRetornoProtestoOuSustacaoEstornado;
+    case 1: case 2: return toRetornoRegistroConfirmado;
+    case 3: return toRetornoComandoRecusado;
+    case 4: case 13: return toRetornoAbatimentoCancelado;
+    case 5: return toRetornoLiquidadoSemRegistro;
+    case 6: return toRetornoLiquidado;
+    case 7: return toRetornoLiquidadoPorConta;
+    case 8: return toRetornoLiquidadoSaldoRestante;
+    case 9: return toRetornoBaixado;
+    case 10: return toRetornoBaixaSolicitada;
+    case 11: return toRetornoTituloEmSer;
+    case 12: return toRetornoAbatimentoConcedido;
+    case 14: return toRetornoVencimentoAlterado;
+    case 15: return toRetornoLiquidadoEmCartorio;
+    case 19: return toRetornoRecebimentoInstrucaoProtestar;
+    case 20: return toRetornoDebitoEmConta;
+    case 21: return toRetornoNomeSacadoAlterado;
+    case 22: return toRetornoEnderecoSacadoAlterado;
+    case 23: case 26: return toRetornoEncaminhadoACartorio;
+    case 24: case 27: return toRetornoProtestoSustado;
+    case 25: return toRetornoJurosDispensados;
+    case 28: return toRetornoManutencaoTituloVencido;
+    case 29: return toRetornoProtestoOuSustacaoEstornado;
+    case 30: return toRetornoDadosAlterados;
     case 31: case 32: return toRetornoDebitoTarifas;
     case 33: return toRetornoBaixaOuLiquidacaoEstornada;
+    case 72: return toRetornoTipoCobrancaAlterado;
+    case 96: return toRetornoDespesasProtesto;
+    case 97: return toRetornoDespesasSustacaoProtesto;
+    case 98: return toRetornoDebitoCustasAntecipadas;
     case 99: return toRetornoRegistroRecusado;
     default: return toRetornoOutrasOcorrencias;
   }
