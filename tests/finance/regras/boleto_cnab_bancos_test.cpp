@@ -93,7 +93,7 @@ struct RemessaDoBanco {
   }
 };
 
-std::string faltas(const std::vector<std::string>& f) {
+std::string faltasDoArquivo(const std::vector<std::string>& f) {
   std::string r;
   for (const auto& s : f) r += s + "\n";
   return r;
@@ -106,7 +106,7 @@ TEST(CnabBancoDoBrasil, Cnab240ConfereComAEstruturaFebraban) {
   rem.titulo(2).ValorDesconto = 5.00;                // a discount without a date
   rem.titulo(2).DataBaixa = QDate(2027, 1, 14).addDays(999);
   const auto ls = rem.linhas();
-  EXPECT_EQ(faltas(conferencia_cnab240::Conferir(rem.arquivo())), "");
+  EXPECT_EQ(faltasDoArquivo(conferencia_cnab240::Conferir(rem.arquivo())), "");
   ASSERT_EQ(ls.size(), 10u);
   EXPECT_EQ(c4::campo(ls[8], 8, 8), "5");
   EXPECT_EQ(c4::campo(ls[8], 18, 23), "000008");
@@ -177,7 +177,7 @@ TEST(CnabBancoDoBrasil, Cnab400ConfereComOLayoutDoBanco) {
     rem.titulo(1).EspecieDocumento = edFatura;  // no code of its own
     rem.titulo(2).Sacado.Nome = QStringLiteral("João Conceição nº 5");
     const auto ls = rem.linhas();
-    EXPECT_EQ(faltas(c4::Conferir(rem.arquivo(), banco)), "");
+    EXPECT_EQ(faltasDoArquivo(c4::Conferir(rem.arquivo(), banco)), "");
     ASSERT_EQ(ls.size(), 5u);
     for (size_t i = 0; i < ls.size(); ++i) EXPECT_EQ(c4::campo(ls[i], 395, 400), "00000" + std::to_string(i + 1));
     // The first title has no processing date: the file's date.
@@ -197,7 +197,7 @@ TEST(CnabBancoDoBrasil, Cnab400ConfereComOLayoutDoBanco) {
   const auto ls = rem.linhas();
   EXPECT_EQ(c4::campo(ls[0], 95, 100), "101226");
   EXPECT_EQ(c4::campo(ls[1], 219, 234), "02" "45.678/0001-95");
-  EXPECT_EQ(faltas(c4::Conferir(rem.arquivo(), "001")), "line 2: 221-234 not digits\n");
+  EXPECT_EQ(faltasDoArquivo(c4::Conferir(rem.arquivo(), "001")), "line 2: 221-234 not digits\n");
 }
 
 TEST(CnabBancoDoBrasil, Cnab400Recusado) {
@@ -215,7 +215,7 @@ TEST(CnabBancoRural, LayoutProprioDe400Colunas) {
   RemessaDoBanco rem(QStringLiteral("453"), laCNAB240);
   rem.titulo(1).ValorMoraJuros = 1.05;
   const auto ls = rem.linhas();
-  EXPECT_EQ(faltas(c4::Conferir(rem.arquivo(), "453")), "");
+  EXPECT_EQ(faltasDoArquivo(c4::Conferir(rem.arquivo(), "453")), "");
   ASSERT_EQ(ls.size(), 5u);
   EXPECT_EQ(c4::campo(ls[0], 110, 115), "CD0V01");
   EXPECT_EQ(c4::campo(ls[2], 63, 75), "00" "12345" "00102" "7");
@@ -251,7 +251,7 @@ TEST(CnabBradesco, RemessaConfereComOLayoutDoBanco) {
   rem.titulo(1).Sacado.Endereco.Rua = QStringLiteral("Avenida Presidente Juscelino Kubitschek");
   rem.titulo(1).Instrucoes = {QStringLiteral("Não receber após 30 dias"), QStringLiteral("Mora diária 0,30")};
   const auto ls = rem.linhas();
-  EXPECT_EQ(faltas(c4::Conferir(rem.arquivo(), "237")), "");
+  EXPECT_EQ(faltasDoArquivo(c4::Conferir(rem.arquivo(), "237")), "");
   ASSERT_EQ(ls.size(), 4u);
   EXPECT_EQ(c4::campo(ls[3], 395, 400), "000004");
   EXPECT_EQ(c4::campo(ls[0], 27, 46), "00000000000001234567");
@@ -263,7 +263,7 @@ TEST(CnabBradesco, RemessaConfereComOLayoutDoBanco) {
   // The checker is not blind: a wrong nosso-número digit is found.
   std::string arquivo = rem.arquivo();
   arquivo[402 + 81] = arquivo[402 + 81] == '1' ? '2' : '1';
-  EXPECT_NE(faltas(c4::Conferir(arquivo, "237")).find("nosso-numero digit"), std::string::npos);
+  EXPECT_NE(faltasDoArquivo(c4::Conferir(arquivo, "237")).find("nosso-numero digit"), std::string::npos);
 }
 
 TEST(CnabBradesco, Cnab240RecusadoNosDoisSentidos) {
@@ -284,7 +284,7 @@ TEST(CnabItau, RemessaConfereComOLayoutDoBanco) {
   rem.titulo(2).TipoOcorrencia = toRemessaCancelarInstrucaoProtesto;
   rem.titulo(2).DataDesconto = QDate(2027, 1, 5);
   const auto ls = rem.linhas();
-  EXPECT_EQ(faltas(c4::Conferir(rem.arquivo(), "341")), "");
+  EXPECT_EQ(faltasDoArquivo(c4::Conferir(rem.arquivo(), "341")), "");
   ASSERT_EQ(ls.size(), 5u);
   EXPECT_EQ(c4::campo(ls[0], 27, 38), "1234" "00" "54321" "0");
   EXPECT_EQ(c4::campo(ls[1], 63, 70), "00000101");
@@ -357,8 +357,8 @@ TEST(CnabRetornos, TitulosEscritosVoltamPeloRetornoDoBanco) {
     ASSERT_TRUE(rem.r.GerarRemessa());
     retorno_cnab::Arquivo arq{c.banco, "LOJA MODELO LTDA", "140127", 31};
     const std::vector<retorno_cnab::Titulo> titulos{retornoDoTitulo(rem.titulo(0), c.liquidado, ""),
-                                                    retornoDoTitulo(rem.titulo(1), c.confirmado, ""),
-                                                    retornoDoTitulo(rem.titulo(2), c.recusado, c.motivo)};
+                                                    retornoDoTitulo(rem.titulo(1), c.recusado, c.motivo),
+                                                    retornoDoTitulo(rem.titulo(2), c.confirmado, "")};
     TRLBRemessa lido;
     ASSERT_TRUE(CriarClasseBanco(QStringLiteral("TRLBanco") + banco)->LerRetorno(lido, linhasRetorno(arq, titulos)));
     EXPECT_EQ(lido.LayoutArquivo, laCNAB400);
@@ -375,23 +375,23 @@ TEST(CnabRetornos, TitulosEscritosVoltamPeloRetornoDoBanco) {
       EXPECT_EQ(t.Cedente.Nome, QStringLiteral("LOJA MODELO LTDA"));
     }
     const TRLBTitulo& liquidado = *lido.Titulos.Items(0);
-    const TRLBTitulo& confirmado = *lido.Titulos.Items(1);
-    const TRLBTitulo& recusado = *lido.Titulos.Items(2);
+    const TRLBTitulo& recusado = *lido.Titulos.Items(1);
+    const TRLBTitulo& confirmado = *lido.Titulos.Items(2);
     EXPECT_EQ(liquidado.TipoOcorrencia, c.tipoLiquidado);
     EXPECT_EQ(liquidado.DescricaoOcorrenciaOriginal, QString::fromUtf8(c.textoLiquidado));
     EXPECT_EQ(recusado.TipoOcorrencia, c.tipoRecusado);
     const QString motivo = banco == QLatin1String("237") ? recusado.MotivoRejeicaoComando
                                                          : recusado.DescricaoMotivoRejeicaoComando;
     EXPECT_EQ(motivo, QString::fromUtf8(c.textoMotivo));
-    // Nothing of the refusal before it carries over to a later title.
+    // Nothing of the refusal before it carries over to the next title.
     EXPECT_TRUE(confirmado.DescricaoMotivoRejeicaoComando.isEmpty());
+    EXPECT_EQ(confirmado.TipoOcorrencia, toRetornoRegistroConfirmado);
     if (banco == QLatin1String("237")) {
       EXPECT_TRUE(confirmado.MotivoRejeicaoComando.isEmpty());
-      EXPECT_EQ(confirmado.TipoOcorrencia, toRetornoRegistroConfirmado);
       EXPECT_FALSE(confirmado.DataCredito.isValid());
-      EXPECT_EQ(confirmado.NumeroDocumento.trimmed(), rem.titulo(1).NumeroDocumento);
+      EXPECT_EQ(confirmado.NumeroDocumento.trimmed(), rem.titulo(2).NumeroDocumento);
     } else {
-      EXPECT_EQ(confirmado.SeuNumero.trimmed(), rem.titulo(1).SeuNumero);
+      EXPECT_EQ(confirmado.SeuNumero.trimmed(), rem.titulo(2).SeuNumero);
     }
     if (banco == QLatin1String("341")) {
       // A blank credit date is the occurrence date.
@@ -490,15 +490,30 @@ TEST(CnabRetornos, TextosDasOcorrenciasEMotivos) {
   };
   for (const auto& c : casos)
     EXPECT_EQ(c.texto(QString::fromLatin1(c.codigo)), QString::fromUtf8(c.esperado)) << c.codigo;
-  // Every rejection text of bank 001 begins with its code: 72 texts.
-  int textos = 0;
-  for (int codigo = 0; codigo < 100; ++codigo) {
-    const QString n = QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
-    const QString t = Cnab001::VerificaMotivoRejeicaoComando(n);
-    textos += !t.isEmpty();
-    if (!t.isEmpty()) EXPECT_TRUE(t.startsWith(n)) << codigo;
+  // How many codes have a text; the occurrence texts, and bank 001's
+  // rejection texts, begin with their code.
+  struct Tabela {
+    std::function<QString(const QString&)> texto;
+    const char* sufixo;  // after the code, to fill the field
+    int textos;
+    bool comCodigo;
+  } tabelas[] = {
+      {Cnab001::VerificaOcorrenciaOriginal, "", 25, true},
+      {Cnab001::VerificaMotivoRejeicaoComando, "", 72, true},
+      {Cnab237::VerificaOcorrenciaOriginal, "", 26, true},
+      {Cnab341::VerificaOcorrenciaOriginal, "", 51, true},
+      {Cnab341::VerificaMotivoRejeicaoComando, "      ", 39, false},
+  };
+  for (const auto& tabela : tabelas) {
+    int textos = 0;
+    for (int codigo = 0; codigo < 100; ++codigo) {
+      const QString n = QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
+      const QString t = tabela.texto(n + QString::fromLatin1(tabela.sufixo));
+      textos += !t.isEmpty();
+      if (!t.isEmpty() && tabela.comCodigo) EXPECT_TRUE(t.startsWith(n)) << codigo;
+    }
+    EXPECT_EQ(textos, tabela.textos);
   }
-  EXPECT_EQ(textos, 72);
 }
 
 }  // namespace
