@@ -327,7 +327,12 @@ bool ruralRemessa(const Banco& b, TRLBRemessa& remessa, QStringList& linhas) {
   bbConfereBanco240(b, primeiro);
   linhas << ruralCabecalho(primeiro);
   const int n = remessa.Titulos.Count();
-  for (int i = 0; i < n; ++i) linhas << ruralDetalhe(b, *remessa.Titulos.Items(i), i + 2);
+  for (int i = 0; i < n; ++i) {
+    // Every title is the bank's, as in the bank's other files.
+    const TRLBTitulo& t = *remessa.Titulos.Items(i);
+    bbConfereBanco240(b, t);
+    linhas << ruralDetalhe(b, t, i + 2);
+  }
   linhas << Trailer400(n + 2);
   return true;
 }

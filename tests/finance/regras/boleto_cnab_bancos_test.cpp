@@ -228,6 +228,8 @@ TEST(CnabBancoRural, LayoutProprioDe400Colunas) {
   } casos[] = {
       {[](TRLBTitulo& t) { t.Carteira = QStringLiteral("091234"); },
        "Carteira \"091234\" com 6 caracteres: o arquivo do banco 453 - BANCO RURAL pede ao menos 7 (Nosso Número: 102)"},
+      {[](TRLBTitulo& t) { t.Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("001")); },
+       "O título (Nosso Número: 102) não pertence ao banco 453 (BANCO RURAL)"},
       {[](TRLBTitulo& t) { t.VarnelDiasProtesto = QStringLiteral("120"); },
        "O prazo de protesto do título VN-78 (Nosso número: 102) é de 120 dias; o banco 453 - BANCO RURAL aceita no "
        "máximo 99 dias"},
