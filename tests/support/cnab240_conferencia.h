@@ -125,7 +125,8 @@ private:
     branco(l, 9, 17);
     umDe(l, 18, 18, {"1", "2", "3"});
     numero(l, 19, 32);
-    numero(l, 53, 71);
+    numero(l, 53, 57);  // agency and account; their check digits may be letters
+    numero(l, 59, 70);
     literal(l, 143, 143, "1");  // remittance
     data(l, 144);
     numero(l, 152, 171);
@@ -136,7 +137,8 @@ private:
     literal(l, 9, 17, "R0100020 ");  // charging remittance, layout 020
     umDe(l, 18, 18, {"1", "2", "3"});
     numero(l, 19, 33);
-    numero(l, 54, 72);
+    numero(l, 54, 58);
+    numero(l, 60, 71);
     numero(l, 184, 191);
     data(l, 192);
     numero(l, 200, 207);
@@ -149,7 +151,8 @@ private:
   void segmentoP(const std::string& l) {
     branco(l, 15, 15);
     movimento(l);
-    numero(l, 18, 36);
+    numero(l, 18, 22);
+    numero(l, 24, 35);
     numero(l, 38, 54);  // agreement (7) and nosso número (10)
     branco(l, 55, 57);
     literal(l, 58, 60, "412");
