@@ -512,7 +512,9 @@ TEST(CnabRetornos, TextosDasOcorrenciasEMotivos) {
       const QString n = QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
       const QString t = tabela.texto(n + QString::fromLatin1(tabela.sufixo));
       textos += !t.isEmpty();
-      if (!t.isEmpty() && tabela.comCodigo) EXPECT_TRUE(t.startsWith(n)) << codigo;
+      if (!t.isEmpty() && tabela.comCodigo) {
+        EXPECT_TRUE(t.startsWith(n)) << codigo;
+      }
     }
     EXPECT_EQ(textos, tabela.textos);
   }
