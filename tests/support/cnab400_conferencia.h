@@ -1,18 +1,22 @@
 // An independent checker of CNAB 400 remittance files of banks 275 (Real),
-// 356 (Real ABN AMRO) and 033 (Santander), typed from the banks' published
-// record layout. It shares no code with the program: it reads the file's
+// 356 (Real ABN AMRO), 033 (Santander), 001 (Banco do Brasil), 453 (Banco
+// Rural, in the CNAB 400 layout it shares with 001 and in its own "CD0V01"
+// layout), 237 (Bradesco) and 341 (Itaú), typed from the banks' published
+// record layouts. It shares no code with the program: it reads the file's
 // bytes and lists every fault it finds (an empty list is a sound file).
 //
 // File: lines of exactly 400 bytes, each followed by CR LF, bytes 32 to 126.
 // Header "0" (sequence 1), one detail "1" per title (sequence 2, 3, ...),
-// trailer "9" with the number of details, the sum of their values and the
-// last sequence.
+// trailer "9" with the last sequence; the Real banks' trailer also gives the
+// number of details and the sum of their values.
 #pragma once
 
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "support/boleto_conferencia.h"
 
 namespace conferencia_cnab400 {
 
@@ -55,6 +59,14 @@ inline std::vector<std::string> linhas(const std::string& arquivo) {
   return r;
 }
 
+// What is wrong with a record's width and bytes (empty: nothing).
+inline std::string FaltaDoRegistro(const std::string& l, size_t largura) {
+  if (l.size() != largura) return "length " + std::to_string(l.size());
+  for (unsigned char c : l)
+    if (c < 32 || c > 126) return "byte outside 32-126";
+  return std::string();
+}
+
 class Conferente {
 public:
   explicit Conferente(std::string banco) : m_banco(std::move(banco)) {}
@@ -72,18 +84,22 @@ public:
     for (size_t i = 0; i < ls.size(); ++i) {
       const std::string& l = ls[i];
       m_linha = int(i) + 1;
-      if (l.size() != 400) {
-        falta(m_linha, "length " + std::to_string(l.size()));
-        continue;
+      if (const std::string f = FaltaDoRegistro(l, 400); !f.empty()) {
+        falta(m_linha, f);
+        if (l.size() != 400) continue;
       }
-      for (unsigned char c : l)
-        if (c < 32 || c > 126) {
-          falta(m_linha, "byte outside 32-126");
-          break;
-        }
       const std::string seq = campo(l, 395, 400);
       if (!digitos(seq) || std::stoi(seq) != m_linha) falta(m_linha, "sequence " + seq);
       if (i == 0)
+        m_rural = m_banco == "453" && campo(l, 110, 115) == "CD0V01";
+      if (!real()) {
+        if (i == 0)
+          cabecalhoBanco(l);
+        else if (i + 1 == ls.size())
+          trailerBanco(l);
+        else
+          detalheBanco(l);
+      } else if (i == 0)
         cabecalho(l);
       else if (i + 1 == ls.size())
         trailer(l, int(ls.size()) - 2, soma);
@@ -97,6 +113,9 @@ public:
 private:
   std::string m_banco;
   int m_linha = 0;
+  bool m_rural = false;
+
+  bool real() const { return m_banco == "275" || m_banco == "356" || m_banco == "033"; }
 
   void falta(int linha, const std::string& texto) {
     Faltas.push_back("line " + std::to_string(linha) + ": " + texto);
@@ -172,6 +191,175 @@ private:
     literal(l, 392, 394, "007");
   }
 
+  // Digits, or blanks in front of digits (a right-aligned field filled with blanks).
+  void numeroOuBrancos(const std::string& l, int de, int ate) {
+    const std::string c = campo(l, de, ate);
+    const size_t p = c.find_first_not_of(' ');
+    if (p != std::string::npos && !digitos(c.substr(p))) falta(m_linha, std::to_string(de) + "-" + std::to_string(ate) + " not digits");
+  }
+  void dataOuZeros(const std::string& l, int de) {
+    if (campo(l, de, de + 5) != "000000") data(l, de);
+  }
+
+  // Acceptance, dates, amounts and the payer's inscription, at the same
+  // places in the details of 001, 453 and 341.
+  void aceiteAtePagador(const std::string& l) {
+      umDe(l, 150, 150, {"A", "N"});
+      data(l, 151);
+      literal(l, 157, 160, "0000");
+      numero(l, 161, 173);
+      dataOuZeros(l, 174);
+      numero(l, 180, 218);
+      umDe(l, 219, 220, {"01", "02", "03"});
+      numero(l, 221, 234);
+  }
+
+  void cabecalhoBanco(const std::string& l) {
+    if (m_rural) {
+      literal(l, 1, 26, "09REMESSA01COBRANCA       ");
+      numero(l, 27, 40);
+      branco(l, 41, 46);
+      literal(l, 77, 84, "453RURAL");
+      branco(l, 85, 109);
+      branco(l, 116, 394);
+    } else if (m_banco == "001" || m_banco == "453") {
+      literal(l, 1, 19, "01REMESSA01COBRANCA");
+      branco(l, 20, 26);
+      numeroOuBrancos(l, 27, 30);
+      numeroOuBrancos(l, 31, 31);
+      literal(l, 77, 94, m_banco == "001" ? "001BANCO DO BRASIL" : "453BANCO RURAL    ");
+      data(l, 95);
+      numero(l, 101, 107);
+      branco(l, 108, 394);
+    } else if (m_banco == "237") {
+      literal(l, 1, 26, "01REMESSA01COBRANCA       ");
+      numero(l, 27, 46);
+      literal(l, 77, 94, "237BRADESCO       ");
+      data(l, 95);
+      branco(l, 101, 108);
+      literal(l, 109, 110, "MX");
+      numero(l, 111, 117);
+      branco(l, 118, 394);
+    } else if (m_banco == "341") {
+      literal(l, 1, 26, "01REMESSA01COBRANCA       ");
+      numero(l, 27, 30);
+      literal(l, 31, 32, "00");
+      numero(l, 33, 37);
+      branco(l, 39, 46);
+      literal(l, 77, 94, "341BANCO ITAU S.A.");
+      data(l, 95);
+      branco(l, 101, 394);
+    } else {
+      falta(m_linha, "no table for bank " + m_banco);
+    }
+  }
+
+  void detalheBanco(const std::string& l) {
+    literal(l, 1, 1, "1");
+    if (m_rural) {
+      branco(l, 2, 17);
+      numero(l, 18, 33);
+      literal(l, 34, 36, "002");
+      branco(l, 37, 62);
+      literal(l, 63, 64, "00");
+      numero(l, 70, 85);
+      literal(l, 76, 85, std::string(10, '0'));
+      branco(l, 86, 87);
+      literal(l, 88, 103, std::string(16, '0'));
+      branco(l, 104, 112);
+      literal(l, 113, 115, "101");
+      data(l, 126);
+      numero(l, 132, 151);
+      literal(l, 145, 151, "0000000");
+      branco(l, 152, 152);
+      literal(l, 153, 155, "01A");
+      data(l, 156);
+      literal(l, 162, 165, "0000");
+      numero(l, 166, 178);
+      literal(l, 179, 223, std::string(45, '0'));
+      umDe(l, 224, 225, {"01", "02", "03"});
+      numero(l, 226, 239);
+      numero(l, 332, 339);
+      literal(l, 357, 357, "1");
+      branco(l, 358, 394);
+    } else if (m_banco == "001" || m_banco == "453") {
+      umDe(l, 2, 3, {"01", "02", "03"});
+      numero(l, 4, 22);
+      branco(l, 79, 82);
+      literal(l, 83, 101, "AI 0190000000000000");
+      branco(l, 102, 106);
+      umDe(l, 109, 110, {"01", "02", "03", "04", "05", "06", "07", "09", "10", "11", "12"});
+      data(l, 121);
+      numero(l, 127, 139);
+      literal(l, 140, 142, m_banco);
+      literal(l, 143, 147, "00000");
+      umDe(l, 148, 149, {"01", "02", "03", "05", "08", "09", "10", "12", "13", "15", "25", "26", "27", "99"});
+      aceiteAtePagador(l);
+      branco(l, 272, 274);
+      branco(l, 312, 326);
+      numero(l, 327, 334);
+      branco(l, 352, 394);
+    } else if (m_banco == "237") {
+      literal(l, 2, 21, std::string(20, '0'));
+      numero(l, 22, 36);
+      branco(l, 38, 62);
+      literal(l, 63, 65, "000");
+      umDe(l, 66, 66, {"0", "2"});
+      numero(l, 67, 70);
+      if (campo(l, 66, 66) == "0") literal(l, 67, 70, "0000");
+      numero(l, 71, 81);
+      // The nosso-número digit: modulo 11, weights 2 to 7, over the
+      // portfolio's last two digits and the eleven of the number.
+      if (digitos(campo(l, 23, 24)) && digitos(campo(l, 71, 81))) {
+        const int r = conferencia_boleto::soma11(campo(l, 23, 24) + campo(l, 71, 81), 7) % 11;
+        const std::string dv = r == 1 ? "P" : std::to_string(r == 0 ? 0 : 11 - r);
+        if (campo(l, 82, 82) != dv) falta(m_linha, "nosso-numero digit " + campo(l, 82, 82) + " expected " + dv);
+      }
+      literal(l, 83, 94, std::string(10, '0') + "2N");
+      branco(l, 95, 105);
+      literal(l, 106, 106, "2");
+      branco(l, 107, 108);
+      literal(l, 109, 110, "01");
+      data(l, 121);
+      numero(l, 127, 139);
+      literal(l, 140, 150, "0000000001N");
+      data(l, 151);
+      literal(l, 157, 160, "0000");
+      numero(l, 161, 173);
+      literal(l, 174, 218, std::string(45, '0'));
+      umDe(l, 219, 220, {"01", "02", "03"});
+      numero(l, 221, 234);
+      branco(l, 315, 326);
+      numero(l, 327, 334);
+    } else if (m_banco == "341") {
+      umDe(l, 2, 3, {"01", "02", "03"});
+      numero(l, 4, 21);
+      literal(l, 22, 23, "00");
+      numero(l, 24, 28);
+      branco(l, 30, 37);
+      numero(l, 63, 70);
+      literal(l, 71, 83, std::string(13, '0'));
+      numero(l, 84, 86);
+      branco(l, 87, 107);
+      literal(l, 108, 108, "I");
+      umDe(l, 109, 110, {"01", "02", "04", "05", "06", "09", "18", "47"});
+      data(l, 121);
+      numero(l, 127, 139);
+      literal(l, 140, 147, "34100000");
+      umDe(l, 148, 149, {"01", "02", "03", "04", "05", "06", "07", "08", "09", "13", "99"});
+      aceiteAtePagador(l);
+      branco(l, 265, 274);
+      numero(l, 327, 334);
+      branco(l, 352, 385);
+      literal(l, 386, 394, "00000000 ");
+    }
+  }
+
+  void trailerBanco(const std::string& l) {
+    literal(l, 1, 1, "9");
+    branco(l, 2, 394);
+  }
+
   void trailer(const std::string& l, int titulos, std::int64_t soma) {
     literal(l, 1, 1, "9");
     numero(l, 2, 7);
@@ -182,7 +370,8 @@ private:
   }
 };
 
-// The faults of a remittance file of `banco` ("275", "356", "033").
+// The faults of a remittance file of `banco` ("275", "356", "033", "001",
+// "453", "237", "341").
 inline std::vector<std::string> Conferir(const std::string& arquivo, const std::string& banco) {
   Conferente c(banco);
   c.conferir(arquivo);

@@ -4,6 +4,9 @@
 
 #include "finance/regras/boleto.h"
 #include "finance/regras/boleto_cnab400_real.h"
+#include "finance/regras/boleto_cnab_001.h"
+#include "finance/regras/boleto_cnab_237.h"
+#include "finance/regras/boleto_cnab_341.h"
 #include "finance/regras/boleto_codigo.h"
 
 namespace {
@@ -60,6 +63,11 @@ QString especieBoleto(TEspecieDocumento especie, bool tabelaB) {
   }
 }
 
+// The operations of a bank that writes and reads CNAB files.
+bool operacaoArquivoBoleto(const QString& operacao) {
+  return operacao == QLatin1String("GerarRemessa") || operacao == QLatin1String("LerRetorno");
+}
+
 // A bank's name and logo index.
 class BancoBoletoBase : public TRLBancoClasse {
 public:
@@ -77,6 +85,15 @@ private:
 class TRLBanco001 : public BancoBoletoBase {
 public:
   TRLBanco001() : BancoBoletoBase("BANCO DO BRASIL", 0) {}
+  bool Publica(const QString& operacao) const override {
+    return operacaoArquivoBoleto(operacao) || BancoBoletoBase::Publica(operacao);
+  }
+  bool GerarRemessa(TRLBRemessa& remessa, QStringList& linhas) const override {
+    return Cnab001::GerarRemessa(arquivoCnab(), remessa, linhas);
+  }
+  bool LerRetorno(TRLBRemessa& remessa, const QStringList& linhas) const override {
+    return Cnab001::LerRetorno(arquivoCnab(), remessa, linhas);
+  }
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override { return Modulo11(CampoN(t.NossoNumero, 11)); }
   QString GetCampoLivreCodigoBarra(const TRLBTitulo& t) const override {
     const CamposContaBoleto c(t);
@@ -124,12 +141,16 @@ public:
 
 protected:
   TRLBanco001(const char* nome, int imagem) : BancoBoletoBase(nome, imagem) {}
+  virtual Cnab001::Banco arquivoCnab() const { return Cnab001::BancoDoBrasil(); }
 };
 
 class TRLBanco453 : public TRLBanco001 {
 public:
   TRLBanco453() : TRLBanco001("BANCO RURAL", 18) {}
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override { return t.Cedente.DigitoCodigoCedente; }
+
+protected:
+  Cnab001::Banco arquivoCnab() const override { return Cnab001::BancoRural(); }
 };
 
 class TRLBanco104 : public BancoBoletoBase {
@@ -153,6 +174,15 @@ public:
 class TRLBanco237 : public BancoBoletoBase {
 public:
   TRLBanco237() : BancoBoletoBase("BRADESCO", 6) {}
+  bool Publica(const QString& operacao) const override {
+    return operacaoArquivoBoleto(operacao) || BancoBoletoBase::Publica(operacao);
+  }
+  bool GerarRemessa(TRLBRemessa& remessa, QStringList& linhas) const override {
+    return Cnab237::GerarRemessa(remessa, linhas);
+  }
+  bool LerRetorno(TRLBRemessa& remessa, const QStringList& linhas) const override {
+    return Cnab237::LerRetorno(remessa, linhas);
+  }
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override {
     const int r = Modulo11(CampoN(t.Carteira, 2) + CampoN(t.NossoNumero, 11), 7, true).toInt();
     if (r == 1) return QStringLiteral("P");
@@ -179,8 +209,7 @@ class TRLBanco275 : public BancoBoletoBase {
 public:
   TRLBanco275() : BancoBoletoBase("Banco Real S.A.", 8) {}
   bool Publica(const QString& operacao) const override {
-    return operacao == QLatin1String("GerarRemessa") || operacao == QLatin1String("LerRetorno") ||
-           BancoBoletoBase::Publica(operacao);
+    return operacaoArquivoBoleto(operacao) || BancoBoletoBase::Publica(operacao);
   }
   bool GerarRemessa(TRLBRemessa& remessa, QStringList& linhas) const override {
     return GerarRemessaCnab400Real(arquivoCnab(), remessa, linhas);
@@ -233,6 +262,15 @@ protected:
 class TRLBanco341 : public BancoBoletoBase {
 public:
   TRLBanco341() : BancoBoletoBase("Banco Itaú S.A.", 10) {}
+  bool Publica(const QString& operacao) const override {
+    return operacaoArquivoBoleto(operacao) || BancoBoletoBase::Publica(operacao);
+  }
+  bool GerarRemessa(TRLBRemessa& remessa, QStringList& linhas) const override {
+    return Cnab341::GerarRemessa(remessa, linhas);
+  }
+  bool LerRetorno(TRLBRemessa& remessa, const QStringList& linhas) const override {
+    return Cnab341::LerRetorno(remessa, linhas);
+  }
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override {
     const CamposContaBoleto c(t);
     return Modulo10(CampoN(c.Ag, 4) + CampoN(c.Cc, 5) + CampoN(t.Carteira, 3) + CampoN(t.NossoNumero, 8));

@@ -1,24 +1,9 @@
 #include "finance/regras/boleto_cnab400_real.h"
 
 #include "finance/regras/boleto.h"
+#include "finance/regras/boleto_cnab.h"
 
 namespace {
-
-QString cnabRealAmount(const TMoedaBoleto& valor, int largura) {
-  return CampoN(QString::number(valor.Centavos()), largura);
-}
-
-QString cnabRealData(const QDate& d) {
-  return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000");
-}
-
-QString cnabRealTipoInscricao(TTipoInscricao tipo) {
-  switch (tipo) {
-    case tiPessoaFisica: return QStringLiteral("01");
-    case tiPessoaJuridica: return QStringLiteral("02");
-    default: return QStringLiteral("03");
-  }
-}
 
 // A CPF as its first nine digits, "000" and its two check digits; any other
 // number zero-filled to 14. The CPF is read as its digits, zero-filled to
@@ -87,7 +72,7 @@ QString cnabRealDetalhe(const BancoCnab400Real& b, const TRLBTitulo& t, int sequ
                      cnabRealBancoTexto(b));
   const TrlEndereco& e = t.Sacado.Endereco;
   QString r;
-  r += QLatin1Char('1') + cnabRealTipoInscricao(t.Cedente.TipoInscricao) + cnabRealInscricao(t.Cedente);
+  r += QLatin1Char('1') + CnabCampos::CodigoInscricao(t.Cedente.TipoInscricao) + cnabRealInscricao(t.Cedente);
   r += QLatin1Char('0') + CampoN(conta.CodigoAgencia, 4) + QLatin1Char('0') + CampoN(conta.NumeroConta, 7);
   r += QString(7, QLatin1Char(' ')) + CampoA(t.SeuNumero, 25) + QStringLiteral("00") + CampoN(t.NossoNumero, 7);
   r += QStringLiteral("0000") + QString(13, QLatin1Char('0')) + QString(7, QLatin1Char(' ')) +
@@ -95,41 +80,20 @@ QString cnabRealDetalhe(const BancoCnab400Real& b, const TRLBTitulo& t, int sequ
   r += b.Real275 ? QStringLiteral("   ") : FormatarCampo(QStringLiteral("20"), 3, false, QLatin1Char(' '));
   r += CampoN(t.Carteira, 1) + ocorrencia;
   r += b.Real275 ? CampoA(t.SeuNumero, 10) : CampoN(t.SeuNumero, 10);
-  r += cnabRealData(t.DataVencimento) + cnabRealAmount(t.ValorDocumento, 13) + CampoN(t.Banco().Codigo(), 3);
+  r += CnabCampos::Data6(t.DataVencimento) + CnabCampos::Valor(t.ValorDocumento, 13) + CampoN(t.Banco().Codigo(), 3);
   r += QStringLiteral("00000") + cnabRealEspecie(t.EspecieDocumento);
   r += t.AceiteDocumento == adSim ? QLatin1Char('A') : QLatin1Char('N');
-  r += cnabRealData(t.DataDocumento) + cnabRealDiasProtesto(b, t) + QStringLiteral("  0");
-  r += cnabRealAmount(t.ValorMoraJuros, 12);
-  r += t.DataDesconto.isValid() ? cnabRealData(t.DataDesconto) : QStringLiteral("999999");
-  r += cnabRealAmount(t.ValorDesconto, 13) + cnabRealAmount(t.ValorIOF, 13) + cnabRealAmount(t.ValorAbatimento, 13);
-  r += cnabRealTipoInscricao(t.Sacado.TipoInscricao) + cnabRealInscricao(t.Sacado);
+  r += CnabCampos::Data6(t.DataDocumento) + cnabRealDiasProtesto(b, t) + QStringLiteral("  0");
+  r += CnabCampos::Valor(t.ValorMoraJuros, 12);
+  r += t.DataDesconto.isValid() ? CnabCampos::Data6(t.DataDesconto) : QStringLiteral("999999");
+  r += CnabCampos::Valor(t.ValorDesconto, 13) + CnabCampos::Valor(t.ValorIOF, 13) + CnabCampos::Valor(t.ValorAbatimento, 13);
+  r += CnabCampos::CodigoInscricao(t.Sacado.TipoInscricao) + cnabRealInscricao(t.Sacado);
   r += CampoA(t.Sacado.Nome, 40);
   r += CampoA(e.Rua + QLatin1Char(' ') + e.Numero + QLatin1Char(' ') + e.Complemento, 40);
   r += CampoA(e.Bairro, 12) + FormatarCampo(e.CEP, 8, true, QLatin1Char('0')) + CampoA(e.Cidade, 15);
   r += FormatarCampo(e.Estado, 2, false, QLatin1Char(' '));
   r += QString(40, QLatin1Char(' ')) + QStringLiteral("007") + CampoN(QString::number(sequencia), 6);
   return r;
-}
-
-// A ddmmyy date of a return file; zeros or blanks are no date.
-QDate cnabRealLerData(const QString& texto) {
-  if (texto.trimmed().isEmpty() || texto == QLatin1String("000000")) return {};
-  bool ok = texto.size() == 6;
-  for (QChar c : texto) ok = ok && c.isDigit();
-  if (ok) {
-    const int yy = texto.mid(4, 2).toInt();
-    const QDate d(yy > 69 ? 1900 + yy : 2000 + yy, texto.mid(2, 2).toInt(), texto.left(2).toInt());
-    if (d.isValid()) return d;
-  }
-  throw ErroBoleto(QStringLiteral("'%1' não é uma data válida").arg(texto));
-}
-
-TMoedaBoleto cnabRealLerValor(const QString& texto) {
-  const QString t = texto.trimmed();
-  bool ok = !t.isEmpty();
-  for (QChar c : t) ok = ok && c.isDigit();
-  if (!ok) throw ErroConversaoBoleto(texto);
-  return double(t.toLongLong()) / 100.0;
 }
 
 }  // namespace
@@ -147,7 +111,7 @@ bool GerarRemessaCnab400Real(const BancoCnab400Real& b, TRLBRemessa& remessa, QS
   QString h = QStringLiteral("0") + CampoA(QStringLiteral("1REMESSA01COBRANCA"), 25) + QLatin1Char('0') +
               CampoN(conta.CodigoAgencia, 4) + QLatin1Char('0') + CampoN(conta.NumeroConta, 7) +
               QString(7, QLatin1Char(' ')) + CampoA(primeiro.Cedente.Nome, 30) + CampoN(conta.Banco.Codigo(), 3) +
-              CampoA(bancoArquivo.Nome(), 15) + cnabRealData(remessa.DataArquivo) + QStringLiteral("01600BPI") +
+              CampoA(bancoArquivo.Nome(), 15) + CnabCampos::Data6(remessa.DataArquivo) + QStringLiteral("01600BPI") +
               QString(286, QLatin1Char(' ')) + QStringLiteral("000001");
   linhas << h;
   const QString codigo = CampoN(b.Codigo, 3);
@@ -167,7 +131,7 @@ bool GerarRemessaCnab400Real(const BancoCnab400Real& b, TRLBRemessa& remessa, QS
 
 bool LerRetornoCnab400Real(const BancoCnab400Real& b, TRLBRemessa& remessa, const QStringList& linhas) {
   remessa.Titulos.Clear();
-  if (linhas.isEmpty()) throw ErroBoleto(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+  CnabCampos::ConfereRetornoVazio(linhas);
   const QString& h = linhas.first();
   if (h.size() != 400) {
     remessa.LayoutArquivo = laOutro;
@@ -180,7 +144,7 @@ bool LerRetornoCnab400Real(const BancoCnab400Real& b, TRLBRemessa& remessa, cons
   if (codigo != CampoN(b.Codigo, 3))
     throw ErroBoleto(QStringLiteral("Este não é um retorno de cobrança do banco ") + cnabRealBancoTexto(b));
   const QString cedente = h.mid(46, 30).trimmed();
-  remessa.DataArquivo = cnabRealLerData(h.mid(94, 6));
+  remessa.DataArquivo = CnabCampos::LerDataOpcional(h.mid(94, 6));
   const QString numero = h.mid(108, 8).trimmed();
   bool ok = !numero.isEmpty();
   for (QChar c : numero) ok = ok && c.isDigit();
@@ -202,14 +166,14 @@ bool LerRetornoCnab400Real(const BancoCnab400Real& b, TRLBRemessa& remessa, cons
     t.Cedente.CodigoCedente = l.mid(23, 7);
     t.NossoNumero = l.mid(44, 15);
     t.Carteira = l.mid(107, 1);
-    t.DataOcorrencia = cnabRealLerData(l.mid(110, 6));
-    t.ValorDocumento = cnabRealLerValor(l.mid(152, 13));
-    t.ValorIOF = cnabRealLerValor(l.mid(214, 13));
-    t.ValorAbatimento = cnabRealLerValor(l.mid(227, 13));
-    t.ValorDesconto = cnabRealLerValor(l.mid(240, 13));
-    t.ValorMoraJuros = cnabRealLerValor(l.mid(266, 13));
-    t.ValorOutrosCreditos = cnabRealLerValor(l.mid(279, 13));
-    t.DataCredito = cnabRealLerData(l.mid(295, 6));
+    t.DataOcorrencia = CnabCampos::LerDataOpcional(l.mid(110, 6));
+    t.ValorDocumento = CnabCampos::LerValor(l.mid(152, 13));
+    t.ValorIOF = CnabCampos::LerValor(l.mid(214, 13));
+    t.ValorAbatimento = CnabCampos::LerValor(l.mid(227, 13));
+    t.ValorDesconto = CnabCampos::LerValor(l.mid(240, 13));
+    t.ValorMoraJuros = CnabCampos::LerValor(l.mid(266, 13));
+    t.ValorOutrosCreditos = CnabCampos::LerValor(l.mid(279, 13));
+    t.DataCredito = CnabCampos::LerDataOpcional(l.mid(295, 6));
     remessa.Titulos.AdicionarCopia(t);
   }
   return true;

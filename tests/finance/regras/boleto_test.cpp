@@ -308,10 +308,10 @@ TEST(BoletoRemessa, PrimeiroTituloEscreveOArquivo) {
   remessa.NomeArquivo = pasta.filePath(QStringLiteral("outro.txt"));
   EXPECT_FALSE(remessa.GerarRemessa());
   EXPECT_FALSE(QFile::exists(remessa.NomeArquivo));
-  // The ten banks write no file until their layouts are built.
-  remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("237"));
+  // A bank whose layout is not built writes no file.
+  remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("104"));
   EXPECT_EQ(ErroBoletoDe([&] { remessa.GerarRemessa(); }),
-            QStringLiteral("A geração de arquivo remessa para o banco 237 não está disponível"));
+            QStringLiteral("A geração de arquivo remessa para o banco 104 não está disponível"));
   remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("999"));
   EXPECT_EQ(ErroBoletoDe([&] { remessa.GerarRemessa(); }),
             QStringLiteral("Processamento de arquivos remessa / retorno para o banco 999 não está disponível"));

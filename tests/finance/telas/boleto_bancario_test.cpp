@@ -29,6 +29,7 @@
 #include "printing/telas/pre_imprime_novo.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "support/cnab240_conferencia.h"
 #include "support/cnab400_conferencia.h"
 #include "support/impressora_arquivo.h"
 #include "support/teste.h"
@@ -230,6 +231,44 @@ TEST_F(BoletoBancarioTela, LoteDoDiaConfereComOLayoutDoBanco) {
     t->SigaBoletoClick();
     EXPECT_TRUE(Roteiro.Mostrou("Esta versão não contempla Arquivo de Lote do Banco [ ")) << banco;
     EXPECT_TRUE(Roteiro.Mensagens().back().Texto.endsWith(QString::fromLatin1(banco) + " ] !!!")) << banco;
+  }
+}
+
+TEST_F(BoletoBancarioTela, LotesDosBancosDoBrasilRuralBradescoEItau) {
+  QDir(Proceda->PastaPrograma() + QStringLiteral("/txt")).removeRecursively();
+  Rede("insert into banco (codigo,descricao,instrucao,emitirlocal,instrucaotop) values ('453','Rural','','F',0)");
+  struct Caso {
+    const char* conta;
+    const char* banco;
+    const char* extra;
+    const char* prefixo;
+    const char* layout;  // the checker's bank; "240": FEBRABAN's CNAB 240
+    size_t linhas;
+  } casos[] = {
+      {"BB", "Banco do Brasil", "codigocedente='123456700170190000',convenio='1234567',carteira='17'", "CBB", "240", 8},
+      {"RURAL", "Rural", "carteira='0912345',empresaavalista='11222333000181',diasprotesto='5'", "LOTE", "453", 4},
+      {"BRADESCO", "Bradesco", "", "CB", "237", 4},
+      {"ITAU", "Itau", "carteira='175'", "LT", "341", 4},
+  };
+  int documento = 10;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.prefixo);
+    Tmp("delete from boleto");
+    Conta(c.conta, c.banco, c.extra);
+    Linha(QStringLiteral("DOC-%1").arg(++documento).toLatin1().constData(), c.conta, 100.00, "42");
+    Linha(QStringLiteral("DOC-%1").arg(++documento).toLatin1().constData(), c.conta, 50.25, "43");
+    TBoletoBancario* t = Abrir(true);
+    Marcar(t->CkLote);
+    t->SigaBoletoClick();
+    EXPECT_TRUE(Roteiro.Mostrou("ANA, Arquivo de Lote Gerado com Sucesso na Pasta " + Lote(c.prefixo)))
+        << Roteiro.Textos().toStdString();
+    QFile f(Lote(c.prefixo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string arquivo = f.readAll().toStdString();
+    const auto faltas = std::string(c.layout) == "240" ? conferencia_cnab240::Conferir(arquivo)
+                                                       : conferencia_cnab400::Conferir(arquivo, c.layout);
+    EXPECT_TRUE(faltas.empty()) << faltas.front();
+    EXPECT_EQ(conferencia_cnab400::linhas(arquivo).size(), c.linhas);
   }
 }
 

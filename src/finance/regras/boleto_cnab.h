@@ -1,0 +1,103 @@
+// The pieces every CNAB writer and reader of the bank classes shares: the
+// fitted fields of the record layouts, amounts in centavos, dates, and the
+// reading of a CNAB 400 return file (its header and the detail lines
+// between the header and the trailer).
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "finance/regras/boleto.h"
+
+namespace CnabCampos {
+
+// AZ(n): left-aligned, zero-filled on the right.
+inline QString CampoAZ(const QString& texto, int largura) {
+  return FormatarCampo(texto, largura, true, QLatin1Char('0'));
+}
+// NB(n): right-aligned, blank-filled on the left.
+inline QString CampoNB(const QString& texto, int largura) {
+  return FormatarCampo(texto, largura, false, QLatin1Char(' '));
+}
+inline QString Brancos(int n) { return QString(n, QLatin1Char(' ')); }
+inline QString Zeros(int n) { return QString(n, QLatin1Char('0')); }
+// A whole number with `largura` digits (a sequence, a count).
+inline QString Numero(qint64 n, int largura) { return CampoN(QString::number(n), largura); }
+// An amount in centavos with `largura` digits.
+inline QString Valor(const TMoedaBoleto& valor, int largura) { return Numero(valor.Centavos(), largura); }
+// ddmmyy and ddmmyyyy; a date that is not set is written as zeros.
+QString Data6(const QDate& data);
+QString Data8(const QDate& data);
+// "01" a person, "02" a company, "03" anything else.
+QString CodigoInscricao(TTipoInscricao tipo);
+// The kind read back from that code.
+TTipoInscricao TipoInscricaoDoCodigo(const QString& codigo);
+// "bank - name" of the messages.
+inline QString BancoTexto(const QString& codigo, const QString& nome) { return codigo + QStringLiteral(" - ") + nome; }
+
+// A ddmmyy date of a return file (a year above 69 is 19yy, else 20yy); what
+// is not a date raises ErroConversaoBoleto.
+QDate LerData(const QString& texto);
+// The same, with six zeros or six blanks read as no date.
+QDate LerDataOpcional(const QString& texto);
+// An amount in centavos (blanks around it are dropped).
+TMoedaBoleto LerValor(const QString& texto);
+// A two-digit code read as a number.
+int LerCodigo(const QString& texto);
+// The text of a code in a table of texts by number; two blanks, and a code
+// the table does not hold, give an empty text.
+QString TextoDoCodigo(const QString& codigo, const QHash<int, QString>& textos);
+// A table of texts that each begin with their two-digit code.
+template <size_t N>
+QHash<int, QString> TabelaPorCodigo(const char* const (&textos)[N]) {
+  QHash<int, QString> r;
+  for (const char* texto : textos) r.insert(QString::fromUtf8(texto, 2).toInt(), QString::fromUtf8(texto));
+  return r;
+}
+
+// Refusals shared by the writers and readers: a remittance without titles,
+// a return without lines.
+void ConfereTitulos(const TRLBRemessa& remessa);
+void ConfereRetornoVazio(const QStringList& linhas);
+// "Titulo não pertence ao banco <code> - <name>" for a title of another bank.
+void ConfereBancoDoTitulo(const TRLBTitulo& titulo, const QString& codigo, const QString& nome);
+
+// A CNAB 400 remittance: the header of the first title, one detail per
+// title of bank `codigo` (sequence 2, 3, ...; a title of another bank is
+// refused) and the trailer "9" with the last sequence.
+bool Remessa400(TRLBRemessa& remessa, QStringList& linhas, const QString& codigo, const QString& nome,
+                const std::function<QString(const TRLBTitulo& primeiro)>& cabecalho,
+                const std::function<QString(const TRLBTitulo& titulo, int sequencia)>& detalhe);
+// The trailer of a CNAB 400 file: "9", blanks and the sequence.
+QString Trailer400(int sequencia);
+
+// The return reading of a bank by the width of its first line: 400 is read
+// by `ler400`; 240 is refused with `recusa240`, or, without that message,
+// taken as a CNAB 240 file the bank does not read (no titles); any other
+// width is refused.
+bool LerRetornoPorLargura(TRLBRemessa& remessa, const QStringList& linhas, const QString& recusa240,
+                          const std::function<void()>& ler400);
+// A CNAB 400 reading whose first line is not 400 long is refused.
+void ConfereLargura400(TRLBRemessa& remessa, const QStringList& linhas);
+
+// Positions counted from 1, both ends included, of a return line.
+inline QString Pos(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1); }
+
+// What a bank's CNAB 400 return reader needs to know of its header.
+struct Retorno400 {
+  QString Codigo, Nome;    // the bank of the file
+  QString SufixoIdentidade;  // after "<file> não é um arquivo de retorno de cobrança"
+  int NumeroDe = 109, NumeroAte = 113;  // the file number in the header
+};
+// Reads a CNAB 400 return whose first line is 400 long: the header checks,
+// the file's date and number, then every detail (a line beginning with "1"
+// between the header and the trailer) into a fresh title that `detalhe`
+// fills and that is appended to `Titulos`. The header's bank and assignor
+// name are set on every title before `detalhe` runs.
+void LerRetorno400(const Retorno400& banco, TRLBRemessa& remessa, const QStringList& linhas,
+                   const std::function<void(const QString& linha, TRLBTitulo& titulo)>& detalhe);
+
+}  // namespace CnabCampos
