@@ -173,6 +173,12 @@ TEST_F(ComponenteNFe, AssinarDevolveAAssinaturaAoModelo) {
   EXPECT_FALSE(n.TextoXML.startsWith(QStringLiteral("<?xml")));
   EXPECT_FALSE(n.NFe.signature.SignatureValue.isEmpty());
   EXPECT_TRUE(QFile::exists(pasta.filePath(id.mid(3) + QStringLiteral("-nfe.xml"))));
+  // A note that came from a file has that file replaced by the signed text.
+  n.NomeArquivo = pasta.filePath(QStringLiteral("origem.xml"));
+  nfe.NotasFiscais.Assinar();
+  QFile origem(n.NomeArquivo);
+  ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromLatin1(origem.readAll()).trimmed(), n.TextoXML.trimmed());
   // The writer alone reproduces the signed note.
   EXPECT_EQ(VerificarAssinatura(n.GerarXml(), QStringLiteral("infNFe")).toStdString(), "");
 }
