@@ -28,7 +28,7 @@ QString assinarPedido(const QString& xml) {
   return assinado;
 }
 
-void inutilizacao(TinutNFe& p, const QString& cnpj) {
+void inutilizacaoPedido(TinutNFe& p, const QString& cnpj) {
   p.schema = TpcnSchema::TsPL006;
   p.tpAmb = TpcnTipoAmbiente::taHomologacao;
   p.cUF = 35;
@@ -117,7 +117,7 @@ TEST(PedidosNFe, PedidosAssinadosPassamNoEsquemaEVerificam) {
   ASSERT_TRUE(canc.GerarXml()) << alertasPedido(canc.Gerador).toStdString();
 
   TinutNFe inut;
-  inutilizacao(inut, QStringLiteral("11222333000181"));
+  inutilizacaoPedido(inut, QStringLiteral("11222333000181"));
   ASSERT_TRUE(inut.GerarXml()) << alertasPedido(inut.Gerador).toStdString();
 
   TEnvDPEC dpec;
@@ -160,7 +160,7 @@ TEST(PedidosNFe, PedidosAssinadosPassamNoEsquemaEVerificam) {
 
 TEST(PedidosNFe, InutilizacaoIdEAlertas) {
   TinutNFe p;
-  inutilizacao(p, QStringLiteral("12.345.678/0001-95"));
+  inutilizacaoPedido(p, QStringLiteral("12.345.678/0001-95"));
   EXPECT_FALSE(p.GerarXml());
   EXPECT_EQ(p.ID(), QStringLiteral("ID35121234567800019555001000000010000000020"));
   EXPECT_EQ(p.ID().size(), 43);
@@ -171,14 +171,14 @@ TEST(PedidosNFe, InutilizacaoIdEAlertas) {
   EXPECT_TRUE(p.Gerador.ListaDeAlertas[0].contains(QStringLiteral("DP09/CNPJ(CNPJ(MF)) - Conteúdo inválido")));
 
   TinutNFe invertida;
-  inutilizacao(invertida, QStringLiteral("11222333000181"));
+  inutilizacaoPedido(invertida, QStringLiteral("11222333000181"));
   invertida.nNFIni = 30;
   EXPECT_FALSE(invertida.GerarXml());
   EXPECT_TRUE(invertida.Gerador.ArquivoFormatoXML().contains(QStringLiteral("<nNFIni>30</nNFIni>")));
   EXPECT_TRUE(alertasPedido(invertida.Gerador).contains(QStringLiteral("O numero final não pode ser menor")));
 
   TinutNFe antiga;
-  inutilizacao(antiga, QStringLiteral("11222333000181"));
+  inutilizacaoPedido(antiga, QStringLiteral("11222333000181"));
   antiga.schema = TpcnSchema::TsPL005c;
   EXPECT_TRUE(antiga.GerarXml()) << alertasPedido(antiga.Gerador).toStdString();
   EXPECT_EQ(antiga.ID(), QStringLiteral("ID351122233300018155001000000010000000020"));

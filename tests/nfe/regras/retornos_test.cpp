@@ -20,7 +20,7 @@ QString protocoloRetorno(int n, int cStat) {
       .arg(cStat);
 }
 
-QString recibo(int cStat, int protocolos) {
+QString reciboRetorno(int cStat, int protocolos) {
   QString t = QStringLiteral("<retConsReciNFe ") + kNsRetorno +
               QStringLiteral(" versao=\"2.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_006</verAplic>"
                              "<nRec>351000012345678</nRec><cStat>%1</cStat><xMotivo>Lote</xMotivo><cUF>35</cUF>")
@@ -38,7 +38,7 @@ QString eventoProcessado(const char* motivo) {
          QStringLiteral("</xMotivo><tpEvento>110110</tpEvento></infEvento></retEvento></procEventoNFe>");
 }
 
-QString situacao(int cStat, int eventos, const char* motivoEvento = "Evento registrado") {
+QString situacaoRetorno(int cStat, int eventos, const char* motivoEvento = "Evento registrado") {
   QString t = QStringLiteral("<retConsSitNFe ") + kNsRetorno +
               QStringLiteral(" versao=\"2.01\"><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>%1</cStat>"
                              "<xMotivo>Situacao</xMotivo><cUF>35</cUF>"
@@ -62,7 +62,7 @@ const QString kFalhaSoap = QStringLiteral(
 
 TEST(RetornosNFe, ReciboComProtocolosOuEmProcessamento) {
   TRetConsReciNFe processado;
-  processado.Leitor.DefinirArquivo(recibo(104, 3));
+  processado.Leitor.DefinirArquivo(reciboRetorno(104, 3));
   ASSERT_TRUE(processado.LerXml());
   EXPECT_EQ(processado.nRec, QStringLiteral("351000012345678"));
   ASSERT_EQ(processado.ProtNFe.Count(), 3);
@@ -77,7 +77,7 @@ TEST(RetornosNFe, ReciboComProtocolosOuEmProcessamento) {
   }
 
   TRetConsReciNFe emProcessamento;
-  emProcessamento.Leitor.DefinirArquivo(recibo(105, 0));
+  emProcessamento.Leitor.DefinirArquivo(reciboRetorno(105, 0));
   ASSERT_TRUE(emProcessamento.LerXml());
   EXPECT_EQ(emProcessamento.cStat, 105);
   ASSERT_EQ(emProcessamento.ProtNFe.Count(), 1);
@@ -88,7 +88,7 @@ TEST(RetornosNFe, ReciboComProtocolosOuEmProcessamento) {
 
 TEST(RetornosNFe, SituacaoCanceladaComEventos) {
   TRetConsSitNFe cancelada;
-  cancelada.Leitor.DefinirArquivo(situacao(101, 2));
+  cancelada.Leitor.DefinirArquivo(situacaoRetorno(101, 2));
   ASSERT_TRUE(cancelada.LerXml());
   EXPECT_EQ(cancelada.chNfe, QStringLiteral("35120311222333000181550010000001231123456786"));
   EXPECT_EQ(cancelada.protNFe.nProt, QStringLiteral("135120000000001"));
@@ -102,14 +102,14 @@ TEST(RetornosNFe, SituacaoCanceladaComEventos) {
   EXPECT_EQ(ev.retEvento.Items(0).RetInfEvento.cStat, 135);
 
   // A second answer read by the same object keeps only its own events.
-  cancelada.Leitor.DefinirArquivo(situacao(101, 1, "Outro evento"));
+  cancelada.Leitor.DefinirArquivo(situacaoRetorno(101, 1, "Outro evento"));
   ASSERT_TRUE(cancelada.LerXml());
   ASSERT_EQ(cancelada.procEventoNFe->Count(), 1);
   EXPECT_EQ(cancelada.procEventoNFe->Items(0).RetEventoNFe.retEvento.Items(0).RetInfEvento.xMotivo,
             QStringLiteral("Outro evento"));
 
   TRetConsSitNFe rejeitada;
-  rejeitada.Leitor.DefinirArquivo(situacao(217, 0));
+  rejeitada.Leitor.DefinirArquivo(situacaoRetorno(217, 0));
   ASSERT_TRUE(rejeitada.LerXml());
   EXPECT_TRUE(rejeitada.protNFe.nProt.isEmpty());
   EXPECT_TRUE(rejeitada.retCancNFe.nProt.isEmpty());
