@@ -1,10 +1,29 @@
 #include "nfe/modulo_nfe.h"
 
 #include "nfe/servicos/nfe_configuracoes.h"
+#include "nfe/servicos/nfe_repasse.h"
 #include "nfe/telas/seletor_certificado.h"
+#include "shared/variaveis.h"
+
+namespace {
+
+// The component's hand-over values reach the screens through the session
+// variables.
+void copiarRepasseNFe(TRepasseNFe::TValor valor) {
+  if (!Variaveis) return;
+  const TRepasseNFe& r = RepasseNFe();
+  switch (valor) {
+    case TRepasseNFe::TValor::Erros: Variaveis->NfeErroZ = r.TextoErros(); break;
+    case TRepasseNFe::TValor::Duplicidade: Variaveis->NfeDuplicidadeZ = r.NfeDuplicidadeZ(); break;
+    case TRepasseNFe::TValor::NumeroDanfe: Variaveis->NumeroDanfeZ = r.NumeroDanfeZ(); break;
+  }
+}
+
+}  // namespace
 
 void RegistrarModuloNfe(const DefinirEntradaNfe& definir) {
   // The issuing screen registers its entries here when it is built.
   (void)definir;
   DefinirSeletorCertificado(EscolherCertificado);
+  RepasseNFe().AoMudar = copiarRepasseNFe;
 }

@@ -90,13 +90,7 @@ bool TNFeW::GerarXml() {
   Gerador.GerarGrupo(QStringLiteral("/infNFe"));
 
   TSignature& assinatura = NFe.signature;
-  bool assinar = false;
-  switch (Opcoes.GerarTagAssinatura) {
-    case TpcnTagAssinatura::taSempre: assinar = true; break;
-    case TpcnTagAssinatura::taNunca: break;
-    case TpcnTagAssinatura::taSomenteSeAssinada: assinar = assinatura.Completa(); break;
-    case TpcnTagAssinatura::taSomenteParaNaoAssinada: assinar = assinatura.Vazia(); break;
-  }
+  const bool assinar = assinatura.Gerar(Opcoes.GerarTagAssinatura);
   if (assinar) {
     assinatura.URI = id.mid(3);
     assinatura.Gerador.Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;

@@ -477,6 +477,16 @@ public:
   bool Completa() const {
     return !DigestValue.isEmpty() && !SignatureValue.isEmpty() && !X509Certificate.isEmpty();
   }
+  // Whether a writer with that option appends the signature block.
+  bool Gerar(TpcnTagAssinatura opcao) const {
+    switch (opcao) {
+      case TpcnTagAssinatura::taSempre: return true;
+      case TpcnTagAssinatura::taNunca: return false;
+      case TpcnTagAssinatura::taSomenteSeAssinada: return Completa();
+      case TpcnTagAssinatura::taSomenteParaNaoAssinada: return Vazia();
+    }
+    return false;
+  }
 };
 
 // The authorisation protocol of a note; with the note it makes the nfeProc

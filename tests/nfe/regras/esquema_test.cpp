@@ -11,22 +11,13 @@
 #include "nfe/nota_teste.h"
 #include "nfe/regras/nfe_escrita.h"
 #include "nfe/regras/nfe_modelo.h"
+#include "nfe/regras/xml_teste.h"
 
 namespace {
 
 // xmllint's verdict on the text against nfe_v2.00.xsd: empty when valid.
 QString errosDoEsquema(const QString& xml) {
-  QTemporaryDir pasta;
-  QFile f(pasta.filePath(QStringLiteral("nota.xml")));
-  if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("sem arquivo");
-  f.write(xml.toUtf8());
-  f.close();
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                      QStringLiteral(VARNEL_ESQUEMAS_NFE "/nfe_v2.00.xsd"), f.fileName()});
-  if (!p.waitForFinished(60000)) return QStringLiteral("xmllint sem resposta");
-  return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
+  return xmllintEsquema(xml, QStringLiteral(VARNEL_ESQUEMAS_NFE "/nfe_v2.00.xsd"));
 }
 
 QString escreverAssinada(TNFe& nfe, QStringList* alertas = nullptr) {

@@ -18,3 +18,17 @@ inline bool xmllintAceita(const QString& xml) {
   p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), arquivo});
   return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+
+// xmllint's verdict on the text against a schema file: empty when it passes.
+inline QString xmllintEsquema(const QString& xml, const QString& esquema) {
+  QTemporaryDir pasta;
+  QFile f(pasta.filePath(QStringLiteral("doc.xml")));
+  if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("sem arquivo");
+  f.write(xml.toUtf8());
+  f.close();
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema, f.fileName()});
+  if (!p.waitForFinished(60000)) return QStringLiteral("xmllint sem resposta");
+  return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
+}
