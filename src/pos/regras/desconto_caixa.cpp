@@ -148,6 +148,13 @@ QString CondicaoBase(const QString& empresa, const QString& extra) {
   return base;
 }
 
+QStringList PrecosDoTipo(int tipo) {
+  static const char* const kPrecosDoTipo[] = {"precovenda", "precopromocao", "precorevenda", "precopromocaorevenda"};
+  if (tipo == 0) return {QStringLiteral("precovenda"), QStringLiteral("precopromocao")};
+  if (tipo >= 1 && tipo <= 4) return {QString::fromLatin1(kPrecosDoTipo[tipo - 1])};
+  return {};
+}
+
 QString SqlPeloIndiceDaOrdem(const QString& sql, const QString& ordem, CaminhoBusca caminho) {
   static const QString kDeEstoqueBusca = QStringLiteral("select * from estoque where ");
   if (caminho == CaminhoBusca::Livre || !sql.startsWith(kDeEstoqueBusca) ||

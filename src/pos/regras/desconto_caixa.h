@@ -55,6 +55,11 @@ struct TotaisIcmsCupom {
 // lowers the tax too when every taxed row has one rate.
 TotaisIcmsCupom CalcularIcmsCupom(const QList<LinhaIcmsCupom>& linhas, double descontoTotal);
 
+// The price fields of a price tier (the index of the register's tier
+// choice): every price "0" shows the sale and promotion prices, "1" to "4"
+// the sale, promotion, resale and resale promotion price.
+QStringList PrecosDoTipo(int tipo);
+
 // --- the product search window ----------------------------------------------------
 // How a search field is matched ("começando com", "em qualquer parte",
 // "exatamente igual", "diferente").

@@ -125,6 +125,15 @@ TEST(DescontoCaixa, SqlDaBuscaDeProdutos) {
   EXPECT_EQ(SqlDaBusca("where Ativo<>'N'", "", "descricao"), "select * from estoque where Ativo<>'N' order by descricao");
 }
 
+TEST(DescontoCaixa, PrecosDoTipoDePreco) {
+  const struct {
+    int tipo;
+    QStringList precos;
+  } casos[] = {{0, {"precovenda", "precopromocao"}}, {1, {"precovenda"}},         {2, {"precopromocao"}},
+               {3, {"precorevenda"}},                 {4, {"precopromocaorevenda"}}, {-1, {}}};
+  for (const auto& c : casos) EXPECT_EQ(PrecosDoTipo(c.tipo), c.precos) << c.tipo;
+}
+
 TEST(DescontoCaixa, OrdemDaBuscaDeProdutos) {
   // Ordered by the description, a search of the table walks its index;
   // one by the description along a range of it.

@@ -345,6 +345,36 @@ TEST_F(DescontoTeste, ExclusaoNoPafCancelaNoCupom) {
   EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, a legislação do PAF não permite alterações em ítem lançado !!!");
 }
 
+TEST_F(DescontoTeste, ExclusaoDeItemDevolvidoNoPaf) {
+  Produto("1", "PAO", 2);
+  Produto("2", "LEITE", 5);
+  ComImpressoraFiscal();
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  Digitar(b, "1");
+  // Goods taken back in an exchange, shown with the next item keyed.
+  Local("insert into itbalcao (codigo,descricao,qtde,precovenda,total,tipo,imprimiu,empresa) values "
+        "('2','LEITE',1,5,5,'D','T','')");
+  Digitar(b, "1");
+  int devolvido = -1;
+  for (int l = 0; l < b->DbgVenda->rowCount(); ++l)
+    for (int c = 0; c < b->DbgVenda->columnCount(); ++c)
+      if (b->DbgVenda->item(l, c) && b->DbgVenda->item(l, c)->text().contains("LEITE")) devolvido = l;
+  ASSERT_GE(devolvido, 0);
+  liberar = true;
+  // Its own question; "NAO" keeps it, "SIM" deletes it, nothing cancelled
+  // on the coupon.
+  for (const char* resposta : {"NAO", "SIM"}) {
+    Roteiro.Responder(resposta);
+    b->DbgVenda->setCurrentCell(devolvido, 0);
+    Tecla(b, Qt::Key_F4);
+    EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, deseja excluir o ítem devolvido [ LEITE ] ?");
+    EXPECT_EQ(V("select count(*) from itbalcao where tipo='D'"), QString(resposta) == "SIM" ? "0" : "1");
+  }
+  EXPECT_EQ(V("select count(*) from itbalcao"), "2");
+  for (const auto& item : EcfEmulada().Itens()) EXPECT_FALSE(item.Cancelado);
+}
+
 TEST_F(DescontoTeste, NovoItemPeloPainelComImpressoraFiscal) {
   Produto("00042", "CAFE", 12);
   Produto("43", "CHA", 3, "ativo='N'");
@@ -425,6 +455,14 @@ TEST_F(DescontoTeste, VendedorEClienteDaVenda) {
   Tecla(b, Qt::Key_F3);
   EXPECT_EQ(IcmsCliente, 18);
   EXPECT_EQ(TipoPrecoCaixa, "3");
+
+  // The tier changed on the combo: only its price shown.
+  ASSERT_TRUE(b->CbTipoPreco->isEnabled());
+  QKeyEvent abaixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(b->CbTipoPreco, &abaixo);
+  EXPECT_EQ(TipoPrecoCaixa, "4");
+  EXPECT_EQ(b->PrecosVisiveis, QStringList{"precopromocaorevenda"});
+  EXPECT_EQ(Focado(b), "DEntrada");
 
   // A seller fixed by configuration.
   Proceda->ListaConfigRede = QStringList{"caixabalcaovendedorclientefixo"};
