@@ -95,6 +95,16 @@ protected:
     Tecla(b, Qt::Key_Return);
   }
   QString Focado(TBalcao* b) { return b->focusWidget() ? b->focusWidget()->objectName() : QString(); }
+  // The PAF edition's register with products 1 (PAO, 2,00) and 2 (LEITE,
+  // 5,00) and the first on the open coupon; null when it does not open.
+  TBalcao* AbrirComPaoNoCupom() {
+    Produto("1", "PAO", 2);
+    Produto("2", "LEITE", 5);
+    ComImpressoraFiscal();
+    TBalcao* b = Abrir();
+    if (b) Digitar(b, "1");
+    return b;
+  }
   // Columns of the first item, amounts with two decimals, quantities three.
   QString Item(const QString& colunas) {
     QStringList c = colunas.split(',');
@@ -306,12 +316,8 @@ TEST_F(DescontoTeste, ExclusaoForaDoPafLimpaAVenda) {
 }
 
 TEST_F(DescontoTeste, ExclusaoNoPafCancelaNoCupom) {
-  Produto("1", "PAO", 2);
-  Produto("2", "LEITE", 5);
-  ComImpressoraFiscal();
-  TBalcao* b = Abrir();
+  TBalcao* b = AbrirComPaoNoCupom();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
-  Digitar(b, "1");
   Digitar(b, "2");
   TEcfEmulada& e = EcfEmulada();
   ASSERT_EQ(e.Itens().size(), 2);
@@ -346,12 +352,8 @@ TEST_F(DescontoTeste, ExclusaoNoPafCancelaNoCupom) {
 }
 
 TEST_F(DescontoTeste, ExclusaoDeItemDevolvidoNoPaf) {
-  Produto("1", "PAO", 2);
-  Produto("2", "LEITE", 5);
-  ComImpressoraFiscal();
-  TBalcao* b = Abrir();
+  TBalcao* b = AbrirComPaoNoCupom();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
-  Digitar(b, "1");
   // Goods taken back in an exchange, shown with the next item keyed.
   Local("insert into itbalcao (codigo,descricao,qtde,precovenda,total,tipo,imprimiu,empresa) values "
         "('2','LEITE',1,5,5,'D','T','')");
