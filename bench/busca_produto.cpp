@@ -2,8 +2,10 @@
 // 30,000 products, next to the bare "select ... like '%x%' limit 50" on the
 // same server in the same run (the floor). The window's time includes its
 // statement, the reading of the first page of rows and the filling of its
-// grid; the rows after it come as the grid is scrolled. The same statement
-// alone (ordered by the description, as the window reads) stands beside them.
+// grid; the rows after it come as the grid is scrolled. The window's
+// statement alone stands beside them twice: as written (the server sorts
+// every match) and as the window gives it to the server (along the
+// description index, the condition tested on its entries).
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -160,21 +160,19 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   connect(DbgProduto->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TituloClick(c); });
   raiz->addWidget(DbgProduto, 1);
 
-  // The colours of the rows.
+  // The colours of the rows: a balance below the minimum and each kind.
   auto* legenda = new QHBoxLayout;
-  const struct {
-    const char* texto;
-    QColor fundo, letra;
-  } cores[] = {{"Saldo abaixo mínimo", Qt::white, Qt::red},
-               {"Matéria Prima", QColor(0x95, 0xFF, 0x95), Qt::black},
-               {"Patrimônio", QColor(0x80, 0x00, 0x80), Qt::white},
-               {"Serviços", QColor(0x8A, 0x8A, 0xFF), Qt::white},
-               {"Locação", QColor(0xFF, 0xA8, 0x7D), Qt::black},
-               {"Consumo", QColor(0x00, 0xFF, 0xFF), Qt::black}};
-  for (const auto& c : cores) {
-    auto* l = new QLabel(QString::fromUtf8(c.texto), this);
+  const std::pair<const char*, const char*> cores[] = {{"Saldo abaixo mínimo", ""},
+                                                       {"Matéria Prima", "Matéria Prima"},
+                                                       {"Patrimônio", "Patrimônio"},
+                                                       {"Serviços", "Serviço"},
+                                                       {"Locação", "Locação"},
+                                                       {"Consumo", "Consumo"}};
+  for (const auto& [texto, tipo] : cores) {
+    const CorDaLinha cor = CorDoProduto(QString::fromUtf8(tipo), *tipo ? 0 : -1, 0);
+    auto* l = new QLabel(QString::fromUtf8(texto), this);
     l->setStyleSheet(QStringLiteral("background-color: %1; color: %2; padding: 1px 6px;")
-                         .arg(c.fundo.name(), c.letra.name()));
+                         .arg(cor.Fundo.name(), cor.Letra.name()));
     legenda->addWidget(l);
   }
   legenda->addStretch(1);
@@ -509,7 +507,10 @@ bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto)
     case Qt::Key_Enter:
       if (campo == DbgProduto || campo == EdReferencia) {
         EscolherProduto();
-      } else if (!m_incremental && edit) {
+      } else if (m_incremental && edit) {
+        // The result is already shown: its columns laid out again.
+        MontaDbg();
+      } else if (edit) {
         if (campo == CodExtra1 || campo == SubGrupo) {
           focusNextChild();
         } else {

@@ -112,6 +112,18 @@ TEST_F(ListaProdutosTeste, OrdemPeloTituloDetalhesGradeEFornecedor) {
   };
   janela.LbFornecedor->click();
   Vizinhos().PesquisaF3 = anterior;
+
+  // The help: the button's on the window, a right click on a control's.
+  const auto ajudaAnterior = Vizinhos().MontaHelp;
+  QStringList topicos;
+  Vizinhos().MontaHelp = [&topicos](const QString& t) { topicos << t; };
+  janela.BtBuscaProdutohelp->click();
+  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(3, 3), janela.BtGrade->mapToGlobal(QPointF(3, 3)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(janela.BtGrade, &direito);
+  Vizinhos().MontaHelp = ajudaAnterior;
+  EXPECT_EQ(topicos, QStringList({"TListaProdutosCaixa", "BtGrade"}));
+  EXPECT_EQ(janela.BtGrade->toolTip(), "Mostra saldo da grade do produto");
   EXPECT_EQ(pedido.Tabela, "fornec");
   EXPECT_EQ(pedido.Titulo, "Relação de Fornecedores");
   EXPECT_EQ(janela.EdFornecedor->text(), "D'AVILA");
