@@ -112,6 +112,9 @@ TEST_F(ListaProdutosTeste, OrdemPeloTituloDetalhesGradeEFornecedor) {
   };
   janela.LbFornecedor->click();
   Vizinhos().PesquisaF3 = anterior;
+  EXPECT_EQ(pedido.Tabela, "fornec");
+  EXPECT_EQ(pedido.Titulo, "Relação de Fornecedores");
+  EXPECT_EQ(janela.EdFornecedor->text(), "D'AVILA");
 
   // The help: the button's on the window, a right click on a control's.
   const auto ajudaAnterior = Vizinhos().MontaHelp;
@@ -124,9 +127,16 @@ TEST_F(ListaProdutosTeste, OrdemPeloTituloDetalhesGradeEFornecedor) {
   Vizinhos().MontaHelp = ajudaAnterior;
   EXPECT_EQ(topicos, QStringList({"TListaProdutosCaixa", "BtGrade"}));
   EXPECT_EQ(janela.BtGrade->toolTip(), "Mostra saldo da grade do produto");
-  EXPECT_EQ(pedido.Tabela, "fornec");
-  EXPECT_EQ(pedido.Titulo, "Relação de Fornecedores");
-  EXPECT_EQ(janela.EdFornecedor->text(), "D'AVILA");
+
+  // A table without the description index is read all the same.
+  Local("alter table estoque drop index DescricaoEmp");
+  janela.EdFornecedor->clear();
+  janela.EdFornecedorExit();
+  ClicarTitulo(janela.DbgProduto, 3);
+  janela.DescricaoProduto->clear();
+  Teclar(janela.DescricaoProduto, "A");
+  EXPECT_EQ(Codigos(janela), QStringList({"3", "2", "1"}));
+  EXPECT_FALSE(janela.SqlLido().contains("force index")) << janela.SqlLido().toStdString();
 }
 
 TEST_F(ListaProdutosTeste, SaldoEmOutrasEmpresas) {
