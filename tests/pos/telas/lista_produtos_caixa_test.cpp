@@ -78,6 +78,19 @@ TEST_F(ListaProdutosTeste, OrdemPeloTituloDetalhesGradeEFornecedor) {
   EXPECT_EQ(janela.EdObservacao->text(), "frágil");
   EXPECT_EQ(janela.EdDetalhada->text(), "banana prata");
 
+  // Tab in the grid goes along the row, from the sixth column back to the
+  // description; in a search field it only brings the grid to its first
+  // column.
+  TFormProceda::FocaControle(janela.DbgProduto);
+  janela.DbgProduto->setCurrentCell(1, 4);
+  Tecla(janela.DbgProduto, Qt::Key_Tab);
+  EXPECT_EQ(janela.DbgProduto->currentColumn(), 5);
+  Tecla(janela.DbgProduto, Qt::Key_Tab);
+  EXPECT_EQ(janela.focusWidget(), janela.DescricaoProduto);
+  Tecla(janela.DescricaoProduto, Qt::Key_Tab);
+  EXPECT_EQ(janela.DbgProduto->currentColumn(), 0);
+  EXPECT_EQ(janela.focusWidget(), janela.DescricaoProduto);
+
   // The columns share the grid's width by their percentages.
   const int largura = janela.DbgProduto->viewport()->width();
   EXPECT_NEAR(janela.DbgProduto->columnWidth(3), largura * 35 / 100, 1);
