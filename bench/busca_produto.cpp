@@ -2,8 +2,10 @@
 // 30,000 products, next to the bare "select ... like '%x%' limit 50" on the
 // same server in the same run (the floor). The window's time includes its
 // statement, the reading of the first page of rows and the filling of its
-// grid; the rows after it come as the grid is scrolled. The same statement
-// alone (ordered by the description, as the window reads) stands beside them.
+// grid; the rows after it come as the grid is scrolled. The window's
+// statement alone stands beside them twice: as written (the server sorts
+// every match) and as the window gives it to the server (along the
+// description index, the condition tested on its entries).
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,7 +13,9 @@
 
 #include "bench_servidor.h"
 #include "platform/banco.h"
+#include "pos/regras/desconto_caixa.h"
 #include "pos/telas/lista_produtos_caixa.h"
+#include "schema/generico_db.h"
 
 namespace {
 
@@ -19,17 +23,13 @@ constexpr int kProdutos = 30000;
 constexpr int kBuscas = 500;
 const QString kLetrasBusca = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-// The register's stock of kProdutos products of every company and its one
-// tax code.
+// The register's stock of kProdutos products of every company, in the
+// table as the program declares it (its indexes too), and its one tax code.
 void PrepararEstoque(TFormProceda& p) {
   Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
   p.EmpresaPadrao.Text.clear();
-  p.VarnelRede.Executar(QStringLiteral(
-      "create table estoque (recno int auto_increment primary key, empresa varchar(40) default '', codigo "
-      "varchar(20), codigofornecedor varchar(30), unidade varchar(3), descricao varchar(80), tributaria varchar(3), "
-      "cobraricms varchar(1), cobraricmssubstituicao varchar(1), tipoproduto varchar(20), saldo double, "
-      "precovenda double, precopromocao double, precorevenda double, ativo varchar(1), subgrupo varchar(40), "
-      "estoqueextra1 varchar(40), fornecedor varchar(60), detalhada text, key (descricao), key (codigo))"));
+  static TGenericoDb* db = new TGenericoDb;  // kept to the end of the process
+  db->CriaEstoque();
   p.VarnelLocal.Executar(
       QStringLiteral("create table if not exists tributo (codigo varchar(3), icms double, codigofiscal varchar(4))"));
   p.VarnelLocal.Executar(QStringLiteral("insert into tributo values ('01',18,'')"));
@@ -96,7 +96,20 @@ void ConsultaOrdenada(benchmark::State& state) {
   });
 }
 
+// The same statement as the window gives it to the server: along a range
+// of the description index, the condition tested on the index.
+void ConsultaPeloIndice(benchmark::State& state) {
+  TConsulta q(&FormProceda->VarnelRede);
+  const QString antes =
+      SqlPeloIndiceDaOrdem(QStringLiteral("select * from estoque where Ativo<>'N' and descricao like '%"),
+                           QStringLiteral("descricao"), CaminhoBusca::IndiceComFaixa);
+  MedirBuscas(state, [&](int i) {
+    return ConsultarEstoque(q, i, antes, QStringLiteral("%' order by descricao limit 0,50"));
+  });
+}
+
 BENCHMARK(ConsultaOrdenada)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConsultaPeloIndice)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PisoLikeLimit50)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(JanelaUmaTecla)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

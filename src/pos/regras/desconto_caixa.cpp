@@ -148,6 +148,50 @@ QString CondicaoBase(const QString& empresa, const QString& extra) {
   return base;
 }
 
+QStringList PrecosDoTipo(int tipo) {
+  static const char* const kPrecosDoTipo[] = {"precovenda", "precopromocao", "precorevenda", "precopromocaorevenda"};
+  if (tipo == 0) return {QStringLiteral("precovenda"), QStringLiteral("precopromocao")};
+  if (tipo >= 1 && tipo <= 4) return {QString::fromLatin1(kPrecosDoTipo[tipo - 1])};
+  return {};
+}
+
+QString SqlPeloIndiceDaOrdem(const QString& sql, const QString& ordem, CaminhoBusca caminho) {
+  static const QString kDeEstoqueBusca = QStringLiteral("select * from estoque where ");
+  if (caminho == CaminhoBusca::Livre || !sql.startsWith(kDeEstoqueBusca) ||
+      !ordem.startsWith(QLatin1String("descricao"), Qt::CaseInsensitive))
+    return sql;
+  // DescricaoEmp is the declared index on (Descricao,Empresa). Every
+  // description that a search can match is >= '': the range only lets the
+  // server test the description's condition on the index entries.
+  return QStringLiteral("select * from estoque force index (DescricaoEmp) where ") +
+         (caminho == CaminhoBusca::IndiceComFaixa ? QStringLiteral("descricao>='' and ") : QString()) +
+         sql.mid(kDeEstoqueBusca.size());
+}
+
+BuscaReordenada ReordenarBusca(const QString& sql, const QString& ordemAtual, const QString& campo,
+                               bool saldoMaior) {
+  const QString c = campo.toLower();
+  BuscaReordenada r;
+  r.Ordem = saldoMaior ? QStringLiteral("saldo desc,") + c : c;
+  r.Sql = sql;
+  r.Sql.replace(QStringLiteral("order by ") + ordemAtual, QStringLiteral("order by ") + c);
+  return r;
+}
+
+QList<int> LargurasDaListaProdutos(int largura, int visiveis) {
+  static constexpr int kPercentuais[] = {11, 9, 5, 35, 5, 8, 8, 8, 8, 8, 8};
+  QList<int> percentuais;
+  int soma = 0;
+  for (int i = 0; i < visiveis; ++i) {
+    percentuais << (i < int(std::size(kPercentuais)) ? kPercentuais[i] : 5);
+    soma += percentuais.back();
+  }
+  const int total = std::max(soma, 100);
+  QList<int> larguras;
+  for (int pc : percentuais) larguras << largura * pc / total;
+  return larguras;
+}
+
 QString TribDoProduto(const ProdutoTrib& p, bool consultaTributo, bool consultaServico) {
   const auto duasCasas = [](double aliquota) {
     return RotinasNumero::ZerosEsquerda(qint64(aliquota), 2);

@@ -55,6 +55,11 @@ struct TotaisIcmsCupom {
 // lowers the tax too when every taxed row has one rate.
 TotaisIcmsCupom CalcularIcmsCupom(const QList<LinhaIcmsCupom>& linhas, double descontoTotal);
 
+// The price fields of a price tier (the index of the register's tier
+// choice): every price "0" shows the sale and promotion prices, "1" to "4"
+// the sale, promotion, resale and resale promotion price.
+QStringList PrecosDoTipo(int tipo);
+
 // --- the product search window ----------------------------------------------------
 // How a search field is matched ("começando com", "em qualquer parte",
 // "exatamente igual", "diferente").
@@ -77,6 +82,28 @@ QString CondicoesDaBusca(const QList<CampoBusca>& campos, const MetodoBusca& m);
 QString SqlDaBusca(const QString& base, const QString& condicoes, const QString& ordem);
 // The base condition of the window for a company and an extra condition.
 QString CondicaoBase(const QString& empresa, const QString& extra);
+// How the server walks a search of the stock table ordered by the
+// description: as it chooses (`Livre`: searches by other fields, which have
+// indexes of their own); along the description index, so the first rows
+// come without sorting the whole table (`Indice`: the first display); or
+// along a range of that index, the description condition tested on the
+// index before a row is read (`IndiceComFaixa`: a description searched).
+enum class CaminhoBusca { Livre, Indice, IndiceComFaixa };
+// The statement as the server is given it.
+QString SqlPeloIndiceDaOrdem(const QString& sql, const QString& ordem, CaminhoBusca caminho);
+// A click on a column title: the statement ordered by that field (lower
+// case; "saldo desc," before it when the larger balances come first) and
+// the new order.
+struct BuscaReordenada {
+  QString Sql, Ordem;
+};
+BuscaReordenada ReordenarBusca(const QString& sql, const QString& ordemAtual, const QString& campo,
+                               bool saldoMaior);
+// The widths of the grid's visible columns, in order, for a grid `largura`
+// pixels wide: 11, 9, 5, 35, 5 and 8 percent for the first six, 8 for the
+// seventh to the eleventh, 5 after them; narrowed together when they would
+// not fit.
+QList<int> LargurasDaListaProdutos(int largura, int visiveis);
 // The product's tax code as the fiscal printer knows it (`Trib`);
 // `consultaTributo` when the active module reads the tax table.
 struct ProdutoTrib {

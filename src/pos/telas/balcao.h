@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -298,6 +299,9 @@ public:
   void VendedorClick();
   void VerClienteClick();
   void CbTipoPrecoChange();
+  // The price fields of the product query shown for the tier in force; a
+  // grid of the product query shows only these.
+  QStringList PrecosVisiveis;
   // A key of the payment panel's fields; null when taken.
   void DocKeyPress(QChar& tecla);
   void Valor1Enter();

@@ -407,6 +407,7 @@ void TBalcao::VerClienteClick() {
 }
 
 void TBalcao::CbTipoPrecoChange() {
+  PrecosVisiveis = PrecosDoTipo(CbTipoPreco->currentIndex());
   TipoPrecoCaixa = QString::number(CbTipoPreco->currentIndex());
   TFormProceda::FocaControle(DEntrada);
 }

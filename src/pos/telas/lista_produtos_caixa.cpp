@@ -21,6 +21,8 @@
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+#include "stock/telas/grade_saldo.h"
 
 namespace {
 
@@ -28,9 +30,20 @@ using AtalhosHub::hub;
 
 // The grid's columns: field and title.
 const std::pair<const char*, const char*> kColunasLista[] = {
-    {"codigo", "Código"}, {"codigofornecedor", "Cód Fábrica"}, {"unidade", "Und"}, {"descricao", "Descrição"},
-    {"trib", "Trib"},     {"saldo", "Saldo"},                  {"precovenda", "Preço R$"}, {"precopromocao", "Promoção"}};
+    {"codigo", "Código"},          {"codigofornecedor", "Cód Fábrica"},        {"unidade", "Und"},
+    {"descricao", "Descrição"},    {"trib", "Trib"},                           {"saldo", "Saldo"},
+    {"precovenda", "Preço R$"},    {"precopromocao", "Promoção"},              {"precorevenda", "Revenda"},
+    {"precopromocaorevenda", "Prom Revenda"}, {"fornecedor", "Fornecedor"},   {"indic_arredondamento", "IAT"},
+    {"indic_producao", "IPPT"}};
 constexpr int kColunaTribLista = 4;
+// The four prices (money columns), from the sale price on.
+constexpr int kPrimeiroPrecoLista = 6, kUltimoPrecoLista = 9;
+// The fields read for the panels below the grid and for the grid balance.
+const char* const kDetalhesLista[] = {"empresa",  "saldo",      "estoqueextra1", "localizacao", "embalagem",
+                                      "fornecedor", "observacao", "detalhada",     "precocusto"};
+constexpr int kPapelDetalhesLista = Qt::UserRole + 1;
+// The server's answer to an index hint naming an index the table lacks.
+constexpr unsigned kIndiceInexistenteLista = 1176;
 
 // The colours of a product's row, later rules winning: balance below the
 // minimum, then the product kind.
@@ -59,6 +72,22 @@ QLineEdit* campoLista(QWidget* pai, const char* nome) {
   e->setObjectName(QString::fromUtf8(nome));
   return e;
 }
+
+QLineEdit* detalheLista(QWidget* pai, const char* nome) {
+  QLineEdit* e = campoLista(pai, nome);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  return e;
+}
+
+QPushButton* botaoLista(QWidget* pai, const char* nome, const QString& texto, const QString& dica) {
+  auto* b = new QPushButton(texto, pai);
+  b->setObjectName(QString::fromUtf8(nome));
+  b->setToolTip(dica);
+  return b;
+}
+
+int valorDaCorLista(const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); }
 
 }  // namespace
 
@@ -89,7 +118,22 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   int i = 0;
   for (const auto& [rotulo, w] : campos) {
     const QString texto = rotulo ? QString::fromUtf8(rotulo) : NomeExtra1;
-    busca->addWidget(new QLabel(texto, this), 0, i);
+    QWidget* titulo = nullptr;
+    if (w == EdFornecedor) {
+      // A click on the supplier's title opens the supplier search.
+      LbFornecedor = botaoLista(this, "LbFornecedor", texto, QStringLiteral("Relação de Fornecedores"));
+      LbFornecedor->setFlat(true);
+      LbFornecedor->setFocusPolicy(Qt::NoFocus);
+      LbFornecedor->setStyleSheet(QStringLiteral("text-align: left; text-decoration: underline; padding: 0;"));
+      connect(LbFornecedor, &QPushButton::clicked, this, [this] { LbFornecedorClick(); });
+      titulo = LbFornecedor;
+    } else {
+      auto* rotuloCampo = new QLabel(texto, this);
+      if (w == DescricaoProduto) LbDescricao = rotuloCampo;
+      if (w == ComoFiltrar) rotuloCampo->setObjectName(QStringLiteral("LbComoFiltrar"));
+      titulo = rotuloCampo;
+    }
+    busca->addWidget(titulo, 0, i);
     busca->addWidget(w, 1, i++);
   }
   busca->setColumnStretch(0, 3);
@@ -98,16 +142,74 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   DbgProduto->setObjectName(QStringLiteral("DbgProduto"));
   QStringList titulos;
   for (const auto& c : kColunasLista) titulos << QString::fromUtf8(c.second);
-  titulos[7] = NomePrecoPromocao.isEmpty() ? titulos[7] : NomePrecoPromocao;
-  titulos[6] = NomePrecoVenda.isEmpty() ? titulos[6] : NomePrecoVenda;
+  // The price titles are the company's names of its four prices.
+  const QString* nomesPrecos[] = {&NomePrecoVenda, &NomePrecoPromocao, &NomePrecoRevenda, &NomePrecoPromocaoRevenda};
+  for (int c = kPrimeiroPrecoLista; c <= kUltimoPrecoLista; ++c)
+    if (!nomesPrecos[c - kPrimeiroPrecoLista]->isEmpty()) titulos[c] = *nomesPrecos[c - kPrimeiroPrecoLista];
   DbgProduto->setHorizontalHeaderLabels(titulos);
   DbgProduto->setSelectionBehavior(QAbstractItemView::SelectRows);
   DbgProduto->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background-color: yellow; color: black; }"));
   DbgProduto->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgProduto->verticalHeader()->hide();
-  DbgProduto->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-  DbgProduto->setColumnHidden(5, !ExibirSaldo);
+  DbgProduto->setColumnHidden(ColunaDoCampo("saldo"), !ExibirSaldo);
+  DbgProduto->setColumnHidden(ColunaDoCampo("precopromocao"), !ExibirPrecoPromocaoRevenda);
+  DbgProduto->setColumnHidden(ColunaDoCampo("precorevenda"), !ExibirPrecoRevenda);
+  DbgProduto->setColumnHidden(ColunaDoCampo("precopromocaorevenda"), !ExibirPrecoPromocaoRevenda);
+  DbgProduto->setColumnHidden(ColunaDoCampo("fornecedor"), !ExibirFornecedor);
+  DbgProduto->horizontalHeader()->setSectionsClickable(true);
+  connect(DbgProduto->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TituloClick(c); });
   raiz->addWidget(DbgProduto, 1);
+
+  // The colours of the rows: a balance below the minimum and each kind.
+  auto* legenda = new QHBoxLayout;
+  const std::pair<const char*, const char*> cores[] = {{"Saldo abaixo mínimo", ""},
+                                                       {"Matéria Prima", "Matéria Prima"},
+                                                       {"Patrimônio", "Patrimônio"},
+                                                       {"Serviços", "Serviço"},
+                                                       {"Locação", "Locação"},
+                                                       {"Consumo", "Consumo"}};
+  for (const auto& [texto, tipo] : cores) {
+    const CorDaLinha cor = CorDoProduto(QString::fromUtf8(tipo), *tipo ? 0 : -1, 0);
+    auto* l = new QLabel(QString::fromUtf8(texto), this);
+    l->setStyleSheet(QStringLiteral("background-color: %1; color: %2; padding: 1px 6px;")
+                         .arg(cor.Fundo.name(), cor.Letra.name()));
+    legenda->addWidget(l);
+  }
+  legenda->addStretch(1);
+  raiz->addLayout(legenda);
+
+  // The current product's details.
+  auto* detalhes = new QGridLayout;
+  EdExtra1 = detalheLista(this, "EdExtra1");
+  EdLocalizacao = detalheLista(this, "EdLocalizacao");
+  EdEmbalagem = detalheLista(this, "EdEmbalagem");
+  EdFornecedorProduto = detalheLista(this, "EdFornecedorProduto");
+  EdObservacao = detalheLista(this, "EdObservacao");
+  EdDetalhada = detalheLista(this, "EdDetalhada");
+  EdEmpresa = detalheLista(this, "EdEmpresa");
+  LbEmbalagem = new QLabel(ExibirPrecoCusto ? QStringLiteral("Preço de Custo") : QStringLiteral("Embalagem"), this);
+  LbEmpresa = new QLabel(QStringLiteral("Empresa"), this);
+  const std::pair<QWidget*, QWidget*> linhas[] = {
+      {new QLabel(NomeExtra1.isEmpty() ? QStringLiteral("Extra") : NomeExtra1, this), EdExtra1},
+      {new QLabel(QStringLiteral("Localização"), this), EdLocalizacao},
+      {LbEmbalagem, EdEmbalagem},
+      {new QLabel(QStringLiteral("Fornecedor"), this), EdFornecedorProduto},
+      {LbEmpresa, EdEmpresa},
+      {new QLabel(QStringLiteral("Observação"), this), EdObservacao},
+      {new QLabel(QStringLiteral("Descrição Detalhada"), this), EdDetalhada}};
+  int d = 0;
+  for (const auto& [rotulo, campo] : linhas) {
+    // Five short fields in one row, the notes and the detailed description
+    // in the next, each across the row.
+    const bool longo = campo == EdObservacao || campo == EdDetalhada;
+    const int linha = longo ? 2 + (campo == EdDetalhada ? 2 : 0) : 0;
+    const int coluna = longo ? 0 : d++;
+    detalhes->addWidget(rotulo, linha, coluna, 1, longo ? 5 : 1);
+    detalhes->addWidget(campo, linha + 1, coluna, 1, longo ? 5 : 1);
+  }
+  LbEmpresa->hide();
+  EdEmpresa->hide();
+  raiz->addLayout(detalhes);
 
   // Confirmation of the product chosen.
   PnEscolha = new QFrame(this);
@@ -132,11 +234,29 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
     TFormProceda::FocaControle(DescricaoProduto);
   });
 
-  // The balance in the other companies.
-  BtBuscaProdutoCaptura = new QPushButton(QStringLiteral("Captura produto de outra empresa"), this);
-  BtBuscaProdutoCaptura->setObjectName(QStringLiteral("BtBuscaProdutoCaptura"));
-  raiz->addWidget(BtBuscaProdutoCaptura, 0, Qt::AlignLeft);
+  // The buttons, each with its pop-up hint; a right click opens the help
+  // on the control.
+  auto* botoes = new QHBoxLayout;
+  BtBuscaProdutoSiga = botaoLista(this, "BtBuscaProdutoSiga", QStringLiteral("Transfere"), QStringLiteral("Transfere"));
+  BtBuscaProdutoCaptura = botaoLista(this, "BtBuscaProdutoCaptura", QStringLiteral("Outras Empresas"),
+                                     QStringLiteral("Captura produto de outra empresa"));
+  BtGrade = botaoLista(this, "BtGrade", QStringLiteral("Grade"), QStringLiteral("Mostra saldo da grade do produto"));
+  BtBuscaProdutohelp = botaoLista(this, "BtBuscaProdutohelp", QStringLiteral("Ajuda"),
+                                  QStringLiteral("Click Botão Direito do Mouse em Cima da Dúvida"));
+  BtBuscaProdutoSaida = botaoLista(this, "BtBuscaProdutoSaida", QStringLiteral("Saída "), QStringLiteral("Saída "));
+  for (QPushButton* b : {BtBuscaProdutoSiga, BtBuscaProdutoCaptura, BtGrade, BtBuscaProdutohelp, BtBuscaProdutoSaida}) {
+    b->setAutoDefault(false);
+    botoes->addWidget(b);
+  }
+  botoes->addStretch(1);
+  raiz->addLayout(botoes);
+  connect(BtBuscaProdutoSiga, &QPushButton::clicked, this, [this] { EscolherProduto(); });
   connect(BtBuscaProdutoCaptura, &QPushButton::clicked, this, [this] { BtBuscaProdutoCapturaClick(); });
+  connect(BtGrade, &QPushButton::clicked, this, [this] { BtGradeClick(); });
+  connect(BtBuscaProdutohelp, &QPushButton::clicked, this, [] {
+    if (FormProceda) hub().ChamaAjuda(QStringLiteral("TListaProdutosCaixa"));
+  });
+  connect(BtBuscaProdutoSaida, &QPushButton::clicked, this, [this] { reject(); });
   PnCaptura = new QFrame(this);
   PnCaptura->setObjectName(QStringLiteral("PnCaptura"));
   auto* lc = new QVBoxLayout(PnCaptura);
@@ -177,6 +297,7 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   });
   connect(DbgProduto, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (linha >= DbgProduto->rowCount() - 1) lerPagina();
+    mostrarDetalhes(linha);
   });
   try {
     TConsulta t(&p.VarnelLocal);
@@ -188,13 +309,20 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   }
 
   // The match method the company prefers.
-  if (p.OpcaoAtiva(QStringLiteral("listaprodutodetalhada")))
+  if (p.OpcaoAtiva(QStringLiteral("listaprodutodetalhada"))) {
     ComoFiltrar->setCurrentIndex(4);
-  else if (p.OpcaoAtiva(QStringLiteral("listaprodutoqualquerpartedescricao")))
+    if (auto* rotulo = findChild<QLabel*>(QStringLiteral("LbComoFiltrar")))
+      rotulo->setToolTip(
+          QStringLiteral("busca na detalhada só funciona se estiver em minusculo os dados no cadastro"));
+  } else if (p.OpcaoAtiva(QStringLiteral("listaprodutoqualquerpartedescricao"))) {
     ComoFiltrar->setCurrentIndex(1);
-  if (p.OpcaoAtiva(QStringLiteral("listaprodutosaldomaior"))) m_ordem = QStringLiteral("saldo desc,descricao");
+  }
+  m_saldoMaior = p.OpcaoAtiva(QStringLiteral("listaprodutosaldomaior"));
+  if (m_saldoMaior) m_ordem = QStringLiteral("saldo desc,descricao");
   m_incremental = !p.EhConfigLocal(QStringLiteral("buscaotimizadainternet"));
-  resize(1000, 560);
+  if (!m_incremental) LbDescricao->setText(QStringLiteral("Digite Descrição + Enter"));
+  LigarSocorro(this);
+  resize(1000, 620);
 }
 
 void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const QString& captura,
@@ -203,10 +331,17 @@ void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const 
   m_capturaPermitida = captura != QLatin1String("N") && p.MultiEmpresa.Text != QLatin1String("N");
   m_empresa = empresa;
   m_base = CondicaoBase(empresa, condicao);
+  const QString sistema = Variaveis ? QString(Variaveis->SistemaAtivo) : QString();
+  const bool empresaVisivel = !empresa.isEmpty() || sistema == QStringLiteral("Melvora") ||
+                              sistema == QStringLiteral("Cinelor");
+  LbEmpresa->setVisible(empresaVisivel);
+  EdEmpresa->setVisible(empresaVisivel);
+  EdEmpresa->setText(empresa);
   p.Produto.Text.clear();
   // The first products only; every search after it reads them all.
   abrir(QStringLiteral("select * from estoque ") + m_base + QStringLiteral(" order by ") + m_ordem +
-        QStringLiteral(" limit 0,50"));
+        QStringLiteral(" limit 0,50"),
+        CaminhoBusca::Indice);
   TFormProceda::FocaControle(DescricaoProduto);
   if (modal)
     exec();
@@ -215,8 +350,9 @@ void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const 
   TFormProceda::FocaControle(DescricaoProduto);
 }
 
-void TListaProdutosCaixa::abrir(const QString& sql) {
+void TListaProdutosCaixa::abrir(const QString& sql, CaminhoBusca caminho) {
   m_sql = sql;
+  m_caminho = caminho;
   m_lidas = 0;
   m_fim = false;
   DbgProduto->setRowCount(0);
@@ -230,39 +366,66 @@ void TListaProdutosCaixa::lerPagina() {
   TFormProceda& p = hub();
   // A statement with its own limit is read whole.
   const bool limitado = m_sql.contains(QLatin1String(" limit "));
-  const QString sql = limitado ? m_sql : m_sql + QStringLiteral(" limit %1,%2").arg(m_lidas).arg(kPagina);
+  const QString pagina = limitado ? QString() : QStringLiteral(" limit %1,%2").arg(m_lidas).arg(kPagina);
+  QString sql = SqlPeloIndiceDaOrdem(m_sql, m_ordem, m_caminho) + pagina;
   m_fim = true;
   DbgProduto->setUpdatesEnabled(false);
   try {
     TConsulta q(&p.VarnelRede);
     q.SetSQL(sql);
-    q.Open();
+    try {
+      q.Open();
+    } catch (const ErroBanco& e) {
+      // A table that lacks the description index is read without it.
+      if (e.Codigo != kIndiceInexistenteLista || sql == m_sql + pagina) throw;
+      sql = m_sql + pagina;
+      q.SetSQL(sql);
+      q.Open();
+    }
+    m_sqlLido = sql;
     const bool consulta = listaConsultaTributo();
     const int decimais = RotinasNumero::DecimaisConfigurados();
     int linha = DbgProduto->rowCount();
     DbgProduto->setRowCount(linha + q.RecordCount());
     m_lidas += q.RecordCount();
     m_fim = limitado || q.RecordCount() < kPagina;
+    // The columns looked up once for the page (the first of a name: the
+    // product's own in the reference search).
+    QHash<QString, int> porNome;
+    const QStringList nomes = q.FieldNames();
+    for (int i = 0; i < int(nomes.size()); ++i)
+      if (!porNome.contains(nomes[i].toLower())) porNome.insert(nomes[i].toLower(), i);
+    const auto indice = [&porNome](const char* c) { return porNome.value(QString::fromLatin1(c), -1); };
+    const auto texto = [&q](int i) { return i < 0 ? QString() : q.Fields(i).AsString(); };
+    const auto numero = [&q](int i) { return i < 0 ? 0.0 : q.Fields(i).AsFloat(); };
+    const int iTipo = indice("tipoproduto"), iTributaria = indice("tributaria"), iIcms = indice("cobraricms"),
+              iSubstituicao = indice("cobraricmssubstituicao"), iSaldo = indice("saldo"), iMinimo = indice("minimo"),
+              iPromocao = indice("precopromocao"), iRecno = indice("recno");
+    int iColunas[std::size(kColunasLista)], iDetalhes[std::size(kDetalhesLista)];
+    for (size_t c = 0; c < std::size(kColunasLista); ++c) iColunas[c] = indice(kColunasLista[c].first);
+    for (size_t d = 0; d < std::size(kDetalhesLista); ++d) iDetalhes[d] = indice(kDetalhesLista[d]);
     for (; !q.Eof(); q.Next(), ++linha) {
-      const auto texto = [&q](const char* c) {
-        const auto f = q.FindField(QString::fromUtf8(c));
-        return f ? f->AsString() : QString();
-      };
-      ProdutoTrib t{texto("tipoproduto"), texto("tributaria"), texto("cobraricms"), texto("cobraricmssubstituicao")};
+      ProdutoTrib t{texto(iTipo), texto(iTributaria), texto(iIcms), texto(iSubstituicao), false, 0, QString()};
       if (const auto tributo = m_tributos.constFind(t.Tributaria); consulta && tributo != m_tributos.cend()) {
         t.TributoAchado = true;
         t.IcmsTributo = tributo->first;
         t.CodigoFiscal = tributo->second;
       }
-      const CorDaLinha cor = CorDoProduto(t.TipoProduto, RotinasNumero::TextoParaValor(texto("saldo").replace('.', ',')),
-                                          RotinasNumero::TextoParaValor(texto("minimo").replace('.', ',')));
-      const bool promocao = RotinasNumero::TextoParaValor(texto("precopromocao").replace('.', ',')) > 0;
+      const CorDaLinha cor = CorDoProduto(t.TipoProduto, numero(iSaldo), numero(iMinimo));
+      const bool promocao = numero(iPromocao) > 0;
+      QVariantMap detalhes;
+      for (size_t d = 0; d < std::size(kDetalhesLista); ++d)
+        detalhes.insert(QString::fromLatin1(kDetalhesLista[d]), texto(iDetalhes[d]));
       for (int c = 0; c < int(std::size(kColunasLista)); ++c) {
-        QString valor = c == kColunaTribLista ? TribDoProduto(t, consulta, consulta)
-                                              : texto(kColunasLista[c].first);
-        if (c >= 6) valor = TextoDinheiro(RotinasNumero::TextoParaValor(QString(valor).replace('.', ',')), decimais);
+        const bool preco = c >= kPrimeiroPrecoLista && c <= kUltimoPrecoLista;
+        const QString valor = c == kColunaTribLista ? TribDoProduto(t, consulta, consulta)
+                              : preco               ? TextoDinheiro(numero(iColunas[c]), decimais)
+                                                    : texto(iColunas[c]);
         auto* item = new QTableWidgetItem(valor);
-        if (c == 0) item->setData(Qt::UserRole, texto("recno"));
+        if (c == 0) {
+          item->setData(Qt::UserRole, texto(iRecno));
+          item->setData(kPapelDetalhesLista, detalhes);
+        }
         if (cor.Fundo.isValid()) item->setBackground(cor.Fundo);
         if (cor.Letra.isValid()) item->setForeground(cor.Letra);
         // The promotion price of a product in promotion.
@@ -287,7 +450,8 @@ void TListaProdutosCaixa::buscar(QLineEdit* digitado, const QString& valor) {
     for (QLineEdit* e : {DescricaoProduto, CodProduto, SubGrupo, CodExtra1, CodFornecedor, EdFornecedor}) e->clear();
     abrir(QStringLiteral("select * from estoque inner join estoquereferencia on "
                          "estoque.recno=estoquereferencia.id_estoque where estoquereferencia.codigobarra like '") +
-          ValorSqlBusca(valor, true) + QStringLiteral("%' order by ") + m_ordem);
+          ValorSqlBusca(valor, true) + QStringLiteral("%' order by ") + m_ordem,
+          CaminhoBusca::Livre);
     return;
   }
   const auto de = [&](QLineEdit* e) { return e == digitado ? valor : e->text(); };
@@ -304,7 +468,13 @@ void TListaProdutosCaixa::buscar(QLineEdit* digitado, const QString& valor) {
                                   {QStringLiteral("fornecedor"), de(EdFornecedor)}},
                                  m_metodo);
   }
-  abrir(SqlDaBusca(m_base, condicoes, m_ordem));
+  // A description searched walks the description's index; a search by
+  // the other fields goes by their own indexes.
+  const CaminhoBusca caminho = ComoFiltrar->currentIndex() == 4   ? CaminhoBusca::Livre
+                               : !de(DescricaoProduto).isEmpty() ? CaminhoBusca::IndiceComFaixa
+                               : condicoes.isEmpty()             ? CaminhoBusca::Indice
+                                                                 : CaminhoBusca::Livre;
+  abrir(SqlDaBusca(m_base, condicoes, m_ordem), caminho);
 }
 
 bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto) {
@@ -337,7 +507,10 @@ bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto)
     case Qt::Key_Enter:
       if (campo == DbgProduto || campo == EdReferencia) {
         EscolherProduto();
-      } else if (!m_incremental && edit) {
+      } else if (m_incremental && edit) {
+        // The result is already shown: its columns laid out again.
+        MontaDbg();
+      } else if (edit) {
         if (campo == CodExtra1 || campo == SubGrupo) {
           focusNextChild();
         } else {
@@ -347,7 +520,8 @@ bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto)
           for (const auto& [e, coluna] : ordem) {
             if (e->text().isEmpty()) continue;
             const QString c = CondicoesDaBusca({{QString::fromLatin1(coluna), e->text()}}, m_metodo);
-            abrir(SqlDaBusca(m_base, c, e == DescricaoProduto ? m_ordem : QString::fromLatin1(coluna)));
+            abrir(SqlDaBusca(m_base, c, e == DescricaoProduto ? m_ordem : QString::fromLatin1(coluna)),
+                  e == DescricaoProduto ? CaminhoBusca::IndiceComFaixa : CaminhoBusca::Livre);
             break;
           }
         }
@@ -365,8 +539,23 @@ bool TListaProdutosCaixa::Tecla(QWidget* campo, int tecla, const QString& texto)
         return true;
       }
       return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Tab: return false;
+    case Qt::Key_Tab:
+      // In the grid: the next column, from the sixth back to the
+      // description; in a search field the grid's selection goes to its
+      // first column and the field keeps the focus.
+      if (campo == DbgProduto) {
+        if (DbgProduto->currentColumn() >= 5)
+          TFormProceda::FocaControle(DescricaoProduto);
+        else
+          DbgProduto->setCurrentCell(DbgProduto->currentRow(), DbgProduto->currentColumn() + 1);
+        return true;
+      }
+      if (edit) {
+        if (DbgProduto->currentRow() >= 0) DbgProduto->setCurrentCell(DbgProduto->currentRow(), 0);
+        return true;
+      }
+      return false;
+    case Qt::Key_Backspace: return false;
     default: break;
   }
   if (!edit || texto.isEmpty() || !m_incremental || !texto.at(0).isPrint()) return false;
@@ -388,7 +577,8 @@ void TListaProdutosCaixa::EdFornecedorExit() {
     m_base = m_empresa.isEmpty() ? QStringLiteral("where ") + filtro + QStringLiteral(" and Ativo<>'N'")
                                  : QStringLiteral("where empresa='") + empresa +
                                        QStringLiteral("' and Ativo<>'N' and ") + filtro;
-    abrir(QStringLiteral("select * from estoque ") + m_base + QStringLiteral(" order by ") + m_ordem);
+    abrir(QStringLiteral("select * from estoque ") + m_base + QStringLiteral(" order by ") + m_ordem,
+          CaminhoBusca::Livre);
   } else if (m_sql.contains(QLatin1String("fornecedor"), Qt::CaseInsensitive)) {
     m_base = CondicaoBase(m_empresa, QString());
   }
@@ -535,11 +725,101 @@ void TListaProdutosCaixa::escolherPreco(bool segundo) {
 
 bool TListaProdutosCaixa::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == EdFornecedor && evento->type() == QEvent::FocusOut) EdFornecedorExit();
+  // While the choice waits for its confirmation the search fields are left.
+  if (evento->type() == QEvent::FocusIn && PnEscolha->isVisible() && qobject_cast<QLineEdit*>(objeto))
+    TFormProceda::FocaControle(BtFinalizar);
   if (evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (Tecla(qobject_cast<QWidget*>(objeto), k->key(), k->text())) return true;
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+int TListaProdutosCaixa::ColunaDoCampo(const char* campo) {
+  for (int c = 0; c < int(std::size(kColunasLista)); ++c)
+    if (qstrcmp(kColunasLista[c].first, campo) == 0) return c;
+  return -1;
+}
+
+void TListaProdutosCaixa::TituloClick(int coluna) {
+  // The tax code is worked out here, not a column of the table.
+  if (coluna < 0 || coluna >= int(std::size(kColunasLista)) || coluna == kColunaTribLista) return;
+  const BuscaReordenada r =
+      ReordenarBusca(m_sql, m_ordem, QString::fromLatin1(kColunasLista[coluna].first), m_saldoMaior);
+  m_ordem = r.Ordem;
+  m_colunaOrdem = coluna;
+  destacarTitulos();
+  abrir(r.Sql, m_caminho);
+}
+
+void TListaProdutosCaixa::destacarTitulos() {
+  const QColor solida = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
+  DestacarTituloGrade(DbgProduto, valorDaCorLista(solida), 0xFFFFFF, m_colunaOrdem);
+}
+
+void TListaProdutosCaixa::BtGradeClick() {
+  const int linha = DbgProduto->currentRow();
+  if (linha < 0 || !DbgProduto->item(linha, 0)) return;
+  const QTableWidgetItem* item = DbgProduto->item(linha, 0);
+  const QVariantMap d = item->data(kPapelDetalhesLista).toMap();
+  TEstoqueGradeSaldo janela(this);
+  janela.MontaGrade(item->data(Qt::UserRole).toString(), d.value(QStringLiteral("empresa")).toString(),
+                    d.value(QStringLiteral("saldo")).toString(), DbgProduto->item(linha, 3)->text(), item->text());
+}
+
+void TListaProdutosCaixa::LbFornecedorClick() {
+  ArgumentosPesquisaF3 a;
+  a.Tabela = QStringLiteral("fornec");
+  a.Banco = QStringLiteral("Rede");
+  a.Coluna1 = QStringLiteral("Fantasia");
+  a.ColunaRetorno = QStringLiteral("Fantasia");
+  a.Titulo = QStringLiteral("Relação de Fornecedores");
+  QString escolhido;
+  a.Resultado = &escolhido;
+  hub().PesquisaF3(a);
+  if (!escolhido.trimmed().isEmpty()) EdFornecedor->setText(escolhido.trimmed());
+  TFormProceda::FocaControle(EdFornecedor);
+}
+
+void TListaProdutosCaixa::mostrarDetalhes(int linha) {
+  const QTableWidgetItem* item = linha >= 0 ? DbgProduto->item(linha, 0) : nullptr;
+  const QVariantMap d = item ? item->data(kPapelDetalhesLista).toMap() : QVariantMap();
+  const auto campo = [&d](const char* nome) { return d.value(QString::fromLatin1(nome)).toString(); };
+  EdExtra1->setText(campo("estoqueextra1"));
+  EdLocalizacao->setText(campo("localizacao"));
+  EdFornecedorProduto->setText(campo("fornecedor"));
+  EdObservacao->setText(campo("observacao"));
+  EdDetalhada->setText(campo("detalhada"));
+  // With the cost price shown, the packing's place holds it.
+  EdEmbalagem->setText(ExibirPrecoCusto ? TextoDinheiro(RotinasNumero::TextoParaValor(
+                                                            campo("precocusto").replace('.', ',')),
+                                                        RotinasNumero::DecimaisConfigurados())
+                                        : campo("embalagem"));
+  // A product of a company shows it.
+  if (!campo("empresa").trimmed().isEmpty()) {
+    EdEmpresa->setText(campo("empresa"));
+    LbEmpresa->show();
+    EdEmpresa->show();
+  }
+}
+
+void TListaProdutosCaixa::MontaDbg() {
+  QList<int> visiveis;
+  for (int c = 0; c < DbgProduto->columnCount(); ++c)
+    if (!DbgProduto->isColumnHidden(c)) visiveis << c;
+  const QList<int> larguras = LargurasDaListaProdutos(DbgProduto->viewport()->width(), int(visiveis.size()));
+  for (int i = 0; i < int(visiveis.size()); ++i) DbgProduto->setColumnWidth(visiveis[i], larguras[i]);
+}
+
+void TListaProdutosCaixa::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  destacarTitulos();
+  MontaDbg();
+}
+
+void TListaProdutosCaixa::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  MontaDbg();
 }
 
 void MostrarListaProdutosCaixa(QWidget* chamador, const QString& empresa, const QString& modulo,

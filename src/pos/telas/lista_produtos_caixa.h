@@ -30,8 +30,10 @@ public:
   // modally; `modal` false leaves it shown (tests).
   void Mostrar(const QString& empresa, const QString& chamador, const QString& captura, const QString& condicao,
                bool modal = true);
-  // The statement of the last search.
+  // The statement of the last search, and the one of the last page read
+  // (with the index the server walks and the page's limit).
   QString SqlAtual() const { return m_sql; }
+  QString SqlLido() const { return m_sqlLido; }
   // Keys typed in a search field or the grid (`tecla` a Qt key, `texto`
   // its character); true when taken.
   bool Tecla(QWidget* campo, int tecla, const QString& texto);
@@ -44,6 +46,16 @@ public:
   void EdFornecedorExit();
   void TransfereClick();
   void MostraPreco();
+  // A click on a column title orders the list by that column.
+  void TituloClick(int coluna);
+  // The size/colour grid balance of the current product.
+  void BtGradeClick();
+  // The supplier search window into the supplier field.
+  void LbFornecedorClick();
+  // The columns' widths in the grid's width (`MontaDbg`).
+  void MontaDbg();
+  // The grid column of a field ("codigo", "precorevenda", ...).
+  static int ColunaDoCampo(const char* campo);
 
   QLineEdit *DescricaoProduto = nullptr, *CodProduto = nullptr, *SubGrupo = nullptr, *CodExtra1 = nullptr,
             *CodFornecedor = nullptr, *EdFornecedor = nullptr, *EdReferencia = nullptr;
@@ -51,16 +63,25 @@ public:
   QTableWidget *DbgProduto = nullptr, *DbgPreco = nullptr;
   QFrame *PnEscolha = nullptr, *PnPreco = nullptr, *PnCaptura = nullptr;
   QTableWidget* DbgCaptura = nullptr;
-  QPushButton* BtBuscaProdutoCaptura = nullptr;
+  QPushButton *BtBuscaProdutoSiga = nullptr, *BtBuscaProdutoCaptura = nullptr, *BtGrade = nullptr,
+              *BtBuscaProdutohelp = nullptr, *BtBuscaProdutoSaida = nullptr, *LbFornecedor = nullptr;
+  // The current product's details below the grid.
+  QLineEdit *EdExtra1 = nullptr, *EdLocalizacao = nullptr, *EdEmbalagem = nullptr, *EdFornecedorProduto = nullptr,
+            *EdObservacao = nullptr, *EdDetalhada = nullptr, *EdEmpresa = nullptr;
+  QLabel *LbEmbalagem = nullptr, *LbEmpresa = nullptr, *LbDescricao = nullptr;
   QLabel* LbEscolha = nullptr;
   QPushButton *BtTransfere = nullptr, *BtFinalizar = nullptr, *BtRefazer = nullptr;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
 private:
   bool m_capturaPermitida = false;
-  QString m_empresa, m_base, m_ordem = QStringLiteral("descricao"), m_sql;
+  QString m_empresa, m_base, m_ordem = QStringLiteral("descricao"), m_sql, m_sqlLido;
+  bool m_saldoMaior = false;
+  int m_colunaOrdem = 3;
   MetodoBusca m_metodo;
   bool m_incremental = true;
   // The tax codes (code: rate, fiscal code), read once.
@@ -69,11 +90,14 @@ private:
   // to its end; `m_fim` once the last page came.
   int m_lidas = 0;
   bool m_fim = true;
-  void abrir(const QString& sql);
+  CaminhoBusca m_caminho = CaminhoBusca::Livre;
+  void abrir(const QString& sql, CaminhoBusca caminho);
   void lerPagina();
   void buscar(QLineEdit* digitado, const QString& valor);
   QString textoCampo(const char* nome) const;
   void escolherPreco(bool segundo);
+  void mostrarDetalhes(int linha);
+  void destacarTitulos();
 };
 
 // The window shown for a caller (the module entry "TListaProdutosCaixa.Mostrar"

@@ -3,6 +3,8 @@
 // as tables of cases.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "pos/regras/desconto_caixa.h"
 
 TEST(DescontoCaixa, DescontoDoItemELiberacao) {
@@ -121,6 +123,61 @@ TEST(DescontoCaixa, SqlDaBuscaDeProdutos) {
   EXPECT_EQ(SqlDaBusca("where Ativo<>'N'", "codigo like '1%'", "descricao"),
             "select * from estoque where Ativo<>'N' and codigo like '1%' order by descricao");
   EXPECT_EQ(SqlDaBusca("where Ativo<>'N'", "", "descricao"), "select * from estoque where Ativo<>'N' order by descricao");
+}
+
+TEST(DescontoCaixa, PrecosDoTipoDePreco) {
+  const struct {
+    int tipo;
+    QStringList precos;
+  } casos[] = {{0, {"precovenda", "precopromocao"}}, {1, {"precovenda"}},         {2, {"precopromocao"}},
+               {3, {"precorevenda"}},                 {4, {"precopromocaorevenda"}}, {-1, {}}};
+  for (const auto& c : casos) EXPECT_EQ(PrecosDoTipo(c.tipo), c.precos) << c.tipo;
+}
+
+TEST(DescontoCaixa, OrdemDaBuscaDeProdutos) {
+  // Ordered by the description, a search of the table walks its index;
+  // one by the description along a range of it.
+  const QString comDescricao = "select * from estoque where Ativo<>'N' and descricao like '%A%' order by descricao";
+  const QString porReferencia = "select * from estoque inner join estoquereferencia on "
+                                "estoque.recno=estoquereferencia.id_estoque where estoquereferencia.codigobarra "
+                                "like '7%' order by descricao";
+  const struct {
+    QString sql;
+    const char* ordem;
+    CaminhoBusca caminho;
+    QString lido;
+  } casos[] = {
+      {comDescricao, "descricao", CaminhoBusca::IndiceComFaixa,
+       "select * from estoque force index (DescricaoEmp) where descricao>='' and Ativo<>'N' and descricao like "
+       "'%A%' order by descricao"},
+      {"select * from estoque where Ativo<>'N' order by descricao limit 0,50", "descricao", CaminhoBusca::Indice,
+       "select * from estoque force index (DescricaoEmp) where Ativo<>'N' order by descricao limit 0,50"},
+      {"select * from estoque where Ativo<>'N' and codigo like '12%' order by descricao", "descricao",
+       CaminhoBusca::Livre, "select * from estoque where Ativo<>'N' and codigo like '12%' order by descricao"},
+      {"select * from estoque where Ativo<>'N' order by codigo", "codigo", CaminhoBusca::IndiceComFaixa,
+       "select * from estoque where Ativo<>'N' order by codigo"},
+      {"select * from estoque where Ativo<>'N' order by saldo desc,descricao", "saldo desc,descricao",
+       CaminhoBusca::Indice, "select * from estoque where Ativo<>'N' order by saldo desc,descricao"},
+      // The reference search joins another table: left as it is.
+      {porReferencia, "descricao", CaminhoBusca::IndiceComFaixa, porReferencia}};
+  for (const auto& c : casos)
+    EXPECT_EQ(SqlPeloIndiceDaOrdem(c.sql, c.ordem, c.caminho), c.lido) << c.sql.toStdString();
+
+  // A title click: the statement by the field, the order with the larger
+  // balances first when the company wants them so.
+  const QString sql = "select * from estoque where Ativo<>'N' order by saldo desc,descricao limit 0,50";
+  const BuscaReordenada r = ReordenarBusca(sql, "saldo desc,descricao", "CODIGO", true);
+  EXPECT_EQ(r.Sql, "select * from estoque where Ativo<>'N' order by codigo limit 0,50");
+  EXPECT_EQ(r.Ordem, "saldo desc,codigo");
+  EXPECT_EQ(ReordenarBusca(r.Sql, "codigo", "Descricao", false).Ordem, "descricao");
+
+  // Column widths: the percentages, narrowed together beyond the grid.
+  EXPECT_EQ(LargurasDaListaProdutos(1000, 4), QList<int>({110, 90, 50, 350}));
+  EXPECT_EQ(LargurasDaListaProdutos(1000, 8), QList<int>({110, 90, 50, 350, 50, 80, 80, 80}));
+  const QList<int> todas = LargurasDaListaProdutos(1000, 13);
+  EXPECT_EQ(todas.size(), 13);
+  EXPECT_LE(std::accumulate(todas.begin(), todas.end(), 0), 1000);
+  EXPECT_GT(todas[3], todas[0] * 3);
 }
 
 TEST(DescontoCaixa, TributacaoNaImpressora) {

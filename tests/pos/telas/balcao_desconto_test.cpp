@@ -95,6 +95,16 @@ protected:
     Tecla(b, Qt::Key_Return);
   }
   QString Focado(TBalcao* b) { return b->focusWidget() ? b->focusWidget()->objectName() : QString(); }
+  // The PAF edition's register with products 1 (PAO, 2,00) and 2 (LEITE,
+  // 5,00) and the first on the open coupon; null when it does not open.
+  TBalcao* AbrirComPaoNoCupom() {
+    Produto("1", "PAO", 2);
+    Produto("2", "LEITE", 5);
+    ComImpressoraFiscal();
+    TBalcao* b = Abrir();
+    if (b) Digitar(b, "1");
+    return b;
+  }
   // Columns of the first item, amounts with two decimals, quantities three.
   QString Item(const QString& colunas) {
     QStringList c = colunas.split(',');
@@ -306,12 +316,8 @@ TEST_F(DescontoTeste, ExclusaoForaDoPafLimpaAVenda) {
 }
 
 TEST_F(DescontoTeste, ExclusaoNoPafCancelaNoCupom) {
-  Produto("1", "PAO", 2);
-  Produto("2", "LEITE", 5);
-  ComImpressoraFiscal();
-  TBalcao* b = Abrir();
+  TBalcao* b = AbrirComPaoNoCupom();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
-  Digitar(b, "1");
   Digitar(b, "2");
   TEcfEmulada& e = EcfEmulada();
   ASSERT_EQ(e.Itens().size(), 2);
@@ -343,6 +349,32 @@ TEST_F(DescontoTeste, ExclusaoNoPafCancelaNoCupom) {
   QKeyEvent k(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
   QCoreApplication::sendEvent(b->DbgVenda, &k);
   EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, a legislação do PAF não permite alterações em ítem lançado !!!");
+}
+
+TEST_F(DescontoTeste, ExclusaoDeItemDevolvidoNoPaf) {
+  TBalcao* b = AbrirComPaoNoCupom();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  // Goods taken back in an exchange, shown with the next item keyed.
+  Local("insert into itbalcao (codigo,descricao,qtde,precovenda,total,tipo,imprimiu,empresa) values "
+        "('2','LEITE',1,5,5,'D','T','')");
+  Digitar(b, "1");
+  int devolvido = -1;
+  for (int l = 0; l < b->DbgVenda->rowCount(); ++l)
+    for (int c = 0; c < b->DbgVenda->columnCount(); ++c)
+      if (b->DbgVenda->item(l, c) && b->DbgVenda->item(l, c)->text().contains("LEITE")) devolvido = l;
+  ASSERT_GE(devolvido, 0);
+  liberar = true;
+  // Its own question; "NAO" keeps it, "SIM" deletes it, nothing cancelled
+  // on the coupon.
+  for (const char* resposta : {"NAO", "SIM"}) {
+    Roteiro.Responder(resposta);
+    b->DbgVenda->setCurrentCell(devolvido, 0);
+    Tecla(b, Qt::Key_F4);
+    EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, deseja excluir o ítem devolvido [ LEITE ] ?");
+    EXPECT_EQ(V("select count(*) from itbalcao where tipo='D'"), QString(resposta) == "SIM" ? "0" : "1");
+  }
+  EXPECT_EQ(V("select count(*) from itbalcao"), "2");
+  for (const auto& item : EcfEmulada().Itens()) EXPECT_FALSE(item.Cancelado);
 }
 
 TEST_F(DescontoTeste, NovoItemPeloPainelComImpressoraFiscal) {
@@ -425,6 +457,14 @@ TEST_F(DescontoTeste, VendedorEClienteDaVenda) {
   Tecla(b, Qt::Key_F3);
   EXPECT_EQ(IcmsCliente, 18);
   EXPECT_EQ(TipoPrecoCaixa, "3");
+
+  // The tier changed on the combo: only its price shown.
+  ASSERT_TRUE(b->CbTipoPreco->isEnabled());
+  QKeyEvent abaixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(b->CbTipoPreco, &abaixo);
+  EXPECT_EQ(TipoPrecoCaixa, "4");
+  EXPECT_EQ(b->PrecosVisiveis, QStringList{"precopromocaorevenda"});
+  EXPECT_EQ(Focado(b), "DEntrada");
 
   // A seller fixed by configuration.
   Proceda->ListaConfigRede = QStringList{"caixabalcaovendedorclientefixo"};

@@ -4,7 +4,9 @@
 // (docs/busca-produto.png, saved when VARNEL_CAPTURA names a folder).
 #include "../caixa_teste.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,7 +27,130 @@ protected:
     QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
     QCoreApplication::sendEvent(alvo, &k);
   }
+  // A mouse click on a column title of the grid.
+  void ClicarTitulo(QTableWidget* grade, int coluna) {
+    QHeaderView* h = grade->horizontalHeader();
+    const QPointF ponto(h->sectionViewportPosition(coluna) + h->sectionSize(coluna) / 2, h->height() / 2);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent m(tipo, ponto, h->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(h->viewport(), &m);
+    }
+  }
+  QStringList Codigos(const TListaProdutosCaixa& janela) {
+    QStringList c;
+    for (int l = 0; l < janela.DbgProduto->rowCount(); ++l) c << janela.DbgProduto->item(l, 0)->text();
+    return c;
+  }
 };
+
+TEST_F(ListaProdutosTeste, OrdemPeloTituloDetalhesGradeEFornecedor) {
+  Local("delete from estoque");
+  Local("insert into estoque (empresa,codigo,descricao,precovenda,saldo,tipoproduto,ativo,estoqueextra1,localizacao,"
+        "embalagem,fornecedor,observacao,detalhada) values "
+        "('','2','BANANA',3,1,'Produto','S','X1','A-01','CX 12','D''AVILA','frágil','banana prata'),"
+        "('','1','CAJU',4,2,'Produto','S','','','','','',''),('','3','ABACATE',5,3,'Produto','S','','','','','','')");
+  TListaProdutosCaixa janela;
+  janela.resize(1366, 700);
+  janela.Mostrar("", "Frente de Caixa", "", "", false);
+  EXPECT_EQ(Codigos(janela), QStringList({"3", "2", "1"}));
+  // Ordered by the description, the server walks the description index
+  // and sorts nothing, also for the pages of a search.
+  const auto semOrdenar = [this](const QString& sql) {
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL("explain " + sql);
+    q.Open();
+    return q.FieldByName("key").AsString() == "DescricaoEmp" &&
+           !q.FieldByName("Extra").AsString().contains("filesort");
+  };
+  EXPECT_TRUE(semOrdenar(janela.SqlLido())) << janela.SqlLido().toStdString();
+  janela.ComoFiltrar->setCurrentIndex(1);
+  Teclar(janela.DescricaoProduto, "A");
+  EXPECT_TRUE(janela.SqlLido().endsWith(" limit 0,50")) << janela.SqlLido().toStdString();
+  EXPECT_TRUE(semOrdenar(janela.SqlLido())) << janela.SqlLido().toStdString();
+
+  // The details of the current product below the grid.
+  janela.DbgProduto->setCurrentCell(1, 0);
+  EXPECT_EQ(janela.EdExtra1->text(), "X1");
+  EXPECT_EQ(janela.EdLocalizacao->text(), "A-01");
+  EXPECT_EQ(janela.EdEmbalagem->text(), "CX 12");
+  EXPECT_EQ(janela.EdFornecedorProduto->text(), "D'AVILA");
+  EXPECT_EQ(janela.EdObservacao->text(), "frágil");
+  EXPECT_EQ(janela.EdDetalhada->text(), "banana prata");
+
+  // Tab in the grid goes along the row, from the sixth column back to the
+  // description; in a search field it only brings the grid to its first
+  // column.
+  TFormProceda::FocaControle(janela.DbgProduto);
+  janela.DbgProduto->setCurrentCell(1, 4);
+  Tecla(janela.DbgProduto, Qt::Key_Tab);
+  EXPECT_EQ(janela.DbgProduto->currentColumn(), 5);
+  Tecla(janela.DbgProduto, Qt::Key_Tab);
+  EXPECT_EQ(janela.focusWidget(), janela.DescricaoProduto);
+  Tecla(janela.DescricaoProduto, Qt::Key_Tab);
+  EXPECT_EQ(janela.DbgProduto->currentColumn(), 0);
+  EXPECT_EQ(janela.focusWidget(), janela.DescricaoProduto);
+
+  // The columns share the grid's width by their percentages.
+  const int largura = janela.DbgProduto->viewport()->width();
+  EXPECT_NEAR(janela.DbgProduto->columnWidth(3), largura * 35 / 100, 1);
+  EXPECT_NEAR(janela.DbgProduto->columnWidth(0), largura * 11 / 100, 1);
+
+  // A click on the code's title orders by the code, its title green; the
+  // searches after it keep that order.
+  ClicarTitulo(janela.DbgProduto, 0);
+  EXPECT_EQ(janela.SqlAtual(), "select * from estoque where Ativo<>'N' and descricao like '%A%' order by codigo");
+  EXPECT_EQ(Codigos(janela), QStringList({"1", "2", "3"}));
+  EXPECT_EQ(janela.DbgProduto->horizontalHeaderItem(0)->background().color(), QColor(0x00, 0x80, 0x00));
+  EXPECT_NE(janela.DbgProduto->horizontalHeaderItem(3)->background().color(), QColor(0x00, 0x80, 0x00));
+  Teclar(janela.DescricaoProduto, "B");
+  EXPECT_TRUE(janela.SqlAtual().endsWith("descricao like '%AB%' order by codigo")) << janela.SqlAtual().toStdString();
+  ClicarTitulo(janela.DbgProduto, 4);  // the tax code is no column of the table
+  EXPECT_TRUE(janela.SqlAtual().endsWith(" order by codigo"));
+
+  // The size/colour balance of a product without grid movements.
+  janela.DescricaoProduto->clear();
+  Teclar(janela.DescricaoProduto, "N");
+  ASSERT_EQ(Codigos(janela), QStringList({"2"}));
+  janela.BtGrade->click();
+  EXPECT_TRUE(Roteiro.Mensagens().back().Texto.startsWith("ANA, não movimentação de grade para (")) << Roteiro.Mensagens().back().Texto.toStdString();
+  EXPECT_TRUE(Roteiro.Mensagens().back().Texto.contains(" - 2)"));
+
+  // The supplier's title opens the supplier search into the field.
+  const auto anterior = Vizinhos().PesquisaF3;
+  ArgumentosPesquisaF3 pedido;
+  Vizinhos().PesquisaF3 = [&pedido](const ArgumentosPesquisaF3& a) {
+    pedido = a;
+    if (a.Resultado) *a.Resultado = "D'AVILA";
+  };
+  janela.LbFornecedor->click();
+  Vizinhos().PesquisaF3 = anterior;
+  EXPECT_EQ(pedido.Tabela, "fornec");
+  EXPECT_EQ(pedido.Titulo, "Relação de Fornecedores");
+  EXPECT_EQ(janela.EdFornecedor->text(), "D'AVILA");
+
+  // The help: the button's on the window, a right click on a control's.
+  const auto ajudaAnterior = Vizinhos().MontaHelp;
+  QStringList topicos;
+  Vizinhos().MontaHelp = [&topicos](const QString& t) { topicos << t; };
+  janela.BtBuscaProdutohelp->click();
+  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(3, 3), janela.BtGrade->mapToGlobal(QPointF(3, 3)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(janela.BtGrade, &direito);
+  Vizinhos().MontaHelp = ajudaAnterior;
+  EXPECT_EQ(topicos, QStringList({"TListaProdutosCaixa", "BtGrade"}));
+  EXPECT_EQ(janela.BtGrade->toolTip(), "Mostra saldo da grade do produto");
+
+  // A table without the description index is read all the same.
+  Local("alter table estoque drop index DescricaoEmp");
+  janela.EdFornecedor->clear();
+  janela.EdFornecedorExit();
+  ClicarTitulo(janela.DbgProduto, 3);
+  janela.DescricaoProduto->clear();
+  Teclar(janela.DescricaoProduto, "A");
+  EXPECT_EQ(Codigos(janela), QStringList({"3", "2", "1"}));
+  EXPECT_FALSE(janela.SqlLido().contains("force index")) << janela.SqlLido().toStdString();
+}
 
 TEST_F(ListaProdutosTeste, SaldoEmOutrasEmpresas) {
   Db->CriaTmpFimDia();
