@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -475,13 +476,7 @@ void TEstoqueCadastro::montarTela() {
   }
   QWidget* preco = montarAba(QStringLiteral("PgCalcularPreco"), QStringLiteral("Calcular preço / promoção"),
                              {{{"Promoção início", "PromocaoInicio"}, {"Promoção fim", "PromocaoFim"}}});
-  {
-    auto* b = new QPushButton(QStringLiteral("Calcular Preço"), preco);
-    b->setObjectName(QStringLiteral("CalcularPreco1"));
-    b->setIcon(QIcon(FiguraBmp(QStringLiteral("siga.bmp"))));
-    connect(b, &QPushButton::clicked, this, [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.CalcularPreco")); });
-    static_cast<QGridLayout*>(preco->layout())->addWidget(b, 1, 2);
-  }
+  montarFormulas(preco);
   abaLista("PgCotacao", "Cotação", DbgCotacao, "DbgCotacao", kTitulosCotacao, "BtIncluirCotacao", "Incluir Cotação",
            [this] { IncluirCotacaoClick(); },
            [this](QTableWidgetItem* i) { DigitarCotacao(kColunasCotacao.at(i->column()), i->text()); });
@@ -501,7 +496,7 @@ void TEstoqueCadastro::montarTela() {
   montarAba(QStringLiteral("PgMirel"), QStringLiteral("Mirel"),
             {{{"Código ABC Farma", "codigoabcfarma"}, {"DCB - Denominação comum brasileira", "codigodcb"},
               {"Medicamento controlado", "sngpc"}}});
-  abaFerramenta("PgFormula", "Fórmula Personalizada", "BtFormula", "Fórmulas de Preço", "TEstoqueCadastro.Formula");
+  Pagina->addTab(montarPaginaFormula(), QStringLiteral("Fórmula Personalizada"));
   abaLista("PgComissao", "Comissão Vendedor", DbgComissao, "DbgComissao", kTitulosComissao, "BtIncluirComissao",
            "Incluir Comissão", [this] { IncluirComissaoClick(); },
            [this](QTableWidgetItem* i) { DigitarComissao(kColunasComissao.at(i->column()), i->text()); });
@@ -566,6 +561,7 @@ void TEstoqueCadastro::montarTela() {
   raiz->addLayout(status);
 
   montarFiltro();
+  montarClonar();
   // The keys of the register reach it from every control.
   installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -1141,19 +1137,26 @@ void TEstoqueCadastro::mostrarLinha() {
   m_preenchendo = true;
   const TRegistroEditavel& e = Modulo->Estoque;
   const int decimais = std::max(0, int(RotinasNumero::TextoParaInteiro(hub().Decimais.Text)));
-  for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
-    // Numbers as the shop types them: decimal comma, money with the
-    // company's decimals.
-    const QVariant valor = e.Campo(it.key());
-    QString texto = e.Texto(it.key());
+  // Numbers as the shop types them: decimal comma, money with the
+  // company's decimals.
+  const auto textoCampo = [&](const QString& coluna) {
+    const QVariant valor = e.Campo(coluna);
+    QString texto = e.Texto(coluna);
     if (valor.typeId() == QMetaType::Double && !valor.isNull()) {
-      const bool dinheiro = it.key().startsWith(QLatin1String("preco")) || it.key().startsWith(QLatin1String("custo")) ||
-                            it.key() == QLatin1String("comissaovalorproduto");
+      const bool dinheiro = coluna.startsWith(QLatin1String("preco")) ||
+                            (coluna.startsWith(QLatin1String("custo")) && coluna != QLatin1String("custooperacional") &&
+                             coluna != QLatin1String("custofrete")) ||
+                            coluna == QLatin1String("comissaovalorproduto") || coluna == QLatin1String("valoradicional");
       texto = (dinheiro ? QString::number(valor.toDouble(), 'f', decimais) : QString::number(valor.toDouble(), 'g', 15))
                   .replace(QLatin1Char('.'), QLatin1Char(','));
     } else if (valor.typeId() == QMetaType::QDateTime) {
       texto = valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
     }
+    return texto;
+  };
+  for (auto it = m_espelhos.cbegin(); it != m_espelhos.cend(); ++it) it.value()->setText(textoCampo(it.key()));
+  for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+    const QString texto = textoCampo(it.key());
     QWidget* w = it.value();
     if (auto* l = qobject_cast<QLineEdit*>(w)) {
       l->setText(texto);
@@ -1369,6 +1372,10 @@ void TEstoqueCadastro::Ferramenta(const QString& nome, const QStringList& argume
   const auto it = Ferramentas().find(nome);
   if (it != Ferramentas().end() && it->second) {
     it->second(*this);
+    return;
+  }
+  if (nome == QLatin1String("TEstoqueCadastro.Clonar")) {
+    ClonarClick();
     return;
   }
   if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(nome, argumentos);
@@ -1639,6 +1646,12 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
 
 bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && Atalho(objeto, static_cast<QKeyEvent*>(evento))) return true;
+  // A right click opens the help topic named after the control.
+  if (evento->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton)
+    if (auto* w = qobject_cast<QWidget*>(objeto); w && !w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_")) {
+      hub().Socorro(w, Qt::RightButton);
+      return true;
+    }
   if (auto* rotulo = qobject_cast<QLabel*>(objeto);
       rotulo && evento->type() == QEvent::MouseButtonRelease &&
       (m_rotulosListas.contains(rotulo) || !m_rotulos.key(rotulo).isEmpty())) {
@@ -1705,6 +1718,15 @@ void TEstoqueCadastro::resizeEvent(QResizeEvent* evento) {
   QWidget::resizeEvent(evento);
   if (PnFiltro && !PnFiltro->isHidden())
     PnFiltro->move(std::max(0, (width() - PnFiltro->width()) / 2), std::max(0, (height() - PnFiltro->height()) / 2));
+}
+
+void TEstoqueCadastro::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  // Restored from the taskbar, the register comes back maximised.
+  if (evento->type() == QEvent::WindowStateChange &&
+      (static_cast<QWindowStateChangeEvent*>(evento)->oldState() & Qt::WindowMinimized) &&
+      !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+    QTimer::singleShot(0, this, [this] { showMaximized(); });
 }
 
 void TEstoqueCadastro::closeEvent(QCloseEvent* evento) {
@@ -1776,6 +1798,12 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
   const Qt::KeyboardModifiers mods =
       k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (tecla == Qt::Key_Delete && mods == Qt::ControlModifier) return true;
+  if (tecla == Qt::Key_F1 && mods == Qt::NoModifier) {
+    hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
+    return true;
+  }
+  // Any other key held with Ctrl alone does nothing here.
+  if (mods == Qt::ControlModifier && tecla != Qt::Key_Control) return true;
   if (mods == Qt::AltModifier) {
     const auto clicar = [](QAbstractButton* b) {
       if (b && b->isEnabled() && b->isVisible()) b->click();
@@ -1800,14 +1828,44 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
       case Qt::Key_T: clicar(BtCalculadora); return true;
       case Qt::Key_1: aba("PgComplemento", Campo(QStringLiteral("tipoproduto"))); return true;
       case Qt::Key_2: aba("PgFiscal", Campo(QStringLiteral("tributaria"))); return true;
-      case Qt::Key_3: aba("PgCalcularPreco", Campo(QStringLiteral("promocaoinicio"))); return true;
+      case Qt::Key_3: aba("PgCalcularPreco", findChild<QLineEdit*>(QStringLiteral("DbCusto"))); return true;
       case Qt::Key_4: aba("PgCotacao", DbgCotacao); return true;
       case Qt::Key_5: aba("PgMelvora", Campo(QStringLiteral("impressoramelvora"))); return true;
-      case Qt::Key_6: aba("PgFormula", nullptr); return true;
+      case Qt::Key_6: aba("PgFormula", MemoFormula); return true;
       default: return false;
     }
   }
   const QString coluna = m_campos.key(w);
+  // F3 on the product grid's company column: the companies of the group;
+  // the change is not asked about.
+  if (tecla == Qt::Key_F3 && w == DbgEstoque && DbgEstoque->currentColumn() == 1) {
+    QString escolhido;
+    ArgumentosPesquisaF3 a;
+    a.Tabela = QStringLiteral("EmpresaV");
+    a.Banco = QStringLiteral("Tmp");
+    a.Coluna1 = QStringLiteral("Descricao");
+    a.Titulo = QStringLiteral("Empresas do Grupo");
+    a.Resultado = &escolhido;
+    hub().PesquisaF3(a);
+    if (!escolhido.isEmpty()) {
+      const QString confirmacao = m_confirmacao;
+      m_confirmacao = QStringLiteral("100");
+      DigitarCampo(QStringLiteral("empresa"), escolhido);
+      m_confirmacao = confirmacao;
+    }
+    DbgEstoque->setFocus();
+    return true;
+  }
+  // Delete in the tax situation list empties the product's situation.
+  if (tecla == Qt::Key_Delete && mods == Qt::NoModifier && w == ListaDescricao(QStringLiteral("tributaria"))) {
+    DigitarCampo(QStringLiteral("tributaria"), QString());
+    return true;
+  }
+  // Tab on the grid's last column goes on to the product's kind.
+  if (tecla == Qt::Key_Tab && w == DbgEstoque && DbgEstoque->currentColumn() == DbgEstoque->columnCount() - 1) {
+    if (QWidget* tipo = Campo(QStringLiteral("tipoproduto"))) tipo->setFocus();
+    return true;
+  }
   // F3 on a field with a pick list: the search window on its table.
   if (tecla == Qt::Key_F3 && !coluna.isEmpty()) {
     for (const TListaCampo& l : kListas) {

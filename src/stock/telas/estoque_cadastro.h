@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "stock/regras/filtro_estoque.h"
+#include "stock/regras/formula_preco.h"
 #include "stock/telas/estoque_arquivos.h"
 
 class QButtonGroup;
@@ -27,6 +28,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
+class QRadioButton;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -85,6 +88,38 @@ public:
   void PromocaoClick(const QString& coluna);
   // A date of the filter on the calendar, 10 pixels below its button.
   void CalendarioFiltro(QLineEdit* data, QWidget* botao);
+
+  // Sale-price formulas: the two built-in calculations, their explanation,
+  // the company's custom formulas saved, tried and applied. A test run by
+  // its own button (`botao` is the pressed control) saves first.
+  void CalcularPreco1Click();
+  void CalcularPreco2Click();
+  void BtFormulaClick();
+  void FormulaPersonalizadaClick();
+  void GravarFormulaClick();
+  void TestarFormulaClick(QObject* botao);
+  void TestarFormulaProClick(QObject* botao);
+  void TestarFormulaProRevClick(QObject* botao);
+  QPlainTextEdit *MemoFormula = nullptr, *MemoFormulaPro = nullptr, *MemoFormulaProRev = nullptr,
+                 *Transformado = nullptr, *TransformadoPro = nullptr, *TransformadoProRev = nullptr,
+                 *MemoPersona = nullptr;
+  QLineEdit *ResultadoVenda = nullptr, *ResultadoRevenda = nullptr, *ResultadoPromocao = nullptr,
+            *ResultadoPromocaoRevenda = nullptr;
+  QPushButton *CalcularPreco1 = nullptr, *CalcularPreco2 = nullptr, *BtFormula = nullptr,
+              *FormulaPersonalizada = nullptr, *TestarFormula = nullptr, *TestarFormulaPro = nullptr,
+              *TestarFormulaProRev = nullptr;
+
+  // The clone panel: opened by the clone icon, run by its "Enter" button.
+  void ClonarClick();
+  void SigaCloneClick();
+  void SaidaCloneClick();
+  QFrame* PnClonar = nullptr;
+  QLineEdit *EdClone = nullptr, *EdCodigoClone = nullptr;
+  QRadioButton *CkClonarUnico = nullptr, *CkClonarTodas = nullptr, *CkClonarEmpresa = nullptr,
+               *CkIgualarPreco = nullptr;
+  QComboBox *CbEmpresaClone = nullptr, *CbEmpresaPreco = nullptr;
+  QProgressBar* ClonarProgresso = nullptr;
+  QPushButton *SigaClone = nullptr, *SaidaClone = nullptr;
 
   // Quotations and commissions: the active grid's row editing.
   void IncluirCotacaoClick();
@@ -164,6 +199,7 @@ public:
   int ColunaOrdem = 2;
 
 protected:
+  void changeEvent(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
@@ -179,6 +215,16 @@ private:
   // Enter on the product grid: the next column, or the complementary tab.
   void AvancarGrade();
   void montarTela();
+  void montarFormulas(QWidget* preco);
+  void montarClonar();
+  QWidget* montarPaginaFormula();
+  // The product's values the price calculations read (typed ones included).
+  RegrasFormulaPreco::TValoresPreco valoresPreco() const;
+  // A built-in calculation on the current product: saved with its rules,
+  // the prices computed and saved again, without the edit question and the
+  // price checks (and, for calculation 2, without the after-save step).
+  void aplicarCalculo(bool calculo2);
+  QMultiMap<QString, QLineEdit*> m_espelhos;
   void montarFiltro();
   QWidget* montarAba(const QString& nome, const QString& titulo,
                      const std::vector<std::vector<std::pair<const char*, const char*>>>& linhas);
