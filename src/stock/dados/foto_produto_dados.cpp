@@ -21,6 +21,14 @@ TFotoProduto LerFotoProduto(TConexao& rede, qint64 recno) {
   return f;
 }
 
+QString LocalFotoDoProduto(TConexao& rede, qint64 recno) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select localfotoproduto from estoque where recno=:recno"));
+  q.ParamByName(QStringLiteral("recno")) = recno;
+  q.Open();
+  return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
 void GravarImagemProduto(TConexao& rede, qint64 recno, bool tablet, const QByteArray& imagem) {
   TConsulta q(&rede);
   q.SetSQL(tablet ? QStringLiteral("update estoque set imgtablet=:imagem where recno=:recno")

@@ -16,6 +16,8 @@ struct TFotoProduto {
 
 // The picture row of the product `recno` (Recno 0 when there is none).
 TFotoProduto LerFotoProduto(TConexao& rede, qint64 recno);
+// The photo file's path alone.
+QString LocalFotoDoProduto(TConexao& rede, qint64 recno);
 // Stores a picture in "fotoproduto" or "imgtablet" (empty: none).
 void GravarImagemProduto(TConexao& rede, qint64 recno, bool tablet, const QByteArray& imagem);
 // The photo file's path; the stored photo emptied when `limparFoto`.

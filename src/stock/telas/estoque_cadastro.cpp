@@ -406,20 +406,6 @@ void TEstoqueCadastro::montarTela() {
     });
     Pagina->addTab(pagina, QString::fromUtf8(titulo));
   };
-  // A tab whose tool belongs to another window: one button calling it.
-  const auto abaFerramenta = [this](const char* nome, const char* titulo, const char* botao, const char* rotulo,
-                                    const char* ferramenta) {
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QLatin1String(nome));
-    auto* l = new QVBoxLayout(pagina);
-    auto* b = new QPushButton(QString::fromUtf8(rotulo), pagina);
-    b->setObjectName(QLatin1String(botao));
-    const QString f = QString::fromLatin1(ferramenta);
-    connect(b, &QPushButton::clicked, this, [this, f] { Ferramenta(f); });
-    l->addWidget(b, 0, Qt::AlignLeft);
-    l->addStretch();
-    Pagina->addTab(pagina, QString::fromUtf8(titulo));
-  };
   montarAba(QStringLiteral("PgComplemento"), QStringLiteral("Dados Complementares"),
             {{{"Tipo", "TipoProduto"}, {"Unidade", "UNIDADE"}, {"Observação Display", "Observacao"},
               {"Nome do Fornecedor", "FORNECEDOR"}},
@@ -463,17 +449,7 @@ void TEstoqueCadastro::montarTela() {
   }
   QWidget* foto = montarAba(QStringLiteral("PgFoto"), QStringLiteral("Foto"),
                             {{{"Descrição Etiqueta", "descricaoetiqueta"}, {"Duração", "duracao"}}});
-  {
-    auto* imagem = new QLabel(foto);
-    imagem->setObjectName(QStringLiteral("ImagemFoto"));
-    imagem->setMinimumSize(160, 120);
-    imagem->setFrameShape(QFrame::Box);
-    static_cast<QGridLayout*>(foto->layout())->addWidget(imagem, 0, 3, 3, 1);
-    auto* b = new QPushButton(QStringLiteral("Foto do Produto"), foto);
-    b->setObjectName(QStringLiteral("BtFoto"));
-    connect(b, &QPushButton::clicked, this, [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.Foto")); });
-    static_cast<QGridLayout*>(foto->layout())->addWidget(b, 3, 3);
-  }
+  montarFotos(foto);
   QWidget* preco = montarAba(QStringLiteral("PgCalcularPreco"), QStringLiteral("Calcular preço / promoção"),
                              {{{"Promoção início", "PromocaoInicio"}, {"Promoção fim", "PromocaoFim"}}});
   montarFormulas(preco);
@@ -486,13 +462,8 @@ void TEstoqueCadastro::montarTela() {
              {{"Tempo médio em Minutos para Preparar", "tempopreparo"},
               {"Tipo de Impressora", "impressoramelvorapapel"},
               {"Empresa Baixa", "EMPRESABAIXA"}}});
-  {
-    auto* imagem = new QLabel(melvora);
-    imagem->setObjectName(QStringLiteral("ImagemFast"));
-    imagem->setToolTip(QStringLiteral(" Imagem Fast Food "));
-    static_cast<QGridLayout*>(melvora->layout())->addWidget(imagem, 0, 3, 2, 1);
-  }
-  abaFerramenta("PgTablet", "Tablet", "BtTablet", "Imagem do Tablet", "TEstoqueCadastro.Tablet");
+  montarFastFood(melvora);
+  Pagina->addTab(montarTablet(), QStringLiteral("Tablet"));
   montarAba(QStringLiteral("PgMirel"), QStringLiteral("Mirel"),
             {{{"Código ABC Farma", "codigoabcfarma"}, {"DCB - Denominação comum brasileira", "codigodcb"},
               {"Medicamento controlado", "sngpc"}}});
@@ -1205,6 +1176,9 @@ void TEstoqueCadastro::IrParaLinha(int linha) {
   if (e.Editando() || dados <= 0 || dados == e.Consulta.RecNo()) return;
   e.Consulta.SetRecNo(dados);
   if (e.DepoisRolar) e.DepoisRolar();
+  // The stored pictures follow the list (the data module shows the file).
+  const QString aba = Pagina->currentWidget() ? Pagina->currentWidget()->objectName() : QString();
+  if (aba == QLatin1String("PgFoto") || aba == QLatin1String("PgTablet")) FotoPasso(aba == QLatin1String("PgTablet"), false);
   mostrarLinha();
 }
 
@@ -1257,7 +1231,7 @@ void TEstoqueCadastro::PaginaChange(int indice) {
       Pagina->setCurrentIndex(0);
       return;
     }
-    if (nome == QLatin1String("PgFoto")) MostrarFoto(e.Texto(QStringLiteral("LocalFotoProduto")));
+    FotoPasso(nome == QLatin1String("PgTablet"));
   } else if (nome == QLatin1String("PgGrade")) {
     if (Modulo->MontaGrade) Modulo->MontaGrade();
   } else if (nome == QLatin1String("PgCotacao")) {
@@ -1489,15 +1463,6 @@ void TEstoqueCadastro::Focar(const QString& controle) {
   if (QWidget* w = Campo(controle)) w->setFocus();
 }
 
-void TEstoqueCadastro::ColocaImagem(const QString& indice) {
-  if (auto* l = findChild<QLabel*>(QStringLiteral("ImagemFast"))) l->setText(indice);
-}
-
-void TEstoqueCadastro::MostrarFoto(const QString& arquivo) {
-  if (auto* l = findChild<QLabel*>(QStringLiteral("ImagemFoto")))
-    l->setPixmap(arquivo.isEmpty() ? QPixmap() : QPixmap(arquivo).scaled(l->size(), Qt::KeepAspectRatio));
-}
-
 // ---------------------------------------------------------------------------
 // Entry fields
 
@@ -1646,6 +1611,11 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
 
 bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && Atalho(objeto, static_cast<QKeyEvent*>(evento))) return true;
+  if (objeto == ImFotoProduto && evento->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    ImFotoProdutoClick();
+    return true;
+  }
   // A right click opens the help topic named after the control.
   if (evento->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton)
     if (auto* w = qobject_cast<QWidget*>(objeto); w && !w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_")) {
@@ -1854,6 +1824,10 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
       m_confirmacao = confirmacao;
     }
     DbgEstoque->setFocus();
+    return true;
+  }
+  if (tecla == Qt::Key_Delete && mods == Qt::NoModifier && w == DbLocalFoto) {
+    DbLocalFotoDelete();
     return true;
   }
   // Delete in the tax situation list empties the product's situation.

@@ -7,7 +7,9 @@
 // without a display.
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "stock/telas/estoque_arquivos.h"
 
 class QButtonGroup;
+class QDialog;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -121,6 +124,29 @@ public:
   QProgressBar* ClonarProgresso = nullptr;
   QPushButton *SigaClone = nullptr, *SaidaClone = nullptr;
 
+  // Pictures: the stored photo and the photo file ("Foto"), the tablet
+  // picture ("Tablet"), the fast-food picture ("Melvora").
+  void CapturarFotoClick(bool tablet = false);
+  void AdicionarImagemClick();
+  void LimparImagemClick(bool tablet = false);
+  void ImLocArqClick();
+  void ImLocalFotoClick();
+  void ImFotoProdutoClick();
+  void DbLocalFotoDelete();
+  void ImagemFastClick(int numero);
+  void BtLimparImagemClick();
+  // The picture file chooser, the modal showing of the viewer and the
+  // fast-food pictures (numbered from 0); replaced by tests.
+  static std::function<QString()> EscolherArquivoFoto;
+  static std::function<void(QDialog&)> MostrarModal;
+  static std::function<QList<QPixmap>()> ImagensFastFood;
+  QLabel *ImLogo = nullptr, *ImFotoProduto = nullptr, *ImTablet = nullptr;
+  QLineEdit* DbLocalFoto = nullptr;
+  QListWidget* ImagemFast = nullptr;
+  QPushButton* ImagemFastAtual = nullptr;
+  // The photo file shown (the replacement picture when it cannot be read).
+  QString ArquivoFotoMostrado;
+
   // Quotations and commissions: the active grid's row editing.
   void IncluirCotacaoClick();
   void FornecedorCotacaoF3(const QString& fornecedor);
@@ -218,6 +244,12 @@ private:
   void montarFormulas(QWidget* preco);
   void montarClonar();
   QWidget* montarPaginaFormula();
+  void montarFotos(QWidget* foto);
+  QWidget* montarTablet();
+  void montarFastFood(QWidget* melvora);
+  // The step of the "Foto" and "Tablet" tabs: the picture row read again
+  // (and the photo file shown, with `arquivo`).
+  void FotoPasso(bool tablet, bool arquivo = true);
   // The product's values the price calculations read (typed ones included).
   RegrasFormulaPreco::TValoresPreco valoresPreco() const;
   // A built-in calculation on the current product: saved with its rules,

@@ -9,6 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QListWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +22,7 @@
 #include <QToolButton>
 
 #include "shared/dados/configuracao.h"
+#include "shared/mkt_filme.h"
 #include "shared/vizinhos.h"
 #include "stock/telas/estoque_codigos.h"
 
@@ -259,6 +265,90 @@ TEST_F(FerramentasCadastroEstoque, SeriesEReferencias) {
   EXPECT_EQ(Ultima(), "ANA, deseja excluir [789'01] ?");
   EXPECT_EQ(V("select count(*) from estoquereferencia"), "0");
   EXPECT_EQ(exclusao.EdtQtde->text(), "0");
+}
+
+TEST_F(FerramentasCadastroEstoque, Fotos) {
+  Produto("123", "LOJA", "Descricao='Cafe',LocalFotoProduto='/nao/existe/cafe.jpg'");
+  // The photo folder setting holds 40 characters.
+  QTemporaryDir curta(QStringLiteral("/tmp/fXXXXXX"));
+  const QString pasta = curta.path() + "/";
+  Rede("update configgeral set CaminhoFotoEstoque='" + pasta + "'");
+  Abrir();
+  Ir("123");
+  // A photo file that cannot be read: the replacement picture, and the
+  // product named; the path stays.
+  Tela->AbrirAbaPorNome("PgFoto");
+  EXPECT_EQ(Ultima(), "Arquivo ilegível foto do produto [LOJA 123 ] danificada ou fora de padrão");
+  EXPECT_EQ(Tela->ArquivoFotoMostrado, Proceda->PastaPrograma() + "/bmp/foto.bmp");
+  EXPECT_EQ(Tela->DbLocalFoto->text(), "/nao/existe/cafe.jpg");
+
+  // A clipboard photo as the photo file: the folder + company + code.
+  QImage imagem(40, 30, QImage::Format_RGB32);
+  imagem.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(imagem);
+  Tela->findChild<QPushButton*>("ImLocArq")->click();
+  EXPECT_TRUE(QFileInfo::exists(pasta + "LOJA123.bmp"));
+  EXPECT_EQ(V("select concat(localfotoproduto,'|',isnull(fotoproduto)) from estoque"), pasta + "LOJA123.bmp|1");
+  EXPECT_EQ(Tela->ArquivoFotoMostrado, pasta + "LOJA123.bmp");
+  // Its viewer: the description as caption.
+  QString legenda;
+  const auto modal = TEstoqueCadastro::MostrarModal;
+  TEstoqueCadastro::MostrarModal = [&](QDialog& d) { legenda = d.windowTitle(); };
+  Tela->ImFotoProdutoClick();
+  TEstoqueCadastro::MostrarModal = modal;
+  EXPECT_EQ(legenda, "Cafe");
+
+  // Stored photos from files: a JPEG as it is, a bitmap (any case) through
+  // the JPEG work file.
+  const QString jpeg = Pasta() + "/foto.JPEG", bmp = Pasta() + "/foto.Bmp";
+  imagem.save(jpeg, "JPEG");
+  imagem.save(bmp, "BMP");
+  const auto escolher = TEstoqueCadastro::EscolherArquivoFoto;
+  for (const QString& arquivo : {jpeg, bmp}) {
+    Rede("update estoque set fotoproduto=null,imgtablet=null");
+    TEstoqueCadastro::EscolherArquivoFoto = [&] { return arquivo; };
+    Tela->findChild<QPushButton*>("CapturarFoto")->click();
+    EXPECT_EQ(V("select isnull(fotoproduto) from estoque"), "0") << arquivo.toStdString();
+    EXPECT_FALSE(Tela->ImLogo->pixmap().isNull());
+  }
+  EXPECT_TRUE(QFileInfo::exists(Proceda->PastaPrograma() + "/bmp/foto.jpg"));
+  Tela->AbrirAbaPorNome("PgTablet");
+  Tela->findChild<QPushButton*>("CapturarFoto1")->click();
+  EXPECT_EQ(V("select isnull(imgtablet) from estoque"), "0");
+  Tela->findChild<QPushButton*>("LimparImagem1")->click();
+  EXPECT_EQ(V("select isnull(imgtablet) from estoque"), "1");
+  TEstoqueCadastro::EscolherArquivoFoto = escolher;
+}
+
+TEST_F(FerramentasCadastroEstoque, ImagemFastFood) {
+  const auto imagens = TEstoqueCadastro::ImagensFastFood;
+  TEstoqueCadastro::ImagensFastFood = [] {
+    QList<QPixmap> r;
+    for (const auto cor : {Qt::red, Qt::green, Qt::blue}) {
+      QPixmap p(16, 16);
+      p.fill(cor);
+      r << p;
+    }
+    return r;
+  };
+  Produto("00001", "LOJA", "imfast=-1");
+  Abrir();
+  Ir("00001");
+  ASSERT_EQ(Tela->ImagemFast->count(), 3);
+  EXPECT_EQ(Tela->ImagemFast->item(2)->text(), "2");
+  Tela->AbrirAbaPorNome("PgMelvora");
+  Roteiro.Responder("SIM");
+  Tela->ImagemFastClick(2);
+  EXPECT_EQ(Ultima(), "ANA, deseja alterar a imagem do fast food deste produto ?");
+  EXPECT_EQ(V("select imfast from estoque"), "2");
+  EXPECT_EQ(Tela->ImagemFastAtual->property("imagem").toInt(), 2);
+  // The picture shown asks nothing; "Limpar" stores -1.
+  const size_t antes = Roteiro.Mensagens().size();
+  Tela->ImagemFastClick(2);
+  EXPECT_EQ(Roteiro.Mensagens().size(), antes);
+  Tela->findChild<QPushButton*>("BtLimparImagem")->click();
+  EXPECT_EQ(V("select imfast from estoque"), "-1");
+  TEstoqueCadastro::ImagensFastFood = imagens;
 }
 
 TEST_F(FerramentasCadastroEstoque, Teclado) {
