@@ -18,6 +18,11 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   // The product register.
   definir(QStringLiteral("TEstoqueCadastro"), EntradaEstoqueCadastro);
   definir(QStringLiteral("TEstoqueCadastro.MostrarProduto"), EntradaEstoqueCadastroProduto);
+  // The clone panel of the open register.
+  definir(QStringLiteral("TEstoqueCadastro.Clonar"), [](const QStringList&) {
+    if (EstoqueCadastro) EstoqueCadastro->ClonarClick();
+    return true;
+  });
   definir(QStringLiteral("TEstoqueSerial.Executar"), EntradaEstoqueSerial);
   definir(QStringLiteral("TEstoqueReferencia.Executar"), EntradaEstoqueReferencia);
   // The movement form; its argument, when given, is the kind caption.

@@ -512,12 +512,20 @@ void TEstoqueCadastro::montarTela() {
   f3(DbgCotacao, [this] {
     const QString escolhido = PesquisaF3(QStringLiteral("fornec"), QStringLiteral("Fantasia"),
                                          QStringLiteral("Relação de Fornecedores"));
-    if (!escolhido.isEmpty()) FornecedorCotacaoF3(escolhido);
+    if (escolhido.isEmpty()) return;
+    // The quotation keeps the supplier's trade name, the name the supplier
+    // register's rename carries into the quotations.
+    FornecedorCotacaoF3(escolhido);
+    if (DbgCotacao->currentRow() >= 0) DbgCotacao->setCurrentCell(DbgCotacao->currentRow(), 1);
+    DbgCotacao->setFocus();
   });
   f3(DbgComissao, [this] {
     const QString escolhido =
         PesquisaF3(QStringLiteral("vendedor"), QStringLiteral("nome"), QStringLiteral("Relação de Vendedores"));
-    if (!escolhido.isEmpty()) DigitarComissao(QStringLiteral("nome"), escolhido);
+    if (escolhido.isEmpty()) return;
+    DigitarComissao(QStringLiteral("nome"), escolhido);
+    if (DbgComissao->currentRow() >= 0) DbgComissao->setCurrentCell(DbgComissao->currentRow(), 1);
+    DbgComissao->setFocus();
   });
   raiz->addWidget(Pagina, 2);
 
@@ -1870,6 +1878,19 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
     if (w == DbgEstoque) {
       AvancarGrade();
+      return true;
+    }
+    // The quotation grid: the next column, and after the last the row is
+    // saved and the grid starts again at its first column.
+    if (w == DbgCotacao && DbgCotacao->currentRow() >= 0) {
+      const int linha = DbgCotacao->currentRow(), col = DbgCotacao->currentColumn();
+      if (col < DbgCotacao->columnCount() - 1) {
+        DbgCotacao->setCurrentCell(linha, col + 1);
+      } else {
+        DatasetAtual = &CotacaoComissao->Cotacao;
+        GravarClick();
+        DbgCotacao->setCurrentCell(std::min(linha, DbgCotacao->rowCount() - 1), 0);
+      }
       return true;
     }
     // Memos and the other grids keep Enter for themselves.

@@ -390,4 +390,33 @@ TEST_F(FerramentasCadastroEstoque, Teclado) {
   EXPECT_EQ(topicos, (QStringList{"COMOUSAR", "BtGravar"}));
 }
 
+// The formula tab and the clone panel as a shop sees them; pictures are
+// saved where the environment asks.
+TEST_F(FerramentasCadastroEstoque, Retrato) {
+  Produto("00001", "LOJA",
+          "PrecoCusto=12.5,PrecoCompra=10,CustoOperacional=10,CustoFrete=5,MargemLucro=30,MargemLucroRevenda=20");
+  Produto("00002", "LOJA", "Descricao='Cafe em graos 1kg'");
+  Produto("00002", "FILIAL", "Descricao='Cafe em graos 1kg'");
+  Abrir();
+  Tela->showNormal();
+  Tela->resize(1366, 740);
+  Ir("00001");
+  const auto retrato = [this](const char* variavel) {
+    QApplication::processEvents();
+    const QString destino = qEnvironmentVariable(variavel);
+    if (!destino.isEmpty()) Tela->grab().save(destino);
+  };
+  Tela->AbrirAbaPorNome("PgCalcularPreco");
+  retrato("VARNEL_RETRATO_PRECO");
+  Tela->AbrirAbaPorNome("PgFormula");
+  Tela->MemoFormula->setPlainText("V=C+(C*O/100)+(C*F/100)+C*M/100;R=C*1.5");
+  Tela->TestarFormula->click();
+  retrato("VARNEL_RETRATO_FORMULA");
+  Tela->BtEstoqueClonar->click();
+  EXPECT_FALSE(Tela->PnClonar->isHidden());
+  Tela->EdCodigoClone->setText("0007");
+  retrato("VARNEL_RETRATO_CLONAR");
+  EXPECT_EQ(Tela->ResultadoVenda->text(), "18,13");
+}
+
 }  // namespace
