@@ -96,6 +96,7 @@ void TEstoqueCadastro::montarFormulas(QWidget* preco) {
     b = new QPushButton(QString::fromUtf8(texto), caixa);
     b->setObjectName(QLatin1String(nome));
     b->setToolTip(QString::fromUtf8(dica));
+    b->setMinimumWidth(160);
     connect(b, &QPushButton::clicked, this, acao);
     botoes->addWidget(b);
   };
@@ -108,6 +109,7 @@ void TEstoqueCadastro::montarFormulas(QWidget* preco) {
         [this] { FormulaPersonalizadaClick(); });
   botoes->addStretch();
   g->addLayout(botoes, 0, 2, 14, 1);
+  g->setColumnStretch(3, 1);
   static_cast<QGridLayout*>(preco->layout())->addWidget(caixa, 2, 0, 1, 4);
 }
 

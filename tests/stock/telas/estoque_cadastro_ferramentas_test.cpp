@@ -408,6 +408,10 @@ TEST_F(FerramentasCadastroEstoque, Retrato) {
   };
   Tela->AbrirAbaPorNome("PgCalcularPreco");
   retrato("VARNEL_RETRATO_PRECO");
+  Tela->AbrirAbaPorNome("PgFoto");
+  retrato("VARNEL_RETRATO_FOTO");
+  Tela->AbrirAbaPorNome("PgMelvora");
+  retrato("VARNEL_RETRATO_MELVORA");
   Tela->AbrirAbaPorNome("PgFormula");
   Tela->MemoFormula->setPlainText("V=C+(C*O/100)+(C*F/100)+C*M/100;R=C*1.5");
   Tela->TestarFormula->click();
