@@ -1639,6 +1639,9 @@ bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
       RotuloClick(m_rotulosListas.contains(rotulo) ? m_rotulosListas.value(rotulo) : m_rotulos.key(rotulo));
     return true;
   }
+  if (objeto == CbEmpresaClone && evento->type() == QEvent::FocusIn && CbEmpresaClone->count() > 0 &&
+      static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
+    QTimer::singleShot(0, CbEmpresaClone, [this] { CbEmpresaClone->showPopup(); });
   auto* e = qobject_cast<QLineEdit*>(objeto);
   if (e && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
     const bool entrando = evento->type() == QEvent::FocusIn;

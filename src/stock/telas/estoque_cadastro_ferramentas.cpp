@@ -387,6 +387,8 @@ void TEstoqueCadastro::montarClonar() {
     if (t != t.toUpper()) CbEmpresaClone->setEditText(t.toUpper());
   });
   connect(CbEmpresaClone, &QComboBox::activated, this, [this] { CbEmpresaPreco->setFocus(); });
+  // Entering the destination company drops its pick list.
+  CbEmpresaClone->installEventFilter(this);
   g->addWidget(CbEmpresaClone, 5, 0, 1, 3);
   opcao(CkIgualarPreco, "CkIgualarPreco",
         "Igualar os Preços, Grupo, SubGrupo, Fornecedor, Unidade em função da Empresa ", 6);

@@ -388,6 +388,12 @@ TEST_F(FerramentasCadastroEstoque, Teclado) {
   QApplication::sendEvent(Tela->BtGravar, &direito);
   Vizinhos() = antes;
   EXPECT_EQ(topicos, (QStringList{"COMOUSAR", "BtGravar"}));
+  // Restored from the taskbar, the window comes back maximised.
+  Tela->showMinimized();
+  QApplication::processEvents();
+  Tela->showNormal();
+  QApplication::processEvents();
+  EXPECT_TRUE(Tela->isMaximized());
 }
 
 // The formula tab and the clone panel as a shop sees them; pictures are
