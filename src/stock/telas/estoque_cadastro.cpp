@@ -541,6 +541,8 @@ void TEstoqueCadastro::montarTela() {
 
   montarFiltro();
   montarClonar();
+  // A right click on a control opens the help topic named after it.
+  LigarSocorro(this);
   // The keys of the register reach it from every control.
   installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -1624,12 +1626,6 @@ bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
     ImFotoProdutoClick();
     return true;
   }
-  // A right click opens the help topic named after the control.
-  if (evento->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton)
-    if (auto* w = qobject_cast<QWidget*>(objeto); w && !w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_")) {
-      hub().Socorro(w, Qt::RightButton);
-      return true;
-    }
   if (auto* rotulo = qobject_cast<QLabel*>(objeto);
       rotulo && evento->type() == QEvent::MouseButtonRelease &&
       (m_rotulosListas.contains(rotulo) || !m_rotulos.key(rotulo).isEmpty())) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shared/escrita_rede.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -54,6 +55,7 @@ TEstoqueSerial::TEstoqueSerial(QWidget* parent) : QDialog(parent) {
   connect(SaidaProdutosAssociados, &QPushButton::clicked, this, &QDialog::reject);
   l->addLayout(baixo);
   resize(460, 360);
+  LigarSocorro(this);
 }
 
 void TEstoqueSerial::Preencher(const QString& empresa, const QString& codigo) {
@@ -111,6 +113,7 @@ TEstoqueReferencia::TEstoqueReferencia(QWidget* parent) : QDialog(parent) {
   BtIncluir->setEnabled(AtalhosHub::hub().TemDireito(QStringLiteral("estreferenciaincluir")));
   BtExcluir->setEnabled(AtalhosHub::hub().TemDireito(QStringLiteral("estreferenciaexcluir")));
   resize(420, 360);
+  LigarSocorro(this);
 }
 
 void TEstoqueReferencia::mostrar() {
