@@ -1620,6 +1620,9 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
 }
 
 bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
+  // Controls made later (a grid cell's editor) take the keys too.
+  if (evento->type() == QEvent::ChildPolished)
+    if (auto* filho = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child())) filho->installEventFilter(this);
   if (evento->type() == QEvent::KeyPress && Atalho(objeto, static_cast<QKeyEvent*>(evento))) return true;
   if (objeto == ImFotoProduto && evento->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
@@ -1865,6 +1868,21 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
   if (tecla == Qt::Key_Insert && mods == Qt::NoModifier) {
     if (BtIncluir->isVisible() && BtIncluir->isEnabled()) IncluirClick();
     return true;
+  }
+  // In the grids the decimal comma is typed in the minimum and the
+  // quotation's price, in the cell's editor or as the key that opens it.
+  if (k->text() == QLatin1String(".")) {
+    QWidget* pai = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+    auto* grade = qobject_cast<QTableWidget*>(w) ? qobject_cast<QTableWidget*>(w) : qobject_cast<QTableWidget*>(pai);
+    if ((grade == DbgEstoque && grade->currentColumn() == 5) || (grade == DbgCotacao && grade->currentColumn() == 3)) {
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->insert(QStringLiteral(","));
+      } else if (w == grade) {
+        QKeyEvent virgula(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QCoreApplication::sendEvent(grade, &virgula);
+      }
+      return true;
+    }
   }
   // The decimal point of the number fields is the decimal comma.
   static const QStringList numeros = {"precocompra",   "precovenda", "precorevenda", "ipi",        "peso",

@@ -376,6 +376,14 @@ TEST_F(FerramentasCadastroEstoque, Teclado) {
   for (const char* c : {"1", "2", ".", "5"}) tecla(venda, c[0] == '.' ? Qt::Key_Period : Qt::Key_0 + (c[0] - '0'),
                                                     Qt::NoModifier, QString::fromLatin1(c));
   EXPECT_EQ(venda->text(), "12,5");
+  // And in the grid's minimum: the key that opens the cell, and in its editor.
+  Tela->DbgEstoque->setCurrentCell(0, 5);
+  tecla(Tela->DbgEstoque, Qt::Key_Period, Qt::NoModifier, ".");
+  auto* celula = Tela->DbgEstoque->viewport()->findChild<QLineEdit*>();
+  ASSERT_TRUE(celula);
+  tecla(celula, Qt::Key_5, Qt::NoModifier, "5");
+  tecla(celula, Qt::Key_Period, Qt::NoModifier, ".");
+  EXPECT_EQ(celula->text(), ",5,");
   // Alt+3 and Alt+6 open the price and formula tabs; F1 and a right click
   // open help topics.
   tecla(Tela->DbgEstoque, Qt::Key_3, Qt::AltModifier);
