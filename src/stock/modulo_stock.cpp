@@ -9,6 +9,7 @@
 #include "stock/pre_venda_cancelada.h"
 #include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_cadastro.h"
+#include "stock/telas/estoque_codigos.h"
 #include "stock/telas/estoque_saida.h"
 
 void RegistrarModuloStock(const DefinirEntradaStock& definir) {
@@ -17,6 +18,13 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   // The product register.
   definir(QStringLiteral("TEstoqueCadastro"), EntradaEstoqueCadastro);
   definir(QStringLiteral("TEstoqueCadastro.MostrarProduto"), EntradaEstoqueCadastroProduto);
+  // The clone panel of the open register.
+  definir(QStringLiteral("TEstoqueCadastro.Clonar"), [](const QStringList&) {
+    if (EstoqueCadastro) EstoqueCadastro->ClonarClick();
+    return true;
+  });
+  definir(QStringLiteral("TEstoqueSerial.Executar"), EntradaEstoqueSerial);
+  definir(QStringLiteral("TEstoqueReferencia.Executar"), EntradaEstoqueReferencia);
   // The movement form; its argument, when given, is the kind caption.
   definir(QStringLiteral("TEstoqueSaida"), [](const QStringList& a) {
     AbrirEstoqueSaida(a.value(0));

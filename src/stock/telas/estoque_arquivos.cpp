@@ -10,6 +10,7 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "stock/custo_kit.h"
+#include "stock/dados/foto_produto_dados.h"
 #include "stock/regras/precos_estoque.h"
 
 TEstoqueArquivos* EstoqueArquivos = nullptr;
@@ -779,17 +780,28 @@ void TEstoqueArquivos::depoisRolar() {
   if (aba == QStringLiteral("Comissão") && MontaComissao) MontaComissao();
   if (aba == QLatin1String("Grade") && MontaGrade) MontaGrade();
   if (aba == QLatin1String("Foto")) {
-    const QString arquivo = e.Texto(QStringLiteral("LocalFotoProduto"));
-    if (arquivo.isEmpty()) {
-      Janela->MostrarFoto(QString());
-    } else if (QImage(arquivo).isNull()) {
-      Janela->MostrarFoto(hub().PastaPrograma() + QStringLiteral("/bmp/foto.bmp"));
-      MostrarMensagem(QStringLiteral("Arquivo ilegível") + QStringLiteral(" foto do produto [") +
-                          e.Texto(QStringLiteral("Empresa")) + QLatin1Char(' ') + e.Texto(QStringLiteral("Codigo")) +
-                          QStringLiteral(" ] danificada ou fora de padrão"),
-                      kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 3);
-    } else {
-      Janela->MostrarFoto(arquivo);
+    QString arquivo;
+    try {
+      arquivo = LocalFotoDoProduto(hub().VarnelRede, e.Recno());
+    } catch (const ErroBanco& erro) {
+      hub().RegistraLog(QStringLiteral("Cadastro de Estoque"), erro.Mensagem);
     }
+    MostrarFotoDoProduto(arquivo);
+  }
+}
+
+void TEstoqueArquivos::MostrarFotoDoProduto(const QString& arquivo) {
+  const TRegistroEditavel& e = Estoque;
+  if (arquivo.isEmpty()) {
+    Janela->MostrarFoto(QString());
+  } else if (QImage(arquivo).isNull()) {
+    // The stored path stays; the replacement picture says so.
+    Janela->MostrarFoto(hub().PastaPrograma() + QStringLiteral("/bmp/foto.bmp"));
+    MostrarMensagem(QStringLiteral("Arquivo ilegível") + QStringLiteral(" foto do produto [") +
+                        e.Texto(QStringLiteral("Empresa")) + QLatin1Char(' ') + e.Texto(QStringLiteral("Codigo")) +
+                        QStringLiteral(" ] danificada ou fora de padrão"),
+                    kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 3);
+  } else {
+    Janela->MostrarFoto(arquivo);
   }
 }

@@ -95,6 +95,10 @@ public:
   void ProtegerPrecos();
 
   static const QStringList& CamposPreco();
+  // The current product's photo file (`arquivo`) on the window, or the
+  // replacement picture and a notice naming the product when the file
+  // cannot be read.
+  void MostrarFotoDoProduto(const QString& arquivo);
 
 private:
   QString m_nomeUsuario() const;

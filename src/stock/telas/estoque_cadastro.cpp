@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -405,20 +406,6 @@ void TEstoqueCadastro::montarTela() {
     });
     Pagina->addTab(pagina, QString::fromUtf8(titulo));
   };
-  // A tab whose tool belongs to another window: one button calling it.
-  const auto abaFerramenta = [this](const char* nome, const char* titulo, const char* botao, const char* rotulo,
-                                    const char* ferramenta) {
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QLatin1String(nome));
-    auto* l = new QVBoxLayout(pagina);
-    auto* b = new QPushButton(QString::fromUtf8(rotulo), pagina);
-    b->setObjectName(QLatin1String(botao));
-    const QString f = QString::fromLatin1(ferramenta);
-    connect(b, &QPushButton::clicked, this, [this, f] { Ferramenta(f); });
-    l->addWidget(b, 0, Qt::AlignLeft);
-    l->addStretch();
-    Pagina->addTab(pagina, QString::fromUtf8(titulo));
-  };
   montarAba(QStringLiteral("PgComplemento"), QStringLiteral("Dados Complementares"),
             {{{"Tipo", "TipoProduto"}, {"Unidade", "UNIDADE"}, {"Observação Display", "Observacao"},
               {"Nome do Fornecedor", "FORNECEDOR"}},
@@ -462,26 +449,10 @@ void TEstoqueCadastro::montarTela() {
   }
   QWidget* foto = montarAba(QStringLiteral("PgFoto"), QStringLiteral("Foto"),
                             {{{"Descrição Etiqueta", "descricaoetiqueta"}, {"Duração", "duracao"}}});
-  {
-    auto* imagem = new QLabel(foto);
-    imagem->setObjectName(QStringLiteral("ImagemFoto"));
-    imagem->setMinimumSize(160, 120);
-    imagem->setFrameShape(QFrame::Box);
-    static_cast<QGridLayout*>(foto->layout())->addWidget(imagem, 0, 3, 3, 1);
-    auto* b = new QPushButton(QStringLiteral("Foto do Produto"), foto);
-    b->setObjectName(QStringLiteral("BtFoto"));
-    connect(b, &QPushButton::clicked, this, [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.Foto")); });
-    static_cast<QGridLayout*>(foto->layout())->addWidget(b, 3, 3);
-  }
+  montarFotos(foto);
   QWidget* preco = montarAba(QStringLiteral("PgCalcularPreco"), QStringLiteral("Calcular preço / promoção"),
                              {{{"Promoção início", "PromocaoInicio"}, {"Promoção fim", "PromocaoFim"}}});
-  {
-    auto* b = new QPushButton(QStringLiteral("Calcular Preço"), preco);
-    b->setObjectName(QStringLiteral("CalcularPreco1"));
-    b->setIcon(QIcon(FiguraBmp(QStringLiteral("siga.bmp"))));
-    connect(b, &QPushButton::clicked, this, [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.CalcularPreco")); });
-    static_cast<QGridLayout*>(preco->layout())->addWidget(b, 1, 2);
-  }
+  montarFormulas(preco);
   abaLista("PgCotacao", "Cotação", DbgCotacao, "DbgCotacao", kTitulosCotacao, "BtIncluirCotacao", "Incluir Cotação",
            [this] { IncluirCotacaoClick(); },
            [this](QTableWidgetItem* i) { DigitarCotacao(kColunasCotacao.at(i->column()), i->text()); });
@@ -491,17 +462,12 @@ void TEstoqueCadastro::montarTela() {
              {{"Tempo médio em Minutos para Preparar", "tempopreparo"},
               {"Tipo de Impressora", "impressoramelvorapapel"},
               {"Empresa Baixa", "EMPRESABAIXA"}}});
-  {
-    auto* imagem = new QLabel(melvora);
-    imagem->setObjectName(QStringLiteral("ImagemFast"));
-    imagem->setToolTip(QStringLiteral(" Imagem Fast Food "));
-    static_cast<QGridLayout*>(melvora->layout())->addWidget(imagem, 0, 3, 2, 1);
-  }
-  abaFerramenta("PgTablet", "Tablet", "BtTablet", "Imagem do Tablet", "TEstoqueCadastro.Tablet");
+  montarFastFood(melvora);
+  Pagina->addTab(montarTablet(), QStringLiteral("Tablet"));
   montarAba(QStringLiteral("PgMirel"), QStringLiteral("Mirel"),
             {{{"Código ABC Farma", "codigoabcfarma"}, {"DCB - Denominação comum brasileira", "codigodcb"},
               {"Medicamento controlado", "sngpc"}}});
-  abaFerramenta("PgFormula", "Fórmula Personalizada", "BtFormula", "Fórmulas de Preço", "TEstoqueCadastro.Formula");
+  Pagina->addTab(montarPaginaFormula(), QStringLiteral("Fórmula Personalizada"));
   abaLista("PgComissao", "Comissão Vendedor", DbgComissao, "DbgComissao", kTitulosComissao, "BtIncluirComissao",
            "Incluir Comissão", [this] { IncluirComissaoClick(); },
            [this](QTableWidgetItem* i) { DigitarComissao(kColunasComissao.at(i->column()), i->text()); });
@@ -546,12 +512,20 @@ void TEstoqueCadastro::montarTela() {
   f3(DbgCotacao, [this] {
     const QString escolhido = PesquisaF3(QStringLiteral("fornec"), QStringLiteral("Fantasia"),
                                          QStringLiteral("Relação de Fornecedores"));
-    if (!escolhido.isEmpty()) FornecedorCotacaoF3(escolhido);
+    if (escolhido.isEmpty()) return;
+    // The quotation keeps the supplier's trade name, the name the supplier
+    // register's rename carries into the quotations.
+    FornecedorCotacaoF3(escolhido);
+    if (DbgCotacao->currentRow() >= 0) DbgCotacao->setCurrentCell(DbgCotacao->currentRow(), 1);
+    DbgCotacao->setFocus();
   });
   f3(DbgComissao, [this] {
     const QString escolhido =
         PesquisaF3(QStringLiteral("vendedor"), QStringLiteral("nome"), QStringLiteral("Relação de Vendedores"));
-    if (!escolhido.isEmpty()) DigitarComissao(QStringLiteral("nome"), escolhido);
+    if (escolhido.isEmpty()) return;
+    DigitarComissao(QStringLiteral("nome"), escolhido);
+    if (DbgComissao->currentRow() >= 0) DbgComissao->setCurrentCell(DbgComissao->currentRow(), 1);
+    DbgComissao->setFocus();
   });
   raiz->addWidget(Pagina, 2);
 
@@ -566,6 +540,9 @@ void TEstoqueCadastro::montarTela() {
   raiz->addLayout(status);
 
   montarFiltro();
+  montarClonar();
+  // A right click on a control opens the help topic named after it.
+  LigarSocorro(this);
   // The keys of the register reach it from every control.
   installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -1141,19 +1118,26 @@ void TEstoqueCadastro::mostrarLinha() {
   m_preenchendo = true;
   const TRegistroEditavel& e = Modulo->Estoque;
   const int decimais = std::max(0, int(RotinasNumero::TextoParaInteiro(hub().Decimais.Text)));
-  for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
-    // Numbers as the shop types them: decimal comma, money with the
-    // company's decimals.
-    const QVariant valor = e.Campo(it.key());
-    QString texto = e.Texto(it.key());
+  // Numbers as the shop types them: decimal comma, money with the
+  // company's decimals.
+  const auto textoCampo = [&](const QString& coluna) {
+    const QVariant valor = e.Campo(coluna);
+    QString texto = e.Texto(coluna);
     if (valor.typeId() == QMetaType::Double && !valor.isNull()) {
-      const bool dinheiro = it.key().startsWith(QLatin1String("preco")) || it.key().startsWith(QLatin1String("custo")) ||
-                            it.key() == QLatin1String("comissaovalorproduto");
+      const bool dinheiro = coluna.startsWith(QLatin1String("preco")) ||
+                            (coluna.startsWith(QLatin1String("custo")) && coluna != QLatin1String("custooperacional") &&
+                             coluna != QLatin1String("custofrete")) ||
+                            coluna == QLatin1String("comissaovalorproduto") || coluna == QLatin1String("valoradicional");
       texto = (dinheiro ? QString::number(valor.toDouble(), 'f', decimais) : QString::number(valor.toDouble(), 'g', 15))
                   .replace(QLatin1Char('.'), QLatin1Char(','));
     } else if (valor.typeId() == QMetaType::QDateTime) {
       texto = valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
     }
+    return texto;
+  };
+  for (auto it = m_espelhos.cbegin(); it != m_espelhos.cend(); ++it) it.value()->setText(textoCampo(it.key()));
+  for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+    const QString texto = textoCampo(it.key());
     QWidget* w = it.value();
     if (auto* l = qobject_cast<QLineEdit*>(w)) {
       l->setText(texto);
@@ -1202,6 +1186,9 @@ void TEstoqueCadastro::IrParaLinha(int linha) {
   if (e.Editando() || dados <= 0 || dados == e.Consulta.RecNo()) return;
   e.Consulta.SetRecNo(dados);
   if (e.DepoisRolar) e.DepoisRolar();
+  // The stored pictures follow the list (the data module shows the file).
+  const QString aba = Pagina->currentWidget() ? Pagina->currentWidget()->objectName() : QString();
+  if (aba == QLatin1String("PgFoto") || aba == QLatin1String("PgTablet")) FotoPasso(aba == QLatin1String("PgTablet"), false);
   mostrarLinha();
 }
 
@@ -1254,7 +1241,7 @@ void TEstoqueCadastro::PaginaChange(int indice) {
       Pagina->setCurrentIndex(0);
       return;
     }
-    if (nome == QLatin1String("PgFoto")) MostrarFoto(e.Texto(QStringLiteral("LocalFotoProduto")));
+    FotoPasso(nome == QLatin1String("PgTablet"));
   } else if (nome == QLatin1String("PgGrade")) {
     if (Modulo->MontaGrade) Modulo->MontaGrade();
   } else if (nome == QLatin1String("PgCotacao")) {
@@ -1371,6 +1358,10 @@ void TEstoqueCadastro::Ferramenta(const QString& nome, const QStringList& argume
     it->second(*this);
     return;
   }
+  if (nome == QLatin1String("TEstoqueCadastro.Clonar")) {
+    ClonarClick();
+    return;
+  }
   if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(nome, argumentos);
 }
 
@@ -1480,15 +1471,6 @@ void TEstoqueCadastro::Focar(const QString& controle) {
     return;
   }
   if (QWidget* w = Campo(controle)) w->setFocus();
-}
-
-void TEstoqueCadastro::ColocaImagem(const QString& indice) {
-  if (auto* l = findChild<QLabel*>(QStringLiteral("ImagemFast"))) l->setText(indice);
-}
-
-void TEstoqueCadastro::MostrarFoto(const QString& arquivo) {
-  if (auto* l = findChild<QLabel*>(QStringLiteral("ImagemFoto")))
-    l->setPixmap(arquivo.isEmpty() ? QPixmap() : QPixmap(arquivo).scaled(l->size(), Qt::KeepAspectRatio));
 }
 
 // ---------------------------------------------------------------------------
@@ -1638,7 +1620,15 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
 }
 
 bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
+  // Controls made later (a grid cell's editor) take the keys too.
+  if (evento->type() == QEvent::ChildPolished)
+    if (auto* filho = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child())) filho->installEventFilter(this);
   if (evento->type() == QEvent::KeyPress && Atalho(objeto, static_cast<QKeyEvent*>(evento))) return true;
+  if (objeto == ImFotoProduto && evento->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    ImFotoProdutoClick();
+    return true;
+  }
   if (auto* rotulo = qobject_cast<QLabel*>(objeto);
       rotulo && evento->type() == QEvent::MouseButtonRelease &&
       (m_rotulosListas.contains(rotulo) || !m_rotulos.key(rotulo).isEmpty())) {
@@ -1648,6 +1638,9 @@ bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
       RotuloClick(m_rotulosListas.contains(rotulo) ? m_rotulosListas.value(rotulo) : m_rotulos.key(rotulo));
     return true;
   }
+  if (objeto == CbEmpresaClone && evento->type() == QEvent::FocusIn && CbEmpresaClone->count() > 0 &&
+      static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
+    QTimer::singleShot(0, CbEmpresaClone, [this] { CbEmpresaClone->showPopup(); });
   auto* e = qobject_cast<QLineEdit*>(objeto);
   if (e && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
     const bool entrando = evento->type() == QEvent::FocusIn;
@@ -1705,6 +1698,15 @@ void TEstoqueCadastro::resizeEvent(QResizeEvent* evento) {
   QWidget::resizeEvent(evento);
   if (PnFiltro && !PnFiltro->isHidden())
     PnFiltro->move(std::max(0, (width() - PnFiltro->width()) / 2), std::max(0, (height() - PnFiltro->height()) / 2));
+}
+
+void TEstoqueCadastro::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  // Restored from the taskbar, the register comes back maximised.
+  if (evento->type() == QEvent::WindowStateChange &&
+      (static_cast<QWindowStateChangeEvent*>(evento)->oldState() & Qt::WindowMinimized) &&
+      !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+    QTimer::singleShot(0, this, [this] { showMaximized(); });
 }
 
 void TEstoqueCadastro::closeEvent(QCloseEvent* evento) {
@@ -1776,6 +1778,12 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
   const Qt::KeyboardModifiers mods =
       k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (tecla == Qt::Key_Delete && mods == Qt::ControlModifier) return true;
+  if (tecla == Qt::Key_F1 && mods == Qt::NoModifier) {
+    hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
+    return true;
+  }
+  // Any other key held with Ctrl alone does nothing here.
+  if (mods == Qt::ControlModifier && tecla != Qt::Key_Control) return true;
   if (mods == Qt::AltModifier) {
     const auto clicar = [](QAbstractButton* b) {
       if (b && b->isEnabled() && b->isVisible()) b->click();
@@ -1800,14 +1808,48 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
       case Qt::Key_T: clicar(BtCalculadora); return true;
       case Qt::Key_1: aba("PgComplemento", Campo(QStringLiteral("tipoproduto"))); return true;
       case Qt::Key_2: aba("PgFiscal", Campo(QStringLiteral("tributaria"))); return true;
-      case Qt::Key_3: aba("PgCalcularPreco", Campo(QStringLiteral("promocaoinicio"))); return true;
+      case Qt::Key_3: aba("PgCalcularPreco", findChild<QLineEdit*>(QStringLiteral("DbCusto"))); return true;
       case Qt::Key_4: aba("PgCotacao", DbgCotacao); return true;
       case Qt::Key_5: aba("PgMelvora", Campo(QStringLiteral("impressoramelvora"))); return true;
-      case Qt::Key_6: aba("PgFormula", nullptr); return true;
+      case Qt::Key_6: aba("PgFormula", MemoFormula); return true;
       default: return false;
     }
   }
   const QString coluna = m_campos.key(w);
+  // F3 on the product grid's company column: the companies of the group;
+  // the change is not asked about.
+  if (tecla == Qt::Key_F3 && w == DbgEstoque && DbgEstoque->currentColumn() == 1) {
+    QString escolhido;
+    ArgumentosPesquisaF3 a;
+    a.Tabela = QStringLiteral("EmpresaV");
+    a.Banco = QStringLiteral("Tmp");
+    a.Coluna1 = QStringLiteral("Descricao");
+    a.Titulo = QStringLiteral("Empresas do Grupo");
+    a.Resultado = &escolhido;
+    hub().PesquisaF3(a);
+    if (!escolhido.isEmpty()) {
+      const QString confirmacao = m_confirmacao;
+      m_confirmacao = QStringLiteral("100");
+      DigitarCampo(QStringLiteral("empresa"), escolhido);
+      m_confirmacao = confirmacao;
+    }
+    DbgEstoque->setFocus();
+    return true;
+  }
+  if (tecla == Qt::Key_Delete && mods == Qt::NoModifier && w == DbLocalFoto) {
+    DbLocalFotoDelete();
+    return true;
+  }
+  // Delete in the tax situation list empties the product's situation.
+  if (tecla == Qt::Key_Delete && mods == Qt::NoModifier && w == ListaDescricao(QStringLiteral("tributaria"))) {
+    DigitarCampo(QStringLiteral("tributaria"), QString());
+    return true;
+  }
+  // Tab on the grid's last column goes on to the product's kind.
+  if (tecla == Qt::Key_Tab && w == DbgEstoque && DbgEstoque->currentColumn() == DbgEstoque->columnCount() - 1) {
+    if (QWidget* tipo = Campo(QStringLiteral("tipoproduto"))) tipo->setFocus();
+    return true;
+  }
   // F3 on a field with a pick list: the search window on its table.
   if (tecla == Qt::Key_F3 && !coluna.isEmpty()) {
     for (const TListaCampo& l : kListas) {
@@ -1827,6 +1869,21 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
     if (BtIncluir->isVisible() && BtIncluir->isEnabled()) IncluirClick();
     return true;
   }
+  // In the grids the decimal comma is typed in the minimum and the
+  // quotation's price, in the cell's editor or as the key that opens it.
+  if (k->text() == QLatin1String(".")) {
+    QWidget* pai = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+    auto* grade = qobject_cast<QTableWidget*>(w) ? qobject_cast<QTableWidget*>(w) : qobject_cast<QTableWidget*>(pai);
+    if ((grade == DbgEstoque && grade->currentColumn() == 5) || (grade == DbgCotacao && grade->currentColumn() == 3)) {
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->insert(QStringLiteral(","));
+      } else if (w == grade) {
+        QKeyEvent virgula(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QCoreApplication::sendEvent(grade, &virgula);
+      }
+      return true;
+    }
+  }
   // The decimal point of the number fields is the decimal comma.
   static const QStringList numeros = {"precocompra",   "precovenda", "precorevenda", "ipi",        "peso",
                                       "pesoliquido",   "precocusto", "precopromocao", "customedio", "precominimo",
@@ -1838,6 +1895,19 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
     if (w == DbgEstoque) {
       AvancarGrade();
+      return true;
+    }
+    // The quotation grid: the next column, and after the last the row is
+    // saved and the grid starts again at its first column.
+    if (w == DbgCotacao && DbgCotacao->currentRow() >= 0) {
+      const int linha = DbgCotacao->currentRow(), col = DbgCotacao->currentColumn();
+      if (col < DbgCotacao->columnCount() - 1) {
+        DbgCotacao->setCurrentCell(linha, col + 1);
+      } else {
+        DatasetAtual = &CotacaoComissao->Cotacao;
+        GravarClick();
+        DbgCotacao->setCurrentCell(std::min(linha, DbgCotacao->rowCount() - 1), 0);
+      }
       return true;
     }
     // Memos and the other grids keep Enter for themselves.

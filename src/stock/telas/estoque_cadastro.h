@@ -7,7 +7,9 @@
 // without a display.
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -15,9 +17,11 @@
 #include <memory>
 
 #include "stock/regras/filtro_estoque.h"
+#include "stock/regras/formula_preco.h"
 #include "stock/telas/estoque_arquivos.h"
 
 class QButtonGroup;
+class QDialog;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -27,6 +31,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
+class QRadioButton;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -85,6 +91,61 @@ public:
   void PromocaoClick(const QString& coluna);
   // A date of the filter on the calendar, 10 pixels below its button.
   void CalendarioFiltro(QLineEdit* data, QWidget* botao);
+
+  // Sale-price formulas: the two built-in calculations, their explanation,
+  // the company's custom formulas saved, tried and applied. A test run by
+  // its own button (`botao` is the pressed control) saves first.
+  void CalcularPreco1Click();
+  void CalcularPreco2Click();
+  void BtFormulaClick();
+  void FormulaPersonalizadaClick();
+  void GravarFormulaClick();
+  void TestarFormulaClick(QObject* botao);
+  void TestarFormulaProClick(QObject* botao);
+  void TestarFormulaProRevClick(QObject* botao);
+  QPlainTextEdit *MemoFormula = nullptr, *MemoFormulaPro = nullptr, *MemoFormulaProRev = nullptr,
+                 *Transformado = nullptr, *TransformadoPro = nullptr, *TransformadoProRev = nullptr,
+                 *MemoPersona = nullptr;
+  QLineEdit *ResultadoVenda = nullptr, *ResultadoRevenda = nullptr, *ResultadoPromocao = nullptr,
+            *ResultadoPromocaoRevenda = nullptr;
+  QPushButton *CalcularPreco1 = nullptr, *CalcularPreco2 = nullptr, *BtFormula = nullptr,
+              *FormulaPersonalizada = nullptr, *TestarFormula = nullptr, *TestarFormulaPro = nullptr,
+              *TestarFormulaProRev = nullptr;
+
+  // The clone panel: opened by the clone icon, run by its "Enter" button.
+  void ClonarClick();
+  void SigaCloneClick();
+  void SaidaCloneClick();
+  QFrame* PnClonar = nullptr;
+  QLineEdit *EdClone = nullptr, *EdCodigoClone = nullptr;
+  QRadioButton *CkClonarUnico = nullptr, *CkClonarTodas = nullptr, *CkClonarEmpresa = nullptr,
+               *CkIgualarPreco = nullptr;
+  QComboBox *CbEmpresaClone = nullptr, *CbEmpresaPreco = nullptr;
+  QProgressBar* ClonarProgresso = nullptr;
+  QPushButton *SigaClone = nullptr, *SaidaClone = nullptr;
+
+  // Pictures: the stored photo and the photo file ("Foto"), the tablet
+  // picture ("Tablet"), the fast-food picture ("Melvora").
+  void CapturarFotoClick(bool tablet = false);
+  void AdicionarImagemClick();
+  void LimparImagemClick(bool tablet = false);
+  void ImLocArqClick();
+  void ImLocalFotoClick();
+  void ImFotoProdutoClick();
+  void DbLocalFotoDelete();
+  void ImagemFastClick(int numero);
+  void BtLimparImagemClick();
+  // The picture file chooser, the modal showing of the viewer and the
+  // fast-food pictures (numbered from 0); replaced by tests.
+  static std::function<QString()> EscolherArquivoFoto;
+  static std::function<void(QDialog&)> MostrarModal;
+  static std::function<QList<QPixmap>()> ImagensFastFood;
+  QLabel *ImLogo = nullptr, *ImFotoProduto = nullptr, *ImTablet = nullptr;
+  QLineEdit* DbLocalFoto = nullptr;
+  QListWidget* ImagemFast = nullptr;
+  QPushButton* ImagemFastAtual = nullptr;
+  // The photo file shown (the replacement picture when it cannot be read).
+  QString ArquivoFotoMostrado;
 
   // Quotations and commissions: the active grid's row editing.
   void IncluirCotacaoClick();
@@ -164,6 +225,7 @@ public:
   int ColunaOrdem = 2;
 
 protected:
+  void changeEvent(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
@@ -179,6 +241,22 @@ private:
   // Enter on the product grid: the next column, or the complementary tab.
   void AvancarGrade();
   void montarTela();
+  void montarFormulas(QWidget* preco);
+  void montarClonar();
+  QWidget* montarPaginaFormula();
+  void montarFotos(QWidget* foto);
+  QWidget* montarTablet();
+  void montarFastFood(QWidget* melvora);
+  // The step of the "Foto" and "Tablet" tabs: the picture row read again
+  // (and the photo file shown, with `arquivo`).
+  void FotoPasso(bool tablet, bool arquivo = true);
+  // The product's values the price calculations read (typed ones included).
+  RegrasFormulaPreco::TValoresPreco valoresPreco() const;
+  // A built-in calculation on the current product: saved with its rules,
+  // the prices computed and saved again, without the edit question and the
+  // price checks (and, for calculation 2, without the after-save step).
+  void aplicarCalculo(bool calculo2);
+  QMultiMap<QString, QLineEdit*> m_espelhos;
   void montarFiltro();
   QWidget* montarAba(const QString& nome, const QString& titulo,
                      const std::vector<std::vector<std::pair<const char*, const char*>>>& linhas);

@@ -1,0 +1,127 @@
+#include "stock/dados/clonagem_dados.h"
+
+#include <QSet>
+
+#include "platform/banco.h"
+#include "stock/regras/clonagem_estoque.h"
+
+namespace {
+
+// Rows per statement of a copy into a company.
+constexpr int kLoteClonagem = 1000;
+
+}  // namespace
+
+qint64 UltimoIdInserido(TConexao& rede) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select last_insert_id()"));
+  q.Open();
+  return q.Fields(0).AsInteger();
+}
+
+TClonagemEstoque::TClonagemEstoque(TConexao& rede, QStringList colunas) : m_rede(rede) {
+  for (const QString& c : colunas)
+    if (c.compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0) m_colunas << c;
+}
+
+QString TClonagemEstoque::listaColunas() const { return m_colunas.join(QLatin1Char(',')); }
+
+QString TClonagemEstoque::listaSelecao(const QString& coluna) const {
+  QStringList r;
+  for (const QString& c : m_colunas) {
+    if (c.compare(coluna, Qt::CaseInsensitive) == 0) r << QStringLiteral(":valor");
+    else if (c.compare(QLatin1String("saldo"), Qt::CaseInsensitive) == 0) r << QStringLiteral("0");
+    else r << c;
+  }
+  return r.join(QLatin1Char(','));
+}
+
+bool TClonagemEstoque::Existe(const QString& codigo, const QString& empresa) {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select recno from estoque where codigo=:codigo and empresa=:empresa limit 1"));
+  q.ParamByName(QStringLiteral("codigo")) = codigo;
+  q.ParamByName(QStringLiteral("empresa")) = empresa;
+  q.Open();
+  return !q.IsEmpty();
+}
+
+qint64 TClonagemEstoque::Copiar(qint64 recno, const QString& coluna, const QString& valor) {
+  TTransacao transacao(m_rede);
+  QStringList escritos;
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") select ") +
+           listaSelecao(coluna) + QStringLiteral(" from estoque where recno=:recno"));
+  q.ParamByName(QStringLiteral("valor")) = valor;
+  q.ParamByName(QStringLiteral("recno")) = recno;
+  if (q.ExecSQL() == 0) throw ErroBanco(QStringLiteral("Produto de origem não encontrado"));
+  escritos << q.TextoFinal();
+  const qint64 novo = UltimoIdInserido(m_rede);
+  TConsulta g(&m_rede);
+  g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select :novo,id_GradeDesc1,"
+                          "id_GradeDesc2 from grade where id_estoque=:recno order by recno"));
+  g.ParamByName(QStringLiteral("novo")) = novo;
+  g.ParamByName(QStringLiteral("recno")) = recno;
+  if (g.ExecSQL() > 0) escritos << g.TextoFinal();
+  transacao.Confirmar();
+  Escritos << escritos;
+  return novo;
+}
+
+int TClonagemEstoque::CopiarParaEmpresa(const std::vector<std::pair<qint64, QString>>& lista, const QString& empresa,
+                                        const std::function<void(int)>& progresso) {
+  QSet<QString> existentes;
+  {
+    TConsulta q(&m_rede);
+    q.SetSQL(QStringLiteral("select codigo from estoque where empresa=:empresa"));
+    q.ParamByName(QStringLiteral("empresa")) = empresa;
+    q.Open();
+    for (; !q.Eof(); q.Next()) existentes.insert(q.Fields(0).AsString().trimmed().toUpper());
+  }
+  const std::vector<qint64> copiar = RegrasClonagemEstoque::ProdutosParaCopiar(lista, existentes);
+  // Batches of rows: each batch, products and cells, is one transaction.
+  for (size_t inicio = 0; inicio < copiar.size(); inicio += kLoteClonagem) {
+    QStringList numeros;
+    for (size_t i = inicio; i < std::min(copiar.size(), inicio + kLoteClonagem); ++i)
+      numeros << QString::number(copiar[i]);
+    const QString em = QStringLiteral(" in (") + numeros.join(QLatin1Char(',')) + QLatin1Char(')');
+    TTransacao transacao(m_rede);
+    QStringList escritos;
+    TConsulta q(&m_rede);
+    q.SetSQL(QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") select ") +
+             listaSelecao(QStringLiteral("Empresa")) + QStringLiteral(" from estoque where recno") + em +
+             QStringLiteral(" order by recno"));
+    q.ParamByName(QStringLiteral("valor")) = empresa;
+    q.ExecSQL();
+    escritos << q.TextoFinal();
+    // The copies are the destination's rows of the copied codes: it had none
+    // of them before.
+    TConsulta g(&m_rede);
+    g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select n.recno,"
+                            "g.id_GradeDesc1,g.id_GradeDesc2 from grade g join estoque s on s.recno=g.id_estoque "
+                            "join estoque n on n.empresa=:empresa and n.codigo=s.codigo where g.id_estoque") +
+             em + QStringLiteral(" order by g.recno"));
+    g.ParamByName(QStringLiteral("empresa")) = empresa;
+    if (g.ExecSQL() > 0) escritos << g.TextoFinal();
+    transacao.Confirmar();
+    Escritos << escritos;
+    if (progresso) progresso(int(std::min(copiar.size(), inicio + kLoteClonagem)));
+  }
+  return int(copiar.size());
+}
+
+quint64 TClonagemEstoque::Igualar(const QString& origem, const QDate& data) {
+  TTransacao transacao(m_rede);
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral(
+      "update estoque d join estoque o on o.codigo=d.codigo and o.empresa=:origem set d.SubGrupo=o.SubGrupo,"
+      "d.Grupo=o.Grupo,d.Unidade=o.Unidade,d.Peso=o.Peso,d.Fornecedor=o.Fornecedor,d.PrecoCompra=o.PrecoCompra,"
+      "d.PrecoVenda=o.PrecoVenda,d.PrecoPromocao=o.PrecoPromocao,d.PrecoRevenda=o.PrecoRevenda,"
+      "d.PrecoPromocaoRevenda=o.PrecoPromocaoRevenda,d.Atualizado=:data where d.empresa<>:origem"));
+  q.ParamByName(QStringLiteral("origem")) = origem;
+  q.ParamByName(QStringLiteral("data")) = data;
+  const quint64 n = q.ExecSQL();
+  const QString escrito = q.TextoFinal();
+  transacao.Confirmar();
+  Escritos << escrito;
+  return n;
+}
