@@ -135,7 +135,8 @@ const QStringList& ModulosNaoConstruidos() {
       // Operations of windows that are built.
       "TEstoqueCadastro.CalcularPreco", "TEstoqueCadastro.Clonar", "TEstoqueCadastro.CodigoBarra",
       "TEstoqueCadastro.Foto", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
-      "TKitTmpForm.MontarKit", "TVidaCliente.BtBoletoClick",
+      "TKitTmpForm.MontarKit", "TVidaCliente.BtBoletoClick", "TBaixaMultipla.BaixaBrasil",
+      "TBaixaMultipla.BaixaBradesco", "TBaixaMultipla.BaixaItau", "TBaixaMultipla.BaixaSantander",
       "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {

@@ -180,7 +180,7 @@ void TFrmCprCheque::ConfigurarChequeClick() {
 }
 
 void TFrmCprCheque::DefineImpressoraClick() {
-  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TFormProceda.DefinirImpressora"), {});
+  FormProceda->MostrarEscolhaImpressora();
 }
 
 void TFrmCprCheque::SaidaEmitirChequeClick() { close(); }

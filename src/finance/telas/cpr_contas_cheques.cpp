@@ -41,10 +41,6 @@ const QColor kPrataCheques(0xC0, 0xC0, 0xC0);
 
 QString valorCheques(double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); }
 
-QString chamarModuloCheques(const QString& entrada, const QStringList& argumentos) {
-  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(entrada, argumentos);
-  return {};
-}
 
 // The party lookups of the ledger grid (table, column, condition, caption,
 // further columns); `%1` stands for the title's company.
@@ -488,7 +484,8 @@ void TCprContas::BtBoletoClick() {
   QApplication::restoreOverrideCursor();
   const Qt::WindowStates estado = windowState();
   showMinimized();
-  chamarModuloCheques(QStringLiteral("TBoletoBancario"), {QStringLiteral("S")});
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TBoletoBancario"), {QStringLiteral("S")});
   RefreshClick();
   setWindowState(estado);
   show();
@@ -553,7 +550,8 @@ void TCprContas::BtNfeServicoClick() {
     // stock module's entry, which leaves its number in the hub.
     const double valor = RegrasBaixa::ValorPagoPeloCheque(t);
     FormProceda->Documento.Text.clear();
-    chamarModuloCheques(QStringLiteral("TEstoqueSaida.GravaOrdemServicoFinanceiro"),
+    if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TEstoqueSaida.GravaOrdemServicoFinanceiro"),
                         {t.Empresa, t.Cliente, t.Documento, RotinasNumero::TextoSimples(valor, 2), codigo, apelido()});
     numero = FormProceda->Documento.Text.trimmed();
     if (numero.isEmpty()) return;
@@ -567,7 +565,8 @@ void TCprContas::BtNfeServicoClick() {
   }
   const Qt::WindowStates estado = windowState();
   showMinimized();
-  chamarModuloCheques(QStringLiteral("TEstoqueSaida.MontaTelaEspecial"), {numero, QString()});
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TEstoqueSaida.MontaTelaEspecial"), {numero, QString()});
   setWindowState(estado);
   show();
   DbgRecPag->setFocus();
@@ -670,8 +669,10 @@ bool TCprContas::AtalhoDown(QObject* objeto, QKeyEvent* tecla) {
   const QString empresa = m_atual >= 0 && m_atual < int(m_linhas.size()) ? m_linhas[size_t(m_atual)].Titulo.Empresa
                                                                           : QString();
   const auto buscar = [&](const TBuscaParte& b) {
-    return escolherParte(QString::fromLatin1(b.Tabela), QString::fromLatin1(b.Coluna),
-                         QString::fromLatin1(b.Condicao).arg(empresa), QString::fromUtf8(b.Titulo),
+    QString condicao = QString::fromLatin1(b.Condicao);
+    condicao.replace(QLatin1String("%1"), empresa);
+    return escolherParte(QString::fromLatin1(b.Tabela), QString::fromLatin1(b.Coluna), condicao,
+                         QString::fromUtf8(b.Titulo),
                          QString::fromLatin1(b.Extra), QStringLiteral("rede"));
   };
   const bool fornecedor = rotulo.startsWith(QLatin1String("Fornec"));
@@ -712,7 +713,8 @@ void TCprContas::VerClienteClick() {
   if (!iniciarEdicao()) return;
   const TTitulo& t = CprArquivos->RecPag;
   FormProceda->VidaCliente.Text.clear();
-  chamarModuloCheques(QStringLiteral("TVidaCliente.VidaMostrar"),
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.VidaMostrar"),
                       {t.Cliente, t.Empresa, QString(), QString(), QString(), QStringLiteral("NAO"), QString()});
   const QString escolhido = FormProceda->VidaCliente.Text.trimmed();
   if (escolhido.isEmpty()) return;
