@@ -177,6 +177,10 @@ TEST_F(BaixasFinanceiro, BaixaMultiplaPorFiltro) {
   };
   // A blank due date is refused.
   QPointer<TBaixaMultipla> w = janela("2");
+  if (const QString retrato = qEnvironmentVariable("VARNEL_RETRATO_BAIXA"); !retrato.isEmpty()) {
+    w->resize(w->sizeHint());
+    w->grab().save(retrato);
+  }
   w->InicioMultiVencimento->clear();
   w->SigaMultiBaixaClick();
   EXPECT_TRUE(Roteiro.Mostrou("a Data do Vencimento não pode Ficar em Branco"));

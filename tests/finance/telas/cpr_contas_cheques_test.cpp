@@ -209,6 +209,11 @@ TEST_F(CprContasSaidas, ChequeDeUmTituloMarcadoEDiferencaPeloPainel) {
   Roteiro.Responder("SIM");
   EXPECT_FALSE(t->GravarClick());
   ASSERT_TRUE(t->Pndiferenca->isVisibleTo(t));
+  if (const QString retrato = qEnvironmentVariable("VARNEL_RETRATO_DIFERENCA"); !retrato.isEmpty()) {
+    t->resize(1366, 700);
+    t->Diferenca();
+    t->grab().save(retrato);
+  }
   EXPECT_TRUE(t->DfPagar->isChecked());
   EXPECT_FALSE(t->DfReceber->isEnabled());
   t->DfDataVencimento->setText(QDate::currentDate().addDays(10).toString("dd/MM/yyyy"));
