@@ -1,7 +1,7 @@
 // The ledger's batch runs among 200,000 `recpag` rows: a batch settlement of
 // 2,000 open titles in one write, and the boleto rows of 2,000 listed titles
 // of 200 customers; each next to its floor measured in the same run (the
-// selection plus one bare update per title in one transaction; one joined
+// selection plus the same update per title sent bare, in one transaction; one joined
 // customer query). Reports both times, their ratio, and the statements the
 // boleto run sent. The goal is within 2x of the floor, customers read once.
 #include <benchmark/benchmark.h>
@@ -72,6 +72,8 @@ void BaixaMultipla(benchmark::State& state) {
                          baixados = TBaixasDados(c, p.Tmp).BaixarPorFiltro(filtro, completar, "ANA", agora).Baixados;
                        }));
       Reabrir(c);
+      // The floor sends the same selection and the same settlement per title
+      // straight to the server, in one transaction.
       piso = std::min(piso, MedirSegundos([&] {
                         c.Executar(QStringLiteral("start transaction"));
                         TConsulta q(&c);
@@ -80,7 +82,9 @@ void BaixaMultipla(benchmark::State& state) {
                                                 "datavencimento<='2030-12-31'"));
                         q.Open();
                         for (; !q.Eof(); q.Next())
-                          c.Executar(QStringLiteral("update recpag set valorreal=valorprevisto,tipo='4' where recno=") +
+                          c.Executar(QStringLiteral("update recpag set datapagamento=datavencimento,"
+                                                    "valorreal=valorprevisto,operador='ANA',datahoraatualizado="
+                                                    "'2030-12-31 09:00:00',tipo='4' where recno=") +
                                      q.Fields(0).AsString());
                         c.Executar(QStringLiteral("commit"));
                       }));

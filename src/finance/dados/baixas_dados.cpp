@@ -33,22 +33,22 @@ TBaixasDados::TResultadoMultipla TBaixasDados::BaixarPorFiltro(const RegrasBaixa
   EscritaRede escrita;
   TConsulta q(&escrita.Conexao());
   q.SetSQL(QStringLiteral("select recpag.recno from recpag ") + selecao.Juncao + QStringLiteral(" where ") +
-           selecao.Condicao + QStringLiteral(" for update"));
+           selecao.Condicao);
   ligarValoresBaixa(q, selecao.Valores);
   q.Open();
   std::vector<qint64> recnos;
   recnos.reserve(size_t(q.RecordCount()));
   for (; !q.Eof(); q.Next()) recnos.push_back(q.Fields(0).AsInteger());
   q.Close();
-  TConsulta u(&escrita.Conexao());
-  u.SetSQL(QStringLiteral("update recpag ") + set.Condicao + QStringLiteral(" where recpag.recno=:recno") +
-           kAindaAbertoBaixa);
+  // One statement per title, its values rendered once; only the record
+  // number changes.
+  TConsulta u;
+  u.SetSQL(QStringLiteral("update recpag ") + set.Condicao + QStringLiteral(" where") + kAindaAbertoBaixa.mid(4) +
+           QStringLiteral(" and recpag.recno="));
   ligarValoresBaixa(u, set.Valores);
   u.ParamByName(QStringLiteral("s_tipo")) = tipos->first;
-  for (qint64 recno : recnos) {
-    u.ParamByName(QStringLiteral("recno")) = recno;
-    r.Baixados += int(escrita.Executar(u));
-  }
+  const QString prefixo = u.TextoFinal();
+  for (qint64 recno : recnos) r.Baixados += int(escrita.Executar(prefixo + QString::number(recno)));
   escrita.Confirmar();
   TConsulta texto;
   texto.SetSQL(QStringLiteral("update recpag ") + selecao.Juncao + QLatin1Char(' ') + set.Condicao +

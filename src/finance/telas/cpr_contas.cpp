@@ -1525,6 +1525,10 @@ void TCprContas::keyPressEvent(QKeyEvent* evento) {
     SaidaObjetos(SaidaFiltro);
     return;
   }
+  if (evento->key() == Qt::Key_Escape && Pndiferenca->isVisible()) {
+    SaidaDiferenca();
+    return;
+  }
   if (evento->key() == Qt::Key_Escape) {
     for (const auto& [painel, saida] : {std::pair{PnDistribuir, SairDistribuir}, std::pair{PnClonar, SaidaClonar},
                                         std::pair{PnComissao, SaidaComissao}})
@@ -1566,6 +1570,13 @@ bool TCprContas::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && objeto == DbgRecPag &&
       AtalhoDown(objeto, static_cast<QKeyEvent*>(evento)))
     return true;
+  // Enter in the difference panel's due date runs the posting.
+  if (evento->type() == QEvent::KeyPress && objeto == DfDataVencimento &&
+      (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Return ||
+       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Enter)) {
+    SigaDiferencaClick();
+    return true;
+  }
   // The dates of the filter: checked when left, Esc leaves the panel, Enter
   // goes to the next field.
   if (dataDoFiltro(objeto)) {

@@ -265,7 +265,8 @@ private:
   QFrame* montarDiferenca();
   void ligarCheques();
   bool escolherParte(const QString& tabela, const QString& coluna, const QString& condicao, const QString& titulo,
-                     const QString& extra, const QString& registro);
+                     const QString& extra, const QString& registro,
+                     const QString& destino = QStringLiteral("CLIENTE"));
   void conferirEmpresaParte(const QString& tabela, const QString& chave, const QString& quem);
   int m_linhaDiferenca = -1;
   QSet<qint64> m_marcas;  // this station's marks, read with the listing

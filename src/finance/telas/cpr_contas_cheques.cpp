@@ -607,7 +607,8 @@ void TCprContas::DbgDistribuirDrawColumnCell(int linha) {
 // --- keys and party lookups ----------------------------------------------------------------------
 
 bool TCprContas::escolherParte(const QString& tabela, const QString& coluna, const QString& condicao,
-                               const QString& titulo, const QString& extra, const QString& registro) {
+                               const QString& titulo, const QString& extra, const QString& registro,
+                               const QString& destino) {
   if (m_atual < 0 || m_atual >= int(m_linhas.size())) return false;
   if (!iniciarEdicao()) return false;
   QString escolhido;
@@ -622,7 +623,7 @@ bool TCprContas::escolherParte(const QString& tabela, const QString& coluna, con
   a.Resultado = &escolhido;
   FormProceda->PesquisaF3(a);
   if (escolhido.trimmed().isEmpty()) return false;
-  return Digitar(QStringLiteral("CLIENTE"), escolhido);
+  return Digitar(destino, escolhido);
 }
 
 void TCprContas::conferirEmpresaParte(const QString& tabela, const QString& chave, const QString& quem) {
@@ -680,7 +681,7 @@ bool TCprContas::AtalhoDown(QObject* objeto, QKeyEvent* tecla) {
   const bool comissao = rotulo.startsWith(QLatin1String("Revenda"));
   if (coluna == QLatin1String("EMPRESA") && k == Qt::Key_F3) {
     escolherParte(QStringLiteral("EmpresaV"), QStringLiteral("Descricao"), QString(), QStringLiteral("Empresas do Grupo"),
-                  QString(), QStringLiteral("tmp"));
+                  QString(), QStringLiteral("tmp"), QStringLiteral("EMPRESA"));
     return true;
   }
   if (coluna != QLatin1String("CLIENTE")) return false;

@@ -498,6 +498,7 @@ void TCprContas::preencherDistribuir() {
       if (campo.startsWith(QLatin1String("VALOR"))) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       DbgDistribuir->setItem(i, c, item);
     }
+  for (int i = 0; i < int(d.Linhas.size()); ++i) DbgDistribuirDrawColumnCell(i);
   // Every column as wide as its title and values; what the grid has left
   // goes to the party (custody: to the document).
   DbgDistribuir->resizeColumnsToContents();

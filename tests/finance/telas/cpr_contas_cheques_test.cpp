@@ -217,7 +217,9 @@ TEST_F(CprContasSaidas, ChequeDeUmTituloMarcadoEDiferencaPeloPainel) {
   EXPECT_TRUE(t->DfPagar->isChecked());
   EXPECT_FALSE(t->DfReceber->isEnabled());
   t->DfDataVencimento->setText(QDate::currentDate().addDays(10).toString("dd/MM/yyyy"));
-  t->SigaDiferenca->click();
+  // Enter in the due date runs the posting.
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(t->DfDataVencimento, &enter);
   EXPECT_FALSE(t->Pndiferenca->isVisibleTo(t));
   EXPECT_EQ(V(QStringLiteral("select concat(tipo,'|',valorreal*1e0,'|',anexado) from recpag where recno=%1").arg(marcado)),
             "3|70|D");
