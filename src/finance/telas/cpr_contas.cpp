@@ -1529,6 +1529,12 @@ void TCprContas::keyPressEvent(QKeyEvent* evento) {
     SaidaDiferenca();
     return;
   }
+  // Esc while a title is merely browsed closes the screen; an edit stays pending.
+  if (evento->key() == Qt::Key_Escape && !PnDistribuir->isVisible() && !PnClonar->isVisible() &&
+      !PnComissao->isVisible()) {
+    if (!CprArquivos || !CprArquivos->Editando) SairClick();
+    return;
+  }
   if (evento->key() == Qt::Key_Escape) {
     for (const auto& [painel, saida] : {std::pair{PnDistribuir, SairDistribuir}, std::pair{PnClonar, SaidaClonar},
                                         std::pair{PnComissao, SaidaComissao}})

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -224,6 +225,18 @@ TEST_F(CprContasSaidas, ChequeDeUmTituloMarcadoEDiferencaPeloPainel) {
   EXPECT_EQ(V(QStringLiteral("select concat(tipo,'|',valorreal*1e0,'|',anexado) from recpag where recno=%1").arg(marcado)),
             "3|70|D");
   EXPECT_EQ(V("select concat(tipo,'|',valorprevisto*1e0) from recpag where documento like '%-D'"), "1|10");
+  // Esc while editing keeps the edit; while browsing it closes the screen.
+  QPointer<TCprContas> tela = t;
+  ASSERT_TRUE(t->Digitar("HISTORICO", "PENDENTE"));
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(t, &esc);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(tela);
+  EXPECT_TRUE(CprArquivos->Editando);
+  ASSERT_TRUE(t->GravarClick());
+  QCoreApplication::sendEvent(t, &esc);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(tela);
 }
 
 }  // namespace
