@@ -1576,6 +1576,7 @@ bool TCprContas::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress && objeto == DbgRecPag &&
       AtalhoDown(objeto, static_cast<QKeyEvent*>(evento)))
     return true;
+  if (evento->type() == QEvent::KeyPress && AtalhoPress(objeto, static_cast<QKeyEvent*>(evento))) return true;
   // Enter in the difference panel's due date runs the posting.
   if (evento->type() == QEvent::KeyPress && objeto == DfDataVencimento &&
       (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Return ||

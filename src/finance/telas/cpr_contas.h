@@ -237,6 +237,8 @@ public:
   void DbgDistribuirDrawColumnCell(int linha);
   // Key down on the screen's controls; true when the key was used.
   bool AtalhoDown(QObject* objeto, QKeyEvent* tecla);
+  // Key press (the typed character) on the screen's controls; true when used.
+  bool AtalhoPress(QObject* objeto, QKeyEvent* tecla);
   void VerClienteClick();
 
   // The image index of the companies label (5: all checked, 6: none).

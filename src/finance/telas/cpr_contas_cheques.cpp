@@ -73,7 +73,7 @@ void TCprContas::ligarCheques() {
   Ganchos.insert(QStringLiteral("Cheque"), [this] { ChequeClick(); });
   Ganchos.insert(QStringLiteral("BtBoleto"), [this] { BtBoletoClick(); });
   Ganchos.insert(QStringLiteral("BtNfeServico"), [this] { BtNfeServicoClick(); });
-  DbgRecPag->installEventFilter(this);
+  ELancamento->installEventFilter(this);
   // The selected cell: yellow with black text.
   QPalette cores = DbgRecPag->palette();
   cores.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0));
@@ -704,6 +704,23 @@ bool TCprContas::AtalhoDown(QObject* objeto, QKeyEvent* tecla) {
   if (comissao) {
     if (k == Qt::Key_F3) buscar(kBuscaRevendas);
     if (k == Qt::Key_F4) buscar(kBuscaFuncionariosAtivos);
+    return true;
+  }
+  return false;
+}
+
+bool TCprContas::AtalhoPress(QObject* objeto, QKeyEvent* tecla) {
+  // A point typed into the value range is the decimal comma.
+  if (tecla->text() == QLatin1String(".") && (objeto == MenorValor || objeto == MaiorValor)) {
+    static_cast<QLineEdit*>(objeto)->insert(QStringLiteral(","));
+    return true;
+  }
+  const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+  if (enter && (objeto == ELancamento || (objeto == ECheque && !ELancamento->isEnabled()))) {
+    // Enter at the end of the footer saves the title and goes back to the grid.
+    GravarClick();
+    if (m_atual >= 0) DbgRecPag->setCurrentCell(m_atual, qMin(1, DbgRecPag->columnCount() - 1));
+    DbgRecPag->setFocus();
     return true;
   }
   return false;

@@ -239,4 +239,23 @@ TEST_F(CprContasSaidas, ChequeDeUmTituloMarcadoEDiferencaPeloPainel) {
   EXPECT_FALSE(tela);
 }
 
+TEST_F(CprContasSaidas, TeclasDoFiltroEDoRodape) {
+  const qint64 r = Titulo("2", "JOAO", 10, 3);
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  // A point in the value range is the decimal comma.
+  for (const QString& c : {QStringLiteral("1"), QStringLiteral("."), QStringLiteral("5")}) {
+    QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, c);
+    QCoreApplication::sendEvent(t->MenorValor, &k);
+  }
+  EXPECT_EQ(t->MenorValor->text(), "1,5");
+  // Enter on the entry type saves the pending edit.
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  ASSERT_TRUE(t->Digitar("HISTORICO", "PELO RODAPE"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(t->ELancamento, &enter);
+  EXPECT_FALSE(CprArquivos->Editando);
+  EXPECT_EQ(V(QStringLiteral("select historico from recpag where recno=%1").arg(r)), "PELO RODAPE");
+}
+
 }  // namespace
