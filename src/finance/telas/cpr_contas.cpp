@@ -748,6 +748,10 @@ void TCprContas::Gancho(const QString& nome) {
     (*g)();
     return;
   }
+  Indisponivel();
+}
+
+void TCprContas::Indisponivel() {
   MostrarMensagem(apelido() + QStringLiteral(", esta operação ainda não está disponível nesta versão do sistema !!!"),
                   QStringLiteral("Atenção"), QStringLiteral("OK"));
 }

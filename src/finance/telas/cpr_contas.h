@@ -75,6 +75,8 @@ public:
   void TituloFormulario();
   void SaidaObjetos(QObject* sender = nullptr);
   void Gancho(const QString& nome);
+  // Tells the user the operation is not available yet.
+  void Indisponivel();
 
   // --- grid -------------------------------------------------------------------
   // A double click on a column (by field name) of the current row.

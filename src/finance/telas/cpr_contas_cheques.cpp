@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -73,6 +74,17 @@ void TCprContas::ligarCheques() {
   Ganchos.insert(QStringLiteral("Cheque"), [this] { ChequeClick(); });
   Ganchos.insert(QStringLiteral("BtBoleto"), [this] { BtBoletoClick(); });
   Ganchos.insert(QStringLiteral("BtNfeServico"), [this] { BtNfeServicoClick(); });
+  // The print panel's "Cópia de Cheque"; its other listings go where they went.
+  const std::function<void()> imprimir = Ganchos.value(QStringLiteral("imprimirClick"));
+  Ganchos.insert(QStringLiteral("imprimirClick"), [this, imprimir] {
+    const QListWidgetItem* item = CbTipoListagem->currentItem();
+    if (item && item->text() == QStringLiteral("Cópia de Cheque"))
+      CopiaChequeListagem();
+    else if (imprimir)
+      imprimir();
+    else
+      Indisponivel();
+  });
   ELancamento->installEventFilter(this);
   // The selected cell: yellow with black text.
   QPalette cores = DbgRecPag->palette();

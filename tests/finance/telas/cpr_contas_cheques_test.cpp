@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -36,7 +37,7 @@ protected:
                       &TGenericoDb::CriaPriSec, &TGenericoDb::CriaRateio, &TGenericoDb::CriaVendedor,
                       &TGenericoDb::CriaFornec, &TGenericoDb::CriaConfigIntegrax, &TGenericoDb::CriaTmpMarca,
                       &TGenericoDb::CriaTmpArqDistr, &TGenericoDb::CriaRecPagEco, &TGenericoDb::CriaContador,
-                      &TGenericoDb::CriaTmpEmpresaV, &TGenericoDb::CriaTmpBoleto, &TGenericoDb::CriaVenda,
+                      &TGenericoDb::CriaTmpEmpresaV, &TGenericoDb::CriaTmpBoleto, &TGenericoDb::CriaTmpRecPagTp, &TGenericoDb::CriaVenda,
                       &TGenericoDb::CriaOs})
       (db.*cria)(nullptr);
     for (const char* t : {"revenda (recno int auto_increment primary key, fantasia varchar(60), demissao varchar(10))",
@@ -256,6 +257,25 @@ TEST_F(CprContasSaidas, TeclasDoFiltroEDoRodape) {
   QCoreApplication::sendEvent(t->ELancamento, &enter);
   EXPECT_FALSE(CprArquivos->Editando);
   EXPECT_EQ(V(QStringLiteral("select historico from recpag where recno=%1").arg(r)), "PELO RODAPE");
+}
+
+TEST_F(CprContasSaidas, CopiaDeChequeDosMarcados) {
+  const qint64 a = Titulo("1", "FORNEC", 80, 2);
+  Titulo("1", "FORNEC", 30, 3);
+  TCprContas* t = Abrir("Pagar");
+  ASSERT_TRUE(t);
+  const auto escolher = [&] {
+    const auto itens = t->CbTipoListagem->findItems("Cópia de Cheque", Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1);
+    t->CbTipoListagem->setCurrentItem(itens[0]);
+    t->Gancho("imprimirClick");
+  };
+  escolher();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, marque com duplo click os registros que quer emitir cópia de cheque."));
+  ASSERT_TRUE(t->Posicionar(Linha(a)));
+  t->DuploClick("CLIENTE");
+  escolher();
+  EXPECT_EQ(T("select concat(count(*),'|',max(valorprevisto)*1e0,'|',max(cliente)) from recpagtp"), "1|80|FORNEC");
 }
 
 }  // namespace
