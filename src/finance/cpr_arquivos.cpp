@@ -270,7 +270,8 @@ bool TCprArquivos::NaoPodeAlterar(const QString& campo) {
     return true;
   }
   if (!Inclusao && t.Recno > 0) {
-    const bool mesmo = existe(QStringLiteral("select recno from recpag where recno=:recno and conciliado=:c"),
+    // Older and imported rows keep NULL here: the same as an empty value.
+    const bool mesmo = existe(QStringLiteral("select recno from recpag where recno=:recno and coalesce(conciliado,'')=:c"),
                               {{QStringLiteral("recno"), t.Recno}, {QStringLiteral("c"), t.Conciliado}});
     if (!mesmo) return travar(QStringLiteral(", você não tem direito a conciliar conta !!!"));
   }

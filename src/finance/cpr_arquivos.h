@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "finance/dados/titulos_dados.h"
+#include "finance/regras/baixas.h"
 #include "finance/regras/contas_tela.h"
 #include "finance/regras/distribuicao.h"
 #include "finance/regras/titulo.h"
@@ -211,6 +212,20 @@ public:
   // Lost funds: the current title goes to kind "8" and back.
   bool EnviarPerdido();
   bool AtivarPerdido();
+
+  // --- reconciling, realising, differences ------------------------------------------
+  // Reconciles the stored title: without a payment it is settled at the
+  // working date for its expected amount; "SIM"; saved without the
+  // before-edit checks and without the difference question.
+  bool Conciliar(qint64 recno);
+  // Settles the stored title at the working date for its expected amount
+  // (what it already has stays); the before-edit checks run.
+  bool Realizar(qint64 recno);
+  // Posts the difference between paid and expected amounts of the current
+  // title (`RecPag`, usually still in edit) as chosen on the panel, with the
+  // title's own save, in one transaction; false when refused (told,
+  // `Tela.Foco` set) or failed (told, nothing written).
+  bool LancarDiferenca(const RegrasBaixa::TEscolhaDiferenca& escolha);
 
   // The data class over the hub's network database.
   TTitulosDados Dados();

@@ -5,6 +5,7 @@
 #include "shell/cadastro_log.h"
 #include "shell/configuracao_mysql.h"
 #include "shell/form_sql.h"
+#include "shell/ordem_servico_financeiro.h"
 #include "shell/tabela_empresa.h"
 
 void RegistrarFerramentasShell(const DefinirEntrada& definir) {
@@ -18,5 +19,6 @@ void RegistrarFerramentasShell(const DefinirEntrada& definir) {
     return true;
   });
   definir(QStringLiteral("TBuscaProduto"), EntradaBuscaProduto);
+  definir(QStringLiteral("TEstoqueSaida.GravaOrdemServicoFinanceiro"), EntradaGravaOrdemServicoFinanceiro);
   definir(QStringLiteral("AfericaoBico.ImAfericaoClick"), [](const QStringList& a) { return ImAfericaoClick(a); });
 }

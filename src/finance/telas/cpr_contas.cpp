@@ -105,6 +105,7 @@ TCprContas::TCprContas(QWidget* parent) : QWidget(parent, Qt::Window) {
   CprArquivos = new TCprArquivos;
   montarTela();
   ligarPaineis();
+  ligarCheques();
   // 6. The glyphs and the calendar pictures.
   carregarFiguras();
   // 2. The kind list, by the user's rights.
@@ -747,6 +748,10 @@ void TCprContas::Gancho(const QString& nome) {
     (*g)();
     return;
   }
+  Indisponivel();
+}
+
+void TCprContas::Indisponivel() {
   MostrarMensagem(apelido() + QStringLiteral(", esta operação ainda não está disponível nesta versão do sistema !!!"),
                   QStringLiteral("Atenção"), QStringLiteral("OK"));
 }
@@ -1008,6 +1013,12 @@ void TCprContas::preencherGrade() {
   for (const QString& c : m_colunas) titulos << tituloColuna(c, rotulo);
   DbgRecPag->setHorizontalHeaderLabels(titulos);
   DbgRecPag->setRowCount(int(m_linhas.size()));
+  try {
+    const std::vector<qint64> marcas = TMarcasDados(FormProceda->Tmp).Lista();
+    m_marcas = QSet<qint64>(marcas.begin(), marcas.end());
+  } catch (const ErroBanco& e) {
+    FormProceda->RegistrarEvento(QStringLiteral("Financeiro"), e.Mensagem);
+  }
   for (int i = 0; i < int(m_linhas.size()); ++i) pintarLinha(i);
   if (m_atual >= int(m_linhas.size())) m_atual = int(m_linhas.size()) - 1;
   if (m_atual < 0 && !m_linhas.empty()) m_atual = 0;
@@ -1043,9 +1054,9 @@ void TCprContas::pintarLinha(int linha) {
     if (m_colunas.at(c).startsWith(QLatin1String("VALOR")) || m_colunas.at(c) == QLatin1String("Corrigido") ||
         m_colunas.at(c) == QLatin1String("DiasAtraso"))
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (l.Titulo.Anexado == QLatin1String("Z")) item->setBackground(QColor(0xFF, 0xFF, 0xC0));
     DbgRecPag->setItem(linha, c, item);
   }
+  DbgRecPagDrawColumnCell(linha);
   m_preenchendo = antes;
 }
 
@@ -1148,10 +1159,13 @@ void TCprContas::DuploClick(const QString& coluna) {
             QLatin1String("SIM"))
       return;
     dados().Anexar(t.Recno, !marcado);
-    if (marcado)
+    if (marcado) {
       marcas.Desmarcar(t.Recno);
-    else
+      m_marcas.remove(t.Recno);
+    } else {
       marcas.Marcar(t.Recno);
+      m_marcas.insert(t.Recno);
+    }
     m_linhas[size_t(m_atual)].Titulo.Anexado = marcado ? QString() : QStringLiteral("Z");
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a marca não foi gravada: ") + e.Mensagem, QStringLiteral("Atenção"),
@@ -1515,6 +1529,16 @@ void TCprContas::keyPressEvent(QKeyEvent* evento) {
     SaidaObjetos(SaidaFiltro);
     return;
   }
+  if (evento->key() == Qt::Key_Escape && Pndiferenca->isVisible()) {
+    SaidaDiferenca();
+    return;
+  }
+  // Esc while a title is merely browsed closes the screen; an edit stays pending.
+  if (evento->key() == Qt::Key_Escape && !PnDistribuir->isVisible() && !PnClonar->isVisible() &&
+      !PnComissao->isVisible()) {
+    if (!CprArquivos || !CprArquivos->Editando) SairClick();
+    return;
+  }
   if (evento->key() == Qt::Key_Escape) {
     for (const auto& [painel, saida] : {std::pair{PnDistribuir, SairDistribuir}, std::pair{PnClonar, SaidaClonar},
                                         std::pair{PnComissao, SaidaComissao}})
@@ -1553,6 +1577,17 @@ bool TCprContas::dataDoFiltro(QObject* objeto) const {
 }
 
 bool TCprContas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && objeto == DbgRecPag &&
+      AtalhoDown(objeto, static_cast<QKeyEvent*>(evento)))
+    return true;
+  if (evento->type() == QEvent::KeyPress && AtalhoPress(objeto, static_cast<QKeyEvent*>(evento))) return true;
+  // Enter in the difference panel's due date runs the posting.
+  if (evento->type() == QEvent::KeyPress && objeto == DfDataVencimento &&
+      (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Return ||
+       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Enter)) {
+    SigaDiferencaClick();
+    return true;
+  }
   // The dates of the filter: checked when left, Esc leaves the panel, Enter
   // goes to the next field.
   if (dataDoFiltro(objeto)) {

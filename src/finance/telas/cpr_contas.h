@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "finance/regras/titulo.h"
 
 class QCheckBox;
+class QKeyEvent;
 class TCprArquivos;
 class QRadioButton;
 class QTabWidget;
@@ -73,6 +75,8 @@ public:
   void TituloFormulario();
   void SaidaObjetos(QObject* sender = nullptr);
   void Gancho(const QString& nome);
+  // Tells the user the operation is not available yet.
+  void Indisponivel();
 
   // --- grid -------------------------------------------------------------------
   // A double click on a column (by field name) of the current row.
@@ -201,6 +205,44 @@ public:
   QToolButton *SigaComissao = nullptr, *SaidaComissao = nullptr;
   TTitulo RecPagComissao;  // the commission being entered
 
+  // --- reconciling, differences, batch settlement ------------------------------------
+  void ConciliarClick();
+  void BtRealizarClick();
+  // Opens the difference panel on the current title (its choices preset by kind).
+  void Diferenca();
+  void SigaDiferencaClick();
+  void SaidaDiferenca();
+  void DfAberto();
+  void DfFechado();
+  void BtBaixaMultiplaClick();
+  QFrame* Pndiferenca = nullptr;
+  QRadioButton *DfPagar = nullptr, *DfReceber = nullptr, *DfPago = nullptr, *DfRecebido = nullptr,
+               *DfComPagar = nullptr, *DfComPaga = nullptr;
+  QLineEdit *DfDataVencimento = nullptr, *DfDiferenca = nullptr;
+  QComboBox *DfTipoLancamento = nullptr, *DfPrincipal = nullptr, *DfSecundario = nullptr;
+  QLabel* LbDfDataVencimento = nullptr;
+  QToolButton *SigaDiferenca = nullptr, *SaidaDiferencaBt = nullptr;
+
+  // --- cheques, cheque copies, boletos, service orders -----------------------------------
+  void ChequeClick();
+  // The cheque copy report over the rows of `recpagtp` (preview).
+  void MontaCopiaCheque(const QString& numero, const QString& valor, const QString& favorecido,
+                        const QString& conta);
+  // The print entry "Cópia de Cheque": the marked titles of the listing.
+  void CopiaChequeListagem();
+  void BtBoletoClick();
+  void BtNfeServicoClick();
+
+  // --- grid painting, keys and party lookups ---------------------------------------------
+  // The colours of a listed row (`DbgRecPagDrawColumnCell`).
+  void DbgRecPagDrawColumnCell(int linha);
+  void DbgDistribuirDrawColumnCell(int linha);
+  // Key down on the screen's controls; true when the key was used.
+  bool AtalhoDown(QObject* objeto, QKeyEvent* tecla);
+  // Key press (the typed character) on the screen's controls; true when used.
+  bool AtalhoPress(QObject* objeto, QKeyEvent* tecla);
+  void VerClienteClick();
+
   // The image index of the companies label (5: all checked, 6: none).
   int ImagemEmpresa = 5;
   // Where a refusal put the focus (the control's name), for the callers.
@@ -224,6 +266,14 @@ private:
   QFrame* montarDistribuir();
   QFrame* montarClonar();
   QFrame* montarComissao();
+  QFrame* montarDiferenca();
+  void ligarCheques();
+  bool escolherParte(const QString& tabela, const QString& coluna, const QString& condicao, const QString& titulo,
+                     const QString& extra, const QString& registro,
+                     const QString& destino = QStringLiteral("CLIENTE"));
+  void conferirEmpresaParte(const QString& tabela, const QString& chave, const QString& quem);
+  int m_linhaDiferenca = -1;
+  QSet<qint64> m_marcas;  // this station's marks, read with the listing
   void ligarPaineis();
   void preencherDistribuir();
   void mostrarDistribuir();

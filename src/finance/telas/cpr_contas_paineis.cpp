@@ -20,6 +20,7 @@
 
 #include "finance/cpr_arquivos.h"
 #include "finance/telas/cpr_contas.h"
+#include "finance/telas/paineis_cpr.h"
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
@@ -90,24 +91,13 @@ QFrame* painelFlutuante(QWidget* pai, const char* nome) {
 
 // The panel's title bar, by which it is dragged.
 QLabel* tituloPainel(QFrame* painel, QVBoxLayout* v, const QString& texto) {
-  auto* titulo = new QLabel(texto, painel);
-  titulo->setStyleSheet(QStringLiteral("background:#000080;color:white;font-weight:bold;padding:3px"));
-  v->addWidget(titulo);
+  QLabel* titulo = TituloPainelCpr(painel, v, texto);
   new TArrastePainel(titulo, painel);
   return titulo;
 }
 
 QToolButton* botaoPainel(QWidget* pai, const char* nome, const QString& texto, const char* figura) {
-  auto* b = new QToolButton(pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setText(texto);
-  const QPixmap f = FiguraBmp(QString::fromLatin1(figura));
-  if (!f.isNull()) {
-    b->setIcon(QIcon(f));
-    b->setIconSize(f.size());
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  }
-  return b;
+  return BotaoFiguraCpr(pai, nome, texto, figura);
 }
 
 // The calendar picture beside a date field.
@@ -508,6 +498,7 @@ void TCprContas::preencherDistribuir() {
       if (campo.startsWith(QLatin1String("VALOR"))) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       DbgDistribuir->setItem(i, c, item);
     }
+  for (int i = 0; i < int(d.Linhas.size()); ++i) DbgDistribuirDrawColumnCell(i);
   // Every column as wide as its title and values; what the grid has left
   // goes to the party (custody: to the document).
   DbgDistribuir->resizeColumnsToContents();

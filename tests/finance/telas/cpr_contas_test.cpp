@@ -352,7 +352,7 @@ TEST_F(CprContasTela, HistoricoOrdemEBotoesPendentes) {
   t->EditarContasRecPag("3", "recpag.DataPagamento");
   EXPECT_EQ(t->CampoOrdem, "recpag.documento");
   // A button of a later screen says so.
-  t->Gancho("Cheque");
+  t->Gancho("BtRecibo");
   EXPECT_TRUE(Roteiro.Mostrou("ainda não está disponível"));
 }
 
