@@ -6,6 +6,7 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -83,6 +84,8 @@ bool TGrImpFiscal::InicializaImpressora() {
       aviso(QString());
       return false;
     }
+  } else if (modelo == QLatin1String("Epson TM-T81FII")) {
+    m_driver = std::make_unique<TEpsonTermicaImp>();
   }
 
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");

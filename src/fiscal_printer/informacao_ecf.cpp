@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -124,8 +125,10 @@ QString TGrImpFiscal::RetornaInformacao(const QString& chave) {
   const QString k = chave.toLower();
   // By the brand's PAF code: "03" Bematech, "07" Sweda, "25" Daruma FS600 and
   // FS700, "26" Daruma FS345; each driver answers the layer's keys, the
-  // Daruma grand total getting its decimal comma here. The Epson route
-  // answers once its driver exists; other brands and keys answer empty.
+  // Daruma grand total getting its decimal comma here. The Epson model
+  // answers only its grand total; other brands and keys answer empty.
+  if (TEpsonTermicaImp* epson = DriverDe<TEpsonTermicaImp>())
+    return k == QLatin1String("gt") ? epson->TotalBruto().trimmed() : QString();
   static const QStringList marcas{QStringLiteral("03"), QStringLiteral("07"), QStringLiteral("25"), QStringLiteral("26")};
   if (!m_driver || !marcas.contains(CodigoMarcaEcf)) return QString();
   QString valor = m_driver->RetornaInformacao(k);

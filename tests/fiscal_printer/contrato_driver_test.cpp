@@ -11,10 +11,12 @@
 #include "chaves_teste.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/convecf.h"
 #include "fiscal_printer/emulador/daruma32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/interface_epson.h"
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "support/teste.h"
@@ -57,7 +59,17 @@ struct Impressora<TSwedaImp> {
   static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("RETORNO.TXT"); }
 };
 
-using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp>;
+template <>
+struct Impressora<TEpsonTermicaImp> {
+  static constexpr const char* Modelo = "Epson TM-T81FII";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    InterfaceEpsonDefinirPasta(pasta);
+    return std::make_unique<TEpsonTermicaImp>();
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp>;
 
 template <class Driver>
 class ContratoDriverEcf : public ::testing::Test {
