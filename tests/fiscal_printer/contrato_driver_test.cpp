@@ -11,11 +11,13 @@
 #include "chaves_teste.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/convecf.h"
 #include "fiscal_printer/emulador/daruma32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/elgin_dll.h"
 #include "fiscal_printer/emulador/interface_epson.h"
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
@@ -69,7 +71,17 @@ struct Impressora<TEpsonTermicaImp> {
   static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
 };
 
-using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp>;
+template <>
+struct Impressora<TElginTermicaImp> {
+  static constexpr const char* Modelo = "Elgin FIT";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    ElginDllDefinirPasta(pasta);
+    return std::make_unique<TElginTermicaImp>(QLatin1String(Modelo));
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp, TElginTermicaImp>;
 
 template <class Driver>
 class ContratoDriverEcf : public ::testing::Test {
