@@ -9,6 +9,7 @@
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
@@ -87,6 +88,8 @@ bool TGrImpFiscal::InicializaImpressora() {
     }
   } else if (modelo == QLatin1String("Elgin FIT") || modelo == QLatin1String("Elgin K")) {
     m_driver = std::make_unique<TElginTermicaImp>(modelo);
+  } else if (modelo == QLatin1String("Urano FIT")) {
+    m_driver = std::make_unique<TUranoTermicaImp>();
   } else if (modelo == QLatin1String("Epson TM-T81FII")) {
     m_driver = std::make_unique<TEpsonTermicaImp>();
   }
