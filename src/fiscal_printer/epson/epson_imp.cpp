@@ -565,3 +565,10 @@ TRespostaEcf TEpsonTermicaImp::FecharGerencial() {
   m_relatorio = m_vinculado = false;
   return resposta(EPSON_NaoFiscal_Fechar_Relatorio_Gerencial(0));
 }
+
+QMap<QString, QString>& TotaisAliquotaEpson() {
+  static QMap<QString, QString> totais;
+  return totais;
+}
+
+void LerAliquotasEpson(TEpsonTermicaImp& epson) { TotaisAliquotaEpson() = TotaisDaTabelaEpson(epson.TabelaAliquotas()); }

@@ -126,3 +126,8 @@ QString ValorReducaoEpson(const QString& digitos);
 // The thirteen totals of the rate table ("Imp5" ... "Imp27", "ImpSubs",
 // "ImpIsento", "ImpNaoIncidente", "ImpISS"), each "0" or with its comma.
 QMap<QString, QString> TotaisDaTabelaEpson(const QString& tabela);
+// The rate totals of the printer's table as the Z read them last, by their
+// `sint60a` columns; kept until the next read.
+QMap<QString, QString>& TotaisAliquotaEpson();
+// Reads the printer's rate table into `TotaisAliquotaEpson`.
+void LerAliquotasEpson(TEpsonTermicaImp& epson);
