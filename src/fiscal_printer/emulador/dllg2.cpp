@@ -114,7 +114,7 @@ int lerRegistroDllg2(const QString& comando, const QString& registro) {
         {QStringLiteral("cupomaberto"), e.CupomAberto() ? 1 : 0},
         {QStringLiteral("papel"), int(e.Papel())}};
     if (!inteiros.contains(r)) return UranoParametro;
-    const QString t = FachadaEcf::zeros(inteiros.value(r), 8);
+    const QString t = QString::number(inteiros.value(r)).rightJustified(8, QLatin1Char(' '));
     responderDllg2(QStringLiteral("ValorInteiro"), t, t);
     return 0;
   }

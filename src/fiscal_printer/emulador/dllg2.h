@@ -13,7 +13,7 @@
 // 0 and below, the first) or by their name. A management report ends when
 // the next document begins. The answers of `DLLG2_ObtemRetornos` are
 // "ValorMoeda=" and the amount (8 characters, 20 for "GT"),
-// "ValorInteiro=" and 8 digits, "ValorData=#dd/mm/yyyy#",
+// "ValorInteiro=" and the number right-aligned in 8, "ValorData=#dd/mm/yyyy#",
 // "ValorHora=#hh:mm:ss#", "ValorTexto=" and the text.
 //
 // The commands: AbreCupomFiscal, VendeItem, AcresceItemFiscal,
