@@ -147,9 +147,10 @@ TEST_F(CupomFiscal, EpsonPortaDiaCaixaEFechamento) {
   EXPECT_EQ(Argumento(ChamadasDe(InterfaceEpsonChamadas(), "EPSON_Fiscal_Imprimir_Mensagem").value(0), 1), "000123");
   EXPECT_FALSE(e.CupomAberto());
   EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()).toInt(), e.CooUltimoCupom());
-  // Only the grand total is answered to the layer.
+  // The grand total and the counters the sale records.
   EXPECT_EQ(camada->RetornaInformacao("gt").toLongLong(), e.GrandeTotal());
-  EXPECT_EQ(camada->RetornaInformacao("coo"), "");
+  EXPECT_EQ(camada->RetornaInformacao("coo").toInt(), e.Coo());
+  EXPECT_EQ(camada->RetornaInformacao("ccf").toInt(), e.Ccf());
 }
 
 TEST_F(CupomFiscal, ElginAberturaFechamentoEMensagens) {

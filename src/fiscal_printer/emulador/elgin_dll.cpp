@@ -181,7 +181,8 @@ int Elgin_VendeItem(const char* codigo, const char* descricao, const char* aliqu
   // "-2", "-3", "-4": substitution, exempt, not taxed.
   const QByteArray a = QByteArray(aliquota).trimmed();
   const QByteArray taxa = a == "-2" ? "FF" : a == "-3" ? "II" : a == "-4" ? "NN" : a;
-  if (!FachadaEcf::ItemVendido(codigo, descricao, taxa.constData(), "F", quantidade, casas, valorUnitario, item) ||
+  const char* tipo = std::strchr(quantidade, ',') ? "F" : "I";
+  if (!FachadaEcf::ItemVendido(codigo, descricao, taxa.constData(), tipo, quantidade, casas, valorUnitario, item) ||
       std::strlen(codigo) > 14 || FachadaEcf::valor(desconto) < 0)
     return invalidoElgin();
   if (!FachadaEcf::porta()) return codigoElgin(false);

@@ -218,9 +218,9 @@ int EPSON_Fiscal_Vender_Item(const char* codigo, const char* descricao, const ch
   chamadaEpson("EPSON_Fiscal_Vender_Item", {codigo, descricao, quantidade, cq.constData(), unidade, preco,
                                             cp.constData(), aliquota, l.constData()});
   // The quantity in thousandths, written with its comma for the printer.
-  qint64 milesimos = FachadaEcf::DigitosEmCentavos(quantidade, casasQuantidade);
-  if (milesimos < 0 || casasQuantidade > 3) return parametroEpson();
-  milesimos *= 10;
+  qint64 milesimos = FachadaEcf::DigitosEmCentavos(quantidade, 2);
+  if (milesimos < 0 || casasQuantidade < 0 || casasQuantidade > 3) return parametroEpson();
+  for (int i = casasQuantidade; i < 3; ++i) milesimos *= 10;
   const QByteArray qtde = QStringLiteral("%1,%2").arg(milesimos / 1000).arg(milesimos % 1000, 3, 10, QLatin1Char('0')).toLatin1();
   // "Ta" is the first programmed rate.
   const QByteArray taxa = QByteArray(aliquota).trimmed() == "Ta" ? QByteArray("01") : QByteArray(aliquota).trimmed();
