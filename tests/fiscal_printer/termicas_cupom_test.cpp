@@ -265,4 +265,28 @@ TEST_F(CupomFiscal, UranoItensFechamentoEImpressoraDesligada) {
       << Roteiro.Textos().toStdString();
 }
 
+// A whole document's coupon without payment forms: the Epson and Elgin
+// closings pay the document's payment rows (read with the query handed to
+// them), each under its printer form.
+class CupomTermicoDocumento : public CupomFiscal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CupomTermicoDocumento, PagaAsLinhasDoDocumento) {
+  Preparar(QLatin1String(GetParam()));
+  Sql("create table pagamentos (formapagamento varchar(30), valorprevisto double, valororiginal double)", Nome());
+  Sql("insert into pagamentos values ('DINHEIRO',15,15),('VISA',5,5),('VALE',0,0)", Nome());
+  Sql("insert into FormaPag values ('DINHEIRO','Dinheiro'),('VISA','Cartao')", Nome());
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QString())) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(Vender(1, {"1", "ITEM", "01", 1, 20.0, ""})) << Roteiro.Textos().toStdString();
+  TotalVenda = 20;
+  ASSERT_TRUE(camada->FecharCupom("000123", QString(), QString(), {}, "venda", nullptr,
+                                  "select formapagamento,valorprevisto,valororiginal from pagamentos", QString(), "0"))
+      << Roteiro.Textos().toStdString();
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(e.PagoNaForma("Dinheiro"), 1500);
+  EXPECT_EQ(e.PagoNaForma("Cartao"), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Termicas, CupomTermicoDocumento, ::testing::Values("Epson TM-T81FII", "Elgin FIT"));
+
 }  // namespace
