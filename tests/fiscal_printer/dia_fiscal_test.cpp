@@ -591,3 +591,20 @@ TEST_P(DiaFiscalTermica, LeituraCaixaRelatorioEReducao) {
 
 INSTANTIATE_TEST_SUITE_P(Termicas, DiaFiscalTermica,
                          ::testing::Values("Epson TM-T81FII", "Elgin FIT", "Urano FIT"));
+
+// The Epson's journey left open from the day before: the question, and on
+// "SIM" that day's reduction at once; the check itself answers false.
+TEST_F(DiaFiscalZ, EpsonReducaoPendenteDoDiaAnterior) {
+  Preparar(QStringLiteral("Epson TM-T81FII"));
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(camada->ReducaoZPendente());
+  Cupom(1000);
+  EXPECT_FALSE(camada->ReducaoZPendente());
+  EXPECT_FALSE(Roteiro.Mostrou("Existe uma Redução Z pendente"));
+  DataDeTrabalho(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(camada->ReducaoZPendente());
+  EXPECT_TRUE(Roteiro.Mostrou("Existe uma Redução Z pendente para o dia anterior. Deseja emitir a redução Z agora?"));
+  ASSERT_EQ(e.Crz(), 1);
+  EXPECT_EQ(e.MemoriaFiscal().last().DataMovimento, QDate(2024, 3, 15));
+}
