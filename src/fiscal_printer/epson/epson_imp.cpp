@@ -425,7 +425,10 @@ void TEpsonTermicaImp::FechaPorta() {}
 
 QString TEpsonTermicaImp::RetornaInformacao(const QString& chave) {
   const QString k = chave.toLower();
-  if (k == QLatin1String("gt")) return TotalBruto().trimmed().isEmpty() || m_codigo ? QString() : QString::number(TotalBruto().toLongLong());
+  if (k == QLatin1String("gt")) {
+    const QString total = TotalBruto().trimmed();
+    return total.isEmpty() || m_codigo ? QString() : QString::number(total.toLongLong());
+  }
   static const QStringList kChavesContadores{QStringLiteral("coo"), QStringLiteral("ccf"), QStringLiteral("gnf"),
                                              QStringLiteral("grg"), QStringLiteral("cdc"), QStringLiteral("crz"),
                                              QStringLiteral("cro"), QStringLiteral("cer")};
