@@ -27,6 +27,30 @@ TClienteCupom LerClienteCupom(const QString& nome) {
   return c;
 }
 
+QString EnderecoClienteCupom(const TClienteCupom& c) {
+  return c.Endereco.left(48) + QLatin1Char(' ') + c.Numero + QLatin1Char(' ') + c.Bairro + QLatin1Char(' ') + c.Cidade;
+}
+
+std::optional<QList<TLinhaPagamentoCupom>> LinhasPagamentoCupom(const QString& sql) {
+  QList<TLinhaPagamentoCupom> linhas;
+  if (sql.trimmed().isEmpty() || !FormProceda) return linhas;
+  try {
+    TConsulta q(&FormProceda->VarnelRede);
+    q.SetSQL(sql);
+    q.Open();
+    const auto valor = [&q](const char* campo) {
+      const auto f = q.FindField(QLatin1String(campo));
+      return f ? f->AsFloat() : 0.0;
+    };
+    for (; !q.Eof(); q.Next())
+      linhas << TLinhaPagamentoCupom{CodigoFormaPagamentoEcf(q.FieldByName(QStringLiteral("formapagamento")).AsString()),
+                                     valor("valorprevisto"), valor("valororiginal")};
+  } catch (const ErroBanco&) {
+    return std::nullopt;
+  }
+  return linhas;
+}
+
 std::optional<QString> LocalizarLocal(const QString& sql, const QString& chave) {
   if (!FormProceda) return std::nullopt;
   try {

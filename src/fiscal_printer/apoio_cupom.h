@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <optional>
 
 // The customer's row, by the exact name (bound); `Achou` false for an empty
@@ -14,6 +15,19 @@ struct TClienteCupom {
   bool Achou = false;
 };
 TClienteCupom LerClienteCupom(const QString& nome);
+// The address the thermal printers print under the header: the first 48
+// characters of the street, the number, the district and the city.
+QString EnderecoClienteCupom(const TClienteCupom& c);
+
+// One payment row of a stored document (`formapagamento` as the printer
+// names it, `valorprevisto`, `valororiginal`).
+struct TLinhaPagamentoCupom {
+  QString Forma;
+  double Previsto = 0, Original = 0;
+};
+// The rows `sql` selects on the network database; none when the read failed
+// (empty for an empty `sql`).
+std::optional<QList<TLinhaPagamentoCupom>> LinhasPagamentoCupom(const QString& sql);
 
 // One value of a row of the local database by a bound key (`:chave`): empty
 // when there is no row, none when the read failed.

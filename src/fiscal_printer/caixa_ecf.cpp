@@ -8,7 +8,14 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
+#include "fiscal_printer/apoio_cupom.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include "shared/rotinas_texto.h"
+#include <QThread>
 #include "fiscal_printer/caixa_paf.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -69,6 +76,24 @@ const char* const kCaixaBematech =
     "Bematech - MP2000 TH FI,Bematech - MP25-FI 2,Bematech - MP3000 TH FI,Yanco 8000,Bematech - MP4000 TH "
     "FI,Bematech - MP2100 TH FI,Bematech - MP6000 TH FI";
 
+// A non-fiscal code of the terminal's configuration (`padrao` when empty).
+QString codigoNaoFiscal(const char* coluna, const char* padrao) {
+  QString c;
+  if (FormProceda) {
+    try {
+      TConsulta q(&FormProceda->VarnelLocal);
+      q.SetSQL(QStringLiteral("select ") + QLatin1String(coluna) + QStringLiteral(" from configgrl limit 1"));
+      q.Open();
+      if (!q.Eof()) c = q.Fields(0).AsString().trimmed();
+    } catch (const ErroBanco&) {
+    }
+  }
+  return c.isEmpty() ? QLatin1String(padrao) : c;
+}
+
+// The digits of a value typed ("100,00"), filled with blanks to 20.
+QString digitosCaixa(const QString& valor) { return RotinasTexto::SoNumeros(valor).leftJustified(20, QLatin1Char(' ')); }
+
 }  // namespace
 
 bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString&) {
@@ -104,6 +129,15 @@ bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString&)
     erro(QStringLiteral(", A impressora não está configurada com a forma de pagamento de Sangria !!!"));
     return true;
   }
+  const QString naoImprimiu = QStringLiteral(", não foi possível imprimir a Sangria !!!");
+  if (TEpsonTermicaImp* epson = DriverDe<TEpsonTermicaImp>()) {
+    if (!InicializaPorta(QStringLiteral("Tef"))) return falhou(QStringLiteral(", erro ao Inicializar Porta da Impressora !!!"));
+    return epson->Sangria(digitosCaixa(valor)) || falhou(naoImprimiu);
+  }
+  if (TUranoTermicaImp* urano = DriverDe<TUranoTermicaImp>())
+    return urano->Sangria(codigoNaoFiscal("codigosangria", "01"), valor, QStringLiteral("Operador"), QString()) ||
+           falhou(naoImprimiu);
+  if (TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>()) return elgin->Sangria(valor) || falhou(naoImprimiu);
   return true;
 }
 
@@ -130,6 +164,26 @@ bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const 
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) {
     if (m == QLatin1String("Daruma FS345") && !VerificaImpressoraFiscal()) return false;
     return d->Suprimento(valor, forma);
+  }
+  const bool comValor = RotinasNumero::TextoParaValor(valor) > 0;
+  const QString naoFez = QStringLiteral(", Não foi possível Fazer Suprimento, Erro ao Inicializar Porta da Impressora !!!");
+  if (TEpsonTermicaImp* epson = DriverDe<TEpsonTermicaImp>()) {
+    if (!comValor) return true;
+    return epson->Suprimento(digitosCaixa(valor)) ||
+           falhou(QStringLiteral(", não foi possível Fazer suprimento, Erro ao Inicializar Porta da Impressora !!!"));
+  }
+  if (TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>()) {
+    if (!comValor) return true;
+    if (!InicializaPorta(QStringLiteral("Tef"))) return falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    return elgin->Suprimento(valor, forma) || falhou(naoFez);
+  }
+  if (TUranoTermicaImp* urano = DriverDe<TUranoTermicaImp>()) {
+    if (!comValor) return true;
+    if (EsperaUranoMs > 0) QThread::msleep(ulong(EsperaUranoMs));
+    if (!InicializaPorta(QString())) return falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    return urano->Suprimento(codigoNaoFiscal("codigosuprimento", "00"), valor, QStringLiteral("Operador"), QString(),
+                             CodigoFormaPagamentoEcf(forma)) ||
+           falhou(naoFez);
   }
   if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
     if (!InicializaPorta(QStringLiteral("Entrada de Caixa")))

@@ -7,8 +7,11 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -60,6 +63,12 @@ bool TGrImpFiscal::cancelarCupomNaImpressora() {
       {ListasEcf::Daruma, [](TGrImpFiscal& g) { return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->DeleteCupom(); }},
       {ListasEcf::Sweda5,
        [](TGrImpFiscal& g) { return g.DriverDe<TSwedaImp>() && g.DriverDe<TSwedaImp>()->SwedaCancelaCupom(); }},
+      {"Elgin FIT,Elgin K",
+       [](TGrImpFiscal& g) { return g.DriverDe<TElginTermicaImp>() && g.DriverDe<TElginTermicaImp>()->CancelaCupom(); }},
+      {"Urano FIT",
+       [](TGrImpFiscal& g) { return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->CancelaCupom(); }},
+      {"Epson TM-T81FII",
+       [](TGrImpFiscal& g) { return g.DriverDe<TEpsonTermicaImp>() && g.DriverDe<TEpsonTermicaImp>()->CancelaCupom(); }},
   };
   const TCancelaCupom* rota = RotaEcf(modelo(), rotas);
   return rota && (*rota)(*this);

@@ -6,10 +6,13 @@
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "platform/aplicacao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -82,6 +85,22 @@ bool TGrImpFiscal::AbreComprovanteNaoFiscalVinculado(const QString& forma, const
          MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
          return false;
        }},
+      {"Urano FIT",
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TUranoTermicaImp* u = g.DriverDe<TUranoTermicaImp>();
+         return u && u->AbreComprovanteNaoFiscalVinculado(v.Forma, RotinasNumero::TextoAgrupado(v.Valor, 2, 15).trimmed());
+       }},
+      {"Elgin FIT,Elgin K",
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
+         return e && e->AbreComprovanteNaoFiscalVinculado(v.Forma, RotinasNumero::TextoAgrupado(v.Valor, 2, 15).trimmed(),
+                                                          v.Cupom);
+       }},
+      {"Epson TM-T81FII",
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TEpsonTermicaImp* e = g.DriverDe<TEpsonTermicaImp>();
+         return e && e->AbreComprovanteNaoFiscalVinculado(v.Forma, RotinasNumero::TextoAgrupado(v.Valor, 2, 15).trimmed());
+       }},
   };
   const TAbreVinculado* rota = RotaEcf(modeloVinculado(), rotas);
   ComprovanteVinculadoAberto = rota && (*rota)(*this, TVinculadoEcf{forma, cupom, valor});
@@ -103,9 +122,16 @@ int TGrImpFiscal::UsaComprovanteNaoFiscalVinculado(const QString& texto) {
        [](TGrImpFiscal& g, const QString& t) {
          return g.DriverDe<TDarumaImp>() ? g.DriverDe<TDarumaImp>()->UsaComprovanteNaoFiscalVinculado(t) : 0;
        }},
+      {"Urano FIT",
+       [](TGrImpFiscal& g, const QString& t) {
+         return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->ImprimeTexto(t) ? 1 : 0;
+       }},
   };
   const TUsaVinculado* rota = RotaEcf(modeloVinculado(), rotas);
-  return rota ? (*rota)(*this, texto) : 0;
+  int r = rota ? (*rota)(*this, texto) : 0;
+  if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) r = e->UsaComprovanteNaoFiscalVinculado(texto) ? 1 : 0;
+  if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) r = e->ImprimeLinhaNaoFiscal(texto) ? 1 : 0;
+  return r;
 }
 
 bool TGrImpFiscal::FechaComprovanteNaoFiscalVinculado(const QString&) {
@@ -127,6 +153,9 @@ bool TGrImpFiscal::FechaComprovanteNaoFiscalVinculado(const QString&) {
     ComprovanteVinculadoAberto = false;
     return false;
   }
+  if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) return u->FechaComprovanteNaoFiscalVinculado();
+  if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) return e->FechaComprovanteNaoFiscalVinculado();
+  if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->FechaComprovanteNaoFiscalVinculado();
   return true;
 }
 
@@ -140,6 +169,8 @@ int TGrImpFiscal::RelatorioGerencialTef(const QString& texto) {
   const bool comTef = (MembroDaLista(m, ListasEcf::BematechTef6) && m != QLatin1String("Bematech - MP20-FI")) ||
                       m == QLatin1String("Bematech - MP25-FI 2");
   if (comTef && yanco) return yanco->RelatorioGerencialTef(texto) == 1 ? 1 : 0;
+  if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) return u->ImprimeTexto(texto) ? 1 : 0;
+  if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) return e->ImprimeLinhaNaoFiscal(texto) ? 1 : 0;
   return 0;
 }
 
@@ -148,6 +179,8 @@ void TGrImpFiscal::FechaRelatorioGerencial(const QString&) {
   if (TSwedaImp* s = DriverDe<TSwedaImp>(); s && MembroDaLista(m, ListasEcf::Sweda4)) s->SwedaFechaRelatorioGerencial();
   if (TYancoImp* yanco = YancoImp(); yanco && MembroDaLista(m, ListasEcf::BematechTh6)) yanco->FechaRelatorioGerencial();
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FecharRelatorioGerencial();
+  if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) u->FechaRelatorioGerencial();
+  if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->FechaRelatorioGerencial(false);
 }
 
 void TGrImpFiscal::ImprimirRelatorioGerencial() {
@@ -156,6 +189,32 @@ void TGrImpFiscal::ImprimirRelatorioGerencial() {
   TYancoImp* yanco = YancoImp();
   TDarumaImp* daruma = DriverDe<TDarumaImp>();
   const bool bematech = MembroDaLista(m, kBematechThVinculado) && yanco;
+  TUranoTermicaImp* urano = DriverDe<TUranoTermicaImp>();
+  TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>();
+  TEpsonTermicaImp* epson = DriverDe<TEpsonTermicaImp>();
+  if (urano || elgin || epson) {
+    // The caller's lines stay in the memo.
+    if (!InicializaPorta(QString())) {
+      MostrarMensagem(apelidoVinculado() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("OK"));
+      throw EAbort{};
+    }
+    const QStringList& linhas = FormProceda->MemoApoio;
+    if (urano) {
+      urano->AbreRelatorioGerencial(QStringLiteral("01"));
+      for (const QString& linha : linhas) urano->ImprimeTexto(linha);
+      urano->FechaRelatorioGerencial();
+    } else if (elgin) {
+      elgin->AbreRelatorioGerencial(QStringLiteral("01"));
+      for (const QString& linha : linhas) elgin->UsaComprovanteNaoFiscalVinculado(linha);
+      elgin->FechaRelatorioGerencial();
+    } else {
+      epson->AbreRelatorioGerencial(QStringLiteral("01"));
+      for (const QString& linha : linhas) epson->ImprimeLinhaNaoFiscal(linha);
+      epson->FechaRelatorioGerencial(false);
+    }
+    return;
+  }
   if (!bematech && !daruma) return;
   if (!InicializaPorta(QStringLiteral("Tef"))) {
     MostrarMensagem(apelidoVinculado() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"),

@@ -12,8 +12,11 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
@@ -77,7 +80,13 @@ struct TFechamentoCupomEcf {
   double Desconto;
   QWidget* Foco;
   QString SqlPagamentos;
+  QString CodigoFormaPadrao;
 };
+
+// The models of the three thermal drivers.
+const char* const kElginTermica = "Elgin FIT,Elgin K";
+const char* const kUranoTermica = "Urano FIT";
+const char* const kEpsonTermica = "Epson TM-T81FII";
 
 }  // namespace
 
@@ -98,6 +107,18 @@ bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
        [](TGrImpFiscal& g, const QString& p) {
          TDarumaImp* d = g.DriverDe<TDarumaImp>();
          return d && d->CancelaItem(p) > 0;
+       }},
+      {kElginTermica,
+       [](TGrImpFiscal& g, const QString& p) {
+         return g.DriverDe<TElginTermicaImp>() && g.DriverDe<TElginTermicaImp>()->CancelaItem(p) == 1;
+       }},
+      {kUranoTermica,
+       [](TGrImpFiscal& g, const QString& p) {
+         return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->CancelaItem(p) == 0;
+       }},
+      {kEpsonTermica,
+       [](TGrImpFiscal& g, const QString& p) {
+         return g.DriverDe<TEpsonTermicaImp>() && g.DriverDe<TEpsonTermicaImp>()->CancelaItem(p) == 0;
        }},
   };
   const TCancelaItem* rota = RotaEcf(modelo(), rotas);
@@ -161,6 +182,24 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
          TSwedaImp* s = g.DriverDe<TSwedaImp>();
          if (!s || !s->SwedaAbrirCupom(n, d)) return false;
          s->SwedaNumeroCupom();
+         return true;
+       }},
+      {kElginTermica,
+       [](TGrImpFiscal& g, const QString& n, const QString& d) {
+         TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
+         if (!e || !e->AbrirCupom(n, d)) return false;
+         e->NumeroCupom();
+         return true;
+       }},
+      {kUranoTermica,
+       [](TGrImpFiscal& g, const QString& n, const QString& d) {
+         return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->AbrirCupom(n, d);
+       }},
+      {kEpsonTermica,
+       [](TGrImpFiscal& g, const QString& n, const QString& d) {
+         TEpsonTermicaImp* e = g.DriverDe<TEpsonTermicaImp>();
+         if (!e || !e->AbrirCupom(n, d)) return false;
+         e->NumeroCupom();
          return true;
        }},
   };
@@ -242,6 +281,24 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
                 g.DriverDe<TSwedaImp>()->SwedaImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, texto(i.Qtde),
                                                           texto(i.Preco), texto(i.Desconto), texto(i.Acrescimo),
                                                           QString(), i.SitTrib);
+       }},
+      {kElginTermica,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TElginTermicaImp>() &&
+                g.DriverDe<TElginTermicaImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, i.Unidade,
+                                                            i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
+      {kUranoTermica,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TUranoTermicaImp>() &&
+                g.DriverDe<TUranoTermicaImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, i.Unidade,
+                                                            i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
+      {kEpsonTermica,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TEpsonTermicaImp>() &&
+                g.DriverDe<TEpsonTermicaImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, i.Unidade,
+                                                            i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
        }},
   };
   const TVendeItem* rota = RotaEcf(modelo(), rotas);
@@ -354,7 +411,6 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
                                const QStringList& Formas, const QString& TabelaCabecalho, QWidget* ControleFoco,
                                const QString& SqlPagamentos, const QString& CodigoFormaPadrao,
                                const QString& Desconto) {
-  Q_UNUSED(CodigoFormaPadrao);
   aviso(QStringLiteral("Totalizando Cupom Fiscal"));
   QString cliente = Cliente, vendedor = Vendedor;
   double desconto = RotinasNumero::TextoParaValor(Desconto);
@@ -397,7 +453,7 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
     }
   }
 
-  const TFechamentoCupomEcf f{cliente, vendedor, Formas, Numero, desconto, ControleFoco, SqlPagamentos};
+  const TFechamentoCupomEcf f{cliente, vendedor, Formas, Numero, desconto, ControleFoco, SqlPagamentos, CodigoFormaPadrao};
   using TFechaCupom = bool (*)(TGrImpFiscal&, const TFechamentoCupomEcf&);
   static const TRotaEcf<TFechaCupom> rotas[] = {
       {ListasEcf::BematechCupom,
@@ -416,6 +472,24 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
          return g.DriverDe<TDarumaImp>() &&
                 g.DriverDe<TDarumaImp>()->FecharCupom(c.Cliente, c.Vendedor, c.Formas, c.Documento, c.Desconto, c.Foco,
                                                       c.SqlPagamentos);
+       }},
+      {kElginTermica,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         // The layer hands this model no document number.
+         return g.DriverDe<TElginTermicaImp>() &&
+                g.DriverDe<TElginTermicaImp>()->FecharCupom(c.Vendedor, c.Formas, QString(), c.Desconto,
+                                                            c.CodigoFormaPadrao, c.SqlPagamentos);
+       }},
+      {kEpsonTermica,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         return g.DriverDe<TEpsonTermicaImp>() &&
+                g.DriverDe<TEpsonTermicaImp>()->FecharCupom(c.Vendedor, c.Formas, c.Documento, c.Desconto,
+                                                            c.CodigoFormaPadrao, c.SqlPagamentos);
+       }},
+      {kUranoTermica,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         return g.DriverDe<TUranoTermicaImp>() &&
+                g.DriverDe<TUranoTermicaImp>()->FecharCupom(c.Formas, c.Desconto, c.CodigoFormaPadrao);
        }},
   };
   const TFechaCupom* rota = RotaEcf(modelo(), rotas);

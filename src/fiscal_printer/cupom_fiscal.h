@@ -36,6 +36,7 @@ extern QString ParametroPortaFiscal;
 // the benchmark set 0).
 extern int EsperaItemCupomMs;      // after each item sold
 extern int EsperaDataHoraMs;       // after the printer's clock is read
+extern int EsperaUranoMs;          // the Urano FIT's pauses in a supply and a capture
 
 // --- hooks to the windows and services of higher modules ---------------------
 // The consumer-document window (`TCaixaGeralNotaPaulista.Executar`): asks

@@ -15,6 +15,7 @@ bool usecodigofabricante = false;
 QString ParametroPortaFiscal;
 int EsperaItemCupomMs = 500;
 int EsperaDataHoraMs = 900;
+int EsperaUranoMs = 1000;
 std::function<void(const QString&)> PedirDocumentoConsumidor;
 std::function<void(int)> VerificarCancelamentoTef;
 

@@ -10,8 +10,11 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/ganchos_dia_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -63,6 +66,7 @@ bool TGrImpFiscal::diaFiscalNaImpressora() const {
   const QString& m = modelo();
   if (MembroDaLista(m, ListasEcf::Daruma)) return DriverDe<TDarumaImp>();
   if (MembroDaLista(m, ListasEcf::Sweda5)) return DriverDe<TSwedaImp>();
+  if (DriverDe<TElginTermicaImp>() || DriverDe<TUranoTermicaImp>() || DriverDe<TEpsonTermicaImp>()) return true;
   return YancoImp() && (MembroDaLista(m, kLeituraXBematech) || m == QLatin1String("Bematech - MP20-FI 2") ||
                         m == QLatin1String("Bematech - MP20-FI"));
 }
@@ -103,6 +107,12 @@ void TGrImpFiscal::BotaoLeituraXClick() {
         sw->SwedaLeituraX();
       else if (TDarumaImp* d = DriverDe<TDarumaImp>())
         d->RetornoDaruma(d->LeituraX().Codigo);
+      else if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>())
+        e->LeituraXElgin();
+      else if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>())
+        u->LeituraXUrano();
+      else if (TEpsonTermicaImp* ep = DriverDe<TEpsonTermicaImp>())
+        ep->LeituraXEpson();
       else
         YancoImp()->LeituraX();
     }
@@ -184,6 +194,21 @@ void TGrImpFiscal::LeituraZClick() {
     } else if (TSwedaImp* sw = DriverDe<TSwedaImp>()) {
       sw->SwedaReducaoZ();
       CapturaDadosReducaoZ();
+    } else if (TEpsonTermicaImp* epson = DriverDe<TEpsonTermicaImp>()) {
+      LerAliquotasEpson(*epson);
+      LerAliquotasEpson(*epson);
+      epson->ReducaoZEpson();
+      CapturaDadosReducaoZ();
+      MostrarMensagem(apelido() + QStringLiteral(", Captura de Dados da Impressora Fiscal Realizado com Sucesso, Tecle "
+                                                 "Enter !!!"),
+                      QStringLiteral("Sucesso !!!"), QStringLiteral("OK"), 0, CorMensagem::Verde);
+    } else if (TUranoTermicaImp* urano = DriverDe<TUranoTermicaImp>()) {
+      // The reduction itself, before its day is captured.
+      if (!urano->ReducaoZUrano()) return;
+      CapturaDadosReducaoZ();
+    } else if (TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>()) {
+      elgin->ReducaoZElgin(QString(), QString());
+      CapturaDadosReducaoZ();
     } else if (m == QLatin1String("Bematech - MP20-FI")) {
       if (!yanco->ReducaoZ().Ok()) {
         erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
@@ -226,6 +251,18 @@ bool TGrImpFiscal::ReducaoZPendente() {
       {kPendenteBematech, [](TGrImpFiscal& g) { return g.YancoImp() && g.YancoImp()->YancoZpendente(); }},
       {ListasEcf::Daruma,
        [](TGrImpFiscal& g) { return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->VerificaReducaoZ_Pendente(); }},
+      // The Epson's pending reduction is offered at once; the answer stays
+      // false.
+      {"Epson TM-T81FII",
+       [](TGrImpFiscal& g) {
+         TEpsonTermicaImp* e = g.DriverDe<TEpsonTermicaImp>();
+         if (e && !e->JornadaFechada() && e->ReducaoZPendente() &&
+             MostrarMensagem(QStringLiteral("Existe uma Redução Z pendente para o dia anterior. Deseja emitir a redução "
+                                            "Z agora?"),
+                             QStringLiteral("Atenção"), QStringLiteral("?")) == QLatin1String("SIM"))
+           e->ReducaoZEpson();
+         return false;
+       }},
   };
   const TPendente* rota = RotaEcf(modelo(), rotas);
   return rota && (*rota)(*this);
@@ -295,6 +332,14 @@ void TGrImpFiscal::AbrirDiaFiscalClick() {
       {ListasEcf::Sweda4,
        [](TGrImpFiscal& g) {
          if (TSwedaImp* s = g.DriverDe<TSwedaImp>()) s->SwedaAberturaDoDia();
+       }},
+      {"Elgin FIT,Elgin K",
+       [](TGrImpFiscal& g) {
+         if (TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>()) e->AbrirDiaFiscal(QString(), QString());
+       }},
+      {"Epson TM-T81FII",
+       [](TGrImpFiscal& g) {
+         if (TEpsonTermicaImp* e = g.DriverDe<TEpsonTermicaImp>()) e->AbrirDiaFiscal();
        }},
   };
   if (const TAbreDia* rota = RotaEcf(modelo(), rotas)) (*rota)(*this);

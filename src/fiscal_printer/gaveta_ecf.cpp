@@ -6,7 +6,10 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "shared/mensagem.h"
@@ -43,6 +46,19 @@ void TGrImpFiscal::AbrirGavetaClick() {
     sw->SwedaAbrirGaveta();
     return;
   }
+  if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) {
+    e->AbrirGaveta();
+    return;
+  }
+  // The Urano FIT's drawer is not driven by the printer.
+  if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) {
+    u->AbrirGaveta();
+    return;
+  }
+  if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) {
+    e->AbrirGaveta();
+    return;
+  }
   TYancoImp* yanco = YancoImp();
   if (!yanco) return;
   if (m == QLatin1String("Bematech - MP20-FI")) {
@@ -74,6 +90,10 @@ void TGrImpFiscal::AutenticaDocumentoClick() {
       log(QStringLiteral("Fiscal"), QStringLiteral("Autenticação de Documento"));
     } else if (TSwedaImp* sw = DriverDe<TSwedaImp>()) {
       if (sw->SwedaAutenticacao()) log(QStringLiteral("Fiscal"), QStringLiteral("Autenticação de Documento"));
+    } else if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) {
+      if (e->AutenticaDocumento()) log(QStringLiteral("Fiscal"), QStringLiteral("Autenticação de Documento"));
+    } else if (TEpsonTermicaImp* ep = DriverDe<TEpsonTermicaImp>()) {
+      if (ep->AutenticaDocumento()) log(QStringLiteral("Fiscal"), QStringLiteral("Autenticação de Documento"));
     }
   }
   SaidaCupomClick();

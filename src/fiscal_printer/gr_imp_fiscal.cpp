@@ -6,7 +6,10 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
@@ -83,6 +86,12 @@ bool TGrImpFiscal::InicializaImpressora() {
       aviso(QString());
       return false;
     }
+  } else if (modelo == QLatin1String("Elgin FIT") || modelo == QLatin1String("Elgin K")) {
+    m_driver = std::make_unique<TElginTermicaImp>(modelo);
+  } else if (modelo == QLatin1String("Urano FIT")) {
+    m_driver = std::make_unique<TUranoTermicaImp>();
+  } else if (modelo == QLatin1String("Epson TM-T81FII")) {
+    m_driver = std::make_unique<TEpsonTermicaImp>();
   }
 
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");

@@ -8,6 +8,9 @@
 #include <QThread>
 
 #include "fiscal_printer/bematech/yanco_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -124,8 +127,21 @@ QString TGrImpFiscal::RetornaInformacao(const QString& chave) {
   const QString k = chave.toLower();
   // By the brand's PAF code: "03" Bematech, "07" Sweda, "25" Daruma FS600 and
   // FS700, "26" Daruma FS345; each driver answers the layer's keys, the
-  // Daruma grand total getting its decimal comma here. The Epson route
-  // answers once its driver exists; other brands and keys answer empty.
+  // Daruma grand total getting its decimal comma here; other brands and
+  // keys answer empty.
+  // The thermal Epson, Elgin FIT/K and Urano FIT printers answer the
+  // counters and identity their drivers read, so that a sale and its PAF
+  // cash rows carry the coupon's counters; the Epson's grand total is its
+  // gross total as the printer gives it.
+  TEpsonTermicaImp* epson = DriverDe<TEpsonTermicaImp>();
+  if (epson || DriverDe<TElginTermicaImp>() || DriverDe<TUranoTermicaImp>()) {
+    if (epson && k == QLatin1String("gt")) return epson->TotalBruto().trimmed();
+    // The last coupon and the fiscal coupon counter by the layer's other names.
+    const QString chaveDriver = k == QLatin1String("coofinal")      ? QStringLiteral("coo")
+                                : k == QLatin1String("ccf_cvc_cbp") ? QStringLiteral("ccf")
+                                                                    : k;
+    return m_driver->RetornaInformacao(chaveDriver).trimmed();
+  }
   static const QStringList marcas{QStringLiteral("03"), QStringLiteral("07"), QStringLiteral("25"), QStringLiteral("26")};
   if (!m_driver || !marcas.contains(CodigoMarcaEcf)) return QString();
   QString valor = m_driver->RetornaInformacao(k);

@@ -39,3 +39,19 @@ void RegistrarImpressoraEcf(const QString& numeroFabricacao, const QString& cont
     p.RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("impfiscal: ") + e.Mensagem);
   }
 }
+
+bool GravarSerieTermica(const QString& serie) {
+  if (serie.trimmed().isEmpty()) return false;
+  TIdentidadeEcf& id = IdentidadeEcf();
+  id.NumeroSerieEcf = serie.left(30).trimmed();
+  if (!FormProceda) return true;
+  try {
+    TConsulta u(&FormProceda->VarnelLocal);
+    u.SetSQL(QStringLiteral("update configgrl set IdentificacaoFiscal=:serie limit 1"));
+    u.ParamByName(QStringLiteral("serie")) = id.NumeroSerieEcf;
+    u.ExecSQL();
+  } catch (const ErroBanco& e) {
+    FormProceda->RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("configgrl: ") + e.Mensagem);
+  }
+  return true;
+}

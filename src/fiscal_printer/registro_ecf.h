@@ -10,3 +10,8 @@
 
 void RegistrarImpressoraEcf(const QString& numeroFabricacao, const QString& contadorReducoes,
                             const QString& grandeTotal);
+// The serial number read from a thermal printer (Epson, Elgin FIT/K,
+// Urano FIT): its first 30 characters, trimmed, become `NumeroSerieEcf` and
+// the `IdentificacaoFiscal` of the terminal's configuration row. False, and
+// nothing written, for an empty serial number.
+bool GravarSerieTermica(const QString& serie);

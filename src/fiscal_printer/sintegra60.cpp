@@ -8,10 +8,16 @@
 #include "fiscal_printer/apoio_dia_fiscal.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/emulador/elgin_dll.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/dados/sint60a.h"
 #include "fiscal_printer/emulador/convecf.h"
 #include "fiscal_printer/emulador/daruma32.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include <QThread>
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/regras/captura_reducao.h"
@@ -79,6 +85,11 @@ bool TGrImpFiscal::CapturaDadosReducaoZ() {
     pedidos[0] = [sw] { sw->SwedaRelatorioTipo60Analitico(); return RetornoEcf; };
     pedidos[1] = [sw] { sw->SwedaRelatorioTipo60Mestre(); return RetornoEcf; };
     pedidos[2] = [sw] { sw->SwedaMapaResumoMFD(); return RetornoEcf; };
+  } else if (TElginTermicaImp* el = DriverDe<TElginTermicaImp>(); familia == TFamiliaCaptura::ElginTermica && el) {
+    resposta = QDir(ElginDllPasta().isEmpty() ? pasta.path() : ElginDllPasta()).filePath(QStringLiteral("retorno.txt"));
+    pedidos[0] = [el] { return int(el->RelatorioTipo60Analitico()); };
+    pedidos[1] = [el] { return int(el->RelatorioTipo60Mestre()); };
+    pedidos[2] = [el] { return int(el->MapaResumoMFD()); };
   }
   if (!resposta.isEmpty()) {
     QFile::remove(resposta);
@@ -120,6 +131,19 @@ bool TGrImpFiscal::CapturaDadosReducaoZ() {
                                      : QDate::fromString(t.left(6), QStringLiteral("ddMMyy")).addYears(100);
     if (lida.isValid()) movimento = lida;
   }
+  TEpsonTermicaImp* epson = DriverDe<TEpsonTermicaImp>();
+  if (epson) {
+    const QDate lida = QDate::fromString(epson->DadosReducao(QStringLiteral("data movimento")), QStringLiteral("dd/MM/yyyy"));
+    if (lida.isValid()) movimento = lida;
+  }
+  TUranoTermicaImp* urano = DriverDe<TUranoTermicaImp>();
+  QString crzUrano;
+  if (urano) {
+    urano->IniciaDriver(id.PortaEcf);
+    crzUrano = urano->LeCRZ();
+    const QDate lida = QDate::fromString(urano->DataReducao(crzUrano), QStringLiteral("dd/MM/yyyy"));
+    if (lida.isValid()) movimento = lida;
+  }
 
   // 3. The row of the printer and the day.
   TColunasSint60 colunas{{QStringLiteral("Empresa"), FormProceda->EmpresaPadrao.Text},
@@ -131,6 +155,29 @@ bool TGrImpFiscal::CapturaDadosReducaoZ() {
   contexto.EmissaoHora = FormProceda->HoraDisplay.Text;
   contexto.DataMovimento = movimento;
   contexto.NumeroFabricacao = [this] { return RetornaInformacao(QStringLiteral("numfab")); };
+  QString numeroSerie = id.NumeroSerieEcf;
+  if (epson) {
+    // The Epson's reduction data and the rate totals the Z read before it.
+    const auto item = [epson](const char* chave) { return epson->DadosReducao(QLatin1String(chave)); };
+    const auto valor = [](const QString& t) { return NumeroDoTexto(t); };
+    colunas[QStringLiteral("Emissao")] = hoje;
+    colunas[QStringLiteral("EmissaoHora")] = FormProceda->HoraDisplay.Text;
+    colunas[QStringLiteral("PrimeiroCupom")] = item("coo inicial");
+    colunas[QStringLiteral("UltimoCupom")] = item("coo final");
+    colunas[QStringLiteral("ContadorZ")] = item("crz");
+    colunas[QStringLiteral("ContadorReinicio")] = item("cro");
+    colunas[QStringLiteral("TotalizadorGeral")] = valor(item("totalizador geral"));
+    colunas[QStringLiteral("ImpCancelamento")] = valor(item("cancelamento icms"));
+    colunas[QStringLiteral("ImpDesconto")] = valor(item("desconto icms"));
+    // A one-character column: the first character of the value.
+    colunas[QStringLiteral("desc_issqn")] = item("desconto issqn").left(1);
+    colunas[QStringLiteral("VendaBruta")] = valor(item("venda bruta anterior"));
+    numeroSerie = item("numero serie memoria");
+    colunas[QStringLiteral("NumeroFabricacao")] = item("numero serie mfd");
+    colunas[QStringLiteral("Modelo_Ecf")] = item("modelo do ecf");
+    for (auto it = TotaisAliquotaEpson().cbegin(); it != TotaisAliquotaEpson().cend(); ++it)
+      colunas[it.key()] = valor(it.value());
+  }
   LerAnalitico(familia, linhasAnalitico, contexto, colunas);
   LerMestre(familia, linhasDoArquivo(mestre), colunas);
   if (daruma) {
@@ -144,8 +191,41 @@ bool TGrImpFiscal::CapturaDadosReducaoZ() {
         daruma->DarumaRetornaInformacao(QStringLiteral("78"), QStringLiteral("21")).trimmed().mid(20, 1);
     colunas[QStringLiteral("Modelo_Ecf")] = daruma->DarumaRetornaInformacao(QStringLiteral("81"), QStringLiteral("20")).trimmed();
   }
+  if (urano) {
+    // The printer's registers are read one by one, paced as it needs.
+    const auto pausa = [] {
+      if (EsperaUranoMs > 0) QThread::msleep(ulong(EsperaUranoMs));
+    };
+    colunas[QStringLiteral("VendaBruta")] = NumeroDoTexto(urano->TotalDiaVendaBruta());
+    colunas[QStringLiteral("ImpDesconto")] = NumeroDoTexto(urano->TotalDiaDescontos());
+    colunas[QStringLiteral("NumeroSequencial")] = urano->NumeroEcf();
+    colunas[QStringLiteral("ImpSubs")] = NumeroDoTexto(urano->TotalDiaSubstituicaoTributaria());
+    colunas[QStringLiteral("ImpIsento")] = NumeroDoTexto(urano->TotalDiaIsencao());
+    colunas[QStringLiteral("ImpNaoIncidente")] = NumeroDoTexto(urano->TotalDiaNaoTributado());
+    colunas[QStringLiteral("ImpISS")] = NumeroDoTexto(urano->AliquotaISReducao(crzUrano));
+    colunas[QStringLiteral("TotalizadorGeral")] = urano->LeGT();
+    colunas[QStringLiteral("UltimoCupom")] = urano->COO().trimmed();
+    colunas[QStringLiteral("PrimeiroCupom")] = urano->COOInicioDia().trimmed();
+    colunas[QStringLiteral("ImpCancelamento")] = NumeroDoTexto(urano->DadosUltimaReducaoZ());
+    static const struct {
+      const char* aliquota;
+      const char* coluna;
+      bool pausa;
+    } kAliquotasUrano[] = {{"05,00", "Imp5", false},  {"07,00", "Imp7", false},  {"12,00", "Imp12", false},
+                           {"13,00", "Imp13", true},  {"17,00", "Imp17", true},  {"18,00", "Imp18", true},
+                           {"19,00", "Imp19", true},  {"25,00", "Imp25", true},  {"27,00", "Imp27", true}};
+    for (const auto& a : kAliquotasUrano) {
+      colunas[QLatin1String(a.coluna)] = NumeroDoTexto(urano->TotalAliquotaReducao(crzUrano, QLatin1String(a.aliquota)));
+      if (a.pausa) pausa();
+    }
+    colunas[QStringLiteral("ContadorReinicio")] = urano->LeCRO().trimmed();
+    colunas[QStringLiteral("Emissao")] = hoje;
+    pausa();
+    colunas[QStringLiteral("EmissaoHora")] = FormProceda->HoraDisplay.Text;
+    colunas[QStringLiteral("ContadorZ")] = crzUrano;
+  }
   EscritaRede escrita;
-  TSint60a(escrita).GravarDia(id.NumeroSerieEcf, movimento, colunas);
+  TSint60a(escrita).GravarDia(numeroSerie, movimento, colunas);
   escrita.Confirmar();
 
   aviso(QString());

@@ -4,10 +4,14 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/emulador/interface_epson.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "fiscal_printer/apoio_dia_fiscal.h"
@@ -26,17 +30,21 @@ constexpr double kToleranciaSegundos = 0.0104 * 86400.0;
 // calls (all of its models but the first-generation MP-20 FI).
 const char* const kBematechComDriver = ListasEcf::BematechMfd7;
 
-bool serieConfere(const QString& lida) {
+// The serial read against the installation's: its first characters, or
+// (`inteira`) the whole of both, trimmed.
+bool serieConfere(const QString& lida, bool inteira = false) {
   const TIdentidadeEcf& id = IdentidadeEcf();
-  if (lida.left(id.NumeroSerieEcf.size()) == id.NumeroSerieEcf) return true;
+  if (inteira ? lida.trimmed() == id.NumeroSerieEcf.trimmed() : lida.left(id.NumeroSerieEcf.size()) == id.NumeroSerieEcf)
+    return true;
   MostrarMensagem(apelidoVerificacao() + QStringLiteral(", A Impressora Fiscal não é a mesma da Instalação !!!"),
                   QStringLiteral("Atenção"), QStringLiteral("OK"));
   return false;
 }
 
 // The printer's date and time as just read against the program's date and
-// the computer's clock.
-bool dataHoraConferem(const std::function<QDateTime()>& relogio) {
+// the computer's clock; the thermal models' text names the computer's date
+// and time.
+bool dataHoraConferem(const std::function<QDateTime()>& relogio, bool comData = false) {
   if (DataImpressora.left(2).trimmed().isEmpty()) return false;
   const QString dataMicro =
       FormProceda ? FormProceda->DataDisplay.Text : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -47,14 +55,18 @@ bool dataHoraConferem(const std::function<QDateTime()>& relogio) {
                     QStringLiteral("Operação Incorreta"), QStringLiteral("OK"));
     return false;
   }
-  const QTime agora = (relogio ? relogio() : QDateTime::currentDateTime()).time();
+  const QDateTime computador = relogio ? relogio() : QDateTime::currentDateTime();
+  const QTime agora = computador.time();
   const QTime hora = QTime::fromString(HoraImpressora, QStringLiteral("hh:mm"));
   if (!hora.isValid() || qAbs(agora.msecsTo(hora)) / 1000.0 >= kToleranciaSegundos) {
     MostrarMensagem(apelidoVerificacao() +
-                        QStringLiteral(", Existe uma diferença de + de 15 minutos permitida por lei entre a hora da "
-                                       "Impressora Fiscal [") +
+                        (comData ? QStringLiteral(", Existe uma diferença de + de 15 minutos permitida por lei entre a "
+                                                  "Impressora Fiscal [")
+                                 : QStringLiteral(", Existe uma diferença de + de 15 minutos permitida por lei entre a "
+                                                  "hora da Impressora Fiscal [")) +
                         HoraImpressora + QStringLiteral("] e o Computador [") +
-                        agora.toString(QStringLiteral("hh:mm:ss")) +
+                        (comData ? computador.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                                 : agora.toString(QStringLiteral("hh:mm:ss"))) +
                         QStringLiteral("], resolva este conflito, não é possível continuar !!!"),
                     QStringLiteral("Operação Incorreta"), QStringLiteral("OK"));
     return false;
@@ -62,8 +74,49 @@ bool dataHoraConferem(const std::function<QDateTime()>& relogio) {
   return true;
 }
 
+// A date ddmmyy or ddmmyyyy (cut at its first blank) as "dd/mm/yyyy"; a
+// time hhmmss or hh:mm:ss as "hh:mm".
+QString dataDoTexto(const QString& t) {
+  const QString d = t.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('/'));
+  if (d.size() < 6) return QString();
+  return d.left(2) + QLatin1Char('/') + d.mid(2, 2) + QLatin1Char('/') + (d.size() >= 8 ? d.mid(4, 4) : QStringLiteral("20") + d.mid(4, 2));
+}
+QString horaDoTexto(const QString& t) {
+  const QString h = QString(t).remove(QLatin1Char(':'));
+  return h.left(2) + QLatin1Char(':') + h.mid(2, 2);
+}
+
 using TVerificacao = bool (*)(TGrImpFiscal&);
 const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
+    {"Elgin FIT,Elgin K",
+     [](TGrImpFiscal& g) {
+       TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
+       if (!e) return true;
+       if (!serieConfere(e->PegaNumeroSerie(), true)) return false;
+       DataImpressora = dataDoTexto(e->Data());
+       HoraImpressora = horaDoTexto(e->Hora());
+       return dataHoraConferem(g.RelogioComputador, true);
+     }},
+    {"Urano FIT",
+     [](TGrImpFiscal& g) {
+       TUranoTermicaImp* u = g.DriverDe<TUranoTermicaImp>();
+       if (!u) return true;
+       g.InicializaPorta(IdentidadeEcf().PortaEcf);
+       if (!serieConfere(u->PegaNumeroSerie().left(20), true)) return false;
+       DataImpressora = u->Data();
+       HoraImpressora = horaDoTexto(u->Hora());
+       return dataHoraConferem(g.RelogioComputador);
+     }},
+    {"Epson TM-T81FII",
+     [](TGrImpFiscal& g) {
+       TEpsonTermicaImp* e = g.DriverDe<TEpsonTermicaImp>();
+       if (!e) return true;
+       g.InicializaPorta(QStringLiteral("S"));
+       if (!serieConfere(e->PegaNumeroSerie(), true)) return false;
+       DataImpressora = dataDoTexto(e->Data());
+       HoraImpressora = horaDoTexto(e->Hora());
+       return dataHoraConferem(g.RelogioComputador, true);
+     }},
     {ListasEcf::Daruma,
      [](TGrImpFiscal& g) {
        TDarumaImp* d = g.DriverDe<TDarumaImp>();
@@ -111,11 +164,15 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
   // The Daruma port is opened for each operation; the Bematech library
   // opens its own on each call.
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) return d->AbrePorta();
+  if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) u->IniciaDriver(IdentidadeEcf().PortaEcf);
+  if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->AbrePortaElgin();
+  if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->AbrePortaEpson(IdentidadeEcf().PortaEcf);
   return true;
 }
 
 void TGrImpFiscal::FecharPorta() {
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FechaPorta();
+  if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->FechaPortaElgin();
 }
 
 bool TGrImpFiscal::VerificaImpressoraFiscal() {
@@ -146,6 +203,17 @@ bool TGrImpFiscal::CapturaSerial() {
          return r;
        }},
       {kBematechComDriver, [](TGrImpFiscal& g) { return !g.YancoImp() || g.YancoImp()->GravaNumeroSerie(); }},
+      {"Elgin FIT,Elgin K",
+       [](TGrImpFiscal& g) {
+         TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
+         if (!e) return true;
+         const bool r = e->GravaNumeroSerie();
+         e->NomeiaRelatorioGerencial(QStringLiteral("01"), QStringLiteral("PRE-COMPRA"));
+         e->ProgramaMensagem(FormProceda ? FormProceda->SistemaHomologadoPaf.Text : QString(), Md5ArquivoExecutaveis);
+         return r;
+       }},
+      {"Urano FIT", [](TGrImpFiscal& g) { return !g.DriverDe<TUranoTermicaImp>() || g.DriverDe<TUranoTermicaImp>()->GravaNumeroSerie(); }},
+      {"Epson TM-T81FII", [](TGrImpFiscal& g) { return !g.DriverDe<TEpsonTermicaImp>() || g.DriverDe<TEpsonTermicaImp>()->GravaNumeroSerie(); }},
   };
   const TCaptura* rota = RotaEcf(modeloVerificacao(), rotas);
   return !rota || (*rota)(*this);
@@ -177,6 +245,10 @@ bool TGrImpFiscal::VerificaImpressoraLigada() {
        [](TGrImpFiscal& g) {
          return !g.DriverDe<TSwedaImp>() || g.DriverDe<TSwedaImp>()->SwedaVerificaImpressoraLigada();
        }},
+      {"Elgin FIT,Elgin K",
+       [](TGrImpFiscal& g) {
+         return !g.DriverDe<TElginTermicaImp>() || g.DriverDe<TElginTermicaImp>()->VerificaImpressoraLigada();
+       }},
   };
   const TLigada* rota = RotaEcf(modeloVerificacao(), rotas);
   return !rota || (*rota)(*this);
@@ -198,6 +270,10 @@ int TGrImpFiscal::VerificaStatusComprovanteVinculado() {
          return s && s->SwedaStatusComprovanteNaoFiscalVinculado() ? 1 : 0;
        }},
       {"Bematech - MP25-FI 2,Bematech - MP20-FI 2,Elgin FIT,Elgin K,Urano FIT", [](TGrImpFiscal&) { return 1; }},
+      {"Epson TM-T81FII",
+       [](TGrImpFiscal& g) {
+         return g.DriverDe<TEpsonTermicaImp>() && g.DriverDe<TEpsonTermicaImp>()->ComprovanteVinculadoAberto() ? 1 : 0;
+       }},
   };
   const TStatusVinculado* rota = RotaEcf(modeloVerificacao(), rotas);
   // The models without such a query have no receipt the layer could close.
@@ -215,6 +291,11 @@ bool TGrImpFiscal::VerificaErroImpressora() {
        }},
       {ListasEcf::Sweda4,
        [](TGrImpFiscal& g) { return !g.DriverDe<TSwedaImp>() || g.DriverDe<TSwedaImp>()->SwedaVerificaErro(); }},
+      {"Epson TM-T81FII",
+       [](TGrImpFiscal&) {
+         QByteArray estado(20, ' ');
+         return EPSON_Obter_Estado_Impressora(estado.data()) != 1;
+       }},
   };
   const TErro* rota = RotaEcf(modeloVerificacao(), rotas);
   // The models without an error query are taken as without error.

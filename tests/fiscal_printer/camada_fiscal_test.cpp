@@ -134,7 +134,11 @@ TEST_F(CamadaFiscal, InicializacaoPorModelo) {
       {"Bematech - MP20-FI", "03", "030701", true, "0"},
       {"Bematech - MP20-FI 2", "03", "030508", true, "0"},
       {"Sweda IF ST200", "07", "sweda", true, ""},
-      {"Epson TM-T81FII", "", "", false, ""},
+      {"Epson TM-T81FII", "", "", true, ""},
+      {"Elgin FIT", "", "", true, ""},
+      {"Elgin K", "", "", true, ""},
+      {"Urano FIT", "", "", true, ""},
+      {"Schalter 5SFI 1E", "", "", false, ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.modelo);

@@ -11,12 +11,18 @@
 #include "chaves_teste.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_termica_imp.h"
+#include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/convecf.h"
 #include "fiscal_printer/emulador/daruma32.h"
+#include "fiscal_printer/emulador/dllg2.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/elgin_dll.h"
+#include "fiscal_printer/emulador/interface_epson.h"
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_termica_imp.h"
 #include "support/teste.h"
 
 namespace {
@@ -57,7 +63,38 @@ struct Impressora<TSwedaImp> {
   static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("RETORNO.TXT"); }
 };
 
-using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp>;
+template <>
+struct Impressora<TEpsonTermicaImp> {
+  static constexpr const char* Modelo = "Epson TM-T81FII";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    InterfaceEpsonDefinirPasta(pasta);
+    return std::make_unique<TEpsonTermicaImp>();
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+template <>
+struct Impressora<TElginTermicaImp> {
+  static constexpr const char* Modelo = "Elgin FIT";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    ElginDllDefinirPasta(pasta);
+    return std::make_unique<TElginTermicaImp>(QLatin1String(Modelo));
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+template <>
+struct Impressora<TUranoTermicaImp> {
+  static constexpr const char* Modelo = "Urano FIT";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    Dllg2DefinirPasta(pasta);
+    return std::make_unique<TUranoTermicaImp>();
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+using Drivers =
+    ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp, TElginTermicaImp, TUranoTermicaImp>;
 
 template <class Driver>
 class ContratoDriverEcf : public ::testing::Test {
@@ -208,7 +245,9 @@ TYPED_TEST(ContratoDriverEcf, DiaCaixaEDocumentosNaoFiscais) {
   EXPECT_EQ(d.RetiradaCaixa(0).Resultado, TResultadoEcf::ParametroInvalido);
   EXPECT_EQ(e.SuprimentosDia(), 10000);
   EXPECT_EQ(e.SangriasDia(), 2550);
-  EXPECT_TRUE(d.AcionarGaveta().Ok());
+  // A model without a drawer says so.
+  const TRespostaEcf gaveta = d.AcionarGaveta();
+  EXPECT_TRUE(gaveta.Ok() || (gaveta.Resultado == TResultadoEcf::NaoSuportado && d.Marca() == "Urano"));
   const int antes = int(e.Fita().size());
   const TRespostaEcf autenticacao = d.Autenticar();
   EXPECT_TRUE(autenticacao.Ok() || (autenticacao.Resultado == TResultadoEcf::NaoSuportado && e.Fita().size() == antes));

@@ -33,6 +33,13 @@ struct ItemVenda {
   const char* tipo;
 };
 
+// The calls of one function among a library's recorded calls, and the i-th
+// argument of one ("<function>:<arg>|<arg>...").
+inline QStringList ChamadasDe(const QStringList& chamadas, const QString& funcao) {
+  return chamadas.filter(QRegularExpression("^" + funcao + ":"));
+}
+inline QString Argumento(const QString& chamada, int i) { return chamada.section(':', 1).split('|').value(i); }
+
 class CupomFiscal : public TesteComBanco {
 protected:
   void Preparar(const QString& modelo) {

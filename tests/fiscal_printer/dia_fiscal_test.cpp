@@ -1,6 +1,7 @@
 // The fiscal day on the emulated printer and the private server: the fiscal
 // functions panel, the PAF cash row and the printer's days in `sint60a`.
 #include "dia_fiscal_teste.h"
+#include "fiscal_printer/emulador/dllg2.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -287,7 +288,7 @@ TEST_F(DiaFiscalZ, ReducaoRecusadaSemDriverOuSemLiberacao) {
   Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
   // A model whose reduction this terminal cannot send is refused before
   // anything happens.
-  IdentidadeEcf().ImpressoraFiscal = QStringLiteral("Urano FIT");
+  IdentidadeEcf().ImpressoraFiscal = QStringLiteral("Schalter 5SFI 1E");
   camada->LeituraZClick();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, esta impressora não foi configurada para emitir a Redução Z !!!"));
   EXPECT_TRUE(Liberacoes.isEmpty());
@@ -528,3 +529,82 @@ TEST_P(DiaFiscalMarca, LeituraCaixaRelatorioEReducao) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Marcas, DiaFiscalMarca, ::testing::Values("Daruma FS600", "Sweda IF ST200"));
+
+// The fiscal day on the thermal Epson, Elgin FIT and Urano FIT printers: the
+// X reading, a supply and a withdrawal, the support memo as a management
+// report, a PAF cash row, the Z (the Urano's sent before its capture) and
+// its `sint60a` row equal to the fiscal memory.
+class DiaFiscalTermica : public DiaFiscalZ, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DiaFiscalTermica, LeituraCaixaRelatorioEReducao) {
+  Preparar(QLatin1String(GetParam()));
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_NE(camada->Driver(), nullptr);
+  Cupom(1250);
+  Cupom(350, QStringLiteral("FF"));
+  Roteiro.Responder("SIM");
+  camada->BotaoLeituraXClick();
+  EXPECT_TRUE(e.Fita().contains("LEITURA X")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(camada->Suprimento("100,00", "Dinheiro", "TROCO")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(camada->Sangria("30,00", "Dinheiro", "BANCO")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.SuprimentosDia(), 10000);
+  EXPECT_EQ(e.SangriasDia(), 3000);
+  const int grg = e.Grg();
+  Proceda->MemoApoio = QStringList{"RESUMO", "TOTAL 16,00"};
+  camada->ImprimirRelatorioGerencial();
+  EXPECT_EQ(e.Grg(), grg + 1);
+  EXPECT_TRUE(e.Fita().contains("TOTAL 16,00"));
+  camada->LancarCaixaPaf("DINHEIRO", "CC", 16);
+  EXPECT_EQ(V("select count(*) from caixapaf where valor=16"), "1");
+
+  Dllg2Chamadas().clear();
+  Reduzir();
+  ASSERT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();
+  if (QLatin1String(GetParam()) == QLatin1String("Urano FIT")) {
+    const QStringList comandos = Dllg2Chamadas();
+    const auto reducao = comandos.indexOf(QRegularExpression("^EmiteReducaoZ:operador=ANA$"));
+    const auto contador = comandos.indexOf(QRegularExpression("^LeInteiro:nomeinteiro=CRZ$"));
+    ASSERT_GE(reducao, 0) << comandos.join('\n').toStdString();
+    EXPECT_GT(contador, reducao);
+  }
+  const TReducaoEcf z = e.MemoriaFiscal().last();
+  const QStringList l =
+      V("select concat_ws('|',numeroserie,datamovimento,coalesce(contadorz,''),coalesce(contadorreinicio,''),"
+        "coalesce(primeirocupom,''),coalesce(ultimocupom,''),round(coalesce(vendabruta,0)*100),"
+        "round(coalesce(totalizadorgeral,0)*100),round(coalesce(imp17,0)*100),round(coalesce(impsubs,0)*100),"
+        "round(coalesce(impcancelamento,0)*100),emissao) from sint60a")
+          .split('|');
+  ASSERT_EQ(l.size(), 12) << l.join('|').toStdString();
+  EXPECT_EQ(l[0], e.NumeroSerie);
+  EXPECT_EQ(l[1], z.DataMovimento.toString(Qt::ISODate));
+  EXPECT_EQ(l[2].toInt(), z.Crz);
+  EXPECT_EQ(l[3].toInt(), z.Cro);
+  EXPECT_EQ(l[4].toInt(), z.CooInicial);
+  EXPECT_EQ(l[5].toInt(), z.CooFinal);
+  EXPECT_EQ(l[6].toLongLong(), z.VendaBruta);
+  EXPECT_EQ(l[7].toLongLong(), z.GrandeTotal);
+  EXPECT_EQ(l[8].toLongLong(), z.Totais.value("T1700"));
+  EXPECT_EQ(l[9].toLongLong(), z.Totais.value("FF"));
+  EXPECT_EQ(l[10].toLongLong(), z.Cancelamentos);
+  EXPECT_EQ(l[11], agora_.date().toString(Qt::ISODate));
+}
+
+INSTANTIATE_TEST_SUITE_P(Termicas, DiaFiscalTermica,
+                         ::testing::Values("Epson TM-T81FII", "Elgin FIT", "Urano FIT"));
+
+// The Epson's journey left open from the day before: the question, and on
+// "SIM" that day's reduction at once; the check itself answers false.
+TEST_F(DiaFiscalZ, EpsonReducaoPendenteDoDiaAnterior) {
+  Preparar(QStringLiteral("Epson TM-T81FII"));
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(camada->ReducaoZPendente());
+  Cupom(1000);
+  EXPECT_FALSE(camada->ReducaoZPendente());
+  EXPECT_FALSE(Roteiro.Mostrou("Existe uma Redução Z pendente"));
+  DataDeTrabalho(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(camada->ReducaoZPendente());
+  EXPECT_TRUE(Roteiro.Mostrou("Existe uma Redução Z pendente para o dia anterior. Deseja emitir a redução Z agora?"));
+  ASSERT_EQ(e.Crz(), 1);
+  EXPECT_EQ(e.MemoriaFiscal().last().DataMovimento, QDate(2024, 3, 15));
+}

@@ -10,7 +10,10 @@
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/convecf.h"
 #include "fiscal_printer/emulador/daruma32.h"
+#include "fiscal_printer/emulador/dllg2.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
+#include "fiscal_printer/emulador/elgin_dll.h"
+#include "fiscal_printer/emulador/interface_epson.h"
 
 inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
   TEcfEmulada& e = EcfEmulada();
@@ -24,10 +27,17 @@ inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
   Bemafi32DefinirPorta(QStringLiteral("Emul"));
   Daruma32DefinirPasta(pasta);
   ConvecfDefinirPasta(pasta);
+  InterfaceEpsonDefinirPasta(pasta);
+  ElginDllDefinirPasta(pasta);
+  Dllg2DefinirPasta(pasta);
   Daruma32Chamadas().clear();
   ConvecfChamadas().clear();
+  InterfaceEpsonChamadas().clear();
+  ElginDllChamadas().clear();
+  Dllg2Chamadas().clear();
   EsperaItemCupomMs = 0;
   EsperaDataHoraMs = 0;
+  EsperaUranoMs = 0;
 }
 
 // The fiscal layer's identity of a model at the emulator's port, the test

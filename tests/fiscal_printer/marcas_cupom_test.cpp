@@ -8,10 +8,6 @@
 
 namespace {
 
-QStringList ChamadasDe(const QStringList& chamadas, const QString& funcao) {
-  return chamadas.filter(QRegularExpression("^" + funcao + ":"));
-}
-QString Argumento(const QString& chamada, int i) { return chamada.section(':', 1).split('|').value(i); }
 
 TEST_F(CupomFiscal, DarumaItemFormasETroca) {
   Preparar(QStringLiteral("Daruma FS600"));

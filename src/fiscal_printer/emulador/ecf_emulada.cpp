@@ -39,6 +39,10 @@ const IdentidadeModelo kModelos[] = {
     {"Sweda IF ST200", "SWEDA", "IF ST200", "SW070200"},
     {"Sweda IF ST1000", "SWEDA", "IF ST1000", "SW071000"},
     {"Sweda IFS-7000 I", "SWEDA", "IFS-7000 I", "SW077000"},
+    {"Elgin FIT", "ELGIN", "FIT", "EL090101"},
+    {"Elgin K", "ELGIN", "K", "EL090201"},
+    {"Urano FIT", "URANO", "FIT", "UR100101"},
+    {"Epson TM-T81FII", "EPSON", "TM-T81F II", "EP110101"},
 };
 
 QString estadoTexto(TEstadoCupom e) { return QString::number(int(e)); }

@@ -134,6 +134,11 @@ public:
   int Cer() const { return m_cer; }
   qint64 GrandeTotal() const { return m_gt; }
   qint64 VendaBrutaDia() const { return m_vendaBruta; }
+  // The day's totals per rate ("T1700", "FF", ...), cancellations and
+  // discounts, as the next Z will keep them.
+  QMap<QString, qint64> TotaisDia() const { return m_totaisDia; }
+  qint64 CancelamentosDia() const { return m_cancelamentosDia; }
+  qint64 DescontosDia() const { return m_descontosDia; }
   qint64 TotalCupom() const;
   qint64 PagoCupom() const { return m_pago; }
   QList<TItemEcf> Itens() const { return m_itens; }

@@ -109,6 +109,34 @@ bool ItemVendido(const char* codigo, const char* descricao, const char* aliquota
   return true;
 }
 
+QString FormaDoCodigo(const char* forma) {
+  const QString t = QString::fromLatin1(forma).trimmed();
+  bool numero = false;
+  const int n = t.toInt(&numero);
+  if (!numero) return t;
+  const QStringList formas = EcfEmulada().FormasPagamento();
+  return n <= 0 ? formas.value(0) : formas.value(n - 1, t);
+}
+
+qint64 DigitosEmCentavos(const char* digitos, int casas) {
+  const QByteArray t = QByteArray(digitos).trimmed();
+  if (t.isEmpty() || casas < 0) return -1;
+  for (char c : t)
+    if (c < '0' || c > '9') return -1;
+  qint64 v = t.toLongLong();
+  for (int i = casas; i > 2; --i) v /= 10;
+  for (int i = casas; i < 2; ++i) v *= 10;
+  return v;
+}
+
+int PagamentoIniciandoFechamento(const QString& forma, qint64 quanto, TCodigoVendor codigo) {
+  if (quanto <= 0) return -2;
+  if (!porta()) return codigo(false);
+  TEcfEmulada& e = EcfEmulada();
+  if (e.Estado() == TEstadoCupom::Vendendo && !e.IniciarFechamento(0)) return codigo(false);
+  return codigo(e.Pagar(forma, quanto));
+}
+
 int IniciarFechamento(const char* acrescimoDesconto, const char* tipo, const char* v, TCodigoVendor codigo) {
   const qint64 quanto = valor(v);
   if (quanto < 0 || std::strlen(tipo) != 1) return -2;

@@ -45,12 +45,21 @@ bool gravarLinhas(const QString& caminho, const QStringList& linhas);
 bool ItemVendido(const char* codigo, const char* descricao, const char* aliquota, const char* tipoQuantidade,
                  const char* quantidade, int casas, const char* valorUnitario, TItemEcf& item);
 
+using TCodigoVendor = int (*)(bool ok);
+// The payment form a library names by its text or by its number among the
+// printer's forms (1 the first; 0 and below, as "-2", the first, cash).
+QString FormaDoCodigo(const char* forma);
+// Digits whose last `casas` digits are decimals, in centavos; -1 when the
+// text is not all digits.
+qint64 DigitosEmCentavos(const char* digitos, int casas);
+// A payment that starts the closing itself when the coupon is still selling.
+int PagamentoIniciandoFechamento(const QString& forma, qint64 valor, TCodigoVendor codigo);
+
 // The commands every library gives the same way, each answered by the
 // library's own `codigo` of the printer's outcome (-2 for a parameter that
 // is not one): the start of the closing (discount "D" or increase "A",
 // "$" amount or "%" hundredths of a percent), a payment, a withdrawal, a
 // supply in a form, and the cancel of an item by its position.
-using TCodigoVendor = int (*)(bool ok);
 int IniciarFechamento(const char* acrescimoDesconto, const char* tipo, const char* valor, TCodigoVendor codigo);
 int Pagamento(const char* forma, const char* valor, TCodigoVendor codigo);
 int Sangria(const char* valor, TCodigoVendor codigo);

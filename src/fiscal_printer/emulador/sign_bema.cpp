@@ -1,4 +1,5 @@
 #include "fiscal_printer/emulador/sign_bema.h"
+#include "fiscal_printer/identidade_ecf.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -119,4 +120,11 @@ bool VerificarEAD(const QString& arquivo, const QString& chavePublica) {
   if (!k || assinatura.size() != kTamanhoBlocoEad) return false;
   const QByteArray esperado = BlocoEad(conteudo);
   return !esperado.isEmpty() && elevarSemCodificacao(k.get(), assinatura, false) == esperado;
+}
+
+int AssinarComChavesDaInstalacao(const QString& arquivo) {
+  const TConfiguracaoEcf& c = ConfiguracaoEcf();
+  QByteArray ead(257, '\0');
+  return generateEAD(arquivo.toLocal8Bit().constData(), c.ChaveEadPublica.toLatin1().constData(),
+                     c.ChaveEadPrivada.toLatin1().constData(), ead.data(), 1);
 }

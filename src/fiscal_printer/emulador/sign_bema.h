@@ -22,3 +22,7 @@ int generateEAD(const char* arquivo, const char* chavePublica, const char* chave
 // Whether a signed file's last line is a valid EAD of the rest of the file
 // under the public key (the modulus).
 bool VerificarEAD(const QString& arquivo, const QString& chavePublica);
+
+// Signs a PAF file with the installation's key pair (the layer's
+// configuration): 1 signed, 0 not.
+int AssinarComChavesDaInstalacao(const QString& arquivo);

@@ -231,9 +231,5 @@ TRespostaEcf TSwedaImp::FecharGerencial() {
 }
 
 TRespostaEcf TSwedaImp::AssinarArquivo(const QString& caminho) {
-  const TConfiguracaoEcf& c = ConfiguracaoEcf();
-  QByteArray ead(256, ' ');
-  const int r = generateEAD(caminho.toLocal8Bit().constData(), textoLatin1Sweda(c.ChaveEadPublica).constData(),
-                            textoLatin1Sweda(c.ChaveEadPrivada).constData(), ead.data(), 1);
-  return resposta(r == 1 ? 1 : -1);
+  return resposta(AssinarComChavesDaInstalacao(caminho) == 1 ? 1 : -1);
 }

@@ -182,10 +182,10 @@ TEST_F(FechamentoTeste, VendaComDinheiroECartao) {
   EXPECT_FALSE(b->PnForma->isVisible());
 }
 
-// The same sale on the Daruma and Sweda printers: one coupon and one linked
-// receipt, the sale recorded with the coupon's number and every counter of
-// its PAF cash rows; then a cash sale whose coupon the last-coupon key
-// cancels on the printer.
+// The same sale on the Daruma, Sweda, Epson, Elgin FIT and Urano FIT
+// printers: one coupon and one linked receipt, the sale recorded with the
+// coupon's number and every counter of its PAF cash rows; then a cash sale
+// whose coupon the last-coupon key cancels on the printer.
 class FechamentoMarca : public FechamentoTeste, public ::testing::WithParamInterface<const char*> {
  protected:
   QString Modelo() const override { return QLatin1String(GetParam()); }
@@ -222,7 +222,9 @@ TEST_P(FechamentoMarca, VendaComDinheiroECartaoECancelamento) {
   EXPECT_TRUE(e.Fita().join('\n').contains("CUPOM FISCAL CANCELADO")) << e.Fita().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Marcas, FechamentoMarca, ::testing::Values("Daruma FS600", "Sweda IF ST200"));
+INSTANTIATE_TEST_SUITE_P(Marcas, FechamentoMarca,
+                         ::testing::Values("Daruma FS600", "Sweda IF ST200", "Epson TM-T81FII", "Elgin FIT",
+                                           "Urano FIT"));
 
 TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
   TBalcao* b = Abrir();
