@@ -135,7 +135,7 @@ const QStringList& ModulosNaoConstruidos() {
       // Operations of windows that are built.
       "TEstoqueCadastro.CalcularPreco", "TEstoqueCadastro.Clonar", "TEstoqueCadastro.CodigoBarra",
       "TEstoqueCadastro.Foto", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
-      "TKitTmpForm.MontarKit", "TVidaCliente.BtBoletoClick",
+      "TVidaCliente.BtBoletoClick",
       "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {
