@@ -357,10 +357,11 @@ void TCustomComm::iniciarEventos() {
       }
       int fila = 0;
       ioctl(h, FIONREAD, &fila);
-      // Bytes the handlers left are no new arrival: wait for more.
+      // Bytes the handlers left (or that came while they ran) are told
+      // again after a short wait, so a character is never left unreported.
       const bool velhos = fila > 0 && fila <= restantes;
       pollfd p[2] = {{h, short(velhos ? 0 : POLLIN), 0}, {ev->Wake[0], POLLIN, 0}};
-      const int r = poll(p, 2, velhos ? 10 : (contadores ? 50 : -1));
+      const int r = poll(p, 2, velhos ? 50 : (contadores ? 50 : -1));
       if (r < 0 && errno != EINTR) break;
       if (p[1].revents & POLLIN) {
         char lixo[16];
@@ -380,7 +381,7 @@ void TCustomComm::iniciarEventos() {
       std::uint32_t mascara = 0;
       fila = 0;
       ioctl(h, FIONREAD, &fila);
-      if (fila > restantes) mascara |= kEvRxCharComm;
+      if (fila > 0 && (fila > restantes || velhos)) mascara |= kEvRxCharComm;
       if (fila < restantes) restantes = fila;
       if (contadores) {
         serial_icounter_struct c{};
