@@ -155,12 +155,17 @@ void TBalcao::LancarKit(const QString& kit, const QString& empresa) {
   // With a fiscal printer every item not yet on the coupon is posted again,
   // which prints it.
   if (fiscal) {
-    for (it.Primeiro(); !it.Vazio() && !it.Consulta.Eof(); it.Proximo()) {
-      if (it.Texto(QStringLiteral("imprimiu")) == QLatin1String("*")) continue;
-      it.Editar();
-      it.Gravar();
-      if (it.Consulta.RecNo() >= it.Quantidade()) break;
+    QList<qint64> aImprimir;
+    try {
+      TConsulta q(&p.VarnelLocal);
+      q.SetSQL(QStringLiteral("select recno from itbalcao where imprimiu is null or imprimiu not in ('*','E') order by recno"));
+      q.Open();
+      for (; !q.Eof(); q.Next()) aImprimir << q.Fields(0).AsInteger();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
     }
+    for (qint64 recno : aImprimir)
+      if (it.IrPara(recno) && it.Editar()) it.Gravar();
   }
   SomaTotal();
 }

@@ -161,7 +161,9 @@ bool TKitTmpForm::CriarKitTmp(const QString& empresa) {
       i.ParamByName(QStringLiteral("v")) = kits[codigo].second;
       i.ExecSQL();
     }
+    p.Aviso(QString());
   } catch (const ErroBanco& e) {
+    p.Aviso(QString());
     p.RegistraLog(QStringLiteral("Montar Kit"), e.Mensagem);
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível montar os kits: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
