@@ -1,20 +1,17 @@
 #include "fiscal_printer/torre.h"
 
-namespace {
-constexpr int kColunas = 40, kLinhas = 2;
-QStringList& linhas() {
-  static QStringList l(kLinhas, QString(kColunas, QLatin1Char(' ')));
-  return l;
-}
-}  // namespace
+#include "platform/torre_dll.h"
 
-void EscreveTorre(int coluna, int linha, const QString& texto) {
-  if (linha < 1 || linha > kLinhas || coluna < 1 || coluna > kColunas) return;
-  QString& l = linhas()[linha - 1];
-  const QString parte = texto.left(kColunas - (coluna - 1));
-  l.replace(coluna - 1, parte.size(), parte);
+void EscreveTorre(int linha, int coluna, const QString& texto) {
+  // The library's four calls, in its order (the cursor call takes the
+  // column first); no result is checked. The display is never closed.
+  unsigned char retorno = 0;
+  Open_Torre(1, 16, &retorno);
+  Limpa_Torre();
+  GotoXY_Torre(coluna, linha);
+  EnviaStr_Torre(texto);
 }
 
-QStringList LinhasTorre() { return linhas(); }
+QStringList LinhasTorre() { return LinhasTorreEmulada(); }
 
-void LimpaTorre() { linhas() = QStringList(kLinhas, QString(kColunas, QLatin1Char(' '))); }
+void LimpaTorre() { ReiniciarTorre(); }

@@ -18,8 +18,9 @@ struct GanchosPagamento {
   // `TformFarmacia.ExecutarAcao` (action "CONFIRMAR", "VINCULADO") for a
   // document number. Stand-in: the shell's module entry of that name.
   std::function<void(const QString& acao, const QString& numero)> FarmaciaExecutarAcao;
-  // `EscreveTorre`: one line on the customer pole display. Stand-in: none.
-  std::function<void(int coluna, int linha, const QString& texto)> EscreveTorre = [](int, int, const QString&) {};
+  // `EscreveTorre`: one text on the customer pole display at a row and
+  // column. The register sets the display's own routine.
+  std::function<void(int linha, int coluna, const QString& texto)> EscreveTorre = [](int, int, const QString&) {};
 };
 
 GanchosPagamento& GanchosDoPagamento();

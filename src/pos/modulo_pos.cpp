@@ -5,7 +5,9 @@
 #include "pos/caixa_db.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/kit_tmp.h"
 #include "pos/telas/lista_produtos_caixa.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 
 void RegistrarModuloPos(const DefinirEntrada& definir) {
@@ -23,6 +25,20 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
     if (!FormProceda) return false;
     MostrarListaProdutosCaixa(nullptr, a.value(0), a.value(1), a.value(2), a.value(3), a.value(4) == QLatin1String("S"));
     return true;
+  });
+  // The kit window of the document screens (company, document number and
+  // type, machine, a kit code typed there) and of the sale screens
+  // (company only: the kit chosen comes back in the hub's `Produto`).
+  definir(QStringLiteral("TKitTmpForm.MontarKit"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    TKitTmpForm janela;
+    return janela.MontarKit(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
+  });
+  // The exchange window of the cashier utilities (customer, seller): not in
+  // this installation yet.
+  definir(QStringLiteral("TCxTrocarProduto.executar"), [](const QStringList&) {
+    AvisarIndisponivel(QStringLiteral("A troca de produtos"));
+    return false;
   });
   definir(QStringLiteral("TBalcao"), [](const QStringList&) {
     if (!FormProceda) return false;

@@ -37,6 +37,8 @@
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shell/configuracao_global.h"
+
+#include "platform/porta_serial.h"
 #include "shell/configuracao_paginas_regras.h"
 #include "shell/figuras_tema.h"
 #include "shell/modelo_ecf_tecnico.h"
@@ -362,10 +364,7 @@ void TConfiguracaoGlobal::CxCfBtTestarLeitorClick() {
     connect(ComPort1, &QSerialPort::readyRead, this, &TConfiguracaoGlobal::ComPort1RxChar);
   }
   // A Windows port name ("com1") is the machine's first serial device.
-  QString porta = Valor(ConfigGrL, QStringLiteral("leitorporta")).trimmed();
-  static const QRegularExpression com(QStringLiteral("^com(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
-  if (const auto m = com.match(porta); m.hasMatch())
-    porta = QStringLiteral("/dev/ttyS%1").arg(std::max(0, m.captured(1).toInt() - 1));
+  const QString porta = CaminhoPortaSerial(Valor(ConfigGrL, QStringLiteral("leitorporta")));
   ComPort1->setPortName(porta);
   ComPort1->setBaudRate(VelocidadeLeitor(Valor(ConfigGrL, QStringLiteral("leitorbaudrate")), ComPort1->baudRate()));
   ComPort1->setDataBits(

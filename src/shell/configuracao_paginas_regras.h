@@ -6,6 +6,8 @@
 // replication address defaults and the checks of the extra printing rows.
 #pragma once
 
+#include "pos/regras/leitor_caixa.h"
+
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -52,15 +54,8 @@ EscolhasBalanca EscolhasDaBalanca(const QString& modelo);
 std::vector<std::pair<QString, QString>> PadroesBalanca(const QString& modelo);
 const QStringList& ModelosBalanca();
 
-// --- barcode reader test port ------------------------------------------------------
-// The speed of the test port for a stored choice; `atual` when not one of the four.
-int VelocidadeLeitor(const QString& escolha, int atual);
-// Data bits for "5" to "8" (else `atual`).
-int DataBitsLeitor(const QString& escolha, int atual);
-// Stop bits: 1, 3 (one and a half) or 2 for "1", "1,5", "2" (else `atual`).
-int StopBitsLeitor(const QString& escolha, int atual);
-// What the result edit shows: the digits received so far, blank-padded to 50.
-QString TextoLidoLeitor(const QString& recebido);
+// --- barcode reader test port: the reader's rules of the register
+// (pos/regras/leitor_caixa.h).
 
 // --- text-import layouts -------------------------------------------------------------
 // "(" column ")" + blanks + "[Ini=ppp Fim=lll]" with "[" at character 28.

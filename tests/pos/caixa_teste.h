@@ -237,6 +237,14 @@ protected:
   }
   void Fotografar(TBalcao* b, const QString& arquivo) { FotografarCaixa(b, arquivo); }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+  // A product of the single company with 100 in stock, and any further
+  // columns ("precopromocao=7.5").
+  void Produto(const QString& codigo, const QString& descricao, double preco, const QString& extra = QString()) {
+    Local(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,unidade,"
+                         "tributaria,ativo) values ('','%1','%2',%3,'Produto',100,'UN','01','S')")
+              .arg(codigo, descricao, QString::number(preco)));
+    if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
+  }
   void Tmp(const QString& sql) { Proceda->Tmp.Executar(sql); }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
   // Terminal options on (keys in any case).

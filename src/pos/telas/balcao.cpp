@@ -1,5 +1,8 @@
 #include "pos/telas/balcao.h"
 
+#include "platform/leitor_serial.h"
+#include "platform/porta_serial.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -124,6 +127,15 @@ QFrame* painel(QWidget* pai, const char* nome) {
 GanchosCaixa& GanchosDoCaixa() {
   static GanchosCaixa g = [] {
     GanchosCaixa n;
+    n.AbrirPortaLeitorSerial = [](const QString&, const TAjustesTerminalCaixa& ajustes) {
+      return !Balcao || Balcao->AbrirPortaLeitorSerial(ajustes.LeitorPorta);
+    };
+    n.FecharPortaLeitorSerial = [] {
+      if (Balcao) Balcao->FecharPortaLeitorSerial();
+    };
+    n.InicializaBalanca = [] {
+      if (Balcao) Balcao->InicializaBalanca();
+    };
     n.HabilitarMenuCaixa = [](bool habilitado) {
       for (QWidget* w : QApplication::allWidgets())
         if (w->objectName() == QLatin1String("ImMenuCaixa")) w->setEnabled(habilitado);
@@ -144,6 +156,7 @@ TBalcao::TBalcao(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   TimerCupom.setInterval(10000);
   TempoBalanca.setInterval(3000);
   connect(&Relogio, &QTimer::timeout, this, [this] { RelogioTimer(); });
+  connect(&TempoBalanca, &QTimer::timeout, this, [this] { TempoBalancaTimer(); });
   montarTela();
   montarPainelPagamento();
   montarPainelDesconto();
@@ -503,8 +516,11 @@ void TBalcao::FormCreate() {
   }
   // 5. The serial barcode reader of the previous opening.
   p.SistemaStatus.Text.clear();
+  // The reader model of this opening decides whether the thread reads.
+  const TAjustesTerminalCaixa ajustesLeitor = LerAjustesTerminalCaixa(p);
+  ModeloLeitorSerial = ajustesLeitor.LeitorSerial;
   if (ModeloLeitorSerial == QStringLiteral("Symbol LS7708") &&
-      !GanchosDoCaixa().AbrirPortaLeitorSerial(ModeloLeitorSerial, m_config.Ajustes)) {
+      !GanchosDoCaixa().AbrirPortaLeitorSerial(ModeloLeitorSerial, ajustesLeitor)) {
     m_recusada = true;
     m_destruido = true;
     FormCloseErro();
@@ -641,6 +657,7 @@ void TBalcao::CaixaAtende() {
   if (!a.CodigoPesagemAutomatico.trimmed().isEmpty()) TempoBalanca.start();
   m_ordemItens = ClausulaOrdemItens(a.OrdemProdutos);
   ModeloLeitorSerial = a.LeitorSerial;
+  if (!ConfigurarComPort1()) recusar(QString(), QString());
   // 21. Price tiers.
   CbTipoPreco->clear();
   CbTipoPreco->addItems({QStringLiteral("Todos"), NomePrecoVenda, NomePrecoPromocao, NomePrecoRevenda,
@@ -1375,6 +1392,10 @@ void TBalcao::FormDestroy() {
   ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
   CloseArquivos();
   TempoBalanca.stop();
+  // The reader thread and the scale port end with the register.
+  delete LeitorSerialThread;
+  LeitorSerialThread = nullptr;
+  if (CommBalanca) CommBalanca->Close();
   Relogio.stop();
   TimerCupom.stop();
   unsetCursor();

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "pos/regras/balanca_caixa.h"
 #include "pos/regras/configuracao_caixa.h"
 
 class QCheckBox;
@@ -32,6 +33,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSerialPort;
+class TComm;
+class TMultlinha;
 class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -307,7 +311,61 @@ public:
   void Valor1Enter();
   void ObservacaoCupomChange();
 
+  // --- kits, serial numbers and the exchange (balcao_kit_serie.cpp) -------
+  // `BtKit`: the kit window; the kit chosen is keyed in the entry field.
+  void KitClick();
+  // The components of a kit keyed as items (quantity: the kits on display).
+  void LancarKit(const QString& kit, const QString& empresa);
+  // Every serial number from the first to the last keyed, zero-filled to
+  // the first's length.
+  void LancarSerial(const QString& primeiro, const QString& ultimo);
+  // The serial panel: open, a key in it (Enter adds the serial typed, Esc
+  // turns the list into items), "Efetivar", "Excluir", "Esc".
+  void BtSerieClick();
+  void CodigoSerialKeyPress(QChar& tecla);
+  void SigaSerialClick();
+  void SerieExcluirClick();
+  void SerieSairClick();
+  void TotalSerial();
+  // `BtTroca` (F6): the exchange window for the goods brought back.
+  void BtTrocaClick();
+  QFrame* PnSerialRestante = nullptr;
+  QLabel* SerialProduto = nullptr;
+  QLineEdit *SerialTotal = nullptr, *SerialLancar = nullptr;
+  QTableWidget* DbgSerie = nullptr;
+  QToolButton *SigaSerial = nullptr, *SerieExcluir = nullptr, *SerieSair = nullptr;
+
+  // --- barcode reader and scale (balcao_dispositivos.cpp) -----------------
+  // The reader thread on the port; false (after the message) when the port
+  // cannot be opened.
+  bool AbrirPortaLeitorSerial(const QString& porta);
+  void FecharPortaLeitorSerial();
+  // `ComPort1` set up from the terminal's reader settings and opened when a
+  // model other than the thread's is set; false (after the port's own
+  // message) when it cannot be opened.
+  bool ConfigurarComPort1();
+  void ComPort1RxChar();
+  // The scale of the terminal started for its model (`InicializaBalanca`).
+  void InicializaBalanca();
+  // One Filizola reading: the weight text of 9 characters (whole grams).
+  QString PesoBalanca(const QString& modelo);
+  // The weight item entry takes for a weighed product, in kilograms (0:
+  // the quantity as it was).
+  double PesoDaEntrada(const QString& modelo);
+  void TempoBalancaTimer();
+  void BotaoBalanca();
+  void CommBalancaRxChar(int count);
+  void CommBalancaError(int erros);
+  QSerialPort* ComPort1 = nullptr;
+  TComm* CommBalanca = nullptr;
+  TMultlinha* LeitorSerialThread = nullptr;
+
 private:
+  void montarPainelSerie();
+  void mostrarListaSerie();
+  bool m_marcaParLeitor = false;
+  QString m_quadroBalanca;
+  TPesagemAutomatica m_pesagemAutomatica;
   QObject* m_teclasItens = nullptr;
   void ligarItens();
   void entradaEnter(QObject* remetente);

@@ -42,6 +42,12 @@ GanchosItensCaixa& GanchosDosItens() {
     n.ExcluirItem = [](TBalcao* b) { b->BtCxExcluirClick(); };
     n.Vendedor = [](TBalcao* b) { b->VendedorClick(); };
     n.VerCliente = [](TBalcao* b) { b->VerClienteClick(); };
+    n.LancarKit = [](TBalcao* b, const QString& kit, const QString& empresa) { b->LancarKit(kit, empresa); };
+    n.LancarSerial = [](TBalcao* b, const QString& primeiro, const QString& ultimo) {
+      b->LancarSerial(primeiro, ultimo);
+    };
+    n.Troca = [](TBalcao* b) { b->BtTrocaClick(); };
+    n.PesoBalanca = [](const QString& modelo) { return Balcao ? Balcao->PesoDaEntrada(modelo) : 0.0; };
     n.ListaProdutos = [](TBalcao* b, const QString& empresa, const QString& modulo, const QString& condicao,
                          bool precoPercentual) {
       MostrarListaProdutosCaixa(b, empresa, modulo, QString(), condicao, precoPercentual);
@@ -172,11 +178,8 @@ void TBalcao::ligarItens() {
     siga->setObjectName(QStringLiteral("SigaCodigoFabrica"));
     connect(siga, &QPushButton::clicked, this, [this] { SigaCodigoFabricaClick(); });
     l->addWidget(siga);
-    // The serial panel's code edit feeds the entry like the field itself.
-    auto* ls = new QVBoxLayout(PnSerie);
-    CodigoSerial = new QLineEdit(PnSerie);
-    CodigoSerial->setObjectName(QStringLiteral("CodigoSerial"));
-    ls->addWidget(CodigoSerial);
+    // The serial panel, whose code edit feeds the entry like the field itself.
+    montarPainelSerie();
     connect(BtCxProduto, &QToolButton::clicked, this, [this] { EstokClick(); });
   }
   if (!CaixaDb) return;

@@ -23,6 +23,7 @@
 #include "payment/dados/pagar_tmp_dados.h"
 #include "platform/aplicacao.h"
 #include "pos/caixa_db.h"
+#include "fiscal_printer/torre.h"
 #include "pos/ganchos_pagamento.h"
 #include "pos/regras/plano_caixa.h"
 #include "pos/regras/validacao_pagamento.h"
@@ -51,6 +52,7 @@ GanchosPagamento& GanchosDoPagamento() {
   static GanchosPagamento g = [] {
     GanchosPagamento n;
     n.FecharVenda = [](TBalcao& caixa) { caixa.FecharVenda(); };
+    n.EscreveTorre = [](int linha, int coluna, const QString& texto) { EscreveTorre(linha, coluna, texto); };
     n.FarmaciaExecutarAcao = [](const QString& acao, const QString& numero) {
       if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TformFarmacia.ExecutarAcao"), {acao, numero});
     };

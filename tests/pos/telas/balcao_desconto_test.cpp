@@ -58,12 +58,6 @@ protected:
     EstoqueNegativo = false;
     TesteCaixa::TearDown();
   }
-  void Produto(const QString& codigo, const QString& descricao, double preco, const QString& extra = QString()) {
-    Local(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,unidade,"
-                         "tributaria,ativo) values ('','%1','%2',%3,'Produto',100,'UN','01','S')")
-              .arg(codigo, descricao, QString::number(preco)));
-    if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
-  }
   // Keys typed into the field that has the focus, each a key press.
   void Teclar(TBalcao* b, const QString& texto) {
     for (QChar c : texto) Tecla(b, 0, QString(c));

@@ -106,12 +106,6 @@ class FechamentoTeste : public TesteCaixa {
     CodigoFilizola.clear();
     TesteCaixa::TearDown();
   }
-  void Produto(const QString& codigo, const QString& descricao, double preco, const QString& extra = QString()) {
-    Local(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,unidade,"
-                         "tributaria,ativo) values ('','%1','%2',%3,'Produto',100,'UN','01','S')")
-              .arg(codigo, descricao, QString::number(preco)));
-    if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
-  }
   double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
   QList<TRequisicaoTef> Pedidos(const QString& tipo) const { return PedidosTef(*cliente, tipo); }
   // What the database holds of one recorded sale.

@@ -1,0 +1,45 @@
+// A pseudo-terminal pair standing for a serial line: the program opens the
+// device end (`Dispositivo`), the test writes what the device would send on
+// the other end.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+class TParPty {
+public:
+  TParPty() {
+    m_mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_mestre >= 0 && grantpt(m_mestre) == 0 && unlockpt(m_mestre) == 0)
+      Dispositivo = QString::fromLocal8Bit(ptsname(m_mestre));
+  }
+  ~TParPty() {
+    if (m_mestre >= 0) ::close(m_mestre);
+  }
+  TParPty(const TParPty&) = delete;
+  TParPty& operator=(const TParPty&) = delete;
+  bool Escrever(const QByteArray& bytes) const {
+    return ::write(m_mestre, bytes.constData(), size_t(bytes.size())) == bytes.size();
+  }
+  QString Dispositivo;
+
+private:
+  int m_mestre = -1;
+};
+
+// Processes events until the condition holds (true) or the time is up.
+inline bool EsperarAte(const std::function<bool()>& condicao, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!condicao()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
