@@ -207,6 +207,7 @@ TEST_F(NotaFiscal, PaginasNumeradasEMascarasDosTotais) {
     if (!simples && !captura.isEmpty()) {
       PreImpressaoRelatorio(nullptr, &nota, QStringLiteral("N"), false, QStringLiteral("V"), QStringLiteral("N"));
       ASSERT_TRUE(PreImprimeNovo);
+      PreImprimeNovo->setWindowState(Qt::WindowNoState);
       PreImprimeNovo->setGeometry(0, 0, 1366, 768);
       PreImprimeNovo->show();
       QApplication::processEvents();
@@ -229,6 +230,37 @@ TEST_F(NotaFiscal, PrecoComAcrescimoTotalGuardadoEParcelas) {
   EXPECT_FALSE(Achar(w, 1, QStringLiteral("10/04/2027")));
   EXPECT_FALSE(Achar(w, 1, QStringLiteral("14,00")));
   for (const PalavraPdf& p : w) EXPECT_FALSE(p.texto.startsWith(QStringLiteral("DOC-F"))) << p.texto.toStdString();
+}
+
+TEST_F(NotaFiscal, BandaDeServicosDepoisDoUltimoItemNoPeDaPagina) {
+  Layout("ImprimeServico='T'");
+  Servicos(1, 40);
+  // A page holds 15 one-line items, the last 8 with the service band.
+  const struct {
+    int itens, paginas;
+  } casos[] = {{23, 2}, {24, 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.itens);
+    Executar(Proceda->Tmp, "delete from detalhe");
+    Itens(c.itens);
+    TQrNotaFiscal nota;
+    nota.QrAliqIss = QStringLiteral("5,00");
+    ASSERT_TRUE(nota.Monta());
+    int paginas = 0;
+    const auto w = Imprimir(nota, QStringLiteral("servico%1").arg(c.itens), &paginas);
+    ASSERT_EQ(paginas, c.paginas);
+    const PalavraPdf* s = Achar(w, c.paginas, QStringLiteral("S1"));
+    ASSERT_TRUE(s);
+    // At the layout's place in the band above the footer.
+    const TLayoutNotaFiscal& l = nota.Layout;
+    const int topo = 1123 - l.Inteiro(QStringLiteral("RodapeTam")) - l.Inteiro(QStringLiteral("ServicoTam")) +
+                     l.Inteiro(QStringLiteral("CodSer1Top"));
+    EXPECT_NEAR(s->x0, l.Inteiro(QStringLiteral("CodSer1Left")) * kPt, 1.0);
+    EXPECT_GE(s->y0, topo * kPt - 1);
+    EXPECT_LE(s->y1, (topo + 14) * kPt + 1);
+    EXPECT_TRUE(Achar(w, c.paginas, QStringLiteral("5,00")));
+    for (int k = 1; k < c.paginas; ++k) EXPECT_FALSE(Achar(w, k, QStringLiteral("S1"))) << k;
+  }
 }
 
 // The public model 1/1A invoice: its "Cálculo do Imposto" box holds the ten

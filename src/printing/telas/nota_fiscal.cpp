@@ -366,7 +366,11 @@ void TQrNotaFiscal::ConfigNota() {
     lugaresIssNf(l, 0, lugar);
     const QString iss[4] = {QrAliqIss, QrBaseIss, QrIss, QrTotalServico};
     caixaIssNf(lugar, iss, servico.Campos, m_valores);
-    servico.AntesImprimir = mascaras;
+    // The service band prints once, on the last page.
+    servico.AntesImprimir = [this](TBandaRelatorio& b) {
+      aplicarMascarasNf(b, false, false, m_simples);
+      return true;
+    };
     r.Bandas.push_back(std::move(servico));
   }
 
