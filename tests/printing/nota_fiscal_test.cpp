@@ -263,6 +263,24 @@ TEST_F(NotaFiscal, BandaDeServicosDepoisDoUltimoItemNoPeDaPagina) {
   }
 }
 
+TEST_F(NotaFiscal, ImpressaoDeTesteComAsLinhasDeAmostra) {
+  Executar(Proceda->VarnelLocal,
+           "insert into tstnf (codigo,descricao,precovenda,acrescimo,total,qtde,sittrib,unidade,classificacaofiscal,"
+           "icms,ipi,vlipi) values ('000001','PRODUTO DE AMOSTRA COM UMA DESCRICAO BEM MAIS LONGA DO QUE A COLUNA',"
+           "10,0,20,2,'000','UN','8471.30',17,5,1),('000002','SEGUNDA AMOSTRA',7,0,7,1,'010','PC','8471.41',12,0,0)");
+  TQrNotaFiscal nota;
+  nota.TestePrint = true;
+  ASSERT_TRUE(nota.Monta());
+  const auto w = Imprimir(nota, QStringLiteral("teste"));
+  for (const char* t : {"000001", "000002", "20,00", "7,00", "8471.30", "8471.41", "17", "5", "1,00", "PC", "010"})
+    EXPECT_TRUE(Achar(w, 1, QLatin1String(t))) << t;
+  // The long description wraps and pushes the next line down.
+  const PalavraPdf* primeira = Achar(w, 1, QStringLiteral("000001"));
+  const PalavraPdf* segunda = Achar(w, 1, QStringLiteral("000002"));
+  ASSERT_TRUE(primeira && segunda);
+  EXPECT_GT(segunda->y0 - primeira->y0, 20 * kPt);
+}
+
 // The public model 1/1A invoice: its "Cálculo do Imposto" box holds the ten
 // totals in two rows (base ICMS, ICMS, base ST, ICMS ST, products / freight,
 // insurance, other expenses, IPI, invoice total) and its "Transportador /
@@ -295,7 +313,9 @@ TEST_F(NotaFiscal, LayoutPadraoNasCaixasDoModelo1) {
       ASSERT_TRUE(p) << valor.toStdString();
       conferir(valor, QLatin1String(totais[r][c]), true);
       EXPECT_GT(p->x0, x);  // in the model's order, left to right
-      if (y >= 0) EXPECT_NEAR(p->y0, y, 1.0);  // one row
+      if (y >= 0) {
+        EXPECT_NEAR(p->y0, y, 1.0);  // one row
+      }
       x = p->x0;
       y = p->y0;
     }
