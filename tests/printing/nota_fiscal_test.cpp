@@ -403,6 +403,34 @@ TEST_F(NotaFiscal, ProdutosEServicosCaixaDoIssEValoresDaLinha) {
   EXPECT_FALSE(Achar(w, 1, QStringLiteral("0")));
 }
 
+TEST_F(NotaFiscal, ProdutosEServicosNoSimplesComABandaDoLayout) {
+  Simples();
+  Layout("ImprimeServico='T'");
+  Itens(25);
+  Servicos(1, 80);
+  TQrNotaFiscalServico nota;
+  nota.QrAliqIss = QStringLiteral("5,00");
+  ASSERT_TRUE(nota.Monta());
+  const auto w = Imprimir(nota, QStringLiteral("simples"));
+  // Page 1: ten totals, the ISS box and the 20 ICMS rates; page 2 keeps the
+  // 20 markers and the tax totals and ISS rate, base and tax masked.
+  EXPECT_EQ(Mascaras(w, 1), 10 + 4 + 20);
+  EXPECT_EQ(Mascaras(w, 2), 5 + 3 + 20);
+  EXPECT_EQ(Contar(w, 2, QStringLiteral("12")), 0);
+  EXPECT_EQ(Contar(w, 2, QStringLiteral("1.010,00")), 1);
+  EXPECT_EQ(Contar(w, 2, QStringLiteral("1.001,00")), 0);
+  EXPECT_EQ(Contar(w, 2, QStringLiteral("80,00")), 1);  // the services total
+  // The service line at the layout's place in the band above the footer.
+  const TLayoutNotaFiscal& l = nota.Layout;
+  const PalavraPdf* s = Achar(w, 1, QStringLiteral("S1"));
+  ASSERT_TRUE(s);
+  const int topo = 1123 - l.Inteiro(QStringLiteral("RodapeTam")) - l.Inteiro(QStringLiteral("ServicoTam")) +
+                   l.Inteiro(QStringLiteral("CodSer1Top"));
+  EXPECT_NEAR(s->x0, l.Inteiro(QStringLiteral("CodSer1Left")) * kPt, 1.0);
+  EXPECT_GE(s->y0, topo * kPt - 1);
+  EXPECT_LE(s->y1, (topo + 14) * kPt + 1);
+}
+
 TEST_F(NotaFiscal, LayoutIlegivelAvisadoAntesDeGravarAPaginacao) {
   Itens(3);
   Executar(Proceda->VarnelLocal, "drop table confignf");
