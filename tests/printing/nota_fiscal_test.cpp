@@ -17,7 +17,7 @@
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
-#include "support/teste.h"
+#include "printing/impressao_teste.h"
 
 namespace {
 
@@ -30,14 +30,10 @@ struct PalavraPdf {
 
 constexpr double kPt = 0.75;  // points per report unit (72 / 96)
 
-class NotaFiscal : public TesteComBanco {
+class NotaFiscal : public TesteImpressao {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    SistemaImpressao::DefinirPasta(Pasta());
-    SistemaImpressao::ProgramaLp() = Pasta() + QStringLiteral("/sem-lp");
-    SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
-    ImpressoraDesenho().Reiniciar();
+    TesteImpressao::SetUp();
     Conectar();
     TGenericoDb modulo;
     modulo.CriaLocConfigNF(Proceda.get());
@@ -63,10 +59,7 @@ protected:
   }
   void TearDown() override {
     NotaFiscalQtdeItens = m_itensPorPagina;
-    SistemaImpressao::ProgramaLp() = QStringLiteral("lp");
-    SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
-    ImpressoraDesenho().Reiniciar();
-    TesteComBanco::TearDown();
+    TesteImpressao::TearDown();
   }
   static void Executar(TConexao& c, const char* sql) {
     TConsulta q(&c);
