@@ -11,26 +11,16 @@
 #include "platform/impressora_sistema.h"
 #include "printing/carne.h"
 #include "shared/proceda.h"
-#include "support/teste.h"
+#include "printing/impressao_teste.h"
 
 namespace {
 
-class Carne : public TesteComBanco {
+class Carne : public TesteImpressao {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    SistemaImpressao::DefinirPasta(Pasta());
-    SistemaImpressao::ProgramaLp() = Pasta() + QStringLiteral("/sem-lp");
-    SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
-    ImpressoraDesenho().Reiniciar();
+    TesteImpressao::SetUp();
     Conectar();
     Proceda->NomeEmpresa.Text = QStringLiteral("PADARIA PÃO QUENTE");
-  }
-  void TearDown() override {
-    SistemaImpressao::ProgramaLp() = QStringLiteral("lp");
-    SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
-    ImpressoraDesenho().Reiniciar();
-    TesteComBanco::TearDown();
   }
   // Prints the form to a PDF file; the pages printed.
   int Imprimir(TRelatorio& relatorio, const QString& nome) {

@@ -1,0 +1,38 @@
+// Reads and writes of the product invoice print forms: the layout row, the
+// invoice row of `impnf`, the item and service lines of the work tables, the
+// page list of the products-and-services invoice. Failures throw ErroBanco.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "printing/regras/layout_nota_fiscal.h"
+
+class TConexao;
+
+// The first row of `confignf` (no row: an empty layout).
+TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local);
+
+// The invoice row of `impnf`, by lower-case column name (dates as
+// dd/mm/yyyy; no row: empty).
+QMap<QString, QString> LerLinhaImpNF(TConexao& local);
+
+// An item or service line with the record it came from.
+struct TLinhaTrabalhoNota {
+  int Recno = 0;
+  TItemNota Item;
+};
+// The lines of `detalhe` or `tstnf` (`descricaoDe` names the description
+// column: "DETALHADA" or "Descricao"), in the order the table returns them.
+std::vector<TLinhaTrabalhoNota> LerItensTrabalhoNota(TConexao& conexao, const QString& tabela,
+                                                     const QString& descricaoDe);
+// The lines of `servico`.
+std::vector<TLinhaTrabalhoNota> LerServicosNota(TConexao& tmp);
+// Removes placed lines from a work table.
+void ConsumirLinhasNota(TConexao& tmp, const QString& tabela, const std::vector<int>& recnos);
+
+// The page list of the products-and-services invoice, a scratch table of its
+// own (`paginanf`): emptied, then one row per page label.
+void GravarPaginasNota(TConexao& tmp, const QStringList& rotulos);
