@@ -390,6 +390,15 @@ public:
   int IndiceModulo(const QString& modulo) const;
   QPixmap LogoSql;
 
+  // --- documents and tables by name, system notices ------------------------
+  // The IBGE code of a city of the state (two letters, "EX" abroad) into
+  // `codigo`, empty when the table has none; letters that name no state leave
+  // `codigo` as given. A statement that cannot run is shown to the user.
+  void CodigoMunicipio(const QString& uf, const QString& cidade, QString& codigo);
+  // The notice of a kind ("Primeiro": the first access, no user with a
+  // password yet); other kinds show nothing.
+  static void AvisoSistema(const QString& modulo, const QString& tipo);
+
   // One replay of the queue (ReproduzirFila), with the timer held meanwhile.
   void TempoReplicacaoTimer();
   // The terminal's replication settings (`Variaveis`).
@@ -432,6 +441,41 @@ private:
 };
 
 extern TFormProceda* FormProceda;
+
+// The access key of an issued NF-e followed by its authorisation in
+// parentheses ("3512...(135120000001234)"), found by the document number or by
+// the invoice number as stored ("00" or "000" before it); empty when none.
+void ChaveDanfe(const QString& empresa, const QString& numero, const QString& notaFiscal, QString& chave);
+
+// --- register tables and documents opened by name ---------------------------
+// The register tables the dispatcher knows, in one comma-separated text; a
+// name contained in it counts as listed.
+extern const char* const kTabelasPorNome;
+// What a listed table opens: the register-table editor's entry (or another
+// module's) and its arguments. `Listada` false: the name is not in the list;
+// an empty `Entrada`: listed, but nothing opens ("vendedor", "setoratividade",
+// a piece of a name).
+struct EntradaTabela {
+  bool Listada = false;
+  QString Entrada;
+  QStringList Argumentos;
+};
+EntradaTabela EntradaDaTabela(const QString& nome, const QString& texto, const QString& extra);
+// Each name of the list that has an entry, with the entry's name.
+QList<QPair<QString, QString>> EntradasDasTabelas();
+// Opens the register table by its name: checks the right first (a refusal
+// shows the message and, with a control, puts the focus there and ends the
+// calling operation), opens the table's entry, then focuses the control.
+void EditarTabelaPorNome(const QString& nome, const QString& texto, const QString& direito, QWidget* controle,
+                         const QString& extra);
+// The call of `EditarTabelaPorNome` running now: the control that asked
+// (where a picked value goes) and its text argument; none outside a call.
+QWidget* ControleDaTabela();
+QString TextoDaTabela();
+// Opens a record of another module by its kind ("Financeiro", "Movimento",
+// "Orçamento", "Ordem de Serviço", "Ata", "Procedimento", "Cobrança" ...)
+// and record number; then maximises `form` when given. Other kinds do nothing.
+void EditarDocumento(const QString& tipo, const QString& recno, QWidget* form);
 
 // Short ways to the hub for the forms (a form brings them in with
 // `using AtalhosHub::hub;`): the hub itself, and the nickname of the user at
