@@ -16,6 +16,8 @@ PACKAGES=(
   libzip-dev libsodium-dev libssl-dev
   # NF-e XML: the library, and xmllint (the tests' independent reader)
   libxml2-dev libxml2-utils
+  # FTP transfers with the maker's file server
+  libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the freedesktop icon theme the default button pictures come from

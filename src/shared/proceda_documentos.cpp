@@ -147,7 +147,8 @@ struct ChamadaTabela {
 };
 ChamadaTabela g_chamadaTabela;
 
-void chamarEntrada(const QString& entrada, const QStringList& argumentos) {
+// Runs a module's entry through the shell (nothing before the shell set it).
+void ChamarModulo(const QString& entrada, const QStringList& argumentos) {
   if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(entrada, argumentos);
 }
 
@@ -212,7 +213,7 @@ void EditarTabelaPorNome(const QString& nome, const QString& texto, const QStrin
       const ChamadaTabela anterior = g_chamadaTabela;
       g_chamadaTabela = {controle, texto};
       try {
-        chamarEntrada(e.Entrada, e.Argumentos);
+        ChamarModulo(e.Entrada, e.Argumentos);
       } catch (...) {
         g_chamadaTabela = anterior;
         throw;
@@ -232,29 +233,26 @@ void EditarDocumento(const QString& tipo, const QString& recno, QWidget* form) {
       {"sindicatocomunicacao", "EditarSindicatoComunicacao"}, {"sindicatolicitacao", "EditarSindicatoLicitacao"},
       {"sindicatoprocesso", "EditarSindicatoProcesso"},       {"sindicatojuridico", "EditarSindicatoJuridico"},
       {"sindicatodespesa", "EditarSindicatoDespesa"},         {"sindicatodocumento", "EditarSindicatoDocumento"}};
-  const auto chamar = [](const char* entrada, const QStringList& argumentos) {
-    chamarEntrada(QString::fromLatin1(entrada), argumentos);
-  };
   try {
     if (tipo == QLatin1String("Procedimento")) {
       // An open operating-procedure window only comes forward.
       if (!trazerJanelaAberta(QStringLiteral("TProcedimento")))
-        chamar("TProcedimento", {QStringLiteral(" where recno='") + recno + QLatin1Char('\'')});
+        ChamarModulo(QStringLiteral("TProcedimento"), {QStringLiteral(" where recno='") + recno + QLatin1Char('\'')});
     } else if (tipo == QLatin1String("Ata")) {
-      chamar("TTabelasAdmin.EditarAta", {recno});
+      ChamarModulo(QStringLiteral("TTabelasAdmin.EditarAta"), {recno});
     } else if (tipo == QLatin1String("Solvetra")) {
-      chamar("TSolvetraServico.Editar", {});
+      ChamarModulo(QStringLiteral("TSolvetraServico.Editar"), {});
     } else if (tipo == QLatin1String("EditarEspecial") || tipo == QStringLiteral("Cobrança")) {
-      chamar("TCobranca.EditarCobranca", {recno});
+      ChamarModulo(QStringLiteral("TCobranca.EditarCobranca"), {recno});
     } else if (tipo == QLatin1String("Financeiro")) {
-      chamar("TCprContas.EditarDocumento", {recno});
+      ChamarModulo(QStringLiteral("TCprContas.EditarDocumento"), {recno});
     } else if (tipo == QLatin1String("Movimento") || tipo == QStringLiteral("Orçamento") ||
                tipo == QStringLiteral("Ordem de Serviço")) {
-      chamar("TEstoqueSaida.EditarDocumento", {recno, tipo});
+      ChamarModulo(QStringLiteral("TEstoqueSaida.EditarDocumento"), {recno, tipo});
     } else {
       for (const auto& s : kSindicato)
         if (tipo == QLatin1String(s[0]))
-          chamarEntrada(QStringLiteral("TTabelasAdmin.") + QLatin1String(s[1]), {QStringLiteral("M"), recno});
+          ChamarModulo(QStringLiteral("TTabelasAdmin.") + QLatin1String(s[1]), {QStringLiteral("M"), recno});
     }
   } catch (...) {
     QApplication::restoreOverrideCursor();
