@@ -63,22 +63,34 @@ QString completarAno(const QString& tabela, const QString& coluna, const QString
 
 void TGenericoDb::Translacao() {
   TFormProceda& p = *FormProceda;
-  // Tipo holds one character: compared as text, the index on it serves.
-  const QString passos[] = {
-      QStringLiteral("update recpag Set Tipo='3' where ") + kPagoMigracao + QStringLiteral(" and Tipo in ('1','A')"),
-      QStringLiteral("update recpag Set Tipo='1' where ") + kAbertoMigracao + QStringLiteral(" and Tipo in ('3','C')"),
-      QStringLiteral("update recpag Set Tipo='1' where Tipo='K'"),
-      QStringLiteral("update recpag Set Tipo='4' where ") + kPagoMigracao + QStringLiteral(" and Tipo in ('2','B')"),
-      QStringLiteral("update recpag Set Tipo='2' where ") + kAbertoMigracao + QStringLiteral(" and Tipo in ('4','D')"),
-      QStringLiteral("update recpag Set Tipo='3' where Tipo='Z'"),
-      QStringLiteral("update recpag Set Tipo='6' where ") + kPagoMigracao + QStringLiteral(" and Tipo in ('5','X')"),
-      QStringLiteral("update recpag Set Tipo='5' where ") + kAbertoMigracao + QStringLiteral(" and Tipo in ('6','Y')"),
-      QStringLiteral("update recpag Set Tipo='4' where ") + kPagoMigracao + QStringLiteral(" and Tipo='8'"),
+  // Each step: the new kind and the titles it takes. Tipo holds one
+  // character: compared as text, the index on kind and payment answers
+  // whether a step has anything to change without reading the rows, so a
+  // ledger already normalised costs a few index reads.
+  const QString passos[][2] = {
+      {QStringLiteral("3"), kPagoMigracao + QStringLiteral(" and Tipo in ('1','A')")},
+      {QStringLiteral("1"), kAbertoMigracao + QStringLiteral(" and Tipo in ('3','C')")},
+      {QStringLiteral("1"), QStringLiteral("Tipo='K'")},
+      {QStringLiteral("4"), kPagoMigracao + QStringLiteral(" and Tipo in ('2','B')")},
+      {QStringLiteral("2"), kAbertoMigracao + QStringLiteral(" and Tipo in ('4','D')")},
+      {QStringLiteral("3"), QStringLiteral("Tipo='Z'")},
+      {QStringLiteral("6"), kPagoMigracao + QStringLiteral(" and Tipo in ('5','X')")},
+      {QStringLiteral("5"), kAbertoMigracao + QStringLiteral(" and Tipo in ('6','Y')")},
+      {QStringLiteral("4"), kPagoMigracao + QStringLiteral(" and Tipo='8'")},
   };
   int passo = 0;
-  for (const QString& sql : passos) {
+  for (const auto& [tipo, condicao] : passos) {
     p.Aviso(QStringLiteral("Transferindo lançamentos financeiro, Aguarde  %1/9").arg(++passo));
-    ExecutaSql(sql);
+    bool haTitulos = true;
+    try {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select 1 from recpag where ") + condicao + QStringLiteral(" limit 1"));
+      q.Open();
+      haTitulos = !q.Eof();
+    } catch (const ErroBanco&) {
+      // The statement itself logs what fails.
+    }
+    if (haTitulos) ExecutaSql(QStringLiteral("update recpag Set Tipo='") + tipo + QStringLiteral("' where ") + condicao);
   }
   p.Aviso(QString());
 }
