@@ -1,18 +1,10 @@
 #include "platform/inicio_windows.h"
 
-#include <sys/statvfs.h>
-
 #include <QFile>
 
 bool SubstituirServidorAntigo(const QString&) { return false; }
 
 bool BibliotecaClienteBancoPresente() { return true; }
-
-QString SerialVolume(const QString& pasta) {
-  struct statvfs info {};
-  if (::statvfs(QFile::encodeName(pasta).constData(), &info) != 0) return {};
-  return QString::number(qulonglong(info.f_fsid), 16).toUpper();
-}
 
 qint64 RevisaoMaisTipoProcessador() {
   QFile f(QStringLiteral("/proc/cpuinfo"));

@@ -14,11 +14,6 @@ bool SubstituirServidorAntigo(const QString& versao);
 // folder. Here the client library is linked into the program: always true.
 bool BibliotecaClienteBancoPresente();
 
-// The volume serial number of the disk holding a folder. Here: the file
-// system identifier of that folder's file system, in hexadecimal ("" when it
-// cannot be read).
-QString SerialVolume(const QString& pasta);
-
 // The processor revision plus the processor type. Here: the "model" plus the
 // "cpu family" numbers of the first processor (0 when unknown).
 qint64 RevisaoMaisTipoProcessador();

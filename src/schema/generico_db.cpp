@@ -30,6 +30,8 @@ TGenericoDb::TGenericoDb(QObject* parent) : QObject(parent) {
   Versao.setObjectName(QStringLiteral("Versao"));
   declararTabelas();
   registrarDeclaracoes();
+  AjustaEmpresa = [this] { AjustarEmpresa(); };
+  AjustaNumero = [this] { AjustarNumero(); };
   // Esc on the hub skips a running walk ahead.
   Vizinhos().InterromperCriacaoTabelas = [] { RegistroTabelas().Posicao = TRegistroTabelas::PosicaoEsc; };
   // The stock-count window's go button runs the full recount.

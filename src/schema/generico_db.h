@@ -383,6 +383,16 @@ public:
   // conversion of old document numbers, and every print type of the
   // movement documents.
   std::function<void()> AjustaEmpresa, AjustaNumero;
+  // --- data of older versions -----------------------------------------------
+  // The ledger titles' letter and misplaced codes brought to the numeric
+  // ones (nine steps, with the notice "... Aguarde  n/9").
+  void Translacao();
+  // A null company becomes the empty text in the main business tables.
+  void AjustarEmpresa();
+  // Document numbers of five digits widened to eight, a missing year filled
+  // (from the row's date, or today's for `ittrans`); only tables of the local
+  // database that hold rows.
+  void AjustarNumero();
   std::function<QStringList()> TotalImpressao;
 
   // The registry's keys in the order the creation runs visit them.

@@ -481,6 +481,10 @@ void TGenericoDb::CriaRecPag(QObject* contexto) {
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("Documento"), QStringLiteral("Documento"));
   // The credit checks sum a customer's titles of some kinds on every posted line.
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("ClienteTipo"), QStringLiteral("Cliente,Tipo"));
+  // The kind normalisation of older titles reads the kind and the payment
+  // from the index alone.
+  p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("TipoPagamento"),
+                QStringLiteral("Tipo,DataPagamento,ValorReal"));
   SepararTitulosSemTipo(classe);
   ExecutaSqlSemReplicacao(QStringLiteral("update recpag set valororiginal=valorprevisto,datacompetencia=datavencimento "
                                          "where valororiginal is null"),

@@ -1,5 +1,8 @@
 #include "shared/proceda.h"
 
+#include "platform/volumes.h"
+#include "shared/disco_caps.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -70,6 +73,7 @@ TFormProceda::TFormProceda(const QString& pastaPrograma, QWidget* parent) : QWid
   // The data core's own declarations run under the hub, and what its
   // routines must show goes through the program's message box.
   m_contexto = this;
+  IdFTP1 = std::make_unique<TTransferenciaFtp>();
   LigarNotificador();
   DefinirNomesBancos();
   ligarTimers();
@@ -434,7 +438,10 @@ void TFormProceda::FormCreate() {
   }
   passoSplash();
 
-  InfoMaquina.Text = CodigoMaquina(SerialVolume(PastaPrograma()) + QString::number(RevisaoMaisTipoProcessador()));
+  // The serial number of the program's drive.
+  DefinirPastaUnidadeC(PastaPrograma());
+  if (!NumeroSerie) NumeroSerie = new TDiskCaps(this);
+  InfoMaquina.Text = CodigoMaquina(NumeroSerie->DiskSerial + QString::number(RevisaoMaisTipoProcessador()));
   DataBase.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   const QString pasta = PastaProgramaDe(PastaPrograma());
   if (pasta != PastaPrograma()) {

@@ -26,6 +26,7 @@
 #include "shared/regras/sessao.h"
 #include "shared/registro_tabelas.h"
 #include "platform/impressora_raw.h"
+#include "platform/transferencia.h"
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -41,6 +42,9 @@ class QAbstractItemView;
 class QAbstractButton;
 class QTreeWidget;
 class QTableWidget;
+class QMenu;
+class TDiskCaps;
+class QAction;
 
 class QComboBox;
 class QLabel;
@@ -379,6 +383,8 @@ public:
   // The running marker of the active module: "<folder>/<module>.txt", the
   // module's name without blanks, in lower case.
   QString ArquivoMarcador() const;
+  // The volume information of the program's drive, read at start-up.
+  TDiskCaps* NumeroSerie = nullptr;
   // The machine identifier written into `InfoMaquina`.
   static QString CodigoMaquina(const QString& texto);
   // The program folder for a start folder: a module sub-folder gives its parent.
@@ -389,6 +395,68 @@ public:
   // capitals, without digits and slashes), or 23 when it is not there.
   int IndiceModulo(const QString& modulo) const;
   QPixmap LogoSql;
+
+  // --- internet checks and training courses ---------------------------------
+  // The site the internet test connects to (a TCP connection).
+  QString SiteInternet = QStringLiteral("www.google.com");
+  quint16 PortaSiteInternet = 80;
+  // The maker's file server and its account.
+  QString ServidorArquivos = QStringLiteral("ftp.varnel.com.br"), UsuarioServidorArquivos = QStringLiteral("varnel"),
+          SenhaServidorArquivos = QStringLiteral("varnel");
+  // The hub's file-server client (FTP unless replaced).
+  std::unique_ptr<TTransferencia> IdFTP1;
+  // True when the internet can be reached: without the option
+  // "testeinternetligada" and unforced, true without a test.
+  bool InternetLigada(bool forcar);
+  // Connects the file-server client (hour-glass meanwhile).
+  void ConexaoProvedor(const QString& servidor, const QString& usuario, const QString& senha);
+  // The size of a file on the maker's file server (0 when absent or on
+  // failure, which is shown); `aviso` shows the notice meanwhile.
+  qint64 ExisteArquivoInternet(const QString& caminho, bool aviso);
+  // The course menu every screen pops up from its help controls.
+  QMenu* CursoMenu = nullptr;
+  QAction *Comofunciona1 = nullptr, *Cursoaudiovisual1 = nullptr, *DownloadversonovadoCursoudiovisual1 = nullptr,
+          *Vertodososcursos1 = nullptr, *ManualVarnelFi1 = nullptr;
+  // The topic (the control's name) and the course context (its hint).
+  QString CursoTopico, CursoContexto;
+  void MontaCursoMenu();
+  // Sets the topic and context from the control and pops the menu up at `posicao`.
+  void MostrarCursoMenu(QWidget* controle, const QPoint& posicao);
+  // The course file of the current topic.
+  QString ArquivoCurso() const;
+  void Comofunciona1Click();
+  void Cursoaudiovisual1Click();
+  void DownloadversonovadoCursoudiovisual1Click();
+  void Vertodososcursos1Click();
+  void ManualVarnelFi1Click() {}
+  void TempoInternetTimer() {}
+
+  // --- service records and customer conversion -----------------------------
+  // Opens an organizer activity with its entries for the responsible user
+  // ("R" and "S") and for the activity name's followers ("A"), as one write;
+  // without a responsible the activity name's one (or the default, creating
+  // the name). False, and the user told, when the write failed.
+  bool GerarAtendimento(const QString& numero, const QString& resumo, const QString& prioridade,
+                        const QString& sistema, const QString& versao, const QString& cliente, const QString& contato,
+                        const QString& problema, const QString& objeto, const QString& prazo,
+                        const QString& atendente, const QString& responsavel, const QString& total,
+                        const QString& empresa);
+  // Turns the potential client at the dataset's current row into a customer:
+  // every compulsory field that is missing is told at once, then duplicates
+  // (name, CPF, CNPJ) are refused; false when refused or not written.
+  bool ConverterCliente(TConsulta& potencial);
+  // Opens the organizer on the activity whose object is the document
+  // ("Fin=VN-00000001/26[77]"), or starts a new one for it and the customer.
+  bool AbrirAtividadeTessara(const QString& documento, const QString& cliente);
+
+  // --- documents and tables by name, system notices ------------------------
+  // The IBGE code of a city of the state (two letters, "EX" abroad) into
+  // `codigo`, empty when the table has none; letters that name no state leave
+  // `codigo` as given. A statement that cannot run is shown to the user.
+  void CodigoMunicipio(const QString& uf, const QString& cidade, QString& codigo);
+  // The notice of a kind ("Primeiro": the first access, no user with a
+  // password yet); other kinds show nothing.
+  static void AvisoSistema(const QString& modulo, const QString& tipo);
 
   // One replay of the queue (ReproduzirFila), with the timer held meanwhile.
   void TempoReplicacaoTimer();
@@ -432,6 +500,41 @@ private:
 };
 
 extern TFormProceda* FormProceda;
+
+// The access key of an issued NF-e followed by its authorisation in
+// parentheses ("3512...(135120000001234)"), found by the document number or by
+// the invoice number as stored ("00" or "000" before it); empty when none.
+void ChaveDanfe(const QString& empresa, const QString& numero, const QString& notaFiscal, QString& chave);
+
+// --- register tables and documents opened by name ---------------------------
+// The register tables the dispatcher knows, in one comma-separated text; a
+// name contained in it counts as listed.
+extern const char* const kTabelasPorNome;
+// What a listed table opens: the register-table editor's entry (or another
+// module's) and its arguments. `Listada` false: the name is not in the list;
+// an empty `Entrada`: listed, but nothing opens ("vendedor", "setoratividade",
+// a piece of a name).
+struct EntradaTabela {
+  bool Listada = false;
+  QString Entrada;
+  QStringList Argumentos;
+};
+EntradaTabela EntradaDaTabela(const QString& nome, const QString& texto, const QString& extra);
+// Each name of the list that has an entry, with the entry's name.
+QList<QPair<QString, QString>> EntradasDasTabelas();
+// Opens the register table by its name: checks the right first (a refusal
+// shows the message and, with a control, puts the focus there and ends the
+// calling operation), opens the table's entry, then focuses the control.
+void EditarTabelaPorNome(const QString& nome, const QString& texto, const QString& direito, QWidget* controle,
+                         const QString& extra);
+// The call of `EditarTabelaPorNome` running now: the control that asked
+// (where a picked value goes) and its text argument; none outside a call.
+QWidget* ControleDaTabela();
+QString TextoDaTabela();
+// Opens a record of another module by its kind ("Financeiro", "Movimento",
+// "Orçamento", "Ordem de Serviço", "Ata", "Procedimento", "Cobrança" ...)
+// and record number; then maximises `form` when given. Other kinds do nothing.
+void EditarDocumento(const QString& tipo, const QString& recno, QWidget* form);
 
 // Short ways to the hub for the forms (a form brings them in with
 // `using AtalhosHub::hub;`): the hub itself, and the nickname of the user at

@@ -146,24 +146,6 @@ std::vector<EntradaAcesso> ModulosDoDocumento(const QString& codigo, const QStri
   return e;
 }
 
-// Until the hub's own routine is set, the labels reach the modules' entries.
-std::function<void(const QString&, const QString&, QWidget*)> EditarDocumento =
-    [](const QString& rotulo, const QString& recno, QWidget* chamador) {
-      static const char* const kEntradas[][2] = {
-          {"Movimento", "TEstoqueSaida.EditarDocumento"},    {"Orçamento", "TOficinaServico.EditarDocumento"},
-          {"Ordem de Serviço", "TOficinaServico.EditarDocumento"}, {"Financeiro", "TCprContas.EditarDocumento"},
-          {"Ata", "TAta.EditarDocumento"},                    {"Procedimento", "TProcedimento.EditarDocumento"},
-          {"Produção", "TProducao.EditarDocumento"},          {"Oficina", "TOficinaServico.EditarDocumento"},
-          {"Solvetra", "TSolvetra.EditarDocumento"},          {"Contrato Talcor", "TContratoCliente.EditarDocumento"}};
-      QString entrada;
-      for (const auto& k : kEntradas)
-        if (rotulo == QString::fromUtf8(k[0])) entrada = QString::fromLatin1(k[1]);
-      if (entrada.isEmpty() && rotulo.startsWith(QLatin1String("sindicato")))
-        entrada = QStringLiteral("TSindicato.EditarDocumento");
-      if (!entrada.isEmpty()) Modulos().Chamar(entrada, {recno, rotulo}, ModoAbertura::Executar);
-      if (chamador) chamador->showMaximized();
-    };
-
 TVrAcessoModulo::TVrAcessoModulo(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TVrAcessoModulo"));

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "platform/banco.h"
@@ -47,11 +46,6 @@ QString CodigoSemParcela(const QString& codigo);
 // The entries offered for a code, in menu order.
 std::vector<EntradaAcesso> ModulosDoDocumento(const QString& codigo, const QString& empresa,
                                               const QString& nomeModulo, TLocalizadorDocumento& localizar);
-
-// Opens the record of an entry in its module (label, record number as text,
-// calling form); set by the hub, with a default that reaches the modules'
-// entries.
-extern std::function<void(const QString& rotulo, const QString& recno, QWidget* chamador)> EditarDocumento;
 
 class TVrAcessoModulo : public QWidget {
   Q_OBJECT

@@ -335,7 +335,7 @@ void paginasGerais() {
         rotulo->setText(QStringLiteral("<a href=\"#\">") + u(g.rotulo) + QStringLiteral("</a>"));
         QObject::connect(rotulo, &QLabel::linkActivated, &j, [tabela, e] {
           Modulos().Chamar(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"),
-                           {tabela, tabela + QStringLiteral("ver"), QString()}, ModoAbertura::Nova);
+                           {tabela, QString(), tabela + QStringLiteral("ver")}, ModoAbertura::Nova);
           e->setFocus();
         });
       }

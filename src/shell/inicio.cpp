@@ -206,6 +206,7 @@ FimInicio TInicioPrograma::Iniciar() {
   legenda(QString(), true);
 
   TGenericoDb* esquema = guardar(new TGenericoDb);
+  esquema->InternetLigada = [] { return FormProceda && FormProceda->InternetLigada(true); };
   criando([&] { esquema->DataModuleCreate(); });
   avancar();
   legenda(QStringLiteral(" [Arquivos]"), true);

@@ -9,6 +9,7 @@
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
 #include "shell/modulo_ferramentas.h"
+#include "shared/proceda.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -117,6 +118,12 @@ TModulos& Modulos() {
     RegistrarModuloFiscal([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloNfe([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloArquivosFiscais([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    // The register tables by name (table, text argument, right, extra
+    // argument); the control that asked is the one holding the focus.
+    modulos.Definir(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"), [](const QStringList& a) {
+      EditarTabelaPorNome(a.value(0), a.value(1), a.value(2), QApplication::focusWidget(), a.value(3));
+      return true;
+    });
     return true;
   }();
   (void)registrados;
@@ -134,8 +141,24 @@ const QStringList& ModulosNaoConstruidos() {
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",
       "TMirelReceitaRetida", "TNotaFiscalUnica", "TNotaFiscalVenda", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
-      "TSolvetra", "TTabelaDentista", "TTabelasAdmin", "TTabelasLume", "TTessaraOrganizerGestaoAtividade",
+      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      // The register-table editor's entries whose table the plain editor
+      // does not know.
+      "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",
+      "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarConta", "TTabelasAdmin.EditarCustoPrincipal",
+      "TTabelasAdmin.EditarCustoSecundario", "TTabelasAdmin.EditarDolar", "TTabelasAdmin.EditarEnvelope",
+      "TTabelasAdmin.EditarFormaPag", "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
+      "TTabelasAdmin.EditarIntervencao", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
+      "TTabelasAdmin.EditarMaster", "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarNatureza",
+      "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco", "TTabelasAdmin.EditarRateio",
+      "TTabelasAdmin.EditarReceitaBruta", "TTabelasAdmin.EditarRegsubstplbomba",
+      "TTabelasAdmin.EditarSincronia", "TTabelasAdmin.EditarSint60A", "TTabelasAdmin.EditarSped1",
+      "TTabelasAdmin.EditarSpedF100", "TTabelasAdmin.EditarSpedF120", "TTabelasAdmin.EditarSpedF130",
+      "TTabelasAdmin.EditarSpedF600", "TTabelasAdmin.EditarSpedF700", "TTabelasAdmin.EditarSpedF800",
+      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia",
+      "TTabelasAdmin.EditarTermPreConta", "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarTributo",
+      "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // Operations of windows that are built.
       "TEstoqueCadastro.CodigoBarra", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
       "TVidaCliente.BtBoletoClick", "TBaixaMultipla.BaixaBrasil",

@@ -73,7 +73,7 @@ private:
 // The entries of the running program.
 TModulos& Modulos();
 
-// The modules not built yet, by window ("TTabelasAdmin": every entry of it)
+// The modules not built yet, by window (every entry of it)
 // or by entry (an operation a built window does not have yet): what they
 // open is the placeholder. Any other entry the code opens is registered by
 // its module.

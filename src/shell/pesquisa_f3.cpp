@@ -309,7 +309,7 @@ void TF3AjudaSql::EditarClick() {
                                                                        : m_consulta.Fields(0).AsString();
   }
   Modulos().Chamar(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"),
-                   {m_args.Tabela, BtEditar->property("Direito").toString(), chave}, ModoAbertura::Nova);
+                   {m_args.Tabela, QString(), BtEditar->property("Direito").toString(), chave}, ModoAbertura::Nova);
 }
 
 void TF3AjudaSql::EscClick() {

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "shell/acesso_modulo.h"
 #include "shell/modulos_pendentes.h"
 #include "support/teste.h"
@@ -17,6 +18,9 @@ protected:
     TesteComBanco::SetUp();
     Conectar();
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    // The modules' entries, as the program sets them at start-up.
+    m_vizinhos = Vizinhos();
+    Vizinhos().ChamarModulo = [](const QString& e, const QStringList& a) { return Modulos().Chamar(e, a); };
     for (const char* s : {
              "create table venda (recno int auto_increment primary key, numero varchar(20), empresa varchar(15))",
              "create table os (recno int auto_increment primary key, numero varchar(20), empresa varchar(15))",
@@ -27,6 +31,11 @@ protected:
              "insert into recpag (recno,documento) values (77,'VN-00000123/12-F03')"})
       Sql(QString::fromLatin1(s), Nome());
   }
+  void TearDown() override {
+    Vizinhos() = m_vizinhos;
+    TesteComBanco::TearDown();
+  }
+  ServicosVizinhos m_vizinhos;
   QStringList Rotulos(const QString& codigo, const QString& empresa = QString(), qint64* recno = nullptr) {
     TLocalizadorDocumento l(Proceda->VarnelRede);
     QStringList r;

@@ -14,6 +14,7 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
+#include "parties/telas/editor_tabela.h"
 #include "shell/despacho_modulos.h"
 #include "shell/menu_modulos.h"
 #include "pos/modulo_pos.h"
@@ -38,6 +39,9 @@ protected:
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA MARIA");
     Proceda->SenhaUsuario.Text = QStringLiteral("segredo");
     Modulos().LimparChamadas();
+    // The register tables the plain editor knows open it modally: here it
+    // closes at once.
+    TEditorTabela::RoteiroExibir = [](TEditorTabela&) {};
     // What the buttons open is seen through the placeholders: the register
     // itself is opened by its own tests.
     Modulos().Definir(QStringLiteral("TBalcao"), {});
@@ -51,6 +55,7 @@ protected:
     Preparar(despacho);
   }
   void TearDown() override {
+    TEditorTabela::RoteiroExibir = nullptr;
     Modulos().FecharPendentes();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Vizinhos() = m_vizinhos;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "parties/telas/editor_tabela.h"
 #include "platform/impressora_sistema.h"
 #include "printing/pre_imprime.h"
 #include "printing/telas/pre_imprime_novo.h"
@@ -36,8 +37,12 @@ protected:
     TesteComBanco::SetUp();
     // The start-up creates its own hub and session variables.
     Proceda.reset();
+    // The register tables the plain editor knows open it modally: here it
+    // closes at once.
+    TEditorTabela::RoteiroExibir = [](TEditorTabela&) {};
   }
   void TearDown() override {
+    TEditorTabela::RoteiroExibir = nullptr;
     TSenhaEntrada::RoteiroExibir = nullptr;
     Modulos().FecharPendentes();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

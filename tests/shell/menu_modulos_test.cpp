@@ -265,15 +265,18 @@ TEST_F(TesteMenuModulos, TecladoPercorreOMenu) {
   tecla(Qt::Key_Right);
   const QString aberto = focado();
   Modulos().LimparChamadas();
-  // The customer register is built: for this walk its entry is a placeholder again.
+  // The customer register and the plain table editor are built: for this
+  // walk their entries are placeholders again.
   Modulos().Definir(QStringLiteral("TCadastroCliente.EditarCliente"), {});
+  for (const auto& tabela : EntradasDasTabelas())
+    Modulos().Definir(QStringLiteral("TTabelasAdmin.") + tabela.second, {});
   tecla(Qt::Key_Return);
   RegistrarModuloParties([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
   ASSERT_EQ(Modulos().Chamadas().size(), 1u);
   QWidget* pendente = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<TModuloPendente*>(w) && w->isVisible()) pendente = w;
-  ASSERT_NE(pendente, nullptr);
+  ASSERT_NE(pendente, nullptr) << Modulos().Chamadas()[0].Entrada.toStdString();
   EXPECT_EQ(pendente->windowTitle(), AcharControleMenu(aberto)->Dica);
   EXPECT_FALSE(pendente->findChild<QLabel*>("Texto")->text().contains(Modulos().Chamadas()[0].Entrada.section('.', 0, 0)));
   const QScreen* tela = QGuiApplication::primaryScreen();

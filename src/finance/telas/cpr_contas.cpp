@@ -21,6 +21,7 @@
 #include "finance/cpr_arquivos.h"
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -100,6 +101,7 @@ TCprContas::TCprContas(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("TCprContas"));
   CprContas = this;
+  Translacao = [] { if (GenericoDb) GenericoDb->Translacao(); };
   // 1. The ledger data module lives as long as the screen.
   delete CprArquivos;
   CprArquivos = new TCprArquivos;

@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 
 #include "parties/telas/janela_cadastro.h"
+#include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -293,24 +295,53 @@ std::function<QString(const QString& nome, const QString& titulo)> EditorTabelaP
       return editor.Executar();
     };
 
-bool EditarTabelaPorNome(const QString& nome, const QString& titulo, const QString& direito, QWidget* controle) {
-  if (!direito.isEmpty() && FormProceda && !FormProceda->TemDireito(direito)) {
-    MostrarMensagem(Apelido() + QStringLiteral(", você não tem direito a ver essa tabela, fale com seu SUPERVISOR !!!"),
-                    QStringLiteral("Atenção"), QStringLiteral("OK"));
-    TFormProceda::FocaControle(controle);
-    return false;
+namespace {
+
+// A value picked in the editor goes into the control that asked for it.
+void escreverEscolhido(QWidget* controle, const QString& escolhido) {
+  if (escolhido.isEmpty()) return;
+  if (auto* e = qobject_cast<QLineEdit*>(controle)) {
+    e->setText(escolhido);
+    e->setModified(true);
+    emit e->editingFinished();
+  } else if (auto* c = qobject_cast<QComboBox*>(controle)) {
+    if (c->findText(escolhido) < 0) c->addItem(escolhido);
+    c->setCurrentText(escolhido);
   }
-  const QString escolhido = EditorTabelaPorNome ? EditorTabelaPorNome(nome, titulo) : QString();
-  if (!escolhido.isEmpty()) {
-    if (auto* e = qobject_cast<QLineEdit*>(controle)) {
-      e->setText(escolhido);
-      e->setModified(true);
-      emit e->editingFinished();
-    } else if (auto* c = qobject_cast<QComboBox*>(controle)) {
-      if (c->findText(escolhido) < 0) c->addItem(escolhido);
-      c->setCurrentText(escolhido);
-    }
-  }
-  TFormProceda::FocaControle(controle);
+}
+
+}  // namespace
+
+bool EntradaEditorTabela(const QString& nome) {
+  if (!TabelaDoEditor(nome) || !EditorTabelaPorNome) return false;
+  const QString titulo = TextoDaTabela().isEmpty() ? nome : TextoDaTabela();
+  escreverEscolhido(ControleDaTabela(), EditorTabelaPorNome(nome, titulo));
   return true;
+}
+
+void RegistrarEditoresTabela(const std::function<void(const QString&, std::function<bool(const QStringList&)>)>& definir) {
+  for (const auto& [nome, entrada] : EntradasDasTabelas())
+    if (TabelaDoEditor(nome))
+      definir(QStringLiteral("TTabelasAdmin.") + entrada, [nome = nome](const QStringList&) { return EntradaEditorTabela(nome); });
+}
+
+bool EditarTabelaPorNome(const QString& nome, const QString& titulo, const QString& direito, QWidget* controle) {
+  // Without the program's module entries (a register run on its own) the
+  // plain editor answers the register-table entries.
+  const auto rotaAnterior = Vizinhos().ChamarModulo;
+  if (!rotaAnterior) {
+    Vizinhos().ChamarModulo = [](const QString& entrada, const QStringList&) {
+      for (const auto& [n, e] : EntradasDasTabelas())
+        if (entrada == QStringLiteral("TTabelasAdmin.") + e) return EntradaEditorTabela(n);
+      return false;
+    };
+  }
+  bool aberto = true;
+  try {
+    EditarTabelaPorNome(nome, titulo, direito, controle, QString());
+  } catch (const EAbort&) {
+    aberto = false;
+  }
+  if (!rotaAnterior) Vizinhos().ChamarModulo = nullptr;
+  return aberto;
 }

@@ -73,12 +73,19 @@ private:
   bool m_preenchendo = false;
 };
 
-// Opens the editor of a register table behind a caption. Without `direito`
-// (when one is named) the refusal is shown with the focus on `controle` and
-// nothing opens; otherwise the editor runs, the value chosen there goes into
-// `controle` (an edit box or a combo box) and `controle` takes the focus.
-// True when the editor ran.
+// Opens the register table behind a caption through the hub's
+// `EditarTabelaPorNome`. Without `direito` (when one is named) the refusal is
+// shown with the focus on `controle` and nothing opens (false); otherwise the
+// table's entry runs, the value chosen there goes into `controle` (an edit
+// box or a combo box) and `controle` takes the focus.
 bool EditarTabelaPorNome(const QString& nome, const QString& titulo, const QString& direito, QWidget* controle);
+
+// The default entry of the register-table editor for a table the plain
+// editor knows: opens it on the table, the value picked going into the
+// control of the running `EditarTabelaPorNome` call.
+bool EntradaEditorTabela(const QString& nome);
+// Defines "TTabelasAdmin.<entry>" for each listed table the plain editor knows.
+void RegistrarEditoresTabela(const std::function<void(const QString&, std::function<bool(const QStringList&)>)>& definir);
 
 // The route of `EditarTabelaPorNome` to an editor: the editor name, the
 // caption; answers the value chosen. The plain editor above by default.

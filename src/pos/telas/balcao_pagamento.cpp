@@ -642,7 +642,7 @@ void TBalcao::SaidaFormaClick() {
 void TBalcao::ImFormaClick() {
   if (Vizinhos().ChamarModulo)
     Vizinhos().ChamarModulo(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"),
-                            {QStringLiteral("FormaPagamento"), QStringLiteral("formapagamentover"), Forma[2]->currentText()});
+                            {QStringLiteral("FormaPagamento"), QString(), QStringLiteral("formapagamentover"), Forma[2]->currentText()});
   preencherFormas();
 }
 
