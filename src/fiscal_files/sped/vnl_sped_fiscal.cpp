@@ -272,7 +272,12 @@ void TVnlSPEDFiscal::GerarBloco_D() {
 void TVnlSPEDFiscal::GerarBloco_E() {
   if (blocoE_->Gravado) return;
   if (!blocoD_->Gravado) GerarBloco_D();
-  GerarBlocoSimples(*blocoE_);
+  blocoE_->GerarRegistroE001();
+  Registros9900DoBloco(*blocoE_, QLatin1Char('E'));
+  Registro9900(QStringLiteral("E990"), 1);
+  blocoE_->GerarRegistroE990();
+  Descarregar(*blocoE_);
+  blocoE_->Gravado = true;
 }
 
 void TVnlSPEDFiscal::GerarBloco_G() {
@@ -289,7 +294,12 @@ void TVnlSPEDFiscal::GerarBloco_G() {
 void TVnlSPEDFiscal::GerarBloco_H() {
   if (blocoH_->Gravado) return;
   if (!blocoG_->Gravado) GerarBloco_G();
-  GerarBlocoSimples(*blocoH_);
+  blocoH_->GerarRegistroH001();
+  Registros9900DoBloco(*blocoH_, QLatin1Char('H'));
+  Registro9900(QStringLiteral("H990"), 1);
+  blocoH_->GerarRegistroH990();
+  Descarregar(*blocoH_);
+  blocoH_->Gravado = true;
 }
 
 void TVnlSPEDFiscal::GerarBloco_1() {

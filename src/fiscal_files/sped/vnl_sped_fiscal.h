@@ -20,6 +20,8 @@
 #include "fiscal_files/sped/bloco_0.h"
 #include "fiscal_files/sped/bloco_1.h"
 #include "fiscal_files/sped/bloco_c.h"
+#include "fiscal_files/sped/bloco_e.h"
+#include "fiscal_files/sped/bloco_h.h"
 #include "fiscal_files/sped/bloco_sped.h"
 
 enum class TTipoGanchoSped { Antes, Escrever, Depois };

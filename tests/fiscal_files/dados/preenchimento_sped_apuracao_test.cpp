@@ -1,0 +1,200 @@
+// Blocks 1, E and H filled from the database: the fuel tanks of a station,
+// the ICMS apuration with its stored obligations and the inventory. Every
+// file goes through the layout checker of the published EFD layout.
+#include <QDir>
+
+#include "fiscal_files/dados/preenchimento_sped_dados.h"
+#include "fiscal_files/dados/sped_banco_teste.h"
+#include "fiscal_files/sped/vnl_sped_fiscal.h"
+#include "platform/banco.h"
+
+namespace {
+
+class ApuracaoSped : public SpedBancoTeste {
+protected:
+  void SetUp() override {
+    SpedBancoTeste::SetUp();
+    Rede("update tanque set nome='T1'");
+    TGenericoDb db;
+    db.CriaBomba();
+    db.CriaAfere();
+    db.CriaRegistroE116();
+    db.CriaRegistroE250();
+    Local("delete from registroe116");
+    Local("delete from registroe250");
+    Local("drop table if exists icmssttemp");
+    Local("create table icmssttemp (recno int auto_increment primary key, uf varchar(2), vlentrada double(14,4), "
+          "vlsaida double(14,4))");
+  }
+  void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+
+  // Writes the file of June 2012 after `preencher` filled the blocks.
+  QStringList Gerar(const std::function<void(TPreenchimentoSpedDados&, TExecucaoSped&)>& preencher,
+                    const QDate& inicio = QDate(2012, 6, 1)) {
+    TExecucaoSped execucao;
+    execucao.Inicio = inicio;
+    execucao.Fim = inicio.addMonths(1).addDays(-1);
+    execucao.Tipos = QStringLiteral("1");
+    execucao.EmpresaCaixa = QStringLiteral("LOJA");
+    execucao.Bloco0 = true;
+    TVnlSPEDFiscal sped;
+    QDir().mkpath(Pasta() + "/txt");
+    sped.SetPath(Pasta() + "/txt/");
+    sped.SetArquivo(QStringLiteral("SpedFiscal.txt"));
+    sped.SetDT_INI(execucao.Inicio);
+    sped.SetDT_FIN(execucao.Fim);
+    TPreenchimentoSpedDados dados(Proceda->VarnelRede, Proceda->VarnelLocal, sped, execucao);
+    EXPECT_TRUE(dados.PreencherBloco0());
+    preencher(dados, execucao);
+    sped.GerarArquivo();
+    const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
+    EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
+    return Linhas(arquivo);
+  }
+  static const std::function<void(TPreenchimentoSpedDados&, TExecucaoSped&)> Apuracao(qint64 debitos,
+                                                                                     qint64 creditos, bool e116,
+                                                                                     bool paf) {
+    return [=](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+      e.Acumuladores.IcmsSaidas = debitos;
+      e.Acumuladores.IcmsEntradas = creditos;
+      d.PreencherBlocoE(e116, true, paf);
+    };
+  }
+  void Obrigacao(const char* tabela, const char* uf, const char* empresa, double valor, const char* vencimento,
+                 const char* codigo, const char* processo = "") {
+    Local(QStringLiteral("insert into %1 (%2empresa,cod_or,vl_or,dt_vcto,cod_rec,mes_ref,ind_proc,txt_compl) values "
+                         "(%3'%4','%5',%6,'%7','%8','06/2012','%9',' OBS ')")
+              .arg(QLatin1String(tabela), *uf ? QStringLiteral("uf,") : QString(),
+                   *uf ? QStringLiteral("'%1',").arg(QLatin1String(uf)) : QString(), QLatin1String(empresa))
+              .arg(QLatin1String(codigo == nullptr ? "" : codigo), QString::number(valor),
+                   QLatin1String(vencimento), QStringLiteral("1234"), QLatin1String(processo)));
+  }
+};
+
+TEST_F(ApuracaoSped, SaldoDoPeriodoEObrigacoes) {
+  // Credit to carry: nothing to pay, no E116 even with stored rows.
+  Obrigacao("registroe116", "", "LOJA", 0, "2012-07-09", "000");
+  QStringList l = Gerar(Apuracao(10000, 15000, true, false));
+  EXPECT_EQ(Registros(l, "E110").value(0),
+            "|E110|100,00|0,00|0,00|0,00|150,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|50,00|0,00|");
+  EXPECT_TRUE(Registros(l, "E116").isEmpty());
+
+  // Of two stored rows (and one of another company), the one without a
+  // value takes the whole obligation.
+  Obrigacao("registroe116", "", "LOJA", 30, "2012-07-05", "003", "1- Justiça Federal ");
+  Obrigacao("registroe116", "", "OUTRA", 99, "2012-07-01", "006");
+  l = Gerar(Apuracao(20000, 5000, true, false));
+  EXPECT_EQ(Registros(l, "E116"), (QStringList{"|E116|003|30,00|05072012|1234||1||OBS|062012|",
+                                               "|E116|000|150,00|09072012|1234||0||OBS|062012|"}));
+  // Unticked in an ordinary run: none.
+  EXPECT_TRUE(Registros(Gerar(Apuracao(20000, 5000, false, false)), "E116").isEmpty());
+}
+
+TEST_F(ApuracaoSped, ExecucaoPafSemObrigacaoGravada) {
+  const QStringList l = Gerar(Apuracao(12345, 0, false, true));
+  EXPECT_EQ(Registros(l, "E116"), QStringList{"|E116|000|123,45|30062012|CodEstadual|062012|9|06/2012|062012|062012|"});
+}
+
+TEST_F(ApuracaoSped, IcmsStPorEstado) {
+  Local("insert into icmssttemp (uf,vlentrada,vlsaida) values ('BA',10,40),('SP',0,5)");
+  Obrigacao("registroe250", "BA", "LOJA", 30, "2012-07-09", "002");
+  Obrigacao("registroe250", "SP", "LOJA", 5, "2012-07-09", "002");
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+    e.Acumuladores.StDevolvido = 200;
+    d.PreencherBlocoE(false, true, false);
+  });
+  EXPECT_EQ(Registros(l, "E200"), (QStringList{"|E200|BA|01062012|30062012|", "|E200|SP|01062012|30062012|"}));
+  EXPECT_EQ(Registros(l, "E210").value(0),
+            "|E210|1|0,00|2,00|0,00|10,00|0,00|40,00|0,00|0,00|28,00|0,00|28,00|0,00|0,00|");
+  EXPECT_EQ(Registros(l, "E210").value(1),
+            "|E210|1|0,00|2,00|0,00|0,00|0,00|5,00|0,00|0,00|3,00|0,00|3,00|0,00|0,00|");
+  EXPECT_EQ(Registros(l, "E250").size(), 2);
+  EXPECT_TRUE(Registros(l, "E116").isEmpty());
+}
+
+TEST_F(ApuracaoSped, InventarioDoQueTemSaldo) {
+  Produto("PAT", "UND", "Patrimonio");
+  Produto("ZERO", "UND");
+  Rede("update estoque set saldo=2.5,precocusto=1.23456 where codigo='A'");
+  Rede("update estoque set saldo=4,precocusto=0,customedio=10 where codigo='B'");
+  Rede("update estoque set saldo=3,precocusto=5 where codigo in ('PAT','SERV')");
+  Rede("update estoque set saldo=0,precocusto=5 where codigo='ZERO'");
+  Rede("insert into estoque (empresa,codigo,descricao,unidade,saldo,precocusto) values ('OUTRA','X','X','UN',9,1)");
+  for (const QDate& inicio : {QDate(2012, 1, 1), QDate(2012, 7, 1)}) {
+    SCOPED_TRACE(inicio.toString().toStdString());
+    QString tabelaRecontada;
+    const QStringList l = Gerar(
+        [&](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+          d.PreencherBlocoH(e.Inicio.addDays(-1), [&](const QString& tabela, const QDate&, TConexao& c) {
+            tabelaRecontada = tabela;
+            // What the recount sees is this run's own table.
+            c.Executar(QStringLiteral("update %1 set saldo=saldo").arg(tabela));
+          });
+        },
+        inicio);
+    EXPECT_FALSE(tabelaRecontada.isEmpty());
+    const QStringList h010 = Registros(l, "H010");
+    ASSERT_EQ(h010.size(), 2);
+    EXPECT_EQ(h010.value(0).section('|', 2, 2), "A");
+    EXPECT_EQ(h010.value(0).section('|', 4), "2,500|1,234600|3,09|0||PRODUTO A|12345|");
+    EXPECT_EQ(h010.value(1).section('|', 2, 2), "B");
+    EXPECT_EQ(h010.value(1).section('|', 4), "4,000|10,000000|40,00|0||PRODUTO B|12345|");
+    EXPECT_EQ(Campo(Registros(l, "H005").value(0), 2), "43,09");
+    EXPECT_EQ(Registros(l, "H005").value(0).count('|') - 1, inicio.month() == 7 ? 4 : 3);
+    EXPECT_TRUE(Registros(l, "0200").filter("|PAT|").isEmpty());
+  }
+  // The shared table of other workstations is not touched.
+  EXPECT_EQ(ValorRede("select count(*) from information_schema.tables where table_name='spedinventario'"), "0");
+}
+
+TEST_F(ApuracaoSped, TanquesBicosEBombasDeUmPosto) {
+  Rede("insert into bomba (nome,tanque,bombamecanica,serie,fabricante,modelo,tipo_medicao,num_lacre,dt_aplicacao) "
+       "values ('01','T1','B1','S1','FABRICA','M1','1','L1','2012-01-10'),('02','T1','B1','S1',"
+       "'FABRICA','M1','1','',null)");
+  Rede("insert into tanque (nome,codigo,empresa) values ('T9','GAS','OUTRA')");
+  // 15,000 bought before the period, 2,500 sold before it: 12,500 at the start.
+  Rede("insert into movdet (empresa,numero,tanque,data,tipo,totallitros) values ('LOJA','CP1','T1',"
+       "'2012-05-20','2',15000),('LOJA','CP2','T1','2012-06-03','2',1000),('OUTRA','CP3','T9',"
+       "'2012-06-03','2',1000)");
+  const auto abastecimento = [this](const char* bomba, const char* dia, double inicio, double fim,
+                                    const char* status = "", const char* tanque = "T1") {
+    Rede(QStringLiteral("insert into moviment (empresa,numero,tanque,bomba,data,tipo,totallitros,iniciolitros,"
+                        "fimlitros,statusabastecimento) values ('LOJA','AB','%1','%2','%3','1',%4,%5,%6,'%7')")
+             .arg(QLatin1String(tanque), QLatin1String(bomba), QLatin1String(dia), QString::number(fim - inicio),
+                  QString::number(inicio), QString::number(fim), QString::fromUtf8(status)));
+  };
+  abastecimento("01", "2012-05-31", 0, 2500);
+  abastecimento("01", "2012-06-02", 2500, 2540);
+  abastecimento("01", "2012-06-02", 2540, 2560);
+  abastecimento("01", "2012-06-05", 2560, 2580);
+  abastecimento("01", "2012-06-05", 2580, 2600, "AFERIÇÃO");
+  abastecimento("02", "2012-06-09", 100, 130);
+  abastecimento("02", "2012-06-09", 100, 130, "", "T9");
+  Rede("insert into afere (empresa,bomba,data,litros,numinterv,motinterv,nominterv,cnpjinterv,cpfinterv) values "
+       "('LOJA','01','2012-06-05 10:00:00',20,'77','AFERICAO','INMETRO','11222333000181','')");
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped&) { d.PreencherBloco1(); });
+  EXPECT_EQ(Registros(l, "1300"),
+            (QStringList{"|1300|GAS|02062012|12500,000|0,000|12500,000|60,000|12440,000|0,000|0,000|0,000|",
+                         "|1300|GAS|05062012|13440,000|0,000|13440,000|40,000|13400,000|0,000|0,000|0,000|",
+                         "|1300|GAS|09062012|13400,000|0,000|13400,000|30,000|13370,000|0,000|0,000|0,000|"}));
+  EXPECT_EQ(Registros(l, "1310").size(), 3);
+  EXPECT_EQ(Registros(l, "1320"),
+            (QStringList{"|1320|01||||||2560,000|2500,000|0,000|60,000|",
+                         "|1320|01||||||2600,000|2560,000|0,000|40,000|",
+                         "|1320|01|77|AFERICAO|INMETRO|11222333000181||2600,000|2560,000|20,000|20,000|",
+                         "|1320|02||||||130,000|100,000|0,000|30,000|"}));
+  EXPECT_EQ(Registros(l, "1350"), QStringList{"|1350|S1|FABRICA|M1|1|"});
+  EXPECT_EQ(Registros(l, "1360"), QStringList{"|1360|L1|10012012|"});
+  EXPECT_EQ(Registros(l, "1370"), (QStringList{"|1370|01|GAS|T1|", "|1370|02|GAS|T1|"}));
+}
+
+TEST_F(ApuracaoSped, PostoSemAbastecimentoNoPeriodo) {
+  Rede("insert into bomba (nome,tanque,bombamecanica,serie) values ('01','T1','B1','S1')");
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped&) { d.PreencherBloco1(); });
+  EXPECT_TRUE(Registros(l, "1300").isEmpty());
+  EXPECT_TRUE(Registros(l, "1350").isEmpty());
+  // A block without registers stays without movement.
+  EXPECT_EQ(Registros(l, "1001"), QStringList{"|1001|1|"});
+}
+
+}  // namespace
