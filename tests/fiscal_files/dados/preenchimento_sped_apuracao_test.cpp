@@ -15,11 +15,6 @@ protected:
   void SetUp() override {
     SpedBancoTeste::SetUp();
     Rede("update tanque set nome='T1'");
-    TGenericoDb db;
-    db.CriaBomba();
-    db.CriaAfere();
-    db.CriaRegistroE116();
-    db.CriaRegistroE250();
     Local("delete from registroe116");
     Local("delete from registroe250");
     Local("drop table if exists icmssttemp");
@@ -35,21 +30,7 @@ protected:
     execucao.Inicio = inicio;
     execucao.Fim = inicio.addMonths(1).addDays(-1);
     execucao.Tipos = QStringLiteral("1");
-    execucao.EmpresaCaixa = QStringLiteral("LOJA");
-    execucao.Bloco0 = true;
-    TVnlSPEDFiscal sped;
-    QDir().mkpath(Pasta() + "/txt");
-    sped.SetPath(Pasta() + "/txt/");
-    sped.SetArquivo(QStringLiteral("SpedFiscal.txt"));
-    sped.SetDT_INI(execucao.Inicio);
-    sped.SetDT_FIN(execucao.Fim);
-    TPreenchimentoSpedDados dados(Proceda->VarnelRede, Proceda->VarnelLocal, sped, execucao);
-    EXPECT_TRUE(dados.PreencherBloco0());
-    preencher(dados, execucao);
-    sped.GerarArquivo();
-    const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
-    EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
-    return Linhas(arquivo);
+    return GerarSped(execucao, [&](TPreenchimentoSpedDados& dados, TVnlSPEDFiscal&) { preencher(dados, execucao); });
   }
   static const std::function<void(TPreenchimentoSpedDados&, TExecucaoSped&)> Apuracao(qint64 debitos,
                                                                                      qint64 creditos, bool e116,
