@@ -5,6 +5,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
@@ -36,6 +37,16 @@ LitrosPorDiaSped litrosPorDiaSped(TConexao& c, const QString& sql, const QString
   for (; !q.Eof(); q.Next()) r[textoApuracaoSped(q, "tanque")][q.FieldByName(QStringLiteral("data")).AsDate()] +=
       numeroApuracaoSped(q, "litros");
   return r;
+}
+
+// Each row of a query over the company's rows (parameter "empresa").
+void PorLinhaDaEmpresaSped(TConexao& c, const QString& sql, const QString& empresa,
+                           const std::function<void(const TConsulta&)>& linha) {
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  q.ParamByName(QStringLiteral("empresa")) = empresa;
+  q.Open();
+  for (; !q.Eof(); q.Next()) linha(q);
 }
 
 // The company's tanks: name -> product code.
@@ -70,13 +81,9 @@ void TPreenchimentoSpedDados::PreencherBloco1(const std::function<void(int, int)
   const QDate ini = execucao_.Inicio, fim = execucao_.Fim;
 
   std::vector<std::pair<QString, QString>> tanques;
-  {
-    TConsulta q(&rede_);
-    q.SetSQL(QString::fromLatin1(kTanquesDaEmpresaSped));
-    q.ParamByName(QStringLiteral("empresa")) = empresa;
-    q.Open();
-    for (; !q.Eof(); q.Next()) tanques.emplace_back(textoApuracaoSped(q, "nome"), textoApuracaoSped(q, "codigo"));
-  }
+  PorLinhaDaEmpresaSped(rede_, QString::fromLatin1(kTanquesDaEmpresaSped), empresa, [&](const TConsulta& q) {
+    tanques.emplace_back(textoApuracaoSped(q, "nome"), textoApuracaoSped(q, "codigo"));
+  });
   if (tanques.empty()) return;
 
   // One opening balance per tank (the day before the period), carried day
@@ -149,19 +156,17 @@ void TPreenchimentoSpedDados::PreencherBloco1(const std::function<void(int, int)
     QDate aplicacao;
   };
   std::vector<Bomba> bombas;
-  {
-    TConsulta q(&rede_);
-    q.SetSQL(QStringLiteral("select nome,tanque,coalesce(bombamecanica,'') as mecanica,serie,fabricante,modelo,"
-                            "tipo_medicao,num_lacre,dt_aplicacao from bomba where tanque in (select nome from tanque "
-                            "where coalesce(empresa,'')=:empresa or :empresa='') order by recno"));
-    q.ParamByName(QStringLiteral("empresa")) = empresa;
-    q.Open();
-    for (; !q.Eof(); q.Next())
-      bombas.push_back({textoApuracaoSped(q, "nome"), textoApuracaoSped(q, "tanque"), textoApuracaoSped(q, "mecanica"),
+  PorLinhaDaEmpresaSped(
+      rede_,
+      QStringLiteral("select nome,tanque,coalesce(bombamecanica,'') as mecanica,serie,fabricante,modelo,tipo_medicao,"
+                     "num_lacre,dt_aplicacao from bomba where tanque in (select nome from tanque where "
+                     "coalesce(empresa,'')=:empresa or :empresa='') order by recno"),
+      empresa, [&](const TConsulta& q) {
+        bombas.push_back({textoApuracaoSped(q, "nome"), textoApuracaoSped(q, "tanque"), textoApuracaoSped(q, "mecanica"),
                         textoApuracaoSped(q, "serie"), textoApuracaoSped(q, "fabricante"),
                         textoApuracaoSped(q, "modelo"), textoApuracaoSped(q, "tipo_medicao"),
                         textoApuracaoSped(q, "num_lacre"), q.FieldByName(QStringLiteral("dt_aplicacao")).AsDate()});
-  }
+      });
 
   const auto litros = [](const LitrosPorDiaSped& m, const QString& tanque, const QDate& dia) {
     const auto t = m.find(tanque);
@@ -398,4 +403,131 @@ void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const Recontage
   }
   h005.VL_INV = TMoeda::DeDezMilesimos(total);
   bh.RegistroH001().IND_MOV = 0;
+}
+
+namespace {
+
+// The partial totalizers of a reduction Z: column, code, number, text.
+struct TotalizadorSped {
+  const char* coluna;
+  const char* codigo;
+  int numero;
+  const char* descricao;
+};
+const TotalizadorSped kTotalizadoresSped[] = {
+    {"imp5", "T0500", 5, "Aliquota 5,00%"},     {"imp7", "T0700", 7, "Aliquota 7,00%"},
+    {"imp12", "T1200", 12, "Aliquota 12,00%"},  {"imp13", "T1300", 13, "Aliquota 13,00%"},
+    {"imp17", "T1700", 17, "Aliquota 17,00%"},  {"imp18", "T1800", 18, "Aliquota 18,00%"},
+    {"imp19", "T1900", 19, "Aliquota 19,00%"},  {"imp25", "T2500", 25, "Aliquota 25,00%"},
+    {"imp27", "T2700", 27, "Aliquota 27,00%"},  {"impsubs", "F1", 0, ""},
+    {"impisento", "I2", 0, ""},                 {"impnaoincidente", "N3", 0, ""},
+    {"impdesconto", "DT", 0, ""},               {"impcancelamento", "Can-T", 0, ""},
+    {"impiss", "S0500", 1, "ISSQN"},
+};
+
+}  // namespace
+
+void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
+  const QString& tipos = execucao_.Tipos;
+  if (!tipos.contains(QLatin1Char('1')) && !tipos.contains(QLatin1Char('5')) && !tipos.contains(QLatin1Char('8')))
+    return;
+  TBloco_C& bc = sped_.Bloco_C();
+  const QString& empresa = execucao_.EmpresaCaixa;
+
+  struct Ecf {
+    QString fabricacao, modelo, usuario, serie;
+  };
+  std::vector<Ecf> ecfs;
+  PorLinhaDaEmpresaSped(
+      rede_,
+      QStringLiteral("select numerofabricacao,max(modelo_ecf) as modelo,max(numero_usuario) as usuario,"
+                     "max(numeroserie) as serie from impfiscal where numerofabricacao<>'' and "
+                     "(empresa=:empresa or :empresa='') group by numerofabricacao,modelo_ecf"),
+      empresa, [&](const TConsulta& q) {
+        ecfs.push_back({textoApuracaoSped(q, "numerofabricacao"), textoApuracaoSped(q, "modelo").trimmed(),
+                        textoApuracaoSped(q, "usuario"), textoApuracaoSped(q, "serie")});
+      });
+  if (ecfs.empty()) return;
+
+  // The coupon sales of the period by the printer whose serial the document
+  // carries (its column, or in brackets in its remarks), day, situation,
+  // nature and rate.
+  std::map<std::pair<QString, QDate>, std::vector<TRegistroC490>> vendasDoDia;
+  {
+    const auto parte = [](const QString& cab, const QString& det) {
+      return QStringLiteral(
+                 "select coalesce(nullif(h.numerofabricacao,''),case when h.observacao like '%[%]%' then "
+                 "substring_index(substring_index(h.observacao,'[',-1),']',1) else '' end) as ecf,d.data,"
+                 "coalesce(d.sittrib,'') as sittrib,coalesce(nullif(h.natureza,''),'5.102') as natureza,"
+                 "coalesce(d.icms,0) as icms,sum(coalesce(d.total,0)) as total from %1 d inner join %2 h on "
+                 "h.numero=d.numero and h.empresa=d.empresa where d.data between :ini and :fim and d.tipo<>'' and "
+                 "locate(d.tipo,:tipos)>0 and d.tipo<>'R' and h.empresa=:empresa and coalesce(h.cupomfiscal,'')<>'' "
+                 "group by ecf,d.data,sittrib,natureza,icms")
+          .arg(det, cab);
+    };
+    TConsulta q(&rede_);
+    q.SetSQL(parte(QStringLiteral("venda"), QStringLiteral("vendadet")) + QStringLiteral(" union all ") +
+             parte(QStringLiteral("os"), QStringLiteral("osdet")) + QStringLiteral(" order by 1,2,3,4,5"));
+    q.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
+    q.ParamByName(QStringLiteral("fim")) = execucao_.Fim;
+    q.ParamByName(QStringLiteral("tipos")) = tipos;
+    q.ParamByName(QStringLiteral("empresa")) = empresa;
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      const double icms = numeroApuracaoSped(q, "icms"), total = numeroApuracaoSped(q, "total");
+      TRegistroC490 a;
+      a.CST_ICMS = textoApuracaoSped(q, "sittrib");
+      a.CFOP = RotinasTexto::SoNumeros(textoApuracaoSped(q, "natureza"));
+      a.ALIQ_ICMS = ValorSped(icms);
+      a.VL_OPR = ValorSped(total);
+      a.VL_BC_ICMS = icms > 0 ? a.VL_OPR : TMoeda();
+      a.VL_ICMS = ValorSped(icms * total / 100.0);
+      vendasDoDia[{textoApuracaoSped(q, "ecf"), q.FieldByName(QStringLiteral("data")).AsDate()}].push_back(a);
+    }
+  }
+
+  // The reductions Z of the period, by printer serial.
+  TConsulta z(&rede_);
+  z.SetSQL(QStringLiteral("select * from sint60a where datamovimento between :ini and :fim and (empresa=:empresa or "
+                          ":empresa='') order by numeroserie,datamovimento,recno"));
+  z.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
+  z.ParamByName(QStringLiteral("fim")) = execucao_.Fim;
+  z.ParamByName(QStringLiteral("empresa")) = empresa;
+  z.Open();
+  std::map<QString, std::vector<TRegistroC405>> reducoes;
+  for (; !z.Eof(); z.Next()) {
+    TRegistroC405 r;
+    r.DT_DOC = z.FieldByName(QStringLiteral("datamovimento")).AsDate();
+    r.CRO = int(numeroApuracaoSped(z, "contadorreinicio"));
+    r.CRZ = int(numeroApuracaoSped(z, "contadorz"));
+    r.NUM_COO_FIN = int(numeroApuracaoSped(z, "ultimocupom"));
+    r.GT_FIN = ValorSped(numeroApuracaoSped(z, "totalizadorgeral"));
+    r.VL_BRT = ValorSped(numeroApuracaoSped(z, "vendabruta"));
+    for (const TotalizadorSped& t : kTotalizadoresSped) {
+      const double valor = numeroApuracaoSped(z, t.coluna);
+      if (valor <= 0) continue;
+      TRegistroC420& c = r.RegistroC420.Novo();
+      c.COD_TOT_PAR = QString::fromLatin1(t.codigo);
+      c.VLR_ACUM_TOT = ValorSped(valor);
+      c.NR_TOT = t.numero;
+      c.DESCR_NR_TOT = QString::fromLatin1(t.descricao);
+    }
+    reducoes[textoApuracaoSped(z, "numeroserie")].push_back(std::move(r));
+  }
+
+  bc.RegistroC001().IND_MOV = 0;
+  for (const Ecf& e : ecfs) {
+    TRegistroC400& c400 = bc.NovoRegistroC400();
+    c400.COD_MOD = QStringLiteral("2D");
+    c400.ECF_MOD = e.modelo;
+    c400.ECF_FAB = e.fabricacao;
+    c400.ECF_CX = e.usuario;
+    for (const TRegistroC405& reducao : reducoes[e.serie]) {
+      bc.NovoRegistroC405() = reducao;
+      for (const TRegistroC490& a : vendasDoDia[{e.fabricacao, reducao.DT_DOC}]) {
+        bc.NovoRegistroC490() = a;
+        execucao_.Acumuladores.IcmsCupons += (a.VL_ICMS.DezMilesimos + 50) / 100;
+      }
+    }
+  }
 }

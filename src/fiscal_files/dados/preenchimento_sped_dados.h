@@ -61,6 +61,12 @@ public:
   // batches of `LoteC100` documents; then the ICMS-ST rows by state.
   // Throws ErroBanco.
   void PreencherBlocoC(const std::function<void(int, int)>& progresso = {});
+  // The fiscal printers of the company (C400) with their reductions Z of the
+  // period (C405), each with its partial totalizers (C420) and the day's
+  // coupon sales of that printer (C490), when the kinds include 1, 5 or 8;
+  // their ICMS goes to the apuration. Call after PreencherBlocoC. Throws
+  // ErroBanco.
+  void PreencherCuponsFiscais();
   // Block 1 of a fuel station: per tank of the company and day with
   // fuellings a 1300 with its 1310 and a 1320 per nozzle (a second one on a
   // calibration day); with any 1320, the pumps (1350, 1360, 1370).

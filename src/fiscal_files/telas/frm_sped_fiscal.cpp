@@ -707,6 +707,7 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
       VnlSPEDFiscal1.IniciaGeracao();
       Etapa->setValue(Etapa->value() + 1);
       dados.PreencherBlocoC(progresso);
+      dados.PreencherCuponsFiscais();
       Etapa->setValue(Etapa->value() + 1);
     }
     if (bloco("Bloco 1")) {

@@ -179,3 +179,81 @@ TEST_F(ApuracaoSped, PostoSemAbastecimentoNoPeriodo) {
 }
 
 }  // namespace
+
+namespace {
+
+class CuponsSped : public ApuracaoSped {
+protected:
+  void SetUp() override {
+    ApuracaoSped::SetUp();
+    Rede("delete from impfiscal");
+    Rede("delete from sint60a");
+    Rede("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
+         "('LOJA','S1','BE0001',' MP-2100 ','1'),('LOJA','S2','BE0002','MP-2100','2'),"
+         "('LOJA','S3','BE0003','MP-4000','3')");
+  }
+  void Reducao(const char* serie, const char* dia, int crz, int coo, double imp18, double cancelado) {
+    Rede(QStringLiteral("insert into sint60a (empresa,numeroserie,datamovimento,contadorreinicio,contadorz,ultimocupom,"
+                        "vendabruta,totalizadorgeral,imp18,impcancelamento) values ('LOJA','%1','%2',1,%3,%4,%5,"
+                        "123456.78,%6,%7)")
+             .arg(QLatin1String(serie), QLatin1String(dia))
+             .arg(crz)
+             .arg(coo)
+             .arg(imp18 + cancelado)
+             .arg(imp18)
+             .arg(cancelado));
+  }
+  // A coupon sale of one line at 18 %, carrying the printer's serial in its
+  // column or, in brackets, in its remarks.
+  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false) {
+    Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,cupomfiscal,natureza,total,data,%1) values "
+                        "('LOJA','%2','1','MARIA','%3','',%4,'%5','%6')")
+             .arg(nasObservacoes ? "observacao" : "numerofabricacao", QLatin1String(numero), QLatin1String(numero))
+             .arg(total)
+             .arg(QLatin1String(dia),
+                  nasObservacoes ? QStringLiteral("ECF [%1]").arg(QLatin1String(fabricacao)) : QLatin1String(fabricacao)));
+    Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data) values "
+                        "('LOJA','%1','A',1,%2,18,'000','1','%3')")
+             .arg(QLatin1String(numero))
+             .arg(total)
+             .arg(QLatin1String(dia)));
+  }
+  QStringList GerarCupons(const QString& tipos, TExecucaoSped* saida = nullptr) {
+    TExecucaoSped execucao;
+    execucao.Inicio = QDate(2012, 6, 1);
+    execucao.Fim = QDate(2012, 6, 30);
+    execucao.Tipos = tipos;
+    const QStringList l = GerarSped(execucao, [](TPreenchimentoSpedDados& d, TVnlSPEDFiscal& sped) {
+      sped.IniciaGeracao();
+      d.PreencherBlocoC();
+      d.PreencherCuponsFiscais();
+      d.PreencherBlocoE(false, false, false);
+    });
+    if (saida) *saida = execucao;
+    return l;
+  }
+};
+
+TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
+  Reducao("S1", "2012-06-10", 25, 1234, 100, 5);
+  Reducao("S2", "2012-06-10", 7, 80, 50, 0);
+  Cupom("VN-0101", "2012-06-10", 60, "BE0001");
+  Cupom("VN-0102", "2012-06-10", 40, "BE0001", true);
+  Cupom("VN-0103", "2012-06-10", 50, "BE0002");
+  const QStringList l = GerarCupons("1");
+  EXPECT_EQ(Registros(l, "C400"), (QStringList{"|C400|2D|MP-2100|BE0001|1|", "|C400|2D|MP-2100|BE0002|2|",
+                                               "|C400|2D|MP-4000|BE0003|3|"}));
+  EXPECT_EQ(Registros(l, "C405"), (QStringList{"|C405|10062012|001|000025|001234|123456,78|105,00|",
+                                               "|C405|10062012|001|000007|000080|123456,78|50,00|"}));
+  EXPECT_EQ(Registros(l, "C420"), (QStringList{"|C420|T1800|100,00|18|Aliquota 18,00%|", "|C420|Can-T|5,00|||",
+                                               "|C420|T1800|50,00|18|Aliquota 18,00%|"}));
+  // Each printer's day holds its own coupons only, CFOP 5102 by default.
+  EXPECT_EQ(Registros(l, "C490"), (QStringList{"|C490|000|5102|18,00|100,00|100,00|18,00||",
+                                               "|C490|000|5102|18,00|50,00|50,00|9,00||"}));
+  // Their ICMS is debited in the apuration.
+  EXPECT_EQ(Campo(Registros(l, "E110").value(0), 1), "27,00");
+  // Without the printer kinds there is no printer at all.
+  EXPECT_TRUE(Registros(GerarCupons("2"), "C400").isEmpty());
+}
+
+}  // namespace

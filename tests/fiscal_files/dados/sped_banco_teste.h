@@ -49,6 +49,8 @@ protected:
     db.CriaAfere();
     db.CriaRegistroE116();
     db.CriaRegistroE250();
+    db.CriaImpFiscal();
+    db.CriaSint60A();
     for (const char* t : {"configgeral", "configsped", "empresa", "cidade", "pais", "cliente", "fornec", "estoque",
                           "unidade", "natureza", "tanque", "estado"})
       Rede(QStringLiteral("delete from ") + QString::fromLatin1(t));

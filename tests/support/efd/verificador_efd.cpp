@@ -138,6 +138,11 @@ const Linha kLayout[] = {
     {"C197", 4, "C195", "N",
      "COD_AJ C10* O; DESCR_COMPL_AJ C- OC; COD_ITEM C60 OC; VL_BC_ICMS N-,2 OC; ALIQ_ICMS N6,2 OC; "
      "VL_ICMS N-,2 OC; VL_OUTROS N-,2 OC"},
+    {"C400", 2, "C001", "N", "COD_MOD C2* O; ECF_MOD C20 O; ECF_FAB C21 O; ECF_CX N3 O"},
+    {"C405", 3, "C400", "N", "DT_DOC N8* O; CRO N3 O; CRZ N6 O; NUM_COO_FIN N6 O; GT_FIN N-,2 O; VL_BRT N-,2 O"},
+    {"C420", 4, "C405", "N", "COD_TOT_PAR C7 O; VLR_ACUM_TOT N-,2 O; NR_TOT N2 OC; DESCR_NR_TOT C- OC"},
+    {"C490", 4, "C405", "N",
+     "CST_ICMS N3* O; CFOP N4* O; ALIQ_ICMS N6,2 OC; VL_OPR N-,2 O; VL_BC_ICMS N-,2 O; VL_ICMS N-,2 O; COD_OBS C6 OC"},
     {"C990", 1, "", "1", "QTD_LIN_C N- O"},
     {"D001", 1, "", "1", "IND_MOV N1* O"},
     {"D990", 1, "", "1", "QTD_LIN_D N- O"},
