@@ -21,6 +21,14 @@ double numeroApuracaoSped(const TConsulta& q, const char* coluna) {
   return q.FieldByName(QString::fromLatin1(coluna)).AsFloat();
 }
 
+// The period's bounds and the company as the parameters "ini", "fim" and
+// "empresa" of a query.
+void ParametrosDoPeriodoSped(TConsulta& q, const QDate& ini, const QDate& fim, const QString& empresa) {
+  q.ParamByName(QStringLiteral("ini")) = ini;
+  q.ParamByName(QStringLiteral("fim")) = fim;
+  q.ParamByName(QStringLiteral("empresa")) = empresa;
+}
+
 // Litres of each tank by day ("tanque" -> day -> litres) of one query
 // giving tanque, data and litros.
 using LitrosPorDiaSped = std::map<QString, std::map<QDate, double>>;
@@ -30,9 +38,7 @@ LitrosPorDiaSped litrosPorDiaSped(TConexao& c, const QString& sql, const QString
   LitrosPorDiaSped r;
   TConsulta q(&c);
   q.SetSQL(sql);
-  q.ParamByName(QStringLiteral("empresa")) = empresa;
-  q.ParamByName(QStringLiteral("ini")) = ini;
-  q.ParamByName(QStringLiteral("fim")) = fim;
+  ParametrosDoPeriodoSped(q, ini, fim, empresa);
   q.Open();
   for (; !q.Eof(); q.Next()) r[textoApuracaoSped(q, "tanque")][q.FieldByName(QStringLiteral("data")).AsDate()] +=
       numeroApuracaoSped(q, "litros");
@@ -115,9 +121,7 @@ void TPreenchimentoSpedDados::PreencherBloco1(const std::function<void(int, int)
         "select bomba,data,coalesce(iniciolitros,0) as inicio,coalesce(fimlitros,0) as fim,"
         "coalesce(statusabastecimento,'') as status from moviment where tipo='1' and data between :ini and :fim "
         "and tanque in (select nome from tanque where coalesce(empresa,'')=:empresa or :empresa='')"));
-    q.ParamByName(QStringLiteral("empresa")) = empresa;
-    q.ParamByName(QStringLiteral("ini")) = ini;
-    q.ParamByName(QStringLiteral("fim")) = fim;
+    ParametrosDoPeriodoSped(q, ini, fim, empresa);
     q.Open();
     for (; !q.Eof(); q.Next()) {
       DiaBico& d = bicos[textoApuracaoSped(q, "bomba")][q.FieldByName(QStringLiteral("data")).AsDate()];
@@ -433,6 +437,8 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
     return;
   TBloco_C& bc = sped_.Bloco_C();
   const QString& empresa = execucao_.EmpresaCaixa;
+  // Companies of Bahia sum the month's coupon sales by item and rate.
+  if (sped_.Bloco_0().Registro0000().UF == QLatin1String("BA")) preencherResumoCupons();
 
   struct Ecf {
     QString fabricacao, modelo, usuario, serie;
@@ -468,10 +474,8 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
     TConsulta q(&rede_);
     q.SetSQL(parte(QStringLiteral("venda"), QStringLiteral("vendadet")) + QStringLiteral(" union all ") +
              parte(QStringLiteral("os"), QStringLiteral("osdet")) + QStringLiteral(" order by 1,2,3,4,5"));
-    q.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
-    q.ParamByName(QStringLiteral("fim")) = execucao_.Fim;
+    ParametrosDoPeriodoSped(q, execucao_.Inicio, execucao_.Fim, empresa);
     q.ParamByName(QStringLiteral("tipos")) = tipos;
-    q.ParamByName(QStringLiteral("empresa")) = empresa;
     q.Open();
     for (; !q.Eof(); q.Next()) {
       const double icms = numeroApuracaoSped(q, "icms"), total = numeroApuracaoSped(q, "total");
@@ -490,9 +494,7 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   TConsulta z(&rede_);
   z.SetSQL(QStringLiteral("select * from sint60a where datamovimento between :ini and :fim and (empresa=:empresa or "
                           ":empresa='') order by numeroserie,datamovimento,recno"));
-  z.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
-  z.ParamByName(QStringLiteral("fim")) = execucao_.Fim;
-  z.ParamByName(QStringLiteral("empresa")) = empresa;
+  ParametrosDoPeriodoSped(z, execucao_.Inicio, execucao_.Fim, empresa);
   z.Open();
   std::map<QString, std::vector<TRegistroC405>> reducoes;
   for (; !z.Eof(); z.Next()) {
@@ -530,4 +532,40 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
       }
     }
   }
+}
+
+void TPreenchimentoSpedDados::preencherResumoCupons() {
+  TBloco_C& bc = sped_.Bloco_C();
+  TConsulta q(&rede_);
+  q.SetSQL(QStringLiteral(
+      "select d.codigo,coalesce(d.icms,0) as icms,sum(coalesce(d.vlacrescimo,0)) as acrescimo,"
+      "sum(coalesce(d.vldesconto,0)) as desconto,sum(coalesce(d.total,0)) as total,sum(coalesce(d.qtde,0)) as qtde,"
+      "coalesce(nullif(max(d.unidade),''),(select max(e.unidade) from estoque e where e.codigo=d.codigo and "
+      "e.empresa=:empresa)) as unidade from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa "
+      "where h.data between :ini and :fim and coalesce(h.cupomfiscal,'')<>'' and h.empresa=:empresa and d.tipo<>'R' "
+      "group by d.codigo,icms order by d.codigo,icms"));
+  ParametrosDoPeriodoSped(q, execucao_.Inicio, execucao_.Fim, execucao_.EmpresaCaixa);
+  q.Open();
+  QStringList codigos;
+  std::vector<TRegistroC495> resumo;
+  for (; !q.Eof(); q.Next()) {
+    TRegistroC495 r;
+    r.ALIQ_ICMS = ValorSped(numeroApuracaoSped(q, "icms"));
+    r.COD_ITEM = textoApuracaoSped(q, "codigo");
+    r.QTD = numeroApuracaoSped(q, "qtde");
+    r.UNID = codigoUnidade(textoApuracaoSped(q, "unidade"));
+    r.VL_ITEM = ValorSped(numeroApuracaoSped(q, "total"));
+    r.VL_DESC = ValorSped(numeroApuracaoSped(q, "desconto"));
+    r.VL_ACMO = ValorSped(numeroApuracaoSped(q, "acrescimo"));
+    if (!cadastros_.TemItem(r.COD_ITEM) && !codigos.contains(r.COD_ITEM)) codigos << r.COD_ITEM;
+    resumo.push_back(std::move(r));
+  }
+  if (resumo.empty()) return;
+  lerUnidadesENaturezas();
+  if (!codigos.isEmpty()) lerProdutos(codigos);
+  for (TRegistroC495& r : resumo) {
+    AdicionarProduto(r.COD_ITEM);
+    bc.NovoRegistroC495() = r;
+  }
+  bc.RegistroC001().IND_MOV = 0;
 }

@@ -114,6 +114,8 @@ private:
   TotaisIcms impostosDoDocumento(const Documento& d, const QList<const Linha*>& linhas);
   OpcoesIcms opcoesDaEmpresa(const QString& empresa);
   void gravarIcmsStPorEstado();
+  // C495: the month's coupon sales by item and rate.
+  void preencherResumoCupons();
 
   TConexao& rede_;
   TConexao& local_;

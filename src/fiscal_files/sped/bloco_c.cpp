@@ -104,6 +104,15 @@ void TBloco_C::GerarRegistroC400() {
     }
   }
   ecfs = TRegistroC400List();
+  for (const TRegistroC495& r : registroC001_->RegistroC495) {
+    QString linha = CampoTexto(QStringLiteral("C495")) + CampoMoeda(r.ALIQ_ICMS) + CampoTexto(r.COD_ITEM) +
+                    CampoDecimal(r.QTD, 3) + CampoDecimal(r.QTD_CANC, 3) + CampoTexto(r.UNID);
+    for (const TMoeda& m : {r.VL_ITEM, r.VL_DESC, r.VL_CANC, r.VL_ACMO, r.VL_BC_ICMS, r.VL_ICMS, r.VL_ISEN, r.VL_NT,
+                            r.VL_ICMS_ST})
+      linha += CampoMoeda(m);
+    EscreverRegistro(QStringLiteral("C495"), linha);
+  }
+  registroC001_->RegistroC495 = TRegistroC495List();
 }
 
 void TBloco_C::GerarRegistroC990() {

@@ -265,9 +265,20 @@ struct TRegistroC400 {
 };
 using TRegistroC400List = TListaRegistrosSped<TRegistroC400>;
 
+// The month's coupon sales of an item at a rate.
+struct TRegistroC495 {
+  TMoeda ALIQ_ICMS;
+  QString COD_ITEM;
+  double QTD = 0, QTD_CANC = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_DESC, VL_CANC, VL_ACMO, VL_BC_ICMS, VL_ICMS, VL_ISEN, VL_NT, VL_ICMS_ST;
+};
+using TRegistroC495List = TListaRegistrosSped<TRegistroC495>;
+
 struct TRegistroC001 : TOpenBlocos {
   TRegistroC100List RegistroC100;
   TRegistroC400List RegistroC400;
+  TRegistroC495List RegistroC495;
 };
 
 struct TRegistroC990 {
@@ -291,6 +302,7 @@ public:
   // A C171 under the last item of the last document; ErroSped without one.
   TRegistroC171& NovoRegistroC171();
   TRegistroC400& NovoRegistroC400() { return registroC001_->RegistroC400.Novo(); }
+  TRegistroC495& NovoRegistroC495() { return registroC001_->RegistroC495.Novo(); }
   // Under the last C400 (C405) and its last C405 (C420, C490); ErroSped
   // without them.
   TRegistroC405& NovoRegistroC405();

@@ -252,8 +252,19 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
                                                "|C490|000|5102|18,00|50,00|50,00|9,00||"}));
   // Their ICMS is debited in the apuration.
   EXPECT_EQ(Campo(Registros(l, "E110").value(0), 1), "27,00");
+  // A shop of Bahia sums the month's coupon sales by item and rate.
+  const QStringList c495 = Registros(l, "C495");
+  ASSERT_EQ(c495.size(), 1);
+  EXPECT_EQ(c495.value(0).section('|', 2, 5), "18,00|A|3,000|0,000");
+  EXPECT_EQ(c495.value(0).section('|', 7), "150,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
   // Without the printer kinds there is no printer at all.
   EXPECT_TRUE(Registros(GerarCupons("2"), "C400").isEmpty());
+  // Elsewhere there is no item summary.
+  Rede("update configgeral set SiglaEstado='SP',CidadeEmpresa='SAO PAULO',InscricaoEstadualEmpresa='110042490114'");
+  Rede("update empresa set SiglaEstado='SP',Cidade='SAO PAULO',InscricaoEstadual='110042490114'");
+  const QStringList sp = GerarCupons("1");
+  EXPECT_EQ(Registros(sp, "C400").size(), 3);
+  EXPECT_TRUE(Registros(sp, "C495").isEmpty());
 }
 
 }  // namespace

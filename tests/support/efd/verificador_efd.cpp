@@ -143,6 +143,10 @@ const Linha kLayout[] = {
     {"C420", 4, "C405", "N", "COD_TOT_PAR C7 O; VLR_ACUM_TOT N-,2 O; NR_TOT N2 OC; DESCR_NR_TOT C- OC"},
     {"C490", 4, "C405", "N",
      "CST_ICMS N3* O; CFOP N4* O; ALIQ_ICMS N6,2 OC; VL_OPR N-,2 O; VL_BC_ICMS N-,2 O; VL_ICMS N-,2 O; COD_OBS C6 OC"},
+    {"C495", 2, "C001", "N",
+     "ALIQ_ICMS N6,2 OC; COD_ITEM C60 O; QTD N-,3 O; QTD_CANC N-,3 OC; UNID C6 O; VL_ITEM N-,2 O; VL_DESC N-,2 OC; "
+     "VL_CANC N-,2 OC; VL_ACMO N-,2 OC; VL_BC_ICMS N-,2 OC; VL_ICMS N-,2 OC; VL_ISEN N-,2 OC; VL_NT N-,2 OC; "
+     "VL_ICMS_ST N-,2 OC"},
     {"C990", 1, "", "1", "QTD_LIN_C N- O"},
     {"D001", 1, "", "1", "IND_MOV N1* O"},
     {"D990", 1, "", "1", "QTD_LIN_D N- O"},
