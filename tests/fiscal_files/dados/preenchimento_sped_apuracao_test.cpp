@@ -268,3 +268,28 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApuracaoSped, InventarioRecontadoNaData) {
+  // Bought 5 and sold 2 with invoices before the date; sold 1 after it.
+  Rede("update estoque set saldo=99,precocusto=2 where codigo='A'");
+  Documento("CP-0001", "2", "DISTRIBUIDORA", "10", "1102", 10, "2012-05-10");
+  Linha("CP-0001", "A", 5, 10, 18);
+  Rede("update vendadet set data='2012-05-10',tipo='2' where numero='CP-0001'");
+  Documento("VN-0001", "1", "MARIA", "101", "5102", 4, "2012-05-20");
+  Linha("VN-0001", "A", 2, 4, 18);
+  Rede("update vendadet set data='2012-05-20' where numero='VN-0001'");
+  Documento("VN-0002", "1", "MARIA", "102", "5102", 2, "2012-06-20");
+  Linha("VN-0002", "A", 1, 2, 18);
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped&) {
+    d.PreencherBlocoH(QDate(2012, 5, 31), [](const QString& tabela, const QDate& data, TConexao& c) {
+      TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"), &c);
+    });
+  });
+  EXPECT_EQ(Registros(l, "H010").filter("|A|").value(0).section('|', 4, 4), "3,000");
+  // The stored balance is the shop's, untouched.
+  EXPECT_EQ(ValorRede("select saldo from estoque where codigo='A'"), "99");
+}
+
+}  // namespace
