@@ -43,6 +43,11 @@ using CalculoIcmsPorFormula = std::function<TotaisIcms(const QString& tabela, co
                                                        const QString& empresa, const QString& numero,
                                                        double acrescimo, double importacao)>;
 
+// The stock recount of the inventory work table `tabela` (on `conexao`, which
+// holds it) as of `data`, in the fiscal mode: the schema's routines, handed
+// in by the window.
+using RecontagemInventarioSped = std::function<void(const QString& tabela, const QDate& data, TConexao& conexao)>;
+
 class TPreenchimentoSpedDados {
 public:
   TPreenchimentoSpedDados(TConexao& rede, TConexao& local, TVnlSPEDFiscal& sped, TExecucaoSped& execucao);
@@ -56,6 +61,29 @@ public:
   // batches of `LoteC100` documents; then the ICMS-ST rows by state.
   // Throws ErroBanco.
   void PreencherBlocoC(const std::function<void(int, int)>& progresso = {});
+  // The fiscal printers of the company (C400) with their reductions Z of the
+  // period (C405), each with its partial totalizers (C420) and the day's
+  // coupon sales of that printer (C490), when the kinds include 1, 5 or 8;
+  // their ICMS goes to the apuration. Call after PreencherBlocoC. Throws
+  // ErroBanco.
+  void PreencherCuponsFiscais();
+  // Block 1 of a fuel station: per tank of the company and day with
+  // fuellings a 1300 with its 1310 and a 1320 per nozzle (a second one on a
+  // calibration day); with any 1320, the pumps (1350, 1360, 1370).
+  // Throws ErroBanco.
+  void PreencherBloco1(const std::function<void(int, int)>& progresso = {});
+  // Block E: E100 and E110 from the run's accumulators; E116 when there is
+  // something to pay and `comE116` or `paf`; per state of icmssttemp an E200
+  // with its E210 and, with `comE250`, the stored E250. Throws ErroBanco.
+  void PreencherBlocoE(bool comE116, bool comE250, bool paf);
+  // Block H: the inventory at `data` recounted on a private work table,
+  // H005 and an H010 per product with stock (its 0200 when missing).
+  // Throws ErroBanco.
+  void PreencherBlocoH(const QDate& data, const RecontagemInventarioSped& recontagem);
+  // Book stock of each of the company's tanks at the end of `dia`: fuel
+  // purchase lines minus fuellings up to that day.
+  std::map<QString, double> SaldoTanque(const QDate& dia);
+
   // Whether a line of the document (sale or service order) is a service.
   bool ContemServico(const QString& empresa, const QString& numero);
 
@@ -86,6 +114,8 @@ private:
   TotaisIcms impostosDoDocumento(const Documento& d, const QList<const Linha*>& linhas);
   OpcoesIcms opcoesDaEmpresa(const QString& empresa);
   void gravarIcmsStPorEstado();
+  // C495: the month's coupon sales by item and rate.
+  void preencherResumoCupons();
 
   TConexao& rede_;
   TConexao& local_;

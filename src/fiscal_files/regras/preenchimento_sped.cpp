@@ -1,5 +1,7 @@
 #include "fiscal_files/regras/preenchimento_sped.h"
 
+#include "fiscal_files/sped/bloco_e.h"
+
 #include <cmath>
 
 #include "fiscal_files/sped/bloco_0.h"
@@ -159,4 +161,49 @@ void AcumuladoresSped::SomarAnalitico(const QString& cfop, const QString& nature
     StDevolvido += centavos(icmsSt);
   else if (kRessarcimentos.contains(naturezaDocumento))
     StRessarcido += centavos(icmsSt);
+}
+
+TMoeda ApurarIcmsSped(TRegistroE110& e, TMoeda debitos, TMoeda creditos) {
+  e.VL_TOT_DEBITOS = debitos;
+  e.VL_TOT_CREDITOS = creditos;
+  const qint64 saldo =
+      e.VL_TOT_DEBITOS.DezMilesimos + e.VL_AJ_DEBITOS.DezMilesimos + e.VL_TOT_AJ_DEBITOS.DezMilesimos +
+      e.VL_ESTORNOS_CRED.DezMilesimos -
+      (e.VL_TOT_CREDITOS.DezMilesimos + e.VL_AJ_CREDITOS.DezMilesimos + e.VL_TOT_AJ_CREDITOS.DezMilesimos +
+       e.VL_ESTORNOS_DEB.DezMilesimos + e.VL_SLD_CREDOR_ANT.DezMilesimos);
+  if (saldo >= 0) {
+    e.VL_SLD_APURADO = TMoeda::DeDezMilesimos(saldo / 100 * 100);
+    e.VL_SLD_CREDOR_TRANSPORTAR = TMoeda();
+  } else {
+    e.VL_SLD_APURADO = TMoeda();
+    e.VL_SLD_CREDOR_TRANSPORTAR = TMoeda::DeDezMilesimos(-saldo);
+  }
+  e.VL_ICMS_RECOLHER = TMoeda::DeDezMilesimos(e.VL_SLD_APURADO.DezMilesimos - e.VL_TOT_DED.DezMilesimos);
+  return TMoeda::DeDezMilesimos(e.VL_ICMS_RECOLHER.DezMilesimos + e.DEB_ESP.DezMilesimos);
+}
+
+void ApurarIcmsStSped(TRegistroE210& e, TMoeda devolvido, TMoeda ressarcido, TMoeda entradas, TMoeda saidas) {
+  e.IND_MOV_ST = 1;
+  e.VL_DEVOL_ST = devolvido;
+  e.VL_RESSARC_ST = ressarcido;
+  e.VL_OUT_CRED_ST = entradas;
+  e.VL_RETENCAO_ST = saidas;
+  const qint64 saldo = e.VL_RETENCAO_ST.DezMilesimos + e.VL_OUT_DEB_ST.DezMilesimos + e.VL_AJ_DEBITOS_ST.DezMilesimos -
+                       (e.VL_SLD_CRED_ANT_ST.DezMilesimos + e.VL_DEVOL_ST.DezMilesimos + e.VL_RESSARC_ST.DezMilesimos +
+                        e.VL_OUT_CRED_ST.DezMilesimos + e.VL_AJ_CREDITOS_ST.DezMilesimos);
+  e.VL_SLD_DEV_ANT_ST = TMoeda::DeDezMilesimos(saldo >= 0 ? saldo : 0);
+  e.VL_ICMS_RECOL_ST = TMoeda::DeDezMilesimos(e.VL_SLD_DEV_ANT_ST.DezMilesimos - e.VL_DEDUCOES_ST.DezMilesimos);
+  e.VL_SLD_CRED_ST_TRANSPORTAR = TMoeda::DeDezMilesimos(saldo >= 0 ? 0 : -saldo / 100 * 100);
+}
+
+TOrigemProcesso OrigemProcessoSped(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return TOrigemProcesso::Sefaz;
+  switch (t.at(0).unicode()) {
+    case '1': return TOrigemProcesso::JusticaFederal;
+    case '2': return TOrigemProcesso::JusticaEstadual;
+    case '3': return TOrigemProcesso::Secex;
+    case '9': return TOrigemProcesso::Outros;
+    default: return TOrigemProcesso::Sefaz;
+  }
 }

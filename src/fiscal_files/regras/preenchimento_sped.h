@@ -115,8 +115,27 @@ struct AcumuladoresSped {
   qint64 IcmsSaidas = 0;      // CFOP 5xxx, 6xxx, 7xxx
   qint64 StDevolvido = 0;     // ST of returns (natures 1410 ... 2662)
   qint64 StRessarcido = 0;    // ST of reimbursements (1603, 2603)
+  qint64 IcmsNotasConsumidor = 0;  // C390
+  qint64 IcmsCupons = 0;           // C490
 
   // One C190: its ICMS by the first digit of its CFOP, its ST by the
   // document's nature text.
   void SomarAnalitico(const QString& cfop, const QString& naturezaDocumento, const TMoeda& icms, const TMoeda& icmsSt);
 };
+
+struct TRegistroE110;
+struct TRegistroE210;
+enum class TOrigemProcesso : int;
+
+// E110 of the period from its debits and credits: a balance of 0 or more is
+// due (cut, not rounded, to 2 decimals), a negative one is carried as credit.
+// Gives the obligation of the period (ICMS to pay plus special debits).
+TMoeda ApurarIcmsSped(TRegistroE110& e110, TMoeda debitos, TMoeda creditos);
+// E210 of one state from the period's returned and reimbursed ST and the
+// state's ST in and out.
+void ApurarIcmsStSped(TRegistroE210& e210, TMoeda devolvido, TMoeda ressarcido, TMoeda entradas, TMoeda saidas);
+// IND_PROC of a stored obligation by the digit its text begins with
+// ("1- Justiça Federal" is 1, "9- Outros" is 9); anything else is 0.
+TOrigemProcesso OrigemProcessoSped(const QString& texto);
+// A value in centavos as an amount.
+inline TMoeda CentavosSped(qint64 centavos) { return TMoeda::DeDezMilesimos(centavos * 100); }

@@ -61,6 +61,58 @@ void TBloco_C::GerarRegistroC001() {
     EscreverRegistro(QStringLiteral("C001"), CampoTexto(QStringLiteral("C001")) + CampoInteiro(registroC001_->IND_MOV));
   if (registroC001_->IND_MOV != 0) return;
   GerarRegistroC100();
+  GerarRegistroC400();
+}
+
+TRegistroC405& TBloco_C::NovoRegistroC405() {
+  if (registroC001_->RegistroC400.Vazia())
+    throw ErroSped(QStringLiteral("O registro C405 deve ser filho do registro C400, e não existe nenhum C400 pai!"));
+  return registroC001_->RegistroC400.Ultimo().RegistroC405.Novo();
+}
+
+TRegistroC420& TBloco_C::NovoRegistroC420() {
+  if (registroC001_->RegistroC400.Vazia() || registroC001_->RegistroC400.Ultimo().RegistroC405.Vazia())
+    throw ErroSped(QStringLiteral("O registro C420 deve ser filho do registro C405, e não existe nenhum C405 pai!"));
+  return registroC001_->RegistroC400.Ultimo().RegistroC405.Ultimo().RegistroC420.Novo();
+}
+
+TRegistroC490& TBloco_C::NovoRegistroC490() {
+  if (registroC001_->RegistroC400.Vazia() || registroC001_->RegistroC400.Ultimo().RegistroC405.Vazia())
+    throw ErroSped(QStringLiteral("O registro C490 deve ser filho do registro C405, e não existe nenhum C405 pai!"));
+  return registroC001_->RegistroC400.Ultimo().RegistroC405.Ultimo().RegistroC490.Novo();
+}
+
+void TBloco_C::GerarRegistroC400() {
+  TRegistroC400List& ecfs = registroC001_->RegistroC400;
+  for (const TRegistroC400& e : ecfs) {
+    EscreverRegistro(QStringLiteral("C400"), CampoTexto(QStringLiteral("C400")) + CampoTexto(e.COD_MOD) +
+                                                 CampoTexto(e.ECF_MOD) + CampoTexto(e.ECF_FAB) + CampoTexto(e.ECF_CX));
+    for (const TRegistroC405& z : e.RegistroC405) {
+      EscreverRegistro(QStringLiteral("C405"), CampoTexto(QStringLiteral("C405")) + CampoData(z.DT_DOC) +
+                                                   CampoInteiro(z.CRO, 3) + CampoInteiro(z.CRZ, 6) +
+                                                   CampoInteiro(z.NUM_COO_FIN, 6) + CampoMoeda(z.GT_FIN) +
+                                                   CampoMoeda(z.VL_BRT));
+      for (const TRegistroC420& t : z.RegistroC420)
+        EscreverRegistro(QStringLiteral("C420"), CampoTexto(QStringLiteral("C420")) + CampoTexto(t.COD_TOT_PAR) +
+                                                     CampoMoeda(t.VLR_ACUM_TOT) + CampoInteiro(t.NR_TOT, 2, true) +
+                                                     CampoTexto(t.DESCR_NR_TOT));
+      for (const TRegistroC490& a : z.RegistroC490)
+        EscreverRegistro(QStringLiteral("C490"), CampoTexto(QStringLiteral("C490")) + CampoTexto(a.CST_ICMS, 3) +
+                                                     CampoTexto(a.CFOP, 4) + CampoMoeda(a.ALIQ_ICMS) +
+                                                     CampoMoeda(a.VL_OPR) + CampoMoeda(a.VL_BC_ICMS) +
+                                                     CampoMoeda(a.VL_ICMS) + CampoTexto(a.COD_OBS));
+    }
+  }
+  ecfs = TRegistroC400List();
+  for (const TRegistroC495& r : registroC001_->RegistroC495) {
+    QString linha = CampoTexto(QStringLiteral("C495")) + CampoMoeda(r.ALIQ_ICMS) + CampoTexto(r.COD_ITEM) +
+                    CampoDecimal(r.QTD, 3) + CampoDecimal(r.QTD_CANC, 3) + CampoTexto(r.UNID);
+    for (const TMoeda& m : {r.VL_ITEM, r.VL_DESC, r.VL_CANC, r.VL_ACMO, r.VL_BC_ICMS, r.VL_ICMS, r.VL_ISEN, r.VL_NT,
+                            r.VL_ICMS_ST})
+      linha += CampoMoeda(m);
+    EscreverRegistro(QStringLiteral("C495"), linha);
+  }
+  registroC001_->RegistroC495 = TRegistroC495List();
 }
 
 void TBloco_C::GerarRegistroC990() {

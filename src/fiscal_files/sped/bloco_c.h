@@ -234,8 +234,51 @@ struct TRegistroC100 {
 };
 using TRegistroC100List = TListaRegistrosSped<TRegistroC100>;
 
+// A partial totalizer of a reduction Z.
+struct TRegistroC420 {
+  QString COD_TOT_PAR;
+  TMoeda VLR_ACUM_TOT;
+  int NR_TOT = 0;  // empty when 0
+  QString DESCR_NR_TOT;
+};
+
+// The day's sales of a printer by situation, CFOP and rate.
+struct TRegistroC490 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS;
+  QString COD_OBS;
+};
+
+// A reduction Z.
+struct TRegistroC405 {
+  QDate DT_DOC;
+  int CRO = 0, CRZ = 0, NUM_COO_FIN = 0;
+  TMoeda GT_FIN, VL_BRT;
+  TListaRegistrosSped<TRegistroC420> RegistroC420;
+  TListaRegistrosSped<TRegistroC490> RegistroC490;
+};
+
+// A fiscal printer.
+struct TRegistroC400 {
+  QString COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
+  TListaRegistrosSped<TRegistroC405> RegistroC405;
+};
+using TRegistroC400List = TListaRegistrosSped<TRegistroC400>;
+
+// The month's coupon sales of an item at a rate.
+struct TRegistroC495 {
+  TMoeda ALIQ_ICMS;
+  QString COD_ITEM;
+  double QTD = 0, QTD_CANC = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_DESC, VL_CANC, VL_ACMO, VL_BC_ICMS, VL_ICMS, VL_ISEN, VL_NT, VL_ICMS_ST;
+};
+using TRegistroC495List = TListaRegistrosSped<TRegistroC495>;
+
 struct TRegistroC001 : TOpenBlocos {
   TRegistroC100List RegistroC100;
+  TRegistroC400List RegistroC400;
+  TRegistroC495List RegistroC495;
 };
 
 struct TRegistroC990 {
@@ -258,6 +301,13 @@ public:
 
   // A C171 under the last item of the last document; ErroSped without one.
   TRegistroC171& NovoRegistroC171();
+  TRegistroC400& NovoRegistroC400() { return registroC001_->RegistroC400.Novo(); }
+  TRegistroC495& NovoRegistroC495() { return registroC001_->RegistroC495.Novo(); }
+  // Under the last C400 (C405) and its last C405 (C420, C490); ErroSped
+  // without them.
+  TRegistroC405& NovoRegistroC405();
+  TRegistroC420& NovoRegistroC420();
+  TRegistroC490& NovoRegistroC490();
 
   // The opening line once, then what the lists hold, which are emptied.
   void GerarRegistroC001();
@@ -269,6 +319,7 @@ public:
 
 private:
   void GerarRegistroC100();
+  void GerarRegistroC400();
   void GerarFilhosC100(const TRegistroC100& doc);
   void GerarFilhosC110(const TRegistroC110& reg);
   void GerarFilhosC170(const TRegistroC170& item);

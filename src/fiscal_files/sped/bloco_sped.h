@@ -101,6 +101,4 @@ public:
   TBloco_0* Bloco_0;
 };
 using TBloco_D = TBlocoAbertoSped<'D'>;
-using TBloco_E = TBlocoAbertoSped<'E'>;
 using TBloco_G = TBlocoAbertoSped<'G'>;
-using TBloco_H = TBlocoAbertoSped<'H'>;

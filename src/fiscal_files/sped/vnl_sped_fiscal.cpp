@@ -255,10 +255,15 @@ void TVnlSPEDFiscal::GerarBloco_C(bool fechar) {
 }
 
 void TVnlSPEDFiscal::GerarBlocoSimples(TBlocoSimplesSped& bloco) {
-  bloco.GerarRegistroAbertura();
-  Registros9900DoBloco(bloco, bloco.Letra());
-  Registro9900(QString(bloco.Letra()) + QStringLiteral("990"), 1);
-  bloco.GerarRegistroEncerramento();
+  GerarBlocoCompleto(bloco, bloco.Letra(), [&bloco] { bloco.GerarRegistroAbertura(); }, [&bloco] { bloco.GerarRegistroEncerramento(); });
+}
+
+void TVnlSPEDFiscal::GerarBlocoCompleto(TBlocoSped& bloco, QChar letra, const std::function<void()>& abertura,
+                                        const std::function<void()>& encerramento) {
+  abertura();
+  Registros9900DoBloco(bloco, letra);
+  Registro9900(QString(letra) + QStringLiteral("990"), 1);
+  encerramento();
   Descarregar(bloco);
   bloco.Gravado = true;
 }
@@ -272,7 +277,7 @@ void TVnlSPEDFiscal::GerarBloco_D() {
 void TVnlSPEDFiscal::GerarBloco_E() {
   if (blocoE_->Gravado) return;
   if (!blocoD_->Gravado) GerarBloco_D();
-  GerarBlocoSimples(*blocoE_);
+  GerarBlocoCompleto(*blocoE_, QLatin1Char('E'), [this] { blocoE_->GerarRegistroE001(); }, [this] { blocoE_->GerarRegistroE990(); });
 }
 
 void TVnlSPEDFiscal::GerarBloco_G() {
@@ -289,18 +294,13 @@ void TVnlSPEDFiscal::GerarBloco_G() {
 void TVnlSPEDFiscal::GerarBloco_H() {
   if (blocoH_->Gravado) return;
   if (!blocoG_->Gravado) GerarBloco_G();
-  GerarBlocoSimples(*blocoH_);
+  GerarBlocoCompleto(*blocoH_, QLatin1Char('H'), [this] { blocoH_->GerarRegistroH001(); }, [this] { blocoH_->GerarRegistroH990(); });
 }
 
 void TVnlSPEDFiscal::GerarBloco_1() {
   if (bloco1_->Gravado) return;
   if (!blocoH_->Gravado) GerarBloco_H();
-  bloco1_->GerarRegistro1001();
-  Registros9900DoBloco(*bloco1_, QLatin1Char('1'));
-  Registro9900(QStringLiteral("1990"), 1);
-  bloco1_->GerarRegistro1990();
-  Descarregar(*bloco1_);
-  bloco1_->Gravado = true;
+  GerarBlocoCompleto(*bloco1_, QLatin1Char('1'), [this] { bloco1_->GerarRegistro1001(); }, [this] { bloco1_->GerarRegistro1990(); });
 }
 
 void TVnlSPEDFiscal::GerarBloco_9() {

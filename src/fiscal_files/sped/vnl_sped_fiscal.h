@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,8 @@
 #include "fiscal_files/sped/bloco_0.h"
 #include "fiscal_files/sped/bloco_1.h"
 #include "fiscal_files/sped/bloco_c.h"
+#include "fiscal_files/sped/bloco_e.h"
+#include "fiscal_files/sped/bloco_h.h"
 #include "fiscal_files/sped/bloco_sped.h"
 
 enum class TTipoGanchoSped { Antes, Escrever, Depois };
@@ -114,6 +117,10 @@ private:
   // The 9900 entries of a block between its opening and closing registers.
   void Registros9900DoBloco(TBlocoSped& bloco, QChar letra);
   void GerarBlocoSimples(TBlocoSimplesSped& bloco);
+  // A block's opening line (with what it writes below it), its 9900
+  // entries and its closing line, then the block out to its file.
+  void GerarBlocoCompleto(TBlocoSped& bloco, QChar letra, const std::function<void()>& abertura,
+                          const std::function<void()>& encerramento);
   void Descarregar(TBlocoSped& bloco);
   bool TemBlocoG() const;
 

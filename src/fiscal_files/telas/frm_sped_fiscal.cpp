@@ -707,10 +707,34 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
       VnlSPEDFiscal1.IniciaGeracao();
       Etapa->setValue(Etapa->value() + 1);
       dados.PreencherBlocoC(progresso);
+      dados.PreencherCuponsFiscais();
       Etapa->setValue(Etapa->value() + 1);
     }
-    for (const char* b : {"Bloco 1", "Bloco E", "Bloco H", "Bloco 9"})
-      if (bloco(b)) PnStatus->setText(QStringLiteral("Gerando ") + QString::fromUtf8(b));
+    if (bloco("Bloco 1")) {
+      PnStatus->setText(QStringLiteral("Gerando Bloco 1"));
+      dados.PreencherBloco1(progresso);
+    }
+    if (bloco("Bloco E")) {
+      PnStatus->setText(QStringLiteral("Gerando Bloco E"));
+      dados.PreencherBlocoE(CkRegistroE116->isChecked(), CkRegistro250->isChecked(), m_paf);
+    }
+    if (bloco("Bloco H")) {
+      PnStatus->setText(QStringLiteral("Gerando Bloco H"));
+      p.Aviso(QStringLiteral("Aguarde Gerando inventário fiscal, isso pode levar alguns minutos..."));
+      dados.PreencherBlocoH(dataDoTextoSped(SpedDataInvent->text()),
+                            [&p](const QString& tabela, const QDate& data, TConexao& conexao) {
+                              p.AbreContagemEstoque(QStringLiteral("LUME"), 0, 0);
+                              TGenericoDb db;
+                              const QString dia = data.toString(QStringLiteral("yyyy-MM-dd"));
+                              db.ContagemNova(tabela, dia, QString(), QString(), QStringLiteral("FISCAL"), &conexao);
+                              db.ContagemLumeNegroNova(tabela, dia, QStringLiteral("FISCAL"));
+                            });
+      p.Aviso(QString());
+    }
+    if (bloco("Bloco 9")) {
+      PnStatus->setText(QStringLiteral("Gerando Bloco 9"));
+      VnlSPEDFiscal1.Bloco_9().Abertura().IND_MOV = 0;
+    }
     VnlSPEDFiscal1.GerarArquivo();
   } catch (const std::exception& e) {
     parar();

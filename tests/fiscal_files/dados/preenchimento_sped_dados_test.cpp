@@ -17,27 +17,16 @@ protected:
     execucao.Inicio = QDate(2012, 6, 1);
     execucao.Fim = QDate(2012, 6, 30);
     execucao.Tipos = tipos;
-    execucao.EmpresaCaixa = QStringLiteral("LOJA");
-    execucao.Bloco0 = true;
-    TVnlSPEDFiscal sped;
-    QDir().mkpath(Pasta() + "/txt");
-    sped.SetPath(Pasta() + "/txt/");
-    sped.SetArquivo(QStringLiteral("SpedFiscal.txt"));
-    sped.SetDT_INI(execucao.Inicio);
-    sped.SetDT_FIN(execucao.Fim);
-    TPreenchimentoSpedDados dados(Proceda->VarnelRede, Proceda->VarnelLocal, sped, execucao);
-    dados.LoteC100 = 2;  // several batches even in a small month
     Proceda->VarnelLocal.Executar(QStringLiteral(
         "create table if not exists icmssttemp (recno int auto_increment primary key, uf varchar(2), vlentrada "
         "double(14,4), vlsaida double(14,4))"));
-    EXPECT_TRUE(dados.PreencherBloco0());
-    sped.IniciaGeracao();
-    dados.PreencherBlocoC();
-    sped.GerarArquivo();
+    const QStringList linhas = GerarSped(execucao, [](TPreenchimentoSpedDados& dados, TVnlSPEDFiscal& sped) {
+      dados.LoteC100 = 2;  // several batches even in a small month
+      sped.IniciaGeracao();
+      dados.PreencherBlocoC();
+    });
     if (saida) *saida = execucao;
-    const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
-    EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
-    return Linhas(arquivo);
+    return linhas;
   }
   // The lines of one document: its C100 and what follows up to the next C100.
   static QStringList DoDocumento(const QStringList& linhas, const QString& numeroNf) {

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <functional>
 
+#include "fiscal_files/dados/preenchimento_sped_dados.h"
+#include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/efd/verificador_efd.h"
@@ -41,6 +45,12 @@ protected:
     db.CriaDanfe();
     db.CriaRecPag();
     db.CriaEstado();
+    db.CriaBomba();
+    db.CriaAfere();
+    db.CriaRegistroE116();
+    db.CriaRegistroE250();
+    db.CriaImpFiscal();
+    db.CriaSint60A();
     for (const char* t : {"configgeral", "configsped", "empresa", "cidade", "pais", "cliente", "fornec", "estoque",
                           "unidade", "natureza", "tanque", "estado"})
       Rede(QStringLiteral("delete from ") + QString::fromLatin1(t));
@@ -99,6 +109,28 @@ protected:
              .arg(tabela, numero, codigo, QString::number(qtde), QString::number(total), QString::number(icms),
                   sittrib, natureza, QString::number(desconto))
              .arg(unidade.isEmpty() ? ValorRede("select unidade from estoque where codigo='" + codigo + "'") : unidade));
+  }
+
+  // The file of the month of `execucao` (company LOJA, block 0 ticked):
+  // block 0, then what `preencher` fills; written to "txt/SpedFiscal.txt",
+  // put through the layout checker; gives its lines.
+  QStringList GerarSped(TExecucaoSped& execucao,
+                        const std::function<void(TPreenchimentoSpedDados&, TVnlSPEDFiscal&)>& preencher) {
+    execucao.EmpresaCaixa = QStringLiteral("LOJA");
+    execucao.Bloco0 = true;
+    TVnlSPEDFiscal sped;
+    QDir().mkpath(Pasta() + "/txt");
+    sped.SetPath(Pasta() + "/txt/");
+    sped.SetArquivo(QStringLiteral("SpedFiscal.txt"));
+    sped.SetDT_INI(execucao.Inicio);
+    sped.SetDT_FIN(execucao.Fim);
+    TPreenchimentoSpedDados dados(Proceda->VarnelRede, Proceda->VarnelLocal, sped, execucao);
+    EXPECT_TRUE(dados.PreencherBloco0());
+    preencher(dados, sped);
+    sped.GerarArquivo();
+    const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
+    EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
+    return Linhas(arquivo);
   }
 
   static QStringList Linhas(const QString& arquivo) {

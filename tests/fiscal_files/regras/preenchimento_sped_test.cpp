@@ -4,6 +4,7 @@
 
 #include "fiscal_files/regras/preenchimento_sped.h"
 #include "fiscal_files/sped/bloco_0.h"
+#include "fiscal_files/sped/bloco_e.h"
 
 namespace {
 
@@ -138,6 +139,55 @@ TEST(PreenchimentoSped, CadastrosEntramUmaVez) {
   EXPECT_EQ(b.Registro0190.Items(1).DESCR, QStringLiteral("UN"));
   EXPECT_EQ(b.Registro0200.Items(2).Registro0206.Count(), 1);
   EXPECT_EQ(b.Registro0400.Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PreenchimentoSped, ApuracaoDoIcms) {
+  struct Caso {
+    double debitos, creditos;
+    const char* apurado;
+    const char* transportar;
+    const char* obrigacao;
+  };
+  const Caso casos[] = {
+      {100, 150, "0.00", "50.00", "0.00"},
+      {100.009, 0, "100.00", "0.00", "100.00"},  // cut, not rounded
+      {250.5, 100.25, "150.25", "0.00", "150.25"},
+      {0, 0, "0.00", "0.00", "0.00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.debitos);
+    TRegistroE110 e;
+    const TMoeda obrigacao = ApurarIcmsSped(e, TMoeda::DeReal(c.debitos), TMoeda::DeReal(c.creditos));
+    EXPECT_EQ(e.VL_SLD_APURADO.Texto(2), c.apurado);
+    EXPECT_EQ(e.VL_ICMS_RECOLHER.Texto(2), c.apurado);
+    EXPECT_EQ(e.VL_SLD_CREDOR_TRANSPORTAR.Texto(2), c.transportar);
+    EXPECT_EQ(obrigacao.Texto(2), c.obrigacao);
+  }
+}
+
+TEST(PreenchimentoSped, ApuracaoDoIcmsStDeUmEstado) {
+  TRegistroE210 devedor;
+  ApurarIcmsStSped(devedor, TMoeda::DeReal(5), TMoeda::DeReal(2), TMoeda::DeReal(10), TMoeda::DeReal(40));
+  EXPECT_EQ(devedor.IND_MOV_ST, 1);
+  EXPECT_EQ(devedor.VL_SLD_DEV_ANT_ST.Texto(2), "23.00");
+  EXPECT_EQ(devedor.VL_ICMS_RECOL_ST.Texto(2), "23.00");
+  EXPECT_EQ(devedor.VL_SLD_CRED_ST_TRANSPORTAR.Texto(2), "0.00");
+  TRegistroE210 credor;
+  ApurarIcmsStSped(credor, TMoeda(), TMoeda(), TMoeda::DeReal(30.005), TMoeda::DeReal(10));
+  EXPECT_EQ(credor.VL_SLD_DEV_ANT_ST.Texto(2), "0.00");
+  EXPECT_EQ(credor.VL_SLD_CRED_ST_TRANSPORTAR.Texto(4), "20.0000");
+}
+
+TEST(PreenchimentoSped, OrigemDoProcesso) {
+  const std::pair<const char*, TOrigemProcesso> casos[] = {
+      {"1- Justiça Federal ", TOrigemProcesso::JusticaFederal}, {"9- Outros", TOrigemProcesso::Outros},
+      {"2", TOrigemProcesso::JusticaEstadual}, {"3 - Secex", TOrigemProcesso::Secex},
+      {"", TOrigemProcesso::Sefaz}, {"x", TOrigemProcesso::Sefaz}};
+  for (const auto& [texto, origem] : casos) EXPECT_EQ(OrigemProcessoSped(QString::fromUtf8(texto)), origem) << texto;
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ TEST_F(JanelaSped, EntradaDoMenuFiscal) {
   EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
   const QStringList linhas = Linhas(arquivo);
   EXPECT_EQ(Registros(linhas, "C100").size(), 2);  // the sale and the service order
+  // A PAF run with ICMS to pay and no stored obligation: the state's own.
+  EXPECT_EQ(Campo(Registros(linhas, "E116").value(0), 4), "CodEstadual");
   EXPECT_EQ(Campo(Registros(linhas, "0000").value(0), 13), "A");
 }
 

@@ -138,14 +138,41 @@ const Linha kLayout[] = {
     {"C197", 4, "C195", "N",
      "COD_AJ C10* O; DESCR_COMPL_AJ C- OC; COD_ITEM C60 OC; VL_BC_ICMS N-,2 OC; ALIQ_ICMS N6,2 OC; "
      "VL_ICMS N-,2 OC; VL_OUTROS N-,2 OC"},
+    {"C400", 2, "C001", "N", "COD_MOD C2* O; ECF_MOD C20 O; ECF_FAB C21 O; ECF_CX N3 O"},
+    {"C405", 3, "C400", "N", "DT_DOC N8* O; CRO N3 O; CRZ N6 O; NUM_COO_FIN N6 O; GT_FIN N-,2 O; VL_BRT N-,2 O"},
+    {"C420", 4, "C405", "N", "COD_TOT_PAR C7 O; VLR_ACUM_TOT N-,2 O; NR_TOT N2 OC; DESCR_NR_TOT C- OC"},
+    {"C490", 4, "C405", "N",
+     "CST_ICMS N3* O; CFOP N4* O; ALIQ_ICMS N6,2 OC; VL_OPR N-,2 O; VL_BC_ICMS N-,2 O; VL_ICMS N-,2 O; COD_OBS C6 OC"},
+    {"C495", 2, "C001", "N",
+     "ALIQ_ICMS N6,2 OC; COD_ITEM C60 O; QTD N-,3 O; QTD_CANC N-,3 OC; UNID C6 O; VL_ITEM N-,2 O; VL_DESC N-,2 OC; "
+     "VL_CANC N-,2 OC; VL_ACMO N-,2 OC; VL_BC_ICMS N-,2 OC; VL_ICMS N-,2 OC; VL_ISEN N-,2 OC; VL_NT N-,2 OC; "
+     "VL_ICMS_ST N-,2 OC"},
     {"C990", 1, "", "1", "QTD_LIN_C N- O"},
     {"D001", 1, "", "1", "IND_MOV N1* O"},
     {"D990", 1, "", "1", "QTD_LIN_D N- O"},
     {"E001", 1, "", "1", "IND_MOV N1* O"},
+    {"E100", 2, "E001", "N", "DT_INI N8* O; DT_FIN N8* O"},
+    {"E110", 3, "E100", "1", "VL_TOT_DEBITOS N-,2 O; VL_AJ_DEBITOS N-,2 O; VL_TOT_AJ_DEBITOS N-,2 O; VL_ESTORNOS_CRED N-,2 O; VL_TOT_CREDITOS N-,2 O; VL_AJ_CREDITOS N-,2 O; VL_TOT_AJ_CREDITOS N-,2 O; VL_ESTORNOS_DEB N-,2 O; VL_SLD_CREDOR_ANT N-,2 O; VL_SLD_APURADO N-,2 O; VL_TOT_DED N-,2 O; VL_ICMS_RECOLHER N-,2 O; VL_SLD_CREDOR_TRANSPORTAR N-,2 O; DEB_ESP N-,2 O"},
+    {"E111", 4, "E110", "N", "COD_AJ_APUR C8* O; DESCR_COMPL_AJ C- OC; VL_AJ_APUR N-,2 O"},
+    {"E112", 5, "E111", "N", "NUM_DA C- OC; NUM_PROC C15 OC; IND_PROC C1* OC; PROC C- OC; TXT_COMPL C- OC"},
+    {"E113", 5, "E111", "N", "COD_PART C60 O; COD_MOD C2* O; SER C4 OC; SUB N3 OC; NUM_DOC N9 O; DT_DOC N8* O; COD_ITEM C60 OC; VL_AJ_ITEM N-,2 O"},
+    {"E115", 4, "E110", "N", "COD_INF_ADIC C8* O; VL_INF_ADIC N-,2 O; DESCR_COMPL_AJ C- OC"},
+    {"E116", 4, "E110", "N", "COD_OR C3* O; VL_OR N-,2 O; DT_VCTO N8* O; COD_REC C- O; NUM_PROC C15 OC; IND_PROC C1* OC; PROC C- OC; TXT_COMPL C- OC; MES_REF N6* O"},
+    {"E200", 2, "E001", "N", "UF C2* O; DT_INI N8* O; DT_FIN N8* O"},
+    {"E210", 3, "E200", "1", "IND_MOV_ST C1* O; VL_SLD_CRED_ANT_ST N-,2 O; VL_DEVOL_ST N-,2 O; VL_RESSARC_ST N-,2 O; VL_OUT_CRED_ST N-,2 O; VL_AJ_CREDITOS_ST N-,2 O; VL_RETENCAO_ST N-,2 O; VL_OUT_DEB_ST N-,2 O; VL_AJ_DEBITOS_ST N-,2 O; VL_SLD_DEV_ANT_ST N-,2 O; VL_DEDUCOES_ST N-,2 O; VL_ICMS_RECOL_ST N-,2 O; VL_SLD_CRED_ST_TRANSPORTAR N-,2 O; DEB_ESP_ST N-,2 O"},
+    {"E220", 4, "E210", "N", "COD_AJ_APUR C8* O; DESCR_COMPL_AJ C- OC; VL_AJ_APUR N-,2 O"},
+    {"E230", 5, "E220", "N", "NUM_DA C- OC; NUM_PROC C15 OC; IND_PROC C1* OC; PROC C- OC; TXT_COMPL C- OC"},
+    {"E240", 5, "E220", "N", "COD_PART C60 O; COD_MOD C2* O; SER C4 OC; SUB N3 OC; NUM_DOC N9 O; DT_DOC N8* O; COD_ITEM C60 OC; VL_AJ_ITEM N-,2 O"},
+    {"E250", 4, "E210", "N", "COD_OR C3* O; VL_OR N-,2 O; DT_VCTO N8* O; COD_REC C- O; NUM_PROC C15 OC; IND_PROC C1* OC; PROC C- OC; TXT_COMPL C- OC; MES_REF N6* O"},
     {"E990", 1, "", "1", "QTD_LIN_E N- O"},
     {"G001", 1, "", "1", "IND_MOV N1* O"},
     {"G990", 1, "", "1", "QTD_LIN_G N- O"},
     {"H001", 1, "", "1", "IND_MOV N1* O"},
+    {"H005", 2, "H001", "N", "DT_INV N8* O; VL_INV N-,2 O; MOT_INV C2* O"},
+    {"H010", 3, "H005", "N",
+     "COD_ITEM C60 O; UNID C6 O; QTD N-,3 O; VL_UNIT N-,6 O; VL_ITEM N-,2 O; IND_PROP C1* O; COD_PART C60 OC; "
+     "TXT_COMPL C- OC; COD_CTA C- OC"},
+    {"H020", 4, "H010", "N", "CST_ICMS N3* O; BC_ICMS N-,2 O; VL_ICMS N-,2 O"},
     {"H990", 1, "", "1", "QTD_LIN_H N- O"},
     {"1001", 1, "", "1", "IND_MOV N1* O"},
     {"1010", 2, "1001", "1",
@@ -200,27 +227,67 @@ const Linha kLayout[] = {
     {"9999", 0, "", "1", "QTD_LIN N- O"},
 };
 
+
+// Registers whose fields changed between layout versions: the form of the
+// versions from `desde` to `ate`; a register absent from a version has no
+// form there (`campos` null).
+struct FormaPorVersao {
+  const char* codigo;
+  int desde, ate;
+  const char* campos;
+};
+
+const FormaPorVersao kFormasPorVersao[] = {
+    {"E113", 1, 2, nullptr},
+    {"E113", 3, 3, "COD_PART C60 O; COD_MOD C2* O; SER C4 OC; SUB N3 OC; NUM_DOC N9 O; DT_DOC N8* O; CHV_NFE N44* OC; COD_ITEM C60 OC; VL_AJ_ITEM N-,2 O"},
+    {"E116", 1, 2, nullptr},
+    {"E116", 3, 3, "COD_OR C3* O; VL_OR N-,2 O; DT_VCTO N8* O; COD_REC C- O; NUM_PROC C15 OC; IND_PROC C1* OC; PROC C- OC; TXT_COMPL C- OC"},
+    {"E240", 1, 3, "COD_PART C60 O; COD_MOD C2* O; SER C4 OC; SUB N3 OC; NUM_DOC N9 O; DT_DOC N8* O; CHV_NFE N44* OC; COD_ITEM C60 OC; VL_AJ_ITEM N-,2 O"},
+    {"E250", 1, 2, nullptr},
+    {"E250", 3, 3, "COD_OR C3* O; VL_OR N-,2 O; DT_VCTO N8* O; COD_REC C- O; NUM_PROC C15 OC; IND_PROC C1* OC; PROC C- OC; TXT_COMPL C- OC"},
+    {"H005", 1, 4, "DT_INV N8* O; VL_INV N-,2 O"},
+    {"H020", 1, 4, nullptr},
+};
+
+QList<Campo> CamposDoTexto(const char* campos);
+
+QList<Campo> CamposDoTexto(const char* campos) {
+  static const QRegularExpression kCampo(QStringLiteral("^(\\w+) ([NC])(\\d+|-)(\\*)?(?:,(\\d+))? (O|OC)$"));
+  QList<Campo> r;
+  for (const QString& c : QString::fromLatin1(campos).split(QLatin1Char(';'))) {
+    const auto mm = kCampo.match(c.trimmed());
+    Q_ASSERT(mm.hasMatch());
+    r.append({mm.captured(1), mm.captured(2)[0], mm.captured(3) == QLatin1String("-") ? 0 : mm.captured(3).toInt(),
+              !mm.captured(4).isEmpty(), mm.captured(5).isEmpty() ? -1 : mm.captured(5).toInt(),
+              mm.captured(6) == QLatin1String("O")});
+  }
+  return r;
+}
+
 const QMap<QString, Registro>& Layout() {
   static const QMap<QString, Registro> r = [] {
     QMap<QString, Registro> m;
-    static const QRegularExpression kCampo(QStringLiteral("^(\\w+) ([NC])(\\d+|-)(\\*)?(?:,(\\d+))? (O|OC)$"));
     int ordem = 0;
     for (const Linha& l : kLayout) {
       Registro reg{QString::fromLatin1(l.codigo), l.nivel, QString::fromLatin1(l.pai),
-                   QLatin1String(l.ocorrencia) == QLatin1String("1"), ordem++, {}};
-      for (const QString& c : QString::fromLatin1(l.campos).split(QLatin1Char(';'))) {
-        const auto mm = kCampo.match(c.trimmed());
-        Q_ASSERT(mm.hasMatch());
-        reg.campos.append({mm.captured(1), mm.captured(2)[0],
-                           mm.captured(3) == QLatin1String("-") ? 0 : mm.captured(3).toInt(), !mm.captured(4).isEmpty(),
-                           mm.captured(5).isEmpty() ? -1 : mm.captured(5).toInt(),
-                           mm.captured(6) == QLatin1String("O")});
-      }
+                   QLatin1String(l.ocorrencia) == QLatin1String("1"), ordem++, CamposDoTexto(l.campos)};
       m.insert(reg.codigo, reg);
     }
     return m;
   }();
   return r;
+}
+
+// The register as the layout version `versao` has it; false when that
+// version has no such register.
+bool RegistroNaVersao(const Registro& base, int versao, Registro& saida) {
+  saida = base;
+  for (const FormaPorVersao& f : kFormasPorVersao) {
+    if (base.codigo != QLatin1String(f.codigo) || versao < f.desde || versao > f.ate) continue;
+    if (!f.campos) return false;
+    saida.campos = CamposDoTexto(f.campos);
+  }
+  return true;
 }
 
 const QString kOrdemBlocos = QStringLiteral("0CDEGH19");
@@ -378,6 +445,7 @@ QStringList Verificar(const QByteArray& arquivo) {
   const QMap<QString, Registro>& layout = Layout();
   QSet<QString> participantes;  // COD_PART of the 0150 lines
   DocumentoC100 documento;
+  int versaoArquivo = 7;  // COD_VER of 0000
   int n = 0;
 
   for (const QByteArray& b : brutas) {
@@ -394,7 +462,11 @@ QStringList Verificar(const QByteArray& arquivo) {
       r.Erro(n, QStringLiteral("registro desconhecido: ") + codigo);
       continue;
     }
-    const Registro& reg = layout[codigo];
+    Registro reg;
+    if (!RegistroNaVersao(layout[codigo], versaoArquivo, reg)) {
+      r.Erro(n, QStringLiteral("registro %1 ausente do leiaute %2").arg(codigo).arg(versaoArquivo, 3, 10, QLatin1Char('0')));
+      continue;
+    }
     r.Campos(n, reg, v);
     const bool completo = v.size() - 1 == reg.campos.size();
     if (reg.nivel <= 2) documento.Fechar(r);
@@ -447,6 +519,7 @@ QStringList Verificar(const QByteArray& arquivo) {
       fim = Data(Texto(v, reg, QStringLiteral("DT_FIN")));
       ufEntidade = Texto(v, reg, QStringLiteral("UF"));
       const int versao = Valor(v, reg, QStringLiteral("COD_VER"));
+      versaoArquivo = versao;
       if (versao < 1 || versao > 7) r.Erro(n, QStringLiteral("COD_VER sem tabela de leiaute: ") + v[1]);
       else if (versao != VersaoEmVigor(inicio))
         r.Erro(n, QStringLiteral("COD_VER %1 não é o leiaute em vigor em %2").arg(v[1], inicio.toString("MM/yyyy")));

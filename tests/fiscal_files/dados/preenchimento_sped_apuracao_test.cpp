@@ -1,0 +1,295 @@
+// Blocks 1, E and H filled from the database: the fuel tanks of a station,
+// the ICMS apuration with its stored obligations and the inventory. Every
+// file goes through the layout checker of the published EFD layout.
+#include <QDir>
+
+#include "fiscal_files/dados/preenchimento_sped_dados.h"
+#include "fiscal_files/dados/sped_banco_teste.h"
+#include "fiscal_files/sped/vnl_sped_fiscal.h"
+#include "platform/banco.h"
+
+namespace {
+
+class ApuracaoSped : public SpedBancoTeste {
+protected:
+  void SetUp() override {
+    SpedBancoTeste::SetUp();
+    Rede("update tanque set nome='T1'");
+    Local("delete from registroe116");
+    Local("delete from registroe250");
+    Local("drop table if exists icmssttemp");
+    Local("create table icmssttemp (recno int auto_increment primary key, uf varchar(2), vlentrada double(14,4), "
+          "vlsaida double(14,4))");
+  }
+  void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+
+  // Writes the file of June 2012 after `preencher` filled the blocks.
+  QStringList Gerar(const std::function<void(TPreenchimentoSpedDados&, TExecucaoSped&)>& preencher,
+                    const QDate& inicio = QDate(2012, 6, 1)) {
+    TExecucaoSped execucao;
+    execucao.Inicio = inicio;
+    execucao.Fim = inicio.addMonths(1).addDays(-1);
+    execucao.Tipos = QStringLiteral("1");
+    return GerarSped(execucao, [&](TPreenchimentoSpedDados& dados, TVnlSPEDFiscal&) { preencher(dados, execucao); });
+  }
+  static const std::function<void(TPreenchimentoSpedDados&, TExecucaoSped&)> Apuracao(qint64 debitos,
+                                                                                     qint64 creditos, bool e116,
+                                                                                     bool paf) {
+    return [=](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+      e.Acumuladores.IcmsSaidas = debitos;
+      e.Acumuladores.IcmsEntradas = creditos;
+      d.PreencherBlocoE(e116, true, paf);
+    };
+  }
+  void Obrigacao(const char* tabela, const char* uf, const char* empresa, double valor, const char* vencimento,
+                 const char* codigo, const char* processo = "") {
+    Local(QStringLiteral("insert into %1 (%2empresa,cod_or,vl_or,dt_vcto,cod_rec,mes_ref,ind_proc,txt_compl) values "
+                         "(%3'%4','%5',%6,'%7','%8','06/2012','%9',' OBS ')")
+              .arg(QLatin1String(tabela), *uf ? QStringLiteral("uf,") : QString(),
+                   *uf ? QStringLiteral("'%1',").arg(QLatin1String(uf)) : QString(), QLatin1String(empresa))
+              .arg(QLatin1String(codigo == nullptr ? "" : codigo), QString::number(valor),
+                   QLatin1String(vencimento), QStringLiteral("1234"), QLatin1String(processo)));
+  }
+};
+
+TEST_F(ApuracaoSped, SaldoDoPeriodoEObrigacoes) {
+  // Credit to carry: nothing to pay, no E116 even with stored rows.
+  Obrigacao("registroe116", "", "LOJA", 0, "2012-07-09", "000");
+  QStringList l = Gerar(Apuracao(10000, 15000, true, false));
+  EXPECT_EQ(Registros(l, "E110").value(0),
+            "|E110|100,00|0,00|0,00|0,00|150,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|50,00|0,00|");
+  EXPECT_TRUE(Registros(l, "E116").isEmpty());
+
+  // Of two stored rows (and one of another company), the one without a
+  // value takes the whole obligation.
+  Obrigacao("registroe116", "", "LOJA", 30, "2012-07-05", "003", "1- Justiça Federal ");
+  Obrigacao("registroe116", "", "OUTRA", 99, "2012-07-01", "006");
+  l = Gerar(Apuracao(20000, 5000, true, false));
+  EXPECT_EQ(Registros(l, "E116"), (QStringList{"|E116|003|30,00|05072012|1234||1||OBS|062012|",
+                                               "|E116|000|150,00|09072012|1234||0||OBS|062012|"}));
+  // Unticked in an ordinary run: none.
+  EXPECT_TRUE(Registros(Gerar(Apuracao(20000, 5000, false, false)), "E116").isEmpty());
+}
+
+TEST_F(ApuracaoSped, ExecucaoPafSemObrigacaoGravada) {
+  const QStringList l = Gerar(Apuracao(12345, 0, false, true));
+  EXPECT_EQ(Registros(l, "E116"), QStringList{"|E116|000|123,45|30062012|CodEstadual|062012|9|06/2012|062012|062012|"});
+}
+
+TEST_F(ApuracaoSped, IcmsStPorEstado) {
+  Local("insert into icmssttemp (uf,vlentrada,vlsaida) values ('BA',10,40),('SP',0,5)");
+  Obrigacao("registroe250", "BA", "LOJA", 30, "2012-07-09", "002");
+  Obrigacao("registroe250", "SP", "LOJA", 5, "2012-07-09", "002");
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+    e.Acumuladores.StDevolvido = 200;
+    d.PreencherBlocoE(false, true, false);
+  });
+  EXPECT_EQ(Registros(l, "E200"), (QStringList{"|E200|BA|01062012|30062012|", "|E200|SP|01062012|30062012|"}));
+  EXPECT_EQ(Registros(l, "E210").value(0),
+            "|E210|1|0,00|2,00|0,00|10,00|0,00|40,00|0,00|0,00|28,00|0,00|28,00|0,00|0,00|");
+  EXPECT_EQ(Registros(l, "E210").value(1),
+            "|E210|1|0,00|2,00|0,00|0,00|0,00|5,00|0,00|0,00|3,00|0,00|3,00|0,00|0,00|");
+  EXPECT_EQ(Registros(l, "E250").size(), 2);
+  EXPECT_TRUE(Registros(l, "E116").isEmpty());
+}
+
+TEST_F(ApuracaoSped, InventarioDoQueTemSaldo) {
+  Produto("PAT", "UND", "Patrimonio");
+  Produto("ZERO", "UND");
+  Rede("update estoque set saldo=2.5,precocusto=1.23456 where codigo='A'");
+  Rede("update estoque set saldo=4,precocusto=0,customedio=10 where codigo='B'");
+  Rede("update estoque set saldo=3,precocusto=5 where codigo in ('PAT','SERV')");
+  Rede("update estoque set saldo=0,precocusto=5 where codigo='ZERO'");
+  Rede("insert into estoque (empresa,codigo,descricao,unidade,saldo,precocusto) values ('OUTRA','X','X','UN',9,1)");
+  for (const QDate& inicio : {QDate(2012, 1, 1), QDate(2012, 7, 1)}) {
+    SCOPED_TRACE(inicio.toString().toStdString());
+    QString tabelaRecontada;
+    const QStringList l = Gerar(
+        [&](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+          d.PreencherBlocoH(e.Inicio.addDays(-1), [&](const QString& tabela, const QDate&, TConexao& c) {
+            tabelaRecontada = tabela;
+            // What the recount sees is this run's own table.
+            c.Executar(QStringLiteral("update %1 set saldo=saldo").arg(tabela));
+          });
+        },
+        inicio);
+    EXPECT_FALSE(tabelaRecontada.isEmpty());
+    const QStringList h010 = Registros(l, "H010");
+    ASSERT_EQ(h010.size(), 2);
+    EXPECT_EQ(h010.value(0).section('|', 2, 2), "A");
+    EXPECT_EQ(h010.value(0).section('|', 4), "2,500|1,234600|3,09|0||PRODUTO A|12345|");
+    EXPECT_EQ(h010.value(1).section('|', 2, 2), "B");
+    EXPECT_EQ(h010.value(1).section('|', 4), "4,000|10,000000|40,00|0||PRODUTO B|12345|");
+    EXPECT_EQ(Campo(Registros(l, "H005").value(0), 2), "43,09");
+    EXPECT_EQ(Registros(l, "H005").value(0).count('|') - 1, inicio.month() == 7 ? 4 : 3);
+    EXPECT_TRUE(Registros(l, "0200").filter("|PAT|").isEmpty());
+  }
+  // The shared table of other workstations is not touched.
+  EXPECT_EQ(ValorRede("select count(*) from information_schema.tables where table_name='spedinventario'"), "0");
+}
+
+TEST_F(ApuracaoSped, TanquesBicosEBombasDeUmPosto) {
+  Rede("insert into bomba (nome,tanque,bombamecanica,serie,fabricante,modelo,tipo_medicao,num_lacre,dt_aplicacao) "
+       "values ('01','T1','B1','S1','FABRICA','M1','1','L1','2012-01-10'),('02','T1','B1','S1',"
+       "'FABRICA','M1','1','',null)");
+  Rede("insert into tanque (nome,codigo,empresa) values ('T9','GAS','OUTRA')");
+  // 15,000 bought before the period, 2,500 sold before it: 12,500 at the start.
+  Rede("insert into movdet (empresa,numero,tanque,data,tipo,totallitros) values ('LOJA','CP1','T1',"
+       "'2012-05-20','2',15000),('LOJA','CP2','T1','2012-06-03','2',1000),('OUTRA','CP3','T9',"
+       "'2012-06-03','2',1000)");
+  const auto abastecimento = [this](const char* bomba, const char* dia, double inicio, double fim,
+                                    const char* status = "", const char* tanque = "T1") {
+    Rede(QStringLiteral("insert into moviment (empresa,numero,tanque,bomba,data,tipo,totallitros,iniciolitros,"
+                        "fimlitros,statusabastecimento) values ('LOJA','AB','%1','%2','%3','1',%4,%5,%6,'%7')")
+             .arg(QLatin1String(tanque), QLatin1String(bomba), QLatin1String(dia), QString::number(fim - inicio),
+                  QString::number(inicio), QString::number(fim), QString::fromUtf8(status)));
+  };
+  abastecimento("01", "2012-05-31", 0, 2500);
+  abastecimento("01", "2012-06-02", 2500, 2540);
+  abastecimento("01", "2012-06-02", 2540, 2560);
+  abastecimento("01", "2012-06-05", 2560, 2580);
+  abastecimento("01", "2012-06-05", 2580, 2600, "AFERIÇÃO");
+  abastecimento("02", "2012-06-09", 100, 130);
+  abastecimento("02", "2012-06-09", 100, 130, "", "T9");
+  Rede("insert into afere (empresa,bomba,data,litros,numinterv,motinterv,nominterv,cnpjinterv,cpfinterv) values "
+       "('LOJA','01','2012-06-05 10:00:00',20,'77','AFERICAO','INMETRO','11222333000181','')");
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped&) { d.PreencherBloco1(); });
+  EXPECT_EQ(Registros(l, "1300"),
+            (QStringList{"|1300|GAS|02062012|12500,000|0,000|12500,000|60,000|12440,000|0,000|0,000|0,000|",
+                         "|1300|GAS|05062012|13440,000|0,000|13440,000|40,000|13400,000|0,000|0,000|0,000|",
+                         "|1300|GAS|09062012|13400,000|0,000|13400,000|30,000|13370,000|0,000|0,000|0,000|"}));
+  EXPECT_EQ(Registros(l, "1310").size(), 3);
+  EXPECT_EQ(Registros(l, "1320"),
+            (QStringList{"|1320|01||||||2560,000|2500,000|0,000|60,000|",
+                         "|1320|01||||||2600,000|2560,000|0,000|40,000|",
+                         "|1320|01|77|AFERICAO|INMETRO|11222333000181||2600,000|2560,000|20,000|20,000|",
+                         "|1320|02||||||130,000|100,000|0,000|30,000|"}));
+  EXPECT_EQ(Registros(l, "1350"), QStringList{"|1350|S1|FABRICA|M1|1|"});
+  EXPECT_EQ(Registros(l, "1360"), QStringList{"|1360|L1|10012012|"});
+  EXPECT_EQ(Registros(l, "1370"), (QStringList{"|1370|01|GAS|T1|", "|1370|02|GAS|T1|"}));
+}
+
+TEST_F(ApuracaoSped, PostoSemAbastecimentoNoPeriodo) {
+  Rede("insert into bomba (nome,tanque,bombamecanica,serie) values ('01','T1','B1','S1')");
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped&) { d.PreencherBloco1(); });
+  EXPECT_TRUE(Registros(l, "1300").isEmpty());
+  EXPECT_TRUE(Registros(l, "1350").isEmpty());
+  // A block without registers stays without movement.
+  EXPECT_EQ(Registros(l, "1001"), QStringList{"|1001|1|"});
+}
+
+}  // namespace
+
+namespace {
+
+class CuponsSped : public ApuracaoSped {
+protected:
+  void SetUp() override {
+    ApuracaoSped::SetUp();
+    Rede("delete from impfiscal");
+    Rede("delete from sint60a");
+    Rede("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
+         "('LOJA','S1','BE0001',' MP-2100 ','1'),('LOJA','S2','BE0002','MP-2100','2'),"
+         "('LOJA','S3','BE0003','MP-4000','3')");
+  }
+  void Reducao(const char* serie, const char* dia, int crz, int coo, double imp18, double cancelado) {
+    Rede(QStringLiteral("insert into sint60a (empresa,numeroserie,datamovimento,contadorreinicio,contadorz,ultimocupom,"
+                        "vendabruta,totalizadorgeral,imp18,impcancelamento) values ('LOJA','%1','%2',1,%3,%4,%5,"
+                        "123456.78,%6,%7)")
+             .arg(QLatin1String(serie), QLatin1String(dia))
+             .arg(crz)
+             .arg(coo)
+             .arg(imp18 + cancelado)
+             .arg(imp18)
+             .arg(cancelado));
+  }
+  // A coupon sale of one line at 18 %, carrying the printer's serial in its
+  // column or, in brackets, in its remarks.
+  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false) {
+    Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,cupomfiscal,natureza,total,data,%1) values "
+                        "('LOJA','%2','1','MARIA','%3','',%4,'%5','%6')")
+             .arg(nasObservacoes ? "observacao" : "numerofabricacao", QLatin1String(numero), QLatin1String(numero))
+             .arg(total)
+             .arg(QLatin1String(dia),
+                  nasObservacoes ? QStringLiteral("ECF [%1]").arg(QLatin1String(fabricacao)) : QLatin1String(fabricacao)));
+    Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data) values "
+                        "('LOJA','%1','A',1,%2,18,'000','1','%3')")
+             .arg(QLatin1String(numero))
+             .arg(total)
+             .arg(QLatin1String(dia)));
+  }
+  QStringList GerarCupons(const QString& tipos, TExecucaoSped* saida = nullptr) {
+    TExecucaoSped execucao;
+    execucao.Inicio = QDate(2012, 6, 1);
+    execucao.Fim = QDate(2012, 6, 30);
+    execucao.Tipos = tipos;
+    const QStringList l = GerarSped(execucao, [](TPreenchimentoSpedDados& d, TVnlSPEDFiscal& sped) {
+      sped.IniciaGeracao();
+      d.PreencherBlocoC();
+      d.PreencherCuponsFiscais();
+      d.PreencherBlocoE(false, false, false);
+    });
+    if (saida) *saida = execucao;
+    return l;
+  }
+};
+
+TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
+  Reducao("S1", "2012-06-10", 25, 1234, 100, 5);
+  Reducao("S2", "2012-06-10", 7, 80, 50, 0);
+  Cupom("VN-0101", "2012-06-10", 60, "BE0001");
+  Cupom("VN-0102", "2012-06-10", 40, "BE0001", true);
+  Cupom("VN-0103", "2012-06-10", 50, "BE0002");
+  const QStringList l = GerarCupons("1");
+  EXPECT_EQ(Registros(l, "C400"), (QStringList{"|C400|2D|MP-2100|BE0001|1|", "|C400|2D|MP-2100|BE0002|2|",
+                                               "|C400|2D|MP-4000|BE0003|3|"}));
+  EXPECT_EQ(Registros(l, "C405"), (QStringList{"|C405|10062012|001|000025|001234|123456,78|105,00|",
+                                               "|C405|10062012|001|000007|000080|123456,78|50,00|"}));
+  EXPECT_EQ(Registros(l, "C420"), (QStringList{"|C420|T1800|100,00|18|Aliquota 18,00%|", "|C420|Can-T|5,00|||",
+                                               "|C420|T1800|50,00|18|Aliquota 18,00%|"}));
+  // Each printer's day holds its own coupons only, CFOP 5102 by default.
+  EXPECT_EQ(Registros(l, "C490"), (QStringList{"|C490|000|5102|18,00|100,00|100,00|18,00||",
+                                               "|C490|000|5102|18,00|50,00|50,00|9,00||"}));
+  // Their ICMS is debited in the apuration.
+  EXPECT_EQ(Campo(Registros(l, "E110").value(0), 1), "27,00");
+  // A shop of Bahia sums the month's coupon sales by item and rate.
+  const QStringList c495 = Registros(l, "C495");
+  ASSERT_EQ(c495.size(), 1);
+  EXPECT_EQ(c495.value(0).section('|', 2, 5), "18,00|A|3,000|0,000");
+  EXPECT_EQ(c495.value(0).section('|', 7), "150,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+  // Without the printer kinds there is no printer at all.
+  EXPECT_TRUE(Registros(GerarCupons("2"), "C400").isEmpty());
+  // Elsewhere there is no item summary.
+  Rede("update configgeral set SiglaEstado='SP',CidadeEmpresa='SAO PAULO',InscricaoEstadualEmpresa='110042490114'");
+  Rede("update empresa set SiglaEstado='SP',Cidade='SAO PAULO',InscricaoEstadual='110042490114'");
+  const QStringList sp = GerarCupons("1");
+  EXPECT_EQ(Registros(sp, "C400").size(), 3);
+  EXPECT_TRUE(Registros(sp, "C495").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApuracaoSped, InventarioRecontadoNaData) {
+  // Bought 5 and sold 2 with invoices before the date; sold 1 after it.
+  Rede("update estoque set saldo=99,precocusto=2 where codigo='A'");
+  Documento("CP-0001", "2", "DISTRIBUIDORA", "10", "1102", 10, "2012-05-10");
+  Linha("CP-0001", "A", 5, 10, 18);
+  Rede("update vendadet set data='2012-05-10',tipo='2' where numero='CP-0001'");
+  Documento("VN-0001", "1", "MARIA", "101", "5102", 4, "2012-05-20");
+  Linha("VN-0001", "A", 2, 4, 18);
+  Rede("update vendadet set data='2012-05-20' where numero='VN-0001'");
+  Documento("VN-0002", "1", "MARIA", "102", "5102", 2, "2012-06-20");
+  Linha("VN-0002", "A", 1, 2, 18);
+  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped&) {
+    d.PreencherBlocoH(QDate(2012, 5, 31), [](const QString& tabela, const QDate& data, TConexao& c) {
+      TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"), &c);
+    });
+  });
+  EXPECT_EQ(Registros(l, "H010").filter("|A|").value(0).section('|', 4, 4), "3,000");
+  // The stored balance is the shop's, untouched.
+  EXPECT_EQ(ValorRede("select saldo from estoque where codigo='A'"), "99");
+}
+
+}  // namespace
