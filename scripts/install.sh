@@ -19,6 +19,8 @@ PACKAGES=(
   # NF-e signatures: the XML security library (OpenSSL back end), and xmlsec1
   # (the tests' independent verifier)
   libxmlsec1-dev xmlsec1
+  # the SOAP transport of the NF-e web services (HTTPS with a client certificate)
+  libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the freedesktop icon theme the default button pictures come from
