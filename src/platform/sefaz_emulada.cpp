@@ -477,5 +477,42 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
                         .arg(kSefazEmuladaNs, cabecalho, nRec, codigo(c, motivo), cUF, corpo),
                     modo.PrefixoNs2, false);
   }
+  if (servico == QLatin1String("NfeInutilizacao2")) {
+    int c = 102;
+    QString motivo = QStringLiteral("Inutilização de número homologado");
+    if (!valido(QStringLiteral("inutNFe_v2.00.xsd"))) {
+      c = 215;
+      motivo = QStringLiteral("Rejeição: Falha no schema XML");
+    } else {
+      const QString faixa = sefazEmuladaTag(dados, QStringLiteral("CNPJ")) + "/" + sefazEmuladaTag(dados, QStringLiteral("mod")) +
+                            "/" + sefazEmuladaTag(dados, QStringLiteral("serie")) + "/" +
+                            sefazEmuladaTag(dados, QStringLiteral("nNFIni")) + "-" + sefazEmuladaTag(dados, QStringLiteral("nNFFin"));
+      if (Inutilizadas.count(faixa)) {
+        c = 256;
+        motivo = QStringLiteral("Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ");
+      } else {
+        Inutilizadas.insert(faixa);
+      }
+    }
+    return Envelope(servico, QStringLiteral("nfeInutilizacaoNF2Result"),
+                    QStringLiteral("<retInutNFe versao=\"2.00\" xmlns=\"%1\"><infInut>%2%3<cUF>%4</cUF>"
+                                   "<dhRecbto>%5</dhRecbto>%6</infInut></retInutNFe>")
+                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, sefazEmuladaAgora(),
+                             c == 102 ? QStringLiteral("<nProt>135%1</nProt>").arg(++Sequencia, 12, 10, QLatin1Char('0'))
+                                      : QString()),
+                    modo.PrefixoNs2, false);
+  }
+  if (servico == QLatin1String("CadConsultaCadastro2")) {
+    const QString uf = sefazEmuladaTag(dados, QStringLiteral("UF"));
+    const QString cnpj = sefazEmuladaTag(dados, QStringLiteral("CNPJ"));
+    return Envelope(servico, QStringLiteral("consultaCadastro2Result"),
+                    QStringLiteral("<retConsCad versao=\"2.00\" xmlns=\"%1\"><infCons><verAplic>EMULADA-1.0</verAplic>%2"
+                                   "<UF>%3</UF><CNPJ>%4</CNPJ><dhCons>%5</dhCons><cUF>%6</cUF><infCad><IE>0620000000000</IE>"
+                                   "<CNPJ>%4</CNPJ><UF>%3</UF><cSit>1</cSit><xNome>CONTRIBUINTE EMULADO</xNome></infCad>"
+                                   "</infCons></retConsCad>")
+                        .arg(kSefazEmuladaNs, codigo(111, QStringLiteral("Consulta cadastro com uma ocorrência")), uf, cnpj,
+                             sefazEmuladaAgora(), cUF),
+                    modo.PrefixoNs2, false);
+  }
   return falha(QStringLiteral("Servico desconhecido: ") + servico);
 }

@@ -202,6 +202,12 @@ QString TWebServicesBase::Data(const QDateTime& d) {
 
 QString TWebServicesBase::Ambiente(TpcnTipoAmbiente a) const { return TpAmbToStr(a); }
 
+QString TWebServicesBase::ResumoRetorno(const TRetornoNFe& r) const {
+  return Linha(QStringLiteral("Ambiente : "), Ambiente(r.tpAmb)) + Linha(QStringLiteral("Versão Aplicativo : "), r.verAplic) +
+         Linha(QStringLiteral("Status Código : "), QString::number(r.cStat)) +
+         Linha(QStringLiteral("Status Descrição : "), r.xMotivo) + Linha(QStringLiteral("UF : "), CodigoParaUF(r.cUF));
+}
+
 QString TWebServicesBase::Carimbo() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")); }
 
 // --- status ------------------------------------------------------------------
@@ -230,10 +236,7 @@ bool TNFeStatusServico::Executar() {
     r.Leitor.DefinirArquivo(Resultado);
     r.LerXml();
     VnlNFe.SetStatus(TStatusNFe::snOcioso);
-    Resumir(Linha(QStringLiteral("Ambiente : "), Ambiente(r.tpAmb)) + Linha(QStringLiteral("Versão Aplicativo : "), r.verAplic) +
-            Linha(QStringLiteral("Status Código : "), QString::number(r.cStat)) +
-            Linha(QStringLiteral("Status Descrição : "), r.xMotivo) +
-            Linha(QStringLiteral("UF : "), CodigoParaUF(r.cUF)) + Linha(QStringLiteral("Recebimento : "), Data(r.dhRecbto)) +
+    Resumir(ResumoRetorno(r) + Linha(QStringLiteral("Recebimento : "), Data(r.dhRecbto)) +
             Linha(QStringLiteral("Tempo Médio : "), QString::number(r.tMed)) +
             Linha(QStringLiteral("Retorno : "), Data(r.dhRetorno)) + Linha(QStringLiteral("Observação : "), r.xObs));
     tpAmb = r.tpAmb;

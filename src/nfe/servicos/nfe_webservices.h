@@ -80,6 +80,9 @@ protected:
   static QString Linha(const QString& rotulo, const QString& valor);
   static QString Data(const QDateTime& d);
   QString Ambiente(TpcnTipoAmbiente a) const;
+  // The summary's first lines: environment, application, status code,
+  // reason and state.
+  QString ResumoRetorno(const TRetornoNFe& r) const;
   static QString Carimbo();
 };
 
@@ -178,6 +181,63 @@ protected:
   void CarregarMsgEntrada() override;
 };
 
+class TNFeInutilizacao : public TWebServicesBase {
+public:
+  using TWebServicesBase::TWebServicesBase;
+  bool Executar() override;
+  // Keeps the justification as typed (the request escapes it once): a
+  // blank one, or one of fewer than 15 typed characters, is logged and
+  // raised.
+  void SetJustificativa(const QString& texto);
+  const QString& xJust() const { return m_xJust; }
+
+  int modelo = 0;
+  int serie = 0;
+  QString CNPJ;
+  int ano = 0;
+  int nNFIni = 0;
+  int nNFFin = 0;
+  QString ID;
+  QString nProt;
+  TpcnTipoAmbiente tpAmb = TpcnTipoAmbiente::taProducao;
+  QString verAplic;
+  int cStat = 0;
+  QString xMotivo;
+  int cUF = 0;
+  QDateTime dhRecbto;
+  QString XMLProcInutNFe;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+
+private:
+  QString m_xJust;
+};
+
+class TNFeConsultaCadastro : public TWebServicesBase {
+public:
+  using TWebServicesBase::TWebServicesBase;
+  bool Executar() override;
+
+  QString UF;
+  QString IE;
+  QString CNPJ;
+  QString CPF;
+  QString verAplic;
+  int cStat = 0;
+  QString xMotivo;
+  int cUF = 0;
+  QDateTime dhCons;
+  std::unique_ptr<TRetConsCad> RetConsCad;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+  // The queried state's code, not the settings'.
+  int CodigoUF() const override;
+};
+
 // The services container the component holds.
 class TWebServices : public TWebServicesBase, public TServicosNFe {
 public:
@@ -187,8 +247,14 @@ public:
   TNFeRecepcao Recepcao;
   TNFeRetRecepcao RetRecepcao;
   TNFeRecibo Recibo;
+  TNFeInutilizacao Inutilizacao;
+  TNFeConsultaCadastro ConsultaCadastro;
 
   // Sends the component's notes as one batch and polls its result; always
   // true: the outcome is in the notes and in the hand-over values.
   bool Envia(const QString& lote) override;
+  // Voids the numbers from `nNFIni` to `nNFFin`; raises when the CNPJ is
+  // not valid or the authority does not accept it.
+  void Inutiliza(const QString& CNPJ, const QString& justificativa, int ano, int modelo, int serie, int nNFIni,
+                 int nNFFin);
 };

@@ -84,10 +84,7 @@ bool TNFeRecepcao::Executar() {
   r.Leitor.DefinirArquivo(Resultado);
   r.LerXml();
   VnlNFe.SetStatus(TStatusNFe::snOcioso);
-  Resumir(Linha(QStringLiteral("Ambiente : "), Ambiente(r.tpAmb)) + Linha(QStringLiteral("Versão Aplicativo : "), r.verAplic) +
-          Linha(QStringLiteral("Status Código : "), QString::number(r.cStat)) +
-          Linha(QStringLiteral("Status Descrição : "), r.xMotivo) + Linha(QStringLiteral("UF : "), CodigoParaUF(r.cUF)) +
-          Linha(QStringLiteral("Recibo : "), r.infRec.nRec) + Linha(QStringLiteral("Recebimento : "), Data(r.infRec.dhRecbto)) +
+  Resumir(ResumoRetorno(r) + Linha(QStringLiteral("Recibo : "), r.infRec.nRec) + Linha(QStringLiteral("Recebimento : "), Data(r.infRec.dhRecbto)) +
           Linha(QStringLiteral("Tempo Médio : "), QString::number(r.infRec.tMed)));
   tpAmb = r.tpAmb;
   verAplic = r.verAplic;
@@ -256,7 +253,7 @@ bool TNFeRecibo::Executar() {
 
 TWebServices::TWebServices(TVnlNFe& vnlNFe)
     : TWebServicesBase(vnlNFe), StatusServico(vnlNFe), Recepcao(vnlNFe, vnlNFe.NotasFiscais),
-      RetRecepcao(vnlNFe, vnlNFe.NotasFiscais), Recibo(vnlNFe) {}
+      RetRecepcao(vnlNFe, vnlNFe.NotasFiscais), Recibo(vnlNFe), Inutilizacao(vnlNFe), ConsultaCadastro(vnlNFe) {}
 
 bool TWebServices::Envia(const QString& lote) {
   TRepasseNFe& repasse = RepasseNFe();

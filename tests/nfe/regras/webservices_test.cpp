@@ -273,3 +273,54 @@ TEST_F(WebServicesNFe, LoteAcimaDe500KbytesNaoEEnviado) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebServicesNFe, InutilizacaoDeNumerosEJustificativa) {
+  struct Caso {
+    QString texto;
+    QString erro;
+  };
+  const QString curta = QStringLiteral(
+      "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no minimo 15 caracteres");
+  for (const Caso& c : {Caso{QStringLiteral("   "), QStringLiteral("Informar uma Justificativa para Inutilização de "
+                                                                      "numeração da Nota Fiscal Eletronica")},
+                        Caso{QStringLiteral("quatorze letra"), curta}, Caso{QStringLiteral("erro & numerac"), curta},
+                        Caso{QStringLiteral("quinze letrasss"), QString()}}) {
+    SCOPED_TRACE(c.texto.toStdString());
+    EXPECT_EQ(erroDe([&] { ws->Inutilizacao.SetJustificativa(c.texto); }), c.erro);
+  }
+  EXPECT_EQ(erroDe([&] { ws->Inutiliza(QStringLiteral("11.222.333/0001-80"), QStringLiteral("numeracao pulada & perdida"), 12,
+                                       55, 1, 10, 10); }),
+            QStringLiteral("CNPJ 11222333000180 inválido."));
+  EXPECT_TRUE(sefazDosTestes().Requisicoes().isEmpty());
+
+  ws->Inutiliza(QStringLiteral("11.222.333/0001-81"), QStringLiteral("numeracao pulada & perdida"), 12, 55, 1, 10, 10);
+  EXPECT_EQ(ws->Inutilizacao.cStat, 102);
+  EXPECT_EQ(ws->Inutilizacao.CNPJ, QStringLiteral("11222333000181"));
+  // The justification goes out escaped once.
+  EXPECT_TRUE(ws->Inutilizacao.DadosMsg.contains(QStringLiteral("<xJust>numeracao pulada &amp; perdida</xJust>")));
+  EXPECT_TRUE(ws->Inutilizacao.XMLProcInutNFe.contains(QStringLiteral("<ProcInutNFe versao=\"2.00\"")));
+  EXPECT_EQ(xmllintEsquema(ws->Inutilizacao.XMLProcInutNFe, kEsquemasWebServices + QStringLiteral("/procInutNFe_v2.00.xsd"))
+                .toStdString(),
+            "");
+  // The same range again is refused, with the authority's reason.
+  EXPECT_EQ(erroDe([&] { ws->Inutiliza(QStringLiteral("11222333000181"), QStringLiteral("numeracao pulada de novo"), 12, 55, 1,
+                                       10, 10); }),
+            QStringLiteral("Rejeicao: Uma NF-e da faixa ja esta inutilizada na Base de dados da SEFAZ"));
+}
+
+TEST_F(WebServicesNFe, ConsultaCadastroVaiAoEstadoConsultado) {
+  ws->ConsultaCadastro.UF = QStringLiteral("MG");
+  ws->ConsultaCadastro.CNPJ = QStringLiteral("11222333000181");
+  EXPECT_TRUE(ws->ConsultaCadastro.Executar());
+  EXPECT_EQ(ws->ConsultaCadastro.cStat, 111);
+  EXPECT_EQ(ws->ConsultaCadastro.cUF, 31);
+  ASSERT_EQ(sefazDosTestes().Requisicoes().size(), 1);
+  const TSefazEmulada::Requisicao r = sefazDosTestes().Requisicoes().first();
+  EXPECT_EQ(r.Host, QStringLiteral("MG.homologacao"));
+  EXPECT_TRUE(QString::fromUtf8(r.Corpo).contains(QStringLiteral("<cUF>31</cUF>")));
+  EXPECT_EQ(ws->ConsultaCadastro.RetConsCad->InfCad.Items(0).xNome, QStringLiteral("CONTRIBUINTE EMULADO"));
+}
+
+}  // namespace
