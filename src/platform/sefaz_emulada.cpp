@@ -502,6 +502,26 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
                                       : QString()),
                     modo.PrefixoNs2, false);
   }
+  if (servico == QLatin1String("NfeConsulta2")) {
+    const QString chave = sefazEmuladaTag(dados, QStringLiteral("chNFe"));
+    auto it = Autorizadas.find(chave);
+    const bool cancelada = Canceladas.count(chave) > 0;
+    const int c = it == Autorizadas.end() ? 217 : cancelada ? 101 : 100;
+    const QString motivo = c == 217   ? QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")
+                           : c == 101 ? QStringLiteral("Cancelamento de NF-e homologado")
+                                      : QStringLiteral("Autorizado o uso da NF-e");
+    const QString prot = it == Autorizadas.end()
+                             ? QString()
+                             : QStringLiteral("<protNFe versao=\"2.00\"><infProt><tpAmb>%1</tpAmb><verAplic>EMULADA-1.0</verAplic>"
+                                              "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto><nProt>%4</nProt><digVal>%5</digVal>"
+                                              "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
+                                   .arg(tpAmb, chave, sefazEmuladaAgora(), it->second.Protocolo, it->second.DigVal);
+    return Envelope(servico, QStringLiteral("nfeConsultaNF2Result"),
+                    QStringLiteral("<retConsSitNFe versao=\"2.01\" xmlns=\"%1\">%2%3<cUF>%4</cUF><chNFe>%5</chNFe>%6"
+                                   "</retConsSitNFe>")
+                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, chave, prot),
+                    modo.PrefixoNs2, false);
+  }
   if (servico == QLatin1String("CadConsultaCadastro2")) {
     const QString uf = sefazEmuladaTag(dados, QStringLiteral("UF"));
     const QString cnpj = sefazEmuladaTag(dados, QStringLiteral("CNPJ"));

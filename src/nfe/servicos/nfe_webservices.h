@@ -238,6 +238,27 @@ protected:
   int CodigoUF() const override;
 };
 
+class TNFeConsulta : public TWebServicesBase {
+public:
+  using TWebServicesBase::TWebServicesBase;
+  bool Executar() override;
+
+  QString chNFe;
+  QString nProt;
+  QDateTime dhRecbto;
+  QString xMotivo;
+  TpcnTipoAmbiente tpAmb = TpcnTipoAmbiente::taProducao;
+  QString verAplic;
+  int cStat = 0;
+  int cUF = 0;
+  TProcNFe protNFe;
+  TRetCancNFe retCancNFe;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+};
+
 // The services container the component holds.
 class TWebServices : public TWebServicesBase, public TServicosNFe {
 public:
@@ -247,12 +268,16 @@ public:
   TNFeRecepcao Recepcao;
   TNFeRetRecepcao RetRecepcao;
   TNFeRecibo Recibo;
+  // Named apart from the interface's Consulta, which runs it.
+  TNFeConsulta ConsultaNota;
   TNFeInutilizacao Inutilizacao;
   TNFeConsultaCadastro ConsultaCadastro;
 
   // Sends the component's notes as one batch and polls its result; always
   // true: the outcome is in the notes and in the hand-over values.
   bool Envia(const QString& lote) override;
+  // Queries one note by its key (TNFeConsulta).
+  bool Consulta(const QString& chNFe) override;
   // Voids the numbers from `nNFIni` to `nNFFin`; raises when the CNPJ is
   // not valid or the authority does not accept it.
   void Inutiliza(const QString& CNPJ, const QString& justificativa, int ano, int modelo, int serie, int nNFIni,

@@ -253,7 +253,7 @@ bool TNFeRecibo::Executar() {
 
 TWebServices::TWebServices(TVnlNFe& vnlNFe)
     : TWebServicesBase(vnlNFe), StatusServico(vnlNFe), Recepcao(vnlNFe, vnlNFe.NotasFiscais),
-      RetRecepcao(vnlNFe, vnlNFe.NotasFiscais), Recibo(vnlNFe), Inutilizacao(vnlNFe), ConsultaCadastro(vnlNFe) {}
+      RetRecepcao(vnlNFe, vnlNFe.NotasFiscais), Recibo(vnlNFe), ConsultaNota(vnlNFe), Inutilizacao(vnlNFe), ConsultaCadastro(vnlNFe) {}
 
 bool TWebServices::Envia(const QString& lote) {
   TRepasseNFe& repasse = RepasseNFe();

@@ -134,3 +134,83 @@ bool TNFeConsultaCadastro::Executar() {
   Mensagem = xMotivo;
   return cStat == 111 || cStat == 112;
 }
+
+// --- note query ------------------------------------------------------------------------
+
+const TServicoWS& TNFeConsulta::Servico() const {
+  static const TServicoWS s{QStringLiteral("NfeConsulta2"), QStringLiteral("2.01"), {},
+                            QStringLiteral("nfeConsultaNF2Result"), false, svConsulta, TStatusNFe::snConsulta};
+  return s;
+}
+
+void TNFeConsulta::CarregarMsgEntrada() {
+  TConsSitNFe pedido;
+  pedido.schema = TpcnSchema::TsPL006;
+  pedido.tpAmb = Configuracoes.WebServices.Ambiente();
+  pedido.chNFe = chNFe;
+  pedido.GerarXml();
+  DadosMsg = SemDeclaracao(pedido.Gerador.ArquivoFormatoXML());
+}
+
+bool TNFeConsulta::Executar() {
+  TWebServicesBase::Executar();
+  Postar(chNFe + QStringLiteral("-ped-sit.xml"));
+  GravarRetorno(chNFe + QStringLiteral("-sit.xml"), Resultado);
+  TRetConsSitNFe r;
+  r.Leitor.DefinirArquivo(Resultado);
+  r.LerXml();
+  tpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  xMotivo = r.xMotivo;
+  cUF = r.cUF;
+  chNFe = r.chNfe;
+  protNFe.tpAmb = r.protNFe.tpAmb;
+  protNFe.verAplic = r.protNFe.verAplic;
+  protNFe.chNFe = r.protNFe.chNFe;
+  protNFe.dhRecbto = r.protNFe.dhRecbto;
+  protNFe.nProt = r.protNFe.nProt;
+  protNFe.digVal = r.protNFe.digVal;
+  protNFe.cStat = r.protNFe.cStat;
+  protNFe.xMotivo = r.protNFe.xMotivo;
+  retCancNFe.tpAmb = r.retCancNFe.tpAmb;
+  retCancNFe.verAplic = r.retCancNFe.verAplic;
+  retCancNFe.cStat = r.retCancNFe.cStat;
+  retCancNFe.xMotivo = r.retCancNFe.xMotivo;
+  retCancNFe.cUF = r.retCancNFe.cUF;
+  retCancNFe.chNFE = r.retCancNFe.chNFE;
+  retCancNFe.dhRecbto = r.retCancNFe.dhRecbto;
+  retCancNFe.nProt = r.retCancNFe.nProt;
+  nProt = !retCancNFe.nProt.isEmpty() ? retCancNFe.nProt : protNFe.nProt;
+  dhRecbto = retCancNFe.dhRecbto.isValid() ? retCancNFe.dhRecbto : protNFe.dhRecbto;
+  Mensagem = xMotivo;
+  VnlNFe.SetStatus(TStatusNFe::snOcioso);
+  Resumir(Linha(QStringLiteral("Identificador : "), protNFe.chNFe) + ResumoRetorno(r) +
+          Linha(QStringLiteral("Chave Acesso : "), chNFe) + Linha(QStringLiteral("Recebimento : "), Data(dhRecbto)) +
+          Linha(QStringLiteral("Protocolo : "), nProt) + Linha(QStringLiteral("Digest Value : "), protNFe.digVal));
+  TNotasFiscais& notas = VnlNFe.NotasFiscais;
+  for (int i = 0; i < notas.Count(); ++i) {
+    NotaFiscal& nota = notas.Items(i);
+    if (nota.NFe.infNFe.ID.right(44) != chNFe) continue;
+    nota.Confirmada = cStat == 100;
+    if (cStat != 101 || Configuracoes.Geral.AtualizarXMLCancelado) {
+      nota.Mensagem = xMotivo;
+      TProcNFe& proc = nota.NFe.procNFe;
+      proc.tpAmb = tpAmb;
+      proc.verAplic = verAplic;
+      proc.chNFe = chNFe;
+      proc.dhRecbto = dhRecbto;
+      proc.nProt = nProt;
+      proc.digVal = protNFe.digVal;
+      proc.cStat = cStat;
+      proc.xMotivo = xMotivo;
+    }
+    break;
+  }
+  return cStat == 100 || cStat == 101 || cStat == 110;
+}
+
+bool TWebServices::Consulta(const QString& chNFe) {
+  ConsultaNota.chNFe = chNFe;
+  return ConsultaNota.Executar();
+}

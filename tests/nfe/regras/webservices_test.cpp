@@ -162,6 +162,14 @@ TEST_F(WebServicesNFe, LoteAutorizadoArquivadoComProtocolo) {
   EXPECT_TRUE(RepasseNFe().NfeErroZ().isEmpty());
   EXPECT_EQ(RepasseNFe().NfeDuplicidadeZ(), QString());
 
+  // The component's query finds it authorised, with the same protocol.
+  const QString protocolo = n.NFe.procNFe.nProt;
+  n.Confirmada = false;
+  EXPECT_TRUE(nfe.Consultar());
+  EXPECT_TRUE(n.Confirmada);
+  EXPECT_EQ(ws->ConsultaNota.cStat, 100);
+  EXPECT_EQ(ws->ConsultaNota.nProt, protocolo);
+
   const QString chave = n.NFe.infNFe.ID.mid(3);
   const QString arquivo = pasta.filePath(chave + QStringLiteral("-nfe.xml"));
   QFile f(arquivo);
