@@ -19,7 +19,7 @@ PACKAGES=(
   # NF-e signatures: the XML security library (OpenSSL back end), and xmlsec1
   # (the tests' independent verifier)
   libxmlsec1-dev xmlsec1
-  # FTP transfers with the maker's file server
+  # HTTPS with a client certificate (the NF-e web services) and FTP transfers
   libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,4 +1,5 @@
 #include "nfe/servicos/nfe_componente.h"
+#include "nfe/servicos/nfe_webservices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -235,14 +236,14 @@ bool TNotasFiscais::SalvarArquivos(const QString& pasta, bool txt) {
 
 // --- the component ------------------------------------------------------------------
 
-TVnlNFe::TVnlNFe() : m_servicos(std::make_unique<TServicosNFe>()) {
+TVnlNFe::TVnlNFe() : m_servicos(std::make_unique<TWebServices>(*this)) {
   Configuracoes.WebServices.SetTentativas(Configuracoes.WebServices.Tentativas());
 }
 
 TVnlNFe::~TVnlNFe() { SetDANFE(nullptr); }
 
 void TVnlNFe::DefinirWebServices(std::unique_ptr<TServicosNFe> servicos) {
-  m_servicos = servicos ? std::move(servicos) : std::make_unique<TServicosNFe>();
+  m_servicos = servicos ? std::move(servicos) : std::make_unique<TWebServices>(*this);
 }
 
 void TVnlNFe::SetDANFE(TVnlNFeDANFEClass* danfe) {

@@ -44,9 +44,10 @@ enum class TStatusNFe {
   snConsNFeDest = 14
 };
 
-// The tax authority's services as the component uses them. This default
-// has none: every operation raises that the services are not available.
-// The services container replaces it through TVnlNFe::DefinirWebServices.
+// The tax authority's services as the component uses them. This base has
+// none: every operation raises that the services are not available. The
+// component holds the services container (TWebServices); tests replace it
+// through TVnlNFe::DefinirWebServices.
 class TServicosNFe {
 public:
   virtual ~TServicosNFe() = default;

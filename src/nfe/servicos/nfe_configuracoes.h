@@ -81,6 +81,12 @@ public:
   // 1 to 999 become 1000.
   void SetIntervaloTentativas(unsigned valor);
   bool AjustaAguardaConsultaRet = false;
+  // The CA of the authorities' server certificates (PEM file); empty: the
+  // system's CAs.
+  QString ArquivoCA;
+  // Time allowed to connect, and then for the answer, in milliseconds.
+  int TempoConexao = 30000;
+  int TempoResposta = 60000;
 
 private:
   QString m_uf = QStringLiteral("SP");

@@ -1,0 +1,36 @@
+// varnel-sefaz CLIENT_CA SCHEMAS HOST...
+// The emulated tax authority for runs by hand: listens on 127.0.0.1, one
+// port per host key ("SP.homologacao", "SCAN.homologacao", ...), accepting
+// clients with a certificate of CLIENT_CA and checking bodies against the
+// schemas of SCHEMAS. Prints the hosts file to use and the CA of its server
+// certificate, then every request taken. Ends with Ctrl+C.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/sefaz_emulada.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  if (a.size() < 4) {
+    std::fprintf(stderr, "usage: varnel-sefaz CLIENT_CA SCHEMAS HOST...\n");
+    return 2;
+  }
+  TSefazEmulada sefaz(a[1], a[2]);
+  for (qsizetype i = 3; i < a.size(); ++i) sefaz.AdicionarHost(a[i]);
+  std::printf("hosts: %s\nca: %s\n", qPrintable(sefaz.GravarArquivoServidores()), qPrintable(sefaz.ArquivoCA()));
+  std::fflush(stdout);
+  qsizetype vistos = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const QList<TSefazEmulada::Requisicao> r = sefaz.Requisicoes();
+    for (; vistos < r.size(); ++vistos) {
+      std::printf("%s %s %s\n", qPrintable(r[vistos].Host), qPrintable(r[vistos].Caminho), qPrintable(r[vistos].SoapAction));
+      std::fflush(stdout);
+    }
+  });
+  timer.start(100);
+  return app.exec();
+}

@@ -1,0 +1,538 @@
+#include "platform/sefaz_emulada.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+const QString kSefazEmuladaNs = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+
+EVP_PKEY* sefazEmuladaChave() {
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr);
+  EVP_PKEY* chave = nullptr;
+  if (!ctx || EVP_PKEY_keygen_init(ctx) <= 0 || EVP_PKEY_CTX_set_rsa_keygen_bits(ctx, 2048) <= 0 ||
+      EVP_PKEY_keygen(ctx, &chave) <= 0)
+    throw std::runtime_error("sefaz emulada: chave RSA");
+  EVP_PKEY_CTX_free(ctx);
+  return chave;
+}
+
+X509* sefazEmuladaCertificado(EVP_PKEY* chave, const char* nome, long serial, X509* emissor, EVP_PKEY* chaveEmissor) {
+  X509* x = X509_new();
+  X509_set_version(x, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(x), serial);
+  X509_gmtime_adj(X509_getm_notBefore(x), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(x), 3600L * 24 * 365);
+  X509_set_pubkey(x, chave);
+  X509_NAME* n = X509_get_subject_name(x);
+  X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(nome), -1, -1, 0);
+  X509_set_issuer_name(x, emissor ? X509_get_subject_name(emissor) : n);
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, emissor ? emissor : x, x, nullptr, nullptr, 0);
+  auto extensao = [&](int nid, const char* valor) {
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, valor);
+    X509_add_ext(x, ext, -1);
+    X509_EXTENSION_free(ext);
+  };
+  extensao(NID_basic_constraints, emissor ? "critical,CA:FALSE" : "critical,CA:TRUE");
+  if (emissor) extensao(NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+  X509_sign(x, chaveEmissor ? chaveEmissor : chave, EVP_sha256());
+  return x;
+}
+
+void sefazEmuladaGravarPem(const QString& arquivo, X509* cert, EVP_PKEY* chave) {
+  FILE* f = fopen(QFile::encodeName(arquivo).constData(), "wb");
+  if (!f) throw std::runtime_error("sefaz emulada: arquivo");
+  if (cert) PEM_write_X509(f, cert);
+  if (chave) PEM_write_PrivateKey(f, chave, nullptr, nullptr, 0, nullptr, nullptr);
+  fclose(f);
+}
+
+QString sefazEmuladaTag(const QString& texto, const QString& tag, int de = 0) {
+  const QRegularExpression re(QStringLiteral("<(?:\\w+:)?%1(?:\\s[^>]*)?>(.*?)</(?:\\w+:)?%1>").arg(tag),
+                              QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = re.match(texto, de);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+qint64 sefazEmuladaCentavos(const QString& valor) { return qRound64(valor.toDouble() * 100); }
+
+bool sefazEmuladaProcesso(const QString& programa, const QStringList& args) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(programa, args);
+  return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString sefazEmuladaAgora() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+
+}  // namespace
+
+struct TSefazEmulada::Estado {
+  QTemporaryDir Pasta;
+  QString CaClientes, Esquemas, CaServidor;
+  SSL_CTX* Ctx = nullptr;
+  std::map<QString, int> Portas;            // host key -> port
+  std::map<QString, int> Escutas;           // host key -> listening socket
+  std::map<QString, Comportamento> Modos;
+  QList<Requisicao> Pedidos;
+  mutable std::mutex Trava;
+  std::thread Linha;
+  std::atomic<bool> Parar{false};
+  int Sinal[2] = {-1, -1};
+  // What the authority keeps.
+  struct Nota { QString Chave, Xml, Protocolo, Numero; int Status = 0; QString Motivo; QString DigVal; };
+  std::map<QString, Nota> Autorizadas;      // key
+  std::map<QString, QString> Numeracao;     // CNPJ/series/number -> key
+  struct Lote { QList<Nota> Notas; int Esperas = 0; int Codigo = 0; QString Motivo; };
+  std::map<QString, Lote> Recibos;
+  std::set<QString> Canceladas, Inutilizadas, Eventos;
+  qint64 Sequencia = 0;
+
+  QString Servir(const QString& host, const Requisicao& r, int& http);
+  QString Envelope(const QString& servico, const QString& resultado, const QString& corpo, bool ns2, bool soap11) const;
+  Nota Avaliar(const QString& nfe, const QString& caminho);
+  void Laco();
+  void Atender(int cliente, const QString& host);
+};
+
+TSefazEmulada::TSefazEmulada(const QString& caClientes, const QString& pastaEsquemas) : m(std::make_unique<Estado>()) {
+  // A client that gave up closes its end while the answer is written.
+  signal(SIGPIPE, SIG_IGN);
+  m->CaClientes = caClientes;
+  m->Esquemas = pastaEsquemas;
+  EVP_PKEY* chaveCa = sefazEmuladaChave();
+  X509* ca = sefazEmuladaCertificado(chaveCa, "SEFAZ EMULADA AC", 1, nullptr, nullptr);
+  EVP_PKEY* chave = sefazEmuladaChave();
+  X509* cert = sefazEmuladaCertificado(chave, "127.0.0.1", 2, ca, chaveCa);
+  m->CaServidor = m->Pasta.filePath(QStringLiteral("ca.pem"));
+  sefazEmuladaGravarPem(m->CaServidor, ca, nullptr);
+  m->Ctx = SSL_CTX_new(TLS_server_method());
+  SSL_CTX_use_certificate(m->Ctx, cert);
+  SSL_CTX_use_PrivateKey(m->Ctx, chave);
+  SSL_CTX_load_verify_locations(m->Ctx, QFile::encodeName(caClientes).constData(), nullptr);
+  SSL_CTX_set_verify(m->Ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+  X509_free(ca);
+  X509_free(cert);
+  EVP_PKEY_free(chaveCa);
+  EVP_PKEY_free(chave);
+  if (pipe(m->Sinal) != 0) throw std::runtime_error("sefaz emulada: pipe");
+  m->Linha = std::thread([this] { m->Laco(); });
+}
+
+TSefazEmulada::~TSefazEmulada() {
+  m->Parar = true;
+  const char c = 1;
+  (void)!write(m->Sinal[1], &c, 1);
+  m->Linha.join();
+  for (auto& [k, s] : m->Escutas) close(s);
+  close(m->Sinal[0]);
+  close(m->Sinal[1]);
+  SSL_CTX_free(m->Ctx);
+}
+
+QString TSefazEmulada::AdicionarHost(const QString& chave) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  const int um = 1;
+  setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+  sockaddr_in end{};
+  end.sin_family = AF_INET;
+  end.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  end.sin_port = 0;
+  if (bind(s, reinterpret_cast<sockaddr*>(&end), sizeof end) != 0 || listen(s, 16) != 0)
+    throw std::runtime_error("sefaz emulada: porta");
+  socklen_t t = sizeof end;
+  getsockname(s, reinterpret_cast<sockaddr*>(&end), &t);
+  {
+    std::lock_guard<std::mutex> g(m->Trava);
+    m->Portas[chave] = ntohs(end.sin_port);
+    m->Escutas[chave] = s;
+  }
+  const char c = 1;
+  (void)!write(m->Sinal[1], &c, 1);
+  return QStringLiteral("127.0.0.1:%1").arg(ntohs(end.sin_port));
+}
+
+QString TSefazEmulada::GravarArquivoServidores() const {
+  const QString arquivo = m->Pasta.filePath(QStringLiteral("nfe_servidores.ini"));
+  QFile f(arquivo);
+  f.open(QIODevice::WriteOnly);
+  std::lock_guard<std::mutex> g(m->Trava);
+  for (const auto& [k, p] : m->Portas) f.write(QStringLiteral("%1=127.0.0.1:%2\n").arg(k).arg(p).toUtf8());
+  return arquivo;
+}
+
+QString TSefazEmulada::ArquivoCA() const { return m->CaServidor; }
+
+void TSefazEmulada::DefinirComportamento(const QString& chave, const Comportamento& c) {
+  std::lock_guard<std::mutex> g(m->Trava);
+  m->Modos[chave] = c;
+}
+
+QList<TSefazEmulada::Requisicao> TSefazEmulada::Requisicoes() const {
+  std::lock_guard<std::mutex> g(m->Trava);
+  return m->Pedidos;
+}
+
+void TSefazEmulada::LimparRequisicoes() {
+  std::lock_guard<std::mutex> g(m->Trava);
+  m->Pedidos.clear();
+}
+
+void TSefazEmulada::Estado::Laco() {
+  while (!Parar) {
+    std::vector<pollfd> fds{{Sinal[0], POLLIN, 0}};
+    std::vector<QString> hosts{QString()};
+    {
+      std::lock_guard<std::mutex> g(Trava);
+      for (const auto& [k, s] : Escutas) {
+        fds.push_back({s, POLLIN, 0});
+        hosts.push_back(k);
+      }
+    }
+    if (poll(fds.data(), fds.size(), 200) <= 0) continue;
+    if (fds[0].revents & POLLIN) {
+      char c[16];
+      (void)!read(Sinal[0], c, sizeof c);
+    }
+    for (size_t i = 1; i < fds.size(); ++i) {
+      if (!(fds[i].revents & POLLIN)) continue;
+      const int cliente = accept(fds[i].fd, nullptr, nullptr);
+      if (cliente < 0) continue;
+      bool fora;
+      {
+        std::lock_guard<std::mutex> g(Trava);
+        fora = Modos[hosts[i]].Fora;
+      }
+      if (fora) {
+        close(cliente);
+        continue;
+      }
+      Atender(cliente, hosts[i]);
+      close(cliente);
+    }
+  }
+}
+
+void TSefazEmulada::Estado::Atender(int cliente, const QString& host) {
+  timeval limite{10, 0};
+  setsockopt(cliente, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+  SSL* ssl = SSL_new(Ctx);
+  SSL_set_fd(ssl, cliente);
+  if (SSL_accept(ssl) <= 0) {
+    SSL_free(ssl);
+    ERR_clear_error();
+    return;
+  }
+  QByteArray entrada;
+  char buf[16384];
+  qsizetype fimCab = -1;
+  qint64 tamanho = -1;
+  for (;;) {
+    if (fimCab >= 0 && entrada.size() >= fimCab + 4 + tamanho) break;
+    const int n = SSL_read(ssl, buf, sizeof buf);
+    if (n <= 0) break;
+    entrada.append(buf, n);
+    if (fimCab < 0 && (fimCab = entrada.indexOf("\r\n\r\n")) >= 0) {
+      const QRegularExpression re(QStringLiteral("content-length:\\s*(\\d+)"),
+                                  QRegularExpression::CaseInsensitiveOption);
+      const QRegularExpressionMatch mt = re.match(QString::fromLatin1(entrada.left(fimCab)));
+      tamanho = mt.hasMatch() ? mt.captured(1).toLongLong() : 0;
+    }
+  }
+  if (fimCab < 0) {
+    SSL_free(ssl);
+    return;
+  }
+  const QString cab = QString::fromLatin1(entrada.left(fimCab));
+  Requisicao r;
+  r.Host = host;
+  r.Caminho = cab.section(QLatin1Char(' '), 1, 1);
+  auto campo = [&](const QString& nome) {
+    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(nome),
+                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    return re.match(cab).captured(1).trimmed();
+  };
+  r.SoapAction = campo(QStringLiteral("SOAPAction"));
+  r.ContentType = campo(QStringLiteral("Content-Type"));
+  r.Corpo = entrada.mid(fimCab + 4);
+  Comportamento modo;
+  {
+    std::lock_guard<std::mutex> g(Trava);
+    Pedidos.append(r);
+    modo = Modos[host];
+  }
+  if (modo.AtrasoMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(modo.AtrasoMs));
+  int http = 200;
+  const QByteArray corpo = Servir(host, r, http).toUtf8();
+  const QByteArray saida = "HTTP/1.1 " + QByteArray::number(http) + (http == 200 ? " OK" : " Erro") +
+                           "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
+                           QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
+  SSL_write(ssl, saida.constData(), int(saida.size()));
+  SSL_shutdown(ssl);
+  SSL_free(ssl);
+}
+
+QString TSefazEmulada::Estado::Envelope(const QString& servico, const QString& resultado, const QString& corpo,
+                                       bool ns2, bool soap11) const {
+  const QString ns = kSefazEmuladaNs + QStringLiteral("/wsdl/") + servico;
+  const QString tag = ns2 ? QStringLiteral("ns2:") + resultado : resultado;
+  const QString atributo = ns2 ? QStringLiteral("xmlns:ns2") : QStringLiteral("xmlns");
+  const QString env = soap11 ? QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/")
+                             : QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+  return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"%1\"><soap:Body>"
+                        "<%2 %3=\"%4\">%5</%2></soap:Body></soap:Envelope>")
+      .arg(env, tag, atributo, ns, corpo);
+}
+
+TSefazEmulada::Estado::Nota TSefazEmulada::Estado::Avaliar(const QString& nfeOriginal, const QString& pasta) {
+  Nota n;
+  QString nfe = nfeOriginal;
+  if (!nfe.startsWith(QStringLiteral("<NFe xmlns=")))
+    nfe.replace(0, 4, QStringLiteral("<NFe xmlns=\"%1\"").arg(kSefazEmuladaNs));
+  const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(nfe);
+  n.Chave = id.captured(1);
+  n.DigVal = sefazEmuladaTag(nfe, QStringLiteral("DigestValue"));
+  n.Xml = nfe;
+  const QString emitente = sefazEmuladaTag(nfe, QStringLiteral("emit"));
+  const QString ide = sefazEmuladaTag(nfe, QStringLiteral("ide"));
+  n.Numero = sefazEmuladaTag(emitente, QStringLiteral("CNPJ")) + "/" + sefazEmuladaTag(ide, QStringLiteral("serie")) +
+             "/" + sefazEmuladaTag(ide, QStringLiteral("nNF"));
+  auto rejeitar = [&](int c, const QString& motivo) {
+    n.Status = c;
+    n.Motivo = motivo;
+    return n;
+  };
+  // The signature, against the CA of the clients.
+  const QString arquivo = pasta + QStringLiteral("/nota.xml");
+  {
+    QFile f(arquivo);
+    f.open(QIODevice::WriteOnly);
+    f.write(nfe.toUtf8());
+  }
+  if (!sefazEmuladaProcesso(QStringLiteral("xmlsec1"),
+                            {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CaClientes,
+                             QStringLiteral("--id-attr:Id"), kSefazEmuladaNs + QStringLiteral(":infNFe"), arquivo}))
+    return rejeitar(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
+  // The totals against the items, to the centavo.
+  const int posTotal = nfe.indexOf(QStringLiteral("<total>"));
+  const QString tot = sefazEmuladaTag(nfe, QStringLiteral("ICMSTot"));
+  qint64 somaProd = 0;
+  const QRegularExpression reProd(QStringLiteral("<prod>.*?<vProd>([^<]*)</vProd>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+  for (auto it = reProd.globalMatch(nfe.left(posTotal)); it.hasNext();) somaProd += sefazEmuladaCentavos(it.next().captured(1));
+  auto v = [&](const char* t) { return sefazEmuladaCentavos(sefazEmuladaTag(tot, QLatin1String(t))); };
+  if (somaProd != v("vProd")) return rejeitar(564, QStringLiteral("Rejeição: Total do Produto / Serviço difere do somatório dos itens"));
+  const qint64 vNF = v("vProd") - v("vDesc") + v("vST") + v("vFrete") + v("vSeg") + v("vOutro") + v("vII") + v("vIPI");
+  if (vNF != v("vNF")) return rejeitar(610, QStringLiteral("Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."));
+  if (Autorizadas.count(n.Chave)) {
+    n.Protocolo = Autorizadas[n.Chave].Protocolo;
+    return rejeitar(204, QStringLiteral("Rejeição: Duplicidade de NF-e [nProt:%1]").arg(n.Protocolo));
+  }
+  if (Numeracao.count(n.Numero))
+    return rejeitar(539, QStringLiteral("Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe: %1]")
+                             .arg(Numeracao[n.Numero]));
+  n.Status = 100;
+  n.Motivo = QStringLiteral("Autorizado o uso da NF-e");
+  n.Protocolo = QStringLiteral("135%1").arg(++Sequencia, 12, 10, QLatin1Char('0'));
+  Autorizadas[n.Chave] = n;
+  Numeracao[n.Numero] = n.Chave;
+  return n;
+}
+
+QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, int& http) {
+  const QString texto = QString::fromUtf8(r.Corpo);
+  const QString acao = r.SoapAction.mid(1, r.SoapAction.size() - 2);
+  const QString servico = acao.section(QStringLiteral("/wsdl/"), 1).section(QLatin1Char('/'), 0, 0);
+  const bool soap11 = servico.startsWith(QStringLiteral("SCE"));
+  Comportamento modo;
+  {
+    std::lock_guard<std::mutex> g(Trava);
+    modo = Modos[host];
+  }
+  auto falha = [&](const QString& motivo) {
+    http = 500;
+    const QString env = soap11 ? QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/")
+                               : QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"%1\"><soap:Body>"
+                          "<soap:Fault><soap:Code><soap:Value>soap:Sender</soap:Value></soap:Code><soap:Reason>"
+                          "<soap:Text>%2</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>")
+        .arg(env, motivo);
+  };
+  if (modo.FalhaSoap) return falha(QStringLiteral("Falha do servidor"));
+  const QString tipoEsperado = soap11 ? QStringLiteral("text/xml") : QStringLiteral("application/soap+xml");
+  if (!r.ContentType.startsWith(tipoEsperado)) return falha(QStringLiteral("Tipo de conteudo invalido: ") + r.ContentType);
+  if (servico.isEmpty() || !acao.startsWith(kSefazEmuladaNs + QStringLiteral("/wsdl/")))
+    return falha(QStringLiteral("SOAPAction invalida: ") + r.SoapAction);
+  const QString dados = sefazEmuladaTag(texto, soap11 ? QStringLiteral("sceDadosMsg") : QStringLiteral("nfeDadosMsg"));
+  const QString cUF = sefazEmuladaTag(texto, QStringLiteral("cUF"));
+  const QString tpAmb = host.endsWith(QStringLiteral("producao")) ? QStringLiteral("1") : QStringLiteral("2");
+  const QString cabecalho = QStringLiteral("<tpAmb>%1</tpAmb><verAplic>EMULADA-1.0</verAplic>").arg(tpAmb);
+  auto codigo = [&](int c, const QString& motivo) {
+    return modo.CodigoFixo ? QStringLiteral("<cStat>%1</cStat><xMotivo>Rejeição %1</xMotivo>").arg(modo.CodigoFixo)
+                           : QStringLiteral("<cStat>%1</cStat><xMotivo>%2</xMotivo>").arg(c).arg(motivo);
+  };
+  auto valido = [&](const QString& esquema) {
+    if (Esquemas.isEmpty()) return true;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("corpo.xml"));
+    QFile f(arquivo);
+    f.open(QIODevice::WriteOnly);
+    f.write(dados.toUtf8());
+    f.close();
+    return sefazEmuladaProcesso(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                                          Esquemas + "/" + esquema, arquivo});
+  };
+  std::lock_guard<std::mutex> g(Trava);
+  if (servico == QLatin1String("NfeStatusServico2")) {
+    const int c = modo.Paralisado ? modo.Paralisado : 107;
+    const QString motivo = c == 108   ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
+                           : c == 109 ? QStringLiteral("Serviço Paralisado sem Previsão")
+                                      : QStringLiteral("Serviço em Operação");
+    return Envelope(servico, QStringLiteral("nfeStatusServicoNF2Result"),
+                    QStringLiteral("<retConsStatServ versao=\"2.00\" xmlns=\"%1\">%2%3<cUF>%4</cUF><dhRecbto>%5</dhRecbto>"
+                                   "<tMed>1</tMed></retConsStatServ>")
+                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, sefazEmuladaAgora()),
+                    modo.PrefixoNs2, false);
+  }
+  if (servico == QLatin1String("NfeRecepcao2")) {
+    int c = 103;
+    QString motivo = QStringLiteral("Lote recebido com sucesso");
+    QString nRec;
+    if (!valido(QStringLiteral("enviNFe_v2.00.xsd"))) {
+      c = 225;
+      motivo = QStringLiteral("Rejeição: Falha no Schema XML da NFe");
+    } else {
+      nRec = QStringLiteral("%1%2").arg(cUF).arg(++Sequencia, 13, 10, QLatin1Char('0'));
+      Lote lote;
+      QTemporaryDir pasta;
+      const QRegularExpression reNota(QStringLiteral("<NFe[ >].*?</NFe>"), QRegularExpression::DotMatchesEverythingOption);
+      for (auto it = reNota.globalMatch(dados); it.hasNext();) lote.Notas.append(Avaliar(it.next().captured(0), pasta.path()));
+      lote.Esperas = modo.EmProcessamento;
+      Recibos[nRec] = lote;
+    }
+    return Envelope(servico, QStringLiteral("nfeRecepcaoLote2Result"),
+                    QStringLiteral("<retEnviNFe versao=\"2.00\" xmlns=\"%1\">%2%3<cUF>%4</cUF>%5</retEnviNFe>")
+                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF,
+                             nRec.isEmpty() ? QString()
+                                            : QStringLiteral("<infRec><nRec>%1</nRec><dhRecbto>%2</dhRecbto><tMed>1</tMed></infRec>")
+                                                  .arg(nRec, sefazEmuladaAgora())),
+                    modo.PrefixoNs2, false);
+  }
+  if (servico == QLatin1String("NfeRetRecepcao2")) {
+    const QString nRec = sefazEmuladaTag(dados, QStringLiteral("nRec"));
+    QString corpo;
+    int c;
+    QString motivo;
+    auto it = Recibos.find(nRec);
+    if (modo.SempreEmProcessamento || (it != Recibos.end() && it->second.Esperas > 0)) {
+      if (it != Recibos.end()) --it->second.Esperas;
+      c = 105;
+      motivo = QStringLiteral("Lote em processamento");
+    } else if (it == Recibos.end()) {
+      c = 106;
+      motivo = QStringLiteral("Lote não localizado");
+    } else {
+      c = 104;
+      motivo = QStringLiteral("Lote processado");
+      for (const Nota& n : it->second.Notas)
+        corpo += QStringLiteral("<protNFe versao=\"2.00\"><infProt><tpAmb>%1</tpAmb><verAplic>EMULADA-1.0</verAplic>"
+                                "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto>%4<digVal>%5</digVal><cStat>%6</cStat>"
+                                "<xMotivo>%7</xMotivo></infProt></protNFe>")
+                     .arg(tpAmb, n.Chave, sefazEmuladaAgora(),
+                          n.Status == 100 ? QStringLiteral("<nProt>%1</nProt>").arg(n.Protocolo) : QString(), n.DigVal)
+                     .arg(n.Status)
+                     .arg(n.Motivo);
+    }
+    return Envelope(servico, QStringLiteral("nfeRetRecepcao2Result"),
+                    QStringLiteral("<retConsReciNFe versao=\"2.00\" xmlns=\"%1\">%2<nRec>%3</nRec>%4<cUF>%5</cUF>%6"
+                                   "</retConsReciNFe>")
+                        .arg(kSefazEmuladaNs, cabecalho, nRec, codigo(c, motivo), cUF, corpo),
+                    modo.PrefixoNs2, false);
+  }
+  if (servico == QLatin1String("NfeInutilizacao2")) {
+    int c = 102;
+    QString motivo = QStringLiteral("Inutilização de número homologado");
+    if (!valido(QStringLiteral("inutNFe_v2.00.xsd"))) {
+      c = 215;
+      motivo = QStringLiteral("Rejeição: Falha no schema XML");
+    } else {
+      const QString faixa = sefazEmuladaTag(dados, QStringLiteral("CNPJ")) + "/" + sefazEmuladaTag(dados, QStringLiteral("mod")) +
+                            "/" + sefazEmuladaTag(dados, QStringLiteral("serie")) + "/" +
+                            sefazEmuladaTag(dados, QStringLiteral("nNFIni")) + "-" + sefazEmuladaTag(dados, QStringLiteral("nNFFin"));
+      if (Inutilizadas.count(faixa)) {
+        c = 256;
+        motivo = QStringLiteral("Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ");
+      } else {
+        Inutilizadas.insert(faixa);
+      }
+    }
+    return Envelope(servico, QStringLiteral("nfeInutilizacaoNF2Result"),
+                    QStringLiteral("<retInutNFe versao=\"2.00\" xmlns=\"%1\"><infInut>%2%3<cUF>%4</cUF>"
+                                   "<dhRecbto>%5</dhRecbto>%6</infInut></retInutNFe>")
+                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, sefazEmuladaAgora(),
+                             c == 102 ? QStringLiteral("<nProt>135%1</nProt>").arg(++Sequencia, 12, 10, QLatin1Char('0'))
+                                      : QString()),
+                    modo.PrefixoNs2, false);
+  }
+  if (servico == QLatin1String("NfeConsulta2")) {
+    const QString chave = sefazEmuladaTag(dados, QStringLiteral("chNFe"));
+    auto it = Autorizadas.find(chave);
+    const bool cancelada = Canceladas.count(chave) > 0;
+    const int c = it == Autorizadas.end() ? 217 : cancelada ? 101 : 100;
+    const QString motivo = c == 217   ? QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")
+                           : c == 101 ? QStringLiteral("Cancelamento de NF-e homologado")
+                                      : QStringLiteral("Autorizado o uso da NF-e");
+    const QString prot = it == Autorizadas.end()
+                             ? QString()
+                             : QStringLiteral("<protNFe versao=\"2.00\"><infProt><tpAmb>%1</tpAmb><verAplic>EMULADA-1.0</verAplic>"
+                                              "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto><nProt>%4</nProt><digVal>%5</digVal>"
+                                              "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
+                                   .arg(tpAmb, chave, sefazEmuladaAgora(), it->second.Protocolo, it->second.DigVal);
+    return Envelope(servico, QStringLiteral("nfeConsultaNF2Result"),
+                    QStringLiteral("<retConsSitNFe versao=\"2.01\" xmlns=\"%1\">%2%3<cUF>%4</cUF><chNFe>%5</chNFe>%6"
+                                   "</retConsSitNFe>")
+                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, chave, prot),
+                    modo.PrefixoNs2, false);
+  }
+  if (servico == QLatin1String("CadConsultaCadastro2")) {
+    const QString uf = sefazEmuladaTag(dados, QStringLiteral("UF"));
+    const QString cnpj = sefazEmuladaTag(dados, QStringLiteral("CNPJ"));
+    return Envelope(servico, QStringLiteral("consultaCadastro2Result"),
+                    QStringLiteral("<retConsCad versao=\"2.00\" xmlns=\"%1\"><infCons><verAplic>EMULADA-1.0</verAplic>%2"
+                                   "<UF>%3</UF><CNPJ>%4</CNPJ><dhCons>%5</dhCons><cUF>%6</cUF><infCad><IE>0620000000000</IE>"
+                                   "<CNPJ>%4</CNPJ><UF>%3</UF><cSit>1</cSit><xNome>CONTRIBUINTE EMULADO</xNome></infCad>"
+                                   "</infCons></retConsCad>")
+                        .arg(kSefazEmuladaNs, codigo(111, QStringLiteral("Consulta cadastro com uma ocorrência")), uf, cnpj,
+                             sefazEmuladaAgora(), cUF),
+                    modo.PrefixoNs2, false);
+  }
+  return falha(QStringLiteral("Servico desconhecido: ") + servico);
+}

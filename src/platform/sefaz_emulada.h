@@ -1,0 +1,59 @@
+// An emulated tax authority for tests and runs by hand: HTTPS on
+// 127.0.0.1 with a CA and server certificate of its own, one port per
+// configured host ("SP.homologacao", "SCAN.homologacao", "AN.homologacao"),
+// refusing clients without a certificate of the CA it is given. The
+// service is chosen by the SOAPAction; the SOAPAction and the content type
+// are checked, the batch body against the shipped schema (xmllint) and each
+// note's signature with xmlsec1, and the totals against the items to the
+// centavo. It keeps what it authorised, cancelled, voided and registered, so
+// duplicity and queries behave as the real services do.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class TSefazEmulada {
+public:
+  struct Requisicao {
+    QString Host;  // the host key ("SP.homologacao")
+    QString Caminho;
+    QString SoapAction;
+    QString ContentType;
+    QByteArray Corpo;
+  };
+  // How one host behaves.
+  struct Comportamento {
+    bool Fora = false;            // refuses connections
+    int AtrasoMs = 0;             // waits before answering
+    int Paralisado = 0;           // 108 or 109 for the status service
+    int EmProcessamento = 0;      // receipt queries answered 105 before 104
+    bool SempreEmProcessamento = false;
+    int CodigoFixo = 0;           // every answer has this status
+    bool FalhaSoap = false;       // answers a SOAP fault
+    bool PrefixoNs2 = false;      // result elements written "ns2:"
+  };
+
+  // `caClientes`: the CA whose certificates the clients must present;
+  // `pastaEsquemas`: the published schemas (empty: no schema check).
+  TSefazEmulada(const QString& caClientes, const QString& pastaEsquemas);
+  ~TSefazEmulada();
+  TSefazEmulada(const TSefazEmulada&) = delete;
+  TSefazEmulada& operator=(const TSefazEmulada&) = delete;
+
+  // Listens for the host key; returns "127.0.0.1:<port>".
+  QString AdicionarHost(const QString& chave);
+  // Writes a hosts file with every host added, "key=127.0.0.1:port".
+  QString GravarArquivoServidores() const;
+  // The CA of the server certificate (PEM file).
+  QString ArquivoCA() const;
+
+  void DefinirComportamento(const QString& chave, const Comportamento& c);
+  QList<Requisicao> Requisicoes() const;
+  void LimparRequisicoes();
+
+private:
+  struct Estado;
+  std::unique_ptr<Estado> m;
+};
