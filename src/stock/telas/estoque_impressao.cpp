@@ -100,7 +100,7 @@ TEstoqueImpressao::TEstoqueImpressao(QWidget* parent) : QDialog(parent) {
   connect(BtSair, &QPushButton::clicked, this, &TEstoqueImpressao::BtSairClick);
   CbTipoListagem->installEventFilter(this);
   ImTitulo->installEventFilter(this);
-  resize(760, 560);
+  resize(940, 600);
   LigarSocorro(this);
   ReiniciarTempoAoMover(this);
   FormCreate();
