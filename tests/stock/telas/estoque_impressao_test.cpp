@@ -155,6 +155,17 @@ TEST_F(EstoqueImpressaoTela, GruposSemDiferencaDeCaixa) {
   EXPECT_EQ(LinhasListadas(), 3 + 4);                          // three sections, four products
 }
 
+TEST_F(EstoqueImpressaoTela, PesosPorSubGrupoEFornecedorObrigatorio) {
+  Produto("001", "SubGrupo,Grupo,Fornecedor,Peso,Saldo", "'S','G','ACME',2,10");
+  Produto("002", "SubGrupo,Grupo,Peso,Saldo", "'S','G',2,5");
+  QStringList t = Listar(37);
+  EXPECT_TRUE(t.contains(QStringLiteral("Peso Total:")));
+  EXPECT_EQ(t.filter(QStringLiteral("4,00")).size(), 2) << t.join('|').toStdString();  // the section's and the whole
+  t = Listar(30);
+  EXPECT_TRUE(t.contains(QStringLiteral("Produto 001")));
+  EXPECT_FALSE(t.contains(QStringLiteral("Produto 002")));  // no supplier
+}
+
 TEST_F(EstoqueImpressaoTela, ListaVaziaImprimeRelatorioVazio) {
   for (int tipo : {11, 26, 28}) {
     Listar(tipo);
