@@ -10,6 +10,7 @@
 #include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_codigos.h"
+#include "stock/telas/estoque_impressao.h"
 #include "stock/telas/estoque_saida.h"
 
 void RegistrarModuloStock(const DefinirEntradaStock& definir) {
@@ -25,6 +26,8 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   });
   definir(QStringLiteral("TEstoqueSerial.Executar"), EntradaEstoqueSerial);
   definir(QStringLiteral("TEstoqueReferencia.Executar"), EntradaEstoqueReferencia);
+  // The stock listings on the register's product statement.
+  definir(QStringLiteral("TEstoqueImpressao.Executar"), EntradaEstoqueImpressao);
   // The movement form; its argument, when given, is the kind caption.
   definir(QStringLiteral("TEstoqueSaida"), [](const QStringList& a) {
     AbrirEstoqueSaida(a.value(0));

@@ -1,0 +1,269 @@
+#include "stock/dados/listagens_dados.h"
+
+#include <QDate>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+#include "platform/banco.h"
+#include "shared/rotinas_numero.h"
+#include "stock/regras/listagens_estoque.h"
+
+namespace ListagensEstoqueDados {
+
+namespace {
+
+QString textoListagem(const TConsulta& q, const QString& campo) {
+  const auto f = q.FindField(campo);
+  return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+double valorListagem(const TConsulta& q, const QString& campo) {
+  const auto f = q.FindField(campo);
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+QString sqlTextoListagem(const QString& s) { return QLatin1Char('\'') + EscaparSql(s) + QLatin1Char('\''); }
+QString sqlNumeroListagem(double v) { return RotinasNumero::NumeroSql(v); }
+// An ICMS rate (a number literal, empty when there is none) for a statement.
+QString sqlAliquotaListagem(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("null") : s; }
+// A numeric column as a number literal, empty when it holds no value.
+QString numeroOuVazioListagem(const TConsulta& q, const QString& campo) {
+  const auto f = q.FindField(campo);
+  if (!f || f->IsNull() || f->AsString().trimmed().isEmpty()) return QString();
+  return RotinasNumero::NumeroSql(f->AsFloat());
+}
+
+// Rows of one table sent a few hundred at a time.
+class TLoteListagem {
+public:
+  TLoteListagem(TConexao& conexao, QString tabela, const QStringList& colunas)
+      : m_conexao(conexao),
+        m_inicio(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+                 QStringLiteral(") values ")) {}
+  void Incluir(const QStringList& valores) {
+    m_linhas << QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (m_linhas.size() >= 500) Enviar();
+  }
+  void Enviar() {
+    if (m_linhas.isEmpty()) return;
+    m_conexao.Executar(m_inicio + m_linhas.join(QLatin1Char(',')));
+    m_linhas.clear();
+  }
+
+private:
+  TConexao& m_conexao;
+  QString m_inicio;
+  QStringList m_linhas;
+};
+
+template <typename F>
+void PercorrerListagem(TConsulta& produtos, const Progresso& progresso, F&& f) {
+  int n = 0;
+  for (produtos.First(); !produtos.Eof(); produtos.Next()) {
+    f();
+    if (progresso) progresso(++n);
+  }
+  produtos.First();
+}
+
+}  // namespace
+
+QMap<QString, Tributo> LerTributos(TConexao& conexao) {
+  QMap<QString, Tributo> t;
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select codigo,icms,CodigoFiscal from tributo"));
+  q.Open();
+  for (; !q.Eof(); q.Next())
+    t.insert(q.Fields(0).AsString(), {numeroOuVazioListagem(q, QStringLiteral("icms")), q.Fields(2).AsString()});
+  return t;
+}
+
+void PreencherMoviment(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QString, Tributo>& tributos,
+                       const Progresso& progresso) {
+  TTransacao transacao(tmp);
+  tmp.Executar(QStringLiteral("delete from moviment"));
+  const bool contagem = tipo == 4;
+  TLoteListagem lote(tmp, QStringLiteral("moviment"),
+                     contagem ? QStringList{"Grupo", "Codigo", "CodigoFornecedor", "Descricao", "Documento"}
+                              : QStringList{"Codigo", "Descricao", "PrecoVenda", "TotalVenda", "Unidade", "Grupo", "Nome"});
+  PercorrerListagem(produtos, progresso, [&] {
+    const QString descricao = textoListagem(produtos, "Descricao");
+    if (contagem) {
+      const QString local = textoListagem(produtos, "Localizacao").trimmed();
+      lote.Incluir({sqlTextoListagem(textoListagem(produtos, "Grupo")), sqlTextoListagem(textoListagem(produtos, "Codigo")),
+                    sqlTextoListagem(textoListagem(produtos, "CodigoFornecedor")),
+                    sqlTextoListagem(local.isEmpty() ? descricao : descricao + " (" + local + ")"), "''"});
+      return;
+    }
+    const auto trib = tributos.constFind(textoListagem(produtos, "Tributaria"));
+    const bool achou = trib != tributos.constEnd();
+    const QString aliquota = ListagensEstoque::AliquotaProduto(numeroOuVazioListagem(produtos, "Icms"), achou ? trib->Icms : QString());
+    const bool fiscal = tipo == 25;
+    lote.Incluir({sqlTextoListagem(textoListagem(produtos, "Codigo")), sqlTextoListagem(descricao),
+                  sqlNumeroListagem(valorListagem(produtos, "PrecoVenda")), sqlAliquotaListagem(aliquota),
+                  sqlTextoListagem(fiscal ? (achou ? trib->CodigoFiscal : QString()) : textoListagem(produtos, "Tributaria")),
+                  fiscal ? "null" : sqlTextoListagem(textoListagem(produtos, "ClassificacaoFiscal")),
+                  fiscal ? "null" : sqlTextoListagem(textoListagem(produtos, "Ncm"))});
+  });
+  lote.Enviar();
+  transacao.Confirmar();
+}
+
+void PreencherVendaDet(TConexao& tmp, TConexao& rede, TConsulta& produtos, int tipo, const Progresso& progresso) {
+  // The serial numbers (and their expiry) of every listed product, read once.
+  std::map<std::pair<QString, QString>, std::vector<std::pair<QString, QString>>> seriais;
+  if (tipo == 31) {
+    TConsulta q(&rede);
+    q.SetSQL(QStringLiteral("select s.empresa,s.codigo,s.codigobarra,"
+                            "(select v.validade from validade v where v.numeroserie=s.codigobarra limit 1) "
+                            "from serie s order by s.recno"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      seriais[{q.Fields(0).AsString().toUpper(), q.Fields(1).AsString()}].emplace_back(
+          q.Fields(2).AsString(), q.Fields(3).IsNull() || !q.Fields(3).AsDate().isValid()
+                                      ? QString()
+                                      : q.Fields(3).AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+  }
+  TTransacao transacao(tmp);
+  tmp.Executar(QStringLiteral("delete from vendadet"));
+  TLoteListagem lote(tmp, QStringLiteral("vendadet"), {"Codigo", "Descricao", "Qtde", "PrecoVenda", "Total", "Detalhada"});
+  PercorrerListagem(produtos, progresso, [&] {
+    QString lista;
+    if (tipo == 31) {
+      const auto it = seriais.find({textoListagem(produtos, "Empresa").toUpper(), textoListagem(produtos, "Codigo")});
+      if (it == seriais.end()) return;
+      lista = ListagensEstoque::ListaSeriais(it->second);
+    }
+    const double saldo = valorListagem(produtos, "Saldo"), compra = valorListagem(produtos, "PrecoCompra");
+    lote.Incluir({sqlTextoListagem(textoListagem(produtos, "Codigo")), sqlTextoListagem(textoListagem(produtos, "Descricao")),
+                  sqlNumeroListagem(saldo), sqlNumeroListagem(compra), sqlNumeroListagem(compra * saldo),
+                  sqlTextoListagem(lista)});
+  });
+  lote.Enviar();
+  transacao.Confirmar();
+}
+
+namespace {
+
+struct SecaoListagem {
+  QString Chave;
+  double Saldo = 0, CustoMedio = 0, Venda = 0, Custo = 0, Peso = 0;
+};
+
+QString chaveDoTipoListagem(int tipo) {
+  switch (tipo) {
+    case 12: case 33: case 37: return QStringLiteral("SubGrupo");
+    case 43: return QStringLiteral("Unidade");
+    case 22: return QStringLiteral("Fornecedor");
+    default: return QStringLiteral("Grupo");
+  }
+}
+
+}  // namespace
+
+void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QString, Tributo>& tributos,
+                     const Progresso& progresso) {
+  const QString campoChave = chaveDoTipoListagem(tipo);
+  std::map<QString, SecaoListagem> secoes;  // by the key in upper case
+  TTransacao transacao(tmp);
+  tmp.Executar(QStringLiteral("delete from moviment"));
+  tmp.Executar(QStringLiteral("delete from movitot"));
+  TLoteListagem lote(tmp, QStringLiteral("moviment"),
+                     {"Grupo", "CodigoFornecedor", "Codigo", "Descricao", "Unidade", "Saldo", "PrecoVenda", "PrecoCustoMedio",
+                      "PrecoCusto", "TotalVenda", "ValorSaida", "QtdeSaida", "PrecoCompra", "Empresa"});
+  PercorrerListagem(produtos, progresso, [&] {
+    const QString chaveLida = textoListagem(produtos, campoChave).trimmed();
+    if (chaveLida.isEmpty() && (tipo == 11 || tipo == 23 || tipo == 22)) return;
+    if (tipo == 30 && textoListagem(produtos, "Fornecedor").trimmed().isEmpty()) return;
+    SecaoListagem& s = secoes[chaveLida.toUpper()];
+    if (s.Chave.isEmpty()) s.Chave = chaveLida;
+    const double saldo = valorListagem(produtos, "Saldo"), venda = valorListagem(produtos, "PrecoVenda"),
+                 medio = valorListagem(produtos, "CustoMedio"), custo = valorListagem(produtos, "PrecoCusto"),
+                 peso = valorListagem(produtos, "Peso"), promocao = valorListagem(produtos, "PrecoPromocao");
+    s.Saldo += saldo;
+    s.CustoMedio += saldo * medio;
+    s.Venda += saldo * venda;
+    s.Custo += saldo * custo;
+    s.Peso += peso;
+    const bool porSub = tipo == 12 || tipo == 33 || tipo == 37 || tipo == 43;
+    QString total = sqlNumeroListagem(tipo == 33 ? custo * saldo : venda * saldo);
+    if (tipo == 37) total = QStringLiteral("null");
+    if (tipo == 30) total = sqlNumeroListagem(promocao);
+    QString aliquota = QStringLiteral("null"), tributaria = QStringLiteral("null");
+    if (tipo == 30) {
+      const auto trib = tributos.constFind(textoListagem(produtos, "Tributaria"));
+      aliquota = sqlAliquotaListagem(ListagensEstoque::AliquotaProduto(
+          numeroOuVazioListagem(produtos, "Icms"), trib != tributos.constEnd() ? trib->Icms : QString()));
+      tributaria = sqlTextoListagem(textoListagem(produtos, "Tributaria"));
+    }
+    lote.Incluir({tipo == 22 ? QStringLiteral("null") : sqlTextoListagem(s.Chave),
+                  tipo == 22 ? sqlTextoListagem(s.Chave) : QStringLiteral("null"),
+                  sqlTextoListagem(textoListagem(produtos, "Codigo")), sqlTextoListagem(textoListagem(produtos, "Descricao")),
+                  (tipo == 22 || tipo == 30) ? sqlTextoListagem(textoListagem(produtos, "Unidade")) : QStringLiteral("null"),
+                  sqlNumeroListagem(saldo), sqlNumeroListagem(venda),
+                  tipo == 30 ? sqlNumeroListagem(promocao) : tipo == 22 ? QStringLiteral("null") : sqlNumeroListagem(medio),
+                  sqlNumeroListagem(custo), total,
+                  porSub ? sqlNumeroListagem(valorListagem(produtos, "PrecoRevenda")) : QStringLiteral("null"),
+                  porSub ? sqlNumeroListagem(peso) : QStringLiteral("null"), aliquota, tributaria});
+  });
+  lote.Enviar();
+  TLoteListagem totais(tmp, QStringLiteral("movitot"), {"Descricao", "Saldo", "QtdeEntrada", "QtdeSaida", "SaldoHistorico", "Peso"});
+  for (const auto& [chave, s] : secoes)
+    totais.Incluir({sqlTextoListagem(s.Chave), sqlNumeroListagem(s.Saldo), sqlNumeroListagem(s.CustoMedio),
+                    sqlNumeroListagem(s.Venda), sqlNumeroListagem(s.Custo), sqlNumeroListagem(s.Peso)});
+  totais.Enviar();
+  transacao.Confirmar();
+}
+
+QString SqlImpressaoGrupos(int tipo) {
+  QString rotulo;
+  switch (tipo) {
+    case 11: rotulo = QStringLiteral("Grupo"); break;
+    case 12: case 33: rotulo = QStringLiteral("SubGrupo"); break;
+    case 43: rotulo = QStringLiteral("Unidade"); break;
+    case 22: rotulo = QStringLiteral("Fornecedor"); break;
+    case 37: rotulo = QStringLiteral("Sub Grupo"); break;
+    default: rotulo = QStringLiteral("Grupo:"); break;
+  }
+  const QString chave = tipo == 22 ? QStringLiteral("m.CodigoFornecedor") : QStringLiteral("m.Grupo");
+  const QString vazios = QStringLiteral("null,null,null,null,null,null,null,null,null,null");
+  const QString colunas = QStringLiteral(
+      "Saldo,PrecoVenda,PrecoCustoMedio,PrecoCusto,TotalVenda,ValorSaida,QtdeSaida,PrecoCompra,Empresa,Unidade");
+  // A summary row: the caption in the description, the value in a column.
+  auto resumo = [&](int ordem, const QString& legenda, const QString& coluna, const QString& expressao) {
+    QStringList v = vazios.split(QLatin1Char(','));
+    v[colunas.split(QLatin1Char(',')).indexOf(coluna)] = expressao;
+    return QStringLiteral(" union all select 1,'',%1,'','%2',%3 from movitot having count(*)>0").arg(ordem).arg(legenda, v.join(QLatin1Char(',')));
+  };
+  // The product rows come first: they give the columns their types.
+  QString sql = QStringLiteral("select 0 Bloco,") + chave + QStringLiteral(" Secao,1 Linha,m.Codigo,m.Descricao,m.") +
+                colunas.split(QLatin1Char(',')).join(QStringLiteral(",m.")) +
+                QStringLiteral(" from moviment m union all select 0,t.Descricao,0,'',concat('") + rotulo +
+                QStringLiteral(" ',t.Descricao),") + vazios + QStringLiteral(" from movitot t");
+  switch (tipo) {
+    case 11: case 12: case 33: case 43:
+      sql += resumo(1, QStringLiteral("Qtde Itens:"), QStringLiteral("Saldo"), QStringLiteral("sum(Saldo)")) +
+             resumo(2, QStringLiteral("Est.Valor Venda:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(QtdeSaida)")) +
+             resumo(3, QStringLiteral("Est.Valor Custo Médio:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(QtdeEntrada)")) +
+             resumo(4, QStringLiteral("Lucro Bruto Previsto:"), QStringLiteral("TotalVenda"),
+                    QStringLiteral("sum(QtdeSaida)-sum(QtdeEntrada)")) +
+             resumo(5, QStringLiteral("Custo:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(SaldoHistorico)"));
+      break;
+    case 22:
+      sql += resumo(1, QStringLiteral("Qtde Itens:"), QStringLiteral("Saldo"), QStringLiteral("sum(saldo)")) +
+             resumo(2, QStringLiteral("Est.Valor Venda:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(qtdesaida)")) +
+             resumo(3, QStringLiteral("Est.Valor Custo:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(qtdeentrada)"));
+      break;
+    case 37:
+      // The weights of each section under it, and of all sections at the end.
+      sql += QStringLiteral(" union all select 0,t.Descricao,2,'','Peso:',null,null,null,null,null,null,t.Peso,null,null,null "
+                            "from movitot t") +
+             resumo(1, QStringLiteral("Peso Total:"), QStringLiteral("QtdeSaida"), QStringLiteral("sum(Peso)"));
+      break;
+    default: break;
+  }
+  return sql + QStringLiteral(" order by Bloco,Secao,Linha,Codigo");
+}
+
+}  // namespace ListagensEstoqueDados

@@ -1,0 +1,373 @@
+#include "stock/telas/estoque_impressao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/aplicacao.h"
+#include "platform/banco.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "reports/generico01.h"
+#include "shared/dados/configuracao.h"
+#include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "stock/dados/listagens_dados.h"
+
+namespace {
+
+using ListagensEstoque::Coluna;
+
+QString literalImpressao(const QString& s) { return QLatin1Char('\'') + EscaparSql(s) + QLatin1Char('\''); }
+
+// A money column of the analytic card as text ("1.234,50").
+QString dinheiroImpressao(const char* campo) {
+  return QStringLiteral("format(ifnull(%1,0),2,'de_DE')").arg(QLatin1String(campo));
+}
+
+QString textoImpressao(const char* campo) { return QStringLiteral("ifnull(%1,'')").arg(QLatin1String(campo)); }
+
+// Width of a column in report pixels: descriptions take what the page leaves.
+int larguraImpressao(const Coluna& c, int colunas) {
+  if (c.Campo.compare(QLatin1String("Descricao"), Qt::CaseInsensitive) == 0) return colunas > 7 ? 190 : 250;
+  if (c.Campo.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0) return 70;
+  return c.Numero ? 66 : 80;
+}
+
+}  // namespace
+
+TEstoqueImpressao::TEstoqueImpressao(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TEstoqueImpressao"));
+  setWindowTitle(QStringLiteral("Estoque Impressão"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  auto* fora = new QVBoxLayout(this);
+  fora->setContentsMargins(0, 0, 0, 0);
+  PnEstoque = new QWidget(this);
+  PnEstoque->setObjectName(QStringLiteral("PnEstoque"));
+  fora->addWidget(PnEstoque);
+  auto* l = new QVBoxLayout(PnEstoque);
+  ImTitulo = new QLabel(QStringLiteral("Impressões cadastro de Estoque"), PnEstoque);
+  ImTitulo->setObjectName(QStringLiteral("ImTitulo"));
+  QFont f = ImTitulo->font();
+  f.setPointSize(f.pointSize() + 4);
+  f.setBold(true);
+  ImTitulo->setFont(f);
+  ImTitulo->setMouseTracking(true);
+  l->addWidget(ImTitulo);
+  CbTipoListagem = new QListWidget(PnEstoque);
+  CbTipoListagem->setObjectName(QStringLiteral("CbTipoListagem"));
+  CbTipoListagem->setMouseTracking(true);
+  l->addWidget(CbTipoListagem, 1);
+  auto* baixo = new QHBoxLayout;
+  LbEmpresa = new QLabel(QStringLiteral("Empresa"), PnEstoque);
+  LbEmpresa->setObjectName(QStringLiteral("LbEmpresa"));
+  CbEmpresaPreview = new QComboBox(PnEstoque);
+  CbEmpresaPreview->setObjectName(QStringLiteral("CbEmpresaPreview"));
+  CbEmpresaPreview->setMinimumWidth(160);
+  ProgressoImpressao = new QProgressBar(PnEstoque);
+  ProgressoImpressao->setObjectName(QStringLiteral("ProgressoImpressao"));
+  ProgressoImpressao->setValue(0);
+  BtSiga = new QPushButton(QStringLiteral("&Siga"), PnEstoque);
+  BtSiga->setObjectName(QStringLiteral("BtSiga"));
+  BtSiga->setToolTip(QStringLiteral("Executar"));
+  BtSiga->setIcon(QIcon(FiguraBmp(QStringLiteral("siga.bmp"))));
+  BtSair = new QPushButton(QStringLiteral("Esc"), PnEstoque);
+  BtSair->setObjectName(QStringLiteral("BtSair"));
+  BtSair->setToolTip(QStringLiteral("saída"));
+  BtSair->setIcon(QIcon(FiguraBmp(QStringLiteral("saida.bmp"))));
+  baixo->addWidget(LbEmpresa);
+  baixo->addWidget(CbEmpresaPreview);
+  baixo->addWidget(ProgressoImpressao, 1);
+  baixo->addWidget(BtSiga);
+  baixo->addWidget(BtSair);
+  l->addLayout(baixo);
+  connect(BtSiga, &QPushButton::clicked, this, [this] {
+    try {
+      BtSigaClick();
+    } catch (const EAbort&) {
+      // the preview is up; the listing's data stays open for it
+    }
+  });
+  connect(BtSair, &QPushButton::clicked, this, &TEstoqueImpressao::BtSairClick);
+  CbTipoListagem->installEventFilter(this);
+  ImTitulo->installEventFilter(this);
+  resize(940, 600);
+  LigarSocorro(this);
+  ReiniciarTempoAoMover(this);
+  FormCreate();
+}
+
+TEstoqueImpressao::~TEstoqueImpressao() {
+  // The column list must not keep reading this window's data.
+  if (Generico01 && (Generico01->PrGenerico01->Dados == Estoque.get() || Generico01->PrGenerico01->Dados == Moviment.get()))
+    Generico01->PrGenerico01->Dados = nullptr;
+}
+
+void TEstoqueImpressao::FormCreate() {
+  TFormProceda& p = AtalhosHub::hub();
+  Estoque = std::make_unique<TConsulta>(&p.VarnelRede, QStringLiteral("Estoque"));
+  Moviment = std::make_unique<TConsulta>(&p.Tmp, QStringLiteral("Moviment"));
+  CbEmpresaPreview->clear();
+  try {
+    TConsulta q(&p.Tmp);
+    q.SetSQL(QStringLiteral("select distinct Descricao from empresav order by Descricao"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) CbEmpresaPreview->addItem(q.Fields(0).AsString().toUpper());
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Estoque Impressão"), e.Mensagem);
+  }
+  if (p.MultiEmpresa.Text != QLatin1String("S")) {
+    CbEmpresaPreview->hide();
+    LbEmpresa->hide();
+  } else if (CbEmpresaPreview->count() == 1) {
+    CbEmpresaPreview->setCurrentIndex(0);
+  } else {
+    CbEmpresaPreview->setCurrentIndex(CbEmpresaPreview->findText(p.EmpresaPadrao.Text.toUpper()));
+  }
+  Rotulos = ListagensEstoque::MontarRotulos(p.Moeda.Text, NomePrecoVenda, NomePrecoPromocao, NomePrecoRevenda,
+                                            NomePrecoPromocaoRevenda, NomeExtra1, NomeExtra2, NomeExtra3);
+  CbTipoListagem->addItems(ListagensEstoque::TextosListagens(Rotulos));
+  CbTipoListagem->setCurrentRow(0);
+}
+
+void TEstoqueImpressao::Preparar(const QString& sqlProdutos, const QString& filtro, const QString& campoOrdem) {
+  m_sql = sqlProdutos;
+  m_filtro = filtro;
+  m_ordem = campoOrdem;
+}
+
+void TEstoqueImpressao::Executar(const QString& sqlProdutos, const QString& filtro, const QString& campoOrdem) {
+  Preparar(sqlProdutos, filtro, campoOrdem);
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->geometry();
+    move((r.width() - width()) / 2, (r.height() - height()) / 2);
+  }
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  exec();
+}
+
+bool TEstoqueImpressao::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseMove) ReiniciarTempoFilme();
+  if (objeto == CbTipoListagem && evento->type() == QEvent::KeyPress) {
+    ReiniciarTempoFilme();
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      try {
+        BtSigaClick();
+      } catch (const EAbort&) {
+      }
+      return true;
+    }
+    if (tecla == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void TEstoqueImpressao::progresso(int n) {
+  ProgressoImpressao->setValue(n);
+}
+
+void TEstoqueImpressao::BtSigaClick() {
+  TFormProceda& p = AtalhosHub::hub();
+  FocoAposImpressao = CbTipoListagem;
+  const bool comEmpresa = !CbEmpresaPreview->isHidden();
+  const QString empresa = comEmpresa ? CbEmpresaPreview->currentText().trimmed() : QString();
+  if (comEmpresa && empresa.isEmpty()) {
+    MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", você esta usando o Sistema ") +
+                        QStringLiteral("como Multi Empresa, Portanto é necessario definir primeiro qual a empresa ") +
+                        QStringLiteral("que você quer imprimir no Filtro !!!"),
+                    kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+    CbEmpresaPreview->setFocus();
+    return;
+  }
+  if (!CbTipoListagem->currentItem()) return;
+  const int tipo = ListagensEstoque::TipoDoTexto(CbTipoListagem->currentItem()->text());
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  try {
+    montarImpressao(tipo, ListagensEstoque::SqlComEmpresa(m_sql, empresa));
+  } catch (const ErroBanco& e) {
+    QApplication::restoreOverrideCursor();
+    ProgressoImpressao->setValue(0);
+    p.RegistraLog(QStringLiteral("Estoque Impressão"), e.Mensagem);
+    MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+    return;
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+}
+
+void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
+  TFormProceda& p = AtalhosHub::hub();
+  using namespace ListagensEstoque;
+  TGenerico01& modelo = CriarGenerico01();
+  modelo.Limpar();
+  modelo.PrGenerico01->Dados = nullptr;
+  modelo.TamanhoFonte = 8;
+  modelo.PrGenerico01->Orientacao = QPageLayout::Portrait;
+  modelo.TituloSecundario->setText(p.NomeEmpresa.Text);
+  modelo.Imagem->setPixmap(p.LogoEmpresa);
+  modelo.TituloTerciario->setText(m_filtro);
+  const auto passo = [this](int n) { progresso(n); };
+
+  auto abrirProdutos = [&](const QString& texto) {
+    Estoque->Close();
+    Estoque->SetSQL(texto);
+    Estoque->Open();
+    ProgressoImpressao->setMaximum(std::max(1, Estoque->RecordCount()));
+  };
+  std::vector<Coluna> colunas;
+  TConsulta* dados = nullptr;
+
+  if (TipoColunas(tipo)) {
+    LayoutColunas layout = LayoutDoTipo(tipo, Rotulos);
+    modelo.TituloPrincipal->setText(layout.Titulo);
+    QStringList formulas;
+    for (const Coluna& c : layout.Colunas)
+      if (!c.Formula.isEmpty()) formulas << c.Formula;
+    abrirProdutos(SqlComFormulas(sql, formulas));
+    dados = Estoque.get();
+    if (layout.Origem != Fonte::Produtos) {
+      TConexao& tmp = p.Tmp;
+      if (layout.Origem == Fonte::Moviment) {
+        const auto tributos = tipo == 4 ? QMap<QString, ListagensEstoqueDados::Tributo>()
+                                        : ListagensEstoqueDados::LerTributos(p.VarnelRede);
+        ListagensEstoqueDados::PreencherMoviment(tmp, *Estoque, tipo, tributos, passo);
+        Moviment->Close();
+        Moviment->SetSQL(QStringLiteral("select * from moviment order by Recno"));
+      } else {
+        ListagensEstoqueDados::PreencherVendaDet(tmp, p.VarnelRede, *Estoque, tipo, passo);
+        Moviment->Close();
+        Moviment->SetSQL(QStringLiteral("select * from vendadet order by Recno"));
+      }
+      Moviment->Open();
+      dados = Moviment.get();
+    }
+    colunas = layout.Colunas;
+    if (!layout.TextoAbaixo.isEmpty()) modelo.DbTexto->setToolTip(layout.TextoAbaixo);
+  } else if (TipoAgrupado(tipo)) {
+    static const std::map<int, const char*> titulos = {
+        {11, "Listagem por Grupo com Custo"}, {12, "Listagem por SubGrupo com Custo"},
+        {33, "Listagem por SubGrupo com Custo"}, {43, "Listagem por Unidade com Custo"},
+        {23, "Lista de Preço por Grupo"},       {24, "Lista de Preço por Grupo"},
+        {30, "Lista de Preço preço por Grupo"}, {22, "Listagem por Fornecedor"},
+        {37, "Listagem por Sub Grupo com Peso"}};
+    modelo.TituloPrincipal->setText(QString::fromUtf8(titulos.at(tipo)));
+    modelo.TituloTerciario->setText(TituloOrdenado(m_filtro, m_ordem));
+    abrirProdutos(sql);
+    const auto tributos =
+        tipo == 30 ? ListagensEstoqueDados::LerTributos(p.VarnelRede) : QMap<QString, ListagensEstoqueDados::Tributo>();
+    ListagensEstoqueDados::PreencherGrupos(p.Tmp, *Estoque, tipo, tributos, passo);
+    Moviment->Close();
+    Moviment->SetSQL(ListagensEstoqueDados::SqlImpressaoGrupos(tipo));
+    Moviment->Open();
+    dados = Moviment.get();
+    auto num = [](const QString& t, const char* c) { return Coluna{t, QString::fromLatin1(c), {}, true, false}; };
+    auto txt = [](const QString& t, const char* c) { return Coluna{t, QString::fromLatin1(c), {}, false, false}; };
+    const Coluna K = txt(QStringLiteral("Código"), "Codigo"), D = txt(QStringLiteral("Descrição do Produto"), "Descricao");
+    const Coluna V = num(Rotulos.Venda, "PrecoVenda");
+    switch (tipo) {
+      case 23: case 24: colunas = {K, D, V}; break;
+      case 30:
+        colunas = {K, D, txt(QStringLiteral("Unidade"), "Unidade"), num(Rotulos.Custo(), "PrecoCusto"), V,
+                   num(Rotulos.Promocao, "PrecoCustoMedio"), num(QStringLiteral("%Aliq"), "PrecoCompra"),
+                   txt(QStringLiteral("Cód Fis"), "Empresa")};
+        break;
+      case 22:
+        colunas = {K, D, num(QStringLiteral("Saldo"), "Saldo"), txt(QStringLiteral("Und"), "Unidade"), V,
+                   num(QStringLiteral("Preço Custo"), "PrecoCusto"), num("Total " + Rotulos.Moeda, "TotalVenda")};
+        break;
+      case 37:
+        colunas = {K, D, num(QStringLiteral("Peso"), "QtdeSaida"), num(Rotulos.Custo(), "PrecoCusto"),
+                   num(Rotulos.Revenda, "ValorSaida"), V, num(QStringLiteral("Saldo"), "Saldo")};
+        break;
+      default:
+        colunas = {K, D, num(QStringLiteral("Saldo"), "Saldo"), V, num(QStringLiteral("Custo Médio"), "PrecoCustoMedio"),
+                   num(Rotulos.Custo(), "PrecoCusto"), num(QStringLiteral("Inventário"), "TotalVenda")};
+        break;
+    }
+  } else if (tipo == 1) {
+    // The card: code, description, group and subgroup on the line, the
+    // supplier, location, classifications, codes, prices and stock below.
+    modelo.TituloPrincipal->setText(QStringLiteral("Listagem Analítica de Estoque"));
+    modelo.TituloTerciario->setText(TituloOrdenado(m_filtro, m_ordem));
+    const QString linha2 = QStringLiteral("concat('Fornec ',%1,'   Localização ',%2,'   ',%3,': ',%4,'   ',%5,': ',%6,'   ',%7,': ',%8)")
+                               .arg(textoImpressao("Fornecedor"), textoImpressao("localizacao"),
+                                    literalImpressao(Rotulos.Extra1), textoImpressao("EstoqueExtra1"),
+                                    literalImpressao(Rotulos.Extra2), textoImpressao("EstoqueExtra2"),
+                                    literalImpressao(Rotulos.Extra3), textoImpressao("EstoqueExtra3"));
+    const QString linha3 =
+        QStringLiteral("concat('Cod Fab: ',%1,'   ',%2,' ',%3,'   ',%4,' ',%5,'   ',%6,' ',%7,'   Mínimo: ',%8,'   Saldo: ',%9)")
+            .arg(textoImpressao("CodigoFornecedor"), literalImpressao(Rotulos.Moeda + " Custo:"), dinheiroImpressao("PrecoCusto"),
+                 literalImpressao(Rotulos.Moeda + " Compra:"), dinheiroImpressao("PrecoCompra"), literalImpressao(Rotulos.Venda),
+                 dinheiroImpressao("PrecoVenda"), dinheiroImpressao("minimo"), dinheiroImpressao("saldo"));
+    abrirProdutos(SqlComFormulas(sql, {QStringLiteral("concat('-- ',%1)").arg(textoImpressao("descricao")),
+                                       QStringLiteral("concat('Grupo: ',%1)").arg(textoImpressao("grupo")),
+                                       QStringLiteral("concat('Sub-Grupo: ',%1)").arg(textoImpressao("subgrupo")),
+                                       QStringLiteral("concat(%1,char(10),%2)").arg(linha2, linha3)}));
+    dados = Estoque.get();
+    colunas = {Coluna{QStringLiteral("Código"), QStringLiteral("codigo"), {}, false, false},
+               Coluna{QStringLiteral("Descrição"), QStringLiteral("Formula1"), {}, false, false},
+               Coluna{QStringLiteral("Grupo"), QStringLiteral("Formula2"), {}, false, false},
+               Coluna{QStringLiteral("Sub-Grupo"), QStringLiteral("Formula3"), {}, false, false}};
+    modelo.DbTexto->setToolTip(QStringLiteral("Formula4"));
+  } else if (tipo == 28) {
+    modelo.TituloPrincipal->setText(QStringLiteral("Listagem para Contagem de Estoque Mensal"));
+    modelo.PrGenerico01->Orientacao = QPageLayout::Landscape;
+    abrirProdutos(sql);
+    dados = Estoque.get();
+    colunas = {Coluna{QStringLiteral("Código"), QStringLiteral("Codigo"), {}, false, false},
+               Coluna{QStringLiteral("Descrição do Produto"), QStringLiteral("Descricao"), {}, false, false}};
+    // The month boxes are filled by hand: their field is "xx", which no
+    // query holds, so they print empty.
+    for (const char* mes : {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"})
+      colunas.push_back(Coluna{QString::fromLatin1(mes), QStringLiteral("xx"), {}, false, true});
+  } else {
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+
+  const int n = int(colunas.size());
+  for (int i = 0; i < n; ++i) {
+    const Coluna& c = colunas[size_t(i)];
+    const int largura = tipo == 28 && i >= 2 ? 52 : tipo == 28 && i == 1 ? 300 : larguraImpressao(c, n);
+    modelo.DefinirColuna(i + 1, c.Titulo, largura, c.Campo,
+                         c.Centro ? Qt::AlignHCenter : c.Numero ? Qt::AlignRight : Qt::AlignLeft);
+  }
+  modelo.PrGenerico01->Dados = dados;
+  ProgressoImpressao->setValue(0);
+  QApplication::restoreOverrideCursor();
+  PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("S"), true, QString(), QString());
+}
+
+void TEstoqueImpressao::ScrollTipo11(const QString& secao) {
+  Moviment->Close();
+  Moviment->SetSQL(QStringLiteral("select * from moviment where Grupo=") + literalImpressao(secao) +
+                   QStringLiteral(" order by codigo"));
+  Moviment->Open();
+}
+
+void TEstoqueImpressao::ScrollTipoX(const QString& secao) {
+  Moviment->Close();
+  Moviment->SetSQL(QStringLiteral("select * from moviment where codigofornecedor=") + literalImpressao(secao) +
+                   QStringLiteral(" order by codigo"));
+  Moviment->Open();
+}
+
+bool EntradaEstoqueImpressao(const QStringList& argumentos) {
+  TEstoqueImpressao janela;
+  janela.Executar(argumentos.value(0), argumentos.value(1), argumentos.value(2));
+  return true;
+}

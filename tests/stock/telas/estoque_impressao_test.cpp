@@ -1,0 +1,211 @@
+// The stock listings window offscreen on a database of the test's own: the
+// company choice, the listings run into the preview and the pages checked by
+// the rows each holds and the texts drawn.
+#include <QLabel>
+#include <QListWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/aplicacao.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/pre_imprime.h"
+#include "printing/regras/saida_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
+#include "reports/generico01.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "stock/telas/estoque_impressao.h"
+#include "support/teste.h"
+
+namespace {
+
+class EstoqueImpressaoTela : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    TGenericoDb db;
+    db.CriaEstoque();
+    db.CriaTributo();
+    db.CriaSerie();
+    db.CriaValidade();
+    db.CriaTmpMoviment();
+    db.CriaTmpMoviTot();
+    db.CriaTmpVendaDet();
+    db.CriaTmpEmpresaV();
+    Rede("delete from estoque");
+    Proceda->ApelidoUsuario.Text = "ANA";
+    Proceda->MultiEmpresa.Text = "N";
+  }
+  void TearDown() override {
+    delete PreImprimeNovo.data();
+    delete Generico01.data();
+    TesteComBanco::TearDown();
+  }
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  void Tmp(const QString& sql) { Sql(sql, Nome() + QStringLiteral("tmp")); }
+  // A product of company LOJA: code, then column=value pairs.
+  void Produto(const QString& codigo, const QString& colunas = QString(), const QString& valores = QString()) {
+    Rede(QStringLiteral("insert into estoque (Empresa,Codigo,Descricao,Unidade%1) values ('LOJA','%2','Produto %2','UN'%3)")
+             .arg(colunas.isEmpty() ? QString() : "," + colunas, codigo, valores.isEmpty() ? QString() : "," + valores));
+  }
+  // Runs listing `tipo` over the statement; the texts drawn on every page.
+  QStringList Listar(int tipo, const QString& sql = QStringLiteral("select * from estoque order by Codigo")) {
+    janela = std::make_unique<TEstoqueImpressao>();
+    janela->Preparar(sql, QString(), QStringLiteral("Codigo"));
+    janela->CbTipoListagem->setCurrentRow(tipo - 1);
+    EXPECT_THROW(janela->BtSigaClick(), EAbort);
+    return Textos();
+  }
+  QStringList Textos() {
+    QStringList t;
+    const TPaginasRelatorio& paginas = Generico01->PrGenerico01->Paginas();
+    for (const auto& folha : paginas.Folhas)
+      for (const auto& texto : LerConteudo(*folha).Textos) t << texto.Texto;
+    return t;
+  }
+  int LinhasListadas() const {
+    int n = 0;
+    for (const auto& f : Generico01->PrGenerico01->Folhas()) n += int(f.size());
+    return n;
+  }
+  void Tecla(QWidget* w, int tecla) {
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  std::unique_ptr<TEstoqueImpressao> janela;
+};
+
+TEST_F(EstoqueImpressaoTela, EmpresaEscolhidaEntraAntesDaOrdem) {
+  Proceda->MultiEmpresa.Text = "S";
+  Proceda->EmpresaPadrao.Text = "LOJA";
+  Tmp("insert into empresav (Descricao) values ('FILIAL')");
+  {
+    TEstoqueImpressao so;
+    EXPECT_EQ(so.CbEmpresaPreview->currentText(), QStringLiteral("FILIAL"));  // the only one
+    EXPECT_EQ(so.CbTipoListagem->count(), 43);
+  }
+  Tmp("insert into empresav (Descricao) values ('LOJA')");
+  Produto("001");
+  Rede("insert into estoque (Empresa,Codigo,Descricao) values ('FILIAL','002','Outro')");
+  const QStringList t = Listar(26);
+  EXPECT_EQ(janela->CbEmpresaPreview->currentText(), QStringLiteral("LOJA"));  // the default one
+  EXPECT_EQ(LinhasListadas(), 1);
+  EXPECT_TRUE(t.contains(QStringLiteral("Produto 001")));
+  EXPECT_FALSE(t.contains(QStringLiteral("Outro")));
+  // No company chosen: the user is told and nothing is listed.
+  janela->CbEmpresaPreview->setCurrentIndex(-1);
+  janela->BtSigaClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, você esta usando o Sistema como Multi Empresa")));
+}
+
+TEST_F(EstoqueImpressaoTela, ListasDeColunas) {
+  Rede("insert into tributo (codigo,descricao,icms,CodigoFiscal) values ('T18','Tributado',18,'F1')");
+  Produto("001", "PrecoCusto,PrecoVenda,PrecoRevenda,Minimo,Saldo,Localizacao,Grupo,Tributaria",
+          "0,10,10,2,5,'A1','G','T18'");
+  Produto("002", "PrecoCusto,PrecoVenda,PrecoRevenda,Icms,Tributaria", "5,10,10,12,'T18'");
+  Produto("003", "PrecoCusto,PrecoVenda,PrecoRevenda,Icms,Tributaria", "5,10,10,0,'T18'");
+  const struct {
+    int tipo;
+    std::vector<const char*> presentes;
+  } casos[] = {
+      {2, {"Margem de Lucro por Produto", "0,00", "100,00"}},  // cost 0: margin 0
+      {3, {"-3,00"}},                                          // minimum 2, balance 5
+      {4, {"Produto 001 (A1)", "Produto 002", "Saldo Contagem"}},
+      {29, {"18,00", "12,00", "0,00", "T18"}},
+  };
+  for (const auto& c : casos) {
+    const QStringList t = Listar(c.tipo);
+    EXPECT_EQ(LinhasListadas(), 3) << c.tipo;
+    for (const char* p : c.presentes)
+      EXPECT_TRUE(t.contains(QString::fromUtf8(p))) << c.tipo << " " << p << "\n" << t.join('|').toStdString();
+  }
+}
+
+TEST_F(EstoqueImpressaoTela, SeriaisSoDosProdutosQueOsTem) {
+  Produto("001");
+  Produto("002");
+  Rede("insert into serie (empresa,codigo,codigobarra) values ('LOJA','001','S1'),('LOJA','001','S2')");
+  Rede("insert into validade (numeroserie,validade) values ('S1','2027-10-31')");
+  const QStringList t = Listar(31);
+  EXPECT_EQ(LinhasListadas(), 1);
+  EXPECT_TRUE(t.join(' ').contains(QStringLiteral("(S1 31/10/2027) (S2)"))) << t.join('|').toStdString();
+  EXPECT_FALSE(t.contains(QStringLiteral("Produto 002")));
+}
+
+TEST_F(EstoqueImpressaoTela, GruposSemDiferencaDeCaixa) {
+  Produto("001", "Grupo,Saldo,PrecoVenda,CustoMedio", "'Bebidas',2,10,4");
+  Produto("002", "Grupo,Saldo,PrecoVenda", "'BEBIDAS',1,10");
+  Produto("003", "Grupo,Saldo,PrecoVenda", "'D''Água',1,5");
+  Produto("004", "Saldo", "1");
+  QStringList t = Listar(11);
+  EXPECT_EQ(t.filter(QStringLiteral("Grupo Bebidas")).size() + t.filter(QStringLiteral("Grupo BEBIDAS")).size(), 1);
+  EXPECT_TRUE(t.contains(QStringLiteral("Grupo D'Água")));
+  EXPECT_FALSE(t.contains(QStringLiteral("Produto 004")));
+  for (const char* p : {"Inventário", "Est.Valor Venda:", "Lucro Bruto Previsto:", "Produto 003"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(p))) << p;
+  EXPECT_TRUE(t.contains(QStringLiteral("27,00"))) << t.join('|').toStdString();  // profit: 35 of sales less 8 of average cost
+  janela->ScrollTipo11(QStringLiteral("D'Água"));
+  EXPECT_EQ(janela->Moviment->RecordCount(), 1);
+
+  t = Listar(24);
+  EXPECT_EQ(t.filter(QStringLiteral("Produto 004")).size(), 1);  // once, under an empty heading
+  EXPECT_EQ(LinhasListadas(), 3 + 4);                          // three sections, four products
+}
+
+TEST_F(EstoqueImpressaoTela, PesosPorSubGrupoEFornecedorObrigatorio) {
+  Produto("001", "SubGrupo,Grupo,Fornecedor,Peso,Saldo", "'S','G','ACME',2,10");
+  Produto("002", "SubGrupo,Grupo,Peso,Saldo", "'S','G',2,5");
+  QStringList t = Listar(37);
+  EXPECT_TRUE(t.contains(QStringLiteral("Peso Total:")));
+  EXPECT_EQ(t.filter(QStringLiteral("4,00")).size(), 2) << t.join('|').toStdString();  // the section's and the whole
+  t = Listar(30);
+  EXPECT_TRUE(t.contains(QStringLiteral("Produto 001")));
+  EXPECT_FALSE(t.contains(QStringLiteral("Produto 002")));  // no supplier
+}
+
+TEST_F(EstoqueImpressaoTela, ListaVaziaImprimeRelatorioVazio) {
+  for (int tipo : {11, 26, 28}) {
+    Listar(tipo);
+    EXPECT_EQ(LinhasListadas(), 0) << tipo;
+  }
+}
+
+TEST_F(EstoqueImpressaoTela, FolhaMensalSemValoresNosMeses) {
+  Produto("001", "Saldo,PrecoVenda", "7,3");
+  const QStringList t = Listar(28);
+  EXPECT_EQ(LinhasListadas(), 1);
+  for (const char* mes : {"Jan", "Jun", "Dez"}) EXPECT_TRUE(t.contains(QString::fromLatin1(mes)));
+  EXPECT_FALSE(t.join(' ').contains(QStringLiteral("7,00")));
+  EXPECT_EQ(Generico01->PrGenerico01->Orientacao, QPageLayout::Landscape);
+}
+
+TEST_F(EstoqueImpressaoTela, CartaoAnaliticoOrdenado) {
+  Produto("001", "Grupo,Fornecedor,PrecoCusto", "'G','ACME',2.5");
+  const QStringList t = Listar(1);
+  EXPECT_TRUE(t.contains(QStringLiteral("Todo o Arquivo Ordenado por Codigo")));
+  EXPECT_TRUE(t.join(' ').contains(QStringLiteral("Fornec ACME"))) << t.join('|').toStdString();
+  EXPECT_TRUE(t.join(' ').contains(QStringLiteral("R$ Custo: 2,50")));
+}
+
+TEST_F(EstoqueImpressaoTela, EnterRodaEEscFecha) {
+  Produto("001");
+  janela = std::make_unique<TEstoqueImpressao>();
+  janela->Preparar(QStringLiteral("select * from estoque order by Codigo"), QString(), QStringLiteral("Codigo"));
+  janela->show();
+  janela->CbTipoListagem->setCurrentRow(25);
+  // With VARNEL_CAPTURA naming a folder the window is kept there as a picture.
+  if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty()) {
+    QCoreApplication::processEvents();
+    janela->grab().save(captura + QStringLiteral("/estoque-listagens.png"));
+  }
+  Tecla(janela->CbTipoListagem, Qt::Key_Return);
+  ASSERT_TRUE(Generico01);
+  EXPECT_TRUE(Textos().contains(QStringLiteral("Produto 001")));
+  Tecla(janela->CbTipoListagem, Qt::Key_Escape);
+  EXPECT_FALSE(janela->isVisible());
+}
+
+}  // namespace
