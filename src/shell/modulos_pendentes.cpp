@@ -138,8 +138,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // Operations of windows that are built.
       "TEstoqueCadastro.CodigoBarra", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
-      "TKitTmpForm.MontarKit", "TVidaCliente.BtBoletoClick", "TBaixaMultipla.BaixaBrasil",
-      "TBaixaMultipla.BaixaBradesco", "TBaixaMultipla.BaixaItau", "TBaixaMultipla.BaixaSantander",
+      "TKitTmpForm.MontarKit", "TVidaCliente.BtBoletoClick",
       "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {
