@@ -161,8 +161,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // Operations of windows that are built.
       "TEstoqueCadastro.CodigoBarra", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
-      "TVidaCliente.BtBoletoClick", "TBaixaMultipla.BaixaBrasil",
-      "TBaixaMultipla.BaixaBradesco", "TBaixaMultipla.BaixaItau", "TBaixaMultipla.BaixaSantander",
+      "TVidaCliente.BtBoletoClick",
       "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {

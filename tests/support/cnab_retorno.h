@@ -87,6 +87,7 @@ inline std::vector<std::string> Retorno(const Arquivo& arq, const std::vector<Ti
       pos(l, 37, arq.DigitoConta);
       pos(l, 38, a(t.NumeroDocumento, 25));
       pos(l, 71, n(t.NossoNumero, 11));
+      pos(l, 108, t.Carteira.empty() ? " " : t.Carteira.substr(t.Carteira.size() - 1));
       pos(l, 296, t.DataCredito.empty() ? "000000" : t.DataCredito);
       pos(l, 319, t.Motivos.empty() ? "00" : t.Motivos);
     } else {  // 341
@@ -96,6 +97,7 @@ inline std::vector<std::string> Retorno(const Arquivo& arq, const std::vector<Ti
       pos(l, 29, arq.DigitoConta);
       pos(l, 38, a(t.SeuNumero, 25));
       pos(l, 63, n(t.NossoNumero, 8));
+      pos(l, 86, n(t.NossoNumero, 8));
       pos(l, 108, a(t.Carteira, 1));
       pos(l, 147, t.Vencimento.empty() ? "000000" : t.Vencimento);
       pos(l, 174, a(t.Especie, 2));

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "finance/dados/baixa_retorno_dados.h"
 #include "finance/dados/baixas_dados.h"
 #include "platform/aplicacao.h"
 #include "shared/janelas_ajudas.h"
@@ -361,13 +362,43 @@ void TBaixaMultipla::SigaBaixaAutomaticaClick() {
     return;
   }
   MeBaixaMultipla->clear();
-  const QString entrada = EntradaLeitor(CbBancoBaixa->currentText().trimmed());
-  // The readers take the file, the account and the fee and interest
-  // classification; they write their report into this window's memo.
-  if (!entrada.isEmpty() && Vizinhos().ChamarModulo)
-    Vizinhos().ChamarModulo(entrada, {EdArquivoBanco->text().trimmed(), CbBancoConta->currentText(),
-                                      EdTarifaCentro->text(), EdTarifaPlano->text(), EdJurosCentro->text(),
-                                      EdJurosPlano->text()});
+  RegrasRetorno::Banco banco;
+  if (RegrasRetorno::BancoPorNome(CbBancoBaixa->currentText().trimmed(), banco)) baixarRetorno(int(banco));
+}
+
+void TBaixaMultipla::BaixaBrasil() { baixarRetorno(int(RegrasRetorno::Banco::Brasil)); }
+void TBaixaMultipla::BaixaBradesco() { baixarRetorno(int(RegrasRetorno::Banco::Bradesco)); }
+void TBaixaMultipla::BaixaItau() { baixarRetorno(int(RegrasRetorno::Banco::Itau)); }
+void TBaixaMultipla::BaixaSantander() { baixarRetorno(int(RegrasRetorno::Banco::Santander)); }
+
+void TBaixaMultipla::baixarRetorno(int banco) {
+  TFormProceda& p = *FormProceda;
+  TBaixaRetornoDados::TPedido pedido;
+  pedido.Banco = RegrasRetorno::Banco(banco);
+  pedido.NomeArquivo = EdArquivoBanco->text().trimmed();
+  MeBaixaMultipla->clear();
+  Paginas->setCurrentIndex(2);
+  if (!TBaixaRetornoDados::LerArquivo(pedido.NomeArquivo, pedido.Linhas)) {
+    recusar(QStringLiteral(" não foi possível ler o arquivo ") + pedido.NomeArquivo + QStringLiteral(" !!!"),
+            EdArquivoBanco);
+    return;
+  }
+  pedido.Conta = CbBancoConta->currentText();
+  pedido.TarifaCentro = EdTarifaCentro->text();
+  pedido.TarifaPlano = EdTarifaPlano->text();
+  pedido.JurosCentro = EdJurosCentro->text();
+  pedido.JurosPlano = EdJurosPlano->text();
+  pedido.Usuario = apelido();
+  pedido.Hoje = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  if (!pedido.Hoje.isValid()) pedido.Hoje = QDate::currentDate();
+  pedido.Agora = QDateTime::currentDateTime();
+  try {
+    const TBaixaRetornoDados::TResultado r = TBaixaRetornoDados(p.VarnelRede).Baixar(pedido);
+    MeBaixaMultipla->setPlainText(r.Relatorio.join(QLatin1Char('\n')));
+  } catch (const ErroBanco& e) {
+    recusar(QStringLiteral(" a baixa automática não foi gravada, nenhum título foi baixado: ") + e.Mensagem,
+            SigaBaixaAutomatica);
+  }
 }
 
 void TBaixaMultipla::ImLocalRetornoBancoClick() {

@@ -1,9 +1,8 @@
 // The batch settlement window (`TBaixaMultipla`, "Baixa multipla"): every
 // open title of the listing kind that matches a filter is settled in one
 // run with the same settlement data. Its second page hands a bank return
-// file to the bank readers, which are entries of the module table
-// ("TBaixaMultipla.BaixaBrasil" and its siblings); the third page is their
-// report.
+// file to the bank readers (`BaixaBrasil` and its siblings), which settle
+// its paid titles; the third page is their report.
 #pragma once
 
 #include <QString>
@@ -35,6 +34,13 @@ public:
 
   // The bank readers by the bank chosen on the second page.
   static QString EntradaLeitor(const QString& banco);
+  // The readers of the bank return files: each settles the file's paid
+  // titles on the chosen account and shows its report on "Relatorio de
+  // Baixa".
+  void BaixaBrasil();
+  void BaixaBradesco();
+  void BaixaItau();
+  void BaixaSantander();
 
   QString Tipo;
   QTabWidget* Paginas = nullptr;
@@ -57,4 +63,5 @@ private:
   void FormCreate();
   bool recusar(const QString& texto, QWidget* foco, const QString& titulo = QStringLiteral("Atenção"));
   QString apelido() const;
+  void baixarRetorno(int banco);
 };
