@@ -66,4 +66,18 @@ TEST_F(CupomFiscal, ElginIf500ItemFechamentoEReducao) {
             QStringList{"AFRAC_ReducaoZ:" + QDate::currentDate().toString("ddMMyyyy")});
 }
 
+// The layer sells on the model: opening, an item and the closing in cash
+// through the route table; the coupon number lands on the sale.
+TEST_F(CupomFiscal, ElginIf500VendeNaCamada) {
+  Preparar(QStringLiteral("Elgin ECF IF 500 1E"));
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QString())) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(Vender(1, {"1", "ITEM", "01", 2, 10.0, ""})) << Roteiro.Textos().toStdString();
+  Pagamentos(20, 0, QString());
+  TotalVenda = 20;
+  ASSERT_TRUE(Fechar({"01"})) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(EcfEmulada().CupomAberto());
+  EXPECT_EQ(EcfEmulada().GrandeTotal(), 2000);
+  EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()).toInt(), EcfEmulada().CooUltimoCupom());
+}
+
 }  // namespace

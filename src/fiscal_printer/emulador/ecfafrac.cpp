@@ -54,14 +54,14 @@ qint64 valorAfrac(const char* texto) {
 }
 
 // The library's rate as the printer knows it: "MI00" exempt, "MF00"
-// substitution, "MN00" not taxed, "MT18" or "MT1750" a percentage.
+// substitution, "MN00" not taxed, "MT18", "MT1750" or "M1700" a percentage.
 QByteArray aliquotaAfrac(const char* aliquota) {
   const QByteArray a = QByteArray(aliquota).trimmed().toUpper();
   if (a == "MI00") return "II";
   if (a == "MF00") return "FF";
   if (a == "MN00") return "NN";
-  if (!a.startsWith("MT")) return {};
-  const QByteArray p = a.mid(2);
+  if (!a.startsWith('M')) return {};
+  const QByteArray p = a.mid(a.startsWith("MT") ? 2 : 1);
   bool ok = false;
   p.toInt(&ok);
   if (!ok) return {};

@@ -51,7 +51,7 @@ int AFRAC_LerInformacaoImpressora(const char* indice, char* resposta);
 
 // --- the coupon ------------------------------------------------------------------
 int AFRAC_AbrirCupom();
-// Rate "MI00", "MF00", "MN00" or "MT" and its percentage ("MT18", "MT1750").
+// Rate "MI00", "MF00", "MN00" or "M" and its percentage ("MT18", "MT1750", "M1700").
 int AFRAC_VenderItem(const char* codigo, const char* descricao, const char* quantidade, const char* unitario,
                      const char* a5, const char* a6, const char* desconto, const char* a8, const char* aliquota,
                      const char* unidade, const char* a11, int a12);
