@@ -12,6 +12,7 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
@@ -85,6 +86,7 @@ struct TFechamentoCupomEcf {
 
 // The models of the three thermal drivers.
 const char* const kElginTermica = "Elgin FIT,Elgin K";
+const char* const kElginIf500 = "Elgin ECF IF 500 1E";
 const char* const kUranoTermica = "Urano FIT";
 const char* const kEpsonTermica = "Epson TM-T81FII";
 
@@ -184,6 +186,10 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
          s->SwedaNumeroCupom();
          return true;
        }},
+      {kElginIf500,
+       [](TGrImpFiscal& g, const QString&, const QString&) {
+         return g.DriverDe<TElginImp>() && g.DriverDe<TElginImp>()->AbrirCupom();
+       }},
       {kElginTermica,
        [](TGrImpFiscal& g, const QString& n, const QString& d) {
          TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
@@ -281,6 +287,12 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
                 g.DriverDe<TSwedaImp>()->SwedaImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, texto(i.Qtde),
                                                           texto(i.Preco), texto(i.Desconto), texto(i.Acrescimo),
                                                           QString(), i.SitTrib);
+       }},
+      {kElginIf500,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TElginImp>() &&
+                g.DriverDe<TElginImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, i.Unidade, i.Qtde,
+                                                     i.Preco, i.Desconto, i.Acrescimo);
        }},
       {kElginTermica,
        [](TGrImpFiscal& g, const TItemCupomEcf& i) {
@@ -456,6 +468,11 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
   const TFechamentoCupomEcf f{cliente, vendedor, Formas, Numero, desconto, ControleFoco, SqlPagamentos, CodigoFormaPadrao};
   using TFechaCupom = bool (*)(TGrImpFiscal&, const TFechamentoCupomEcf&);
   static const TRotaEcf<TFechaCupom> rotas[] = {
+      {kElginIf500,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         return g.DriverDe<TElginImp>() &&
+                g.DriverDe<TElginImp>()->FecharCupom(c.Cliente, c.Vendedor, c.Formas, c.Desconto, c.Foco);
+       }},
       {ListasEcf::BematechCupom,
        [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
          return g.YancoImp() &&

@@ -6,6 +6,7 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
@@ -86,6 +87,8 @@ bool TGrImpFiscal::InicializaImpressora() {
       aviso(QString());
       return false;
     }
+  } else if (modelo == QLatin1String("Elgin ECF IF 500 1E")) {
+    m_driver = std::make_unique<TElginImp>();
   } else if (modelo == QLatin1String("Elgin FIT") || modelo == QLatin1String("Elgin K")) {
     m_driver = std::make_unique<TElginTermicaImp>(modelo);
   } else if (modelo == QLatin1String("Urano FIT")) {

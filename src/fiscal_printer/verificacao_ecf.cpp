@@ -4,6 +4,7 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/emulador/interface_epson.h"
 #include "fiscal_printer/epson/epson_imp.h"
@@ -166,6 +167,7 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) return d->AbrePorta();
   if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) u->IniciaDriver(IdentidadeEcf().PortaEcf);
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->AbrePortaElgin();
+  if (TElginImp* e = DriverDe<TElginImp>()) return e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
   if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->AbrePortaEpson(IdentidadeEcf().PortaEcf);
   return true;
 }

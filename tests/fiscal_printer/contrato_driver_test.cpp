@@ -11,12 +11,14 @@
 #include "chaves_teste.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/convecf.h"
 #include "fiscal_printer/emulador/daruma32.h"
 #include "fiscal_printer/emulador/dllg2.h"
+#include "fiscal_printer/emulador/ecfafrac.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/emulador/elgin_dll.h"
 #include "fiscal_printer/emulador/interface_epson.h"
@@ -84,6 +86,16 @@ struct Impressora<TElginTermicaImp> {
 };
 
 template <>
+struct Impressora<TElginImp> {
+  static constexpr const char* Modelo = "Elgin ECF IF 500 1E";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    EcfafracDefinirPasta(pasta);
+    return std::make_unique<TElginImp>();
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
+template <>
 struct Impressora<TUranoTermicaImp> {
   static constexpr const char* Modelo = "Urano FIT";
   static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
@@ -93,8 +105,8 @@ struct Impressora<TUranoTermicaImp> {
   static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
 };
 
-using Drivers =
-    ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp, TElginTermicaImp, TUranoTermicaImp>;
+using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp, TElginTermicaImp,
+                                 TUranoTermicaImp, TElginImp>;
 
 template <class Driver>
 class ContratoDriverEcf : public ::testing::Test {
@@ -241,10 +253,18 @@ TYPED_TEST(ContratoDriverEcf, DiaCaixaEDocumentosNaoFiscais) {
   }
   ASSERT_TRUE(d.ReforcoCaixa(10000, "Dinheiro").Ok());
   EXPECT_EQ(d.DataMovimento(), hoje);
-  ASSERT_TRUE(d.RetiradaCaixa(2550).Ok());
-  EXPECT_EQ(d.RetiradaCaixa(0).Resultado, TResultadoEcf::ParametroInvalido);
+  // A model without a withdrawal says so and prints nothing.
+  const int antesDaRetirada = int(e.Fita().size());
+  const TRespostaEcf retirada = d.RetiradaCaixa(2550);
+  const bool semRetirada = retirada.Resultado == TResultadoEcf::NaoSuportado;
+  if (semRetirada) {
+    EXPECT_EQ(e.Fita().size(), antesDaRetirada);
+  } else {
+    ASSERT_TRUE(retirada.Ok());
+    EXPECT_EQ(d.RetiradaCaixa(0).Resultado, TResultadoEcf::ParametroInvalido);
+  }
   EXPECT_EQ(e.SuprimentosDia(), 10000);
-  EXPECT_EQ(e.SangriasDia(), 2550);
+  EXPECT_EQ(e.SangriasDia(), semRetirada ? 0 : 2550);
   // A model without a drawer says so.
   const TRespostaEcf gaveta = d.AcionarGaveta();
   EXPECT_TRUE(gaveta.Ok() || (gaveta.Resultado == TResultadoEcf::NaoSuportado && d.Marca() == "Urano"));
@@ -257,26 +277,37 @@ TYPED_TEST(ContratoDriverEcf, DiaCaixaEDocumentosNaoFiscais) {
   ASSERT_TRUE(d.VenderItem("7891", "CAFE", "1700", 1000, 1234).Ok());
   ASSERT_TRUE(d.FecharCupom("Cartao", 1234, QString()).Ok());
   const QString coo = QStringLiteral("%1").arg(e.Coo(), 6, 10, QLatin1Char('0'));
-  EXPECT_FALSE(d.AbrirVinculado("Cartao", 1235, coo).Ok());  // more than paid by card
-  EXPECT_FALSE(d.AbrirVinculado("Cartao", 1234, "000001").Ok());  // not this coupon
-  ASSERT_TRUE(d.AbrirVinculado("Cartao", 1234, coo).Ok());
-  EXPECT_TRUE(d.ImprimirVinculado("VIA DO CLIENTE").Ok());
-  EXPECT_TRUE(d.FecharVinculado().Ok());
-  EXPECT_FALSE(e.VinculadoAberto());
+  const int antesDosNaoFiscais = int(e.Fita().size());
+  const TRespostaEcf maisQuePago = d.AbrirVinculado("Cartao", 1235, coo);
+  if (maisQuePago.Resultado == TResultadoEcf::NaoSuportado) {
+    // A model without non-fiscal documents prints none of them.
+    EXPECT_EQ(d.ImprimirVinculado("VIA DO CLIENTE").Resultado, TResultadoEcf::NaoSuportado);
+    EXPECT_EQ(d.ImprimirGerencial("LINHA 1").Resultado, TResultadoEcf::NaoSuportado);
+    EXPECT_EQ(d.FecharGerencial().Resultado, TResultadoEcf::NaoSuportado);
+    EXPECT_EQ(e.Fita().size(), antesDosNaoFiscais);
+  } else {
+    EXPECT_FALSE(maisQuePago.Ok());  // more than paid by card
+    EXPECT_FALSE(d.AbrirVinculado("Cartao", 1234, "000001").Ok());  // not this coupon
+    ASSERT_TRUE(d.AbrirVinculado("Cartao", 1234, coo).Ok());
+    EXPECT_TRUE(d.ImprimirVinculado("VIA DO CLIENTE").Ok());
+    EXPECT_TRUE(d.FecharVinculado().Ok());
+    EXPECT_FALSE(e.VinculadoAberto());
 
-  // Two texts of one management report.
-  const int grg = e.Grg();
-  ASSERT_TRUE(d.ImprimirGerencial("LINHA 1").Ok());
-  ASSERT_TRUE(d.ImprimirGerencial("LINHA 2").Ok());
-  ASSERT_TRUE(d.FecharGerencial().Ok());
-  EXPECT_EQ(e.Grg(), grg + 1);
-  EXPECT_TRUE(e.Fita().contains("LINHA 2"));
-  // Nothing more can be linked to the coupon once another document came.
-  EXPECT_FALSE(d.AbrirVinculado("Cartao", 1234, coo).Ok());
+    // Two texts of one management report.
+    const int grg = e.Grg();
+    ASSERT_TRUE(d.ImprimirGerencial("LINHA 1").Ok());
+    ASSERT_TRUE(d.ImprimirGerencial("LINHA 2").Ok());
+    ASSERT_TRUE(d.FecharGerencial().Ok());
+    EXPECT_EQ(e.Grg(), grg + 1);
+    EXPECT_TRUE(e.Fita().contains("LINHA 2"));
+    // Nothing more can be linked to the coupon once another document came.
+    EXPECT_FALSE(d.AbrirVinculado("Cartao", 1234, coo).Ok());
+  }
 
   ASSERT_TRUE(d.ReducaoZ().Ok());
   EXPECT_FALSE(d.DataMovimento().isValid());
-  EXPECT_EQ(d.RetiradaCaixa(100).Resultado, TResultadoEcf::Recusado);  // the day is closed
+  EXPECT_EQ(d.RetiradaCaixa(100).Resultado,
+            semRetirada ? TResultadoEcf::NaoSuportado : TResultadoEcf::Recusado);  // the day is closed
   EXPECT_EQ(e.SangriasDia(), 0);
 }
 
