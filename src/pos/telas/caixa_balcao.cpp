@@ -168,7 +168,9 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   cabecalho->addWidget(NumCaixa, 0, 8);
   cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbCliente", QStringLiteral("Cliente:")), 1, 0);
   cabecalho->addWidget(NomeCliente, 1, 1, 1, 3);
-  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbUsar", QStringLiteral("&Usar")), 1, 4);
+  auto* lbUsar = rotuloCxBalcao(PnVenda, "LbUsar", QStringLiteral("&Usar"));
+  lbUsar->setBuddy(CbTipoPreco);
+  cabecalho->addWidget(lbUsar, 1, 4);
   cabecalho->addWidget(CbTipoPreco, 1, 5);
   cabecalho->addWidget(PnNumeroVenda, 1, 6);
   cabecalho->addWidget(TotalDisplay, 0, 9, 2, 1);
@@ -209,8 +211,13 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   DescontoBalcaoConcedido->setObjectName(QStringLiteral("DescontoBalcaoConcedido"));
   DescontoBalcaoConcedido->setReadOnly(true);
   DescontoBalcaoConcedido->setMaximumWidth(80);
-  PreviaTotal = rotuloCxBalcao(PnVenda, "PreviaTotal");
-  PreviaLiquido = rotuloCxBalcao(PnVenda, "PreviaLiquido");
+  // The payment preview's totals live on its panel, hidden until the
+  // preview opens.
+  auto* pnPrevia = new QFrame(this);
+  pnPrevia->setObjectName(QStringLiteral("PnPrevia"));
+  pnPrevia->hide();
+  PreviaTotal = rotuloCxBalcao(pnPrevia, "PreviaTotal");
+  PreviaLiquido = rotuloCxBalcao(pnPrevia, "PreviaLiquido");
   entrada->addWidget(DEntrada, 2);
   entrada->addWidget(QtdeDisplay);
   entrada->addWidget(PnPeso);
