@@ -5,6 +5,7 @@
 #include "pos/caixa_db.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/caixa_balcao.h"
 #include "pos/telas/kit_tmp.h"
 #include "pos/telas/lista_produtos_caixa.h"
 #include "shared/janelas_comum.h"
@@ -43,5 +44,15 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
   definir(QStringLiteral("TBalcao"), [](const QStringList&) {
     if (!FormProceda) return false;
     return TBalcao::Abrir() != nullptr;
+  });
+  // The counter station (the menu's three variants differ only in the
+  // active module text, set before the call).
+  definir(QStringLiteral("TCaixaBalcao.FormaAtende"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    return TCaixaBalcao::Abrir() != nullptr;
+  });
+  definir(QStringLiteral("TCaixaBalcao.MontaTela"), [](const QStringList&) {
+    if (CaixaBalcao) CaixaBalcao->MontaTela();
+    return CaixaBalcao != nullptr;
   });
 }

@@ -26,6 +26,7 @@
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "pos/abertura_balcao.h"
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
 #include "pos/ganchos_caixa.h"
@@ -677,16 +678,7 @@ void TBalcao::CaixaAtende() {
   db.RotuloPrecoVenda = NomePrecoVenda;
   db.RotuloPrecoPromocao = NomePrecoPromocao;
   // 26. A company configured on a single-company installation is erased.
-  if (p.MultiEmpresa.Text == QLatin1String("N") && !p.EmpresaPadrao.Text.isEmpty()) {
-    MostrarMensagem(apelido() + QStringLiteral(", Você estava usando o Sistema no modo Multi-Empresa porém aparentemente a "
-                                               "Tabela de Empresa está vazia Verifique ") +
-                        QStringLiteral("com o Supervisor se isto está correto. Pois foi encontrado no Arquivo de "
-                                       "Configuração a Empresa de Nome [") +
-                        p.EmpresaPadrao.Text + QStringLiteral("] ") +
-                        QStringLiteral("o sistema irá apagar está informação já que a tabela de Empresa está Vazia."),
-                    QStringLiteral("Atenção"), QStringLiteral("OK"));
-    ExecutaSqlLocal(QStringLiteral("update configgrl set empresalocal=''"));
-  }
+  ApagarEmpresaSemTabela(p);
   // 27. The item panel's dimension fields.
   for (QLineEdit* c : {DbProduto, DbAltura, DbLargura, DbEspessura, DbQtde}) {
     c->setReadOnly(!t.UsarMetroCubico);
@@ -921,24 +913,7 @@ void TBalcao::LimparDados() {
   }
   // 3. The header row back to an empty sale.
   if (!db.CfBalcao.Ativo()) db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
-  if (!db.CfBalcao.Vazio()) {
-    TRegistroEditavel& cf = db.CfBalcao;
-    for (const char* c : {"tipovenda", "observacoes", "forma2", "forma3", "forma4", "obs", "numero", "banco",
-                          "agencia", "numerocartao"})
-      cf.DefinirValor(QString::fromUtf8(c), QString());
-    for (int i = 1; i <= 6; ++i) cf.DefinirValor(QStringLiteral("p%1").arg(i), QVariant(QMetaType(QMetaType::Int)));
-    for (const char* c : {"data2", "data3", "data4"})
-      cf.DefinirValor(QString::fromUtf8(c), QVariant(QMetaType(QMetaType::QDate)));
-    cf.DefinirValor(QStringLiteral("numerocheque"), QVariant(QMetaType(QMetaType::Int)));
-    for (const char* c : {"desconto", "total", "pagamento1", "pagamento2", "pagamento3", "pagamento4"})
-      cf.DefinirValor(QString::fromUtf8(c), 0.0);
-    for (const char* c : {"q2", "q3", "q4"}) cf.DefinirValor(QString::fromUtf8(c), 1);
-    try {
-      cf.Gravar();
-    } catch (const ErroBanco& e) {
-      p.RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
-    }
-  }
+  if (!db.CfBalcao.Vazio()) LimparCabecalhoVenda(p, db.CfBalcao);
   // 4. The item table is dropped and created again, never emptied row by row.
   db.ItBalcao.Fechar();
   ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
@@ -959,19 +934,7 @@ void TBalcao::LimparDados() {
   gravarVendedorCliente(NomeVendedor->text().trimmed(), NomeCliente->text().trimmed());
   // 10. The ICMS rate of a default customer with a company tax number and
   // a state registration.
-  IcmsCliente = 0;
-  if (!m_clientePadrao.isEmpty()) {
-    try {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select e.icmsvenda from cliente c join estado e on e.codigo=c.uf where c.fantasia=:c "
-                              "and c.uf<>'' and c.cgc<>'' and c.inscricaoestadual<>'' limit 0,1"));
-      q.ParamByName(QStringLiteral("c")) = m_clientePadrao;
-      q.Open();
-      if (!q.Eof()) IcmsCliente = q.Fields(0).AsFloat();
-    } catch (const ErroBanco& e) {
-      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
-    }
-  }
+  IcmsCliente = IcmsDoClientePadrao(p, m_clientePadrao);
   // 11.
   db.AbrirItens(m_ordemItens);
   preencherGrade();

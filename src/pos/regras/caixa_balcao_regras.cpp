@@ -1,0 +1,41 @@
+#include "pos/regras/caixa_balcao_regras.h"
+
+#include <cmath>
+
+#include "pos/regras/caixa_regras.h"
+#include "pos/regras/itens_caixa.h"
+
+QString OrdemItensBalcao(const QString& ajuste, const QString& anterior) {
+  const QString t = ajuste.trimmed();
+  const bool conhecida = t.isEmpty() || t == QStringLiteral("CRONOLÓGICA") || t == QStringLiteral("CÓDIGO INTERNO") ||
+                         t == QStringLiteral("DESCRIÇÃO") || t == QStringLiteral("CÓDIGO DE FÁBRICA");
+  return conhecida ? ClausulaOrdemItens(t) : anterior;
+}
+
+int VelocidadeLeitorBalcao(const QString& ajuste) {
+  const QString t = ajuste.trimmed();
+  for (int v : {1200, 2400, 4800, 9600})
+    if (t == QString::number(v)) return v;
+  return 9600;
+}
+
+QString FormasPreDatadasBalcao(const QStringList& descricoes) {
+  QString r;
+  for (const QString& d : descricoes) r += QLatin1Char('(') + d + QLatin1Char(')');
+  return r;
+}
+
+TTotaisBalcao TotaisBalcao(double qtdeVendida, double totalVendido, double descontoItens, double totalDevolvido,
+                           int decimais) {
+  TTotaisBalcao r;
+  const int casas = decimais > 0 ? decimais : 2;
+  r.TotalItens = TextoQuantidade(qtdeVendida);
+  const double base = descontoItens + totalVendido;
+  if (std::fabs(base) > 1e-12) r.DescontoConcedido = TextoDinheiro(descontoItens * 100.0 / base, 2);
+  r.TotalDisplay = TextoDinheiro(totalVendido - totalDevolvido, casas);
+  // The preview total starts from the value shown, not from the raw sum.
+  const double mostrado = std::round((totalVendido - totalDevolvido) * std::pow(10.0, casas)) / std::pow(10.0, casas);
+  r.PreviaTotal = TextoDinheiro(mostrado + descontoItens, 2);
+  r.PreviaLiquido = r.TotalDisplay;
+  return r;
+}

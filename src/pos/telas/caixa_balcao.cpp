@@ -1,0 +1,589 @@
+#include "pos/telas/caixa_balcao.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "pos/abertura_balcao.h"
+#include "pos/caixa_configuracao.h"
+#include "pos/caixa_db.h"
+#include "pos/regras/caixa_regras.h"
+#include "pos/regras/itens_caixa.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_data.h"
+#include "shared/variaveis.h"
+
+TCaixaBalcao* CaixaBalcao = nullptr;
+
+TEstadoBalcao& EstadoBalcao() {
+  static TEstadoBalcao estado;
+  return estado;
+}
+
+namespace {
+
+const QString kBalcaoLivre = QStringLiteral("  Balcão Livre");
+const QString kBalcaoIncompleta = QStringLiteral("Configuração Incompleta");
+
+TFormProceda& hubBalcao() { return *FormProceda; }
+QString apelidoBalcao() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
+QString ativoBalcao() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+
+// True when the statement yields a row (an existence query: never the rows).
+bool existeBalcao(TConexao& conexao, const QString& sql) {
+  try {
+    TConsulta q(&conexao);
+    q.SetSQL(sql);
+    q.Open();
+    return !q.Eof();
+  } catch (const ErroBanco& e) {
+    hubBalcao().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    return false;
+  }
+}
+
+// The counter's columns of the terminal's settings row; none when missing.
+TAjustesBalcao lerAjustesBalcao(TFormProceda& p) {
+  TAjustesBalcao a;
+  TConsulta q(&p.VarnelLocal);
+  if (!p.AbreQuery(q, &p.VarnelLocal, QStringLiteral("select * from configgrl limit 0,1"), false) || q.Eof())
+    return a;
+  auto c = [&q](const char* coluna) {
+    const auto campo = q.FindField(QString::fromUtf8(coluna));
+    return campo ? campo->AsString() : QString();
+  };
+  a.OrdemImpressao = c("OrdemImpressao");
+  a.OrdemProdutos = c("OrdemProdutos");
+  a.BalcaoCliente = c("BalcaoCliente").trimmed();
+  a.BalcaoVendedor = c("BalcaoVendedor").trimmed();
+  a.CodigoFilizola = c("CodigoFilizola");
+  a.CodigoToledo = c("CodigoToledo");
+  a.CodigoPesagemAutomatico = c("codigopesagemautomatico");
+  a.LeitorSerial = c("LeitorSerial");
+  a.LeitorPorta = c("LeitorPorta");
+  a.LeitorBaudrate = c("LeitorBaudrate");
+  a.LeitorDataBits = c("LeitorDataBits");
+  a.LeitorStopBits = c("LeitorStopBits");
+  a.TipoPrecoAplicar = c("TipoPrecoAplicar");
+  a.NumeroCaixa = c("numerocaixa");
+  a.BalcaoPapel = c("balcaopapel");
+  a.TituloBalcao = c("titulobalcao");
+  a.ObsOrcamento = c("ObsOrcamento");
+  a.PerLiberacaoLimiteCredito = c("PerLiberacaoLimiteCredito");
+  a.FormaPagamentoDias = c("FormaPagamentoDias");
+  a.FormaPagamentoSenha = c("FormaPagamentoSenha");
+  a.FormaPagamentoPessoaFisica = c("FormaPagamentoPessoaFisica");
+  return a;
+}
+
+QLabel* rotuloCxBalcao(QWidget* pai, const char* nome, const QString& texto = QString()) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(QString::fromLatin1(nome));
+  return l;
+}
+
+QToolButton* botaoCxBalcao(QWidget* pai, const char* nome, const QString& texto) {
+  auto* b = new QToolButton(pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setText(texto);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return b;
+}
+
+}  // namespace
+
+TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TCaixaBalcao"));
+  setWindowTitle(QStringLiteral("Balcão"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  PnVenda = new QFrame(this);
+  PnVenda->setObjectName(QStringLiteral("PnVenda"));
+  raiz->addWidget(PnVenda);
+  auto* venda = new QVBoxLayout(PnVenda);
+
+  auto* barra = new QHBoxLayout;
+  BtExcluir = botaoCxBalcao(PnVenda, "BtExcluir", QStringLiteral("Excluir"));
+  BtTroca = botaoCxBalcao(PnVenda, "BtTroca", QStringLiteral("Troca"));
+  BtSerie = botaoCxBalcao(PnVenda, "BtSerie", QStringLiteral("Série"));
+  BtMedicao = botaoCxBalcao(PnVenda, "BtMedicao", QStringLiteral("Medição"));
+  BtVidro = botaoCxBalcao(PnVenda, "BtVidro", QStringLiteral("Vidro"));
+  BtMovimento = botaoCxBalcao(PnVenda, "BtMovimento", QStringLiteral("Movimento"));
+  BtCalcular = botaoCxBalcao(PnVenda, "BtCalcular", QStringLiteral("Calculadora"));
+  BtSaida = botaoCxBalcao(PnVenda, "BtSaida", QStringLiteral("Saída"));
+  for (QToolButton* b : {BtExcluir, BtTroca, BtSerie, BtMedicao, BtVidro, BtMovimento, BtCalcular, BtSaida})
+    barra->addWidget(b);
+  barra->addStretch();
+  venda->addLayout(barra);
+  for (QToolButton* b : {BtTroca, BtSerie, BtMedicao, BtVidro, BtMovimento, BtCalcular}) b->hide();
+  connect(BtSaida, &QToolButton::clicked, this, &TCaixaBalcao::SairClick);
+
+  auto* cabecalho = new QGridLayout;
+  NomeVendedor = rotuloCxBalcao(PnVenda, "NomeVendedor");
+  DataNow = rotuloCxBalcao(PnVenda, "DataNow");
+  HoraNow = rotuloCxBalcao(PnVenda, "HoraNow");
+  NomeUsuario = rotuloCxBalcao(PnVenda, "NomeUsuario");
+  TipoAtendimento = rotuloCxBalcao(PnVenda, "TipoAtendimento", QStringLiteral("Balcão"));
+  PnCarga = new QFrame(PnVenda);
+  PnCarga->setObjectName(QStringLiteral("PnCarga"));
+  PnCarga->hide();
+  NumCaixa = rotuloCxBalcao(PnVenda, "NumCaixa");
+  NomeCliente = rotuloCxBalcao(PnVenda, "NomeCliente");
+  CbTipoPreco = new QComboBox(PnVenda);
+  CbTipoPreco->setObjectName(QStringLiteral("CbTipoPreco"));
+  TotalDisplay = rotuloCxBalcao(PnVenda, "TotalDisplay", QStringLiteral("0,00"));
+  TotalDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont grande = TotalDisplay->font();
+  grande.setPointSize(22);
+  grande.setBold(true);
+  TotalDisplay->setFont(grande);
+  PnNumeroVenda = rotuloCxBalcao(PnVenda, "PnNumeroVenda");
+  PnNumeroVenda->hide();
+  PnProduto = rotuloCxBalcao(PnVenda, "PnProduto", kBalcaoLivre);
+  TotalItens = rotuloCxBalcao(PnVenda, "TotalItens", QStringLiteral("0"));
+  PnSaldo = rotuloCxBalcao(PnVenda, "PnSaldo", QStringLiteral("Saldo = 0,00"));
+  PnSaldo->hide();
+  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbVendedor", QStringLiteral("Vendedor:")), 0, 0);
+  cabecalho->addWidget(NomeVendedor, 0, 1);
+  cabecalho->addWidget(DataNow, 0, 2);
+  cabecalho->addWidget(HoraNow, 0, 3);
+  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbOperador", QStringLiteral("Operador:")), 0, 4);
+  cabecalho->addWidget(NomeUsuario, 0, 5);
+  cabecalho->addWidget(TipoAtendimento, 0, 6);
+  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbCaixa", QStringLiteral("Cx")), 0, 7);
+  cabecalho->addWidget(NumCaixa, 0, 8);
+  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbCliente", QStringLiteral("Cliente:")), 1, 0);
+  cabecalho->addWidget(NomeCliente, 1, 1, 1, 3);
+  auto* lbUsar = rotuloCxBalcao(PnVenda, "LbUsar", QStringLiteral("&Usar"));
+  lbUsar->setBuddy(CbTipoPreco);
+  cabecalho->addWidget(lbUsar, 1, 4);
+  cabecalho->addWidget(CbTipoPreco, 1, 5);
+  cabecalho->addWidget(PnNumeroVenda, 1, 6);
+  cabecalho->addWidget(TotalDisplay, 0, 9, 2, 1);
+  cabecalho->addWidget(PnProduto, 2, 0, 1, 6);
+  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbItens", QStringLiteral("Itens")), 2, 6);
+  cabecalho->addWidget(TotalItens, 2, 7);
+  cabecalho->addWidget(PnSaldo, 2, 8, 1, 2);
+  venda->addLayout(cabecalho);
+
+  auto* meio = new QHBoxLayout;
+  DbgVenda = new QTableWidget(0, 10, PnVenda);
+  DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
+  DbgVenda->setHorizontalHeaderLabels({QStringLiteral("it"), QStringLiteral("código"), QStringLiteral("descrição do ítem"),
+                                       QStringLiteral("un"), QStringLiteral("R$"), QStringLiteral("dsc"),
+                                       QStringLiteral("Acrés"), QStringLiteral("qt"), QStringLiteral("R$ total"),
+                                       QStringLiteral("Empresa")});
+  DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgVenda->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  DbgVenda->verticalHeader()->hide();
+  meio->addWidget(DbgVenda, 3);
+  PnFigura = new QFrame(PnVenda);
+  PnFigura->setObjectName(QStringLiteral("PnFigura"));
+  PnFigura->setFrameShape(QFrame::StyledPanel);
+  meio->addWidget(PnFigura, 1);
+  venda->addLayout(meio, 1);
+
+  auto* entrada = new QHBoxLayout;
+  DEntrada = new QLineEdit(PnVenda);
+  DEntrada->setObjectName(QStringLiteral("DEntrada"));
+  QtdeDisplay = rotuloCxBalcao(PnVenda, "QtdeDisplay", QStringLiteral("1"));
+  PnPeso = new QFrame(PnVenda);
+  PnPeso->setObjectName(QStringLiteral("PnPeso"));
+  auto* peso = new QHBoxLayout(PnPeso);
+  PesoLiquido = rotuloCxBalcao(PnPeso, "PesoLiquido", QStringLiteral("0,000"));
+  peso->addWidget(PesoLiquido);
+  PnPeso->hide();
+  DescontoBalcaoConcedido = new QLineEdit(PnVenda);
+  DescontoBalcaoConcedido->setObjectName(QStringLiteral("DescontoBalcaoConcedido"));
+  DescontoBalcaoConcedido->setReadOnly(true);
+  DescontoBalcaoConcedido->setMaximumWidth(80);
+  // The payment preview's totals live on its panel, hidden until the
+  // preview opens.
+  auto* pnPrevia = new QFrame(this);
+  pnPrevia->setObjectName(QStringLiteral("PnPrevia"));
+  pnPrevia->hide();
+  PreviaTotal = rotuloCxBalcao(pnPrevia, "PreviaTotal");
+  PreviaLiquido = rotuloCxBalcao(pnPrevia, "PreviaLiquido");
+  entrada->addWidget(DEntrada, 2);
+  entrada->addWidget(QtdeDisplay);
+  entrada->addWidget(PnPeso);
+  entrada->addWidget(rotuloCxBalcao(PnVenda, "LbDescontoBalcao", QStringLiteral("Desc. %")));
+  entrada->addWidget(DescontoBalcaoConcedido);
+  venda->addLayout(entrada);
+
+  Relogio.setInterval(60000);
+  TempoBalanca.setInterval(3000);
+  connect(&Relogio, &QTimer::timeout, this, &TCaixaBalcao::RelogioTimer);
+}
+
+TCaixaBalcao::~TCaixaBalcao() {
+  FormDestroy();
+  if (CaixaBalcao == this) CaixaBalcao = nullptr;
+}
+
+TCaixaBalcao* TCaixaBalcao::Abrir() {
+  if (CaixaBalcao) {
+    CaixaBalcao->showMaximized();
+    CaixaBalcao->raise();
+    return CaixaBalcao;
+  }
+  auto* b = new TCaixaBalcao;
+  CaixaBalcao = b;
+  try {
+    b->FormCreate();
+    b->FormaAtende();
+  } catch (const ErroBanco& e) {
+    QApplication::restoreOverrideCursor();
+    MostrarMensagem(apelidoBalcao() + QStringLiteral(", não foi possível abrir o balcão: ") + e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    b->m_recusada = true;
+    b->FormCloseErro();
+  }
+  return b->m_recusada ? nullptr : b;
+}
+
+void TCaixaBalcao::FormCreate() {
+  TFormProceda& p = hubBalcao();
+  // The data module lives as long as the window.
+  delete CaixaDb;
+  CaixaDb = new TCaixaDb(p);
+  RelogioTimer();
+}
+
+void TCaixaBalcao::FormaAtende(const QString&, const QString&) {
+  TFormProceda& p = hubBalcao();
+  TCaixaDb& db = *CaixaDb;
+  TEstadoBalcao& e = EstadoBalcao();
+  const bool recuperacao = p.DesligadoAnormal.Text == QLatin1String("S");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // 1. The network tables the screen reads exist.
+  TConsulta tabela(&p.VarnelRede);
+  p.AbreQuery(tabela, &p.VarnelRede, QStringLiteral("select fantasia from cliente limit 0,1"), false);
+  p.AbreQuery(tabela, &p.VarnelRede, QStringLiteral("select descricao from estado limit 0,1"), false);
+  tabela.Close();
+  // 2, 3. The header always has its one row.
+  NomeUsuario->setText(p.ApelidoUsuario.Text);
+  db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  if (db.CfBalcao.Vazio()) {
+    db.CfBalcao.Inserir();
+    db.CfBalcao.Gravar();
+    db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  }
+  // 4. Product photos: existence queries only.
+  m_opcoes = LerOpcoesTerminalCaixa(p, false);
+  m_flagFoto = existeBalcao(p.VarnelRede, QStringLiteral("select 1 from grupo where jpeg<>'' and jpeg is not null limit 1")) ||
+               m_opcoes.mostrefotoproduto ||
+               existeBalcao(p.VarnelRede, QStringLiteral("select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1")) ||
+               existeBalcao(p.VarnelRede, QStringLiteral("select 1 from estoque where LocalFotoProduto<>'' and "
+                                                         "LocalFotoProduto is not null limit 1"));
+  // 6.
+  e.QuantidadeMultiplicar = 1;
+  QtdeDisplay->setText(QStringLiteral("1"));
+  PnFigura->show();
+  // 7.
+  AssimilaConfiguracao();
+  // 9.
+  BtTroca->setVisible(p.EhConfigLocal(QStringLiteral("trocabalcao")));
+  DEntrada->show();
+  BtExcluir->show();
+  PnProduto->setText(kBalcaoLivre);
+  // 12. After an abnormal end the keyed items stay.
+  if (recuperacao) {
+    db.AbrirItens(e.OrdemProdutos);
+    MontaTela();
+  } else {
+    LimparDados();
+  }
+  // 13. Multi-company data needs a default company that exists.
+  const QString empresa = p.EmpresaPadrao.Text.trimmed();
+  if (existeBalcao(p.VarnelRede, QStringLiteral("select 1 from empresa limit 1"))) {
+    QString texto;
+    if (empresa.isEmpty()) {
+      texto = apelidoBalcao() + QStringLiteral(", Você está utilizando o Caixa Multi Empresa porém ") +
+              QStringLiteral("não definiu na Configuração qual o nome da Empresa para assumir nas Vendas. Entre na "
+                             "Configuração e Defina para solucionar o problema.");
+    } else {
+      bool achou = false;
+      try {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select 1 from empresa where descricao=:e limit 1"));
+        q.ParamByName(QStringLiteral("e")) = empresa;
+        q.Open();
+        achou = !q.Eof();
+      } catch (const ErroBanco& erro) {
+        p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+      }
+      if (!achou)
+        texto = apelidoBalcao() + QStringLiteral(", Você está utilizando o Caixa Multi Empresa porém ") +
+                QStringLiteral("a Empresa [") + empresa +
+                QStringLiteral("] Definida no Arquivo de Configuração não foi Encontrada na Tabela de Empresas. ") +
+                QStringLiteral("Entre na Configuração para solucionar o problema.");
+    }
+    if (!texto.isEmpty()) {
+      QApplication::restoreOverrideCursor();
+      MostrarMensagem(texto, kBalcaoIncompleta, QStringLiteral("OK"));
+      FecharArquivos(QString());
+      m_recusada = true;
+      FormCloseErro();
+      return;
+    }
+  }
+  // 14. Rights of the logged user.
+  BtMovimento->setVisible(p.TemDireito(QStringLiteral("movimentover")));
+  // 16, 17.
+  SomaTotal();
+  QApplication::restoreOverrideCursor();
+  Relogio.start();
+  showMaximized();
+  DEntrada->setFocus();
+}
+
+void TCaixaBalcao::AssimilaConfiguracao() {
+  TFormProceda& p = hubBalcao();
+  TCaixaDb& db = *CaixaDb;
+  TEstadoBalcao& e = EstadoBalcao();
+  const bool recuperacao = p.DesligadoAnormal.Text == QLatin1String("S");
+  m_ajustes = lerAjustesBalcao(p);
+  const TAjustesBalcao& a = m_ajustes;
+  BtSerie->setVisible(existeBalcao(p.VarnelRede, QStringLiteral("select 1 from serie limit 1")));
+  BtMedicao->setVisible(ativoBalcao() == QStringLiteral("Ótica"));
+  BtVidro->setVisible(p.EhConfigLocal(QStringLiteral("CorteVisivel")));
+  BtCalcular->setVisible(m_opcoes.CalculadoraVisivel);
+  e.CodigoPesagemAutomatico = a.CodigoPesagemAutomatico;
+  if (!a.CodigoPesagemAutomatico.trimmed().isEmpty()) TempoBalanca.start();
+  e.OrdemImpressao = OrdemItensBalcao(a.OrdemImpressao, e.OrdemImpressao);
+  e.OrdemProdutos = OrdemItensBalcao(a.OrdemProdutos, e.OrdemProdutos);
+  m_velocidadeLeitor = VelocidadeLeitorBalcao(a.LeitorBaudrate);
+  e.LeitorSerial = a.LeitorSerial;
+  NumCaixa->setText(a.NumeroCaixa);
+  e.CodigoFilizola = a.CodigoFilizola;
+  e.CodigoToledo = a.CodigoToledo;
+  // The names on screen: cleared unless the interrupted sale comes back.
+  if (!recuperacao) {
+    NomeVendedor->clear();
+    NomeCliente->clear();
+    db.CfBalcao.DefinirValor(QStringLiteral("vendedor"), QString());
+    db.CfBalcao.DefinirValor(QStringLiteral("cliente"), QString());
+    db.CfBalcao.Gravar();
+  } else {
+    NomeVendedor->setText(QLatin1Char(' ') + db.CfBalcao.Texto(QStringLiteral("vendedor")));
+    NomeCliente->setText(QLatin1Char(' ') + db.CfBalcao.Texto(QStringLiteral("cliente")));
+  }
+  e.ClientePadrao = a.BalcaoCliente;
+  e.VendedorPadrao = a.BalcaoVendedor;
+  if (!recuperacao) gravarNomes();
+  // Price tiers.
+  CbTipoPreco->clear();
+  CbTipoPreco->addItems({QStringLiteral("Todos"), NomePrecoVenda, NomePrecoPromocao, NomePrecoRevenda,
+                         NomePrecoPromocaoRevenda});
+  const EscolhaTipoPreco tipo = TipoPrecoDoCaixa(a.TipoPrecoAplicar);
+  if (tipo.Indice >= 0) CbTipoPreco->setCurrentIndex(tipo.Indice);
+  CbTipoPreco->setEnabled(tipo.Habilitado);
+  e.TipoPreco = QString::number(CbTipoPreco->currentIndex());
+  db.RotuloPrecoVenda = NomePrecoVenda;
+  db.RotuloPrecoPromocao = NomePrecoPromocao;
+  db.RestricaoDescontoPromocao = m_opcoes.PromocaoDesconto;
+  // A company configured on a single-company installation is erased.
+  ApagarEmpresaSemTabela(p);
+  // The pre-dated forms list.
+  QStringList formas;
+  try {
+    TConsulta q(&p.VarnelLocal);
+    q.SetSQL(QStringLiteral("select Descricao from formapag where dias>0 and (Administracao=0 or Administracao is null)"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) formas << q.Fields(0).AsString();
+  } catch (const ErroBanco& erro) {
+    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+  }
+  e.FormasPreDatadas = FormasPreDatadasBalcao(formas);
+  PnPeso->setVisible(false);
+}
+
+void TCaixaBalcao::gravarNomes() {
+  TFormProceda& p = hubBalcao();
+  TEstadoBalcao& e = EstadoBalcao();
+  if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + e.ClientePadrao);
+  if (NomeVendedor->text().trimmed().isEmpty())
+    NomeVendedor->setText(QLatin1Char(' ') + (m_opcoes.CaixaOperadorVendedor ? p.ApelidoUsuario.Text : e.VendedorPadrao));
+  TRegistroEditavel& cf = CaixaDb->CfBalcao;
+  cf.DefinirValor(QStringLiteral("vendedor"), NomeVendedor->text().trimmed());
+  cf.DefinirValor(QStringLiteral("cliente"), NomeCliente->text().trimmed());
+  cf.Gravar();
+}
+
+void TCaixaBalcao::LimparDados() {
+  TFormProceda& p = hubBalcao();
+  TCaixaDb& db = *CaixaDb;
+  TEstadoBalcao& e = EstadoBalcao();
+  // 1.
+  p.Relogio.start();
+  PnSaldo->hide();
+  PnSaldo->setText(QStringLiteral("Saldo = 0,00"));
+  PnNumeroVenda->clear();
+  PnNumeroVenda->hide();
+  for (TEditTexto* t : {&p.ClienteVendedor, &p.ClienteFormaPagamento, &p.LimiteCredito, &p.Filtro}) t->Text.clear();
+  // 2. The header back to an empty sale.
+  if (!db.CfBalcao.Ativo()) db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  if (!db.CfBalcao.Vazio()) LimparCabecalhoVenda(p, db.CfBalcao);
+  // 3. The item table is dropped and created again.
+  db.ItBalcao.Fechar();
+  ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
+  if (GenericoDb) GenericoDb->CriaLocItBalcao();
+  // 4.
+  e.TotalItensVenda = e.TotalDevolucao = e.DescontoItens = 0;
+  TotalDisplay->setText(QStringLiteral("0,00"));
+  TotalItens->setText(QStringLiteral("0"));
+  // 5.
+  PnProduto->setText(kBalcaoLivre);
+  NomeCliente->setText(QLatin1Char(' ') + e.ClientePadrao);
+  NomeVendedor->setText(QLatin1Char(' ') + (m_opcoes.CaixaOperadorVendedor ? p.ApelidoUsuario.Text : e.VendedorPadrao));
+  gravarNomes();
+  // 6. The ICMS rate of the default customer's state.
+  e.IcmsEstadoCliente = IcmsDoClientePadrao(p, e.ClientePadrao);
+  // 7.
+  db.AbrirItens(e.OrdemProdutos);
+  MontaTela();
+}
+
+void TCaixaBalcao::SomaTotal() {
+  TFormProceda& p = hubBalcao();
+  TEstadoBalcao& e = EstadoBalcao();
+  double qtde = 0;
+  e.TotalItensVenda = e.TotalDevolucao = e.DescontoItens = 0;
+  try {
+    TConsulta q(&p.VarnelLocal);
+    q.SetSQL(QStringLiteral("select sum(qtde),sum(total),sum(vldesconto*qtde) from itbalcao "
+                            "where tipo<>'D' and imprimiu<>'E'"));
+    q.Open();
+    if (!q.Eof()) {
+      qtde = q.Fields(0).AsFloat();
+      e.TotalItensVenda = q.Fields(1).AsFloat();
+      e.DescontoItens = q.Fields(2).AsFloat();
+    }
+    q.SetSQL(QStringLiteral("select sum(total) from itbalcao where tipo='D'"));
+    q.Open();
+    if (!q.Eof()) e.TotalDevolucao = q.Fields(0).AsFloat();
+  } catch (const ErroBanco& erro) {
+    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+  }
+  const TTotaisBalcao t =
+      TotaisBalcao(qtde, e.TotalItensVenda, e.DescontoItens, e.TotalDevolucao, p.Decimais.Text.toInt());
+  TotalItens->setText(t.TotalItens);
+  if (!t.DescontoConcedido.isEmpty()) DescontoBalcaoConcedido->setText(t.DescontoConcedido);
+  TotalDisplay->setText(t.TotalDisplay);
+  PreviaTotal->setText(t.PreviaTotal);
+  PreviaLiquido->setText(t.PreviaLiquido);
+  preencherGrade();
+}
+
+void TCaixaBalcao::RelogioTimer() {
+  TFormProceda& p = hubBalcao();
+  const QDate hoje = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  DataNow->setText(QLatin1Char(' ') + RotinasData::DataComDiaSemana(hoje.isValid() ? hoje : QDate::currentDate()));
+  const QString dh = p.DataHoraDisplay.Text;
+  const qsizetype branco = dh.indexOf(QLatin1Char(' '));
+  HoraNow->setText(branco >= 0 ? dh.mid(branco, 6) : QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm")));
+}
+
+void TCaixaBalcao::MontaTela() { preencherGrade(); }
+
+void TCaixaBalcao::preencherGrade() {
+  DbgVenda->setRowCount(0);
+  if (!CaixaDb || !CaixaDb->ItBalcao.Ativo()) return;
+  static const char* const colunas[] = {"recno", "codigo", "descricao", "unidade", "precovenda",
+                                        "vldesconto", "vlacrescimo", "qtde", "total", "empresabaixa"};
+  TFormProceda& p = hubBalcao();
+  TConsulta q(&p.VarnelLocal);
+  try {
+    q.SetSQL(QStringLiteral("select recno,codigo,descricao,unidade,precovenda,vldesconto,vlacrescimo,qtde,total,"
+                            "empresabaixa from itbalcao order by ") +
+             EstadoBalcao().OrdemProdutos);
+    q.Open();
+  } catch (const ErroBanco& erro) {
+    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+    return;
+  }
+  for (int linha = 0; !q.Eof(); q.Next(), ++linha) {
+    DbgVenda->insertRow(linha);
+    for (int c = 0; c < 10; ++c) {
+      const bool dinheiro = c == 4 || c == 5 || c == 6 || c == 8;
+      const QString texto = dinheiro ? TextoDinheiro(q.Fields(c).AsFloat()) : c == 7 ? TextoQuantidade(q.Fields(c).AsFloat())
+                                                                                      : q.Fields(c).AsString();
+      DbgVenda->setItem(linha, c, new QTableWidgetItem(texto));
+    }
+  }
+  (void)colunas;
+  DbgVenda->setColumnHidden(6, hubBalcao().VersaoEspecial.Text == QLatin1String("PAF"));
+  DbgVenda->setColumnHidden(9, !hubBalcao().OpcaoAtiva(QStringLiteral("caixavendaexibirempresa")));
+}
+
+bool TCaixaBalcao::FecharArquivos(const QString& modo) {
+  TFormProceda& p = hubBalcao();
+  if (modo == QLatin1String("?") && !p.TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local"))) {
+    const QString texto =
+        PnNumeroVenda->isVisible()
+            ? apelidoBalcao() + QStringLiteral(", os dados serão devolvidos para a fila de Orçamento. Deseja sair deste módulo ?")
+            : apelidoBalcao() + QStringLiteral(", Foram Feitos Lançamentos porém não foi concluído a Venda. ") +
+                  QStringLiteral("A venda só é concluída com a efetivação do pagamento. ") +
+                  QStringLiteral("Se você optar por sair todos os itens desta venda serão excluídos.") +
+                  QStringLiteral(" Deseja sair deste módulo ?");
+    if (MostrarMensagem(texto, QStringLiteral("Responda-me"), QStringLiteral("?")) == QLatin1String("NAO")) return false;
+  }
+  try {
+    p.Tmp.Executar(QStringLiteral("delete from serialtmp"));
+  } catch (const ErroBanco&) {
+    // No serial scratch table yet: nothing to clear.
+  }
+  return true;
+}
+
+void TCaixaBalcao::CloseArquivos() {
+  if (CaixaDb) CaixaDb->FecharConsultas();
+}
+
+void TCaixaBalcao::FormCloseErro() {
+  hubBalcao().DesligadoAnormal.Text = QStringLiteral("N");
+  m_fechandoErro = true;
+  close();
+  deleteLater();
+}
+
+void TCaixaBalcao::SairClick() { close(); }
+
+void TCaixaBalcao::closeEvent(QCloseEvent* ev) {
+  if (m_fechandoErro) {
+    ev->accept();
+    return;
+  }
+  hubBalcao().DesligadoAnormal.Text = QStringLiteral("N");
+  if (!FecharArquivos(QStringLiteral("?"))) {
+    ev->ignore();
+    return;
+  }
+  ev->accept();
+}
+
+void TCaixaBalcao::FormDestroy() {
+  if (!CaixaDb || !FormProceda) return;
+  ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
+  CloseArquivos();
+  TempoBalanca.stop();
+  Relogio.stop();
+  ExecutaSqlLocal(QStringLiteral("delete from itbalcao"));
+  delete CaixaDb;
+  CaixaDb = nullptr;
+}
