@@ -133,7 +133,7 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica", "TCaixaBalcao",
+      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
       "TCaixaGeralRelatorio", "TCaixaImpressao", "TClientePotencial", "TCobranca", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta",
@@ -161,7 +161,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // Operations of windows that are built.
       "TEstoqueCadastro.CodigoBarra", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
-      "TVidaCliente.BtBoletoClick",
+      "TCaixaBalcao.Colorir", "TVidaCliente.BtBoletoClick",
       "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {
