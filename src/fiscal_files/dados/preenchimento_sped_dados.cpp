@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
-#include "nfe/regras/nfe_chave.h"
 #include "platform/banco.h"
+#include "shared/regras/municipio.h"
 #include "shared/rotinas_texto.h"
 #include "shared/texto_like.h"
 
@@ -237,9 +237,8 @@ const Parte* TPreenchimentoSpedDados::parte(const QString& nome, bool cliente) c
 // The municipality code of a city in its state: the first registered code
 // of that name that begins with the state's two digits (99 abroad).
 int TPreenchimentoSpedDados::codigoMunicipio(const QString& cidade, const QString& uf) const {
-  const int estado = uf == QLatin1String("EX") ? 99 : CodigoDaUF(uf);
-  if (estado == 0) return 0;
-  const QString prefixo = QString::number(estado);
+  const QString prefixo = CodigoEstadoIbge(uf);
+  if (prefixo.isEmpty()) return 0;
   for (const auto& [nome, codigo] : cidades_.value(cidade.trimmed().toUpper()))
     if (codigo.startsWith(prefixo)) return codigo.trimmed().toInt();
   return 0;
