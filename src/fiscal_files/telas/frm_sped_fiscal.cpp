@@ -1002,10 +1002,6 @@ bool TFrmSpedFiscal::eventFilter(QObject* objeto, QEvent* evento) {
   return QWidget::eventFilter(objeto, evento);
 }
 
-void TFrmSpedFiscal::closeEvent(QCloseEvent* evento) {
-  QWidget::closeEvent(evento);
-}
-
 bool EntradaMostrarSpedFiscal(const QStringList&) {
   if (!FormProceda) return false;
   if (!FrmSpedFiscal) FrmSpedFiscal = new TFrmSpedFiscal;

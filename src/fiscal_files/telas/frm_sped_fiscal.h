@@ -90,7 +90,6 @@ public:
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
 
 private:
   void montarGrade(GradeObrigacao& g, const QString& tabela, const QString& aba, bool comUf);
