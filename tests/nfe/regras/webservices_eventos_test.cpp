@@ -338,6 +338,20 @@ TEST_F(ServicosAposAutorizacao, DestinatarioConsultaManifestaEBaixa) {
   EXPECT_EQ(d.RetDownloadNFe->retNFe.Items(0).cStat, 633);
   EXPECT_EQ(d.RetDownloadNFe->retNFe.Items(1).cStat, 632);
 
+  // A batch mixing a manifestation with a correction letter fails the
+  // schema of its first event here, and is not sent.
+  sefazDosTestes().LimparRequisicoes();
+  novoEvento(TpcnTpEvento::teManifDestCiencia).chNFe = recente;
+  nfe.EnvEvento.EventoNFe.Evento.Items(0).InfEvento.CNPJ = destinatario;
+  vnlEnvEventoNFe::TInfEvento& carta = novoEvento(TpcnTpEvento::teCCe);
+  carta.chNFe = recente;
+  carta.CNPJ = QStringLiteral("11222333000181");
+  carta.detEvento.xCorrecao = QStringLiteral("Corrigir o endereco de entrega");
+  EXPECT_TRUE(erroDe([&] { nfe.EnviarEventoNFe(12); })
+                  .startsWith(QStringLiteral("Falha na validação dos dados do Envio de Evento \r\n")));
+  EXPECT_TRUE(sefazDosTestes().Requisicoes().isEmpty());
+  nfe.EnvEvento.EventoNFe.Evento.Clear();
+
   // The recipient's awareness goes to the national event service.
   sefazDosTestes().LimparRequisicoes();
   vnlEnvEventoNFe::TInfEvento& ciencia = novoEvento(TpcnTpEvento::teManifDestCiencia);
@@ -399,9 +413,12 @@ TEST_F(ServicosAposAutorizacao, DpecRegistradoEConsultado) {
   nfe.Configuracoes.Geral.SetFormaEmissao(TpcnTipoEmissao::teDPEC);
   nfe.NotasFiscais.Clear();
   NotaFiscal& n = novaNota(851);
+  NotaFiscal& segunda = novaNota(852);
+  segunda.NFe.Dest.EnderDest.UF = QStringLiteral("RJ");
   nfe.NotasFiscais.Assinar();
   const QString chave = n.NFe.infNFe.ID.mid(3);
   sefazDosTestes().LimparRequisicoes();
+  log.clear();
 
   TNFeEnvDPEC& e = ws->EnvDPEC;
   ASSERT_TRUE(e.Executar()) << e.Mensagem.toStdString();
@@ -410,6 +427,16 @@ TEST_F(ServicosAposAutorizacao, DpecRegistradoEConsultado) {
   EXPECT_EQ(e.chNFe, chave);
   EXPECT_EQ(e.Id, QStringLiteral("RETDPEC11222333000181"));
   EXPECT_TRUE(e.dhRegDPEC.isValid());
+  // The issuer once, one summary per note.
+  EXPECT_EQ(e.DadosMsg.count(QStringLiteral("<ideDec>")), 1);
+  EXPECT_EQ(e.DadosMsg.count(QStringLiteral("<resNFe>")), 2);
+  EXPECT_TRUE(e.DadosMsg.contains(QStringLiteral("<chNFe>") + segunda.NFe.infNFe.ID.mid(3) +
+                                  QStringLiteral("</chNFe><CNPJ>11444777000161</CNPJ><UF>RJ</UF>")));
+  // The summary, to the log.
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_TRUE(log.last().startsWith(QStringLiteral("Versão Aplicativo : EMULADA-1.0\r\nID : RETDPEC11222333000181\r\n"
+                                                   "Status Código : 124\r\n")));
+  EXPECT_TRUE(log.last().endsWith(QStringLiteral("\r\nChaveNFe : ") + chave));
   const TSefazEmulada::Requisicao r = sefazDosTestes().Requisicoes().first();
   EXPECT_EQ(r.Host, QStringLiteral("AN.homologacao"));
   EXPECT_EQ(r.SoapAction, QStringLiteral("\"http://www.portalfiscal.inf.br/nfe/wsdl/SCERecepcaoRFB/sceRecepcaoDPEC\""));
