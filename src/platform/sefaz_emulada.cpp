@@ -76,7 +76,6 @@ void sefazEmuladaGravarPem(const QString& arquivo, X509* cert, EVP_PKEY* chave) 
 
 }  // namespace
 
-
 TSefazEmulada::TSefazEmulada(const QString& caClientes, const QString& pastaEsquemas) : m(std::make_unique<Estado>()) {
   // A client that gave up closes its end while the answer is written.
   signal(SIGPIPE, SIG_IGN);
