@@ -1,4 +1,5 @@
 #include "platform/sefaz_emulada.h"
+#include "platform/sefaz_emulada_estado.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,8 +31,6 @@
 #include <thread>
 
 namespace {
-
-const QString kSefazEmuladaNs = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
 EVP_PKEY* sefazEmuladaChave() {
   EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr);
@@ -75,53 +74,7 @@ void sefazEmuladaGravarPem(const QString& arquivo, X509* cert, EVP_PKEY* chave) 
   fclose(f);
 }
 
-QString sefazEmuladaTag(const QString& texto, const QString& tag, int de = 0) {
-  const QRegularExpression re(QStringLiteral("<(?:\\w+:)?%1(?:\\s[^>]*)?>(.*?)</(?:\\w+:)?%1>").arg(tag),
-                              QRegularExpression::DotMatchesEverythingOption);
-  const QRegularExpressionMatch m = re.match(texto, de);
-  return m.hasMatch() ? m.captured(1) : QString();
-}
-
-qint64 sefazEmuladaCentavos(const QString& valor) { return qRound64(valor.toDouble() * 100); }
-
-bool sefazEmuladaProcesso(const QString& programa, const QStringList& args) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(programa, args);
-  return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QString sefazEmuladaAgora() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
-
 }  // namespace
-
-struct TSefazEmulada::Estado {
-  QTemporaryDir Pasta;
-  QString CaClientes, Esquemas, CaServidor;
-  SSL_CTX* Ctx = nullptr;
-  std::map<QString, int> Portas;            // host key -> port
-  std::map<QString, int> Escutas;           // host key -> listening socket
-  std::map<QString, Comportamento> Modos;
-  QList<Requisicao> Pedidos;
-  mutable std::mutex Trava;
-  std::thread Linha;
-  std::atomic<bool> Parar{false};
-  int Sinal[2] = {-1, -1};
-  // What the authority keeps.
-  struct Nota { QString Chave, Xml, Protocolo, Numero; int Status = 0; QString Motivo; QString DigVal; };
-  std::map<QString, Nota> Autorizadas;      // key
-  std::map<QString, QString> Numeracao;     // CNPJ/series/number -> key
-  struct Lote { QList<Nota> Notas; int Esperas = 0; int Codigo = 0; QString Motivo; };
-  std::map<QString, Lote> Recibos;
-  std::set<QString> Canceladas, Inutilizadas, Eventos;
-  qint64 Sequencia = 0;
-
-  QString Servir(const QString& host, const Requisicao& r, int& http);
-  QString Envelope(const QString& servico, const QString& resultado, const QString& corpo, bool ns2, bool soap11) const;
-  Nota Avaliar(const QString& nfe, const QString& caminho);
-  void Laco();
-  void Atender(int cliente, const QString& host);
-};
 
 TSefazEmulada::TSefazEmulada(const QString& caClientes, const QString& pastaEsquemas) : m(std::make_unique<Estado>()) {
   // A client that gave up closes its end while the answer is written.
@@ -134,6 +87,10 @@ TSefazEmulada::TSefazEmulada(const QString& caClientes, const QString& pastaEsqu
   X509* cert = sefazEmuladaCertificado(chave, "127.0.0.1", 2, ca, chaveCa);
   m->CaServidor = m->Pasta.filePath(QStringLiteral("ca.pem"));
   sefazEmuladaGravarPem(m->CaServidor, ca, nullptr);
+  m->ChaveServidor = m->Pasta.filePath(QStringLiteral("servidor-chave.pem"));
+  m->CertServidor = m->Pasta.filePath(QStringLiteral("servidor.pem"));
+  sefazEmuladaGravarPem(m->ChaveServidor, nullptr, chave);
+  sefazEmuladaGravarPem(m->CertServidor, cert, nullptr);
   m->Ctx = SSL_CTX_new(TLS_server_method());
   SSL_CTX_use_certificate(m->Ctx, cert);
   SSL_CTX_use_PrivateKey(m->Ctx, chave);
@@ -302,7 +259,7 @@ void TSefazEmulada::Estado::Atender(int cliente, const QString& host) {
 
 QString TSefazEmulada::Estado::Envelope(const QString& servico, const QString& resultado, const QString& corpo,
                                        bool ns2, bool soap11) const {
-  const QString ns = kSefazEmuladaNs + QStringLiteral("/wsdl/") + servico;
+  const QString ns = sefaz_emulada::Namespace() + QStringLiteral("/wsdl/") + servico;
   const QString tag = ns2 ? QStringLiteral("ns2:") + resultado : resultado;
   const QString atributo = ns2 ? QStringLiteral("xmlns:ns2") : QStringLiteral("xmlns");
   const QString env = soap11 ? QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/")
@@ -312,43 +269,34 @@ QString TSefazEmulada::Estado::Envelope(const QString& servico, const QString& r
       .arg(env, tag, atributo, ns, corpo);
 }
 
-TSefazEmulada::Estado::Nota TSefazEmulada::Estado::Avaliar(const QString& nfeOriginal, const QString& pasta) {
+TSefazEmulada::Estado::Nota TSefazEmulada::Estado::Avaliar(const QString& nfeOriginal) {
   Nota n;
   QString nfe = nfeOriginal;
   if (!nfe.startsWith(QStringLiteral("<NFe xmlns=")))
-    nfe.replace(0, 4, QStringLiteral("<NFe xmlns=\"%1\"").arg(kSefazEmuladaNs));
+    nfe.replace(0, 4, QStringLiteral("<NFe xmlns=\"%1\"").arg(sefaz_emulada::Namespace()));
   const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(nfe);
   n.Chave = id.captured(1);
-  n.DigVal = sefazEmuladaTag(nfe, QStringLiteral("DigestValue"));
+  n.DigVal = sefaz_emulada::Tag(nfe, QStringLiteral("DigestValue"));
   n.Xml = nfe;
-  const QString emitente = sefazEmuladaTag(nfe, QStringLiteral("emit"));
-  const QString ide = sefazEmuladaTag(nfe, QStringLiteral("ide"));
-  n.Numero = sefazEmuladaTag(emitente, QStringLiteral("CNPJ")) + "/" + sefazEmuladaTag(ide, QStringLiteral("serie")) +
-             "/" + sefazEmuladaTag(ide, QStringLiteral("nNF"));
+  const QString emitente = sefaz_emulada::Tag(nfe, QStringLiteral("emit"));
+  const QString ide = sefaz_emulada::Tag(nfe, QStringLiteral("ide"));
+  n.Numero = sefaz_emulada::Tag(emitente, QStringLiteral("CNPJ")) + "/" + sefaz_emulada::Tag(ide, QStringLiteral("serie")) +
+             "/" + sefaz_emulada::Tag(ide, QStringLiteral("nNF"));
   auto rejeitar = [&](int c, const QString& motivo) {
     n.Status = c;
     n.Motivo = motivo;
     return n;
   };
   // The signature, against the CA of the clients.
-  const QString arquivo = pasta + QStringLiteral("/nota.xml");
-  {
-    QFile f(arquivo);
-    f.open(QIODevice::WriteOnly);
-    f.write(nfe.toUtf8());
-  }
-  if (!sefazEmuladaProcesso(QStringLiteral("xmlsec1"),
-                            {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CaClientes,
-                             QStringLiteral("--id-attr:Id"), kSefazEmuladaNs + QStringLiteral(":infNFe"), arquivo}))
-    return rejeitar(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
+  if (!Assinado(nfe, QStringLiteral("infNFe"))) return rejeitar(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
   // The totals against the items, to the centavo.
   const int posTotal = nfe.indexOf(QStringLiteral("<total>"));
-  const QString tot = sefazEmuladaTag(nfe, QStringLiteral("ICMSTot"));
+  const QString tot = sefaz_emulada::Tag(nfe, QStringLiteral("ICMSTot"));
   qint64 somaProd = 0;
   const QRegularExpression reProd(QStringLiteral("<prod>.*?<vProd>([^<]*)</vProd>"),
                                   QRegularExpression::DotMatchesEverythingOption);
-  for (auto it = reProd.globalMatch(nfe.left(posTotal)); it.hasNext();) somaProd += sefazEmuladaCentavos(it.next().captured(1));
-  auto v = [&](const char* t) { return sefazEmuladaCentavos(sefazEmuladaTag(tot, QLatin1String(t))); };
+  for (auto it = reProd.globalMatch(nfe.left(posTotal)); it.hasNext();) somaProd += sefaz_emulada::Centavos(it.next().captured(1));
+  auto v = [&](const char* t) { return sefaz_emulada::Centavos(sefaz_emulada::Tag(tot, QLatin1String(t))); };
   if (somaProd != v("vProd")) return rejeitar(564, QStringLiteral("Rejeição: Total do Produto / Serviço difere do somatório dos itens"));
   const qint64 vNF = v("vProd") - v("vDesc") + v("vST") + v("vFrete") + v("vSeg") + v("vOutro") + v("vII") + v("vIPI");
   if (vNF != v("vNF")) return rejeitar(610, QStringLiteral("Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."));
@@ -361,7 +309,19 @@ TSefazEmulada::Estado::Nota TSefazEmulada::Estado::Avaliar(const QString& nfeOri
                              .arg(Numeracao[n.Numero]));
   n.Status = 100;
   n.Motivo = QStringLiteral("Autorizado o uso da NF-e");
-  n.Protocolo = QStringLiteral("135%1").arg(++Sequencia, 12, 10, QLatin1Char('0'));
+  n.Protocolo = NovoProtocolo();
+  n.DhRecbto = sefaz_emulada::Agora();
+  // What the recipient's query and the download show of it.
+  n.Emitente = sefaz_emulada::Tag(emitente, QStringLiteral("CNPJ"));
+  n.NomeEmitente = sefaz_emulada::Tag(emitente, QStringLiteral("xNome"));
+  n.IEEmitente = sefaz_emulada::Tag(emitente, QStringLiteral("IE"));
+  const QString destinatario = sefaz_emulada::Tag(nfe, QStringLiteral("dest"));
+  n.Destinatario = sefaz_emulada::Tag(destinatario, QStringLiteral("CNPJ"));
+  if (n.Destinatario.isEmpty()) n.Destinatario = sefaz_emulada::Tag(destinatario, QStringLiteral("CPF"));
+  n.VNF = sefaz_emulada::Tag(tot, QStringLiteral("vNF"));
+  n.TpNF = sefaz_emulada::Tag(ide, QStringLiteral("tpNF"));
+  n.DEmi = QDate::fromString(sefaz_emulada::Tag(ide, QStringLiteral("dEmi")), Qt::ISODate);
+  n.Nsu = ++UltimoNsu;
   Autorizadas[n.Chave] = n;
   Numeracao[n.Numero] = n.Chave;
   return n;
@@ -389,27 +349,17 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
   if (modo.FalhaSoap) return falha(QStringLiteral("Falha do servidor"));
   const QString tipoEsperado = soap11 ? QStringLiteral("text/xml") : QStringLiteral("application/soap+xml");
   if (!r.ContentType.startsWith(tipoEsperado)) return falha(QStringLiteral("Tipo de conteudo invalido: ") + r.ContentType);
-  if (servico.isEmpty() || !acao.startsWith(kSefazEmuladaNs + QStringLiteral("/wsdl/")))
+  if (servico.isEmpty() || !acao.startsWith(sefaz_emulada::Namespace() + QStringLiteral("/wsdl/")))
     return falha(QStringLiteral("SOAPAction invalida: ") + r.SoapAction);
-  const QString dados = sefazEmuladaTag(texto, soap11 ? QStringLiteral("sceDadosMsg") : QStringLiteral("nfeDadosMsg"));
-  const QString cUF = sefazEmuladaTag(texto, QStringLiteral("cUF"));
+  const QString dados = sefaz_emulada::Tag(texto, soap11 ? QStringLiteral("sceDadosMsg") : QStringLiteral("nfeDadosMsg"));
+  const QString cUF = sefaz_emulada::Tag(texto, QStringLiteral("cUF"));
   const QString tpAmb = host.endsWith(QStringLiteral("producao")) ? QStringLiteral("1") : QStringLiteral("2");
   const QString cabecalho = QStringLiteral("<tpAmb>%1</tpAmb><verAplic>EMULADA-1.0</verAplic>").arg(tpAmb);
   auto codigo = [&](int c, const QString& motivo) {
     return modo.CodigoFixo ? QStringLiteral("<cStat>%1</cStat><xMotivo>Rejeição %1</xMotivo>").arg(modo.CodigoFixo)
                            : QStringLiteral("<cStat>%1</cStat><xMotivo>%2</xMotivo>").arg(c).arg(motivo);
   };
-  auto valido = [&](const QString& esquema) {
-    if (Esquemas.isEmpty()) return true;
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("corpo.xml"));
-    QFile f(arquivo);
-    f.open(QIODevice::WriteOnly);
-    f.write(dados.toUtf8());
-    f.close();
-    return sefazEmuladaProcesso(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                                          Esquemas + "/" + esquema, arquivo});
-  };
+  auto valido = [&](const QString& esquema) { return Valido(dados, esquema); };
   std::lock_guard<std::mutex> g(Trava);
   if (servico == QLatin1String("NfeStatusServico2")) {
     const int c = modo.Paralisado ? modo.Paralisado : 107;
@@ -419,7 +369,7 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
     return Envelope(servico, QStringLiteral("nfeStatusServicoNF2Result"),
                     QStringLiteral("<retConsStatServ versao=\"2.00\" xmlns=\"%1\">%2%3<cUF>%4</cUF><dhRecbto>%5</dhRecbto>"
                                    "<tMed>1</tMed></retConsStatServ>")
-                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, sefazEmuladaAgora()),
+                        .arg(sefaz_emulada::Namespace(), cabecalho, codigo(c, motivo), cUF, sefaz_emulada::Agora()),
                     modo.PrefixoNs2, false);
   }
   if (servico == QLatin1String("NfeRecepcao2")) {
@@ -432,22 +382,21 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
     } else {
       nRec = QStringLiteral("%1%2").arg(cUF).arg(++Sequencia, 13, 10, QLatin1Char('0'));
       Lote lote;
-      QTemporaryDir pasta;
       const QRegularExpression reNota(QStringLiteral("<NFe[ >].*?</NFe>"), QRegularExpression::DotMatchesEverythingOption);
-      for (auto it = reNota.globalMatch(dados); it.hasNext();) lote.Notas.append(Avaliar(it.next().captured(0), pasta.path()));
+      for (auto it = reNota.globalMatch(dados); it.hasNext();) lote.Notas.append(Avaliar(it.next().captured(0)));
       lote.Esperas = modo.EmProcessamento;
       Recibos[nRec] = lote;
     }
     return Envelope(servico, QStringLiteral("nfeRecepcaoLote2Result"),
                     QStringLiteral("<retEnviNFe versao=\"2.00\" xmlns=\"%1\">%2%3<cUF>%4</cUF>%5</retEnviNFe>")
-                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF,
+                        .arg(sefaz_emulada::Namespace(), cabecalho, codigo(c, motivo), cUF,
                              nRec.isEmpty() ? QString()
                                             : QStringLiteral("<infRec><nRec>%1</nRec><dhRecbto>%2</dhRecbto><tMed>1</tMed></infRec>")
-                                                  .arg(nRec, sefazEmuladaAgora())),
+                                                  .arg(nRec, sefaz_emulada::Agora())),
                     modo.PrefixoNs2, false);
   }
   if (servico == QLatin1String("NfeRetRecepcao2")) {
-    const QString nRec = sefazEmuladaTag(dados, QStringLiteral("nRec"));
+    const QString nRec = sefaz_emulada::Tag(dados, QStringLiteral("nRec"));
     QString corpo;
     int c;
     QString motivo;
@@ -466,7 +415,7 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
         corpo += QStringLiteral("<protNFe versao=\"2.00\"><infProt><tpAmb>%1</tpAmb><verAplic>EMULADA-1.0</verAplic>"
                                 "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto>%4<digVal>%5</digVal><cStat>%6</cStat>"
                                 "<xMotivo>%7</xMotivo></infProt></protNFe>")
-                     .arg(tpAmb, n.Chave, sefazEmuladaAgora(),
+                     .arg(tpAmb, n.Chave, n.DhRecbto.isEmpty() ? sefaz_emulada::Agora() : n.DhRecbto,
                           n.Status == 100 ? QStringLiteral("<nProt>%1</nProt>").arg(n.Protocolo) : QString(), n.DigVal)
                      .arg(n.Status)
                      .arg(n.Motivo);
@@ -474,7 +423,7 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
     return Envelope(servico, QStringLiteral("nfeRetRecepcao2Result"),
                     QStringLiteral("<retConsReciNFe versao=\"2.00\" xmlns=\"%1\">%2<nRec>%3</nRec>%4<cUF>%5</cUF>%6"
                                    "</retConsReciNFe>")
-                        .arg(kSefazEmuladaNs, cabecalho, nRec, codigo(c, motivo), cUF, corpo),
+                        .arg(sefaz_emulada::Namespace(), cabecalho, nRec, codigo(c, motivo), cUF, corpo),
                     modo.PrefixoNs2, false);
   }
   if (servico == QLatin1String("NfeInutilizacao2")) {
@@ -483,10 +432,13 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
     if (!valido(QStringLiteral("inutNFe_v2.00.xsd"))) {
       c = 215;
       motivo = QStringLiteral("Rejeição: Falha no schema XML");
+    } else if (!Assinado(dados, QStringLiteral("infInut"))) {
+      c = 297;
+      motivo = QStringLiteral("Rejeição: Assinatura difere do calculado");
     } else {
-      const QString faixa = sefazEmuladaTag(dados, QStringLiteral("CNPJ")) + "/" + sefazEmuladaTag(dados, QStringLiteral("mod")) +
-                            "/" + sefazEmuladaTag(dados, QStringLiteral("serie")) + "/" +
-                            sefazEmuladaTag(dados, QStringLiteral("nNFIni")) + "-" + sefazEmuladaTag(dados, QStringLiteral("nNFFin"));
+      const QString faixa = sefaz_emulada::Tag(dados, QStringLiteral("CNPJ")) + "/" + sefaz_emulada::Tag(dados, QStringLiteral("mod")) +
+                            "/" + sefaz_emulada::Tag(dados, QStringLiteral("serie")) + "/" +
+                            sefaz_emulada::Tag(dados, QStringLiteral("nNFIni")) + "-" + sefaz_emulada::Tag(dados, QStringLiteral("nNFFin"));
       if (Inutilizadas.count(faixa)) {
         c = 256;
         motivo = QStringLiteral("Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ");
@@ -497,41 +449,36 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
     return Envelope(servico, QStringLiteral("nfeInutilizacaoNF2Result"),
                     QStringLiteral("<retInutNFe versao=\"2.00\" xmlns=\"%1\"><infInut>%2%3<cUF>%4</cUF>"
                                    "<dhRecbto>%5</dhRecbto>%6</infInut></retInutNFe>")
-                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, sefazEmuladaAgora(),
-                             c == 102 ? QStringLiteral("<nProt>135%1</nProt>").arg(++Sequencia, 12, 10, QLatin1Char('0'))
+                        .arg(sefaz_emulada::Namespace(), cabecalho, codigo(c, motivo), cUF, sefaz_emulada::Agora(),
+                             c == 102 ? QStringLiteral("<nProt>%1</nProt>").arg(NovoProtocolo())
                                       : QString()),
                     modo.PrefixoNs2, false);
   }
-  if (servico == QLatin1String("NfeConsulta2")) {
-    const QString chave = sefazEmuladaTag(dados, QStringLiteral("chNFe"));
-    auto it = Autorizadas.find(chave);
-    const bool cancelada = Canceladas.count(chave) > 0;
-    const int c = it == Autorizadas.end() ? 217 : cancelada ? 101 : 100;
-    const QString motivo = c == 217   ? QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")
-                           : c == 101 ? QStringLiteral("Cancelamento de NF-e homologado")
-                                      : QStringLiteral("Autorizado o uso da NF-e");
-    const QString prot = it == Autorizadas.end()
-                             ? QString()
-                             : QStringLiteral("<protNFe versao=\"2.00\"><infProt><tpAmb>%1</tpAmb><verAplic>EMULADA-1.0</verAplic>"
-                                              "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto><nProt>%4</nProt><digVal>%5</digVal>"
-                                              "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
-                                   .arg(tpAmb, chave, sefazEmuladaAgora(), it->second.Protocolo, it->second.DigVal);
-    return Envelope(servico, QStringLiteral("nfeConsultaNF2Result"),
-                    QStringLiteral("<retConsSitNFe versao=\"2.01\" xmlns=\"%1\">%2%3<cUF>%4</cUF><chNFe>%5</chNFe>%6"
-                                   "</retConsSitNFe>")
-                        .arg(kSefazEmuladaNs, cabecalho, codigo(c, motivo), cUF, chave, prot),
-                    modo.PrefixoNs2, false);
-  }
+  // The services of sefaz_emulada_servicos.cpp.
+  const TCodigo comCodigo = codigo;
+  struct Rota { const char* servico; const char* resultado; std::function<QString()> servir; };
+  const Rota rotas[] = {
+      {"NfeConsulta2", "nfeConsultaNF2Result", [&] { return ConsultarSituacao(dados, tpAmb, cUF, comCodigo); }},
+      {"NfeCancelamento2", "nfeCancelamentoNF2Result", [&] { return Cancelar(dados, tpAmb, cUF, comCodigo); }},
+      {"RecepcaoEvento", "nfeRecepcaoEventoResult", [&] { return RegistrarEventos(dados, tpAmb, comCodigo); }},
+      {"SCERecepcaoRFB", "sceRecepcaoDPECResult", [&] { return RegistrarDpec(dados, tpAmb, comCodigo); }},
+      {"SCEConsultaRFB", "sceConsultaDPECResult", [&] { return ConsultarDpec(dados, tpAmb, comCodigo); }},
+      {"NfeConsultaDest", "nfeConsultaNFDestResult", [&] { return ConsultarDestinadas(dados, tpAmb, comCodigo); }},
+      {"NfeDownloadNF", "nfeDownloadNFResult", [&] { return Baixar(dados, tpAmb, comCodigo); }},
+  };
+  for (const Rota& rota : rotas)
+    if (servico == QLatin1String(rota.servico))
+      return Envelope(servico, QLatin1String(rota.resultado), rota.servir(), modo.PrefixoNs2, soap11);
   if (servico == QLatin1String("CadConsultaCadastro2")) {
-    const QString uf = sefazEmuladaTag(dados, QStringLiteral("UF"));
-    const QString cnpj = sefazEmuladaTag(dados, QStringLiteral("CNPJ"));
+    const QString uf = sefaz_emulada::Tag(dados, QStringLiteral("UF"));
+    const QString cnpj = sefaz_emulada::Tag(dados, QStringLiteral("CNPJ"));
     return Envelope(servico, QStringLiteral("consultaCadastro2Result"),
                     QStringLiteral("<retConsCad versao=\"2.00\" xmlns=\"%1\"><infCons><verAplic>EMULADA-1.0</verAplic>%2"
                                    "<UF>%3</UF><CNPJ>%4</CNPJ><dhCons>%5</dhCons><cUF>%6</cUF><infCad><IE>0620000000000</IE>"
                                    "<CNPJ>%4</CNPJ><UF>%3</UF><cSit>1</cSit><xNome>CONTRIBUINTE EMULADO</xNome></infCad>"
                                    "</infCons></retConsCad>")
-                        .arg(kSefazEmuladaNs, codigo(111, QStringLiteral("Consulta cadastro com uma ocorrência")), uf, cnpj,
-                             sefazEmuladaAgora(), cUF),
+                        .arg(sefaz_emulada::Namespace(), codigo(111, QStringLiteral("Consulta cadastro com uma ocorrência")), uf, cnpj,
+                             sefaz_emulada::Agora(), cUF),
                     modo.PrefixoNs2, false);
   }
   return falha(QStringLiteral("Servico desconhecido: ") + servico);

@@ -1,12 +1,16 @@
 // An emulated tax authority for tests and runs by hand: HTTPS on
 // 127.0.0.1 with a CA and server certificate of its own, one port per
-// configured host ("SP.homologacao", "SCAN.homologacao", "AN.homologacao"),
-// refusing clients without a certificate of the CA it is given. The
-// service is chosen by the SOAPAction; the SOAPAction and the content type
-// are checked, the batch body against the shipped schema (xmllint) and each
-// note's signature with xmlsec1, and the totals against the items to the
-// centavo. It keeps what it authorised, cancelled, voided and registered, so
-// duplicity and queries behave as the real services do.
+// configured host ("SP.homologacao", "SCAN.homologacao", "AN.homologacao",
+// "SVAN.homologacao"), refusing clients without a certificate of the CA it
+// is given. The service is chosen by the SOAPAction; the SOAPAction and the
+// content type are checked, every body against its shipped schema
+// (xmllint) and every signature with xmlsec1 (notes, cancellations,
+// voidings, events, DPEC declarations), and the totals against the items to
+// the centavo. It keeps what it authorised, cancelled, voided and
+// registered (events, DPEC declarations, the recipients' manifestations),
+// so duplicity, cancellation, the queries, the recipient's query by NSU and
+// the download behave as the real services do. Any host answers any
+// service: the address table chooses the host.
 #pragma once
 
 #include <QByteArray>

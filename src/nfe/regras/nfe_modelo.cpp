@@ -183,8 +183,11 @@ bool TProcNFe::GerarXml() {
       const QString status = daResposta("cStat");
       const QString tpAmbTexto = daResposta("tpAmb"), verAplicTexto = daResposta("verAplic"),
                     chave = daResposta("chNFe"), digest = daResposta("digVal"), motivo = daResposta("xMotivo");
-      // A cancelled note: the dates and number of the cancellation.
-      resposta.ExtrairGrupo(1, status == QLatin1String("101") ? QStringLiteral("infCanc") : QStringLiteral("infProt"));
+      // A cancelled note: the dates and number of the cancellation. A note
+      // cancelled by an event has no infCanc: its authorisation's are kept,
+      // as the note query keeps them.
+      if (status != QLatin1String("101") || resposta.ExtrairGrupo(1, QStringLiteral("infCanc")).isEmpty())
+        resposta.ExtrairGrupo(1, QStringLiteral("infProt"));
       const QString recebido = resposta.LerCampo(TpcnFormatoCampo::fcTexto, QStringLiteral("dhRecbto")).Texto();
       const QString numero = resposta.LerCampo(TpcnFormatoCampo::fcTexto, QStringLiteral("nProt")).Texto();
       protocolo = [&g, valores = QStringList{tpAmbTexto, verAplicTexto, chave, recebido, numero, digest, status,

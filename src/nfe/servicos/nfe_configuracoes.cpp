@@ -116,7 +116,10 @@ bool TGeralConf::GravarArquivo(const QString& nomeArquivo, const QString& conteu
   if (!QDir().mkpath(destino))
     throw EVnlNFeException(QStringLiteral("Erro ao salvar .") + QStringLiteral("Não foi possível criar a pasta ") +
                            destino);
-  if (!GravarArquivoInteiro(arquivo, texto.toLatin1()))
+  // The files are XML documents, declared or read as UTF-8: the text is
+  // written so (a Latin-1 write broke every accented note, justification or
+  // event description).
+  if (!GravarArquivoInteiro(arquivo, texto.toUtf8()))
     throw EVnlNFeException(QStringLiteral("Erro ao salvar .") + TextoFalhaGravacao(arquivo));
   return true;
 }

@@ -110,7 +110,7 @@ public:
   void SetPathSalvar(const QString& pasta) { m_pathSalvar = pasta; }
   QString PathSchemas;
 
-  // Writes the content line by line, each ended by CR LF. A name with its
+  // Writes the content in UTF-8 line by line, each ended by CR LF. A name with its
   // own folder is written there; else into `pasta`, or the save folder when
   // that is blank. Raises "Erro ao salvar ." + the reason.
   bool GravarArquivo(const QString& nomeArquivo, const QString& conteudo, const QString& pasta = {}) const;

@@ -240,7 +240,7 @@ protected:
 
 class TNFeConsulta : public TWebServicesBase {
 public:
-  using TWebServicesBase::TWebServicesBase;
+  explicit TNFeConsulta(TVnlNFe& vnlNFe);
   bool Executar() override;
 
   QString chNFe;
@@ -253,6 +253,147 @@ public:
   int cUF = 0;
   TProcNFe protNFe;
   TRetCancNFe retCancNFe;
+  // The note's events as the answer carried them, each with its answer;
+  // made anew by every query.
+  std::unique_ptr<TRetEventoNFeCollection> procEventoNFe;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+
+private:
+  // The note file rewritten as nfeProc from itself and the answer file.
+  void GravarProcNFe(const QString& arquivoNota, const QString& destino);
+};
+
+class TNFeCancelamento : public TWebServicesBase {
+public:
+  using TWebServicesBase::TWebServicesBase;
+  bool Executar() override;
+
+  QString chNFe;
+  // The authorisation protocol in; the cancellation's out.
+  QString nProt;
+  QString xJust;
+  TpcnTipoAmbiente tpAmb = TpcnTipoAmbiente::taProducao;
+  QString verAplic;
+  int cStat = 0;
+  QString xMotivo;
+  int cUF = 0;
+  QDateTime dhRecbto;
+  QString XMLProcCancNFe;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+};
+
+// --- national services ------------------------------------------------------------
+
+// The declaration of the notes issued in DPEC contingency (SOAP 1.1).
+class TNFeEnvDPEC : public TWebServicesBase {
+public:
+  using TWebServicesBase::TWebServicesBase;
+  bool Executar() override;
+
+  QString Id;
+  QString verAplic;
+  int cStat = 0;
+  TpcnTipoAmbiente tpAmb = TpcnTipoAmbiente::taProducao;
+  QString xMotivo;
+  QDateTime dhRegDPEC;
+  QString nRegDPEC;
+  QString chNFe;
+  QString XMLProcDPEC;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+};
+
+class TNFeConsultaDPEC : public TWebServicesBase {
+public:
+  using TWebServicesBase::TWebServicesBase;
+  bool Executar() override;
+
+  // One of the two, in; both replaced by the answer's.
+  QString nRegDPEC;
+  QString chNFe;
+  QString verAplic;
+  int cStat = 0;
+  TpcnTipoAmbiente tpAmb = TpcnTipoAmbiente::taProducao;
+  QString xMotivo;
+  QDateTime dhRegDPEC;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+};
+
+// A batch of correction letters in the older request form.
+class TNFeCartaCorrecao : public TWebServicesBase {
+public:
+  TNFeCartaCorrecao(TVnlNFe& vnlNFe, vnlCCeNFe::TCCeNFe& cce);
+  bool Executar() override;
+
+  int idLote = 0;
+  vnlCCeNFe::TCCeNFe& CCeNFe;
+  int cStat = 0;
+  QString xMotivo;
+  TpcnTipoAmbiente tpAmb = TpcnTipoAmbiente::taProducao;
+  // The last answer, with the processed events in its entries' XML.
+  std::unique_ptr<vnlRetCCeNFe::TRetCCeNFe> RetCCeNFe;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+};
+
+// A batch of events of any type: correction letters and cancellations go
+// to the state, the recipient's manifestations to the national service.
+class TNFeEnvEvento : public TWebServicesBase {
+public:
+  TNFeEnvEvento(TVnlNFe& vnlNFe, vnlEnvEventoNFe::TEventoNFe& evento);
+  bool Executar() override;
+
+  int idLote = 0;
+  vnlEnvEventoNFe::TEventoNFe& EventoNFe;
+  int cStat = 0;
+  QString xMotivo;
+  TpcnTipoAmbiente tpAmb = TpcnTipoAmbiente::taProducao;
+  std::unique_ptr<vnlRetEnvEventoNFe::TRetEventoNFe> RetEventoNFe;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+};
+
+// The notes issued to the company as recipient, from the national service.
+class TNFeConsNFeDest : public TWebServicesBase {
+public:
+  explicit TNFeConsNFeDest(TVnlNFe& vnlNFe);
+  bool Executar() override;
+
+  QString CNPJ;
+  TpcnIndicadorEmissor indEmi = TpcnIndicadorEmissor::ieTodos;
+  TpcnIndicadorNFe indNFe = TpcnIndicadorNFe::inTodas;
+  QString ultNSU;
+  std::unique_ptr<TRetConsNFeDest> RetConsNFeDest;
+
+protected:
+  const TServicoWS& Servico() const override;
+  void CarregarMsgEntrada() override;
+};
+
+// Authorised notes by key from the national service; each one made
+// available is written into the save folder as "<key>-nfe.xml".
+class TNFeDownloadNFe : public TWebServicesBase {
+public:
+  TNFeDownloadNFe(TVnlNFe& vnlNFe, vnlDownloadNFe::TDownloadNFe& download);
+  bool Executar() override;
+
+  vnlDownloadNFe::TDownloadNFe& DownloadNFe;
+  std::unique_ptr<TRetDownloadNFe> RetDownloadNFe;
 
 protected:
   const TServicoWS& Servico() const override;
@@ -270,14 +411,25 @@ public:
   TNFeRecibo Recibo;
   // Named apart from the interface's Consulta, which runs it.
   TNFeConsulta ConsultaNota;
+  TNFeCancelamento Cancelamento;
   TNFeInutilizacao Inutilizacao;
   TNFeConsultaCadastro ConsultaCadastro;
+  TNFeEnvDPEC EnvDPEC;
+  TNFeConsultaDPEC ConsultaDPEC;
+  TNFeCartaCorrecao CartaCorrecao;
+  // Named apart from the interface's EnvEvento, which runs it.
+  TNFeEnvEvento EnvioEvento;
+  TNFeConsNFeDest ConsNFeDest;
+  TNFeDownloadNFe DownloadNFe;
 
   // Sends the component's notes as one batch and polls its result; always
   // true: the outcome is in the notes and in the hand-over values.
   bool Envia(const QString& lote) override;
   // Queries one note by its key (TNFeConsulta).
   bool Consulta(const QString& chNFe) override;
+  // Sends the component's event batch (TNFeEnvEvento) under that number;
+  // false with the service's message.
+  bool EnvEvento(int idLote, QString& mensagem) override;
   // Voids the numbers from `nNFIni` to `nNFFin`; raises when the CNPJ is
   // not valid or the authority does not accept it.
   void Inutiliza(const QString& CNPJ, const QString& justificativa, int ano, int modelo, int serie, int nNFIni,

@@ -253,7 +253,10 @@ bool TNFeRecibo::Executar() {
 
 TWebServices::TWebServices(TVnlNFe& vnlNFe)
     : TWebServicesBase(vnlNFe), StatusServico(vnlNFe), Recepcao(vnlNFe, vnlNFe.NotasFiscais),
-      RetRecepcao(vnlNFe, vnlNFe.NotasFiscais), Recibo(vnlNFe), ConsultaNota(vnlNFe), Inutilizacao(vnlNFe), ConsultaCadastro(vnlNFe) {}
+      RetRecepcao(vnlNFe, vnlNFe.NotasFiscais), Recibo(vnlNFe), ConsultaNota(vnlNFe), Cancelamento(vnlNFe),
+      Inutilizacao(vnlNFe), ConsultaCadastro(vnlNFe), EnvDPEC(vnlNFe), ConsultaDPEC(vnlNFe),
+      CartaCorrecao(vnlNFe, vnlNFe.CartaCorrecao.CCeNFe), EnvioEvento(vnlNFe, vnlNFe.EnvEvento.EventoNFe),
+      ConsNFeDest(vnlNFe), DownloadNFe(vnlNFe, vnlNFe.Download.DownloadNFe) {}
 
 bool TWebServices::Envia(const QString& lote) {
   TRepasseNFe& repasse = RepasseNFe();

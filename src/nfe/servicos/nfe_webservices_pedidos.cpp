@@ -1,4 +1,7 @@
-// The single requests: number voiding and the register query.
+// The single requests: the note query, cancellation, number voiding and the
+// register query.
+#include <QFileInfo>
+
 #include "nfe/regras/nfe_chave.h"
 #include "nfe/regras/nfe_checagens.h"
 #include "nfe/regras/nfe_pedidos.h"
@@ -7,6 +10,14 @@
 
 namespace {
 const QString kPedidosCrLf = QStringLiteral("\r\n");
+
+// The note's key: its Id without the first "NFe" (any case).
+QString pedidosChaveDaNota(NotaFiscal& nota) {
+  QString id = nota.NFe.infNFe.ID;
+  const int pos = id.indexOf(QLatin1String("NFe"), 0, Qt::CaseInsensitive);
+  if (pos >= 0) id.remove(pos, 3);
+  return id;
+}
 }  // namespace
 
 // --- voiding -------------------------------------------------------------------------
@@ -152,6 +163,17 @@ void TNFeConsulta::CarregarMsgEntrada() {
   DadosMsg = SemDeclaracao(pedido.Gerador.ArquivoFormatoXML());
 }
 
+TNFeConsulta::TNFeConsulta(TVnlNFe& vnlNFe)
+    : TWebServicesBase(vnlNFe), procEventoNFe(std::make_unique<TRetEventoNFeCollection>()) {}
+
+void TNFeConsulta::GravarProcNFe(const QString& arquivoNota, const QString& destino) {
+  TProcNFe proc;
+  proc.PathNFe = arquivoNota;
+  proc.PathRetConsSitNFe = Configuracoes.Geral.GetPathSalvar() + chNFe + QStringLiteral("-sit.xml");
+  proc.GerarXml();
+  if (!proc.Gerador.ArquivoFormatoXML().isEmpty()) proc.Gerador.SalvarArquivo(destino);
+}
+
 bool TNFeConsulta::Executar() {
   TWebServicesBase::Executar();
   Postar(chNFe + QStringLiteral("-ped-sit.xml"));
@@ -181,6 +203,8 @@ bool TNFeConsulta::Executar() {
   retCancNFe.chNFE = r.retCancNFe.chNFE;
   retCancNFe.dhRecbto = r.retCancNFe.dhRecbto;
   retCancNFe.nProt = r.retCancNFe.nProt;
+  // The events, each with its answers, as the reader made them.
+  procEventoNFe = r.procEventoNFe ? std::move(r.procEventoNFe) : std::make_unique<TRetEventoNFeCollection>();
   nProt = !retCancNFe.nProt.isEmpty() ? retCancNFe.nProt : protNFe.nProt;
   dhRecbto = retCancNFe.dhRecbto.isValid() ? retCancNFe.dhRecbto : protNFe.dhRecbto;
   Mensagem = xMotivo;
@@ -188,12 +212,17 @@ bool TNFeConsulta::Executar() {
   Resumir(Linha(QStringLiteral("Identificador : "), protNFe.chNFe) + ResumoRetorno(r) +
           Linha(QStringLiteral("Chave Acesso : "), chNFe) + Linha(QStringLiteral("Recebimento : "), Data(dhRecbto)) +
           Linha(QStringLiteral("Protocolo : "), nProt) + Linha(QStringLiteral("Digest Value : "), protNFe.digVal));
+  const bool resultado = cStat == 100 || cStat == 101 || cStat == 110;
+
+  const QString arquivoNota = Configuracoes.Geral.GetPathSalvar() + chNFe + QStringLiteral("-nfe.xml");
   TNotasFiscais& notas = VnlNFe.NotasFiscais;
   for (int i = 0; i < notas.Count(); ++i) {
     NotaFiscal& nota = notas.Items(i);
-    if (nota.NFe.infNFe.ID.right(44) != chNFe) continue;
+    if (pedidosChaveDaNota(nota) != chNFe) continue;
+    // A cancelled note's file stays as authorised unless asked otherwise.
+    const bool atualizar = cStat != 101 || Configuracoes.Geral.AtualizarXMLCancelado;
     nota.Confirmada = cStat == 100;
-    if (cStat != 101 || Configuracoes.Geral.AtualizarXMLCancelado) {
+    if (atualizar) {
       nota.Mensagem = xMotivo;
       TProcNFe& proc = nota.NFe.procNFe;
       proc.tpAmb = tpAmb;
@@ -204,13 +233,104 @@ bool TNFeConsulta::Executar() {
       proc.digVal = protNFe.digVal;
       proc.cStat = cStat;
       proc.xMotivo = xMotivo;
+      if (QFileInfo::exists(arquivoNota) || !nota.NomeArquivo.isEmpty()) {
+        const QString destino = !nota.NomeArquivo.isEmpty() ? nota.NomeArquivo : arquivoNota;
+        GravarProcNFe(destino, destino);
+      }
+      if (Configuracoes.Arquivos.Salvar) {
+        const QDate data = Configuracoes.Arquivos.EmissaoPathNFe ? nota.NFe.Ide.dEmi.date() : QDate::currentDate();
+        nota.SalvarXml(IncluiBarraFinal(Configuracoes.Arquivos.GetPathNFe(data)) + chNFe + QStringLiteral("-nfe.xml"));
+      }
     }
     break;
   }
-  return cStat == 100 || cStat == 101 || cStat == 110;
+  if (notas.Count() == 0 && Configuracoes.Geral.Salvar && QFileInfo::exists(arquivoNota))
+    GravarProcNFe(arquivoNota, arquivoNota);
+  return resultado;
 }
 
 bool TWebServices::Consulta(const QString& chNFe) {
   ConsultaNota.chNFe = chNFe;
   return ConsultaNota.Executar();
+}
+
+// --- cancellation ---------------------------------------------------------------------
+
+const TServicoWS& TNFeCancelamento::Servico() const {
+  static const TServicoWS s{QStringLiteral("NfeCancelamento2"), QStringLiteral("2.00"), {},
+                            QStringLiteral("nfeCancelamentoNF2Result"), false, svCancelamento, TStatusNFe::snCancelamento};
+  return s;
+}
+
+void TNFeCancelamento::CarregarMsgEntrada() {
+  TcancNFe pedido;
+  pedido.Schema = TpcnSchema::TsPL006;
+  pedido.chNFe = chNFe;
+  pedido.tpAmb = Configuracoes.WebServices.Ambiente();
+  pedido.nProt = nProt;
+  pedido.xJust = xJust;
+  pedido.GerarXml();
+  DadosMsg.clear();
+  Mensagem.clear();
+  const QString assinado = Assinar(pedido.Gerador.ArquivoFormatoXML());
+  Validar(assinado, QStringLiteral("Falha na validação dos dados do cancelamento ") + kPedidosCrLf);
+  DadosMsg = SemDeclaracao(assinado);
+}
+
+bool TNFeCancelamento::Executar() {
+  TWebServicesBase::Executar();
+  const QString pasta = Configuracoes.Arquivos.Salvar ? Configuracoes.Arquivos.GetPathCan() : QString();
+  Postar(chNFe + QStringLiteral("-ped-can.xml"), pasta);
+  GravarRetorno(chNFe + QStringLiteral("-can.xml"), Resultado, pasta);
+  TRetCancNFe r;
+  r.Leitor.DefinirArquivo(Resultado);
+  r.LerXml();
+  VnlNFe.SetStatus(TStatusNFe::snOcioso);
+  Resumir(Linha(QStringLiteral("Identificador : "), r.chNFE) + ResumoRetorno(r) +
+          Linha(QStringLiteral("Chave Acesso : "), r.chNFE) + Linha(QStringLiteral("Recebimento : "), Data(r.dhRecbto)) +
+          Linha(QStringLiteral("Protocolo : "), r.nProt));
+  tpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  xMotivo = r.xMotivo;
+  cUF = r.cUF;
+  dhRecbto = r.dhRecbto;
+  nProt = r.nProt;
+  Mensagem = xMotivo;
+
+  TNotasFiscais& notas = VnlNFe.NotasFiscais;
+  const bool atualizar = Configuracoes.Geral.AtualizarXMLCancelado;
+  for (int i = 0; i < notas.Count(); ++i) {
+    NotaFiscal& nota = notas.Items(i);
+    if (r.chNFE.isEmpty() || pedidosChaveDaNota(nota) != r.chNFE) continue;
+    if (atualizar) {
+      nota.Mensagem = xMotivo;
+      TProcNFe& proc = nota.NFe.procNFe;
+      proc.tpAmb = tpAmb;
+      proc.verAplic = verAplic;
+      proc.chNFe = r.chNFE;
+      proc.dhRecbto = dhRecbto;
+      proc.nProt = nProt;
+      proc.cStat = cStat;
+      proc.xMotivo = xMotivo;
+    }
+    if ((Configuracoes.Arquivos.Salvar || !nota.NomeArquivo.isEmpty()) && cStat == 101 && atualizar) {
+      if (!nota.NomeArquivo.isEmpty()) {
+        nota.SalvarXml(nota.NomeArquivo);
+      } else {
+        const QDate data = Configuracoes.Arquivos.EmissaoPathNFe ? nota.NFe.Ide.dEmi.date() : QDate::currentDate();
+        nota.SalvarXml(IncluiBarraFinal(Configuracoes.Arquivos.GetPathNFe(data)) + r.chNFE + QStringLiteral("-nfe.xml"));
+      }
+    }
+    break;
+  }
+
+  if (cStat == 101) {
+    XMLProcCancNFe = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>") + kPedidosCrLf +
+                     QStringLiteral("<procCancNFe versao=\"2.00\" xmlns=\"") + NamespaceNFe() + QStringLiteral("\">") +
+                     kPedidosCrLf + DadosMsg + kPedidosCrLf + Resultado + kPedidosCrLf + QStringLiteral("</procCancNFe>") +
+                     kPedidosCrLf;
+    GravarRetorno(chNFe + QStringLiteral("-ProcCancNFe.xml"), XMLProcCancNFe, pasta);
+  }
+  return cStat == 101;
 }

@@ -2,98 +2,9 @@
 // envelope and headers of an exchange, the batch with its polling and the
 // documents filed, the authority's rejections, the waits of the polling,
 // the batch size limit, a host down and a host too slow.
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QUrl>
-
-#include "nfe/nota_teste.h"
-#include "nfe/servicos/nfe_repasse.h"
-#include "nfe/servicos/nfe_webservices.h"
-#include "nfe/regras/xml_teste.h"
-#include "platform/sefaz_emulada.h"
-#include "support/certificados_teste.h"
+#include "nfe/regras/webservices_teste.h"
 
 namespace {
-
-const QString kEsquemasWebServices = QStringLiteral(VARNEL_ESQUEMAS_NFE);
-
-TSefazEmulada& sefazDosTestes() {
-  static TSefazEmulada* s = [] {
-    auto* sefaz = new TSefazEmulada(certificados_teste::Certificados().CaPem, kEsquemasWebServices);
-    for (const char* h : {"SP.homologacao", "SCAN.homologacao", "AN.homologacao", "MG.homologacao"})
-      sefaz->AdicionarHost(QLatin1String(h));
-    return sefaz;
-  }();
-  return *s;
-}
-
-class WebServicesNFe : public ::testing::Test {
-protected:
-  void SetUp() override {
-    TSefazEmulada& s = sefazDosTestes();
-    for (const char* h : {"SP.homologacao", "SCAN.homologacao", "AN.homologacao", "MG.homologacao"})
-      s.DefinirComportamento(QLatin1String(h), {});
-    s.LimparRequisicoes();
-    NotaUtil::DefinirArquivoServidores(s.GravarArquivoServidores());
-    const certificados_teste::TCertificadosTeste& t = certificados_teste::Certificados();
-    TConfiguracoes& c = nfe.Configuracoes;
-    c.Certificados.SetNumeroSerie(t.A1.NumeroSerie);
-    c.Certificados.Senha = t.Senha;
-    c.Certificados.PastaRepositorio = t.Repositorio;
-    c.Geral.PathSchemas = kEsquemasWebServices;
-    c.Geral.SetPathSalvar(pasta.path());
-    c.Geral.Salvar = true;
-    c.WebServices.ArquivoCA = s.ArquivoCA();
-    c.WebServices.SetAmbiente(TpcnTipoAmbiente::taHomologacao);
-    auto servicos = std::make_unique<TWebServices>(nfe);
-    ws = servicos.get();
-    ws->RetRecepcao.Esperar = [this](unsigned ms) { esperas << ms; };
-    nfe.DefinirWebServices(std::move(servicos));
-    nfe.OnGerarLog = [this](const QString& texto) { log << texto; };
-  }
-
-  NotaFiscal& novaNota(int numero, int cNF = 12345678) {
-    NotaFiscal& n = nfe.NotasFiscais.Add();
-    nota_teste::MontarNota(n.NFe, 2);
-    n.NFe.Ide.nNF = numero;
-    n.NFe.Ide.cNF = cNF;
-    return n;
-  }
-
-  QString erroDe(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const EVnlNFeException& e) {
-      return e.Mensagem();
-    }
-    return {};
-  }
-
-  QStringList acoes() const {
-    QStringList r;
-    for (const TSefazEmulada::Requisicao& q : sefazDosTestes().Requisicoes())
-      r << q.Host + QLatin1Char(' ') + q.SoapAction.section(QLatin1Char('/'), -1);
-    return r;
-  }
-
-  QTemporaryDir pasta;
-  TVnlNFe nfe;
-  TWebServices* ws = nullptr;
-  QList<unsigned> esperas;
-  QStringList log;
-};
-
-QString ferramentaWebServices(const QString& programa, const QStringList& args) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(programa, args);
-  p.waitForFinished(60000);
-  return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
-}
 
 TEST_F(WebServicesNFe, StatusDoServicoEnvelopeCabecalhosEResposta) {
   EXPECT_TRUE(ws->StatusServico.Executar());
