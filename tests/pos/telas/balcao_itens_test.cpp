@@ -7,6 +7,7 @@
 #include "../caixa_teste.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +293,25 @@ TEST_F(ItensTeste, ForaDoPafNadaChegaAImpressora) {
   EXPECT_EQ(Itens(), "1 x 1 = 0,5 N; 1 x 1 = 0,5 N");
   EXPECT_EQ(EcfEmulada().Chamadas.size(), comandos);
   EXPECT_FALSE(EcfEmulada().CupomAberto());
+}
+
+// A long sale: the item grid never shows a vertical bar and keeps the last
+// item in view.
+TEST_F(ItensTeste, GradeDeItensSemBarraVertical) {
+  Produto("1", "PAO", 0.5);
+  ComImpressoraFiscal(false);
+  ImpressoraFiscal.clear();
+  Proceda->VersaoEspecial.Text.clear();
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  b->resize(1024, 768);
+  b->show();
+  for (int i = 0; i < 40; ++i) Digitar(b, "1");
+  QApplication::processEvents();
+  ASSERT_EQ(b->DbgVenda->rowCount(), 40);
+  EXPECT_FALSE(b->DbgVenda->verticalScrollBar()->isVisible());
+  const QRect ultimo = b->DbgVenda->visualItemRect(b->DbgVenda->item(39, 0));
+  EXPECT_TRUE(b->DbgVenda->viewport()->rect().contains(ultimo)) << ultimo.y();
 }
 
 TEST_F(ItensTeste, ReferenciaVendidaUmaVezEDevolvidaSeAVendaForAbandonada) {
