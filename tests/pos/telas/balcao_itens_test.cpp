@@ -66,6 +66,15 @@ protected:
     if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
   }
   // Types the text key by key into the entry field, then Enter.
+  // The register of a terminal without the PAF edition (no fiscal printer
+  // model), with bread at 0,50 under code "1".
+  TBalcao* AbrirForaDoPaf() {
+    Produto("1", "PAO", 0.5);
+    ComImpressoraFiscal(false);
+    ImpressoraFiscal.clear();
+    Proceda->VersaoEspecial.Text.clear();
+    return Abrir();
+  }
   void Digitar(TBalcao* b, const QString& texto, bool enter = true) {
     b->DEntrada->clear();
     for (QChar c : texto) {
@@ -280,12 +289,7 @@ TEST_F(ItensTeste, CupomImpressoItemAItem) {
 }
 
 TEST_F(ItensTeste, ForaDoPafNadaChegaAImpressora) {
-  Produto("1", "PAO", 0.5);
-  ComImpressoraFiscal(false);
-  // The same terminal without the PAF edition: no fiscal printer model.
-  ImpressoraFiscal.clear();
-  Proceda->VersaoEspecial.Text.clear();
-  TBalcao* b = Abrir();
+  TBalcao* b = AbrirForaDoPaf();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
   const int comandos = EcfEmulada().Chamadas.size();
   Digitar(b, "1");
@@ -298,11 +302,7 @@ TEST_F(ItensTeste, ForaDoPafNadaChegaAImpressora) {
 // A long sale: the item grid never shows a vertical bar and keeps the last
 // item in view.
 TEST_F(ItensTeste, GradeDeItensSemBarraVertical) {
-  Produto("1", "PAO", 0.5);
-  ComImpressoraFiscal(false);
-  ImpressoraFiscal.clear();
-  Proceda->VersaoEspecial.Text.clear();
-  TBalcao* b = Abrir();
+  TBalcao* b = AbrirForaDoPaf();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
   b->resize(1024, 768);
   b->show();
