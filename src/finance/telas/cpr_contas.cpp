@@ -1579,9 +1579,10 @@ bool TCprContas::dataDoFiltro(QObject* objeto) const {
 }
 
 bool TCprContas::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress && objeto == DbgRecPag &&
-      AtalhoDown(objeto, static_cast<QKeyEvent*>(evento)))
-    return true;
+  if (evento->type() == QEvent::ChildAdded && (objeto == DbgRecPag->viewport() || objeto == DbgDistribuir->viewport()))
+    if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child()))
+      editor->installEventFilter(this);
+  if (evento->type() == QEvent::KeyPress && AtalhoDown(objeto, static_cast<QKeyEvent*>(evento))) return true;
   if (evento->type() == QEvent::KeyPress && AtalhoPress(objeto, static_cast<QKeyEvent*>(evento))) return true;
   // Enter in the difference panel's due date runs the posting.
   if (evento->type() == QEvent::KeyPress && objeto == DfDataVencimento &&

@@ -268,6 +268,10 @@ private:
   QFrame* montarComissao();
   QFrame* montarDiferenca();
   void ligarCheques();
+  QString pesquisarParte(const QString& tabela, const QString& coluna, const QString& condicao, const QString& titulo,
+                         const QString& extra, const QString& registro, const QString& direitoEditor = QString());
+  bool teclaDistribuir(int tecla);
+  QTableWidget* gradeDoValor(QWidget* w) const;
   bool escolherParte(const QString& tabela, const QString& coluna, const QString& condicao, const QString& titulo,
                      const QString& extra, const QString& registro,
                      const QString& destino = QStringLiteral("CLIENTE"));

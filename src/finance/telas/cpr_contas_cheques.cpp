@@ -25,6 +25,7 @@
 #include "finance/telas/cpr_cheque.h"
 #include "finance/telas/cpr_contas.h"
 #include "finance/telas/paineis_cpr.h"
+#include "platform/banco.h"
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
@@ -62,6 +63,10 @@ const TBuscaParte kBuscaIndicadores{"Indica", "Indicacao", "", "Relação de Ind
 const TBuscaParte kBuscaRevendasPagar{"revenda", "Fantasia", "", "Relação de Revendas", "uf"};
 const TBuscaParte kBuscaRevendas{"Revenda", "Fantasia", " where Demissao='' or Demissao is null",
                                  "Relação de Revendedor", "Estado"};
+// The work rows of the distribution grid.
+const TBuscaParte kBuscaClientesDistr{"Cliente", "Fantasia", "", "Relação de Clientes", "Empresa"};
+const TBuscaParte kBuscaFuncionariosDistr{"Vendedor", "Nome", "", "Relação de Funcionários", "Tipo"};
+const TBuscaParte kBuscaFormasDistr{"formapag", "Descricao", "", "Formas de Pagamento", ""};
 
 }  // namespace
 
@@ -86,6 +91,13 @@ void TCprContas::ligarCheques() {
       Indisponivel();
   });
   ELancamento->installEventFilter(this);
+  // The keys of the distribution grid, of the look-up combos and of the
+  // grids' cell editors (hooked as the viewports create them).
+  for (QWidget* w : std::initializer_list<QWidget*>{DbgDistribuir, DbgRecPag->viewport(), DbgDistribuir->viewport(),
+                                                    DblPrincipal, DblSecundario, DBlConta, EdPrincipal, EdForma,
+                                                    EdSecundario, EdConta})
+    w->installEventFilter(this);
+  for (QLineEdit* e : PnComissao->findChildren<QLineEdit*>()) e->installEventFilter(this);
   // The selected cell: yellow with black text.
   QPalette cores = DbgRecPag->palette();
   cores.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0));
@@ -618,11 +630,9 @@ void TCprContas::DbgDistribuirDrawColumnCell(int linha) {
 
 // --- keys and party lookups ----------------------------------------------------------------------
 
-bool TCprContas::escolherParte(const QString& tabela, const QString& coluna, const QString& condicao,
-                               const QString& titulo, const QString& extra, const QString& registro,
-                               const QString& destino) {
-  if (m_atual < 0 || m_atual >= int(m_linhas.size())) return false;
-  if (!iniciarEdicao()) return false;
+QString TCprContas::pesquisarParte(const QString& tabela, const QString& coluna, const QString& condicao,
+                                  const QString& titulo, const QString& extra, const QString& registro,
+                                  const QString& direitoEditor) {
   QString escolhido;
   ArgumentosPesquisaF3 a;
   a.Tabela = tabela;
@@ -632,9 +642,19 @@ bool TCprContas::escolherParte(const QString& tabela, const QString& coluna, con
   a.Titulo = titulo;
   a.ColunaRetorno = coluna;
   a.Condicao = condicao;
+  a.DireitoEditor = direitoEditor;
   a.Resultado = &escolhido;
   FormProceda->PesquisaF3(a);
-  if (escolhido.trimmed().isEmpty()) return false;
+  return escolhido.trimmed();
+}
+
+bool TCprContas::escolherParte(const QString& tabela, const QString& coluna, const QString& condicao,
+                               const QString& titulo, const QString& extra, const QString& registro,
+                               const QString& destino) {
+  if (m_atual < 0 || m_atual >= int(m_linhas.size())) return false;
+  if (!iniciarEdicao()) return false;
+  const QString escolhido = pesquisarParte(tabela, coluna, condicao, titulo, extra, registro);
+  if (escolhido.isEmpty()) return false;
   return Digitar(destino, escolhido);
 }
 
@@ -675,6 +695,28 @@ bool TCprContas::AtalhoDown(QObject* objeto, QKeyEvent* tecla) {
     FormProceda->ChamaAjuda(QStringLiteral("COMOUSAR"));
     return true;
   }
+  // Delete empties the look-up combos of the commission and filter panels;
+  // the footer history keeps its text.
+  if (k == Qt::Key_Delete) {
+    if (objeto == EHistorico) return true;
+    for (QComboBox* c : {DblPrincipal, DblSecundario, DBlConta, EdPrincipal, EdForma, EdSecundario, EdConta})
+      if (objeto == c) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+        return true;
+      }
+  }
+  // Tab on the last column leaves the grid for the next control.
+  if (k == Qt::Key_Tab && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    auto* grade = objeto == DbgRecPag || (objeto == DbgDistribuir && PnDistribuir->isVisible())
+                      ? static_cast<QTableWidget*>(objeto)
+                      : nullptr;
+    if (grade && grade->currentColumn() == grade->columnCount() - 1) {
+      focusNextChild();
+      return true;
+    }
+  }
+  if (objeto == DbgDistribuir) return teclaDistribuir(k);
   if (objeto != DbgRecPag || k < Qt::Key_F3 || k > Qt::Key_F6) return false;
   const QString coluna = m_colunas.value(DbgRecPag->currentColumn());
   const RegrasContas::TTipoConta* tipo = RegrasContas::TipoPorCodigo(TipoConta);
@@ -683,7 +725,7 @@ bool TCprContas::AtalhoDown(QObject* objeto, QKeyEvent* tecla) {
                                                                           : QString();
   const auto buscar = [&](const TBuscaParte& b) {
     QString condicao = QString::fromLatin1(b.Condicao);
-    condicao.replace(QLatin1String("%1"), empresa);
+    condicao.replace(QLatin1String("%1"), EscaparSql(empresa));
     return escolherParte(QString::fromLatin1(b.Tabela), QString::fromLatin1(b.Coluna), condicao,
                          QString::fromUtf8(b.Titulo),
                          QString::fromLatin1(b.Extra), QStringLiteral("rede"));
@@ -722,10 +764,25 @@ bool TCprContas::AtalhoDown(QObject* objeto, QKeyEvent* tecla) {
 }
 
 bool TCprContas::AtalhoPress(QObject* objeto, QKeyEvent* tecla) {
-  // A point typed into the value range is the decimal comma.
-  if (tecla->text() == QLatin1String(".") && (objeto == MenorValor || objeto == MaiorValor)) {
-    static_cast<QLineEdit*>(objeto)->insert(QStringLiteral(","));
-    return true;
+  // A point typed into the value range, into the commission panel or into
+  // the grids' amounts is the decimal comma.
+  if (tecla->text() == QLatin1String(".")) {
+    auto* w = qobject_cast<QWidget*>(objeto);
+    auto* e = qobject_cast<QLineEdit*>(objeto);
+    if (e && (objeto == MenorValor || objeto == MaiorValor || (PnComissao->isVisible() && PnComissao->isAncestorOf(e)))) {
+      e->insert(QStringLiteral(","));
+      return true;
+    }
+    if (QTableWidget* grade = gradeDoValor(w)) {
+      if (e) {
+        e->insert(QStringLiteral(","));
+      } else {
+        // The key that opens the cell's editor.
+        QKeyEvent virgula(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QCoreApplication::sendEvent(grade, &virgula);
+      }
+      return true;
+    }
   }
   const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
   if (enter && (objeto == ELancamento || (objeto == ECheque && !ELancamento->isEnabled()))) {
@@ -736,6 +793,75 @@ bool TCprContas::AtalhoPress(QObject* objeto, QKeyEvent* tecla) {
     return true;
   }
   return false;
+}
+
+// F3, F4 and F5 in the distribution grid: forms of payment, the companies
+// and, on the work rows' party column, the parties of the ledger's label.
+bool TCprContas::teclaDistribuir(int k) {
+  if (k < Qt::Key_F3 || k > Qt::Key_F5 || !CprArquivos) return false;
+  const int linha = DbgDistribuir->currentRow(), coluna = DbgDistribuir->currentColumn();
+  const QTableWidgetItem* item = DbgDistribuir->item(linha, coluna);
+  if (!item || !(item->flags() & Qt::ItemIsEditable)) return false;
+  const QString campo = item->data(Qt::UserRole).toString();
+  const auto escolher = [&](const TBuscaParte& b, const QString& registro, const QString& direito) {
+    const QString escolhido =
+        pesquisarParte(QString::fromLatin1(b.Tabela), QString::fromLatin1(b.Coluna), QString::fromLatin1(b.Condicao),
+                       QString::fromUtf8(b.Titulo), QString::fromLatin1(b.Extra), registro, direito);
+    if (!escolhido.isEmpty()) DigitarDistribuir(campo, escolhido);
+  };
+  const auto irPara = [this, linha](int destino) {
+    DbgDistribuir->setCurrentCell(linha, qMin(destino, DbgDistribuir->columnCount() - 1));
+  };
+  if (campo == QLatin1String("FORMAPAGAMENTO")) {
+    if (k != Qt::Key_F3) return false;
+    escolher(kBuscaFormasDistr, QStringLiteral("rede"), QString());
+    irPara(coluna + 1);
+    return true;
+  }
+  if (campo == QLatin1String("EMPRESA")) {
+    if (k != Qt::Key_F3) return false;
+    DigitarDistribuir(campo, pesquisarParte(QStringLiteral("EmpresaV"), QStringLiteral("Descricao"), QString(),
+                                            QStringLiteral("Empresas do Grupo"), QString(), QStringLiteral("tmp")));
+    irPara(2);
+    return true;
+  }
+  if (campo != QLatin1String("CLIENTE")) return false;
+  const QString rotulo = CprArquivos->Distr.RotuloCliente;
+  const TBuscaParte* busca = nullptr;
+  QString direito;
+  if (rotulo.startsWith(QLatin1String("Cliente"))) {
+    if (k == Qt::Key_F3) {
+      busca = &kBuscaClientesDistr;
+      direito = QStringLiteral("aeivercliente");
+    } else if (k == Qt::Key_F5) {
+      busca = &kBuscaRevendas;
+    }
+  } else if (rotulo.startsWith(QLatin1String("Fornec"))) {
+    busca = k == Qt::Key_F3 ? &kBuscaFornecedores : k == Qt::Key_F4 ? &kBuscaFuncionariosDistr : &kBuscaIndicadores;
+  }
+  if (!busca) return false;
+  escolher(*busca, QStringLiteral("rede"), direito);
+  irPara(coluna + 1);
+  return true;
+}
+
+QTableWidget* TCprContas::gradeDoValor(QWidget* w) const {
+  if (!w) return nullptr;
+  // The grid itself or a cell editor on its viewport.
+  QWidget* pai = w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+  auto* grade = w == DbgRecPag || w == DbgDistribuir ? static_cast<QTableWidget*>(w)
+                : pai == DbgRecPag || pai == DbgDistribuir ? static_cast<QTableWidget*>(pai)
+                                                            : nullptr;
+  if (!grade) return nullptr;
+  QString campo;
+  if (grade == DbgRecPag) {
+    campo = m_colunas.value(grade->currentColumn());
+  } else {
+    const QTableWidgetItem* item = grade->currentItem();
+    if (!item || !(item->flags() & Qt::ItemIsEditable)) return nullptr;
+    campo = item->data(Qt::UserRole).toString();
+  }
+  return campo == QLatin1String("VALORPREVISTO") || campo == QLatin1String("VALORREAL") ? grade : nullptr;
 }
 
 void TCprContas::VerClienteClick() {

@@ -33,6 +33,7 @@
 #include "pos/regras/caixa_regras.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/grade_dados.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -255,7 +256,10 @@ void TBalcao::montarTela() {
   PnProdutos->setAutoFillBackground(true);
   auto* lp = new QVBoxLayout(PnProdutos);
   lp->setContentsMargins(kMargemBloco, kMargemBloco, kMargemBloco, kMargemBloco);
-  DbgVenda = new QTableWidget(0, int(std::size(kColunas)), PnProdutos);
+  // The item grid never shows a vertical scroll bar: the current item is
+  // always brought into view.
+  DbgVenda = new TNoVertScrollDBGrid(PnProdutos);
+  DbgVenda->setColumnCount(int(std::size(kColunas)));
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
   QStringList titulos;
   for (const ColunaGrade& c : kColunas) titulos << QString::fromUtf8(c.Titulo);
@@ -978,6 +982,7 @@ void TBalcao::MontaTela() {
 void TBalcao::preencherGrade() {
   if (!CaixaDb) return;
   TRegistroEditavel& it = CaixaDb->ItBalcao;
+  const int linhasAntes = DbgVenda->rowCount(), linhaAntes = DbgVenda->currentRow();
   DbgVenda->setRowCount(0);
   if (!it.Ativo()) return;
   TConsulta& q = it.Consulta;
@@ -998,6 +1003,12 @@ void TBalcao::preencherGrade() {
                   texto("recno").toLongLong());
   }
   q.First();
+  // The grid has no vertical bar: a new item comes into view, otherwise the
+  // row the cashier was on stays in view.
+  if (DbgVenda->rowCount() > linhasAntes || linhaAntes < 0 || linhaAntes >= DbgVenda->rowCount())
+    DbgVenda->scrollToBottom();
+  else
+    DbgVenda->scrollToItem(DbgVenda->item(linhaAntes, 0));
 }
 
 QString TBalcao::ColunaDaGrade(int coluna) {

@@ -40,6 +40,8 @@
 #include "stock/regras/cadastro_estoque.h"
 #include "stock/telas/estoque_cotacao.h"
 #include "stock/telas/estoque_propagacao.h"
+#include "stock/produto_venda.h"
+#include "stock/telas/grade_produto.h"
 
 namespace R = RegrasCadastroEstoque;
 namespace F = RegrasFiltroEstoque;
@@ -67,6 +69,10 @@ const QStringList kColunasCotacao = {"fornecedor", "data", "peso", "precovenda",
 const QStringList kTitulosCotacao = {"Fornecedor [ F3 ]", "Data",  "Peso",         "Preço",         "Nota",
                                      "Tamanho",           "R$ Tonelada", "Qtde", "Custo Líquido", "Custo Bruto"};
 const QStringList kColunasComissao = {"nome", "comper"};
+// The cells of the product's size/colour grid; the descriptions and the
+// balance are calculated.
+const QStringList kColunasGradeNovo = {"descricao", "descricao2", "codigofornecedor", "id_gradedesc1", "id_gradedesc2",
+                                       "saldo"};
 const QStringList kTitulosComissao = {"Vendedor [ F3 ]", "Comissão %"};
 
 // The tabs: component name, caption, and the name the data module knows.
@@ -145,6 +151,8 @@ TEstoqueCadastro::TEstoqueCadastro(QWidget* parent) : QWidget(parent) {
     preencherGradeRegistro(DbgCotacao, CotacaoComissao->Cotacao, kColunasCotacao);
     preencherGradeRegistro(DbgComissao, CotacaoComissao->VendedorCom, kColunasComissao);
   };
+  Grade = std::make_unique<TGradeProduto>(*Modulo);
+  Grade->AoMontar = [this] { preencherGradeNovo(); };
   InstalarPropagacao(*Modulo);
   m_regrasModulo = Modulo->Estoque.RegraTexto;
   DatasetAtual = &Modulo->Estoque;
@@ -443,8 +451,12 @@ void TEstoqueCadastro::montarTela() {
     auto* pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("PgGrade"));
     auto* l = new QVBoxLayout(pagina);
-    DbgGradeNovo = gradeRegistro(QStringLiteral("DbgGradeNovo"), {});
+    DbgGradeNovo = gradeRegistro(QStringLiteral("DbgGradeNovo"), QStringList(kColunasGradeNovo.size(), QString()));
     l->addWidget(DbgGradeNovo);
+    connect(DbgGradeNovo, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+      if (!m_preenchendo) DigitarGradeNovo(kColunasGradeNovo.at(item->column()), item->text());
+    });
+    connect(DbgGradeNovo, &QTableWidget::cellDoubleClicked, this, [this] { GradeNovoF3(); });
     Pagina->addTab(pagina, QStringLiteral("Grade"));
   }
   QWidget* foto = montarAba(QStringLiteral("PgFoto"), QStringLiteral("Foto"),
@@ -537,6 +549,15 @@ void TEstoqueCadastro::montarTela() {
     Status[i]->setFrameShape(QFrame::StyledPanel);
     status->addWidget(Status[i], i == 2 ? 2 : 1);
   }
+  for (QLabel** l : {&StatusMaiusculas, &StatusNumerico}) {
+    *l = new QLabel(this);
+    (*l)->setFrameShape(QFrame::StyledPanel);
+    (*l)->setMinimumWidth(90);
+    status->addWidget(*l);
+  }
+  StatusMaiusculas->setObjectName(QStringLiteral("StatusMaiusculas"));
+  StatusNumerico->setObjectName(QStringLiteral("StatusNumerico"));
+  TFormProceda::MostraTeclasStatus(StatusMaiusculas, StatusNumerico);
   raiz->addLayout(status);
 
   montarFiltro();
@@ -1243,6 +1264,7 @@ void TEstoqueCadastro::PaginaChange(int indice) {
     }
     FotoPasso(nome == QLatin1String("PgTablet"));
   } else if (nome == QLatin1String("PgGrade")) {
+    DatasetAtual = &Grade->GradeNovo;
     if (Modulo->MontaGrade) Modulo->MontaGrade();
   } else if (nome == QLatin1String("PgCotacao")) {
     DatasetAtual = &CotacaoComissao->Cotacao;
@@ -1415,6 +1437,113 @@ void TEstoqueCadastro::DigitarCotacao(const QString& coluna, const QString& text
   }
   c.DefinirTexto(coluna, texto);
   preencherGradeRegistro(DbgCotacao, c, kColunasCotacao);
+}
+
+void TEstoqueCadastro::preencherGradeNovo() {
+  TRegistroEditavel& g = Grade->GradeNovo;
+  m_preenchendo = true;
+  const int colunaAtual = std::max(0, DbgGradeNovo->currentColumn());
+  DbgGradeNovo->setHorizontalHeaderLabels({TGradeProduto::RotuloDescricao1(), TGradeProduto::RotuloDescricao2(),
+                                           QStringLiteral("Código barra"), QStringLiteral("id_gradedesc1"),
+                                           QStringLiteral("id_gradedesc2"), QStringLiteral("Saldo")});
+  DbgGradeNovo->setRowCount(0);
+  const auto linha = [this](const TCamposGrade& calculados, const std::function<QString(const QString&)>& campo) {
+    const int r = DbgGradeNovo->rowCount();
+    DbgGradeNovo->insertRow(r);
+    for (int k = 0; k < kColunasGradeNovo.size(); ++k) {
+      const QString& c = kColunasGradeNovo.at(k);
+      auto* item = new QTableWidgetItem(c == QLatin1String("descricao")    ? calculados.Descricao
+                                        : c == QLatin1String("descricao2") ? calculados.Descricao2
+                                        : c == QLatin1String("saldo")      ? calculados.Saldo
+                                                                           : campo(c));
+      // The descriptions come from F3 and the balance from the movements.
+      if (k <= 1 || c == QLatin1String("saldo")) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (c == QLatin1String("saldo")) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      DbgGradeNovo->setItem(r, k, item);
+    }
+  };
+  TConsulta& c = g.Consulta;
+  if (c.Active()) {
+    const int atual = c.RecNo();
+    const auto lido = [&c](const QString& n) {
+      const auto f = c.FindField(n);
+      return f ? f->AsString() : QString();
+    };
+    for (c.First(); !c.Eof(); c.Next()) {
+      // The row being edited shows what was typed.
+      if (g.Editando() && !g.Novo() && c.RecNo() == atual) {
+        linha(Grade->CamposCalculados(), [&g](const QString& n) { return g.Texto(n); });
+        continue;
+      }
+      linha(TCamposGrade{DescricaoGrade(1, lido(QStringLiteral("id_gradedesc1"))),
+                         DescricaoGrade(2, lido(QStringLiteral("id_gradedesc2"))),
+                         SaldoCelulaGrade(lido(QStringLiteral("recno")))},
+            lido);
+    }
+    c.SetRecNo(atual);
+  }
+  if (g.Novo()) {
+    linha(Grade->CamposCalculados(), [&g](const QString& n) { return g.Texto(n); });
+    DbgGradeNovo->setCurrentCell(DbgGradeNovo->rowCount() - 1, colunaAtual);
+  } else if (c.Active() && c.RecNo() > 0) {
+    DbgGradeNovo->setCurrentCell(c.RecNo() - 1, colunaAtual);
+  }
+  DbgGradeNovo->resizeColumnsToContents();
+  m_preenchendo = false;
+}
+
+// The grid row under the cursor becomes the record set's current row, put in
+// edit state unless it is a new one.
+static bool editarLinhaGradeNovo(TRegistroEditavel& g, int linha) {
+  if (g.Editando()) return true;
+  if (g.Vazio() || linha < 0) return false;
+  g.Consulta.SetRecNo(linha + 1);
+  return g.Editar();
+}
+
+void TEstoqueCadastro::DigitarGradeNovo(const QString& coluna, const QString& texto) {
+  TRegistroEditavel& g = Grade->GradeNovo;
+  DatasetAtual = &g;
+  if (editarLinhaGradeNovo(g, DbgGradeNovo->currentRow())) g.DefinirTexto(coluna, texto);
+  preencherGradeNovo();
+}
+
+void TEstoqueCadastro::GradeNovoF3() {
+  const int coluna = DbgGradeNovo->currentColumn();
+  if (coluna != 0 && coluna != 1) return;
+  const QString dimensao = coluna == 0 ? QStringLiteral("1") : QStringLiteral("2");
+  QString escolhido;
+  ArgumentosPesquisaF3 a;
+  a.Tabela = QStringLiteral("gradedesc") + dimensao;
+  a.Banco = QStringLiteral("Rede");
+  a.Coluna1 = a.Tabela;
+  a.ColunaRetorno = QStringLiteral("recno");
+  a.Titulo = QStringLiteral("Descrição da Grade");
+  a.Largura = 300;
+  a.DireitoEditor = a.Tabela + QStringLiteral("ver");
+  a.Resultado = &escolhido;
+  hub().PesquisaF3(a);
+  TRegistroEditavel& g = Grade->GradeNovo;
+  DatasetAtual = &g;
+  if (!escolhido.trimmed().isEmpty() && editarLinhaGradeNovo(g, DbgGradeNovo->currentRow()))
+    g.DefinirValor(QStringLiteral("id_gradedesc") + dimensao, escolhido.trimmed());
+  preencherGradeNovo();
+  DbgGradeNovo->setFocus();
+}
+
+void TEstoqueCadastro::AvancarGradeNovo() {
+  const int linha = DbgGradeNovo->currentRow(), coluna = DbgGradeNovo->currentColumn();
+  if (coluna < DbgGradeNovo->columnCount() - 1) {
+    DbgGradeNovo->setCurrentCell(linha, coluna + 1);
+    return;
+  }
+  // After the last column the cell is saved and the walk starts again.
+  TRegistroEditavel& g = Grade->GradeNovo;
+  DatasetAtual = &g;
+  if (editarLinhaGradeNovo(g, linha)) GravarClick();
+  preencherGradeNovo();
+  if (DbgGradeNovo->rowCount() > 0)
+    DbgGradeNovo->setCurrentCell(std::clamp(linha, 0, DbgGradeNovo->rowCount() - 1), 0);
 }
 
 void TEstoqueCadastro::IncluirComissaoClick() {
@@ -1784,6 +1913,19 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
   }
   // Any other key held with Ctrl alone does nothing here.
   if (mods == Qt::ControlModifier && tecla != Qt::Key_Control) return true;
+  TFormProceda::MostraTeclasStatus(StatusMaiusculas, StatusNumerico);
+  if (w == DbgGradeNovo && tecla == Qt::Key_F3 && mods == Qt::NoModifier) {
+    GradeNovoF3();
+    return true;
+  }
+  // Down on the grid's last row (or in an empty grid) adds a cell.
+  if (w == DbgGradeNovo && tecla == Qt::Key_Down && mods == Qt::NoModifier && !Grade->GradeNovo.Novo() &&
+      DbgGradeNovo->currentRow() >= DbgGradeNovo->rowCount() - 1) {
+    DatasetAtual = &Grade->GradeNovo;
+    if (Grade->GradeNovo.Editando() && !GravarClick()) return true;
+    if (Grade->GradeNovo.Inserir()) preencherGradeNovo();
+    return true;
+  }
   if (mods == Qt::AltModifier) {
     const auto clicar = [](QAbstractButton* b) {
       if (b && b->isEnabled() && b->isVisible()) b->click();
@@ -1895,6 +2037,10 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
     if (w == DbgEstoque) {
       AvancarGrade();
+      return true;
+    }
+    if (w == DbgGradeNovo && DbgGradeNovo->currentRow() >= 0) {
+      AvancarGradeNovo();
       return true;
     }
     // The quotation grid: the next column, and after the last the row is

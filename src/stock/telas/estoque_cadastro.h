@@ -38,6 +38,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TEstoqueCotacaoComissao;
+class TGradeProduto;
 
 class TEstoqueCadastro : public QWidget, public IJanelaEstoque {
   Q_OBJECT
@@ -153,6 +154,11 @@ public:
   void IncluirComissaoClick();
   void DigitarCotacao(const QString& coluna, const QString& texto);
   void DigitarComissao(const QString& coluna, const QString& texto);
+  // The size/colour cells of the product on the "Grade" tab: a typed cell,
+  // F3 (or a double click) on a description column, and Enter's walk.
+  void DigitarGradeNovo(const QString& coluna, const QString& texto);
+  void GradeNovoF3();
+  void AvancarGradeNovo();
 
   // Filter panel.
   void FiltroClick();
@@ -192,10 +198,12 @@ public:
   // The widgets, for the tools and the tests.
   std::unique_ptr<TEstoqueArquivos> Modulo;
   std::unique_ptr<TEstoqueCotacaoComissao> CotacaoComissao;
+  std::unique_ptr<TGradeProduto> Grade;
   TRegistroEditavel* DatasetAtual = nullptr;
   QTableWidget *DbgEstoque = nullptr, *DbgCotacao = nullptr, *DbgComissao = nullptr, *DbgGradeNovo = nullptr;
   QTabWidget* Pagina = nullptr;
   QLabel* Status[3] = {nullptr, nullptr, nullptr};
+  QLabel *StatusMaiusculas = nullptr, *StatusNumerico = nullptr;  // the keyboard's lock states
   QToolButton *FiltroOn = nullptr, *FiltroOff = nullptr, *BtExcluir = nullptr, *BtCalendario = nullptr,
               *BtEstoqueClonar = nullptr, *BtReferencia = nullptr, *BtCancelar = nullptr, *BtIncluir = nullptr,
               *BtGravar = nullptr, *BtSerie = nullptr, *BtAlterar = nullptr, *BtCodigoBarra = nullptr,
@@ -270,6 +278,7 @@ private:
   bool linhaVisivel() const;
   void preencherGrade();
   void preencherGradeRegistro(QTableWidget* grade, TRegistroEditavel& r, const QStringList& colunas);
+  void preencherGradeNovo();
   void mostrarLinha();
   void lerCamposPendentes();
   void destacarTitulos();

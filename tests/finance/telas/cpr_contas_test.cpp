@@ -8,6 +8,7 @@
 #include "support/teste.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -605,6 +606,87 @@ TEST_F(CprContasTela, ComissaoEFundosPerdidos) {
   EXPECT_EQ(Roteiro.Mensagens().size() - antes, 1u) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V(QString("select tipo from recpag where recno=%1").arg(r)), "8");
   EXPECT_EQ(Linha(r), -1);
+}
+
+// The keys of the grids and panels: the decimal comma in amounts, Delete
+// on the look-up combos, Tab off the last column and the distribution
+// grid's look-ups.
+TEST_F(CprContasTela, TeclasDasGradesEDosPaineis) {
+  Direitos({"cprverpagar", "cprverusuariologado", "cprincluirpagar", "cpralterarpagar", "cprdistribuirpagar",
+            "cprcomissaopagar"});
+  const qint64 a = Titulo("1", "FORNECEDOR A", 100);
+  TCprContas* t = Abrir("Pagar");
+  ASSERT_TRUE(t);
+  t->resize(1366, 768);
+  t->show();
+  QApplication::setActiveWindow(t);
+  ASSERT_TRUE(t->Posicionar(Linha(a)));
+  const auto tecla = [](QWidget* w, int k, const QString& texto = QString()) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  // A point on the expected amount opens the cell's editor with a comma;
+  // inside the editor it is a comma too.
+  t->DbgRecPag->setCurrentCell(Linha(a), int(t->Colunas().indexOf("VALORPREVISTO")));
+  tecla(t->DbgRecPag, Qt::Key_Period, ".");
+  auto* editor = t->DbgRecPag->viewport()->findChild<QLineEdit*>();
+  ASSERT_TRUE(editor);
+  tecla(editor, Qt::Key_5, "5");
+  tecla(editor, Qt::Key_Period, ".");
+  EXPECT_EQ(editor->text(), ",5,");
+  tecla(editor, Qt::Key_Escape);
+  // Tab on the last column goes to the next control.
+  t->DbgRecPag->setFocus();
+  t->DbgRecPag->setCurrentCell(Linha(a), t->DbgRecPag->columnCount() - 1);
+  tecla(t->DbgRecPag, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), t->DbgRecPag);
+  // Delete empties the filter's combos.
+  t->EdPrincipal->setEditText("VENDAS");
+  tecla(t->EdPrincipal, Qt::Key_Delete);
+  EXPECT_EQ(t->EdPrincipal->currentText(), "");
+  // The commission panel: the percentage typed with a point, and Delete on
+  // its combos.
+  ASSERT_TRUE(t->Posicionar(Linha(a)));
+  t->Comissao->click();
+  ASSERT_TRUE(t->PnComissao->isVisible());
+  Teclas(t->Percentual, "2.5");
+  EXPECT_EQ(t->Percentual->text(), "2,5");
+  t->DBlConta->setCurrentText("CAIXA");
+  tecla(t->DBlConta, Qt::Key_Delete);
+  EXPECT_EQ(t->DBlConta->currentText(), "");
+  t->SaidaComissao->click();
+  // The distribution grid's look-ups answer into the work row.
+  QStringList buscas;
+  const auto antes = Vizinhos().PesquisaF3;
+  Vizinhos().PesquisaF3 = [&buscas](const ArgumentosPesquisaF3& p) {
+    buscas << p.Tabela + "|" + p.Titulo + "|" + p.DireitoEditor;
+    if (p.Resultado) *p.Resultado = p.Tabela == "formapag" ? "CHEQUE" : "INDICADOR X";
+  };
+  Rede("insert into formapag (descricao) values ('CHEQUE')");
+  t->DuploClick("CLIENTE");
+  t->Distribuir->click();
+  ASSERT_TRUE(t->PnDistribuir->isVisible());
+  const auto coluna = [t](const char* campo) {
+    for (int c = 0; c < t->DbgDistribuir->columnCount(); ++c)
+      if (t->DbgDistribuir->item(0, c)->data(Qt::UserRole).toString() == QLatin1String(campo)) return c;
+    return -1;
+  };
+  t->DbgDistribuir->setCurrentCell(0, coluna("FORMAPAGAMENTO"));
+  tecla(t->DbgDistribuir, Qt::Key_F3);
+  EXPECT_EQ(t->DbgDistribuir->item(0, coluna("FORMAPAGAMENTO"))->text(), "CHEQUE");
+  t->DbgDistribuir->setCurrentCell(0, coluna("CLIENTE"));
+  tecla(t->DbgDistribuir, Qt::Key_F5);
+  EXPECT_EQ(t->DbgDistribuir->item(0, coluna("CLIENTE"))->text(), "INDICADOR X");
+  EXPECT_EQ(t->DbgDistribuir->currentColumn(), coluna("CLIENTE") + 1);
+  Vizinhos().PesquisaF3 = antes;
+  EXPECT_EQ(buscas.join(';'), "formapag|Formas de Pagamento|;Indica|Relação de Indicadores|");
+  // A point in the work row's paid amount is a comma.
+  t->DbgDistribuir->setCurrentCell(0, coluna("VALORREAL"));
+  tecla(t->DbgDistribuir, Qt::Key_Period, ".");
+  auto* celula = t->DbgDistribuir->viewport()->findChild<QLineEdit*>();
+  ASSERT_TRUE(celula);
+  EXPECT_EQ(celula->text(), ",");
+  tecla(celula, Qt::Key_Escape);
 }
 
 TEST_F(CprContasTela, Retrato) {

@@ -7,6 +7,7 @@
 #include "../caixa_teste.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,15 @@ protected:
     if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
   }
   // Types the text key by key into the entry field, then Enter.
+  // The register of a terminal without the PAF edition (no fiscal printer
+  // model), with bread at 0,50 under code "1".
+  TBalcao* AbrirForaDoPaf() {
+    Produto("1", "PAO", 0.5);
+    ComImpressoraFiscal(false);
+    ImpressoraFiscal.clear();
+    Proceda->VersaoEspecial.Text.clear();
+    return Abrir();
+  }
   void Digitar(TBalcao* b, const QString& texto, bool enter = true) {
     b->DEntrada->clear();
     for (QChar c : texto) {
@@ -279,12 +289,7 @@ TEST_F(ItensTeste, CupomImpressoItemAItem) {
 }
 
 TEST_F(ItensTeste, ForaDoPafNadaChegaAImpressora) {
-  Produto("1", "PAO", 0.5);
-  ComImpressoraFiscal(false);
-  // The same terminal without the PAF edition: no fiscal printer model.
-  ImpressoraFiscal.clear();
-  Proceda->VersaoEspecial.Text.clear();
-  TBalcao* b = Abrir();
+  TBalcao* b = AbrirForaDoPaf();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
   const int comandos = EcfEmulada().Chamadas.size();
   Digitar(b, "1");
@@ -292,6 +297,21 @@ TEST_F(ItensTeste, ForaDoPafNadaChegaAImpressora) {
   EXPECT_EQ(Itens(), "1 x 1 = 0,5 N; 1 x 1 = 0,5 N");
   EXPECT_EQ(EcfEmulada().Chamadas.size(), comandos);
   EXPECT_FALSE(EcfEmulada().CupomAberto());
+}
+
+// A long sale: the item grid never shows a vertical bar and keeps the last
+// item in view.
+TEST_F(ItensTeste, GradeDeItensSemBarraVertical) {
+  TBalcao* b = AbrirForaDoPaf();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  b->resize(1024, 768);
+  b->show();
+  for (int i = 0; i < 40; ++i) Digitar(b, "1");
+  QApplication::processEvents();
+  ASSERT_EQ(b->DbgVenda->rowCount(), 40);
+  EXPECT_FALSE(b->DbgVenda->verticalScrollBar()->isVisible());
+  const QRect ultimo = b->DbgVenda->visualItemRect(b->DbgVenda->item(39, 0));
+  EXPECT_TRUE(b->DbgVenda->viewport()->rect().contains(ultimo)) << ultimo.y();
 }
 
 TEST_F(ItensTeste, ReferenciaVendidaUmaVezEDevolvidaSeAVendaForAbandonada) {

@@ -26,6 +26,7 @@
 #include "stock/regras/cadastro_estoque.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_cotacao.h"
+#include "stock/telas/grade_produto.h"
 #include "stock/telas/cadastro_estoque_teste.h"
 
 namespace {
@@ -325,6 +326,64 @@ TEST_F(CadastroEstoqueTela, CotacaoEComissao) {
   Tela->DigitarCampo("comissaoproduto", "5");
   EXPECT_TRUE(Tela->Modulo->Estoque.Texto("ComissaoValorProduto").isEmpty());
   EXPECT_EQ(Tela->Modulo->Estoque.Numero("ComissaoProduto"), 5);
+}
+
+// The product's size/colour cells typed on the "Grade" tab: Down adds a
+// cell, F3 picks its descriptions, Enter walks the columns and saves after
+// the last one; the status bar shows the keyboard's lock states.
+TEST_F(CadastroEstoqueTela, GradeDoProdutoPeloTeclado) {
+  TGenericoDb db;
+  db.CriaGrade();
+  db.CriaGradeDesc1();
+  db.CriaGradeDesc2();
+  db.CriaGradeMovimento();
+  Rede("insert into gradedesc1 (gradedesc1) values ('P'),('M')");
+  Rede("insert into gradedesc2 (gradedesc2) values ('AZUL')");
+  Direitos({"estalterarestoque", "estincluirestoque", "gradeincluir", "gradealterar"});
+  Produto("00001");
+  Abrir();
+  Tela->resize(1366, 768);
+  Ir("00001");
+  Tela->AbrirAba("Grade");
+  EXPECT_EQ(Tela->DbgGradeNovo->rowCount(), 0);
+  const auto tecla = [this](int k, const QString& texto = QString()) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(Tela->DbgGradeNovo, &e);
+  };
+  QStringList buscas;
+  const auto antes = Vizinhos().PesquisaF3;
+  Vizinhos().PesquisaF3 = [&buscas, this](const ArgumentosPesquisaF3& a) {
+    buscas << a.Tabela + "|" + a.ColunaRetorno + "|" + a.DireitoEditor;
+    *a.Resultado = V("select recno from " + a.Tabela + " where " + a.Tabela + " in ('M','AZUL')");
+  };
+  tecla(Qt::Key_Down);
+  ASSERT_EQ(Tela->DbgGradeNovo->rowCount(), 1);
+  EXPECT_TRUE(Tela->Grade->GradeNovo.Novo());
+  tecla(Qt::Key_F3);
+  EXPECT_EQ(Tela->DbgGradeNovo->item(0, 0)->text(), "M");
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_F3);
+  EXPECT_EQ(Tela->DbgGradeNovo->item(0, 1)->text(), "AZUL");
+  Vizinhos().PesquisaF3 = antes;
+  EXPECT_EQ(buscas.join(';'), "gradedesc1|recno|gradedesc1ver;gradedesc2|recno|gradedesc2ver");
+  tecla(Qt::Key_Return);
+  Tela->DbgGradeNovo->item(0, 2)->setText("7890000000017");
+  for (int i = 0; i < 4; ++i) tecla(Qt::Key_Return);
+  EXPECT_EQ(Tela->DbgGradeNovo->currentColumn(), 0);
+  EXPECT_FALSE(Tela->Grade->GradeNovo.Editando()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(g.codigofornecedor,'|',d1.gradedesc1,'|',d2.gradedesc2,'|',e.codigo) from grade g "
+              "join gradedesc1 d1 on d1.recno=g.id_gradedesc1 join gradedesc2 d2 on d2.recno=g.id_gradedesc2 "
+              "join estoque e on e.recno=g.id_estoque"),
+            "7890000000017|M|AZUL|00001");
+  EXPECT_EQ(Tela->DbgGradeNovo->item(0, 5)->text(), "0");
+  const QString caps = Tela->findChild<QLabel*>("StatusMaiusculas")->text();
+  EXPECT_TRUE(caps == "MAIÚSCULAS" || caps == "minúsculas") << caps.toStdString();
+  if (const QString destino = qEnvironmentVariable("VARNEL_RETRATO_GRADE"); !destino.isEmpty()) {
+    Tela->show();
+    Tela->resize(1366, 768);
+    QApplication::processEvents();
+    Tela->grab().save(destino);
+  }
 }
 
 TEST_F(CadastroEstoqueTela, CamposDoPainelDeFiltro) {
