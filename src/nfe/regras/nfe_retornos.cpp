@@ -238,6 +238,13 @@ bool TRetDPEC::LerXml() {
   });
 }
 
+// The summary's NSU: the authority sends it as an attribute of the summary
+// (`<resNFe NSU="41">`); an element of that name is read as well.
+static QString nsuRet(const TLeitor& l) {
+  const QString atributo = l.LerAtributo(QStringLiteral("NSU="));
+  return atributo.isEmpty() ? textoRet(l, "NSU") : atributo;
+}
+
 bool TRetConsNFeDest::LerXml() {
   XML = Leitor.Arquivo();
   return lerSemErroRet([this] {
@@ -250,7 +257,7 @@ bool TRetConsNFeDest::LerXml() {
       TRetCollectionItem& item = ret.Add();
       if (temGrupoRet(Leitor, "resNFe", 3)) {
         TresNFe& r = item.resNFe;
-        r.NSU = textoRet(Leitor, "NSU");
+        r.NSU = nsuRet(Leitor);
         r.chNFe = textoRet(Leitor, "chNFe");
         r.CNPJCPF = textoRet(Leitor, "CNPJ");
         if (r.CNPJCPF.isEmpty()) r.CNPJCPF = textoRet(Leitor, "CPF");
@@ -266,7 +273,7 @@ bool TRetConsNFeDest::LerXml() {
       }
       if (temGrupoRet(Leitor, "resCCe", 3)) {
         TresCCe& c = item.resCCe;
-        c.NSU = textoRet(Leitor, "NSU");
+        c.NSU = nsuRet(Leitor);
         c.chNFe = textoRet(Leitor, "chNFe");
         c.dhEvento = dataHoraRet(Leitor, "dhEvento");
         c.tpEvento = StrToTpEvento(ok, textoRet(Leitor, "tpEvento"));

@@ -210,9 +210,9 @@ TEST(RetornosNFe, NotasDestinadasEDownload) {
   dest.Leitor.DefinirArquivo(QStringLiteral(
       "<retConsNFeDest versao=\"1.01\"><tpAmb>1</tpAmb><cStat>138</cStat><xMotivo>Documentos localizados</xMotivo>"
       "<dhResp>2012-03-15T10:00:00</dhResp><indCont>1</indCont><ultNSU>42</ultNSU>"
-      "<ret><resNFe NSU=\"41\"><NSU>41</NSU><chNFe>3512</chNFe><CPF>52998224725</CPF><xNome>JOSE</xNome>"
+      "<ret><resNFe NSU=\"41\"><chNFe>3512</chNFe><CPF>52998224725</CPF><xNome>JOSE</xNome>"
       "<dEmi>2012-03-14</dEmi><tpNF>1</tpNF><vNF>150.25</vNF><cSitNFe>3</cSitNFe><cSitConf>4</cSitConf></resNFe></ret>"
-      "<ret><resCCe><NSU>42</NSU><chNFe>3513</chNFe><dhEvento>2012-03-15T09:00:00</dhEvento>"
+      "<ret><resCCe NSU=\"42\"><chNFe>3513</chNFe><dhEvento>2012-03-15T09:00:00</dhEvento>"
       "<tpEvento>110110</tpEvento><nSeqEvento>2</nSeqEvento><xCorrecao>Texto</xCorrecao></resCCe></ret>"
       "</retConsNFeDest>"));
   ASSERT_TRUE(dest.LerXml());
@@ -220,6 +220,9 @@ TEST(RetornosNFe, NotasDestinadasEDownload) {
   EXPECT_EQ(dest.indCont, TpcnIndicadorContinuacao::icPossuiMaisDocumentos);
   ASSERT_EQ(dest.ret.Count(), 2);
   const TresNFe& n = dest.ret.Items(0).resNFe;
+  // The NSU is an attribute of each summary.
+  EXPECT_EQ(n.NSU, QStringLiteral("41"));
+  EXPECT_EQ(dest.ret.Items(1).resCCe.NSU, QStringLiteral("42"));
   EXPECT_EQ(n.CNPJCPF, QStringLiteral("52998224725"));
   EXPECT_EQ(n.vNF, TMoeda::DeReal(150.25));
   EXPECT_EQ(n.dEmi, QDate(2012, 3, 14));
