@@ -33,6 +33,7 @@
 #include "platform/impressora_desenho.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_botoes.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -337,40 +338,46 @@ void TEstoqueCadastro::montarTela() {
   icones->setObjectName(QStringLiteral("PnIcones"));
   auto* barra = new QHBoxLayout(icones);
   barra->setContentsMargins(2, 2, 2, 2);
-  const auto botao = [&](QToolButton*& b, const char* nome, const char* texto, const char* dica, auto acao) {
-    b = new QToolButton(icones);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(QString::fromUtf8(texto));
-    b->setToolTip(QString::fromUtf8(dica));
-    connect(b, &QToolButton::clicked, this, acao);
-    barra->addWidget(b);
+  // The toolbar's pictures come from the shared toolbar pictures ("<name>0"
+  // at rest, "<name>1" under the mouse).
+  const auto botao = [&](QToolButton*& b, const char* nome, const char* figura, const char* texto, const char* dica,
+                         auto acao) {
+    auto* f = new TBotaoImagem(QLatin1String(figura), QString::fromUtf8(texto), QString::fromUtf8(dica), icones);
+    f->setObjectName(QLatin1String(nome));
+    connect(f, &QToolButton::clicked, this, acao);
+    barra->addWidget(f);
+    m_figurasBarra << f;
+    b = f;
   };
-  botao(FiltroOn, "FiltroOn", "Filtro", "Filtro Ativo  Alt + F", [this] { FiltroClick(); });
-  botao(FiltroOff, "FiltroOff", "Filtro", "Filtro desativado  Alt + F", [this] { FiltroClick(); });
+  botao(FiltroOn, "FiltroOn", "Im32FiltroOn", "Filtro", "Filtro Ativo  Alt + F", [this] { FiltroClick(); });
+  botao(FiltroOff, "FiltroOff", "Im32FiltroOff", "Filtro", "Filtro desativado  Alt + F", [this] { FiltroClick(); });
   FiltroOn->setStyleSheet(QStringLiteral("color:#008000;font-weight:bold;"));
-  botao(BtExcluir, "BtExcluir", "Excluir", "Excluir Item", [this] { ExcluirClick(); });
-  botao(BtCalendario, "BtCalendario", "Calendário", "Calendário", [] { AbrirCalendario(nullptr, nullptr, 0, 0); });
-  botao(BtEstoqueClonar, "BtEstoqueClonar", "Clonar", "Clonar Produto",
+  botao(BtExcluir, "BtExcluir", "Im32Excluir", "Excluir", "Excluir Item", [this] { ExcluirClick(); });
+  botao(BtCalendario, "BtCalendario", "Im32Data", "Calendário", "Calendário",
+        [] { AbrirCalendario(nullptr, nullptr, 0, 0); });
+  botao(BtEstoqueClonar, "BtEstoqueClonar", "Im32Clonar", "Clonar", "Clonar Produto",
         [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.Clonar")); });
-  botao(BtReferencia, "BtReferencia", "Referência", "Relação de códigos relacionadas ao código do produto",
-        [this] { ReferenciaClick(); });
-  botao(BtCancelar, "BtCancelar", "Cancelar", "Cancelar última alteração antes de gravar", [this] { CancelarClick(); });
-  botao(BtIncluir, "BtIncluir", "Incluir", "Incluir Novo Produto", [this] { IncluirClick(); });
-  botao(BtGravar, "BtGravar", "Gravar", "Gravar", [this] { GravarClick(); });
-  botao(BtSerie, "BtSerie", "Série", "Tabela de Número de Série", [this] { SerieClick(); });
-  botao(BtAlterar, "BtAlterar", "Alterar", "Alterar", [this] { AlterarClick(); });
-  botao(BtCodigoBarra, "BtCodigoBarra", "Etiquetas", "Código de Barra",
+  botao(BtReferencia, "BtReferencia", "EstReferencia", "Referência",
+        "Relação de códigos relacionadas ao código do produto", [this] { ReferenciaClick(); });
+  botao(BtCancelar, "BtCancelar", "Im32Cancelar", "Cancelar", "Cancelar última alteração antes de gravar",
+        [this] { CancelarClick(); });
+  botao(BtIncluir, "BtIncluir", "Im32Incluir", "Incluir", "Incluir Novo Produto", [this] { IncluirClick(); });
+  botao(BtGravar, "BtGravar", "Im32Gravar", "Gravar", "Gravar", [this] { GravarClick(); });
+  botao(BtSerie, "BtSerie", "MovSerie", "Série", "Tabela de Número de Série", [this] { SerieClick(); });
+  botao(BtAlterar, "BtAlterar", "Im32Editar", "Alterar", "Alterar", [this] { AlterarClick(); });
+  botao(BtCodigoBarra, "BtCodigoBarra", "EstBarra", "Etiquetas", "Código de Barra",
         [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.CodigoBarra")); });
-  botao(BtImprimir, "BtImprimir", "Imprimir", "Preview de Impressão", [this] { ImprimirClick(); });
-  botao(Config, "Config", "Configuração", "Configuração", [this] { ConfigClick(); });
-  botao(BtContarProduto, "BtContarProduto", "Recontar", "Reconta o código em foco", [this] { ContarProdutoClick(); });
-  botao(BtCalculadora, "BtCalculadora", "Calculadora", "Calculadora", [] {
+  botao(BtImprimir, "BtImprimir", "Im32Preview", "Imprimir", "Preview de Impressão", [this] { ImprimirClick(); });
+  botao(Config, "Config", "Im32Config", "Configuração", "Configuração", [this] { ConfigClick(); });
+  botao(BtContarProduto, "BtContarProduto", "EstContar", "Recontar", "Reconta o código em foco",
+        [this] { ContarProdutoClick(); });
+  botao(BtCalculadora, "BtCalculadora", "Im32Calculadora", "Calculadora", "Calculadora", [] {
     if (Vizinhos().Calculadora) Vizinhos().Calculadora(0, 0, false);
   });
-  botao(MouseHelp, "MouseHelp", "Ajuda", "Click Botão Direito do Mouse em Cima da Dúvida", [] {
+  botao(MouseHelp, "MouseHelp", "Im32Help", "Ajuda", "Click Botão Direito do Mouse em Cima da Dúvida", [] {
     if (Vizinhos().MontaHelp) Vizinhos().MontaHelp(QStringLiteral("COMOUSAR"));
   });
-  botao(BtSaida, "BtSaida", "Saída", "Saída", [this] { close(); });
+  botao(BtSaida, "BtSaida", "Im32sair", "Saída", "Saída", [this] { close(); });
   barra->addStretch();
   raiz->addWidget(icones);
 
@@ -1749,6 +1756,10 @@ void TEstoqueCadastro::abrirListaCampo(QLineEdit* campo, const QString& coluna) 
 }
 
 bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
+  // The toolbar picture under the mouse is highlighted, every other one normal.
+  if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave)
+    if (auto* b = dynamic_cast<TBotaoImagem*>(objeto); b && m_figurasBarra.contains(b))
+      MoverSobreBotoes(m_figurasBarra, evento->type() == QEvent::Enter ? b : nullptr);
   // Controls made later (a grid cell's editor) take the keys too.
   if (evento->type() == QEvent::ChildPolished)
     if (auto* filho = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child())) filho->installEventFilter(this);

@@ -39,6 +39,7 @@ class QTableWidget;
 class QToolButton;
 class TEstoqueCotacaoComissao;
 class TGradeProduto;
+class TBotaoImagem;
 
 class TEstoqueCadastro : public QWidget, public IJanelaEstoque {
   Q_OBJECT
@@ -204,6 +205,7 @@ public:
   QTabWidget* Pagina = nullptr;
   QLabel* Status[3] = {nullptr, nullptr, nullptr};
   QLabel *StatusMaiusculas = nullptr, *StatusNumerico = nullptr;  // the keyboard's lock states
+  QList<TBotaoImagem*> m_figurasBarra;                                // the toolbar's picture buttons
   QToolButton *FiltroOn = nullptr, *FiltroOff = nullptr, *BtExcluir = nullptr, *BtCalendario = nullptr,
               *BtEstoqueClonar = nullptr, *BtReferencia = nullptr, *BtCancelar = nullptr, *BtIncluir = nullptr,
               *BtGravar = nullptr, *BtSerie = nullptr, *BtAlterar = nullptr, *BtCodigoBarra = nullptr,
