@@ -1,8 +1,12 @@
 #include "payment/modulo_payment.h"
 
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "payment/telas/caixa_geral_saida_dinheiro.h"
+#include "payment/telas/cx_fecha_caixa_supervidor.h"
 #include "payment/telas/gr_tef.h"
 
 void RegistrarModuloPayment(const DefinirEntrada& definir) {
@@ -10,6 +14,8 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   LigarRecuperacaoTef();
   // Cash in on a terminal with a fiscal printer registers the supply there.
   LigarSuprimentoFiscal();
+  // And a withdrawal registers it there before any row is written.
+  LigarSangriaFiscal();
   // The card payments of stored documents printed as whole coupons.
   LigarCartaoTefCupom();
   // The card networks' administrative functions (the fiscal functions' TEF button).
@@ -26,6 +32,20 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   definir(QStringLiteral("TCaixaGeralEntradaDinheiro.Executar"), [](const QStringList&) {
     TCaixaGeralEntradaDinheiro dialogo;
     dialogo.Executar();
+    return true;
+  });
+  // Withdrawal from the cashier utilities window.
+  definir(QStringLiteral("TCaixaGeralSaidaDinheiro.Executar"), [](const QStringList&) {
+    TCaixaGeralSaidaDinheiro dialogo;
+    dialogo.Executar();
+    return true;
+  });
+  // The supervisor's check of the closings, with the note shown.
+  definir(QStringLiteral("TCxFechaCaixaSupervidor.EditarCaixaGerente"), [](const QStringList&) {
+    TCxFechaCaixaSupervidor tela;
+    tela.DbObs->show();
+    tela.PnObs->show();
+    tela.EditarCaixaGerente(QStringLiteral("Show"));
     return true;
   });
   // The opening-balance check of the sale screens.
