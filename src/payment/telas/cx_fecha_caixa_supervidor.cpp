@@ -687,9 +687,19 @@ void TCxFechaCaixaSupervidor::BtFecharClick() {
     return;
   }
   m_cabecalhoAlterado = false;
-  const int linha = m_atual;
-  abrirCabecalhoSql(m_sqlCabecalho);
-  if (linha < DbgApurado->rowCount()) DbgApurado->setCurrentCell(linha, 0);
+  // The closed row stays in the list (locked), with what was written.
+  try {
+    const auto lido = LerRegistros(AtalhosHub::hub().VarnelRede, QStringLiteral("select * from apurado where recno=:r"),
+                                   {{QStringLiteral("r"), recno}});
+    if (!lido.empty()) m_cabecalhos[size_t(m_atual)] = lido.front();
+  } catch (const ErroBanco& e) {
+    avisarBanco(QStringLiteral("Fechar Caixa"), e);
+  }
+  m_carregando = true;
+  pintarLinha(DbgApurado, m_colCabecalho, m_cabecalhos[size_t(m_atual)], m_atual);
+  m_carregando = false;
+  carregarLinhas();
+  mostrarResumo();
 }
 
 void TCxFechaCaixaSupervidor::DbgApuradoDblClick(int linha, int coluna) {
