@@ -52,6 +52,7 @@ TDialogoMovimentoCaixa::TDialogoMovimentoCaixa(const TNomes& nomes, QWidget* par
   EdValor->setText(QStringLiteral("0,00"));
   EdForma = campo(nomes.Forma, " Forma de Pagamento", 3);
   EdFinalidade = campo(nomes.Finalidade, " Finalidade", 4);
+  EdFinalidade->setMinimumWidth(320);
   auto* botoes = new QHBoxLayout;
   BtSiga = new QPushButton(QStringLiteral("Siga"), PnReceber);
   BtSiga->setObjectName(QStringLiteral("BtSiga"));

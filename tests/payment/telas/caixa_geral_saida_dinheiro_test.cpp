@@ -142,6 +142,15 @@ TEST_F(SaidaDinheiro, SangriaComTitulosNaMesmaGravacao) {
   Proceda->NomeEmpresa.Text = QStringLiteral("LOJA ÁGUIA");
   const QString finalidade = QStringLiteral("SANGRIA DO MEIO-DIA PARA O COFRE DA GERENCIA");  // 44
   TCaixaGeralSaidaDinheiro d;
+  if (const QString pasta = qEnvironmentVariable("VARNEL_RETRATO_CAIXA"); !pasta.isEmpty()) {
+    d.EdCaixa->setText("01");
+    d.ValorRetirada->setText("120,00");
+    d.FormaRetirada->setText("DINHEIRO");
+    d.FinalidadeRetirada->setText(finalidade);
+    d.adjustSize();
+    d.show();
+    d.grab().save(pasta + "/retirada-caixa.png");
+  }
   ASSERT_TRUE(Retirar(d, "120", "DINHEIRO", finalidade)) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Retiradas(), "( - ) " + finalidade.left(34) + "|-120.0000|DINHEIRO|Integrax|01|ANA");
   const QString ano = V("select date_format(curdate(),'%y')");

@@ -162,6 +162,10 @@ TEST_F(TelaFechamento, SupervisorDiferencasTravasListasECaixaMae) {
     NadaCortado(t);
     ASSERT_EQ(t.Cabecalhos().size(), 3u);
     EXPECT_EQ(t.windowTitle(), " Fechamento de Caixa - 3 Itens");
+    if (const QString pasta = qEnvironmentVariable("VARNEL_RETRATO_CAIXA"); !pasta.isEmpty()) {
+      t.DbgApurado->setCurrentCell(2, 0);
+      t.grab().save(pasta + "/fechamento-caixa.png");
+    }
     for (int i = 0; i < 3; ++i) {
       t.DbgApurado->setCurrentCell(i, 0);
       EXPECT_EQ(Vermelho(t), t.Cabecalhos()[size_t(i)].value("operador").toString() == "D'AVILA") << i;
