@@ -1,9 +1,11 @@
 #include "payment/modulo_payment.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "payment/telas/apuracao_caixa.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/caixa_geral_saida_dinheiro.h"
 #include "payment/telas/cx_fecha_caixa_supervidor.h"
@@ -46,6 +48,14 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
     tela.DbObs->show();
     tela.PnObs->show();
     tela.EditarCaixaGerente(QStringLiteral("Show"));
+    return true;
+  });
+  // The cash rows by hand, from the cashier utilities window.
+  definir(QStringLiteral("TApuracaoCaixa.EditarCaixa"), [](const QStringList& a) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TApuracaoCaixa tela;
+    QApplication::restoreOverrideCursor();
+    tela.EditarCaixa(a.value(0, QStringLiteral("Caixa")));
     return true;
   });
   // The opening-balance check of the sale screens.

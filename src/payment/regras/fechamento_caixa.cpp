@@ -21,20 +21,30 @@ double DiferencaSaldo(double saldoSistema, double saldoOperadora) {
 
 bool DiferencaEmVermelho(double diferenca) { return std::llabs(qRound64(diferenca * 100)) > 300; }
 
+namespace {
+
+// "coluna like 'texto%'" for a typed text, escaped; nothing when blank.
+void FiltroComeca(QStringList& partes, const char* coluna, const QString& texto) {
+  if (!texto.trimmed().isEmpty())
+    partes << QLatin1String(coluna) + QStringLiteral(" like ") + TextoSql(texto.trimmed() + QLatin1Char('%'));
+}
+
+// "coluna='yyyy-mm-dd'" when the day of the typed date is a number other than 0.
+void FiltroData(QStringList& partes, const char* coluna, const QString& data) {
+  if (data.left(2).trimmed().toInt() == 0) return;
+  const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  if (d.isValid()) partes << QLatin1String(coluna) + QStringLiteral("=") + TextoSql(d.toString(Qt::ISODate));
+}
+
+}  // namespace
+
 QString CondicaoFiltro(const QString& empresa, const QString& data, const QString& operador,
                        const QString& numeroCaixa) {
   QStringList partes;
-  const auto comeca = [&](const char* coluna, const QString& texto) {
-    if (!texto.trimmed().isEmpty())
-      partes << QLatin1String(coluna) + QStringLiteral(" like ") + TextoSql(texto.trimmed() + QLatin1Char('%'));
-  };
-  comeca("Empresa", empresa);
-  if (data.left(2).trimmed().toInt() != 0) {
-    const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (d.isValid()) partes << QStringLiteral("Data=") + TextoSql(d.toString(Qt::ISODate));
-  }
-  comeca("Operador", operador);
-  comeca("NumeroCaixa", numeroCaixa);
+  FiltroComeca(partes, "Empresa", empresa);
+  FiltroData(partes, "Data", data);
+  FiltroComeca(partes, "Operador", operador);
+  FiltroComeca(partes, "NumeroCaixa", numeroCaixa);
   return partes.join(QStringLiteral(" and "));
 }
 
@@ -63,3 +73,24 @@ QStringList LinhasImpressao(const TImpressaoFechamento& f) {
 }
 
 }  // namespace RegrasFechamento
+
+namespace RegrasMovimentoCaixa {
+
+QString CondicaoFiltro(const TFiltroCaixa& f) {
+  QStringList partes;
+  RegrasFechamento::FiltroComeca(partes, "Empresa", f.Empresa);
+  RegrasFechamento::FiltroComeca(partes, "Documento", f.Documento);
+  RegrasFechamento::FiltroData(partes, "DataEmissao", f.DataEmissao);
+  RegrasFechamento::FiltroComeca(partes, "FormaPagamento", f.Forma);
+  RegrasFechamento::FiltroComeca(partes, "Operador", f.Operador);
+  RegrasFechamento::FiltroComeca(partes, "NumeroCaixa", f.NumeroCaixa);
+  return partes.join(QStringLiteral(" and "));
+}
+
+QString RotuloForma(const QString& formaPagamento) {
+  if (formaPagamento.contains(QLatin1String("( - )"))) return QStringLiteral(" Forma Retirada:");
+  if (formaPagamento.contains(QLatin1String("( + )"))) return QStringLiteral(" Forma Entrada:");
+  return {};
+}
+
+}  // namespace RegrasMovimentoCaixa

@@ -42,3 +42,19 @@ struct TImpressaoFechamento {
 QStringList LinhasImpressao(const TImpressaoFechamento& f);
 
 }  // namespace RegrasFechamento
+
+namespace RegrasMovimentoCaixa {
+
+// The filter of the cash movement browser from its typed fields, texts
+// escaped, joined by " and ": each text by its beginning, the date
+// ("dd/mm/yyyy") only when its day is a number other than 0. Empty when
+// nothing was typed.
+struct TFiltroCaixa {
+  QString Empresa, Documento, DataEmissao, Forma, Operador, NumeroCaixa;
+};
+QString CondicaoFiltro(const TFiltroCaixa& f);
+// The payment-form panel of a row: " Forma Retirada:" for a withdrawal,
+// " Forma Entrada:" for a cash in, empty (hidden) for any other row.
+QString RotuloForma(const QString& formaPagamento);
+
+}  // namespace RegrasMovimentoCaixa

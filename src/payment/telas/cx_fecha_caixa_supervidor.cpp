@@ -14,11 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "payment/regras/fechamento_caixa.h"
+#include "payment/telas/editor_celula_caixa.h"
 #include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
 #include "shared/print_dos.h"
@@ -48,33 +48,6 @@ protected:
     if (gatilho != QAbstractItemView::NoEditTriggers && PodeEditar && !PodeEditar(indice.row(), indice.column()))
       return false;
     return QTableWidget::edit(indice, gatilho, evento);
-  }
-};
-
-// The cell editor: "." typed becomes ","; Enter commits the cell and hands
-// the key to the screen.
-class EditorFechamentoCaixa : public QStyledItemDelegate {
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  std::function<void()> AoEnter;
-
-protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::KeyPress) {
-      auto* tecla = static_cast<QKeyEvent*>(evento);
-      auto* editor = qobject_cast<QLineEdit*>(objeto);
-      if (editor && tecla->text() == QLatin1String(".")) {
-        editor->insert(QStringLiteral(","));
-        return true;
-      }
-      if (editor && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (AoEnter) AoEnter();
-        return true;
-      }
-    }
-    return QStyledItemDelegate::eventFilter(objeto, evento);
   }
 };
 
@@ -165,7 +138,7 @@ void TCxFechaCaixaSupervidor::montarTela() {
   DbgApuradoDet->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed);
   detalhe->PodeEditar = [this](int linha, int coluna) { return celulaEditavel(linha, coluna); };
-  auto* editor = new EditorFechamentoCaixa(DbgApuradoDet);
+  auto* editor = new TEditorCelulaCaixa(DbgApuradoDet);
   editor->AoEnter = [this] { enterDetalhe(); };
   DbgApuradoDet->setItemDelegate(editor);
   geral->addWidget(DbgApurado, 0, 0);

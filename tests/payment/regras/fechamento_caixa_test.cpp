@@ -37,6 +37,18 @@ TEST(RegrasFechamento, FiltroComTextosEscapados) {
             "Empresa like 'MATRIZ%' and Data='2024-03-01' and Operador like 'D\\'AVILA%' and NumeroCaixa like '01%'");
 }
 
+TEST(RegrasMovimentoCaixa, FiltroERotuloDaForma) {
+  EXPECT_EQ(RegrasMovimentoCaixa::CondicaoFiltro({"", "", "00/00/0000", "", "", ""}), "");
+  EXPECT_EQ(RegrasMovimentoCaixa::CondicaoFiltro({"MATRIZ", "VN-", "05/03/2024", "( - )", "MAR", "01"}),
+            "Empresa like 'MATRIZ%' and Documento like 'VN-%' and DataEmissao='2024-03-05' and "
+            "FormaPagamento like '( - )%' and Operador like 'MAR%' and NumeroCaixa like '01%'");
+  const std::pair<const char*, const char*> rotulos[] = {
+      {"( - ) PAGAMENTO FRETE", " Forma Retirada:"}, {"( + ) TROCO", " Forma Entrada:"}, {"DINHEIRO", ""},
+      {" CAIXA INICIAL", ""}, {"( # ) Troca de Mercadoria", ""}};
+  for (const auto& [forma, rotulo] : rotulos)
+    EXPECT_EQ(RegrasMovimentoCaixa::RotuloForma(QString::fromLatin1(forma)), QString::fromLatin1(rotulo)) << forma;
+}
+
 TEST(RegrasFechamento, ImpressaoEm46Colunas) {
   RegrasFechamento::TImpressaoFechamento f;
   f.NomeEmpresa = QStringLiteral("LOJA ÁGUIA");
