@@ -18,6 +18,7 @@
 
 #include "payment/dados/movimento_caixa_dados.h"
 #include "payment/regras/fechamento_caixa.h"
+#include "payment/telas/dialogo_movimento_caixa.h"
 #include "payment/telas/editor_celula_caixa.h"
 #include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
@@ -278,6 +279,8 @@ TApuracaoCaixa::TApuracaoCaixa(QWidget* parent) : QDialog(parent), m_modelo(std:
   filtro->addWidget(CancelaFiltro, linha, 1);
   filtro->addWidget(SaidaFiltrar, linha, 2);
 
+  LigarAjudaDosControles(PnIconis->findChildren<QWidget*>() + PnFiltro->findChildren<QWidget*>() +
+                         QList<QWidget*>{PnFiltro, Grid1});
   connect(Sair, &QPushButton::clicked, this, &QDialog::close);
   connect(Gravar, &QPushButton::clicked, this, &TApuracaoCaixa::GravarClick);
   connect(Cancelar, &QPushButton::clicked, this, &TApuracaoCaixa::CancelarClick);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "payment/regras/fechamento_caixa.h"
+#include "payment/telas/dialogo_movimento_caixa.h"
 #include "payment/telas/editor_celula_caixa.h"
 #include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
@@ -319,6 +320,7 @@ void TCxFechaCaixaSupervidor::montarTela() {
   connect(DbObs, &QPlainTextEdit::textChanged, this, [this] {
     if (!m_carregando) m_cabecalhoAlterado = true;
   });
+  LigarAjudaDosControles(PnIconis->findChildren<QWidget*>() + QList<QWidget*>{DbgApurado, DbgApuradoDet, DbgCuca});
   if (const QScreen* tela = QGuiApplication::primaryScreen()) resize(tela->availableGeometry().size());
 }
 

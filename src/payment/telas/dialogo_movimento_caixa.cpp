@@ -67,6 +67,7 @@ TDialogoMovimentoCaixa::TDialogoMovimentoCaixa(const TNomes& nomes, QWidget* par
   botoes->addWidget(BtSiga);
   botoes->addWidget(BtSair);
   grade->addLayout(botoes, 5, 0, 1, 2);
+  LigarAjudaDosControles(PnReceber->findChildren<QWidget*>());
   connect(BtSiga, &QPushButton::clicked, this, [this] { BtSigaClick(BtSiga); });
   connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
 }
@@ -113,4 +114,14 @@ bool TDialogoMovimentoCaixa::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+void LigarAjudaDosControles(const QList<QWidget*>& controles) {
+  for (QWidget* w : controles) {
+    if (w->objectName().isEmpty()) continue;
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w, &QWidget::customContextMenuRequested, w, [w] {
+      if (FormProceda) FormProceda->ChamaAjuda(w->objectName());
+    });
+  }
 }

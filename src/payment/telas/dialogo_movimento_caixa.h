@@ -42,3 +42,6 @@ protected:
 private:
   QString m_condicaoFormas;
 };
+
+// A right click on each control opens the help topic named after it.
+void LigarAjudaDosControles(const QList<QWidget*>& controles);

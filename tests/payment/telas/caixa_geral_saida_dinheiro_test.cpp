@@ -3,6 +3,8 @@
 // receipt and the fiscal printer taking the withdrawal before any row.
 #include "support/teste.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,6 +15,7 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 #include "payment/teste_pagamento.h"
 
 namespace {
@@ -135,6 +138,14 @@ TEST_F(SaidaDinheiro, RecusasEZeroSemPergunta) {
   EXPECT_EQ(zero.result(), int(QDialog::Rejected));
   EXPECT_FALSE(zero.isVisible());
   EXPECT_EQ(Retiradas(), "");
+  // A right click opens the help on the control.
+  QStringList topicos;
+  const auto ajuda = Vizinhos().MontaHelp;
+  Vizinhos().MontaHelp = [&](const QString& topico) { topicos << topico; };
+  QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(1, 1));
+  QCoreApplication::sendEvent(zero.FinalidadeRetirada, &direito);
+  Vizinhos().MontaHelp = ajuda;
+  EXPECT_EQ(topicos, QStringList{"FinalidadeRetirada"});
 }
 
 TEST_F(SaidaDinheiro, SangriaComTitulosNaMesmaGravacao) {
