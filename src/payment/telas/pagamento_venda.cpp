@@ -1003,7 +1003,8 @@ void TPagamentoVenda::DbDescontoExit() {
   double v = N::TextoParaValor(texto);
   // A negative value, more than the document, or a release refused: the
   // typed value is dropped.
-  if (v < 0 || v > m_totalBruto || !liberarDesconto(v)) v = m_descontoTotal;
+  // The discount already granted is not asked again.
+  if (v < 0 || v > m_totalBruto || (v != m_descontoTotal && !liberarDesconto(v))) v = m_descontoTotal;
   if (!gravarDesconto(v)) return;
   if (v > 0) focarAba(false);
 }
@@ -1017,7 +1018,7 @@ void TPagamentoVenda::DescontoPercentualExit() {
   }
   const double desconto = N::Arredonda2(q * m_totalBruto / 100);
   // A percentage passes the same limit as a typed value.
-  if (!liberarDesconto(desconto)) {
+  if (desconto != m_descontoTotal && !liberarDesconto(desconto)) {
     gravarDesconto(m_descontoTotal);
     return;
   }

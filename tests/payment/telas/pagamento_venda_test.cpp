@@ -382,6 +382,10 @@ TEST_F(PagamentoVendaTela, DescontoDoDocumentoComLimite) {
   EXPECT_EQ(documento("VN-00000010/24"), "85.0000|15.0000");
   EXPECT_EQ(j.ValorTotal->text(), "85,00");
   EXPECT_EQ(j.DescontoPercentual->text(), "15,00");
+  // Leaving the field again does not ask again.
+  j.DbDescontoExit();
+  j.DescontoPercentualExit();
+  EXPECT_EQ(pedidos.size(), 2);
   // A percentage passes the same limit.
   conceder = false;
   j.DescontoPercentual->setText("12");
