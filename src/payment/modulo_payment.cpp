@@ -1,8 +1,14 @@
 #include "payment/modulo_payment.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "payment/telas/apuracao_caixa.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "payment/telas/caixa_geral_saida_dinheiro.h"
+#include "payment/telas/cx_fecha_caixa_supervidor.h"
 #include "payment/telas/gr_tef.h"
 
 void RegistrarModuloPayment(const DefinirEntrada& definir) {
@@ -10,6 +16,8 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   LigarRecuperacaoTef();
   // Cash in on a terminal with a fiscal printer registers the supply there.
   LigarSuprimentoFiscal();
+  // And a withdrawal registers it there before any row is written.
+  LigarSangriaFiscal();
   // The card payments of stored documents printed as whole coupons.
   LigarCartaoTefCupom();
   // The card networks' administrative functions (the fiscal functions' TEF button).
@@ -26,6 +34,28 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   definir(QStringLiteral("TCaixaGeralEntradaDinheiro.Executar"), [](const QStringList&) {
     TCaixaGeralEntradaDinheiro dialogo;
     dialogo.Executar();
+    return true;
+  });
+  // Withdrawal from the cashier utilities window.
+  definir(QStringLiteral("TCaixaGeralSaidaDinheiro.Executar"), [](const QStringList&) {
+    TCaixaGeralSaidaDinheiro dialogo;
+    dialogo.Executar();
+    return true;
+  });
+  // The supervisor's check of the closings, with the note shown.
+  definir(QStringLiteral("TCxFechaCaixaSupervidor.EditarCaixaGerente"), [](const QStringList&) {
+    TCxFechaCaixaSupervidor tela;
+    tela.DbObs->show();
+    tela.PnObs->show();
+    tela.EditarCaixaGerente(QStringLiteral("Show"));
+    return true;
+  });
+  // The cash rows by hand, from the cashier utilities window.
+  definir(QStringLiteral("TApuracaoCaixa.EditarCaixa"), [](const QStringList& a) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TApuracaoCaixa tela;
+    QApplication::restoreOverrideCursor();
+    tela.EditarCaixa(a.value(0, QStringLiteral("Caixa")));
     return true;
   });
   // The opening-balance check of the sale screens.

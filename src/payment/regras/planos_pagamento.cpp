@@ -1,5 +1,7 @@
 #include "payment/regras/planos_pagamento.h"
 
+#include <QStringList>
+
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_validacao.h"
@@ -345,3 +347,19 @@ QString ProximoDocumentoParcela(const QString& anterior) {
   const qint64 ultimo = N::TextoParaInteiro(anterior.right(1));
   return anterior.left(anterior.size() - 1) + QString::number(ultimo + 1);
 }
+
+namespace RegrasDescontoDocumento {
+
+double Percentual(double desconto, double descontoItens, double totalBruto) {
+  const double base = totalBruto + descontoItens;
+  return base > 0 ? (desconto + descontoItens) * 100 / base : 0;
+}
+
+bool ExigeLiberacao(const QString& numero, double desconto, double descontoItens, double totalBruto, double limite) {
+  static const QStringList kTiposComLimite = {QStringLiteral("VN"), QStringLiteral("OS"), QStringLiteral("PD"),
+                                              QStringLiteral("PP")};
+  if (desconto <= 0 || limite <= 0 || !kTiposComLimite.contains(numero.left(2))) return false;
+  return Percentual(desconto, descontoItens, totalBruto) > limite;
+}
+
+}  // namespace RegrasDescontoDocumento

@@ -105,3 +105,14 @@ QString ProximoDocumentoParcela(const QString& anterior);
 // invalid date when it is blank or not a date.
 QDate LerDataCampo(const QString& texto);
 bool CampoEmBranco(const QString& texto);
+
+// The document discount of the split.
+namespace RegrasDescontoDocumento {
+// Whether a discount needs a supervisor's release: above zero, on a register
+// sale, service order or pre-order ("VN", "OS", "PD", "PP"), with a limit
+// above zero, and its share of the gross value (the items' discount
+// included) above the limit.
+bool ExigeLiberacao(const QString& numero, double desconto, double descontoItens, double totalBruto, double limite);
+// That share in percent.
+double Percentual(double desconto, double descontoItens, double totalBruto);
+}  // namespace RegrasDescontoDocumento

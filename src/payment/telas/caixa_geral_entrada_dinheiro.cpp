@@ -1,15 +1,9 @@
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 
-#include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QVBoxLayout>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/dados/caixa_dados.h"
@@ -43,67 +37,16 @@ void LigarSuprimentoFiscal() {
   };
 }
 
-TCaixaGeralEntradaDinheiro::TCaixaGeralEntradaDinheiro(QWidget* parent) : QDialog(parent) {
+TCaixaGeralEntradaDinheiro::TCaixaGeralEntradaDinheiro(QWidget* parent)
+    : TDialogoMovimentoCaixa({"ValorReceber", "FormaReceber", "FinalidadeReceber",
+                              QStringLiteral("  Outros Recebimentos"),
+                              QStringLiteral("where Descricao<>'TROCA' and Descricao not like 'SANGRIA%'")},
+                             parent) {
   setObjectName(QStringLiteral("CaixaGeralEntradaDinheiro"));
   setWindowTitle(QStringLiteral("Outros Recebimentos no Caixa"));
-  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  auto* fora = new QVBoxLayout(this);
-  fora->setContentsMargins(0, 0, 0, 0);
-  PnReceber = new QFrame(this);
-  PnReceber->setObjectName(QStringLiteral("PnReceber"));
-  fora->addWidget(PnReceber);
-  auto* grade = new QGridLayout(PnReceber);
-  LbRecebimento = new QLabel(QStringLiteral("  Outros Recebimentos"), PnReceber);
   LbRecebimento->setObjectName(QStringLiteral("LbRecebimento"));
-  const bool lumeNegro = Variaveis && QString(Variaveis->SistemaAtivo) == QLatin1String("Lume Negro");
-  QPalette titulo = LbRecebimento->palette();
-  titulo.setColor(QPalette::Window, Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57));
-  titulo.setColor(QPalette::WindowText, lumeNegro ? Qt::black : Qt::white);
-  LbRecebimento->setAutoFillBackground(true);
-  LbRecebimento->setPalette(titulo);
-  QFont fonte = LbRecebimento->font();
-  fonte.setPointSize(fonte.pointSize() + 4);
-  fonte.setBold(true);
-  LbRecebimento->setFont(fonte);
-  grade->addWidget(LbRecebimento, 0, 0, 1, 2);
-  const auto campo = [&](const char* nome, const char* rotulo, int linha) {
-    auto* l = new QLabel(QString::fromUtf8(rotulo), PnReceber);
-    l->setObjectName(QStringLiteral("Lb") + QString::fromLatin1(nome));
-    auto* e = new QLineEdit(PnReceber);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->installEventFilter(this);
-    grade->addWidget(l, linha, 0);
-    grade->addWidget(e, linha, 1);
-    return e;
-  };
-  EdCaixa = campo("EdCaixa", " Caixa", 1);
-  EdCaixa->setReadOnly(true);
-  EdCaixa->setMaximumWidth(60);
-  ValorReceber = campo("ValorReceber", " Valor", 2);
-  ValorReceber->setText(QStringLiteral("0,00"));
-  FormaReceber = campo("FormaReceber", " Forma de Pagamento", 3);
-  FinalidadeReceber = campo("FinalidadeReceber", " Finalidade", 4);
-  auto* botoes = new QHBoxLayout;
-  BtSiga = new QPushButton(QStringLiteral("Siga"), PnReceber);
-  BtSiga->setObjectName(QStringLiteral("BtSiga"));
-  BtSiga->setToolTip(QStringLiteral("Executar"));
-  BtSair = new QPushButton(QStringLiteral("Sair"), PnReceber);
-  BtSair->setObjectName(QStringLiteral("BtSair"));
-  BtSair->setToolTip(QStringLiteral("saída"));
-  const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QString();
-  BtSiga->setIcon(QIcon(pasta + QStringLiteral("/bmp/siga.bmp")));
-  BtSair->setIcon(QIcon(pasta + QStringLiteral("/bmp/saida.bmp")));
-  botoes->addStretch();
-  botoes->addWidget(BtSiga);
-  botoes->addWidget(BtSair);
-  grade->addLayout(botoes, 5, 0, 1, 2);
-  connect(BtSiga, &QPushButton::clicked, this, [this] { BtSigaClick(BtSiga); });
-  connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
   MostrarModal = [this] { ExecutarModal(*this); };
 }
-
-void TCaixaGeralEntradaDinheiro::focar(QWidget* controle) { TFormProceda::FocaControle(controle); }
 
 void TCaixaGeralEntradaDinheiro::modoAbertura() {
   LbRecebimento->setText(QStringLiteral("Saldo Inicial Caixa"));
@@ -242,50 +185,6 @@ bool TCaixaGeralEntradaDinheiro::BtSigaClick(QObject* sender) {
   p.Documento.Text.clear();
   accept();
   return true;
-}
-
-void TCaixaGeralEntradaDinheiro::BtSairClick() { reject(); }
-
-bool TCaixaGeralEntradaDinheiro::eventFilter(QObject* objeto, QEvent* evento) {
-  auto* edit = qobject_cast<QLineEdit*>(objeto);
-  if (!edit) return QDialog::eventFilter(objeto, evento);
-  if (evento->type() == QEvent::FocusIn) {
-    if (!edit->isReadOnly()) edit->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
-    edit->selectAll();
-    BtSiga->setEnabled(true);
-    if (edit == FormaReceber && !edit->isReadOnly() && FormProceda) {
-      ArgumentosPesquisaCombo a;
-      a.Tabela = QStringLiteral("formapag");
-      a.Banco = QStringLiteral("VarnelLocal");
-      a.Coluna = QStringLiteral("descricao");
-      a.Condicao = QStringLiteral("where Descricao<>'TROCA' and Descricao not like 'SANGRIA%'");
-      const QPoint canto = edit->mapToGlobal(QPoint(0, edit->height()));
-      a.Topo = canto.y();
-      a.Esquerda = canto.x();
-      a.Largura = edit->width();
-      a.Altura = 150;
-      a.ControleDestino = edit;
-      a.ProximoControle = FinalidadeReceber;
-      FormProceda->PesquisaCombo(a);
-    }
-  } else if (evento->type() == QEvent::FocusOut) {
-    if (!edit->isReadOnly()) edit->setStyleSheet(QString());
-  } else if (evento->type() == QEvent::KeyPress) {
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
-    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-      if (edit == FinalidadeReceber)
-        BtSigaClick(BtSiga);
-      else
-        focusNextChild();
-      return true;
-    }
-    if (tecla->text() == QLatin1String(".")) {
-      edit->insert(QStringLiteral(","));
-      return true;
-    }
-  }
-  return QDialog::eventFilter(objeto, evento);
 }
 
 void SaldoInicialCaixa() {

@@ -6,16 +6,12 @@
 // supply on it first.
 #pragma once
 
-#include <QDialog>
 #include <QTime>
 #include <functional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QFrame;
+#include "payment/telas/dialogo_movimento_caixa.h"
 
-class TCaixaGeralEntradaDinheiro : public QDialog {
+class TCaixaGeralEntradaDinheiro : public TDialogoMovimentoCaixa {
   Q_OBJECT
 public:
   explicit TCaixaGeralEntradaDinheiro(QWidget* parent = nullptr);
@@ -26,8 +22,7 @@ public:
   void Executar();
   // Writes the row; with `sender` it checks and confirms first, without it
   // (the opening left at zero) it writes at once. True when written.
-  bool BtSigaClick(QObject* sender = nullptr);
-  void BtSairClick();
+  bool BtSigaClick(QObject* sender = nullptr) override;
 
   // The time of day of the greeting and the row tag (tests set one).
   std::function<QTime()> Relogio = [] { return QTime::currentTime(); };
@@ -35,17 +30,11 @@ public:
   // tests script; a test may also replace it).
   std::function<void()> MostrarModal;
 
-  QFrame* PnReceber = nullptr;
-  QLabel* LbRecebimento = nullptr;
-  QLineEdit *EdCaixa = nullptr, *ValorReceber = nullptr, *FormaReceber = nullptr, *FinalidadeReceber = nullptr;
-  QPushButton *BtSiga = nullptr, *BtSair = nullptr;
-
-protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  QLabel* const LbRecebimento = LbTitulo;
+  QLineEdit *const ValorReceber = EdValor, *const FormaReceber = EdForma, *const FinalidadeReceber = EdFinalidade;
 
 private:
   void modoAbertura();
-  void focar(QWidget* controle);
 };
 
 // The opening-balance check the sale screens run on every activation: a

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -262,7 +263,8 @@ void TPagamentoVenda::montarTela() {
   rotulo(QStringLiteral("Valor Total ") + moeda, ValorTotal, 2, 2);
   rotulo(QStringLiteral("Soma das Parcelas"), Total, 2, 3);
   fora->addLayout(baixo);
-  connect(DbDesconto, &QLineEdit::editingFinished, this, [this] { aplicarDesconto(); });
+  connect(DbDesconto, &QLineEdit::editingFinished, this, [this] { DbDescontoExit(); });
+  connect(DescontoPercentual, &QLineEdit::editingFinished, this, [this] { DescontoPercentualExit(); });
 
   auto* comandos = new QHBoxLayout;
   const auto botao = [&](const char* nome, const QString& texto, const QString& dica) {
@@ -278,7 +280,7 @@ void TPagamentoVenda::montarTela() {
   GravarPagar = botao("GravarPagar", QStringLiteral("&Salvar"), QStringLiteral("Salvar"));
   ExcluirPagar = botao("ExcluirPagar", QStringLiteral("&Excluir"), QStringLiteral("Excluir"));
   RealizarPagar = botao("RealizarPagar", QStringLiteral("&Realizar"), QStringLiteral("Realizar Pagamento Com desconto"));
-  RealizarPagar->setEnabled(false);
+  connect(RealizarPagar, &QPushButton::clicked, this, [this] { RealizarPagarClick(); });
   // The calculator, help and exit pictures: normal and highlighted pictures
   // of the shared button form, the calculator and the exit sized to them.
   comandos->addStretch();
@@ -338,6 +340,36 @@ void TPagamentoVenda::montarTela() {
   Historico->setObjectName(QStringLiteral("Historico"));
   Historico->setMaximumHeight(50);
   fora->addWidget(Historico);
+
+  // "Pagamento com Desconto": settles the current row at once with a
+  // percentage discount; floats over the dialog until called.
+  PnPagamentoDesconto = new QFrame(this);
+  PnPagamentoDesconto->setObjectName(QStringLiteral("PnPagamentoDesconto"));
+  PnPagamentoDesconto->setFrameShape(QFrame::Box);
+  PnPagamentoDesconto->setAutoFillBackground(true);
+  {
+    auto* g = new QGridLayout(PnPagamentoDesconto);
+    g->addWidget(new QLabel(QStringLiteral("Pagamento com Desconto"), PnPagamentoDesconto), 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Informe o % de Desconto"), PnPagamentoDesconto), 1, 0);
+    EdPagamentoDesconto = edit("EdPagamentoDesconto", PnPagamentoDesconto);
+    g->addWidget(EdPagamentoDesconto, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Histórico do Cliente"), PnPagamentoDesconto), 2, 0, 1, 2);
+    PagamentoDescontoHistorico = new QPlainTextEdit(PnPagamentoDesconto);
+    PagamentoDescontoHistorico->setObjectName(QStringLiteral("PagamentoDescontoHistorico"));
+    PagamentoDescontoHistorico->setReadOnly(true);
+    PagamentoDescontoHistorico->setMaximumHeight(80);
+    g->addWidget(PagamentoDescontoHistorico, 3, 0, 1, 2);
+    PagamentoDescontoSiga = new QPushButton(QStringLiteral("Siga"), PnPagamentoDesconto);
+    PagamentoDescontoSiga->setObjectName(QStringLiteral("PagamentoDescontoSiga"));
+    PagamentoDescontoSaida = new QPushButton(QStringLiteral("Esc"), PnPagamentoDesconto);
+    PagamentoDescontoSaida->setObjectName(QStringLiteral("PagamentoDescontoSaida"));
+    g->addWidget(PagamentoDescontoSiga, 4, 0);
+    g->addWidget(PagamentoDescontoSaida, 4, 1);
+    connect(PagamentoDescontoSiga, &QPushButton::clicked, this, [this] { PagamentoDescontoSigaClick(); });
+    connect(PagamentoDescontoSaida, &QPushButton::clicked, this, [this] { PagamentoDescontoSaidaClick(); });
+    connect(EdPagamentoDesconto, &QLineEdit::returnPressed, this, [this] { PagamentoDescontoSigaClick(); });
+    PnPagamentoDesconto->hide();
+  }
   auto* barra = new QHBoxLayout;
   for (auto*& s : Status) {
     s = new QLabel(this);
@@ -538,6 +570,7 @@ void TPagamentoVenda::carregarParte() {
   if (m_receber) {
     setWindowTitle(QStringLiteral("Lançar Recebimentos [") + m_documentoArgumento + QLatin1Char(']') + empresa);
     if (lerParte("cliente")) {
+      m_historicoCliente = s(QStringLiteral("Historico"));
       EdMelhorDia->setText(s(QStringLiteral("Vencimento")));
       CCDia->setText(s(QStringLiteral("Vencimento")));
       dias();
@@ -898,32 +931,133 @@ void TPagamentoVenda::ExcluirPagarClick() {
 
 void TPagamentoVenda::SaidaPagamentoClick() { reject(); }
 
-void TPagamentoVenda::aplicarDesconto() {
-  // The document discount: the total splits after it and goes back to the
-  // document row at once.
-  const double v = N::TextoParaValor(DbDesconto->text());
-  if (v < 0 || v > m_totalBruto) {
+bool TPagamentoVenda::gravarDesconto(double desconto) {
+  // The total splits after the discount and goes back to the document row
+  // at once.
+  const double total = m_totalBruto - desconto;
+  const auto voltar = [&] {
     DbDesconto->setText(dinheiro(m_descontoTotal));
-    return;
+    return false;
+  };
+  if (desconto != m_descontoTotal || total != m_total) {
+    const QString tabela = TFormProceda::NomeTabelaSql(Os.SQL()).trimmed();
+    const auto recno = Os.Active() && !Os.Eof() ? Os.FindField(QStringLiteral("RECNO")) : std::nullopt;
+    if (!recno || tabela.isEmpty()) return voltar();
+    TConsulta c(&hub().VarnelRede);
+    c.SetSQL(QStringLiteral("update %1 set total=:total,descontototal=:desconto where recno=:recno").arg(tabela));
+    c.ParamByName(QStringLiteral("total")) = total;
+    c.ParamByName(QStringLiteral("desconto")) = desconto;
+    c.ParamByName(QStringLiteral("recno")) = recno->AsInteger();
+    if (!ExecutaSql(c.TextoFinal())) return voltar();
   }
-  if (v == m_descontoTotal) return;
-  const QString tabela = TFormProceda::NomeTabelaSql(Os.SQL()).trimmed();
-  const auto recno = Os.Active() && !Os.Eof() ? Os.FindField(QStringLiteral("RECNO")) : std::nullopt;
-  if (!recno || tabela.isEmpty()) return;
-  TConsulta c(&hub().VarnelRede);
-  c.SetSQL(QStringLiteral("update %1 set total=:total,descontototal=:desconto where recno=:recno").arg(tabela));
-  c.ParamByName(QStringLiteral("total")) = m_totalBruto - v;
-  c.ParamByName(QStringLiteral("desconto")) = v;
-  c.ParamByName(QStringLiteral("recno")) = recno->AsInteger();
-  if (!ExecutaSql(c.TextoFinal())) {
-    DbDesconto->setText(dinheiro(m_descontoTotal));
-    return;
-  }
-  m_descontoTotal = v;
-  m_total = m_totalBruto - v;
+  m_descontoTotal = desconto;
+  m_total = total;
   ValorTotal->setText(dinheiro(m_total));
-  DescontoPercentual->setText(
-      N::TextoAgrupado(m_totalBruto > 0 ? v * 100 / m_totalBruto : 0, N::DecimaisConfigurados(), 15));
+  DbDesconto->setText(dinheiro(m_descontoTotal));
+  DescontoPercentual->setText(N::TextoAgrupado(m_totalBruto > 0 ? desconto * 100 / m_totalBruto : 0,
+                                               N::DecimaisConfigurados(), 15));
+  return true;
+}
+
+bool TPagamentoVenda::liberarDesconto(double desconto) {
+  if (!RegrasDescontoDocumento::ExigeLiberacao(m_numero, desconto, m_descontoItens, m_totalBruto, DescontoMaximo))
+    return true;
+  MostrarMensagem(apelido() + QStringLiteral(" Desconto superior ao máximo permitido na configuração que é de (") +
+                      N::TextoAgrupado(DescontoMaximo, 2, 15) +
+                      QStringLiteral(" %). Será necessário entrar com a Senha do Supervisor ou desistir da Operação. "
+                                     "Tecle (Enter) !!!"),
+                  QStringLiteral("Liberação de Desconto !!!"), QStringLiteral("OK"));
+  const double percentual = RegrasDescontoDocumento::Percentual(desconto, m_descontoItens, m_totalBruto);
+  QString cliente;
+  if (Os.Active() && !Os.Eof())
+    if (const auto f = Os.FindField(QStringLiteral("CLIENTE"))) cliente = f->AsString();
+  return PedirLiberacao(QStringLiteral("Liberação de Desconto"), QStringLiteral("Supervisor"),
+                        QStringLiteral("Liberada desconto superior ao configurado o Cliente(a) ") + cliente +
+                            QStringLiteral(" Número:") + m_numero + QStringLiteral(" Desconto de ") +
+                            N::TextoAgrupado(percentual, N::DecimaisConfigurados(), 15),
+                        false, Variaveis ? int(Variaveis->CorSolida.Color.rgb() & 0xFFFFFF) : 0, percentual, QString());
+}
+
+void TPagamentoVenda::focarAba(bool percentual) {
+  QWidget* aba = TSForma->currentWidget();
+  QWidget* foco = aba == PgaVista        ? static_cast<QWidget*>(CbForma)
+                  : aba == PgPreDatado   ? static_cast<QWidget*>(percentual && !DataEntrada->isEnabled()
+                                                                     ? CbFormaEntrada
+                                                                     : DataEntrada)
+                  : aba == PgCartaoPre   ? static_cast<QWidget*>(DataEntradaCartao)
+                  : aba == PgContaCliente ? static_cast<QWidget*>(CbFormaCc)
+                                          : nullptr;
+  if (foco) TFormProceda::FocaControle(foco);
+}
+
+void TPagamentoVenda::DbDescontoExit() {
+  const QString texto = DbDesconto->text().trimmed();
+  const QString semPontos = QString(texto).remove(QLatin1Char('.'));
+  if (!texto.isEmpty() && !RotinasValidacao::LeValor(semPontos)) {
+    try {
+      RotinasValidacao::VerificaValor(semPontos, QStringLiteral("Valor Desconto"), DbDesconto);
+    } catch (const EAbort&) {
+    }
+    return;
+  }
+  double v = N::TextoParaValor(texto);
+  // A negative value, more than the document, or a release refused: the
+  // typed value is dropped.
+  // The discount already granted is not asked again.
+  if (v < 0 || v > m_totalBruto || (v != m_descontoTotal && !liberarDesconto(v))) v = m_descontoTotal;
+  if (!gravarDesconto(v)) return;
+  if (v > 0) focarAba(false);
+}
+
+void TPagamentoVenda::DescontoPercentualExit() {
+  const double q = N::TextoParaValor(DescontoPercentual->text());
+  // Nothing typed leaves the discount as it is (none: the gross total again).
+  if (q <= 0 || q > 100) {
+    gravarDesconto(m_descontoTotal);
+    return;
+  }
+  const double desconto = N::Arredonda2(q * m_totalBruto / 100);
+  // A percentage passes the same limit as a typed value.
+  if (desconto != m_descontoTotal && !liberarDesconto(desconto)) {
+    gravarDesconto(m_descontoTotal);
+    return;
+  }
+  if (gravarDesconto(desconto)) focarAba(true);
+}
+
+void TPagamentoVenda::RealizarPagarClick() {
+  PagamentoDescontoHistorico->setPlainText(m_historicoCliente);
+  TFormProceda::CentralizaPainel(PnPagamentoDesconto, EdPagamentoDesconto, width(), height(), true);
+  PnPagamentoDesconto->adjustSize();
+  PnPagamentoDesconto->raise();
+}
+
+bool TPagamentoVenda::PagamentoDescontoSigaClick() {
+  if (m_linhas.empty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", Você precisa Distribuir os Pagamento com [ F7 ] antes de Realizar a "
+                                               "Baixa com Desconto !!!"),
+                    kAtencao, QStringLiteral("OK"));
+    PnPagamentoDesconto->hide();
+    TFormProceda::FocaControle(SigaPagamento);
+    return false;
+  }
+  int linha = DbgPagar->currentRow();
+  if (linha < 0 || linha >= int(m_linhas.size())) linha = 0;
+  DbgPagar->setCurrentCell(linha, cVencimento);
+  const double q = N::TextoParaValor(EdPagamentoDesconto->text());
+  TParcela p = linhaDaGrade(linha);
+  p.Pagamento = p.Vencimento;
+  p.ValorReal = N::TruncaDecimais(p.ValorPrevisto - p.ValorPrevisto * q / 100);
+  m_linhas[size_t(linha)] = p;
+  escreverLinha(linha, p);
+  const bool gravou = GravarPagarClick();
+  PagamentoDescontoSaidaClick();
+  return gravou;
+}
+
+void TPagamentoVenda::PagamentoDescontoSaidaClick() {
+  PnPagamentoDesconto->hide();
+  TFormProceda::FocaControle(DbgPagar);
 }
 
 bool TPagamentoVenda::EnviarParaContasClick() {

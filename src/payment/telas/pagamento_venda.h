@@ -19,6 +19,7 @@
 #include "platform/banco.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -57,6 +58,16 @@ public:
   bool GravarPagarClick();
   void ExcluirPagarClick();
   void SaidaPagamentoClick();
+  // Leaving the discount fields: the value (checked against the limit, a
+  // supervisor releasing what is above it) or the percentage of the gross
+  // total becomes the document's discount, written at once.
+  void DbDescontoExit();
+  void DescontoPercentualExit();
+  // The settlement of the current row with a percentage discount: the panel,
+  // "Siga" (false when nothing was settled) and "Esc".
+  void RealizarPagarClick();
+  bool PagamentoDescontoSigaClick();
+  void PagamentoDescontoSaidaClick();
   // F2 to F6: empties the rows and shows the tab (index of `TSForma`).
   void MudarAba(int indice);
 
@@ -97,6 +108,10 @@ public:
   // first count date.
   QToolButton *Calculadora = nullptr, *BtHelp = nullptr, *SaidaPagamento = nullptr, *Image8 = nullptr;
   QLabel* Status[4] = {};
+  QFrame* PnPagamentoDesconto = nullptr;
+  QLineEdit* EdPagamentoDesconto = nullptr;
+  QPlainTextEdit* PagamentoDescontoHistorico = nullptr;
+  QPushButton *PagamentoDescontoSiga = nullptr, *PagamentoDescontoSaida = nullptr;
   // The session's gradient stretched behind the whole dialog.
   QLabel* ImFundo = nullptr;
 
@@ -130,7 +145,14 @@ private:
   TBasePlano base() const;
   TParcela linhaDaGrade(int linha) const;
   void escreverLinha(int linha, const TParcela& p);
-  void aplicarDesconto();
+  QString m_historicoCliente;
+  // Writes the discount and the total (gross − discount) to the document
+  // row; false (and the fields back) when the write failed.
+  bool gravarDesconto(double desconto);
+  // The supervisor's release of a discount above the limit; true when none
+  // is needed or it was granted.
+  bool liberarDesconto(double desconto);
+  void focarAba(bool percentual);
   // F3 in the grid: the search of the current column fills it.
   void pesquisarColuna();
   QDate hoje() const;

@@ -43,6 +43,7 @@ protected:
     janela.reset();
     Vizinhos() = m_vizinhos;
     CartaoPrincipal.clear();
+    DescontoMaximo = 0;
     Proceda->ListaConfigRede.clear();
     janela.reset();
     db.reset();
@@ -348,6 +349,97 @@ TEST_F(PagamentoVendaTela, Captura) {
   j.show();
   QApplication::processEvents();
   EXPECT_TRUE(j.grab().save(pasta + QStringLiteral("/pagamento-venda.png")));
+}
+
+// The document discount: above the limit on a sale it needs a release, as a
+// percentage does; on a quote it does not; zero gives the gross total back.
+TEST_F(PagamentoVendaTela, DescontoDoDocumentoComLimite) {
+  DescontoMaximo = 10;
+  QStringList pedidos;
+  bool conceder = false;
+  Vizinhos().LiberacaoAutorizacao = [&](const QString& titulo, const QString& funcao, const QString& assunto, bool,
+                                        int, double, const QString&) {
+    pedidos << titulo + '|' + funcao + '|' + assunto;
+    return conceder;
+  };
+  const auto documento = [this](const char* numero) {
+    return V(QStringLiteral("select concat_ws('|',total,descontototal) from venda where numero='%1'")
+                 .arg(QLatin1String(numero)));
+  };
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000010/24"), 100);
+  j.DbDesconto->setText("15");
+  j.DbDescontoExit();
+  ASSERT_EQ(pedidos.size(), 1);
+  EXPECT_EQ(pedidos[0], "Liberação de Desconto|Supervisor|Liberada desconto superior ao configurado o Cliente(a) "
+                        "MARIA Número:VN-00000010/24 Desconto de 15,00");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA Desconto superior ao máximo permitido na configuração que é de (10,00 %). Será "
+                              "necessário entrar com a Senha do Supervisor ou desistir da Operação. Tecle (Enter) !!!"));
+  EXPECT_EQ(documento("VN-00000010/24"), "100.0000|0.0000");
+  EXPECT_EQ(j.DbDesconto->text(), "0,00");
+  conceder = true;
+  j.DbDesconto->setText("15");
+  j.DbDescontoExit();
+  EXPECT_EQ(documento("VN-00000010/24"), "85.0000|15.0000");
+  EXPECT_EQ(j.ValorTotal->text(), "85,00");
+  EXPECT_EQ(j.DescontoPercentual->text(), "15,00");
+  // Leaving the field again does not ask again.
+  j.DbDescontoExit();
+  j.DescontoPercentualExit();
+  EXPECT_EQ(pedidos.size(), 2);
+  // A percentage passes the same limit.
+  conceder = false;
+  j.DescontoPercentual->setText("12");
+  j.DescontoPercentualExit();
+  EXPECT_EQ(pedidos.size(), 3);
+  EXPECT_EQ(documento("VN-00000010/24"), "85.0000|15.0000");
+  EXPECT_EQ(j.DescontoPercentual->text(), "15,00");
+  j.DescontoPercentual->setText("8");
+  j.DescontoPercentualExit();
+  EXPECT_EQ(documento("VN-00000010/24"), "92.0000|8.0000");
+  // A negative value is dropped, a text that is no number told, zero restores.
+  j.DbDesconto->setText("-5");
+  j.DbDescontoExit();
+  EXPECT_EQ(documento("VN-00000010/24"), "92.0000|8.0000");
+  j.DbDesconto->setText("abc");
+  j.DbDescontoExit();
+  EXPECT_TRUE(Roteiro.Mostrou("Valor Desconto"));
+  j.DbDesconto->setText("0");
+  j.DbDescontoExit();
+  EXPECT_EQ(documento("VN-00000010/24"), "100.0000|0.0000");
+  EXPECT_EQ(j.DescontoPercentual->text(), "0,00");
+  EXPECT_EQ(pedidos.size(), 3);
+
+  // A quote is not limited.
+  TPagamentoVenda& o = Abrir(QStringLiteral("OR-00000001/24"), 100, QStringLiteral("3"));
+  o.DbDesconto->setText("15");
+  o.DbDescontoExit();
+  o.DescontoPercentual->setText("20");
+  o.DescontoPercentualExit();
+  EXPECT_EQ(pedidos.size(), 3);
+  EXPECT_EQ(documento("OR-00000001/24"), "80.0000|20.0000");
+}
+
+// The settlement panel: the current row paid on its due date less the
+// percentage; without rows it asks for F7 first.
+TEST_F(PagamentoVendaTela, LiquidacaoComDesconto) {
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000011/24"), 200);
+  EXPECT_TRUE(j.RealizarPagar->isEnabled());
+  j.RealizarPagarClick();
+  EXPECT_FALSE(j.PnPagamentoDesconto->isHidden());
+  EXPECT_FALSE(j.PagamentoDescontoSigaClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Você precisa Distribuir os Pagamento com [ F7 ] antes de Realizar a Baixa com "
+                              "Desconto !!!"));
+  // (A cash row due today is always paid in full by the row checks.)
+  j.CbForma->setText(QStringLiteral("CHEQUE"));
+  ASSERT_TRUE(j.SigaPagamentoClick());
+  ASSERT_EQ(j.DbgPagar->rowCount(), 1);
+  j.RealizarPagarClick();
+  j.EdPagamentoDesconto->setText("5");
+  ASSERT_TRUE(j.PagamentoDescontoSigaClick()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(j.PnPagamentoDesconto->isHidden());
+  EXPECT_EQ(j.DbgPagar->item(0, 3)->text(), j.DbgPagar->item(0, 1)->text());
+  EXPECT_EQ(j.DbgPagar->item(0, 4)->text(), "190,00");
+  EXPECT_EQ(j.DbgPagar->item(0, 2)->text(), "200,00");
 }
 
 }  // namespace
