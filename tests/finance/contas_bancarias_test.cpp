@@ -146,6 +146,7 @@ TEST_F(ContasBancariasTela, TransferenciaEntraNoSaldoReconstruido) {
   Teclas(doc, "");  // today
   Teclas(doc, "500.00", false);
   EXPECT_EQ(doc->ValorTransferencia->text(), "500,00");
+  if (const QString r = qEnvironmentVariable("VARNEL_RETRATO_DOC"); !r.isEmpty()) doc->grab().save(r);
   // A wrong date is refused before a number is taken.
   doc->DataTransferencia->setText("31/02/2026");
   EXPECT_TRUE(doc->SigaDocClick().isEmpty());
@@ -170,6 +171,7 @@ TEST_F(ContasBancariasTela, TransferenciaEntraNoSaldoReconstruido) {
   Teclas(saldo, "01/01/2020");
   Teclas(saldo, QDate::currentDate().toString("dd/MM/yyyy"));
   EXPECT_EQ(Focado(saldo), "InicioSaldo");  // from the end back to the start
+  if (const QString r = qEnvironmentVariable("VARNEL_RETRATO_SALDO"); !r.isEmpty()) saldo->grab().save(r);
   TFormProceda::FocaControle(saldo->SigaSaldo);
   Tecla(saldo, Qt::Key_Space, " ");
   ASSERT_EQ(m_visor.size(), 1);
@@ -246,6 +248,40 @@ TEST_F(ContasBancariasTela, ExtratoComSaldoCorrente) {
   e->Cheque->click();
   ASSERT_TRUE(e->GerarExtrato());
   EXPECT_EQ(T("select group_concat(concat_ws('|',numerodocumento,saldo*1e0) order by recno) from extrat"), "010|1300");
+}
+
+// A transfer is one write: when the deposit row cannot be written, the
+// withdrawal is not left behind and the user is told.
+TEST_F(ContasBancariasTela, TransferenciaQueFalhaNaoDeixaMeiaGravacao) {
+  Conta("ALFA", "S");
+  Conta("BETA", "S");
+  Rede("create trigger recusa_deposito before insert on recpag for each row "
+       "begin if new.tipo='4' then signal sqlstate '45000' set message_text='deposito recusado'; end if; end");
+  ASSERT_TRUE(EntradaDoc({}));
+  TFrmCprDoc* doc = JanelaAberta<TFrmCprDoc>();
+  ASSERT_TRUE(doc);
+  doc->ContaDeposito->setCurrentText("BETA");
+  doc->ValorTransferencia->setText("80,00");
+  EXPECT_TRUE(doc->SigaDocClick().isEmpty());
+  EXPECT_TRUE(Roteiro.Mostrou("a transferência não foi gravada")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "0");
+  EXPECT_TRUE(doc->isVisible());
+}
+
+// A sum the rebuild cannot read is reported; no balance is shown.
+TEST_F(ContasBancariasTela, SaldoQueNaoSomaNaoMostraZero) {
+  Conta("ALFA", "S", 100);
+  Rede("rename table recpag to recpag_fora");
+  ASSERT_TRUE(EntradaDadosEntradaSaldo({}));
+  TFrmCprSaldo* saldo = JanelaAberta<TFrmCprSaldo>();
+  ASSERT_TRUE(saldo);
+  EXPECT_FALSE(saldo->SigaSaldoClick());
+  EXPECT_TRUE(Roteiro.Mostrou("os saldos não foram calculados")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(m_visor.isEmpty());
+  // A wrong date stops before anything is computed.
+  saldo->FimSaldo->setText("32/01/2026");
+  EXPECT_FALSE(saldo->SigaSaldoClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, a data fim do saldo está incorreta !!!"));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TJanelaContaBancaria::TJanelaContaBancaria(const QString& nome, const QString& t
   Painel->setFrameShape(QFrame::Box);
   raiz->addWidget(Painel);
   Corpo = new QVBoxLayout(Painel);
-  TituloPainelCpr(Painel, Corpo, tituloPainel);
+  TituloPainelCpr(Painel, Corpo, tituloPainel)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   LigarSocorro(this);
   ReiniciarTempoAoMover(this);
 }
@@ -54,6 +54,7 @@ QLineEdit* TJanelaContaBancaria::CampoData(const char* nome, QToolButton** calen
   e->setInputMask(QStringLiteral("99/99/9999;_"));
   e->setMaximumWidth(100);
   auto* b = BotaoFiguraCpr(Painel, nomeCalendario, QStringLiteral("..."), "data.bmp");
+  if (!b->icon().isNull()) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
   b->setFocusPolicy(Qt::NoFocus);
   connect(b, &QToolButton::clicked, e, [e] { CalendarioEm(e, e->mapToGlobal(QPoint(e->width(), 0))); });
   if (calendario) *calendario = b;
