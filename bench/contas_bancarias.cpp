@@ -2,7 +2,8 @@
 // accounts over 200,000 `recpag` and 100,000 archived `hstconta` rows, and a
 // one-year statement of one account; each next to its floor, the same
 // grouped sums and listing query sent bare in the same run. Reports both
-// times and their ratio; the goal is within 1.5x of the floor.
+// times and their ratio; the goal is within 1.5x of the floor. The statement
+// also reports its reading (query and lines) and its query alone.
 #include <benchmark/benchmark.h>
 
 #include "bench_servidor.h"
@@ -24,7 +25,7 @@ void PrepararContasBench(TConexao& c) {
       "'4','5','6'), concat('CLIENTE ',seq mod 500), concat('DC-',seq), '2024-01-01' + interval seq mod 700 day, "
       "'2024-01-01' + interval seq mod 730 day, 10 + seq mod 900, if(seq mod 6 in (2,3,5), '2024-01-01' + "
       "interval seq mod 730 day, null), if(seq mod 6 in (2,3,5), 10 + seq mod 900, 0), if(seq mod 50=0,"
-      "'DISTRIBUIDO','NORMAL'), if(seq mod 3=0,'SIM','NÃO'), concat('CONTA ',lpad(1 + seq mod %2,2,'0')), "
+      "'DISTRIBUIDO','NORMAL'), if(seq mod 3=0,'SIM','NÃO'), concat('CONTA ',lpad(1 + (seq div 7) mod %2,2,'0')), "
       "'MENSALIDADE', 'DINHEIRO' from seq_1_to_%1");
   c.Executar(QStringLiteral("insert into recpag ") + colunas.arg(kTitulosBench).arg(kContasBench));
   c.Executar(QStringLiteral("insert into hstconta ") + colunas.arg(kArquivadosBench).arg(kContasBench));
@@ -87,13 +88,28 @@ void ExtratoAnual(benchmark::State& state) {
   const QString conta = QStringLiteral("CONTA 07");
   for (auto _ : state) {
     size_t linhas = 0;
+    double leitura = 0;
     const double extrato = MedirSegundos([&] {
       std::vector<RegrasContaBancaria::TLinhaExtrato> l;
-      for (const TTitulo& t : dados.TitulosExtrato(conta, RegrasContaBancaria::TipoExtrato::Realizado, inicio, fim))
-        l.push_back(RegrasContaBancaria::LinhaExtrato(t));
+      leitura = MedirSegundos([&] {
+        for (const TTitulo& t :
+             dados.TitulosExtrato(conta, RegrasContaBancaria::TipoExtrato::Realizado, inicio, fim))
+          l.push_back(RegrasContaBancaria::LinhaExtrato(t));
+      });
       RegrasContaBancaria::OrdenarEAcumular(l, false, 0);
       dados.GravarExtrato(l);
       linhas = l.size();
+    });
+    state.counters["leitura_ms"] = leitura * 1e3;
+    // The statement's own query alone, next to the floor.
+    state.counters["consulta_ms"] = 1e3 * MedirSegundos([&] {
+      TConsulta c(&p.VarnelRede);
+      c.SetSQL(QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
+                              "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,NumeroDocumento,Conciliado "
+                              "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' and "
+                              "ClienteConta='CONTA 07' and (DataPagamento>='2025-01-01' and "
+                              "DataPagamento<='2025-12-31' and ValorReal>0) order by recno"));
+      c.Open();
     });
     const double piso = MedirSegundos([&] {
       TConsulta c(&p.VarnelRede);

@@ -91,8 +91,11 @@ std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta,
   if (tipo == TipoExtrato::Futuro)
     condicao = QStringLiteral("(") + condicao +
                QStringLiteral(" or (DataVencimento>=:s and DataVencimento<=:e and DataPagamento is null))");
+  // Only the columns a statement line shows, read by position.
   TConsulta q(&m_rede);
-  q.SetSQL(QStringLiteral("select * from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' "
+  q.SetSQL(QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
+                          "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,NumeroDocumento,Conciliado "
+                          "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' "
                           "and ClienteConta=:conta and ") +
            condicao + QStringLiteral(" order by recno"));
   q.ParamByName(QStringLiteral("conta")) = conta;
@@ -101,7 +104,24 @@ std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta,
   q.Open();
   std::vector<TTitulo> titulos;
   titulos.reserve(size_t(q.RecordCount()));
-  for (q.First(); !q.Eof(); q.Next()) titulos.push_back(TTitulosDados::DaLinha(q));
+  const auto data = [&q](int i) { return q.Fields(i).IsNull() ? QDate() : q.Fields(i).AsDate(); };
+  for (q.First(); !q.Eof(); q.Next()) {
+    TTitulo t;
+    t.Recno = q.Fields(0).AsInteger();
+    t.Empresa = q.Fields(1).AsString();
+    t.Tipo = q.Fields(2).AsString();
+    t.CustoPrincipal = q.Fields(3).AsString();
+    t.CustoSecundario = q.Fields(4).AsString();
+    t.Historico = q.Fields(5).AsString();
+    t.FormaPagamento = q.Fields(6).AsString();
+    t.DataVencimento = data(7);
+    t.ValorPrevisto = q.Fields(8).AsFloat();
+    t.DataPagamento = data(9);
+    t.ValorReal = q.Fields(10).AsFloat();
+    t.NumeroDocumento = q.Fields(11).AsString();
+    t.Conciliado = q.Fields(12).AsString();
+    titulos.push_back(std::move(t));
+  }
   return titulos;
 }
 
@@ -110,27 +130,22 @@ void TContasBancariasDados::GravarExtrato(const std::vector<RegrasContaBancaria:
   TConsulta c(&m_tmp);
   c.SetSQL(QStringLiteral("delete from extrat"));
   c.ExecSQL();
-  // Rows in batches: one statement per few hundred lines.
+  // Rows in batches: one statement per few hundred lines, texts escaped.
   constexpr size_t kLote = 500;
+  const auto numero = [](double v) { return QString::number(v, 'f', 4); };
   for (size_t inicio = 0; inicio < linhas.size(); inicio += kLote) {
     QStringList valores;
-    TConsulta modelo(&m_tmp);
     for (size_t i = inicio; i < std::min(linhas.size(), inicio + kLote); ++i) {
       const auto& l = linhas[i];
-      modelo.SetSQL(QStringLiteral("(:r,:em,:d,:cp,:cs,:h,:n,:en,:sa,:v,:c,:sl)"));
-      modelo.ParamByName(QStringLiteral("r")) = qint64(i + 1);
-      modelo.ParamByName(QStringLiteral("em")) = l.Empresa;
-      modelo.ParamByName(QStringLiteral("d")) = l.Data.isValid() ? QVariant(l.Data) : QVariant();
-      modelo.ParamByName(QStringLiteral("cp")) = l.CustoPrincipal;
-      modelo.ParamByName(QStringLiteral("cs")) = l.CustoSecundario;
-      modelo.ParamByName(QStringLiteral("h")) = l.Historico;
-      modelo.ParamByName(QStringLiteral("n")) = l.NumeroDocumento;
-      modelo.ParamByName(QStringLiteral("en")) = l.Entrada;
-      modelo.ParamByName(QStringLiteral("sa")) = l.Saida;
-      modelo.ParamByName(QStringLiteral("v")) = l.Valor;
-      modelo.ParamByName(QStringLiteral("c")) = l.Conciliado;
-      modelo.ParamByName(QStringLiteral("sl")) = l.Saldo;
-      valores << modelo.TextoFinal();
+      valores << QLatin1Char('(') +
+                     QStringList{QString::number(i + 1), TextoSql(l.Empresa),
+                                 l.Data.isValid() ? TextoSql(l.Data.toString(QStringLiteral("yyyy-MM-dd")))
+                                                  : QStringLiteral("null"),
+                                 TextoSql(l.CustoPrincipal), TextoSql(l.CustoSecundario), TextoSql(l.Historico),
+                                 TextoSql(l.NumeroDocumento), numero(l.Entrada), numero(l.Saida), numero(l.Valor),
+                                 TextoSql(l.Conciliado), numero(l.Saldo)}
+                         .join(QLatin1Char(',')) +
+                     QLatin1Char(')');
     }
     c.SetSQL(QStringLiteral("insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,"
                             "NumeroDocumento,Entrada,Saida,Valor,Conciliado,Saldo) values ") +
