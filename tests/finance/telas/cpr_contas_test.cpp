@@ -24,6 +24,7 @@
 #include "finance/telas/cpr_contas.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
+#include "reports/impgenerico03.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -697,6 +698,23 @@ TEST_F(CprContasTela, ArquivoTxtEListagemSintetica) {
   EXPECT_EQ(linhasMostradas, 1);
   EXPECT_DOUBLE_EQ(previsto, 10.10);
   EXPECT_TRUE(Generico01->TituloTerciario->text().endsWith(" (apenas selecionados)"));
+  // Every other listing of the kind is laid out over the marked title.
+  for (const char* entrada : {"Listagem Sintética com Histórico", "Romaneio de Cobrança",
+                              "Listagem de Boletos Emitidos"}) {
+    mostrado = nullptr;
+    escolher(entrada);
+    t->Gancho("imprimirClick");
+    ASSERT_TRUE(mostrado) << entrada;
+    EXPECT_EQ(linhasMostradas, 1) << entrada;
+  }
+  TImpGenerico03* analitica = nullptr;
+  RelatorioMostrado() = [&](TRelatorio& r) { analitica = qobject_cast<TImpGenerico03*>(&r); };
+  escolher("Listagem Analítica");
+  t->Gancho("imprimirClick");
+  ASSERT_TRUE(analitica);
+  EXPECT_EQ(analitica->TituloPrincipal->text(), "Listagem Analítica de " + t->TituloConta);
+  EXPECT_EQ(analitica->Db(1)->toolTip(), "Empresa");
+  EXPECT_EQ(analitica->Lb(2)->text(), "Cliente");
   // The bill hides the choice; the listings show it.
   escolher("Fatura");
   EXPECT_FALSE(t->CkApenasSelecionado->isVisibleTo(t->PnImprimir));
