@@ -93,8 +93,10 @@ std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta,
                QStringLiteral(" or (DataVencimento>=:s and DataVencimento<=:e and DataPagamento is null))");
   // Only the columns a statement line shows, read by position.
   TConsulta q(&m_rede);
+  // Dates come as the numbers yyyymmdd: a statement reads two per line and
+  // the general date parsing would cost more than the query.
   q.SetSQL(QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
-                          "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,NumeroDocumento,Conciliado "
+                          "DataVencimento+0,ValorPrevisto,DataPagamento+0,ValorReal,NumeroDocumento,Conciliado "
                           "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' "
                           "and ClienteConta=:conta and ") +
            condicao + QStringLiteral(" order by recno"));
@@ -104,7 +106,11 @@ std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta,
   q.Open();
   std::vector<TTitulo> titulos;
   titulos.reserve(size_t(q.RecordCount()));
-  const auto data = [&q](int i) { return q.Fields(i).IsNull() ? QDate() : q.Fields(i).AsDate(); };
+  const auto data = [&q](int i) {
+    if (q.Fields(i).IsNull()) return QDate();
+    const qint64 n = q.Fields(i).AsInteger();
+    return QDate(int(n / 10000), int(n / 100 % 100), int(n % 100));
+  };
   for (q.First(); !q.Eof(); q.Next()) {
     TTitulo t;
     t.Recno = q.Fields(0).AsInteger();
