@@ -101,7 +101,8 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   const double largura = pontosLargura(pintor) - 2 * kMargem;
   const double altura = pintor.device()->height() / m_escala;
   const double linha = medida.height() + 2;
-  const double corpo = altura - 2 * kMargem - (kAlturaLogo + 6 + 2 * linha + 4);
+  const double corpo =
+      altura - 2 * kMargem - (kAlturaLogo + 6 + 2 * linha + 4) - (modelo.Somas.empty() ? 0 : linha + 6);
   std::vector<double> alturas;
   const QString campoTexto = modelo.DbTexto->toolTip();
   if (Dados && Dados->Active()) {
@@ -203,9 +204,38 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
       y += usado.height() + 4;
     }
   }
+  if (Dados && pagina + 1 == int(m_folhas.size()) && !modelo.Somas.empty()) {
+    y += 2;
+    pintor.drawLine(QPointF(kMargem, y), QPointF(kMargem + largura, y));
+    y += 2;
+    pintor.setFont(negrito);
+    for (const auto& s : modelo.Somas) {
+      const double esquerda = kMargem + s.EsquerdaRotulo * kPontosPorPixel;
+      pintor.drawText(QRectF(esquerda, y, largura - (esquerda - kMargem), linha), Qt::AlignLeft | Qt::AlignVCenter,
+                      s.Rotulo);
+      if (s.Campo.isEmpty()) continue;
+      const double total = Soma(s.Campo);
+      pintor.drawText(QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha),
+                      Qt::AlignRight | Qt::AlignVCenter,
+                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', 2));
+    }
+  }
   if (Dados) Dados->SetRecNo(atual);
   pintor.restore();
 }
+
+double SomaCampoRelatorio(TConsulta& dados, const QString& campo) {
+  if (!dados.Active()) return 0;
+  const int atual = dados.RecNo();
+  double total = 0;
+  for (dados.First(); !dados.Eof(); dados.Next())
+    if (const auto f = dados.FindField(campo); f && !f->IsNull()) total += f->AsFloat();
+  dados.SetRecNo(atual);
+  // Whole centavos, as the listing shows them.
+  return std::round(total * 100.0) / 100.0;
+}
+
+double TRelatorioLista::Soma(const QString& campo) const { return Dados ? SomaCampoRelatorio(*Dados, campo) : 0; }
 
 TGenerico01::TGenerico01(QWidget* parent)
     : QWidget(parent),
@@ -259,6 +289,7 @@ void TGenerico01::Limpar() {
   TituloSecundario->clear();
   TituloTerciario->clear();
   DbTexto->setToolTip(QString());
+  Somas.clear();
   PrGenerico01->Dados = nullptr;
 }
 

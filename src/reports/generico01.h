@@ -24,6 +24,8 @@ std::vector<std::vector<int>> DistribuirLinhas(double alturaCorpo, const std::ve
 // The printable text of a field: dates as dd/mm/yyyy, date-times with the
 // time, amounts with two decimals and thousands dots, the rest as stored.
 QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo);
+// The sum of a field over every row, to the centavo (the row stays where it was).
+double SomaCampoRelatorio(TConsulta& dados, const QString& campo);
 
 class TRelatorioLista : public TRelatorio {
   Q_OBJECT
@@ -34,6 +36,8 @@ public:
 
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
+  // The sum of a field over the rows (the totals line prints it).
+  double Soma(const QString& campo) const;
   // The rows of each page of the last layout (for the caller's checks).
   const std::vector<std::vector<int>>& Folhas() const { return m_folhas; }
 
@@ -85,7 +89,19 @@ public:
   // field and alignment.
   void DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
                      Qt::Alignment alinhamento = Qt::AlignLeft);
-  // Hides every column and clears the titles, the picture and the text field.
+  // The totals line under the last row: each entry a label at its left and,
+  // when a field is named, the sum of that field over the rows at its own
+  // left and width (report pixels from the left margin).
+  struct Soma {
+    QString Rotulo;
+    int EsquerdaRotulo = 0;
+    QString Campo;
+    int EsquerdaSoma = 0;
+    int Largura = 100;
+  };
+  std::vector<Soma> Somas;
+  // Hides every column and clears the titles, the picture, the text field
+  // and the totals.
   void Limpar();
   // The printed columns, in number order.
   struct Coluna {

@@ -485,6 +485,9 @@ void TGenericoDb::CriaRecPag(QObject* contexto) {
   // from the index alone.
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("TipoPagamento"),
                 QStringLiteral("Tipo,DataPagamento,ValorReal"));
+  // The bank statement reads one account's titles by payment date.
+  p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("ContaPagamento"),
+                QStringLiteral("ClienteConta,DataPagamento"));
   SepararTitulosSemTipo(classe);
   ExecutaSqlSemReplicacao(QStringLiteral("update recpag set valororiginal=valorprevisto,datacompetencia=datavencimento "
                                          "where valororiginal is null"),

@@ -371,6 +371,10 @@ const ColunaDeclarada kRecPagTp[] = {
     {"Maisde30", "double", "14,4"},
     {"AVencer", "double", "14,4"},
     {"nf", "varchar", "10"},
+    // The printed listings' party document and late charges.
+    {"CpfCnpj", "varchar", "20"},
+    {"DiasAtraso", "int", ""},
+    {"Corrigido", "double", "14,4"},
 };
 
 const ColunaDeclarada kMarca[] = {

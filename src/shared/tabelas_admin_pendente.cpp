@@ -20,11 +20,13 @@ struct TabelaDaEntrada {
   const char* entrada;
   const char* tabela;
   const char* titulo;
+  bool scratch = false;  // the table lives in this station's scratch database
 };
 const TabelaDaEntrada kEntradas[] = {
     {"EditarGradeDesc1", "gradedesc1", "Descrição 1 da Grade"},
     {"EditarGradeDesc2", "gradedesc2", "Descrição 2 da Grade"},
     {"EditarGradeMovimento", "grademovimento", "Movimentação de Grade"},
+    {"EditarSaldo", "saldo", "Saldo bancário", true},
 };
 
 }  // namespace
@@ -33,10 +35,12 @@ void TabelasAdminPendente(const QString& entrada, const QString& modo, const QSt
   ChamadasTabelasAdmin().push_back({entrada, modo, sql});
   if (!FormProceda) return;
   QString tabela, titulo = entrada;
+  TConexao* conexao = &FormProceda->VarnelRede;
   for (const auto& e : kEntradas)
     if (entrada == QLatin1String(e.entrada)) {
       tabela = QString::fromLatin1(e.tabela);
       titulo = QString::fromUtf8(e.titulo);
+      if (e.scratch) conexao = &FormProceda->Tmp;
     }
   const QString comando = sql.trimmed().isEmpty() && !tabela.isEmpty() ? QStringLiteral("select * from ") + tabela : sql;
 
@@ -51,7 +55,7 @@ void TabelasAdminPendente(const QString& entrada, const QString& modo, const QSt
   grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
   l->addWidget(grade);
   TConsulta c;
-  if (!comando.isEmpty() && FormProceda->AbreQuery(c, &FormProceda->VarnelRede, comando, true)) {
+  if (!comando.isEmpty() && FormProceda->AbreQuery(c, conexao, comando, true)) {
     grade->setColumnCount(c.FieldCount());
     grade->setHorizontalHeaderLabels(c.FieldNames());
     grade->setRowCount(c.RecordCount());

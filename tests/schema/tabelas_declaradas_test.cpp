@@ -37,7 +37,7 @@ const TabelaDeclarada kTabelasDeclaradas[] = {
     {"sangria", true, 21, "recno", "peso", 2},
     {"movitot", true, 58, "recno", "total", 4},
     {"moviment", true, 123, "recno", "tipoproduto", 3},
-    {"recpagtp", true, 26, "recno", "nf", 3},
+    {"recpagtp", true, 29, "recno", "corrigido", 3},
     {"marca", true, 1, "marca", "marca", 1},
     {"parcela", true, 7, "recno", "banco", 2},
     {"arqdistr", true, 18, "recno", "conciliado", 1},

@@ -108,6 +108,7 @@ TCprContas::TCprContas(QWidget* parent) : QWidget(parent, Qt::Window) {
   montarTela();
   ligarPaineis();
   ligarCheques();
+  ligarImpressao();
   // 6. The glyphs and the calendar pictures.
   carregarFiguras();
   // 2. The kind list, by the user's rights.
@@ -540,9 +541,16 @@ QFrame* TCprContas::montarImpressao() {
   CbTipoListagem->setObjectName(QStringLiteral("CbTipoListagem"));
   CbTipoListagem->installEventFilter(this);
   v->addWidget(CbTipoListagem);
-  CkApenasSelecionado = new QCheckBox(QStringLiteral("Apenas Selecionados"), p);
+  auto* apenas = new QHBoxLayout;
+  CkApenasSelecionado = new QCheckBox(p);
   CkApenasSelecionado->setObjectName(QStringLiteral("CkApenasSelecionado"));
-  v->addWidget(CkApenasSelecionado);
+  LbApenasSelecionado = new QLabel(QStringLiteral("Apenas os selecionados"), p);
+  LbApenasSelecionado->setObjectName(QStringLiteral("LbApenasSelecionado"));
+  LbApenasSelecionado->setBuddy(CkApenasSelecionado);
+  apenas->addWidget(CkApenasSelecionado);
+  apenas->addWidget(LbApenasSelecionado, 1);
+  v->addLayout(apenas);
+  connect(CbTipoListagem, &QListWidget::currentRowChanged, this, [this] { CbTipoListagemClick(); });
   auto* h = new QHBoxLayout;
   SigaImprimir = new QToolButton(p);
   SigaImprimir->setObjectName(QStringLiteral("SigaImprimir"));

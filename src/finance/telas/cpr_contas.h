@@ -151,7 +151,30 @@ public:
   QFrame* PnImprimir = nullptr;
   QListWidget* CbTipoListagem = nullptr;
   QCheckBox* CkApenasSelecionado = nullptr;
+  QLabel* LbApenasSelecionado = nullptr;
   QToolButton *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
+
+  // --- printing and documents printed from titles -------------------------------------
+  // Runs the entry chosen in the print panel.
+  void imprimirClick();
+  // Gathers the work rows (`recpagtp`) of a column listing and lays the
+  // listing out; `CprAnalitico` on the wide template, the others on the
+  // column list.
+  void MontaImpressao(const QString& layout);
+  // Shows "Apenas os selecionados" only where it means something.
+  void CbTipoListagemClick();
+  // The text export of the listing into the program's "txt" folder; the
+  // file written there (empty when it failed).
+  QString GerarArquivoTxt();
+  // Fills `impdup` with a duplicate per listed title.
+  void MontaDuplicata();
+  // False (after telling why) when the document belongs to a movement.
+  bool ExisteMovimento(const QString& documento);
+  // The service invoice of the marked titles; the number it takes.
+  QString NotaFiscalServicoPrint();
+  // The invoice of a service without products for the current title.
+  QString NotaFiscalServicoProduto();
+  void BtReciboClick();
 
   // --- grouped settlement, apportionment and custody ------------------------------
   void DistribuirClick();
@@ -272,6 +295,8 @@ private:
                          const QString& extra, const QString& registro, const QString& direitoEditor = QString());
   bool teclaDistribuir(int tecla);
   QTableWidget* gradeDoValor(QWidget* w) const;
+  void ligarImpressao();
+  std::vector<TTitulo> titulosListados(bool apenasMarcados) const;
   bool escolherParte(const QString& tabela, const QString& coluna, const QString& condicao, const QString& titulo,
                      const QString& extra, const QString& registro,
                      const QString& destino = QStringLiteral("CLIENTE"));

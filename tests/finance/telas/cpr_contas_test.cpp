@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QApplication>
+#include <QFile>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -24,9 +25,11 @@
 #include "finance/telas/cpr_contas.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
+#include "reports/impgenerico03.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
 #include "shared/vizinhos.h"
 
 namespace {
@@ -352,9 +355,9 @@ TEST_F(CprContasTela, HistoricoOrdemEBotoesPendentes) {
   EXPECT_TRUE(t->SentidoOrdem.isEmpty());
   t->EditarContasRecPag("3", "recpag.DataPagamento");
   EXPECT_EQ(t->CampoOrdem, "recpag.documento");
-  // A button of a later screen says so.
+  // The receipt needs a marked title.
   t->Gancho("BtRecibo");
-  EXPECT_TRUE(Roteiro.Mostrou("ainda não está disponível"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, você tem que dar duplo click sobre o Evento que quer emitir Recibo !!!"));
 }
 
 // The screen's aids: the glyphs of the picture folder, the filter panel
@@ -701,6 +704,175 @@ TEST_F(CprContasTela, Retrato) {
   const QString destino = qEnvironmentVariable("VARNEL_RETRATO");
   if (!destino.isEmpty()) t->grab().save(destino);
   EXPECT_EQ(t->DbgRecPag->rowCount(), 12);
+}
+
+// The print panel: the text export of receivables, the synthetic listing's
+// totals against hand sums, and its marked-only choice.
+TEST_F(CprContasTela, ArquivoTxtEListagemSintetica) {
+  m_generico->CriaTmpRecPagTp();
+  const qint64 marcado = Titulo("2", "JOAO", 10.10);
+  Titulo("2", "MARIA", 20.25);
+  Titulo("2", "O''BRIEN", 30);
+  Rede("update recpag set historico='NAO EXPORTA', formapagamento='BOLETO'");
+  Rede("update cliente set fonecomercial='3333-0000', enderecocob='RUA DA COBRANCA', cgc='12.345.678/0001-90' "
+       "where fantasia='JOAO'");
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  const auto escolher = [t](const char* entrada) {
+    const auto itens = t->CbTipoListagem->findItems(QString::fromUtf8(entrada), Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1) << entrada;
+    t->CbTipoListagem->setCurrentItem(itens[0]);
+  };
+  escolher("Gerar Arquivo TXT");
+  t->Gancho("imprimirClick");
+  QFile arquivo(Proceda->PastaPrograma() + "/txt/receber.txt");
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 3);
+  // Every stored column but the history, each followed by ";".
+  const int colunas = V("select count(*) from information_schema.columns where table_schema=database() and "
+                        "table_name='recpag' and data_type not like '%blob' and data_type not like '%text'")
+                          .toInt();
+  for (const QString& l : linhas) {
+    EXPECT_TRUE(l.endsWith(';'));
+    EXPECT_EQ(l.count(';'), colunas) << l.toStdString();
+    EXPECT_FALSE(l.contains("NAO EXPORTA"));
+  }
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (receber.txt) Gerado na pasta ("));
+
+  // The synthetic listing of kind 2: its totals, the party's phone and
+  // document in the work rows.
+  TRelatorioLista* mostrado = nullptr;
+  double previsto = -1, corrigido = -1;
+  int linhasMostradas = -1;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    mostrado = qobject_cast<TRelatorioLista*>(&r);
+    if (!mostrado) return;
+    previsto = mostrado->Soma("ValorPrevisto");
+    corrigido = mostrado->Soma("Corrigido");
+    linhasMostradas = mostrado->Dados->RecordCount();
+  };
+  escolher("Listagem Sintética");
+  EXPECT_TRUE(t->CkApenasSelecionado->isVisibleTo(t->PnImprimir));
+  t->Gancho("imprimirClick");
+  ASSERT_TRUE(mostrado) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(linhasMostradas, 3);
+  EXPECT_DOUBLE_EQ(previsto, 60.35);
+  double corrigidos = 0;
+  for (const TLinhaConta& l : t->Linhas()) corrigidos += l.Atraso.Corrigido;
+  EXPECT_NEAR(corrigido, corrigidos, 0.005);
+  EXPECT_EQ(Generico01->TituloPrincipal->text(), "Listagem Sintética de " + t->TituloConta);
+  ASSERT_EQ(Generico01->Somas.size(), 2u);
+  EXPECT_EQ(Generico01->Somas[1].Rotulo, "Corrigido:");
+  EXPECT_EQ(Valor("select concat_ws('|',telefone,endereco,cpfcnpj,tipo,clienteconta) from recpagtp "
+                  "where cliente='JOAO'",
+                  Proceda->Tmp.Database),
+            "3333-0000|RUA DA COBRANCA|12.345.678/0001-90|2|CAIXA");
+
+  // Only the marked title, and the subtitle says so.
+  ASSERT_TRUE(t->Posicionar(Linha(marcado)));
+  t->DuploClick("CLIENTE");
+  escolher("Listagem Sintética");
+  t->CkApenasSelecionado->setChecked(true);
+  mostrado = nullptr;
+  t->Gancho("imprimirClick");
+  ASSERT_TRUE(mostrado);
+  EXPECT_EQ(linhasMostradas, 1);
+  EXPECT_DOUBLE_EQ(previsto, 10.10);
+  EXPECT_TRUE(Generico01->TituloTerciario->text().endsWith(" (apenas selecionados)"));
+  // Every other listing of the kind is laid out over the marked title.
+  for (const char* entrada : {"Listagem Sintética com Histórico", "Romaneio de Cobrança",
+                              "Listagem de Boletos Emitidos"}) {
+    mostrado = nullptr;
+    escolher(entrada);
+    t->Gancho("imprimirClick");
+    ASSERT_TRUE(mostrado) << entrada;
+    EXPECT_EQ(linhasMostradas, 1) << entrada;
+  }
+  TImpGenerico03* analitica = nullptr;
+  RelatorioMostrado() = [&](TRelatorio& r) { analitica = qobject_cast<TImpGenerico03*>(&r); };
+  escolher("Listagem Analítica");
+  t->Gancho("imprimirClick");
+  ASSERT_TRUE(analitica);
+  EXPECT_EQ(analitica->TituloPrincipal->text(), "Listagem Analítica de " + t->TituloConta);
+  EXPECT_EQ(analitica->Db(1)->toolTip(), "Empresa");
+  EXPECT_EQ(analitica->Lb(2)->text(), "Cliente");
+  // The bill hides the choice; the listings show it.
+  escolher("Fatura");
+  EXPECT_FALSE(t->CkApenasSelecionado->isVisibleTo(t->PnImprimir));
+  EXPECT_FALSE(t->LbApenasSelecionado->isVisibleTo(t->PnImprimir));
+  escolher("Romaneio de Cobrança");
+  EXPECT_TRUE(t->LbApenasSelecionado->isVisibleTo(t->PnImprimir));
+  RelatorioMostrado() = nullptr;
+}
+
+// Documents printed from a title: the duplicates of an instalment, its
+// service invoices refused while the movement exists, and the invoice
+// numbers taken from the title or from the counters.
+TEST_F(CprContasTela, DuplicataENotasDeServico) {
+  m_generico->CriaLocImpDup();
+  m_generico->CriaTmpServico();
+  m_generico->CriaTmpDetalhe();
+  const qint64 r = Titulo("2", "JOAO", 250);
+  Rede(QStringLiteral("update recpag set documento='VN-00000007/26-F01', historico='CONSERTO' where recno=%1").arg(r));
+  Rede("update cliente set cgc='', cpf='123.456.789-09', endereco='RUA A', numero='10' where fantasia='JOAO'");
+  Rede("insert into venda (numero) values ('VN-00000007/26')");
+  QStringList chamadas;
+  const ServicosVizinhos antes = Vizinhos();
+  Vizinhos().ChamarModulo = [&chamadas](const QString& entrada, const QStringList& a) {
+    chamadas << entrada + QLatin1Char('|') + a.join(QLatin1Char('|'));
+    return true;
+  };
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  const auto rodar = [t](const char* entrada) {
+    const auto itens = t->CbTipoListagem->findItems(QString::fromUtf8(entrada), Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1) << entrada;
+    t->CbTipoListagem->setCurrentItem(itens[0]);
+    t->Gancho("imprimirClick");
+  };
+  rodar("Fatura");
+  EXPECT_EQ(Valor("select concat_ws('|',fatura,duplicata,cpfcgc,endereco,valorduplicata*1e0,extenso) from impdup",
+                  Proceda->VarnelLocal.Database)
+                .toStdString(),
+            "VN-00000007/26|VN-00000007/26-F01|123.456.789-09|RUA A,10|250|" +
+                RotinasNumero::ValorExtenso(250).toUpper().toStdString());
+  ASSERT_EQ(chamadas.size(), 1);
+  EXPECT_EQ(chamadas[0], "TQrNotaFatura|VNF");
+  rodar("Nota Fiscal Serviços");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não possível imprimir Nota Fiscal de evento que possue Movimentação associada"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(chamadas.size(), 1);
+
+  // Without the movement: nothing marked is refused; nf 125 gives 000125.
+  Rede("delete from venda");
+  Rede(QStringLiteral("update recpag set nf='125' where recno=%1").arg(r));
+  t->RefreshClick();
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  EXPECT_TRUE(t->NotaFiscalServicoPrint().isEmpty());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, marque com duplo click os eventos da Nota Fiscal de Serviços !!!"));
+  t->DuploClick("CLIENTE");
+  EXPECT_EQ(t->NotaFiscalServicoPrint(), "000125");
+  EXPECT_TRUE(chamadas.last().startsWith(QStringLiteral("TNotaFiscalServico.NotaServicoShow|Nota Fiscal Serviços|OS|"
+                                                        "000125|%1|")
+                                             .arg(r)))
+      << chamadas.last().toStdString();
+  // An empty nf draws the next numbers of the counters; the paid value is
+  // not there, so the service line takes the expected one.
+  Rede(QStringLiteral("update recpag set nf='' where recno=%1").arg(r));
+  t->RefreshClick();
+  ASSERT_TRUE(t->Posicionar(Linha(r)));
+  const QString nfs = t->NotaFiscalServicoPrint();
+  EXPECT_FALSE(nfs.isEmpty());
+  EXPECT_NE(nfs, "000125");
+  const QString nfp = t->NotaFiscalServicoProduto();
+  EXPECT_FALSE(nfp.isEmpty());
+  EXPECT_EQ(Valor("select concat_ws('|',descricao,precovenda*1e0,total*1e0,qtde*1e0,unidade) from servico",
+                  Proceda->Tmp.Database),
+            "CONSERTO|250|250|1|UND");
+  EXPECT_TRUE(chamadas.last().startsWith("TNotaFiscalVenda.MostrarNotaFiscal|" + nfp + "|"));
+  Vizinhos() = antes;
 }
 
 }  // namespace

@@ -1,0 +1,282 @@
+#include "finance/dados/contas_bancarias_dados.h"
+
+#include <QHash>
+#include <map>
+
+#include "finance/dados/titulos_dados.h"
+#include "platform/banco.h"
+#include "shared/escrita_rede.h"
+
+namespace {
+
+using RegrasContaBancaria::TSaldoConta;
+
+// An account name as the server compares it (case and outer blanks aside).
+QString chaveContaBancaria(const QString& conta) { return conta.trimmed().toUpper(); }
+
+// A summed column: absent when no title counted.
+std::optional<double> somaContaBancaria(const TConsulta& q, int coluna) {
+  const TCampo f = q.Fields(coluna);
+  if (f.IsNull()) return std::nullopt;
+  return f.AsFloat();
+}
+
+// The columns of `saldo` a rebuild writes, in the order of `valoresSaldoConta`.
+const char* const kColunasSaldoConta =
+    "ClienteConta,Empresa,limite,lastro,Entrada,Saida,EntradaConciliada,SaidaConciliada,EntradaNaoConciliada,"
+    "SaidaNaoConciliada,Saldo,SaldoRealizado,SaldoNaoConciliado,SaldoRealComLimite,SaldoFuturoComLimite,"
+    "SaldoRealComLastro,SaldoFuturoComLastro,Recebervencido,Pagarvencido";
+
+std::vector<double> valoresSaldoConta(const TSaldoConta& s) {
+  return {s.Limite,
+          s.Lastro,
+          s.Entrada,
+          s.Saida,
+          s.EntradaConciliada,
+          s.SaidaConciliada,
+          s.EntradaNaoConciliada,
+          s.SaidaNaoConciliada,
+          s.Saldo,
+          s.SaldoRealizado,
+          s.SaldoNaoConciliado,
+          s.SaldoRealComLimite,
+          s.SaldoFuturoComLimite,
+          s.SaldoRealComLastro,
+          s.SaldoFuturoComLastro,
+          s.ReceberVencido,
+          s.PagarVencido};
+}
+
+}  // namespace
+
+std::pair<qint64, qint64> TContasBancariasDados::GravarTransferencia(const std::pair<TTitulo, TTitulo>& linhas) {
+  EscritaRede escrita;
+  TTitulosDados titulos(escrita.Conexao());
+  escrita.Executar(titulos.SqlInserir(linhas.first));
+  const auto saque = qint64(escrita.UltimoId());
+  escrita.Executar(titulos.SqlInserir(linhas.second));
+  const auto deposito = qint64(escrita.UltimoId());
+  escrita.Confirmar();
+  return {saque, deposito};
+}
+
+TContasBancariasDados::TDadosConta TContasBancariasDados::Conta(const QString& conta) {
+  TDadosConta d;
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select NumeroConta,NomeBanco,Agencia,limite from conta where clienteconta=:c limit 1"));
+  q.ParamByName(QStringLiteral("c")) = conta;
+  q.Open();
+  if (q.Eof()) return d;
+  d.Existe = true;
+  d.NumeroConta = q.Fields(0).AsString();
+  d.NomeBanco = q.Fields(1).AsString();
+  d.Agencia = q.Fields(2).AsString();
+  d.Limite = q.Fields(3).AsFloat();
+  return d;
+}
+
+bool TContasBancariasDados::LedgerVazio() {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select recno from recpag limit 1"));
+  q.Open();
+  return q.Eof();
+}
+
+std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta, RegrasContaBancaria::TipoExtrato tipo,
+                                                           const QDate& inicio, const QDate& fim) {
+  using RegrasContaBancaria::TipoExtrato;
+  QString pagos = QStringLiteral("DataPagamento>=:s and DataPagamento<=:e and ValorReal>0");
+  if (tipo == TipoExtrato::Conciliado) pagos += QStringLiteral(" and Conciliado='SIM'");
+  QString condicao = QStringLiteral("(") + pagos + QLatin1Char(')');
+  if (tipo == TipoExtrato::Futuro)
+    condicao = QStringLiteral("(") + condicao +
+               QStringLiteral(" or (DataVencimento>=:s and DataVencimento<=:e and DataPagamento is null))");
+  // Only the columns a statement line shows, read by position.
+  TConsulta q(&m_rede);
+  // Dates come as the numbers yyyymmdd: a statement reads two per line and
+  // the general date parsing would cost more than the query.
+  q.SetSQL(QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
+                          "DataVencimento+0,ValorPrevisto,DataPagamento+0,ValorReal,NumeroDocumento,Conciliado "
+                          "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' "
+                          "and ClienteConta=:conta and ") +
+           condicao + QStringLiteral(" order by recno"));
+  q.ParamByName(QStringLiteral("conta")) = conta;
+  q.ParamByName(QStringLiteral("s")) = inicio;
+  q.ParamByName(QStringLiteral("e")) = fim;
+  q.Open();
+  std::vector<TTitulo> titulos;
+  titulos.reserve(size_t(q.RecordCount()));
+  const auto data = [&q](int i) {
+    if (q.Fields(i).IsNull()) return QDate();
+    const qint64 n = q.Fields(i).AsInteger();
+    return QDate(int(n / 10000), int(n / 100 % 100), int(n % 100));
+  };
+  for (q.First(); !q.Eof(); q.Next()) {
+    TTitulo t;
+    t.Recno = q.Fields(0).AsInteger();
+    t.Empresa = q.Fields(1).AsString();
+    t.Tipo = q.Fields(2).AsString();
+    t.CustoPrincipal = q.Fields(3).AsString();
+    t.CustoSecundario = q.Fields(4).AsString();
+    t.Historico = q.Fields(5).AsString();
+    t.FormaPagamento = q.Fields(6).AsString();
+    t.DataVencimento = data(7);
+    t.ValorPrevisto = q.Fields(8).AsFloat();
+    t.DataPagamento = data(9);
+    t.ValorReal = q.Fields(10).AsFloat();
+    t.NumeroDocumento = q.Fields(11).AsString();
+    t.Conciliado = q.Fields(12).AsString();
+    titulos.push_back(std::move(t));
+  }
+  return titulos;
+}
+
+void TContasBancariasDados::GravarExtrato(const std::vector<RegrasContaBancaria::TLinhaExtrato>& linhas) {
+  TTransacao transacao(m_tmp);
+  TConsulta c(&m_tmp);
+  c.SetSQL(QStringLiteral("delete from extrat"));
+  c.ExecSQL();
+  // Rows in batches: one statement per few hundred lines, texts escaped.
+  constexpr size_t kLote = 500;
+  const auto numero = [](double v) { return QString::number(v, 'f', 4); };
+  for (size_t inicio = 0; inicio < linhas.size(); inicio += kLote) {
+    QStringList valores;
+    for (size_t i = inicio; i < std::min(linhas.size(), inicio + kLote); ++i) {
+      const auto& l = linhas[i];
+      valores << QLatin1Char('(') +
+                     QStringList{QString::number(i + 1), TextoSql(l.Empresa),
+                                 l.Data.isValid() ? TextoSql(l.Data.toString(QStringLiteral("yyyy-MM-dd")))
+                                                  : QStringLiteral("null"),
+                                 TextoSql(l.CustoPrincipal), TextoSql(l.CustoSecundario), TextoSql(l.Historico),
+                                 TextoSql(l.NumeroDocumento), numero(l.Entrada), numero(l.Saida), numero(l.Valor),
+                                 TextoSql(l.Conciliado), numero(l.Saldo)}
+                         .join(QLatin1Char(',')) +
+                     QLatin1Char(')');
+    }
+    c.SetSQL(QStringLiteral("insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,"
+                            "NumeroDocumento,Entrada,Saida,Valor,Conciliado,Saldo) values ") +
+             valores.join(QLatin1Char(',')));
+    c.ExecSQL();
+  }
+  transacao.ConfirmarSemFila();
+}
+
+std::vector<TSaldoConta> TContasBancariasDados::RecalcularSaldos(const TPedidoSaldo& p) {
+  using namespace RegrasContaBancaria;
+  // The rows the archived balances left, in account order.
+  std::map<QString, TSaldoConta> linhas;
+  {
+    TConsulta q(&m_tmp);
+    q.SetSQL(QStringLiteral("select ClienteConta,Empresa,EntradaConciliada,SaidaConciliada,EntradaNaoConciliada,"
+                            "SaidaNaoConciliada from saldo"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+      TSaldoConta s;
+      s.ClienteConta = q.Fields(0).AsString();
+      s.Empresa = q.Fields(1).AsString();
+      s.EntradaConciliada = q.Fields(2).AsFloat();
+      s.SaidaConciliada = q.Fields(3).AsFloat();
+      s.EntradaNaoConciliada = q.Fields(4).AsFloat();
+      s.SaidaNaoConciliada = q.Fields(5).AsFloat();
+      linhas[chaveContaBancaria(s.ClienteConta)] = s;
+    }
+  }
+  // The register: every account (for the closing), the active ones get a row.
+  QHash<QString, TContaCadastro> cadastro;
+  {
+    TConsulta q(&m_rede);
+    q.SetSQL(QStringLiteral("select clienteconta,empresa,limite,lastro,tipo,ativa from conta order by recno"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+      const QString nome = q.Fields(0).AsString();
+      const QString chave = chaveContaBancaria(nome);
+      if (cadastro.contains(chave)) continue;
+      const TContaCadastro c{q.Fields(1).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString(),
+                             q.Fields(2).AsFloat(), q.Fields(3).AsFloat()};
+      cadastro.insert(chave, c);
+      if (c.Ativa == QLatin1String("N")) continue;
+      auto [it, nova] = linhas.try_emplace(chave);
+      if (nova) {
+        it->second.ClienteConta = nome;
+        it->second.Empresa = c.Empresa;
+      }
+      it->second.Limite = c.Limite;
+      it->second.Lastro = c.Lastro;
+    }
+  }
+  // The period's sums of the live titles, all in one pass over the ledger.
+  {
+    TConsulta q(&m_rede);
+    const QString saidas = QStringLiteral("tipo in ('1','3','5','6')"), entradas = QStringLiteral("tipo in ('2','4')");
+    const auto soma = [](const QString& condicao, const char* valor) {
+      return QStringLiteral("sum(case when ") + condicao + QStringLiteral(" then ") + QString::fromLatin1(valor) +
+             QStringLiteral(" end)");
+    };
+    const QString periodo = QStringLiteral(" and datapagamento>=:s and datapagamento<=:e");
+    const QString ate = QStringLiteral(" and datapagamento<=:e");
+    const QString conc = QStringLiteral(" and conciliado='SIM'");
+    const QString aberto = QStringLiteral(" and datavencimento<=:e and conciliado=:nao");
+    const QString vencido = aberto + QStringLiteral(" and datavencimento<:hoje");
+    const QString receber = QStringLiteral("tipo='2'"), pagar = QStringLiteral("tipo in ('1','5')");
+    QStringList colunas{soma(entradas + periodo, "valorreal"),      soma(saidas + periodo, "valorreal"),
+                        soma(saidas + ate + conc, "valorreal"),     soma(entradas + ate + conc, "valorreal"),
+                        soma(saidas + ate, "valorreal"),            soma(entradas + ate, "valorreal"),
+                        soma(receber + aberto, "valorprevisto"),    soma(pagar + aberto, "valorprevisto"),
+                        soma(receber + vencido, "valorprevisto"),   soma(pagar + vencido, "valorprevisto")};
+    QString sql = QStringLiteral("select clienteconta,") + colunas.join(QLatin1Char(',')) +
+                  QStringLiteral(" from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO'");
+    if (!p.Conta.trimmed().isEmpty()) sql += QStringLiteral(" and ClienteConta=:conta");
+    q.SetSQL(sql + QStringLiteral(" group by clienteconta"));
+    q.ParamByName(QStringLiteral("s")) = p.Inicio;
+    q.ParamByName(QStringLiteral("e")) = p.Fim;
+    q.ParamByName(QStringLiteral("hoje")) = p.Hoje;
+    q.ParamByName(QStringLiteral("nao")) = kConciliadoNao;
+    if (!p.Conta.trimmed().isEmpty()) q.ParamByName(QStringLiteral("conta")) = p.Conta.trimmed();
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+      const auto it = linhas.find(chaveContaBancaria(q.Fields(0).AsString()));
+      if (it == linhas.end()) continue;  // an account without a row is not shown
+      TSomasConta m;
+      std::optional<double>* destinos[] = {&m.Entrada,        &m.Saida,           &m.SaidaConciliada,
+                                           &m.EntradaConciliada, &m.SaidaNaoConciliada, &m.EntradaNaoConciliada,
+                                           &m.ReceberAberto,  &m.PagarAberto,     &m.ReceberVencido,
+                                           &m.PagarVencido};
+      for (int i = 0; i < 10; ++i) *destinos[i] = somaContaBancaria(q, i + 1);
+      AplicarSomas(it->second, m);
+    }
+  }
+  // Closing and cleaning.
+  std::vector<TSaldoConta> resultado;
+  for (auto& [chave, s] : linhas) {
+    const auto c = cadastro.constFind(chave);
+    if (!FecharSaldo(s, c == cadastro.cend() ? std::nullopt : std::optional<TContaCadastro>(*c), p.Filtro))
+      continue;
+    if (s.ClienteConta == kContaInexistente) continue;
+    if (!p.ContasZeradas && (std::round(s.SaldoFuturoComLimite * 100) == 0 || s.ClienteConta.trimmed().isEmpty()))
+      continue;
+    resultado.push_back(s);
+  }
+  resultado.push_back(TotalSaldos(resultado));
+
+  TTransacao transacao(m_tmp);
+  TConsulta c(&m_tmp);
+  c.SetSQL(QStringLiteral("delete from saldo"));
+  c.ExecSQL();
+  QStringList valores;
+  for (const TSaldoConta& s : resultado) {
+    TConsulta linha(&m_tmp);
+    QStringList nomes{QStringLiteral(":conta"), QStringLiteral(":empresa")};
+    const std::vector<double> v = valoresSaldoConta(s);
+    for (size_t i = 0; i < v.size(); ++i) nomes << QStringLiteral(":v%1").arg(i);
+    linha.SetSQL(QStringLiteral("(") + nomes.join(QLatin1Char(',')) + QLatin1Char(')'));
+    linha.ParamByName(QStringLiteral("conta")) = s.ClienteConta;
+    linha.ParamByName(QStringLiteral("empresa")) = s.Empresa;
+    for (size_t i = 0; i < v.size(); ++i) linha.ParamByName(QStringLiteral("v%1").arg(i)) = v[i];
+    valores << linha.TextoFinal();
+  }
+  c.SetSQL(QStringLiteral("insert into saldo (") + QString::fromLatin1(kColunasSaldoConta) +
+           QStringLiteral(") values ") + valores.join(QLatin1Char(',')));
+  c.ExecSQL();
+  transacao.ConfirmarSemFila();
+  return resultado;
+}

@@ -1,0 +1,66 @@
+// The wide list report: a logo and three titles on top of every page, and
+// for each row of the data a band of a set height holding label/value pairs
+// placed freely (a label `Lb<nn>` and a value `Db<nn>` each at its own left,
+// top and width; the value's field named in its hint); under the last band
+// an optional summary of labels and sums.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/impressora_relatorio.h"
+
+class QLabel;
+class TConsulta;
+
+class TImpGenerico03 : public TRelatorio {
+  Q_OBJECT
+public:
+  explicit TImpGenerico03(QWidget* parent = nullptr);
+
+  QLabel* Imagem;
+  QLabel* TituloPrincipal;
+  QLabel* TituloSecundario;
+  QLabel* TituloTerciario;
+  // The data walked from its first row (set by the caller for one print).
+  TConsulta* Dados = nullptr;
+  // Height of each row's band (report pixels, 96 per inch).
+  int AlturaBanda = 20;
+
+  // Pair n (from 1): label and value, created on first use. Geometry is
+  // taken from the widgets (x = left, y = top, width); a value prints when
+  // its hint names a field.
+  QLabel* Lb(int n);
+  QLabel* Db(int n);
+  // Sets pair n in one call: the label's caption, left and width, the
+  // value's field, left and width, both at `topo`.
+  void DefinirPar(int n, const QString& rotulo, int esquerdaRotulo, int larguraRotulo, const QString& campo,
+                  int esquerdaCampo, int larguraCampo, int topo);
+
+  // The summary under the last band: labels at their left, and sums of a
+  // field at their left and width.
+  bool Sumario = false;
+  struct Total {
+    QString Rotulo;
+    int Esquerda = 0;
+    QString Campo;  // empty: the label alone
+    int Largura = 90;
+  };
+  std::vector<Total> Totais;
+
+  int PrepararPaginas(QPainter& pintor) override;
+  void PintarFolha(QPainter& pintor, int pagina) override;
+  int LinhasPorFolha() const { return m_porFolha; }
+
+private:
+  std::vector<std::pair<QLabel*, QLabel*>> m_pares;
+  int m_porFolha = 1, m_linhas = 0;
+  double m_escala = 1;
+};
+
+// Created on demand by `CriarImpGenerico03()` and kept (the preview may
+// still show its pages after the caller returned).
+extern QPointer<TImpGenerico03> ImpGenerico03;
+TImpGenerico03& CriarImpGenerico03();
