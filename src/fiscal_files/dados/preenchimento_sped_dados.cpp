@@ -765,6 +765,10 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
     sql += combustivel ? QStringLiteral(" and tipo='2' and (coalesce(nf,'')<>'' or coalesce(cupom,'')<>'')")
                        : QStringLiteral(" and tipo<>'' and locate(tipo,:tipos)>0 and (coalesce(nf,'')<>'' or "
                                         "coalesce(cupomfiscal,'')<>'')");
+    // Under profile A the consumer notes are written as C350 only.
+    if (!combustivel && execucao_.PerfilA)
+      sql += QStringLiteral(" and not (") + CondicaoNotaConsumidorSped(tabela, QStringLiteral(":empresa")) +
+             QLatin1Char(')');
     q.SetSQL(sql + QStringLiteral(" order by data,recno"));
     if (!combustivel) q.ParamByName(QStringLiteral("tipos")) = execucao_.Tipos;
     q.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
