@@ -24,33 +24,7 @@ protected:
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
     Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
     Proceda->MultiEmpresa.Text = QStringLiteral("N");
-    TGenericoDb db;
-    db.CriaConfigGeral();
-    db.CriaConfigSped();
-    db.CriaEmpresa();
-    db.CriaCidade();
-    db.CriaPais();
-    db.CriaCliente();
-    db.CriaFornec();
-    db.CriaVenda();
-    db.CriaOs();
-    db.CriaMoviment();
-    db.CriaVendaDet();
-    db.CriaOsDet();
-    db.CriaMovDet();
-    db.CriaTanque();
-    db.CriaEstoque();
-    db.CriaUnidade();
-    db.CriaNatureza();
-    db.CriaDanfe();
-    db.CriaRecPag();
-    db.CriaEstado();
-    db.CriaBomba();
-    db.CriaAfere();
-    db.CriaRegistroE116();
-    db.CriaRegistroE250();
-    db.CriaImpFiscal();
-    db.CriaSint60A();
+    CriarTabelasLidasPeloSped();
     for (const char* t : {"configgeral", "configsped", "empresa", "cidade", "pais", "cliente", "fornec", "estoque",
                           "unidade", "natureza", "tanque", "estado"})
       Rede(QStringLiteral("delete from ") + QString::fromLatin1(t));
