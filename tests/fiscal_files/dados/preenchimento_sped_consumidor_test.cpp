@@ -13,10 +13,7 @@ class NotasConsumidorSped : public SpedBancoTeste {
 protected:
   void SetUp() override {
     SpedBancoTeste::SetUp();
-    Proceda->VarnelLocal.Executar(QStringLiteral("drop table if exists icmssttemp"));
-    Proceda->VarnelLocal.Executar(QStringLiteral(
-        "create table icmssttemp (recno int auto_increment primary key, uf varchar(2), vlentrada double(14,4), "
-        "vlsaida double(14,4))"));
+    CriarIcmsStTemp();
   }
 };
 
