@@ -17,6 +17,7 @@
 
 #include "bench_servidor.h"
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
+#include "fiscal_files/telas/tabelas_sped.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
 #include "schema/generico_db.h"

@@ -7,7 +7,6 @@
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
-#include "schema/generico_db.h"
 #include "shared/rotinas_texto.h"
 
 namespace {
@@ -46,19 +45,6 @@ bool SemBaseConsumidorSped(const QString& cst) {
 }
 
 }  // namespace
-
-void CriarTabelasLidasPeloSped() {
-  TGenericoDb db;
-  for (void (TGenericoDb::*cria)(QObject*) :
-       {&TGenericoDb::CriaConfigGeral, &TGenericoDb::CriaConfigSped, &TGenericoDb::CriaEmpresa,
-        &TGenericoDb::CriaCidade, &TGenericoDb::CriaPais, &TGenericoDb::CriaCliente, &TGenericoDb::CriaFornec,
-        &TGenericoDb::CriaVenda, &TGenericoDb::CriaOs, &TGenericoDb::CriaMoviment, &TGenericoDb::CriaVendaDet,
-        &TGenericoDb::CriaOsDet, &TGenericoDb::CriaMovDet, &TGenericoDb::CriaTanque, &TGenericoDb::CriaEstoque,
-        &TGenericoDb::CriaUnidade, &TGenericoDb::CriaNatureza, &TGenericoDb::CriaDanfe, &TGenericoDb::CriaRecPag,
-        &TGenericoDb::CriaEstado, &TGenericoDb::CriaBomba, &TGenericoDb::CriaAfere, &TGenericoDb::CriaRegistroE116,
-        &TGenericoDb::CriaRegistroE250, &TGenericoDb::CriaImpFiscal, &TGenericoDb::CriaSint60A})
-    (db.*cria)(nullptr);
-}
 
 QString CondicaoNotaConsumidorSped(const QString& h, const QString& empresa) {
   return QStringLiteral(

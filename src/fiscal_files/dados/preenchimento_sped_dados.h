@@ -55,10 +55,6 @@ using RecontagemInventarioSped = std::function<void(const QString& tabela, const
 // these notes go to C350, not to C100.
 QString CondicaoNotaConsumidorSped(const QString& h, const QString& empresa);
 
-// Creates, when missing, every table the generation reads on the network
-// and local databases of the hub.
-void CriarTabelasLidasPeloSped();
-
 class TPreenchimentoSpedDados {
 public:
   TPreenchimentoSpedDados(TConexao& rede, TConexao& local, TVnlSPEDFiscal& sped, TExecucaoSped& execucao);

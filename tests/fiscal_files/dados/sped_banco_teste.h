@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
+#include "fiscal_files/telas/tabelas_sped.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
