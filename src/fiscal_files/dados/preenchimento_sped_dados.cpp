@@ -762,9 +762,14 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
     TConsulta q(&rede_);
     QString sql = QStringLiteral("select * from ") + tabela +
                   QStringLiteral(" where data between :ini and :fim and empresa=:empresa");
-    sql += combustivel ? QStringLiteral(" and tipo='2' and (coalesce(nf,'')<>'' or coalesce(cupom,'')<>'')")
-                       : QStringLiteral(" and tipo<>'' and locate(tipo,:tipos)>0 and (coalesce(nf,'')<>'' or "
-                                        "coalesce(cupomfiscal,'')<>'')");
+    // A coupon without an invoice is the fiscal printer's (C400 family):
+    // such documents are not read, so the month's coupons are not held here.
+    sql += combustivel ? QStringLiteral(" and tipo='2' and coalesce(nf,'')<>''")
+                       : QStringLiteral(" and tipo<>'' and locate(tipo,:tipos)>0 and coalesce(nf,'')<>''");
+    // Under profile A the consumer notes are written as C350 only.
+    if (!combustivel && execucao_.PerfilA)
+      sql += QStringLiteral(" and not (") + CondicaoNotaConsumidorSped(tabela, QStringLiteral(":empresa")) +
+             QLatin1Char(')');
     q.SetSQL(sql + QStringLiteral(" order by data,recno"));
     if (!combustivel) q.ParamByName(QStringLiteral("tipos")) = execucao_.Tipos;
     q.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
@@ -909,8 +914,6 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
   int feitos = 0, noLote = 0;
   for (Documento& d : documentos) {
     if (progresso) progresso(++feitos, int(documentos.size()));
-    // A coupon without an invoice is the fiscal printer's.
-    if (!d.Cupom.trimmed().isEmpty() && d.Nf.trimmed().isEmpty()) continue;
     const QList<const Linha*> linhas = linhasDo.value(d.Numero);
     bool servico = false;
     for (const Linha* l : linhas) {

@@ -23,6 +23,7 @@ struct TExecucaoSped {
   QDate Inicio, Fim;
   QString Tipos;          // the codes of the ticked movement kinds
   QString EmpresaCaixa;   // the company the documents are read for
+  QString EmpresaPadrao;  // the company whose customers name the consumers
   bool MultiEmpresa = false;
   bool PerfilA = true;
   bool AtividadeOutros = true;
@@ -48,6 +49,12 @@ using CalculoIcmsPorFormula = std::function<TotaisIcms(const QString& tabela, co
 // in by the window.
 using RecontagemInventarioSped = std::function<void(const QString& tabela, const QDate& data, TConexao& conexao)>;
 
+// The SQL condition of a consumer note (model 02) in the table or alias `h`:
+// series "D1" or "02", no coupon, not issued electronically and without an
+// NF-e of the company named by the parameter `empresa`. Under profile A
+// these notes go to C350, not to C100.
+QString CondicaoNotaConsumidorSped(const QString& h, const QString& empresa);
+
 class TPreenchimentoSpedDados {
 public:
   TPreenchimentoSpedDados(TConexao& rede, TConexao& local, TVnlSPEDFiscal& sped, TExecucaoSped& execucao);
@@ -67,6 +74,11 @@ public:
   // their ICMS goes to the apuration. Call after PreencherBlocoC. Throws
   // ErroBanco.
   void PreencherCuponsFiscais();
+  // Profile A: the consumer notes (model 02) of the period that were not
+  // issued electronically, each a C350 with its items (C370, their products
+  // in block 0) and its lines by situation (C390), whose ICMS goes to the
+  // apuration. Throws ErroBanco.
+  void PreencherNotasConsumidor(const std::function<void(int, int)>& progresso = {});
   // Block 1 of a fuel station: per tank of the company and day with
   // fuellings a 1300 with its 1310 and a 1320 per nozzle (a second one on a
   // calibration day); with any 1320, the pumps (1350, 1360, 1370).

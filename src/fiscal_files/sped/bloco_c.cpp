@@ -1,7 +1,9 @@
 #include "fiscal_files/sped/bloco_c.h"
 
+#include "fiscal_files/sped/bloco_0.h"
 #include "fiscal_files/sped/erro_sped.h"
 #include "fiscal_files/sped/validacoes_sped.h"
+#include "nfe/regras/nfe_texto.h"
 
 namespace {
 
@@ -61,7 +63,27 @@ void TBloco_C::GerarRegistroC001() {
     EscreverRegistro(QStringLiteral("C001"), CampoTexto(QStringLiteral("C001")) + CampoInteiro(registroC001_->IND_MOV));
   if (registroC001_->IND_MOV != 0) return;
   GerarRegistroC100();
+  GerarRegistroC300();
+  GerarRegistroC350();
   GerarRegistroC400();
+  GerarRegistroC495();
+  GerarRegistroC500();
+  GerarRegistroC600();
+  GerarRegistroC700();
+  GerarRegistroC800();
+  GerarRegistroC860();
+}
+
+TRegistroC370& TBloco_C::NovoRegistroC370() {
+  if (registroC001_->RegistroC350.Vazia())
+    throw ErroSped(QStringLiteral("O registro C370 deve ser filho do registro C350, e não existe nenhum C350 pai!"));
+  return registroC001_->RegistroC350.Ultimo().RegistroC370.Novo();
+}
+
+TRegistroC390& TBloco_C::NovoRegistroC390() {
+  if (registroC001_->RegistroC350.Vazia())
+    throw ErroSped(QStringLiteral("O registro C390 deve ser filho do registro C350, e não existe nenhum C350 pai!"));
+  return registroC001_->RegistroC350.Ultimo().RegistroC390.Novo();
 }
 
 TRegistroC405& TBloco_C::NovoRegistroC405() {
@@ -87,23 +109,59 @@ void TBloco_C::GerarRegistroC400() {
   for (const TRegistroC400& e : ecfs) {
     EscreverRegistro(QStringLiteral("C400"), CampoTexto(QStringLiteral("C400")) + CampoTexto(e.COD_MOD) +
                                                  CampoTexto(e.ECF_MOD) + CampoTexto(e.ECF_FAB) + CampoTexto(e.ECF_CX));
-    for (const TRegistroC405& z : e.RegistroC405) {
-      EscreverRegistro(QStringLiteral("C405"), CampoTexto(QStringLiteral("C405")) + CampoData(z.DT_DOC) +
-                                                   CampoInteiro(z.CRO, 3) + CampoInteiro(z.CRZ, 6) +
-                                                   CampoInteiro(z.NUM_COO_FIN, 6) + CampoMoeda(z.GT_FIN) +
-                                                   CampoMoeda(z.VL_BRT));
-      for (const TRegistroC420& t : z.RegistroC420)
-        EscreverRegistro(QStringLiteral("C420"), CampoTexto(QStringLiteral("C420")) + CampoTexto(t.COD_TOT_PAR) +
-                                                     CampoMoeda(t.VLR_ACUM_TOT) + CampoInteiro(t.NR_TOT, 2, true) +
-                                                     CampoTexto(t.DESCR_NR_TOT));
-      for (const TRegistroC490& a : z.RegistroC490)
-        EscreverRegistro(QStringLiteral("C490"), CampoTexto(QStringLiteral("C490")) + CampoTexto(a.CST_ICMS, 3) +
-                                                     CampoTexto(a.CFOP, 4) + CampoMoeda(a.ALIQ_ICMS) +
-                                                     CampoMoeda(a.VL_OPR) + CampoMoeda(a.VL_BC_ICMS) +
-                                                     CampoMoeda(a.VL_ICMS) + CampoTexto(a.COD_OBS));
-    }
+    for (const TRegistroC405& z : e.RegistroC405) GerarRegistroC405(z);
   }
   ecfs = TRegistroC400List();
+}
+
+void TBloco_C::GerarRegistroC405(const TRegistroC405& z) {
+  EscreverRegistro(QStringLiteral("C405"), CampoTexto(QStringLiteral("C405")) + CampoData(z.DT_DOC) +
+                                               CampoInteiro(z.CRO, 3) + CampoInteiro(z.CRZ, 6) +
+                                               CampoInteiro(z.NUM_COO_FIN, 6) + CampoMoeda(z.GT_FIN) +
+                                               CampoMoeda(z.VL_BRT));
+  for (const TRegistroC410& r : z.RegistroC410)
+    EscreverRegistro(QStringLiteral("C410"),
+                     CampoTexto(QStringLiteral("C410")) + CampoMoeda(r.VL_PIS) + CampoMoeda(r.VL_COFINS));
+  for (const TRegistroC420& t : z.RegistroC420) {
+    EscreverRegistro(QStringLiteral("C420"), CampoTexto(QStringLiteral("C420")) + CampoTexto(t.COD_TOT_PAR) +
+                                                 CampoMoeda(t.VLR_ACUM_TOT) + CampoInteiro(t.NR_TOT, 2, true) +
+                                                 CampoTexto(t.DESCR_NR_TOT));
+    VerificarPerfilC("C425", t.RegistroC425.Vazia(), pfPerfilA);
+    for (const TRegistroC425& r : t.RegistroC425) {
+      VerificarFmt(Bloco_0 && Bloco_0->Registro0001().Registro0200.ExisteItem(r.COD_ITEM),
+                   QStringLiteral("(C-C425) ITENS: O código do item \"%s\" não existe no registro 0200!"), {r.COD_ITEM});
+      EscreverRegistro(QStringLiteral("C425"), CampoTexto(QStringLiteral("C425")) + CampoTexto(r.COD_ITEM) +
+                                                   CampoDecimal(r.QTD, 3) + CampoTexto(r.UNID) +
+                                                   CampoMoeda(r.VL_ITEM) + CampoMoeda(r.VL_PIS) +
+                                                   CampoMoeda(r.VL_COFINS));
+    }
+  }
+  VerificarPerfilC("C460", z.RegistroC460.Vazia(), pfPerfilB);
+  for (const TRegistroC460& c : z.RegistroC460) {
+    EscreverRegistro(QStringLiteral("C460"),
+                     CampoTexto(QStringLiteral("C460")) + CampoTexto(c.COD_MOD) +
+                         CampoTexto(QString::number(c.COD_SIT), 2) + CampoTexto(c.NUM_DOC, 6) + CampoData(c.DT_DOC) +
+                         CampoMoeda(c.VL_DOC, 0, 2, true) + CampoMoeda(c.VL_PIS, 0, 2, true) +
+                         CampoMoeda(c.VL_COFINS, 0, 2, true) + CampoTexto(c.CPF_CNPJ) + CampoTexto(c.NOM_ADQ));
+    VerificarPerfilC("C470", c.RegistroC470.Vazia(), pfPerfilB);
+    const TGanchosRegistro& g470 = Ganchos(QStringLiteral("C470"));
+    EscreverGancho(g470.OnBefore);
+    for (const TRegistroC470& r : c.RegistroC470)
+      EscreverRegistro(QStringLiteral("C470"),
+                       CampoTexto(QStringLiteral("C470")) + CampoTexto(r.COD_ITEM) + CampoDecimal(r.QTD, 3) +
+                           CampoDecimal(r.QTD_CANC, 3) + CampoTexto(r.UNID) + CampoMoeda(r.VL_ITEM) +
+                           CampoTexto(r.CST_ICMS, 3) + CampoTexto(r.CFOP, 4) + CampoMoeda(r.ALIQ_ICMS, 6, 2) +
+                           CampoMoeda(r.VL_PIS) + CampoMoeda(r.VL_COFINS),
+                       g470.OnWrite);
+    EscreverGancho(g470.OnAfter);
+  }
+  for (const TRegistroC490& a : z.RegistroC490)
+    EscreverRegistro(QStringLiteral("C490"), LinhaAnaliticaC("C490", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR,
+                                                             a.VL_BC_ICMS, a.VL_ICMS) +
+                                                 CampoTexto(a.COD_OBS));
+}
+
+void TBloco_C::GerarRegistroC495() {
   for (const TRegistroC495& r : registroC001_->RegistroC495) {
     QString linha = CampoTexto(QStringLiteral("C495")) + CampoMoeda(r.ALIQ_ICMS) + CampoTexto(r.COD_ITEM) +
                     CampoDecimal(r.QTD, 3) + CampoDecimal(r.QTD_CANC, 3) + CampoTexto(r.UNID);
@@ -113,6 +171,213 @@ void TBloco_C::GerarRegistroC400() {
     EscreverRegistro(QStringLiteral("C495"), linha);
   }
   registroC001_->RegistroC495 = TRegistroC495List();
+}
+
+int TBloco_C::Perfil() const { return Bloco_0 ? Bloco_0->Registro0000().IND_PERFIL : -1; }
+
+void TBloco_C::VerificarPerfilC(const char* codigo, bool vazia, int perfil, bool entradaESaida) {
+  const QString formato =
+      entradaESaida
+          ? QStringLiteral("O Registro%1, não deve ser gerado em movimentações de entrada nem saída, no %s , conforme "
+                           "ATO COTEPE 09/08")
+          : QStringLiteral("O Registro%1, não deve ser gerado em movimentações de saída, no %s, conforme ATO COTEPE 09/08");
+  VerificarFmt(vazia || Perfil() != perfil, formato.arg(QLatin1String(codigo)), {kPerfisBlocoC[perfil]});
+}
+
+QString TBloco_C::LinhaAnaliticaC(const char* codigo, const QString& cst, const QString& cfop, const TMoeda& aliq,
+                                  const TMoeda& opr, const TMoeda& bc, const TMoeda& icms) const {
+  return CampoTexto(QLatin1String(codigo)) + CampoTexto(cst, 3) + CampoTexto(cfop, 4) + CampoMoeda(aliq, 6, 2) +
+         CampoMoeda(opr) + CampoMoeda(bc) + CampoMoeda(icms);
+}
+
+void TBloco_C::GerarRegistroC300() {
+  auto& lista = registroC001_->RegistroC300;
+  VerificarPerfilC("C300", lista.Vazia(), pfPerfilA);
+  for (const TRegistroC300& r : lista) {
+    EscreverRegistro(QStringLiteral("C300"), CampoTexto(QStringLiteral("C300")) + CampoTexto(r.COD_MOD, 2) +
+                                                 CampoTexto(r.SER) + CampoTexto(r.SUB) + CampoTexto(r.NUM_DOC_INI) +
+                                                 CampoTexto(r.NUM_DOC_FIN) + CampoData(r.DT_DOC) +
+                                                 CampoMoeda(r.VL_DOC) + CampoMoeda(r.VL_PIS) +
+                                                 CampoMoeda(r.VL_COFINS) + CampoTexto(r.COD_CTA));
+    VerificarPerfilC("C310", r.RegistroC310.Vazia(), pfPerfilA);
+    for (const TRegistroC310& c : r.RegistroC310)
+      EscreverRegistro(QStringLiteral("C310"), CampoTexto(QStringLiteral("C310")) + CampoTexto(c.NUM_DOC_CANC));
+    VerificarPerfilC("C320", r.RegistroC320.Vazia(), pfPerfilA);
+    for (const TRegistroC320& a : r.RegistroC320) {
+      EscreverRegistro(QStringLiteral("C320"),
+                       LinhaAnaliticaC("C320", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR, a.VL_BC_ICMS, a.VL_ICMS) +
+                           CampoMoeda(a.VL_RED_BC) + CampoTexto(a.COD_OBS));
+      VerificarPerfilC("C321", a.RegistroC321.Vazia(), pfPerfilA);
+      for (const TRegistroC321& i : a.RegistroC321)
+        EscreverRegistro(QStringLiteral("C321"), CampoTexto(QStringLiteral("C321")) + CampoTexto(i.COD_ITEM) +
+                                                     CampoDecimal(i.QTD, 3) + CampoTexto(i.UNID) +
+                                                     CampoMoeda(i.VL_ITEM) + CampoMoeda(i.VL_DESC) +
+                                                     CampoMoeda(i.VL_BC_ICMS) + CampoMoeda(i.VL_ICMS) +
+                                                     CampoMoeda(i.VL_PIS) + CampoMoeda(i.VL_COFINS));
+    }
+  }
+  lista = {};
+}
+
+void TBloco_C::GerarRegistroC350() {
+  auto& lista = registroC001_->RegistroC350;
+  VerificarPerfilC("C350", lista.Vazia(), pfPerfilB);
+  for (const TRegistroC350& r : lista) {
+    EscreverRegistro(QStringLiteral("C350"), CampoTexto(QStringLiteral("C350")) + CampoTexto(r.SER) +
+                                                 CampoTexto(r.SUB_SER) + CampoTexto(r.NUM_DOC) + CampoData(r.DT_DOC) +
+                                                 CampoTexto(r.CNPJ_CPF) + CampoMoeda(r.VL_MERC) +
+                                                 CampoMoeda(r.VL_DOC) + CampoMoeda(r.VL_DESC) + CampoMoeda(r.VL_PIS) +
+                                                 CampoMoeda(r.VL_COFINS) + CampoTexto(r.COD_CTA));
+    VerificarPerfilC("C370", r.RegistroC370.Vazia(), pfPerfilB);
+    for (const TRegistroC370& i : r.RegistroC370)
+      EscreverRegistro(QStringLiteral("C370"), CampoTexto(QStringLiteral("C370")) + CampoTexto(i.NUM_ITEM, 3) +
+                                                   CampoTexto(i.COD_ITEM) + CampoDecimal(i.QTD, 3) +
+                                                   CampoTexto(i.UNID) + CampoMoeda(i.VL_ITEM, 0, 3) +
+                                                   CampoMoeda(i.VL_DESC, 0, 3));
+    VerificarPerfilC("C390", r.RegistroC390.Vazia(), pfPerfilB);
+    for (const TRegistroC390& a : r.RegistroC390)
+      EscreverRegistro(QStringLiteral("C390"),
+                       LinhaAnaliticaC("C390", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR, a.VL_BC_ICMS, a.VL_ICMS) +
+                           CampoMoeda(a.VL_RED_BC) + CampoTexto(a.COD_OBS));
+  }
+  lista = {};
+}
+
+void TBloco_C::GerarRegistroC500() {
+  static const QStringList kModelosC500{QStringLiteral("06"), QStringLiteral("28"), QStringLiteral("29")};
+  auto& lista = registroC001_->RegistroC500;
+  for (const TRegistroC500& r : lista) {
+    VerificarFmt(TextoNaLista(r.COD_MOD, kModelosC500, 2),
+                 QStringLiteral("Registro C500 : O código do modelo \"%s\" não está na lista de valores válidos \"%s\" !"),
+                 {r.COD_MOD, QStringLiteral("[06, 28, 29]")});
+    VerificarFmt(VnlSpedUtil::ValidaClasseConsumo(r.COD_MOD, r.COD_CONS),
+                 QStringLiteral("Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás canalizado), os "
+                                "valores válidos são \"%s\". Se o modelo for 29 (água canalizada), o valor deve constar "
+                                "da Tabela 4.4.2 do Ato COTEPE/ICMS nº 09, de 18 de abril de 2008. !"),
+                 {QStringLiteral("[01, 02, 03, 04, 05, 06, 07, 08]")});
+    QString linha = CampoTexto(QStringLiteral("C500")) + CampoInteiro(r.IND_OPER) + CampoInteiro(r.IND_EMIT) +
+                    CampoTexto(r.COD_PART) + CampoTexto(r.COD_MOD, 2) + CampoTexto(QString::number(r.COD_SIT), 2) +
+                    CampoTexto(r.SER) + CampoTexto(r.SUB) + CampoTexto(r.COD_CONS) + CampoTexto(r.NUM_DOC, 9) +
+                    CampoData(r.DT_DOC) + CampoData(r.DT_E_S);
+    for (const TMoeda& m : {r.VL_DOC, r.VL_DESC, r.VL_FORN, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS,
+                            r.VL_BC_ICMS_ST, r.VL_ICMS_ST})
+      linha += CampoMoeda(m);
+    linha += CampoTexto(r.COD_INF) + CampoMoeda(r.VL_PIS) + CampoMoeda(r.VL_COFINS) +
+             CampoInteiro(r.TP_LIGACAO >= 1 && r.TP_LIGACAO <= 3 ? r.TP_LIGACAO : 0, 0, true) +
+             (r.COD_GRUPO_TENSAO >= 1 && r.COD_GRUPO_TENSAO <= 14 ? CampoInteiro(r.COD_GRUPO_TENSAO, 2)
+                                                                  : CampoTexto(QString()));
+    EscreverRegistro(QStringLiteral("C500"), linha);
+    VerificarPerfilC("C510", r.RegistroC510.Vazia(), pfPerfilB, true);
+    const TGanchosRegistro& g510 = Ganchos(QStringLiteral("C510"));
+    EscreverGancho(g510.OnBefore);
+    for (const TRegistroC510& i : r.RegistroC510)
+      EscreverRegistro(QStringLiteral("C510"),
+                       CampoTexto(QStringLiteral("C510")) + CampoTexto(i.NUM_ITEM, 3) + CampoTexto(i.COD_ITEM) +
+                           CampoTexto(i.COD_CLASS, 4) + CampoDecimal(i.QTD, 3) + CampoTexto(i.UNID) +
+                           CampoMoeda(i.VL_ITEM) + CampoMoeda(i.VL_DESC) + CampoTexto(i.CST_ICMS, 3) +
+                           CampoTexto(i.CFOP, 4) + CampoMoeda(i.VL_BC_ICMS) + CampoMoeda(i.ALIQ_ICMS) +
+                           CampoMoeda(i.VL_ICMS) + CampoMoeda(i.VL_BC_ICMS_ST) + CampoMoeda(i.ALIQ_ST) +
+                           CampoMoeda(i.VL_ICMS_ST) + CampoInteiro(i.IND_REC) + CampoTexto(i.COD_PART) +
+                           CampoMoeda(i.VL_PIS) + CampoMoeda(i.VL_COFINS) + CampoTexto(i.COD_CTA),
+                       g510.OnWrite);
+    EscreverGancho(g510.OnAfter);
+    for (const TRegistroC590& a : r.RegistroC590)
+      EscreverRegistro(QStringLiteral("C590"),
+                       LinhaAnaliticaC("C590", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR, a.VL_BC_ICMS, a.VL_ICMS) +
+                           CampoMoeda(a.VL_BC_ICMS_ST) + CampoMoeda(a.VL_ICMS_ST) + CampoMoeda(a.VL_RED_BC) +
+                           CampoTexto(a.COD_OBS));
+  }
+  lista = {};
+}
+
+void TBloco_C::GerarRegistroC600() {
+  auto& lista = registroC001_->RegistroC600;
+  VerificarPerfilC("C600", lista.Vazia(), pfPerfilA, true);
+  // Counts of bills and the consumption are whole numbers in the layout.
+  const auto inteiro = [this](const TMoeda& m) { return CampoInteiro(qRound64(m.Real())); };
+  for (const TRegistroC600& r : lista) {
+    QString linha = CampoTexto(QStringLiteral("C600")) + CampoTexto(r.COD_MOD, 2) + CampoTexto(r.COD_MUN, 7) +
+                    CampoTexto(r.SER, 4) + CampoTexto(r.SUB, 3) + CampoTexto(r.COD_CONS, 2) + inteiro(r.QTD_CONS) +
+                    inteiro(r.QTD_CANC) + CampoData(r.DT_DOC) + CampoMoeda(r.VL_DOC) + CampoMoeda(r.VL_DESC) +
+                    inteiro(r.CONS);
+    for (const TMoeda& m : {r.VL_FORN, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS, r.VL_BC_ICMS_ST,
+                            r.VL_ICMS_ST, r.VL_PIS, r.VL_COFINS})
+      linha += CampoMoeda(m);
+    EscreverRegistro(QStringLiteral("C600"), linha);
+    VerificarPerfilC("C601", r.RegistroC601.Vazia(), pfPerfilA, true);
+    for (const TRegistroC601& c : r.RegistroC601)
+      EscreverRegistro(QStringLiteral("C601"), CampoTexto(QStringLiteral("C601")) + CampoTexto(c.NUM_DOC_CANC));
+    VerificarPerfilC("C610", r.RegistroC610.Vazia(), pfPerfilA, true);
+    for (const TRegistroC610& i : r.RegistroC610)
+      EscreverRegistro(QStringLiteral("C610"),
+                       CampoTexto(QStringLiteral("C610")) + CampoTexto(i.COD_CLASS, 4) + CampoTexto(i.COD_ITEM) +
+                           CampoMoeda(TMoeda::DeReal(i.QTD), 3, 2) + CampoTexto(i.UNID) + CampoMoeda(i.VL_ITEM) +
+                           CampoMoeda(i.VL_DESC) + CampoTexto(i.CST_ICMS, 3) + CampoTexto(i.CFOP, 4) +
+                           CampoMoeda(i.ALIQ_ICMS, 0, 3) + CampoMoeda(i.VL_BC_ICMS) + CampoMoeda(i.VL_ICMS) +
+                           CampoMoeda(i.VL_BC_ICMS_ST) + CampoMoeda(i.VL_ICMS_ST) + CampoMoeda(i.VL_PIS) +
+                           CampoMoeda(i.VL_COFINS) + CampoTexto(i.COD_CTA));
+    VerificarPerfilC("C690", r.RegistroC690.Vazia(), pfPerfilA, true);
+    for (const TRegistroC690& a : r.RegistroC690)
+      EscreverRegistro(QStringLiteral("C690"),
+                       LinhaAnaliticaC("C690", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR, a.VL_BC_ICMS, a.VL_ICMS) +
+                           CampoMoeda(a.VL_RED_BC) + CampoMoeda(a.VL_BC_ICMS_ST) + CampoMoeda(a.VL_ICMS_ST) +
+                           CampoTexto(a.COD_OBS));
+  }
+  lista = {};
+}
+
+void TBloco_C::GerarRegistroC700() {
+  auto& lista = registroC001_->RegistroC700;
+  for (const TRegistroC700& r : lista) {
+    EscreverRegistro(QStringLiteral("C700"), CampoTexto(QStringLiteral("C700")) + CampoTexto(r.COD_MOD, 2) +
+                                                 CampoTexto(r.SER, 4) + CampoInteiro(r.NRO_ORD_INI, 9) +
+                                                 CampoInteiro(r.NRO_ORD_FIN, 9) + CampoData(r.DT_DOC_INI) +
+                                                 CampoData(r.DT_DOC_FIN) + CampoTexto(r.NOM_MEST) +
+                                                 CampoTexto(r.CHV_COD_DIG));
+    for (const TRegistroC790& a : r.RegistroC790) {
+      EscreverRegistro(QStringLiteral("C790"),
+                       LinhaAnaliticaC("C790", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR, a.VL_BC_ICMS, a.VL_ICMS) +
+                           CampoMoeda(a.VL_BC_ICMS_ST) + CampoMoeda(a.VL_ICMS_ST) + CampoMoeda(a.VL_RED_BC) +
+                           CampoTexto(a.COD_OBS));
+      for (const TRegistroC791& u : a.RegistroC791)
+        EscreverRegistro(QStringLiteral("C791"), CampoTexto(QStringLiteral("C791")) + CampoTexto(u.UF) +
+                                                     CampoMoeda(u.VL_BC_ICMS_ST) + CampoMoeda(u.VL_ICMS_ST));
+    }
+  }
+  lista = {};
+}
+
+void TBloco_C::GerarRegistroC800() {
+  auto& lista = registroC001_->RegistroC800;
+  for (const TRegistroC800& r : lista) {
+    // The coupon number has six digits in the layout.
+    EscreverRegistro(QStringLiteral("C800"),
+                     CampoTexto(QStringLiteral("C800")) + CampoTexto(r.COD_MOD, 2) +
+                         CampoTexto(QString::number(r.COD_SIT), 2) + CampoTexto(r.NUM_CFE, 6) + CampoData(r.DT_DOC) +
+                         CampoMoeda(r.VL_CFE) + CampoMoeda(r.VL_PIS) + CampoMoeda(r.VL_COFINS) +
+                         CampoTexto(r.CNPJ_CPF) + CampoTexto(r.NR_SAT, 9) + CampoTexto(r.CHV_CFE) +
+                         CampoMoeda(r.VL_DESC) + CampoMoeda(r.VL_MERC) + CampoMoeda(r.VL_OUT_DA) +
+                         CampoMoeda(r.VL_ICMS) + CampoMoeda(r.VL_PIS_ST) + CampoMoeda(r.VL_COFINS_ST));
+    for (const TRegistroC850& a : r.RegistroC850)
+      EscreverRegistro(QStringLiteral("C850"), LinhaAnaliticaC("C850", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR,
+                                                               a.VL_BC_ICMS, a.VL_ICMS) +
+                                                   CampoTexto(a.COD_OBS));
+  }
+  lista = {};
+}
+
+void TBloco_C::GerarRegistroC860() {
+  auto& lista = registroC001_->RegistroC860;
+  for (const TRegistroC860& r : lista) {
+    EscreverRegistro(QStringLiteral("C860"), CampoTexto(QStringLiteral("C860")) + CampoTexto(r.COD_MOD, 2) +
+                                                 CampoTexto(r.NR_SAT) + CampoData(r.DT_DOC) + CampoTexto(r.DOC_INI) +
+                                                 CampoTexto(r.DOC_FIM));
+    for (const TRegistroC890& a : r.RegistroC890)
+      EscreverRegistro(QStringLiteral("C890"), LinhaAnaliticaC("C890", a.CST_ICMS, a.CFOP, a.ALIQ_ICMS, a.VL_OPR,
+                                                               a.VL_BC_ICMS, a.VL_ICMS) +
+                                                   CampoTexto(a.COD_OBS));
+  }
+  lista = {};
 }
 
 void TBloco_C::GerarRegistroC990() {

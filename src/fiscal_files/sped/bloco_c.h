@@ -234,12 +234,101 @@ struct TRegistroC100 {
 };
 using TRegistroC100List = TListaRegistrosSped<TRegistroC100>;
 
+// Consumer notes (model 02) summarised by day, for profile B: the range of
+// notes (C300), the cancelled ones (C310), the analytic lines (C320) with
+// their items (C321).
+struct TRegistroC310 {
+  QString NUM_DOC_CANC;
+};
+
+struct TRegistroC321 {
+  QString COD_ITEM;
+  double QTD = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_DESC, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
+};
+
+struct TRegistroC320 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+  QString COD_OBS;
+  TListaRegistrosSped<TRegistroC321> RegistroC321;
+};
+
+struct TRegistroC300 {
+  QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
+  QDate DT_DOC;
+  TMoeda VL_DOC, VL_PIS, VL_COFINS;
+  QString COD_CTA;
+  TListaRegistrosSped<TRegistroC310> RegistroC310;
+  TListaRegistrosSped<TRegistroC320> RegistroC320;
+};
+
+// A single consumer note (model 02), for profile A, with its items (C370)
+// and analytic lines (C390).
+struct TRegistroC370 {
+  QString NUM_ITEM, COD_ITEM;
+  double QTD = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_DESC;
+};
+
+struct TRegistroC390 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+  QString COD_OBS;
+};
+
+struct TRegistroC350 {
+  QString SER, SUB_SER, NUM_DOC;
+  QDate DT_DOC;
+  QString CNPJ_CPF;
+  TMoeda VL_MERC, VL_DOC, VL_DESC, VL_PIS, VL_COFINS;
+  QString COD_CTA;
+  TListaRegistrosSped<TRegistroC370> RegistroC370;
+  TListaRegistrosSped<TRegistroC390> RegistroC390;
+};
+
+// The PIS and COFINS of a reduction Z.
+struct TRegistroC410 {
+  TMoeda VL_PIS, VL_COFINS;
+};
+
+// The items of a partial totalizer.
+struct TRegistroC425 {
+  QString COD_ITEM;
+  double QTD = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_PIS, VL_COFINS;
+};
+
 // A partial totalizer of a reduction Z.
 struct TRegistroC420 {
   QString COD_TOT_PAR;
   TMoeda VLR_ACUM_TOT;
   int NR_TOT = 0;  // empty when 0
   QString DESCR_NR_TOT;
+  TListaRegistrosSped<TRegistroC425> RegistroC425;
+};
+
+// A coupon of the day (C460) with its items (C470).
+struct TRegistroC470 {
+  QString COD_ITEM;
+  double QTD = 0, QTD_CANC = 0;
+  QString UNID;
+  TMoeda VL_ITEM;
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_PIS, VL_COFINS;
+};
+
+struct TRegistroC460 {
+  QString COD_MOD;
+  int COD_SIT = sdRegular;
+  QString NUM_DOC;
+  QDate DT_DOC;
+  TMoeda VL_DOC, VL_PIS, VL_COFINS;  // empty when 0
+  QString CPF_CNPJ, NOM_ADQ;
+  TListaRegistrosSped<TRegistroC470> RegistroC470;
 };
 
 // The day's sales of a printer by situation, CFOP and rate.
@@ -254,7 +343,9 @@ struct TRegistroC405 {
   QDate DT_DOC;
   int CRO = 0, CRZ = 0, NUM_COO_FIN = 0;
   TMoeda GT_FIN, VL_BRT;
+  TListaRegistrosSped<TRegistroC410> RegistroC410;
   TListaRegistrosSped<TRegistroC420> RegistroC420;
+  TListaRegistrosSped<TRegistroC460> RegistroC460;
   TListaRegistrosSped<TRegistroC490> RegistroC490;
 };
 
@@ -275,10 +366,139 @@ struct TRegistroC495 {
 };
 using TRegistroC495List = TListaRegistrosSped<TRegistroC495>;
 
+// Bills of electricity (06), piped gas (28) and water (29): C500 with its
+// items (C510) and analytic lines (C590).
+// TP_LIGACAO: 0 not informed (empty), 1 single-phase, 2 two-phase, 3
+// three-phase. COD_GRUPO_TENSAO: 0 empty, 1 to 14 written "01" to "14".
+struct TRegistroC510 {
+  QString NUM_ITEM, COD_ITEM, COD_CLASS;
+  double QTD = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_DESC;
+  QString CST_ICMS, CFOP;
+  TMoeda VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
+  int IND_REC = 0;  // 0 own, 1 third parties
+  QString COD_PART;
+  TMoeda VL_PIS, VL_COFINS;
+  QString COD_CTA;
+};
+
+struct TRegistroC590 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
+  QString COD_OBS;
+};
+
+struct TRegistroC500 {
+  int IND_OPER = 0, IND_EMIT = 0;
+  QString COD_PART, COD_MOD;
+  int COD_SIT = sdRegular;
+  QString SER, SUB, COD_CONS, NUM_DOC;
+  QDate DT_DOC, DT_E_S;
+  TMoeda VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST;
+  QString COD_INF;
+  TMoeda VL_PIS, VL_COFINS;
+  int TP_LIGACAO = 0;
+  int COD_GRUPO_TENSAO = 0;
+  TListaRegistrosSped<TRegistroC510> RegistroC510;
+  TListaRegistrosSped<TRegistroC590> RegistroC590;
+};
+
+// The day's utility bills consolidated (C600): cancelled numbers (C601),
+// items (C610) and analytic lines (C690).
+struct TRegistroC601 {
+  QString NUM_DOC_CANC;
+};
+
+struct TRegistroC610 {
+  QString COD_CLASS, COD_ITEM;
+  double QTD = 0;
+  QString UNID;
+  TMoeda VL_ITEM, VL_DESC;
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
+  QString COD_CTA;
+};
+
+struct TRegistroC690 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC, VL_BC_ICMS_ST, VL_ICMS_ST;
+  QString COD_OBS;
+};
+
+struct TRegistroC600 {
+  QString COD_MOD, COD_MUN, SER, SUB, COD_CONS;
+  TMoeda QTD_CONS, QTD_CANC;  // counts of bills
+  QDate DT_DOC;
+  TMoeda VL_DOC, VL_DESC;
+  TMoeda CONS;  // consumption in kWh or m³: a whole number
+  TMoeda VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
+  TListaRegistrosSped<TRegistroC601> RegistroC601;
+  TListaRegistrosSped<TRegistroC610> RegistroC610;
+  TListaRegistrosSped<TRegistroC690> RegistroC690;
+};
+
+// Bills issued in a single copy by electronic processing (C700), their
+// analytic lines (C790) and the ICMS-ST by state (C791).
+struct TRegistroC791 {
+  QString UF;
+  TMoeda VL_BC_ICMS_ST, VL_ICMS_ST;
+};
+
+struct TRegistroC790 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
+  QString COD_OBS;
+  TListaRegistrosSped<TRegistroC791> RegistroC791;
+};
+
+struct TRegistroC700 {
+  QString COD_MOD, SER;
+  int NRO_ORD_INI = 0, NRO_ORD_FIN = 0;
+  QDate DT_DOC_INI, DT_DOC_FIN;
+  QString NOM_MEST, CHV_COD_DIG;
+  TListaRegistrosSped<TRegistroC790> RegistroC790;
+};
+
+// Electronic consumer coupons (CF-e SAT): one coupon (C800) with its
+// analytic lines (C850), or the coupons of a SAT unit on a day (C860, C890).
+struct TRegistroC850 {
+  QString CST_ICMS, CFOP;
+  TMoeda ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS;
+  QString COD_OBS;
+};
+
+struct TRegistroC800 {
+  QString COD_MOD;
+  int COD_SIT = sdRegular;
+  QString NUM_CFE;
+  QDate DT_DOC;
+  TMoeda VL_CFE, VL_PIS, VL_COFINS;
+  QString CNPJ_CPF, NR_SAT, CHV_CFE;
+  TMoeda VL_DESC, VL_MERC, VL_OUT_DA, VL_ICMS, VL_PIS_ST, VL_COFINS_ST;
+  TListaRegistrosSped<TRegistroC850> RegistroC850;
+};
+
+using TRegistroC890 = TRegistroC850;
+
+struct TRegistroC860 {
+  QString COD_MOD, NR_SAT;
+  QDate DT_DOC;
+  QString DOC_INI, DOC_FIM;
+  TListaRegistrosSped<TRegistroC890> RegistroC890;
+};
+
 struct TRegistroC001 : TOpenBlocos {
   TRegistroC100List RegistroC100;
+  TListaRegistrosSped<TRegistroC300> RegistroC300;
+  TListaRegistrosSped<TRegistroC350> RegistroC350;
   TRegistroC400List RegistroC400;
   TRegistroC495List RegistroC495;
+  TListaRegistrosSped<TRegistroC500> RegistroC500;
+  TListaRegistrosSped<TRegistroC600> RegistroC600;
+  TListaRegistrosSped<TRegistroC700> RegistroC700;
+  TListaRegistrosSped<TRegistroC800> RegistroC800;
+  TListaRegistrosSped<TRegistroC860> RegistroC860;
 };
 
 struct TRegistroC990 {
@@ -301,6 +521,10 @@ public:
 
   // A C171 under the last item of the last document; ErroSped without one.
   TRegistroC171& NovoRegistroC171();
+  TRegistroC350& NovoRegistroC350() { return registroC001_->RegistroC350.Novo(); }
+  // Under the last C350; ErroSped without one.
+  TRegistroC370& NovoRegistroC370();
+  TRegistroC390& NovoRegistroC390();
   TRegistroC400& NovoRegistroC400() { return registroC001_->RegistroC400.Novo(); }
   TRegistroC495& NovoRegistroC495() { return registroC001_->RegistroC495.Novo(); }
   // Under the last C400 (C405) and its last C405 (C420, C490); ErroSped
@@ -319,7 +543,23 @@ public:
 
 private:
   void GerarRegistroC100();
+  void GerarRegistroC300();
+  void GerarRegistroC350();
   void GerarRegistroC400();
+  void GerarRegistroC405(const TRegistroC405& z);
+  void GerarRegistroC495();
+  void GerarRegistroC500();
+  void GerarRegistroC600();
+  void GerarRegistroC700();
+  void GerarRegistroC800();
+  void GerarRegistroC860();
+  // The profile of register 0000 (A 0, B 1, C 2); -1 without block 0.
+  int Perfil() const;
+  // The message of a list a profile should not carry, once, when the list
+  // holds registers and the profile is `perfil`.
+  void VerificarPerfilC(const char* codigo, bool vazia, int perfil, bool entradaESaida = false);
+  QString LinhaAnaliticaC(const char* codigo, const QString& cst, const QString& cfop, const TMoeda& aliq,
+                          const TMoeda& opr, const TMoeda& bc, const TMoeda& icms) const;
   void GerarFilhosC100(const TRegistroC100& doc);
   void GerarFilhosC110(const TRegistroC110& reg);
   void GerarFilhosC170(const TRegistroC170& item);

@@ -26,21 +26,6 @@ void TBlocoSped::ZerarContagens() {
   qtdLinhas_ = 0;
 }
 
-void TBlocoSimplesSped::LimparRegistros() {
-  abertura_ = TOpenBlocos();
-  Conteudo().clear();
-  ZerarContagens();
-}
-
-void TBlocoSimplesSped::GerarRegistroAbertura() {
-  const QString codigo = QString(letra_) + QStringLiteral("001");
-  EscreverRegistro(codigo, CampoTexto(codigo) + CampoInteiro(abertura_.IND_MOV));
-}
-
-void TBlocoSimplesSped::GerarRegistroEncerramento() {
-  EscreverEncerramento(QString(letra_) + QStringLiteral("990"));
-}
-
 void TBlocoSped::EscreverEncerramento(const QString& codigo) {
   SetQtdLinhas(QtdLinhas() + 1);
   QString linha = CampoTexto(codigo) + CampoInteiro(QtdLinhas());

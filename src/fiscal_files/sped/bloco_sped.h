@@ -73,32 +73,3 @@ private:
   std::map<QString, TGanchosRegistro> ganchos_;
   int qtdLinhas_ = 0;
 };
-
-// A block of the file that is opened and closed with no registers between
-// them until its own registers are built (x001 and x990 only).
-class TBlocoSimplesSped : public TBlocoSped {
-public:
-  explicit TBlocoSimplesSped(QChar letra) : letra_(letra) {}
-  void LimparRegistros() override;
-  TOpenBlocos& Abertura() override { return abertura_; }
-  void GerarRegistroAbertura();
-  void GerarRegistroEncerramento();
-  QChar Letra() const { return letra_; }
-
-private:
-  QChar letra_;
-  TOpenBlocos abertura_;
-};
-
-class TBloco_0;
-
-// Blocks C, D, E, G and H: opened and closed, with a reference to block 0
-// (item and participant lookups).
-template <char kLetraBloco>
-class TBlocoAbertoSped : public TBlocoSimplesSped {
-public:
-  explicit TBlocoAbertoSped(TBloco_0* bloco0) : TBlocoSimplesSped(QLatin1Char(kLetraBloco)), Bloco_0(bloco0) {}
-  TBloco_0* Bloco_0;
-};
-using TBloco_D = TBlocoAbertoSped<'D'>;
-using TBloco_G = TBlocoAbertoSped<'G'>;

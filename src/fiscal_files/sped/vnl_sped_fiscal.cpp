@@ -254,10 +254,6 @@ void TVnlSPEDFiscal::GerarBloco_C(bool fechar) {
   }
 }
 
-void TVnlSPEDFiscal::GerarBlocoSimples(TBlocoSimplesSped& bloco) {
-  GerarBlocoCompleto(bloco, bloco.Letra(), [&bloco] { bloco.GerarRegistroAbertura(); }, [&bloco] { bloco.GerarRegistroEncerramento(); });
-}
-
 void TVnlSPEDFiscal::GerarBlocoCompleto(TBlocoSped& bloco, QChar letra, const std::function<void()>& abertura,
                                         const std::function<void()>& encerramento) {
   abertura();
@@ -271,7 +267,7 @@ void TVnlSPEDFiscal::GerarBlocoCompleto(TBlocoSped& bloco, QChar letra, const st
 void TVnlSPEDFiscal::GerarBloco_D() {
   if (blocoD_->Gravado) return;
   if (!blocoC_->Gravado) GerarBloco_C(true);
-  GerarBlocoSimples(*blocoD_);
+  GerarBlocoCompleto(*blocoD_, QLatin1Char('D'), [this] { blocoD_->GerarRegistroD001(); }, [this] { blocoD_->GerarRegistroD990(); });
 }
 
 void TVnlSPEDFiscal::GerarBloco_E() {
@@ -284,7 +280,7 @@ void TVnlSPEDFiscal::GerarBloco_G() {
   if (blocoG_->Gravado) return;
   if (!blocoE_->Gravado) GerarBloco_E();
   if (TemBlocoG()) {
-    GerarBlocoSimples(*blocoG_);
+    GerarBlocoCompleto(*blocoG_, QLatin1Char('G'), [this] { blocoG_->GerarRegistroG001(); }, [this] { blocoG_->GerarRegistroG990(); });
   } else {
     blocoG_->Conteudo().clear();
     blocoG_->Gravado = true;

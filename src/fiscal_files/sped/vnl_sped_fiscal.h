@@ -21,7 +21,9 @@
 #include "fiscal_files/sped/bloco_0.h"
 #include "fiscal_files/sped/bloco_1.h"
 #include "fiscal_files/sped/bloco_c.h"
+#include "fiscal_files/sped/bloco_d.h"
 #include "fiscal_files/sped/bloco_e.h"
+#include "fiscal_files/sped/bloco_g.h"
 #include "fiscal_files/sped/bloco_h.h"
 #include "fiscal_files/sped/bloco_sped.h"
 
@@ -116,7 +118,6 @@ private:
   void Registro9900(const QString& codigo, int quantidade);
   // The 9900 entries of a block between its opening and closing registers.
   void Registros9900DoBloco(TBlocoSped& bloco, QChar letra);
-  void GerarBlocoSimples(TBlocoSimplesSped& bloco);
   // A block's opening line (with what it writes below it), its 9900
   // entries and its closing line, then the block out to its file.
   void GerarBlocoCompleto(TBlocoSped& bloco, QChar letra, const std::function<void()>& abertura,

@@ -591,6 +591,7 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   execucao.Fim = dataDoTextoSped(FimEspecialFiscal->text());
   execucao.MultiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");
   execucao.PerfilA = RbSpedPrefilA->isChecked();
+  execucao.EmpresaPadrao = p.EmpresaPadrao.Text.trimmed();
   execucao.AtividadeOutros = RbSpedAtividOutros->isChecked();
   execucao.RemessaSubstituta = CkRemessaSubstituta->isChecked();
 
@@ -708,6 +709,10 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
       Etapa->setValue(Etapa->value() + 1);
       dados.PreencherBlocoC(progresso);
       dados.PreencherCuponsFiscais();
+      if (execucao.PerfilA) {
+        p.Aviso(QStringLiteral("Verificando registros..."));
+        dados.PreencherNotasConsumidor(progresso);
+      }
       Etapa->setValue(Etapa->value() + 1);
     }
     if (bloco("Bloco 1")) {

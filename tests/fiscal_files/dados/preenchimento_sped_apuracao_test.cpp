@@ -17,9 +17,7 @@ protected:
     Rede("update tanque set nome='T1'");
     Local("delete from registroe116");
     Local("delete from registroe250");
-    Local("drop table if exists icmssttemp");
-    Local("create table icmssttemp (recno int auto_increment primary key, uf varchar(2), vlentrada double(14,4), "
-          "vlsaida double(14,4))");
+    CriarIcmsStTemp();
   }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
 
@@ -191,32 +189,6 @@ protected:
     Rede("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
          "('LOJA','S1','BE0001',' MP-2100 ','1'),('LOJA','S2','BE0002','MP-2100','2'),"
          "('LOJA','S3','BE0003','MP-4000','3')");
-  }
-  void Reducao(const char* serie, const char* dia, int crz, int coo, double imp18, double cancelado) {
-    Rede(QStringLiteral("insert into sint60a (empresa,numeroserie,datamovimento,contadorreinicio,contadorz,ultimocupom,"
-                        "vendabruta,totalizadorgeral,imp18,impcancelamento) values ('LOJA','%1','%2',1,%3,%4,%5,"
-                        "123456.78,%6,%7)")
-             .arg(QLatin1String(serie), QLatin1String(dia))
-             .arg(crz)
-             .arg(coo)
-             .arg(imp18 + cancelado)
-             .arg(imp18)
-             .arg(cancelado));
-  }
-  // A coupon sale of one line at 18 %, carrying the printer's serial in its
-  // column or, in brackets, in its remarks.
-  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false) {
-    Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,cupomfiscal,natureza,total,data,%1) values "
-                        "('LOJA','%2','1','MARIA','%3','',%4,'%5','%6')")
-             .arg(nasObservacoes ? "observacao" : "numerofabricacao", QLatin1String(numero), QLatin1String(numero))
-             .arg(total)
-             .arg(QLatin1String(dia),
-                  nasObservacoes ? QStringLiteral("ECF [%1]").arg(QLatin1String(fabricacao)) : QLatin1String(fabricacao)));
-    Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data) values "
-                        "('LOJA','%1','A',1,%2,18,'000','1','%3')")
-             .arg(QLatin1String(numero))
-             .arg(total)
-             .arg(QLatin1String(dia)));
   }
   QStringList GerarCupons(const QString& tipos, TExecucaoSped* saida = nullptr) {
     TExecucaoSped execucao;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
+#include "fiscal_files/telas/tabelas_sped.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -24,33 +25,7 @@ protected:
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
     Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
     Proceda->MultiEmpresa.Text = QStringLiteral("N");
-    TGenericoDb db;
-    db.CriaConfigGeral();
-    db.CriaConfigSped();
-    db.CriaEmpresa();
-    db.CriaCidade();
-    db.CriaPais();
-    db.CriaCliente();
-    db.CriaFornec();
-    db.CriaVenda();
-    db.CriaOs();
-    db.CriaMoviment();
-    db.CriaVendaDet();
-    db.CriaOsDet();
-    db.CriaMovDet();
-    db.CriaTanque();
-    db.CriaEstoque();
-    db.CriaUnidade();
-    db.CriaNatureza();
-    db.CriaDanfe();
-    db.CriaRecPag();
-    db.CriaEstado();
-    db.CriaBomba();
-    db.CriaAfere();
-    db.CriaRegistroE116();
-    db.CriaRegistroE250();
-    db.CriaImpFiscal();
-    db.CriaSint60A();
+    CriarTabelasLidasPeloSped();
     for (const char* t : {"configgeral", "configsped", "empresa", "cidade", "pais", "cliente", "fornec", "estoque",
                           "unidade", "natureza", "tanque", "estado"})
       Rede(QStringLiteral("delete from ") + QString::fromLatin1(t));
@@ -80,6 +55,13 @@ protected:
     Rede("insert into tanque (nome,codigo,empresa) values ('TANQUE 1','GAS','LOJA')");
   }
 
+  // The run's table of ICMS-ST by state, on the local database.
+  void CriarIcmsStTemp() {
+    Proceda->VarnelLocal.Executar(QStringLiteral("drop table if exists icmssttemp"));
+    Proceda->VarnelLocal.Executar(QStringLiteral(
+        "create table icmssttemp (recno int auto_increment primary key, uf varchar(2), vlentrada double(14,4), "
+        "vlsaida double(14,4))"));
+  }
   void Rede(const QString& sql) { Sql(sql, Nome()); }
   QString ValorRede(const QString& sql) { return Valor(sql, Nome()); }
 
@@ -109,6 +91,33 @@ protected:
              .arg(tabela, numero, codigo, QString::number(qtde), QString::number(total), QString::number(icms),
                   sittrib, natureza, QString::number(desconto))
              .arg(unidade.isEmpty() ? ValorRede("select unidade from estoque where codigo='" + codigo + "'") : unidade));
+  }
+
+  void Reducao(const char* serie, const char* dia, int crz, int coo, double imp18, double cancelado) {
+    Rede(QStringLiteral("insert into sint60a (empresa,numeroserie,datamovimento,contadorreinicio,contadorz,ultimocupom,"
+                        "vendabruta,totalizadorgeral,imp18,impcancelamento) values ('LOJA','%1','%2',1,%3,%4,%5,"
+                        "123456.78,%6,%7)")
+             .arg(QLatin1String(serie), QLatin1String(dia))
+             .arg(crz)
+             .arg(coo)
+             .arg(imp18 + cancelado)
+             .arg(imp18)
+             .arg(cancelado));
+  }
+  // A coupon sale of one line at 18 %, carrying the printer's serial in its
+  // column or, in brackets, in its remarks.
+  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false) {
+    Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,cupomfiscal,natureza,total,data,%1) values "
+                        "('LOJA','%2','1','MARIA','%3','',%4,'%5','%6')")
+             .arg(nasObservacoes ? "observacao" : "numerofabricacao", QLatin1String(numero), QLatin1String(numero))
+             .arg(total)
+             .arg(QLatin1String(dia),
+                  nasObservacoes ? QStringLiteral("ECF [%1]").arg(QLatin1String(fabricacao)) : QLatin1String(fabricacao)));
+    Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data) values "
+                        "('LOJA','%1','A',1,%2,18,'000','1','%3')")
+             .arg(QLatin1String(numero))
+             .arg(total)
+             .arg(QLatin1String(dia)));
   }
 
   // The file of the month of `execucao` (company LOJA, block 0 ticked):
