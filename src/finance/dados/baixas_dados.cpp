@@ -152,7 +152,7 @@ qint64 TBaixasDados::LancarDiferenca(const TTitulo* gravar, bool inclusao, qint6
   return recno;
 }
 
-int TBaixasDados::GravarBoletos(const std::vector<TTitulo>& lista) {
+int TBaixasDados::GravarBoletos(const std::vector<TTitulo>& lista, const std::function<void(int)>& progresso) {
   // Every customer of the list read once, in one query.
   QSet<QString> nomes;
   for (const TTitulo& t : lista) nomes.insert(t.Cliente);
@@ -194,6 +194,7 @@ int TBaixasDados::GravarBoletos(const std::vector<TTitulo>& lista) {
     for (const QVariant& x : v) l << LiteralSql(x);
     linhas << QLatin1Char('(') + l.join(QLatin1Char(',')) + QLatin1Char(')');
     if (linhas.size() >= 500) gravarLote();
+    if (progresso) progresso(int(&t - lista.data()) + 1);
   }
   gravarLote();
   return int(lista.size());

@@ -5,6 +5,8 @@
 // write was undone.
 #pragma once
 
+#include <functional>
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -63,7 +65,8 @@ public:
   // --- scratch rows ------------------------------------------------------------------
   // Empties `boleto` and writes one row per title, with the payer block of
   // its customer (each customer read once, all in one query).
-  int GravarBoletos(const std::vector<TTitulo>& titulos);
+  // `progresso` hears the number of rows prepared so far.
+  int GravarBoletos(const std::vector<TTitulo>& titulos, const std::function<void(int)>& progresso = {});
   // Empties `recpagtp` and writes the cheque-copy rows of the titles.
   void GravarCopiaCheque(const std::vector<TTitulo>& titulos);
   // Ties every title of a document and party to a service order.

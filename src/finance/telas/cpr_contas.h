@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
+class QProgressBar;
 class QToolButton;
 
 class TCprContas : public QWidget {
@@ -214,6 +215,9 @@ public:
   void PerdidoClick();
   void AtivarPerdidoClick();
   QFrame *PnClonar = nullptr, *PnComissao = nullptr;
+  // The progress of a long run over the listing (the boletos).
+  QFrame* PnEvolucao = nullptr;
+  QProgressBar* Evolucao = nullptr;
   QTabWidget* PgClone = nullptr;
   QWidget *PgClonar = nullptr, *PgMarcar = nullptr;
   QLineEdit *EdQtde = nullptr, *EdJuros = nullptr, *EdDias = nullptr, *EdCloneHistorico = nullptr;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -72,6 +73,15 @@ const TBuscaParte kBuscaFormasDistr{"formapag", "Descricao", "", "Formas de Paga
 
 void TCprContas::ligarCheques() {
   Pndiferenca = montarDiferenca();
+  PnEvolucao = new QFrame(this);
+  PnEvolucao->setObjectName(QStringLiteral("PnEvolucao"));
+  PnEvolucao->setFrameShape(QFrame::Box);
+  PnEvolucao->setAutoFillBackground(true);
+  auto* evolucao = new QHBoxLayout(PnEvolucao);
+  Evolucao = new QProgressBar(PnEvolucao);
+  Evolucao->setObjectName(QStringLiteral("Evolucao"));
+  evolucao->addWidget(Evolucao);
+  PnEvolucao->hide();
   Ganchos.insert(QStringLiteral("Conciliar"), [this] { ConciliarClick(); });
   Ganchos.insert(QStringLiteral("BtRealizar"), [this] { BtRealizarClick(); });
   Ganchos.insert(QStringLiteral("Diferenca"), [this] { Diferenca(); });
@@ -497,15 +507,32 @@ void TCprContas::BtBoletoClick() {
   std::vector<TTitulo> titulos;
   for (const TLinhaConta& l : m_linhas)
     if (m_marcas.isEmpty() || m_marcas.contains(l.Titulo.Recno)) titulos.push_back(l.Titulo);
-  try {
-    TBaixasDados(FormProceda->VarnelRede, FormProceda->Tmp).GravarBoletos(titulos);
-  } catch (const ErroBanco& e) {
+  // The listing waits, on its first row, while the gauge follows the rows.
+  if (!m_linhas.empty()) Posicionar(0);
+  PnGrade->setEnabled(false);
+  Evolucao->setRange(0, std::max(1, int(titulos.size())));
+  Evolucao->setValue(0);
+  PnEvolucao->setGeometry(width() / 4, height() - 60, width() / 2, 36);
+  PnEvolucao->show();
+  PnEvolucao->raise();
+  const auto fim = [this] {
+    PnEvolucao->hide();
+    PnGrade->setEnabled(true);
+    if (!m_linhas.empty()) Posicionar(0);
     QApplication::restoreOverrideCursor();
+  };
+  try {
+    TBaixasDados(FormProceda->VarnelRede, FormProceda->Tmp).GravarBoletos(titulos, [this](int feitos) {
+      Evolucao->setValue(feitos);
+      if (feitos % 50 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+  } catch (const ErroBanco& e) {
+    fim();
     MostrarMensagem(apelido() + QStringLiteral(", os boletos não foram preparados: ") + e.Mensagem, kAtencao,
                     QStringLiteral("OK"));
     return;
   }
-  QApplication::restoreOverrideCursor();
+  fim();
   const Qt::WindowStates estado = windowState();
   showMinimized();
   if (Vizinhos().ChamarModulo)

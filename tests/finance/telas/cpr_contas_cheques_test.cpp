@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -161,6 +162,11 @@ TEST_F(CprContasSaidas, BoletosDosListadosOuDosMarcados) {
   ASSERT_TRUE(t);
   t->BtBoletoClick();
   EXPECT_EQ(Boletos, "3");
+  // The gauge went through the three rows and is gone; the listing is back.
+  EXPECT_EQ(t->Evolucao->value(), 3);
+  EXPECT_EQ(t->Evolucao->maximum(), 3);
+  EXPECT_TRUE(t->PnEvolucao->isHidden());
+  EXPECT_TRUE(t->PnGrade->isEnabled());
   EXPECT_TRUE(Chamadas.contains("TBoletoBancario(S)")) << Chamadas.join('\n').toStdString();
   EXPECT_EQ(T("select complemento from boleto where cliente='MARIA'"),
             "MARIA  CNPJ:11.222.333/0001-44\r\nRUA C,9 VILA\r\nITU - SP - Cep:13300-000");
