@@ -269,7 +269,8 @@ TQrNotaFiscal::~TQrNotaFiscal() = default;
 TQrNotaFiscal* TQrNotaFiscal::Monta() {
   try {
     TConexao& local = FormProceda->VarnelLocal;
-    Layout = LerLayoutNotaFiscal(local);
+    // A layout the caller read already for this print is kept.
+    if (Layout.Vazio) Layout = LerLayoutNotaFiscal(local);
     m_impnf = LerLinhaImpNF(local);
     m_itens.clear();
     const auto linhas = TestePrint
