@@ -3,10 +3,13 @@
 // write of the number (counter, document, titles, reprint mark) and the
 // invoice row the print forms read.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "platform/banco.h"
@@ -310,6 +313,29 @@ TEST_F(NotaFiscalVendaTeste, NomesComApostrofoSaoGravadosEImpressos) {
   Pressionar(j, j->ImprimirFiscal);
   EXPECT_EQ(ValorRede("select nf from venda where numero='VN-00000005/26'"), QStringLiteral("000124"));
   EXPECT_EQ(ImpNF("concat_ws('|',cliente,fatura1)"), QStringLiteral("ANA D'AVILA|000124-F01"));
+}
+
+TEST_F(NotaFiscalVendaTeste, CombustivelComIcmsInvertido) {
+  // A fuel invoice keeps the workstation's last values and prints the item's
+  // ICMS column in the money mask; ticked, the column shows the
+  // substitution rate the caller put in the unit price.
+  Proceda->Tmp.Executar(QStringLiteral("insert into detalhe (codigo,detalhada,unidade,qtde,precovenda,total,icms,"
+                                       "precounitario) values ('G1','GASOLINA COMUM','LT',10,5.5,55,25,3.5)"));
+  Proceda->VarnelLocal.Executar(QStringLiteral("delete from dadosnf"));
+  Proceda->VarnelLocal.Executar(QStringLiteral("insert into dadosnf (cfop,valortotal) values ('1652',777)"));
+  TNotaFiscalVenda* j = Abrir("000124", kVenda, "LumeVenda", "LumeNegro");
+  EXPECT_EQ(j->EdCFOP->text(), QStringLiteral("1652"));
+  EXPECT_EQ(j->Campos.value("valortotal")->text(), QStringLiteral("777,00"));
+  j->CkInverta->setChecked(true);
+  Pressionar(j, j->ImprimirFiscal);
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pasta() + "/nota.pdf", QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(texto.contains(QStringLiteral("GASOLINA COMUM"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("3,50")));
+  EXPECT_FALSE(texto.contains(QStringLiteral(" 25 ")));
+  EXPECT_TRUE(j->CkSaida->isChecked());
 }
 
 TEST_F(NotaFiscalVendaTeste, JanelaPorTeclasAtePrevia) {

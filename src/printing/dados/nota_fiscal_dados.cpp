@@ -73,6 +73,7 @@ std::vector<TLinhaTrabalhoNota> LerItensTrabalhoNota(TConexao& conexao, const QS
     i.Icms = valorCampoNf(q, QStringLiteral("ICMS"));
     i.Ipi = valorCampoNf(q, QStringLiteral("IPI"));
     i.VlIpi = valorCampoNf(q, QStringLiteral("VLIPI"));
+    i.PrecoUnitario = valorCampoNf(q, QStringLiteral("PRECOUNITARIO"));
     r.push_back(std::move(l));
   }
   return r;

@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTime>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
@@ -199,6 +200,7 @@ void TNotaFiscalVenda::montar() {
   int coluna = 2, linha = 0;
   for (const TextoNfv& t : kTransporteNfv) {
     QLineEdit* e = ligar(editNfv(transporte, QStringLiteral("Ed") + QLatin1String(t.coluna), t.tamanho), t.coluna);
+    if (QLatin1String(t.coluna) == QLatin1String("transcgc")) e->setMinimumWidth(150);
     if (t.tamanho == 2) {
       e->setMaximumWidth(40);
       connect(e, &QLineEdit::textEdited, e, [e](const QString& s) { e->setText(s.toUpper()); });
@@ -409,29 +411,41 @@ void TNotaFiscalVenda::Abrir(const QString& numeroNota, const QString& empresa, 
   OrigemNota = origem;
   if (aliquotaIss != 0) EdIss->setText(agrupadoNfv(aliquotaIss));
   QMap<QString, QString> dados;
-  try {
+  // Each read on its own: one that fails (a table missing on this
+  // installation) leaves the others' values.
+  const auto ler = [&p](const std::function<void()>& leitura) {
+    try {
+      leitura();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Nota Fiscal"), e.Mensagem);
+    }
+  };
+  ler([&] {
     EdNatureza->clear();
     EdNatureza->addItems(DescricoesNatureza(p.VarnelRede));
+  });
+  ler([&] {
     DbgTransportadora->clear();
     DbgTransportadora->addItems(NomesTransportadoras(p.VarnelRede));
-    Documento = LerDocumentoNota(p.VarnelRede, origem, numeroDocumento, empresa);
-    dados = LerDadosNota(p.VarnelLocal);
-    const TServicosNota servicos = SomaServicosNota(p.Tmp);
-    TotalServicosIss = servicos.ComIss;
-    TotalServicosSemIss = servicos.SemIss;
-    if (cfop != kLumeNegroNfv) {
-      const double produtos =
-          origem == QLatin1String("Oficina Servico Produto") ? servicos.Todos : SomaDetalheNota(p.Tmp);
-      dados.insert(QStringLiteral("valorprodutos"), QString::number(produtos, 'f', 4));
-      dados.insert(QStringLiteral("valortotal"), QString::number(Documento.Total, 'f', 4));
+  });
+  Documento = TDocumentoNota{};
+  ler([&] { Documento = LerDocumentoNota(p.VarnelRede, origem, numeroDocumento, empresa); });
+  ler([&] { dados = LerDadosNota(p.VarnelLocal); });
+  TServicosNota servicos;
+  ler([&] { servicos = SomaServicosNota(p.Tmp); });
+  TotalServicosIss = servicos.ComIss;
+  TotalServicosSemIss = servicos.SemIss;
+  if (cfop != kLumeNegroNfv) {
+    double produtos = servicos.Todos;
+    if (origem != QLatin1String("Oficina Servico Produto")) ler([&] { produtos = SomaDetalheNota(p.Tmp); });
+    dados.insert(QStringLiteral("valorprodutos"), QString::number(produtos, 'f', 4));
+    dados.insert(QStringLiteral("valortotal"), QString::number(Documento.Total, 'f', 4));
+    ler([&] {
       const QString descricao = DescricaoDaNatureza(p.VarnelRede, cfop);
-      if (!descricao.isEmpty()) {
-        dados.insert(QStringLiteral("cfop"), cfop);
-        dados.insert(QStringLiteral("natureza"), descricao);
-      }
-    }
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Nota Fiscal"), e.Mensagem);
+      if (descricao.isEmpty()) return;
+      dados.insert(QStringLiteral("cfop"), cfop);
+      dados.insert(QStringLiteral("natureza"), descricao);
+    });
   }
   // The company's observation lines; an empty one keeps the last invoice's.
   const QString* obs[6] = {&Obs1, &Obs2, &Obs3, &Obs4, &Obs5, &Obs6};
@@ -776,6 +790,8 @@ void TNotaFiscalVenda::PreviewFiscalClick(const QString& modo) {
     FormProdutos->Layout = layout;
     FormProdutos->QrDtSE = dtse;
     FormProdutos->QrHrSE = hrse;
+    FormProdutos->InverterIcms = CkInverta->isChecked();
+    FormProdutos->IcmsEmDinheiro = NaturezaNota == kLumeNegroNfv;
     if (TotalServicosIss + TotalServicosSemIss > 0) {
       FormProdutos->QrAliqIss = aliquota;
       FormProdutos->QrBaseIss = agrupadoNfv(TotalServicosIss);
