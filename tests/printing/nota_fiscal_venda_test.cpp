@@ -369,6 +369,11 @@ TEST_F(NotaFiscalVendaTeste, JanelaPorTeclasAtePrevia) {
   Tecla(j, Qt::Key_Escape, QString(QChar(0x1b)));
   EXPECT_FALSE(j->PnObservacao->isVisible());
   EXPECT_TRUE(j->isVisible());
+  // Enter on the last observation goes back to the number.
+  j->Campos.value("obs6")->setFocus();
+  Digitar(j, QStringLiteral("PAGAMENTO A VISTA"));
+  Tecla(j, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(QApplication::focusWidget(), j->EdNumero);
   // With VARNEL_CAPTURA naming a folder, the window is kept there as a picture.
   const QString captura = qEnvironmentVariable("VARNEL_CAPTURA");
   if (!captura.isEmpty()) j->grab().save(captura + QStringLiteral("/nota-fiscal-dados.png"));
@@ -377,8 +382,8 @@ TEST_F(NotaFiscalVendaTeste, JanelaPorTeclasAtePrevia) {
   EXPECT_FALSE(j->isVisible());
   EXPECT_EQ(ImpNF("concat_ws('|',cfop,natureza,transnome,placa,obs1cab,valorprodutos)"),
             QStringLiteral("6102|VENDA FORA DO ESTADO|TRANSPORTES RAPIDO|ABC1234|ENTREGAR PELA MANHA|95.0000"));
-  EXPECT_EQ(Proceda->ValorSql("select concat(cfop,'|',transnome) from dadosnf", &Proceda->VarnelLocal),
-            QStringLiteral("6102|TRANSPORTES RAPIDO"));
+  EXPECT_EQ(Proceda->ValorSql("select concat_ws('|',cfop,transnome,obs6) from dadosnf", &Proceda->VarnelLocal),
+            QStringLiteral("6102|TRANSPORTES RAPIDO|PAGAMENTO A VISTA"));
   // The preview shows the invoice; closing it closes the window.
   ASSERT_TRUE(PreImprimeNovo);
   QPointer<TNotaFiscalVenda> janela(j);

@@ -290,12 +290,6 @@ void TNotaFiscalVenda::montar() {
   for (QLineEdit* d : {DBEdit38, DataES}) connect(d, &QLineEdit::editingFinished, this, [this, d] { DataValida(d); });
   connect(Obs, &QPushButton::clicked, this, &TNotaFiscalVenda::ObsClick);
   connect(SaidaObservacao, &QPushButton::clicked, this, &TNotaFiscalVenda::SaidaObservacaoClick);
-  connect(Campos.value(QStringLiteral("obs6cab")), &QLineEdit::editingFinished, this, [this] {
-    if (PnObservacao->isVisible()) SaidaObservacaoClick();
-  });
-  connect(Campos.value(QStringLiteral("obs6")), &QLineEdit::editingFinished, this, [this] {
-    if (Campos.value(QStringLiteral("obs6"))->hasFocus()) TFormProceda::FocaControle(EdNumero);
-  });
   connect(Calcular, &QPushButton::clicked, this, [] {
     if (FormProceda) FormProceda->ChamaCalculadora(QStringLiteral("N"));
   });
@@ -313,6 +307,12 @@ bool TNotaFiscalVenda::eventFilter(QObject* objeto, QEvent* evento) {
     else if (evento->type() == QEvent::FocusOut && !e->isReadOnly())
       e->setStyleSheet(QString());
   }
+  // Delete in the carrier list clears the carrier.
+  if (objeto == DbgTransportadora->lineEdit() && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+    DbgTransportadora->setEditText(QString());
+    return true;
+  }
   if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseMove) && FormProceda)
     ReiniciarTimer(FormProceda->TempoFilme);
   return QDialog::eventFilter(objeto, evento);
@@ -328,13 +328,25 @@ void TNotaFiscalVenda::keyPressEvent(QKeyEvent* evento) {
         close();
       return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+    case Qt::Key_Enter: {
+      QWidget* foco = QApplication::focusWidget();
+      if (auto* b = qobject_cast<QAbstractButton*>(foco)) {
         b->click();
+        return;
+      }
+      // The last top observation closes its panel; the last observation
+      // goes back to the number.
+      if (foco == Campos.value(QStringLiteral("obs6cab"))) {
+        SaidaObservacaoClick();
+        return;
+      }
+      if (foco == Campos.value(QStringLiteral("obs6"))) {
+        TFormProceda::FocaControle(EdNumero);
         return;
       }
       focusNextChild();
       return;
+    }
     default:
       QDialog::keyPressEvent(evento);
   }
@@ -736,7 +748,8 @@ void TNotaFiscalVenda::PreviewFiscalClick(const QString& modo) {
     if (!numero.isEmpty()) {
       g.AtualizarContador = DigitosDaNota(Documento.NF) != DigitosDaNota(numero);
       g.GravarNumeroDocumento = Documento.Achado && Documento.NF.isEmpty();
-      g.Emissao = QDateTime::currentDateTime();
+      g.Emissao = QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+      if (!g.Emissao.isValid()) g.Emissao = QDateTime::currentDateTime();
       if (g.GravarNumeroDocumento) {
         g.Titulos = TitulosDaNota(p.VarnelRede, Documento.Numero, Documento.Empresa,
                                   p.MultiEmpresa.Text == QLatin1String("S"));
