@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -345,9 +346,11 @@ TEST_F(NotaFiscalVendaTeste, JanelaPorTeclasAtePrevia) {
   Proceda->Tmp.Executar(QStringLiteral("insert into detalhe (codigo,detalhada,unidade,qtde,precovenda,total) values "
                                        "('P1','ARROZ TIPO 1 PACOTE 5 KG','UN',2,47.5,95)"));
   TNotaFiscalVenda* j = Abrir("000124");
-  // The whole window fits the smaller screen.
+  // The whole window fits the smaller screen, and the screen it is on.
   EXPECT_LE(j->frameGeometry().width(), 1024);
   EXPECT_LE(j->frameGeometry().height(), 768);
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() >= 1024) EXPECT_TRUE(tela.contains(j->frameGeometry())) << tela.width() << "x" << tela.height();
   ASSERT_EQ(QApplication::focusWidget(), j->EdNumero);
   // Enter walks the header: number, issue date, exit date, time, CFOP.
   for (int i = 0; i < 4; ++i) Tecla(j, Qt::Key_Return, QStringLiteral("\r"));
