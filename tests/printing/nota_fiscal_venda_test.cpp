@@ -316,6 +316,21 @@ TEST_F(NotaFiscalVendaTeste, NomesComApostrofoSaoGravadosEImpressos) {
   EXPECT_EQ(ImpNF("concat_ws('|',cliente,fatura1)"), QStringLiteral("ANA D'AVILA|000124-F01"));
 }
 
+TEST_F(NotaFiscalVendaTeste, PeloLivroONumeroVaiAoProprioTitulo) {
+  // The ledger hands over the title's record number as document number:
+  // that title takes the invoice number, not every title whose document
+  // begins with those digits; the reprint mark is the invoice number.
+  Titulo("1ABC-F01", "MERCADINHO", 10);
+  Proceda->NomeCliente.Text = "MERCADINHO";
+  TNotaFiscalVenda* j = Abrir("000124", "1", "Control", QString());
+  Pressionar(j, j->ImprimirFiscal);
+  EXPECT_EQ(ValorRede("select group_concat(concat(recno,'=',ifnull(nf,'-')) order by recno) from recpag"),
+            QStringLiteral("1=000124,2=-"));
+  EXPECT_EQ(ValorRede("select numero from nfimp"), QStringLiteral("000124"));
+  EXPECT_EQ(ImpNF("concat_ws('|',cliente,ifnull(fatura1,'-'))"), QStringLiteral("MERCADO CENTRAL LTDA|-"));
+  EXPECT_EQ(Estado(), QStringLiteral("124||000124,|1"));
+}
+
 TEST_F(NotaFiscalVendaTeste, CombustivelComIcmsInvertido) {
   // A fuel invoice keeps the workstation's last values and prints the item's
   // ICMS column in the money mask; ticked, the column shows the
