@@ -3,7 +3,9 @@
 #include <QProgressBar>
 
 #include "platform/impressora_relatorio.h"
+#include "printing/modulo_printing.h"
 #include "printing/pre_imprime.h"
+#include "printing/telas/nota_fiscal_venda.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
@@ -51,4 +53,8 @@ void RegistrarJanelasImpressao() {
     relatorio.Prepare();
     PreImpressaoQuickRep(relatorio.Paginas());
   };
+}
+
+void RegistrarModuloPrinting(const DefinirEntradaPrinting& definir) {
+  definir(QStringLiteral("TNotaFiscalVenda.MostrarNotaFiscal"), MostrarNotaFiscalVenda);
 }

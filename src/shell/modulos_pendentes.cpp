@@ -8,6 +8,7 @@
 #include "stock/modulo_stock.h"
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
+#include "printing/modulo_printing.h"
 #include "shell/modulo_ferramentas.h"
 #include "shared/proceda.h"
 
@@ -118,6 +119,7 @@ TModulos& Modulos() {
     RegistrarModuloFiscal([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloNfe([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloArquivosFiscais([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloPrinting([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register tables by name (table, text argument, right, extra
     // argument); the control that asked is the one holding the focus.
     modulos.Definir(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"), [](const QStringList& a) {
@@ -139,7 +141,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta",
       "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",
-      "TMirelReceitaRetida", "TNotaFiscalServico", "TNotaFiscalUnica", "TNotaFiscalVenda", "TOficinaServico", "TPistaMovimento",
+      "TMirelReceitaRetida", "TNotaFiscalServico", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",

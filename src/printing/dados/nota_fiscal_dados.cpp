@@ -19,10 +19,14 @@ TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local) {
 }
 
 QMap<QString, QString> LerLinhaImpNF(TConexao& local) {
-  QMap<QString, QString> r;
   TConsulta q(&local);
   q.SetSQL(QStringLiteral("select * from impnf limit 0,1"));
   q.Open();
+  return LinhaDaConsultaNota(q);
+}
+
+QMap<QString, QString> LinhaDaConsultaNota(const TConsulta& q) {
+  QMap<QString, QString> r;
   if (q.Eof()) return r;
   for (int i = 0; i < q.FieldCount(); ++i) {
     const TCampo f = q.Fields(i);
@@ -69,6 +73,7 @@ std::vector<TLinhaTrabalhoNota> LerItensTrabalhoNota(TConexao& conexao, const QS
     i.Icms = valorCampoNf(q, QStringLiteral("ICMS"));
     i.Ipi = valorCampoNf(q, QStringLiteral("IPI"));
     i.VlIpi = valorCampoNf(q, QStringLiteral("VLIPI"));
+    i.PrecoUnitario = valorCampoNf(q, QStringLiteral("PRECOUNITARIO"));
     r.push_back(std::move(l));
   }
   return r;

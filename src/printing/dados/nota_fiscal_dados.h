@@ -11,6 +11,7 @@
 #include "printing/regras/layout_nota_fiscal.h"
 
 class TConexao;
+class TConsulta;
 
 // The first row of `confignf` (no row: an empty layout).
 TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local);
@@ -18,6 +19,8 @@ TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local);
 // The invoice row of `impnf`, by lower-case column name (dates as
 // dd/mm/yyyy; no row: empty).
 QMap<QString, QString> LerLinhaImpNF(TConexao& local);
+// The current row of a query the same way (NULL columns left out).
+QMap<QString, QString> LinhaDaConsultaNota(const TConsulta& q);
 
 // An item or service line with the record it came from.
 struct TLinhaTrabalhoNota {

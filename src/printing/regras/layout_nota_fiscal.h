@@ -55,6 +55,8 @@ QString RotuloPaginaNota(const QString& numeroNota, int pagina, int paginas);
 struct TItemNota {
   QString Codigo, Descricao, SitTrib, Unidade, Classificacao;
   double Qtde = 0, PrecoVenda = 0, Acrescimo = 0, Desconto = 0, Total = 0, Icms = 0, Ipi = 0, VlIpi = 0;
+  // Where the movement fill puts the item's substitution rate.
+  double PrecoUnitario = 0;
 };
 // The texts of a printed product line.
 struct TLinhaNota {

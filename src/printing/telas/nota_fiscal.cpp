@@ -269,7 +269,8 @@ TQrNotaFiscal::~TQrNotaFiscal() = default;
 TQrNotaFiscal* TQrNotaFiscal::Monta() {
   try {
     TConexao& local = FormProceda->VarnelLocal;
-    Layout = LerLayoutNotaFiscal(local);
+    // A layout the caller read already for this print is kept.
+    if (Layout.Vazio) Layout = LerLayoutNotaFiscal(local);
     m_impnf = LerLinhaImpNF(local);
     m_itens.clear();
     const auto linhas = TestePrint
@@ -335,10 +336,13 @@ void TQrNotaFiscal::ConfigNota() {
   astIcms.Visivel = m_simples;
   corpo.Campos.push_back(astIcms);
   std::vector<QStringList> linhas;
-  for (const TItemNota& i : m_itens)
+  for (const TItemNota& i : m_itens) {
+    const double icms = InverterIcms ? i.PrecoUnitario : i.Icms;
     linhas.push_back({i.Codigo, i.Descricao, i.SitTrib, i.Unidade, RotinasNumero::TextoGeral(i.Qtde),
                       ValorNota(PrecoComAcrescimo(i), decimais), ValorNota(i.Total, decimais), i.Classificacao,
-                      RotinasNumero::TextoGeral(i.Icms), RotinasNumero::TextoGeral(i.Ipi), ValorNota(i.VlIpi, 2)});
+                      IcmsEmDinheiro ? ValorNota(icms, 2) : RotinasNumero::TextoGeral(icms),
+                      RotinasNumero::TextoGeral(i.Ipi), ValorNota(i.VlIpi, 2)});
+  }
   m_dados = std::make_unique<TDadosTabelaRelatorio>(nomes, std::move(linhas));
   r.Bandas.push_back(std::move(corpo));
 

@@ -33,6 +33,10 @@ public:
   QString QrDtSE, QrHrSE;   // exit date and time
   // The ISS box (printed only with the layout's service band).
   QString QrAliqIss, QrBaseIss, QrIss, QrTotalServico;
+  // The item's ICMS column shows its substitution rate (`PrecoUnitario`).
+  bool InverterIcms = false;
+  // The item's ICMS column in the money mask (fuel invoices).
+  bool IcmsEmDinheiro = false;
 
   // Reads the layout, the invoice row and the lines and lays the report out;
   // nullptr when they could not be read (the user was told).

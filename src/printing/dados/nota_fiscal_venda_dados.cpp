@@ -1,0 +1,282 @@
+#include "printing/dados/nota_fiscal_venda_dados.h"
+
+#include "platform/banco.h"
+#include "printing/dados/nota_fiscal_dados.h"
+#include "printing/regras/nota_fiscal_venda_regras.h"
+#include "shared/escrita_rede.h"
+#include "shared/texto_like.h"
+
+namespace {
+
+// A text bound as a value: an empty text is '' (never NULL), as the
+// documents store their empty company.
+QVariant textoNfv(const QString& t) { return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t); }
+
+QString campoNfv(const TConsulta& q, const QString& nome) {
+  const auto f = q.FindField(nome);
+  return f && !f->IsNull() ? f->AsString() : QString();
+}
+double valorNfv(const TConsulta& q, const QString& nome) {
+  const auto f = q.FindField(nome);
+  return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+QStringList colunaNfv(TConexao& c, const QString& sql) {
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  q.Open();
+  QStringList r;
+  for (q.First(); !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+  return r;
+}
+
+QString primeiroNfv(TConexao& c, const QString& sql, const QString& valor) {
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  q.ParamByName(QStringLiteral("v")) = valor;
+  q.Open();
+  return q.Eof() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
+}
+
+}  // namespace
+
+TDocumentoNota LerDocumentoNota(TConexao& rede, const QString& origem, const QString& numero, const QString& empresa) {
+  TDocumentoNota d;
+  QString sql;
+  if (origem == QLatin1String("Produção")) {
+    d.Tabela = QStringLiteral("producao");
+    sql = QStringLiteral("select * from producao where Numero=:n and Empresa=:e");
+  } else if (origem == QLatin1String("LumeVenda") || origem == QLatin1String("LumeCompra")) {
+    d.Tabela = QStringLiteral("moviment");
+    sql = QStringLiteral("select * from moviment where Numero=:n");
+    if (!empresa.isEmpty()) sql += QStringLiteral(" and Empresa=:e");
+  } else {
+    d.Tabela = numero.startsWith(QLatin1String("OS")) ? QStringLiteral("os") : QStringLiteral("venda");
+    sql = QStringLiteral("select * from ") + d.Tabela + QStringLiteral(" where Numero=:n and (Empresa=:e or Empresa is null)");
+  }
+  TConsulta q(&rede);
+  q.SetSQL(sql + QStringLiteral(" limit 0,1"));
+  q.ParamByName(QStringLiteral("n")) = textoNfv(numero);
+  if (sql.contains(QLatin1String(":e"))) q.ParamByName(QStringLiteral("e")) = textoNfv(empresa);
+  q.Open();
+  if (q.Eof()) return d;
+  d.Recno = qint64(valorNfv(q, QStringLiteral("recno")));
+  d.Numero = campoNfv(q, QStringLiteral("numero"));
+  d.Achado = !d.Numero.isEmpty();
+  d.Empresa = campoNfv(q, QStringLiteral("empresa"));
+  d.Cliente = campoNfv(q, QStringLiteral("cliente"));
+  d.Tipo = campoNfv(q, QStringLiteral("tipo"));
+  d.NF = campoNfv(q, QStringLiteral("nf")).trimmed();
+  d.Natureza = campoNfv(q, QStringLiteral("natureza")).trimmed();
+  d.Observacao = campoNfv(q, QStringLiteral("observacao"));
+  if (const auto e = q.FindField(QStringLiteral("emissao")); e && !e->IsNull()) d.Emissao = e->AsDateTime().date();
+  d.Total = valorNfv(q, QStringLiteral("total"));
+  d.DescontoTotal = valorNfv(q, QStringLiteral("descontototal"));
+  d.Frete = valorNfv(q, QStringLiteral("frete"));
+  return d;
+}
+
+QMap<QString, QString> LerDadosNota(TConexao& local) {
+  TConsulta q(&local);
+  q.SetSQL(QStringLiteral("select * from dadosnf limit 0,1"));
+  q.Open();
+  return LinhaDaConsultaNota(q);
+}
+
+void GravarDadosNota(TConexao& local, const QMap<QString, QVariant>& valores) {
+  if (valores.isEmpty()) return;
+  QStringList atribuicoes;
+  for (auto it = valores.cbegin(); it != valores.cend(); ++it) atribuicoes << it.key() + QStringLiteral("=:") + it.key();
+  TConsulta q(&local);
+  // The table keeps one row; a table left empty gets it back.
+  q.SetSQL(QStringLiteral("select count(*) from dadosnf"));
+  q.Open();
+  if (q.Fields(0).AsInteger() == 0) local.Executar(QStringLiteral("insert into dadosnf (natureza) values (null)"));
+  q.SetSQL(QStringLiteral("update dadosnf set ") + atribuicoes.join(QLatin1Char(',')));
+  for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
+  q.ExecSQL();
+}
+
+QStringList DescricoesNatureza(TConexao& rede) {
+  return colunaNfv(rede, QStringLiteral("select descricao from natureza order by descricao"));
+}
+
+QString DescricaoDaNatureza(TConexao& rede, const QString& codigo) {
+  return primeiroNfv(rede, QStringLiteral("select descricao from natureza where upper(codigo)=upper(:v) limit 0,1"),
+                     codigo.trimmed());
+}
+
+QString CodigoDaNatureza(TConexao& rede, const QString& descricao) {
+  return primeiroNfv(rede, QStringLiteral("select codigo from natureza where descricao=:v limit 0,1"), descricao);
+}
+
+QStringList NomesTransportadoras(TConexao& rede) {
+  return colunaNfv(rede, QStringLiteral("select nome from transpor order by nome"));
+}
+
+QMap<QString, QString> LerTransportadora(TConexao& rede, const QString& nome) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select * from transpor where upper(nome)=upper(:n) limit 0,1"));
+  q.ParamByName(QStringLiteral("n")) = nome;
+  q.Open();
+  return LinhaDaConsultaNota(q);
+}
+
+QStringList DescricoesDetalheNota(TConexao& tmp) {
+  return colunaNfv(tmp, QStringLiteral("select ifnull(detalhada,'') from detalhe order by recno"));
+}
+
+double SomaDetalheNota(TConexao& tmp) {
+  TConsulta q(&tmp);
+  q.SetSQL(QStringLiteral("select ifnull(sum(total),0) from detalhe"));
+  q.Open();
+  return q.Fields(0).AsFloat();
+}
+
+TServicosNota SomaServicosNota(TConexao& tmp) {
+  TConsulta q(&tmp);
+  q.SetSQL(QStringLiteral("select ifnull(sum(case when iss>0 then total end),0),"
+                          "ifnull(sum(case when iss=0 then total end),0),ifnull(sum(total),0) from servico"));
+  q.Open();
+  return {q.Fields(0).AsFloat(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat()};
+}
+
+QString ContadorNotaFiscal(TConexao& rede) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select NumNotaFiscal from contador limit 0,1"));
+  q.Open();
+  return q.Eof() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
+}
+
+QString DocumentoComMesmaNota(TConexao& rede, const QString& nf, const QString& empresa, const TDocumentoNota& doc) {
+  for (const char* tabela : {"venda", "os"}) {
+    const QString t = QLatin1String(tabela);
+    TConsulta q(&rede);
+    q.SetSQL(QStringLiteral("select recno,numero from ") + t +
+             QStringLiteral(" where NF=:nf and (Empresa=:e or Empresa is null) order by recno"));
+    q.ParamByName(QStringLiteral("nf")) = nf;
+    q.ParamByName(QStringLiteral("e")) = textoNfv(empresa);
+    q.Open();
+    const qint64 proprio = doc.Achado && doc.Tabela == t ? doc.Recno : -1;
+    for (q.First(); !q.Eof(); q.Next())
+      if (q.Fields(0).AsInteger() != proprio) return q.Fields(1).AsString();
+  }
+  return {};
+}
+
+bool NotaJaImpressa(TConexao& rede, const QString& chave) {
+  return !primeiroNfv(rede, QStringLiteral("select numero from nfimp where numero=:v limit 0,1"), chave).isNull();
+}
+
+QMap<QString, QString> LerParteNota(TConexao& rede, const QString& tabela, const QString& fantasia) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where Fantasia=:f limit 0,1"));
+  q.ParamByName(QStringLiteral("f")) = textoNfv(fantasia);
+  q.Open();
+  return LinhaDaConsultaNota(q);
+}
+
+std::vector<TTituloNota> TitulosDaNota(TConexao& rede, const QString& numero, const QString& empresa,
+                                       bool porEmpresa) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select recno,documento from recpag where ") +
+           (porEmpresa ? QStringLiteral("empresa=:e and ") : QString()) +
+           QStringLiteral("Documento like :d order by recno"));
+  if (porEmpresa) q.ParamByName(QStringLiteral("e")) = textoNfv(empresa);
+  q.ParamByName(QStringLiteral("d")) = EscaparLike(numero) + QLatin1Char('%');
+  q.Open();
+  std::vector<TTituloNota> r;
+  for (q.First(); !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+  return r;
+}
+
+std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, const TDocumentoNota& doc) {
+  std::array<TParcelaNota, 6> r;
+  TConsulta q(&rede), taxa(&rede);
+  taxa.SetSQL(QStringLiteral("select Administracao from formapag where Descricao=:f limit 0,1"));
+  for (int n = 1; n <= 6; ++n) {
+    QStringList nomes{doc.Numero + QStringLiteral("-F") + QString::number(n),
+                      doc.Numero + QStringLiteral("-F0") + QString::number(n)};
+    if (!doc.NF.isEmpty())
+      nomes << doc.NF + QStringLiteral("-F0") + QString::number(n) << doc.NF + QStringLiteral("-F") + QString::number(n);
+    QStringList condicoes;
+    for (int i = 0; i < nomes.size(); ++i) condicoes << QStringLiteral("Documento=:d%1").arg(i);
+    q.SetSQL(QStringLiteral("select documento,nf,datavencimento,valorprevisto,formapagamento from recpag where "
+                            "Cliente=:c and (") +
+             condicoes.join(QStringLiteral(" or ")) + QStringLiteral(") and Empresa like :e order by recno limit 0,1"));
+    q.ParamByName(QStringLiteral("c")) = textoNfv(doc.Cliente);
+    for (int i = 0; i < nomes.size(); ++i) q.ParamByName(QStringLiteral("d%1").arg(i)) = nomes[i];
+    q.ParamByName(QStringLiteral("e")) = EscaparLike(doc.Empresa) + QLatin1Char('%');
+    q.Open();
+    if (q.Eof()) continue;
+    TParcelaNota& p = r[size_t(n - 1)];
+    p.Preenchida = true;
+    p.Fatura = FaturaParcelaNota(campoNfv(q, QStringLiteral("nf")).trimmed(), campoNfv(q, QStringLiteral("documento")), n);
+    if (const auto v = q.FindField(QStringLiteral("datavencimento")); v && !v->IsNull()) p.Vencimento = v->AsDate();
+    double fee = 0;
+    const QString forma = campoNfv(q, QStringLiteral("formapagamento"));
+    if (!forma.trimmed().isEmpty()) {
+      taxa.ParamByName(QStringLiteral("f")) = forma;
+      taxa.Open();
+      if (!taxa.Eof()) fee = valorNfv(taxa, QStringLiteral("administracao"));
+    }
+    p.Valor = ValorParcelaNota(valorNfv(q, QStringLiteral("valorprevisto")), fee);
+  }
+  return r;
+}
+
+void GravarImpNota(TConexao& local, const QMap<QString, QVariant>& linha) {
+  TTransacao transacao(local);
+  local.Executar(QStringLiteral("delete from impnf"));
+  QStringList colunas, marcas;
+  for (auto it = linha.cbegin(); it != linha.cend(); ++it) {
+    colunas << it.key();
+    marcas << QLatin1Char(':') + it.key();
+  }
+  TConsulta q(&local);
+  q.SetSQL(QStringLiteral("insert into impnf (") + colunas.join(QLatin1Char(',')) + QStringLiteral(") values (") +
+           marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
+  for (auto it = linha.cbegin(); it != linha.cend(); ++it) q.ParamByName(it.key()) = it.value();
+  q.ExecSQL();
+  transacao.Confirmar();
+}
+
+void GravarNotaFiscal(const TGravacaoNota& g) {
+  EscritaRede escrita;
+  TConexao& c = escrita.Conexao();
+  const auto executar = [&](const QString& sql, const std::initializer_list<std::pair<const char*, QVariant>>& params) {
+    TConsulta q(&c);
+    q.SetSQL(sql);
+    for (const auto& [nome, valor] : params) q.ParamByName(QLatin1String(nome)) = valor;
+    escrita.Executar(q);
+  };
+  const TDocumentoNota& doc = g.Documento;
+  if (g.AtualizarContador)
+    executar(QStringLiteral("update contador set NumNotaFiscal=:n"), {{"n", DigitosDaNota(g.NumeroNota)}});
+  if (g.GravarNumeroDocumento && doc.Achado)
+    executar(QStringLiteral("update ") + doc.Tabela +
+                 QStringLiteral(" set NF=:nf,emissao=:em where recno=:r and (NF is null or NF='')"),
+             {{"nf", g.NumeroNota}, {"em", g.Emissao}, {"r", doc.Recno}});
+  if (g.NumeroNosTitulos && !doc.Numero.isEmpty())
+    executar(QStringLiteral("update recpag set nf=:nf where documento like :d and empresa=:e"),
+             {{"nf", g.NumeroNota}, {"d", EscaparLike(doc.Numero) + QLatin1Char('%')}, {"e", textoNfv(doc.Empresa)}});
+  if (g.TituloDoLivro)
+    executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", doc.Numero}});
+  for (const TTituloNota& t : g.Titulos) {
+    const QString novo = g.NumeroNota + SufixoParcelaNota(t.Documento);
+    executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", t.Recno}});
+    // Each title's own occurrence rows, each title renamed by its record.
+    if (g.Ocorrencias)
+      executar(QStringLiteral("update ocorreu set documento=:novo where documento=:antigo"),
+               {{"novo", novo}, {"antigo", t.Documento}});
+    if (g.RenomearTitulos)
+      executar(QStringLiteral("update recpag set documento=:novo where recno=:r"), {{"novo", novo}, {"r", t.Recno}});
+  }
+  if (g.GravarNatureza && doc.Achado)
+    executar(QStringLiteral("update ") + doc.Tabela +
+                 QStringLiteral(" set natureza=:c where recno=:r and (natureza is null or natureza='')"),
+             {{"c", g.Cfop}, {"r", doc.Recno}});
+  if (!g.ChaveReimpressao.isEmpty())
+    executar(QStringLiteral("insert into nfimp (numero) values (:k)"), {{"k", g.ChaveReimpressao}});
+  escrita.Confirmar();
+}
