@@ -485,6 +485,9 @@ void TGenericoDb::CriaRecPag(QObject* contexto) {
   // from the index alone.
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("TipoPagamento"),
                 QStringLiteral("Tipo,DataPagamento,ValorReal"));
+  // The settlement from a bank return reads an account's numbered titles.
+  p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("ContaNumero"),
+                QStringLiteral("ClienteConta,NumeroDocumento"));
   SepararTitulosSemTipo(classe);
   ExecutaSqlSemReplicacao(QStringLiteral("update recpag set valororiginal=valorprevisto,datacompetencia=datavencimento "
                                          "where valororiginal is null"),
