@@ -488,6 +488,9 @@ void TGenericoDb::CriaRecPag(QObject* contexto) {
   // The bank statement reads one account's titles by payment date.
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("ContaPagamento"),
                 QStringLiteral("ClienteConta,DataPagamento"));
+  // The settlement from a bank return reads an account's numbered titles.
+  p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("ContaNumero"),
+                QStringLiteral("ClienteConta,NumeroDocumento"));
   SepararTitulosSemTipo(classe);
   ExecutaSqlSemReplicacao(QStringLiteral("update recpag set valororiginal=valorprevisto,datacompetencia=datavencimento "
                                          "where valororiginal is null"),

@@ -167,6 +167,12 @@ TEST_F(BaixaRetorno, RetornosCnab400LiquidamUmaVezSo) {
     EXPECT_EQ(Linhas(), antes + 1);
     EXPECT_TRUE(segunda.Relatorio.contains(" ja baixado 123"));
   }
+  // The account's numbered titles are read on the ledger's index of account
+  // and number.
+  EXPECT_EQ(V("select group_concat(column_name order by seq_in_index) from information_schema.statistics where "
+              "table_schema='" + Nome() + "' and table_name='recpag' and index_name='ContaNumero'")
+                .toLower(),
+            "clienteconta,numerodocumento");
   // Bradesco takes only the lines with "9" at 108.
   Sql("delete from recpag", Nome());
   const qint64 t = Titulo("555", 10);

@@ -1,8 +1,8 @@
 // An independent checker of CNAB 400 remittance files of banks 275 (Real),
 // 356 (Real ABN AMRO), 033 (Santander), 001 (Banco do Brasil), 453 (Banco
 // Rural, in the CNAB 400 layout it shares with 001 and in its own "CD0V01"
-// layout), 237 (Bradesco) and 341 (Itaú), typed from the banks' published
-// record layouts. It shares no code with the program: it reads the file's
+// layout), 237 (Bradesco), 341 (Itaú), 104 (Caixa) and 409 (Unibanco),
+// typed from the banks' published record layouts. It shares no code with the program: it reads the file's
 // bytes and lists every fault it finds (an empty list is a sound file).
 //
 // File: lines of exactly 400 bytes, each followed by CR LF, bytes 32 to 126.
@@ -249,6 +249,22 @@ private:
       literal(l, 77, 94, "341BANCO ITAU S.A.");
       data(l, 95);
       branco(l, 101, 394);
+    } else if (m_banco == "104") {
+      literal(l, 1, 26, "01REMESSA01COBRANCA       ");
+      numero(l, 27, 41);  // agency (4) and account (11)
+      branco(l, 43, 46);
+      literal(l, 77, 94, "104C ECON FEDERAL ");
+      data(l, 95);
+      branco(l, 101, 389);
+      numero(l, 390, 394);  // the remittance's number
+    } else if (m_banco == "409") {
+      literal(l, 1, 26, "01REMESSA01COBRANCA       ");
+      numero(l, 27, 36);  // agency (3), its digit, account (6)
+      literal(l, 38, 46, std::string(9, '0'));
+      literal(l, 77, 94, "409UNIBANCO       ");
+      data(l, 95);
+      literal(l, 101, 108, "01600BPI");
+      literal(l, 109, 394, std::string(286, '0'));
     } else {
       falta(m_linha, "no table for bank " + m_banco);
     }
@@ -352,12 +368,67 @@ private:
       numero(l, 327, 334);
       branco(l, 352, 385);
       literal(l, 386, 394, "00000000 ");
+    } else if (m_banco == "104") {
+      umDe(l, 2, 3, {"01", "02", "03"});
+      numero(l, 4, 32);
+      branco(l, 34, 35);
+      literal(l, 36, 37, "00");
+      numero(l, 63, 73);
+      // The nosso-número digit: modulo 11, weights 2 to 9, over its ten
+      // digits; 10 and 11 give 0.
+      if (digitos(campo(l, 63, 72))) {
+        const std::string dv = std::to_string(conferencia_boleto::dv11(campo(l, 63, 72)));
+        if (campo(l, 73, 73) != dv) falta(m_linha, "nosso-numero digit " + campo(l, 73, 73) + " expected " + dv);
+      }
+      branco(l, 74, 76);
+      numero(l, 107, 108);
+      literal(l, 109, 110, "01");
+      data(l, 121);
+      numero(l, 127, 139);
+      literal(l, 140, 150, "1040000009N");  // bank, agency 0, kind 09, not accepted
+      data(l, 151);
+      branco(l, 157, 160);
+      literal(l, 161, 218, std::string(58, '0'));
+      umDe(l, 219, 220, {"01", "02", "03"});
+      numero(l, 221, 234);
+      numero(l, 327, 334);
+      literal(l, 352, 367, std::string(16, '0'));
+      branco(l, 368, 389);
+      literal(l, 390, 394, "00001");
+    } else if (m_banco == "409") {
+      umDe(l, 2, 3, {"01", "02", "03"});
+      numero(l, 4, 27);
+      literal(l, 29, 37, std::string(9, '0'));
+      numero(l, 63, 73);
+      literal(l, 104, 107, "R$14");
+      umDe(l, 109, 110, {"01", "02", "04", "06", "09"});
+      data(l, 121);
+      numero(l, 127, 139);
+      literal(l, 140, 147, "40900000");
+      umDe(l, 148, 149, {"01", "02", "05", "10", "11", "99"});
+      umDe(l, 150, 150, {"A", "N"});
+      data(l, 151);
+      literal(l, 157, 160, "0100");  // interest per day, no discount code
+      numero(l, 161, 173);
+      dataOuZeros(l, 174);
+      numero(l, 180, 218);
+      umDe(l, 219, 220, {"01", "02", "03"});
+      numero(l, 221, 234);
+      literal(l, 265, 274, std::string(10, '0'));
+      numero(l, 327, 334);
+      branco(l, 352, 381);
+      literal(l, 382, 394, std::string(13, '0'));
     }
   }
 
   void trailerBanco(const std::string& l) {
     literal(l, 1, 1, "9");
-    branco(l, 2, 394);
+    if (m_banco == "409") {
+      literal(l, 2, 391, std::string(390, '0'));
+      numero(l, 392, 394);  // the remittance's number
+    } else {
+      branco(l, 2, 394);
+    }
   }
 
   void trailer(const std::string& l, int titulos, std::int64_t soma) {
@@ -371,7 +442,7 @@ private:
 };
 
 // The faults of a remittance file of `banco` ("275", "356", "033", "001",
-// "453", "237", "341").
+// "453", "237", "341", "104", "409").
 inline std::vector<std::string> Conferir(const std::string& arquivo, const std::string& banco) {
   Conferente c(banco);
   c.conferir(arquivo);

@@ -5,8 +5,10 @@
 #include "finance/regras/boleto.h"
 #include "finance/regras/boleto_cnab400_real.h"
 #include "finance/regras/boleto_cnab_001.h"
+#include "finance/regras/boleto_cnab_104.h"
 #include "finance/regras/boleto_cnab_237.h"
 #include "finance/regras/boleto_cnab_341.h"
+#include "finance/regras/boleto_cnab_409.h"
 #include "finance/regras/boleto_codigo.h"
 
 namespace {
@@ -156,6 +158,15 @@ protected:
 class TRLBanco104 : public BancoBoletoBase {
 public:
   TRLBanco104() : BancoBoletoBase("Caixa Econ. Federal", 4) {}
+  bool Publica(const QString& operacao) const override {
+    return operacaoArquivoBoleto(operacao) || BancoBoletoBase::Publica(operacao);
+  }
+  bool GerarRemessa(TRLBRemessa& remessa, QStringList& linhas) const override {
+    return Cnab104::GerarRemessa(remessa, linhas);
+  }
+  bool LerRetorno(TRLBRemessa& remessa, const QStringList& linhas) const override {
+    return Cnab104::LerRetorno(remessa, linhas);
+  }
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override { return Modulo11(CampoN(t.NossoNumero, 10)); }
   QString GetCampoLivreCodigoBarra(const TRLBTitulo& t) const override {
     const CamposContaBoleto c(t);
@@ -294,6 +305,16 @@ public:
 class TRLBanco399 : public BancoBoletoBase {
 public:
   TRLBanco399() : BancoBoletoBase("HSBC", 14) {}
+  // The bank's files are offered and refused, both ways.
+  bool Publica(const QString& operacao) const override {
+    return operacaoArquivoBoleto(operacao) || BancoBoletoBase::Publica(operacao);
+  }
+  bool GerarRemessa(TRLBRemessa&, QStringList&) const override {
+    throw ErroBoleto(QStringLiteral("Geração de arquivo remessa não está disponível para o banco 399 - HSBC"));
+  }
+  bool LerRetorno(TRLBRemessa&, const QStringList&) const override {
+    throw ErroBoleto(QStringLiteral("Processamento de arquivo retorno não está disponível para o banco 399 - HSBC"));
+  }
   // Two digits around the kind "4" (with a due date) or "5" (without),
   // computed in 64 bits.
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override {
@@ -324,6 +345,15 @@ public:
 class TRLBanco409 : public BancoBoletoBase {
 public:
   TRLBanco409() : BancoBoletoBase("UNIBANCO", 15) {}
+  bool Publica(const QString& operacao) const override {
+    return operacaoArquivoBoleto(operacao) || BancoBoletoBase::Publica(operacao);
+  }
+  bool GerarRemessa(TRLBRemessa& remessa, QStringList& linhas) const override {
+    return Cnab409::GerarRemessa(remessa, linhas);
+  }
+  bool LerRetorno(TRLBRemessa& remessa, const QStringList& linhas) const override {
+    return Cnab409::LerRetorno(remessa, linhas);
+  }
   QString CalcularDigitoNossoNumero(const TRLBTitulo& t) const override { return Modulo11(CampoN(t.NossoNumero, 14)); }
   QString GetCampoLivreCodigoBarra(const TRLBTitulo& t) const override {
     const CamposContaBoleto c(t);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "finance/regras/boleto.h"
 
@@ -43,6 +44,9 @@ inline QString BancoTexto(const QString& codigo, const QString& nome) { return c
 QDate LerData(const QString& texto);
 // The same, with six zeros or six blanks read as no date.
 QDate LerDataOpcional(const QString& texto);
+// A ddmmyyyy date; eight zeros (or blanks) are no date, and what is not a
+// date raises ErroBoleto.
+QDate LerData8Opcional(const QString& texto);
 // An amount in centavos (blanks around it are dropped).
 TMoedaBoleto LerValor(const QString& texto);
 // A two-digit code read as a number.
@@ -58,6 +62,38 @@ QHash<int, QString> TabelaPorCodigo(const char* const (&textos)[N]) {
   return r;
 }
 
+// "Ocorrência inválida em remessa - Nosso número: .. / Seu número: .." of a
+// remittance occurrence a bank has no code for.
+QString OcorrenciaInvalida(const TRLBTitulo& titulo);
+// "A" accepted, "N" not.
+QString Aceite(TAceiteDocumento aceite);
+// The payer's street, number and complement joined, A(largura).
+QString Endereco(const TrlEndereco& endereco, int largura);
+
+// FEBRABAN's CNAB 240 codes, shared by the banks that write that layout:
+// the movement (an occurrence without one is refused), the document kind
+// ("99" for any other), the inscription digit ("1", "2", and "3" for
+// another assignor or "9" for another payer) and the issue and
+// distribution codes.
+QString Movimento240(const TRLBTitulo& titulo);
+QString Especie240(TEspecieDocumento especie);
+QString DigitoInscricao240(TTipoInscricao tipo, bool sacado);
+QString Emissao240(TEmissaoBoleto emissao);
+// The interest or discount group: "1", the date and the amount V15 when the
+// amount is above zero; else `codigoSem` and 23 zeros.
+QString GrupoValor240(const TMoedaBoleto& valor, const QDate& data, const QString& codigoSem);
+// "O título (Nosso Número: ..) não pertence ao banco <code> (<name>)".
+void ConfereBanco240(const QString& codigo, const QString& nome, const TRLBTitulo& titulo);
+// The refusal of a term in days (`prazo`: "protesto", "baixa") longer than
+// the bank's field holds.
+QString PrazoRecusado(const QString& codigo, const QString& nome, const TRLBTitulo& titulo, const QString& prazo,
+                      const QString& dias, qint64 maximo);
+// Whole days from the due date to `data`; none when `data` is not later.
+// More days than `maximo` cannot be written (the field would keep only its
+// last digits) and are refused.
+std::optional<qint64> DiasAposVencimento(const QString& codigo, const QString& nome, const TRLBTitulo& titulo,
+                                         const QDate& data, qint64 maximo, const QString& prazo);
+
 // Refusals shared by the writers and readers: a remittance without titles,
 // a return without lines.
 void ConfereTitulos(const TRLBRemessa& remessa);
@@ -67,10 +103,12 @@ void ConfereBancoDoTitulo(const TRLBTitulo& titulo, const QString& codigo, const
 
 // A CNAB 400 remittance: the header of the first title, one detail per
 // title of bank `codigo` (sequence 2, 3, ...; a title of another bank is
-// refused) and the trailer "9" with the last sequence.
+// refused) and the trailer with the last sequence: `trailer`'s, or "9",
+// blanks and the sequence.
 bool Remessa400(TRLBRemessa& remessa, QStringList& linhas, const QString& codigo, const QString& nome,
                 const std::function<QString(const TRLBTitulo& primeiro)>& cabecalho,
-                const std::function<QString(const TRLBTitulo& titulo, int sequencia)>& detalhe);
+                const std::function<QString(const TRLBTitulo& titulo, int sequencia)>& detalhe,
+                const std::function<QString(int sequencia)>& trailer = {});
 // The trailer of a CNAB 400 file: "9", blanks and the sequence.
 QString Trailer400(int sequencia);
 
@@ -78,8 +116,10 @@ QString Trailer400(int sequencia);
 // by `ler400`; 240 is refused with `recusa240`, or, without that message,
 // taken as a CNAB 240 file the bank does not read (no titles); any other
 // width is refused.
+// A bank that reads its CNAB 240 returns gives `ler240`, which then reads
+// a 240-column file.
 bool LerRetornoPorLargura(TRLBRemessa& remessa, const QStringList& linhas, const QString& recusa240,
-                          const std::function<void()>& ler400);
+                          const std::function<void()>& ler400, const std::function<void()>& ler240 = {});
 // A CNAB 400 reading whose first line is not 400 long is refused.
 void ConfereLargura400(TRLBRemessa& remessa, const QStringList& linhas);
 
@@ -91,6 +131,7 @@ struct Retorno400 {
   QString Codigo, Nome;    // the bank of the file
   QString SufixoIdentidade;  // after "<file> não é um arquivo de retorno de cobrança"
   int NumeroDe = 109, NumeroAte = 113;  // the file number in the header
+  bool DataOpcional = false;  // a header date of six zeros is no date
 };
 // Reads a CNAB 400 return whose first line is 400 long: the header checks,
 // the file's date and number, then every detail (a line beginning with "1"

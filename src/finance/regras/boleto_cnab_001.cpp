@@ -16,11 +16,6 @@ namespace {
 
 using namespace CnabCampos;  // NOLINT: inside this unit's own namespace only
 
-QString bbOcorrenciaInvalida(const TRLBTitulo& t) {
-  return QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-      .arg(t.NossoNumero, t.SeuNumero);
-}
-
 // The movement code of a CNAB 400 file; a kind without a code is refused.
 QString bbMovimento400(const TRLBTitulo& t) {
   switch (t.TipoOcorrencia) {
@@ -35,24 +30,7 @@ QString bbMovimento400(const TRLBTitulo& t) {
     case toRemessaCancelarInstrucaoProtesto: return QStringLiteral("10");
     case toRemessaDispensarJuros: return QStringLiteral("11");
     case toRemessaAlterarNomeEnderecoSacado: return QStringLiteral("12");
-    default: throw ErroBoleto(bbOcorrenciaInvalida(t));
-  }
-}
-
-QString bbMovimento240(const TRLBTitulo& t) {
-  switch (t.TipoOcorrencia) {
-    case toRemessaRegistrar: return QStringLiteral("01");
-    case toRemessaBaixar: return QStringLiteral("02");
-    case toRemessaConcederAbatimento: return QStringLiteral("04");
-    case toRemessaCancelarAbatimento: return QStringLiteral("05");
-    case toRemessaAlterarVencimento: return QStringLiteral("06");
-    case toRemessaConcederDesconto: return QStringLiteral("07");
-    case toRemessaCancelarDesconto: return QStringLiteral("08");
-    case toRemessaProtestar: return QStringLiteral("09");
-    case toRemessaCancelarInstrucaoProtesto: return QStringLiteral("10");
-    case toRemessaDispensarJuros:
-    case toRemessaAlterarNomeEnderecoSacado: return QStringLiteral("31");
-    default: throw ErroBoleto(bbOcorrenciaInvalida(t));
+    default: throw ErroBoleto(OcorrenciaInvalida(t));
   }
 }
 
@@ -74,83 +52,6 @@ QString bbEspecie400(TEspecieDocumento e) {
     case edWarrant: return QStringLiteral("09");
     default: return QStringLiteral("99");
   }
-}
-
-QString bbEspecie240(TEspecieDocumento e) {
-  switch (e) {
-    case edCheque: return QStringLiteral("01");
-    case edDuplicataMercantil: return QStringLiteral("02");
-    case edDuplicataMercantialIndicacao: return QStringLiteral("03");
-    case edDuplicataServico: return QStringLiteral("04");
-    case edDuplicataServicoIndicacao: return QStringLiteral("05");
-    case edDuplicataRural: return QStringLiteral("06");
-    case edLetraCambio: return QStringLiteral("07");
-    case edNotaCreditoComercial: return QStringLiteral("08");
-    case edNotaCreditoExportacao: return QStringLiteral("09");
-    case edNotaCreditoIndustrial: return QStringLiteral("10");
-    case edNotaCreditoRural: return QStringLiteral("11");
-    case edNotaPromissoria: return QStringLiteral("12");
-    case edNotaPromissoriaRural: return QStringLiteral("13");
-    case edTriplicataMercantil: return QStringLiteral("14");
-    case edTriplicataServico: return QStringLiteral("15");
-    case edNotaSeguro: return QStringLiteral("16");
-    case edRecibo: return QStringLiteral("17");
-    case edFatura: return QStringLiteral("18");
-    case edNotaDebito: return QStringLiteral("19");
-    case edMensalidadeEscolar: return QStringLiteral("21");
-    case edParcelaConsorcio: return QStringLiteral("22");
-    default: return QStringLiteral("99");
-  }
-}
-
-QString bbDigitoInscricao240(TTipoInscricao tipo, bool sacado) {
-  switch (tipo) {
-    case tiPessoaFisica: return QStringLiteral("1");
-    case tiPessoaJuridica: return QStringLiteral("2");
-    default: return sacado ? QStringLiteral("9") : QStringLiteral("3");
-  }
-}
-
-QString bbEmissao(TEmissaoBoleto e) {
-  switch (e) {
-    case ebBancoEmite: return QStringLiteral("11");
-    case ebClienteEmite: return QStringLiteral("22");
-    case ebBancoReemite: return QStringLiteral("41");
-    default: return QStringLiteral("52");
-  }
-}
-
-QString bbAceite(TAceiteDocumento a) { return a == adSim ? QStringLiteral("A") : QStringLiteral("N"); }
-
-QString bbEndereco(const TrlEndereco& e, int largura) {
-  return CampoA(e.Rua + QLatin1Char(' ') + e.Numero + QLatin1Char(' ') + e.Complemento, largura);
-}
-
-QString bbPrazoRecusado(const Banco& b, const TRLBTitulo& t, const QString& prazo, const QString& dias,
-                        qint64 maximo) {
-  return QStringLiteral("O prazo de %1 do título %2 (Nosso número: %3) é de %4 dias; o banco %5 aceita no máximo %6 "
-                        "dias")
-      .arg(prazo, t.NumeroDocumento, t.NossoNumero, dias, BancoTexto(b.Codigo, b.Nome))
-      .arg(maximo);
-}
-
-// Whole days from the due date to `data`; none when `data` is not later.
-// More days than `maximo` cannot be written (the field would keep only its
-// last digits) and are refused.
-std::optional<qint64> bbDiasAposVencimento(const Banco& b, const TRLBTitulo& t, const QDate& data, qint64 maximo,
-                                           const QString& prazo) {
-  if (!data.isValid() || (t.DataVencimento.isValid() && data <= t.DataVencimento)) return std::nullopt;
-  const qint64 dias = t.DataVencimento.isValid() ? t.DataVencimento.daysTo(data) : maximo + 1;
-  if (dias > maximo)
-    throw ErroBoleto(bbPrazoRecusado(b, t, prazo, t.DataVencimento.isValid() ? QString::number(dias) : QStringLiteral("?"),
-                                     maximo));
-  return dias;
-}
-
-void bbConfereBanco240(const Banco& b, const TRLBTitulo& t) {
-  if (CampoN(t.Banco().Codigo(), 3) != b.Codigo)
-    throw ErroBoleto(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
-                         .arg(t.NossoNumero, b.Codigo, b.Nome));
 }
 
 // ---------------------------------------------------------------------------
@@ -175,11 +76,11 @@ QString bbDetalhe400(const TRLBTitulo& t, int sequencia) {
   r += QStringLiteral("AI 019") + QStringLiteral("0") + Zeros(5) + QStringLiteral("0") + Zeros(6) + Brancos(5);
   r += CampoA(t.Carteira, 2) + bbMovimento400(t) + CampoA(t.NumeroDocumento, 10) + Data6(t.DataVencimento);
   r += Valor(t.ValorDocumento, 13) + CampoN(c.Banco.Codigo(), 3) + QStringLiteral("0000") + QStringLiteral("0");
-  r += bbEspecie400(t.EspecieDocumento) + bbAceite(t.AceiteDocumento) + Data6(t.DataDocumento);
+  r += bbEspecie400(t.EspecieDocumento) + Aceite(t.AceiteDocumento) + Data6(t.DataDocumento);
   r += QStringLiteral("0000") + Valor(t.ValorMoraJuros, 13) + Data6(t.DataDesconto) + Valor(t.ValorDesconto, 13);
   r += Valor(t.ValorIOF, 13) + Valor(t.ValorAbatimento, 13);
   r += CodigoInscricao(t.Sacado.TipoInscricao) + CampoN(t.Sacado.NumeroCPFCGC, 14) + CampoA(t.Sacado.Nome, 37);
-  r += Brancos(3) + bbEndereco(e, 37) + Brancos(15) + CampoAZ(e.CEP, 8) + CampoA(e.Cidade, 15);
+  r += Brancos(3) + Endereco(e, 37) + Brancos(15) + CampoAZ(e.CEP, 8) + CampoA(e.Cidade, 15);
   r += CampoNB(e.Estado, 2) + Brancos(43) + Numero(sequencia, 6);
   return r;
 }
@@ -216,7 +117,7 @@ QString bbConta240(const TRLContaBancaria& c) {
 
 QString bbCabecalhoArquivo240(const Banco& b, const TRLBRemessa& r, const TRLBTitulo& t) {
   const TRLContaBancaria& c = t.Cedente.ContaBancaria;
-  return b.Codigo + QStringLiteral("00000") + Brancos(9) + bbDigitoInscricao240(t.Cedente.TipoInscricao, false) +
+  return b.Codigo + QStringLiteral("00000") + Brancos(9) + DigitoInscricao240(t.Cedente.TipoInscricao, false) +
          CampoN(t.Cedente.NumeroCPFCGC, 14) + t.Cedente.CodigoCedente + Brancos(2) + bbAgencia240(c) + bbConta240(c) +
          Brancos(1) + CampoA(t.Cedente.Nome, 30) + CampoA(b.Nome, 30) + Brancos(10) + QStringLiteral("1") +
          Data8(r.DataArquivo) + Zeros(6) + Numero(r.NumeroArquivo, 6) + QStringLiteral("030") + Zeros(5) + Brancos(69);
@@ -228,29 +129,23 @@ QString bbCabecalhoLote240(const Banco& b, const TRLBRemessa& r, const TRLBTitul
                                 ? QStringLiteral("Mora diária ") +
                                       RotinasNumero::TextoAgrupado(t.ValorMoraJuros.Valor(), 2, 18)
                                 : QString();
-  return b.Codigo + QStringLiteral("00011R0100020 ") + bbDigitoInscricao240(t.Cedente.TipoInscricao, false) +
+  return b.Codigo + QStringLiteral("00011R0100020 ") + DigitoInscricao240(t.Cedente.TipoInscricao, false) +
          CampoN(t.Cedente.NumeroCPFCGC, 15) + t.Cedente.CodigoCedente + Brancos(2) + bbAgencia240(c) + bbConta240(c) +
          Brancos(1) + CampoA(t.Cedente.Nome, 30) + CampoA(mensagem1, 40) + Brancos(40) +
          Numero(r.NumeroArquivo, 8) + Data8(r.DataArquivo) + Zeros(8) + Brancos(33);
 }
 
-// Code, date and amount of the interest and discount groups.
-QString bbGrupoValor(const TMoedaBoleto& valor, const QDate& data, const QString& codigoSem) {
-  if (valor.Valor() > 0) return QStringLiteral("1") + Data8(data) + Valor(valor, 15);
-  return codigoSem + Zeros(8) + Zeros(15);
-}
-
 QString bbSegmentoP(const Banco& b, const TRLBTitulo& t, int registro) {
   const TRLContaBancaria& c = t.Cedente.ContaBancaria;
-  const auto protesto = bbDiasAposVencimento(b, t, t.DataProtesto, 99, QStringLiteral("protesto"));
-  const auto baixa = bbDiasAposVencimento(b, t, t.DataBaixa, 999, QStringLiteral("baixa"));
-  QString r = b.Codigo + QStringLiteral("00013") + Numero(registro, 5) + QStringLiteral("P ") + bbMovimento240(t);
+  const auto protesto = DiasAposVencimento(b.Codigo, b.Nome, t, t.DataProtesto, 99, QStringLiteral("protesto"));
+  const auto baixa = DiasAposVencimento(b.Codigo, b.Nome, t, t.DataBaixa, 999, QStringLiteral("baixa"));
+  QString r = b.Codigo + QStringLiteral("00013") + Numero(registro, 5) + QStringLiteral("P ") + Movimento240(t);
   r += bbAgencia240(c) + bbConta240(c) + CampoNB(c.DigitoAgencia, 1);
-  r += c.Convenio + CampoN(t.NossoNumero, 10) + Brancos(3) + QStringLiteral("412") + bbEmissao(t.EmissaoBoleto);
+  r += c.Convenio + CampoN(t.NossoNumero, 10) + Brancos(3) + QStringLiteral("412") + Emissao240(t.EmissaoBoleto);
   r += CampoA(t.SeuNumero, 15) + Data8(t.DataVencimento) + Valor(t.ValorDocumento, 15) + Zeros(5) + Brancos(1);
-  r += bbEspecie240(t.EspecieDocumento) + bbAceite(t.AceiteDocumento) + Data8(t.DataDocumento);
-  r += bbGrupoValor(t.ValorMoraJuros, t.DataMoraJuros, QStringLiteral("3"));
-  r += bbGrupoValor(t.ValorDesconto, t.DataDesconto, QStringLiteral("0"));
+  r += Especie240(t.EspecieDocumento) + Aceite(t.AceiteDocumento) + Data8(t.DataDocumento);
+  r += GrupoValor240(t.ValorMoraJuros, t.DataMoraJuros, QStringLiteral("3"));
+  r += GrupoValor240(t.ValorDesconto, t.DataDesconto, QStringLiteral("0"));
   r += Valor(t.ValorIOF, 15) + Valor(t.ValorAbatimento, 15) + CampoA(t.SeuNumero, 25);
   r += protesto ? QStringLiteral("1") + Numero(*protesto, 2) : QStringLiteral("300");
   r += baixa ? QStringLiteral("1") + Numero(*baixa, 3) : QStringLiteral("2000");
@@ -260,9 +155,9 @@ QString bbSegmentoP(const Banco& b, const TRLBTitulo& t, int registro) {
 
 QString bbSegmentoQ(const Banco& b, const TRLBTitulo& t, int registro) {
   const TrlEndereco& e = t.Sacado.Endereco;
-  QString r = b.Codigo + QStringLiteral("00013") + Numero(registro, 5) + QStringLiteral("Q ") + bbMovimento240(t);
-  r += bbDigitoInscricao240(t.Sacado.TipoInscricao, true) + CampoN(t.Sacado.NumeroCPFCGC, 15);
-  r += CampoA(t.Sacado.Nome, 40) + bbEndereco(e, 40) + CampoA(e.Bairro, 15) + CampoAZ(e.CEP, 8);
+  QString r = b.Codigo + QStringLiteral("00013") + Numero(registro, 5) + QStringLiteral("Q ") + Movimento240(t);
+  r += DigitoInscricao240(t.Sacado.TipoInscricao, true) + CampoN(t.Sacado.NumeroCPFCGC, 15);
+  r += CampoA(t.Sacado.Nome, 40) + Endereco(e, 40) + CampoA(e.Bairro, 15) + CampoAZ(e.CEP, 8);
   r += CampoA(e.Cidade, 15) + CampoNB(e.Estado, 2) + QStringLiteral("0") + Zeros(15) + Brancos(40);
   r += QStringLiteral("000") + Brancos(28);
   return r;
@@ -271,12 +166,12 @@ QString bbSegmentoQ(const Banco& b, const TRLBTitulo& t, int registro) {
 bool bbRemessa240(const Banco& b, TRLBRemessa& remessa, QStringList& linhas) {
   const int n = remessa.Titulos.Count();
   const TRLBTitulo& primeiro = *remessa.Titulos.Items(0);
-  bbConfereBanco240(b, primeiro);
+  ConfereBanco240(b.Codigo, b.Nome, primeiro);
   bbConfereContaCnab240(b, primeiro);
   linhas << bbCabecalhoArquivo240(b, remessa, primeiro) << bbCabecalhoLote240(b, remessa, primeiro);
   for (int i = 0; i < n; ++i) {
     const TRLBTitulo& t = *remessa.Titulos.Items(i);
-    bbConfereBanco240(b, t);
+    ConfereBanco240(b.Codigo, b.Nome, t);
     bbConfereContaCnab240(b, t);
     linhas << bbSegmentoP(b, t, 2 * i + 1) << bbSegmentoQ(b, t, 2 * i + 2);
   }
@@ -308,7 +203,7 @@ QString ruralDetalhe(const Banco& b, const TRLBTitulo& t, int sequencia) {
   bool ok = false;
   const qint64 diasProtesto = t.VarnelDiasProtesto.trimmed().toLongLong(&ok);
   if (ok && diasProtesto > 99)
-    throw ErroBoleto(bbPrazoRecusado(b, t, QStringLiteral("protesto"), QString::number(diasProtesto), 99));
+    throw ErroBoleto(PrazoRecusado(b.Codigo, b.Nome, t, QStringLiteral("protesto"), QString::number(diasProtesto), 99));
   const TrlEndereco& e = t.Sacado.Endereco;
   QString r = QStringLiteral("1") + Brancos(16) + CampoN(t.VarnelSacador, 14) + dias + QStringLiteral("002");
   r += Brancos(26) + QStringLiteral("00") + t.Carteira.mid(2, 5) + CampoN(t.NossoNumero, 5);
@@ -324,13 +219,13 @@ QString ruralDetalhe(const Banco& b, const TRLBTitulo& t, int sequencia) {
 
 bool ruralRemessa(const Banco& b, TRLBRemessa& remessa, QStringList& linhas) {
   const TRLBTitulo& primeiro = *remessa.Titulos.Items(0);
-  bbConfereBanco240(b, primeiro);
+  ConfereBanco240(b.Codigo, b.Nome, primeiro);
   linhas << ruralCabecalho(primeiro);
   const int n = remessa.Titulos.Count();
   for (int i = 0; i < n; ++i) {
     // Every title is the bank's, as in the bank's other files.
     const TRLBTitulo& t = *remessa.Titulos.Items(i);
-    bbConfereBanco240(b, t);
+    ConfereBanco240(b.Codigo, b.Nome, t);
     linhas << ruralDetalhe(b, t, i + 2);
   }
   linhas << Trailer400(n + 2);

@@ -24,9 +24,7 @@ QString itauOcorrencia(const TRLBTitulo& t) {
     case toRemessaProtestar: return QStringLiteral("09");
     case toRemessaCancelarInstrucaoProtesto: return QStringLiteral("18");
     case toRemessaDispensarJuros: return QStringLiteral("47");
-    default:
-      throw ErroBoleto(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                           .arg(t.NossoNumero, t.SeuNumero));
+    default: throw ErroBoleto(OcorrenciaInvalida(t));
   }
 }
 

@@ -1,4 +1,5 @@
-// CNAB files of banks 001, 453, 237 and 341: remittances written through the
+// CNAB files of banks 001, 453, 237, 341, 104 and 409 (and 399, which
+// refuses them): remittances written through the
 // driver and read by the independent checkers of the published layouts
 // (FEBRABAN's CNAB 240 and each bank's CNAB 400), their fields and
 // refusals, and return files made as each bank makes them, read back.
@@ -9,8 +10,10 @@
 
 #include "finance/regras/boleto.h"
 #include "finance/regras/boleto_cnab_001.h"
+#include "finance/regras/boleto_cnab_104.h"
 #include "finance/regras/boleto_cnab_237.h"
 #include "finance/regras/boleto_cnab_341.h"
+#include "finance/regras/boleto_cnab_409.h"
 #include "support/boleto_titulos.h"
 #include "support/cnab240_conferencia.h"
 #include "support/cnab400_conferencia.h"
@@ -489,6 +492,16 @@ TEST(CnabRetornos, TextosDasOcorrenciasEMotivos) {
       {Cnab341::VerificaMotivoRejeicaoComando, "03  1900", "OCORRÊNCIA - OCORRÊNCIA INVÁLIDA"},
       {Cnab341::VerificaMotivoRejeicaoComando, "        ", ""},
       {Cnab341::VerificaMotivoRejeicaoComando, "110000  ", "CEP\t- CEP NÃO NUMÉRICO"},
+      {Cnab409::VerificaOcorrenciaOriginal, "06", "06-LIQUIDAÇÃO NORMAL"},
+      {Cnab409::VerificaOcorrenciaOriginal, "23", "23-EMISSÇO DE CARTA DE PROTESTO"},
+      {Cnab409::VerificaOcorrenciaOriginal, "  ", ""},
+      {Cnab409::VerificaOcorrenciaOriginal, "01", ""},
+      {Cnab409::VerificaMotivoRejeicaoComando, "18", "18-Vencimento fora do prazo de operação"},
+      {Cnab409::VerificaMotivoRejeicaoComando, "06", ""},
+      {Cnab104::MotivoRejeicao240, "04", "04 - Outros motivos"},
+      {Cnab104::MotivoRejeicao240, "98", "98 - Quantidade de registros no arquivo divergente"},
+      {Cnab104::MotivoRejeicao400, "012", "12 - Movimento  Duplicado"},
+      {Cnab104::MotivoRejeicao400, "011", "011 - Outros motivos"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(c.texto(QString::fromLatin1(c.codigo)), QString::fromUtf8(c.esperado)) << c.codigo;
@@ -505,6 +518,8 @@ TEST(CnabRetornos, TextosDasOcorrenciasEMotivos) {
       {Cnab237::VerificaOcorrenciaOriginal, "", 26, true},
       {Cnab341::VerificaOcorrenciaOriginal, "", 51, true},
       {Cnab341::VerificaMotivoRejeicaoComando, "      ", 39, false},
+      {Cnab409::VerificaOcorrenciaOriginal, "", 34, true},
+      {Cnab409::VerificaMotivoRejeicaoComando, "", 11, true},
   };
   for (const auto& tabela : tabelas) {
     int textos = 0;
@@ -518,6 +533,420 @@ TEST(CnabRetornos, TextosDasOcorrenciasEMotivos) {
     }
     EXPECT_EQ(textos, tabela.textos);
   }
+  // Caixa's rejection texts: every code reads, those without a text of
+  // their own as "<code> - Outros motivos".
+  using Texto = QString (*)(const QString&);
+  for (const auto& [texto, proprios] : {std::pair<Texto, int>{Cnab104::MotivoRejeicao240, 77},
+                                        std::pair<Texto, int>{Cnab104::MotivoRejeicao400, 22}}) {
+    int n = 0;
+    for (int codigo = 0; codigo < 100; ++codigo) {
+      const QString c = QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
+      const QString t = texto(c);
+      EXPECT_TRUE(t.startsWith(c + QStringLiteral(" - "))) << codigo;
+      n += !t.endsWith(QStringLiteral(" - Outros motivos"));
+    }
+    EXPECT_EQ(n, proprios);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Caixa (104), Unibanco (409) and HSBC (399)
+
+TEST(CnabCaixa, DigitoDeAgenciaEConta) {
+  // Agency N(5) and account N(12), modulo 11 with weights 2 to 9; a
+  // remainder of 0 or 1 gives 0.
+  const struct {
+    const char *agencia, *conta, *digito;
+  } casos[] = {{"1234", "5678", "9"}, {"1", "3", "0"}, {"1", "8", "0"}, {"1", "2", "1"}, {"1234", "7654321", "4"}};
+  for (const auto& c : casos)
+    EXPECT_EQ(Cnab104::DigitoAgenciaConta(QString::fromLatin1(c.agencia), QString::fromLatin1(c.conta)),
+              QString::fromLatin1(c.digito))
+        << c.agencia << "/" << c.conta;
+}
+
+TEST(CnabCaixa, Cnab240ConfereComOLayoutDaCaixa) {
+  RemessaDoBanco rem(QStringLiteral("104"), laCNAB240);
+  rem.r.TipoMovimento = tmRemessaTeste;
+  rem.titulo(1).ValorMoraJuros = 0.30;
+  rem.titulo(1).DataProtesto = QDate(2027, 1, 23);  // 10 days after the due date
+  rem.titulo(2).ValorDesconto = 5.00;
+  rem.titulo(2).EspecieDocumento = edApoliceSeguro;
+  rem.titulo(2).DataBaixa = QDate(2027, 1, 14).addDays(120);
+  const auto ls = rem.linhas();
+  EXPECT_EQ(faltasDoArquivo(conferencia_cnab240::Conferir(rem.arquivo())), "");
+  // N titles: 2N + 4 lines; the batch trailer counts 2N + 2, the file trailer 2N + 4.
+  ASSERT_EQ(ls.size(), 10u);
+  EXPECT_EQ(c4::campo(ls[8], 1, 23), "10400015         000008");
+  EXPECT_EQ(c4::campo(ls[9], 1, 29), "10499999         000001000010");
+  EXPECT_EQ(c4::campo(ls[0], 53, 72), "01234" "5" "000007654321" "0" "4");
+  EXPECT_EQ(c4::campo(ls[0], 158, 171), "000012" "030" "00000");
+  EXPECT_EQ(c4::campo(ls[0], 192, 211), "REMESSA-TESTE       ");
+  EXPECT_EQ(c4::campo(ls[1], 184, 199), "00000012" "13122026");
+  EXPECT_EQ(c4::campo(ls[2], 14, 17), "P 01");
+  EXPECT_EQ(c4::campo(ls[2], 47, 73), "00000000101" "111" "22" "00000005000");
+  EXPECT_EQ(c4::campo(ls[2], 107, 109), "02N");
+  EXPECT_EQ(c4::campo(ls[2], 118, 141), "4" + std::string(23, '0'));
+  EXPECT_EQ(c4::campo(ls[2], 221, 229), "300" "2000" "09");
+  EXPECT_EQ(c4::campo(ls[4], 118, 141), "1" "00000000" "000000000000030");
+  EXPECT_EQ(c4::campo(ls[4], 221, 223), "110");
+  EXPECT_EQ(c4::campo(ls[6], 107, 108), "20");
+  EXPECT_EQ(c4::campo(ls[6], 142, 165), "1" "00000000" "000000000000500");
+  EXPECT_EQ(c4::campo(ls[6], 224, 227), "1120");
+  EXPECT_EQ(c4::campo(ls[3], 14, 33), "Q 011000012345678909");
+  EXPECT_EQ(c4::campo(ls[3], 74, 113), "RUA DAS FLORES 100 APTO 2               ");
+
+  // An ordinary remittance leaves 192-211 blank.
+  rem.r.TipoMovimento = tmRemessa;
+  ASSERT_TRUE(QFile::remove(rem.r.NomeArquivo));
+  EXPECT_EQ(c4::campo(rem.linhas()[0], 192, 211), std::string(20, ' '));
+
+  // The checker is not blind: an agency-and-account digit, a segment out of
+  // its pair and a batch count.
+  const std::string arquivo = rem.arquivo();
+  for (const auto& [posicao, troca] : std::vector<std::pair<size_t, std::string>>{
+           {71, "5"}, {2 * 242 + 36, "7"}, {2 * 242 + 13, "Q"}, {8 * 242 + 22, "9"}, {0 * 242 + 191, "X"}}) {
+    std::string estragado = arquivo;
+    estragado.replace(posicao, troca.size(), troca);
+    EXPECT_FALSE(conferencia_cnab240::Conferir(estragado).empty()) << posicao;
+  }
+}
+
+TEST(CnabCaixa, Cnab400ConfereComOLayoutDaCaixa) {
+  RemessaDoBanco rem(QStringLiteral("104"), laCNAB400);
+  rem.titulo(0).Instrucoes = {QStringLiteral(" A "), QStringLiteral("B")};
+  // Whatever the title says, the detail carries movement 01, kind 09,
+  // acceptance N and no interest, discount, IOF or rebate.
+  rem.titulo(1).TipoOcorrencia = toRemessaBaixar;
+  rem.titulo(1).EspecieDocumento = edFatura;
+  rem.titulo(1).AceiteDocumento = adSim;
+  rem.titulo(1).ValorMoraJuros = 1.50;
+  rem.titulo(1).ValorDesconto = 2.00;
+  const auto ls = rem.linhas();
+  EXPECT_EQ(faltasDoArquivo(c4::Conferir(rem.arquivo(), "104")), "");
+  ASSERT_EQ(ls.size(), 5u);
+  EXPECT_EQ(c4::campo(ls[0], 27, 46), "1234" "00007654321" "0" "    ");
+  EXPECT_EQ(c4::campo(ls[0], 390, 400), "00012" "000001");
+  EXPECT_EQ(c4::campo(ls[1], 63, 73), "0000000101" "5");
+  EXPECT_EQ(c4::campo(ls[1], 77, 106), "A  B" + std::string(26, ' '));
+  EXPECT_EQ(c4::campo(ls[2], 77, 106), std::string(30, ' '));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(c4::campo(ls[i], 107, 110), "1701");
+    EXPECT_EQ(c4::campo(ls[i], 148, 150), "09N");
+    EXPECT_EQ(c4::campo(ls[i], 161, 218), std::string(58, '0'));
+  }
+  EXPECT_EQ(ls[4], "9" + std::string(393, ' ') + "000005");
+  // A wrong nosso-número digit is found.
+  std::string arquivo = rem.arquivo();
+  arquivo[402 + 72] = arquivo[402 + 72] == '1' ? '2' : '1';
+  EXPECT_NE(faltasDoArquivo(c4::Conferir(arquivo, "104")).find("nosso-numero digit"), std::string::npos);
+}
+
+TEST(CnabCaixa, RemessasRecusadas) {
+  struct Caso {
+    TLayoutArquivo layout;
+    std::function<void(TRLBTitulo&)> mudar;
+    const char* mensagem;
+  } casos[] = {
+      {laCNAB240, [](TRLBTitulo& t) { t.Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("237")); },
+       "O título (Nosso Número: 102) não pertence ao banco 104 (Caixa Econ. Federal)"},
+      {laCNAB400, [](TRLBTitulo& t) { t.Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("237")); },
+       "Titulo não pertence ao banco 104 - Caixa Econ. Federal"},
+      {laCNAB240, [](TRLBTitulo& t) { t.TipoOcorrencia = toRemessaDebitarEmConta; },
+       "Ocorrência inválida em remessa - Nosso número: 102 / Seu número: 0000005001"},
+      // A term the two- or three-digit field cannot hold is refused, not cut.
+      {laCNAB240, [](TRLBTitulo& t) { t.DataProtesto = t.DataVencimento.addDays(100); },
+       "O prazo de protesto do título VN-78 (Nosso número: 102) é de 100 dias; o banco 104 - Caixa Econ. Federal "
+       "aceita no máximo 99 dias"},
+      {laCNAB240, [](TRLBTitulo& t) { t.DataBaixa = t.DataVencimento.addDays(1000); },
+       "O prazo de baixa do título VN-78 (Nosso número: 102) é de 1000 dias; o banco 104 - Caixa Econ. Federal "
+       "aceita no máximo 999 dias"},
+  };
+  for (const auto& c : casos) {
+    RemessaDoBanco rem(QStringLiteral("104"), c.layout);
+    c.mudar(rem.titulo(1));
+    EXPECT_EQ(rem.recusa(), QString::fromUtf8(c.mensagem));
+  }
+  RemessaDoBanco outro(QStringLiteral("104"), laOutro);
+  EXPECT_FALSE(outro.r.GerarRemessa());
+  EXPECT_FALSE(QFile::exists(outro.r.NomeArquivo));
+}
+
+QStringList linhasCaixa240(const retorno_cnab::Arquivo& arquivo,
+                           const std::vector<retorno_cnab::Titulo240>& titulos) {
+  QStringList r;
+  for (const auto& l : retorno_cnab::Retorno240(arquivo, titulos)) r << QString::fromStdString(l);
+  return r;
+}
+
+TEST(CnabCaixa, RetornoCnab240PorSegmentosTeU) {
+  RemessaDoBanco rem(QStringLiteral("104"), laCNAB240, 4);
+  ASSERT_TRUE(rem.r.GerarRemessa());
+  std::vector<retorno_cnab::Titulo240> titulos;
+  for (int i = 0; i < 4; ++i) {
+    retorno_cnab::Titulo240 t;
+    static_cast<retorno_cnab::Titulo&>(t) = retornoDoTitulo(rem.titulo(i), "06", "");
+    t.DataCredito = "150127";
+    t.Tarifa = 250;
+    titulos.push_back(t);
+  }
+  titulos[0].Desconto = 100;
+  titulos[0].OutrosCreditos = 12345;
+  titulos[1].Ocorrencia = "03";
+  titulos[1].Motivos = "04";
+  titulos[2].Ocorrencia = "26";
+  titulos[2].Motivos = "08";
+  titulos[3].Ocorrencia = "02";
+  titulos[3].SemU = true;
+  TRLBRemessa lido;
+  auto classe = CriarClasseBanco(QStringLiteral("TRLBanco104"));
+  ASSERT_TRUE(classe->LerRetorno(lido, linhasCaixa240({"104", "LOJA MODELO LTDA", "140127", 31}, titulos)));
+  EXPECT_EQ(lido.LayoutArquivo, laCNAB240);
+  EXPECT_EQ(lido.DataArquivo, QDate(2027, 1, 14));
+  EXPECT_EQ(lido.NumeroArquivo, 31);
+  ASSERT_EQ(lido.Titulos.Count(), 4);
+  const TRLBTitulo& liquidado = *lido.Titulos.Items(0);
+  EXPECT_EQ(liquidado.TipoOcorrencia, toRetornoLiquidado);
+  EXPECT_EQ(liquidado.NossoNumero.toLongLong(), 101);
+  EXPECT_EQ(liquidado.SeuNumero.trimmed(), rem.titulo(0).SeuNumero);
+  EXPECT_EQ(liquidado.ValorDocumento.Centavos(), rem.titulo(0).ValorDocumento.Centavos());
+  EXPECT_EQ(liquidado.DataVencimento, rem.titulo(0).DataVencimento);
+  EXPECT_EQ(liquidado.ValorDespesaCobranca, TMoedaBoleto(2.50));
+  EXPECT_EQ(liquidado.ValorMoraJuros, TMoedaBoleto(0.37));
+  EXPECT_EQ(liquidado.ValorDesconto, TMoedaBoleto(1.00));
+  EXPECT_EQ(liquidado.ValorOutrosCreditos, TMoedaBoleto(123.45));
+  EXPECT_EQ(liquidado.DataOcorrencia, rem.titulo(0).DataVencimento);
+  EXPECT_EQ(liquidado.DataCredito, QDate(2027, 1, 15));
+  EXPECT_EQ(liquidado.Sacado.Nome, QStringLiteral("MARIA DA SILVA"));
+  EXPECT_EQ(liquidado.Cedente.Nome, QStringLiteral("LOJA MODELO LTDA"));
+  EXPECT_EQ(liquidado.Cedente.TipoInscricao, tiPessoaJuridica);
+  EXPECT_EQ(liquidado.Banco().Codigo(), QStringLiteral("104"));
+  EXPECT_TRUE(liquidado.MotivoRejeicaoComando.isEmpty());
+  EXPECT_EQ(lido.Titulos.Items(1)->TipoOcorrencia, toRetornoRegistroRecusado);
+  EXPECT_EQ(lido.Titulos.Items(1)->MotivoRejeicaoComando, QStringLiteral("04 - Outros motivos"));
+  EXPECT_EQ(lido.Titulos.Items(2)->TipoOcorrencia, toRetornoComandoRecusado);
+  EXPECT_EQ(lido.Titulos.Items(2)->MotivoRejeicaoComando, QStringLiteral("08 - Nosso numero invalido"));
+  // A segment T without its U: nothing of the group before carries over.
+  const TRLBTitulo& semU = *lido.Titulos.Items(3);
+  EXPECT_EQ(semU.TipoOcorrencia, toRetornoRegistroConfirmado);
+  EXPECT_TRUE(semU.MotivoRejeicaoComando.isEmpty());
+  EXPECT_TRUE(semU.ValorMoraJuros.Zero());
+  EXPECT_FALSE(semU.DataOcorrencia.isValid());
+  EXPECT_FALSE(semU.DataCredito.isValid());
+
+  // A batch header without a date gives no date; no number gives 0.
+  ASSERT_TRUE(classe->LerRetorno(lido, linhasCaixa240({"104", "LOJA", "", 0}, {titulos[0]})));
+  EXPECT_FALSE(lido.DataArquivo.isValid());
+  EXPECT_EQ(lido.NumeroArquivo, 0);
+  EXPECT_EQ(lido.Titulos.Count(), 1);
+
+  // Refusals, in the order the file is checked.
+  const QStringList bom = linhasCaixa240({"104", "LOJA", "140127", 1}, {titulos[0]});
+  const auto com = [&](int linha, int posicao, const char* texto) {
+    QStringList r = bom;
+    r[linha].replace(posicao - 1, int(qstrlen(texto)), QString::fromLatin1(texto));
+    return r;
+  };
+  struct Recusa {
+    QStringList linhas;
+    const char* mensagem;
+  } recusas[] = {
+      {bom.mid(0, 3), "O retorno está vazio. Não há dados para processar"},
+      {com(0, 143, "1"), "ret.txt não é um arquivo de retorno de cobrança com layout CNAB240"},
+      {com(0, 1, "237"), "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
+      {com(0, 8, "1"),
+       "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"},
+      {com(1, 9, "R01"), "Este não é um lote de retorno de cobrança"},
+      {{QString(399, QLatin1Char(' '))}, "Tamanho de registro inválido: 399"},
+  };
+  for (const auto& c : recusas) {
+    TRLBRemessa r;
+    r.NomeArquivo = QStringLiteral("ret.txt");
+    EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(r, c.linhas); }), QString::fromUtf8(c.mensagem));
+  }
+  TRLBRemessa r;
+  EXPECT_EQ(ErroBoletoDe([&] { Cnab104::LerRetornoCNAB240(r, {QString(400, QLatin1Char(' ')), {}, {}, {}}); }),
+            QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes"));
+  EXPECT_EQ(r.LayoutArquivo, laOutro);
+}
+
+TEST(CnabCaixa, RetornoCnab400) {
+  RemessaDoBanco rem(QStringLiteral("104"), laCNAB400);
+  ASSERT_TRUE(rem.r.GerarRemessa());
+  retorno_cnab::Titulo liquidado = retornoDoTitulo(rem.titulo(0), "21", "");
+  liquidado.Tarifa = 2500;
+  liquidado.DataCredito = "150127";
+  retorno_cnab::Titulo recusado = retornoDoTitulo(rem.titulo(1), "99", "002");
+  retorno_cnab::Titulo semTexto = retornoDoTitulo(rem.titulo(2), "99", "011");
+  retorno_cnab::Titulo confirmado = retornoDoTitulo(rem.titulo(2), "01", "");
+  TRLBRemessa lido;
+  auto classe = CriarClasseBanco(QStringLiteral("TRLBanco104"));
+  ASSERT_TRUE(classe->LerRetorno(
+      lido, linhasRetorno({"104", "LOJA MODELO LTDA", "140127", 31}, {liquidado, recusado, semTexto, confirmado})));
+  EXPECT_EQ(lido.LayoutArquivo, laCNAB400);
+  EXPECT_EQ(lido.DataArquivo, QDate(2027, 1, 14));
+  EXPECT_EQ(lido.NumeroArquivo, 31);
+  ASSERT_EQ(lido.Titulos.Count(), 4);
+  const TRLBTitulo& t = *lido.Titulos.Items(0);
+  EXPECT_EQ(t.TipoOcorrencia, toRetornoLiquidado);
+  EXPECT_EQ(t.NossoNumero.toLongLong(), 101);
+  EXPECT_EQ(t.NumeroDocumento.trimmed(), rem.titulo(0).NumeroDocumento);
+  EXPECT_EQ(t.ValorDocumento.Centavos(), rem.titulo(0).ValorDocumento.Centavos());
+  // The tariff and the customer's interest are two fields of their own.
+  EXPECT_EQ(t.ValorDespesaCobranca, TMoedaBoleto(25.00));
+  EXPECT_EQ(t.ValorMoraJuros, TMoedaBoleto(0.37));
+  EXPECT_EQ(t.DataCredito, QDate(2027, 1, 15));
+  EXPECT_EQ(t.Cedente.ContaBancaria.NumeroConta.toLongLong(), 7654321);
+  EXPECT_EQ(t.Cedente.Nome, QStringLiteral("LOJA MODELO LTDA"));
+  EXPECT_EQ(lido.Titulos.Items(1)->TipoOcorrencia, toRetornoRegistroRecusado);
+  EXPECT_EQ(lido.Titulos.Items(1)->MotivoRejeicaoComando, QStringLiteral("02 - Movimento sem Titulo Correspondente"));
+  EXPECT_EQ(lido.Titulos.Items(2)->MotivoRejeicaoComando, QStringLiteral("011 - Outros motivos"));
+  EXPECT_TRUE(lido.Titulos.Items(3)->MotivoRejeicaoComando.isEmpty());
+  EXPECT_FALSE(lido.Titulos.Items(3)->DataCredito.isValid());
+
+  // A header date of zeros is no date; two lines are an empty return.
+  ASSERT_TRUE(classe->LerRetorno(lido, linhasRetorno({"104", "LOJA", "000000", 0}, {liquidado})));
+  EXPECT_FALSE(lido.DataArquivo.isValid());
+  EXPECT_EQ(lido.Titulos.Count(), 1);
+  EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(lido, linhasRetorno({"104", "LOJA", "140127", 1}, {})); }),
+            QStringLiteral("O retorno está vazio. Não há dados para processar"));
+  QStringList semIdentidade = linhasRetorno({"104", "LOJA", "140127", 1}, {liquidado});
+  semIdentidade[0].replace(2, 7, QStringLiteral("REMESSA"));
+  lido.NomeArquivo = QStringLiteral("ret.txt");
+  EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(lido, semIdentidade); }),
+            QStringLiteral("ret.txt não é um arquivo de retorno de cobrança com layout CNAB400"));
+  EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(lido, linhasRetorno({"409", "LOJA", "140127", 1}, {liquidado})); }),
+            QStringLiteral("Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"));
+}
+
+TEST(CnabUnibanco, RemessaConfereComOLayoutDoBanco) {
+  RemessaDoBanco rem(QStringLiteral("409"), laCNAB400);
+  rem.r.NumeroArquivo = 1234;
+  rem.titulo(0).DataProcessamento = QDate(2026, 12, 10);
+  rem.titulo(0).Cedente.ContaBancaria.NumeroConta = QStringLiteral("4321");
+  rem.titulo(0).Instrucoes = {QStringLiteral("Não receber após 30 dias"), QStringLiteral("Mora diária 0,30")};
+  rem.titulo(1).Instrucoes = {QStringLiteral("Protestar")};
+  rem.titulo(1).EspecieDocumento = edFatura;  // no code of its own
+  rem.titulo(2).TipoOcorrencia = toRemessaProtestar;
+  rem.titulo(2).EspecieDocumento = edDuplicataServico;
+  rem.titulo(2).DataDesconto = QDate(2027, 1, 5);
+  const auto ls = rem.linhas();
+  EXPECT_EQ(faltasDoArquivo(c4::Conferir(rem.arquivo(), "409")), "");
+  ASSERT_EQ(ls.size(), 5u);
+  // The header date is the first title's processing date, not the file's.
+  EXPECT_EQ(c4::campo(ls[0], 95, 100), "101226");
+  // A four-digit account: two leading zeros in the header, two trailing
+  // zeros in the detail.
+  // The agency keeps its last three digits.
+  EXPECT_EQ(c4::campo(ls[0], 27, 37), "234" "5" "004321" "0");
+  EXPECT_EQ(c4::campo(ls[1], 18, 28), "234" "5" "432100" "0");
+  EXPECT_EQ(c4::campo(ls[2], 22, 27), "765432");
+  EXPECT_EQ(c4::campo(ls[1], 63, 73), "10100000000");
+  // Instructions keep their last 30 characters, shorter ones are
+  // blank-filled on the left.
+  EXPECT_EQ(c4::campo(ls[1], 74, 103), "APOS 30 DIAS  MORA DIARIA 0,30");
+  EXPECT_EQ(c4::campo(ls[2], 74, 103), std::string(21, ' ') + "PROTESTAR");
+  EXPECT_EQ(c4::campo(ls[1], 104, 110), "R$141" "01");
+  EXPECT_EQ(c4::campo(ls[3], 109, 110), "09");
+  EXPECT_EQ(c4::campo(ls[1], 148, 150), "01N");
+  EXPECT_EQ(c4::campo(ls[2], 148, 149), "99");
+  EXPECT_EQ(c4::campo(ls[3], 148, 149), "11");
+  EXPECT_EQ(c4::campo(ls[1], 174, 179), "000000");
+  EXPECT_EQ(c4::campo(ls[3], 174, 179), "050127");
+  // The trailer carries the file's number in three digits.
+  EXPECT_EQ(ls[4], "9" + std::string(390, '0') + "234" "000005");
+  rem.r.NumeroArquivo = 12;
+  // A first title without a processing date: the file's date.
+  rem.titulo(0).DataProcessamento = QDate();
+  ASSERT_TRUE(QFile::remove(rem.r.NomeArquivo));
+  const auto outra = rem.linhas();
+  EXPECT_EQ(c4::campo(outra[0], 95, 100), "131226");
+  EXPECT_EQ(c4::campo(outra[4], 392, 394), "012");
+  // The checker is not blind.
+  std::string arquivo = rem.arquivo();
+  arquivo[402 + 106] = '3';
+  EXPECT_FALSE(c4::Conferir(arquivo, "409").empty());
+}
+
+TEST(CnabUnibanco, RemessasRecusadas) {
+  RemessaDoBanco outroBanco(QStringLiteral("409"), laCNAB400);
+  outroBanco.titulo(2).Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("341"));
+  EXPECT_EQ(outroBanco.recusa(), QStringLiteral("Titulo não pertence ao banco 409 - UNIBANCO"));
+  // An occurrence the bank has no code for is refused.
+  for (TTipoOcorrencia o : {toRemessaCancelarAbatimento, toRemessaConcederDesconto, toRemessaDispensarJuros}) {
+    RemessaDoBanco rem(QStringLiteral("409"), laCNAB400);
+    rem.titulo(1).TipoOcorrencia = o;
+    EXPECT_EQ(rem.recusa(), QStringLiteral("Ocorrência inválida em remessa - Nosso número: 102 / Seu número: 0000005001"));
+  }
+  RemessaDoBanco cnab240(QStringLiteral("409"), laCNAB240);
+  EXPECT_FALSE(cnab240.r.GerarRemessa());
+  EXPECT_FALSE(QFile::exists(cnab240.r.NomeArquivo));
+}
+
+TEST(CnabUnibanco, RetornoLido) {
+  RemessaDoBanco rem(QStringLiteral("409"), laCNAB400);
+  ASSERT_TRUE(rem.r.GerarRemessa());
+  retorno_cnab::Titulo alterado = retornoDoTitulo(rem.titulo(0), "06", "");
+  alterado.Tarifa = 2500;
+  retorno_cnab::Titulo recusado = retornoDoTitulo(rem.titulo(1), "99", "08");
+  retorno_cnab::Titulo liquidado = retornoDoTitulo(rem.titulo(2), "21", "");
+  TRLBRemessa lido;
+  auto classe = CriarClasseBanco(QStringLiteral("TRLBanco409"));
+  ASSERT_TRUE(classe->LerRetorno(lido, linhasRetorno({"409", "LOJA MODELO LTDA", "140127", 31},
+                                                     {alterado, recusado, liquidado})));
+  EXPECT_EQ(lido.DataArquivo, QDate(2027, 1, 14));
+  EXPECT_EQ(lido.NumeroArquivo, 31);
+  ASSERT_EQ(lido.Titulos.Count(), 3);
+  const TRLBTitulo& t = *lido.Titulos.Items(0);
+  EXPECT_EQ(t.TipoOcorrencia, toRetornoDadosAlterados);
+  EXPECT_EQ(t.DescricaoOcorrenciaOriginal, QStringLiteral("06-LIQUIDAÇÃO NORMAL"));
+  EXPECT_EQ(t.DataOcorrencia, rem.titulo(0).DataVencimento);
+  EXPECT_EQ(t.DataCredito, t.DataOcorrencia);
+  EXPECT_EQ(t.NossoNumero.toLongLong(), 101);
+  EXPECT_EQ(t.SeuNumero.trimmed(), rem.titulo(0).SeuNumero);
+  EXPECT_EQ(t.NumeroDocumento.trimmed(), rem.titulo(0).NumeroDocumento);
+  EXPECT_EQ(t.ValorDocumento.Centavos(), rem.titulo(0).ValorDocumento.Centavos());
+  EXPECT_EQ(t.ValorDespesaCobranca, TMoedaBoleto(25.00));
+  EXPECT_EQ(t.ValorMoraJuros, TMoedaBoleto(0.37));
+  EXPECT_EQ(t.Sacado.Nome.trimmed(), QStringLiteral("MARIA DA SILVA"));
+  EXPECT_EQ(t.Banco().Codigo(), QStringLiteral("409"));
+  EXPECT_EQ(t.Cedente.Nome, QStringLiteral("LOJA MODELO LTDA"));
+  EXPECT_TRUE(t.DescricaoMotivoRejeicaoComando.isEmpty());
+  EXPECT_EQ(lido.Titulos.Items(1)->TipoOcorrencia, toRetornoRegistroRecusado);
+  EXPECT_EQ(lido.Titulos.Items(1)->DescricaoMotivoRejeicaoComando, QStringLiteral("08-Nosso número inválido"));
+  // The occurrence's kind and its text come from two tables that differ.
+  EXPECT_EQ(lido.Titulos.Items(2)->TipoOcorrencia, toRetornoLiquidado);
+  EXPECT_EQ(lido.Titulos.Items(2)->DescricaoOcorrenciaOriginal, QStringLiteral("21-SOLICITAÇÃO DE SUSTAÇÃO CONFIRMADA"));
+
+  // CNAB 240: no titles, not an error; other widths and banks are refused.
+  EXPECT_TRUE(classe->LerRetorno(lido, {QString(240, QLatin1Char('0')), QString(240, QLatin1Char('9'))}));
+  EXPECT_EQ(lido.LayoutArquivo, laCNAB240);
+  EXPECT_EQ(lido.Titulos.Count(), 0);
+  EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(lido, {QString(399, QLatin1Char(' '))}); }),
+            QStringLiteral("Tamanho de registro inválido: 399"));
+  EXPECT_EQ(lido.LayoutArquivo, laOutro);
+  EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(lido, {}); }),
+            QStringLiteral("O retorno está vazio. Não há dados para processar"));
+  EXPECT_EQ(ErroBoletoDe([&] { Cnab409::LerRetornoCNAB400(lido, {QString(240, QLatin1Char(' '))}); }),
+            QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes"));
+  EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(lido, linhasRetorno({"104", "LOJA", "140127", 1}, {})); }),
+            QStringLiteral("Este não é um retorno de cobrança do banco 409 - UNIBANCO"));
+  QStringList semIdentidade = linhasRetorno({"409", "LOJA", "140127", 1}, {});
+  semIdentidade[0].replace(2, 7, QStringLiteral("REMESSA"));
+  lido.NomeArquivo = QStringLiteral("ret.txt");
+  EXPECT_EQ(ErroBoletoDe([&] { classe->LerRetorno(lido, semIdentidade); }),
+            QStringLiteral("ret.txt não é um arquivo de retorno de cobrança com layout CNAB400"));
+}
+
+TEST(CnabHsbc, RecusaRemessaERetorno) {
+  RemessaDoBanco rem(QStringLiteral("399"), laCNAB400, 1);
+  EXPECT_EQ(rem.recusa(), QStringLiteral("Geração de arquivo remessa não está disponível para o banco 399 - HSBC"));
+  rem.r.LayoutArquivo = laCNAB240;
+  EXPECT_EQ(rem.recusa(), QStringLiteral("Geração de arquivo remessa não está disponível para o banco 399 - HSBC"));
+  TRLBRemessa r;
+  EXPECT_EQ(ErroBoletoDe([&] {
+              CriarClasseBanco(QStringLiteral("TRLBanco399"))->LerRetorno(r, linhasRetorno({"399", "LOJA", "140127", 1}, {}));
+            }),
+            QStringLiteral("Processamento de arquivo retorno não está disponível para o banco 399 - HSBC"));
 }
 
 }  // namespace

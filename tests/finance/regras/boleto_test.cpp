@@ -263,12 +263,13 @@ TEST(BoletoBancos, FormasImpressas) {
   }
 }
 
-// A bank that writes two lines, saved or not as it says.
+// A bank that writes two lines, saved or not as it says; or a bank that
+// does not publish its remittance.
 class BancoRemessaTeste : public TRLBancoClasse {
 public:
-  explicit BancoRemessaTeste(bool gravar) : m_gravar(gravar) {}
+  explicit BancoRemessaTeste(bool gravar, bool publica = true) : m_gravar(gravar), m_publica(publica) {}
   bool Publica(const QString& operacao) const override {
-    return operacao == QLatin1String("GerarRemessa") || TRLBancoClasse::Publica(operacao);
+    return (m_publica && operacao == QLatin1String("GerarRemessa")) || TRLBancoClasse::Publica(operacao);
   }
   QString GetNomeBanco() const override { return QStringLiteral("TESTE"); }
   int GetImagem() const override { return 0; }
@@ -281,12 +282,14 @@ public:
   }
 
 private:
-  bool m_gravar;
+  bool m_gravar, m_publica;
 };
 
 TEST(BoletoRemessa, PrimeiroTituloEscreveOArquivo) {
   RegistrarClasseBanco(QStringLiteral("TRLBanco997"), [] { return std::make_unique<BancoRemessaTeste>(true); });
   RegistrarClasseBanco(QStringLiteral("TRLBanco998"), [] { return std::make_unique<BancoRemessaTeste>(false); });
+  RegistrarClasseBanco(QStringLiteral("TRLBanco996"),
+                       [] { return std::make_unique<BancoRemessaTeste>(true, false); });
   QTemporaryDir pasta;
   TRLBRemessa remessa;
   remessa.NomeArquivo = pasta.filePath(QStringLiteral("CB1305.TXT"));
@@ -308,10 +311,10 @@ TEST(BoletoRemessa, PrimeiroTituloEscreveOArquivo) {
   remessa.NomeArquivo = pasta.filePath(QStringLiteral("outro.txt"));
   EXPECT_FALSE(remessa.GerarRemessa());
   EXPECT_FALSE(QFile::exists(remessa.NomeArquivo));
-  // A bank whose layout is not built writes no file.
-  remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("104"));
+  // A bank that does not publish the remittance writes no file.
+  remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("996"));
   EXPECT_EQ(ErroBoletoDe([&] { remessa.GerarRemessa(); }),
-            QStringLiteral("A geração de arquivo remessa para o banco 104 não está disponível"));
+            QStringLiteral("A geração de arquivo remessa para o banco 996 não está disponível"));
   remessa.Titulos.Items(0)->Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("999"));
   EXPECT_EQ(ErroBoletoDe([&] { remessa.GerarRemessa(); }),
             QStringLiteral("Processamento de arquivos remessa / retorno para o banco 999 não está disponível"));

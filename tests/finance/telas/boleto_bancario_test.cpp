@@ -2,7 +2,8 @@
 // two accounts, the laser run numbering its rows (account, work rows and
 // receivables), its checks and the preview of one page per row, and the
 // day's remittance batch written and checked by the independent reading of
-// the bank layout, with its refusals and a writer that fails.
+// the bank layout, with its refusals and a writer that fails; the batch
+// comes back as the bank's return and settles its titles.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QTableWidget>
 
+#include "finance/dados/baixa_retorno_dados.h"
 #include "finance/telas/boleto_bancario.h"
 #include "platform/aplicacao.h"
 #include "platform/impressora_desenho.h"
@@ -31,6 +33,7 @@
 #include "shared/proceda.h"
 #include "support/cnab240_conferencia.h"
 #include "support/cnab400_conferencia.h"
+#include "support/cnab_retorno.h"
 #include "support/impressora_arquivo.h"
 #include "support/teste.h"
 
@@ -309,6 +312,125 @@ TEST_F(BoletoBancarioTela, CoresDaListaEOpcoesExclusivas) {
   QApplication::sendEvent(t, &esc);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(m_tela);
+}
+
+// Receivables numbered by a laser run, the day's batch written through the
+// screen, and the bank's return of that batch read by the settlement:
+// liquidations (one with interest and a tariff), an unknown number, another
+// value, a title settled before and a refusal. A second reading settles and
+// posts nothing.
+TEST_F(BoletoBancarioTela, LoteVoltaPeloRetornoDoBancoEBaixaOsTitulos) {
+  m_generico->CriaContador();
+  Rede("insert into banco (codigo,descricao,instrucao,emitirlocal,instrucaotop) values ('453','Rural','','F',0)");
+  struct Caso {
+    const char *conta, *banco, *extra, *prefixo, *codigo;
+    RegrasRetorno::Banco leitor;
+    const char* carteiraRetorno;
+  } casos[] = {
+      {"BB", "Banco do Brasil", "codigocedente='123456700170190000',convenio='1234567',carteira='17'", "CBB", "001",
+       RegrasRetorno::Banco::Brasil, "17"},
+      {"BRADESCO", "Bradesco", "", "CB", "237", RegrasRetorno::Banco::Bradesco, "09"},
+      {"ITAU", "Itau", "carteira='175'", "LT", "341", RegrasRetorno::Banco::Itau, "I"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    QDir(Proceda->PastaPrograma() + QStringLiteral("/txt")).removeRecursively();
+    Tmp("delete from boleto");
+    Rede("delete from recpag");
+    Conta(c.conta, c.banco, c.extra);
+    const double valores[] = {100.00, 50.25, 80.00, 40.00, 60.00};
+    for (int i = 0; i < 5; ++i) Linha(QStringLiteral("DOC-%1").arg(i).toLatin1().constData(), c.conta, valores[i]);
+    // The receivables are paid into the account.
+    Rede(QStringLiteral("update recpag set clienteconta='%1',empresa='LOJA'").arg(QString::fromLatin1(c.conta)));
+    Marcar(Abrir()->CkBoletoLazer);
+    EXPECT_THROW(m_tela->MontaBoletoLazer(), EAbort);
+    if (PreImprimeNovo) PreImprimeNovo->hide();
+    delete m_tela.data();
+    Marcar(Abrir(true)->CkLote);
+    m_tela->SigaBoletoClick();
+    QFile f(Lote(c.prefixo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Roteiro.Textos().toStdString();
+    // The nosso número and value of each title, as the file carries them.
+    std::map<std::int64_t, std::string> numeroDoValor;
+    for (const std::string& l : conferencia_cnab400::linhas(f.readAll().toStdString())) {
+      const auto campo = [&](int de, int ate) { return conferencia_cnab400::campo(l, de, ate); };
+      if (std::string(c.codigo) == "001" && campo(14, 14) == "P")
+        numeroDoValor[std::stoll(campo(86, 100))] = campo(45, 54);
+      else if (std::string(c.codigo) == "237" && campo(1, 1) == "1")
+        numeroDoValor[std::stoll(campo(127, 139))] = campo(71, 81);
+      else if (std::string(c.codigo) == "341" && campo(1, 1) == "1")
+        numeroDoValor[std::stoll(campo(127, 139))] = campo(63, 70);
+    }
+    ASSERT_EQ(numeroDoValor.size(), 5u);
+    const auto chave = [&](std::int64_t centavos) {
+      return QString::number(std::stoll(numeroDoValor.at(centavos)));
+    };
+    // The laser run gave the receivable the number the file carries.
+    EXPECT_EQ(chave(10000), V("select numerodocumento+0 from recpag where documento='DOC-0'"));
+    // The fourth title was settled at the counter before the return came.
+    Rede("update recpag set tipo='4',valorreal=valorprevisto where documento='DOC-3'");
+    const auto titulo = [&](std::int64_t centavos, const char* ocorrencia, std::int64_t pago) {
+      retorno_cnab::Titulo240 t;
+      t.NossoNumero = numeroDoValor.count(centavos) ? numeroDoValor.at(centavos) : "999999";
+      t.Ocorrencia = ocorrencia;
+      t.DataOcorrencia = "050127";
+      t.DataCredito = "060127";
+      t.Carteira = c.carteiraRetorno;
+      t.Centavos = pago;
+      return t;
+    };
+    std::vector<retorno_cnab::Titulo240> retorno{titulo(10000, "06", 10000), titulo(5025, "06", 5025),
+                                                 titulo(0, "06", 1000), titulo(8000, "06", 7999),
+                                                 titulo(4000, "06", 4000), titulo(6000, "03", 6000)};
+    retorno[0].Juros = 310;
+    retorno[0].Tarifa = 250;
+    QStringList linhas;
+    const retorno_cnab::Arquivo arquivo{c.codigo, "LOJA MODELO", "060127", 9};
+    if (std::string(c.codigo) == "001") {
+      for (const auto& l : retorno_cnab::Retorno240(arquivo, retorno)) linhas << QString::fromStdString(l);
+    } else {
+      const std::vector<retorno_cnab::Titulo> titulos(retorno.begin(), retorno.end());
+      for (const auto& l : retorno_cnab::Retorno(arquivo, titulos)) linhas << QString::fromStdString(l);
+    }
+    TBaixaRetornoDados::TPedido pedido;
+    pedido.Banco = c.leitor;
+    pedido.Linhas = linhas;
+    pedido.NomeArquivo = QStringLiteral("retorno.ret");
+    pedido.Conta = QString::fromLatin1(c.conta);
+    pedido.TarifaCentro = QStringLiteral("BANCO");
+    pedido.TarifaPlano = QStringLiteral("TARIFAS");
+    pedido.JurosCentro = QStringLiteral("RECEITAS");
+    pedido.JurosPlano = QStringLiteral("JUROS");
+    pedido.Usuario = QStringLiteral("ANA");
+    pedido.Hoje = QDate(2027, 1, 6);
+    pedido.Agora = QDateTime(pedido.Hoje, QTime(9, 0));
+    const int antes = V("select count(*) from recpag").toInt();
+    const auto r = TBaixaRetornoDados(Proceda->VarnelRede).Baixar(pedido);
+    EXPECT_EQ(r.Baixados, 2);
+    EXPECT_EQ(V("select group_concat(concat_ws(':',documento,tipo,ifnull(valorreal,0)*1e0) order by documento) "
+                "from recpag where documento like 'DOC-%'")
+                  .toStdString(),
+              "DOC-0:4:100,DOC-1:4:50.25,DOC-2:2:0,DOC-3:4:40,DOC-4:2:0");
+    EXPECT_EQ(V("select conciliado from recpag where documento='DOC-0'"), "SIM");
+    // Banco do Brasil's return also posts the bank's tariff.
+    const bool brasil = c.leitor == RegrasRetorno::Banco::Brasil;
+    EXPECT_EQ(V("select group_concat(concat_ws(':',tipo,valorreal*1e0,clienteconta,documento like 'DC%') order by "
+                "tipo) from recpag where documento not like 'DOC-%'"),
+              (brasil ? QStringLiteral("3:2.5:%1:1,").arg(c.conta) : QString()) +
+                  QStringLiteral("4:3.1:%1:1").arg(c.conta));
+    const QString texto = r.Relatorio.join('\n');
+    for (const QString& esperado : {QStringLiteral(" Localizado ") + chave(10000), QStringLiteral(" Localizado ") + chave(5025),
+                                    QStringLiteral(" Nao encontrado 999999"), QStringLiteral(" Valor Previsto 79,99<>80,00"),
+                                    QStringLiteral(" ja baixado ") + chave(4000)})
+      EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    const int depois = V("select count(*) from recpag").toInt();
+    EXPECT_EQ(depois, antes + (brasil ? 2 : 1));
+    const auto segunda = TBaixaRetornoDados(Proceda->VarnelRede).Baixar(pedido);
+    EXPECT_EQ(segunda.Baixados, 0);
+    EXPECT_EQ(V("select count(*) from recpag").toInt(), depois);
+    EXPECT_TRUE(segunda.Relatorio.contains(QStringLiteral(" ja baixado ") + chave(10000)));
+    delete m_tela.data();
+  }
 }
 
 }  // namespace
