@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -124,6 +125,21 @@ TEST_F(MenuFiscal, FormulariosAbertosERecentrados) {
   const int largura = QGuiApplication::primaryScreen()->geometry().width();
   EXPECT_EQ(m->x(), (largura - m->width()) / 2);
   EXPECT_EQ(m->y(), y);
+}
+
+TEST_F(MenuFiscal, EntradaDoModulo) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  ASSERT_TRUE(EntradaMenuFiscalPaf({"x"}));
+  TMenuFiscalPAF* m = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<TMenuFiscalPAF*>(w); menu && menu->isVisible()) m = menu;
+  ASSERT_NE(m, nullptr);
+  QPointer<TMenuFiscalPAF> vivo(m);
+  Ativar(m);
+  m->BtnPafLeituraX->setFocus();
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(vivo.isNull());
 }
 
 // The keyboard road: from the menu to the movement file and back out, on

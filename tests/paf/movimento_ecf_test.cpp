@@ -7,6 +7,8 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/menu_paf.h"
+#include "paf/arquivo_paf.h"
+#include "paf/regras/formatos_paf.h"
 #include "paf/telas/movimento_por_ecf.h"
 
 namespace {
@@ -183,6 +185,14 @@ TEST_F(MovimentoEcf, ListaDeArquivosEDigestoDeArquivo) {
   EscreverArquivo("vazio.bin", QByteArray());
   for (const QString& a : {vazio, ausente})
     EXPECT_EQ(Md5Hexadecimal(Md5Arquivo(a)), "d41d8cd98f00b204e9800998ecf8427e") << a.toStdString();
+  // A file of the shared conventions: header, detail and trailer, signed
+  // and announced.
+  const TEmitentePaf e{"11.222.333/0001-81", "ISENTO", "", QString::fromUtf8("LOJA DO JOÃO")};
+  ASSERT_TRUE(GravarArquivoPaf("lista.txt", {CabecalhoPaf('N', e, false),
+                                             "N3" + CampoTextoPaf("varnel", 50) + QString(32, 'f'),
+                                             RodapePaf('N', e, 1)}));
+  EXPECT_EQ(FalhasArquivo(PastaTxt() + "lista.txt"), QStringList{});
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (lista.txt) Gerado no Diretório (")) << Roteiro.Textos().toStdString();
   EscreverArquivo("dados.bin", QByteArray(3 << 20, 'a') + "fim");
   QProcess md5sum;
   md5sum.start("md5sum", {Proceda->PastaPrograma() + "/dados.bin"});

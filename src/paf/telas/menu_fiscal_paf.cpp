@@ -126,7 +126,6 @@ TMenuFiscalPAF::TMenuFiscalPAF(QWidget* parent)
 
 void TMenuFiscalPAF::FormCreate() {
   TFormProceda::TipoVideo(this);
-  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QString();
   Saida->setIcon(QIcon(pasta + QStringLiteral("/bmp/saida.bmp")));
   QColor letra = Qt::white;
@@ -345,7 +344,16 @@ void TMenuFiscalPAF::BtnAbastecimentoPendenteClick(QObject* remetente) {
 }
 
 bool EntradaMenuFiscalPaf(const QStringList& argumentos) {
-  TMenuFiscalPAF menu;
-  menu.Executar(argumentos.value(0));
+  // As every module window, the menu does not hold the caller in a loop of
+  // its own: it stays on top of the screen that opened it until "Esc".
+  auto* menu = new TMenuFiscalPAF;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->MostrarModal = [menu] {
+    menu->show();
+    menu->raise();
+    menu->activateWindow();
+    return 0;
+  };
+  menu->Executar(argumentos.value(0));
   return true;
 }

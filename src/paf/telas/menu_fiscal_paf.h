@@ -69,5 +69,6 @@ private:
   void imprimirMemo(const QStringList& linhas);
 };
 
-// The menu entry "TMenuFiscalPAF.Executar": a fresh menu, shown modally.
+// The menu entry "TMenuFiscalPAF.Executar": a fresh menu, shown on top of
+// the screen that opened it (freed when it closes).
 bool EntradaMenuFiscalPaf(const QStringList& argumentos);
