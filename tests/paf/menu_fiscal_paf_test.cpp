@@ -149,7 +149,8 @@ TEST_F(MenuFiscal, MovimentoPorEcfPeloTeclado) {
   auto m = Menu();
   const QRect tela = QGuiApplication::primaryScreen()->geometry();
   EXPECT_TRUE(tela.contains(m->frameGeometry())) << m->width() << "x" << m->height();
-  if (const char* destino = qgetenv("VARNEL_TELA_MENU_PAF").constData(); destino && *destino)
+  // The picture of the menu, when the run asks for it.
+  if (const QByteArray destino = qgetenv("VARNEL_TELA_MENU_PAF"); !destino.isEmpty())
     m->grab().save(QString::fromLocal8Bit(destino));
   EXPECT_EQ(NomeFocado(), "BtnPafLeituraX");
   for (int i = 0; i < 9 && NomeFocado() != "BtMovimentoECF"; ++i) Tecla(Qt::Key_Down);
