@@ -88,6 +88,9 @@ TJanelaMovimentoPorEcf::TJanelaMovimentoPorEcf(QWidget* parent) : QDialog(parent
 
 void TJanelaMovimentoPorEcf::FormCreate() {
   TFormProceda::TipoVideo(this);
+  const QString bmp = (FormProceda ? FormProceda->PastaPrograma() : QString()) + QStringLiteral("/bmp/");
+  Siga->setIcon(QIcon(bmp + QStringLiteral("siga.bmp")));
+  Saida->setIcon(QIcon(bmp + QStringLiteral("saida.bmp")));
   // The printers of the default company, after a blank first item.
   NumImp->addItem(QString());
   if (FormProceda) {
