@@ -31,7 +31,7 @@ QString hMov(const QString& hora) {
 QString RegistroR01(const TR01Movimento& r) {
   return QStringLiteral("R01") + xMov(r.Serie, 20) + xMov(r.MfAdicional, 1) + xMov(r.TipoEcf, 7) +
          xMov(r.MarcaEcf, 20) + modeloMov(r.ModeloEcf, r.TabelaZAlterada) + xMov(r.VersaoSb, 10) + dMov(r.DataSb) +
-         hMov(r.HoraSb.left(4) + QStringLiteral("00")) + nMov(r.NumeroSequencial, 3) + nMov(r.CnpjUsuario, 14) +
+         hMov(RotinasTexto::SoNumeros(r.HoraSb).left(4) + QStringLiteral("00")) + nMov(r.NumeroSequencial, 3) + nMov(r.CnpjUsuario, 14) +
          xMov(r.IeUsuario, 14) + nMov(DesenvolvedorPaf().Cnpj, 14) +
          xMov(DesenvolvedorPaf().InscricaoEstadual, 14) + nMov(DesenvolvedorPaf().InscricaoMunicipal, 14) +
          CampoTextoPaf(DesenvolvedorPaf().RazaoSocial, 40, PreenchimentoPaf(r.PeriodoAlterado)) +

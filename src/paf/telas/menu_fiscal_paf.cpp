@@ -22,6 +22,8 @@
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
+QString NomeArquivoPaf, NomeArquivoMfdPaf;
+
 namespace {
 
 QString sistemaPaf() { return Variaveis ? static_cast<const QString&>(Variaveis->SistemaAtivo) : QString(); }

@@ -69,6 +69,10 @@ private:
   void imprimirMemo(const QStringList& linhas);
 };
 
+// The files of the last fiscal-memory reading and of the last MFD file run,
+// as their forms leave them.
+extern QString NomeArquivoPaf, NomeArquivoMfdPaf;
+
 // The menu entry "TMenuFiscalPAF.Executar": a fresh menu, shown on top of
 // the screen that opened it (freed when it closes).
 bool EntradaMenuFiscalPaf(const QStringList& argumentos);

@@ -141,8 +141,10 @@ inline QByteArray Openssl(const QStringList& argumentos, QStringList& falhas) {
 // free bytes.
 inline QStringList FalhasEad(const QByteArray& bytes, const QString& modulo) {
   QStringList falhas;
-  const int inicio = bytes.lastIndexOf("EAD");
-  if (inicio < 0) return {QStringLiteral("falta a linha EAD")};
+  // The last line (its hexadecimal digits may hold "EAD" themselves).
+  const qsizetype fim = bytes.endsWith("\r\n") ? bytes.size() - 2 : bytes.size();
+  const qsizetype inicio = bytes.lastIndexOf('\n', fim - 1) + 1;
+  if (!bytes.mid(inicio).startsWith("EAD")) return {QStringLiteral("falta a linha EAD")};
   const QByteArray corpo = bytes.left(inicio);
   QByteArray assinatura = QByteArray::fromHex(bytes.mid(inicio + 3, 256));
   QTemporaryDir pasta;
