@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/emulador/dll32phi.h"
 #include "paf/telas/menu_fiscal_paf.h"
 #include "paf/telas/movimento_por_ecf.h"
@@ -85,6 +86,23 @@ TEST_F(MenuFiscal, LeituraXSchalterComRetornoDeFalha) {
   Dll32phiFalha() = 0;
   EXPECT_EQ(Dll32phiChamadas(), QStringList{"ecfLeituraX:"});
   EXPECT_TRUE(Roteiro.Mostrou("Retorno Emitindo Leitura (X): 7")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Log("Leitura X"), "1");
+}
+
+TEST_F(MenuFiscal, LeituraXUranoComRetornoDeFalhaNaoRegistra) {
+  PrepararPaf("Urano 1EFC");
+  auto m = Menu();
+  Dll1efc3Chamadas().clear();
+  Dll1efc3Falha() = 12;
+  Roteiro.Responder("SIM");
+  m->BtnPafLeituraXClick();
+  Dll1efc3Falha() = 0;
+  EXPECT_EQ(Dll1efc3Chamadas(), QStringList{"Relatorio_XZ:0"});
+  EXPECT_TRUE(Roteiro.Mostrou("retorno 12")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Log("Leitura X"), "0");
+  // Answered 33, the reading is done and logged.
+  Roteiro.Responder("SIM");
+  m->BtnPafLeituraXClick();
   EXPECT_EQ(Log("Leitura X"), "1");
 }
 
