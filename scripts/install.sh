@@ -19,6 +19,8 @@ PACKAGES=(
   # NF-e signatures: the XML security library (OpenSSL back end), and xmlsec1
   # (the tests' independent verifier)
   libxmlsec1-dev xmlsec1
+  # the openssl command: the tests' independent check of the PAF files' EAD
+  openssl
   # HTTPS with a client certificate (the NF-e web services) and FTP transfers
   libcurl4-openssl-dev
   # tests and benchmarks

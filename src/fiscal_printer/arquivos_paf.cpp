@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/desenvolvedor_paf.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/menu_paf.h"
 #include "platform/banco.h"
@@ -13,12 +14,6 @@
 #include "shared/proceda.h"
 
 namespace {
-
-// The developer's registration, as the PAF-ECF registers carry it.
-const char kCnpjDesenvolvedor[] = "11222333000181";
-const char kIeDesenvolvedor[] = "111222333444";
-const char kImDesenvolvedor[] = "9876543";
-const char kRazaoDesenvolvedor[] = "VARNEL SISTEMAS DE GESTAO LTDA";
 
 // A fixed-width field: cut to its width; text blank-filled behind, numbers
 // zero-filled in front.
@@ -40,10 +35,10 @@ void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
   {
     QFile f(arquivo);
     if (f.open(QIODevice::WriteOnly)) {
-      const QString cnpj = QLatin1String(kCnpjDesenvolvedor), ie = QLatin1String(kIeDesenvolvedor);
+      const TDesenvolvedorPaf& d = DesenvolvedorPaf();
+      const QString cnpj = d.Cnpj, ie = d.InscricaoEstadual;
       const QStringList linhas{
-          QStringLiteral("N1") + numero(cnpj, 14) + texto(ie, 14) + texto(QLatin1String(kImDesenvolvedor), 14) +
-              texto(QLatin1String(kRazaoDesenvolvedor), 50),
+          QStringLiteral("N1") + numero(cnpj, 14) + texto(ie, 14) + texto(d.InscricaoMunicipal, 14) + texto(d.RazaoSocial, 50),
           QStringLiteral("N2") + texto(ConfiguracaoEcf().LaudoPaf, 10) + texto(nome, 50) +
               texto(FormProceda ? FormProceda->VersaoModulo.Text : QString(), 10),
           QStringLiteral("N3") + texto(nome, 50) + Md5DoArquivo(programa),

@@ -15,14 +15,6 @@
 using namespace ApoioDiaFiscal;
 
 
-int ImprimirMemoGerencial() {
-  TGrImpFiscal* camada = GrImpFiscal;
-  TYancoImp* yanco = camada ? camada->YancoImp() : nullptr;
-  if (!yanco || !FormProceda) return 0;
-  yanco->RelatorioCompleto(FormProceda->MemoApoio);
-  return 1;
-}
-
 void TGrImpFiscal::ImprimirDavFiscal(const QString& tipo, const QString& sqlCabecalho, const QString& sqlItens) {
   Q_UNUSED(tipo);
   if (!FormProceda) return;

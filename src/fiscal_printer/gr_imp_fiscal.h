@@ -324,6 +324,6 @@ extern QString DataImpressora, HoraImpressora;
 // Hands the terminal configuration loader its way to recreate the layer.
 void LigarCamadaFiscal();
 
-// The MD5 of a file, 32 lower-case hexadecimal digits (empty when it cannot
-// be read).
+// The MD5 of a file, 32 lower-case hexadecimal digits (that of no bytes
+// when it cannot be read).
 QString Md5DoArquivo(const QString& caminho);

@@ -10,13 +10,16 @@
 #include "shared/proceda.h"
 
 QByteArray Md5Arquivo(const QString& caminho) {
+  // A file that cannot be read gives the digest of no bytes; any other is
+  // hashed whole, whatever its size.
   QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
   EVP_MD_CTX* md = EVP_MD_CTX_new();
   EVP_DigestInit_ex(md, EVP_md5(), nullptr);
-  QByteArray bloco(1 << 20, Qt::Uninitialized);
-  qint64 lidos = 0;
-  while ((lidos = f.read(bloco.data(), bloco.size())) > 0) EVP_DigestUpdate(md, bloco.constData(), size_t(lidos));
+  if (f.open(QIODevice::ReadOnly)) {
+    QByteArray bloco(1 << 20, Qt::Uninitialized);
+    qint64 lidos = 0;
+    while ((lidos = f.read(bloco.data(), bloco.size())) > 0) EVP_DigestUpdate(md, bloco.constData(), size_t(lidos));
+  }
   unsigned char digesto[EVP_MAX_MD_SIZE];
   unsigned tamanho = 0;
   EVP_DigestFinal_ex(md, digesto, &tamanho);
@@ -62,12 +65,9 @@ int TMenuPafMemoriaFiscal::ShowModal() {
   return 0;
 }
 
-void TMenuPafMovimentoPorEcf::Show() { ChamadasMenuPaf() << QStringLiteral("MovimentoPorEcf:Show"); }
+void TMenuPafMovimentoPorEcf::Show() {}
 
-void TMenuPafMovimentoPorEcf::ArqEletMovimentoSigaClick() {
-  ChamadasMenuPaf() << QStringLiteral("MovimentoPorEcf:%1 %2 %3")
-                           .arg(DtInicioArqEletMovimento, DtFinalArqEletMovimento, NumImpArqEletMovimento);
-}
+void TMenuPafMovimentoPorEcf::ArqEletMovimentoSigaClick() {}
 
 std::function<std::unique_ptr<TMenuPafMemoriaFiscal>()>& CriarMenuPafMemoriaFiscal() {
   static std::function<std::unique_ptr<TMenuPafMemoriaFiscal>()> criar = [] {

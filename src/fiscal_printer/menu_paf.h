@@ -4,12 +4,12 @@
 // fiscal-memory reading and the movement-by-ECF file), which the Z
 // reduction and the fiscal functions panel drive.
 //
-// The two forms are reached through their creators below. Until the fiscal
-// menu module puts its own forms there, the stand-ins answer: they keep
-// every call in `ChamadasMenuPaf()`, the fiscal-memory form asks its
+// The two forms are reached through their creators below; the fiscal menu
+// module puts its movement-by-ECF form there at start-up (without it the
+// plain one does nothing). Until that module has its fiscal-memory form,
+// the stand-in keeps every call in `ChamadasMenuPaf()`, asks its
 // confirmation and writes its event-log entry as the real one does (the
-// automatic monthly reading looks for that entry), and neither prints nor
-// writes a file.
+// automatic monthly reading looks for that entry), and prints nothing.
 #pragma once
 
 #include <QByteArray>
@@ -23,7 +23,8 @@
 // 0 for a model whose driver prints none here).
 int ImprimirMemoGerencial();
 
-// The MD5 digest (16 bytes) of a whole file; empty when it cannot be read.
+// The MD5 digest (16 bytes) of a whole file, read in blocks whatever its
+// size; a missing or unreadable file gives the digest of no bytes.
 QByteArray Md5Arquivo(const QString& caminho);
 // A digest as 32 lower-case hexadecimal digits.
 QString Md5Hexadecimal(const QByteArray& digesto);
@@ -63,7 +64,6 @@ public:
 std::function<std::unique_ptr<TMenuPafMemoriaFiscal>()>& CriarMenuPafMemoriaFiscal();
 std::function<std::unique_ptr<TMenuPafMovimentoPorEcf>()>& CriarMenuPafMovimentoPorEcf();
 
-// What the stand-ins were asked, one line per call:
-// "MemoriaFiscal:<kind> <start> <end>", "MemoriaFiscal:ShowModal <start> <end>",
-// "MovimentoPorEcf:<start> <end> <number>", "MovimentoPorEcf:Show".
+// What the fiscal-memory stand-in was asked, one line per call:
+// "MemoriaFiscal:<kind> <start> <end>", "MemoriaFiscal:ShowModal <start> <end>".
 QStringList& ChamadasMenuPaf();

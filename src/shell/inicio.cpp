@@ -162,6 +162,9 @@ FimInicio TInicioPrograma::Iniciar() {
   }
   RegistrarLiberaSenha();
   Vizinhos().ChamarModulo = [](const QString& e, const QStringList& a) { return Modulos().Chamar(e, a); };
+  // The modules register now: the fiscal layer's forms and the register's
+  // slots are theirs from the first sale on.
+  Modulos();
   hub->VersaoEspecial.Text = QStringLiteral("PAF");
   guardar(new TBotoes);
   guardar(new TBotoesGeral);

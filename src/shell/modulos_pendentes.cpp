@@ -4,7 +4,9 @@
 #include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
 #include "nfe/modulo_nfe.h"
+#include "paf/modulo_paf.h"
 #include "parties/modulo_parties.h"
+#include "pos/ganchos_itens_caixa.h"
 #include "stock/modulo_stock.h"
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
@@ -120,6 +122,11 @@ TModulos& Modulos() {
     RegistrarModuloNfe([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloArquivosFiscais([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPrinting([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloPaf([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    // The register's fiscal menu button.
+    GanchosDosItens().MenuFiscal = [](TBalcao*) {
+      Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
+    };
     // The register tables by name (table, text argument, right, extra
     // argument); the control that asked is the one holding the focus.
     modulos.Definir(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"), [](const QStringList& a) {
@@ -140,11 +147,16 @@ const QStringList& ModulosNaoConstruidos() {
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta",
       "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",
-      "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",
+      "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
       "TMirelReceitaRetida", "TNotaFiscalServico", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      // The forms of the fiscal menu still to come, and the restaurant's
+      // pre-bill its table check opens.
+      "TMenuPafMemoriaFiscal", "TMenuPafEspelhoMFD", "TMenuPafArqMFD", "TMenuPafTabelaProdutos",
+      "TMenuPafIndiceTecnico", "TMenuPafEstoque", "TMenuPafMeiosPagamentos", "TMenuPafDavEmitidos",
+      "TMenuPafVendasDoPeriodo", "TMenuPafEncerrantes", "TMenuPafManutencaoBombaCombust", "TMelvoraPreconta",
       // The register-table editor's entries whose table the plain editor
       // does not know.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",

@@ -22,6 +22,18 @@
 #include "shared/proceda.h"
 #include "support/texto_teste.h"
 
+// The movement-by-ECF form of the fiscal menu, keeping each call in
+// `ChamadasMenuPaf()`: "MovimentoPorEcf:Show" and
+// "MovimentoPorEcf:<start> <end> <serial>".
+class TMovimentoPorEcfGravado : public TMenuPafMovimentoPorEcf {
+public:
+  void Show() override { ChamadasMenuPaf() << QStringLiteral("MovimentoPorEcf:Show"); }
+  void ArqEletMovimentoSigaClick() override {
+    ChamadasMenuPaf() << QStringLiteral("MovimentoPorEcf:%1 %2 %3")
+                             .arg(DtInicioArqEletMovimento, DtFinalArqEletMovimento, NumImpArqEletMovimento);
+  }
+};
+
 class TesteDiaFiscal : public TesteComBanco {
 protected:
   void Preparar(const QString& modelo, const QDateTime& agora = QDateTime(QDate(2024, 3, 15), QTime(18, 0))) {
@@ -53,6 +65,8 @@ protected:
     DataDeTrabalho(agora);
     Bemafi32Chamadas().clear();
     ChamadasMenuPaf().clear();
+    // The movement-by-ECF form as the layer drives it, recorded.
+    CriarMenuPafMovimentoPorEcf() = [] { return std::make_unique<TMovimentoPorEcfGravado>(); };
     EsperaItemCupomMs = EsperaDataHoraMs = 0;
     ExisteGaveta = usecodigofabricante = false;
     camada = std::make_unique<TGrImpFiscal>();

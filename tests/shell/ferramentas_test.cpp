@@ -141,6 +141,9 @@ TEST_F(Ferramentas, ConsultaDePrecoAbreOMenuFiscal) {
   EXPECT_EQ(Modulos().Chamadas().back().Entrada, "TMenuFiscalPAF.Executar");
   EXPECT_EQ(Modulos().Chamadas().back().Argumentos, QStringList{"x"});
   Modulos().FecharPendentes();
+  // The fiscal menu it opened closes with "Esc".
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TMenuFiscalPAF") && w->isVisible()) w->close();
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// The entries of the PAF-ECF module the shell sets at start-up: the fiscal
+// menu "TMenuFiscalPAF.Executar"; and the movement-by-ECF form the fiscal
+// printer layer runs after each Z reduction.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+using DefinirEntradaPaf = std::function<void(const QString& entrada, std::function<bool(const QStringList&)> funcao)>;
+
+void RegistrarModuloPaf(const DefinirEntradaPaf& definir);

@@ -1,0 +1,121 @@
+#include "paf/regras/movimento_ecf.h"
+
+#include <QTime>
+#include <cmath>
+
+#include "paf/regras/formatos_paf.h"
+#include "shared/rotinas_texto.h"
+#include "fiscal_printer/desenvolvedor_paf.h"
+
+namespace {
+
+QString xMov(const QString& texto, int largura) { return CampoTextoPaf(texto, largura); }
+QString cMov(const QString& texto, int largura) { return FormatarTextoPaf(texto, largura); }
+QString nMov(const QString& texto, int largura) {
+  return FormatarNumeroPaf(RotinasTexto::SoNumeros(texto).left(largura), largura);
+}
+QString vMov(double valor, int largura) { return CampoValorPaf(valor, largura); }
+QString dMov(const QDate& data) { return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString(8, '0'); }
+// The model as the printer names it, read from a blank-filled buffer: its
+// own blanks trimmed, so that the fill that carries the mark shows.
+QString modeloMov(const QString& modelo, bool alterado) {
+  return CampoTextoPaf(modelo.trimmed(), 20, PreenchimentoPaf(alterado));
+}
+// "hh:mm[:ss]" as "HHmmSS".
+QString hMov(const QString& hora) {
+  return RotinasTexto::SoNumeros(hora).leftJustified(6, QLatin1Char('0'), true);
+}
+
+}  // namespace
+
+QString RegistroR01(const TR01Movimento& r) {
+  return QStringLiteral("R01") + xMov(r.Serie, 20) + xMov(r.MfAdicional, 1) + xMov(r.TipoEcf, 7) +
+         xMov(r.MarcaEcf, 20) + modeloMov(r.ModeloEcf, r.TabelaZAlterada) + xMov(r.VersaoSb, 10) + dMov(r.DataSb) +
+         hMov(RotinasTexto::SoNumeros(r.HoraSb).left(4) + QStringLiteral("00")) + nMov(r.NumeroSequencial, 3) + nMov(r.CnpjUsuario, 14) +
+         xMov(r.IeUsuario, 14) + nMov(DesenvolvedorPaf().Cnpj, 14) +
+         xMov(DesenvolvedorPaf().InscricaoEstadual, 14) + nMov(DesenvolvedorPaf().InscricaoMunicipal, 14) +
+         CampoTextoPaf(DesenvolvedorPaf().RazaoSocial, 40, PreenchimentoPaf(r.PeriodoAlterado)) +
+         xMov(r.NomePaf, 40) + xMov(r.VersaoPaf, 10) + xMov(r.Md5Paf, 32) + dMov(r.Inicio) + dMov(r.Fim) +
+         QStringLiteral("0113");
+}
+
+QString RegistroR02(const TReducaoMovimento& z, const QString& modelo, bool alterado) {
+  return QStringLiteral("R02") + cMov(z.Serie, 20) + xMov(z.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(z.NumeroUsuario, 2) + nMov(z.ContadorZ, 6) + nMov(z.PrimeiroCupom, 6) + nMov(z.UltimoCupom, 6) +
+         dMov(z.DataMovimento) + dMov(z.Emissao) + hMov(z.EmissaoHora) + vMov(z.VendaBruta, 14) +
+         (z.DescIssqn.trimmed() == QLatin1String("1") ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+QString CodigoTotalizadorAliquota(const QString& aliquota, const QStringList& aliquotasEcf) {
+  int lugar = aliquotasEcf.size() + 1;
+  for (int i = 0; i < aliquotasEcf.size(); ++i) {
+    QString a = aliquotasEcf[i].trimmed();
+    if (a.startsWith(QLatin1Char('S'))) continue;
+    if (a.startsWith(QLatin1Char('T'))) a.remove(0, 1);
+    if (a == aliquota) {
+      lugar = i + 1;
+      break;
+    }
+  }
+  return QString::number(lugar).rightJustified(2, QLatin1Char('0')) + QLatin1Char('T') + aliquota;
+}
+
+QStringList RegistrosR03(const TReducaoMovimento& z, const QString& modelo, bool alterado,
+                         const QStringList& aliquotasEcf) {
+  QList<QPair<QString, double>> totais;
+  for (const auto& a : z.Aliquotas) totais.append({CodigoTotalizadorAliquota(a.first, aliquotasEcf), a.second});
+  totais.append({QStringLiteral("F1"), z.Substituicao});
+  totais.append({QStringLiteral("I1"), z.Isento});
+  totais.append({QStringLiteral("N1"), z.NaoIncidente});
+  totais.append({QStringLiteral("DT"), z.Desconto});
+  totais.append({QStringLiteral("Can-T"), z.Cancelamento});
+  QStringList r;
+  const QString comeco = QStringLiteral("R03") + xMov(z.Serie, 20) + xMov(z.MfAdicional, 1) +
+                         modeloMov(modelo, alterado) + nMov(z.NumeroUsuario, 2) + nMov(z.ContadorZ, 6);
+  for (const auto& t : totais)
+    if (std::llround(t.second * 100) != 0) r << comeco + xMov(t.first, 7) + vMov(t.second, 13);
+  return r;
+}
+
+QString RegistroR04(const TCupomMovimento& c, const QString& modelo, bool alterado) {
+  // The subtotal is the sum of the items, before the discount and the
+  // increase on it; the stored total is net of both.
+  const double subtotal = c.Cancelado ? 0 : c.Total + c.Desconto - c.Acrescimo;
+  return QStringLiteral("R04") + cMov(c.Serie, 20) + cMov(c.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(c.NumeroUsuario, 2) + nMov(c.Ccf, 6) + nMov(c.Coo, 6) + dMov(c.Data) + vMov(subtotal, 14) +
+         vMov(c.Desconto, 13) + QStringLiteral("V") + vMov(c.Acrescimo, 13) + QStringLiteral("V") +
+         vMov(c.Cancelado ? 0 : c.Total, 14) + (c.Cancelado ? QStringLiteral("S") : QStringLiteral("N")) +
+         QString(13, QLatin1Char('0')) + QStringLiteral("D") + cMov(c.Cliente, 40) +
+         nMov(c.DocumentoCliente, 14);
+}
+
+QString RegistroR05(const TCupomMovimento& c, const TItemMovimento& i, const QString& modelo, bool alterado,
+                    int decimais) {
+  const QString casas = QString::number(decimais);
+  return QStringLiteral("R05") + cMov(c.Serie, 20) + cMov(c.MfAdicional, 1) +
+         modeloMov(RotinasTexto::TextoMaiusculo(modelo), alterado) + nMov(c.NumeroUsuario, 2) + nMov(c.Coo, 6) +
+         nMov(c.Ccf, 6) + QString::number(i.Numero).rightJustified(3, QLatin1Char('0'), true) + cMov(i.Codigo, 14) +
+         cMov(i.Descricao, 100) + CampoValorPaf(i.Quantidade, 7, decimais) + cMov(i.Unidade, 3) +
+         CampoValorPaf(i.Unitario, 8, decimais) + vMov(i.Desconto, 8) + vMov(i.Acrescimo, 8) + vMov(i.Total, 14) +
+         cMov(i.Totalizador, 7) + (i.Cancelado ? QStringLiteral("S") : QStringLiteral("N")) +
+         CampoValorPaf(i.QuantidadeCancelada, 7, decimais) + vMov(i.ValorCancelado, 13) +
+         vMov(i.AcrescimoCancelado, 13) + cMov(i.IndicadorArredondamento, 1) + cMov(i.IndicadorProducao, 1) + casas +
+         casas;
+}
+
+QString RegistroR06(const TDocumentoMovimento& d, const QString& modelo, bool alterado) {
+  return QStringLiteral("R06") + xMov(d.Serie, 20) + xMov(d.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(d.NumeroUsuario, 2) + nMov(d.Coo, 6) + nMov(d.Gnf, 6) + nMov(d.Grg, 6) + nMov(d.Cdc, 4) +
+         xMov(d.Denominacao, 2) + dMov(d.DataEmissao) +
+         (d.DataHoraEmissao.isValid() ? d.DataHoraEmissao.time().toString(QStringLiteral("HHmmss")) : QString(6, '0'));
+}
+
+QString RegistroR07(const TDocumentoMovimento& d, const QString& modelo, bool alterado) {
+  return QStringLiteral("R07") + xMov(d.Serie, 20) + xMov(d.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(d.NumeroUsuario, 2) + nMov(d.Coo, 6) + nMov(d.Ccf, 6) + nMov(d.Gnf, 6) + xMov(d.FormaPagamento, 15) +
+         vMov(d.Valor, 13) + QStringLiteral("N") + QString(13, QLatin1Char('0'));
+}
+
+QString NomeArquivoMovimento(const QString& codigoModelo, const QString& serieConfigurada, const QDate& dia) {
+  return codigoModelo + serieConfigurada.right(14) + dia.toString(QStringLiteral("ddMMyyyy"));
+}

@@ -1,0 +1,202 @@
+// The fiscal menu: its buttons by edition, the X reading by model and
+// brand, the reports on the fiscal printer, the forms it opens, and the
+// road of a person who writes the movement file with the keyboard.
+#include "paf_teste.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "fiscal_printer/emulador/dll1efc3.h"
+#include "fiscal_printer/emulador/dll32phi.h"
+#include "paf/telas/menu_fiscal_paf.h"
+#include "paf/telas/movimento_por_ecf.h"
+#include "shell/teclado_teste.h"
+
+namespace {
+
+class MenuFiscal : public TestePaf {
+protected:
+  // A menu prepared for the edition and shown without its own loop.
+  std::unique_ptr<TMenuFiscalPAF> Menu(const QString& sistema = QString()) {
+    Variaveis->SistemaAtivo = sistema;
+    auto m = std::make_unique<TMenuFiscalPAF>();
+    m->MostrarModal = [p = m.get()] {
+      Ativar(p);
+      return 0;
+    };
+    m->Executar("x");
+    return m;
+  }
+  int LeiturasX() const { return int(Bemafi32Chamadas().filter("LeituraX").size()); }
+  QString Log(const QString& detalhe) {
+    return V("select count(*) from " + TFormProceda::TabelaLogDoMes(agora_.date()) +
+             " where operacao='Fiscal' and detalhe like '%" + detalhe + "'");
+  }
+};
+
+TEST_F(MenuFiscal, BotoesPorEdicao) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  EXPECT_EQ(Entradas, QStringList{"TMenuFiscalPAF.Executar"});
+  const QStringList grupo{"BtnRelDav",  "BtnEncerrante",    "BtnAbastecimentoPendente", "BtnBomba",
+                          "BtnTransferencia", "BtnMesas", "BtnConferencia"};
+  const struct {
+    const char* sistema;
+    QStringList mostrados;
+  } casos[] = {
+      {"Melvora", {"BtnTransferencia", "BtnMesas", "BtnConferencia"}},
+      {"Lume Negro", {"BtnRelDav", "BtnEncerrante", "BtnAbastecimentoPendente", "BtnBomba"}},
+      {"Oficina", {"BtnRelDav"}},
+  };
+  for (const auto& c : casos) {
+    auto m = Menu(c.sistema);
+    QStringList mostrados;
+    for (const QString& b : grupo)
+      if (!m->findChild<QPushButton*>(b)->isHidden()) mostrados << b;
+    EXPECT_EQ(mostrados, c.mostrados) << c.sistema;
+    EXPECT_FALSE(m->BtMovimentoECF->isHidden());
+    EXPECT_EQ(m->windowTitle(), "Menu Fiscal");
+  }
+}
+
+TEST_F(MenuFiscal, LeituraXPorModeloEMarca) {
+  PrepararPaf("Bematech - MP20-FI");
+  auto m = Menu();
+  // Answered "NAO": nothing printed, nothing logged.
+  Roteiro.Responder("NAO");
+  m->BtnPafLeituraXClick();
+  EXPECT_EQ(LeiturasX(), 0);
+  EXPECT_EQ(Log("Leitura X"), "0");
+  // The MP-20 FI runs its own row and the row of its brand.
+  Roteiro.Responder("SIM");
+  m->BtnPafLeituraXClick();
+  EXPECT_EQ(LeiturasX(), 2) << Bemafi32Chamadas().join(',').toStdString();
+  EXPECT_EQ(Log("Leitura X"), "1");
+}
+
+TEST_F(MenuFiscal, LeituraXSchalterComRetornoDeFalha) {
+  PrepararPaf("Schalter 5SFI 1E");
+  auto m = Menu();
+  Dll32phiChamadas().clear();
+  Dll32phiFalha() = 7;
+  Roteiro.Responder("SIM");
+  m->BtnPafLeituraXClick();
+  Dll32phiFalha() = 0;
+  EXPECT_EQ(Dll32phiChamadas(), QStringList{"ecfLeituraX:"});
+  EXPECT_TRUE(Roteiro.Mostrou("Retorno Emitindo Leitura (X): 7")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Log("Leitura X"), "1");
+}
+
+TEST_F(MenuFiscal, LeituraXUranoComRetornoDeFalhaNaoRegistra) {
+  PrepararPaf("Urano 1EFC");
+  auto m = Menu();
+  Dll1efc3Chamadas().clear();
+  Dll1efc3Falha() = 12;
+  Roteiro.Responder("SIM");
+  m->BtnPafLeituraXClick();
+  Dll1efc3Falha() = 0;
+  EXPECT_EQ(Dll1efc3Chamadas(), QStringList{"Relatorio_XZ:0"});
+  EXPECT_TRUE(Roteiro.Mostrou("retorno 12")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Log("Leitura X"), "0");
+  // Answered 33, the reading is done and logged.
+  Roteiro.Responder("SIM");
+  m->BtnPafLeituraXClick();
+  EXPECT_EQ(Log("Leitura X"), "1");
+}
+
+TEST_F(MenuFiscal, RelatoriosNaImpressora) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  Sql("delete from impfiscal", Nome());
+  Sql("insert into impfiscal (numeroserie,empresa) values ('S1','LOJA'),('S2','LOJA'),('S3','LOJA')", Nome());
+  auto m = Menu();
+  Bemafi32Chamadas().clear();
+  m->btnParametroConfiguracaoClick();
+  EXPECT_EQ(Proceda->MemoApoio.size(), 103);
+  EXPECT_FALSE(Bemafi32Chamadas().filter("Gerencial").isEmpty()) << Bemafi32Chamadas().join(',').toStdString();
+
+  Roteiro.Responder("SIM");
+  m->BtnIdentificacaoPafClick();
+  const QStringList& memo = Proceda->MemoApoio;
+  ASSERT_GE(memo.size(), 21);
+  EXPECT_EQ(memo[18], "ECF s Autorizados: " + EcfEmulada().NumeroFabricacao);
+  EXPECT_EQ(memo.mid(19, 2), (QStringList{"  S2", "  S3"}));
+  EXPECT_EQ(memo[0], QString::fromUtf8("IDENTIFICAÇÃO DO PAF-ECF"));
+
+  // The restaurant's reports with no table open.
+  db->CriaMesas();
+  m->BtnMesasClick();
+  EXPECT_EQ(Proceda->MemoApoio, (QStringList{" ", "**********************************************", " "}));
+}
+
+TEST_F(MenuFiscal, FormulariosAbertosERecentrados) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  auto m = Menu("Melvora");
+  const int y = m->y();
+  m->move(10, y);
+  m->BtnPafLmfcClick();
+  m->BtnConferenciaClick();
+  m->Button14Click();
+  EXPECT_EQ(Modulos, (QStringList{"TMenuPafMemoriaFiscal.ShowModal|LMFC", "TMelvoraPreconta.Executar|001,1,,,LOJA,,",
+                                  "TMenuPafArqMFD.ShowModal|"}));
+  const int largura = QGuiApplication::primaryScreen()->geometry().width();
+  EXPECT_EQ(m->x(), (largura - m->width()) / 2);
+  EXPECT_EQ(m->y(), y);
+}
+
+TEST_F(MenuFiscal, EntradaDoModulo) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  ASSERT_TRUE(EntradaMenuFiscalPaf({"x"}));
+  TMenuFiscalPAF* m = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<TMenuFiscalPAF*>(w); menu && menu->isVisible()) m = menu;
+  ASSERT_NE(m, nullptr);
+  QPointer<TMenuFiscalPAF> vivo(m);
+  Ativar(m);
+  m->BtnPafLeituraX->setFocus();
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(vivo.isNull());
+}
+
+// The keyboard road: from the menu to the movement file and back out, on
+// the screen the run gives (the suite runs it at 1024x768 and 1366x768).
+TEST_F(MenuFiscal, MovimentoPorEcfPeloTeclado) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  auto m = Menu();
+  const QRect tela = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_TRUE(tela.contains(m->frameGeometry())) << m->width() << "x" << m->height();
+  // The picture of the menu, when the run asks for it.
+  if (const QByteArray destino = qgetenv("VARNEL_TELA_MENU_PAF"); !destino.isEmpty())
+    m->grab().save(QString::fromLocal8Bit(destino));
+  EXPECT_EQ(NomeFocado(), "BtnPafLeituraX");
+  for (int i = 0; i < 9 && NomeFocado() != "BtMovimentoECF"; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(NomeFocado(), "BtMovimentoECF");
+  bool aberto = false;
+  m->MostrarSubFormulario = [&](QDialog& d) {
+    aberto = true;
+    EXPECT_LT(m->x(), -5000);  // the menu out of sight meanwhile
+    Ativar(&d);
+    d.findChild<QLineEdit*>("DtInicioArqEletMovimento")->setFocus();
+    Tecla(Qt::Key_Home);
+    DigitarEnter("15032024");
+    Tecla(Qt::Key_Home);
+    DigitarEnter("15032024");
+    EXPECT_EQ(NomeFocado(), "NumImpArqEletMovimento");
+    Tecla(Qt::Key_Return, "\r");
+    EXPECT_EQ(NomeFocado(), "ArqEletMovimentoSiga");
+    Tecla(Qt::Key_Return, "\r");
+    return 0;
+  };
+  Tecla(Qt::Key_Return, "\r");
+  EXPECT_TRUE(aberto);
+  EXPECT_EQ(FalhasArquivo(ArquivoMovimento()), QStringList{}) << Roteiro.Textos().toStdString();
+  EXPECT_GE(m->x(), 0);
+  Ativar(m.get());
+  m->BtnPafLeituraX->setFocus();
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(m->isVisible());
+}
+
+}  // namespace
