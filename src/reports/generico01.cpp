@@ -119,6 +119,8 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
     }
     Dados->SetRecNo(atual);
   }
+  // The totals take one more line after the last row.
+  if (!modelo.Somas().empty()) alturas.push_back(linha + 4);
   m_folhas = DistribuirLinhas(corpo, alturas);
   return int(m_folhas.size());
 }
@@ -186,6 +188,10 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
   const int atual = Dados ? Dados->RecNo() : 0;
   for (int indice : m_folhas[size_t(pagina)]) {
     if (!Dados) break;
+    if (indice >= int(m_textos.size())) {
+      pintarSomas(pintor, y, fator, fonte);
+      break;
+    }
     Dados->SetRecNo(indice + 1);
     x = kMargem;
     for (const auto& c : colunas) {
@@ -205,6 +211,39 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
   }
   if (Dados) Dados->SetRecNo(atual);
   pintor.restore();
+}
+
+double TRelatorioLista::Soma(const QString& campo) const {
+  double total = 0;
+  if (!Dados || !Dados->Active() || !Dados->FindField(campo)) return 0;
+  const int atual = Dados->RecNo();
+  for (Dados->First(); !Dados->Eof(); Dados->Next()) total += Dados->FieldByName(campo).AsFloat();
+  Dados->SetRecNo(atual);
+  return total;
+}
+
+void TRelatorioLista::pintarSomas(QPainter& pintor, double y, double fator, const QFont& fonte) {
+  const auto colunas = m_modelo->Colunas();
+  const double linha = QFontMetricsF(fonte).height() + 2;
+  QFont negrito = fonte;
+  negrito.setBold(true);
+  pintor.setFont(negrito);
+  for (const TGenerico01::Soma& s : m_modelo->Somas()) {
+    double x = kMargem;
+    const QLabel* dado = m_modelo->Db(s.Coluna);
+    for (const auto& c : colunas) {
+      const double w = c.Largura * kPontosPorPixel * fator;
+      if (c.Campo == dado->toolTip()) {
+        pintor.drawLine(QPointF(x, y + 1), QPointF(x + w, y + 1));
+        const QString total = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Soma(c.Campo), 'f', 2);
+        pintor.drawText(QRectF(x + 3, y + 3, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, total);
+        pintor.drawText(QRectF(kMargem, y + 3, x - kMargem, linha), Qt::AlignRight | Qt::AlignVCenter, s.Rotulo);
+        break;
+      }
+      x += w;
+    }
+  }
+  pintor.setFont(fonte);
 }
 
 TGenerico01::TGenerico01(QWidget* parent)
@@ -249,7 +288,13 @@ void TGenerico01::DefinirColuna(int n, const QString& titulo, int largura, const
   Db(n)->setAlignment(alinhamento);
 }
 
+void TGenerico01::DefinirSoma(int n, const QString& rotulo) {
+  Db(n);
+  m_somas.push_back({n, rotulo});
+}
+
 void TGenerico01::Limpar() {
+  m_somas.clear();
   for (auto& [titulo, dado] : m_colunas) {
     titulo->clear();
     dado->setToolTip(QString());

@@ -12,6 +12,7 @@
 
 #include "platform/impressora_relatorio.h"
 
+class QFont;
 class QLabel;
 class TConsulta;
 
@@ -36,6 +37,8 @@ public:
   void PintarFolha(QPainter& pintor, int pagina) override;
   // The rows of each page of the last layout (for the caller's checks).
   const std::vector<std::vector<int>>& Folhas() const { return m_folhas; }
+  // The total of a field over the data's rows (0 without the field).
+  double Soma(const QString& campo) const;
 
 private:
   friend class TGenerico01;
@@ -44,6 +47,7 @@ private:
   std::vector<QString> m_textos;  // the text below each row, already plain
   double m_escala = 1;
   double pontosLargura(QPainter& pintor) const;
+  void pintarSomas(QPainter& pintor, double y, double fator, const QFont& fonte);
 };
 
 // Hands a list's data to its report for one print: the report reads it while
@@ -85,7 +89,16 @@ public:
   // field and alignment.
   void DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
                      Qt::Alignment alinhamento = Qt::AlignLeft);
-  // Hides every column and clears the titles, the picture and the text field.
+  // A total of column n's field over the listed rows, printed under that
+  // column after the last row, with `rotulo` ending where the total begins.
+  void DefinirSoma(int n, const QString& rotulo);
+  struct Soma {
+    int Coluna;
+    QString Rotulo;
+  };
+  const std::vector<Soma>& Somas() const { return m_somas; }
+  // Hides every column and clears the titles, the picture, the text field
+  // and the totals.
   void Limpar();
   // The printed columns, in number order.
   struct Coluna {
@@ -98,6 +111,7 @@ public:
 
 private:
   std::vector<std::pair<QLabel*, QLabel*>> m_colunas;
+  std::vector<Soma> m_somas;
 };
 
 // Created on demand by `CriarGenerico01()` and kept.

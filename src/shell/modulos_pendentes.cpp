@@ -136,7 +136,7 @@ const QStringList& ModulosNaoConstruidos() {
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
       "TCaixaGeralRelatorio", "TCaixaImpressao", "TClientePotencial", "TCobranca", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
-      "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta",
+      "TEncerrante", "TEstoqueConfigEtiqueta",
       "TExpedicao", "TExtratoBancario", "TFrmCprDoc", "TFrmCprSaldo", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa", "TMenuFiscalPAF",
       "TMirelReceitaRetida", "TNotaFiscalUnica", "TNotaFiscalVenda", "TOficinaServico", "TPistaMovimento",
