@@ -1,6 +1,8 @@
 #include "stock/dados/ajuste_dados.h"
 
 #include <QHash>
+#include <array>
+#include <algorithm>
 #include <QSet>
 #include <QRegularExpression>
 #include <utility>
@@ -280,6 +282,7 @@ public:
 
   TResultadoAjuste Postar(const std::vector<TLinhaAjuste>& linhas) {
     lerStaging();
+    lerProdutos(linhas);
     participantes();
     TResultadoAjuste r;
     r.Entrada = documento(linhas, true);
@@ -328,6 +331,87 @@ private:
                                                         numeroAjuste(q, "qtde")});
   }
 
+  // The worksheet's products (every company's row of each code), read
+  // together instead of once per line.
+  QHash<QString, std::vector<TProdutoSaldo>> m_produtos;
+  QHash<QString, std::pair<QString, QString>> m_descricoes;  // "empresa|codigo": description, unit
+
+  void lerProdutos(const std::vector<TLinhaAjuste>& linhas) {
+    QStringList codigos;
+    for (const TLinhaAjuste& l : linhas)
+      if (!codigos.contains(l.Codigo)) codigos << l.Codigo;
+    constexpr int kPorConsulta = 500;
+    for (int inicio = 0; inicio < codigos.size(); inicio += kPorConsulta) {
+      QStringList marcas;
+      ValoresAjuste valores;
+      for (int i = inicio; i < std::min(int(codigos.size()), inicio + kPorConsulta); ++i) {
+        marcas << QStringLiteral(":k%1").arg(i - inicio);
+        valores.insert(marcas.last().mid(1), codigos.at(i));
+      }
+      TConsulta q = abrirAjuste(conexao(),
+                                QStringLiteral("select recno,codigo,empresa,tipoproduto,descricao,unidade from estoque "
+                                               "where codigo in (") +
+                                    marcas.join(QLatin1Char(',')) + QStringLiteral(") order by recno"),
+                                valores);
+      for (q.First(); !q.Eof(); q.Next()) {
+        TProdutoSaldo p;
+        p.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+        p.Codigo = textoAjuste(q, "codigo");
+        p.Empresa = textoAjuste(q, "empresa");
+        p.TipoProduto = textoAjuste(q, "tipoproduto");
+        m_produtos[p.Codigo].push_back(p);
+        m_descricoes.insert(p.Empresa + QLatin1Char('|') + p.Codigo,
+                            {textoAjuste(q, "descricao"), textoAjuste(q, "unidade")});
+      }
+    }
+  }
+
+  // The balance of the line's product moves by the line's type: the
+  // company's row, or every row of the code without a company; a service
+  // never moves.
+  void moverSaldo(const TLinhaAjuste& l, const QString& tipo, double qtde) {
+    const double delta = DirecaoSaldo(tipo, false, m_p.Listas) * qtde;
+    if (delta == 0) return;
+    const auto produtos = m_produtos.constFind(l.Codigo);
+    if (produtos == m_produtos.constEnd()) return;
+    std::vector<const TProdutoSaldo*> rows;
+    for (const TProdutoSaldo& p : *produtos)
+      if (l.Empresa.isEmpty() || p.Empresa.compare(l.Empresa, Qt::CaseInsensitive) == 0) rows.push_back(&p);
+    if (rows.empty() || rows.front()->Servico()) return;
+    for (const TProdutoSaldo* p : rows) m_rotinas.MoverSaldo(p->Recno, delta);
+  }
+
+  // Grid rows written many at a time (they carry no record number anyone
+  // reads back): empresa, numero, maquina, codigo, id_vendadet, id_grade,
+  // tipo, qtde.
+  std::vector<std::array<QVariant, 8>> m_gradePendente;
+
+  void gravarGrade(const QString& empresa, const QString& numero, const QString& codigo, qint64 recnoLinha,
+                   const QString& celula, const QString& tipo, double qtde) {
+    m_gradePendente.push_back({empresa, numero, m_p.Terminal, codigo, QString::number(recnoLinha), celula, tipo, qtde});
+  }
+
+  void descarregarGrade() {
+    constexpr size_t kPorComando = 200;
+    for (size_t inicio = 0; inicio < m_gradePendente.size(); inicio += kPorComando) {
+      QStringList linhas;
+      std::vector<std::pair<QString, QVariant>> valores;
+      for (size_t i = inicio; i < std::min(m_gradePendente.size(), inicio + kPorComando); ++i) {
+        QStringList marcas;
+        for (size_t k = 0; k < 8; ++k) {
+          marcas << QStringLiteral(":g%1_%2").arg(i - inicio).arg(k);
+          valores.emplace_back(marcas.last().mid(1), m_gradePendente[i][k]);
+        }
+        linhas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+      }
+      m_rotinas.Executar(QStringLiteral("insert into grademovimento (empresa,numero,maquina,codigo,id_vendadet,id_grade,"
+                                        "tipo,qtde) values ") +
+                             linhas.join(QLatin1Char(',')),
+                         valores);
+    }
+    m_gradePendente.clear();
+  }
+
   TConexao& conexao() { return m_rotinas.Conexao(); }
   bool existe(const QString& sql, const QString& valor) {
     return !abrirAjuste(conexao(), sql, {{QStringLiteral("v"), valor}}).IsEmpty();
@@ -369,6 +453,24 @@ private:
     return m_rotinas.GravaCabecalho(c);
   }
 
+  // A document line: prices, costs and taxes stay empty.
+  qint64 linha(const QString& empresa, const QString& numero, const QString& tipo, const QString& codigo,
+               const QString& descricao, const QString& unidade, const std::optional<QString>& fabrica, double qtde) {
+    std::vector<std::pair<QString, QVariant>> campos{{QStringLiteral("TIPO"), tipo},
+                                                     {QStringLiteral("EMPRESA"), empresa},
+                                                     {QStringLiteral("NUMERO"), numero},
+                                                     {QStringLiteral("MAQUINA"), m_p.Terminal},
+                                                     {QStringLiteral("CODIGO"), codigo},
+                                                     {QStringLiteral("DESCRICAO"), descricao},
+                                                     {QStringLiteral("UNIDADE"), unidade},
+                                                     {QStringLiteral("DETALHADA"), descricao},
+                                                     {QStringLiteral("DATA"), m_p.Data.isValid() ? QVariant(m_p.Data) : QVariant()},
+                                                     {QStringLiteral("QTDE"), qtde}};
+    // The factory code goes on entry and exit lines only.
+    if (fabrica) campos.emplace_back(QStringLiteral("CODIGOFORNECEDOR"), *fabrica);
+    return m_rotinas.Inserir(QStringLiteral("vendadet"), campos);
+  }
+
   // The internal entry (above zero) or exit (below zero) of the rows.
   QString documento(const std::vector<TLinhaAjuste>& linhas, bool entrada) {
     QString numero;
@@ -377,16 +479,10 @@ private:
       const QString tipo = TipoAjuste(l.SaldoDiferenca);
       if (numero.isEmpty())
         numero = cabecalho(l.Empresa, entrada ? QStringLiteral("EI") : QStringLiteral("SI"), tipo).Numero;
-      TItemGravacao i;
-      i.Codigo = l.Codigo;
-      i.Tipo = tipo;
-      i.Descricao = l.Descricao;
-      i.CodigoFornecedor = l.CodigoFornecedor;
-      i.Detalhada = l.Descricao;
-      i.Unidade = l.Unidade;
-      i.Qtde = entrada ? l.SaldoDiferenca : -l.SaldoDiferenca;
-      const TLinhaGravada linha = m_rotinas.GravaItem(QStringLiteral("vendadet"), l.Empresa, numero, i, false, true);
-      anexarGrade(l.Codigo, numero, linha.Recno);
+      const double qtde = entrada ? l.SaldoDiferenca : -l.SaldoDiferenca;
+      const qint64 recno = linha(l.Empresa, numero, tipo, l.Codigo, l.Descricao, l.Unidade, l.CodigoFornecedor, qtde);
+      moverSaldo(l, tipo, qtde);
+      anexarGrade(l.Codigo, numero, recno);
     }
     return numero;
   }
@@ -398,49 +494,31 @@ private:
     if (!staged.empty()) m_apagar.insert(codigo);
     for (const TLinhaStaging& g : staged) {
       m_celulas.push_back({g.Empresa, g.Codigo, g.Celula, qint64(g.Qtde)});
-      m_rotinas.Inserir(QStringLiteral("grademovimento"), {{QStringLiteral("id_vendadet"), QString::number(recnoLinha)},
-                                                          {QStringLiteral("id_grade"), g.Celula},
-                                                          {QStringLiteral("tipo"), g.Tipo},
-                                                          {QStringLiteral("qtde"), g.Qtde},
-                                                          {QStringLiteral("empresa"), g.Empresa},
-                                                          {QStringLiteral("numero"), numero},
-                                                          {QStringLiteral("codigo"), g.Codigo},
-                                                          {QStringLiteral("maquina"), m_p.Terminal}});
+      gravarGrade(g.Empresa, numero, g.Codigo, recnoLinha, g.Celula, g.Tipo, g.Qtde);
     }
   }
 
   // Every touched cell ends at the quantity typed for it.
   void celulas(TResultadoAjuste& r) {
-    TGradeDados grade(conexao());
+    // The cells are read after the rows just attached.
+    descarregarGrade();
+    QList<qint64> tocadas;
+    for (const TCelulaAjuste& c : m_celulas) tocadas << c.Celula.toLongLong();
+    const QHash<qint64, qint64> saldos = TGradeDados(conexao()).SaldosCelulas(tocadas);
     for (const TCelulaAjuste& c : m_celulas) {
-      const qint64 acerto = AcertoCelulaAjuste(grade.SaldoCelula(c.Celula), c.Qtde);
+      const qint64 acerto = AcertoCelulaAjuste(saldos.value(c.Celula.toLongLong()), c.Qtde);
       if (acerto == 0) continue;
       const bool entrada = acerto > 0;
       const QString tipo = entrada ? QStringLiteral("I") : QStringLiteral("M");
       QString& numero = entrada ? r.GradeEntrada : r.GradeSaida;
       if (numero.isEmpty())
         numero = cabecalho(c.Empresa, entrada ? QStringLiteral("GE") : QStringLiteral("GS"), tipo).Numero;
-      TConsulta produto = abrirAjuste(conexao(),
-                                      QStringLiteral("select descricao,unidade from estoque where empresa=:e and "
-                                                     "codigo=:c limit 0,1"),
-                                      {{QStringLiteral("e"), c.Empresa}, {QStringLiteral("c"), c.Codigo}});
-      TItemGravacao i;
-      i.Codigo = c.Codigo;
-      i.Tipo = tipo;
-      i.Descricao = textoAjuste(produto, "descricao");
-      i.Detalhada = i.Descricao;
-      i.Unidade = textoAjuste(produto, "unidade");
-      i.Qtde = double(entrada ? acerto : -acerto);
-      const TLinhaGravada linha = m_rotinas.GravaItem(QStringLiteral("vendadet"), c.Empresa, numero, i, false, false);
-      m_rotinas.Inserir(QStringLiteral("grademovimento"), {{QStringLiteral("empresa"), c.Empresa},
-                                                          {QStringLiteral("numero"), numero},
-                                                          {QStringLiteral("maquina"), m_p.Terminal},
-                                                          {QStringLiteral("codigo"), c.Codigo},
-                                                          {QStringLiteral("id_vendadet"), QString::number(linha.Recno)},
-                                                          {QStringLiteral("id_grade"), c.Celula},
-                                                          {QStringLiteral("tipo"), tipo},
-                                                          {QStringLiteral("qtde"), i.Qtde}});
+      const auto [descricao, unidade] = m_descricoes.value(c.Empresa + QLatin1Char('|') + c.Codigo);
+      const double qtde = double(entrada ? acerto : -acerto);
+      const qint64 recno = linha(c.Empresa, numero, tipo, c.Codigo, descricao, unidade, std::nullopt, qtde);
+      gravarGrade(c.Empresa, numero, c.Codigo, recno, c.Celula, tipo, qtde);
     }
+    descarregarGrade();
   }
 };
 

@@ -165,7 +165,7 @@ TEST_F(AjusteDados, CelulaDaGradeTerminaNaQuantidadeDigitada) {
   EXPECT_EQ(SaldoCelula(outra), QStringLiteral("1"));
   EXPECT_TRUE(r.GradeEntrada.isEmpty());
   ASSERT_FALSE(r.GradeSaida.isEmpty());
-  EXPECT_EQ(Linhas("M"), QStringLiteral("001|3|PRODUTO 001|UN||PRODUTO 001"));
+  EXPECT_EQ(Linhas("M"), QStringLiteral("001|3|PRODUTO 001|UN|PRODUTO 001"));  // no factory code
   // The staged rows went under the entry line, the exit row under its own line.
   EXPECT_EQ(ValorRede("select group_concat(concat_ws('|',g.tipo,cast(g.qtde as signed),d.tipo,g.numero=d.numero) "
                       "order by g.recno) from grademovimento g join vendadet d on d.recno=g.id_vendadet where g.tipo<>'2'"),
