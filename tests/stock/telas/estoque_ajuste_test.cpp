@@ -128,11 +128,17 @@ TEST_F(EstoqueAjusteTela, SemEmpresaNaoIncluiTresLeiturasSomamTres) {
   EXPECT_EQ(NomeFocado(), QStringLiteral("EdCodigo"));
 }
 
-TEST_F(EstoqueAjusteTela, ExcluirLevaSoAsLinhasDaGradeDoSeuProduto) {
+TEST_F(EstoqueAjusteTela, SemArquivoExcluirLevaSoAsLinhasDaGradeDoSeuProduto) {
   Local("insert into ajuste (recno,empresa,codigo,descricao) values (1,'LOJA','001','A'),(2,'LOJA','002','B')");
   Sql("insert into grademovimentoA1 (id_vendadet,id_grade,tipo,qtde) values ('001',1,'4',1),('002',2,'4',1)",
       Nome() + "tmp");
   TEstoqueAjuste& j = Abrir();
+  // Without a count file nothing is imported.
+  j.Importar->click();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA arquivo contagem.txt não foi encontrado na pasta ") + Pasta() +
+                              QStringLiteral("/txt/contagem.txt não será possível fazer importação !!!")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(j.DbgAjuste->rowCount(), 2);
   j.DbgAjuste->setCurrentCell(0, 1);
   Roteiro.Responder(QStringLiteral("SIM"));
   j.Excluir->click();
