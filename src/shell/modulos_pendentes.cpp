@@ -145,7 +145,7 @@ const QStringList& ModulosNaoConstruidos() {
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
       "TCaixaGeralRelatorio", "TCaixaImpressao", "TClientePotencial", "TCobranca", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
-      "TEncerrante", "TEstoqueAjuste", "TEstoqueConfigEtiqueta",
+      "TEncerrante", "TEstoqueConfigEtiqueta",
       "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
       "TMirelReceitaRetida", "TNotaFiscalServico", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",

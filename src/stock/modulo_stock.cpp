@@ -8,6 +8,7 @@
 #include "shared/proceda.h"
 #include "stock/pre_venda_cancelada.h"
 #include "stock/rotinas_estoque.h"
+#include "stock/telas/estoque_ajuste.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_codigos.h"
 #include "stock/telas/estoque_impressao.h"
@@ -26,6 +27,8 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   });
   definir(QStringLiteral("TEstoqueSerial.Executar"), EntradaEstoqueSerial);
   definir(QStringLiteral("TEstoqueReferencia.Executar"), EntradaEstoqueReferencia);
+  // The stock adjustment worksheet.
+  definir(QStringLiteral("TEstoqueAjuste.MostraAjuste"), EntradaEstoqueAjuste);
   // The stock listings on the register's product statement.
   definir(QStringLiteral("TEstoqueImpressao.Executar"), EntradaEstoqueImpressao);
   // The movement form; its argument, when given, is the kind caption.

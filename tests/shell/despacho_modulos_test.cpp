@@ -20,6 +20,7 @@
 #include "pos/modulo_pos.h"
 #include "shell/modulos_pendentes.h"
 #include "shell/modulo_ferramentas.h"
+#include "stock/telas/estoque_ajuste.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     // itself is opened by its own tests.
     Modulos().Definir(QStringLiteral("TBalcao"), {});
     for (const char* e : {"TTabelaEmpresa", "TCadastroLog.EditarLog", "TFormSql", "TBuscaProduto",
-                          "AfericaoBico.ImAfericaoClick"})
+                          "AfericaoBico.ImAfericaoClick", "TEstoqueAjuste.MostraAjuste"})
       Modulos().Definir(QString::fromLatin1(e), {});
     m_vizinhos = Vizinhos();
     Vizinhos().ConfigMySql = [this](int, const QString& modo) { efeitos << "ConfigMySql " + modo; };
@@ -61,6 +62,7 @@ protected:
     Vizinhos() = m_vizinhos;
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
     RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
+    Modulos().Definir(QStringLiteral("TEstoqueAjuste.MostraAjuste"), EntradaEstoqueAjuste);
     TesteComBanco::TearDown();
   }
   // Every outside effect of a handler is recorded.

@@ -1,5 +1,7 @@
 #include "stock/dados/grade_dados.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "shared/rotinas_numero.h"
@@ -15,13 +17,36 @@ qint64 somaInteira(const TCampo& f) {
 
 }  // namespace
 
+namespace {
+// What a cell's movements add and take.
+const QString kSomasCelula = QStringLiteral("sum(if(locate(tipo,'0158AP6MU')=0,qtde,null)),"
+                                            "sum(if(locate(tipo,'0158AP6MU')>0,qtde,null))");
+}  // namespace
+
 qint64 TGradeDados::SaldoCelula(const QString& celula) {
   TConsulta c(&m_conexao);
-  c.SetSQL(QStringLiteral("select sum(if(locate(tipo,'0158AP6MU')=0,qtde,null)),"
-                          "sum(if(locate(tipo,'0158AP6MU')>0,qtde,null)) from grademovimento where id_grade=:celula"));
+  c.SetSQL(QStringLiteral("select ") + kSomasCelula + QStringLiteral(" from grademovimento where id_grade=:celula"));
   c.ParamByName(QStringLiteral("celula")) = celula.trimmed();
   c.Open();
   return c.Eof() ? 0 : somaInteira(c.Fields(0)) - somaInteira(c.Fields(1));
+}
+
+QHash<qint64, qint64> TGradeDados::SaldosCelulas(const QList<qint64>& celulas) {
+  QHash<qint64, qint64> saldos;
+  constexpr int kPorConsulta = 500;
+  for (int inicio = 0; inicio < celulas.size(); inicio += kPorConsulta) {
+    QStringList numeros;
+    for (int i = inicio; i < std::min(int(celulas.size()), inicio + kPorConsulta); ++i)
+      numeros << QString::number(celulas.at(i));
+    TConsulta c(&m_conexao);
+    c.SetSQL(QStringLiteral("select id_grade,") + kSomasCelula +
+             QStringLiteral(" from grademovimento where id_grade in (") + numeros.join(QLatin1Char(',')) +
+             QStringLiteral(") group by id_grade"));
+    c.Open();
+    for (c.First(); !c.Eof(); c.Next())
+      saldos.insert(c.Fields(0).AsInteger(), somaInteira(c.Fields(1)) - somaInteira(c.Fields(2)));
+  }
+  return saldos;
 }
 
 QList<TCelulaGrade> TGradeDados::Celulas(const QString& recnoEstoque) {

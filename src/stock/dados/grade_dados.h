@@ -2,6 +2,7 @@
 // descriptions and balance of each cell, read on one connection.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
   // The balance of one cell: its movements that add less those that take
   // (a sum that is empty or not whole counts as 0). Throws ErroBanco.
   qint64 SaldoCelula(const QString& celula);
+  // The balances of many cells (record numbers) read together; a cell
+  // without movements is absent (its balance is 0). Throws ErroBanco.
+  QHash<qint64, qint64> SaldosCelulas(const QList<qint64>& celulas);
   // True when the product (company and code) has any grid movement.
   bool TemMovimento(const QString& empresa, const QString& codigo);
 
