@@ -9,7 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QToolButton>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
+#include "shared/janelas_botoes.h"
 #include "shared/escrita_rede.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
@@ -57,15 +59,15 @@ const QString kLembreteAjuste = QStringLiteral("Lembrete !!!");
 
 TAjusteDados dadosAjuste() { return TAjusteDados(hub().VarnelLocal, hub().VarnelRede); }
 
-QPushButton* botaoAjuste(const QString& nome, const QString& texto, const QString& dica, const QString& figura,
-                         QWidget* pai) {
-  auto* b = new QPushButton(texto, pai);
+// A picture button from the shared button pictures ("<figura>0" at rest,
+// "<figura>1" under the mouse). Enter belongs to the grids and fields.
+QAbstractButton* botaoAjuste(const QString& nome, const QString& texto, const QString& dica, const QString& figura,
+                             QWidget* pai) {
+  auto* b = new TBotaoImagem(figura, texto, dica, pai);
   b->setObjectName(nome);
-  b->setToolTip(dica);
-  b->setIcon(QIcon(FiguraBmp(figura)));
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  b->setIconSize(QSize(20, 20));
   b->setFocusPolicy(Qt::NoFocus);
-  // Enter belongs to the grids and fields, never to a default button.
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -91,10 +93,10 @@ QFrame* painelAjuste(const QString& nome, const QString& titulo, QWidget* pai, Q
   return p;
 }
 
-QHBoxLayout* botoesPainel(QFrame* painel, std::initializer_list<QPushButton*> botoes) {
+QHBoxLayout* botoesPainel(QFrame* painel, std::initializer_list<QAbstractButton*> botoes) {
   auto* l = new QHBoxLayout;
   l->addStretch();
-  for (QPushButton* b : botoes) l->addWidget(b);
+  for (QAbstractButton* b : botoes) l->addWidget(b);
   static_cast<QVBoxLayout*>(painel->layout())->addLayout(l);
   return l;
 }
@@ -187,31 +189,31 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
 
   auto* botoes = new QHBoxLayout;
   Incluir = botaoAjuste(QStringLiteral("Incluir"), QStringLiteral("Incluir"), QStringLiteral("Incluir"),
-                        QStringLiteral("incluir.bmp"), PnAjuste);
+                        QStringLiteral("Im32Incluir"), PnAjuste);
   Gravar = botaoAjuste(QStringLiteral("Gravar"), QStringLiteral("Gravar"), QStringLiteral("Gravar"),
-                       QStringLiteral("gravar.bmp"), PnAjuste);
+                       QStringLiteral("Im32Gravar"), PnAjuste);
   Cancelar = botaoAjuste(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"),
-                         QStringLiteral("desfazer última alteração antes de gravar"), QStringLiteral("cancelar.bmp"),
+                         QStringLiteral("desfazer última alteração antes de gravar"), QStringLiteral("Im32Cancelar"),
                          PnAjuste);
   Excluir = botaoAjuste(QStringLiteral("Excluir"), QStringLiteral("Excluir"), QStringLiteral("Excluir"),
-                        QStringLiteral("excluir.bmp"), PnAjuste);
+                        QStringLiteral("Im32Excluir"), PnAjuste);
   Limpar = botaoAjuste(QStringLiteral("Limpar"), QStringLiteral("Limpar"), QStringLiteral("Filtro Ativo"),
-                       QStringLiteral("limpar.bmp"), PnAjuste);
+                       QStringLiteral("Im32Limpar"), PnAjuste);
   Importar = botaoAjuste(QStringLiteral("Importar"), QStringLiteral("Importar"), QStringLiteral("Importar Txt"),
-                         QStringLiteral("importar.bmp"), PnAjuste);
+                         QStringLiteral("Im32Importar"), PnAjuste);
   Captura = botaoAjuste(QStringLiteral("Captura"), QStringLiteral("Capturar"),
-                        QStringLiteral("Capturar o arquivo de Estoque"), QStringLiteral("captura.bmp"), PnAjuste);
+                        QStringLiteral("Capturar o arquivo de Estoque"), QStringLiteral("Im32Captura"), PnAjuste);
   BtConfig = botaoAjuste(QStringLiteral("BtConfig"), QStringLiteral("Config"),
-                         QStringLiteral("Capturar o arquivo de Estoque"), QStringLiteral("config.bmp"), PnAjuste);
+                         QStringLiteral("Capturar o arquivo de Estoque"), QStringLiteral("Im32Config"), PnAjuste);
   Busca = botaoAjuste(QStringLiteral("Busca"), QStringLiteral("Localizar"), QStringLiteral("Localizar produto"),
-                      QStringLiteral("busca.bmp"), PnAjuste);
+                      QStringLiteral("Im32Busca"), PnAjuste);
   Preview = botaoAjuste(QStringLiteral("Preview"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
-                        QStringLiteral("imprimir.bmp"), PnAjuste);
+                        QStringLiteral("Im32Imprimir"), PnAjuste);
   AjusteSiga = botaoAjuste(QStringLiteral("AjusteSiga"), QStringLiteral("Siga"), QStringLiteral("Executar"),
-                           QStringLiteral("siga.bmp"), PnAjuste);
+                           QStringLiteral("Im32Siga"), PnAjuste);
   AjusteSaida = botaoAjuste(QStringLiteral("AjusteSaida"), QStringLiteral("Saída"), QStringLiteral("Saída "),
-                            QStringLiteral("saida.bmp"), PnAjuste);
-  for (QPushButton* b : {Incluir, Gravar, Cancelar, Excluir, Limpar, Importar, Captura, BtConfig, Busca, Preview,
+                            QStringLiteral("Im32sair"), PnAjuste);
+  for (QAbstractButton* b : {Incluir, Gravar, Cancelar, Excluir, Limpar, Importar, Captura, BtConfig, Busca, Preview,
                          AjusteSiga, AjusteSaida})
     botoes->addWidget(b);
   l->addLayout(botoes);
@@ -233,9 +235,9 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
   f->addRow(QStringLiteral("Descrição"), CapturaDescricao);
   f->addRow(QStringLiteral("Fornecedor"), CapturaFornecedor);
   CapturaSiga = botaoAjuste(QStringLiteral("CapturaSiga"), QStringLiteral("Siga"), QStringLiteral("Executar"),
-                            QStringLiteral("siga.bmp"), PnCaptura);
+                            QStringLiteral("Im32Siga"), PnCaptura);
   CapturaSaida = botaoAjuste(QStringLiteral("CapturaSaida"), QStringLiteral("Saída"), QStringLiteral("Saída "),
-                             QStringLiteral("saida.bmp"), PnCaptura);
+                             QStringLiteral("Im32sair"), PnCaptura);
   botoesPainel(PnCaptura, {CapturaSiga, CapturaSaida});
 
   PnBusca = painelAjuste(QStringLiteral("PnBusca"), QStringLiteral("Localizar produto"), this, f);
@@ -250,9 +252,9 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
   f->addRow(QStringLiteral("Ítem final"), BuscaItemFinal);
   f->addRow(QStringLiteral("Descrição"), BuscaDescricao);
   BuscaSiga = botaoAjuste(QStringLiteral("BuscaSiga"), QStringLiteral("Siga"), QStringLiteral("Executar"),
-                          QStringLiteral("siga.bmp"), PnBusca);
+                          QStringLiteral("Im32Siga"), PnBusca);
   BuscaSaida = botaoAjuste(QStringLiteral("BuscaSaida"), QStringLiteral("Saída"), QStringLiteral("Saída "),
-                           QStringLiteral("saida.bmp"), PnBusca);
+                           QStringLiteral("Im32sair"), PnBusca);
   botoesPainel(PnBusca, {BuscaSiga, BuscaSaida});
 
   PnImprimir = painelAjuste(QStringLiteral("PnImprimir"), QStringLiteral("Impressão"), this, f);
@@ -263,9 +265,9 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
   CbTipoListagem->setCurrentIndex(0);
   f->addRow(QStringLiteral("Listagem"), CbTipoListagem);
   ImpressaoSiga = botaoAjuste(QStringLiteral("ImpressaoSiga"), QStringLiteral("Siga"), QStringLiteral("Executar"),
-                              QStringLiteral("siga.bmp"), PnImprimir);
+                              QStringLiteral("Im32Siga"), PnImprimir);
   ImpressaoSaida = botaoAjuste(QStringLiteral("ImpressaoSaida"), QStringLiteral("Saída"), QStringLiteral("Saída "),
-                               QStringLiteral("saida.bmp"), PnImprimir);
+                               QStringLiteral("Im32sair"), PnImprimir);
   botoesPainel(PnImprimir, {ImpressaoSiga, ImpressaoSaida});
 
   PnConfig = painelAjuste(QStringLiteral("PnConfig"), QStringLiteral("Configuração"), this, f);
@@ -279,16 +281,16 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
   f->addRow(QStringLiteral("Qtde posição"), DbQtdePosicao);
   f->addRow(QStringLiteral("Qtde comprimento"), DbQtdeComprimento);
   ImConfigSalvar = botaoAjuste(QStringLiteral("ImConfigSalvar"), QStringLiteral("Gravar"), QStringLiteral("Executar"),
-                               QStringLiteral("gravar.bmp"), PnConfig);
+                               QStringLiteral("Im32Gravar"), PnConfig);
   ImConfigSaida = botaoAjuste(QStringLiteral("ImConfigSaida"), QStringLiteral("Saída"), QStringLiteral("Saída "),
-                              QStringLiteral("saida.bmp"), PnConfig);
+                              QStringLiteral("Im32sair"), PnConfig);
   botoesPainel(PnConfig, {ImConfigSalvar, ImConfigSaida});
 
   // Entering a field of a panel turns it light yellow, leaving it white.
   for (QFrame* painel : {PnCaptura, PnBusca, PnConfig})
     for (QLineEdit* e : painel->findChildren<QLineEdit*>()) e->installEventFilter(this);
 
-  const std::pair<QPushButton*, void (TEstoqueAjuste::*)()> acoes[] = {
+  const std::pair<QAbstractButton*, void (TEstoqueAjuste::*)()> acoes[] = {
       {Incluir, &TEstoqueAjuste::IncluirClick},
       {Cancelar, &TEstoqueAjuste::CancelarClick},
       {Excluir, &TEstoqueAjuste::ExcluirClick},
@@ -309,8 +311,15 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
       {ImConfigSalvar, &TEstoqueAjuste::ImConfigSalvarClick},
       {ImConfigSaida, &TEstoqueAjuste::ImConfigSaidaClick},
   };
-  for (const auto& [b, acao] : acoes) connect(b, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
-  connect(Gravar, &QPushButton::clicked, this, [this] { GravarClick(); });
+  for (const auto& [b, acao] : acoes) connect(b, &QAbstractButton::clicked, this, [this, acao] { (this->*acao)(); });
+  connect(Gravar, &QAbstractButton::clicked, this, [this] { GravarClick(); });
+  // The picture under the mouse shows its highlighted picture, the others
+  // their normal one.
+  for (QToolButton* b : findChildren<QToolButton*>())
+    if (auto* f = dynamic_cast<TBotaoImagem*>(b)) {
+      m_figuras << f;
+      f->installEventFilter(this);
+    }
   connect(CbEmpresa, &QComboBox::currentIndexChanged, this, [this] { CbEmpresaChange(); });
   connect(Pg, &QTabWidget::currentChanged, this, [this](int pagina) {
     gravarOuCancelarPendente();
@@ -1144,6 +1153,9 @@ void TEstoqueAjuste::AjusteSaidaClick() {
 // Keys
 
 bool TEstoqueAjuste::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave)
+    if (auto* f = dynamic_cast<TBotaoImagem*>(objeto); f && m_figuras.contains(f))
+      MoverSobreBotoes(m_figuras, evento->type() == QEvent::Enter ? f : nullptr);
   if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
     if (auto* campo = qobject_cast<QLineEdit*>(objeto); campo && campo != EdCodigo) {
       campo->setStyleSheet(evento->type() == QEvent::FocusIn ? QStringLiteral("background: rgb(255,255,128);")

@@ -19,7 +19,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAbstractButton;
+class TBotaoImagem;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -37,28 +38,29 @@ public:
   QLineEdit* EdCodigo = nullptr;
   QLabel *OrelhaEmpresa = nullptr, *PnRodape = nullptr;
   QComboBox* CbEmpresa = nullptr;
-  QPushButton *Incluir = nullptr, *Gravar = nullptr, *Cancelar = nullptr, *Excluir = nullptr, *Limpar = nullptr,
+  QAbstractButton *Incluir = nullptr, *Gravar = nullptr, *Cancelar = nullptr, *Excluir = nullptr, *Limpar = nullptr,
               *Importar = nullptr, *Captura = nullptr, *BtConfig = nullptr, *Busca = nullptr, *AjusteSiga = nullptr,
               *Preview = nullptr, *AjusteSaida = nullptr;
   // Capture from the product register.
   QFrame* PnCaptura = nullptr;
   QLineEdit *CapturaGrupo = nullptr, *CapturaSubGrupo = nullptr, *CapturaDescricao = nullptr,
             *CapturaFornecedor = nullptr;
-  QPushButton *CapturaSiga = nullptr, *CapturaSaida = nullptr;
+  QAbstractButton *CapturaSiga = nullptr, *CapturaSaida = nullptr;
   // Search.
   QFrame* PnBusca = nullptr;
   QLineEdit *BuscaCodigo = nullptr, *BuscaNumero = nullptr, *BuscaItemInicial = nullptr, *BuscaItemFinal = nullptr,
             *BuscaDescricao = nullptr;
-  QPushButton *BuscaSiga = nullptr, *BuscaSaida = nullptr;
+  QAbstractButton *BuscaSiga = nullptr, *BuscaSaida = nullptr;
   // Listings.
   QFrame* PnImprimir = nullptr;
   QComboBox* CbTipoListagem = nullptr;
-  QPushButton *ImpressaoSiga = nullptr, *ImpressaoSaida = nullptr;
+  QAbstractButton *ImpressaoSiga = nullptr, *ImpressaoSaida = nullptr;
   // Count-file positions.
   QFrame* PnConfig = nullptr;
   QLineEdit *DbCodigoPosicao = nullptr, *DbCodigoComprimento = nullptr, *DbQtdePosicao = nullptr,
             *DbQtdeComprimento = nullptr;
-  QPushButton *ImConfigSalvar = nullptr, *ImConfigSaida = nullptr;
+  QAbstractButton *ImConfigSalvar = nullptr, *ImConfigSaida = nullptr;
+  QList<TBotaoImagem*> m_figuras;  // the picture buttons, lit under the mouse
 
   // The worksheet (local table `ajuste`).
   TRegistroEditavel Ajuste;

@@ -2,6 +2,7 @@
 // widget: typed rows with their refusals, scans, deleting and emptying with
 // the staged grid rows, the grid window on saving a grid product's row,
 // search, and the listings with their total.
+#include "support/figuras_teste.h"
 #include "../ajuste_teste.h"
 
 #include <QComboBox>
@@ -107,6 +108,12 @@ TEST_F(EstoqueAjusteTela, LinhasDigitadasComSuasRecusas) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Não é Permitido alterar a empresa enquanto não for feita a conclusão do "
                                              "Ajuste para a empresa definida. !!!")));
   EXPECT_EQ(j.CbEmpresa->currentText(), QStringLiteral("LOJA"));
+}
+
+// The picture buttons light up under the mouse, one at a time.
+TEST_F(EstoqueAjusteTela, FigurasSeguemOMouse) {
+  TEstoqueAjuste& j = Abrir();
+  ConfereFigurasSobOMouse(dynamic_cast<TBotaoImagem*>(j.Incluir), dynamic_cast<TBotaoImagem*>(j.Gravar));
 }
 
 TEST_F(EstoqueAjusteTela, SemEmpresaNaoIncluiTresLeiturasSomamTres) {

@@ -21,7 +21,7 @@
 
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
-#include "shared/janelas_botoes.h"
+#include "support/figuras_teste.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "stock/regras/cadastro_estoque.h"
@@ -390,20 +390,7 @@ TEST_F(CadastroEstoqueTela, GradeDoProdutoPeloTeclado) {
 // The toolbar's pictures light up under the mouse, one at a time.
 TEST_F(CadastroEstoqueTela, FigurasDaBarraSeguemOMouse) {
   Abrir();
-  auto* incluir = dynamic_cast<TBotaoImagem*>(Tela->BtIncluir);
-  auto* gravar = dynamic_cast<TBotaoImagem*>(Tela->BtGravar);
-  ASSERT_TRUE(incluir && gravar);
-  const auto mouse = [](QWidget* w, QEvent::Type tipo) {
-    QEvent e(tipo);
-    QCoreApplication::sendEvent(w, &e);
-  };
-  mouse(incluir, QEvent::Enter);
-  EXPECT_EQ(incluir->Tag, 1);
-  mouse(gravar, QEvent::Enter);
-  EXPECT_EQ(incluir->Tag, 0);
-  EXPECT_EQ(gravar->Tag, 1);
-  mouse(gravar, QEvent::Leave);
-  EXPECT_EQ(gravar->Tag, 0);
+  ConfereFigurasSobOMouse(dynamic_cast<TBotaoImagem*>(Tela->BtIncluir), dynamic_cast<TBotaoImagem*>(Tela->BtGravar));
 }
 
 TEST_F(CadastroEstoqueTela, CamposDoPainelDeFiltro) {
