@@ -31,8 +31,8 @@ const TabelaDaEntrada kEntradas[] = {
 
 }  // namespace
 
-void TabelasAdminPendente(const QString& entrada, const QString& modo, const QString& sql) {
-  ChamadasTabelasAdmin().push_back({entrada, modo, sql});
+void TabelasAdminPendente(const QString& entrada, const QString& modo, const QString& sql, const QString& legenda) {
+  ChamadasTabelasAdmin().push_back({entrada, modo, sql, legenda});
   if (!FormProceda) return;
   QString tabela, titulo = entrada;
   TConexao* conexao = &FormProceda->VarnelRede;
@@ -47,7 +47,7 @@ void TabelasAdminPendente(const QString& entrada, const QString& modo, const QSt
   auto* janela = new QDialog;
   janela->setObjectName(QStringLiteral("TabelasAdminPendente"));
   janela->setAttribute(Qt::WA_DeleteOnClose);
-  janela->setWindowTitle(titulo);
+  janela->setWindowTitle(legenda.isEmpty() ? titulo : titulo + QStringLiteral("  ") + legenda);
   auto* l = new QVBoxLayout(janela);
   l->addWidget(new QLabel(QStringLiteral("Editor de tabelas ainda não disponível: somente consulta"), janela));
   auto* grade = new QTableWidget(janela);

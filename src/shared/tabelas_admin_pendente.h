@@ -7,7 +7,7 @@
 #include <vector>
 
 struct ChamadaTabelasAdmin {
-  QString Entrada, Modo, Sql;
+  QString Entrada, Modo, Sql, Legenda;
 };
 // The calls the stand-in received, oldest first.
 std::vector<ChamadaTabelasAdmin>& ChamadasTabelasAdmin();

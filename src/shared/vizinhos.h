@@ -44,7 +44,8 @@ struct ArgumentosPesquisaCombo {
 void BackupIndisponivel(int tipo, const QString& pasta);
 // Stand-in of the register-table editor (tabelas_admin_pendente.cpp): records
 // the call and lists the statement's rows read-only.
-void TabelasAdminPendente(const QString& entrada, const QString& modo, const QString& sql);
+void TabelasAdminPendente(const QString& entrada, const QString& modo, const QString& sql,
+                          const QString& legenda = QString());
 
 struct ServicosVizinhos {
   // The shell's two search windows; the hub's PesquisaF3 and PesquisaCombo
@@ -130,8 +131,10 @@ struct ServicosVizinhos {
   std::function<bool(const QString& entrada, const QStringList& argumentos)> ChamarModulo;
   // The register-table editor (`TTabelasAdmin`) by entry ("EditarGradeDesc1",
   // "EditarGradeDesc2", "EditarGradeMovimento"), mode ("M" modal) and the
-  // statement of its query (empty: the whole table).
-  std::function<void(const QString& entrada, const QString& modo, const QString& sql)> TabelasAdmin =
+  // statement of its query (empty: the whole table), and a text for the
+  // window's caption (empty: the table's own).
+  std::function<void(const QString& entrada, const QString& modo, const QString& sql, const QString& legenda)>
+      TabelasAdmin =
       TabelasAdminPendente;
 };
 

@@ -50,8 +50,9 @@ protected:
     Proceda->MultiEmpresa.Text = QStringLiteral("N");
     Proceda->DataDisplay.Text = QDate::currentDate().toString("dd/MM/yyyy");
     m_antes = Vizinhos();
-    Vizinhos().TabelasAdmin = [this](const QString& entrada, const QString& modo, const QString& sql) {
-      m_visor << entrada + QLatin1Char('|') + modo + QLatin1Char('|') + sql;
+    Vizinhos().TabelasAdmin = [this](const QString& entrada, const QString& modo, const QString& sql,
+                                     const QString& legenda) {
+      m_visor << entrada + QLatin1Char('|') + modo + QLatin1Char('|') + sql + QLatin1Char('|') + legenda;
     };
   }
   void TearDown() override {
@@ -175,7 +176,8 @@ TEST_F(ContasBancariasTela, TransferenciaEntraNoSaldoReconstruido) {
   TFormProceda::FocaControle(saldo->SigaSaldo);
   Tecla(saldo, Qt::Key_Space, " ");
   ASSERT_EQ(m_visor.size(), 1);
-  EXPECT_EQ(m_visor[0], "EditarSaldo|M|select * from saldo order by clienteconta");
+  EXPECT_EQ(m_visor[0], "EditarSaldo|M|select * from saldo order by clienteconta|01/01/2020 até " +
+                           QDate::currentDate().toString("dd/MM/yyyy"));
   EXPECT_EQ(T("select group_concat(concat_ws('|',clienteconta,entrada*1e0,saida*1e0,saldorealizado*1e0,saldofuturocomlimite*1e0) "
               "order by clienteconta) from saldo"),
             "ALFA|0|-500|-500|-500,BETA|500|0|500|500,LIMITE|0|0|0|300,ZZ ( Total ) ZZ|500|-500|0|300");

@@ -138,7 +138,8 @@ bool TFrmCprSaldo::ProcessaSaldoNovo(const QString& conta) {
   const int topo = y();
   move(x(), -50000);
   Vizinhos().TabelasAdmin(QStringLiteral("EditarSaldo"), QStringLiteral("M"),
-                          QStringLiteral("select * from saldo order by clienteconta"));
+                          QStringLiteral("select * from saldo order by clienteconta"),
+                          InicioSaldo->text() + QStringLiteral(" até ") + FimSaldo->text());
   move(x(), topo);
   return true;
 }

@@ -533,11 +533,11 @@ void TNotaFiscalVenda::LbCfopClick() {
                     QStringLiteral("Atenção  !!!"), QStringLiteral("OK"));
     return;
   }
-  Vizinhos().TabelasAdmin(QStringLiteral("EditarNatureza"), QString(), QString());
+  Vizinhos().TabelasAdmin(QStringLiteral("EditarNatureza"), QString(), QString(), QString());
 }
 
 void TNotaFiscalVenda::CaminhaoClick() {
-  Vizinhos().TabelasAdmin(QStringLiteral("EditarTransportadora"), QStringLiteral("M"), QString());
+  Vizinhos().TabelasAdmin(QStringLiteral("EditarTransportadora"), QStringLiteral("M"), QString(), QString());
   try {
     const QString atual = DbgTransportadora->currentText();
     DbgTransportadora->clear();

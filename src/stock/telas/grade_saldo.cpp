@@ -236,7 +236,7 @@ void TEstoqueGradeSaldo::BtRelatorioClick() {
   const QString sql = QStringLiteral("select * from grademovimento where empresa=") + TextoSql(m_empresa) +
                       QStringLiteral(" and codigo=") + TextoSql(m_codigo) + QStringLiteral(" order by recno");
   QApplication::restoreOverrideCursor();
-  if (Vizinhos().TabelasAdmin) Vizinhos().TabelasAdmin(QStringLiteral("EditarGradeMovimento"), QStringLiteral("M"), sql);
+  if (Vizinhos().TabelasAdmin) Vizinhos().TabelasAdmin(QStringLiteral("EditarGradeMovimento"), QStringLiteral("M"), sql, QString());
 }
 
 void TEstoqueGradeSaldo::keyPressEvent(QKeyEvent* evento) {

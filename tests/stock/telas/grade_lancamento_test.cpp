@@ -237,7 +237,9 @@ TEST_F(GradeLancamentoTeste, JanelasDeSaldo) {
   // With movements: cells, the product's balance beside the grid's.
   Rede("update grademovimento set codigo='001'");
   std::vector<ChamadaTabelasAdmin> chamadas;
-  Vizinhos().TabelasAdmin = [&](const QString& e, const QString& m, const QString& s) { chamadas.push_back({e, m, s}); };
+  Vizinhos().TabelasAdmin = [&](const QString& e, const QString& m, const QString& s, const QString& l) {
+    chamadas.push_back({e, m, s, l});
+  };
   QString rotulo, produtoLb;
   int celulas = 0;
   {
