@@ -542,7 +542,9 @@ bool TEstoqueSaida::ExcluirItemClick() {
   for (const TItemMovimento& i : Arq->Itens()) {
     if (i.Recno != recno) continue;
     if (!Arq->VendaDetBeforeDelete(i)) return false;
-    MontaDetalhe();
+    // The list shows the document's new total; the grid its lines left.
+    FiltroSigaClick();
+    Arq->ScrollVenda();
     mostrarCabecalho();
     if (DbgVendaDetalhe->rowCount() > 0)
       DbgVendaDetalhe->setCurrentCell(std::min(linha, DbgVendaDetalhe->rowCount() - 1),
