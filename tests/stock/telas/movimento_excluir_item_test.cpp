@@ -10,31 +10,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "stock/linha_digitada_teste.h"
-#include "stock/telas/estoque_saida.h"
+#include "stock/telas/teclado_movimento_teste.h"
 #include "stock/telas/grade_documentos.h"
 
 namespace {
 
-class ExclusaoPeloTeclado : public LinhaDigitadaTeste {
+class ExclusaoPeloTeclado : public MovimentoPeloTeclado {
 protected:
-  void TearDown() override {
-    delete janela;
-    LinhaDigitadaTeste::TearDown();
-  }
-  void Tecla(int tecla, Qt::KeyboardModifiers mods = {}, const QString& texto = {}) {
-    QWidget* alvo = janela->focusWidget();
-    ASSERT_NE(alvo, nullptr);
-    QKeyEvent press(QEvent::KeyPress, tecla, mods, texto);
-    QApplication::sendEvent(alvo, &press);
-    QKeyEvent release(QEvent::KeyRelease, tecla, mods, texto);
-    QApplication::sendEvent(alvo, &release);
-  }
-  void Digitar(const QString& texto) {
-    for (const QChar c : texto) Tecla(0, {}, QString(c));
-  }
-  void Enter() { Tecla(Qt::Key_Return, {}, QStringLiteral("\r")); }
-  QString Focado() const { return janela->focusWidget() ? janela->focusWidget()->objectName() : QString(); }
   // A new line by its code and quantity, saved with Enter on the price.
   void LinhaPorTeclas(const QString& codigo, const QString& qtde) {
     janela->BtIncluirItem->setFocus();
@@ -52,7 +34,6 @@ protected:
     Enter();
     ASSERT_FALSE(janela->Arq->ItemEditando) << Roteiro.Textos().toStdString();
   }
-  TEstoqueSaida* janela = nullptr;
 };
 
 TEST_F(ExclusaoPeloTeclado, UmaLinhaSaiPelaGradeDeItens) {
@@ -106,12 +87,7 @@ TEST_F(ExclusaoPeloTeclado, UmaLinhaSaiPelaGradeDeItens) {
     EXPECT_EQ(janela->DbgVenda->texto(0, janela->ColunaDoCampo("total")), "5,00");
     for (QWidget* w : std::initializer_list<QWidget*>{janela->DbgVendaDetalhe, janela->TotalGeral, janela->BtGravarItem})
       EXPECT_FALSE(w->visibleRegion().isEmpty()) << w->objectName().toStdString();
-    if (tamanho.width() == 1366) {
-      const QImage imagem = janela->grab().toImage();
-      ASSERT_FALSE(imagem.isNull());
-      const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-      if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/movimento-excluir-item.png")));
-    }
+    if (tamanho.width() == 1366) Fotografar("movimento-excluir-item.png");
   }
 }
 
