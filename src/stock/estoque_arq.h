@@ -395,6 +395,7 @@ private:
     QString Empresa, Codigo;
   };
   std::optional<CustoCompraLinha> m_custoLinha;
+  bool m_semPisCofins = false;
   void gravarCustoLinha(TChecagemItemDados& dados);
   std::optional<CustoCompraLinha> custoDaCompra(const TProdutoChecado& produto);
   void avisosSubstituicao(TChecagemItemDados& dados);

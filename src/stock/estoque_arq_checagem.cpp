@@ -130,7 +130,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição do Produto não pode Ficar em Branco !!!"));
     // The line's own product answers for its description when they match.
     const std::optional<TProdutoChecado> produto =
-        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa);
+        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade);
     if (!(produto && produto->Descricao == i.Descricao) && !dados.DescricaoExiste(i.Descricao, Venda.Empresa))
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição de Produto não Existe !!!"));
     if (i.Codigo.trimmed().isEmpty())
@@ -167,11 +167,11 @@ bool TEstoqueArq::VendaDetBeforePost() {
     if (Form.VendedorItemVisivel() && !i.Vendedor.trimmed().isEmpty() && !dados.VendedorOuRevenda(i.Vendedor))
       return recusarColuna(QStringLiteral("Vendedor"), QStringLiteral("Funcionário não Cadastrado !!!"));
     // 20. The unit, and its conversion to the product's.
-    const auto unidade = dados.Unidade(i.Unidade);
-    if (!unidade) return recusarColuna(QStringLiteral("Unidade"), QStringLiteral("Unidade não Cadastrada !!!"));
-    if (i.Unidade != produto->Unidade && unidade->Unidade != produto->Unidade)
+    if (!produto->UnidadeAchada)
+      return recusarColuna(QStringLiteral("Unidade"), QStringLiteral("Unidade não Cadastrada !!!"));
+    if (i.Unidade != produto->Unidade && produto->UnidadeRelacionada != produto->Unidade)
       return recusarColuna(QStringLiteral("Unidade"),
-                           QStringLiteral("A Unidade Relacionada na Tabela de Unidades é [") + unidade->Unidade +
+                           QStringLiteral("A Unidade Relacionada na Tabela de Unidades é [") + produto->UnidadeRelacionada +
                                QStringLiteral("] e está diferente da Unidade Padrão do Arquivo de Estoque que é [") +
                                produto->Unidade + QStringLiteral("] Corrija este Conflito !!!"));
 
@@ -221,9 +221,13 @@ bool TEstoqueArq::VendaDetBeforePost() {
                                    .trimmed() +
                                QStringLiteral("] !!!"),
                            QStringLiteral("Atenção !!!"));
+    // The line's PIS and COFINS are filled after the write only where the
+    // product has their tax situations.
+    m_semPisCofins = produto->SemPisCofins(Venda.Tipo == QStringLiteral("2"));
     // 29. The purchase cost, written with the line.
     if (CustoMudaValor && Venda.Tipo == QStringLiteral("2") && i.PrecoVenda > 0) {
-      const std::optional<TProdutoChecado> compra = empresa == Venda.Empresa ? produto : dados.Produto(i.Codigo, empresa);
+      const std::optional<TProdutoChecado> compra =
+          empresa == Venda.Empresa ? produto : dados.Produto(i.Codigo, empresa, i.Unidade);
       if (compra && !compra->Servico()) m_custoLinha = custoDaCompra(*compra);
     }
     // 30. Substitution data missing: warnings only.
@@ -251,10 +255,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
 std::optional<TEstoqueArq::CustoCompraLinha> TEstoqueArq::custoDaCompra(const TProdutoChecado& produto) {
   const TItemMovimento& i = Item;
   std::optional<double> relacao;
-  if (i.Unidade != produto.Unidade) {
-    TChecagemItemDados dados(hub().VarnelRede);
-    if (const auto u = dados.Unidade(i.Unidade)) relacao = u->Relacao;
-  }
+  if (i.Unidade != produto.Unidade && produto.UnidadeAchada) relacao = produto.Relacao;
   TItemCompra item;
   item.Codigo = i.Codigo;
   item.Empresa = i.Empresa;

@@ -263,7 +263,7 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   const QString lote = linha.Lote.trimmed();
   // 1, 2.
   TotalDigitado = false;
-  Ganchos().CalculaPisCofinsItem(linha.Recno, linha.Tipo);
+  if (!std::exchange(m_semPisCofins, false)) Ganchos().CalculaPisCofinsItem(linha.Recno, linha.Tipo);
   // 3. Taxes and totals of the document (the totals see this line: same
   // write). A calculation refused (and told) stops the save: nothing written.
   if (!Ganchos().CalcularIcms(tabelaItens(), Venda).Calculado) return false;

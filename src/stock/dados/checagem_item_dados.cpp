@@ -36,12 +36,17 @@ quint64 TChecagemItemDados::executar(const QString& sql, const QMap<QString, QVa
 
 // --- registers ---------------------------------------------------------------
 
-std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo, const QString& empresa) {
-  TConsulta q = abrir(QStringLiteral("select recno,codigo,descricao,detalhada,unidade,tipoproduto,cobraricmssubstituicao,"
-                                     "comissaoproduto,comissaovalorproduto,precominimo,customedio,precocompra,precocusto,"
-                                     "precocustoantigo,saldo,pis,cofins,atualizado from estoque "
-                                     "where codigo=:c and empresa=:e limit 1"),
-                      {{"c", codigo}, {"e", empresa}});
+std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo, const QString& empresa,
+                                                          const QString& unidadeLinha) {
+  TConsulta q = abrir(QStringLiteral("select e.recno,e.codigo,e.descricao,e.detalhada,e.unidade,e.tipoproduto,"
+                                     "e.cobraricmssubstituicao,e.comissaoproduto,e.comissaovalorproduto,e.precominimo,"
+                                     "e.customedio,e.precocompra,e.precocusto,e.precocustoantigo,e.saldo,e.pis,e.cofins,"
+                                     "e.atualizado,e.piscst,e.cofcst,e.piscstcompra,e.cofcstcompra,"
+                                     "u.descricao as unidade_achada,u.unidade as unidade_relacionada,"
+                                     "u.relacao as relacao_unidade from estoque e "
+                                     "left join unidade u on u.descricao=:u "
+                                     "where e.codigo=:c and e.empresa=:e limit 1"),
+                      {{"c", codigo}, {"e", empresa}, {"u", unidadeLinha}});
   if (q.IsEmpty()) return std::nullopt;
   const auto texto = [&q](const char* c) {
     const auto f = q.FindField(QString::fromLatin1(c));
@@ -70,6 +75,13 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
   p.Pis = numero("pis");
   p.Cofins = numero("cofins");
   if (const auto a = q.FindField(QStringLiteral("atualizado")); a && !a->IsNull()) p.Atualizado = a->AsDate();
+  p.PisCst = texto("piscst");
+  p.CofCst = texto("cofcst");
+  p.PisCstCompra = texto("piscstcompra");
+  p.CofCstCompra = texto("cofcstcompra");
+  p.UnidadeAchada = !q.FieldByName("unidade_achada").IsNull();
+  p.UnidadeRelacionada = texto("unidade_relacionada").trimmed();
+  p.Relacao = numero("relacao_unidade");
   return p;
 }
 
@@ -94,12 +106,6 @@ bool TChecagemItemDados::VendedorOuRevenda(const QString& nome) {
   } catch (const ErroBanco&) {
     return false;  // no reseller register
   }
-}
-
-std::optional<TChecagemItemDados::UnidadeLinha> TChecagemItemDados::Unidade(const QString& descricao) {
-  TConsulta q = abrir(QStringLiteral("select unidade,relacao from unidade where descricao=:d limit 1"), {{"d", descricao}});
-  if (q.IsEmpty()) return std::nullopt;
-  return UnidadeLinha{textoChecagem(q, "unidade").trimmed(), numeroChecagem(q, "relacao")};
 }
 
 QString TChecagemItemDados::EstadoDaParte(bool fornecedor, const QString& fantasia) {

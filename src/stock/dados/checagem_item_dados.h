@@ -21,7 +21,17 @@ struct TProdutoChecado {
   double ComissaoProduto = 0, ComissaoValorProduto = 0, PrecoMinimo = 0, CustoMedio = 0, PrecoCompra = 0,
          PrecoCusto = 0, PrecoCustoAntigo = 0, Saldo = 0, Pis = 0, Cofins = 0;
   QDate Atualizado;
+  // PIS and COFINS tax situations of sales and of purchases.
+  QString PisCst, CofCst, PisCstCompra, CofCstCompra;
+  // The line's unit row read with the product: its own unit and relation.
+  bool UnidadeAchada = false;
+  QString UnidadeRelacionada;
+  double Relacao = 0;
   bool Servico() const { return TipoProduto == QStringLiteral("Serviço"); }
+  bool SemPisCofins(bool compra) const {
+    return compra ? PisCstCompra.trimmed().isEmpty() && CofCstCompra.trimmed().isEmpty()
+                  : PisCst.trimmed().isEmpty() && CofCst.trimmed().isEmpty();
+  }
 };
 
 // A row of `seriecp` or `serievn`.
@@ -46,18 +56,14 @@ public:
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
   // --- registers -----------------------------------------------------------
-  std::optional<TProdutoChecado> Produto(const QString& codigo, const QString& empresa);
+  // The product, with the row of the line's unit when one is named.
+  std::optional<TProdutoChecado> Produto(const QString& codigo, const QString& empresa,
+                                         const QString& unidadeLinha = QString());
   bool DescricaoExiste(const QString& descricao, const QString& empresa);
   bool IpiExiste(const QString& codigo);
   bool TributoExiste(const QString& codigo);
   // A `vendedor` name or a `revenda` trade name.
   bool VendedorOuRevenda(const QString& nome);
-  // The unit row's own unit and relation; nullopt when the unit is none.
-  struct UnidadeLinha {
-    QString Unidade;
-    double Relacao = 0;
-  };
-  std::optional<UnidadeLinha> Unidade(const QString& descricao);
   // The state of a supplier (`fornec`) or customer by trade name.
   QString EstadoDaParte(bool fornecedor, const QString& fantasia);
   struct EstadoSt {
