@@ -19,10 +19,10 @@ using AtalhosHub::hub;
 using AtalhosHub::apelido;
 const QString kIncorretaChecagem = QStringLiteral("Operação Incorreta !!!");
 QDate hojeChecagem() { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
-bool tipoNaLista(const QString& tipo, const char* codigos) {
+bool tipoNaListaChecagem(const QString& tipo, const char* codigos) {
   return !tipo.isEmpty() && QString::fromLatin1(codigos).contains(tipo);
 }
-QString textoQtde(double v) { return RotinasNumero::TextoGeral(v); }
+QString textoQtdeChecagem(double v) { return RotinasNumero::TextoGeral(v); }
 }  // namespace
 
 bool TEstoqueArq::recusarColuna(const QString& coluna, const QString& texto, const QString& titulo,
@@ -49,7 +49,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
     TItensDados itens(hub().VarnelRede);
     const QString empresa = i.Empresa.isEmpty() ? Venda.Empresa : i.Empresa;
     // 2. A serialised product leaves with its serial.
-    if (ObrigatorioLancarSerial && tipoNaLista(Venda.Tipo, "0A1568") && i.CodigoFornecedor.trimmed().isEmpty() &&
+    if (ObrigatorioLancarSerial && tipoNaListaChecagem(Venda.Tipo, "0A1568") && i.CodigoFornecedor.trimmed().isEmpty() &&
         dados.SerieDoProduto(empresa, i.Codigo))
       return recusarColuna(QStringLiteral("CodigoFornecedor"),
                            apelido() + QStringLiteral(", esse código deve ter o número do serial informado no campo "
@@ -142,9 +142,9 @@ bool TEstoqueArq::VendaDetBeforePost() {
       if (!devolucao.isEmpty())
         if (const auto devolvida = dados.QtdeDevolvida(QString::number(i.Recno), devolucao);
             devolvida && *devolvida > 0 && *devolvida > i.Qtde)
-          return recusarColuna(QString(), apelido() + QStringLiteral(" quantidade [") + textoQtde(i.Qtde) +
+          return recusarColuna(QString(), apelido() + QStringLiteral(" quantidade [") + textoQtdeChecagem(i.Qtde) +
                                               QStringLiteral("] não pode ser menor que o devolvido [") +
-                                              textoQtde(*devolvida) + QStringLiteral("] !!!"));
+                                              textoQtdeChecagem(*devolvida) + QStringLiteral("] !!!"));
     }
     // 17. Detailed description.
     if (i.Detalhada.trimmed().isEmpty()) {
@@ -154,7 +154,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
         i.Detalhada = i.Descricao.trimmed();
     }
     // 18. Credit limit of the documents sold on credit.
-    if (tipoNaLista(Venda.Tipo, "061D")) {
+    if (tipoNaListaChecagem(Venda.Tipo, "061D")) {
       const double outras = dados.SomaOutrasLinhas(tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno);
       if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, outras + i.Total)) {
         CancelarItem();
@@ -211,7 +211,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
     // 27.
     if (i.Comissao > 0) i.VlComissao = i.Total * i.Comissao / 100;
     // 28. The product's minimum price.
-    if (tipoNaLista(Venda.Tipo, "0136AD") && produto->PrecoMinimo > 0 && i.Qtde > 0 &&
+    if (tipoNaListaChecagem(Venda.Tipo, "0136AD") && produto->PrecoMinimo > 0 && i.Qtde > 0 &&
         produto->PrecoMinimo > RotinasNumero::TruncaDecimais(i.Total / i.Qtde))
       return recusarColuna(QStringLiteral("PRECOVENDA"),
                            QStringLiteral("O Valor unitário do Produto [") +
@@ -236,7 +236,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
         produto->CobrarIcmsSubstituicao == QStringLiteral("T"))
       avisosSubstituicao(dados);
     // 31. The size/colour distribution of a product with cells.
-    if (tipoNaLista(i.Tipo, "0158U6AP2F47MI") && !produto->Servico() &&
+    if (tipoNaListaChecagem(i.Tipo, "0158U6AP2F47MI") && !produto->Servico() &&
         dados.ProdutoComGrade(produto->Recno)) {
       const QString chave = Form.AbrirCamposGrade(i.Recno, i.Codigo, i.Tipo, i.Qtde, i.Numero, i.Empresa);
       if (chave == QStringLiteral("0")) {

@@ -14,7 +14,7 @@
 namespace {
 using AtalhosHub::hub;
 using AtalhosHub::apelido;
-bool tipoComNota(const QString& tipo) { return !tipo.isEmpty() && QStringLiteral("01568A").contains(tipo); }
+bool tipoComNotaRemocao(const QString& tipo) { return !tipo.isEmpty() && QStringLiteral("01568A").contains(tipo); }
 }  // namespace
 
 bool TEstoqueArq::VendaDetBeforeDelete(const TItemMovimento& linha) {
@@ -23,7 +23,7 @@ bool TEstoqueArq::VendaDetBeforeDelete(const TItemMovimento& linha) {
   // 1. While the delete button acts on lines.
   if (Form.ExcluirNosItens()) {
     if (linha.Tipo == QStringLiteral("R")) return recusarItem(QStringLiteral(" esse ítem já foi excluído !!!"));
-    if (!Venda.Nf.trimmed().isEmpty() && tipoComNota(Venda.Tipo))
+    if (!Venda.Nf.trimmed().isEmpty() && tipoComNotaRemocao(Venda.Tipo))
       return recusarItem(QStringLiteral(" não é possível excluir um ítem do movimento com nota fiscal associada !!!"));
   }
   // 2, 3.

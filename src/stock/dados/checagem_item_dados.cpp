@@ -8,10 +8,10 @@
 namespace {
 QString textoChecagem(const TConsulta& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
 double numeroChecagem(const TConsulta& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsFloat(); }
-QString tabelaSerie(const QString& t) {
+QString tabelaSerieChecagem(const QString& t) {
   return t == QStringLiteral("seriecp") ? QStringLiteral("seriecp") : QStringLiteral("serievn");
 }
-TSerieLinha linhaSerie(const TConsulta& q) {
+TSerieLinha linhaSerieChecagem(const TConsulta& q) {
   TSerieLinha s;
   s.Recno = q.FieldByName("recno").AsInteger();
   s.Empresa = textoChecagem(q, "empresa");
@@ -230,7 +230,7 @@ std::optional<TSerieLinha> TChecagemItemDados::SerieComprada(const QString& codi
                           QStringLiteral(" order by recno limit 1"),
                       {{"b", codigoBarra}, {"e", empresa}});
   if (q.IsEmpty()) return std::nullopt;
-  return linhaSerie(q);
+  return linhaSerieChecagem(q);
 }
 
 bool TChecagemItemDados::EmEstoque(const QString& codigoBarra, const QString& empresa, const QString& codigo) {
@@ -258,25 +258,25 @@ void TChecagemItemDados::SairEstoque(const QString& codigo, const QString& codig
 QList<TSerieLinha> TChecagemItemDados::SeriesDaLinha(const QString& tabela, const QString& empresa,
                                                      const QString& numero, const QString& maquina,
                                                      const QString& codigo) {
-  TConsulta q = abrir(QStringLiteral("select recno,empresa,numero,codigo,codigobarra,maquina from ") + tabelaSerie(tabela) +
+  TConsulta q = abrir(QStringLiteral("select recno,empresa,numero,codigo,codigobarra,maquina from ") + tabelaSerieChecagem(tabela) +
                           QStringLiteral(" where (empresa=:e or empresa='' or empresa is null) and numero=:n and "
                                          "(maquina=:m or maquina='' or maquina is null) and codigo=:c "
                                          "order by codigobarra"),
                       {{"e", empresa}, {"n", numero}, {"m", maquina}, {"c", codigo}});
   QList<TSerieLinha> linhas;
-  for (q.First(); !q.Eof(); q.Next()) linhas << linhaSerie(q);
+  for (q.First(); !q.Eof(); q.Next()) linhas << linhaSerieChecagem(q);
   return linhas;
 }
 
 qint64 TChecagemItemDados::InserirSerie(const QString& tabela, const TSerieLinha& s) {
-  executar(QStringLiteral("insert into ") + tabelaSerie(tabela) +
+  executar(QStringLiteral("insert into ") + tabelaSerieChecagem(tabela) +
                QStringLiteral(" (empresa,numero,codigo,codigobarra,maquina) values (:e,:n,:c,:b,:m)"),
            {{"e", s.Empresa}, {"n", s.Numero}, {"c", s.Codigo}, {"b", s.CodigoBarra}, {"m", s.Maquina}});
   return qint64(m_conexao.LastInsertId());
 }
 
 void TChecagemItemDados::ExcluirSerieLinha(const QString& tabela, qint64 recno) {
-  executar(QStringLiteral("delete from ") + tabelaSerie(tabela) + QStringLiteral(" where recno=:r"), {{"r", recno}});
+  executar(QStringLiteral("delete from ") + tabelaSerieChecagem(tabela) + QStringLiteral(" where recno=:r"), {{"r", recno}});
 }
 
 // --- sellers, supplier codes ----------------------------------------------------------
@@ -312,7 +312,7 @@ std::optional<double> TChecagemItemDados::ComissaoDoVendedor(const QString& nome
 }
 
 namespace {
-std::optional<TChecagemItemDados::ProdutoFornecedor> produtoFornecedor(TConsulta& q) {
+std::optional<TChecagemItemDados::ProdutoFornecedor> produtoFornecedorChecagem(TConsulta& q) {
   if (q.IsEmpty()) return std::nullopt;
   TChecagemItemDados::ProdutoFornecedor p;
   p.Codigo = textoChecagem(q, "codigo");
@@ -329,7 +329,7 @@ std::optional<TChecagemItemDados::ProdutoFornecedor> TChecagemItemDados::Produto
   TConsulta q = abrir(QStringLiteral("select recno,codigo,descricao,ativo,saldo,tipoproduto from estoque where "
                                      "empresa=:e and codigofornecedor=:f limit 1"),
                       {{"e", empresa}, {"f", codigoFornecedor}});
-  return produtoFornecedor(q);
+  return produtoFornecedorChecagem(q);
 }
 
 std::optional<TChecagemItemDados::ProdutoFornecedor> TChecagemItemDados::ProdutoPorCodigo(const QString& empresa,
@@ -337,7 +337,7 @@ std::optional<TChecagemItemDados::ProdutoFornecedor> TChecagemItemDados::Produto
   TConsulta q = abrir(QStringLiteral("select recno,codigo,descricao,ativo,saldo,tipoproduto from estoque where "
                                      "empresa=:e and codigo=:c limit 1"),
                       {{"e", empresa}, {"c", codigo}});
-  return produtoFornecedor(q);
+  return produtoFornecedorChecagem(q);
 }
 
 bool TChecagemItemDados::SeriesCompradasVazias() {
