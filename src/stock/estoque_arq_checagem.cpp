@@ -129,8 +129,9 @@ bool TEstoqueArq::VendaDetBeforePost() {
     if (i.Descricao.trimmed().isEmpty())
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição do Produto não pode Ficar em Branco !!!"));
     // The line's own product answers for its description when they match.
+    const TChecagemItemDados::DocumentoDaLinha documento{tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno};
     const std::optional<TProdutoChecado> produto =
-        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade);
+        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade, &documento);
     if (!(produto && produto->Descricao == i.Descricao) && !dados.DescricaoExiste(i.Descricao, Venda.Empresa))
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição de Produto não Existe !!!"));
     if (i.Codigo.trimmed().isEmpty())
@@ -155,7 +156,8 @@ bool TEstoqueArq::VendaDetBeforePost() {
     }
     // 18. Credit limit of the documents sold on credit.
     if (tipoNaListaChecagem(Venda.Tipo, "061D")) {
-      const double outras = dados.SomaOutrasLinhas(tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno);
+      const double outras = produto->OutrasLinhas ? *produto->OutrasLinhas
+                                                  : dados.SomaOutrasLinhas(tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno);
       if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, outras + i.Total)) {
         CancelarItem();
         if (Editando && !Inserindo) Cancelar();
@@ -237,7 +239,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
       avisosSubstituicao(dados);
     // 31. The size/colour distribution of a product with cells.
     if (tipoNaListaChecagem(i.Tipo, "0158U6AP2F47MI") && !produto->Servico() &&
-        dados.ProdutoComGrade(produto->Recno)) {
+        produto->TemGrade.value_or(false)) {
       const QString chave = Form.AbrirCamposGrade(i.Recno, i.Codigo, i.Tipo, i.Qtde, i.Numero, i.Empresa);
       if (chave == QStringLiteral("0")) {
         m_custoLinha.reset();

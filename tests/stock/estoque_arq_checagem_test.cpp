@@ -212,4 +212,26 @@ TEST_F(ChecagemItem, CustoDaCompraEntraNaMediaUmaVez) {
   EXPECT_DOUBLE_EQ(NumeroRede("select precocusto from estoque where codigo='S'"), 3);
 }
 
+// A product with size/colour cells asks for the distribution of the line's
+// quantity; an abandoned distribution saves nothing, the product's cost included.
+TEST_F(ChecagemItem, GradeAbandonadaNaoGravaALinha) {
+  modulo->CriaGrade();
+  Produto("A", 10);
+  Rede("update estoque set precocusto=7 where codigo='A'");
+  Rede("insert into grade (id_estoque) select recno from estoque where codigo='A'");
+  NovaLinhaDe("Compra", "FORNECEDOR");
+  arq->CancelarItem();
+  form.ChaveGrade = "0";
+  EXPECT_FALSE(NovaLinha("A", 2, "UN", 9));
+  EXPECT_EQ(form.Grades, 1);
+  EXPECT_EQ(Linhas(), 0);
+  EXPECT_DOUBLE_EQ(Saldo("A"), 10);
+  EXPECT_DOUBLE_EQ(NumeroRede("select precocusto from estoque where codigo='A'"), 7);
+  arq->CancelarItem();
+  form.ChaveGrade = "15";
+  EXPECT_TRUE(NovaLinha("A", 2, "UN", 9)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(form.Grades, 2);
+  EXPECT_DOUBLE_EQ(Saldo("A"), 12);
+}
+
 }  // namespace

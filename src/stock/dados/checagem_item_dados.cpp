@@ -37,16 +37,36 @@ quint64 TChecagemItemDados::executar(const QString& sql, const QMap<QString, QVa
 // --- registers ---------------------------------------------------------------
 
 std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo, const QString& empresa,
-                                                          const QString& unidadeLinha) {
-  TConsulta q = abrir(QStringLiteral("select e.recno,e.codigo,e.descricao,e.detalhada,e.unidade,e.tipoproduto,"
-                                     "e.cobraricmssubstituicao,e.comissaoproduto,e.comissaovalorproduto,e.precominimo,"
-                                     "e.customedio,e.precocompra,e.precocusto,e.precocustoantigo,e.saldo,e.pis,e.cofins,"
-                                     "e.atualizado,e.piscst,e.cofcst,e.piscstcompra,e.cofcstcompra,"
-                                     "u.descricao as unidade_achada,u.unidade as unidade_relacionada,"
-                                     "u.relacao as relacao_unidade from estoque e "
-                                     "left join unidade u on u.descricao=:u "
-                                     "where e.codigo=:c and e.empresa=:e limit 1"),
-                      {{"c", codigo}, {"e", empresa}, {"u", unidadeLinha}});
+                                                          const QString& unidadeLinha,
+                                                          const DocumentoDaLinha* documento) {
+  const QString colunas = QStringLiteral(
+      "e.recno,e.codigo,e.descricao,e.detalhada,e.unidade,e.tipoproduto,e.cobraricmssubstituicao,e.comissaoproduto,"
+      "e.comissaovalorproduto,e.precominimo,e.customedio,e.precocompra,e.precocusto,e.precocustoantigo,e.saldo,e.pis,"
+      "e.cofins,e.atualizado,e.piscst,e.cofcst,e.piscstcompra,e.cofcstcompra,u.descricao as unidade_achada,"
+      "u.unidade as unidade_relacionada,u.relacao as relacao_unidade");
+  const QString origem = QStringLiteral(" from estoque e left join unidade u on u.descricao=:u "
+                                        "where e.codigo=:c and e.empresa=:e limit 1");
+  QMap<QString, QVariant> valores = {{"c", codigo}, {"e", empresa}, {"u", unidadeLinha}};
+  std::optional<TConsulta> lida;
+  if (documento) {
+    valores.insert(QStringLiteral("n"), documento->Numero);
+    valores.insert(QStringLiteral("de"), documento->Empresa);
+    valores.insert(QStringLiteral("r"), documento->Recno);
+    try {
+      lida = abrir(QStringLiteral("select ") + colunas +
+                       QStringLiteral(",(select coalesce(sum(l.total),0) from ") +
+                       TMovimentoDados::TabelaSegura(documento->Tabela) +
+                       QStringLiteral(" l where (l.tipo<>'R' or l.tipo is null) and l.numero=:n and "
+                                      "(l.empresa=:de or l.empresa is null) and l.recno<>:r) as outras_linhas,"
+                                      "(select g.recno from grade g where g.id_estoque=e.recno limit 1) as grade_recno") +
+                       origem,
+                   valores);
+    } catch (const ErroBanco&) {
+      lida.reset();  // no size/colour register: read without it
+    }
+  }
+  if (!lida) lida = abrir(QStringLiteral("select ") + colunas + origem, valores);
+  TConsulta& q = *lida;
   if (q.IsEmpty()) return std::nullopt;
   const auto texto = [&q](const char* c) {
     const auto f = q.FindField(QString::fromLatin1(c));
@@ -82,6 +102,10 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
   p.UnidadeAchada = !q.FieldByName("unidade_achada").IsNull();
   p.UnidadeRelacionada = texto("unidade_relacionada").trimmed();
   p.Relacao = numero("relacao_unidade");
+  if (const auto outras = q.FindField(QStringLiteral("outras_linhas"))) {
+    p.OutrasLinhas = outras->AsFloat();
+    p.TemGrade = !q.FieldByName("grade_recno").IsNull();
+  }
   return p;
 }
 
@@ -123,14 +147,6 @@ std::optional<TChecagemItemDados::EstadoSt> TChecagemItemDados::Estado(const QSt
   TConsulta q = abrir(QStringLiteral("select mva,icmscompra from estado where descricao=:d limit 1"), {{"d", descricao}});
   if (q.IsEmpty()) return std::nullopt;
   return EstadoSt{numeroChecagem(q, "mva"), numeroChecagem(q, "icmscompra")};
-}
-
-bool TChecagemItemDados::ProdutoComGrade(qint64 recnoProduto) {
-  try {
-    return !abrir(QStringLiteral("select recno from grade where id_estoque=:r limit 1"), {{"r", recnoProduto}}).IsEmpty();
-  } catch (const ErroBanco&) {
-    return false;  // no grid register
-  }
 }
 
 // --- the document --------------------------------------------------------------

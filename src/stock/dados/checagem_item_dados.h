@@ -27,6 +27,11 @@ struct TProdutoChecado {
   bool UnidadeAchada = false;
   QString UnidadeRelacionada;
   double Relacao = 0;
+  // Read with the product when the line's document was given: the total of
+  // the document's other live lines, and whether the product has size/colour
+  // cells (nullopt: not read).
+  std::optional<double> OutrasLinhas;
+  std::optional<bool> TemGrade;
   bool Servico() const { return TipoProduto == QStringLiteral("Serviço"); }
   bool SemPisCofins(bool compra) const {
     return compra ? PisCstCompra.trimmed().isEmpty() && CofCstCompra.trimmed().isEmpty()
@@ -56,9 +61,17 @@ public:
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
   // --- registers -----------------------------------------------------------
-  // The product, with the row of the line's unit when one is named.
+  // The line's document: items table, number, company and the line's own record.
+  struct DocumentoDaLinha {
+    QString Tabela, Numero, Empresa;
+    qint64 Recno = 0;
+  };
+  // The product, with the row of the line's unit when one is named, and
+  // what the line's document holds besides it when the document is given
+  // (one reading; without a size/colour register, the two are left unread).
   std::optional<TProdutoChecado> Produto(const QString& codigo, const QString& empresa,
-                                         const QString& unidadeLinha = QString());
+                                         const QString& unidadeLinha = QString(),
+                                         const DocumentoDaLinha* documento = nullptr);
   bool DescricaoExiste(const QString& descricao, const QString& empresa);
   bool IpiExiste(const QString& codigo);
   bool TributoExiste(const QString& codigo);
@@ -70,8 +83,6 @@ public:
     double Mva = 0, IcmsCompra = 0;
   };
   std::optional<EstadoSt> Estado(const QString& descricao);
-  // Whether the product has size/colour cells.
-  bool ProdutoComGrade(qint64 recnoProduto);
 
   // --- the document ----------------------------------------------------------
   // The customer's newest sale: total and number.
