@@ -1,5 +1,6 @@
-// Posting one line into a movement document of 10 and of 200 lines (the line,
-// its stock and the header's totals, as one write), next to the floor
+// Posting one line into a movement document of 10 and of 200 lines (the
+// line's checks against the registers and the document, then the line, its
+// stock and the header's totals, as one write), next to the floor
 // measured in the same run: the same line insert, one relative stock update
 // and one header update sent bare in one transaction. Goals: within 5x of the
 // floor at 200 lines, and the 200-line post within 2x of the 10-line post.
@@ -38,6 +39,7 @@ double PostarLinhas(TEstoqueArq& arq) {
     for (int i = 0; i < kPostagens; ++i) {
       arq.VendaDetAfterInsert();
       arq.Item.Codigo = QStringLiteral("A");
+      arq.Item.Descricao = QStringLiteral("PRODUTO A");
       arq.Item.Unidade = QStringLiteral("UN");
       arq.Item.Qtde = 1;
       arq.Item.PrecoVenda = 10;
@@ -69,17 +71,28 @@ void PostarUmaLinha(benchmark::State& state) {
   Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
   Ganchos().VerificarLimiteCredito = [](const QString&, double) { return true; };
   TConexao& c = FormProceda->VarnelRede;
-  c.Executar(QStringLiteral("insert into estoque (codigo,empresa,unidade,saldo) values ('A','LOJA','UN',100000)"));
+  c.Executar(QStringLiteral("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')"));
+  c.Executar(QStringLiteral("insert into estoque (codigo,empresa,descricao,unidade,saldo) values "
+                            "('A','LOJA','PRODUTO A','UN',100000)"));
   TConsulta q(&c);
   q.SetSQL(QStringLiteral("select recno from estoque where codigo='A'"));
   q.Open();
   const qint64 produto = q.Fields(0).AsInteger();
+  const auto linhasGravadas = [&c] {
+    TConsulta n(&c);
+    n.SetSQL(QStringLiteral("select count(*) from vendadet"));
+    n.Open();
+    return n.Fields(0).AsInteger();
+  };
   for (auto _ : state) {
     Documento(arq, 10);
     const double dez = PostarLinhas(arq);
     Documento(arq, 200);
     const double duzentos = PostarLinhas(arq);
+    const qint64 antesPiso = linhasGravadas();
     const double piso = Piso(arq.Venda.Numero, arq.Venda.Recno, produto);
+    // Every post passed its checks and wrote its line.
+    if (antesPiso != 210 + 2 * kPostagens) state.SkipWithError("linhas recusadas pelas checagens");
     state.SetIterationTime(duzentos);
     state.counters["ms_10_linhas"] = dez * 1e3;
     state.counters["ms_200_linhas"] = duzentos * 1e3;
@@ -111,5 +124,6 @@ int main(int argc, char** argv) {
     modulo->CriaCaixa();
     modulo->CriaVendedor();
     modulo->CriaCliente();
+    modulo->CriaGrade();
   });
 }

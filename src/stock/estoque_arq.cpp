@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
@@ -15,6 +16,9 @@
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_validacao.h"
 #include "shared/variaveis.h"
+#include "stock/custo_kit.h"
+#include "stock/produto_venda.h"
+#include "stock/regras/grade_venda_regras.h"
 
 TEstoqueArq* EstoqueArq = nullptr;
 
@@ -47,15 +51,21 @@ GanchosMovimento padroes() {
   g.VerificarLimiteCredito = [](const QString& cliente, double valor) {
     return GenericoDb ? GenericoDb->VerificarLimiteCredito(cliente, valor) : true;
   };
-  // Until the product routines compute the landed cost, a line costs its
-  // unit price in the product's unit.
-  g.CalculaCustoItem = [](const TCabecalhoMovimento&, const TItemCompra& item, const TProdutoCusto&, double,
+  g.CalculaCustoItem = [](const TCabecalhoMovimento& h, const TItemCompra& i, const TProdutoCusto& p, double base,
                           std::optional<double> relacao) {
-    return relacao && *relacao > 0 ? item.PrecoVenda / *relacao : item.PrecoVenda;
+    try {
+      return CustoDoItem({h.Frete, h.Importacao, h.AcrescimoTotal, h.DescontoTotal},
+                         {i.Qtde, i.Total, i.PrecoVenda, i.Ipi, i.Mva, i.Icms, i.IcmsSubstituicao, i.VlDesconto,
+                          i.VlAcrescimo},
+                         {p.Pis, p.Cofins}, base, i.Mva, relacao);
+    } catch (const std::domain_error&) {
+      return 0.0;  // a cost that cannot be computed
+    }
   };
-  g.AtualizaCustoKitPrima = [](const QString&, const QString&, const QString&) {};
-  // Until the product routines fill the line's PIS and COFINS, a line keeps them.
-  g.CalculaPisCofinsItem = [](qint64, const QString&) {};
+  g.AtualizaCustoKitPrima = [](const QString& empresa, const QString& codigo, const QString& custo) {
+    ::AtualizaCustoKitPrima(empresa, codigo, custo);
+  };
+  g.CalculaPisCofinsItem = [](qint64 recno, const QString& tipo) { ::CalculaPisCofinsItem(recno, tipo); };
   g.VerificarMargemGrupo = [](const QString& codigo, const QString& empresa, double preco) {
     if (GenericoDb) GenericoDb->VerificarMargemGrupo(codigo, empresa, preco);
   };
@@ -494,7 +504,11 @@ void TEstoqueArq::custosCompra(TMovimentoDados& dados, bool comDataset) {
     std::optional<double> relacao;
     if (item.Unidade != produto.Unidade) relacao = dados.RelacaoUnidade(item.Unidade);
     const double c = Ganchos().CalculaCustoItem(Venda, item, produto, valorItens, relacao);
-    if (MetodoCalculoCustoMedio && produto.Saldo > 0) {
+    if (comDataset) {
+      // The lines entered the average when they were saved: the header's
+      // save recosts them without averaging them again.
+      if (produto.CustoMedio == 0) produto.CustoMedio = c;
+    } else if (MetodoCalculoCustoMedio && produto.Saldo > 0) {
       produto.CustoMedio = CustoMedioPonderado({produto.PrecoCusto, produto.CustoMedio, produto.Saldo}, c, item.Qtde);
     } else {
       ContextoCustoSimples contexto;

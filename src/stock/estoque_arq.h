@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "schema/calculo_icms.h"
+#include "stock/dados/checagem_item_dados.h"
 #include "stock/dados/entrada_item_dados.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
@@ -26,6 +27,13 @@
 // What the freight panel of the form is filled with.
 struct TPainelFrete {
   QString Valor, Fornecedor, Vencimento, Historico;
+};
+
+// The counters of the serial panel: the line's quantity, the serials typed
+// and those still missing, and the whole counts the panel checks against.
+struct TContadoresSerie {
+  double QtdeMaxima = 0, QtResta = 0;
+  int QtLancado = 0, SeriesPermitidas = 0, SeriesLancadas = 0;
 };
 
 class IFormMovimento {
@@ -100,6 +108,27 @@ public:
   // After a purchase line: the sale price by formula, when the form's
   // option `compracalculavenda` is on.
   virtual void CalcularPrecoClick() {}
+
+  // --- what the line checks, removal, serial and lot rules use -------------
+  // The item grid's selected column moves to the field named.
+  virtual void SelecionarColunaItem(const QString& coluna) { (void)coluna; }
+  // The item grid shows the seller column.
+  virtual bool VendedorItemVisivel() const { return true; }
+  // The cancellation panel (`PnCancelarNota`) is shown.
+  virtual bool CancelamentoVisivel() const { return false; }
+  // The size/colour distribution of a line: the key its rows were written
+  // under, "0" when abandoned; empty when no distribution window is at hand.
+  virtual QString AbrirCamposGrade(qint64 recno, const QString& codigo, const QString& tipo, double qtde,
+                                   const QString& numero, const QString& empresa) {
+    (void)recno, (void)codigo, (void)tipo, (void)qtde, (void)numero, (void)empresa;
+    return {};
+  }
+  // The serial panel's counters, and whether its delete button is enabled.
+  virtual TContadoresSerie ContadoresSerie() const { return {}; }
+  virtual void DefinirContadoresSerie(const TContadoresSerie&) {}
+  virtual bool SerieExcluirHabilitado() const { return true; }
+  // The lot panel's grid takes the focus on its expiry column.
+  virtual void FocarValidade() {}
 };
 
 // Calls into routines of other parts of the program; each has a default and
@@ -241,6 +270,12 @@ public:
   void CancelarItem();
   // The lines of the current document.
   QList<TItemMovimento> Itens();
+  // The checks and computations before a line is written (refusals told,
+  // false); the purchase cost they find is written with the line.
+  bool VendaDetBeforePost();
+  // Removes a saved line (marks it "R" in the fiscal edition) and undoes what
+  // saving it did, as one write; false when refused (the user was told why).
+  bool VendaDetBeforeDelete(const TItemMovimento& linha);
   // Moves a lot's balance inside the caller's write ("/" sets, "+" adds,
   // "-" subtracts); false (after the message) when the lot has no row.
   bool SaldoValidade(TItensDados& itens, const QString& operacao, const QString& empresa, double valor,
@@ -283,6 +318,42 @@ public:
   void RelacaoDoDocumento();
   std::optional<CamposCalculados> VendaDetCalcFields(const TItemMovimento& linha);
 
+  // --- serials and lots of a line (estoque_arq_series.cpp) ----------------
+  // The table the serial panel edits: "seriecp" (bought) or "serievn"
+  // (sold); empty follows the kind shown.
+  QString SerieCpTabela;
+  QString TabelaSerieCp() const { return SerieCpTabela.isEmpty() ? Form.TabelaSeriais() : SerieCpTabela; }
+  bool SerieEntrada() const { return !TabelaSerieCp().contains(QStringLiteral("serievn")); }
+  // A new serial row of the current line; a saved row is never changed.
+  TSerieLinha SerieCpAfterInsert();
+  bool SerieCpBeforeEdit();
+  // Checks a serial row (the serial may lose its leading digits); false when refused.
+  bool SerieCpBeforePost(TSerieLinha& serie, bool inserindo = true);
+  // Checks and saves a serial row with its stock effect, as one write.
+  bool GravarSerie(TSerieLinha& serie);
+  // Removes a serial row and undoes its stock effect, as one write.
+  bool ExcluirSerie(const TSerieLinha& serie);
+  QList<TSerieLinha> SeriesDaLinha();
+  // A new lot row of the current line; its checks; the save of the panel.
+  TLoteLinha ValidadeAfterInsert();
+  bool ValidadeBeforePost(const TLoteLinha& lote);
+  bool GravarValidade(TLoteLinha& lote);
+
+  // --- seller, commission and other item fields (estoque_arq_series.cpp) --
+  bool VendaDetVENDEDORSetText(const QString& texto);
+  void VendaDetVENDEDORValidate();
+  void VendaDetCOMISSAOValidate();
+  void VendaDetVLCOMISSAOSetText(const QString& texto);
+  bool VendaDetinicioservicoValidate();
+  bool VendaDetterminoservicoValidate();
+  bool OsDetALTURAValidate(double altura);
+  bool VendaDetLUCROPRESUMIDOValidate(double expedida);
+  // A product cost written through the module: the minimum price follows it
+  // (`PercentualMenorPreco`); the minimum written, nullopt when off.
+  std::optional<double> EstoquePRECOCUSTOValidate(qint64 recnoProduto, double precoCusto);
+  // The supplier code, barcode or unit serial typed on a line.
+  bool VendaDetCODIGOFORNECEDORSetText(const QString& texto);
+
   // --- the party and header fields (estoque_arq_parte.cpp) ----------------
   QString EstadoParte;
   // The party typed, checked by the kind's rule; false when refused (the
@@ -315,6 +386,26 @@ private:
   void removerLinha(TItensDados& itens, TRotinasMovimento& rotinas, const TItemMovimento& linha, bool fichaTecnica,
                     QList<QPair<QString, QString>>& log);
   double totalizar(TMovimentoDados& dados, const TCabecalhoMovimento& c);
+  // The purchase cost a checked line writes with itself (step of the checks).
+  struct CustoCompraLinha {
+    qint64 Recno = 0;
+    double Custo = 0;
+    std::optional<double> CustoMedio;
+    bool GuardarAntigo = false;
+    QString Empresa, Codigo;
+  };
+  std::optional<CustoCompraLinha> m_custoLinha;
+  bool m_semPisCofins = false;
+  void gravarCustoLinha(TChecagemItemDados& dados);
+  std::optional<CustoCompraLinha> custoDaCompra(const TProdutoChecado& produto);
+  void avisosSubstituicao(TChecagemItemDados& dados);
+  bool recusarColuna(const QString& coluna, const QString& texto, const QString& titulo = QStringLiteral("Operação Incorreta !!!"),
+                     const QString& tipo = QStringLiteral("OK"));
+  // The header total after a line went (the live lines, import, discount,
+  // increase and, for two kinds, freight).
+  void VendaDetAfterDelete(TChecagemItemDados& dados, TMovimentoDados& movimento);
+  bool separarPorSerie(const QString& serial);
+  bool paradaNaGrade(const QString& texto);
   // The unit of a line is not registered: thrown inside the write, told once
   // it is undone.
   struct UnidadeAusente {};

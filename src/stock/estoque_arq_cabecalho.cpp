@@ -328,7 +328,7 @@ void TEstoqueArq::removerLinha(TItensDados& itens, TRotinasMovimento& rotinas, c
   // A line already marked removed was reversed when it was marked.
   if (linha.Tipo == QStringLiteral("R")) return;
   // A line whose serials were typed in the serial panel goes only after them.
-  if (itens.TemSeriais(Form.TabelaSeriais(), linha.Empresa, linha.Numero, linha.Codigo))
+  if (itens.TemSeriais(TabelaSerieCp(), linha.Empresa, linha.Numero, linha.Codigo))
     throw LinhaRecusada{QStringLiteral(" será necessário apagar os seriais associados a ") + linha.Numero +
                             QStringLiteral(" antes de excluir o produto !!!"),
                         kAtencao, QStringLiteral("OK")};

@@ -171,10 +171,15 @@ void TEstoqueArq::CancelarItem() {
 
 bool TEstoqueArq::GravarItem() {
   if (!ItemEditando) return false;
+  // The line's checks come first: a refused line writes nothing.
+  if (!VendaDetBeforePost()) return false;
   // A line belongs to a saved document: a new or changed header is saved
   // (and a new one numbered) first, with its checks.
   if (Venda.Recno <= 0 || Inserindo || Editando) {
-    if (!Gravar()) return false;
+    if (!Gravar()) {
+      m_custoLinha.reset();
+      return false;
+    }
   }
   Item.Numero = Venda.Numero;
   if (Item.Empresa.isEmpty()) Item.Empresa = Venda.Empresa;
@@ -186,9 +191,15 @@ bool TEstoqueArq::GravarItem() {
     const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
     TItensDados itens(escrita.Conexao(), escrever);
     TMovimentoDados dados(escrita.Conexao(), escrever);
-    if (ItemInserindo)
+    // The purchase cost the checks found, before the line.
+    TChecagemItemDados checagem(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+    gravarCustoLinha(checagem);
+    if (ItemInserindo) {
       Item.Recno = itens.Inserir(tabelaItens(), Item);
-    else
+      // The fiscal edition stamps the row's digest after the insert: the
+      // record number is the one the write kept from the insert itself.
+      if (const quint64 id = escrita.UltimoId()) Item.Recno = qint64(id);
+    } else
       itens.Atualizar(tabelaItens(), Item);
     if (!VendaDetAfterPost(itens, dados)) {
       Venda = antes;
@@ -252,7 +263,7 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   const QString lote = linha.Lote.trimmed();
   // 1, 2.
   TotalDigitado = false;
-  Ganchos().CalculaPisCofinsItem(linha.Recno, linha.Tipo);
+  if (!std::exchange(m_semPisCofins, false)) Ganchos().CalculaPisCofinsItem(linha.Recno, linha.Tipo);
   // 3. Taxes and totals of the document (the totals see this line: same
   // write). A calculation refused (and told) stops the save: nothing written.
   if (!Ganchos().CalcularIcms(tabelaItens(), Venda).Calculado) return false;

@@ -52,6 +52,7 @@ TEST_F(ItensNoBanco, SaldoPorTipoUnidadeServicoEEmpresa) {
     NovoDocumento();
     ASSERT_TRUE(arq->VendaDetAfterInsert());
     arq->Item.Codigo = codigo;
+    arq->Item.Descricao = "PRODUTO " + codigo;
     arq->Item.Unidade = c.unidade;
     arq->Item.Qtde = c.qtde;
     arq->Item.PrecoVenda = 10;
@@ -96,7 +97,7 @@ TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
   // A unit not registered: told, and nothing of the line is written.
   const QString linhas = ValorRede("select count(*) from vendadet");
   EXPECT_FALSE(NovaLinha("B", 1, "PC"));
-  EXPECT_TRUE(Roteiro.Mostrou("ANA Unidade não Cadastrada !!!"));
+  EXPECT_TRUE(Roteiro.Mostrou("Unidade não Cadastrada !!!"));
   EXPECT_EQ(ValorRede("select count(*) from vendadet"), linhas);
   EXPECT_DOUBLE_EQ(Saldo("B"), 36);
 }
@@ -147,6 +148,7 @@ TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {
   Rede("insert into serie (empresa,codigo,codigobarra) values ('LOJA','L','123456')");
   ASSERT_TRUE(arq->VendaDetAfterInsert());
   arq->Item.Codigo = "L";
+  arq->Item.Descricao = "PRODUTO L";
   arq->Item.Unidade = "UN";
   arq->Item.Qtde = 1;
   arq->Item.CodigoFornecedor = "ABC123456";
@@ -162,6 +164,7 @@ TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {
   const double antes = Saldo("L");
   ASSERT_TRUE(arq->VendaDetAfterInsert());
   arq->Item.Codigo = "L";
+  arq->Item.Descricao = "PRODUTO L";
   arq->Item.Unidade = "UN";
   arq->Item.Qtde = 2;
   arq->Item.CodigoFornecedor = "S9";
@@ -181,6 +184,7 @@ TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {
   ASSERT_TRUE(arq->Gravar());
   ASSERT_TRUE(arq->VendaDetAfterInsert());
   arq->Item.Codigo = "L";
+  arq->Item.Descricao = "PRODUTO L";
   arq->Item.Unidade = "UN";
   arq->Item.Qtde = 1;
   arq->Item.PrecoVenda = 120;
@@ -188,6 +192,7 @@ TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {
   arq->Item.VlIpi = 10;
   arq->Item.Vendedor = "PEDRO";
   arq->Item.Comissao = 3;
+  Rede("insert into vendedor (nome) values ('PEDRO')");
   ASSERT_TRUE(arq->GravarItem()) << Roteiro.Textos().toStdString();
   EXPECT_DOUBLE_EQ(arq->Venda.Comissao, 4.5);
   EXPECT_DOUBLE_EQ(arq->Venda.VlComissao, 4.5);

@@ -38,6 +38,22 @@ public:
   void BtValidadeClick() override { ++Validades; }
   void CancelarClick() override { ++Cancelamentos; }
   QString TabelaSeriais() const override { return Seriais; }
+  // The serial panel's counters, the item grid's columns chosen, the size/colour
+  // distributions asked (answered with `ChaveGrade`).
+  TContadoresSerie Contadores;
+  QStringList ColunasItem;
+  QString ChaveGrade;
+  int Grades = 0, ValidadesFocadas = 0;
+  bool Cancelamento = false;
+  TContadoresSerie ContadoresSerie() const override { return Contadores; }
+  void DefinirContadoresSerie(const TContadoresSerie& c) override { Contadores = c; }
+  void SelecionarColunaItem(const QString& c) override { ColunasItem << c; }
+  bool CancelamentoVisivel() const override { return Cancelamento; }
+  void FocarValidade() override { ++ValidadesFocadas; }
+  QString AbrirCamposGrade(qint64, const QString&, const QString&, double, const QString&, const QString&) override {
+    ++Grades;
+    return ChaveGrade;
+  }
 };
 
 class MovimentoTeste : public TesteComBanco {
@@ -63,6 +79,8 @@ protected:
     modulo->CriaCliente();
     modulo->CriaNatureza();
     modulo->CriaUnidade();
+    // The unit the tests' products are kept in, registered as a line needs it.
+    Rede("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')");
     modulo->CriaValidade();
     modulo->CriaSerie();
     modulo->CriaSerieCp();

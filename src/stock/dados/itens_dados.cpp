@@ -7,7 +7,7 @@ namespace {
 const QString kCamposItens = QStringLiteral(
     "tipo,numero,empresa,empresabaixa,maquina,codigo,codigofornecedor,descricao,detalhada,lote,unidade,vendedor,qtde,"
     "precovenda,desconto,ipi,vlipi,total,comissao,lucropresumido,data,inicioservico,sittrib,ipicst,classificacaofiscal,"
-    "vldesconto,acrescimo,iss,icms,icmssubstituicao,mva,reducaobase,natureza,terminoservico");
+    "vldesconto,acrescimo,iss,icms,icmssubstituicao,mva,reducaobase,natureza,terminoservico,vlcomissao,vlacrescimo");
 // Kept only in the lines of `venda` documents (and their archive).
 const QString kCamposItemVenda = QStringLiteral(",valorimportacao");
 QString camposItemDe(const QString& t) { return t.startsWith(QLatin1String("os")) ? kCamposItens : kCamposItens + kCamposItemVenda; }
@@ -50,6 +50,8 @@ void Vincular(TConsulta& q, const TItemMovimento& i) {
   q.ParamByName("natureza") = i.Natureza;
   q.ParamByName("terminoservico") = i.TerminoServico.isValid() ? QVariant(i.TerminoServico) : QVariant();
   q.ParamByName("valorimportacao") = i.ValorImportacao;
+  q.ParamByName("vlcomissao") = i.VlComissao;
+  q.ParamByName("vlacrescimo") = i.VlAcrescimo;
 }
 
 TItemMovimento LinhaItem(const TConsulta& q) {
@@ -92,6 +94,8 @@ TItemMovimento LinhaItem(const TConsulta& q) {
   i.Natureza = s("natureza");
   if (!q.FieldByName("terminoservico").IsNull()) i.TerminoServico = q.FieldByName("terminoservico").AsDateTime();
   if (q.FindField(QStringLiteral("valorimportacao"))) i.ValorImportacao = f("valorimportacao");
+  i.VlComissao = f("vlcomissao");
+  i.VlAcrescimo = f("vlacrescimo");
   return i;
 }
 }  // namespace

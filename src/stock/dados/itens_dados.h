@@ -25,7 +25,7 @@ struct TItemMovimento {
   // In a consignment return: the record number of the consigned line it returns.
   QString ClassificacaoFiscal;
   double Qtde = 0, PrecoVenda = 0, Desconto = 0, VlDesconto = 0, Acrescimo = 0, Ipi = 0, VlIpi = 0, Total = 0,
-         Comissao = 0, LucroPresumido = 0, Iss = 0;
+         Comissao = 0, VlComissao = 0, VlAcrescimo = 0, LucroPresumido = 0, Iss = 0;
   // ICMS of the line; `ReducaoBase` also carries, in a consigned sale, the
   // quantity still with the customer.
   double Icms = 0, IcmsSubstituicao = 0, Mva = 0, ReducaoBase = 0;

@@ -297,25 +297,31 @@ void TMovimentoDados::ItensSeguemCabecalho(const QString& tabelaItens, const TCa
 }
 
 QList<TItemCompra> TMovimentoDados::ItensCompra(const QString& empresa, const QString& numero) {
-  TConsulta q = abrir(QStringLiteral("select qtde,precovenda,mva,unidade,codigo,empresa,data from vendadet "
+  TConsulta q = abrir(QStringLiteral("select qtde,precovenda,mva,unidade,codigo,empresa,data,total,ipi,icms,"
+                                     "icmssubstituicao,vldesconto,vlacrescimo from vendadet "
                                      "where empresa=:e and numero=:n and (tipo<>'R' or tipo is null)"),
                       {{"e", empresa}, {"n", numero}});
   QList<TItemCompra> itens;
   for (q.First(); !q.Eof(); q.Next())
     itens << TItemCompra{S(q, "codigo"), S(q, "empresa"), S(q, "unidade"), F(q, "qtde"), F(q, "precovenda"),
-                         F(q, "mva"), q.FieldByName("data").AsDate()};
+                         F(q, "mva"), q.FieldByName("data").AsDate(), F(q, "total"), F(q, "ipi"), F(q, "icms"),
+                         F(q, "icmssubstituicao"), F(q, "vldesconto"), F(q, "vlacrescimo")};
   return itens;
 }
 
 std::optional<TProdutoCusto> TMovimentoDados::ProdutoCusto(const QString& codigo, const QString& empresa) {
-  TConsulta q = abrir(QStringLiteral("select recno,unidade,precocompra,precocusto,customedio,saldo,precocustoantigo,"
-                                     "atualizado from estoque where codigo=:c and empresa=:e and "
+  TConsulta q = abrir(QStringLiteral("select * from estoque where codigo=:c and empresa=:e and "
                                      "(tipoproduto<>'Serviço' or tipoproduto is null) limit 1"),
                       {{"c", codigo}, {"e", empresa}});
   if (q.IsEmpty()) return std::nullopt;
+  // PIS and COFINS credits, where the register keeps them.
+  const auto credito = [&q](const char* c) {
+    const auto f = q.FindField(QString::fromLatin1(c));
+    return f ? f->AsFloat() : 0.0;
+  };
   return TProdutoCusto{q.FieldByName("recno").AsInteger(), S(q, "unidade"), F(q, "precocompra"),
                        F(q, "precocusto"), F(q, "customedio"), F(q, "saldo"), F(q, "precocustoantigo"),
-                       q.FieldByName("atualizado").AsDate()};
+                       q.FieldByName("atualizado").AsDate(), credito("pis"), credito("cofins")};
 }
 
 std::optional<double> TMovimentoDados::RelacaoUnidade(const QString& unidade) {

@@ -35,6 +35,7 @@ struct TItemCompra {
   QString Codigo, Empresa, Unidade;
   double Qtde = 0, PrecoVenda = 0, Mva = 0;
   QDate Data;
+  double Total = 0, Ipi = 0, Icms = 0, IcmsSubstituicao = 0, VlDesconto = 0, VlAcrescimo = 0;
 };
 
 struct TProdutoCusto {
@@ -42,6 +43,7 @@ struct TProdutoCusto {
   QString Unidade;
   double PrecoCompra = 0, PrecoCusto = 0, CustoMedio = 0, Saldo = 0, PrecoCustoAntigo = 0;
   QDate Atualizado;
+  double Pis = 0, Cofins = 0;
 };
 
 class TMovimentoDados {

@@ -179,6 +179,18 @@ double CustoMedioPonderado(const CustoProduto& p, double novoCusto, double quant
   return (p.PrecoCusto * antes + novoCusto * quantidade) / (antes + quantidade);
 }
 
+std::optional<double> CustoMedioDaLinha(const CustoProduto& p, double novoCusto, double quantidade, bool ponderado,
+                                        const ContextoCustoSimples& c) {
+  if (ponderado && p.Saldo > 0) {
+    if (!(quantidade > 0)) return std::nullopt;
+    return (p.PrecoCusto * p.Saldo + novoCusto * quantidade) / (p.Saldo + quantidade);
+  }
+  if (p.CustoMedio == 0) return novoCusto;
+  if (p.PrecoCusto == novoCusto) return std::nullopt;
+  if (p.PrecoCusto <= 0 || c.LinhaDeHojeRateando) return novoCusto;
+  return (p.CustoMedio + novoCusto) / 2;
+}
+
 double CustoMedioSimples(const CustoProduto& p, double novoCusto, const ContextoCustoSimples& c) {
   if (p.PrecoCusto == novoCusto) return p.CustoMedio == 0 ? novoCusto : p.CustoMedio;
   if (p.CustoMedio == 0 || p.PrecoCusto <= 0) return novoCusto;

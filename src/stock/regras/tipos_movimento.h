@@ -5,6 +5,8 @@
 // widgets: the movement data module reads the values and calls these.
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -123,3 +125,10 @@ struct ContextoCustoSimples {
   bool LinhaIgualUltimaCompra = false;  // the line repeats the product's last purchase price and date
 };
 double CustoMedioSimples(const CustoProduto& p, double novoCusto, const ContextoCustoSimples& c);
+// The average a purchase line leaves when it is saved, from the balance
+// before the line (`p.Saldo`) and the quantity it adds: weighted once,
+// (cost × balance + new × quantity) / (balance + quantity), with the weighted
+// method and a balance above 0; else the rules without it. Nullopt when the
+// average stays (the cost did not change, or nothing is added).
+std::optional<double> CustoMedioDaLinha(const CustoProduto& p, double novoCusto, double quantidade, bool ponderado,
+                                        const ContextoCustoSimples& c);

@@ -29,6 +29,7 @@
 #include "shared/vizinhos.h"
 #include "stock/regras/notas_movimento.h"
 #include "stock/telas/grade_documentos.h"
+#include "stock/telas/grade_lancamento.h"
 
 TEstoqueSaida* EstoqueSaida = nullptr;
 
@@ -521,7 +522,7 @@ bool TEstoqueSaida::BtEditarClick() {
 
 bool TEstoqueSaida::BtExcluirClick() {
   if (!Arq) return false;
-  m_excluirNosItens = false;
+  if (m_excluirNosItens) return ExcluirItemClick();
   Arq->RelerCabecalho();
   if (!Arq->VendaBeforeDelete()) return false;
   FiltroSigaClick();
@@ -531,6 +532,27 @@ bool TEstoqueSaida::BtExcluirClick() {
     Arq->ScrollVenda();
   mostrarCabecalho();
   return true;
+}
+
+bool TEstoqueSaida::ExcluirItemClick() {
+  const int linha = DbgVendaDetalhe->currentRow();
+  if (!Arq || linha < 0 || linha >= DbgVendaDetalhe->rowCount() || !DbgVendaDetalhe->item(linha, 0)) return false;
+  const qint64 recno = DbgVendaDetalhe->item(linha, 0)->data(Qt::UserRole).toLongLong();
+  Arq->RelerCabecalho();
+  for (const TItemMovimento& i : Arq->Itens()) {
+    if (i.Recno != recno) continue;
+    if (!Arq->VendaDetBeforeDelete(i)) return false;
+    // The list shows the document's new total; the grid its lines left.
+    FiltroSigaClick();
+    Arq->ScrollVenda();
+    mostrarCabecalho();
+    if (DbgVendaDetalhe->rowCount() > 0)
+      DbgVendaDetalhe->setCurrentCell(std::min(linha, DbgVendaDetalhe->rowCount() - 1),
+                                      std::max(0, DbgVendaDetalhe->currentColumn()));
+    DbgVendaDetalhe->setFocus();
+    return true;
+  }
+  return false;
 }
 
 bool TEstoqueSaida::GravarClick() {
@@ -680,6 +702,16 @@ void TEstoqueSaida::CadastrarCliente(const QString& nome, const QString& empresa
   if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TCadastroCliente.EditarCliente"), {nome, empresa});
 }
 void TEstoqueSaida::BuscarItensConsignados() { AtalhoDawn(DbgVendaDetalhe, Qt::Key_F3, {}); }
+void TEstoqueSaida::SelecionarColunaItem(const QString& coluna) {
+  const int c = ColunaDoItem(coluna);
+  if (c >= 0) DbgVendaDetalhe->setCurrentCell(std::max(0, DbgVendaDetalhe->currentRow()), c);
+}
+QString TEstoqueSaida::AbrirCamposGrade(qint64 recno, const QString& codigo, const QString& tipo, double qtde,
+                                        const QString& numero, const QString& empresa) {
+  TGradeLancamento grade(this);
+  return grade.AbrirCamposGrade(QString::number(recno), codigo, empresa, numero, RotinasNumero::TextoGeral(qtde), tipo,
+                                QStringLiteral("estoquecompra"));
+}
 void TEstoqueSaida::Aviso(const QString& texto) {
   LbAviso->setText(texto);
   PnAviso->setVisible(!texto.isEmpty());

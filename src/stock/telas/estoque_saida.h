@@ -51,7 +51,9 @@ public:
   // A new document, editing the current one, deleting it.
   bool BtIncluirClick();
   bool BtEditarClick();
+  // Deletes the document, or, while the button acts on lines, the current line.
   bool BtExcluirClick();
+  bool ExcluirItemClick();
   // The list rebuilt for the kind, ordered by a field.
   void MontaMovimento(const QString& ordem);
   // Moves the list's cursor to a document row.
@@ -211,6 +213,9 @@ public:
   bool IcmsSubstituicaoVisivel() const override { return ColunaItemVisivel(QStringLiteral("icmssubstituicao")); }
   void CadastrarCliente(const QString& nome, const QString& empresa) override;
   void BuscarItensConsignados() override;
+  void SelecionarColunaItem(const QString& coluna) override;
+  QString AbrirCamposGrade(qint64 recno, const QString& codigo, const QString& tipo, double qtde,
+                           const QString& numero, const QString& empresa) override;
 
 protected:
   void closeEvent(QCloseEvent* evento) override;

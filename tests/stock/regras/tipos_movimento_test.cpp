@@ -169,3 +169,27 @@ TEST(TiposMovimento, CustoMedio) {
 }
 
 }  // namespace
+
+TEST(TiposMovimento, CustoMedioDaLinhaGravada) {
+  struct Caso {
+    const char* nome;
+    CustoProduto antes;  // balance before the line
+    double novo, qtde;
+    bool ponderado, rateando;
+    std::optional<double> esperado;
+  } casos[] = {
+      {"ponderado uma vez", {10, 10, 20}, 15, 5, true, false, 11},
+      {"ponderado sem acrescimo", {10, 10, 20}, 15, 0, true, false, std::nullopt},
+      {"ponderado sem saldo segue a regra simples", {10, 10, 0}, 14, 5, true, false, 12},
+      {"media vazia", {11, 0, 20}, 12, 1, false, false, 12},
+      {"mesmo custo", {12, 10, 20}, 12, 1, false, false, std::nullopt},
+      {"sem custo", {0, 10, 20}, 12, 1, false, false, 12},
+      {"rateio de hoje", {11, 10, 20}, 12, 1, false, true, 12},
+      {"metade", {11, 10, 20}, 12, 1, false, false, 11},
+  };
+  for (const Caso& c : casos) {
+    ContextoCustoSimples contexto;
+    contexto.LinhaDeHojeRateando = c.rateando;
+    EXPECT_EQ(CustoMedioDaLinha(c.antes, c.novo, c.qtde, c.ponderado, contexto), c.esperado) << c.nome;
+  }
+}

@@ -505,6 +505,9 @@ TEST_F(FormularioLista, BuscasGravadasComALinha) {
     return true;
   };
   Direitos(kDireitosVenda + QStringList{"vertributo"});
+  // The tax situation chosen is a registered one.
+  modulo->CriaTributo();
+  Rede("insert into tributo (codigo) values ('060')");
   IssPadrao = "5,00";
   Produto("A", 10);
   Produto("S1", 0, "UN", "LOJA", "Serviço");

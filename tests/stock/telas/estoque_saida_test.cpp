@@ -89,8 +89,10 @@ TEST_F(FormularioMovimento, VendaDePontaAPonta) {
     janela->grab().save(QString::fromLocal8Bit(destino));
   }
 
-  // Invoiced: the deletion is refused and nothing moves.
+  // Invoiced: the deletion is refused and nothing moves (back on the
+  // document list, the delete button acts on the document).
   Rede("update venda set nf='000123'");
+  janela->DbgVendaEnter();
   ASSERT_TRUE(janela->SelecionarDocumento(0));
   EXPECT_FALSE(janela->BtExcluirClick());
   EXPECT_TRUE(Roteiro.Mostrou("ANA, esta venda já tem número de nota fiscal e não deve ser excluída e sim cancelada !!!"));

@@ -9,41 +9,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "stock/linha_digitada_teste.h"
-#include "stock/telas/estoque_saida.h"
+#include "stock/telas/teclado_movimento_teste.h"
 #include "stock/telas/grade_documentos.h"
 
 namespace {
 
-class LinhaPeloTeclado : public LinhaDigitadaTeste {
- protected:
-  void TearDown() override {
-    delete janela;
-    LinhaDigitadaTeste::TearDown();
-  }
-  void Tecla(int tecla, Qt::KeyboardModifiers mods = {}, const QString& texto = {}) {
-    QWidget* alvo = janela->focusWidget();
-    ASSERT_NE(alvo, nullptr);
-    QKeyEvent press(QEvent::KeyPress, tecla, mods, texto);
-    QApplication::sendEvent(alvo, &press);
-    QKeyEvent release(QEvent::KeyRelease, tecla, mods, texto);
-    QApplication::sendEvent(alvo, &release);
-  }
-  void Digitar(const QString& texto) {
-    for (const QChar c : texto) Tecla(0, {}, QString(c));
-  }
-  void Enter() { Tecla(Qt::Key_Return, {}, QStringLiteral("\r")); }
-  QString Focado() const { return janela->focusWidget() ? janela->focusWidget()->objectName() : QString(); }
-  void Fotografar(const QString& arquivo) {
-    const QImage imagem = janela->grab().toImage();
-    ASSERT_FALSE(imagem.isNull());
-    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty()) {
-      EXPECT_TRUE(imagem.save(pasta + QLatin1Char('/') + arquivo));
-    }
-  }
-  TEstoqueSaida* janela = nullptr;
-};
+class LinhaPeloTeclado : public MovimentoPeloTeclado {};
 
 TEST_F(LinhaPeloTeclado, VendaComDescontoLiberado) {
   ProdutoCom("A", "saldo=10,precovenda=10");
