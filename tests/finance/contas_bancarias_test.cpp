@@ -236,6 +236,8 @@ TEST_F(ContasBancariasTela, ExtratoComSaldoCorrente) {
   EXPECT_EQ(T("select historico from extrat where recno=1"), "Titulo 3 [Forma=DINHEIRO]");
 
   // "Futuro": the open titles at their due dates; reconciled previous balance.
+  // A history with quotes, a backslash and accents reaches the line as typed.
+  Rede("update recpag set historico='Tarifa d\\'Ávila \"C\\\\D\"' where tipo='6'");
   e->Futuro->click();
   EXPECT_EQ(e->GrupoData->title(), " Data do Vencimento ");
   e->CkSaldoConciliado->setChecked(true);
@@ -244,6 +246,7 @@ TEST_F(ContasBancariasTela, ExtratoComSaldoCorrente) {
   EXPECT_EQ(T("select group_concat(concat_ws('|',data,entrada*1e0,saida*1e0,saldo*1e0) order by recno) from extrat"),
             "2026-03-02|0|50|950,2026-03-05|300|0|1250,2026-03-06|0|0|1250,2026-03-10|0|25|1225,"
             "2026-03-15|400|0|1625,2026-03-20|0|60|1565");
+  EXPECT_EQ(T("select historico from extrat where recno=4"), "Tarifa d'Ávila \"C\\D\" [Forma=DINHEIRO]");
 
   // "Conciliado" by cheque number: only the reconciled receipt.
   e->Conciliado->click();

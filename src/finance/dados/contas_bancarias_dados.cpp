@@ -1,6 +1,8 @@
 #include "finance/dados/contas_bancarias_dados.h"
 
 #include <QHash>
+#include <charconv>
+#include <cstdio>
 #include <map>
 
 #include "finance/dados/titulos_dados.h"
@@ -45,6 +47,26 @@ std::vector<double> valoresSaldoConta(const TSaldoConta& s) {
           s.SaldoFuturoComLastro,
           s.ReceberVencido,
           s.PagarVencido};
+}
+
+// The pieces of a line of `extrat` in an insert's values: the record
+// number, texts escaped, amounts with the four decimals of their columns.
+void anexarNumeroExtrato(QString& sql, size_t n) {
+  char b[24];
+  const auto r = std::to_chars(b, b + sizeof b, n);
+  sql += QLatin1StringView(b, r.ptr - b);
+}
+void anexarTextoExtrato(QString& sql, const QString& texto) {
+  sql += QLatin1StringView(",'");
+  sql += EscaparSql(texto);
+  sql += QLatin1Char('\'');
+}
+void anexarValorExtrato(QString& sql, double v) {
+  if (v == 0) v = 0;  // a negative zero is written as zero
+  char b[64];
+  b[0] = ',';
+  const auto r = std::to_chars(b + 1, b + sizeof b, v, std::chars_format::fixed, 4);
+  sql += QLatin1StringView(b, r.ptr - b);
 }
 
 }  // namespace
@@ -136,26 +158,35 @@ void TContasBancariasDados::GravarExtrato(const std::vector<RegrasContaBancaria:
   TConsulta c(&m_tmp);
   c.SetSQL(QStringLiteral("delete from extrat"));
   c.ExecSQL();
-  // Rows in batches: one statement per few hundred lines, texts escaped.
-  constexpr size_t kLote = 500;
-  const auto numero = [](double v) { return QString::number(v, 'f', 4); };
+  // Rows in batches of a couple of thousand lines (a year of an account is
+  // one statement, well under the server's packet limit), texts escaped.
+  constexpr size_t kLote = 2000;
   for (size_t inicio = 0; inicio < linhas.size(); inicio += kLote) {
-    QStringList valores;
-    for (size_t i = inicio; i < std::min(linhas.size(), inicio + kLote); ++i) {
+    const size_t fim = std::min(linhas.size(), inicio + kLote);
+    QString sql = QStringLiteral("insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,"
+                                 "NumeroDocumento,Entrada,Saida,Valor,Conciliado,Saldo) values ");
+    sql.reserve(sql.size() + qsizetype(fim - inicio) * 200);
+    for (size_t i = inicio; i < fim; ++i) {
       const auto& l = linhas[i];
-      valores << QLatin1Char('(') +
-                     QStringList{QString::number(i + 1), TextoSql(l.Empresa),
-                                 l.Data.isValid() ? TextoSql(l.Data.toString(QStringLiteral("yyyy-MM-dd")))
-                                                  : QStringLiteral("null"),
-                                 TextoSql(l.CustoPrincipal), TextoSql(l.CustoSecundario), TextoSql(l.Historico),
-                                 TextoSql(l.NumeroDocumento), numero(l.Entrada), numero(l.Saida), numero(l.Valor),
-                                 TextoSql(l.Conciliado), numero(l.Saldo)}
-                         .join(QLatin1Char(',')) +
-                     QLatin1Char(')');
+      if (i > inicio) sql += QLatin1Char(',');
+      sql += QLatin1Char('(');
+      anexarNumeroExtrato(sql, i + 1);
+      anexarTextoExtrato(sql, l.Empresa);
+      if (l.Data.isValid()) {
+        char d[16];
+        std::snprintf(d, sizeof d, ",'%04d-%02d-%02d'", l.Data.year(), l.Data.month(), l.Data.day());
+        sql += QLatin1StringView(d);
+      } else {
+        sql += QLatin1StringView(",null");
+      }
+      for (const QString* t : {&l.CustoPrincipal, &l.CustoSecundario, &l.Historico, &l.NumeroDocumento})
+        anexarTextoExtrato(sql, *t);
+      for (double v : {l.Entrada, l.Saida, l.Valor}) anexarValorExtrato(sql, v);
+      anexarTextoExtrato(sql, l.Conciliado);
+      anexarValorExtrato(sql, l.Saldo);
+      sql += QLatin1Char(')');
     }
-    c.SetSQL(QStringLiteral("insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,"
-                            "NumeroDocumento,Entrada,Saida,Valor,Conciliado,Saldo) values ") +
-             valores.join(QLatin1Char(',')));
+    c.SetSQL(sql);
     c.ExecSQL();
   }
   transacao.ConfirmarSemFila();
