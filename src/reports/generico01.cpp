@@ -172,12 +172,15 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
   for (const auto& c : colunas) total += c.Largura * kPontosPorPixel;
   const double fator = total > largura ? largura / total : 1.0;
   pintor.setFont(negrito);
+  std::vector<std::pair<double, double>> lugares;  // left and width of each printed column
   double x = kMargem;
   for (const auto& c : colunas) {
     const double w = c.Largura * kPontosPorPixel * fator;
     pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, c.Titulo);
+    lugares.emplace_back(x, w);
     x += w;
   }
+  const auto lugarColuna = [&lugares](int n) { return n >= 1 && n <= int(lugares.size()) ? lugares[size_t(n - 1)] : std::pair<double, double>(-1, 0); };
   y += linha + 2;
   pintor.drawLine(QPointF(kMargem, y), QPointF(kMargem + largura, y));
   y += 2;
@@ -191,7 +194,9 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
     x = kMargem;
     for (const auto& c : colunas) {
       const double w = c.Largura * kPontosPorPixel * fator;
-      const QString texto = QFontMetricsF(fonte).elidedText(TextoCampoRelatorio(*Dados, c.Campo), Qt::ElideRight, w - 6);
+      // A column of field "xx" is a box left blank.
+      const QString valor = c.Campo == QLatin1String("xx") ? QString() : TextoCampoRelatorio(*Dados, c.Campo);
+      const QString texto = QFontMetricsF(fonte).elidedText(valor, Qt::ElideRight, w - 6);
       pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, texto);
       x += w;
     }
@@ -210,13 +215,17 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
     y += 2;
     pintor.setFont(negrito);
     for (const auto& s : modelo.Somas) {
-      const double esquerda = kMargem + s.EsquerdaRotulo * kPontosPorPixel;
+      const auto rotuloNaColuna = lugarColuna(s.ColunaRotulo);
+      const double esquerda = rotuloNaColuna.first >= 0 ? rotuloNaColuna.first + 3 : kMargem + s.EsquerdaRotulo * kPontosPorPixel;
       pintor.drawText(QRectF(esquerda, y, largura - (esquerda - kMargem), linha), Qt::AlignLeft | Qt::AlignVCenter,
                       s.Rotulo);
       if (s.Campo.isEmpty()) continue;
       const double total = Soma(s.Campo);
-      pintor.drawText(QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha),
-                      Qt::AlignRight | Qt::AlignVCenter,
+      const auto somaNaColuna = lugarColuna(s.ColunaSoma);
+      const QRectF lugar = somaNaColuna.first >= 0
+                               ? QRectF(somaNaColuna.first + 3, y, somaNaColuna.second - 6, linha)
+                               : QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha);
+      pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter,
                       QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', 2));
     }
   }

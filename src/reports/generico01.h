@@ -98,6 +98,11 @@ public:
     QString Campo;
     int EsquerdaSoma = 0;
     int Largura = 100;
+    // When set (from 1), the sum takes that column's place and width, and
+    // the label starts at the left of column `ColunaRotulo`, both shrunk
+    // with the columns when they don't fit the page.
+    int ColunaSoma = 0;
+    int ColunaRotulo = 0;
   };
   std::vector<Soma> Somas;
   // Hides every column and clears the titles, the picture, the text field

@@ -36,9 +36,4 @@ void PreencherVendaDet(TConexao& tmp, TConexao& rede, TConsulta& produtos, int t
 void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QString, Tributo>& tributos,
                      const Progresso& progresso = {});
 
-// The print rows of a grouped listing over the work tables: a heading row
-// per section (`Linha` 0), its products by code (`Linha` 1) and, when
-// `totais`, the summary rows at the end (`Bloco` 1).
-QString SqlImpressaoGrupos(int tipo);
-
 }  // namespace ListagensEstoqueDados

@@ -45,7 +45,7 @@ public:
   QPushButton *BtSiga = nullptr, *BtSair = nullptr;
   QWidget* PnEstoque = nullptr;
 
-  std::unique_ptr<TConsulta> Estoque, Moviment;
+  std::unique_ptr<TConsulta> Estoque, Moviment, MoviTot;
   ListagensEstoque::Rotulos Rotulos;
 
 protected:
@@ -55,6 +55,8 @@ private:
   QString m_sql, m_filtro, m_ordem;
   void FormCreate();
   void montarImpressao(int tipo, const QString& sql);
+  // The grouped listings on their master/detail templates.
+  void montarImpressao02(int tipo);
   void progresso(int n);
 };
 
