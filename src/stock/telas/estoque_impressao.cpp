@@ -19,6 +19,7 @@
 #include "reports/generico02.h"
 #include "reports/generico05.h"
 #include "reports/impgenerico02.h"
+#include "reports/impgenerico03.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -31,13 +32,6 @@ namespace {
 using ListagensEstoque::Coluna;
 
 QString literalImpressao(const QString& s) { return QLatin1Char('\'') + EscaparSql(s) + QLatin1Char('\''); }
-
-// A money column of the analytic card as text ("1.234,50").
-QString dinheiroImpressao(const char* campo) {
-  return QStringLiteral("format(ifnull(%1,0),2,'de_DE')").arg(QLatin1String(campo));
-}
-
-QString textoImpressao(const char* campo) { return QStringLiteral("ifnull(%1,'')").arg(QLatin1String(campo)); }
 
 // Width of a column in report pixels: descriptions take what the page leaves.
 int larguraImpressao(const Coluna& c, int colunas) {
@@ -114,6 +108,7 @@ TEstoqueImpressao::~TEstoqueImpressao() {
   if (Generico01 && (Generico01->PrGenerico01->Dados == Estoque.get() || Generico01->PrGenerico01->Dados == Moviment.get()))
     Generico01->PrGenerico01->Dados = nullptr;
   if (Generico05 && Generico05->PrGenerico01->Dados == Estoque.get()) Generico05->PrGenerico01->Dados = nullptr;
+  if (ImpGenerico03 && ImpGenerico03->Dados == Estoque.get()) ImpGenerico03->Dados = nullptr;
   // Nor the grouped listings its work tables and section hooks.
   for (TRelatorioSecoes* r : {static_cast<TRelatorioSecoes*>(ImpGenerico02.data()),
                               Generico02 ? Generico02->PrGenerico02 : nullptr})
@@ -283,30 +278,9 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
     montarImpressao02(tipo);
     return;
   } else if (tipo == 1) {
-    // The card: code, description, group and subgroup on the line, the
-    // supplier, location, classifications, codes, prices and stock below.
-    modelo.TituloPrincipal->setText(QStringLiteral("Listagem Analítica de Estoque"));
-    modelo.TituloTerciario->setText(TituloOrdenado(m_filtro, m_ordem));
-    const QString linha2 = QStringLiteral("concat('Fornec ',%1,'   Localização ',%2,'   ',%3,': ',%4,'   ',%5,': ',%6,'   ',%7,': ',%8)")
-                               .arg(textoImpressao("Fornecedor"), textoImpressao("localizacao"),
-                                    literalImpressao(Rotulos.Extra1), textoImpressao("EstoqueExtra1"),
-                                    literalImpressao(Rotulos.Extra2), textoImpressao("EstoqueExtra2"),
-                                    literalImpressao(Rotulos.Extra3), textoImpressao("EstoqueExtra3"));
-    const QString linha3 =
-        QStringLiteral("concat('Cod Fab: ',%1,'   ',%2,' ',%3,'   ',%4,' ',%5,'   ',%6,' ',%7,'   Mínimo: ',%8,'   Saldo: ',%9)")
-            .arg(textoImpressao("CodigoFornecedor"), literalImpressao(Rotulos.Moeda + " Custo:"), dinheiroImpressao("PrecoCusto"),
-                 literalImpressao(Rotulos.Moeda + " Compra:"), dinheiroImpressao("PrecoCompra"), literalImpressao(Rotulos.Venda),
-                 dinheiroImpressao("PrecoVenda"), dinheiroImpressao("minimo"), dinheiroImpressao("saldo"));
-    abrirProdutos(SqlComFormulas(sql, {QStringLiteral("concat('-- ',%1)").arg(textoImpressao("descricao")),
-                                       QStringLiteral("concat('Grupo: ',%1)").arg(textoImpressao("grupo")),
-                                       QStringLiteral("concat('Sub-Grupo: ',%1)").arg(textoImpressao("subgrupo")),
-                                       QStringLiteral("concat(%1,char(10),%2)").arg(linha2, linha3)}));
-    dados = Estoque.get();
-    colunas = {Coluna{QStringLiteral("Código"), QStringLiteral("codigo"), {}, false, false},
-               Coluna{QStringLiteral("Descrição"), QStringLiteral("Formula1"), {}, false, false},
-               Coluna{QStringLiteral("Grupo"), QStringLiteral("Formula2"), {}, false, false},
-               Coluna{QStringLiteral("Sub-Grupo"), QStringLiteral("Formula3"), {}, false, false}};
-    modelo.DbTexto->setToolTip(QStringLiteral("Formula4"));
+    abrirProdutos(sql);
+    montarImpressao03();
+    return;
   } else if (tipo == 28) {
     modelo.TituloPrincipal->setText(QStringLiteral("Listagem para Contagem de Estoque Mensal"));
     abrirProdutos(sql);
@@ -418,6 +392,49 @@ void TEstoqueImpressao::montarImpressao02(int tipo) {
   QApplication::restoreOverrideCursor();
   PreImpressaoRelatorio(formulario ? static_cast<QWidget*>(Generico02.data()) : &r, &r, QStringLiteral("S"), true,
                         QString(), QString());
+}
+
+void TEstoqueImpressao::montarImpressao03() {
+  TFormProceda& p = AtalhosHub::hub();
+  TImpGenerico03& r = CriarImpGenerico03();
+  r.Limpar();
+  r.Orientacao = QPageLayout::Portrait;
+  r.TituloPrincipal->setText(QStringLiteral("Listagem Analítica de Estoque"));
+  r.TituloSecundario->setText(p.NomeEmpresa.Text);
+  r.TituloTerciario->setText(ListagensEstoque::TituloOrdenado(m_filtro, m_ordem));
+  r.Imagem->setPixmap(p.LogoEmpresa);
+  // The card: three lines of caption and value pairs per product.
+  r.AlturaBanda = 52;
+  const QString& moeda = Rotulos.Moeda;
+  const struct {
+    QString Rotulo;
+    int EsqR, LargR;
+    const char* Campo;
+    int EsqC, LargC, Topo;
+  } pares[] = {
+      {{}, 4, 0, "codigo", 4, 58, 2},
+      {QStringLiteral("--"), 64, 12, "descricao", 76, 328, 2},
+      {QStringLiteral("Grupo:"), 408, 38, "grupo", 446, 128, 2},
+      {QStringLiteral("Sub-Grupo:"), 576, 59, "subgrupo", 635, 110, 2},
+      {QStringLiteral("Fornec"), 4, 50, "Fornecedor", 54, 170, 18},
+      {QStringLiteral("Localização"), 226, 58, "localizacao", 284, 74, 18},
+      {Rotulos.Extra1 + QLatin1Char(':'), 360, 60, "EstoqueExtra1", 420, 85, 18},
+      {Rotulos.Extra2 + QLatin1Char(':'), 507, 56, "EstoqueExtra2", 563, 64, 18},
+      {Rotulos.Extra3 + QLatin1Char(':'), 629, 47, "EstoqueExtra3", 676, 70, 18},
+      {QStringLiteral("Cod Fab:"), 4, 44, "CodigoFornecedor", 48, 102, 34},
+      {moeda + QStringLiteral(" Custo:"), 152, 49, "PrecoCusto", 201, 53, 34},
+      {moeda + QStringLiteral(" Compra:"), 256, 59, "PrecoCompra", 315, 52, 34},
+      {Rotulos.Venda, 369, 53, "PrecoVenda", 422, 70, 34},
+      {QStringLiteral("Mínimo:"), 589, 40, "minimo", 629, 42, 34},
+      {QStringLiteral("Saldo:"), 672, 35, "saldo", 707, 40, 34},
+  };
+  int n = 0;
+  for (const auto& c : pares)
+    r.DefinirPar(++n, c.Rotulo, c.EsqR, c.LargR, QString::fromLatin1(c.Campo), c.EsqC, c.LargC, c.Topo);
+  r.Dados = Estoque.get();
+  ProgressoImpressao->setValue(0);
+  QApplication::restoreOverrideCursor();
+  PreImpressaoRelatorio(&r, &r, QStringLiteral("S"), true, QString(), QString());
 }
 
 void TEstoqueImpressao::ScrollTipo11(const QString& secao) {

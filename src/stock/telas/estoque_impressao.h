@@ -57,6 +57,8 @@ private:
   void montarImpressao(int tipo, const QString& sql);
   // The grouped listings on their master/detail templates.
   void montarImpressao02(int tipo);
+  // The analytic card (type 01) on the caption/value template.
+  void montarImpressao03();
   void progresso(int n);
 };
 

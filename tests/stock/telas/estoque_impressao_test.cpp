@@ -17,6 +17,7 @@
 #include "reports/generico02.h"
 #include "reports/generico05.h"
 #include "reports/impgenerico02.h"
+#include "reports/impgenerico03.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "stock/telas/estoque_impressao.h"
@@ -51,6 +52,7 @@ protected:
     delete Generico02.data();
     delete Generico05.data();
     delete ImpGenerico02.data();
+    delete ImpGenerico03.data();
     TesteComBanco::TearDown();
   }
   void Rede(const QString& sql) { Sql(sql, Nome()); }
@@ -266,7 +268,7 @@ TEST_F(EstoqueImpressaoTela, CartaoAnaliticoOrdenado) {
   const QStringList t = Listar(1);
   EXPECT_TRUE(t.contains(QStringLiteral("Todo o Arquivo Ordenado por Codigo")));
   EXPECT_TRUE(t.join(' ').contains(QStringLiteral("Fornec ACME"))) << t.join('|').toStdString();
-  EXPECT_TRUE(t.join(' ').contains(QStringLiteral("R$ Custo: 2,50")));
+  EXPECT_TRUE(t.join(' ').contains(QStringLiteral("R$ Custo: 2,50"))) << t.join('|').toStdString();
 }
 
 TEST_F(EstoqueImpressaoTela, EnterRodaEEscFecha) {
