@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -108,7 +109,7 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   if (Dados && Dados->Active()) {
     const int atual = Dados->RecNo();
     for (Dados->First(); !Dados->Eof(); Dados->Next()) {
-      double h = linha;
+      double h = modelo.DbFoto->toolTip().isEmpty() ? linha : std::max(linha, modelo.AlturaFoto * kPontosPorPixel);
       QString texto;
       if (!campoTexto.isEmpty()) {
         texto = textoPlano(TextoCampoRelatorio(*Dados, campoTexto)).trimmed();
@@ -170,6 +171,8 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
   const auto colunas = modelo.Colunas();
   double total = 0;
   for (const auto& c : colunas) total += c.Largura * kPontosPorPixel;
+  const QString campoFoto = modelo.DbFoto->toolTip();
+  if (!campoFoto.isEmpty()) total += modelo.LarguraFoto * kPontosPorPixel;
   const double fator = total > largura ? largura / total : 1.0;
   pintor.setFont(negrito);
   std::vector<std::pair<double, double>> lugares;  // left and width of each printed column
@@ -200,7 +203,18 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
       pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, texto);
       x += w;
     }
-    y += linha;
+    double alturaLinha = linha;
+    if (!campoFoto.isEmpty()) {
+      alturaLinha = std::max(linha, modelo.AlturaFoto * kPontosPorPixel);
+      const auto f = Dados->FindField(campoFoto);
+      const QImage foto = f && !f->IsNull() ? QImage::fromData(f->AsBytes()) : QImage();
+      if (!foto.isNull()) {
+        const QSizeF caixa(modelo.LarguraFoto * kPontosPorPixel * fator - 4, alturaLinha - 2);
+        const QSizeF tamanho = QSizeF(foto.size()).scaled(caixa, Qt::KeepAspectRatio);
+        pintor.drawImage(QRectF(QPointF(x + 2, y + 1), tamanho), foto);
+      }
+    }
+    y += alturaLinha;
     const QString& texto = m_textos[size_t(indice)];
     if (!texto.isEmpty()) {
       const QRectF area(kMargem, y, largura, 1e7);
@@ -253,7 +267,8 @@ TGenerico01::TGenerico01(QWidget* parent)
       TituloSecundario(new QLabel(this)),
       TituloTerciario(new QLabel(this)),
       PrGenerico01(new TRelatorioLista(this)),
-      DbTexto(new QLabel(this)) {
+      DbTexto(new QLabel(this)),
+      DbFoto(new QLabel(this)) {
   setObjectName(QStringLiteral("Generico01"));
   PrGenerico01->setObjectName(QStringLiteral("PrGenerico01"));
   PrGenerico01->m_modelo = this;
@@ -298,6 +313,7 @@ void TGenerico01::Limpar() {
   TituloSecundario->clear();
   TituloTerciario->clear();
   DbTexto->setToolTip(QString());
+  DbFoto->setToolTip(QString());
   Somas.clear();
   PrGenerico01->Dados = nullptr;
 }

@@ -77,6 +77,11 @@ public:
   // The text printed in full below each row: its hint names the field
   // (empty: no text). Rich text is printed as its plain text.
   QLabel* DbTexto;
+  // The picture column after the last column: its hint names the field
+  // holding a picture (empty: none), printed in a box `LarguraFoto` wide on
+  // rows at least `AlturaFoto` high (report pixels).
+  QLabel* DbFoto;
+  int LarguraFoto = 74, AlturaFoto = 43;
   // The font size of titles and rows.
   int TamanhoFonte = 9;
 

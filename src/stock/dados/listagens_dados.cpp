@@ -1,6 +1,10 @@
 #include "stock/dados/listagens_dados.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -139,6 +143,55 @@ void PreencherVendaDet(TConexao& tmp, TConexao& rede, TConsulta& produtos, int t
     lote.Incluir({sqlTextoListagem(textoListagem(produtos, "Codigo")), sqlTextoListagem(textoListagem(produtos, "Descricao")),
                   sqlNumeroListagem(saldo), sqlNumeroListagem(compra), sqlNumeroListagem(compra * saldo),
                   sqlTextoListagem(lista)});
+  });
+  lote.Enviar();
+  transacao.Confirmar();
+}
+
+QByteArray FotoDaListagem(const QByteArray& guardada, const QString& arquivo, QString* erroJpeg) {
+  if (erroJpeg) erroJpeg->clear();
+  if (!guardada.isEmpty()) return guardada;
+  const QFileInfo info(arquivo);
+  if (arquivo.isEmpty() || !info.isFile() || info.size() > 50000) return {};
+  const bool bitmap = arquivo.toLower().contains(QLatin1String(".bmp"));
+  QImageReader leitor(arquivo, bitmap ? QByteArray() : QByteArray("JPEG"));
+  const QImage figura = leitor.read();
+  if (figura.isNull()) {
+    // A damaged bitmap goes without a word; a damaged JPEG is told.
+    if (erroJpeg && !bitmap) *erroJpeg = leitor.errorString().isEmpty() ? QStringLiteral("Imagem inválida") : leitor.errorString();
+    return {};
+  }
+  // Bitmaps go through JPEG at full quality; JPEG pictures are kept decoded.
+  QByteArray dados;
+  QBuffer saida(&dados);
+  saida.open(QIODevice::WriteOnly);
+  figura.save(&saida, bitmap ? "JPEG" : "PNG", bitmap ? 100 : -1);
+  return dados;
+}
+
+void PreencherFotos(TConexao& tmp, TConsulta& produtos, const FotoDanificada& danificada, const Progresso& progresso) {
+  TTransacao transacao(tmp);
+  tmp.Executar(QStringLiteral("delete from vendadet"));
+  TLoteListagem lote(tmp, QStringLiteral("vendadet"),
+                     {"Codigo", "CodigoFornecedor", "Descricao", "Unidade", "Total", "PrecoVenda", "FotoProduto"});
+  qsizetype bytes = 0;
+  PercorrerListagem(produtos, progresso, [&] {
+    const auto guardada = produtos.FindField(QStringLiteral("fotoproduto"));
+    QString erro;
+    const QByteArray foto = FotoDaListagem(guardada && !guardada->IsNull() ? guardada->AsBytes() : QByteArray(),
+                                           textoListagem(produtos, "localfotoproduto"), &erro);
+    if (!erro.isEmpty() && danificada) danificada(erro, textoListagem(produtos, "empresa"), textoListagem(produtos, "codigo"));
+    lote.Incluir({sqlTextoListagem(textoListagem(produtos, "codigo")),
+                  sqlTextoListagem(textoListagem(produtos, "codigofornecedor")),
+                  sqlTextoListagem(textoListagem(produtos, "descricao")), sqlTextoListagem(textoListagem(produtos, "unidade")),
+                  sqlNumeroListagem(valorListagem(produtos, "saldo")), sqlNumeroListagem(valorListagem(produtos, "precovenda")),
+                  foto.isEmpty() ? QStringLiteral("null") : QStringLiteral("0x") + QString::fromLatin1(foto.toHex())});
+    // Pictures make long statements: they are sent a few megabytes at a time.
+    bytes += foto.size();
+    if (bytes > 4 * 1024 * 1024) {
+      lote.Enviar();
+      bytes = 0;
+    }
   });
   lote.Enviar();
   transacao.Confirmar();

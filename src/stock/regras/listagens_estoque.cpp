@@ -267,4 +267,11 @@ QString AliquotaProduto(const QString& icmsProprio, const QString& icmsDoCodigo)
   return icmsProprio.trimmed().isEmpty() ? icmsDoCodigo : icmsProprio.trimmed();
 }
 
+QString SqlFotos(const QString& sqlProdutos, const QString& campoOrdem) {
+  const QString base = QStringLiteral("select recno,empresa,fotoproduto,precovenda,localfotoproduto,codigo,descricao,"
+                                      "unidade,codigofornecedor,saldo from estoque ");
+  const qsizetype p = sqlProdutos.indexOf(QLatin1String("where"));
+  return p >= 0 ? base + sqlProdutos.mid(p) : base + QStringLiteral("order by ") + campoOrdem;
+}
+
 }  // namespace ListagensEstoque

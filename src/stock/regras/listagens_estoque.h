@@ -100,4 +100,9 @@ QString ListaSeriais(const std::vector<std::pair<QString, QString>>& seriaisVali
 // its tax code (empty when the code is unknown).
 QString AliquotaProduto(const QString& icmsProprio, const QString& icmsDoCodigo);
 
+// The statement of the listing with photos: the photo columns of the
+// products, restricted by the handed-over statement from its first "where"
+// on (kept whole), or ordered by the sort column when it has none.
+QString SqlFotos(const QString& sqlProdutos, const QString& campoOrdem);
+
 }  // namespace ListagensEstoque

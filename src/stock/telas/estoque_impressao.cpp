@@ -203,6 +203,7 @@ void TEstoqueImpressao::BtSigaClick() {
   const int tipo = ListagensEstoque::TipoDoTexto(CbTipoListagem->currentItem()->text());
   QApplication::setOverrideCursor(Qt::BusyCursor);
   try {
+    m_empresa = empresa;
     montarImpressao(tipo, ListagensEstoque::SqlComEmpresa(m_sql, empresa));
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
@@ -252,6 +253,23 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
         ListagensEstoqueDados::PreencherMoviment(tmp, *Estoque, tipo, tributos, passo);
         Moviment->Close();
         Moviment->SetSQL(QStringLiteral("select * from moviment order by Recno"));
+      } else if (tipo == 41) {
+        // The photos come from a statement of their own, on the same products.
+        TConsulta fotos(&p.VarnelRede);
+        fotos.SetSQL(SqlComEmpresa(SqlFotos(m_sql, m_ordem), m_empresa));
+        fotos.Open();
+        ProgressoImpressao->setMaximum(std::max(1, fotos.RecordCount()));
+        ListagensEstoqueDados::PreencherFotos(
+            tmp, fotos,
+            [](const QString& erro, const QString& empresa, const QString& codigo) {
+              MostrarMensagem(erro + QStringLiteral(" foto do produto [") + empresa + QLatin1Char(' ') + codigo +
+                                  QStringLiteral(" ] danificada ou fora de padrão"),
+                              kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 2);
+            },
+            passo);
+        Moviment->Close();
+        Moviment->SetSQL(QStringLiteral("select * from vendadet order by Recno"));
+        modelo.DbFoto->setToolTip(QStringLiteral("FotoProduto"));
       } else {
         ListagensEstoqueDados::PreencherVendaDet(tmp, p.VarnelRede, *Estoque, tipo, passo);
         Moviment->Close();

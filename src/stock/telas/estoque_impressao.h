@@ -52,7 +52,7 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-  QString m_sql, m_filtro, m_ordem;
+  QString m_sql, m_filtro, m_ordem, m_empresa;
   void FormCreate();
   void montarImpressao(int tipo, const QString& sql);
   // The grouped listings on their master/detail templates.

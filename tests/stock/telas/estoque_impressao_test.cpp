@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -184,6 +188,55 @@ TEST_F(EstoqueImpressaoTela, TotaisSobSuasColunas) {
     EXPECT_NEAR(direita(soma), direita("10,00"), 1.0) << tipo;
   }
   EXPECT_FALSE(Listar(26).contains(QStringLiteral("Total...:")));
+}
+
+TEST_F(EstoqueImpressaoTela, FotosGuardadasOuDeArquivosPequenos) {
+  QTemporaryDir pasta;
+  QImage figura(16, 12, QImage::Format_RGB32);
+  figura.fill(Qt::blue);
+  QByteArray jpeg;
+  QBuffer b(&jpeg);
+  b.open(QIODevice::WriteOnly);
+  figura.save(&b, "JPEG");
+  auto arquivo = [&](const char* nome, const QByteArray& conteudo) {
+    const QString caminho = pasta.filePath(QString::fromLatin1(nome));
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(conteudo);
+    return caminho;
+  };
+  const QString bom = arquivo("bom.jpg", jpeg);
+  const QString grande = arquivo("grande.jpg", jpeg + QByteArray(50001 - jpeg.size(), '\0'));
+  const QString ruim = arquivo("ruim.jpg", QByteArray("nada de jpeg aqui"));
+  const struct {
+    const char* codigo;
+    QString local;
+    bool guardada, comFoto;
+  } casos[] = {
+      {"001", ruim, true, true},    // the stored photo; its file never read
+      {"002", grande, false, false},  // 50,001 bytes: skipped
+      {"003", ruim, false, false},  // damaged: told, and no photo
+      {"004", bom, false, true},
+  };
+  for (const auto& c : casos)
+    Produto(QString::fromLatin1(c.codigo), "Saldo,PrecoVenda,localfotoproduto,fotoproduto",
+            QStringLiteral("3,10,'%1',%2").arg(c.local, c.guardada ? "0x" + QString::fromLatin1(jpeg.toHex()) : "null"));
+  const QStringList t = Listar(41);
+  EXPECT_EQ(LinhasListadas(), 4);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" foto do produto [LOJA 003 ] danificada ou fora de padrão")));
+  EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("[LOJA 001 ]")));
+  TConsulta q(&Proceda->Tmp);
+  q.SetSQL(QStringLiteral("select Codigo, FotoProduto is not null from vendadet order by Codigo"));
+  q.Open();
+  for (const auto& c : casos) {
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(1).AsInteger() == 1, c.comFoto) << c.codigo;
+    q.Next();
+  }
+  size_t figuras = 0;
+  for (const auto& folha : mostrado->Paginas().Folhas) figuras += LerConteudo(*folha).Imagens.size();
+  EXPECT_EQ(figuras, 2u);
+  EXPECT_TRUE(t.contains(QStringLiteral("Listagem de Saldo")));
 }
 
 TEST_F(EstoqueImpressaoTela, SeriaisSoDosProdutosQueOsTem) {
