@@ -5,6 +5,7 @@
 #include "bench_servidor.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "printing/pre_impressao_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
 #include "schema/generico_db.h"
@@ -53,7 +54,10 @@ void PisoConsultaProdutos(benchmark::State& state) {
 
 void Listagem(benchmark::State& state) {
   const int tipo = int(state.range(0));
+  TRelatorio* mostrado = nullptr;
+  RelatorioMostrado() = [&mostrado](TRelatorio& r) { mostrado = &r; };
   for (auto _ : state) {
+    mostrado = nullptr;
     TEstoqueImpressao janela;
     janela.Preparar(kSqlListagem, QString(), QStringLiteral("Codigo"));
     janela.CbTipoListagem->setCurrentRow(tipo - 1);
@@ -62,11 +66,13 @@ void Listagem(benchmark::State& state) {
         janela.BtSigaClick();
       } catch (const EAbort&) {
       }
-      benchmark::DoNotOptimize(Generico01->PrGenerico01->Paginas().Quantidade());
+      // The report the listing handed to the preview, laid out.
+      if (mostrado) benchmark::DoNotOptimize(mostrado->Paginas().Quantidade());
     });
     delete PreImprimeNovo.data();
     state.SetIterationTime(s);
   }
+  RelatorioMostrado() = nullptr;
 }
 
 BENCHMARK(PisoConsultaProdutos)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

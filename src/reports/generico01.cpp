@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -108,7 +109,7 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   if (Dados && Dados->Active()) {
     const int atual = Dados->RecNo();
     for (Dados->First(); !Dados->Eof(); Dados->Next()) {
-      double h = linha;
+      double h = modelo.DbFoto->toolTip().isEmpty() ? linha : std::max(linha, modelo.AlturaFoto * kPontosPorPixel);
       QString texto;
       if (!campoTexto.isEmpty()) {
         texto = textoPlano(TextoCampoRelatorio(*Dados, campoTexto)).trimmed();
@@ -170,14 +171,19 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
   const auto colunas = modelo.Colunas();
   double total = 0;
   for (const auto& c : colunas) total += c.Largura * kPontosPorPixel;
+  const QString campoFoto = modelo.DbFoto->toolTip();
+  if (!campoFoto.isEmpty()) total += modelo.LarguraFoto * kPontosPorPixel;
   const double fator = total > largura ? largura / total : 1.0;
   pintor.setFont(negrito);
+  std::vector<std::pair<double, double>> lugares;  // left and width of each printed column
   double x = kMargem;
   for (const auto& c : colunas) {
     const double w = c.Largura * kPontosPorPixel * fator;
     pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, c.Titulo);
+    lugares.emplace_back(x, w);
     x += w;
   }
+  const auto lugarColuna = [&lugares](int n) { return n >= 1 && n <= int(lugares.size()) ? lugares[size_t(n - 1)] : std::pair<double, double>(-1, 0); };
   y += linha + 2;
   pintor.drawLine(QPointF(kMargem, y), QPointF(kMargem + largura, y));
   y += 2;
@@ -191,11 +197,24 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
     x = kMargem;
     for (const auto& c : colunas) {
       const double w = c.Largura * kPontosPorPixel * fator;
-      const QString texto = QFontMetricsF(fonte).elidedText(TextoCampoRelatorio(*Dados, c.Campo), Qt::ElideRight, w - 6);
+      // A column of field "xx" is a box left blank.
+      const QString valor = c.Campo == QLatin1String("xx") ? QString() : TextoCampoRelatorio(*Dados, c.Campo);
+      const QString texto = QFontMetricsF(fonte).elidedText(valor, Qt::ElideRight, w - 6);
       pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, texto);
       x += w;
     }
-    y += linha;
+    double alturaLinha = linha;
+    if (!campoFoto.isEmpty()) {
+      alturaLinha = std::max(linha, modelo.AlturaFoto * kPontosPorPixel);
+      const auto f = Dados->FindField(campoFoto);
+      const QImage foto = f && !f->IsNull() ? QImage::fromData(f->AsBytes()) : QImage();
+      if (!foto.isNull()) {
+        const QSizeF caixa(modelo.LarguraFoto * kPontosPorPixel * fator - 4, alturaLinha - 2);
+        const QSizeF tamanho = QSizeF(foto.size()).scaled(caixa, Qt::KeepAspectRatio);
+        pintor.drawImage(QRectF(QPointF(x + 2, y + 1), tamanho), foto);
+      }
+    }
+    y += alturaLinha;
     const QString& texto = m_textos[size_t(indice)];
     if (!texto.isEmpty()) {
       const QRectF area(kMargem, y, largura, 1e7);
@@ -210,13 +229,17 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
     y += 2;
     pintor.setFont(negrito);
     for (const auto& s : modelo.Somas) {
-      const double esquerda = kMargem + s.EsquerdaRotulo * kPontosPorPixel;
+      const auto rotuloNaColuna = lugarColuna(s.ColunaRotulo);
+      const double esquerda = rotuloNaColuna.first >= 0 ? rotuloNaColuna.first + 3 : kMargem + s.EsquerdaRotulo * kPontosPorPixel;
       pintor.drawText(QRectF(esquerda, y, largura - (esquerda - kMargem), linha), Qt::AlignLeft | Qt::AlignVCenter,
                       s.Rotulo);
       if (s.Campo.isEmpty()) continue;
       const double total = Soma(s.Campo);
-      pintor.drawText(QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha),
-                      Qt::AlignRight | Qt::AlignVCenter,
+      const auto somaNaColuna = lugarColuna(s.ColunaSoma);
+      const QRectF lugar = somaNaColuna.first >= 0
+                               ? QRectF(somaNaColuna.first + 3, y, somaNaColuna.second - 6, linha)
+                               : QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha);
+      pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter,
                       QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', 2));
     }
   }
@@ -244,7 +267,8 @@ TGenerico01::TGenerico01(QWidget* parent)
       TituloSecundario(new QLabel(this)),
       TituloTerciario(new QLabel(this)),
       PrGenerico01(new TRelatorioLista(this)),
-      DbTexto(new QLabel(this)) {
+      DbTexto(new QLabel(this)),
+      DbFoto(new QLabel(this)) {
   setObjectName(QStringLiteral("Generico01"));
   PrGenerico01->setObjectName(QStringLiteral("PrGenerico01"));
   PrGenerico01->m_modelo = this;
@@ -289,6 +313,7 @@ void TGenerico01::Limpar() {
   TituloSecundario->clear();
   TituloTerciario->clear();
   DbTexto->setToolTip(QString());
+  DbFoto->setToolTip(QString());
   Somas.clear();
   PrGenerico01->Dados = nullptr;
 }

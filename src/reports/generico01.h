@@ -77,6 +77,11 @@ public:
   // The text printed in full below each row: its hint names the field
   // (empty: no text). Rich text is printed as its plain text.
   QLabel* DbTexto;
+  // The picture column after the last column: its hint names the field
+  // holding a picture (empty: none), printed in a box `LarguraFoto` wide on
+  // rows at least `AlturaFoto` high (report pixels).
+  QLabel* DbFoto;
+  int LarguraFoto = 74, AlturaFoto = 43;
   // The font size of titles and rows.
   int TamanhoFonte = 9;
 
@@ -98,6 +103,11 @@ public:
     QString Campo;
     int EsquerdaSoma = 0;
     int Largura = 100;
+    // When set (from 1), the sum takes that column's place and width, and
+    // the label starts at the left of column `ColunaRotulo`, both shrunk
+    // with the columns when they don't fit the page.
+    int ColunaSoma = 0;
+    int ColunaRotulo = 0;
   };
   std::vector<Soma> Somas;
   // Hides every column and clears the titles, the picture, the text field

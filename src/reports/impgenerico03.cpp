@@ -70,6 +70,19 @@ void TImpGenerico03::DefinirPar(int n, const QString& rotulo, int esquerdaRotulo
   Db(n)->setGeometry(esquerdaCampo, topo, larguraCampo, 16);
 }
 
+void TImpGenerico03::Limpar() {
+  for (auto& [rotulo, dado] : m_pares) {
+    rotulo->clear();
+    dado->setToolTip(QString());
+  }
+  for (QLabel* l : {Imagem, TituloPrincipal, TituloSecundario, TituloTerciario}) l->clear();
+  Orientacao = QPageLayout::Landscape;
+  AlturaBanda = 20;
+  Sumario = false;
+  Totais.clear();
+  Dados = nullptr;
+}
+
 int TImpGenerico03::PrepararPaginas(QPainter& pintor) {
   m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
   const double altura = pintor.device()->height() / m_escala;
@@ -119,7 +132,11 @@ void TImpGenerico03::PintarFolha(QPainter& pintor, int pagina) {
       Dados->SetRecNo(i + 1);
       for (const auto& [rotulo, dado] : m_pares) {
         pintor.setFont(negrito);
-        if (!rotulo->text().isEmpty()) texto(rotulo, y, rotulo->text(), Qt::AlignLeft);
+        // Captions size themselves to their text; values keep their width.
+        if (!rotulo->text().isEmpty())
+          pintor.drawText(QRectF(kMargemImp03 + rotulo->x() * kPontosImp03, y + rotulo->y() * kPontosImp03,
+                                 QFontMetricsF(negrito).horizontalAdvance(rotulo->text()) + 2, 14 * kPontosImp03),
+                          Qt::AlignLeft | Qt::AlignVCenter, rotulo->text());
         pintor.setFont(fonte);
         if (!dado->toolTip().isEmpty())
           texto(dado, y, TextoCampoRelatorio(*Dados, dado->toolTip()), Qt::AlignLeft);

@@ -50,6 +50,10 @@ public:
   };
   std::vector<Total> Totais;
 
+  // Back to the blank template (landscape, no pairs, no summary): every
+  // user of the shared template starts with it.
+  void Limpar();
+
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
   int LinhasPorFolha() const { return m_porFolha; }

@@ -530,6 +530,9 @@ void TGenericoDb::CriaTmpMoviment(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("moviment"), kMovimentTmp);
   IndiceTabela(kTmp, "moviment", "Codigo", "Codigo");
   IndiceTabela(kTmp, "moviment", "Documento", "Documento");
+  // The grouped stock listings read one section at a time, by code.
+  IndiceTabela(kTmp, "moviment", "GrupoCodigo", "Grupo,Codigo");
+  IndiceTabela(kTmp, "moviment", "FornecedorCodigo", "CodigoFornecedor,Codigo");
 }
 
 void TGenericoDb::CriaTmpRecPagTp(QObject*) {

@@ -159,6 +159,7 @@ void TCprContas::MontaImpressao(const QString& layout) {
   const QString modo = layout == QLatin1String("CprAnalitico") ? QStringLiteral("V") : ModoImpressao;
   if (layout == QLatin1String("CprAnalitico")) {
     TImpGenerico03& r = CriarImpGenerico03();
+    r.Limpar();
     r.TituloPrincipal->setText(QStringLiteral("Listagem Analítica de ") + TituloConta);
     r.TituloSecundario->setText(p.NomeEmpresa.Text);
     r.TituloTerciario->setText(terciario);

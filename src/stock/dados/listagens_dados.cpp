@@ -1,6 +1,10 @@
 #include "stock/dados/listagens_dados.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -144,6 +148,55 @@ void PreencherVendaDet(TConexao& tmp, TConexao& rede, TConsulta& produtos, int t
   transacao.Confirmar();
 }
 
+QByteArray FotoDaListagem(const QByteArray& guardada, const QString& arquivo, QString* erroJpeg) {
+  if (erroJpeg) erroJpeg->clear();
+  if (!guardada.isEmpty()) return guardada;
+  const QFileInfo info(arquivo);
+  if (arquivo.isEmpty() || !info.isFile() || info.size() > 50000) return {};
+  const bool bitmap = arquivo.toLower().contains(QLatin1String(".bmp"));
+  QImageReader leitor(arquivo, bitmap ? QByteArray() : QByteArray("JPEG"));
+  const QImage figura = leitor.read();
+  if (figura.isNull()) {
+    // A damaged bitmap goes without a word; a damaged JPEG is told.
+    if (erroJpeg && !bitmap) *erroJpeg = leitor.errorString().isEmpty() ? QStringLiteral("Imagem inválida") : leitor.errorString();
+    return {};
+  }
+  // Bitmaps go through JPEG at full quality; JPEG pictures are kept decoded.
+  QByteArray dados;
+  QBuffer saida(&dados);
+  saida.open(QIODevice::WriteOnly);
+  figura.save(&saida, bitmap ? "JPEG" : "PNG", bitmap ? 100 : -1);
+  return dados;
+}
+
+void PreencherFotos(TConexao& tmp, TConsulta& produtos, const FotoDanificada& danificada, const Progresso& progresso) {
+  TTransacao transacao(tmp);
+  tmp.Executar(QStringLiteral("delete from vendadet"));
+  TLoteListagem lote(tmp, QStringLiteral("vendadet"),
+                     {"Codigo", "CodigoFornecedor", "Descricao", "Unidade", "Total", "PrecoVenda", "FotoProduto"});
+  qsizetype bytes = 0;
+  PercorrerListagem(produtos, progresso, [&] {
+    const auto guardada = produtos.FindField(QStringLiteral("fotoproduto"));
+    QString erro;
+    const QByteArray foto = FotoDaListagem(guardada && !guardada->IsNull() ? guardada->AsBytes() : QByteArray(),
+                                           textoListagem(produtos, "localfotoproduto"), &erro);
+    if (!erro.isEmpty() && danificada) danificada(erro, textoListagem(produtos, "empresa"), textoListagem(produtos, "codigo"));
+    lote.Incluir({sqlTextoListagem(textoListagem(produtos, "codigo")),
+                  sqlTextoListagem(textoListagem(produtos, "codigofornecedor")),
+                  sqlTextoListagem(textoListagem(produtos, "descricao")), sqlTextoListagem(textoListagem(produtos, "unidade")),
+                  sqlNumeroListagem(valorListagem(produtos, "saldo")), sqlNumeroListagem(valorListagem(produtos, "precovenda")),
+                  foto.isEmpty() ? QStringLiteral("null") : QStringLiteral("0x") + QString::fromLatin1(foto.toHex())});
+    // Pictures make long statements: they are sent a few megabytes at a time.
+    bytes += foto.size();
+    if (bytes > 4 * 1024 * 1024) {
+      lote.Enviar();
+      bytes = 0;
+    }
+  });
+  lote.Enviar();
+  transacao.Confirmar();
+}
+
 namespace {
 
 struct SecaoListagem {
@@ -214,56 +267,6 @@ void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QS
                     sqlNumeroListagem(s.Venda), sqlNumeroListagem(s.Custo), sqlNumeroListagem(s.Peso)});
   totais.Enviar();
   transacao.Confirmar();
-}
-
-QString SqlImpressaoGrupos(int tipo) {
-  QString rotulo;
-  switch (tipo) {
-    case 11: rotulo = QStringLiteral("Grupo"); break;
-    case 12: case 33: rotulo = QStringLiteral("SubGrupo"); break;
-    case 43: rotulo = QStringLiteral("Unidade"); break;
-    case 22: rotulo = QStringLiteral("Fornecedor"); break;
-    case 37: rotulo = QStringLiteral("Sub Grupo"); break;
-    default: rotulo = QStringLiteral("Grupo:"); break;
-  }
-  const QString chave = tipo == 22 ? QStringLiteral("m.CodigoFornecedor") : QStringLiteral("m.Grupo");
-  const QString vazios = QStringLiteral("null,null,null,null,null,null,null,null,null,null");
-  const QString colunas = QStringLiteral(
-      "Saldo,PrecoVenda,PrecoCustoMedio,PrecoCusto,TotalVenda,ValorSaida,QtdeSaida,PrecoCompra,Empresa,Unidade");
-  // A summary row: the caption in the description, the value in a column.
-  auto resumo = [&](int ordem, const QString& legenda, const QString& coluna, const QString& expressao) {
-    QStringList v = vazios.split(QLatin1Char(','));
-    v[colunas.split(QLatin1Char(',')).indexOf(coluna)] = expressao;
-    return QStringLiteral(" union all select 1,'',%1,'','%2',%3 from movitot having count(*)>0").arg(ordem).arg(legenda, v.join(QLatin1Char(',')));
-  };
-  // The product rows come first: they give the columns their types.
-  QString sql = QStringLiteral("select 0 Bloco,") + chave + QStringLiteral(" Secao,1 Linha,m.Codigo,m.Descricao,m.") +
-                colunas.split(QLatin1Char(',')).join(QStringLiteral(",m.")) +
-                QStringLiteral(" from moviment m union all select 0,t.Descricao,0,'',concat('") + rotulo +
-                QStringLiteral(" ',t.Descricao),") + vazios + QStringLiteral(" from movitot t");
-  switch (tipo) {
-    case 11: case 12: case 33: case 43:
-      sql += resumo(1, QStringLiteral("Qtde Itens:"), QStringLiteral("Saldo"), QStringLiteral("sum(Saldo)")) +
-             resumo(2, QStringLiteral("Est.Valor Venda:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(QtdeSaida)")) +
-             resumo(3, QStringLiteral("Est.Valor Custo Médio:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(QtdeEntrada)")) +
-             resumo(4, QStringLiteral("Lucro Bruto Previsto:"), QStringLiteral("TotalVenda"),
-                    QStringLiteral("sum(QtdeSaida)-sum(QtdeEntrada)")) +
-             resumo(5, QStringLiteral("Custo:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(SaldoHistorico)"));
-      break;
-    case 22:
-      sql += resumo(1, QStringLiteral("Qtde Itens:"), QStringLiteral("Saldo"), QStringLiteral("sum(saldo)")) +
-             resumo(2, QStringLiteral("Est.Valor Venda:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(qtdesaida)")) +
-             resumo(3, QStringLiteral("Est.Valor Custo:"), QStringLiteral("TotalVenda"), QStringLiteral("sum(qtdeentrada)"));
-      break;
-    case 37:
-      // The weights of each section under it, and of all sections at the end.
-      sql += QStringLiteral(" union all select 0,t.Descricao,2,'','Peso:',null,null,null,null,null,null,t.Peso,null,null,null "
-                            "from movitot t") +
-             resumo(1, QStringLiteral("Peso Total:"), QStringLiteral("QtdeSaida"), QStringLiteral("sum(Peso)"));
-      break;
-    default: break;
-  }
-  return sql + QStringLiteral(" order by Bloco,Secao,Linha,Codigo");
 }
 
 }  // namespace ListagensEstoqueDados

@@ -30,15 +30,22 @@ void PreencherMoviment(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<
 // with serial numbers, their list in `Detalhada`).
 void PreencherVendaDet(TConexao& tmp, TConexao& rede, TConsulta& produtos, int tipo, const Progresso& progresso = {});
 
+// Type 41: one scratch `vendadet` row per product of the photo statement,
+// with its photo: the stored one as it is, else the picture of its file when
+// the file exists and holds at most 50,000 bytes (a JPEG that cannot be read
+// is told to `danificada` with the reader's error, the product's company and
+// code, and the product goes without a photo).
+using FotoDanificada = std::function<void(const QString& erro, const QString& empresa, const QString& codigo)>;
+void PreencherFotos(TConexao& tmp, TConsulta& produtos, const FotoDanificada& danificada,
+                    const Progresso& progresso = {});
+// The photo of one product as the listing prints it (empty: none).
+// `erroJpeg` gets the reader's error of a JPEG file that cannot be read.
+QByteArray FotoDaListagem(const QByteArray& guardada, const QString& arquivo, QString* erroJpeg = nullptr);
+
 // The grouped types (11, 12, 22, 23, 24, 30, 33, 37, 43): one `movitot` row
 // per section (keys matched without regard to case, the first spelling
 // kept) with its sums, and one `moviment` row per listed product.
 void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QString, Tributo>& tributos,
                      const Progresso& progresso = {});
-
-// The print rows of a grouped listing over the work tables: a heading row
-// per section (`Linha` 0), its products by code (`Linha` 1) and, when
-// `totais`, the summary rows at the end (`Bloco` 1).
-QString SqlImpressaoGrupos(int tipo);
 
 }  // namespace ListagensEstoqueDados

@@ -205,11 +205,55 @@ LayoutColunas LayoutDoTipo(int tipo, const Rotulos& r) {
                   {K, F, D, U, Venda, num(QStringLiteral("Aliquota Icms"), QStringLiteral("Icms"))}, {}}; break;
     default: break;
   }
-  // Formula columns read the computed column of the statement.
+  // The totals: a field, or an expression over the row, each under its column.
+  auto campo = [](int coluna, const char* c) { return TotalColuna{coluna, QString::fromLatin1(c), {}}; };
+  auto expressao = [](int coluna, const char* f) { return TotalColuna{coluna, {}, QString::fromLatin1(f)}; };
+  switch (tipo) {
+    case 3: l.Totais = {campo(5, "Saldo"), expressao(6, "minimo-saldo"), expressao(7, "Peso*saldo")}; break;
+    case 5: l.Totais = {campo(5, "Saldo"), expressao(7, "PrecoVenda*Saldo")}; break;
+    case 6: l.Totais = {campo(5, "Saldo"), expressao(6, "PrecoCusto*Saldo"), expressao(8, "CustoMedio*Saldo")}; break;
+    case 27:
+      l.Totais = {campo(3, "PrecoVenda"), campo(4, "PrecoRevenda"), campo(5, "PrecoCusto"), campo(6, "CustoMedio")};
+      break;
+    case 32: case 39:
+      l.Totais = {campo(5, "Saldo"), expressao(6, "PrecoCompra*saldo"), expressao(7, "PrecoCusto*saldo"),
+                  expressao(8, "PrecoVenda*saldo")};
+      break;
+    case 36:
+      l.Totais = {campo(6, "Saldo"), expressao(7, "PrecoCusto*saldo"), expressao(8, "PrecoVenda*saldo")};
+      break;
+    case 31: case 40: l.Totais = {campo(5, "Total")}; break;
+    default: break;
+  }
+  if (!l.Totais.empty()) l.RotuloTotais = QStringLiteral("Total...:");
+  // The serial and product lists put their caption over the purchase price,
+  // beside the sum of the last column.
+  if (tipo == 31 || tipo == 40) {
+    l.RotuloTotais = QStringLiteral("Total ..:");
+    l.ColunaRotulo = 4;
+  }
+  // Formula columns read the computed column of the statement; a sum of a
+  // column's own expression reads that column, any other expression a
+  // computed column of its own after them.
   int n = 0;
   for (Coluna& c : l.Colunas)
     if (!c.Formula.isEmpty()) c.Campo = QStringLiteral("Formula%1").arg(++n);
+  for (TotalColuna& t : l.Totais) {
+    if (t.Formula.isEmpty()) continue;
+    for (const Coluna& c : l.Colunas)
+      if (c.Formula.compare(t.Formula, Qt::CaseInsensitive) == 0) t.Campo = c.Campo;
+    if (t.Campo.isEmpty()) t.Campo = QStringLiteral("Formula%1").arg(++n);
+  }
   return l;
+}
+
+QStringList FormulasDoLayout(const LayoutColunas& layout) {
+  QStringList formulas;
+  for (const Coluna& c : layout.Colunas)
+    if (!c.Formula.isEmpty()) formulas << c.Formula;
+  for (const TotalColuna& t : layout.Totais)
+    if (!t.Formula.isEmpty() && t.Campo == QStringLiteral("Formula%1").arg(formulas.size() + 1)) formulas << t.Formula;
+  return formulas;
 }
 
 QString ListaSeriais(const std::vector<std::pair<QString, QString>>& seriaisValidades) {
@@ -221,6 +265,13 @@ QString ListaSeriais(const std::vector<std::pair<QString, QString>>& seriaisVali
 
 QString AliquotaProduto(const QString& icmsProprio, const QString& icmsDoCodigo) {
   return icmsProprio.trimmed().isEmpty() ? icmsDoCodigo : icmsProprio.trimmed();
+}
+
+QString SqlFotos(const QString& sqlProdutos, const QString& campoOrdem) {
+  const QString base = QStringLiteral("select recno,empresa,fotoproduto,precovenda,localfotoproduto,codigo,descricao,"
+                                      "unidade,codigofornecedor,saldo from estoque ");
+  const qsizetype p = sqlProdutos.indexOf(QLatin1String("where"));
+  return p >= 0 ? base + sqlProdutos.mid(p) : base + QStringLiteral("order by ") + campoOrdem;
 }
 
 }  // namespace ListagensEstoque

@@ -57,12 +57,31 @@ struct Coluna {
 // Where the rows of a column list come from.
 enum class Fonte { Produtos, Moviment, VendaDet };
 
+// One sum of the totals line, printed under column `Coluna` (from 1): of a
+// field, or of an expression over the row (placed in the statement as
+// "FormulaN" after the columns' own formulas, or the column's own computed
+// column when the expression is the column's).
+struct TotalColuna {
+  int Coluna = 0;
+  QString Campo;
+  QString Formula;
+};
+
 struct LayoutColunas {
   QString Titulo;
   Fonte Origem = Fonte::Produtos;
   std::vector<Coluna> Colunas;
   QString TextoAbaixo;  // field printed in full below each row
+  // The totals line: its caption, the column it starts at (0: the left
+  // edge) and its sums; no sums, no totals line.
+  QString RotuloTotais;
+  int ColunaRotulo = 0;
+  std::vector<TotalColuna> Totais;
 };
+
+// The computed columns a layout puts into the product statement, in the
+// order of their "FormulaN" names.
+QStringList FormulasDoLayout(const LayoutColunas& layout);
 
 // The layout of a column-list type (02 to 10, 13 to 21, 25 to 27, 29, 31,
 // 32, 34 to 36, 38 to 42); an empty title for any other type.
@@ -80,5 +99,10 @@ QString ListaSeriais(const std::vector<std::pair<QString, QString>>& seriaisVali
 // The ICMS rate of a product: its own rate when not blank, else the rate of
 // its tax code (empty when the code is unknown).
 QString AliquotaProduto(const QString& icmsProprio, const QString& icmsDoCodigo);
+
+// The statement of the listing with photos: the photo columns of the
+// products, restricted by the handed-over statement from its first "where"
+// on (kept whole), or ordered by the sort column when it has none.
+QString SqlFotos(const QString& sqlProdutos, const QString& campoOrdem);
 
 }  // namespace ListagensEstoque

@@ -16,6 +16,10 @@
 #include "platform/banco.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
+#include "reports/generico02.h"
+#include "reports/generico05.h"
+#include "reports/impgenerico02.h"
+#include "reports/impgenerico03.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -28,13 +32,6 @@ namespace {
 using ListagensEstoque::Coluna;
 
 QString literalImpressao(const QString& s) { return QLatin1Char('\'') + EscaparSql(s) + QLatin1Char('\''); }
-
-// A money column of the analytic card as text ("1.234,50").
-QString dinheiroImpressao(const char* campo) {
-  return QStringLiteral("format(ifnull(%1,0),2,'de_DE')").arg(QLatin1String(campo));
-}
-
-QString textoImpressao(const char* campo) { return QStringLiteral("ifnull(%1,'')").arg(QLatin1String(campo)); }
 
 // Width of a column in report pixels: descriptions take what the page leaves.
 int larguraImpressao(const Coluna& c, int colunas) {
@@ -110,12 +107,22 @@ TEstoqueImpressao::~TEstoqueImpressao() {
   // The column list must not keep reading this window's data.
   if (Generico01 && (Generico01->PrGenerico01->Dados == Estoque.get() || Generico01->PrGenerico01->Dados == Moviment.get()))
     Generico01->PrGenerico01->Dados = nullptr;
+  if (Generico05 && Generico05->PrGenerico01->Dados == Estoque.get()) Generico05->PrGenerico01->Dados = nullptr;
+  if (ImpGenerico03 && ImpGenerico03->Dados == Estoque.get()) ImpGenerico03->Dados = nullptr;
+  // Nor the grouped listings its work tables and section hooks.
+  for (TRelatorioSecoes* r : {static_cast<TRelatorioSecoes*>(ImpGenerico02.data()),
+                              Generico02 ? Generico02->PrGenerico02 : nullptr})
+    if (r && r->Mestre == MoviTot.get()) {
+      r->Mestre = r->Detalhe = nullptr;
+      r->AoMudarMestre = nullptr;
+    }
 }
 
 void TEstoqueImpressao::FormCreate() {
   TFormProceda& p = AtalhosHub::hub();
   Estoque = std::make_unique<TConsulta>(&p.VarnelRede, QStringLiteral("Estoque"));
   Moviment = std::make_unique<TConsulta>(&p.Tmp, QStringLiteral("Moviment"));
+  MoviTot = std::make_unique<TConsulta>(&p.Tmp, QStringLiteral("MoviTot"));
   CbEmpresaPreview->clear();
   try {
     TConsulta q(&p.Tmp);
@@ -196,6 +203,7 @@ void TEstoqueImpressao::BtSigaClick() {
   const int tipo = ListagensEstoque::TipoDoTexto(CbTipoListagem->currentItem()->text());
   QApplication::setOverrideCursor(Qt::BusyCursor);
   try {
+    m_empresa = empresa;
     montarImpressao(tipo, ListagensEstoque::SqlComEmpresa(m_sql, empresa));
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
@@ -212,11 +220,12 @@ void TEstoqueImpressao::BtSigaClick() {
 void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
   TFormProceda& p = AtalhosHub::hub();
   using namespace ListagensEstoque;
-  TGenerico01& modelo = CriarGenerico01();
+  // The monthly count sheet is the landscape list; every other, the portrait one.
+  TGenerico01& modelo = tipo == 28 ? static_cast<TGenerico01&>(CriarGenerico05()) : CriarGenerico01();
   modelo.Limpar();
   modelo.PrGenerico01->Dados = nullptr;
   modelo.TamanhoFonte = 8;
-  modelo.PrGenerico01->Orientacao = QPageLayout::Portrait;
+  modelo.PrGenerico01->Orientacao = tipo == 28 ? QPageLayout::Landscape : QPageLayout::Portrait;
   modelo.TituloSecundario->setText(p.NomeEmpresa.Text);
   modelo.Imagem->setPixmap(p.LogoEmpresa);
   modelo.TituloTerciario->setText(m_filtro);
@@ -234,10 +243,7 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
   if (TipoColunas(tipo)) {
     LayoutColunas layout = LayoutDoTipo(tipo, Rotulos);
     modelo.TituloPrincipal->setText(layout.Titulo);
-    QStringList formulas;
-    for (const Coluna& c : layout.Colunas)
-      if (!c.Formula.isEmpty()) formulas << c.Formula;
-    abrirProdutos(SqlComFormulas(sql, formulas));
+    abrirProdutos(SqlComFormulas(sql, FormulasDoLayout(layout)));
     dados = Estoque.get();
     if (layout.Origem != Fonte::Produtos) {
       TConexao& tmp = p.Tmp;
@@ -247,6 +253,23 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
         ListagensEstoqueDados::PreencherMoviment(tmp, *Estoque, tipo, tributos, passo);
         Moviment->Close();
         Moviment->SetSQL(QStringLiteral("select * from moviment order by Recno"));
+      } else if (tipo == 41) {
+        // The photos come from a statement of their own, on the same products.
+        TConsulta fotos(&p.VarnelRede);
+        fotos.SetSQL(SqlComEmpresa(SqlFotos(m_sql, m_ordem), m_empresa));
+        fotos.Open();
+        ProgressoImpressao->setMaximum(std::max(1, fotos.RecordCount()));
+        ListagensEstoqueDados::PreencherFotos(
+            tmp, fotos,
+            [](const QString& erro, const QString& empresa, const QString& codigo) {
+              MostrarMensagem(erro + QStringLiteral(" foto do produto [") + empresa + QLatin1Char(' ') + codigo +
+                                  QStringLiteral(" ] danificada ou fora de padrão"),
+                              kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 2);
+            },
+            passo);
+        Moviment->Close();
+        Moviment->SetSQL(QStringLiteral("select * from vendadet order by Recno"));
+        modelo.DbFoto->setToolTip(QStringLiteral("FotoProduto"));
       } else {
         ListagensEstoqueDados::PreencherVendaDet(tmp, p.VarnelRede, *Estoque, tipo, passo);
         Moviment->Close();
@@ -257,75 +280,27 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
     }
     colunas = layout.Colunas;
     if (!layout.TextoAbaixo.isEmpty()) modelo.DbTexto->setToolTip(layout.TextoAbaixo);
+    for (size_t i = 0; i < layout.Totais.size(); ++i) {
+      TGenerico01::Soma soma;
+      if (i == 0) soma.Rotulo = layout.RotuloTotais;
+      soma.Campo = layout.Totais[i].Campo;
+      soma.ColunaSoma = layout.Totais[i].Coluna;
+      soma.ColunaRotulo = layout.ColunaRotulo;
+      modelo.Somas.push_back(soma);
+    }
   } else if (TipoAgrupado(tipo)) {
-    static const std::map<int, const char*> titulos = {
-        {11, "Listagem por Grupo com Custo"}, {12, "Listagem por SubGrupo com Custo"},
-        {33, "Listagem por SubGrupo com Custo"}, {43, "Listagem por Unidade com Custo"},
-        {23, "Lista de Preço por Grupo"},       {24, "Lista de Preço por Grupo"},
-        {30, "Lista de Preço preço por Grupo"}, {22, "Listagem por Fornecedor"},
-        {37, "Listagem por Sub Grupo com Peso"}};
-    modelo.TituloPrincipal->setText(QString::fromUtf8(titulos.at(tipo)));
-    modelo.TituloTerciario->setText(TituloOrdenado(m_filtro, m_ordem));
     abrirProdutos(sql);
     const auto tributos =
         tipo == 30 ? ListagensEstoqueDados::LerTributos(p.VarnelRede) : QMap<QString, ListagensEstoqueDados::Tributo>();
     ListagensEstoqueDados::PreencherGrupos(p.Tmp, *Estoque, tipo, tributos, passo);
-    Moviment->Close();
-    Moviment->SetSQL(ListagensEstoqueDados::SqlImpressaoGrupos(tipo));
-    Moviment->Open();
-    dados = Moviment.get();
-    auto num = [](const QString& t, const char* c) { return Coluna{t, QString::fromLatin1(c), {}, true, false}; };
-    auto txt = [](const QString& t, const char* c) { return Coluna{t, QString::fromLatin1(c), {}, false, false}; };
-    const Coluna K = txt(QStringLiteral("Código"), "Codigo"), D = txt(QStringLiteral("Descrição do Produto"), "Descricao");
-    const Coluna V = num(Rotulos.Venda, "PrecoVenda");
-    switch (tipo) {
-      case 23: case 24: colunas = {K, D, V}; break;
-      case 30:
-        colunas = {K, D, txt(QStringLiteral("Unidade"), "Unidade"), num(Rotulos.Custo(), "PrecoCusto"), V,
-                   num(Rotulos.Promocao, "PrecoCustoMedio"), num(QStringLiteral("%Aliq"), "PrecoCompra"),
-                   txt(QStringLiteral("Cód Fis"), "Empresa")};
-        break;
-      case 22:
-        colunas = {K, D, num(QStringLiteral("Saldo"), "Saldo"), txt(QStringLiteral("Und"), "Unidade"), V,
-                   num(QStringLiteral("Preço Custo"), "PrecoCusto"), num("Total " + Rotulos.Moeda, "TotalVenda")};
-        break;
-      case 37:
-        colunas = {K, D, num(QStringLiteral("Peso"), "QtdeSaida"), num(Rotulos.Custo(), "PrecoCusto"),
-                   num(Rotulos.Revenda, "ValorSaida"), V, num(QStringLiteral("Saldo"), "Saldo")};
-        break;
-      default:
-        colunas = {K, D, num(QStringLiteral("Saldo"), "Saldo"), V, num(QStringLiteral("Custo Médio"), "PrecoCustoMedio"),
-                   num(Rotulos.Custo(), "PrecoCusto"), num(QStringLiteral("Inventário"), "TotalVenda")};
-        break;
-    }
+    montarImpressao02(tipo);
+    return;
   } else if (tipo == 1) {
-    // The card: code, description, group and subgroup on the line, the
-    // supplier, location, classifications, codes, prices and stock below.
-    modelo.TituloPrincipal->setText(QStringLiteral("Listagem Analítica de Estoque"));
-    modelo.TituloTerciario->setText(TituloOrdenado(m_filtro, m_ordem));
-    const QString linha2 = QStringLiteral("concat('Fornec ',%1,'   Localização ',%2,'   ',%3,': ',%4,'   ',%5,': ',%6,'   ',%7,': ',%8)")
-                               .arg(textoImpressao("Fornecedor"), textoImpressao("localizacao"),
-                                    literalImpressao(Rotulos.Extra1), textoImpressao("EstoqueExtra1"),
-                                    literalImpressao(Rotulos.Extra2), textoImpressao("EstoqueExtra2"),
-                                    literalImpressao(Rotulos.Extra3), textoImpressao("EstoqueExtra3"));
-    const QString linha3 =
-        QStringLiteral("concat('Cod Fab: ',%1,'   ',%2,' ',%3,'   ',%4,' ',%5,'   ',%6,' ',%7,'   Mínimo: ',%8,'   Saldo: ',%9)")
-            .arg(textoImpressao("CodigoFornecedor"), literalImpressao(Rotulos.Moeda + " Custo:"), dinheiroImpressao("PrecoCusto"),
-                 literalImpressao(Rotulos.Moeda + " Compra:"), dinheiroImpressao("PrecoCompra"), literalImpressao(Rotulos.Venda),
-                 dinheiroImpressao("PrecoVenda"), dinheiroImpressao("minimo"), dinheiroImpressao("saldo"));
-    abrirProdutos(SqlComFormulas(sql, {QStringLiteral("concat('-- ',%1)").arg(textoImpressao("descricao")),
-                                       QStringLiteral("concat('Grupo: ',%1)").arg(textoImpressao("grupo")),
-                                       QStringLiteral("concat('Sub-Grupo: ',%1)").arg(textoImpressao("subgrupo")),
-                                       QStringLiteral("concat(%1,char(10),%2)").arg(linha2, linha3)}));
-    dados = Estoque.get();
-    colunas = {Coluna{QStringLiteral("Código"), QStringLiteral("codigo"), {}, false, false},
-               Coluna{QStringLiteral("Descrição"), QStringLiteral("Formula1"), {}, false, false},
-               Coluna{QStringLiteral("Grupo"), QStringLiteral("Formula2"), {}, false, false},
-               Coluna{QStringLiteral("Sub-Grupo"), QStringLiteral("Formula3"), {}, false, false}};
-    modelo.DbTexto->setToolTip(QStringLiteral("Formula4"));
+    abrirProdutos(sql);
+    montarImpressao03();
+    return;
   } else if (tipo == 28) {
     modelo.TituloPrincipal->setText(QStringLiteral("Listagem para Contagem de Estoque Mensal"));
-    modelo.PrGenerico01->Orientacao = QPageLayout::Landscape;
     abrirProdutos(sql);
     dados = Estoque.get();
     colunas = {Coluna{QStringLiteral("Código"), QStringLiteral("Codigo"), {}, false, false},
@@ -350,6 +325,134 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
   ProgressoImpressao->setValue(0);
   QApplication::restoreOverrideCursor();
   PreImpressaoRelatorio(&modelo, modelo.PrGenerico01, QStringLiteral("S"), true, QString(), QString());
+}
+
+void TEstoqueImpressao::montarImpressao02(int tipo) {
+  TFormProceda& p = AtalhosHub::hub();
+  ProgressoImpressao->setValue(0);
+  const bool formulario = tipo == 22 || tipo == 37;
+  TRelatorioSecoes& r = formulario ? *CriarGenerico02().PrGenerico02 : static_cast<TRelatorioSecoes&>(CriarImpGenerico02());
+  r.Limpar();
+  static const std::map<int, const char*> titulos = {
+      {11, "Listagem por Grupo com Custo"}, {12, "Listagem por SubGrupo com Custo"},
+      {33, "Listagem por SubGrupo com Custo"}, {43, "Listagem por Unidade com Custo"},
+      {23, "Lista de Preço por Grupo"},       {24, "Lista de Preço por Grupo"},
+      {30, "Lista de Preço preço por Grupo"}, {22, "Listagem por Fornecedor"},
+      {37, "Listagem por Sub Grupo com Peso"}};
+  static const std::map<int, const char*> secoes = {{11, "Grupo"},    {12, "SubGrupo"}, {33, "SubGrupo"},
+                                                    {43, "Unidade"},  {23, "Grupo:"},   {24, "Grupo:"},
+                                                    {30, "Grupo:"},   {22, "Fornecedor"}, {37, "Sub Grupo"}};
+  r.TituloPrincipal->setText(QString::fromUtf8(titulos.at(tipo)));
+  r.TituloSecundario->setText(p.NomeEmpresa.Text);
+  r.TituloTerciario->setText(ListagensEstoque::TituloOrdenado(m_filtro, m_ordem));
+  r.Imagem->setPixmap(p.LogoEmpresa);
+  r.MasterLabel->setText(QString::fromUtf8(secoes.at(tipo)));
+  r.MasterDb->setToolTip(QStringLiteral("Descricao"));
+
+  auto num = [](const QString& t, const char* c) { return Coluna{t, QString::fromLatin1(c), {}, true, false}; };
+  auto txt = [](const QString& t, const char* c) { return Coluna{t, QString::fromLatin1(c), {}, false, false}; };
+  const Coluna K = txt(QStringLiteral("Código"), "Codigo"), D = txt(QStringLiteral("Descrição do Produto"), "Descricao");
+  const Coluna V = num(Rotulos.Venda, "PrecoVenda");
+  std::vector<Coluna> colunas;
+  switch (tipo) {
+    case 23: case 24: colunas = {K, D, V}; break;
+    case 30:
+      colunas = {K, D, txt(QStringLiteral("Unidade"), "Unidade"), num(Rotulos.Custo(), "PrecoCusto"), V,
+                 num(Rotulos.Promocao, "PrecoCustoMedio"), num(QStringLiteral("%Aliq"), "PrecoCompra"),
+                 txt(QStringLiteral("Cód Fis"), "Empresa")};
+      break;
+    case 22:
+      colunas = {K, D, num(QStringLiteral("Saldo"), "Saldo"), txt(QStringLiteral("Und"), "Unidade"), V,
+                 num(QStringLiteral("Preço Custo"), "PrecoCusto"), num("Total " + Rotulos.Moeda, "TotalVenda")};
+      r.Somas = {{QStringLiteral("Qtde Itens:"), QStringLiteral("SUM(MoviTot.saldo)")},
+                 {QStringLiteral("Est.Valor Venda:"), QStringLiteral("SUM(MoviTot.qtdesaida)")},
+                 {QStringLiteral("Est.Valor Custo:"), QStringLiteral("SUM(MoviTot.qtdeentrada)")}};
+      break;
+    case 37:
+      colunas = {K, D, num(QStringLiteral("Peso"), "QtdeSaida"), num(Rotulos.Custo(), "PrecoCusto"),
+                 num(Rotulos.Revenda, "ValorSaida"), V, num(QStringLiteral("Saldo"), "Saldo")};
+      // The weights of each section under it, and of all sections at the end.
+      r.RotuloParcial = QStringLiteral("Peso:");
+      r.CampoParcial = QStringLiteral("QtdeSaida");
+      r.ColunaParcial = 3;
+      r.Somas = {{QStringLiteral("Peso Total:"), QStringLiteral("SUM(MoviTot.Peso)")}};
+      break;
+    default:
+      colunas = {K, D, num(QStringLiteral("Saldo"), "Saldo"), V, num(QStringLiteral("Custo Médio"), "PrecoCustoMedio"),
+                 num(Rotulos.Custo(), "PrecoCusto"), num(QStringLiteral("Inventário"), "TotalVenda")};
+      r.Somas = {{QStringLiteral("Qtde Itens:"), QStringLiteral("SUM(MoviTot.Saldo)"), QString()},
+                 {QStringLiteral("Est.Valor Venda:"), QStringLiteral("SUM(MoviTot.QtdeSaida)")},
+                 {QStringLiteral("Est.Valor Custo Médio:"), QStringLiteral("SUM(MoviTot.QtdeEntrada)")},
+                 {QStringLiteral("Lucro Bruto Previsto:"), QStringLiteral("SUM(MoviTot.QtdeSaida)-SUM(MoviTot.QtdeEntrada)")},
+                 {QStringLiteral("Custo:"), QStringLiteral("SUM(MoviTot.SaldoHistorico)")}};
+      break;
+  }
+  // The price list by group starts every group on a page of its own.
+  r.SecaoPorPagina = tipo == 23;
+  const int n = int(colunas.size());
+  for (int i = 0; i < n; ++i) {
+    const Coluna& c = colunas[size_t(i)];
+    r.DefinirColuna(i + 1, c.Titulo, larguraImpressao(c, n), c.Campo, c.Numero ? Qt::AlignRight : Qt::AlignLeft);
+  }
+  // The sections in alphabetical order, each re-reading its products.
+  MoviTot->Close();
+  MoviTot->SetSQL(QStringLiteral("select * from movitot order by Descricao"));
+  MoviTot->Open();
+  r.Mestre = MoviTot.get();
+  r.Detalhe = Moviment.get();
+  r.AoMudarMestre = [this, tipo] {
+    const QString secao = MoviTot->FieldByName(QStringLiteral("Descricao")).AsString();
+    if (tipo == 22)
+      ScrollTipoX(secao);
+    else
+      ScrollTipo11(secao);
+  };
+  QApplication::restoreOverrideCursor();
+  PreImpressaoRelatorio(formulario ? static_cast<QWidget*>(Generico02.data()) : &r, &r, QStringLiteral("S"), true,
+                        QString(), QString());
+}
+
+void TEstoqueImpressao::montarImpressao03() {
+  TFormProceda& p = AtalhosHub::hub();
+  TImpGenerico03& r = CriarImpGenerico03();
+  r.Limpar();
+  r.Orientacao = QPageLayout::Portrait;
+  r.TituloPrincipal->setText(QStringLiteral("Listagem Analítica de Estoque"));
+  r.TituloSecundario->setText(p.NomeEmpresa.Text);
+  r.TituloTerciario->setText(ListagensEstoque::TituloOrdenado(m_filtro, m_ordem));
+  r.Imagem->setPixmap(p.LogoEmpresa);
+  // The card: three lines of caption and value pairs per product.
+  r.AlturaBanda = 52;
+  const QString& moeda = Rotulos.Moeda;
+  const struct {
+    QString Rotulo;
+    int EsqR, LargR;
+    const char* Campo;
+    int EsqC, LargC, Topo;
+  } pares[] = {
+      {{}, 4, 0, "codigo", 4, 58, 2},
+      {QStringLiteral("--"), 64, 12, "descricao", 76, 328, 2},
+      {QStringLiteral("Grupo:"), 408, 38, "grupo", 446, 128, 2},
+      {QStringLiteral("Sub-Grupo:"), 576, 59, "subgrupo", 635, 110, 2},
+      {QStringLiteral("Fornec"), 4, 50, "Fornecedor", 54, 170, 18},
+      {QStringLiteral("Localização"), 226, 58, "localizacao", 284, 74, 18},
+      {Rotulos.Extra1 + QLatin1Char(':'), 360, 60, "EstoqueExtra1", 420, 85, 18},
+      {Rotulos.Extra2 + QLatin1Char(':'), 507, 56, "EstoqueExtra2", 563, 64, 18},
+      {Rotulos.Extra3 + QLatin1Char(':'), 629, 47, "EstoqueExtra3", 676, 70, 18},
+      {QStringLiteral("Cod Fab:"), 4, 44, "CodigoFornecedor", 48, 102, 34},
+      {moeda + QStringLiteral(" Custo:"), 152, 49, "PrecoCusto", 201, 53, 34},
+      {moeda + QStringLiteral(" Compra:"), 256, 59, "PrecoCompra", 315, 52, 34},
+      {Rotulos.Venda, 369, 53, "PrecoVenda", 422, 70, 34},
+      {QStringLiteral("Mínimo:"), 589, 40, "minimo", 629, 42, 34},
+      {QStringLiteral("Saldo:"), 672, 35, "saldo", 707, 40, 34},
+  };
+  int n = 0;
+  for (const auto& c : pares)
+    r.DefinirPar(++n, c.Rotulo, c.EsqR, c.LargR, QString::fromLatin1(c.Campo), c.EsqC, c.LargC, c.Topo);
+  r.Dados = Estoque.get();
+  ProgressoImpressao->setValue(0);
+  QApplication::restoreOverrideCursor();
+  PreImpressaoRelatorio(&r, &r, QStringLiteral("S"), true, QString(), QString());
 }
 
 void TEstoqueImpressao::ScrollTipo11(const QString& secao) {

@@ -45,16 +45,20 @@ public:
   QPushButton *BtSiga = nullptr, *BtSair = nullptr;
   QWidget* PnEstoque = nullptr;
 
-  std::unique_ptr<TConsulta> Estoque, Moviment;
+  std::unique_ptr<TConsulta> Estoque, Moviment, MoviTot;
   ListagensEstoque::Rotulos Rotulos;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-  QString m_sql, m_filtro, m_ordem;
+  QString m_sql, m_filtro, m_ordem, m_empresa;
   void FormCreate();
   void montarImpressao(int tipo, const QString& sql);
+  // The grouped listings on their master/detail templates.
+  void montarImpressao02(int tipo);
+  // The analytic card (type 01) on the caption/value template.
+  void montarImpressao03();
   void progresso(int n);
 };
 

@@ -65,5 +65,25 @@ TEST(ListagensEstoque, FormulasNaListaDeColunas) {
     EXPECT_EQ(LayoutDoTipo(tipo, Rotulos{}).Titulo.isEmpty(), !TipoColunas(tipo)) << tipo;
 }
 
+TEST(ListagensEstoque, FormulasDasSomasDepoisDasColunas) {
+  // Type 06: its column's own expression is summed from that column, the
+  // other expression gets a computed column of its own.
+  const LayoutColunas l = LayoutDoTipo(6, Rotulos{});
+  EXPECT_EQ(FormulasDoLayout(l), (QStringList{"CustoMedio*Saldo", "PrecoCusto*Saldo"}));
+  ASSERT_EQ(l.Totais.size(), 3u);
+  EXPECT_EQ(l.Totais[1].Campo, QStringLiteral("Formula2"));
+  EXPECT_EQ(l.Totais[2].Campo, QStringLiteral("Formula1"));
+}
+
+TEST(ListagensEstoque, ConsultaDasFotosComFiltroInteiro) {
+  const QString base = QStringLiteral("select recno,empresa,fotoproduto,precovenda,localfotoproduto,codigo,descricao,"
+                                      "unidade,codigofornecedor,saldo from estoque ");
+  const QString longo = QStringLiteral("where Grupo='A' and Descricao like '%") + QString(160, QLatin1Char('x')) +
+                        QStringLiteral("%' order by Codigo");
+  EXPECT_EQ(SqlFotos(QStringLiteral("select * from estoque ") + longo, QStringLiteral("Codigo")), base + longo);
+  EXPECT_EQ(SqlFotos(QStringLiteral("select * from estoque"), QStringLiteral("Descricao")),
+            base + QStringLiteral("order by Descricao"));
+}
+
 }  // namespace
 }  // namespace ListagensEstoque

@@ -7,7 +7,7 @@
 #include "platform/aplicacao.h"
 #include "printing/regras/saida_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
-#include "reports/generico01.h"
+#include "reports/impgenerico02.h"
 #include "shared/vizinhos.h"
 #include "stock/telas/estoque_impressao.h"
 
@@ -36,7 +36,8 @@ TEST_F(ImpressaoPeloCadastro, ListagemPorGrupoDoBotaoImprimir) {
       janela.BtSigaClick();
     } catch (const EAbort&) {
     }
-    for (const auto& folha : Generico01->PrGenerico01->Paginas().Folhas)
+    if (!ImpGenerico02) return true;
+    for (const auto& folha : ImpGenerico02->Paginas().Folhas)
       for (const auto& t : LerConteudo(*folha).Textos) textos << t.Texto;
     return true;
   };
@@ -47,7 +48,7 @@ TEST_F(ImpressaoPeloCadastro, ListagemPorGrupoDoBotaoImprimir) {
   EXPECT_TRUE(textos.contains(QStringLiteral("00001")) && textos.contains(QStringLiteral("00002")));
   EXPECT_FALSE(textos.contains(QStringLiteral("00003")));  // the other company's
   delete PreImprimeNovo.data();
-  delete Generico01.data();
+  delete ImpGenerico02.data();
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -14,6 +18,10 @@
 #include "printing/regras/saida_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
+#include "reports/generico02.h"
+#include "reports/generico05.h"
+#include "reports/impgenerico02.h"
+#include "reports/impgenerico03.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "stock/telas/estoque_impressao.h"
@@ -38,10 +46,17 @@ protected:
     Rede("delete from estoque");
     Proceda->ApelidoUsuario.Text = "ANA";
     Proceda->MultiEmpresa.Text = "N";
+    RelatorioMostrado() = [this](TRelatorio& r) { mostrado = &r; };
   }
   void TearDown() override {
+    RelatorioMostrado() = nullptr;
+    janela.reset();
     delete PreImprimeNovo.data();
     delete Generico01.data();
+    delete Generico02.data();
+    delete Generico05.data();
+    delete ImpGenerico02.data();
+    delete ImpGenerico03.data();
     TesteComBanco::TearDown();
   }
   void Rede(const QString& sql) { Sql(sql, Nome()); }
@@ -54,6 +69,7 @@ protected:
   // Runs listing `tipo` over the statement; the texts drawn on every page.
   QStringList Listar(int tipo, const QString& sql = QStringLiteral("select * from estoque order by Codigo")) {
     janela = std::make_unique<TEstoqueImpressao>();
+    mostrado = nullptr;
     janela->Preparar(sql, QString(), QStringLiteral("Codigo"));
     janela->CbTipoListagem->setCurrentRow(tipo - 1);
     EXPECT_THROW(janela->BtSigaClick(), EAbort);
@@ -61,14 +77,20 @@ protected:
   }
   QStringList Textos() {
     QStringList t;
-    const TPaginasRelatorio& paginas = Generico01->PrGenerico01->Paginas();
+    if (!mostrado) return t;
+    const TPaginasRelatorio& paginas = mostrado->Paginas();
     for (const auto& folha : paginas.Folhas)
       for (const auto& texto : LerConteudo(*folha).Textos) t << texto.Texto;
     return t;
   }
+  // The rows the pages hold: products, and the section headings of the
+  // grouped listings.
   int LinhasListadas() const {
     int n = 0;
-    for (const auto& f : Generico01->PrGenerico01->Folhas()) n += int(f.size());
+    if (const auto* lista = qobject_cast<TRelatorioLista*>(mostrado))
+      for (const auto& f : lista->Folhas()) n += int(f.size());
+    if (const auto* secoes = qobject_cast<TRelatorioSecoes*>(mostrado))
+      for (const auto& f : secoes->Folhas()) n += int(f.size());
     return n;
   }
   void Tecla(QWidget* w, int tecla) {
@@ -76,6 +98,7 @@ protected:
     QApplication::sendEvent(w, &e);
   }
   std::unique_ptr<TEstoqueImpressao> janela;
+  QPointer<TRelatorio> mostrado;  // the report the last listing previewed
 };
 
 TEST_F(EstoqueImpressaoTela, EmpresaEscolhidaEntraAntesDaOrdem) {
@@ -124,6 +147,98 @@ TEST_F(EstoqueImpressaoTela, ListasDeColunas) {
   }
 }
 
+TEST_F(EstoqueImpressaoTela, TotaisSobSuasColunas) {
+  // Three products at a sale price of 10,00 with balances 1, 2 and 4.
+  for (const char* p : {"001", "002", "004"})
+    Produto(QString::fromLatin1(p), "PrecoVenda,PrecoRevenda,PrecoCusto,CustoMedio,PrecoCompra,Peso,Minimo,Saldo",
+            QStringLiteral("10,4,2,3,1,0.5,0,%1").arg(QString::fromLatin1(p).toInt()));
+  const struct {
+    int tipo;
+    const char* rotulo;
+    std::vector<const char*> somas;
+  } casos[] = {
+      {27, "Total...:", {"30,00", "12,00", "6,00", "9,00"}},  // unit prices, whatever the balances
+      {3, "Total...:", {"7,00", "-7,00", "3,50"}},
+      {5, "Total...:", {"7,00", "70,00"}},
+      {6, "Total...:", {"7,00", "14,00", "21,00"}},
+      {32, "Total...:", {"7,00", "14,00", "70,00"}},
+      {36, "Total...:", {"7,00", "14,00", "70,00"}},
+      {39, "Total...:", {"7,00", "14,00", "70,00"}},
+      {40, "Total ..:", {"7,00"}},
+  };
+  for (const auto& c : casos) {
+    const QStringList t = Listar(c.tipo);
+    EXPECT_EQ(LinhasListadas(), 3) << c.tipo;
+    EXPECT_TRUE(t.contains(QString::fromLatin1(c.rotulo))) << c.tipo << "\n" << t.join('|').toStdString();
+    for (const char* p : c.somas)
+      EXPECT_TRUE(t.contains(QString::fromLatin1(p))) << c.tipo << " " << p << "\n" << t.join('|').toStdString();
+  }
+  // The sale price's sum ends where its column's values end, also when the
+  // columns are shrunk to fit the page.
+  for (int tipo : {27, 39}) {
+    Listar(tipo);
+    const TConteudoFolha folha = LerConteudo(*mostrado->Paginas().Folhas.back());
+    auto direita = [&folha](const char* texto) {
+      for (const auto& x : folha.Textos)
+        if (x.Texto == QString::fromLatin1(texto)) return x.Posicao.x() + x.Largura;
+      return -1.0;
+    };
+    const char* soma = tipo == 27 ? "30,00" : "70,00";
+    ASSERT_GT(direita("10,00"), 0) << tipo;
+    EXPECT_NEAR(direita(soma), direita("10,00"), 1.0) << tipo;
+  }
+  EXPECT_FALSE(Listar(26).contains(QStringLiteral("Total...:")));
+}
+
+TEST_F(EstoqueImpressaoTela, FotosGuardadasOuDeArquivosPequenos) {
+  QTemporaryDir pasta;
+  QImage figura(16, 12, QImage::Format_RGB32);
+  figura.fill(Qt::blue);
+  QByteArray jpeg;
+  QBuffer b(&jpeg);
+  b.open(QIODevice::WriteOnly);
+  figura.save(&b, "JPEG");
+  auto arquivo = [&](const char* nome, const QByteArray& conteudo) {
+    const QString caminho = pasta.filePath(QString::fromLatin1(nome));
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(conteudo);
+    return caminho;
+  };
+  const QString bom = arquivo("bom.jpg", jpeg);
+  const QString grande = arquivo("grande.jpg", jpeg + QByteArray(50001 - jpeg.size(), '\0'));
+  const QString ruim = arquivo("ruim.jpg", QByteArray("nada de jpeg aqui"));
+  const struct {
+    const char* codigo;
+    QString local;
+    bool guardada, comFoto;
+  } casos[] = {
+      {"001", ruim, true, true},    // the stored photo; its file never read
+      {"002", grande, false, false},  // 50,001 bytes: skipped
+      {"003", ruim, false, false},  // damaged: told, and no photo
+      {"004", bom, false, true},
+  };
+  for (const auto& c : casos)
+    Produto(QString::fromLatin1(c.codigo), "Saldo,PrecoVenda,localfotoproduto,fotoproduto",
+            QStringLiteral("3,10,'%1',%2").arg(c.local, c.guardada ? "0x" + QString::fromLatin1(jpeg.toHex()) : "null"));
+  const QStringList t = Listar(41);
+  EXPECT_EQ(LinhasListadas(), 4);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" foto do produto [LOJA 003 ] danificada ou fora de padrão")));
+  EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("[LOJA 001 ]")));
+  TConsulta q(&Proceda->Tmp);
+  q.SetSQL(QStringLiteral("select Codigo, FotoProduto is not null from vendadet order by Codigo"));
+  q.Open();
+  for (const auto& c : casos) {
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(1).AsInteger() == 1, c.comFoto) << c.codigo;
+    q.Next();
+  }
+  size_t figuras = 0;
+  for (const auto& folha : mostrado->Paginas().Folhas) figuras += LerConteudo(*folha).Imagens.size();
+  EXPECT_EQ(figuras, 2u);
+  EXPECT_TRUE(t.contains(QStringLiteral("Listagem de Saldo")));
+}
+
 TEST_F(EstoqueImpressaoTela, SeriaisSoDosProdutosQueOsTem) {
   Produto("001");
   Produto("002");
@@ -155,6 +270,23 @@ TEST_F(EstoqueImpressaoTela, GruposSemDiferencaDeCaixa) {
   EXPECT_EQ(LinhasListadas(), 3 + 4);                          // three sections, four products
 }
 
+TEST_F(EstoqueImpressaoTela, SecoesEmOrdemEListaDePrecoUmGrupoPorPagina) {
+  Produto("001", "Grupo,PrecoVenda", "'Bebidas',10");
+  Produto("002", "Grupo,PrecoVenda", "'Adegas',20");
+  Produto("003", "Grupo,PrecoVenda", "'Adegas',30");
+  for (int tipo : {24, 23}) {
+    const QStringList t = Listar(tipo);
+    const auto* secoes = qobject_cast<TRelatorioSecoes*>(mostrado);
+    ASSERT_TRUE(secoes) << tipo;
+    EXPECT_LT(t.indexOf(QStringLiteral("Grupo: Adegas")), t.indexOf(QStringLiteral("Grupo: Bebidas"))) << tipo;
+    EXPECT_LT(t.indexOf(QStringLiteral("Produto 002")), t.indexOf(QStringLiteral("Produto 003"))) << tipo;
+    // 24 runs on; 23 starts each group on a page of its own.
+    std::vector<size_t> porFolha;
+    for (const auto& f : secoes->Folhas()) porFolha.push_back(f.size());
+    EXPECT_EQ(porFolha, (tipo == 24 ? std::vector<size_t>{5} : std::vector<size_t>{3, 2})) << tipo;
+  }
+}
+
 TEST_F(EstoqueImpressaoTela, PesosPorSubGrupoEFornecedorObrigatorio) {
   Produto("001", "SubGrupo,Grupo,Fornecedor,Peso,Saldo", "'S','G','ACME',2,10");
   Produto("002", "SubGrupo,Grupo,Peso,Saldo", "'S','G',2,5");
@@ -179,7 +311,9 @@ TEST_F(EstoqueImpressaoTela, FolhaMensalSemValoresNosMeses) {
   EXPECT_EQ(LinhasListadas(), 1);
   for (const char* mes : {"Jan", "Jun", "Dez"}) EXPECT_TRUE(t.contains(QString::fromLatin1(mes)));
   EXPECT_FALSE(t.join(' ').contains(QStringLiteral("7,00")));
-  EXPECT_EQ(Generico01->PrGenerico01->Orientacao, QPageLayout::Landscape);
+  ASSERT_TRUE(Generico05);
+  EXPECT_EQ(mostrado, Generico05->PrGenerico01);
+  EXPECT_EQ(Generico05->PrGenerico01->Orientacao, QPageLayout::Landscape);
 }
 
 TEST_F(EstoqueImpressaoTela, CartaoAnaliticoOrdenado) {
@@ -187,7 +321,7 @@ TEST_F(EstoqueImpressaoTela, CartaoAnaliticoOrdenado) {
   const QStringList t = Listar(1);
   EXPECT_TRUE(t.contains(QStringLiteral("Todo o Arquivo Ordenado por Codigo")));
   EXPECT_TRUE(t.join(' ').contains(QStringLiteral("Fornec ACME"))) << t.join('|').toStdString();
-  EXPECT_TRUE(t.join(' ').contains(QStringLiteral("R$ Custo: 2,50")));
+  EXPECT_TRUE(t.join(' ').contains(QStringLiteral("R$ Custo: 2,50"))) << t.join('|').toStdString();
 }
 
 TEST_F(EstoqueImpressaoTela, EnterRodaEEscFecha) {
