@@ -1079,9 +1079,8 @@ void TEstoqueAjuste::ImpressaoSigaClick() {
                   QStringLiteral("SaldoDesejado"), Qt::AlignRight);
   g.DefinirColuna(6, QStringLiteral("Diferença"), 70, QStringLiteral("SaldoDiferenca"), Qt::AlignRight);
   g.DefinirColuna(7, QStringLiteral("Valor ") + p.Moeda.Text, 80, QStringLiteral("Valor"), Qt::AlignRight);
-  // The value's total under its column (the six columns before it take 640),
-  // its label just before it.
-  g.Somas.push_back({QStringLiteral("Total...:"), 560, QStringLiteral("Valor"), 640, 80});
+  // The value's total under its column, its label under the difference.
+  g.Somas.push_back({QStringLiteral("Total...:"), 0, QStringLiteral("Valor"), 0, 80, 7, 6});
   AjusteImp.First();
   FocoAposImpressao = DbgAjuste;
   const TDadosDaLista dados(*g.PrGenerico01, AjusteImp);
