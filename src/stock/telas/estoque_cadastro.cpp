@@ -41,6 +41,7 @@
 #include "stock/regras/cadastro_estoque.h"
 #include "stock/telas/estoque_cotacao.h"
 #include "stock/telas/estoque_propagacao.h"
+#include "stock/dados/grade_dados.h"
 #include "stock/produto_venda.h"
 #include "stock/telas/grade_produto.h"
 
@@ -1476,15 +1477,30 @@ void TEstoqueCadastro::preencherGradeNovo() {
       const auto f = c.FindField(n);
       return f ? f->AsString() : QString();
     };
+    // The balances of every cell in one reading; each description read once.
+    QList<qint64> celulas;
+    for (c.First(); !c.Eof(); c.Next()) celulas << lido(QStringLiteral("recno")).toLongLong();
+    QHash<qint64, qint64> saldos;
+    try {
+      saldos = TGradeDados(hub().VarnelRede).SaldosCelulas(celulas);
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Grade do produto"), e.Mensagem);
+    }
+    QHash<QString, QString> descricoes;
+    const auto descricao = [&descricoes](int dimensao, const QString& recno) {
+      const QString chave = QString::number(dimensao) + QLatin1Char('|') + recno;
+      if (!descricoes.contains(chave)) descricoes.insert(chave, DescricaoGrade(dimensao, recno));
+      return descricoes.value(chave);
+    };
     for (c.First(); !c.Eof(); c.Next()) {
       // The row being edited shows what was typed.
       if (g.Editando() && !g.Novo() && c.RecNo() == atual) {
         linha(Grade->CamposCalculados(), [&g](const QString& n) { return g.Texto(n); });
         continue;
       }
-      linha(TCamposGrade{DescricaoGrade(1, lido(QStringLiteral("id_gradedesc1"))),
-                         DescricaoGrade(2, lido(QStringLiteral("id_gradedesc2"))),
-                         SaldoCelulaGrade(lido(QStringLiteral("recno")))},
+      linha(TCamposGrade{descricao(1, lido(QStringLiteral("id_gradedesc1"))),
+                         descricao(2, lido(QStringLiteral("id_gradedesc2"))),
+                         QString::number(saldos.value(lido(QStringLiteral("recno")).toLongLong()))},
             lido);
     }
     c.SetRecNo(atual);
