@@ -2,11 +2,14 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xmlwriter.h>
 
 #include <QFile>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <stdexcept>
 
 #include "nfe/regras/nfe_checagens.h"
@@ -20,8 +23,6 @@ namespace {
 const QChar kMarcaCampoTxt(0xA8);
 
 bool dataHoraZero(const QDateTime& d) { return !d.isValid() || d.date() == QDate(1899, 12, 30); }
-
-const xmlChar* xmlTextoGerador(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
 
 // The decimal places of a decimal kind; 0 for the other kinds.
 int casasDoFormato(TpcnFormatoCampo tipo) {
@@ -100,47 +101,169 @@ QDateTime TValorCampo::DataHora() const {
 // ---------------------------------------------------------------------------
 // The XML text, written by libxml2 into a memory buffer
 
+// Markup is written straight into a UTF-8 buffer the way libxml2's text
+// writer does it (the same bytes, escapes and empty-tag forms), without its
+// per-call overhead: a note has thousands of fields. Names and attribute
+// values are passed apart from the text and every value is escaped here, so
+// no value can break the document.
 struct TGerador::Escritor {
-  xmlBufferPtr buffer = nullptr;
-  xmlTextWriterPtr escritor = nullptr;
+  std::string saida;
+  // The names of the open elements, and whether the last start tag is still
+  // open for attributes (its ">" not yet written).
+  std::vector<std::string> abertos;
+  bool inicioAberto = false;
+  bool codificacaoDeclarada = false;
 
-  Escritor() {
-    buffer = xmlBufferCreate();
-    escritor = xmlNewTextWriterMemory(buffer, 0);
+  Escritor() { saida.reserve(16384); }
+
+  // Appends a text as UTF-8; `escape` picks the entity set (0 none, 1 element
+  // content, 2 attribute value).
+  void Acrescentar(QStringView texto, int escape) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(texto.data());
+    const char16_t* fim = p + texto.size();
+    // Plain ASCII runs are copied as they are.
+    const auto simples = [escape](char16_t c) {
+      return c < 0x80 && c >= 0x20 && (escape == 0 || (c != '<' && c != '>' && c != '&' && c != '"'));
+    };
+    while (p < fim) {
+      const char16_t* q = p;
+      while (q < fim && simples(*q)) ++q;
+      if (q > p) {
+        const std::size_t de = saida.size();
+        saida.resize(de + std::size_t(q - p));
+        char* d = saida.data() + de;
+        for (; p < q; ++p) *d++ = char(*p);
+        if (p == fim) break;
+      }
+      char32_t u = *p++;
+      if (QChar::isHighSurrogate(u) && p < fim && QChar::isLowSurrogate(*p)) {
+        u = QChar::surrogateToUcs4(char16_t(u), *p++);
+      } else if (QChar::isSurrogate(u)) {
+        u = 0xFFFD;
+      }
+      if (escape != 0 && u < 0x80) {
+        switch (u) {
+          case '<': saida += "&lt;"; continue;
+          case '>': saida += "&gt;"; continue;
+          case '&': saida += "&amp;"; continue;
+          case '"': saida += "&quot;"; continue;
+          case '\r': saida += "&#13;"; continue;
+          case '\n':
+            if (escape == 2) { saida += "&#10;"; continue; }
+            break;
+          case '\t':
+            if (escape == 2) { saida += "&#9;"; continue; }
+            break;
+          default: break;
+        }
+      }
+      if (u < 0x80) {
+        saida += char(u);
+      } else if (escape == 2 && !codificacaoDeclarada) {
+        // Attribute values of a document without a declared encoding carry
+        // other characters as references.
+        char ref[16];
+        const int n = std::snprintf(ref, sizeof ref, "&#x%X;", unsigned(u));
+        saida.append(ref, std::size_t(n));
+      } else if (u < 0x800) {
+        saida += char(0xC0 | (u >> 6));
+        saida += char(0x80 | (u & 0x3F));
+      } else if (u < 0x10000) {
+        saida += char(0xE0 | (u >> 12));
+        saida += char(0x80 | ((u >> 6) & 0x3F));
+        saida += char(0x80 | (u & 0x3F));
+      } else {
+        saida += char(0xF0 | (u >> 18));
+        saida += char(0x80 | ((u >> 12) & 0x3F));
+        saida += char(0x80 | ((u >> 6) & 0x3F));
+        saida += char(0x80 | (u & 0x3F));
+      }
+    }
   }
-  ~Escritor() {
-    xmlFreeTextWriter(escritor);
-    xmlBufferFree(buffer);
+  void FecharInicio() {
+    if (!inicioAberto) return;
+    saida += '>';
+    inicioAberto = false;
   }
-  void Bruto(const QString& espacos) {
-    // Only whitespace between elements goes in unescaped.
-    const QByteArray b = espacos.toUtf8();
-    xmlTextWriterWriteRaw(escritor, xmlTextoGerador(b));
+  void Bruto(std::string_view bytes) {
+    FecharInicio();
+    saida.append(bytes);
   }
-  void Abrir(const QString& nome, const QList<TAtributoXml>& atributos) {
-    xmlTextWriterStartElement(escritor, xmlTextoGerador(nome.toUtf8()));
-    for (const TAtributoXml& a : atributos)
-      xmlTextWriterWriteAttribute(escritor, xmlTextoGerador(a.Nome.toUtf8()), xmlTextoGerador(a.Valor.toUtf8()));
+  void Iniciar(QStringView nome) {
+    FecharInicio();
+    saida += '<';
+    const std::size_t de = saida.size();
+    Acrescentar(nome, 0);
+    abertos.emplace_back(saida, de);
+    inicioAberto = true;
+  }
+  void Atributo(const QString& nome, const QString& valor) {
+    saida += ' ';
+    Acrescentar(nome, 0);
+    saida += "=\"";
+    Acrescentar(valor, 2);
+    saida += '"';
+  }
+  void Abrir(QStringView nome, const QList<TAtributoXml>& atributos) {
+    Iniciar(nome);
+    for (const TAtributoXml& a : atributos) Atributo(a.Nome, a.Valor);
+  }
+  // "/>" for an element with nothing in it.
+  void Terminar() {
+    if (abertos.empty()) return;
+    if (inicioAberto) {
+      saida += "/>";
+      inicioAberto = false;
+    } else {
+      saida += "</";
+      saida += abertos.back();
+      saida += '>';
+    }
+    abertos.pop_back();
+  }
+  // Always "</name>".
+  void TerminarCompleto() {
+    if (abertos.empty()) return;
+    FecharInicio();
+    saida += "</";
+    saida += abertos.back();
+    saida += '>';
+    abertos.pop_back();
   }
   void Declaracao(const QList<TAtributoXml>& atributos) {
-    QByteArray versao("1.0"), codificacao, independente;
+    QString versao = QStringLiteral("1.0"), codificacao, independente;
     for (const TAtributoXml& a : atributos) {
-      if (a.Nome == QLatin1String("version")) versao = a.Valor.toUtf8();
-      else if (a.Nome == QLatin1String("encoding")) codificacao = a.Valor.toUtf8();
-      else if (a.Nome == QLatin1String("standalone")) independente = a.Valor.toUtf8();
+      if (a.Nome == QLatin1String("version")) versao = a.Valor;
+      else if (a.Nome == QLatin1String("encoding")) codificacao = a.Valor;
+      else if (a.Nome == QLatin1String("standalone")) independente = a.Valor;
     }
-    xmlTextWriterStartDocument(escritor, versao.constData(), codificacao.isEmpty() ? nullptr : codificacao.constData(),
-                               independente.isEmpty() ? nullptr : independente.constData());
+    saida += "<?xml version=\"";
+    Acrescentar(versao, 0);
+    saida += '"';
+    if (!codificacao.isEmpty()) {
+      codificacaoDeclarada = true;
+      saida += " encoding=\"";
+      Acrescentar(codificacao, 0);
+      saida += '"';
+    }
+    if (!independente.isEmpty()) {
+      saida += " standalone=\"";
+      Acrescentar(independente, 0);
+      saida += '"';
+    }
+    saida += "?>\n";
   }
-  void Campo(const QString& nome, const QString& texto, bool vazioResumido) {
-    xmlTextWriterStartElement(escritor, xmlTextoGerador(nome.toUtf8()));
+  void Campo(QStringView nome, const QString& texto, bool vazioResumido) {
+    Iniciar(nome);
     if (vazioResumido) {
-      xmlTextWriterEndElement(escritor);
+      Terminar();
       return;
     }
-    const QByteArray b = texto.toUtf8();
-    if (!b.isEmpty()) xmlTextWriterWriteString(escritor, xmlTextoGerador(b));
-    xmlTextWriterFullEndElement(escritor);
+    if (!texto.isEmpty()) {
+      FecharInicio();
+      Acrescentar(texto, 1);
+    }
+    TerminarCompleto();
   }
 };
 
@@ -149,28 +272,29 @@ TGerador::TGerador() : m_xml(std::make_unique<Escritor>()) {}
 TGerador::~TGerador() = default;
 
 QString TGerador::ArquivoFormatoXML() const {
-  xmlTextWriterFlush(m_xml->escritor);
-  return QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(m_xml->buffer)),
-                           xmlBufferLength(m_xml->buffer));
+  return QString::fromUtf8(m_xml->saida.data(), qsizetype(m_xml->saida.size()));
 }
 
 void TGerador::LimparXml() { m_xml = std::make_unique<Escritor>(); }
 
 void TGerador::Recuo() {
-  if (Opcoes.IdentarXML) m_xml->Bruto(QString(qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual), QLatin1Char(' ')));
+  if (Opcoes.IdentarXML) m_xml->Bruto(std::string(std::size_t(qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual)), ' '));
 }
 
 void TGerador::FimDeLinha() {
-  if (Opcoes.IdentarXML) m_xml->Bruto(QStringLiteral("\r\n"));
+  if (Opcoes.IdentarXML) m_xml->Bruto("\r\n");
 }
 
 // ---------------------------------------------------------------------------
 // Fields
 
-void TGerador::GerarCampo(TpcnFormatoCampo tipo, const QString& idCampo, const QString& tagCampo, int min, int max,
-                          int ocorrencias, const TValorCampo& valor, const QString& descricao) {
-  const QString id = idCampo.trimmed();
-  const QString tag = tagCampo.trimmed();
+void TGerador::GerarCampo(TpcnFormatoCampo tipo, QAnyStringView idCampo, QAnyStringView tagCampo, int min, int max,
+                          int ocorrencias, const TValorCampo& valor, QAnyStringView descricaoCampo) {
+  const QString tag = tagCampo.toString().trimmed();
+  const auto alertar = [&](const QString& mensagem) {
+    if (!mensagem.isEmpty())
+      RegistrarAlerta(idCampo.toString().trimmed(), tag, descricaoCampo.toString(), mensagem);
+  };
   QString texto;
   bool vazio = false;
   switch (tipo) {
@@ -204,7 +328,7 @@ void TGerador::GerarCampo(TpcnFormatoCampo tipo, const QString& idCampo, const Q
     case TpcnFormatoCampo::fcNumerico:
       vazio = valor.EhTexto() && valor.Texto().isEmpty();
       texto = RotinasTexto::TiraEspacos(valor.Texto());
-      if (!TodosDigitos(texto)) RegistrarAlerta(id, tag, descricao, QStringLiteral("Conteúdo inválido"));
+      if (!TodosDigitos(texto)) alertar(QStringLiteral("Conteúdo inválido"));
       break;
     default: {
       const int casas = casasDoFormato(tipo);
@@ -231,8 +355,7 @@ void TGerador::GerarCampo(TpcnFormatoCampo tipo, const QString& idCampo, const Q
           texto = QString::number(qRound64(valor.Real()));
       }
       if (excesso)
-        RegistrarAlerta(id, tag, descricao,
-                        QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas));
+        alertar(QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas));
       vazio = zero && ocorrencias == 0;
       break;
     }
@@ -247,7 +370,7 @@ void TGerador::GerarCampo(TpcnFormatoCampo tipo, const QString& idCampo, const Q
   if (texto.size() > max) mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
   if (!mensagem.isEmpty() && mensagem != QLatin1String("Nenhum valor informado") && !vazio)
     mensagem += QStringLiteral(" [") + valor.Texto() + QLatin1Char(']');
-  RegistrarAlerta(id, tag, descricao, mensagem);
+  alertar(mensagem);
 
   if (Opcoes.SomenteValidar) return;
   GerarCampoTXT(tag, vazio ? QString() : texto);
@@ -302,15 +425,23 @@ void TGerador::GerarGrupo(const QString& tag, const QString& id, bool identar, c
   const QString texto = textoDaTag(tag, atributos);
   const bool fechamento = tag.startsWith(QLatin1Char('/'));
   if (!ComecaComItemDaLista(texto, TagsForaDoNivel)) {
+    const QStringView nome = QStringView(tag).mid(1);
     if (!fechamento) {
-      TagNivel += QLatin1Char('<') + texto + QLatin1Char('>');
-    } else if (tag.mid(1).startsWith(QLatin1String("det"))) {
+      TagNivel += QLatin1Char('<');
+      TagNivel += texto;
+      TagNivel += QLatin1Char('>');
+    } else if (nome.startsWith(u"det")) {
       const qsizetype p = TagNivel.indexOf(QLatin1String("<det"));
       if (p >= 0) TagNivel.truncate(p);
     } else {
-      const QString aberto = QLatin1Char('<') + tag.mid(1) + QLatin1Char('>');
-      const qsizetype p = TagNivel.indexOf(aberto);
-      if (p >= 0) TagNivel.remove(p, aberto.size());
+      // The first "<name>" of the path goes.
+      for (qsizetype p = TagNivel.indexOf(nome, 1); p > 0; p = TagNivel.indexOf(nome, p + 1)) {
+        const qsizetype fim = p + nome.size();
+        if (TagNivel[p - 1] == QLatin1Char('<') && fim < TagNivel.size() && TagNivel[fim] == QLatin1Char('>')) {
+          TagNivel.remove(p - 1, nome.size() + 2);
+          break;
+        }
+      }
     }
   }
   if (identar && fechamento) --Opcoes.NivelAtual;
@@ -320,10 +451,10 @@ void TGerador::GerarGrupo(const QString& tag, const QString& id, bool identar, c
   if (tag.startsWith(QLatin1Char('?'))) {
     m_xml->Declaracao(atributos);
   } else if (fechamento) {
-    xmlTextWriterFullEndElement(m_xml->escritor);
+    m_xml->TerminarCompleto();
   } else if (tag.endsWith(QLatin1Char('/'))) {
-    m_xml->Abrir(tag.chopped(1), atributos);
-    xmlTextWriterEndElement(m_xml->escritor);
+    m_xml->Abrir(QStringView(tag).chopped(1), atributos);
+    m_xml->Terminar();
   } else {
     m_xml->Abrir(tag, atributos);
   }
@@ -365,7 +496,7 @@ bool TGerador::GerarTexto(const QString& xml) {
     if (n->type == XML_DTD_NODE) continue;
     xmlBufferEmpty(parte);
     xmlNodeDump(parte, doc, n, 0, 0);
-    xmlTextWriterWriteRaw(m_xml->escritor, xmlBufferContent(parte));
+    m_xml->Bruto(std::string_view(reinterpret_cast<const char*>(xmlBufferContent(parte)), std::size_t(xmlBufferLength(parte))));
   }
   xmlBufferFree(parte);
   xmlFreeNodeList(lista);

@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -127,8 +128,9 @@ public:
   // One field: `min` and `max` are the allowed lengths of the rendered
   // value, `ocorrencias` 1 for a required field and 0 for an optional one;
   // the ID and the description are used in alerts only.
-  void GerarCampo(TpcnFormatoCampo tipo, const QString& id, const QString& tag, int min, int max, int ocorrencias,
-                  const TValorCampo& valor, const QString& descricao = {});
+  // The ID and the description become text only when an alert is raised.
+  void GerarCampo(TpcnFormatoCampo tipo, QAnyStringView id, QAnyStringView tag, int min, int max, int ocorrencias,
+                  const TValorCampo& valor, QAnyStringView descricao = {});
   // A group: "tag" opens it, "/tag" closes it, "tag/" writes it empty and
   // "?xml" writes the XML declaration (attributes version and encoding).
   // `identar` says whether the group moves the indentation level.

@@ -20,8 +20,8 @@ double TNFeW::Versao() const { return NFe.infNFe.Versao(); }
 
 void TNFeW::Campo(TpcnFormatoCampo tipo, const char* id, const char* tag, int min, int max, int ocorrencias,
                   const TValorCampo& valor, const char* descricao) {
-  Gerador.GerarCampo(tipo, QString::fromLatin1(id), QString::fromLatin1(tag), min, max, ocorrencias, valor,
-                     QString::fromUtf8(descricao));
+  Gerador.GerarCampo(tipo, QLatin1StringView(id), QLatin1StringView(tag), min, max, ocorrencias, valor,
+                     QUtf8StringView(descricao));
 }
 
 void TNFeW::Alerta(const char* id, const char* tag, const char* descricao, const char* mensagem) {

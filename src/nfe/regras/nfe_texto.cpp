@@ -42,6 +42,18 @@ bool proibidoEmXml(QChar c) {
 // XML text filters and decoders
 
 QString LimparTextoXml(bool colapsarEspacos, const QString& texto, bool retirarAcentos) {
+  // Most values are plain printable ASCII, single-spaced and trimmed:
+  // nothing to change, and no copy.
+  {
+    bool limpo = texto.isEmpty() || (texto.front() != QLatin1Char(' ') && texto.back() != QLatin1Char(' '));
+    char16_t anterior = 0;
+    for (qsizetype i = 0; limpo && i < texto.size(); ++i) {
+      const char16_t u = texto[i].unicode();
+      limpo = u >= 32 && u <= 126 && !(u == ' ' && anterior == ' ');
+      anterior = u;
+    }
+    if (limpo) return texto;
+  }
   static const QString de = QStringLiteral("àâêôûãõáéíóúçüîäëïöèìòùÀÂÊÔÛÃÕÁÉÍÓÚÇÜÎÄËÏÖÈÌÒÙ");
   static const QString para = QStringLiteral("aaeouaoaeioucuiaeioeiouAAEOUAOAEIOUCUIAEIOEIOU");
   QString r = texto;

@@ -21,12 +21,21 @@ QString TMoeda::Texto(int casas) const {
     v = (v + divisor / 2) / divisor;
     escala = casas;
   }
-  QString digitos = QString::number(v);
-  if (digitos.size() <= escala) digitos = QString(escala - digitos.size() + 1, QLatin1Char('0')) + digitos;
-  QString r = digitos.left(digitos.size() - escala);
-  if (casas > 0) r += QLatin1Char('.') + digitos.right(escala) + QString(casas - escala, QLatin1Char('0'));
-  if (DezMilesimos < 0 && v != 0) r.prepend(QLatin1Char('-'));
-  return r;
+  // The digits of v with at least one before the point, then the point and
+  // the decimals padded with zeros to the places asked.
+  char digitos[24];
+  int n = 0;
+  for (qint64 r = v; r > 0 || n <= escala; r /= 10) digitos[n++] = char('0' + r % 10);
+  char texto[48];
+  int t = 0;
+  if (DezMilesimos < 0 && v != 0) texto[t++] = '-';
+  for (int i = n - 1; i >= escala; --i) texto[t++] = digitos[i];
+  if (casas > 0) {
+    texto[t++] = '.';
+    for (int i = escala - 1; i >= 0; --i) texto[t++] = digitos[i];
+    for (int i = escala; i < casas; ++i) texto[t++] = '0';
+  }
+  return QString::fromLatin1(texto, t);
 }
 
 QString TMoeda::TextoCurto() const {

@@ -3,6 +3,7 @@
 // inserted XML and the TXT rendering. Every document written here is read
 // back by xmllint, a reader of its own.
 #include <gtest/gtest.h>
+#include <libxml/xmlwriter.h>
 
 #include "nfe/regras/gerador.h"
 #include "xml_teste.h"
@@ -163,6 +164,58 @@ TEST(GeradorXml, DocumentoComDeclaracaoAtributosIndentacaoETextoInserido) {
   EXPECT_FALSE(xml.contains(QStringLiteral("<b>")));
   EXPECT_EQ(g.ListaDeAlertas, QStringList{QStringLiteral("TAG: ID:/(XML) - Conteúdo inválido.")});
   EXPECT_EQ(g.Opcoes.NivelAtual, 0);
+}
+
+// The generator writes its markup itself; the bytes must be those libxml2's
+// own text writer gives for the same calls: escapes in text and attributes,
+// characters outside ASCII, empty and self-closed elements, the declaration.
+TEST(GeradorXml, MesmosBytesQueOEscritorDaBiblioteca) {
+  const QString texto = QStringLiteral("Ação & <b> \"x\" 'y'\r>1");
+  const QString atributo = QStringLiteral("é<&>\"\t\n\r\u20AC\U0001F600");
+  const auto utf8 = [](const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); };
+  // Without a declaration the library writes characters outside ASCII in
+  // attribute values as references; after one naming UTF-8, as they are.
+  for (const bool declarado : {false, true}) {
+    TGerador g;
+    g.Opcoes.RetirarAcentos = false;
+    g.Opcoes.RetirarEspacos = false;
+    if (declarado)
+      g.GerarGrupo(QStringLiteral("?xml"), {}, false,
+                   {{QStringLiteral("version"), QStringLiteral("1.0")}, {QStringLiteral("encoding"), QStringLiteral("UTF-8")}});
+    g.GerarGrupo(QStringLiteral("NFe"), {}, true, {{QStringLiteral("a"), atributo}, {QStringLiteral("b"), QStringLiteral("2")}});
+    g.GerarCampo(F::fcTexto, "X01", "t", 1, 60, 1, texto);
+    g.GerarCampo(F::fcTexto, "X02", "v", 0, 60, 1, QString());
+    g.GerarGrupo(QStringLiteral("e/"), {}, false, {{QStringLiteral("c"), QStringLiteral("3")}});
+    g.GerarGrupo(QStringLiteral("h"));
+    g.GerarGrupo(QStringLiteral("/h"));
+    g.GerarGrupo(QStringLiteral("/NFe"));
+
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlTextWriterPtr w = xmlNewTextWriterMemory(buffer, 0);
+    const QByteArray a = atributo.toUtf8(), t = texto.toUtf8();
+    if (declarado) xmlTextWriterStartDocument(w, "1.0", "UTF-8", nullptr);
+    xmlTextWriterStartElement(w, BAD_CAST "NFe");
+    xmlTextWriterWriteAttribute(w, BAD_CAST "a", utf8(a));
+    xmlTextWriterWriteAttribute(w, BAD_CAST "b", BAD_CAST "2");
+    xmlTextWriterStartElement(w, BAD_CAST "t");
+    xmlTextWriterWriteString(w, utf8(t));
+    xmlTextWriterFullEndElement(w);
+    xmlTextWriterStartElement(w, BAD_CAST "v");
+    xmlTextWriterEndElement(w);
+    xmlTextWriterStartElement(w, BAD_CAST "e");
+    xmlTextWriterWriteAttribute(w, BAD_CAST "c", BAD_CAST "3");
+    xmlTextWriterEndElement(w);
+    xmlTextWriterStartElement(w, BAD_CAST "h");
+    xmlTextWriterFullEndElement(w);
+    xmlTextWriterFullEndElement(w);
+    xmlTextWriterFlush(w);
+    const std::string esperado(reinterpret_cast<const char*>(xmlBufferContent(buffer)), size_t(xmlBufferLength(buffer)));
+    xmlFreeTextWriter(w);
+    xmlBufferFree(buffer);
+
+    EXPECT_EQ(g.ArquivoFormatoXML().toStdString(), esperado) << declarado;
+    EXPECT_TRUE(g.ListaDeAlertas.isEmpty()) << g.ListaDeAlertas.join(QLatin1Char('|')).toStdString();
+  }
 }
 
 TEST(GeradorXml, TextoEmRegistrosDoLeiaute) {

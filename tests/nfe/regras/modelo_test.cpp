@@ -170,3 +170,16 @@ TEST_F(ArquivoAutorizado, ProtocoloDasPropriedadesEscapado) {
 }
 
 }  // namespace
+
+TEST(ModeloNFe, MoedaEmTextoPorCasas) {
+  const struct {
+    qint64 dezMilesimos;
+    int casas;
+    const char* texto;
+  } casos[] = {
+      {0, 2, "0.00"},       {50, 2, "0.01"},      {-12345, 2, "-1.23"},           {-49, 2, "0.00"},
+      {12345, 0, "1"},      {7, 4, "0.0007"},     {123456789, 10, "12345.6789000000"}, {-10000, 3, "-1.000"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(TMoeda::DeDezMilesimos(c.dezMilesimos).Texto(c.casas), QString::fromLatin1(c.texto)) << c.dezMilesimos;
+}
