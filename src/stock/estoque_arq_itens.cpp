@@ -267,7 +267,11 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   // 3. Taxes and totals of the document (the totals see this line: same
   // write). A calculation refused (and told) stops the save: nothing written.
   if (!Ganchos().CalcularIcms(tabelaItens(), Venda).Calculado) return false;
-  Venda.Total = totalizar(dados, Venda);
+  // The lines' sums serve the header twice below; the header's row is
+  // written once, at the end, with its total.
+  SomasItens somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
+  Venda.Total = TotalMovimento(l, somas.I, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete});
+  bool linhaReescrita = false;
   // 4.
   UltimoVendedorItem = linha.Vendedor;
   UltimaComissaoItem = linha.Comissao;
@@ -294,6 +298,7 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
                        std::fabs(m.Delta), produto.TipoProduto, lote, linha.Codigo)) {
       Item.Lote.clear();
       itens.Atualizar(tabelaItens(), Item);
+      linhaReescrita = true;
     }
     itens.MoverSaldo(produto.Recno, m.Delta);
   };
@@ -353,10 +358,10 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   if (l == QStringLiteral("Expedição")) Venda.Serie = QStringLiteral("OK");
   // The document discount applied again: the one typed and accepted before,
   // so no maximum is asked again (no question inside the write).
-  const SomasItens somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
+  if (linhaReescrita) somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
   const double stCalculado = Ganchos().CalcularIcms(tabelaItens(), Venda).ValorIcmsSt;
   const double stLinhas =
-      hub().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) && stCalculado > 0 ? stCalculado : somas.StSem060;
+      stCalculado > 0 && hub().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) ? stCalculado : somas.StSem060;
   Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                               stCalculado, stLinhas, false);
   dados.Atualizar(Form.TabelaMovimento(), Venda);

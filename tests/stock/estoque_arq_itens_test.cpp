@@ -7,6 +7,7 @@
 #include "movimento_teste.h"
 #include "shared/rotinas_data.h"
 #include "stock/dados/itens_dados.h"
+#include "stock/dados/movimento_dados.h"
 
 namespace {
 
@@ -373,6 +374,50 @@ TEST_F(ItensNoBanco, DuasConexoesMovendoOMesmoProdutoNaoPerdemNada) {
   b.join();
   EXPECT_DOUBLE_EQ(Saldo("C"), 1000 - kLinhas * 3);
   EXPECT_EQ(ValorRede("select count(*) from vendadet where numero='T'"), QString::number(2 * kLinhas));
+}
+
+}  // namespace
+
+namespace {
+
+// The lines' sums the header is totalled from, summed on the server, are the
+// sums a loop over the same rows gives: the ST only from lines with a
+// percentage, "060" left out of the second ST, empty values counted 0, the
+// removed ("R") lines and other companies' lines left out.
+TEST_F(ItensNoBanco, SomasDasLinhasComoUmLacoSobreElas) {
+  Rede("insert into vendadet (empresa,numero,codigo,total,valorfrete,vlipi,vldesconto,icmssubstituicao,mva,sittrib,tipo) "
+       "values ('LOJA','S1','A',10.1,0.3,1.25,0.5,17,40,'010',null),('LOJA','S1','B',0.2,null,null,0.1,18,null,'060',''),"
+       "('','S1','C',33.3333,1.1,0,0,12,35.5,' 060',null),(null,'S1','D',null,2,0.7,null,null,20,null,null),"
+       "('LOJA','S1','E',99,9,9,9,9,9,'010','R'),('02','S1','F',50,5,5,5,5,5,'010',null),"
+       "('LOJA','S2','G',70,7,7,7,7,7,'010',null)");
+  TConsulta q(&AtalhosHub::hub().VarnelRede);
+  q.SetSQL(QStringLiteral("select total,valorfrete,vlipi,vldesconto,icmssubstituicao,mva,sittrib from vendadet where "
+                          "numero='S1' and (empresa='LOJA' or empresa='' or empresa is null) and (tipo<>'R' or tipo is null)"));
+  q.Open();
+  SomasItens laco;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const auto f = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsFloat(); };
+    const double total = f("total"), frete = f("valorfrete");
+    const double st = f("icmssubstituicao") * (total + frete + f("mva") * total) / 100;
+    laco.I += total;
+    laco.Frete += frete;
+    laco.P += f("vlipi");
+    laco.DI += f("vldesconto");
+    laco.StItens += st;
+    if (q.FieldByName(QStringLiteral("sittrib")).AsString().trimmed() != QLatin1String("060")) laco.StSem060 += st;
+  }
+  const SomasItens s = TMovimentoDados(AtalhosHub::hub().VarnelRede).Somas(QStringLiteral("vendadet"), QStringLiteral("LOJA"),
+                                                              QStringLiteral("S1"));
+  EXPECT_NEAR(s.I, 43.6333, 1e-9);
+  EXPECT_NEAR(s.StSem060, 17 * (10.1 + 0.3 + 40 * 10.1) / 100, 1e-9);
+  EXPECT_DOUBLE_EQ(s.I, laco.I);
+  EXPECT_DOUBLE_EQ(s.Frete, laco.Frete);
+  EXPECT_DOUBLE_EQ(s.P, laco.P);
+  EXPECT_DOUBLE_EQ(s.DI, laco.DI);
+  EXPECT_DOUBLE_EQ(s.StItens, laco.StItens);
+  EXPECT_DOUBLE_EQ(s.StSem060, laco.StSem060);
+  EXPECT_EQ(TMovimentoDados(AtalhosHub::hub().VarnelRede).Somas(QStringLiteral("vendadet"), QStringLiteral("LOJA"),
+                                                    QStringLiteral("S9")).I, 0);
 }
 
 }  // namespace

@@ -157,23 +157,27 @@ std::optional<std::pair<QString, QString>> TMovimentoDados::DanfeDaNota(const QS
 }
 
 SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& empresa, const QString& numero) {
+  // Summed on the server, in the rows' order, with the same arithmetic on
+  // the same doubles as a loop over them would do (an empty value counts 0):
+  // a document of hundreds of lines sends one row back, not hundreds.
+  const QString st = QStringLiteral(
+      "coalesce(icmssubstituicao,0)*(coalesce(total,0)+coalesce(valorfrete,0)+coalesce(mva,0)*coalesce(total,0))/100");
   TConsulta q = abrir(
-      QStringLiteral("select total,valorfrete,vlipi,vldesconto,icmssubstituicao,mva,sittrib from ") +
-          TabelaSegura(tabelaItens) +
+      QStringLiteral("select coalesce(sum(coalesce(total,0)),0) as i,coalesce(sum(coalesce(valorfrete,0)),0) as f,"
+                     "coalesce(sum(coalesce(vlipi,0)),0) as p,coalesce(sum(coalesce(vldesconto,0)),0) as di,"
+                     "coalesce(sum(") +
+          st + QStringLiteral("),0) as st,coalesce(sum(case when coalesce(trim(sittrib),'')<>'060' then ") + st +
+          QStringLiteral(" else 0 end),0) as st060 from ") + TabelaSegura(tabelaItens) +
           QStringLiteral(" where numero=:numero and (empresa=:empresa or empresa='' or empresa is null) and "
                          "(tipo<>'R' or tipo is null)"),
       {{"numero", numero}, {"empresa", empresa}});
   SomasItens s;
-  for (q.First(); !q.Eof(); q.Next()) {
-    const double total = F(q, "total"), frete = F(q, "valorfrete");
-    const double st = F(q, "icmssubstituicao") * (total + frete + F(q, "mva") * total) / 100;
-    s.I += total;
-    s.Frete += frete;
-    s.P += F(q, "vlipi");
-    s.DI += F(q, "vldesconto");
-    s.StItens += st;
-    if (S(q, "sittrib").trimmed() != QLatin1String("060")) s.StSem060 += st;
-  }
+  s.I = F(q, "i");
+  s.Frete = F(q, "f");
+  s.P = F(q, "p");
+  s.DI = F(q, "di");
+  s.StItens = F(q, "st");
+  s.StSem060 = F(q, "st060");
   return s;
 }
 
