@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/banco.h"
 #include "reports/generico01.h"
@@ -85,6 +86,8 @@ void TRelatorioSecoes::Limpar() {
   Somas.clear();
   Mestre = Detalhe = nullptr;
   AoMudarMestre = nullptr;
+  DetalheSecao.clear();
+  MestreSecao.clear();
 }
 
 double TRelatorioSecoes::ValorExpressao(const QString& expressao) const {
@@ -116,21 +119,40 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   std::vector<QString> campos;
   for (const auto& [titulo, dado] : m_colunas) campos.push_back(dado->toolTip());
   const QString campoMestre = MasterDb->toolTip();
+  // The detail read once: its rows by section, in their order.
+  const bool lidoUmaVez = !DetalheSecao.isEmpty() && Detalhe && Detalhe->Active();
+  std::unordered_map<QString, std::vector<int>> porSecao;
+  if (lidoUmaVez)
+    for (Detalhe->First(); !Detalhe->Eof(); Detalhe->Next())
+      porSecao[Detalhe->FieldByName(DetalheSecao).AsString()].push_back(Detalhe->RecNo());
+  const auto linhaDetalhe = [&] {
+    Linha l{Tipo::Detalhe, {}};
+    l.Textos.reserve(campos.size());
+    for (const QString& c : campos) l.Textos.push_back(c.isEmpty() ? QString() : TextoCampoRelatorio(*Detalhe, c));
+    m_linhas.push_back(std::move(l));
+  };
   if (Mestre && Mestre->Active()) {
     for (Mestre->First(); !Mestre->Eof(); Mestre->Next()) {
       const int atual = Mestre->RecNo();
-      if (AoMudarMestre) AoMudarMestre();
+      if (AoMudarMestre && !lidoUmaVez) AoMudarMestre();
       Mestre->SetRecNo(atual);
       const QString chave = campoMestre.isEmpty() ? QString() : TextoCampoRelatorio(*Mestre, campoMestre);
       m_linhas.push_back({Tipo::Secao, {(MasterLabel->text() + QLatin1Char(' ') + chave).trimmed()}});
       double parcial = 0;
-      if (Detalhe && Detalhe->Active()) {
-        for (Detalhe->First(); !Detalhe->Eof(); Detalhe->Next()) {
-          Linha l{Tipo::Detalhe, {}};
-          l.Textos.reserve(campos.size());
-          for (const QString& c : campos) l.Textos.push_back(c.isEmpty() ? QString() : TextoCampoRelatorio(*Detalhe, c));
-          m_linhas.push_back(std::move(l));
+      if (lidoUmaVez) {
+        const auto secao = porSecao.find(Mestre->FieldByName(MestreSecao).AsString());
+        if (secao != porSecao.end()) {
+          for (const int r : secao->second) {
+            Detalhe->SetRecNo(r);
+            linhaDetalhe();
+            if (!CampoParcial.isEmpty())
+              if (const auto f = Detalhe->FindField(CampoParcial); f && !f->IsNull()) parcial += f->AsFloat();
+          }
+          // Whole centavos, as the listing shows them.
+          parcial = std::round(parcial * 100.0) / 100.0;
         }
+      } else if (Detalhe && Detalhe->Active()) {
+        for (Detalhe->First(); !Detalhe->Eof(); Detalhe->Next()) linhaDetalhe();
         if (!CampoParcial.isEmpty()) parcial = SomaCampoRelatorio(*Detalhe, CampoParcial);
       }
       if (!CampoParcial.isEmpty())
@@ -138,7 +160,7 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
     }
     for (const Soma& s : Somas) m_resumo.push_back(TextoSomaSecoes(ValorExpressao(s.Expressao), s.Mascara));
     Mestre->First();
-    if (AoMudarMestre && !Mestre->Eof()) AoMudarMestre();
+    if (AoMudarMestre && !lidoUmaVez && !Mestre->Eof()) AoMudarMestre();
   }
 
   // Pages: a heading never ends a page alone, a section of its own page

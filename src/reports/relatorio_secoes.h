@@ -37,6 +37,12 @@ public:
   TConsulta* Mestre = nullptr;
   TConsulta* Detalhe = nullptr;
   std::function<void()> AoMudarMestre;
+  // Instead of re-opening the detail per section: the detail read once with
+  // the rows of every section, in print order within each; the rows of a
+  // section are those whose field `DetalheSecao` holds the master row's
+  // `MestreSecao`.
+  QString DetalheSecao;
+  QString MestreSecao;
 
   // Column n (from 1): title `Lb<nn>` over the detail field named in the
   // hint of `Db<nn>`; width in report pixels (96 per inch).

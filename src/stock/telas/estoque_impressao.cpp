@@ -400,13 +400,15 @@ void TEstoqueImpressao::montarImpressao02(int tipo) {
   MoviTot->Open();
   r.Mestre = MoviTot.get();
   r.Detalhe = Moviment.get();
-  r.AoMudarMestre = [this, tipo] {
-    const QString secao = MoviTot->FieldByName(QStringLiteral("Descricao")).AsString();
-    if (tipo == 22)
-      ScrollTipoX(secao);
-    else
-      ScrollTipo11(secao);
-  };
+  // Every section's products read at once, each row carrying the section
+  // it belongs to (matched by the server as a section's own query would).
+  Moviment->Close();
+  Moviment->SetSQL(QStringLiteral("select m.*,t.Descricao as secao_relatorio from moviment m join movitot t on m.") +
+                   (tipo == 22 ? QStringLiteral("codigofornecedor") : QStringLiteral("Grupo")) +
+                   QStringLiteral("=t.Descricao order by t.Descricao,m.codigo"));
+  Moviment->Open();
+  r.DetalheSecao = QStringLiteral("secao_relatorio");
+  r.MestreSecao = QStringLiteral("Descricao");
   QApplication::restoreOverrideCursor();
   PreImpressaoRelatorio(formulario ? static_cast<QWidget*>(Generico02.data()) : &r, &r, QStringLiteral("S"), true,
                         QString(), QString());
