@@ -234,31 +234,34 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
       pintor.drawText(QRectF(esquerda, y, largura - (esquerda - kMargem), linha), Qt::AlignLeft | Qt::AlignVCenter,
                       s.Rotulo);
       if (s.Campo.isEmpty()) continue;
-      const double total = Soma(s.Campo);
+      const double total = Soma(s.Campo, s.Casas);
       const auto somaNaColuna = lugarColuna(s.ColunaSoma);
       const QRectF lugar = somaNaColuna.first >= 0
                                ? QRectF(somaNaColuna.first + 3, y, somaNaColuna.second - 6, linha)
                                : QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha);
       pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter,
-                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', 2));
+                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', s.Casas));
     }
   }
   if (Dados) Dados->SetRecNo(atual);
   pintor.restore();
 }
 
-double SomaCampoRelatorio(TConsulta& dados, const QString& campo) {
+double SomaCampoRelatorio(TConsulta& dados, const QString& campo, int casas) {
   if (!dados.Active()) return 0;
   const int atual = dados.RecNo();
   double total = 0;
   for (dados.First(); !dados.Eof(); dados.Next())
     if (const auto f = dados.FindField(campo); f && !f->IsNull()) total += f->AsFloat();
   dados.SetRecNo(atual);
-  // Whole centavos, as the listing shows them.
-  return std::round(total * 100.0) / 100.0;
+  // To the decimals the listing shows (whole centavos unless told).
+  const double escala = std::pow(10.0, std::clamp(casas, 0, 10));
+  return std::round(total * escala) / escala;
 }
 
-double TRelatorioLista::Soma(const QString& campo) const { return Dados ? SomaCampoRelatorio(*Dados, campo) : 0; }
+double TRelatorioLista::Soma(const QString& campo, int casas) const {
+  return Dados ? SomaCampoRelatorio(*Dados, campo, casas) : 0;
+}
 
 TGenerico01::TGenerico01(QWidget* parent)
     : QWidget(parent),

@@ -25,7 +25,7 @@ std::vector<std::vector<int>> DistribuirLinhas(double alturaCorpo, const std::ve
 // time, amounts with two decimals and thousands dots, the rest as stored.
 QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo);
 // The sum of a field over every row, to the centavo (the row stays where it was).
-double SomaCampoRelatorio(TConsulta& dados, const QString& campo);
+double SomaCampoRelatorio(TConsulta& dados, const QString& campo, int casas = 2);
 
 class TRelatorioLista : public TRelatorio {
   Q_OBJECT
@@ -37,7 +37,7 @@ public:
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
   // The sum of a field over the rows (the totals line prints it).
-  double Soma(const QString& campo) const;
+  double Soma(const QString& campo, int casas = 2) const;
   // The rows of each page of the last layout (for the caller's checks).
   const std::vector<std::vector<int>>& Folhas() const { return m_folhas; }
 
@@ -108,6 +108,8 @@ public:
     // with the columns when they don't fit the page.
     int ColunaSoma = 0;
     int ColunaRotulo = 0;
+    // The decimals the sum is rounded and shown to.
+    int Casas = 2;
   };
   std::vector<Soma> Somas;
   // Hides every column and clears the titles, the picture, the text field

@@ -286,6 +286,8 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
       soma.Campo = layout.Totais[i].Campo;
       soma.ColunaSoma = layout.Totais[i].Coluna;
       soma.ColunaRotulo = layout.ColunaRotulo;
+      // The serial and product lists show their total in money decimals.
+      if (tipo == 31 || tipo == 40) soma.Casas = std::max(0, p.Decimais.Text.toInt());
       modelo.Somas.push_back(soma);
     }
   } else if (TipoAgrupado(tipo)) {

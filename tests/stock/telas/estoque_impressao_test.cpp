@@ -188,6 +188,12 @@ TEST_F(EstoqueImpressaoTela, TotaisSobSuasColunas) {
     EXPECT_NEAR(direita(soma), direita("10,00"), 1.0) << tipo;
   }
   EXPECT_FALSE(Listar(26).contains(QStringLiteral("Total...:")));
+  // The product list's total shows the shop's money decimals.
+  const QString decimais = AtalhosHub::hub().Decimais.Text;
+  AtalhosHub::hub().Decimais.Text = QStringLiteral("3");
+  const QStringList tres = Listar(40);
+  AtalhosHub::hub().Decimais.Text = decimais;
+  EXPECT_TRUE(tres.contains(QStringLiteral("7,000"))) << tres.join('|').toStdString();
 }
 
 TEST_F(EstoqueImpressaoTela, FotosGuardadasOuDeArquivosPequenos) {
