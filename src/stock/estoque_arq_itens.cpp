@@ -349,7 +349,9 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
     }
   }
   // 9. The header: commission after the discount, dispatch mark, discount again.
-  const double ipiItens = itens.SomaIpi(tabelaItens(), linha.Numero, linha.Empresa);
+  // The lines' IPI counts only where the discount is taken off a commission.
+  const bool abateComissao = Venda.DescontoTotal > 0 && AbateDescontoComissao && Venda.Comissao > 0;
+  const double ipiItens = abateComissao ? itens.SomaIpi(tabelaItens(), linha.Numero, linha.Empresa) : 0;
   const ComissaoCabecalho c =
       ComissaoComDesconto(Venda.Comissao, Venda.VlComissao, Venda.DescontoTotal, Venda.Total, ipiItens,
                           AbateDescontoComissao);
