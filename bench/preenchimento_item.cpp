@@ -43,7 +43,9 @@ void Carregar() {
                  .arg(kDocumentos)
                  .arg(kProdutos));
   c.Executar(QStringLiteral("insert into cliente (fantasia,estado) values ('CLIENTE 7','PARANA')"));
-  c.Executar(QStringLiteral("insert into estado (descricao,icmsvenda,icmscompra) values ('PARANA',17,12)"));
+  // The customer's state (the seeded "PARANÁ") with its rates, ST included,
+  // as a shop keeps it: no warning on every fill.
+  c.Executar(QStringLiteral("update estado set icmsvenda=17,icmscompra=12,icmssubstituicao=17 where descricao='PARANA'"));
 }
 
 QString Codigo(int i) { return QStringLiteral("P%1").arg(1 + (i * 7919) % kProdutos); }
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
                                       modulo->CriaVenda();
                                       modulo->CriaVendaDet();
                                       modulo->CriaEstoque();
+                                      modulo->CriaEstoquePreco();
                                       modulo->CriaCliente();
                                       modulo->CriaEstado();
                                       modulo->CriaTributo();
