@@ -199,6 +199,38 @@ TEST_F(DanfePdf, ItensEmVariasPaginasNasDuasOrientacoes) {
   for (const auto& pg : form->Distribuicao()) EXPECT_EQ(pg.Itens, 10);
 }
 
+TEST_F(DanfePdf, OpcoesDeLeiaute) {
+  TNFe n;
+  nota(n, 1);
+  n.Det.Items(0).Prod.cEAN = QStringLiteral("7891234567895");
+  const QString chave = NotaUtil::FormatarChaveAcesso(ChaveDaNotaDanfe(n));
+  const struct {
+    const char* nome;
+    std::function<void(TVnlNFeDANFeRL&)> ajustar;
+    TpcnTipoImpressao tipo;
+    QStringList presentes, ausentes;
+  } casos[] = {
+      {"formulario continuo", [](TVnlNFeDANFeRL& d) { d.FormularioContinuo = true; }, TpcnTipoImpressao::tiRetrato,
+       {QStringLiteral("Nº 000.000.123"), chave, QStringLiteral("MERCADO BOM PRECO LTDA")},
+       {QStringLiteral("DOCUMENTO AUXILIAR DA"), QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"),
+        QStringLiteral("CHAVE DE ACESSO")}},
+      {"codigo largo", [](TVnlNFeDANFeRL& d) { d.LarguraCodProd = 120; }, TpcnTipoImpressao::tiRetrato,
+       {QStringLiteral("CÓDIGO DO PRODUTO / SERVIÇO")}, {QStringLiteral("7891234567895")}},
+      {"paisagem com EAN", [](TVnlNFeDANFeRL& d) { d.SetExibirEAN(true); }, TpcnTipoImpressao::tiPaisagem,
+       {QStringLiteral("7891234567895"), QStringLiteral("DOCUMENTO AUXILIAR DA")}, {}},
+  };
+  for (const auto& c : casos) {
+    TVnlNFeDANFeRL d;
+    d.SetTipoDANFE(c.tipo);
+    c.ajustar(d);
+    d.SetPathPDF(pasta.path());
+    d.ImprimirPDF(&n);
+    const QString texto = textoDoPdf(pasta.path() + QLatin1Char('/') + ChaveDaNotaDanfe(n) + QStringLiteral(".pdf"));
+    for (const QString& t : c.presentes) EXPECT_TRUE(texto.contains(t)) << c.nome << ": " << t.toStdString();
+    for (const QString& t : c.ausentes) EXPECT_FALSE(texto.contains(t)) << c.nome << ": " << t.toStdString();
+  }
+}
+
 TEST(DanfeImpressora, PadroesEEANSoEmPaisagem) {
   TVnlNFeDANFeRL d;
   EXPECT_DOUBLE_EQ(d.MargemSuperior, 0.7);
