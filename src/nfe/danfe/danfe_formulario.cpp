@@ -202,7 +202,9 @@ int TfrlDANFeRL::alturaContinuacao() const {
 }
 
 int TfrlDANFeRL::alturaItem(int indice) const {
-  const std::vector<int> c = colunasItens(largura(1));
+  // Measured in the narrowest item area (the first page's, beside the
+  // landscape stub), so that the description fits on any page.
+  const std::vector<int> c = colunasItens(largura(0));
   const int deDescricao = m_medidas.Paisagem && m_opcoes.ExibirEAN ? 2 : 1;
   const int w = c[size_t(deDescricao) + 1] - c[size_t(deDescricao)] - 4;
   const QFontMetrics fm(fonte(8));
