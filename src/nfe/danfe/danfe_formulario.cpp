@@ -286,6 +286,8 @@ void TfrlDANFeRL::PintarFolha(QPainter& p, int pagina) {
   const int w = largura(pagina);
   int y = margem(m_opcoes.MargemSuperior);
   const bool continuo = m_opcoes.FormularioContinuo;
+  // The watermark lies under everything else of the page.
+  pintarMarcaDagua(p, pagina);
 
   if (pagina == 0) {
     if (m_medidas.Paisagem) {
@@ -330,7 +332,6 @@ void TfrlDANFeRL::PintarFolha(QPainter& p, int pagina) {
       pintarCanhoto(p, QRect(x, yr + kCorteDanfe, w, kCanhotoDanfe));
     }
   }
-  pintarMarcaDagua(p, pagina);
   p.restore();
 }
 
