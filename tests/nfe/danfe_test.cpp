@@ -177,6 +177,24 @@ TEST_F(DanfePdf, TodasAsDuplicatasEAContinuacaoDasInformacoes) {
   EXPECT_EQ(form.Conteudo().Fatura.Duplicatas.size(), 61u);
 }
 
+TEST_F(DanfePdf, ContinuacaoLongaSegueNasPaginasSeguintes) {
+  TNFe n;
+  nota(n);
+  QStringList partes;
+  for (int i = 1; i <= 150; ++i) partes << QStringLiteral("OBS %1").arg(i, 3, 10, QLatin1Char('0'));
+  n.InfAdic.infCpl = partes.join(QLatin1Char(';'));
+  const QString arquivo = salvar(n, TpcnTipoImpressao::tiPaisagem);
+  EXPECT_GE(paginasDoPdf(arquivo), 3);
+  const QString texto = textoDoPdf(arquivo);
+  for (int i = 1; i <= 150; ++i) EXPECT_TRUE(texto.contains(QStringLiteral("OBS %1").arg(i, 3, 10, QLatin1Char('0')))) << i;
+  auto form = TfrlDANFeRL::Criar(TpcnTipoImpressao::tiPaisagem);
+  form->Preparar(n, danfe.Opcoes());
+  form->Prepare();
+  int linhas = 0;
+  for (const auto& pg : form->Distribuicao()) linhas += pg.LinhasContinuacao;
+  EXPECT_EQ(linhas + form->Conteudo().Adicionais.size(), 150);
+}
+
 TEST_F(DanfePdf, ItensEmVariasPaginasNasDuasOrientacoes) {
   TNFe n;
     nota(n, 70);

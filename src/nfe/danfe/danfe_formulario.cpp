@@ -196,11 +196,6 @@ int TfrlDANFeRL::alturaAviso() const {
 int TfrlDANFeRL::alturaCabecalhoItens() const { return 11 + 22; }
 int TfrlDANFeRL::alturaISSQN() const { return m_conteudo.ISSQN ? alturaTitulo() + kLinhaDanfe + 3 : 0; }
 int TfrlDANFeRL::alturaAdicionais() const { return alturaTitulo() + 12 + m_medidas.LinhasAdicionais * 11 + 4 + 14; }
-int TfrlDANFeRL::alturaContinuacao() const {
-  if (m_conteudo.Continuacao.isEmpty()) return 0;
-  return 11 + int(m_conteudo.Continuacao.size()) * 11 + 6;
-}
-
 int TfrlDANFeRL::alturaItem(int indice) const {
   // Measured in the narrowest item area (the first page's, beside the
   // landscape stub), so that the description fits on any page.
@@ -257,18 +252,28 @@ int TfrlDANFeRL::PrepararPaginas(QPainter&) {
     ++atual->Itens;
     y += h;
   }
-  const int hc = alturaContinuacao();
-  if (hc > 0) {
+  // The continuation of the additional information after the last item,
+  // going on to further pages (header only) while lines remain.
+  const int linhas = int(m_conteudo.Continuacao.size());
+  int feitas = 0;
+  while (feitas < linhas) {
     const int pagina = int(m_paginas.size()) - 1;
-    if (y + hc > fundoItens(pagina)) {
+    const int cabem = (fundoItens(pagina) - y - 19) / 11;
+    if (cabem < 1 || (feitas == 0 && cabem < std::min(linhas, 3) && m_paginas.back().Itens > 0)) {
       // A page that carries only the continuation: no items header.
       TPaginaDanfe so;
       so.CabecalhoItens = false;
       m_paginas.push_back(so);
       y = margem(m_opcoes.MargemSuperior) + alturaCabecalho() + alturaAviso();
+      continue;
     }
-    m_paginas.back().Continuacao = true;
-    m_paginas.back().TopoContinuacao = y;
+    TPaginaDanfe& pg = m_paginas.back();
+    pg.Continuacao = true;
+    pg.TopoContinuacao = y;
+    pg.PrimeiraLinhaContinuacao = feitas;
+    pg.LinhasContinuacao = std::min(cabem, linhas - feitas);
+    feitas += pg.LinhasContinuacao;
+    y = fundoItens(pagina);
   }
   return int(m_paginas.size());
 }
@@ -322,7 +327,7 @@ void TfrlDANFeRL::PintarFolha(QPainter& p, int pagina) {
     y += pintarAviso(p, x, y, w);
   }
   for (int i = pg.PrimeiroItem; i < pg.PrimeiroItem + pg.Itens; ++i) y += pintarItem(p, x, y, w, i);
-  if (pg.Continuacao) pintarContinuacao(p, x, pg.TopoContinuacao, w);
+  if (pg.Continuacao) pintarContinuacao(p, x, pg.TopoContinuacao, w, pg);
   if (pagina == 0) {
     int yr = fundoItens(0);
     yr += pintarISSQN(p, x, yr, w);
@@ -794,18 +799,18 @@ int TfrlDANFeRL::pintarAdicionais(QPainter& p, int x, int y, int w) const {
   return h;
 }
 
-int TfrlDANFeRL::pintarContinuacao(QPainter& p, int x, int y, int w) const {
-  const int h = alturaContinuacao();
-  if (h == 0) return 0;
+int TfrlDANFeRL::pintarContinuacao(QPainter& p, int x, int y, int w, const TPaginaDanfe& pg) const {
+  if (pg.LinhasContinuacao == 0) return 0;
+  const int h = 11 + pg.LinhasContinuacao * 11 + 6;
   p.setFont(fonte(8, true));
   p.drawText(QRect(x, y + 2, w, 9), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"));
   const QRect r(x, y + 11, w, h - 13);
   p.drawRect(r);
   int yl = r.top() + 2;
-  for (const QString& l : m_conteudo.Continuacao) {
-    textoAjustadoDanfe(p, QRectF(r.left() + 3, yl, r.width() - 6, 11), Qt::AlignLeft | Qt::AlignVCenter, l,
-                       fonte(9, false, true));
+  for (int i = pg.PrimeiraLinhaContinuacao; i < pg.PrimeiraLinhaContinuacao + pg.LinhasContinuacao; ++i) {
+    textoAjustadoDanfe(p, QRectF(r.left() + 3, yl, r.width() - 6, 11), Qt::AlignLeft | Qt::AlignVCenter,
+                       m_conteudo.Continuacao.at(i), fonte(9, false, true));
     yl += 11;
   }
   return h;

@@ -48,9 +48,12 @@ public:
     int PrimeiroItem = 0;
     int Itens = 0;
     bool CabecalhoItens = true;
-    // The continuation band and where it starts (report pixels).
+    // The continuation band, where it starts (report pixels) and which of
+    // its lines it carries.
     bool Continuacao = false;
     int TopoContinuacao = 0;
+    int PrimeiraLinhaContinuacao = 0;
+    int LinhasContinuacao = 0;
   };
   const std::vector<TPaginaDanfe>& Distribuicao() const { return m_paginas; }
 
@@ -76,7 +79,6 @@ private:
   int alturaCabecalhoItens() const;
   int alturaISSQN() const;
   int alturaAdicionais() const;
-  int alturaContinuacao() const;
   int alturaItem(int indice) const;
   int alturaObservacao(int indice) const;
   int topoItens(int pagina) const;
@@ -95,7 +97,7 @@ private:
   int pintarItem(QPainter& p, int x, int y, int w, int indice) const;
   int pintarISSQN(QPainter& p, int x, int y, int w) const;
   int pintarAdicionais(QPainter& p, int x, int y, int w) const;
-  int pintarContinuacao(QPainter& p, int x, int y, int w) const;
+  int pintarContinuacao(QPainter& p, int x, int y, int w, const TPaginaDanfe& pg) const;
   void pintarMarcaDagua(QPainter& p, int pagina) const;
   // The title of a band: a row above it in portrait, a turned label at its
   // left edge in landscape; returns the area left for the band.
