@@ -83,6 +83,8 @@ bool TImpressoraDesenho::BeginDoc() {
     return false;
   }
   m_saida = saida;
+  m_impressora->setDocName(m_titulo);
+  m_titulo.clear();
   if (!saida.isEmpty()) {
     // The pages are written beside the target and take its place only whole.
     m_impressora->setOutputFormat(QPrinter::PdfFormat);

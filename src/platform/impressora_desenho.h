@@ -43,6 +43,8 @@ public:
 
   // Sends the next job to this PDF file instead of the selected printer.
   void SaidaPdf(const QString& arquivo) { m_pdf = arquivo; }
+  // The next job's document name (the print queue's, a PDF's title).
+  void DefinirTituloDocumento(const QString& titulo) { m_titulo = titulo; }
 
   // Paper and orientation of the selected printer; the paper in tenths of a
   // millimetre (2100 x 2970 for A4).
@@ -62,6 +64,7 @@ private:
   mutable std::unique_ptr<QPrinter> m_impressora;
   QPainter m_pintor;
   QString m_pdf;
+  QString m_titulo;
   QString m_erro;
   QString m_saida;
   int m_paginas = 0;

@@ -31,7 +31,7 @@ QString pastaDoCaminhoComponente(const QString& caminho) {
 
 }  // namespace
 
-// --- services and printer base ----------------------------------------------------
+// --- services ----------------------------------------------------
 
 namespace {
 [[noreturn]] void servicosIndisponiveis() {
@@ -42,16 +42,6 @@ namespace {
 bool TServicosNFe::Envia(const QString&) { servicosIndisponiveis(); }
 bool TServicosNFe::Consulta(const QString&) { servicosIndisponiveis(); }
 bool TServicosNFe::EnvEvento(int, QString&) { servicosIndisponiveis(); }
-
-TVnlNFeDANFEClass::~TVnlNFeDANFEClass() { SetVnlNFe(nullptr); }
-
-void TVnlNFeDANFEClass::SetVnlNFe(TVnlNFe* componente) {
-  if (componente == m_vnlNFe) return;
-  TVnlNFe* anterior = m_vnlNFe;
-  m_vnlNFe = componente;
-  if (anterior && anterior->DANFE() == this) anterior->SetDANFE(nullptr);
-  if (componente && componente->DANFE() != this) componente->SetDANFE(this);
-}
 
 // --- one note ---------------------------------------------------------------------
 

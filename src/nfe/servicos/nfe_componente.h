@@ -22,6 +22,7 @@
 #include "nfe/regras/nfe_evento.h"
 #include "nfe/regras/nfe_modelo.h"
 #include "nfe/servicos/nfe_configuracoes.h"
+#include "nfe/servicos/nfe_danfe.h"
 #include "nfe/servicos/nfe_excecao.h"
 
 class TVnlNFe;
@@ -60,27 +61,6 @@ public:
   // Sends the component's event batch under that number; false with the
   // reason in `mensagem`.
   virtual bool EnvEvento(int idLote, QString& mensagem);
-};
-
-// The base of every DANFE printer: the link with its component and the
-// two print operations (a null note prints every note of the component).
-class TVnlNFeDANFEClass {
-public:
-  TVnlNFeDANFEClass() = default;
-  TVnlNFeDANFEClass(const TVnlNFeDANFEClass&) = delete;
-  TVnlNFeDANFEClass& operator=(const TVnlNFeDANFEClass&) = delete;
-  // Unlinks itself from its component.
-  virtual ~TVnlNFeDANFEClass();
-
-  TVnlNFe* VnlNFe() const { return m_vnlNFe; }
-  // Links to the component (or none), and the component back to it.
-  void SetVnlNFe(TVnlNFe* componente);
-
-  virtual void Imprimir(const TNFe* nfe = nullptr) = 0;
-  virtual void ImprimirPDF(const TNFe* nfe = nullptr) = 0;
-
-private:
-  TVnlNFe* m_vnlNFe = nullptr;
 };
 
 // One note in hand.

@@ -15,6 +15,7 @@
 #include "nfe/servicos/nfe_componente.h"
 #include "nfe/servicos/nfe_repasse.h"
 #include "support/certificados_teste.h"
+#include "nfe/erro_nfe_teste.h"
 
 QString VerificarAssinatura(const QString& xml, const QString& no);
 
@@ -86,14 +87,7 @@ protected:
     return n;
   }
 
-  QString erroDe(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const EVnlNFeException& e) {
-      return e.Mensagem();
-    }
-    return {};
-  }
+  static QString erroDe(const std::function<void()>& f) { return ErroNFeDe(f); }
 
   QTemporaryDir pasta;
   TChamadasServicos chamadas;

@@ -18,6 +18,7 @@
 #include "nfe/servicos/nfe_webservices.h"
 #include "platform/sefaz_emulada.h"
 #include "support/certificados_teste.h"
+#include "nfe/erro_nfe_teste.h"
 
 namespace {
 
@@ -66,14 +67,7 @@ protected:
     return n;
   }
 
-  QString erroDe(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const EVnlNFeException& e) {
-      return e.Mensagem();
-    }
-    return {};
-  }
+  static QString erroDe(const std::function<void()>& f) { return ErroNFeDe(f); }
 
   QStringList acoes() const {
     QStringList r;
