@@ -105,8 +105,10 @@ void MedirPaf(benchmark::State& state, const std::function<int()>& arquivo, cons
 }
 
 QString PisoProdutosPaf(const TVerificacaoPaf& v) {
-  return QStringLiteral("select estimgpaf.*,(select tributo.icms from tributo where tributo.codigo=estimgpaf.tributaria "
-                        "limit 0,1) as aliquota,") +
+  return QStringLiteral("select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.indic_producao,"
+                        "estimgpaf.indic_arredondamento,estimgpaf.PrecoVenda,estimgpaf.saldo,estimgpaf.CobrarIcms,"
+                        "estimgpaf.CobrarIcmsSubstituicao,(select tributo.icms from tributo where "
+                        "tributo.codigo=estimgpaf.tributaria limit 0,1) as aliquota,") +
          AlteradoSqlPaf(QStringLiteral("estimgpaf"), QStringLiteral("estimgpaf"), v) +
          QStringLiteral(" as alterado from estimgpaf where coalesce(Ativo,'')<>'N' and codigo<>'TXSERVICO' and "
                         "codigo<>'COUVERT' and empresa='LOJA' order by codigo");
@@ -162,9 +164,11 @@ void ArquivoDeEncerrantes(benchmark::State& state) {
         linhas << RodapePaf(QLatin1Char('C'), kEmitenteBench, int(lista.size()));
         return int(linhas.size());
       },
-      QStringLiteral("select moviment.*,(select bomba.serie from bomba where bomba.nome=moviment.bomba limit 0,1) as "
-                     "serie,(select bomba.bombamecanica from bomba where bomba.nome=moviment.bomba limit 0,1) as "
-                     "mecanica,(select tanque.Material from tanque where tanque.nome=moviment.tanque limit 0,1) as "
+      QStringLiteral("select moviment.tanque,moviment.bomba,moviment.data,moviment.emissao,moviment.iniciolitros,"
+                     "moviment.fimlitros,moviment.totallitros,moviment.statusabastecimento,moviment.numerofabricacao,"
+                     "moviment.cupom,moviment.nf,(select bomba.serie from bomba where bomba.nome=moviment.bomba limit "
+                     "0,1) as serie,(select bomba.bombamecanica from bomba where bomba.nome=moviment.bomba limit 0,1) "
+                     "as mecanica,(select tanque.Material from tanque where tanque.nome=moviment.tanque limit 0,1) as "
                      "combustivel,") +
           AlteradoSqlPaf(QStringLiteral("moviment"), QStringLiteral("moviment"), v) +
           QStringLiteral(" as alterado from moviment where tipo='1' and empresa='LOJA' order by data,recno"));

@@ -447,3 +447,32 @@ TEST_F(ArquivosPaf, ManutencaoDeBomba) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every form of these files fits the screen the run gives, each control
+// whole inside it; with VARNEL_TELAS_PAF set, their pictures are saved in
+// that folder.
+TEST_F(ArquivosPaf, FormulariosCabemNaTela) {
+  PrepararArquivos();
+  const QRect tela = QGuiApplication::primaryScreen()->geometry();
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_TELAS_PAF"));
+  TMenuPafEstoque estoque;
+  TMenuPafDavEmitidos dav;
+  TMenuPafMeiosPagamentos meios;
+  TMenuPafVendasDoPeriodo vendas;
+  TMenuPafEncerrantes encerrantes;
+  TMenuPafManutencaoBombaCombust bomba;
+  for (QDialog* d : std::initializer_list<QDialog*>{&estoque, &dav, &meios, &vendas, &encerrantes, &bomba}) {
+    Ativar(d);
+    EXPECT_TRUE(tela.contains(d->frameGeometry())) << d->objectName().toStdString();
+    for (QWidget* w : d->findChildren<QWidget*>())
+      if (w->isVisible() && !w->rect().isEmpty())
+        EXPECT_TRUE(d->rect().contains(QRect(w->mapTo(d, QPoint(0, 0)), w->size())))
+            << d->objectName().toStdString() << " " << w->objectName().toStdString();
+    if (!pasta.isEmpty()) d->grab().save(pasta + "/" + d->objectName() + ".png");
+    d->close();
+  }
+}
+
+}  // namespace
