@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/banco.h"
 #include "platform/servidor_privado.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -22,6 +23,15 @@ inline double MedirSegundos(const std::function<void()>& f) {
   const auto inicio = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// How many statements the connection's session has sent so far (the
+// server's "Questions"; reading it counts as one).
+inline qint64 ConsultasEnviadas(TConexao& conexao) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("show session status like 'Questions'"));
+  q.Open();
+  return q.Fields(1).AsInteger();
 }
 
 // Starts `servidor` and creates an empty database `banco` on it, pointing

@@ -65,13 +65,6 @@ void PovoarMes() {
     c.Executar(QLatin1String(indice));
 }
 
-qint64 EnviadasEcf() {
-  TConsulta q(&FormProceda->VarnelRede);
-  q.SetSQL(QStringLiteral("show session status like 'Questions'"));
-  q.Open();
-  return q.Fields(1).AsInteger();
-}
-
 // The floor: the coupons, items and cash rows with their digest
 // comparisons, each row read and nothing built.
 void PisoEcf() {
@@ -115,11 +108,11 @@ void MovimentoDoMes(benchmark::State& state) {
       }));
       piso = std::min(piso, MedirSegundos(PisoEcf));
     }
-    const qint64 antes = EnviadasEcf();
+    const qint64 antes = ConsultasEnviadas(FormProceda->VarnelRede);
     TMovimentoEcfDados(FormProceda->VarnelRede).Linhas(pedido);
     state.SetIterationTime(nosso);
     state.counters["linhas"] = linhas;
-    state.counters["consultas"] = double(EnviadasEcf() - antes - 1);
+    state.counters["consultas"] = double(ConsultasEnviadas(FormProceda->VarnelRede) - antes - 1);
     state.counters["ms_arquivo"] = nosso * 1e3;
     state.counters["ms_piso"] = piso * 1e3;
     state.counters["x_piso"] = nosso / piso;

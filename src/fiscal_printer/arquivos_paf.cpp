@@ -10,6 +10,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/menu_paf.h"
 #include "platform/banco.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -93,8 +94,10 @@ bool TGrImpFiscal::ReconstruirImagemEstoque() {
                      "varchar(1) , ativo varchar(1), indic_producao varchar(1) , indic_arredondamento varchar(1) , "
                      "PRIMARY KEY (`recno`), KEY codigoEmpresa (codigo,empresa)  )"),
       &p.VarnelRede, false, true);
-  // One statement copies every product with its digest computed by the
-  // server; the copy is not replicated (each installation takes its own).
+  // One statement copies every product, one more stamps the copies'
+  // digests by the formula the integrity checks compute over the snapshot's
+  // own values (its time, its column types); the copy is not replicated
+  // (each installation takes its own).
   bool ok = true;
   try {
     const QString serie = p.ValorSqlSeguro(QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
@@ -103,14 +106,13 @@ bool TGrImpFiscal::ReconstruirImagemEstoque() {
     copia.SetSQL(QStringLiteral(
         "insert into estimgpaf (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,atualizado,md5,unidade,"
         "CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento) select empresa,codigo,"
-        "descricao,saldo,tributaria,icms,precovenda,:agora,md5(concat(coalesce(codigo,''),coalesce(descricao,''),"
-        "coalesce(saldo,''),coalesce(atualizado,''),coalesce(tributaria,''),coalesce(icms,''),"
-        "coalesce(precovenda,''),:serie)),unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,"
-        "indic_arredondamento from estoque"));
+        "descricao,saldo,tributaria,icms,precovenda,:agora,'',unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,"
+        "indic_producao,indic_arredondamento from estoque"));
     copia.ParamByName(QStringLiteral("agora")) =
         QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    copia.ParamByName(QStringLiteral("serie")) = serie;
     copia.ExecSQL();
+    p.VarnelRede.Executar(QStringLiteral("update estimgpaf set estimgpaf.md5=") +
+                          ExpressaoDigesto(QStringLiteral("estimgpaf"), serie));
   } catch (const ErroBanco& e) {
     ok = false;
     p.RegistraLog(QStringLiteral("Imagem do Estoque"), e.Mensagem);

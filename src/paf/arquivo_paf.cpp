@@ -2,14 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSaveFile>
 
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "paf/regras/formatos_paf.h"
+#include "paf/regras/registros_paf.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_validacao.h"
+#include "shared/vizinhos.h"
 
 QString PastaTxtPaf() {
   const QString programa = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
@@ -46,7 +50,7 @@ void InformarFalhaAssinaturaPaf(const QString& nome) {
                   QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
 }
 
-bool GravarArquivoPaf(const QString& nome, const QStringList& linhas) {
+bool GravarArquivoPaf(const QString& nome, const QStringList& linhas, const QString& aviso, const QString& titulo) {
   const QString pasta = PastaTxtPaf();
   if (!GravarLinhasPaf(pasta + nome, linhas)) {
     MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", Não foi possível gravar o arquivo (") + pasta + nome +
@@ -58,6 +62,68 @@ bool GravarArquivoPaf(const QString& nome, const QStringList& linhas) {
     InformarFalhaAssinaturaPaf(nome);
     return false;
   }
-  InformarArquivoPaf(nome, QStringLiteral("Gerado no Diretório"));
+  if (aviso.isEmpty())
+    InformarArquivoPaf(nome, QStringLiteral("Gerado no Diretório"));
+  else
+    MostrarMensagem(aviso, titulo, QStringLiteral("OK"), 0, CorMensagem::Verde);
   return true;
+}
+
+bool PerguntarPaf(const QString& pergunta) {
+  return MostrarMensagem(AtalhosHub::apelido() + pergunta, kResponda, QStringLiteral("?"), 0, CorMensagem::Amarelo) ==
+         QLatin1String("SIM");
+}
+
+void AvisarPaf(const QString& texto) { MostrarMensagem(texto, kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho); }
+
+bool ChamarModuloPaf(const QString& entrada, const QStringList& argumentos) {
+  return Vizinhos().ChamarModulo && Vizinhos().ChamarModulo(entrada, argumentos);
+}
+
+TVerificacaoPaf VerificacaoDoTerminalPaf() {
+  TVerificacaoPaf v;
+  if (!FormProceda) return v;
+  TFormProceda& p = *FormProceda;
+  v.Verificar = p.ValorSqlSeguro(QStringLiteral("select otm from configgrl limit 0,1"), &p.VarnelLocal).trimmed().isEmpty();
+  v.IdentificacaoFiscal =
+      p.ValorSqlSeguro(QStringLiteral("select identificacaofiscal from configgrl limit 0,1"), &p.VarnelLocal);
+  return v;
+}
+
+TEmitentePaf EmitenteDoTerminalPaf() {
+  if (!FormProceda) return {};
+  TFormProceda& p = *FormProceda;
+  return LerEmitentePaf(p.VarnelRede, p.MultiEmpresa.Text == QLatin1String("S"), p.EmpresaPadrao.Text);
+}
+
+TEcfArquivoPaf EcfDoTerminalPaf() {
+  return TEcfArquivoPaf{NumeroFabricacaoEcf, MfAdicionalEcf, TipoEcf, MarcaEcf, ModeloEcf};
+}
+
+QString EmpresaDoFiltroPaf() {
+  return FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S") ? FormProceda->EmpresaPadrao.Text
+                                                                              : QString();
+}
+
+bool LerDataPaf(QLineEdit* edit, const QString& campo, QDate& data) {
+  if (RotinasValidacao::LeData(edit->text(), &data) && data.isValid()) return true;
+  AvisarPaf(AtalhosHub::apelido() + QLatin1Char(' ') + campo + QStringLiteral(" está Incorreta, por favor Verifique."));
+  edit->setFocus();
+  return false;
+}
+
+bool FiltrarArquivoCotepe(const QString& caminho, const QString& tipo) {
+  if (!TipoCotepeFiltrado(tipo)) return true;
+  QFile origem(caminho);
+  QSaveFile filtrado(caminho);
+  bool ok = origem.open(QIODevice::ReadOnly) && filtrado.open(QIODevice::WriteOnly);
+  while (ok && !origem.atEnd()) {
+    const QByteArray linha = origem.readLine();
+    if (LinhaCotepeMantida(tipo, QString::fromLatin1(linha.left(3))) && filtrado.write(linha) != linha.size()) ok = false;
+  }
+  if (ok && origem.error() == QFileDevice::NoError && filtrado.commit()) return true;
+  filtrado.cancelWriting();
+  AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", Não foi possível filtrar o arquivo (") + caminho +
+            QStringLiteral(") !!!"));
+  return false;
 }

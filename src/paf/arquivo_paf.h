@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "paf/dados/arquivos_paf_dados.h"
+
+class QLineEdit;
+
 // The program folder's "txt" folder, with its closing "/" (made when
 // missing).
 QString PastaTxtPaf();
@@ -17,9 +21,37 @@ bool AssinarArquivoPaf(const QString& pasta, const QString& nome);
 // Writes `nome` in the txt folder, signs it and tells the operator
 // ("Arquivo (<nome>) Gerado no Diretório (<pasta>/Txt)", "Sucesso"); a
 // file not written or not signed is told as such, without "Sucesso".
-bool GravarArquivoPaf(const QString& nome, const QStringList& linhas);
+// `aviso`, when given, is the success text instead (with `titulo`).
+bool GravarArquivoPaf(const QString& nome, const QStringList& linhas, const QString& aviso = QString(),
+                      const QString& titulo = QStringLiteral("Sucesso"));
 // The closing messages: the success of a file in the txt folder (the
 // wording of the movement file, "Gerado na pasta"), and the failure of its
 // signature.
 void InformarArquivoPaf(const QString& nome, const QString& verbo);
 void InformarFalhaAssinaturaPaf(const QString& nome);
+
+// The operator's question (nickname first, "Responda-me"): true on "SIM".
+bool PerguntarPaf(const QString& pergunta);
+// A red "Atenção" message.
+void AvisarPaf(const QString& texto);
+// A module entry of another subsystem (the shell's module dispatch).
+bool ChamarModuloPaf(const QString& entrada, const QStringList& argumentos = {});
+
+// What the files take from the terminal: how its rows are verified (its
+// `otm` setting and fiscal identification), the issuing establishment, the
+// configured printer's identity, and the default company when the
+// installation holds several (empty otherwise).
+TVerificacaoPaf VerificacaoDoTerminalPaf();
+TEmitentePaf EmitenteDoTerminalPaf();
+TEcfArquivoPaf EcfDoTerminalPaf();
+QString EmpresaDoFiltroPaf();
+// The date typed in a "dd/mm/yyyy" edit; false, told ("<nick> <campo> está
+// Incorreta, por favor Verifique.") with the focus on the edit, when it is
+// not one.
+bool LerDataPaf(QLineEdit* edit, const QString& campo, QDate& data);
+
+// Keeps in the file only the record types of the reading kind ("LMFC":
+// E01-E13; "Arq.MFD": E01, E02, E14-E24); any other kind leaves it. The
+// filtered copy is written beside the file and replaces it in one step;
+// a failure is told and the original kept (false).
+bool FiltrarArquivoCotepe(const QString& caminho, const QString& tipo);

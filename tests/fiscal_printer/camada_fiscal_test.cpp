@@ -22,6 +22,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "schema/generico_db.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/proceda.h"
 #include "support/texto_teste.h"
 
@@ -229,9 +230,13 @@ TEST_F(CamadaFiscal, ImagemDoEstoqueNoPrimeiroInicioDoDia) {
       Nome());
   ASSERT_TRUE(camada->CriarImagemEstoque());
   EXPECT_EQ(Valor("select count(*) from estimgpaf", Nome()), "2");
-  EXPECT_EQ(Valor("select count(*) from estimgpaf g join estoque e on e.codigo=g.codigo where g.md5=md5(concat("
-                  "coalesce(e.codigo,''),coalesce(e.descricao,''),coalesce(e.saldo,''),coalesce(e.atualizado,''),"
-                  "coalesce(e.tributaria,''),coalesce(e.icms,''),coalesce(e.precovenda,''),'SERIE''1'))",
+  // Each copy's digest is the one its integrity check computes: over the
+  // product's values, the snapshot's time and the terminal's identification.
+  EXPECT_EQ(Valor("select count(*) from estimgpaf join estoque e on e.codigo=estimgpaf.codigo where "
+                  "estimgpaf.md5=md5(concat(coalesce(e.codigo,''),coalesce(e.descricao,''),coalesce(e.saldo,''),"
+                  "coalesce(estimgpaf.atualizado,''),coalesce(e.tributaria,''),coalesce(e.icms,''),"
+                  "coalesce(e.precovenda,''),'SERIE''1')) and estimgpaf.md5=" +
+                      ExpressaoDigesto("estimgpaf", "SERIE'1"),
                   Nome()),
             "2");
   EXPECT_EQ(Valor("select length(md5) from estimgpaf limit 1", Nome()), "32");

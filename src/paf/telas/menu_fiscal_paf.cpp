@@ -15,7 +15,11 @@
 #include "fiscal_printer/operacoes_paf.h"
 #include "paf/dados/relatorios_paf_dados.h"
 #include "paf/regras/relatorios_paf.h"
+#include "paf/arquivo_paf.h"
+#include "paf/telas/estoque_paf.h"
+#include "paf/telas/formularios_paf.h"
 #include "paf/telas/movimento_por_ecf.h"
+#include "paf/telas/tabelas_produto_paf.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -27,19 +31,6 @@ QString NomeArquivoPaf, NomeArquivoMfdPaf;
 namespace {
 
 QString sistemaPaf() { return Variaveis ? static_cast<const QString&>(Variaveis->SistemaAtivo) : QString(); }
-
-void atencaoPaf(const QString& texto) {
-  MostrarMensagem(texto, QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
-}
-
-bool perguntaPaf(const QString& pergunta) {
-  return MostrarMensagem(AtalhosHub::apelido() + pergunta, QStringLiteral("Responda-me"), QStringLiteral("?"), 0,
-                         CorMensagem::Amarelo) == QLatin1String("SIM");
-}
-
-bool chamarPaf(const QString& entrada, const QStringList& argumentos = {}) {
-  return Vizinhos().ChamarModulo && Vizinhos().ChamarModulo(entrada, argumentos);
-}
 
 }  // namespace
 
@@ -196,9 +187,9 @@ void TMenuFiscalPAF::subFormulario(const std::function<void()>& abrir) {
 // X reading
 
 void TMenuFiscalPAF::BtnPafLeituraXClick() {
-  if (!perguntaPaf(QStringLiteral(", Deseja Imprimir Leitura X ?"))) return;
+  if (!PerguntarPaf(QStringLiteral(", Deseja Imprimir Leitura X ?"))) return;
   if (!GrImpFiscal || !GrImpFiscal->InicializaPorta(QStringLiteral("Leitura X"))) {
-    atencaoPaf(AtalhosHub::apelido() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
+    AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
     QApplication::restoreOverrideCursor();
   } else {
     if (FormProceda) FormProceda->LastBuy.Text.clear();
@@ -211,16 +202,16 @@ void TMenuFiscalPAF::BtnPafLeituraXClick() {
       if (rota == QLatin1String("Yanco") && !GrImpFiscal->VerificaImpressoraFiscal()) return;
       const TRespostaEcf r = OperacoesPaf().LerX(rota);
       if (rota == QLatin1String("Mp20") && !r.Ok()) {
-        atencaoPaf(AtalhosHub::apelido() + QStringLiteral(", Erro de Comunicação com a Impressora !!!"));
+        AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", Erro de Comunicação com a Impressora !!!"));
         return;
       }
       if (rota == QLatin1String("Urano1Efc") && r.Codigo != 33) {
-        atencaoPaf(QStringLiteral("Erro na Impressora Urano 1EFC, retorno ") + QString::number(r.Codigo) +
+        AvisarPaf(QStringLiteral("Erro na Impressora Urano 1EFC, retorno ") + QString::number(r.Codigo) +
                    QStringLiteral(" !!!"));
         return;
       }
       if (rota == QLatin1String("Schalter") && r.Codigo != 0)
-        atencaoPaf(QStringLiteral("Retorno Emitindo Leitura (X): ") + QString::number(r.Codigo));
+        AvisarPaf(QStringLiteral("Retorno Emitindo Leitura (X): ") + QString::number(r.Codigo));
     }
   }
   if (FormProceda) FormProceda->RegistraLog(QStringLiteral("Fiscal"), QStringLiteral("Leitura X"));
@@ -230,37 +221,56 @@ void TMenuFiscalPAF::BtnPafLeituraXClick() {
 // Sub-forms (the ones not built yet open their module entries)
 
 void TMenuFiscalPAF::BtnPafLmfcClick() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafMemoriaFiscal.ShowModal"), {QStringLiteral("LMFC")}); });
+  subFormulario([] { ChamarModuloPaf(QStringLiteral("TMenuPafMemoriaFiscal.ShowModal"), {QStringLiteral("LMFC")}); });
 }
 void TMenuFiscalPAF::BtnPafLmfsClick() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafMemoriaFiscal.ShowModal"), {QStringLiteral("LMFS")}); });
+  subFormulario([] { ChamarModuloPaf(QStringLiteral("TMenuPafMemoriaFiscal.ShowModal"), {QStringLiteral("LMFS")}); });
 }
 void TMenuFiscalPAF::BtnPafEspelhoMFDClick() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafEspelhoMFD.ShowModal")); });
+  subFormulario([] { ChamarModuloPaf(QStringLiteral("TMenuPafEspelhoMFD.ShowModal")); });
 }
 void TMenuFiscalPAF::Button14Click() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafArqMFD.ShowModal")); });
+  subFormulario([] { ChamarModuloPaf(QStringLiteral("TMenuPafArqMFD.ShowModal")); });
 }
-void TMenuFiscalPAF::Button1Click() { chamarPaf(QStringLiteral("TMenuPafTabelaProdutos.Executar")); }
-void TMenuFiscalPAF::btnTabIndiceProducaoClick() { chamarPaf(QStringLiteral("TMenuPafIndiceTecnico.Executar")); }
+void TMenuFiscalPAF::Button1Click() { GerarTabelaProdutosPaf(); }
+void TMenuFiscalPAF::btnTabIndiceProducaoClick() { GerarIndiceTecnicoPaf(); }
 void TMenuFiscalPAF::BtEstoqueClick() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafEstoque.ShowModal")); });
+  subFormulario([this] {
+    TMenuPafEstoque f(this);
+    MostrarSubFormulario(f);
+  });
 }
 void TMenuFiscalPAF::Button4Click() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafMeiosPagamentos.ShowModal")); });
+  subFormulario([this] {
+    TMenuPafMeiosPagamentos f(this);
+    MostrarSubFormulario(f);
+  });
 }
 void TMenuFiscalPAF::BtnRelDavClick() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafDavEmitidos.ShowModal")); });
+  subFormulario([this] {
+    TMenuPafDavEmitidos f(this);
+    MostrarSubFormulario(f);
+  });
 }
 void TMenuFiscalPAF::btnVendasdoPeriodoClick() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafVendasDoPeriodo.ShowModal")); });
+  subFormulario([this] {
+    TMenuPafVendasDoPeriodo f(this);
+    MostrarSubFormulario(f);
+  });
 }
 void TMenuFiscalPAF::BtnEncerranteClick() {
-  subFormulario([] { chamarPaf(QStringLiteral("TMenuPafEncerrantes.ShowModal")); });
+  subFormulario([this] {
+    TMenuPafEncerrantes f(this);
+    MostrarSubFormulario(f);
+  });
 }
-void TMenuFiscalPAF::BtnBombaClick() { chamarPaf(QStringLiteral("TMenuPafManutencaoBombaCombust.ShowModal")); }
+// The pump maintenance form opens over the menu, which stays where it is.
+void TMenuFiscalPAF::BtnBombaClick() {
+  TMenuPafManutencaoBombaCombust f(this);
+  MostrarSubFormulario(f);
+}
 void TMenuFiscalPAF::BtnConferenciaClick() {
-  chamarPaf(QStringLiteral("TMelvoraPreconta.Executar"),
+  ChamarModuloPaf(QStringLiteral("TMelvoraPreconta.Executar"),
             {QStringLiteral("001"), QStringLiteral("1"), QString(), QString(),
              FormProceda ? FormProceda->EmpresaPadrao.Text : QString(), QString(), QString()});
 }
@@ -282,7 +292,7 @@ void TMenuFiscalPAF::imprimirMemo(const QStringList& linhas) {
 }
 
 void TMenuFiscalPAF::BtnIdentificacaoPafClick() {
-  if (!perguntaPaf(QStringLiteral(", Deseja Imprimir Identificação do PAF-ECP X ?")) || !FormProceda) return;
+  if (!PerguntarPaf(QStringLiteral(", Deseja Imprimir Identificação do PAF-ECP X ?")) || !FormProceda) return;
   TFormProceda& p = *FormProceda;
   Md5ArquivoExecutaveis = TFormProceda::DecodificaTexto(TGrImpFiscal::LerIni(
       p.PastaPrograma() + QStringLiteral("/Md5doArq.ini"), QStringLiteral("PAF"), QStringLiteral("MD5DOARQ")));
@@ -295,7 +305,7 @@ void TMenuFiscalPAF::BtnIdentificacaoPafClick() {
     i.SeriesRegistradas = SeriesRegistradasPaf(
         p.VarnelRede, p.MultiEmpresa.Text == QLatin1String("S") ? p.EmpresaPadrao.Text : QString());
   } catch (const ErroBanco& e) {
-    atencaoPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
+    AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
   }
   imprimirMemo(LinhasIdentificacaoPaf(i));
 }
@@ -321,7 +331,7 @@ void relatorioDoBancoPaf(const QString& aviso, const std::function<QStringList(T
     imprimir(linhas(p.VarnelRede));
   } catch (const ErroBanco& e) {
     p.Aviso(QString());
-    atencaoPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
+    AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
     return;
   }
   p.Aviso(QString());
@@ -340,7 +350,7 @@ void TMenuFiscalPAF::BtnMesasClick() {
 }
 
 void TMenuFiscalPAF::BtnAbastecimentoPendenteClick(QObject* remetente) {
-  if (remetente && !perguntaPaf(QStringLiteral(", Deseja Emitir Abastecimento Pendente ?"))) return;
+  if (remetente && !PerguntarPaf(QStringLiteral(", Deseja Emitir Abastecimento Pendente ?"))) return;
   relatorioDoBancoPaf(QStringLiteral("Gerando abastecimento pendente..."), LinhasAbastecimentosPendentesPaf,
                       [this](const QStringList& l) { imprimirMemo(l); });
 }

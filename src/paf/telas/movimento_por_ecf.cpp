@@ -16,6 +16,7 @@
 #include "fiscal_printer/operacoes_paf.h"
 #include "paf/arquivo_paf.h"
 #include "paf/dados/movimento_ecf_dados.h"
+#include "paf/telas/janela_paf.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -138,20 +139,7 @@ void TJanelaMovimentoPorEcf::Lab02Click() {
 }
 
 void TJanelaMovimentoPorEcf::keyPressEvent(QKeyEvent* evento) {
-  switch (evento->key()) {
-    case Qt::Key_Escape:
-      close();
-      return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
-        b->click();
-      else
-        focusNextChild();
-      return;
-    default:
-      QDialog::keyPressEvent(evento);
-  }
+  if (!TeclaFormularioPaf(*this, evento)) QDialog::keyPressEvent(evento);
 }
 
 void TJanelaMovimentoPorEcf::etapa(const QString& texto) {

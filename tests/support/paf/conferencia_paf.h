@@ -48,6 +48,33 @@ inline const QMap<QString, QList<Campo>>& Leiautes() {
       {"N2", {{2, 'X'}, {10, 'X'}, {50, 'X'}, {10, 'X'}}},
       {"N3", {{2, 'X'}, {50, 'X'}, {32, 'X'}}},
       {"N9", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {6, 'N'}}},
+      // Product table.
+      {"P1", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {14, 'X'}, {50, 'X'}}},
+      {"P2", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {50, 'X'}, {6, 'X'}, {1, 'X'}, {1, 'X'}, {1, 'X'}, {4, 'N'},
+              {12, 'N'}}},
+      {"P9", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {6, 'N'}}},
+      // Stock.
+      {"E1", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {14, 'X'}, {50, 'X'}, {20, 'X'}, {1, 'X'}, {7, 'X'}, {20, 'X'},
+              {20, 'X'}, {8, 'D'}, {6, 'H'}}},
+      {"E2", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {50, 'X'}, {6, 'X'}, {1, 'X'}, {9, 'N'}}},
+      {"E9", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {6, 'N'}}},
+      // DAVs issued.
+      {"D1", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {14, 'X'}, {50, 'X'}}},
+      {"D2", {{2, 'X'}, {14, 'N'}, {20, 'X'}, {1, 'X'}, {7, 'X'}, {20, 'X'}, {20, 'X'}, {6, 'N'}, {13, 'X'},
+              {8, 'D'}, {30, 'X'}, {8, 'N'}, {6, 'N'}, {3, 'N'}, {40, 'X'}, {14, 'N'}}},
+      {"D3", {{2, 'X'}, {13, 'X'}, {8, 'D'}, {3, 'N'}, {14, 'X'}, {100, 'X'}, {7, 'N'}, {3, 'X'}, {8, 'N'},
+              {8, 'N'}, {8, 'N'}, {14, 'N'}, {1, 'X'}, {4, 'N'}, {1, 'X'}, {1, 'N'}, {1, 'N'}}},
+      {"D9", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {6, 'N'}, {6, 'N'}}},
+      // Pump meters.
+      {"C1", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {14, 'X'}, {50, 'X'}}},
+      {"C2", {{2, 'X'}, {14, 'N'}, {15, 'X'}, {3, 'X'}, {3, 'X'}, {3, 'X'}, {20, 'X'}, {8, 'D'}, {6, 'H'},
+              {15, 'N'}, {15, 'N'}, {10, 'X'}, {20, 'X'}, {8, 'D'}, {6, 'H'}, {6, 'N'}, {6, 'N'}, {10, 'N'}}},
+      {"C9", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {6, 'N'}}},
+      // Pump maintenance.
+      {"B1", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {14, 'X'}, {50, 'X'}}},
+      {"B2", {{2, 'X'}, {14, 'N'}, {3, 'N'}, {3, 'N'}, {8, 'D'}, {6, 'H'}, {50, 'X'}, {14, 'N'}, {11, 'N'},
+              {15, 'X'}, {15, 'X'}, {15, 'N'}, {15, 'N'}}},
+      {"B9", {{2, 'X'}, {14, 'N'}, {14, 'X'}, {6, 'N'}}},
   };
   return l;
 }
@@ -191,7 +218,13 @@ inline QStringList Falhas(const QString& arquivo, const QString& modulo) {
     porTipo[linhas[i].left(2)]++;
   }
   for (const QString& l : linhas)
-    if (l.size() >= 2 && l[1] == QLatin1Char('9') && l.size() >= 6) {
+    if (l.left(2) == QLatin1String("D9") && l.size() == 42) {
+      // The DAVs' trailer counts the DAVs (D2) and their items (D3).
+      for (const auto& [tipo, contados] : {std::pair{QStringLiteral("D2"), l.mid(30, 6).toInt()},
+                                          std::pair{QStringLiteral("D3"), l.right(6).toInt()}})
+        if (contados != porTipo.value(tipo))
+          falhas << QStringLiteral("D9 conta %1 %2, o arquivo tem %3").arg(contados).arg(tipo).arg(porTipo.value(tipo));
+    } else if (l.size() >= 2 && l[1] == QLatin1Char('9') && l.size() >= 6) {
       const int contados = l.right(6).toInt();
       // The published trailers count the detail records: N3 in the list of
       // authenticated files, the letter's "2" records elsewhere.

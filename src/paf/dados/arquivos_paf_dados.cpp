@@ -1,0 +1,333 @@
+#include "paf/dados/arquivos_paf_dados.h"
+
+#include "platform/banco.h"
+#include "shared/integridade_fiscal.h"
+
+namespace {
+
+QString textoArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
+double valorArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
+bool marcadoArq(const TConsulta& q) { return q.FieldByName(QStringLiteral("alterado")).AsInteger() != 0; }
+
+// " and <coluna> in (:<prefixo>0,...)" with each value bound.
+QString condicaoListaArq(const QString& coluna, const QString& prefixo, const QStringList& valores) {
+  QStringList nomes;
+  for (int i = 0; i < valores.size(); ++i) nomes << QLatin1Char(':') + prefixo + QString::number(i);
+  return QStringLiteral(" and ") + coluna + QStringLiteral(" in (") + nomes.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+void vincularListaArq(TConsulta& q, const QString& prefixo, const QStringList& valores) {
+  for (int i = 0; i < valores.size(); ++i) q.ParamByName(prefixo + QString::number(i)) = valores[i];
+}
+
+// The lines of a memo that hold something, trimmed.
+QStringList preenchidasArq(const QStringList& linhas) {
+  QStringList r;
+  for (const QString& l : linhas)
+    if (!l.trimmed().isEmpty()) r << l.trimmed();
+  return r;
+}
+
+}  // namespace
+
+QString AlteradoSqlPaf(const QString& tabela, const QString& alias, const TVerificacaoPaf& v) {
+  if (!v.Verificar) return QStringLiteral("0");
+  const QString diferente = QStringLiteral("(%1.md5 is null or %1.md5<>%2)")
+                                .arg(tabela, ExpressaoDigesto(tabela, v.IdentificacaoFiscal));
+  const QString juncao = JuncaoDigesto(tabela);
+  if (juncao.isEmpty() && alias == tabela) return diferente;
+  // A row read through a join that finds no partner counts as intact.
+  return QStringLiteral("exists(select 1 from %1%2 where %1.recno=%3.recno and %4)").arg(tabela, juncao, alias, diferente);
+}
+
+TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString& empresa) {
+  TEmitentePaf e;
+  try {
+    TConsulta q(&conexao);
+    if (multiEmpresa) {
+      q.SetSQL(QStringLiteral("select razaosocial,inscricaoestadual,inscricaomunicipal,cnpj from empresa where "
+                              "descricao=:empresa limit 0,1"));
+      q.ParamByName(QStringLiteral("empresa")) = empresa;
+    } else {
+      q.SetSQL(QStringLiteral("select CNPJEmpresa as cnpj,InscricaoEstadualEmpresa as inscricaoestadual,RazaoSocial "
+                              "as razaosocial,InscricaoMunicipal as inscricaomunicipal from configgeral limit 0,1"));
+    }
+    q.Open();
+    if (q.Eof()) return e;
+    e.Cnpj = textoArq(q, "cnpj");
+    e.InscricaoEstadual = textoArq(q, "inscricaoestadual");
+    e.InscricaoMunicipal = textoArq(q, "inscricaomunicipal");
+    e.RazaoSocial = textoArq(q, "razaosocial");
+  } catch (const ErroBanco&) {
+    // The company fields stay empty.
+  }
+  return e;
+}
+
+QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
+                               const QStringList& codigos, const QStringList& descricoes) {
+  const QStringList porCodigo = preenchidasArq(codigos), porDescricao = preenchidasArq(descricoes);
+  QString sql = QStringLiteral(
+                    "select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.indic_producao,"
+                    "estimgpaf.indic_arredondamento,estimgpaf.PrecoVenda,estimgpaf.saldo,estimgpaf.CobrarIcms,"
+                    "estimgpaf.CobrarIcmsSubstituicao,(select tributo.icms from tributo where "
+                    "tributo.codigo=estimgpaf.tributaria limit 0,1) as aliquota,") +
+                AlteradoSqlPaf(QStringLiteral("estimgpaf"), QStringLiteral("estimgpaf"), v) +
+                QStringLiteral(" as alterado from estimgpaf where coalesce(estimgpaf.Ativo,'')<>'N' and "
+                               "estimgpaf.codigo<>'TXSERVICO' and estimgpaf.codigo<>'COUVERT'");
+  if (!empresa.isEmpty()) sql += QStringLiteral(" and estimgpaf.empresa=:empresa");
+  if (!porCodigo.isEmpty())
+    sql += condicaoListaArq(QStringLiteral("estimgpaf.codigo"), QStringLiteral("c"), porCodigo);
+  else if (!porDescricao.isEmpty())
+    sql += condicaoListaArq(QStringLiteral("estimgpaf.descricao"), QStringLiteral("d"), porDescricao);
+  sql += QStringLiteral(" order by estimgpaf.codigo,estimgpaf.recno");
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
+  if (!porCodigo.isEmpty())
+    vincularListaArq(q, QStringLiteral("c"), porCodigo);
+  else
+    vincularListaArq(q, QStringLiteral("d"), porDescricao);
+  q.Open();
+  QList<TProdutoPaf> r;
+  for (; !q.Eof(); q.Next()) {
+    TProdutoPaf p;
+    p.Codigo = textoArq(q, "codigo");
+    p.Descricao = textoArq(q, "descricao");
+    p.Unidade = textoArq(q, "unidade");
+    p.IndicProducao = textoArq(q, "indic_producao");
+    p.IndicArredondamento = textoArq(q, "indic_arredondamento");
+    p.Preco = valorArq(q, "PrecoVenda");
+    p.Saldo = valorArq(q, "saldo");
+    p.CobrarIcms = textoArq(q, "CobrarIcms");
+    p.CobrarIcmsSubstituicao = textoArq(q, "CobrarIcmsSubstituicao");
+    p.Aliquota = valorArq(q, "aliquota");
+    p.Alterado = marcadoArq(q);
+    r << p;
+  }
+  return r;
+}
+
+QDateTime UltimaEmissaoPaf(TConexao& conexao, const QString& tabela, const QDate& dia) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select emissao from ") + (tabela == QLatin1String("os") ? QStringLiteral("os") : QStringLiteral("venda")) +
+           QStringLiteral(" where data=:dia and coalesce(cupomfiscal,'')<>'' and emissao is not null order by "
+                          "emissao desc limit 0,1"));
+  q.ParamByName(QStringLiteral("dia")) = dia;
+  q.Open();
+  return q.Eof() ? QDateTime() : q.FieldByName(QStringLiteral("emissao")).AsDateTime();
+}
+
+QList<TComposicaoPaf> ComposicoesPaf(TConexao& conexao, const QString& empresa) {
+  // Each description of the product's own company when one is given; the
+  // first product of that code otherwise.
+  const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and estoque.empresa=:empresa");
+  const auto estoque = [&](const char* coluna, const char* codigo) {
+    return QStringLiteral("(select estoque.%1 from estoque where estoque.codigo=kitprima.%2%3 limit 0,1)")
+        .arg(QLatin1String(coluna), QLatin1String(codigo), daEmpresa);
+  };
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select ") + estoque("descricao", "codigoproduto") + QStringLiteral(" as produtodescricao,") +
+           estoque("unidade", "codigo") + QStringLiteral(" as unidade,") + estoque("descricao", "codigo") +
+           QStringLiteral(" as matprima,kitprima.qtde from kitprima") +
+           (empresa.isEmpty() ? QString() : QStringLiteral(" where kitprima.empresa=:empresa")) +
+           QStringLiteral(" order by kitprima.codigoproduto,kitprima.recno"));
+  if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
+  q.Open();
+  QList<TComposicaoPaf> r;
+  for (; !q.Eof(); q.Next())
+    r << TComposicaoPaf{textoArq(q, "produtodescricao"), textoArq(q, "matprima"), textoArq(q, "unidade"),
+                        textoArq(q, "qtde")};
+  return r;
+}
+
+TDavsEmitidosPaf DavsEmitidosPaf(TConexao& conexao, const QDate& inicio, const QDate& fim, const QString& empresa,
+                                 const TVerificacaoPaf& v) {
+  TDavsEmitidosPaf r;
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral(
+               "select os.coo,os.cupomfiscal,os.cliente,os.numero,os.numeropaf,os.data,os.total,os.numero_usuario,"
+               "if(locate('DAV',os.numero)>0,os.numero,os.numeropaf) as ordempaf,(select "
+               "if(trim(coalesce(c.cgc,''))<>'',c.cgc,c.cpf) from cliente c where c.fantasia=os.cliente limit 0,1) "
+               "as documento,") +
+           AlteradoSqlPaf(QStringLiteral("os"), QStringLiteral("os"), v) +
+           QStringLiteral(" as alterado from os where os.tipo in ('3','V','0') and os.data>=:inicio and "
+                          "os.data<=:fim order by ordempaf,os.recno"));
+  q.ParamByName(QStringLiteral("inicio")) = inicio;
+  q.ParamByName(QStringLiteral("fim")) = fim;
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    TDavPaf d;
+    d.Numero = textoArq(q, "numero");
+    d.NumeroPaf = textoArq(q, "numeropaf");
+    d.Cliente = textoArq(q, "cliente");
+    d.DocumentoCliente = textoArq(q, "documento");
+    d.CupomFiscal = textoArq(q, "cupomfiscal");
+    d.Coo = textoArq(q, "coo");
+    d.NumeroUsuario = textoArq(q, "numero_usuario");
+    d.Data = q.FieldByName(QStringLiteral("data")).AsDate();
+    d.Total = valorArq(q, "total");
+    d.Alterado = marcadoArq(q);
+    r.Davs << d;
+  }
+
+  TConsulta itens(&conexao);
+  itens.SetSQL(QStringLiteral(
+                   "select osdet.numero,osdet.data,osdet.qtde,osdet.codigo,osdet.descricao,osdet.unidade,osdet.tipo,"
+                   "osdet.precovenda,osdet.vldesconto,osdet.vlacrescimo,osdet.total,osdet.icms,"
+                   "if(osdet.numero like 'DAV%',osdet.numero,(select os.numeropaf from os where "
+                   "os.numero=osdet.numero and os.empresa=:empresa limit 0,1)) as numerodav,"
+                   "(select estoque.tipoproduto from estoque where estoque.codigo=osdet.codigo and "
+                   "estoque.empresa=:empresa limit 0,1) as tipoproduto,(select tributo.codigofiscal from tributo "
+                   "where tributo.codigo=osdet.sittrib limit 0,1) as codigofiscal,") +
+               AlteradoSqlPaf(QStringLiteral("osdet"), QStringLiteral("osdet"), v) +
+               QStringLiteral(" as alterado from osdet where osdet.tipo in ('0','3','R','V') and "
+                              "osdet.data>=:inicio and osdet.data<=:fim order by numerodav,osdet.recno"));
+  itens.ParamByName(QStringLiteral("empresa")) = empresa;
+  itens.ParamByName(QStringLiteral("inicio")) = inicio;
+  itens.ParamByName(QStringLiteral("fim")) = fim;
+  itens.Open();
+  QString anterior;
+  int numero = 0;
+  for (; !itens.Eof(); itens.Next()) {
+    TItemDavPaf i;
+    i.NumeroDav = textoArq(itens, "numerodav");
+    numero = (r.Itens.isEmpty() || i.NumeroDav != anterior) ? 1 : numero + 1;
+    anterior = i.NumeroDav;
+    i.Item = numero;
+    i.Data = itens.FieldByName(QStringLiteral("data")).AsDate();
+    i.Codigo = textoArq(itens, "codigo");
+    i.Descricao = textoArq(itens, "descricao");
+    i.Unidade = textoArq(itens, "unidade");
+    i.Quantidade = valorArq(itens, "qtde");
+    i.Unitario = valorArq(itens, "precovenda");
+    i.Desconto = valorArq(itens, "vldesconto");
+    i.Acrescimo = valorArq(itens, "vlacrescimo");
+    i.Total = valorArq(itens, "total");
+    i.Icms = valorArq(itens, "icms");
+    i.Situacao = SituacaoTributariaDavPaf(textoArq(itens, "tipoproduto"), textoArq(itens, "codigofiscal"), i.Icms);
+    i.Cancelado = textoArq(itens, "tipo") == QLatin1String("R");
+    i.Alterado = marcadoArq(itens);
+    r.Itens << i;
+  }
+  return r;
+}
+
+void DavsRelatorioPaf(TConexao& conexao, const QDate& inicio, const QDate& fim, QList<TDavRelatorioPaf>& orcamentos,
+                      QList<TDavRelatorioPaf>& os) {
+  const struct {
+    const char* numero;
+    const char* condicao;
+    QList<TDavRelatorioPaf>* destino;
+  } partes[] = {
+      {"numero", "os.tipo in ('3','V') and os.numero like 'DAV%'", &orcamentos},
+      {"numeropaf", "coalesce(os.numeropaf,'')<>''", &os},
+  };
+  for (const auto& parte : partes) {
+    TConsulta q(&conexao);
+    q.SetSQL(QStringLiteral("select os.%1 as numero,os.cupomfiscal,os.coo,os.data,os.total from os where %2 and "
+                            "os.data>=:inicio and os.data<=:fim order by os.numero,os.recno")
+                 .arg(QLatin1String(parte.numero), QLatin1String(parte.condicao)));
+    q.ParamByName(QStringLiteral("inicio")) = inicio;
+    q.ParamByName(QStringLiteral("fim")) = fim;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      *parte.destino << TDavRelatorioPaf{textoArq(q, "numero"), textoArq(q, "cupomfiscal"), textoArq(q, "coo"),
+                                         q.FieldByName(QStringLiteral("data")).AsDate(), valorArq(q, "total")};
+  }
+}
+
+QList<TPagamentoPaf> PagamentosPaf(TConexao& conexao, const QDate& inicio, const QDate& fim, const QString& empresa) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select dataemissao,formapagamento,coalesce(denominacao,'')='CC' as cupom,sum(valor) as "
+                          "valor from caixapaf where dataemissao>=:inicio and dataemissao<=:fim") +
+           (empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:empresa")) +
+           QStringLiteral(" group by dataemissao,formapagamento,cupom order by dataemissao,formapagamento,cupom"));
+  q.ParamByName(QStringLiteral("inicio")) = inicio;
+  q.ParamByName(QStringLiteral("fim")) = fim;
+  if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
+  q.Open();
+  QList<TPagamentoPaf> r;
+  for (; !q.Eof(); q.Next())
+    r << TPagamentoPaf{q.FieldByName(QStringLiteral("dataemissao")).AsDate(), textoArq(q, "formapagamento"),
+                       q.FieldByName(QStringLiteral("cupom")).AsInteger() != 0, valorArq(q, "valor")};
+  return r;
+}
+
+QList<TBicoPaf> BicosPaf(TConexao& conexao) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select bomba.tanque,bomba.bombamecanica,bomba.nome,bomba.EncerranteInicial,"
+                          "bomba.EncerranteFinal,bomba.MarcaLitros,(select tanque.Material from tanque where "
+                          "tanque.nome=bomba.tanque limit 0,1) as combustivel from bomba order by bomba.nome,bomba.recno"));
+  q.Open();
+  QList<TBicoPaf> r;
+  for (; !q.Eof(); q.Next())
+    r << TBicoPaf{textoArq(q, "tanque"),           textoArq(q, "bombamecanica"),   textoArq(q, "nome"),
+                  textoArq(q, "combustivel"),      textoArq(q, "EncerranteInicial"), textoArq(q, "EncerranteFinal"),
+                  textoArq(q, "MarcaLitros")};
+  return r;
+}
+
+QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select moviment.tanque,moviment.bomba,moviment.data,moviment.emissao,"
+                          "moviment.iniciolitros,moviment.fimlitros,moviment.totallitros,moviment.statusabastecimento,"
+                          "moviment.numerofabricacao,moviment.cupom,moviment.nf,(select bomba.serie from bomba where "
+                          "bomba.nome=moviment.bomba limit 0,1) as serie,(select bomba.bombamecanica from bomba where "
+                          "bomba.nome=moviment.bomba limit 0,1) as bombamecanica,(select tanque.Material from tanque where tanque.nome=moviment.tanque limit 0,1) as "
+                          "combustivel,") +
+           AlteradoSqlPaf(QStringLiteral("moviment"), QStringLiteral("moviment"), v) +
+           QStringLiteral(" as alterado from moviment where moviment.tipo='1'") +
+           (empresa.isEmpty() ? QString() : QStringLiteral(" and moviment.empresa=:empresa")) +
+           QStringLiteral(" order by moviment.data,moviment.recno"));
+  if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
+  q.Open();
+  QList<TAbastecimentoPaf> r;
+  for (; !q.Eof(); q.Next()) {
+    TAbastecimentoPaf a;
+    a.SerieBomba = textoArq(q, "serie");
+    a.Tanque = textoArq(q, "tanque");
+    a.BombaMecanica = textoArq(q, "bombamecanica");
+    a.Bico = textoArq(q, "bomba");
+    a.Combustivel = textoArq(q, "combustivel");
+    a.Status = textoArq(q, "statusabastecimento");
+    a.SerieEcf = textoArq(q, "numerofabricacao");
+    a.Cupom = textoArq(q, "cupom");
+    a.NotaFiscal = textoArq(q, "nf");
+    a.Data = q.FieldByName(QStringLiteral("data")).AsDate();
+    a.Emissao = q.FieldByName(QStringLiteral("emissao")).AsDateTime();
+    a.InicioLitros = valorArq(q, "iniciolitros");
+    a.FimLitros = valorArq(q, "fimlitros");
+    a.Volume = valorArq(q, "totallitros");
+    a.Alterado = marcadoArq(q);
+    r << a;
+  }
+  return r;
+}
+
+QList<TIntervencaoPaf> IntervencoesPaf(TConexao& conexao, const QDate& inicio, const QDate& fim, const QString& empresa) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select Bomba,Bico,Data,MotInterv,CnpjInterv,CpfInterv,NumLacreRem,NumLacreNov,"
+                          "EncerraAntSub,EncerraAposSub from RegSubstPlBomba where Data>=:inicio and Data<=:fim") +
+           (empresa.isEmpty() ? QString() : QStringLiteral(" and Empresa=:empresa")) +
+           QStringLiteral(" order by Data,recno"));
+  q.ParamByName(QStringLiteral("inicio")) = QDateTime(inicio, QTime(0, 0, 0));
+  q.ParamByName(QStringLiteral("fim")) = QDateTime(fim, QTime(23, 59, 59));
+  if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
+  q.Open();
+  QList<TIntervencaoPaf> r;
+  for (; !q.Eof(); q.Next()) {
+    TIntervencaoPaf i;
+    i.Bomba = textoArq(q, "Bomba");
+    i.Bico = textoArq(q, "Bico");
+    i.Data = q.FieldByName(QStringLiteral("Data")).AsDateTime();
+    i.Motivo = textoArq(q, "MotInterv");
+    i.CnpjInterventor = textoArq(q, "CnpjInterv");
+    i.CpfTecnico = textoArq(q, "CpfInterv");
+    i.LacreRemovido = textoArq(q, "NumLacreRem");
+    i.LacreNovo = textoArq(q, "NumLacreNov");
+    i.EncerranteAntes = textoArq(q, "EncerraAntSub");
+    i.EncerranteDepois = textoArq(q, "EncerraAposSub");
+    r << i;
+  }
+  return r;
+}
