@@ -35,6 +35,15 @@ void EscreverAssinarValidar(benchmark::State& state) {
   TNFe nfe;
   nota_teste::MontarNota(nfe, 50);
   const TCertificadoNFe cert = certificadoBench();
+  // What a process does once (the key opened, the schemas parsed) is done
+  // before the rounds measured, as the floor does it.
+  {
+    TNFeW w(nfe);
+    w.GerarXml();
+    QString assinado, mensagem;
+    NotaUtil::Assinar(w.Gerador.ArquivoFormatoXML(), cert, assinado, mensagem);
+    NotaUtil::Validar(assinado, mensagem, kEsquemasBench);
+  }
   for (auto _ : state) {
     TNFeW w(nfe);
     w.GerarXml();
