@@ -6,10 +6,14 @@
 //   next to the floor: the same selects streamed to a file by a bare loop in
 //   the same run. Reports both times, their ratio (goal: at most 2), and the
 //   peak memory of the generation at each size (it must not grow with the
-//   records: the period is read in pages).
+//   records: the period is read in pages) and the inventory recount apart.
+//   VARNEL_ETAPAS=1 prints the time of each stage.
 //
 //   build/bin/bench_sintegra
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <cstdio>
 
 #include "fiscal_files/dados/gerador_sintegra.h"
 #include "fiscal_files/telas/frm_rel_sintegra_atual.h"
@@ -19,7 +23,7 @@
 
 namespace {
 
-double gerarSintegraBench() {
+double gerarSintegraBench(double& recontagem) {
   TFormProceda& p = *FormProceda;
   return MedirSegundos([&] {
     OpcoesSintegra op;
@@ -34,8 +38,18 @@ double gerarSintegraBench() {
       return TGenericoDb().CalcularIcms(tabela, parte, empresa, numero, QString::number(acrescimo),
                                         QString::number(importacao), QString(), &conexao);
     };
-    g.Recontagem = [](const QString& tabela, const QDate& data, TConexao& c) {
-      TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"), &c);
+    g.Recontagem = [&recontagem](const QString& tabela, const QDate& data, TConexao& c) {
+      recontagem = MedirSegundos([&] {
+        TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
+                                   &c);
+      });
+    };
+    QElapsedTimer relogio;
+    relogio.start();
+    QString etapa = QStringLiteral("coleta");
+    g.AoMudarEtapa = [&](const QString& proxima) {
+      if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", qPrintable(etapa), relogio.restart());
+      etapa = proxima;
     };
     g.Gerar(g_pastaSped + QStringLiteral("/sintegra.txt"));
   });
@@ -49,11 +63,13 @@ void ArquivoDoMes(benchmark::State& state) {
     const double piso = pisoSped();
     zerarPicoMemoria();
     const double antes = picoMemoriaMb();
-    const double arquivo = gerarSintegraBench();
+    double recontagem = 0;
+    const double arquivo = gerarSintegraBench(recontagem);
     state.SetIterationTime(arquivo);
     state.counters["piso_s"] = piso;
     state.counters["arquivo_s"] = arquivo;
     state.counters["razao"] = arquivo / piso;
+    state.counters["recontagem_s"] = recontagem;
     state.counters["memoria_inicio_mb"] = antes;
     state.counters["pico_memoria_mb"] = picoMemoriaMb();
     QFile f(g_pastaSped + QStringLiteral("/sintegra.txt"));

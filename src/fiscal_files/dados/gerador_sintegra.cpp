@@ -42,16 +42,22 @@ QString digitosSint(const QString& texto) {
   return r;
 }
 
-// Runs `select` page by page in record-number order (`where` empty or
-// " where ..."), so a period of any size is read with bounded memory.
+// Runs `select` page by page (`where` empty or " where ..."), so a period of
+// any size is read with bounded memory: in record-number order, or in
+// `ordem` when given.
 template <class F>
-void paginasSint(TConexao& c, const QString& select, const QString& where, F&& pagina) {
+void paginasSint(TConexao& c, const QString& select, const QString& where, F&& pagina,
+                 const QString& ordem = QString()) {
   constexpr int kPagina = 1000;
   qint64 ultimo = 0;
-  for (;;) {
+  for (int desde = 0;; desde += kPagina) {
     TConsulta q(&c);
-    q.SetSQL(select + (where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ")) +
-             QStringLiteral("recno>%1 order by recno limit %2").arg(ultimo).arg(kPagina));
+    if (ordem.isEmpty())
+      q.SetSQL(select + (where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ")) +
+               QStringLiteral("recno>%1 order by recno limit %2").arg(ultimo).arg(kPagina));
+    else
+      q.SetSQL(select + where + QStringLiteral(" order by ") + ordem +
+               QStringLiteral(" limit %1 offset %2").arg(kPagina).arg(desde));
     q.Open();
     if (q.IsEmpty()) return;
     q.Last();
@@ -289,7 +295,12 @@ public:
   void lerTributos() {
     TConsulta q(&e.rede);
     q.SetSQL(QStringLiteral("select * from tributo"));
-    q.Open();
+    try {
+      q.Open();
+    } catch (const ErroBanco& erro) {
+      if (erro.Codigo != CodigoErro::TabelaInexistente) throw;
+      return;  // no tax situations registered in this installation
+    }
     for (; !q.Eof(); q.Next())
       tributos.insert(txtSint(q, "codigo").trimmed(),
                         {numSint(q, "icms"), numSint(q, "reducao"), txtSint(q, "codigofiscal").trimmed()});
@@ -754,19 +765,27 @@ public:
   }
 
   // Reads the work copy's documents page by page with their work lines.
+  // `where` narrows the documents read to those a record can use.
   template <class F>
-  void documentosTmp(F&& porDocumento, const QString& ordemLinhas = QStringLiteral("natureza desc, recno")) {
-    paginasSint(e.tmp, QStringLiteral("select * from venda"), QString(), [&](TConsulta& q) {
-      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas);
-      for (; !q.Eof(); q.Next()) porDocumento(q, itens[{txtSint(q, "empresa"), txtSint(q, "numero")}]);
-    });
+  void documentosTmp(const QString& where, F&& porDocumento,
+                     const QString& ordemLinhas = QStringLiteral("natureza desc, recno"),
+                     const QString& ordem = QString()) {
+    paginasSint(
+        e.tmp, QStringLiteral("select * from venda"), where,
+        [&](TConsulta& q) {
+          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas);
+          for (; !q.Eof(); q.Next()) porDocumento(q, itens[{txtSint(q, "empresa"), txtSint(q, "numero")}]);
+        },
+        ordem);
   }
 
   bool registro50() {
     etapa(QStringLiteral("Tipo 50 "));
     bool seguiu = true;
     int n = 0;
-    documentosTmp([&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+    documentosTmp(QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1' and "
+                                 "coalesce(tipo,'') not in ('S','T')"),
+                  [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
       progresso(++n, 0);
       if (!seguiu) return;
       const QString tipo = txtSint(q, "tipo");
@@ -898,55 +917,53 @@ public:
     etapa(QStringLiteral("Tipo 54"));
     // Documents in type, number and invoice order; the item number restarts
     // with each document.
-    TConsulta docs(&e.tmp);
-    docs.SetSQL(QStringLiteral("select recno,empresa,numero,tipo,cliente,natureza,nf,serie from venda where "
-                               "coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1' order by tipo,numero,nf"));
-    docs.Open();
     QString lembrado;
     int item = 0;
-    for (; !docs.Eof(); docs.Next()) {
-      const QString numero = txtSint(docs, "numero"), empresa = txtSint(docs, "empresa"), tipo = txtSint(docs, "tipo");
-      if (numero != lembrado) {
-        lembrado = numero;
-        item = 0;
-      }
-      if (tipo.isEmpty() || !QStringLiteral("15D82B7A604U").contains(tipo)) continue;
-      const QString cnpj =
-          cnpjDe(parte(QStringLiteral("28F4").contains(tipo) ? QStringLiteral("fornec") : QStringLiteral("cliente"),
-                       txtSint(docs, "cliente")));
-      const QString nf = txtSint(docs, "nf");
-      TConsulta q(&e.tmp);
-      q.SetSQL(QStringLiteral("select * from vendadet where numero=:n and empresa=:e order by recno"));
-      q.ParamByName(QStringLiteral("n")) = numero;
-      q.ParamByName(QStringLiteral("e")) = empresa;
-      q.Open();
-      for (; !q.Eof(); q.Next()) {
-        const LinhaSint l = lerLinhaSint(q);
-        double base = 0;
-        if (l.icms > 0) {
-          const ProdutoSint& p = produto(empresa, l.codigo);
-          base = baseIcms(l, p, false);
-          if (p.baseFixa <= 0 && !l.sittrib.isEmpty()) {
-            if (op.EmpresasIcmsRetido.contains(empresa)) {
-              if (QStringLiteral("010,110,210,030,130,230,060,160,260,070,170,270").split(QLatin1Char(',')).contains(l.sittrib))
-                base = 0;
-            } else if (p.apenasSaida == QLatin1String("T")) {
-              base = 0;
-            }
+    documentosTmp(
+        QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1'"),
+        [&](TConsulta& docs, const std::vector<LinhaSint>& linhas) {
+          const QString numero = txtSint(docs, "numero"), empresa = txtSint(docs, "empresa"),
+                        tipo = txtSint(docs, "tipo");
+          if (numero != lembrado) {
+            lembrado = numero;
+            item = 0;
           }
-        }
-        ++item;
-        const QString cfop = CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? txtSint(docs, "natureza") : l.natureza);
-        const QString cst = QString::number(inteiroSint(l.sittrib)).rightJustified(3, QLatin1Char('0')).left(3);
-        escrever(QStringLiteral("54"),
-                 QStringLiteral("54") + cnpj + modelo(l.sittrib, nf) + CamposSintegra::Serie(txtSint(docs, "serie")) +
-                     CamposSintegra::NumeroDocumento(nf) + cfop + cst + CamposSintegra::Zeros(item, 3) + codigoProduto(l.codigo) +
-                     CamposSintegra::Valor(l.qtde, 11, 3) + CamposSintegra::Valor(l.total, 12) + CamposSintegra::Valor(l.vldesconto, 12) +
-                     CamposSintegra::Valor(base, 12) +
-                     CamposSintegra::Valor(l.icmsst > 0 ? l.precovenda + l.precovenda * l.mva : 0.0, 12) + CamposSintegra::Valor(l.vlipi, 12) +
-                     CamposSintegra::Aliquota(l.icms));
-      }
-    }
+          if (tipo.isEmpty() || !QStringLiteral("15D82B7A604U").contains(tipo)) return;
+          const QString cnpj =
+              cnpjDe(parte(QStringLiteral("28F4").contains(tipo) ? QStringLiteral("fornec") : QStringLiteral("cliente"),
+                           txtSint(docs, "cliente")));
+          const QString nf = txtSint(docs, "nf");
+          for (const LinhaSint& l : linhas) {
+            double base = 0;
+            if (l.icms > 0) {
+              const ProdutoSint& p = produto(empresa, l.codigo);
+              base = baseIcms(l, p, false);
+              if (p.baseFixa <= 0 && !l.sittrib.isEmpty()) {
+                if (op.EmpresasIcmsRetido.contains(empresa)) {
+                  if (QStringLiteral("010,110,210,030,130,230,060,160,260,070,170,270")
+                          .split(QLatin1Char(','))
+                          .contains(l.sittrib))
+                    base = 0;
+                } else if (p.apenasSaida == QLatin1String("T")) {
+                  base = 0;
+                }
+              }
+            }
+            ++item;
+            const QString cfop =
+                CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? txtSint(docs, "natureza") : l.natureza);
+            const QString cst = QString::number(inteiroSint(l.sittrib)).rightJustified(3, QLatin1Char('0')).left(3);
+            escrever(QStringLiteral("54"),
+                     QStringLiteral("54") + cnpj + modelo(l.sittrib, nf) + CamposSintegra::Serie(txtSint(docs, "serie")) +
+                         CamposSintegra::NumeroDocumento(nf) + cfop + cst + CamposSintegra::Zeros(item, 3) +
+                         codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 11, 3) +
+                         CamposSintegra::Valor(l.total, 12) + CamposSintegra::Valor(l.vldesconto, 12) +
+                         CamposSintegra::Valor(base, 12) +
+                         CamposSintegra::Valor(l.icmsst > 0 ? l.precovenda + l.precovenda * l.mva : 0.0, 12) +
+                         CamposSintegra::Valor(l.vlipi, 12) + CamposSintegra::Aliquota(l.icms));
+          }
+        },
+        QStringLiteral("recno"), QStringLiteral("tipo,numero,nf,recno"));
   }
 
   // --- records 60 and 61 ------------------------------------------------------------
@@ -1051,18 +1068,13 @@ public:
       std::vector<LinhaSint> linhas;
     };
     std::vector<Cupom> cupons;
+    auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"));
     for (; !docs.Eof(); docs.Next()) {
       const QString doDocumento = serieDoDocumento(docs);
       if (!documentoDeCupom(docs) || doDocumento.isEmpty() || (doDocumento != serie && doDocumento != numeroSerie))
         continue;
-      TConsulta q(&e.tmp);
-      q.SetSQL(QStringLiteral("select * from vendadet where empresa=:e and numero=:n order by recno"));
-      q.ParamByName(QStringLiteral("e")) = txtSint(docs, "empresa");
-      q.ParamByName(QStringLiteral("n")) = txtSint(docs, "numero");
-      q.Open();
-      Cupom c{inteiroSint(txtSint(docs, "cupomfiscal")), {}};
-      for (; !q.Eof(); q.Next()) c.linhas.push_back(lerLinhaSint(q));
-      cupons.push_back(std::move(c));
+      cupons.push_back({inteiroSint(txtSint(docs, "cupomfiscal")),
+                        std::move(itens[{txtSint(docs, "empresa"), txtSint(docs, "numero")}])});
     }
     if (!op.Nao60D)
       for (const Cupom& c : cupons)
@@ -1109,6 +1121,7 @@ public:
     const QStringList substituicao = QStringLiteral("060,010,070,170,160,260,270,110,210").split(QLatin1Char(','));
     const QStringList isencao = QStringLiteral("040,140,240").split(QLatin1Char(','));
     documentosTmp(
+        QStringLiteral(" where coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in ('C','T')"),
         [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
           if (!documentoDeCupom(q)) return;
           const QString empresa = txtSint(q, "empresa");
@@ -1193,6 +1206,7 @@ public:
   }
   void registro70(bool frete) {
     documentosTmp(
+        frete ? QStringLiteral(" where tipo='S' and coalesce(nf,'')<>''") : QStringLiteral(" where tipo='T'"),
         [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
           const QString tipo = txtSint(q, "tipo");
           const bool s = frete && tipo == QLatin1String("S") && !txtSint(q, "nf").trimmed().isEmpty();
@@ -1230,6 +1244,7 @@ public:
   void registro71() {
     etapa(QStringLiteral("Tipo 71"));
     documentosTmp(
+        QStringLiteral(" where tipo='T' and coalesce(nf,'')<>''"),
         [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
           if (txtSint(q, "tipo") != QLatin1String("T") || txtSint(q, "nf").trimmed().isEmpty()) return;
           std::vector<const LinhaSint*> itens;
@@ -1346,6 +1361,7 @@ public:
     }
     if (!op.Nao75) {
       documentosTmp(
+          QStringLiteral(" where (coalesce(nf,'')<>'' or serie='D1' or coalesce(cupomfiscal,'')<>'')"),
           [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
             const QString tipo = txtSint(q, "tipo");
             const bool participa = (!txtSint(q, "nf").trimmed().isEmpty() && !op.Nao54) ||

@@ -138,8 +138,8 @@ TFrmRelSintegraAtual::TFrmRelSintegraAtual(QWidget* parent) : QWidget(parent, Qt
   auto* periodo = new QHBoxLayout(PeriodoEspecial);
   InicioEspecial = dataSintegra(QStringLiteral("InicioEspecial"), PeriodoEspecial);
   FimEspecial = dataSintegra(QStringLiteral("FimEspecial"), PeriodoEspecial);
-  Image14 = new QLabel(QStringLiteral("📅"), PeriodoEspecial);
-  Image15 = new QLabel(QStringLiteral("📅"), PeriodoEspecial);
+  Image14 = new QLabel(QStringLiteral("..."), PeriodoEspecial);
+  Image15 = new QLabel(QStringLiteral("..."), PeriodoEspecial);
   for (QLabel* img : {Image14, Image15}) {
     img->setToolTip(QStringLiteral("Calendário"));
     img->setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 
 #include "fiscal_files/dados/gerador_sintegra.h"
+#include "fiscal_printer/emulador/bemafi32.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_files/telas/frm_rel_sintegra_atual.h"
 #include "fiscal_files/dados/sped_banco_teste.h"
 #include "support/sintegra/verificador_sintegra.h"
@@ -335,6 +337,59 @@ TEST_F(SintegraBanco, MesInteiroDoSped) {
   EXPECT_EQ(Tipo(l, "60I").size(), 3);
   // The month's purchase is the supplier's: issuer "T".
   EXPECT_EQ(Tipo(l, "50").filter(QRegularExpression("^50.{43}000010")).value(0).mid(55, 1), "T");
+}
+
+// A day on the emulated printer: two coupons and the reduction Z, its row
+// of `sint60a` as the fiscal memory holds it; records 60M and 60A agree
+// with the printer's own month file.
+TEST_F(SintegraBanco, Registro60ConfereComOArquivoDaImpressora) {
+  TEcfEmulada& ecf = EcfEmulada();
+  ecf.UsarArquivo(QString());
+  ecf.Zerar();
+  ecf.Desconectar();
+  ecf.DefinirModelo("Bematech - MP4000 TH FI");
+  ecf.Relogio = [] { return QDateTime(QDate(2013, 5, 10), QTime(18, 0)); };
+  Bemafi32DefinirPasta(Pasta());
+  Bemafi32DefinirPorta("Emul");
+  const auto cupom = [](const std::vector<std::pair<const char*, const char*>>& itens) {
+    ASSERT_EQ(Bematech_FI_AbreCupom(""), 1);
+    for (const auto& [aliquota, valor] : itens)
+      ASSERT_EQ(Bematech_FI_VendeItem("A", "PRODUTO A", aliquota, "I", "1", 2, valor, "$", "0000"), 1);
+    ASSERT_EQ(Bematech_FI_IniciaFechamentoCupom("D", "$", "0"), 1);
+    ASSERT_EQ(Bematech_FI_EfetuaFormaPagamento("Dinheiro", "100000"), 1);
+    ASSERT_EQ(Bematech_FI_TerminaFechamentoCupom(""), 1);
+  };
+  cupom({{"1700", "1000"}, {"1700", "1000"}, {"1700", "1000"}});
+  cupom({{"1700", "1250"}, {"FF", "750"}});
+  ASSERT_EQ(Bematech_FI_ReducaoZ("", ""), 1);
+  const TReducaoEcf z = ecf.MemoriaFiscal().last();
+  const auto reais = [](qint64 centavos) { return QString::number(double(centavos) / 100, 'f', 2); };
+  Rede(QStringLiteral("insert into sint60a (empresa,numeroserie,numerofabricacao,datamovimento,numerosequencial,"
+                      "primeirocupom,ultimocupom,contadorz,contadorreinicio,vendabruta,totalizadorgeral,imp17,impsubs,"
+                      "impcancelamento,impdesconto) values ('LOJA','%1','%2','%3','%4',%5,%6,%7,%8,%9,%10,%11,%12,%13,%14)")
+           .arg(ecf.NumeroSerie, ecf.NumeroFabricacao, z.DataMovimento.toString(Qt::ISODate), ecf.NumeroUsuario)
+           .arg(z.CooInicial)
+           .arg(z.CooFinal)
+           .arg(z.Crz)
+           .arg(z.Cro)
+           .arg(reais(z.VendaBruta), reais(z.GrandeTotal), reais(z.Totais.value("T1700")), reais(z.Totais.value("FF")),
+                reais(z.Cancelamentos), reais(z.Descontos)));
+  Cupom("VN-0201", "2013-05-10", 30, ecf.NumeroFabricacao.toLatin1().constData());
+  CuponsNumericos();
+  op.Inicio = QDate(2013, 5, 1);
+  op.Fim = QDate(2013, 5, 31);
+  const QStringList nossas = Gerar();
+  ASSERT_EQ(Bematech_FI_RelatorioSintegraMFD(3, "impressora.txt", "05", "2013", "LOJA", "RUA A", "10", "", "CENTRO",
+                                             "SALVADOR/BA", "40000000", "7133334444", "", "ANA"),
+            1);
+  const QStringList daImpressora = Linhas(Pasta() + "/impressora.txt");
+  EXPECT_EQ(Tipo(nossas, "60M"), Tipo(daImpressora, "60M"));
+  QStringList a1 = Tipo(nossas, "60A"), a2 = Tipo(daImpressora, "60A");
+  a1.sort();
+  a2.sort();
+  EXPECT_EQ(a1, a2);
+  EXPECT_EQ(a1.size(), 2);
+  ecf.Relogio = nullptr;
 }
 
 }  // namespace
