@@ -214,6 +214,7 @@ public:
   // The run's look-ups, read once each.
   QHash<QString, ParteSint> partes;
   QHash<QString, ProdutoSint> produtos;
+  bool produtosLidos = false;
   QHash<QString, TributoSint> tributos;
   QHash<QString, bool> danfes;
 
@@ -262,18 +263,14 @@ public:
     return *partes.insert(chave, p);
   }
 
-  const ProdutoSint& produto(const QString& empresa, const QString& codigo) {
-    const QString chave = empresa + QLatin1Char('|') + codigo;
-    auto it = produtos.find(chave);
-    if (it != produtos.end()) return *it;
-    ProdutoSint p;
+  // The catalogue is read once (its size, not the period's, bounds it).
+  void lerProdutos() {
+    produtosLidos = true;
     TConsulta q(&e.rede);
-    q.SetSQL(empresa.isNull() ? QStringLiteral("select * from estoque where codigo=:c limit 1")
-                              : QStringLiteral("select * from estoque where empresa=:e and codigo=:c limit 1"));
-    if (!empresa.isNull()) q.ParamByName(QStringLiteral("e")) = empresa;
-    q.ParamByName(QStringLiteral("c")) = codigo;
+    q.SetSQL(QStringLiteral("select * from estoque"));
     q.Open();
-    if (!q.Eof()) {
+    for (; !q.Eof(); q.Next()) {
+      ProdutoSint p;
       p.achado = true;
       p.baseFixa = numSint(q, "basecalculoicmsfixa");
       p.icms = numSint(q, "icms");
@@ -283,8 +280,20 @@ public:
       p.unidade = txtSint(q, "unidade");
       p.tributaria = txtSint(q, "tributaria");
       p.classificacao = txtSint(q, "classificacaofiscal");
+      const QString codigo = txtSint(q, "codigo");
+      produtos.insert(txtSint(q, "empresa") + QLatin1Char('|') + codigo, p);
+      // Without a company, the first product of the code.
+      if (!produtos.contains(QLatin1Char('|') + codigo)) produtos.insert(QLatin1Char('|') + codigo, p);
     }
-    return *produtos.insert(chave, p);
+  }
+
+  // A product of a company (of any company for a null company); an empty
+  // one when not registered.
+  const ProdutoSint& produto(const QString& empresa, const QString& codigo) {
+    if (!produtosLidos) lerProdutos();
+    static const ProdutoSint kNenhum;
+    const auto it = produtos.constFind((empresa.isNull() ? QString() : empresa) + QLatin1Char('|') + codigo);
+    return it == produtos.constEnd() ? kNenhum : *it;
   }
 
   const TributoSint* tributo(const QString& codigo) const {
@@ -715,52 +724,121 @@ public:
     }
   }
 
-  // A group joins the work table: found by its index (invoice, participant,
-  // CFOP, rate) and summed, or appended.
+  // The groups of a page of documents wait here and join the work table
+  // together: summed into the group of the same invoice, participant, CFOP
+  // and rate (found by its index), or appended.
+  struct GrupoPendente {
+    QString nf, cgc, cfop, aliquota;
+    QVariantList linha;
+    double ipi = 0, total = 0, acrescimo = 0, base = 0, icms = 0, isento = 0, outras = 0, baseSt = 0, icmsSt = 0;
+    bool temSt = false;
+  };
+  std::vector<GrupoPendente> pendentes;
+
   void gravarGrupo(const TConsulta& q, const GrupoSint& gr, const ParticipanteSint& parte, const QString& nf,
                    const QDate& data, const QString& tipo) {
-    TConsulta b(&e.tmp);
-    b.SetSQL(QStringLiteral("select recno from moviment where NF=:nf and cgc=:cgc and Natureza=:cfop and "
-                            "Aliquota=:aliq limit 1"));
-    b.ParamByName(QStringLiteral("nf")) = nf;
-    b.ParamByName(QStringLiteral("cgc")) = parte.cnpj;
-    b.ParamByName(QStringLiteral("cfop")) = gr.cfop;
-    b.ParamByName(QStringLiteral("aliq")) = gr.aliquota;
-    b.Open();
-    const double total = gr.total - gr.desconto;
-    if (!b.Eof()) {
-      TConsulta u(&e.tmp);
-      u.SetSQL(QStringLiteral("update moviment set vn=vn+:ipi,totalvenda=totalvenda+:total,acrescimo=acrescimo+:acr,"
-                              "baseicms=baseicms+:base,icms=icms+:icms,isento=isento+:isento,"
-                              "precocompra=precocompra+:outras") +
-               (gr.temSt ? QStringLiteral(",baseicmssubstituicao=:bst,icmssubstituicao=:ist") : QString()) +
-               QStringLiteral(" where recno=:r"));
-      u.ParamByName(QStringLiteral("ipi")) = gr.ipi;
-      u.ParamByName(QStringLiteral("total")) = total;
-      u.ParamByName(QStringLiteral("acr")) = gr.acrescimo;
-      u.ParamByName(QStringLiteral("base")) = gr.base;
-      u.ParamByName(QStringLiteral("icms")) = gr.icms;
-      u.ParamByName(QStringLiteral("isento")) = gr.isento;
-      u.ParamByName(QStringLiteral("outras")) = gr.outras;
-      if (gr.temSt) {
-        u.ParamByName(QStringLiteral("bst")) = gr.baseSt;
-        u.ParamByName(QStringLiteral("ist")) = gr.icmsSt;
+    GrupoPendente p;
+    p.nf = nf;
+    p.cgc = parte.cnpj;
+    p.cfop = gr.cfop;
+    p.aliquota = gr.aliquota;
+    p.ipi = gr.ipi;
+    p.total = gr.total - gr.desconto;
+    p.acrescimo = gr.acrescimo;
+    p.base = gr.base;
+    p.icms = gr.icms;
+    p.isento = gr.isento;
+    p.outras = gr.outras;
+    p.baseSt = gr.baseSt;
+    p.icmsSt = gr.icmsSt;
+    p.temSt = gr.temSt;
+    p.linha = {tipo, txtSint(q, "cliente"), txtSint(q, "empresa"), parte.cnpj, parte.ie, data,
+               modelo(gr.sittrib, nf), 0.0, numSint(q, "importacao"), txtSint(q, "serie"), gr.sittrib, parte.uf, nf,
+               gr.cfop, parte.emitente, gr.codigo, gr.descricao,
+               tipo == QLatin1String("C") ? QStringLiteral("S") : QStringLiteral("N"), 0.0, gr.aliquota,
+               gr.aliquotaSub, txtSint(q, "numero")};
+    pendentes.push_back(std::move(p));
+    if (pendentes.size() >= 500) gravarPendentes();
+  }
+
+  void gravarPendentes() {
+    if (pendentes.empty()) return;
+    // The page's own groups first.
+    std::vector<GrupoPendente> unidos;
+    QHash<QString, size_t> indice;
+    const auto chave = [](const GrupoPendente& p) {
+      return p.nf + QLatin1Char('|') + p.cgc + QLatin1Char('|') + p.cfop + QLatin1Char('|') + p.aliquota;
+    };
+    for (GrupoPendente& p : pendentes) {
+      const auto it = indice.find(chave(p));
+      if (it == indice.end()) {
+        indice.insert(chave(p), unidos.size());
+        unidos.push_back(std::move(p));
+        continue;
       }
-      u.ParamByName(QStringLiteral("r")) = b.Fields(0).AsInteger();
-      u.ExecSQL();
-      return;
+      GrupoPendente& u = unidos[*it];
+      u.ipi += p.ipi;
+      u.total += p.total;
+      u.acrescimo += p.acrescimo;
+      u.base += p.base;
+      u.icms += p.icms;
+      u.isento += p.isento;
+      u.outras += p.outras;
+      if (p.temSt) {
+        u.temSt = true;
+        u.baseSt = p.baseSt;
+        u.icmsSt = p.icmsSt;
+      }
+    }
+    pendentes.clear();
+    // Then those of earlier pages.
+    QStringList nfs;
+    for (const GrupoPendente& u : unidos) nfs << TextoSql(u.nf);
+    nfs.removeDuplicates();
+    QHash<QString, qint64> gravados;
+    {
+      TConsulta b(&e.tmp);
+      b.SetSQL(QStringLiteral("select recno,nf,cgc,natureza,aliquota from moviment where nf in (") +
+               nfs.join(QLatin1Char(',')) + QLatin1Char(')'));
+      b.Open();
+      for (; !b.Eof(); b.Next())
+        gravados.insert(b.Fields(1).AsString() + QLatin1Char('|') + b.Fields(2).AsString() + QLatin1Char('|') +
+                            b.Fields(3).AsString() + QLatin1Char('|') + b.Fields(4).AsString(),
+                        b.Fields(0).AsInteger());
     }
     InsercaoSint ins(e.tmp, QStringLiteral("moviment"),
                      {"tipomovimento", "cliente", "empresa", "cgc", "inscricaoestadual", "data", "modelo", "acrescimo",
                       "importacao", "codigofornecedor", "sittrib", "uf", "nf", "natureza", "nome", "codigo",
                       "descricao", "tipo", "totalvenda", "aliquota", "aliquotasub", "numero", "vn", "baseicms", "icms",
                       "isento", "precocompra", "baseicmssubstituicao", "icmssubstituicao"});
-    ins.Adicionar({tipo, txtSint(q, "cliente"), txtSint(q, "empresa"), parte.cnpj, parte.ie, data,
-                   modelo(gr.sittrib, nf), gr.acrescimo, numSint(q, "importacao"), txtSint(q, "serie"), gr.sittrib,
-                   parte.uf, nf, gr.cfop, parte.emitente, gr.codigo, gr.descricao,
-                   tipo == QLatin1String("C") ? QStringLiteral("S") : QStringLiteral("N"), total, gr.aliquota,
-                   gr.aliquotaSub, txtSint(q, "numero"), gr.ipi, gr.base, gr.icms, gr.isento, gr.outras, gr.baseSt,
-                   gr.icmsSt});
+    for (GrupoPendente& u : unidos) {
+      const auto recno = gravados.find(chave(u));
+      if (recno == gravados.end()) {
+        u.linha[7] = u.acrescimo;
+        u.linha[18] = u.total;
+        ins.Adicionar(u.linha + QVariantList{u.ipi, u.base, u.icms, u.isento, u.outras, u.baseSt, u.icmsSt});
+        continue;
+      }
+      TConsulta a(&e.tmp);
+      a.SetSQL(QStringLiteral("update moviment set vn=vn+:ipi,totalvenda=totalvenda+:total,acrescimo=acrescimo+:acr,"
+                              "baseicms=baseicms+:base,icms=icms+:icms,isento=isento+:isento,"
+                              "precocompra=precocompra+:outras") +
+               (u.temSt ? QStringLiteral(",baseicmssubstituicao=:bst,icmssubstituicao=:ist") : QString()) +
+               QStringLiteral(" where recno=:r"));
+      a.ParamByName(QStringLiteral("ipi")) = u.ipi;
+      a.ParamByName(QStringLiteral("total")) = u.total;
+      a.ParamByName(QStringLiteral("acr")) = u.acrescimo;
+      a.ParamByName(QStringLiteral("base")) = u.base;
+      a.ParamByName(QStringLiteral("icms")) = u.icms;
+      a.ParamByName(QStringLiteral("isento")) = u.isento;
+      a.ParamByName(QStringLiteral("outras")) = u.outras;
+      if (u.temSt) {
+        a.ParamByName(QStringLiteral("bst")) = u.baseSt;
+        a.ParamByName(QStringLiteral("ist")) = u.icmsSt;
+      }
+      a.ParamByName(QStringLiteral("r")) = *recno;
+      a.ExecSQL();
+    }
     ins.Descarregar();
   }
 
@@ -796,6 +874,7 @@ public:
       seguiu = agrupar(q, linhas, p);
     });
     if (!seguiu) return false;
+    gravarPendentes();
 
     etapa(QStringLiteral("Tipo 50 B"));
     e.tmp.Executar(QStringLiteral("delete from moviment where data is null"));
@@ -1035,6 +1114,15 @@ public:
     return fabricacao.isEmpty() ? numeroSerie : fabricacao;
   }
 
+  // The coupons of the day last read.
+  struct CupomSint {
+    QString serie;
+    qint64 coo = 0;
+    std::vector<LinhaSint> linhas;
+  };
+  QDate diaCarregado;
+  std::vector<CupomSint> cuponsDoDia;
+
   void reducao(const TConsulta& z) {
     const QDate dia = dataSint(z, "datamovimento");
     const QString numeroSerie = txtSint(z, "numeroserie").trimmed();
@@ -1058,27 +1146,28 @@ public:
                                            QString(79, QLatin1Char(' ')));
     }
     if (op.Nao60D && op.Nao60I) return;
-    // The day's coupons of this printer, matched by its serial.
-    TConsulta docs(&e.tmp);
-    docs.SetSQL(QStringLiteral("select * from venda where data=:d order by recno"));
-    docs.ParamByName(QStringLiteral("d")) = dia;
-    docs.Open();
-    struct Cupom {
-      qint64 coo;
-      std::vector<LinhaSint> linhas;
-    };
-    std::vector<Cupom> cupons;
-    auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"));
-    for (; !docs.Eof(); docs.Next()) {
-      const QString doDocumento = serieDoDocumento(docs);
-      if (!documentoDeCupom(docs) || doDocumento.isEmpty() || (doDocumento != serie && doDocumento != numeroSerie))
-        continue;
-      cupons.push_back({inteiroSint(txtSint(docs, "cupomfiscal")),
-                        std::move(itens[{txtSint(docs, "empresa"), txtSint(docs, "numero")}])});
+    // The day's coupons of this printer, matched by its serial; the day's
+    // coupons are read once for all its printers.
+    if (dia != diaCarregado) {
+      diaCarregado = dia;
+      cuponsDoDia.clear();
+      TConsulta docs(&e.tmp);
+      docs.SetSQL(QStringLiteral("select * from venda where data=:d and coalesce(cupomfiscal,'')<>'' and "
+                                 "coalesce(tipo,'') not in ('C','T') order by recno"));
+      docs.ParamByName(QStringLiteral("d")) = dia;
+      docs.Open();
+      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"));
+      for (; !docs.Eof(); docs.Next())
+        if (documentoDeCupom(docs))
+          cuponsDoDia.push_back({serieDoDocumento(docs), inteiroSint(txtSint(docs, "cupomfiscal")),
+                                 std::move(itens[{txtSint(docs, "empresa"), txtSint(docs, "numero")}])});
     }
+    std::vector<const CupomSint*> cupons;
+    for (const CupomSint& c : cuponsDoDia)
+      if (!c.serie.isEmpty() && (c.serie == serie || c.serie == numeroSerie)) cupons.push_back(&c);
     if (!op.Nao60D)
-      for (const Cupom& c : cupons)
-        for (const LinhaSint& l : c.linhas) {
+      for (const CupomSint* c : cupons)
+        for (const LinhaSint& l : c->linhas) {
           const auto [codigo, icms] = codigoImpressora(l);
           escrever(QStringLiteral("60"), QStringLiteral("60D") + CamposSintegra::Data(dia) +
                                              CamposSintegra::Livre(serie, 20) + codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 13, 3) +
@@ -1086,12 +1175,12 @@ public:
                                              CamposSintegra::Valor(icms, 13) + QString(19, QLatin1Char(' ')));
         }
     if (!op.Nao60I)
-      for (const Cupom& c : cupons) {
+      for (const CupomSint* c : cupons) {
         int item = 0;
-        for (const LinhaSint& l : c.linhas) {
+        for (const LinhaSint& l : c->linhas) {
           const auto [codigo, icms] = codigoImpressora(l);
           escrever(QStringLiteral("60"), QStringLiteral("60I") + CamposSintegra::Data(dia) +
-                                             CamposSintegra::Livre(serie, 20) + QStringLiteral("2D") + CamposSintegra::Zeros(c.coo, 6) +
+                                             CamposSintegra::Livre(serie, 20) + QStringLiteral("2D") + CamposSintegra::Zeros(c->coo, 6) +
                                              CamposSintegra::Zeros(++item, 3) + codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 13, 3) +
                                              CamposSintegra::Valor(l.total, 13) + CamposSintegra::Valor(l.total, 12) + codigo +
                                              CamposSintegra::Valor(icms, 12) + QString(16, QLatin1Char(' ')));
