@@ -235,10 +235,14 @@ TEST_F(SintegraBanco, Registros54E74E75) {
   // The inventory: A with 5 in stock at 2.00, B counted to nothing.
   Rede("update estoque set precocusto=2, ativo='S'");
   Rede("insert into vendadet (empresa,numero,codigo,qtde,total,tipo,data) values "
-       "('LOJA','CP-0009','A',7,14,'2','2012-06-01'),('LOJA','CP-0009','B',1,1,'2','2012-06-01')");
+       "('LOJA','CP-0009','A',7,14,'2','2012-06-01'),('LOJA','CP-0009','B',1,1,'2','2012-06-01'),"
+       "('LOJA','CP-0009','C',3,6,'2','2012-06-01')");
+  // C is only in stock: its 74 and a 75 without rates.
+  Produto("C", "UND");
   Rede("insert into venda (empresa,numero,tipo,cliente,nf,natureza,data) values ('LOJA','CP-0009','2','DISTRIBUIDORA',"
        "'77','1102','2012-06-01')");
-  Rede("update vendadet set tipo='2' where numero='CP-0009'");
+  Rede("update vendadet d inner join estoque p on p.codigo=d.codigo set d.tipo='2',d.unidade=p.unidade where "
+       "d.numero='CP-0009'");
   op.Inventario = true;
   op.DataInventario = QDate(2012, 6, 15);
   const QStringList l = Gerar();
@@ -263,6 +267,12 @@ TEST_F(SintegraBanco, Registros54E74E75) {
     EXPECT_TRUE(produtos75.contains(Em(r, 11, 14).trimmed()));
   }
   EXPECT_TRUE(produtos75.contains("A") && produtos75.contains("B"));
+  const QStringList c74 = r74.filter(QRegularExpression("^74.{8}C "));
+  ASSERT_EQ(c74.size(), 1);
+  EXPECT_EQ(Em(c74[0], 25, 13), "0000000003000");
+  const QStringList c75 = Tipo(l, "75").filter(QRegularExpression("^75.{16}C "));
+  ASSERT_EQ(c75.size(), 1);
+  EXPECT_EQ(Em(c75[0], 100, 27), "00000" "0000" "00000" "0000000000000");
 }
 
 TEST_F(SintegraBanco, TransportesRegistros70E71) {
