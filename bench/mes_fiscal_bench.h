@@ -4,7 +4,10 @@
 // the coupons loaded on demand, two lines each.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QFile>
+#include <functional>
 
 #include "fiscal_files/telas/tabelas_sped.h"
 #include "bench_servidor.h"
@@ -126,4 +129,26 @@ inline double pisoSped() {
       }
     }
   });
+}
+
+// One run of a month's file next to the floor: the times, their ratio, the
+// recount apart, the peak memory of the generation and the lines of the
+// file `arquivo` (in the benchmark's folder) as the run's counters.
+inline double MedirArquivoDoMes(benchmark::State& state, const std::function<double(double& recontagem)>& gerar,
+                                const QString& arquivo) {
+  const double piso = pisoSped();
+  double recontagem = 0;
+  zerarPicoMemoria();
+  const double antes = picoMemoriaMb();
+  const double tempo = gerar(recontagem);
+  state.SetIterationTime(tempo);
+  state.counters["piso_s"] = piso;
+  state.counters["arquivo_s"] = tempo;
+  state.counters["razao"] = tempo / piso;
+  state.counters["recontagem_s"] = recontagem;
+  state.counters["memoria_inicio_mb"] = antes;
+  state.counters["pico_memoria_mb"] = picoMemoriaMb();
+  QFile f(g_pastaSped + QLatin1Char('/') + arquivo);
+  state.counters["linhas"] = f.open(QIODevice::ReadOnly) ? double(f.readAll().count('\n')) : 0;
+  return tempo;
 }

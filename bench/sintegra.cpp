@@ -60,20 +60,7 @@ void ArquivoDoMes(benchmark::State& state) {
   if (g_cuponsCarregados == 0) criarBaseSped();
   carregarCuponsSped(g_cuponsCarregados, cupons);
   for (auto _ : state) {
-    const double piso = pisoSped();
-    zerarPicoMemoria();
-    const double antes = picoMemoriaMb();
-    double recontagem = 0;
-    const double arquivo = gerarSintegraBench(recontagem);
-    state.SetIterationTime(arquivo);
-    state.counters["piso_s"] = piso;
-    state.counters["arquivo_s"] = arquivo;
-    state.counters["razao"] = arquivo / piso;
-    state.counters["recontagem_s"] = recontagem;
-    state.counters["memoria_inicio_mb"] = antes;
-    state.counters["pico_memoria_mb"] = picoMemoriaMb();
-    QFile f(g_pastaSped + QStringLiteral("/sintegra.txt"));
-    state.counters["linhas"] = f.open(QIODevice::ReadOnly) ? double(f.readAll().count('\n')) : 0;
+    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"));
   }
 }
 

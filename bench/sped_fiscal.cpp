@@ -67,20 +67,7 @@ void ArquivoDoMes(benchmark::State& state) {
   if (g_cuponsCarregados == 0) criarBaseSped();
   carregarCuponsSped(g_cuponsCarregados, cupons);
   for (auto _ : state) {
-    const double piso = pisoSped();
-    double recontagem = 0;
-    zerarPicoMemoria();
-    const double antes = picoMemoriaMb();
-    const double arquivo = gerarSped(recontagem);
-    state.SetIterationTime(arquivo);
-    state.counters["piso_s"] = piso;
-    state.counters["arquivo_s"] = arquivo;
-    state.counters["razao"] = arquivo / piso;
-    state.counters["recontagem_s"] = recontagem;
-    state.counters["memoria_inicio_mb"] = antes;
-    state.counters["pico_memoria_mb"] = picoMemoriaMb();
-    QFile f(g_pastaSped + QStringLiteral("/SpedFiscal.txt"));
-    state.counters["linhas"] = f.open(QIODevice::ReadOnly) ? double(f.readAll().count('\n')) : 0;
+    const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"));
     if (arquivo > 10) state.SkipWithError("the month's file took more than 10 s");
   }
 }
