@@ -533,6 +533,8 @@ void TGenericoDb::CriaTmpMoviment(QObject*) {
   // The grouped stock listings read one section at a time, by code.
   IndiceTabela(kTmp, "moviment", "GrupoCodigo", "Grupo,Codigo");
   IndiceTabela(kTmp, "moviment", "FornecedorCodigo", "CodigoFornecedor,Codigo");
+  // The Sintegra record-50 groups: one invoice, participant, CFOP and rate.
+  IndiceTabela(kTmp, "moviment", "GrupoSintegra", "NF,CGC,Natureza,Aliquota");
 }
 
 void TGenericoDb::CriaTmpRecPagTp(QObject*) {

@@ -242,7 +242,11 @@ void TGenericoDb::CriaLocItBalcao(QObject*) { DeclararTabela(kLocal, QStringLite
 
 void TGenericoDb::CriaIcEmLv(QObject*) { DeclararTabela(kLocal, QStringLiteral("icemlv"), kIcEmLv); }
 
-void TGenericoDb::CriaTmpVenda(QObject*) { DeclararTabela(kTmp, QStringLiteral("venda"), kTmpVenda); }
+void TGenericoDb::CriaTmpVenda(QObject*) {
+  DeclararTabela(kTmp, QStringLiteral("venda"), kTmpVenda);
+  // The Sintegra file reads each printer's day of the period's copy.
+  IndiceTabela(kTmp, "venda", "Data", "Data");
+}
 
 void TGenericoDb::CriaTmpVendaDet(QObject*) {
   const QString t = QStringLiteral("vendadet");

@@ -227,10 +227,9 @@ std::vector<ControleMenu> MontarControles() {
       Acao("PnRelatorio", "BtMenuRelatorio", "Relatórios",
            [](D& d, const QString&) { d.SeparadoClick(QString::fromUtf8(kProgramaRelatorio)); }),
       Acao("PnRelatorio", "BtMenuGrafico", "Gráficos", [](D& d, const QString&) { d.Grafico(); }),
-      // The SPED generator is a window of the program itself.
+      // The SPED and Sintegra generators are windows of the program itself.
       Entrada("PnRelatorio", "BtMenuSped", "Gerar Sped Fiscal", "TFrmSpedFiscal.Mostrar"),
-      Acao("PnRelatorio", "BtMenuSintegra", "Gerar Sintegra",
-           [](D& d, const QString&) { d.SeparadoClick(QString::fromUtf8(kProgramaSintegra)); }),
+      Entrada("PnRelatorio", "BtMenuSintegra", "Gerar Sintegra", "TFrmRelSintegraAtual.Mostrar"),
 
       // Register tables.
       Acao("PnTabelas", "Image76", "Troca de Usuário", TrocaUsuario),

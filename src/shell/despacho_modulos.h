@@ -30,7 +30,6 @@ const ControleMenu* AcharControleMenu(const QString& nome);
 
 // The file names, in the program folder, of the separate programs.
 inline constexpr const char* kProgramaRelatorio = "VarnelRelatorio";
-inline constexpr const char* kProgramaSintegra = "VarnelSintegra";
 inline constexpr const char* kProgramaOndara = "Ondara.exe";
 // The environment variable that names the descriptor of the pipe through
 // which the report program receives the user's password: never on its

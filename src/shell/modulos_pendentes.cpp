@@ -152,11 +152,9 @@ const QStringList& ModulosNaoConstruidos() {
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
-      // The forms of the fiscal menu still to come, the restaurant's
-      // pre-bill its table check opens, and the Sintegra generator its
-      // sales-of-period file runs.
+      // The forms of the fiscal menu still to come and the restaurant's
+      // pre-bill its table check opens.
       "TMenuPafMemoriaFiscal", "TMenuPafEspelhoMFD", "TMenuPafArqMFD", "TMelvoraPreconta",
-      "TFrmRelSintegraAtual.GerarSintegra",
       // The register-table editor's entries whose table the plain editor
       // does not know.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",

@@ -36,7 +36,7 @@ const TabelaDeclarada kTabelasDeclaradas[] = {
     {"recetmp", true, 38, "recno", "codigo", 9},
     {"sangria", true, 21, "recno", "peso", 2},
     {"movitot", true, 58, "recno", "total", 4},
-    {"moviment", true, 123, "recno", "tipoproduto", 5},
+    {"moviment", true, 123, "recno", "tipoproduto", 6},
     {"recpagtp", true, 29, "recno", "corrigido", 3},
     {"marca", true, 1, "marca", "marca", 1},
     {"parcela", true, 7, "recno", "banco", 2},

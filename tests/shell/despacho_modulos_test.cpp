@@ -47,7 +47,7 @@ protected:
     // itself is opened by its own tests.
     Modulos().Definir(QStringLiteral("TBalcao"), {});
     for (const char* e : {"TTabelaEmpresa", "TCadastroLog.EditarLog", "TFormSql", "TBuscaProduto",
-                          "AfericaoBico.ImAfericaoClick", "TEstoqueAjuste.MostraAjuste"})
+                          "AfericaoBico.ImAfericaoClick", "TEstoqueAjuste.MostraAjuste", "TFrmRelSintegraAtual.Mostrar"})
       Modulos().Definir(QString::fromLatin1(e), {});
     m_vizinhos = Vizinhos();
     Vizinhos().ConfigMySql = [this](int, const QString& modo) { efeitos << "ConfigMySql " + modo; };
@@ -325,24 +325,27 @@ TEST_F(TesteDespacho, VisoesDoFinanceiro) {
 
 TEST_F(TesteDespacho, ProgramasSeparadosEBotoesConfiguraveis) {
   // Missing: the download is offered, nothing starts.
-  despacho.Clicar("BtMenuSintegra");
+  despacho.Clicar("BtMenuRelatorio");
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não encontrei o arquivo")));
   EXPECT_TRUE(iniciados.empty());
 
-  for (const char* p : {kProgramaRelatorio, kProgramaSintegra}) EscreverArquivo(p, "x");
+  // The Sintegra generator is a window of the program itself.
   despacho.Clicar("BtMenuSintegra");
+  ASSERT_FALSE(Modulos().Chamadas().empty());
+  EXPECT_EQ(Modulos().Chamadas().back().Entrada, QStringLiteral("TFrmRelSintegraAtual.Mostrar"));
+  EXPECT_TRUE(iniciados.empty());
+
+  EscreverArquivo(kProgramaRelatorio, "x");
   despacho.Clicar("BtMenuRelatorio");
-  ASSERT_EQ(iniciados.size(), 2u);
-  EXPECT_EQ(iniciados[0].Programa, Proceda->PastaPrograma() + "/" + kProgramaSintegra);
-  EXPECT_TRUE(iniciados[0].Argumentos.isEmpty());
+  ASSERT_EQ(iniciados.size(), 1u);
+  EXPECT_EQ(iniciados[0].Programa, Proceda->PastaPrograma() + "/" + kProgramaRelatorio);
   // The report program: " N ", the nickname with its first blank as "#";
   // the password goes by a pipe, never on the command line or in the
   // environment.
-  EXPECT_EQ(iniciados[1].Argumentos, (QStringList{"N", "ANA#MARIA"}));
-  EXPECT_FALSE(iniciados[1].Argumentos.join(' ').contains("segredo"));
-  EXPECT_EQ(iniciados[1].Senha, QStringLiteral("segredo"));
-  EXPECT_FALSE(iniciados[1].SenhaNoAmbiente);
-  EXPECT_TRUE(iniciados[0].Senha.isEmpty());
+  EXPECT_EQ(iniciados[0].Argumentos, (QStringList{"N", "ANA#MARIA"}));
+  EXPECT_FALSE(iniciados[0].Argumentos.join(' ').contains("segredo"));
+  EXPECT_EQ(iniciados[0].Senha, QStringLiteral("segredo"));
+  EXPECT_FALSE(iniciados[0].SenhaNoAmbiente);
 
   iniciados.clear();
   despacho.ProgramasBotoes = QStringList{"", "  ", "notas \"a b.txt\" -x", "", ""};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "fiscal_files/dados/inventario_fiscal.h"
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
@@ -344,25 +345,9 @@ void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const Recontage
   privada.Connect();
   const QString tabela = QStringLiteral("spedinventariotmp");
   const QString& empresa = execucao_.EmpresaCaixa;
-  const auto executar = [&](const QString& sql) { privada.Executar(sql); };
-  executar(QStringLiteral("drop temporary table if exists ") + tabela);
-  executar(QStringLiteral(
-               "create temporary table %1 select codigo,codigofornecedor,descricao,unidade,saldo,empresa,precocompra,"
-               "precocusto,customedio as precocustomedio,precovenda,tipoproduto,saldo as TotalCompra,saldo as "
-               "TotalCusto,saldo as TotalCustoMedio,saldo as TotalVenda,saldo as BaseIcmsSubstituicao,"
-               "ClassificacaoFiscal as aliquota,ClassificacaoFiscal as AliquotaSub,fornecedor as nome from estoque") .arg(tabela) +
-           (empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(empresa)));
-  executar(QStringLiteral("delete from %1 where tipoproduto='Patrimonio'").arg(tabela));
-  executar(QStringLiteral("update %1 set precocustomedio=0 where precocustomedio is null").arg(tabela));
-  executar(QStringLiteral("update %1 set precocusto=precocustomedio where coalesce(precocusto,0)=0 and "
-                          "precocustomedio>0").arg(tabela));
-  executar(QStringLiteral("update %1 set AliquotaSub='',aliquota='',nome='',BaseIcmsSubstituicao=0").arg(tabela));
-  executar(QStringLiteral("alter table %1 add index codigoEmpx (codigo,empresa)").arg(tabela));
-  if (recontagem) recontagem(tabela, data, privada);
-  executar(QStringLiteral("delete from %1 where saldo=0 or saldo is null").arg(tabela));
-  executar(QStringLiteral("delete from %1 where tipoproduto='Serviço'").arg(tabela));
-  executar(QStringLiteral("update %1 set TotalCompra=precocompra*saldo,TotalCusto=precocusto*saldo,"
-                          "TotalCustoMedio=precocustomedio*saldo,TotalVenda=precovenda*saldo").arg(tabela));
+  MontarInventarioFiscal(privada, tabela,
+                         empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(empresa), data,
+                         recontagem);
 
   struct ItemInventario {
     QString codigo, unidade, descricao;

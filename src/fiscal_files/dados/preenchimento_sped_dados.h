@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+#include "fiscal_files/dados/inventario_fiscal.h"
 #include "fiscal_files/regras/preenchimento_sped.h"
 #include "schema/calculo_icms.h"
 
@@ -44,10 +45,8 @@ using CalculoIcmsPorFormula = std::function<TotaisIcms(const QString& tabela, co
                                                        const QString& empresa, const QString& numero,
                                                        double acrescimo, double importacao)>;
 
-// The stock recount of the inventory work table `tabela` (on `conexao`, which
-// holds it) as of `data`, in the fiscal mode: the schema's routines, handed
-// in by the window.
-using RecontagemInventarioSped = std::function<void(const QString& tabela, const QDate& data, TConexao& conexao)>;
+// The stock recount of the inventory work table.
+using RecontagemInventarioSped = RecontagemInventarioFiscal;
 
 // The SQL condition of a consumer note (model 02) in the table or alias `h`:
 // series "D1" or "02", no coupon, not issued electronically and without an

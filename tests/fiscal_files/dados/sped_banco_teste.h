@@ -120,6 +120,32 @@ protected:
              .arg(QLatin1String(dia)));
   }
 
+  // A whole month of 2013 (May) at the shop: an invoiced purchase and sale, a
+  // consumer note, coupons on two printers with their reductions Z.
+  void MesInteiro() {
+    Rede("update cliente set empresa='LOJA'");
+    Rede("delete from impfiscal");
+    Rede("delete from sint60a");
+    Rede("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
+         "('LOJA','S1','BE0001','MP-2100','1'),('LOJA','S2','BE0002','MP-4000','2')");
+    Documento("CP-0001", "2", "DISTRIBUIDORA", "10", "1102", 125, "2013-05-02");
+    Linha("CP-0001", "A", 10, 100, 18);
+    Linha("CP-0001", "B", 5, 25, 18);
+    Rede("update vendadet set tipo='2' where numero='CP-0001'");
+    Documento("VN-0001", "1", "JOSE", "101", "5102", 40, "2013-05-06");
+    Linha("VN-0001", "A", 2, 40, 18);
+    Documento("VN-0002", "1", "MARIA", "555", "5102", 10, "2013-05-08");
+    Rede("update venda set serie='D1' where numero='VN-0002'");
+    Linha("VN-0002", "B", 1, 10, 18);
+    Rede("update vendadet d inner join venda h on h.numero=d.numero set d.data=h.data");
+    Cupom("VN-0101", "2013-05-10", 30, "BE0001");
+    Cupom("VN-0102", "2013-05-10", 20, "BE0001");
+    Cupom("VN-0103", "2013-05-10", 40, "BE0002");
+    Rede("update vendadet set unidade='UND' where codigo='A' and coalesce(unidade,'')=''");
+    Reducao("S1", "2013-05-10", 25, 1234, 50, 0);
+    Reducao("S2", "2013-05-10", 7, 80, 40, 0);
+  }
+
   // The file of the month of `execucao` (company LOJA, block 0 ticked):
   // block 0, then what `preencher` fills; written to "txt/SpedFiscal.txt",
   // put through the layout checker; gives its lines.

@@ -18,6 +18,8 @@
 #include "platform/aplicacao.h"
 #include "shared/janelas_botoes.h"
 
+#include "support/teclas_teste.h"
+
 namespace {
 
 class JanelaSped : public SpedBancoTeste {
@@ -40,15 +42,8 @@ protected:
     SpedBancoTeste::TearDown();
   }
   QString Arquivo() const { return Pasta() + "/txt/SpedFiscal.txt"; }
-  void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
-    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-    QApplication::sendEvent(w, &e);
-    QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-    QApplication::sendEvent(w, &s);
-  }
-  void Digitar(QWidget* w, const QString& texto) {
-    for (const QChar c : texto) Tecla(w, c.unicode(), QString(c));
-  }
+  void Tecla(QWidget* w, int tecla, const QString& texto = {}) { TeclaTeste(w, tecla, texto); }
+  void Digitar(QWidget* w, const QString& texto) { DigitarTeste(w, texto); }
   void Gerar() {
     try {
       janela->BtGerarClick();

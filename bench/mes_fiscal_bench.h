@@ -1,0 +1,154 @@
+// The month of May 2013 of a shop on a benchmark's private server, shared
+// by the fiscal-file benchmarks: 5,000 products, two fiscal printers with a
+// reduction Z a day, 2,000 invoices of five lines (sales and purchases) and
+// the coupons loaded on demand, two lines each.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <functional>
+
+#include "fiscal_files/telas/tabelas_sped.h"
+#include "bench_servidor.h"
+#include "platform/banco.h"
+#include "shared/proceda.h"
+
+inline constexpr int kProdutosSped = 5000;
+inline constexpr int kNotasSped = 2000;
+inline QString g_pastaSped;
+inline int g_cuponsCarregados = 0;
+
+inline void sqlSped(const QString& texto) { FormProceda->VarnelRede.Executar(texto); }
+
+// The peak resident memory since the last reset (VmHWM), in MB.
+inline double picoMemoriaMb() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& l : f.readAll().split('\n'))
+    if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  return 0;
+}
+
+// Starts the peak over from the memory in use now.
+inline void zerarPicoMemoria() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+inline void criarBaseSped() {
+  CriarTabelasLidasPeloSped();
+  for (const char* t : {"configgeral", "configsped", "empresa", "cidade", "pais", "cliente", "fornec", "estoque",
+                        "unidade", "natureza", "tanque", "estado", "impfiscal", "sint60a", "venda", "vendadet"})
+    sqlSped(QStringLiteral("delete from ") + QLatin1String(t));
+  sqlSped(QStringLiteral(
+      "insert into configgeral (RazaoSocial,FantasiaEmpresa,CnpjEmpresa,InscricaoEstadualEmpresa,CidadeEmpresa,"
+      "SiglaEstado,Endereco,Numero,Bairro,Cep,Telefone) values ('LOJA DE TESTE LTDA','LOJA','11.222.333/0001-81',"
+      "'12345663','SALVADOR','BA','RUA A','10','CENTRO','40000-000','(71) 3333-4444')"));
+  sqlSped(QStringLiteral("insert into configsped (SpedContadorNome,SpedContadorCpf,SpedContadorCrc,"
+                         "SpedContadorCidadeCodigo) values ('CONTADOR','111.444.777-35','BA-1234','2927408')"));
+  sqlSped(QStringLiteral("insert into empresa (Descricao,RazaoSocial,CNPJ,SiglaEstado,InscricaoEstadual,Cidade) values "
+                         "('LOJA','LOJA DE TESTE LTDA','11222333000181','BA','12345663','SALVADOR')"));
+  sqlSped(QStringLiteral("insert into cidade (cidade,cidadecodigo) values ('SALVADOR','2927408')"));
+  sqlSped(QStringLiteral("insert into pais (pais,codigo) values ('BRASIL','1058')"));
+  sqlSped(QStringLiteral("insert into unidade (descricao) values ('UN')"));
+  sqlSped(QStringLiteral("insert into natureza (codigo,descricao) values ('5102','VENDA'),('1102','COMPRA')"));
+  sqlSped(QStringLiteral("insert into cliente (fantasia,empresa,cpf,uf,cidade,endereco,numero,bairro,pais) values "
+                         "('MARIA','LOJA','111.444.777-35','BA','SALVADOR','RUA B','5','BARRA','BRASIL')"));
+  sqlSped(QStringLiteral("insert into fornec (fantasia,empresa,cgc,inscricaoestadual,uf,cidade,pais,endereco) values "
+                         "('DISTRIBUIDORA','LOJA','60746948000112','12345663','BA','SALVADOR','BRASIL','RODOVIA 1')"));
+  sqlSped(QStringLiteral("insert into estoque (empresa,codigo,descricao,unidade,icms,ncm,tipoproduto,saldo,precocusto) "
+                         "select 'LOJA',lpad(seq,5,'0'),concat('PRODUTO ',seq),'UN',18,'22021000','Produto',100,2 "
+                         "from seq_1_to_%1")
+              .arg(kProdutosSped));
+  sqlSped(QStringLiteral("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
+                         "('LOJA','S1','BE0001','IF 500','1'),('LOJA','S2','BE0002','IF 500','2')"));
+  // A reduction a day on each printer.
+  sqlSped(QStringLiteral("insert into sint60a (empresa,numeroserie,datamovimento,contadorreinicio,contadorz,ultimocupom,"
+                         "vendabruta,totalizadorgeral,imp18,impisento) select 'LOJA',if(seq mod 2,'S1','S2'),"
+                         "'2013-05-01' + interval (seq div 2) day,1,1+(seq div 2),500*(1+(seq div 2)),1000,"
+                         "100000+1000*seq,900,100 from seq_0_to_61 where seq div 2<31"));
+  // Invoices: half sales to a customer, half purchases from the supplier,
+  // five lines each.
+  sqlSped(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,nf,serie,natureza,total,data) select 'LOJA',"
+                         "concat('NF-',lpad(seq,6,'0')),if(seq mod 2,'1','2'),if(seq mod 2,'MARIA','DISTRIBUIDORA'),"
+                         "seq,'1',if(seq mod 2,'5102','1102'),50,'2013-05-01' + interval (seq mod 31) day from "
+                         "seq_1_to_%1")
+              .arg(kNotasSped));
+  sqlSped(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) select "
+                         "'LOJA',concat('NF-',lpad(1+(seq div 5),6,'0')),lpad(1+(seq*7919) mod %2,5,'0'),1,10,18,'000',"
+                         "if((1+(seq div 5)) mod 2,'1','2'),'2013-05-01' + interval ((1+(seq div 5)) mod 31) day,'UN' "
+                         "from seq_0_to_%1")
+              .arg(kNotasSped * 5 - 1)
+              .arg(kProdutosSped));
+}
+
+// Coupons `de` to `ate` (exclusive), two lines each, over the month and the
+// two printers.
+inline void carregarCuponsSped(int de, int ate) {
+  if (ate <= de) return;
+  sqlSped(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,cupomfiscal,numerofabricacao,natureza,total,"
+                         "data) select 'LOJA',concat('CF-',lpad(seq,6,'0')),'1','MARIA',seq,if(seq mod 2,'BE0001',"
+                         "'BE0002'),'',20,'2013-05-01' + interval (seq mod 31) day from seq_%1_to_%2")
+              .arg(de)
+              .arg(ate - 1));
+  sqlSped(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) select "
+                         "'LOJA',concat('CF-',lpad(seq div 2,6,'0')),lpad(1+(seq*104729) mod %3,5,'0'),1,10,"
+                         "if(seq mod 2,18,0),if(seq mod 2,'000','040'),'1','2013-05-01' + interval ((seq div 2) mod 31) "
+                         "day,'UN' from seq_%1_to_%2")
+              .arg(2 * de)
+              .arg(2 * ate - 1)
+              .arg(kProdutosSped));
+  sqlSped(QStringLiteral("analyze table venda,vendadet"));
+  g_cuponsCarregados = ate;
+}
+
+// The floor: the selects the generation makes of the month, each streamed
+// row by row to a file.
+inline double pisoSped() {
+  return MedirSegundos([] {
+    QFile f(g_pastaSped + QStringLiteral("/piso.txt"));
+    f.open(QIODevice::WriteOnly);
+    for (const char* sql :
+         {"select * from estoque where empresa='LOJA'",
+          "select * from venda where data between '2013-05-01' and '2013-05-31' and empresa='LOJA'",
+          "select d.* from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa where h.data "
+          "between '2013-05-01' and '2013-05-31'",
+          "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
+          "select d.codigo,d.icms,sum(d.total),sum(d.qtde) from vendadet d inner join venda h on h.numero=d.numero "
+          "and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and h.cupomfiscal<>'' group by "
+          "d.codigo,d.icms"}) {
+      TConsulta q(&FormProceda->VarnelRede);
+      q.SetSQL(QString::fromLatin1(sql));
+      q.Open();
+      const int campos = q.FieldCount();
+      for (; !q.Eof(); q.Next()) {
+        QByteArray linha;
+        for (int i = 0; i < campos; ++i) linha += q.Fields(i).AsString().toLatin1() + '|';
+        f.write(linha + "\r\n");
+      }
+    }
+  });
+}
+
+// One run of a month's file next to the floor: the times, their ratio, the
+// recount apart, the peak memory of the generation and the lines of the
+// file `arquivo` (in the benchmark's folder) as the run's counters.
+inline double MedirArquivoDoMes(benchmark::State& state, const std::function<double(double& recontagem)>& gerar,
+                                const QString& arquivo) {
+  const double piso = pisoSped();
+  double recontagem = 0;
+  zerarPicoMemoria();
+  const double antes = picoMemoriaMb();
+  const double tempo = gerar(recontagem);
+  state.SetIterationTime(tempo);
+  state.counters["piso_s"] = piso;
+  state.counters["arquivo_s"] = tempo;
+  state.counters["razao"] = tempo / piso;
+  state.counters["recontagem_s"] = recontagem;
+  state.counters["memoria_inicio_mb"] = antes;
+  state.counters["pico_memoria_mb"] = picoMemoriaMb();
+  QFile f(g_pastaSped + QLatin1Char('/') + arquivo);
+  state.counters["linhas"] = f.open(QIODevice::ReadOnly) ? double(f.readAll().count('\n')) : 0;
+  return tempo;
+}

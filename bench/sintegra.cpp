@@ -1,0 +1,73 @@
+// The Sintegra file of a month on a shop's volume: the month of the SPED
+// benchmark (5,000 products, two fiscal printers with a reduction Z a day,
+// 2,000 invoices of five lines, coupons of two lines), with the inventory.
+//
+// - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
+//   next to the floor: the same selects streamed to a file by a bare loop in
+//   the same run. Reports both times, their ratio (goal: at most 2), and the
+//   peak memory of the generation at each size (it must not grow with the
+//   records: the period is read in pages) and the inventory recount apart.
+//   VARNEL_ETAPAS=1 prints the time of each stage.
+//
+//   build/bin/bench_sintegra
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+#include "fiscal_files/dados/gerador_sintegra.h"
+#include "fiscal_files/telas/frm_rel_sintegra_atual.h"
+#include "mes_fiscal_bench.h"
+#include "schema/calculo_icms.h"
+#include "schema/generico_db.h"
+
+namespace {
+
+double gerarSintegraBench(double& recontagem) {
+  TFormProceda& p = *FormProceda;
+  return MedirSegundos([&] {
+    OpcoesSintegra op;
+    op.Inicio = QDate(2013, 5, 1);
+    op.Fim = QDate(2013, 5, 31);
+    op.Inventario = true;
+    op.DataInventario = op.Fim;
+    PrepararTabelasSintegra(p.Tmp);
+    TGeradorSintegra g(p.VarnelRede, p.Tmp, op);
+    g.CalcularIcms = [](const QString& tabela, const QString& parte, const QString& empresa, const QString& numero,
+                        double acrescimo, double importacao, TConexao& conexao) {
+      return TGenericoDb().CalcularIcms(tabela, parte, empresa, numero, QString::number(acrescimo),
+                                        QString::number(importacao), QString(), &conexao);
+    };
+    g.Recontagem = [&recontagem](const QString& tabela, const QDate& data, TConexao& c) {
+      recontagem = MedirSegundos([&] {
+        TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
+                                   &c);
+      });
+    };
+    QElapsedTimer relogio;
+    relogio.start();
+    QString etapa = QStringLiteral("coleta");
+    g.AoMudarEtapa = [&](const QString& proxima) {
+      if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", qPrintable(etapa), relogio.restart());
+      etapa = proxima;
+    };
+    g.Gerar(g_pastaSped + QStringLiteral("/sintegra.txt"));
+  });
+}
+
+void ArquivoDoMes(benchmark::State& state) {
+  const int cupons = int(state.range(0));
+  if (g_cuponsCarregados == 0) criarBaseSped();
+  carregarCuponsSped(g_cuponsCarregados, cupons);
+  for (auto _ : state) {
+    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"));
+  }
+}
+
+BENCHMARK(ArquivoDoMes)->Arg(15000)->Arg(30000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchsintegra"), g_pastaSped, [](TFormProceda&) {});
+}

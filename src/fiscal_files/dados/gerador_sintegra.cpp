@@ -1,0 +1,1548 @@
+#include "fiscal_files/dados/gerador_sintegra.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QVariant>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/banco.h"
+#include "schema/calculo_icms.h"
+
+namespace {
+
+// --- reading --------------------------------------------------------------------
+
+QString txtSint(const TConsulta& q, const char* coluna) {
+  const auto c = q.FindField(QString::fromLatin1(coluna));
+  return c ? c->AsString() : QString();
+}
+double numSint(const TConsulta& q, const char* coluna) {
+  const auto c = q.FindField(QString::fromLatin1(coluna));
+  return c ? c->AsFloat() : 0.0;
+}
+QDate dataSint(const TConsulta& q, const char* coluna) {
+  const auto c = q.FindField(QString::fromLatin1(coluna));
+  return c ? c->AsDate() : QDate();
+}
+// A text read as a whole number, tolerantly: its leading digits, 0 when none.
+qint64 inteiroSint(const QString& texto) {
+  const QString t = texto.trimmed();
+  qint64 v = 0;
+  int i = 0;
+  while (i < t.size() && t[i].isDigit()) v = v * 10 + t[i++].digitValue();
+  return v;
+}
+QString digitosSint(const QString& texto) {
+  QString r;
+  for (const QChar c : texto)
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r += c;
+  return r;
+}
+
+// Runs `select` page by page (`where` empty or " where ..."), so a period of
+// any size is read with bounded memory: in record-number order, or in
+// `ordem` when given.
+template <class F>
+void paginasSint(TConexao& c, const QString& select, const QString& where, F&& pagina,
+                 const QString& ordem = QString()) {
+  constexpr int kPagina = 1000;
+  qint64 ultimo = 0;
+  for (int desde = 0;; desde += kPagina) {
+    TConsulta q(&c);
+    if (ordem.isEmpty())
+      q.SetSQL(select + (where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ")) +
+               QStringLiteral("recno>%1 order by recno limit %2").arg(ultimo).arg(kPagina));
+    else
+      q.SetSQL(select + where + QStringLiteral(" order by ") + ordem +
+               QStringLiteral(" limit %1 offset %2").arg(kPagina).arg(desde));
+    q.Open();
+    if (q.IsEmpty()) return;
+    q.Last();
+    ultimo = q.FieldByName(QStringLiteral("recno")).AsInteger();
+    q.First();
+    const bool fim = q.RecordCount() < kPagina;
+    pagina(q);
+    if (fim) return;
+  }
+}
+
+// Rows appended to a table in multi-row statements.
+class InsercaoSint {
+public:
+  InsercaoSint(TConexao& c, QString tabela, QStringList colunas)
+      : m_c(c), m_cabeca(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+                              QStringLiteral(") values ")) {}
+  void Adicionar(const QVariantList& valores) {
+    QStringList v;
+    v.reserve(valores.size());
+    for (const QVariant& x : valores) v << LiteralSql(x);
+    if (!m_linhas.isEmpty()) m_linhas += QLatin1Char(',');
+    m_linhas += QLatin1Char('(') + v.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (m_linhas.size() > 256 * 1024) Descarregar();
+  }
+  void Descarregar() {
+    if (m_linhas.isEmpty()) return;
+    const QString sql = m_cabeca + m_linhas;
+    m_linhas.clear();
+    m_c.Executar(sql);
+  }
+
+private:
+  TConexao& m_c;
+  QString m_cabeca, m_linhas;
+};
+
+// The documents of a page of headers: its lines read in one query and handed
+// out per document.
+struct ChaveDocSint {
+  QString empresa, numero;
+  bool operator<(const ChaveDocSint& o) const { return numero != o.numero ? numero < o.numero : empresa < o.empresa; }
+};
+
+struct LinhaSint {
+  QString codigo, descricao, unidade, sittrib, natureza, tipo, classificacao, codigoFornecedor;
+  double precovenda = 0, icms = 0, qtde = 0, total = 0, ipi = 0, vlipi = 0, vldesconto = 0, vlacrescimo = 0,
+         icmsst = 0, mva = 0, desconto = 0, reducao = 0;
+  QDate data;
+};
+
+LinhaSint lerLinhaSint(const TConsulta& q) {
+  LinhaSint l;
+  l.codigo = txtSint(q, "codigo");
+  l.descricao = txtSint(q, "descricao");
+  l.unidade = txtSint(q, "unidade");
+  l.sittrib = txtSint(q, "sittrib").trimmed();
+  l.natureza = txtSint(q, "natureza");
+  l.tipo = txtSint(q, "tipo");
+  l.classificacao = txtSint(q, "classificacaofiscal");
+  l.codigoFornecedor = txtSint(q, "codigofornecedor");
+  l.precovenda = numSint(q, "precovenda");
+  l.icms = numSint(q, "icms");
+  l.qtde = numSint(q, "qtde");
+  l.total = numSint(q, "total");
+  l.ipi = numSint(q, "ipi");
+  l.vlipi = numSint(q, "vlipi");
+  l.vldesconto = numSint(q, "vldesconto");
+  l.vlacrescimo = numSint(q, "vlacrescimo");
+  l.icmsst = numSint(q, "icmssubstituicao");
+  l.mva = numSint(q, "mva");
+  l.desconto = numSint(q, "desconto");
+  l.reducao = numSint(q, "reducaobase");
+  l.data = dataSint(q, "data");
+  return l;
+}
+
+// The lines of the documents of a page (`tabela` "vendadet", "osdet").
+std::map<ChaveDocSint, std::vector<LinhaSint>> linhasDaPaginaSint(TConexao& c, const QString& tabela, TConsulta& pagina,
+                                                                  const QString& ordem) {
+  std::map<ChaveDocSint, std::vector<LinhaSint>> r;
+  QStringList numeros;
+  for (pagina.First(); !pagina.Eof(); pagina.Next()) numeros << TextoSql(txtSint(pagina, "numero"));
+  pagina.First();
+  if (numeros.isEmpty()) return r;
+  numeros.removeDuplicates();
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where numero in (") +
+           numeros.join(QLatin1Char(',')) + QStringLiteral(") and coalesce(tipo,'')<>'R' order by ") + ordem);
+  q.Open();
+  for (; !q.Eof(); q.Next()) r[{txtSint(q, "empresa"), txtSint(q, "numero")}].push_back(lerLinhaSint(q));
+  return r;
+}
+
+const QString kTiposSaidaSint = QStringLiteral("15DAC680U");
+const QString kTiposEntradaSint = QStringLiteral("27F4B");
+
+struct ParteSint {
+  bool achada = false;
+  QString cgc, cpf, uf, ie, fantasia;
+};
+
+struct ProdutoSint {
+  bool achado = false;
+  double baseFixa = 0, icms = 0;
+  QString tipo, apenasSaida, descricao, unidade, tributaria, classificacao;
+};
+
+struct TributoSint {
+  double icms = 0, reducao = 0;
+  QString codigoFiscal;
+};
+
+// One record-50 group of a document, before it joins the work table.
+struct GrupoSint {
+  QString cfop, aliquota, aliquotaSub, codigo, descricao, sittrib;
+  double total = 0, base = 0, icms = 0, isento = 0, outras = 0, ipi = 0, baseSt = 0, icmsSt = 0;
+  bool temSt = false;
+  double desconto = 0, acrescimo = 0;
+};
+
+}  // namespace
+
+struct TGeradorSintegra::Estado {
+  TConexao& rede;
+  TConexao& tmp;
+  OpcoesSintegra op;
+  QFile arquivo;
+  QByteArray buffer;
+  QString filtro;  // " where ..." of the period's documents
+  bool temDanfe = false;
+  bool inventarioFeito = false;
+  QString tabelaInventario;
+  std::unique_ptr<TConexao> privada;
+
+  Estado(TConexao& r, TConexao& t, OpcoesSintegra o) : rede(r), tmp(t), op(std::move(o)) {}
+};
+
+TGeradorSintegra::TGeradorSintegra(TConexao& rede, TConexao& tmp, OpcoesSintegra opcoes)
+    : e_(std::make_unique<Estado>(rede, tmp, std::move(opcoes))) {}
+TGeradorSintegra::~TGeradorSintegra() = default;
+
+namespace {
+
+// --- the run --------------------------------------------------------------------
+
+class ExecucaoSint {
+public:
+  ExecucaoSint(TGeradorSintegra& g, TGeradorSintegra::Estado& e) : g(g), e(e), op(e.op) {}
+
+  TGeradorSintegra& g;
+  TGeradorSintegra::Estado& e;
+  const OpcoesSintegra& op;
+  // The run's look-ups, read once each.
+  QHash<QString, ParteSint> partes;
+  QHash<QString, ProdutoSint> produtos;
+  bool produtosLidos = false;
+  QHash<QString, TributoSint> tributos;
+  QHash<QString, bool> danfes;
+
+  void etapa(const QString& t) {
+    if (g.AoMudarEtapa) g.AoMudarEtapa(t);
+  }
+  void progresso(int p, int m) {
+    if (g.AoProgredir) g.AoProgredir(p, m);
+  }
+
+  void escrever(const QString& tipo, const QString& linha) {
+    e.buffer += linha.toLatin1();
+    e.buffer += "\r\n";
+    ++g.Contagem[tipo];
+    ++g.TotalLinhas;
+    if (e.buffer.size() > (1 << 16)) descarregar();
+  }
+  void descarregar() {
+    if (e.buffer.isEmpty()) return;
+    if (e.arquivo.write(e.buffer) != e.buffer.size())
+      throw ErroBanco(QStringLiteral("Não foi possível gravar o arquivo (") + e.arquivo.fileName() + QLatin1Char(')'));
+    e.buffer.clear();
+  }
+
+  QString codigoProduto(const QString& c) const { return CamposSintegra::CodigoProduto(c, op.ZerosEsquerda); }
+
+  // --- look-ups -------------------------------------------------------------------
+
+  const ParteSint& parte(const QString& tabela, const QString& fantasia) {
+    const QString chave = tabela + QLatin1Char('|') + fantasia;
+    auto it = partes.find(chave);
+    if (it != partes.end()) return *it;
+    ParteSint p;
+    TConsulta q(&e.rede);
+    q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where fantasia=:f limit 1"));
+    q.ParamByName(QStringLiteral("f")) = fantasia;
+    q.Open();
+    if (!q.Eof()) {
+      p.achada = true;
+      p.cgc = txtSint(q, "cgc");
+      p.cpf = txtSint(q, "cpf");
+      p.uf = txtSint(q, "uf").trimmed().toUpper();
+      p.ie = txtSint(q, "inscricaoestadual");
+      p.fantasia = txtSint(q, "fantasia");
+    }
+    return *partes.insert(chave, p);
+  }
+
+  // The catalogue is read once (its size, not the period's, bounds it).
+  void lerProdutos() {
+    produtosLidos = true;
+    TConsulta q(&e.rede);
+    q.SetSQL(QStringLiteral("select * from estoque"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      ProdutoSint p;
+      p.achado = true;
+      p.baseFixa = numSint(q, "basecalculoicmsfixa");
+      p.icms = numSint(q, "icms");
+      p.tipo = txtSint(q, "tipoproduto");
+      p.apenasSaida = txtSint(q, "tributarapenassaida");
+      p.descricao = txtSint(q, "descricao");
+      p.unidade = txtSint(q, "unidade");
+      p.tributaria = txtSint(q, "tributaria");
+      p.classificacao = txtSint(q, "classificacaofiscal");
+      const QString codigo = txtSint(q, "codigo");
+      produtos.insert(txtSint(q, "empresa") + QLatin1Char('|') + codigo, p);
+      // Without a company, the first product of the code.
+      if (!produtos.contains(QLatin1Char('|') + codigo)) produtos.insert(QLatin1Char('|') + codigo, p);
+    }
+  }
+
+  // A product of a company (of any company for a null company); an empty
+  // one when not registered.
+  const ProdutoSint& produto(const QString& empresa, const QString& codigo) {
+    if (!produtosLidos) lerProdutos();
+    static const ProdutoSint kNenhum;
+    const auto it = produtos.constFind((empresa.isNull() ? QString() : empresa) + QLatin1Char('|') + codigo);
+    return it == produtos.constEnd() ? kNenhum : *it;
+  }
+
+  const TributoSint* tributo(const QString& codigo) const {
+    const auto it = tributos.find(codigo.trimmed());
+    return codigo.trimmed().isEmpty() || it == tributos.end() ? nullptr : &*it;
+  }
+
+  void lerTributos() {
+    TConsulta q(&e.rede);
+    q.SetSQL(QStringLiteral("select * from tributo"));
+    try {
+      q.Open();
+    } catch (const ErroBanco& erro) {
+      if (erro.Codigo != CodigoErro::TabelaInexistente) throw;
+      return;  // no tax situations registered in this installation
+    }
+    for (; !q.Eof(); q.Next())
+      tributos.insert(txtSint(q, "codigo").trimmed(),
+                        {numSint(q, "icms"), numSint(q, "reducao"), txtSint(q, "codigofiscal").trimmed()});
+  }
+
+  // Model "55" when the invoice number has an NF-e row.
+  bool temNfe(const QString& nf) {
+    if (!e.temDanfe || nf.trimmed().isEmpty()) return false;
+    const auto it = danfes.find(nf);
+    if (it != danfes.end()) return *it;
+    TConsulta q(&e.rede);
+    q.SetSQL(QStringLiteral("select recno from danfe where notafiscal in (:a,:b,:c,:d) limit 1"));
+    q.ParamByName(QStringLiteral("a")) = QStringLiteral("000") + nf;
+    q.ParamByName(QStringLiteral("b")) = QStringLiteral("00") + nf;
+    q.ParamByName(QStringLiteral("c")) = QStringLiteral("0") + nf;
+    q.ParamByName(QStringLiteral("d")) = nf;
+    q.Open();
+    const bool r = !q.Eof();
+    danfes.insert(nf, r);
+    return r;
+  }
+  QString modelo(const QString& sittrib, const QString& nf) {
+    return sittrib.trimmed().size() == 4 || temNfe(nf) ? QStringLiteral("55") : QStringLiteral("01");
+  }
+
+  // The ICMS base of a taxed line: the product's fixed base, else the total
+  // less the line's own reduction, or the reduction of its tax situation
+  // (not for a company under the normal regime); with `ipiConsumo` the IPI
+  // of a consumption product is added.
+  double baseIcms(const LinhaSint& l, const ProdutoSint& p, bool ipiConsumo) const {
+    if (p.baseFixa > 0) return p.baseFixa;
+    const double t = l.total;
+    const double mais = ipiConsumo && p.tipo == QLatin1String("Consumo") ? l.vlipi : 0.0;
+    if (l.sittrib.isEmpty() && l.reducao <= 0) return t + mais;
+    const TributoSint* trib = op.EmpresaNormal ? nullptr : tributo(l.sittrib);
+    if (!trib) return l.reducao > 0 ? t - t * l.reducao / 100 : t + mais;
+    if (l.reducao > 0) return t - t * l.reducao / 100;
+    if (trib->reducao > 0) return t + mais - t * trib->reducao / 100;
+    return t + mais;
+  }
+  // The base reduction of a line: its own, else its situation's.
+  double reducaoDaLinha(const LinhaSint& l) const {
+    if (l.reducao > 0) return l.reducao;
+    const TributoSint* trib = l.sittrib.isEmpty() || op.EmpresaNormal ? nullptr : tributo(l.sittrib);
+    return trib && trib->reducao > 0 ? trib->reducao : 0.0;
+  }
+
+  // --- company ----------------------------------------------------------------------
+
+  // A single company's data are those of the configuration; a group's,
+  // those of the chosen company's row.
+  void lerEmpresa() {
+    CamposSintegra::EmpresaSintegra& d = g.Empresa;
+    const bool unica = !op.MultiEmpresa;
+    TConsulta q(&e.rede);
+    q.SetSQL(unica ? QStringLiteral("select * from configgeral limit 0,1")
+                   : QStringLiteral("select * from empresa where descricao=:d limit 1"));
+    if (!unica) q.ParamByName(QStringLiteral("d")) = op.Empresa;
+    q.Open();
+    if (q.Eof()) return;
+    d.Cnpj = txtSint(q, unica ? "cnpjempresa" : "cnpj");
+    d.Inscricao = txtSint(q, unica ? "inscricaoestadualempresa" : "inscricaoestadual");
+    d.RazaoSocial = txtSint(q, "razaosocial");
+    d.Cidade = txtSint(q, unica ? "cidadeempresa" : "cidade");
+    d.Uf = txtSint(q, "siglaestado");
+    d.Convenio = txtSint(q, "codigoconvenio");
+    d.Natureza = txtSint(q, "codigonatureza");
+    d.Finalidade = txtSint(q, "codigoarquivo");
+    d.Endereco = txtSint(q, "endereco").left(34);
+    d.Numero = txtSint(q, "numero");
+    d.Complemento = txtSint(q, "complemento");
+    d.Bairro = txtSint(q, "bairro");
+    d.Cep = txtSint(q, "cep");
+    d.Fax = txtSint(q, "faxestado");
+    d.Contato = txtSint(q, "contato");
+    d.Telefone = txtSint(q, "telefone");
+  }
+
+  // --- the collection into the work tables ----------------------------------------
+
+  void montarFiltro() {
+    QString f;
+    QStringList empresas;
+    for (const QString& emp : op.EmpresasOperacionais) empresas << QStringLiteral("Empresa=") + TextoSql(emp);
+    if (!empresas.isEmpty()) f = QLatin1Char('(') + empresas.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    if (op.Inicio.isValid())
+      f += (f.isEmpty() ? QString() : QStringLiteral(" and ")) + QStringLiteral(" Data>=") + LiteralSql(op.Inicio);
+    if (op.Fim.isValid())
+      f += (f.isEmpty() ? QString() : QStringLiteral(" and ")) + QStringLiteral(" Data<=") + LiteralSql(op.Fim);
+    e.filtro = f.isEmpty() ? QString() : QStringLiteral(" where ") + f;
+  }
+
+  struct Dia61 {
+    qint64 inicial = 0, final_ = 0;
+    double total = 0, base = 0, imposto = 0, isencao = 0, aliquota = 0;
+  };
+  struct Produto61 {
+    double qtde = 0, valor = 0, base = 0, aliquota = 0;
+  };
+  std::map<QDate, Dia61> dias61;
+  std::map<std::pair<QDate, QString>, Produto61> produtos61;
+
+  const QStringList kColunasVenda = {"numerofabricacao", "numero", "cliente", "placa", "data", "vendedor",
+                                     "total", "tipo", "empresa", "importacao", "descontototal", "acrescimototal",
+                                     "nf", "cupomfiscal", "serie", "natureza", "destinatario", "observacao"};
+  const QStringList kColunasLinha = {"numero", "codigo", "descricao", "precovenda", "icms", "qtde", "total",
+                                     "unidade", "codigofornecedor", "empresa", "tipo", "ipi", "vldesconto",
+                                     "vlacrescimo", "icmssubstituicao", "mva", "classificacaofiscal", "data",
+                                     "natureza", "sittrib", "vlipi", "desconto", "reducaobase"};
+
+  QVariantList valoresLinha(const QString& numero, const QString& empresa, const LinhaSint& l) {
+    const qint64 sit = inteiroSint(l.sittrib);
+    return {numero, l.codigo, l.descricao, l.precovenda, l.icms, l.qtde, l.total, l.unidade, l.codigoFornecedor,
+            empresa, l.tipo, l.ipi, l.vldesconto, l.vlacrescimo, l.icmsst, l.mva, l.classificacao,
+            l.data.isValid() ? QVariant(l.data) : QVariant(), l.natureza, sit < 900 ? l.sittrib : QStringLiteral("000"),
+            l.ipi * l.total / 100, l.desconto, l.reducao};
+  }
+
+  void coletarDocumentos(const QString& origem, InsercaoSint& cabecas, InsercaoSint& linhas) {
+    const bool os = origem == QLatin1String("os");
+    int lidos = 0;
+    paginasSint(e.rede, QStringLiteral("select * from ") + origem, e.filtro, [&](TConsulta& q) {
+      auto itens = linhasDaPaginaSint(e.rede, origem + QStringLiteral("det"), q, QStringLiteral("natureza desc, recno"));
+      for (; !q.Eof(); q.Next()) {
+        progresso(++lidos, 0);
+        const QString nf = txtSint(q, "nf"), cupom = txtSint(q, "cupomfiscal");
+        if (inteiroSint(nf) <= 0 && inteiroSint(cupom) <= 0) continue;
+        const QString empresa = txtSint(q, "empresa"), numero = txtSint(q, "numero");
+        const QDate data = dataSint(q, "data");
+        const bool d1 = txtSint(q, "serie").trimmed() == QLatin1String("D1");
+        if (d1) {
+          auto it = dias61.find(data);
+          if (it == dias61.end()) {
+            dias61[data] = {inteiroSint(nf), inteiroSint(nf), numSint(q, "total")};
+          } else {
+            it->second.inicial = std::min(it->second.inicial, inteiroSint(nf));
+            it->second.final_ = std::max(it->second.final_, inteiroSint(nf));
+            it->second.total += numSint(q, "total");
+          }
+        }
+        if (os && !((!txtSint(q, "natureza").trimmed().isEmpty() && inteiroSint(nf) > 0) || inteiroSint(cupom) > 0))
+          continue;
+        QDate dia = data;
+        const auto emissao = q.FindField(QStringLiteral("emissao"));
+        if (cupom.trimmed().isEmpty() && emissao && !emissao->IsNull() && emissao->AsDateTime().isValid())
+          dia = emissao->AsDateTime().date();
+        if (!dia.isValid() || dia < op.Inicio || dia > op.Fim) continue;
+        const QString observacao = txtSint(q, "observacao");
+        double total = op.SemServicos ? 0.0 : numSint(q, "total");
+        if (observacao != QLatin1String("lume")) {
+          for (const LinhaSint& l : itens[{empresa, numero}]) {
+            if (op.SemServicos && produto(empresa, l.codigo).tipo == QStringLiteral("Serviço")) continue;
+            if (op.SemServicos) total += l.total;
+            linhas.Adicionar(valoresLinha(numero, empresa, l));
+            if (d1) {
+              Produto61& p = produtos61[{l.data.isValid() ? l.data : data, l.codigo}];
+              p.qtde += l.qtde;
+              p.valor += l.total;
+              p.base += l.total;
+              p.aliquota = l.icms;
+            }
+          }
+        }
+        cabecas.Adicionar({txtSint(q, "numerofabricacao"), numero, txtSint(q, "cliente"), txtSint(q, "placa"), dia,
+                           txtSint(q, "vendedor"), total, txtSint(q, "tipo"), empresa, numSint(q, "importacao"),
+                           numSint(q, "descontototal"), numSint(q, "acrescimototal"), nf, cupom, txtSint(q, "serie"),
+                           txtSint(q, "natureza"), txtSint(q, "destinatario"), observacao});
+      }
+    });
+    cabecas.Descarregar();
+    linhas.Descarregar();
+  }
+
+  // The fuel movements of the fuel edition (network table `moviment`).
+  void coletarCombustivel(InsercaoSint& cabecas, InsercaoSint& linhas) {
+    {
+      TConsulta vazio(&e.rede);
+      vazio.SetSQL(QStringLiteral("select recno from moviment limit 1"));
+      try {
+        vazio.Open();
+      } catch (const ErroBanco&) {
+        return;  // no fuel table in this installation
+      }
+      if (vazio.Eof()) return;
+    }
+    const auto tanque = [&](const QString& nome) {
+      TConsulta t(&e.rede);
+      t.SetSQL(QStringLiteral("select codigo from tanque where nome=:n limit 1"));
+      t.ParamByName(QStringLiteral("n")) = nome;
+      t.Open();
+      return t.Eof() ? QString() : txtSint(t, "codigo").trimmed();
+    };
+    const auto completar = [&](LinhaSint& l) {
+      const ProdutoSint& p = produto(QString(), l.codigo);
+      if (!p.achado) return;
+      l.icms = p.icms;
+      l.sittrib = p.tributaria.trimmed();
+      l.classificacao = p.classificacao;
+      l.descricao = p.descricao;
+      l.unidade = p.unidade;
+    };
+    paginasSint(e.rede, QStringLiteral("select * from moviment"), e.filtro, [&](TConsulta& q) {
+      for (; !q.Eof(); q.Next()) {
+        const QString nf = txtSint(q, "nf");
+        if (nf.trimmed().isEmpty()) continue;
+        const QString numero = txtSint(q, "numero"), empresa = txtSint(q, "empresa");
+        const QDate data = dataSint(q, "data");
+        cabecas.Adicionar({QString(), numero, txtSint(q, "cliente"), QString(), data, txtSint(q, "funcionario"),
+                           numSint(q, "total"), txtSint(q, "tipo"), empresa, 0.0, numSint(q, "descontototal"),
+                           numSint(q, "acrescimototal"), nf, QString(), txtSint(q, "serie"), txtSint(q, "natureza"),
+                           QString(), QStringLiteral("lume")});
+        const QString nomeTanque = txtSint(q, "tanque").trimmed();
+        if (!nomeTanque.isEmpty()) {
+          LinhaSint l;
+          l.codigo = tanque(nomeTanque);
+          if (l.codigo.isEmpty()) continue;
+          l.precovenda = numSint(q, "precolitro");
+          l.qtde = numSint(q, "totallitros");
+          l.total = numSint(q, "total");
+          l.data = data;
+          l.tipo = txtSint(q, "tipo");
+          l.natureza = txtSint(q, "natureza");
+          completar(l);
+          linhas.Adicionar(valoresLinha(numero, empresa, l));
+          continue;
+        }
+        TConsulta d(&e.rede);
+        d.SetSQL(QStringLiteral("select * from movdet where numero=:n order by recno"));
+        d.ParamByName(QStringLiteral("n")) = numero;
+        d.Open();
+        for (; !d.Eof(); d.Next()) {
+          LinhaSint l;
+          l.codigo = tanque(txtSint(d, "tanque"));
+          if (l.codigo.isEmpty()) continue;
+          l.data = dataSint(d, "data");
+          l.natureza = txtSint(q, "natureza");
+          l.tipo = QStringLiteral("2");
+          l.qtde = numSint(d, "totallitros");
+          l.total = numSint(d, "total");
+          l.precovenda = l.qtde != 0 ? l.total / l.qtde : 0.0;
+          completar(l);
+          linhas.Adicionar(valoresLinha(numero, empresa, l));
+        }
+      }
+    });
+    cabecas.Descarregar();
+    linhas.Descarregar();
+  }
+
+  void coletar() {
+    InsercaoSint cabecas(e.tmp, QStringLiteral("venda"), kColunasVenda);
+    InsercaoSint linhas(e.tmp, QStringLiteral("vendadet"), kColunasLinha);
+    etapa(QStringLiteral("Coletando vendas"));
+    coletarDocumentos(QStringLiteral("venda"), cabecas, linhas);
+    etapa(QStringLiteral("Coletando ordens de serviço"));
+    coletarDocumentos(QStringLiteral("os"), cabecas, linhas);
+    coletarCombustivel(cabecas, linhas);
+    // The "D1" products' sums into their days.
+    etapa(QStringLiteral("Sint 60os"));
+    for (const auto& [chave, p] : produtos61) {
+      const auto dia = dias61.find(chave.first);
+      if (dia == dias61.end()) continue;
+      if (p.aliquota > 0) {
+        dia->second.base += p.base;
+        dia->second.aliquota = p.aliquota;
+        dia->second.imposto = dia->second.base * p.aliquota / 100;
+      } else {
+        dia->second.isencao += p.base;
+      }
+    }
+    InsercaoSint s61(e.tmp, QStringLiteral("sint61"),
+                     {"emissao", "numeroinicial", "numerofinal", "total", "base", "valorimposto", "isencao", "outras",
+                      "aliquota"});
+    for (const auto& [dia, d] : dias61)
+      s61.Adicionar({dia, QString::number(d.inicial), QString::number(d.final_), d.total, d.base, d.imposto, d.isencao,
+                     0.0, d.aliquota});
+    s61.Descarregar();
+    InsercaoSint s61r(e.tmp, QStringLiteral("sint61r"),
+                      {"emissao", "codigoproduto", "qtdeproduto", "valorproduto", "base", "aliquota"});
+    for (const auto& [chave, p] : produtos61)
+      s61r.Adicionar({chave.first.isValid() ? QVariant(chave.first) : QVariant(), chave.second, p.qtde, p.valor, p.base,
+                      p.aliquota});
+    s61r.Descarregar();
+  }
+
+  // --- records 50, 51 and 53 ------------------------------------------------------
+
+  // The document's participant, issuer and the memo lines of its checks.
+  struct ParticipanteSint {
+    QString cnpj, ie, uf, emitente = QStringLiteral("P");
+  };
+
+  ParticipanteSint participante50(const TConsulta& q) {
+    ParticipanteSint r;
+    r.cnpj = CamposSintegra::CnpjParticipante(QString());
+    r.ie = QString(14, QLatin1Char(' '));
+    r.uf = QStringLiteral("  ");
+    const QString tipo = txtSint(q, "tipo"), numero = txtSint(q, "numero"), cliente = txtSint(q, "cliente");
+    const bool saida = kTiposSaidaSint.contains(tipo) && !tipo.isEmpty();
+    const bool entrada = kTiposEntradaSint.contains(tipo) && !tipo.isEmpty();
+    if ((saida && op.NaoSaida50) || (!saida && !entrada)) return r;
+    QString tabela = QStringLiteral("cliente");
+    if (saida && (tipo == QLatin1String("8") ||
+                  (tipo == QLatin1String("C") && txtSint(q, "placa").startsWith(QLatin1String("DF")))))
+      tabela = QStringLiteral("fornec");
+    if (entrada && QStringLiteral("2F4").contains(tipo)) {
+      tabela = QStringLiteral("fornec");
+      r.emitente = QStringLiteral("T");
+    }
+    const ParteSint& p = parte(tabela, cliente);
+    const QString quem = saida ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor");
+    if (!p.achada) {
+      g.Memo << QStringLiteral("Doc=%1  %2 não existe = %3 !!!").arg(numero, quem, cliente);
+    } else {
+      r.uf = p.uf.left(2).leftJustified(2, QLatin1Char(' '));
+      r.cnpj = CamposSintegra::CnpjParticipante(inteiroSint(digitosSint(p.cgc)) != 0 ? p.cgc : p.cpf);
+      r.ie = CamposSintegra::IeParticipante(p.ie);
+    }
+    if (txtSint(q, "natureza").trimmed().isEmpty())
+      g.Memo << QStringLiteral("Doc=%1 Natureza da Operação não pode ficar em Branco !!!").arg(numero);
+    if (p.achada) {
+      if (digitosSint(p.cgc).isEmpty() && digitosSint(p.cpf).isEmpty())
+        g.Memo << (saida ? QStringLiteral("Doc=%1 Cliente=%2 sem CPF ou CNPJ !!!")
+                         : QStringLiteral("Doc=%1 Fornecedor=%2 sem CNPJ !!!"))
+                      .arg(numero, p.fantasia);
+      else if (!digitosSint(p.cgc).isEmpty() && digitosSint(p.ie).isEmpty())
+        g.Memo << QStringLiteral("Doc=%1 %2=%3 com CNPJ e sem Inscrição Estadual !!!").arg(numero, quem, p.fantasia);
+    }
+    return r;
+  }
+
+  // The groups of one document (CFOP and rate), its discount and surcharge
+  // shared among them in centavos in proportion to their values, the last
+  // taking the rest, so the record-50 lines add up to the document.
+  bool agrupar(const TConsulta& q, const std::vector<LinhaSint>& linhas, const ParticipanteSint& parte) {
+    const QString tipo = txtSint(q, "tipo"), numero = txtSint(q, "numero"), empresa = txtSint(q, "empresa");
+    TotaisIcms totais;
+    bool temSt = false;
+    for (const LinhaSint& l : linhas) temSt = temSt || l.icmsst > 0;
+    if (temSt && g.CalcularIcms) {
+      totais = g.CalcularIcms(QStringLiteral("vendadet"), txtSint(q, "cliente"), empresa, numero,
+                              numSint(q, "acrescimototal"), numSint(q, "importacao"), e.tmp);
+      if (!totais.Calculado) return false;
+    }
+    std::vector<GrupoSint> grupos;
+    for (const LinhaSint& l : linhas) {
+      if (op.NaoSaida50 && (l.tipo == QLatin1String("1") || QStringLiteral("5DAC680").contains(tipo)) && !tipo.isEmpty())
+        continue;
+      double base = 0, icms = 0, isento = 0, outras = 0;
+      QString aliquota = QStringLiteral("0000"), aliquotaSub = QStringLiteral("0000");
+      if (l.icmsst > 0) aliquotaSub = CamposSintegra::Aliquota(l.icmsst);
+      if (l.icms > 0) {
+        aliquota = CamposSintegra::Aliquota(l.icms);
+        base = baseIcms(l, produto(empresa, l.codigo), true);
+        icms = l.icms * base / 100;
+      } else if (l.sittrib == QLatin1String("090") || l.sittrib == QLatin1String("060")) {
+        outras = l.total;
+      } else if (l.icmsst == 0) {
+        isento = l.total;
+      }
+      const QString cfop = CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? txtSint(q, "natureza") : l.natureza);
+      auto grupo = std::find_if(grupos.begin(), grupos.end(),
+                                [&](const GrupoSint& x) { return x.cfop == cfop && x.aliquota == aliquota; });
+      if (grupo == grupos.end()) {
+        GrupoSint n;
+        n.cfop = cfop;
+        n.aliquota = aliquota;
+        n.aliquotaSub = aliquotaSub;
+        n.codigo = l.codigo;
+        n.descricao = l.descricao;
+        n.sittrib = l.sittrib;
+        grupos.push_back(n);
+        grupo = grupos.end() - 1;
+      }
+      GrupoSint& gr = *grupo;
+      if (l.vlipi > 0) gr.ipi += l.vlipi;
+      if (l.icmsst > 0) {
+        gr.total += -l.qtde * l.vldesconto + l.qtde * l.vlacrescimo + l.vlipi +
+                    l.qtde * (l.precovenda + l.icmsst / 100 * (l.precovenda + l.mva * l.precovenda));
+        gr.baseSt = totais.BaseIcmsSt;
+        gr.icmsSt = totais.ValorIcmsSt;
+        gr.temSt = true;
+      } else {
+        gr.total += l.vlipi + l.total;
+      }
+      gr.base += base;
+      gr.icms += icms;
+      gr.isento += isento;
+      gr.outras += outras;
+    }
+    if (grupos.empty()) return true;
+    repartir(grupos, numSint(q, "descontototal"), &GrupoSint::desconto);
+    repartir(grupos, numSint(q, "acrescimototal"), &GrupoSint::acrescimo);
+    const QDate data = dataSint(q, "data");
+    if (!data.isValid()) return true;
+    const QString nf = txtSint(q, "nf");
+    for (const GrupoSint& gr : grupos) gravarGrupo(q, gr, parte, nf, data, tipo);
+    return true;
+  }
+
+  static void repartir(std::vector<GrupoSint>& grupos, double valor, double GrupoSint::*campo) {
+    const qint64 centavos = std::llround(valor * 100);
+    double soma = 0;
+    for (const GrupoSint& gr : grupos) soma += std::fabs(gr.total);
+    qint64 dado = 0;
+    for (size_t i = 0; i < grupos.size(); ++i) {
+      qint64 parte = 0;
+      if (i + 1 == grupos.size()) parte = centavos - dado;
+      else if (soma > 0) parte = std::llround(double(centavos) * std::fabs(grupos[i].total) / soma);
+      dado += parte;
+      grupos[i].*campo = double(parte) / 100;
+    }
+  }
+
+  // The groups of a page of documents wait here and join the work table
+  // together: summed into the group of the same invoice, participant, CFOP
+  // and rate (found by its index), or appended.
+  struct GrupoPendente {
+    QString nf, cgc, cfop, aliquota;
+    QVariantList linha;
+    double ipi = 0, total = 0, acrescimo = 0, base = 0, icms = 0, isento = 0, outras = 0, baseSt = 0, icmsSt = 0;
+    bool temSt = false;
+  };
+  std::vector<GrupoPendente> pendentes;
+
+  void gravarGrupo(const TConsulta& q, const GrupoSint& gr, const ParticipanteSint& parte, const QString& nf,
+                   const QDate& data, const QString& tipo) {
+    GrupoPendente p;
+    p.nf = nf;
+    p.cgc = parte.cnpj;
+    p.cfop = gr.cfop;
+    p.aliquota = gr.aliquota;
+    p.ipi = gr.ipi;
+    p.total = gr.total - gr.desconto;
+    p.acrescimo = gr.acrescimo;
+    p.base = gr.base;
+    p.icms = gr.icms;
+    p.isento = gr.isento;
+    p.outras = gr.outras;
+    p.baseSt = gr.baseSt;
+    p.icmsSt = gr.icmsSt;
+    p.temSt = gr.temSt;
+    p.linha = {tipo, txtSint(q, "cliente"), txtSint(q, "empresa"), parte.cnpj, parte.ie, data,
+               modelo(gr.sittrib, nf), 0.0, numSint(q, "importacao"), txtSint(q, "serie"), gr.sittrib, parte.uf, nf,
+               gr.cfop, parte.emitente, gr.codigo, gr.descricao,
+               tipo == QLatin1String("C") ? QStringLiteral("S") : QStringLiteral("N"), 0.0, gr.aliquota,
+               gr.aliquotaSub, txtSint(q, "numero")};
+    pendentes.push_back(std::move(p));
+    if (pendentes.size() >= 500) gravarPendentes();
+  }
+
+  void gravarPendentes() {
+    if (pendentes.empty()) return;
+    // The page's own groups first.
+    std::vector<GrupoPendente> unidos;
+    QHash<QString, size_t> indice;
+    const auto chave = [](const GrupoPendente& p) {
+      return p.nf + QLatin1Char('|') + p.cgc + QLatin1Char('|') + p.cfop + QLatin1Char('|') + p.aliquota;
+    };
+    for (GrupoPendente& p : pendentes) {
+      const auto it = indice.find(chave(p));
+      if (it == indice.end()) {
+        indice.insert(chave(p), unidos.size());
+        unidos.push_back(std::move(p));
+        continue;
+      }
+      GrupoPendente& u = unidos[*it];
+      u.ipi += p.ipi;
+      u.total += p.total;
+      u.acrescimo += p.acrescimo;
+      u.base += p.base;
+      u.icms += p.icms;
+      u.isento += p.isento;
+      u.outras += p.outras;
+      if (p.temSt) {
+        u.temSt = true;
+        u.baseSt = p.baseSt;
+        u.icmsSt = p.icmsSt;
+      }
+    }
+    pendentes.clear();
+    // Then those of earlier pages.
+    QStringList nfs;
+    for (const GrupoPendente& u : unidos) nfs << TextoSql(u.nf);
+    nfs.removeDuplicates();
+    QHash<QString, qint64> gravados;
+    {
+      TConsulta b(&e.tmp);
+      b.SetSQL(QStringLiteral("select recno,nf,cgc,natureza,aliquota from moviment where nf in (") +
+               nfs.join(QLatin1Char(',')) + QLatin1Char(')'));
+      b.Open();
+      for (; !b.Eof(); b.Next())
+        gravados.insert(b.Fields(1).AsString() + QLatin1Char('|') + b.Fields(2).AsString() + QLatin1Char('|') +
+                            b.Fields(3).AsString() + QLatin1Char('|') + b.Fields(4).AsString(),
+                        b.Fields(0).AsInteger());
+    }
+    InsercaoSint ins(e.tmp, QStringLiteral("moviment"),
+                     {"tipomovimento", "cliente", "empresa", "cgc", "inscricaoestadual", "data", "modelo", "acrescimo",
+                      "importacao", "codigofornecedor", "sittrib", "uf", "nf", "natureza", "nome", "codigo",
+                      "descricao", "tipo", "totalvenda", "aliquota", "aliquotasub", "numero", "vn", "baseicms", "icms",
+                      "isento", "precocompra", "baseicmssubstituicao", "icmssubstituicao"});
+    for (GrupoPendente& u : unidos) {
+      const auto recno = gravados.find(chave(u));
+      if (recno == gravados.end()) {
+        u.linha[7] = u.acrescimo;
+        u.linha[18] = u.total;
+        ins.Adicionar(u.linha + QVariantList{u.ipi, u.base, u.icms, u.isento, u.outras, u.baseSt, u.icmsSt});
+        continue;
+      }
+      TConsulta a(&e.tmp);
+      a.SetSQL(QStringLiteral("update moviment set vn=vn+:ipi,totalvenda=totalvenda+:total,acrescimo=acrescimo+:acr,"
+                              "baseicms=baseicms+:base,icms=icms+:icms,isento=isento+:isento,"
+                              "precocompra=precocompra+:outras") +
+               (u.temSt ? QStringLiteral(",baseicmssubstituicao=:bst,icmssubstituicao=:ist") : QString()) +
+               QStringLiteral(" where recno=:r"));
+      a.ParamByName(QStringLiteral("ipi")) = u.ipi;
+      a.ParamByName(QStringLiteral("total")) = u.total;
+      a.ParamByName(QStringLiteral("acr")) = u.acrescimo;
+      a.ParamByName(QStringLiteral("base")) = u.base;
+      a.ParamByName(QStringLiteral("icms")) = u.icms;
+      a.ParamByName(QStringLiteral("isento")) = u.isento;
+      a.ParamByName(QStringLiteral("outras")) = u.outras;
+      if (u.temSt) {
+        a.ParamByName(QStringLiteral("bst")) = u.baseSt;
+        a.ParamByName(QStringLiteral("ist")) = u.icmsSt;
+      }
+      a.ParamByName(QStringLiteral("r")) = *recno;
+      a.ExecSQL();
+    }
+    ins.Descarregar();
+  }
+
+  // Reads the work copy's documents page by page with their work lines.
+  // `where` narrows the documents read to those a record can use.
+  template <class F>
+  void documentosTmp(const QString& where, F&& porDocumento,
+                     const QString& ordemLinhas = QStringLiteral("natureza desc, recno"),
+                     const QString& ordem = QString()) {
+    paginasSint(
+        e.tmp, QStringLiteral("select * from venda"), where,
+        [&](TConsulta& q) {
+          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas);
+          for (; !q.Eof(); q.Next()) porDocumento(q, itens[{txtSint(q, "empresa"), txtSint(q, "numero")}]);
+        },
+        ordem);
+  }
+
+  bool registro50() {
+    etapa(QStringLiteral("Tipo 50 "));
+    bool seguiu = true;
+    int n = 0;
+    documentosTmp(QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1' and "
+                                 "coalesce(tipo,'') not in ('S','T')"),
+                  [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+      progresso(++n, 0);
+      if (!seguiu) return;
+      const QString tipo = txtSint(q, "tipo");
+      if (txtSint(q, "serie").trimmed() == QLatin1String("D1") || txtSint(q, "nf").trimmed().isEmpty() ||
+          tipo == QLatin1String("S") || tipo == QLatin1String("T"))
+        return;
+      const ParticipanteSint p = participante50(q);
+      seguiu = agrupar(q, linhas, p);
+    });
+    if (!seguiu) return false;
+    gravarPendentes();
+
+    etapa(QStringLiteral("Tipo 50 B"));
+    e.tmp.Executar(QStringLiteral("delete from moviment where data is null"));
+    ajustarGrupos();
+
+    etapa(QStringLiteral("Tipo 50 C"));
+    gruposPorCodigo([&](const TConsulta& m) {
+      const double contabil = numSint(m, "totalvenda") + numSint(m, "acrescimo");
+      escrever(QStringLiteral("50"),
+               QStringLiteral("50") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
+                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) + CamposSintegra::Zeros(txtSint(m, "modelo"), 2) +
+                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
+                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + CamposSintegra::Livre(txtSint(m, "nome"), 1) + CamposSintegra::Valor(contabil, 13) +
+                   CamposSintegra::Valor(numSint(m, "baseicms"), 13) + CamposSintegra::Valor(numSint(m, "icms"), 13) +
+                   CamposSintegra::Valor(numSint(m, "isento"), 13) +
+                   CamposSintegra::Valor(op.SimplesNacional ? contabil : numSint(m, "acrescimo") + numSint(m, "precocompra"), 13) +
+                   CamposSintegra::Livre(txtSint(m, "aliquota"), 4) + CamposSintegra::Livre(txtSint(m, "tipo"), 1));
+    });
+    return true;
+  }
+
+  template <class F>
+  void gruposPorCodigo(F&& porGrupo) {
+    TConsulta m(&e.tmp);
+    m.SetSQL(QStringLiteral("select * from moviment order by codigo, recno"));
+    m.Open();
+    for (; !m.Eof(); m.Next()) porGrupo(m);
+  }
+
+  // Purchases whose value came to nothing take the document's ICMS-ST;
+  // products taxed on output only lose their ICMS.
+  void ajustarGrupos() {
+    gruposPorCodigo([&](const TConsulta& m) {
+      const QString numero = txtSint(m, "numero"), empresa = txtSint(m, "empresa");
+      if (numero.isEmpty()) return;
+      const QString tipo = txtSint(m, "tipomovimento");
+      QStringList sets;
+      QVariantList valores;
+      if ((tipo == QLatin1String("2") || tipo == QLatin1String("4") || tipo == QLatin1String("F")) &&
+          numSint(m, "totalvenda") == 0 && g.CalcularIcms) {
+        TConsulta v(&e.rede);
+        v.SetSQL(QStringLiteral("select acrescimototal,descontototal,cliente,importacao from venda where empresa=:e and "
+                                "numero=:n limit 1"));
+        v.ParamByName(QStringLiteral("e")) = empresa;
+        v.ParamByName(QStringLiteral("n")) = numero;
+        v.Open();
+        TConsulta s(&e.rede);
+        s.SetSQL(QStringLiteral("select coalesce(sum(total),0),coalesce(sum(vlipi),0) from vendadet where empresa=:e "
+                                "and numero=:n and coalesce(tipo,'')<>'R'"));
+        s.ParamByName(QStringLiteral("e")) = empresa;
+        s.ParamByName(QStringLiteral("n")) = numero;
+        s.Open();
+        const double acrescimo = numSint(v, "acrescimototal"), desconto = numSint(v, "descontototal");
+        const double total = s.Fields(0).AsFloat(), ipi = s.Fields(1).AsFloat();
+        const TotaisIcms t = g.CalcularIcms(QStringLiteral("vendadet"), txtSint(v, "cliente"), empresa, numero,
+                                            acrescimo, numSint(v, "importacao"), e.rede);
+        if (t.ValorIcmsSt > 0) {
+          if (op.EmpresasIcmsRetido.contains(empresa)) {
+            sets << QStringLiteral("totalvenda") << QStringLiteral("baseicms");
+            valores << acrescimo + total + ipi + t.ValorIcmsSt - t.ValorIcms - desconto << t.ValorIcmsSt;
+          } else {
+            sets << QStringLiteral("baseicmssubstituicao") << QStringLiteral("totalvenda");
+            valores << t.BaseIcmsSt << acrescimo + total + t.ValorIcmsSt + ipi - desconto;
+            if (QStringLiteral("010,060,070,110,160,170,210,260,270").split(QLatin1Char(',')).contains(txtSint(m, "sittrib")))
+              sets << QStringLiteral("icms"), valores << 0.0;
+          }
+        }
+      }
+      if (produto(empresa, txtSint(m, "codigo")).apenasSaida == QLatin1String("T"))
+        sets << QStringLiteral("icms") << QStringLiteral("baseicms"), valores << 0.0 << 0.0;
+      if (sets.isEmpty()) return;
+      QStringList partes;
+      for (int i = 0; i < sets.size(); ++i) partes << sets[i] + QStringLiteral("=:v%1").arg(i);
+      TConsulta u(&e.tmp);
+      u.SetSQL(QStringLiteral("update moviment set ") + partes.join(QLatin1Char(',')) + QStringLiteral(" where recno=:r"));
+      for (int i = 0; i < valores.size(); ++i) u.ParamByName(QStringLiteral("v%1").arg(i)) = valores[i];
+      u.ParamByName(QStringLiteral("r")) = m.FieldByName(QStringLiteral("recno")).AsInteger();
+      u.ExecSQL();
+    });
+  }
+
+  void registro51() {
+    etapa(QStringLiteral("Tipo 51 os"));
+    gruposPorCodigo([&](const TConsulta& m) {
+      if (!(numSint(m, "vn") > 0 || txtSint(m, "nf").startsWith(QLatin1String("US")))) return;
+      escrever(QStringLiteral("51"),
+               QStringLiteral("51") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
+                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) +
+                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
+                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + CamposSintegra::Valor(numSint(m, "totalvenda"), 13) +
+                   CamposSintegra::Valor(numSint(m, "vn"), 13) + CamposSintegra::Zeros(0, 13) + CamposSintegra::Zeros(0, 13) + QString(20, QLatin1Char(' ')) +
+                   CamposSintegra::Livre(txtSint(m, "tipo"), 1));
+    });
+  }
+
+  void registro53() {
+    etapa(QStringLiteral("Tipo 53 os"));
+    gruposPorCodigo([&](const TConsulta& m) {
+      if (numSint(m, "baseicmssubstituicao") <= 0) return;
+      escrever(QStringLiteral("53"),
+               QStringLiteral("53") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
+                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) + CamposSintegra::Zeros(txtSint(m, "modelo"), 2) +
+                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
+                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + QStringLiteral("P") +
+                   CamposSintegra::Valor(numSint(m, "baseicmssubstituicao"), 13) + CamposSintegra::Valor(numSint(m, "icmssubstituicao"), 13) +
+                   CamposSintegra::Zeros(0, 13) + CamposSintegra::Livre(txtSint(m, "tipo"), 1) + QStringLiteral(" ") +
+                   QString(29, QLatin1Char(' ')));
+    });
+  }
+
+  // --- record 54 --------------------------------------------------------------------
+
+  QString cnpjDe(const ParteSint& p) const {
+    if (!p.achada || p.uf == QLatin1String("EX")) return CamposSintegra::CnpjParticipante(QString());
+    return CamposSintegra::CnpjParticipante(inteiroSint(digitosSint(p.cgc)) != 0 ? p.cgc : p.cpf);
+  }
+
+  void registro54() {
+    etapa(QStringLiteral("Tipo 54"));
+    // Documents in type, number and invoice order; the item number restarts
+    // with each document.
+    QString lembrado;
+    int item = 0;
+    documentosTmp(
+        QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1'"),
+        [&](TConsulta& docs, const std::vector<LinhaSint>& linhas) {
+          const QString numero = txtSint(docs, "numero"), empresa = txtSint(docs, "empresa"),
+                        tipo = txtSint(docs, "tipo");
+          if (numero != lembrado) {
+            lembrado = numero;
+            item = 0;
+          }
+          if (tipo.isEmpty() || !QStringLiteral("15D82B7A604U").contains(tipo)) return;
+          const QString cnpj =
+              cnpjDe(parte(QStringLiteral("28F4").contains(tipo) ? QStringLiteral("fornec") : QStringLiteral("cliente"),
+                           txtSint(docs, "cliente")));
+          const QString nf = txtSint(docs, "nf");
+          for (const LinhaSint& l : linhas) {
+            double base = 0;
+            if (l.icms > 0) {
+              const ProdutoSint& p = produto(empresa, l.codigo);
+              base = baseIcms(l, p, false);
+              if (p.baseFixa <= 0 && !l.sittrib.isEmpty()) {
+                if (op.EmpresasIcmsRetido.contains(empresa)) {
+                  if (QStringLiteral("010,110,210,030,130,230,060,160,260,070,170,270")
+                          .split(QLatin1Char(','))
+                          .contains(l.sittrib))
+                    base = 0;
+                } else if (p.apenasSaida == QLatin1String("T")) {
+                  base = 0;
+                }
+              }
+            }
+            ++item;
+            const QString cfop =
+                CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? txtSint(docs, "natureza") : l.natureza);
+            const QString cst = QString::number(inteiroSint(l.sittrib)).rightJustified(3, QLatin1Char('0')).left(3);
+            escrever(QStringLiteral("54"),
+                     QStringLiteral("54") + cnpj + modelo(l.sittrib, nf) + CamposSintegra::Serie(txtSint(docs, "serie")) +
+                         CamposSintegra::NumeroDocumento(nf) + cfop + cst + CamposSintegra::Zeros(item, 3) +
+                         codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 11, 3) +
+                         CamposSintegra::Valor(l.total, 12) + CamposSintegra::Valor(l.vldesconto, 12) +
+                         CamposSintegra::Valor(base, 12) +
+                         CamposSintegra::Valor(l.icmsst > 0 ? l.precovenda + l.precovenda * l.mva : 0.0, 12) +
+                         CamposSintegra::Valor(l.vlipi, 12) + CamposSintegra::Aliquota(l.icms));
+          }
+        },
+        QStringLiteral("recno"), QStringLiteral("tipo,numero,nf,recno"));
+  }
+
+  // --- records 60 and 61 ------------------------------------------------------------
+
+  // The serial of the printer a document was sold on: its column, else the
+  // text in brackets of its remarks.
+  static QString serieDoDocumento(const TConsulta& q) {
+    const QString f = txtSint(q, "numerofabricacao").trimmed();
+    if (!f.isEmpty()) return f;
+    const QString obs = txtSint(q, "observacao");
+    const int a = int(obs.indexOf(QLatin1Char('[')));
+    if (a < 0) return QString();
+    const QString resto = obs.mid(a + 1, 50);
+    const int b = int(resto.indexOf(QLatin1Char(']')));
+    return b < 0 ? QString() : resto.left(b).trimmed();
+  }
+
+  // The printer's code of a line's tax and its ICMS.
+  std::pair<QString, double> codigoImpressora(const LinhaSint& l) const {
+    const TributoSint* t = tributo(l.sittrib);
+    if (t && t->icms > 0) return {CamposSintegra::Aliquota(t->icms), l.total * t->icms / 100};
+    if (t && !t->codigoFiscal.isEmpty())
+      return {t->codigoFiscal == QLatin1String("FF") ? QStringLiteral("F   ") : CamposSintegra::Livre(t->codigoFiscal, 4), 0.0};
+    return {QStringLiteral("I   "), 0.0};
+  }
+
+  static bool documentoDeCupom(const TConsulta& q) {
+    const QString tipo = txtSint(q, "tipo");
+    return inteiroSint(txtSint(q, "cupomfiscal")) > 0 && tipo != QLatin1String("C") && tipo != QLatin1String("T");
+  }
+
+  void registro60() {
+    etapa(QStringLiteral("Tipo 60"));
+    if (!op.Nao60) {
+      TConsulta z(&e.rede);
+      z.SetSQL(QStringLiteral("select * from sint60a where datamovimento>=:i and datamovimento<=:f") +
+               (op.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString()) +
+               QStringLiteral(" order by datamovimento,numeroserie,recno"));
+      z.ParamByName(QStringLiteral("i")) = op.Inicio;
+      z.ParamByName(QStringLiteral("f")) = op.Fim;
+      if (op.MultiEmpresa) z.ParamByName(QStringLiteral("e")) = op.Empresa;
+      z.Open();
+      int n = 0;
+      for (; !z.Eof(); z.Next()) {
+        progresso(++n, z.RecordCount());
+        reducao(z);
+      }
+    }
+    if (!op.Nao60R) registro60R();
+    e.tmp.Executar(QStringLiteral("delete from moviment"));
+  }
+
+  // The printer's manufacturing serial of a reduction: its own column, else
+  // the printer's register, else the serial it was stored under.
+  QString serieDeFabricacao(const TConsulta& z) {
+    const QString numeroSerie = txtSint(z, "numeroserie").trimmed();
+    QString fabricacao = txtSint(z, "numerofabricacao").trimmed();
+    if (fabricacao.isEmpty()) {
+      TConsulta i(&e.rede);
+      i.SetSQL(QStringLiteral("select numerofabricacao from impfiscal where numeroserie=:s limit 1"));
+      i.ParamByName(QStringLiteral("s")) = numeroSerie;
+      try {
+        i.Open();
+        if (!i.Eof()) fabricacao = i.Fields(0).AsString().trimmed();
+      } catch (const ErroBanco&) {
+        // no printer register in this installation
+      }
+    }
+    return fabricacao.isEmpty() ? numeroSerie : fabricacao;
+  }
+
+  // The coupons of the day last read.
+  struct CupomSint {
+    QString serie;
+    qint64 coo = 0;
+    std::vector<LinhaSint> linhas;
+  };
+  QDate diaCarregado;
+  std::vector<CupomSint> cuponsDoDia;
+
+  void reducao(const TConsulta& z) {
+    const QDate dia = dataSint(z, "datamovimento");
+    const QString numeroSerie = txtSint(z, "numeroserie").trimmed();
+    const QString serie = serieDeFabricacao(z);
+    const QString cabeca = CamposSintegra::Data(dia) + CamposSintegra::Livre(serie, 20);
+    escrever(QStringLiteral("60"),
+             QStringLiteral("60M") + cabeca + CamposSintegra::Zeros(txtSint(z, "numerosequencial"), 3) + QStringLiteral("2D") +
+                 CamposSintegra::Zeros(txtSint(z, "primeirocupom"), 6) + CamposSintegra::Zeros(txtSint(z, "ultimocupom"), 6) +
+                 CamposSintegra::Zeros(txtSint(z, "contadorz"), 6) + CamposSintegra::Zeros(txtSint(z, "contadorreinicio"), 3) +
+                 CamposSintegra::Valor(numSint(z, "vendabruta"), 16) + CamposSintegra::Valor(numSint(z, "totalizadorgeral"), 16) +
+                 QString(37, QLatin1Char(' ')));
+    static const std::pair<const char*, const char*> kTotalizadores[] = {
+        {"imp5", "0500"},   {"imp7", "0700"},    {"imp12", "1200"},          {"imp13", "1300"},
+        {"imp17", "1700"},  {"imp18", "1800"},   {"imp19", "1900"},          {"imp25", "2500"},
+        {"imp27", "2700"},  {"impsubs", "F   "}, {"impisento", "I   "},      {"impnaoincidente", "N   "},
+        {"impdesconto", "DESC"}, {"impiss", "ISS "}, {"impcancelamento", "CANC"}};
+    for (const auto& [coluna, codigo] : kTotalizadores) {
+      const double v = numSint(z, coluna);
+      if (v > 0)
+        escrever(QStringLiteral("60"), QStringLiteral("60A") + cabeca + QLatin1String(codigo) + CamposSintegra::Valor(v, 12) +
+                                           QString(79, QLatin1Char(' ')));
+    }
+    if (op.Nao60D && op.Nao60I) return;
+    // The day's coupons of this printer, matched by its serial; the day's
+    // coupons are read once for all its printers.
+    if (dia != diaCarregado) {
+      diaCarregado = dia;
+      cuponsDoDia.clear();
+      TConsulta docs(&e.tmp);
+      docs.SetSQL(QStringLiteral("select * from venda where data=:d and coalesce(cupomfiscal,'')<>'' and "
+                                 "coalesce(tipo,'') not in ('C','T') order by recno"));
+      docs.ParamByName(QStringLiteral("d")) = dia;
+      docs.Open();
+      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"));
+      for (; !docs.Eof(); docs.Next())
+        if (documentoDeCupom(docs))
+          cuponsDoDia.push_back({serieDoDocumento(docs), inteiroSint(txtSint(docs, "cupomfiscal")),
+                                 std::move(itens[{txtSint(docs, "empresa"), txtSint(docs, "numero")}])});
+    }
+    std::vector<const CupomSint*> cupons;
+    for (const CupomSint& c : cuponsDoDia)
+      if (!c.serie.isEmpty() && (c.serie == serie || c.serie == numeroSerie)) cupons.push_back(&c);
+    if (!op.Nao60D)
+      for (const CupomSint* c : cupons)
+        for (const LinhaSint& l : c->linhas) {
+          const auto [codigo, icms] = codigoImpressora(l);
+          escrever(QStringLiteral("60"), QStringLiteral("60D") + CamposSintegra::Data(dia) +
+                                             CamposSintegra::Livre(serie, 20) + codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 13, 3) +
+                                             CamposSintegra::Valor(l.total, 16) + CamposSintegra::Valor(l.total, 16) + codigo +
+                                             CamposSintegra::Valor(icms, 13) + QString(19, QLatin1Char(' ')));
+        }
+    if (!op.Nao60I)
+      for (const CupomSint* c : cupons) {
+        int item = 0;
+        for (const LinhaSint& l : c->linhas) {
+          const auto [codigo, icms] = codigoImpressora(l);
+          escrever(QStringLiteral("60"), QStringLiteral("60I") + CamposSintegra::Data(dia) +
+                                             CamposSintegra::Livre(serie, 20) + QStringLiteral("2D") + CamposSintegra::Zeros(c->coo, 6) +
+                                             CamposSintegra::Zeros(++item, 3) + codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 13, 3) +
+                                             CamposSintegra::Valor(l.total, 13) + CamposSintegra::Valor(l.total, 12) + codigo +
+                                             CamposSintegra::Valor(icms, 12) + QString(16, QLatin1Char(' ')));
+        }
+      }
+  }
+
+  // A service product whose sold lines carry ISS.
+  bool temIss(const QString& codigo, const QString& empresa) {
+    TConsulta q(&e.rede);
+    q.SetSQL(QStringLiteral("select iss from vendadet where codigo=:c") +
+             (op.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString()) + QStringLiteral(" limit 1"));
+    q.ParamByName(QStringLiteral("c")) = codigo;
+    if (op.MultiEmpresa) q.ParamByName(QStringLiteral("e")) = empresa;
+    q.Open();
+    return !q.Eof() && numSint(q, "iss") > 0;
+  }
+
+  void registro60R() {
+    struct Resumo {
+      QString codigo, aliquota;
+      QDate data;
+      double qtde = 0, valor = 0, base = 0;
+    };
+    std::vector<Resumo> resumos;
+    QHash<QString, size_t> indice;
+    const QStringList substituicao = QStringLiteral("060,010,070,170,160,260,270,110,210").split(QLatin1Char(','));
+    const QStringList isencao = QStringLiteral("040,140,240").split(QLatin1Char(','));
+    documentosTmp(
+        QStringLiteral(" where coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in ('C','T')"),
+        [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+          if (!documentoDeCupom(q)) return;
+          const QString empresa = txtSint(q, "empresa");
+          for (const LinhaSint& l : linhas) {
+            QString codigo;
+            if (substituicao.contains(l.sittrib)) codigo = QStringLiteral("F   ");
+            else if (isencao.contains(l.sittrib)) codigo = QStringLiteral("I   ");
+            else if (l.sittrib == QLatin1String("041")) codigo = QStringLiteral("N   ");
+            else if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
+                     temIss(l.codigo, empresa))
+              codigo = QStringLiteral("ISS ");
+            else codigo = CamposSintegra::Aliquota(l.icms);
+            const QString chave = l.codigo.toLower();
+            auto it = indice.find(chave);
+            if (it == indice.end()) {
+              it = indice.insert(chave, resumos.size());
+              resumos.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataSint(q, "data")});
+            }
+            Resumo& r = resumos[*it];
+            r.qtde += l.qtde;
+            r.valor += l.total;
+            if (l.icms > 0) {
+              r.base += l.total;
+              r.aliquota = codigo;
+            }
+            if (r.aliquota.trimmed().isEmpty()) r.aliquota = codigo;
+          }
+        },
+        QStringLiteral("recno"));
+    for (const Resumo& r : resumos)
+      escrever(QStringLiteral("60"), QStringLiteral("60R") + r.data.toString(QStringLiteral("MMyyyy")) +
+                                         codigoProduto(r.codigo) + CamposSintegra::Valor(r.qtde, 13, 3) + CamposSintegra::Valor(r.valor, 16) +
+                                         CamposSintegra::Valor(r.base, 16) + CamposSintegra::Livre(r.aliquota.trimmed(), 4) +
+                                         QString(54, QLatin1Char(' ')));
+  }
+
+  void registro61() {
+    etapa(QStringLiteral("Tipo 61"));
+    TConsulta q(&e.tmp);
+    q.SetSQL(QStringLiteral("select * from sint61 order by emissao"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      escrever(QStringLiteral("61"), QStringLiteral("61") + QString(28, QLatin1Char(' ')) + CamposSintegra::Data(dataSint(q, "emissao")) +
+                                         QStringLiteral("02D    ") + CamposSintegra::Zeros(txtSint(q, "numeroinicial"), 6) +
+                                         CamposSintegra::Zeros(txtSint(q, "numerofinal"), 6) + CamposSintegra::Valor(numSint(q, "total"), 13) +
+                                         CamposSintegra::Valor(numSint(q, "base"), 13) + CamposSintegra::Valor(numSint(q, "valorimposto"), 12) +
+                                         CamposSintegra::Valor(numSint(q, "isencao"), 13) + CamposSintegra::Valor(numSint(q, "outras"), 13) +
+                                         CamposSintegra::Aliquota(numSint(q, "aliquota")) + QStringLiteral(" "));
+    q.SetSQL(QStringLiteral("select * from sint61r order by emissao,codigoproduto"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      escrever(QStringLiteral("61"), QStringLiteral("61R") + dataSint(q, "emissao").toString(QStringLiteral("MMyyyy")) +
+                                         codigoProduto(txtSint(q, "codigoproduto")) +
+                                         CamposSintegra::Valor(numSint(q, "qtdeproduto"), 13, 3) +
+                                         CamposSintegra::Valor(numSint(q, "valorproduto"), 16) + CamposSintegra::Valor(numSint(q, "base"), 16) +
+                                         CamposSintegra::Aliquota(numSint(q, "aliquota")) + QString(54, QLatin1Char(' ')));
+  }
+
+  // --- records 70, 71 and 74 -----------------------------------------------------
+
+  struct Parte70 {
+    QString cnpj, ie, uf;
+  };
+  Parte70 parte70(const QString& tabela, const QString& fantasia) {
+    const ParteSint& p = parte(tabela, fantasia);
+    if (!p.achada) return {CamposSintegra::CnpjParticipante(QString()), QString(14, QLatin1Char(' ')), QStringLiteral("  ")};
+    const QString ie = p.ie.toUpper().contains(QLatin1String("ISENTO")) ? p.ie.trimmed() : digitosSint(p.ie);
+    return {CamposSintegra::CnpjParticipante(digitosSint(p.cgc).isEmpty() ? p.cpf : p.cgc), CamposSintegra::Livre(ie, 14),
+            CamposSintegra::Livre(p.uf, 2)};
+  }
+  Parte70 propria() const {
+    return {CamposSintegra::CnpjParticipante(g.Empresa.Cnpj), CamposSintegra::Livre(CamposSintegra::IeEmpresa(g.Empresa.Inscricao).trimmed(), 14),
+            CamposSintegra::Livre(g.Empresa.Uf.trimmed().toUpper(), 2)};
+  }
+
+  // Freight documents ("S", with an invoice) always; transport documents
+  // ("T") unless switched off.
+  void registro70() {
+    etapa(QStringLiteral("Tipo 70"));
+    registro70(true);
+    if (!op.Nao70) registro70(false);
+  }
+  void registro70(bool frete) {
+    documentosTmp(
+        frete ? QStringLiteral(" where tipo='S' and coalesce(nf,'')<>''") : QStringLiteral(" where tipo='T'"),
+        [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+          const QString tipo = txtSint(q, "tipo");
+          const bool s = frete && tipo == QLatin1String("S") && !txtSint(q, "nf").trimmed().isEmpty();
+          const bool t = !frete && tipo == QLatin1String("T");
+          if (!s && !t) return;
+          const Parte70 p = parte70(s ? QStringLiteral("fornec") : QStringLiteral("cliente"), txtSint(q, "cliente"));
+          double base = 0, icms = 0, isento = 0, outras = 0;
+          const QString natureza = txtSint(q, "natureza");
+          for (const LinhaSint& l : linhas) {
+            if (l.icms > 0) {
+              base += l.total;
+              icms += l.total * l.icms / 100;
+            } else if (!natureza.isEmpty() && QStringLiteral("123").contains(natureza.left(1)) &&
+                       l.sittrib == QLatin1String("090")) {
+              outras += l.total;
+            } else {
+              isento += l.total;
+            }
+          }
+          const QString documento =
+              s ? QStringLiteral("07") + CamposSintegra::Serie(txtSint(q, "serie")) + CamposSintegra::Zeros(digitosSint(txtSint(q, "nf").right(6)), 6)
+                : CamposSintegra::Livre(txtSint(q, "placa").remove(QLatin1Char('/')).trimmed(), 11);
+          const QString frete = s ? txtSint(q, "placa") : txtSint(q, "serie");
+          escrever(QStringLiteral("70"), QStringLiteral("70") + p.cnpj + p.ie + CamposSintegra::Data(dataSint(q, "data")) + p.uf +
+                                             documento + CamposSintegra::Cfop(natureza) + CamposSintegra::Valor(numSint(q, "total"), 13) +
+                                             CamposSintegra::Valor(base, 14) + CamposSintegra::Valor(icms, 14) + CamposSintegra::Valor(isento, 14) +
+                                             CamposSintegra::Valor(outras, 14) + CamposSintegra::Livre(frete.trimmed(), 1) + QStringLiteral("N"));
+        },
+        QStringLiteral("recno"));
+  }
+
+  // The invoices a transport document carried: one per bracketed line of its
+  // remarks ("[NF 123456][10/05/2012][1.234,56]"), else one per classified
+  // item.
+  void registro71() {
+    etapa(QStringLiteral("Tipo 71"));
+    documentosTmp(
+        QStringLiteral(" where tipo='T' and coalesce(nf,'')<>''"),
+        [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+          if (txtSint(q, "tipo") != QLatin1String("T") || txtSint(q, "nf").trimmed().isEmpty()) return;
+          std::vector<const LinhaSint*> itens;
+          for (const LinhaSint& l : linhas)
+            if (!l.classificacao.trimmed().isEmpty()) itens.push_back(&l);
+          if (itens.empty()) return;
+          const QString cliente = txtSint(q, "cliente");
+          const Parte70 tomador = parte70(QStringLiteral("cliente"), cliente);
+          const QString modalidade = txtSint(q, "serie").trimmed();
+          Parte70 outro = propria();
+          if (modalidade == QLatin1String("1")) outro = tomador;
+          else if (modalidade == QLatin1String("2") && parte(QStringLiteral("cliente"), txtSint(q, "destinatario")).achada)
+            outro = parte70(QStringLiteral("cliente"), txtSint(q, "destinatario"));
+          QStringList notas;
+          const QString obs = txtSint(q, "observacao");
+          if (obs.contains(QLatin1Char('[')) && obs.contains(QLatin1Char(']')))
+            for (const QString& l : obs.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+              if (l.contains(QLatin1Char('['))) notas << l.toUpper();
+          const QString cupom = txtSint(q, "cupomfiscal");
+          const QDate data = dataSint(q, "data");
+          const auto linha = [&](const LinhaSint& item, const QString& nota) {
+            QString numero = item.classificacao;
+            QDate dataNota = data;
+            double valor = item.total;
+            lerNota(nota, numero, dataNota, valor);
+            escrever(QStringLiteral("71"),
+                     QStringLiteral("71") + tomador.cnpj + tomador.ie + CamposSintegra::Data(data) + tomador.uf +
+                         CamposSintegra::Livre(txtSint(q, "placa").remove(QLatin1Char('/')).trimmed(), 11) + outro.uf + outro.cnpj +
+                         outro.ie + CamposSintegra::Data(dataNota) + CamposSintegra::Livre(cupom.left(2), 2) + CamposSintegra::Livre(cupom.mid(3, 3), 3) +
+                         CamposSintegra::Zeros(numero, 6) + CamposSintegra::Valor(valor, 14) + QString(12, QLatin1Char(' ')));
+          };
+          if (notas.isEmpty())
+            for (const LinhaSint* item : itens) linha(*item, QString());
+          else
+            for (int i = 0; i < notas.size(); ++i) linha(*itens[std::min<size_t>(size_t(i), itens.size() - 1)], notas[i]);
+        },
+        QStringLiteral("recno"));
+  }
+
+  static void lerNota(const QString& nota, QString& numero, QDate& data, double& valor) {
+    if (nota.isEmpty()) return;
+    const auto cortar = [](QString t) {
+      const int f = int(t.indexOf(QLatin1Char(']')));
+      return f >= 0 ? t.left(f) : t;
+    };
+    const int nf = int(nota.indexOf(QLatin1String("NF")));
+    if (nf >= 0) numero = digitosSint(cortar(nota.mid(nf + 2, 10)));
+    const int barra = int(nota.indexOf(QLatin1Char('/')));
+    if (barra >= 0) {
+      const QDate d = QDate::fromString(cortar(nota.mid(std::max(0, barra - 2), 12)).trimmed(), QStringLiteral("dd/MM/yyyy"));
+      if (d.isValid()) data = d;
+    }
+    const int virgula = int(nota.indexOf(QLatin1Char(',')));
+    if (virgula >= 0) {
+      QString t = nota.mid(std::max(0, virgula - 10), 20);
+      const int juntos = int(t.indexOf(QLatin1String("][")));
+      if (juntos >= 0) t = t.mid(juntos + 2);
+      const QString d = digitosSint(cortar(t));
+      if (!d.isEmpty()) valor = double(d.toLongLong()) / 100;
+    }
+  }
+
+  QString filtroEstoque() const {
+    QString f;
+    if (op.MultiEmpresa && !op.Empresa.isEmpty()) f = QStringLiteral("(estoque.empresa=") + TextoSql(op.Empresa) + QLatin1Char(')');
+    f += (f.isEmpty() ? QString() : QStringLiteral(" and ")) + QStringLiteral(" coalesce(estoque.ativo,'')<>'N'");
+    return QStringLiteral(" where ") + f;
+  }
+
+  void registro74() {
+    etapa(QStringLiteral("Tipo 74"));
+    e.privada = std::make_unique<TConexao>(QStringLiteral("InventarioSintegra"));
+    e.privada->CopiarDe(e.rede);
+    e.privada->Connect();
+    e.tabelaInventario = QStringLiteral("sintegrainventariotmp");
+    MontarInventarioFiscal(*e.privada, e.tabelaInventario, filtroEstoque(), op.DataInventario, g.Recontagem);
+    e.inventarioFeito = true;
+    TConsulta q(e.privada.get());
+    q.SetSQL(QStringLiteral("select * from ") + e.tabelaInventario + QStringLiteral(" where saldo>0") +
+             (op.Empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e")) + QStringLiteral(" order by codigo"));
+    if (!op.Empresa.isEmpty()) q.ParamByName(QStringLiteral("e")) = op.Empresa;
+    q.Open();
+    int n = 0;
+    for (; !q.Eof(); q.Next()) {
+      progresso(++n, q.RecordCount());
+      const double saldo = numSint(q, "saldo");
+      escrever(QStringLiteral("74"), QStringLiteral("74") + CamposSintegra::Data(op.Fim) + codigoProduto(txtSint(q, "codigo")) +
+                                         CamposSintegra::Valor(saldo, 13, 3) + CamposSintegra::Valor(numSint(q, "precocusto") * saldo, 13) +
+                                         QStringLiteral("1") + CamposSintegra::Zeros(0, 14) + QString(14 + 2 + 45, QLatin1Char(' ')));
+    }
+  }
+
+  // --- record 75 ---------------------------------------------------------------------
+
+  void registro75() {
+    etapa(QStringLiteral("Tipo 75"));
+    struct Produto75 {
+      QString descricao, unidade, aliquota = QStringLiteral("0000"), reducao = QStringLiteral("00000"),
+                                  ipi = QStringLiteral("00000");
+      double baseSt = 0;
+    };
+    std::map<QString, Produto75> lista;
+    if (e.inventarioFeito) {
+      TConsulta q(e.privada.get());
+      q.SetSQL(QStringLiteral("select codigo,descricao,unidade from ") + e.tabelaInventario +
+               (op.Empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=:e")));
+      if (!op.Empresa.isEmpty()) q.ParamByName(QStringLiteral("e")) = op.Empresa;
+      q.Open();
+      for (; !q.Eof(); q.Next()) {
+        Produto75& p = lista[txtSint(q, "codigo")];
+        p.descricao = txtSint(q, "descricao");
+        p.unidade = txtSint(q, "unidade");
+      }
+    }
+    if (!op.Nao75) {
+      documentosTmp(
+          QStringLiteral(" where (coalesce(nf,'')<>'' or serie='D1' or coalesce(cupomfiscal,'')<>'')"),
+          [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+            const QString tipo = txtSint(q, "tipo");
+            const bool participa = (!txtSint(q, "nf").trimmed().isEmpty() && !op.Nao54) ||
+                                   txtSint(q, "serie").trimmed() == QLatin1String("D1") ||
+                                   (inteiroSint(txtSint(q, "cupomfiscal")) > 0 && tipo != QLatin1String("T"));
+            if (!participa) return;
+            for (const LinhaSint& l : linhas) {
+              auto it = lista.find(l.codigo);
+              if (it == lista.end()) {
+                if (tipo.isEmpty() || !QStringLiteral("1852B076A4DU").contains(tipo)) continue;
+                Produto75& p = lista[l.codigo];
+                p.descricao = l.descricao;
+                p.unidade = l.unidade;
+                p.aliquota = CamposSintegra::Aliquota(l.icms);
+                p.reducao = CamposSintegra::Percentual5(reducaoDaLinha(l));
+                it = lista.find(l.codigo);
+              }
+              // The product's ICMS-ST unit base and its IPI rate.
+              if (l.icmsst > 0) it->second.baseSt = l.precovenda + l.mva * l.precovenda;
+              it->second.ipi = CamposSintegra::Percentual5(l.ipi);
+            }
+          },
+          QStringLiteral("recno"));
+    }
+    const QString datas = CamposSintegra::Data(op.Inicio) + CamposSintegra::Data(op.Fim);
+    for (const auto& [codigo, p] : lista)
+      escrever(QStringLiteral("75"), QStringLiteral("75") + datas + codigoProduto(codigo) + QStringLiteral("00000000") +
+                                         CamposSintegra::Livre(p.descricao, 53) + CamposSintegra::Livre(p.unidade, 6) + p.ipi + p.aliquota +
+                                         p.reducao + CamposSintegra::Valor(p.baseSt, 13));
+  }
+};
+
+}  // namespace
+
+bool TGeradorSintegra::Gerar(const QString& caminho) {
+  Estado& e = *e_;
+  Memo.clear();
+  Contagem.clear();
+  TotalLinhas = 0;
+  ExecucaoSint x(*this, e);
+  e.arquivo.setFileName(caminho);
+  if (!e.arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw ErroBanco(QStringLiteral("Não foi possível gravar o arquivo (") + caminho + QLatin1Char(')'));
+  {
+    TConsulta d(&e.rede);
+    d.SetSQL(QStringLiteral("select recno from danfe limit 1"));
+    try {
+      d.Open();
+      e.temDanfe = !d.Eof();
+    } catch (const ErroBanco&) {
+      e.temDanfe = false;
+    }
+  }
+  x.lerTributos();
+  x.lerEmpresa();
+  x.escrever(QStringLiteral("10"), CamposSintegra::Registro10(Empresa, e.op.Inicio, e.op.Fim));
+  x.escrever(QStringLiteral("11"), CamposSintegra::Registro11(Empresa));
+  x.montarFiltro();
+  x.coletar();
+  bool vazio = true;
+  {
+    TConsulta v(&e.tmp);
+    v.SetSQL(QStringLiteral("select recno from venda limit 1"));
+    v.Open();
+    vazio = v.Eof();
+  }
+  if (!vazio) {
+    if (!x.registro50()) {
+      e.arquivo.close();
+      return false;
+    }
+    if (!e.op.Nao51) x.registro51();
+    if (!e.op.Nao53) x.registro53();
+    e.tmp.Executar(QStringLiteral("delete from moviment"));
+    if (!e.op.Nao54) x.registro54();
+    x.registro60();
+    if (!e.op.Nao61) x.registro61();
+    x.registro70();
+    if (!e.op.Nao71) x.registro71();
+    if (e.op.Inventario) x.registro74();
+    x.registro75();
+  }
+  if (CamposSintegra::CnpjParticipante(Empresa.Cnpj) == QString(14, QLatin1Char('0')))
+    Memo << QStringLiteral("Falta definir na Configuração/Tabela de Empresas o Número do CNPJ da sua Empresa!!!");
+  std::vector<std::pair<QString, int>> contagens;
+  for (const char* t : {"50", "51", "60", "61", "53", "54", "70", "71", "74", "75"})
+    contagens.emplace_back(QLatin1String(t), Contagem[QLatin1String(t)]);
+  const QStringList l90 = CamposSintegra::Registro90(Empresa.Cnpj, Empresa.Inscricao, contagens, TotalLinhas);
+  for (const QString& l : l90) x.escrever(QStringLiteral("90"), l);
+  x.descarregar();
+  e.arquivo.close();
+  if (e.privada) e.privada->Disconnect();
+  e.privada.reset();
+  return true;
+}

@@ -1,0 +1,132 @@
+// The Sintegra window: a run at the keyboard on the screens the program
+// supports, the company checks of a multi-company installation, the fiscal
+// menu's run, and a delivery that fails and keeps the earlier file.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "fiscal_files/dados/sped_banco_teste.h"
+#include "fiscal_files/telas/frm_rel_sintegra_atual.h"
+#include "support/sintegra/verificador_sintegra.h"
+
+#include "support/teclas_teste.h"
+
+namespace {
+
+class JanelaSintegra : public SpedBancoTeste {
+protected:
+  void SetUp() override {
+    SpedBancoTeste::SetUp();
+    TGenericoDb().CriaTributo();
+    Proceda->DataDisplay.Text = QStringLiteral("15/07/2012");
+    Documento("VN-0001", "1", "JOSE", "101", "5102", 90);
+    Linha("VN-0001", "A", 3, 90, 18);
+  }
+  void TearDown() override {
+    delete janela;
+    SpedBancoTeste::TearDown();
+  }
+  void Abrir() {
+    janela = new TFrmRelSintegraAtual;
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    janela->show();
+    janela->FormShow();
+  }
+  void Tecla(QWidget* w, int tecla, const QString& texto = {}) { TeclaTeste(w, tecla, texto); }
+  void Digitar(QWidget* w, const QString& texto) { DigitarTeste(w, texto); }
+  void Marcar(QListWidget* lista, const QString& item) {
+    lista->setFocus();
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->item(i)->text() == item) lista->setCurrentRow(i);
+    Tecla(lista, Qt::Key_Space, " ");
+  }
+  void Siga() {
+    janela->BtSiga->setFocus();
+    Tecla(janela->BtSiga, Qt::Key_Space, " ");
+  }
+  QString Txt(const QString& nome) const { return Pasta() + "/txt/" + nome; }
+
+  TFrmRelSintegraAtual* janela = nullptr;
+};
+
+TEST_F(JanelaSintegra, PeloTeclado) {
+  Abrir();
+  // The window fits the screen and shows every control whole.
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(janela->frameGeometry())) << tela.width() << "x" << tela.height();
+  for (QWidget* w : janela->PnGeral->findChildren<QWidget*>())
+    if (w->isVisible()) {
+      EXPECT_TRUE(janela->rect().contains(QRect(w->mapTo(janela, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    }
+  // Single company: no company panel.
+  EXPECT_TRUE(janela->PnEmpresaEspecial->isHidden());
+  EXPECT_EQ(janela->InicioEspecial->text(), "01/07/2012");
+  QApplication::setActiveWindow(janela);
+  janela->InicioEspecial->setFocus();
+  janela->InicioEspecial->selectAll();
+  Digitar(janela->InicioEspecial, "01062012");
+  janela->FimEspecial->selectAll();
+  Digitar(janela->FimEspecial, "30062012");
+  EXPECT_EQ(janela->FimEspecial->text(), "30/06/2012");
+  Marcar(janela->CkSintegraOpcao, "Não Gerar ( Tipo 51 )");
+  EXPECT_TRUE(janela->Opcao("Não Gerar ( Tipo 51 )"));
+  if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty())
+    janela->grab().save(captura + "/sintegra.png");
+  Siga();
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (sintegra.txt) Gerado no Diretório (" + Pasta() + "/Txt)"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(VerificadorSintegra::VerificarArquivo(Txt("sintegra.txt")).join('\n'), QString());
+  EXPECT_FALSE(QFile::exists(Pasta() + "/SINTEGRA.TXT"));
+  EXPECT_EQ(Linhas(Txt("sintegra.txt")).filter(QRegularExpression("^50")).size(), 1);
+}
+
+TEST_F(JanelaSintegra, EmpresasDoGrupo) {
+  Proceda->MultiEmpresa.Text = QStringLiteral("S");
+  Rede("insert into empresa (Descricao,RazaoSocial,CNPJ,SiglaEstado,InscricaoEstadual,Cidade,Endereco,Numero) values "
+       "('LOJA 1','LOJA UM LTDA','11444777000161','SP','110042490114','SAO PAULO','RUA X','1')");
+  Abrir();
+  EXPECT_FALSE(janela->PnEmpresaEspecial->isHidden());
+  EXPECT_GE(janela->CbEmpresaTxt->findText("LOJA 1"), 0);
+  janela->InicioEspecial->setText("01/06/2012");
+  janela->FimEspecial->setText("30/06/2012");
+  janela->BtSigaClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, é necessário definir a Empresa !!!"));
+  janela->CbEmpresaTxt->setCurrentIndex(janela->CbEmpresaTxt->findText("LOJA 1"));
+  janela->BtSigaClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, a empresa [LOJA 1] não está marcada em Empresa Operacional !!!"));
+  EXPECT_FALSE(QFile::exists(Txt("LOJA 1.txt")));
+  Marcar(janela->CkEmpresaGerencial, "LOJA 1");
+  janela->BtSigaClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (LOJA 1.txt) Gerado no Diretório"));
+  const QStringList l = Linhas(Txt("LOJA 1.txt"));
+  ASSERT_EQ(l.size(), 3);  // the sale belongs to LOJA, not to LOJA 1
+  EXPECT_EQ(l[0].mid(2, 14), "11444777000161");
+  EXPECT_EQ(VerificadorSintegra::VerificarArquivo(Txt("LOJA 1.txt")).join('\n'), QString());
+}
+
+TEST_F(JanelaSintegra, MenuFiscalEEntregaQueFalha) {
+  ASSERT_TRUE(EntradaGerarSintegra({"01/06/2012", "30/06/2012", "30/06/2012", "", "PAF_SINTEGRA.txt"}));
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (PAF_SINTEGRA.txt) Gerado no Diretório"));
+  const QStringList l = Linhas(Txt("PAF_SINTEGRA.txt"));
+  EXPECT_EQ(VerificadorSintegra::VerificarArquivo(Txt("PAF_SINTEGRA.txt")).join('\n'), QString());
+  EXPECT_FALSE(l.filter(QRegularExpression("^75")).isEmpty());
+  // A target that cannot be replaced: the earlier file stays whole and no
+  // success is told.
+  QFile anterior(Txt("PAF_SINTEGRA.txt"));
+  ASSERT_TRUE(anterior.setPermissions(QFileDevice::ReadOwner));
+  Documento("VN-0002", "1", "JOSE", "102", "5102", 10);
+  Linha("VN-0002", "B", 1, 10, 18);
+  const int sucessos = int(Roteiro.Textos().count("Gerado no Diretório"));
+  EXPECT_FALSE(EntradaGerarSintegra({"01/06/2012", "30/06/2012", "30/06/2012", "", "PAF_SINTEGRA.txt"}));
+  EXPECT_EQ(Roteiro.Textos().count("Gerado no Diretório"), sucessos);
+  EXPECT_EQ(Linhas(Txt("PAF_SINTEGRA.txt")), l);
+  anterior.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
