@@ -32,6 +32,8 @@ PACKAGES=(
   # the report fonts (metric-compatible with the fonts the layouts name) and
   # the PDF tools the report tests read their output with
   fonts-liberation poppler-utils
+  # zbarimg: the label tests' independent barcode reader
+  zbar-tools
 )
 
 missing=()

@@ -9,7 +9,8 @@ namespace {
 
 int inteiroEtiqueta(const QString& texto) {
   bool ok = false;
-  const double v = texto.trimmed().toDouble(&ok);
+  // Numbers come as the program shows them, with a decimal comma.
+  const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
   return ok ? int(v) : 0;
 }
 
@@ -72,7 +73,7 @@ TConfigEtiqueta LerConfig(const QMap<QString, QString>& colunas) {
   c.DistanciaLinhas = i("DistanciaLinhas");
   c.AlturaEtiqueta = i("AlturaEtiqueta");
   c.AlturaRodape = i("AlturaRodape");
-  c.AlturaPapelBarra = t("AlturaPapelBarra").toDouble();
+  c.AlturaPapelBarra = t("AlturaPapelBarra").replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
   c.ImprimePreco = t("ImprimePreco") == QLatin1String("T");
   c.ImprimeNomeBarra = t("ImprimeNomeBarra") == QLatin1String("T");
   c.ImprimePrecoDireitaBarra = t("ImprimePrecoDireitaBarra") == QLatin1String("T");

@@ -400,7 +400,7 @@ QString TextoElemento(const TElementoEtiqueta& e, const QString& valor) {
   if (!e.Mascara.isEmpty()) {
     // An empty price prints nothing; "#,##0.00" in Brazilian separators.
     bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
+    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
     if (ok && e.Mascara == QLatin1String("numero")) t = RotinasNumero::TextoGeral(v);
     else if (ok) t = (e.Mascara.startsWith(QLatin1String("R$")) ? QStringLiteral("R$") : QString()) +
                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
