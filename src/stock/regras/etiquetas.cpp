@@ -17,7 +17,7 @@ int inteiroEtiqueta(const QString& texto) {
 // Four decimals, as the slot table keeps its prices.
 double quatroDecimaisEtiqueta(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-QString letraSlot(int k) { return QString(QChar(u'A' + k)); }
+QString letraSlotEtiqueta(int k) { return QString(QChar(u'A' + k)); }
 
 }  // namespace
 
@@ -143,7 +143,7 @@ std::vector<std::pair<QString, QVariant>> ColunasLinha(const TLinhaEtiquetas& li
   const auto col = [&](const QString& nome, const QVariant& v) { r.emplace_back(nome, v); };
   for (int k = 0; k < 7; ++k) {
     const TSlotEtiqueta& s = linha.Slots[size_t(k)];
-    const QString n = QString::number(k + 1), x = letraSlot(k);
+    const QString n = QString::number(k + 1), x = letraSlotEtiqueta(k);
     col(QStringLiteral("Cod") + n, s.Cod);
     col(QStringLiteral("Descricao") + n, s.Descricao);
     col(QStringLiteral("Preco") + n, s.Precos[0]);

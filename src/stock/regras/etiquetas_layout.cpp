@@ -11,7 +11,7 @@ using RegrasEtiquetas::TElementoEtiqueta;
 using RegrasEtiquetas::TFolhaEtiqueta;
 using TipoElementoEtiqueta = RegrasEtiquetas::TTipoElementoEtiqueta;
 
-const QString kMascaraReais = QStringLiteral("R$#,##0.00");
+const QString kMascaraReaisEtiqueta = QStringLiteral("R$#,##0.00");
 
 TElementoEtiqueta elementoEtiqueta(TipoElementoEtiqueta tipo, const QString& nome, int left, int top, int width,
                                    int height, const QString& campo, double pontos = 7) {
@@ -37,7 +37,7 @@ TElementoEtiqueta barrasEtiqueta(const QString& nome, int left, int top, int wid
 }
 
 TElementoEtiqueta precoEtiqueta(const QString& nome, int left, int top, int width, int height, const QString& campo,
-                                const QString& mascara = kMascaraReais, double pontos = 7) {
+                                const QString& mascara = kMascaraReaisEtiqueta, double pontos = 7) {
   TElementoEtiqueta e = textoEtiqueta(nome, left, top, width, height, campo, pontos);
   e.Mascara = mascara;
   e.Direita = true;
@@ -60,10 +60,10 @@ void ocultarEtiqueta(TFolhaEtiqueta& f, const QStringList& nomes) {
 }
 
 // The columns of the four-across "JetForm" sheets.
-constexpr int kLeftJet[4] = {5, 171, 328, 490};
-constexpr int kLarguraJet[4] = {139, 140, 149, 149};
+constexpr int kLeftJetEtiqueta[4] = {5, 171, 328, 490};
+constexpr int kLarguraJetEtiqueta[4] = {139, 140, 149, 149};
 
-QStringList precosJet(int de, int ate) {
+QStringList precosJetEtiqueta(int de, int ate) {
   QStringList r;
   for (int i = de; i <= ate; ++i) r << QStringLiteral("Valor") + QChar(u'A' + i);
   return r;
@@ -107,7 +107,7 @@ TFolhaEtiqueta FolhaGenerica(const TConfigEtiqueta& c, const TOpcoesEtiqueta& o)
         textoEtiqueta(QStringLiteral("Cod") + n, left, topoCodigo, larguraCodigo, alturaCodigo, QStringLiteral("Cod") + n, o.Fonte);
     codigo.Visivel = visivel;
     TElementoEtiqueta preco = precoEtiqueta(QStringLiteral("Preco") + n, left + larguraCodigo + 5, topoCodigo, 41, 12,
-                                            QStringLiteral("Preco") + n, kMascaraReais, k < 7 ? o.FontePreco : 7);
+                                            QStringLiteral("Preco") + n, kMascaraReaisEtiqueta, k < 7 ? o.FontePreco : 7);
     preco.Visivel = visivel && !o.SemPreco;
     // The empty slots of the last row print no zero price.
     if (k >= 2) preco.OcultoSemDescricao = QStringLiteral("Descricao") + n;
@@ -172,7 +172,7 @@ TFolhaEtiqueta FolhaVariosPrecos(const TConfigEtiqueta& c, const TOpcoesEtiqueta
       const QString campo = QStringLiteral("Preco") + n + (r == 1 ? QString() : QString(QChar(u'a' + r - 2)));
       TElementoEtiqueta preco = precoEtiqueta(QStringLiteral("Preco%1%2").arg(r).arg(QChar(u'a' + s - 1)), left + meia,
                                               topoPreco[size_t(r - 1)], meia, 13, campo,
-                                              r == 1 ? kMascaraReais : QStringLiteral("numero"), 9);
+                                              r == 1 ? kMascaraReaisEtiqueta : QStringLiteral("numero"), 9);
       preco.Visivel = visivel && linha;
       if (r == 1 && s >= 2) preco.OcultoSemDescricao = QStringLiteral("Descricao") + n;
       f.Elementos.push_back(legenda);
@@ -189,7 +189,7 @@ TFolhaEtiqueta FolhaJetLinhas(const QString& tipo, const TConfigEtiqueta& c, con
   f.AlturaBanda = 290;
   f.AlturaRodape = c.AlturaRodape;
   for (int i = 0; i < 4; ++i) {
-    const int l = kLeftJet[i], w = kLarguraJet[i];
+    const int l = kLeftJetEtiqueta[i], w = kLarguraJetEtiqueta[i];
     const QString x = letraEtiqueta(i), k = QString::number(i + 1);
     const QString cod = QStringLiteral("Cod") + k, desc = QStringLiteral("Descricao") + k, preco = QStringLiteral("Preco") + k;
     f.Elementos.push_back(textoEtiqueta(QStringLiteral("Fantasia") + x, l, 20, w, 11, QStringLiteral("FantasiaA")));
@@ -221,7 +221,7 @@ TFolhaEtiqueta FolhaJetLinhas(const QString& tipo, const TConfigEtiqueta& c, con
         desc->Top = preco->Top - desc->Height;
       }
     }
-  if (o.SemPreco) ocultarEtiqueta(f, precosJet(0, 7));
+  if (o.SemPreco) ocultarEtiqueta(f, precosJetEtiqueta(0, 7));
   return f;
 }
 
@@ -232,7 +232,7 @@ TFolhaEtiqueta FolhaJet3LinhasII(const TConfigEtiqueta& c, const TOpcoesEtiqueta
   f.AlturaBanda = 204;
   f.AlturaRodape = c.AlturaRodape;
   for (int i = 0; i < 4; ++i) {
-    const int l = kLeftJet[i], w = kLarguraJet[i];
+    const int l = kLeftJetEtiqueta[i], w = kLarguraJetEtiqueta[i];
     const QString x = letraEtiqueta(i), k = QString::number(i + 1);
     const QString cod = QStringLiteral("Cod") + k, desc = QStringLiteral("Descricao") + k, preco = QStringLiteral("Preco") + k;
     f.Elementos.push_back(textoEtiqueta(QStringLiteral("Fab") + x, l, 22, w, 11, QStringLiteral("Fab") + k));
@@ -245,7 +245,7 @@ TFolhaEtiqueta FolhaJet3LinhasII(const TConfigEtiqueta& c, const TOpcoesEtiqueta
     f.Elementos.push_back(barrasEtiqueta(QStringLiteral("BarraInf") + x, l, 167, w, 18, cod));
     f.Elementos.push_back(textoEtiqueta(QStringLiteral("CodInf") + x, l, 187, w, 13, cod));
   }
-  if (o.SemPreco) ocultarEtiqueta(f, precosJet(0, 7));
+  if (o.SemPreco) ocultarEtiqueta(f, precosJetEtiqueta(0, 7));
   if (!o.PrecoAcima) ocultarEtiqueta(f, {QStringLiteral("ValorA"), QStringLiteral("ValorC"), QStringLiteral("ValorE"), QStringLiteral("ValorG")});
   if (!o.PrecoAbaixo) ocultarEtiqueta(f, {QStringLiteral("ValorB"), QStringLiteral("ValorD"), QStringLiteral("ValorF"), QStringLiteral("ValorH")});
   return f;

@@ -119,6 +119,12 @@ protected:
     return r;
   }
 
+  // A window as shown, saved into the folder VARNEL_CAPTURA names.
+  static void Fotografar(QWidget* w, const QString& arquivo) {
+    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+    if (!pasta.isEmpty()) EXPECT_TRUE(w->grab().save(pasta + QLatin1Char('/') + arquivo));
+  }
+
   std::unique_ptr<TCodigoBarra> janela;
   // The rows the label window showed when it opened last.
   static inline int linhasMostradas = -1;
@@ -141,6 +147,8 @@ TEST_F(EtiquetasTela, NovaLinhaDeConfiguracaoEAJanelaDeAjustes) {
   EXPECT_TRUE(w.DbTopo->isVisibleTo(&w));
   w.CbTermica->setCurrentText(RegrasEtiquetas::kGenerica);
   EXPECT_TRUE(w.DbComprimentoBarra->isVisibleTo(&w));
+  w.show();
+  Fotografar(&w, QStringLiteral("etiquetas-configuracao.png"));
   EXPECT_TRUE(w.CbTipoEANcodbarra->isVisibleTo(&w));
   w.CbTipoEANcodbarra->setCurrentText(RegrasEtiquetas::kCode39);
   EXPECT_TRUE(Roteiro.Mensagens().empty());
@@ -239,6 +247,20 @@ TEST_F(EtiquetasTela, PaginasLidasPorOutroLeitor) {
   EXPECT_EQ(conferencia_boleto::DecodificarItf(i25), "012345");
 }
 
+TEST_F(EtiquetasTela, FolhasFixasLidasPeloLeitor) {
+  // Every "JetForm" sheet draws readable barcodes of its slots' codes.
+  Fila("000123", "Caneta", 1);
+  Fila("000456", "Lápis", 1);
+  for (const QString& tipo : {RegrasEtiquetas::kJet3Linhas, RegrasEtiquetas::kJet2Linhas, RegrasEtiquetas::kJet3LinhasII,
+                              RegrasEtiquetas::kJet3LinhasGrade, RegrasEtiquetas::kJet3BarrasGrade, RegrasEtiquetas::kJet2Colunas}) {
+    Config("impressorabarra=" + TextoSql(tipo) + ",qtdecolunas=2");
+    TImpCodigoBarra* r = Gerar();
+    ASSERT_NE(r, nullptr) << tipo.toStdString();
+    EXPECT_EQ(r->objectName(), RegrasEtiquetas::LayoutDoTipo(tipo));
+    EXPECT_EQ(Decodificar(Imagem(r)), (QStringList{"000123", "000456"})) << tipo.toStdString();
+  }
+}
+
 TEST_F(EtiquetasTela, VariosPrecosEmParcelas) {
   Config("impressorabarra='Vários Preços',qtdecolunas=3,imprimenomebarra='T',alturaetiqueta=200");
   Fila("000123", "Televisor", 1, 100);
@@ -307,7 +329,7 @@ TEST_F(EtiquetasTela, SeriesDoDocumento) {
 // The label window walked by keys: a row added, its code and quantity
 // typed, "Siga" pressed.
 TEST_F(EtiquetasTela, JanelaPeloTeclado) {
-  Config("impressorabarra='Genérica',qtdecolunas=3");
+  Config("impressorabarra='Genérica',qtdecolunas=3,comprimentobarra=220,imprimenomebarra='T',imprimepreco='T'");
   Produto("000555");
   janela = std::make_unique<TCodigoBarra>();
   janela->Preparar();
@@ -349,9 +371,9 @@ TEST_F(EtiquetasTela, JanelaPeloTeclado) {
     EXPECT_TRUE(tela.contains(janela->frameGeometry())) << janela->frameGeometry().width() << "x"
                                                          << janela->frameGeometry().height();
   }
+  Fotografar(janela.get(), QStringLiteral("etiquetas-fila.png"));
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (!pasta.isEmpty()) {
-    EXPECT_TRUE(janela->grab().save(pasta + QStringLiteral("/etiquetas-fila.png")));
     EXPECT_TRUE(Imagem(janela->Relatorio()).scaled(794 * 3 / 2, 1123 * 3 / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                     .save(pasta + QStringLiteral("/etiquetas-generica.png")));
   }
@@ -375,6 +397,7 @@ protected:
   void Rodar() {
     Tela->CodigoBarraClick();
     ASSERT_TRUE(Tela->PnCodigoBarra->isVisible());
+    Fotografar(Tela, QStringLiteral("etiquetas-lote.png"));
     Tela->SigaCodigoBarraClick();
   }
 };
