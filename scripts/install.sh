@@ -32,7 +32,7 @@ PACKAGES=(
   # the report fonts (metric-compatible with the fonts the layouts name) and
   # the PDF tools the report tests read their output with
   fonts-liberation poppler-utils
-  # a barcode reader: the tests' independent check of the DANFE's Code 128
+  # zbarimg: the tests' independent barcode reader (the DANFE's Code 128, the labels)
   zbar-tools
 )
 

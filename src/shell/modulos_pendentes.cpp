@@ -145,7 +145,7 @@ const QStringList& ModulosNaoConstruidos() {
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
       "TCaixaGeralRelatorio", "TCaixaImpressao", "TClientePotencial", "TCobranca", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
-      "TEncerrante", "TEstoqueConfigEtiqueta",
+      "TEncerrante",
       "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
       "TMirelReceitaRetida", "TNotaFiscalServico", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
@@ -172,7 +172,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarTermPreConta", "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarTributo",
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // Operations of windows that are built.
-      "TEstoqueCadastro.CodigoBarra", "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
+      "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
       "TCaixaBalcao.Colorir", "TVidaCliente.BtBoletoClick",
       "TVidaCliente.ImprimirReciboTotal",
   };

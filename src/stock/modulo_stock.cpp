@@ -8,9 +8,11 @@
 #include "shared/proceda.h"
 #include "stock/pre_venda_cancelada.h"
 #include "stock/rotinas_estoque.h"
+#include "stock/telas/codigo_barra.h"
 #include "stock/telas/estoque_ajuste.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_codigos.h"
+#include "stock/telas/estoque_config_etiqueta.h"
 #include "stock/telas/estoque_impressao.h"
 #include "stock/telas/estoque_saida.h"
 
@@ -25,6 +27,14 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
     if (EstoqueCadastro) EstoqueCadastro->ClonarClick();
     return true;
   });
+  // The label batch panel of the open register, the label settings and the
+  // label window over the queue its caller filled.
+  definir(QStringLiteral("TEstoqueCadastro.CodigoBarra"), [](const QStringList&) {
+    if (EstoqueCadastro) EstoqueCadastro->CodigoBarraClick();
+    return true;
+  });
+  definir(QStringLiteral("TEstoqueConfigEtiqueta"), EntradaEstoqueConfigEtiqueta);
+  definir(QStringLiteral("TCodigoBarra.MostraCpEtiqueta"), EntradaCodigoBarra);
   definir(QStringLiteral("TEstoqueSerial.Executar"), EntradaEstoqueSerial);
   definir(QStringLiteral("TEstoqueReferencia.Executar"), EntradaEstoqueReferencia);
   // The stock adjustment worksheet.

@@ -570,6 +570,7 @@ void TEstoqueCadastro::montarTela() {
 
   montarFiltro();
   montarClonar();
+  montarCodigoBarra();
   // A right click on a control opens the help topic named after it.
   LigarSocorro(this);
   // The keys of the register reach it from every control.

@@ -126,6 +126,22 @@ public:
   QProgressBar* ClonarProgresso = nullptr;
   QPushButton *SigaClone = nullptr, *SaidaClone = nullptr;
 
+  // The label batch panel: opened by the label icon, run by its "Siga":
+  // label counts from the documents of a period or one each, the queue of
+  // the products to label (one row per grid cell in grid mode), then the
+  // label window.
+  void CodigoBarraClick();
+  void SigaCodigoBarraClick();
+  void SaidaBarraClick();
+  QFrame *PnCodigoBarra = nullptr, *PnProcesso = nullptr;
+  QRadioButton *CodigoInterno = nullptr, *CodigoFabrica = nullptr;
+  QCheckBox *Zerar = nullptr, *CkUmaEtiqueta = nullptr, *CkGerarCompra = nullptr, *CkGerarEntradaInterna = nullptr,
+            *CkGerarPorGrade = nullptr;
+  QLineEdit *InicioCompra = nullptr, *FimCompra = nullptr;
+  QToolButton *ImInicioCompra = nullptr, *ImFimCompra = nullptr;
+  QProgressBar* Progresso = nullptr;
+  QPushButton *SigaCodigoBarra = nullptr, *SaidaBarra = nullptr;
+
   // Pictures: the stored photo and the photo file ("Foto"), the tablet
   // picture ("Tablet"), the fast-food picture ("Melvora").
   void CapturarFotoClick(bool tablet = false);
@@ -253,6 +269,7 @@ private:
   void montarTela();
   void montarFormulas(QWidget* preco);
   void montarClonar();
+  void montarCodigoBarra();
   QWidget* montarPaginaFormula();
   void montarFotos(QWidget* foto);
   QWidget* montarTablet();

@@ -1,0 +1,82 @@
+// The label counts of the register's batch from purchases: 2,000 purchase
+// documents of 20 lines over 10,000 products, every product counted, next
+// to the floor: one bare grouped read of the same lines
+// ("select codigo,empresa,sum(qtde) ... group by"), on the same server in
+// the same run.
+#include <QStringList>
+
+#include "bench_servidor.h"
+#include "platform/banco.h"
+#include "schema/generico_db.h"
+#include "stock/dados/etiquetas_dados.h"
+#include "stock/regras/etiquetas.h"
+
+namespace {
+
+constexpr int kProdutosEtiqueta = 10000;
+constexpr int kDocumentosEtiqueta = 2000;
+constexpr int kLinhasDocumento = 20;
+
+void PrepararEtiquetas(TFormProceda& p) {
+  TGenericoDb db;
+  db.CriaEstoque();
+  db.CriaVenda();
+  db.CriaVendaDet();
+  for (int lote = 0; lote < kProdutosEtiqueta / 1000; ++lote) {
+    QStringList valores;
+    for (int i = 0; i < 1000; ++i)
+      valores << QStringLiteral("('LOJA','%1','PRODUTO %1','UN',10)").arg(lote * 1000 + i, 6, 10, QLatin1Char('0'));
+    p.VarnelRede.Executar(QStringLiteral("insert into estoque (Empresa,Codigo,Descricao,Unidade,PrecoVenda) values ") +
+                          valores.join(QLatin1Char(',')));
+  }
+  QStringList documentos;
+  for (int d = 0; d < kDocumentosEtiqueta; ++d)
+    documentos << QStringLiteral("('LOJA','CP-%1','2','2026-03-01')").arg(d, 8, 10, QLatin1Char('0'));
+  p.VarnelRede.Executar(QStringLiteral("insert into venda (Empresa,Numero,Tipo,Data) values ") +
+                        documentos.join(QLatin1Char(',')));
+  for (int d0 = 0; d0 < kDocumentosEtiqueta; d0 += 100) {
+    QStringList linhas;
+    for (int d = d0; d < d0 + 100; ++d)
+      for (int l = 0; l < kLinhasDocumento; ++l)
+        linhas << QStringLiteral("('LOJA','CP-%1','%2',%3)")
+                      .arg(d, 8, 10, QLatin1Char('0'))
+                      .arg((d * 37 + l * 101) % kProdutosEtiqueta, 6, 10, QLatin1Char('0'))
+                      .arg(1 + l % 4);
+    p.VarnelRede.Executar(QStringLiteral("insert into vendadet (Empresa,Numero,Codigo,Qtde) values ") +
+                          linhas.join(QLatin1Char(',')));
+  }
+}
+
+void PisoSomaAgrupada(benchmark::State& state) {
+  TConexao& r = FormProceda->VarnelRede;
+  for (auto _ : state) {
+    state.SetIterationTime(MedirSegundos([&] {
+      TConsulta q(&r);
+      q.SetSQL(QStringLiteral("select codigo,empresa,sum(qtde) from vendadet group by codigo,empresa"));
+      q.Open();
+      state.counters["produtos"] = q.RecordCount();
+    }));
+  }
+}
+
+void ContagemDasCompras(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  for (auto _ : state) {
+    p.VarnelRede.Executar(QStringLiteral("update estoque set codbarra=0"));
+    state.SetIterationTime(MedirSegundos([&] {
+      TEtiquetasDados dados(p.VarnelLocal, p.Tmp, p.VarnelRede);
+      dados.ContarDocumentos(QString(), RegrasEtiquetas::CondicaoDocumentos(true, false, QString(), QString()));
+    }));
+  }
+  state.counters["etiquetas"] = p.ValorSql(QStringLiteral("select sum(codbarra) from estoque")).toDouble();
+}
+
+BENCHMARK(PisoSomaAgrupada)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ContagemDasCompras)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString pasta;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchetiquetas"), pasta, PrepararEtiquetas);
+}
