@@ -1,7 +1,9 @@
 // The product invoice designer under the mouse: 2,000 move events of a drag
-// over its ~150 field labels, and one zoom from 100 % to 40 % and back. The
-// floor: as many plain widget moves over 150 labels in the same run (goal
-// within 3x; a drag moves only the dragged label).
+// over its field labels, and one zoom from 100 % to 40 % and back. The floor:
+// as many plain widget moves over 150 labels in the same run (goal within
+// 3x; a drag moves only the dragged label). `entrega_ms` is what the bare
+// delivery of as many synthesized events to a plain label costs.
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtTest/QTest>
@@ -48,7 +50,14 @@ void ArrastoDesenho(benchmark::State& state) {
     const double piso = MedirSegundos([&] {
       for (int i = 0; i < kMovimentosDesenho; ++i) rotulos[size_t(i % 150)]->move(i % 2 ? 19 : 21, i % 150);
     });
+    // For reference: the delivery of as many synthesized events to a plain label.
+    const double entrega = MedirSegundos([&] {
+      QTest::mousePress(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+      for (int i = 0; i < kMovimentosDesenho; ++i) QTest::mouseMove(rotulos[0], QPoint(i % 2 ? 1 : 3, 2));
+      QTest::mouseRelease(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    });
     state.SetIterationTime(arrasto);
+    state.counters["entrega_ms"] = entrega * 1e3;
     state.counters["arrasto_ms"] = arrasto * 1e3;
     state.counters["zoom_ms"] = zoom * 1e3;
     state.counters["piso_ms"] = piso * 1e3;

@@ -297,6 +297,21 @@ TEST_F(DesenhoNota, ImpressaoTesteDeProdutosComDuasLinhasNoMinimo) {
   EXPECT_EQ(Local("select count(*) from tstnf"), QStringLiteral("2"));
   // The test print saved the layout first.
   EXPECT_FALSE(Local("select atualizado from confignf").isEmpty());
+
+  // With the services switched on: the products-and-services invoice, its
+  // number fields on the sample number and the sample service lines.
+  d->ImprimeServico->click();
+  Pressionar(d->Preview);
+  ASSERT_TRUE(d->QtdeServicos->isVisible());
+  d->QtdeServicos->setFocus();
+  Apagar();
+  Digitar(QStringLiteral("3"));
+  Pressionar(d->QtdeSiga);
+  // One product line a page (the company's setting here): two pages.
+  ASSERT_EQ(Paginas, 2);
+  EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("012345678(1/2)")), 2);
+  EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("Serviço")), 3);
+  EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("00003")), 1);
 }
 
 // --- the service invoice designer --------------------------------------------

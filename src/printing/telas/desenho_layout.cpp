@@ -110,7 +110,9 @@ void TDesenhoLayout::Montar() {
     valor->setObjectName(QLatin1String(nome));
     valor->setFrameShape(QFrame::Panel);
     valor->setFrameShadow(QFrame::Sunken);
-    valor->setMinimumWidth(90);
+    // A fixed size: a new value repaints the panel only, never the toolbar's layout.
+    valor->setFixedSize(100, valor->sizeHint().height());
+    valor->setTextFormat(Qt::PlainText);
     m_linhas[0]->addWidget(valor);
     return valor;
   };
@@ -136,6 +138,7 @@ void TDesenhoLayout::Montar() {
   Status->setFrameShape(QFrame::Panel);
   Status->setFrameShadow(QFrame::Sunken);
   Status->setMinimumWidth(200);
+  Status->setTextFormat(Qt::PlainText);
 
   // The paper.
   ModeloNotaFiscal = new QFrame(this);
@@ -233,7 +236,9 @@ void TDesenhoLayout::Montar() {
 
 QLabel* TDesenhoLayout::CriarCampo(BandaDesenho banda, const QString& nome, const QString& dica,
                                    const QString& amostra, const QRect& real) {
-  auto* l = new QLabel(amostra, Banda(banda));
+  auto* l = new QLabel(Banda(banda));
+  l->setTextFormat(Qt::PlainText);
+  l->setText(amostra);
   l->setObjectName(nome);
   l->setProperty("dica", dica);
   l->setAutoFillBackground(true);
@@ -244,6 +249,7 @@ QLabel* TDesenhoLayout::CriarCampo(BandaDesenho banda, const QString& nome, cons
   l->setMouseTracking(true);
   l->installEventFilter(this);
   m_campos.insert(nome, l);
+  m_rotulos.insert(l);
   DefinirReal(l, QRect(real.x(), real.y(), real.width(), kAlturaCampoDesenho));
   return l;
 }
@@ -307,10 +313,7 @@ BandaDesenho TDesenhoLayout::BandaDoCampo(const QWidget* campo) const {
   return BandaDesenho::Rodape;
 }
 
-bool TDesenhoLayout::campo(const QObject* o) const {
-  const auto* l = qobject_cast<const QLabel*>(o);
-  return l && m_campos.value(l->objectName()) == l;
-}
+bool TDesenhoLayout::campo(const QObject* o) const { return m_rotulos.contains(o); }
 
 bool TDesenhoLayout::ehBanda(const QObject* o) const {
   return o && (o == Cabecalho || o == Corpo || o == Servico || o == Rodape);
@@ -555,11 +558,26 @@ void TDesenhoLayout::SaidaCustomClick() {
   CbPapel->setCurrentIndex(item);
 }
 
+void TDesenhoLayout::reiniciarInatividade() {
+  // A drag sends hundreds of moves a second: the hub's inactivity timer is
+  // restarted at most every quarter second, which no one can tell apart.
+  if (m_inatividade.isValid() && m_inatividade.elapsed() < 250) return;
+  m_inatividade.start();
+  ReiniciarTempoFilme();
+}
+
 void TDesenhoLayout::Definicao(QWidget* objeto) {
   if (!objeto) return;
-  Status->setText(QStringLiteral("Em Foco -> ") + objeto->property("dica").toString());
-  Coordenadas->setText(QStringLiteral("( %1 , %2 )").arg(objeto->x()).arg(objeto->y()));
-  Tamanho->setText(QStringLiteral("( %1 )").arg(objeto->width()));
+  // Only what changed is set again: a drag repaints no more than it must.
+  const auto definir = [](QLabel* rotulo, const QString& texto) {
+    if (rotulo->text() != texto) rotulo->setText(texto);
+  };
+  if (objeto != m_foco) {
+    m_foco = objeto;
+    definir(Status, QStringLiteral("Em Foco -> ") + objeto->property("dica").toString());
+  }
+  definir(Coordenadas, QStringLiteral("( %1 , %2 )").arg(objeto->x()).arg(objeto->y()));
+  definir(Tamanho, QStringLiteral("( %1 )").arg(objeto->width()));
 }
 
 bool TDesenhoLayout::PerguntarGravacao() {
@@ -699,7 +717,7 @@ bool TDesenhoLayout::eventFilter(QObject* objeto, QEvent* evento) {
   auto* w = qobject_cast<QWidget*>(objeto);
   const QEvent::Type tipo = evento->type();
   if (w && (objeto == EdAltura || objeto == EdLargura) && tipo == QEvent::KeyPress) {
-    ReiniciarTempoFilme();
+    reiniciarInatividade();
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Escape) {
       SaidaCustomClick();
@@ -722,14 +740,14 @@ bool TDesenhoLayout::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(evento);
       if (me->button() != Qt::LeftButton) return false;
-      ReiniciarTempoFilme();
+      reiniciarInatividade();
       passarMouse(w, me->position().toPoint());
       iniciarArrasto(w, me->position().toPoint());
       return true;
     }
     case QEvent::MouseMove: {
       auto* me = static_cast<QMouseEvent*>(evento);
-      ReiniciarTempoFilme();
+      reiniciarInatividade();
       if (m_arrastado && (me->buttons() & Qt::LeftButton))
         arrastarSobre(me->globalPosition().toPoint());
       else

@@ -21,11 +21,13 @@
 // and test-prints its own layout row.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -176,8 +178,12 @@ private:
   bool campo(const QObject* o) const;
   bool ehBanda(const QObject* o) const;
 
+  void reiniciarInatividade();
   QHash<const QWidget*, QRect> m_real;
+  QElapsedTimer m_inatividade;
+  QPointer<QWidget> m_foco;  // what the status line names
   QHash<QString, QLabel*> m_campos;
+  QSet<const QObject*> m_rotulos;  // the same labels, by address
   QHBoxLayout* m_linhas[3] = {nullptr, nullptr, nullptr};
   QString m_fonte = QStringLiteral("Arial");
   int m_pontos = 8;
