@@ -194,6 +194,7 @@ TEST_F(DesenhoNota, JanelaPapelPorTeclas) {
   if (!captura.isEmpty()) {
     d->CbPapel->setCurrentIndex(1);
     d->CbPapelChange();
+    QCoreApplication::processEvents();
     d->grab().save(captura + QStringLiteral("/desenho-nota-fiscal.png"));
   }
 }
@@ -399,8 +400,13 @@ TEST_F(DesenhoNota, ServicoImpressaoTeste) {
   }
   EXPECT_EQ(Local("select concat(count(*),' ',min(total)) from tstnf"), QStringLiteral("2 200.0000"));
   EXPECT_FALSE(Local("select atualizado from configns").isEmpty());
+  EXPECT_TRUE(d->LbAtualizado->text().startsWith(QStringLiteral("Atualizado em ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
+      << d->LbAtualizado->text().toStdString();
   const QString captura = qEnvironmentVariable("VARNEL_CAPTURA");
-  if (!captura.isEmpty()) d->grab().save(captura + QStringLiteral("/desenho-nota-servico.png"));
+  if (!captura.isEmpty()) {
+    QCoreApplication::processEvents();
+    d->grab().save(captura + QStringLiteral("/desenho-nota-servico.png"));
+  }
 }
 
 }  // namespace
