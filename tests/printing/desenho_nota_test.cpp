@@ -14,6 +14,7 @@
 
 #include "platform/aplicacao.h"
 #include "printing/impressao_teste.h"
+#include "printing/modulo_printing.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/telas/define_fiscal.h"
 #include "printing/telas/define_servico.h"
@@ -313,6 +314,27 @@ TEST_F(DesenhoNota, ImpressaoTesteDeProdutosComDuasLinhasNoMinimo) {
   EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("012345678(1/2)")), 2);
   EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("Serviço")), 3);
   EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("00003")), 1);
+}
+
+TEST_F(DesenhoNota, EntradasDoModuloAbremUmaJanelaSo) {
+  std::map<QString, std::function<bool(const QStringList&)>> entradas;
+  RegistrarModuloPrinting([&entradas](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+  for (const char* nome : {"TDefineFiscal", "TDefineServico"}) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(entradas.count(QLatin1String(nome)));
+    ASSERT_TRUE(entradas[QLatin1String(nome)]({}));
+    QWidget* primeira = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String(nome) && w->isVisible()) primeira = w;
+    ASSERT_TRUE(primeira);
+    // Not modal, on top; asked again, the open one comes to the front.
+    EXPECT_FALSE(primeira->isModal());
+    EXPECT_TRUE(primeira->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_TRUE(entradas[QLatin1String(nome)]({}));
+    int abertas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) abertas += w->objectName() == QLatin1String(nome);
+    EXPECT_EQ(abertas, 1);
+  }
 }
 
 // --- the service invoice designer --------------------------------------------
