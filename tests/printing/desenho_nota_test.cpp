@@ -22,6 +22,7 @@
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
 #include "shared/registro_editavel.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -335,6 +336,49 @@ TEST_F(DesenhoNota, EntradasDoModuloAbremUmaJanelaSo) {
     for (QWidget* w : QApplication::topLevelWidgets()) abertas += w->objectName() == QLatin1String(nome);
     EXPECT_EQ(abertas, 1);
   }
+}
+
+TEST_F(DesenhoNota, BandasComServico) {
+  ExecutarLocal(QStringLiteral("update confignf set imprimeservico='T'"));
+  TDefineFiscal* d = AbrirFiscal();
+  ASSERT_TRUE(d->Servico->isVisible());
+  const int corpo = d->Corpo->height(), servico = d->Servico->height(), rodape = d->Rodape->height();
+  // The footer's top edge up into the service band: the footer grows and the
+  // service band gives way, the body keeps its height.
+  Arrastar(d->Rodape, {200, 1}, {{200, -1}, {200, -2}});
+  EXPECT_EQ(d->Rodape->height(), rodape + 2);
+  EXPECT_EQ(d->Servico->height(), servico - 2);
+  EXPECT_EQ(d->Corpo->height(), corpo);
+  // The header's lower edge down: the body gives way, the service band stays.
+  const int cabecalho = d->Cabecalho->height();
+  Arrastar(d->Cabecalho, {200, cabecalho - 2}, {{200, cabecalho + 1}});
+  EXPECT_EQ(d->Cabecalho->height(), cabecalho + 1);
+  EXPECT_EQ(d->Servico->height(), servico - 2);
+  EXPECT_EQ(d->Corpo->height(), corpo - 1);
+  d->GravaConfig();
+  EXPECT_EQ(Local("select concat(cabecalhotam,' ',servicotam,' ',rodapetam) from confignf"),
+            QStringLiteral("%1 %2 %3").arg(cabecalho + 1).arg(servico - 2).arg(rodape + 2));
+}
+
+TEST_F(DesenhoNota, AjudaNoBotaoDireitoEEscFecha) {
+  QStringList topicos;
+  const auto ajuda = Vizinhos().MontaHelp;
+  Vizinhos().MontaHelp = [&topicos](const QString& t) { topicos << t; };
+  TDefineFiscal* fiscal = AbrirFiscal();
+  QTest::mousePress(fiscal->Cabecalho, Qt::RightButton, Qt::NoModifier, QPoint(300, 300));
+  EXPECT_FALSE(fiscal->Alterado());
+  // Esc on a list closes the product designer.
+  QPointer<TDefineFiscal> janela(fiscal);
+  fiscal->CbZoom->setFocus();
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(janela.isNull());
+  TDefineServico* servico = AbrirServico();
+  QTest::mousePress(servico->Rodape, Qt::RightButton, Qt::NoModifier, QPoint(300, 100));
+  QTest::mousePress(servico->Help, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  Pressionar(servico->Help);
+  Vizinhos().MontaHelp = ajuda;
+  EXPECT_EQ(topicos, (QStringList{"216", "Rodape", "Help", "COMOUSAR"}));
 }
 
 // --- the service invoice designer --------------------------------------------
