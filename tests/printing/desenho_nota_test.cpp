@@ -268,6 +268,7 @@ TEST_F(DesenhoNota, ArrastarCamposEBandas) {
 }
 
 TEST_F(DesenhoNota, FonteESwitchesGravadosNaHora) {
+  Proceda->VarnelRede.Executar(QStringLiteral("update configgeral set NotaFiscalQtdeItens=10"));
   TDefineFiscal* d = AbrirFiscal();
   d->FonteLetra->setFocus();
   Tecla(Qt::Key_Down);
@@ -279,7 +280,18 @@ TEST_F(DesenhoNota, FonteESwitchesGravadosNaHora) {
   d->ImprimeServico->click();
   EXPECT_EQ(Local("select imprimeservico from confignf"), QStringLiteral("T"));
   EXPECT_TRUE(d->Servico->isVisible());
-  EXPECT_TRUE(d->QtdeItens->isVisible());
+  ASSERT_TRUE(d->QtdeItens->isVisible());
+  // The company's products per page: typed, then stored by a save.
+  EXPECT_EQ(d->QtdeItens->text(), QStringLiteral("10"));
+  d->QtdeItens->setFocus();
+  Apagar();
+  Digitar(QStringLiteral("15"));
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select NotaFiscalQtdeItens from configgeral"), &Proceda->VarnelRede),
+            QStringLiteral("10"));
+  Pressionar(d->Gravar);
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select NotaFiscalQtdeItens from configgeral"), &Proceda->VarnelRede),
+            QStringLiteral("15"));
+  EXPECT_EQ(NotaFiscalQtdeItens, 15);
   // No drag: closing asks nothing.
   Fechar(d);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
@@ -313,6 +325,10 @@ TEST_F(DesenhoNota, ImpressaoTesteDeProdutosComDuasLinhasNoMinimo) {
   // One product line a page (the company's setting here): two pages.
   ASSERT_EQ(Paginas, 2);
   EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("012345678(1/2)")), 2);
+  // The products per page were not touched: the company's row is not written.
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select ifnull(NotaFiscalQtdeItens,'nulo') from configgeral"),
+                              &Proceda->VarnelRede),
+            QStringLiteral("nulo"));
   EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("Serviço")), 3);
   EXPECT_EQ(Contar(Palavras, 1, QStringLiteral("00003")), 1);
 }

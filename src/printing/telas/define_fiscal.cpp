@@ -255,6 +255,7 @@ void TDefineFiscal::montarBarra() {
   connect(QtdeFat, &QComboBox::activated, this, &TDefineFiscal::QtdeFatChange);
   connect(QtdeItens, &QLineEdit::textEdited, this, [this](const QString& t) {
     m_qtdeItens.Valor = int(RotinasNumero::TextoParaInteiro(t));
+    m_qtdeItensEditado = true;
   });
   connect(ImprimeDocumentoNFiscal, &QCheckBox::clicked, this,
           [this] { chave(ImprimeDocumentoNFiscal, "ImprimeDocumentoNFiscal"); });
@@ -373,10 +374,12 @@ void TDefineFiscal::FontSizeExit() { FonteLetraChange(); }
 
 void TDefineFiscal::GravaConfig() {
   TRegistroEditavel& r = *Registro();
-  if (m_qtdeItensLido) {
+  // The company's row is written only when its value was typed here.
+  if (m_qtdeItensLido && m_qtdeItensEditado) {
     try {
       GravarQtdeItensNota(m_qtdeItens);
       NotaFiscalQtdeItens = m_qtdeItens.Valor;
+      m_qtdeItensEditado = false;
     } catch (const ErroBanco& e) {
       MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível gravar a Qtde Máxima Produtos: ") + e.Mensagem,
                       kAtencao, QStringLiteral("ERRO"));

@@ -54,7 +54,7 @@ private:
   void chave(QCheckBox* caixa, const char* coluna);
   std::vector<TCampoLayout> m_campos;
   TQtdeItensNota m_qtdeItens;
-  bool m_qtdeItensLido = false;
+  bool m_qtdeItensLido = false, m_qtdeItensEditado = false;
 };
 
 extern QPointer<TDefineFiscal> DefineFiscal;
