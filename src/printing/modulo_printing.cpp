@@ -5,6 +5,8 @@
 #include "platform/impressora_relatorio.h"
 #include "printing/modulo_printing.h"
 #include "printing/pre_imprime.h"
+#include "printing/telas/define_fiscal.h"
+#include "printing/telas/define_servico.h"
 #include "printing/telas/nota_fiscal_venda.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -57,4 +59,6 @@ void RegistrarJanelasImpressao() {
 
 void RegistrarModuloPrinting(const DefinirEntradaPrinting& definir) {
   definir(QStringLiteral("TNotaFiscalVenda.MostrarNotaFiscal"), MostrarNotaFiscalVenda);
+  definir(QStringLiteral("TDefineFiscal"), AbrirDefineFiscal);
+  definir(QStringLiteral("TDefineServico"), AbrirDefineServico);
 }

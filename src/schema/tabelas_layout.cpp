@@ -5,6 +5,7 @@
 // designers, so a user's layout survives every later run of its declaration.
 #include "schema/declaracao.h"
 #include "schema/generico_db.h"
+#include "schema/layouts_padrao.h"
 
 #include <vector>
 
@@ -803,6 +804,18 @@ void gravarLinhaPadrao(const QString& tabela, const QString& campoTeste, const C
 }
 
 }  // namespace
+
+QMap<QString, QString> LinhaPadraoLayout(const QString& tabela) {
+  QMap<QString, QString> linha;
+  const auto juntar = [&linha](const ColunaComPadrao* colunas, size_t quantidade) {
+    for (size_t i = 0; i < quantidade; ++i)
+      if (colunas[i].padrao)
+        linha.insert(QString::fromLatin1(colunas[i].coluna.nome).toLower(), QString::fromUtf8(colunas[i].padrao));
+  };
+  if (tabela == QLatin1String("confignf")) juntar(kConfigNF, std::size(kConfigNF));
+  if (tabela == QLatin1String("configns")) juntar(colunasConfigNS().data(), colunasConfigNS().size());
+  return linha;
+}
 
 void TGenericoDb::declararLayout() {
   Declarar(QStringLiteral("loc\\confignf"), &TGenericoDb::CriaLocConfigNF);

@@ -21,13 +21,6 @@
 
 namespace {
 
-// A word of the printed page, in points from the page's top-left corner.
-struct PalavraPdf {
-  int pagina;
-  double x0, y0, x1, y1;
-  QString texto;
-};
-
 constexpr double kPt = 0.75;  // points per report unit (72 / 96)
 
 class NotaFiscal : public TesteImpressao {
@@ -90,42 +83,11 @@ protected:
                                  .arg(total)
                                  .toUtf8());
   }
-  // Prints to PDF and reads the words back.
-  std::vector<PalavraPdf> Imprimir(TRelatorio& relatorio, const QString& nome, int* paginas = nullptr) {
-    const QString pdf = Pasta() + QLatin1Char('/') + nome + QStringLiteral(".pdf");
-    ImpressoraDesenho().SaidaPdf(pdf);
-    EXPECT_TRUE(relatorio.Print()) << ImpressoraDesenho().UltimoErro().toStdString();
-    if (paginas) *paginas = ImpressoraDesenho().Paginas();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<PalavraPdf> r;
-    static const QRegularExpression palavra(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    const QStringList folhas = html.split(QStringLiteral("<page "));
-    for (int f = 1; f < folhas.size(); ++f)
-      for (auto it = palavra.globalMatch(folhas[f]); it.hasNext();) {
-        const auto m = it.next();
-        r.push_back({f, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble(), m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))});
-      }
-    return r;
-  }
-  static int Contar(const std::vector<PalavraPdf>& w, int pagina, const QString& texto) {
-    return int(std::count_if(w.begin(), w.end(),
-                             [&](const PalavraPdf& p) { return p.pagina == pagina && p.texto == texto; }));
-  }
   // Masks, whole or cut at a narrow field's width.
   static int Mascaras(const std::vector<PalavraPdf>& w, int pagina) {
     return int(std::count_if(w.begin(), w.end(), [&](const PalavraPdf& p) {
       return p.pagina == pagina && p.texto.startsWith(QStringLiteral("XXXX"));
     }));
-  }
-  static const PalavraPdf* Achar(const std::vector<PalavraPdf>& w, int pagina, const QString& texto) {
-    for (const auto& p : w)
-      if (p.pagina == pagina && p.texto == texto) return &p;
-    return nullptr;
   }
   int m_itensPorPagina = 1;
   void Simples() {

@@ -4,10 +4,12 @@
 
 #include "platform/banco.h"
 
-TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local) {
+namespace {
+
+TLayoutNotaFiscal lerLayoutTabelaNf(TConexao& local, const QString& tabela) {
   TLayoutNotaFiscal l;
   TConsulta q(&local);
-  q.SetSQL(QStringLiteral("select * from confignf limit 0,1"));
+  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0,1"));
   q.Open();
   if (q.Eof()) return l;
   l.Vazio = false;
@@ -18,11 +20,37 @@ TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local) {
   return l;
 }
 
-QMap<QString, QString> LerLinhaImpNF(TConexao& local) {
+QMap<QString, QString> lerLinhaTabelaNf(TConexao& local, const QString& tabela) {
   TConsulta q(&local);
-  q.SetSQL(QStringLiteral("select * from impnf limit 0,1"));
+  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0,1"));
   q.Open();
   return LinhaDaConsultaNota(q);
+}
+
+}  // namespace
+
+TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local) { return lerLayoutTabelaNf(local, QStringLiteral("confignf")); }
+TLayoutNotaFiscal LerLayoutNotaServico(TConexao& local) { return lerLayoutTabelaNf(local, QStringLiteral("configns")); }
+
+QMap<QString, QString> LerLinhaImpNF(TConexao& local) { return lerLinhaTabelaNf(local, QStringLiteral("impnf")); }
+QMap<QString, QString> LerLinhaImpNFS(TConexao& local) { return lerLinhaTabelaNf(local, QStringLiteral("impnfs")); }
+
+void GravarLinhasNota(TConexao& conexao, const QString& tabela, const std::vector<QMap<QString, QVariant>>& linhas) {
+  TTransacao transacao(conexao);
+  conexao.Executar(QStringLiteral("delete from ") + tabela);
+  for (const auto& linha : linhas) {
+    QStringList colunas, marcas;
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it) {
+      colunas << it.key();
+      marcas << QLatin1Char(':') + it.key();
+    }
+    TConsulta q(&conexao);
+    q.SetSQL(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+             QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it) q.ParamByName(it.key()) = it.value();
+    q.ExecSQL();
+  }
+  transacao.Confirmar();
 }
 
 QMap<QString, QString> LinhaDaConsultaNota(const TConsulta& q) {

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 #include "printing/regras/layout_nota_fiscal.h"
@@ -15,10 +16,14 @@ class TConsulta;
 
 // The first row of `confignf` (no row: an empty layout).
 TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local);
+// The first row of the service invoice layout `configns`, read the same way.
+TLayoutNotaFiscal LerLayoutNotaServico(TConexao& local);
 
 // The invoice row of `impnf`, by lower-case column name (dates as
 // dd/mm/yyyy; no row: empty).
 QMap<QString, QString> LerLinhaImpNF(TConexao& local);
+// The service invoice row of `impnfs`, the same way.
+QMap<QString, QString> LerLinhaImpNFS(TConexao& local);
 // The current row of a query the same way (NULL columns left out).
 QMap<QString, QString> LinhaDaConsultaNota(const TConsulta& q);
 
@@ -33,6 +38,9 @@ std::vector<TLinhaTrabalhoNota> LerItensTrabalhoNota(TConexao& conexao, const QS
                                                      const QString& descricaoDe);
 // The lines of `servico`.
 std::vector<TLinhaTrabalhoNota> LerServicosNota(TConexao& tmp);
+// Empties a work table (`tabela` a name of the program's own) and writes
+// its rows, in one transaction; each row by column name, bound.
+void GravarLinhasNota(TConexao& conexao, const QString& tabela, const std::vector<QMap<QString, QVariant>>& linhas);
 // Removes placed lines from a work table.
 void ConsumirLinhasNota(TConexao& tmp, const QString& tabela, const std::vector<int>& recnos);
 

@@ -226,19 +226,7 @@ std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, const TDocumentoNota
 }
 
 void GravarImpNota(TConexao& local, const QMap<QString, QVariant>& linha) {
-  TTransacao transacao(local);
-  local.Executar(QStringLiteral("delete from impnf"));
-  QStringList colunas, marcas;
-  for (auto it = linha.cbegin(); it != linha.cend(); ++it) {
-    colunas << it.key();
-    marcas << QLatin1Char(':') + it.key();
-  }
-  TConsulta q(&local);
-  q.SetSQL(QStringLiteral("insert into impnf (") + colunas.join(QLatin1Char(',')) + QStringLiteral(") values (") +
-           marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
-  for (auto it = linha.cbegin(); it != linha.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  q.ExecSQL();
-  transacao.Confirmar();
+  GravarLinhasNota(local, QStringLiteral("impnf"), {linha});
 }
 
 void GravarNotaFiscal(const TGravacaoNota& g) {

@@ -54,8 +54,9 @@ const QStringList& ColunasLayoutNotaFiscal() {
 QString TLayoutNotaFiscal::Texto(const QString& coluna) const { return Valores.value(coluna.toLower()); }
 
 double TLayoutNotaFiscal::Numero(const QString& coluna) const {
+  // Fractions come from the database with a decimal comma.
   bool ok = false;
-  const double v = Texto(coluna).trimmed().toDouble(&ok);
+  const double v = Texto(coluna).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
   return ok ? v : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/banco.h"
 #include "platform/folha_relatorio.h"
 #include "printing/dados/nota_fiscal_dados.h"
+#include "printing/telas/campos_nota.h"
 #include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -13,7 +14,6 @@
 namespace {
 
 const QString kMascaraNf = QStringLiteral("XXXXXXXXXXXX");
-constexpr int kAlturaCampoNf = 14;
 constexpr int kAlturaColunaNf = 12;
 
 // A datum of the invoice row: the print field, the `impnf` column, the
@@ -87,35 +87,6 @@ void aplicarMascarasNf(TBandaRelatorio& banda, bool totais, bool iss, bool simpl
   }
 }
 
-TCampoRelatorio campoNf(const QString& nome, const QString& texto, int left, int top, int width,
-                        Qt::Alignment alinhamento = Qt::AlignLeft, int altura = kAlturaCampoNf) {
-  TCampoRelatorio c;
-  c.Tipo = TipoCampoRelatorio::Rotulo;
-  c.Nome = nome;
-  c.Texto = texto;
-  c.Left = left;
-  c.Top = top;
-  c.Width = std::max(0, width);
-  c.Height = altura;
-  c.Alinhamento = alinhamento;
-  return c;
-}
-
-// A field showing a named value (kept apart from the text, so what the
-// invoice holds is printed as it is).
-TCampoRelatorio valorNf(QMap<QString, QString>& valores, const QString& nome, const QString& valor, int left, int top,
-                        int width, Qt::Alignment alinhamento = Qt::AlignLeft) {
-  const QString chave = QStringLiteral("nf_") + nome;
-  valores.insert(chave, valor);
-  return campoNf(nome, QLatin1Char('[') + chave + QLatin1Char(']'), left, top, width, alinhamento);
-}
-
-QString montanteNf(const QMap<QString, QString>& impnf, const char* coluna) {
-  const auto it = impnf.constFind(QLatin1String(coluna));
-  if (it == impnf.cend() || it->trimmed().isEmpty()) return {};
-  return ValorNota(it->toDouble(), 2);
-}
-
 int posNf(const TLayoutNotaFiscal& l, const QString& prefixo, const char* eixo) {
   return l.Inteiro(prefixo + QLatin1String(eixo));
 }
@@ -125,20 +96,20 @@ int posNf(const TLayoutNotaFiscal& l, const QString& prefixo, const char* eixo) 
 void cabecalhoNf(const TLayoutNotaFiscal& l, int y, const QMap<QString, QString>& impnf, const QString& numero,
                  const QString& dtse, const QString& hrse, std::vector<TCampoRelatorio>& campos,
                  QMap<QString, QString>& valores) {
-  campos.push_back(campoNf(QStringLiteral("QrNumeroNota"), numero, l.Inteiro(QStringLiteral("NumLeft")),
+  campos.push_back(CampoNota(QStringLiteral("QrNumeroNota"), numero, l.Inteiro(QStringLiteral("NumLeft")),
                            y + l.Inteiro(QStringLiteral("NumTop")), l.Inteiro(QStringLiteral("NumWidth"))));
   for (const CampoImpNf& c : kCabecalhoNf) {
     const QString p = QLatin1String(c.prefixo);
-    campos.push_back(valorNf(valores, QLatin1String(c.nome), impnf.value(QLatin1String(c.coluna)), posNf(l, p, "Left"),
+    campos.push_back(ValorCampoNota(valores, QLatin1String(c.nome), impnf.value(QLatin1String(c.coluna)), posNf(l, p, "Left"),
                              y + posNf(l, p, "Top"), posNf(l, p, "Width")));
   }
-  campos.push_back(valorNf(valores, QStringLiteral("QrDtSE"), dtse, l.Inteiro(QStringLiteral("DtSELeft")),
+  campos.push_back(ValorCampoNota(valores, QStringLiteral("QrDtSE"), dtse, l.Inteiro(QStringLiteral("DtSELeft")),
                            y + l.Inteiro(QStringLiteral("DtSETop")), l.Inteiro(QStringLiteral("DtSEWidth"))));
-  campos.push_back(valorNf(valores, QStringLiteral("QrHrSE"), hrse, l.Inteiro(QStringLiteral("HrSELeft")),
+  campos.push_back(ValorCampoNota(valores, QStringLiteral("QrHrSE"), hrse, l.Inteiro(QStringLiteral("HrSELeft")),
                            y + l.Inteiro(QStringLiteral("HrSETop")), l.Inteiro(QStringLiteral("HrSEWidth"))));
   for (int n = 1; n <= 6; ++n) {
     const QString p = QStringLiteral("Obs%1Cab").arg(n);
-    campos.push_back(valorNf(valores, p, impnf.value(p.toLower()), posNf(l, p, "Left"), y + posNf(l, p, "Top"),
+    campos.push_back(ValorCampoNota(valores, p, impnf.value(p.toLower()), posNf(l, p, "Left"), y + posNf(l, p, "Top"),
                              l.Inteiro(QStringLiteral("Obs1CabWidth"))));
   }
   const bool documento = l.Ligado(QStringLiteral("ImprimeDocumentoNFiscal"));
@@ -146,14 +117,14 @@ void cabecalhoNf(const TLayoutNotaFiscal& l, int y, const QMap<QString, QString>
     const QString ft = QStringLiteral("FT%1").arg(n), vf = QStringLiteral("VF%1").arg(n),
                   pf = QStringLiteral("PF%1").arg(n);
     if (documento)
-      campos.push_back(valorNf(valores, QStringLiteral("QrFatura%1").arg(n), impnf.value(QStringLiteral("fatura%1").arg(n)),
+      campos.push_back(ValorCampoNota(valores, QStringLiteral("QrFatura%1").arg(n), impnf.value(QStringLiteral("fatura%1").arg(n)),
                                posNf(l, ft, "Left"), y + posNf(l, ft, "Top"), l.Inteiro(QStringLiteral("FT1Width"))));
     // The due date at its natural width from its left edge.
-    campos.push_back(valorNf(valores, QStringLiteral("QrVencimentoFatura%1").arg(n),
+    campos.push_back(ValorCampoNota(valores, QStringLiteral("QrVencimentoFatura%1").arg(n),
                              impnf.value(QStringLiteral("vencimentofatura%1").arg(n)), posNf(l, vf, "Left"),
                              y + posNf(l, vf, "Top"), 100));
     const QByteArray coluna = QStringLiteral("valorfatura%1").arg(n).toLatin1();
-    campos.push_back(valorNf(valores, QStringLiteral("QrValorFatura%1").arg(n), montanteNf(impnf, coluna.constData()),
+    campos.push_back(ValorCampoNota(valores, QStringLiteral("QrValorFatura%1").arg(n), MontanteNota(impnf, coluna.constData()),
                              posNf(l, pf, "Left"), y + posNf(l, pf, "Top"), l.Inteiro(QStringLiteral("PF1Width")),
                              Qt::AlignRight));
   }
@@ -167,24 +138,24 @@ void rodapeNf(const TLayoutNotaFiscal& l, int y, const QMap<QString, QString>& i
     const CampoImpNf& c = kTotaisNf[i];
     const QString p = QLatin1String(c.prefixo);
     const int left = posNf(l, p, "Left"), top = y + posNf(l, p, "Top"), width = posNf(l, p, "Width");
-    campos.push_back(valorNf(valores, QLatin1String(c.nome), montanteNf(impnf, c.coluna), left, top, width, Qt::AlignRight));
-    TCampoRelatorio m = campoNf(nomeMascaraNf(i), kMascaraNf, left, top, width);
+    campos.push_back(ValorCampoNota(valores, QLatin1String(c.nome), MontanteNota(impnf, c.coluna), left, top, width, Qt::AlignRight));
+    TCampoRelatorio m = CampoNota(nomeMascaraNf(i), kMascaraNf, left, top, width);
     m.Visivel = false;
     campos.push_back(m);
   }
   for (const CampoImpNf& c : kTransporteNf) {
     const QString p = QLatin1String(c.prefixo);
-    campos.push_back(valorNf(valores, QLatin1String(c.nome), impnf.value(QLatin1String(c.coluna)), posNf(l, p, "Left"),
+    campos.push_back(ValorCampoNota(valores, QLatin1String(c.nome), impnf.value(QLatin1String(c.coluna)), posNf(l, p, "Left"),
                              y + posNf(l, p, "Top"), posNf(l, p, "Width")));
   }
   for (int n = 1; n <= 6; ++n) {
     const QString p = QStringLiteral("Ob%1").arg(n);
-    campos.push_back(valorNf(valores, QStringLiteral("QrObs%1").arg(n), impnf.value(QStringLiteral("obs%1").arg(n)),
+    campos.push_back(ValorCampoNota(valores, QStringLiteral("QrObs%1").arg(n), impnf.value(QStringLiteral("obs%1").arg(n)),
                              posNf(l, p, "Left"), y + posNf(l, p, "Top"), l.Inteiro(QStringLiteral("Ob1Width"))));
   }
-  campos.push_back(campoNf(QStringLiteral("QrNumeroNota2"), numero, l.Inteiro(QStringLiteral("NNBLeft")),
+  campos.push_back(CampoNota(QStringLiteral("QrNumeroNota2"), numero, l.Inteiro(QStringLiteral("NNBLeft")),
                            y + l.Inteiro(QStringLiteral("NNBTop")), l.Inteiro(QStringLiteral("NNBWidth"))));
-  campos.push_back(valorNf(valores, QStringLiteral("QrDataEmissaoRodape"), impnf.value(QStringLiteral("emissao")),
+  campos.push_back(ValorCampoNota(valores, QStringLiteral("QrDataEmissaoRodape"), impnf.value(QStringLiteral("emissao")),
                            l.Inteiro(QStringLiteral("RodEmiLeft")), y + l.Inteiro(QStringLiteral("RodEmiTop")), 80));
 }
 
@@ -195,9 +166,9 @@ struct LugarNf {
 void caixaIssNf(const LugarNf (&lugar)[4], const QString (&textos)[4], std::vector<TCampoRelatorio>& campos,
                 QMap<QString, QString>& valores) {
   for (int i = 0; i < 4; ++i) {
-    campos.push_back(valorNf(valores, QLatin1String(kCobertosNf[10 + i]), textos[i], lugar[i].left, lugar[i].top,
+    campos.push_back(ValorCampoNota(valores, QLatin1String(kCobertosNf[10 + i]), textos[i], lugar[i].left, lugar[i].top,
                              lugar[i].width, Qt::AlignRight));
-    TCampoRelatorio m = campoNf(nomeMascaraNf(10 + i), kMascaraNf, lugar[i].left, lugar[i].top, lugar[i].width);
+    TCampoRelatorio m = CampoNota(nomeMascaraNf(10 + i), kMascaraNf, lugar[i].left, lugar[i].top, lugar[i].width);
     m.Visivel = false;
     campos.push_back(m);
   }
@@ -314,7 +285,7 @@ void TQrNotaFiscal::ConfigNota() {
   TBandaRelatorio corpo;
   corpo.Tipo = TipoBandaRelatorio::Detalhe;
   corpo.Nome = QStringLiteral("QrCorpo");
-  corpo.Altura = kAlturaCampoNf;
+  corpo.Altura = kAlturaCampoNota;
   QStringList nomes;
   for (const ColunaItemNf& c : kColunasItemNf) {
     const QString p = QLatin1String(c.prefixo);
@@ -325,13 +296,13 @@ void TQrNotaFiscal::ConfigNota() {
     campo.Campo = campo.Nome;
     campo.Left = posNf(l, p, "Left");
     campo.Width = std::max(0, posNf(l, p, "Width"));
-    campo.Height = largo ? kAlturaCampoNf : kAlturaColunaNf;
+    campo.Height = largo ? kAlturaCampoNota : kAlturaColunaNf;
     campo.Alinhamento = c.alinhamento;
     campo.Visivel = !(m_simples && p == QLatin1String("CIC"));
     corpo.Campos.push_back(campo);
     nomes << campo.Nome;
   }
-  TCampoRelatorio astIcms = campoNf(QStringLiteral("AstIcms"), kMascaraNf, l.Inteiro(QStringLiteral("CICLeft")), 0,
+  TCampoRelatorio astIcms = CampoNota(QStringLiteral("AstIcms"), kMascaraNf, l.Inteiro(QStringLiteral("CICLeft")), 0,
                                     l.Inteiro(QStringLiteral("CICWidth")), Qt::AlignLeft, kAlturaColunaNf);
   astIcms.Visivel = m_simples;
   corpo.Campos.push_back(astIcms);
@@ -362,7 +333,7 @@ void TQrNotaFiscal::ConfigNota() {
                                      ? textosServicoNf(m_servicos[size_t(linha - 1)], linha, decimais)
                                      : QStringList(6, QString());
       for (int k = 0; k < 6; ++k)
-        servico.Campos.push_back(valorNf(m_valores, QLatin1String(kNomesServicoNf[k]) + QString::number(linha),
+        servico.Campos.push_back(ValorCampoNota(m_valores, QLatin1String(kNomesServicoNf[k]) + QString::number(linha),
                                          textos[k], colunas.lugar[k].left, colunas.lugar[k].top,
                                          colunas.lugar[k].width, kAlinhamentoServicoNf[k]));
     }
@@ -390,13 +361,7 @@ void TQrNotaFiscal::ConfigNota() {
 int TQrNotaFiscal::PrepararPaginas(QPainter&) {
   m_relatorio.Papel = TamanhoPapel;
   m_relatorio.Orientacao = Orientacao;
-  // Once to count the pages, once more with the last page known (the masks
-  // change no band's height).
-  m_pagina = 0;
-  m_total = 0;
-  m_total = m_motor.Preparar(m_relatorio, m_dados.get(), m_valores);
-  m_pagina = 0;
-  return m_motor.Preparar(m_relatorio, m_dados.get(), m_valores);
+  return PrepararComUltimaPagina(m_motor, m_relatorio, m_dados.get(), m_valores, m_pagina, m_total);
 }
 
 void TQrNotaFiscal::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina); }
@@ -437,7 +402,7 @@ bool TQrNotaFiscalServico::Monta() {
     const int n = PaginasNotaProdutosServicos(int(itens.size()), int(servs.size()), linhas);
     m_paginasServico = PaginasNotaProdutosServicos(0, int(servs.size()), linhas);
     Paginas.clear();
-    const QString numero = FormProceda->NumeroNota.Text;
+    const QString numero = Numero.isEmpty() ? FormProceda->NumeroNota.Text : Numero;
     for (int k = 1; k <= n; ++k) Paginas << RotuloPaginaNota(numero, k, n);
     GravarPaginasNota(FormProceda->Tmp, Paginas);
     std::vector<int> recnos;
@@ -561,7 +526,7 @@ int TQrNotaFiscalServico::PrepararPaginas(QPainter&) {
       campo.Left = posNf(l, p, "Left");
       campo.Top = cabecalhoTam + topoLinhaProdutoNf(k);
       campo.Width = std::max(0, posNf(l, p, "Width"));
-      campo.Height = kAlturaCampoNf;
+      campo.Height = kAlturaCampoNota;
       campo.Alinhamento = c.alinhamento;
       banda.Campos.push_back(campo);
     }
@@ -577,7 +542,7 @@ int TQrNotaFiscalServico::PrepararPaginas(QPainter&) {
       campo.Left = lugar.lugar[c].left;
       campo.Top = lugar.lugar[c].top;
       campo.Width = std::max(0, lugar.lugar[c].width);
-      campo.Height = kAlturaCampoNf;
+      campo.Height = kAlturaCampoNota;
       campo.Alinhamento = kAlinhamentoServicoNf[c];
       banda.Campos.push_back(campo);
     }

@@ -68,6 +68,7 @@ public:
 
   // Set by the caller before `Monta`.
   QString QrAliqIss;  // the ISS rate, such as "5,00"
+  QString Numero;     // the invoice number printed (empty: the hub's `NumeroNota`)
   QString QrDtSE, QrHrSE;
 
   // Reads the layout (before anything is written), builds the page list,

@@ -1,0 +1,77 @@
+// The product invoice designer under the mouse: 2,000 move events of a drag
+// over its field labels, and one zoom from 100 % to 40 % and back. The floor:
+// as many plain widget moves over 150 labels in the same run (goal within
+// 3x; a drag moves only the dragged label). `entrega_ms` is what the bare
+// delivery of as many synthesized events to a plain label costs.
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+
+#include "bench_servidor.h"
+#include "printing/telas/define_fiscal.h"
+#include "schema/generico_db.h"
+
+namespace {
+
+QString g_pastaDesenho;
+constexpr int kMovimentosDesenho = 2000;
+
+void prepararDesenho(TFormProceda& p) {
+  TGenericoDb db;
+  db.CriaLocConfigNF(&p);
+  db.CriaConfigGeral(nullptr);
+}
+
+void ArrastoDesenho(benchmark::State& state) {
+  auto* d = new TDefineFiscal;
+  d->show();
+  QLabel* campo = d->Campo(QStringLiteral("Cliente"));
+  int campos = 0;
+  for (QLabel* l : d->findChildren<QLabel*>())
+    if (d->Campo(l->objectName()) == l) ++campos;
+  for (auto _ : state) {
+    // The grab point first, then the label follows the pointer back and forth.
+    const double arrasto = MedirSegundos([&] {
+      QTest::mousePress(campo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
+      QTest::mouseMove(campo, QPoint(20, 6));
+      for (int i = 0; i < kMovimentosDesenho; ++i) QTest::mouseMove(campo, QPoint(i % 2 ? 19 : 21, 6));
+      QTest::mouseRelease(campo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
+    });
+    const double zoom = MedirSegundos([&] {
+      d->CbZoom->setCurrentIndex(0);
+      d->CbZoom->setCurrentIndex(2);
+    });
+    // The floor: plain moves over as many labels.
+    QWidget folha;
+    std::vector<QLabel*> rotulos;
+    for (int i = 0; i < 150; ++i) rotulos.push_back(new QLabel(QStringLiteral("1548,52"), &folha));
+    folha.show();
+    const double piso = MedirSegundos([&] {
+      for (int i = 0; i < kMovimentosDesenho; ++i) rotulos[size_t(i % 150)]->move(i % 2 ? 19 : 21, i % 150);
+    });
+    // For reference: the delivery of as many synthesized events to a plain label.
+    const double entrega = MedirSegundos([&] {
+      QTest::mousePress(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+      for (int i = 0; i < kMovimentosDesenho; ++i) QTest::mouseMove(rotulos[0], QPoint(i % 2 ? 1 : 3, 2));
+      QTest::mouseRelease(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    });
+    state.SetIterationTime(arrasto);
+    state.counters["entrega_ms"] = entrega * 1e3;
+    state.counters["arrasto_ms"] = arrasto * 1e3;
+    state.counters["zoom_ms"] = zoom * 1e3;
+    state.counters["piso_ms"] = piso * 1e3;
+    state.counters["razao"] = piso > 0 ? arrasto / piso : 0;
+    state.counters["campos"] = campos;
+  }
+  delete d;
+}
+
+BENCHMARK(ArrastoDesenho)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("bench_desenho_nota"), g_pastaDesenho,
+                                    prepararDesenho);
+}
