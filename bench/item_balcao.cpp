@@ -68,12 +68,16 @@ void ItensNoBalcao(benchmark::State& state) {
     });
     const SondaBanco banco = SondaDoBanco();
     state.PauseTiming();
+    // The floor: one bare primary-key select, the mean of fifty.
     const double select = MedirSegundos([&] {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
-      q.ParamByName(QStringLiteral("r")) = 12345;
-      q.Open();
-    });
+                            for (int i = 0; i < 50; ++i) {
+                              TConsulta q(&p.VarnelRede);
+                              q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
+                              q.ParamByName(QStringLiteral("r")) = 12345 + i;
+                              q.Open();
+                            }
+                          }) /
+                          50;
     const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
     if (lancados != kLinhasBalcao) {
       state.SkipWithError("not every item was posted");
@@ -84,6 +88,7 @@ void ItensNoBalcao(benchmark::State& state) {
     const double comandos = double(banco.Comandos) / kLinhasBalcao;
     state.counters["ms_por_item"] = total * 1000 / kLinhasBalcao;
     state.counters["comandos_por_item"] = comandos;
+    state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kLinhasBalcao;
     state.counters["ms_select_chave"] = select * 1000;
     // The goal: at most (statements + 2) bare selects per item.
     state.counters["meta_ms_por_item"] = (comandos + 2) * select * 1000;

@@ -569,25 +569,30 @@ void TCaixaBalcao::preencherGrade() {
     return;
   }
   TFormProceda& p = hubBalcao();
-  TConsulta q(&p.VarnelLocal);
-  try {
-    q.SetSQL(QStringLiteral("select recno,codigo,descricao,unidade,precovenda,vldesconto,vlacrescimo,qtde,total,"
-                            "empresabaixa from itbalcao order by ") +
-             EstadoBalcao().OrdemProdutos);
-    q.Open();
-  } catch (const ErroBanco& erro) {
-    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
-    return;
+  // The rows the item set holds, in its order (no reading of its own); the
+  // cells change only where their text or their typing rights do.
+  static const char* const colunas[] = {"recno", "codigo", "descricao", "unidade", "precovenda",
+                                        "vldesconto", "vlacrescimo", "qtde", "total", "empresabaixa"};
+  TConsulta& q = CaixaDb->ItBalcao.Consulta;
+  int indices[10];
+  for (int c = 0; c < 10; ++c) {
+    indices[c] = -1;
+    for (int i = 0; i < q.FieldCount(); ++i)
+      if (q.Fields(i).FieldName().compare(QLatin1String(colunas[c]), Qt::CaseInsensitive) == 0) indices[c] = i;
   }
   m_preenchendoGrade = true;
   const int antes = DbgVenda->rowCount();
+  const int atual = q.RecNo();
   DbgVenda->setRowCount(q.RecordCount());
-  for (int linha = 0; !q.Eof(); q.Next(), ++linha) {
+  int linha = 0;
+  for (q.First(); !q.Eof(); q.Next(), ++linha) {
     for (int c = 0; c < 10; ++c) {
       const bool dinheiro = c == 4 || c == 5 || c == 6 || c == 8;
-      const QString texto = dinheiro ? TextoDinheiro(q.Fields(c).AsFloat())
-                            : c == 7 ? TextoQuantidade(q.Fields(c).AsFloat())
-                                     : q.Fields(c).AsString();
+      QString texto;
+      if (indices[c] >= 0) {
+        const TCampo campo = q.Fields(indices[c]);
+        texto = dinheiro ? TextoDinheiro(campo.AsFloat()) : c == 7 ? TextoQuantidade(campo.AsFloat()) : campo.AsString();
+      }
       QTableWidgetItem* item = DbgVenda->item(linha, c);
       if (!item) {
         item = new QTableWidgetItem;
@@ -596,10 +601,12 @@ void TCaixaBalcao::preencherGrade() {
       if (item->text() != texto) item->setText(texto);
       // Quantity, price and total open to typing by the user's rights.
       const bool editavel = (c == 7 && m_alterarQtde) || ((c == 4 || c == 8) && m_alterarPreco);
-      item->setFlags(editavel ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                              : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+      const Qt::ItemFlags flags = editavel ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                                           : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+      if (item->flags() != flags) item->setFlags(flags);
     }
   }
+  q.SetRecNo(atual);
   m_preenchendoGrade = false;
   if (DbgVenda->rowCount() > antes) DbgVenda->scrollToBottom();
   DbgVenda->setColumnHidden(6, p.VersaoEspecial.Text == QLatin1String("PAF"));
