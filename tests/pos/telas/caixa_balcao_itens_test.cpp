@@ -236,6 +236,36 @@ TEST_F(ItensBalcaoTeste, TeclasEBotoes) {
   b->BtExcluir->show();
   Tecla(b->DEntrada, Qt::Key_F4);
   EXPECT_EQ(passos.last(), "excluir");
+  // F2: the product chosen in the search is keyed; a product the seller does
+  // not confirm (confirmation on) leaves the sale as it was.
+  Produto("00123", "ARROZ", 10);
+  GanchosDosItens().ListaProdutos = [this](QWidget*, const QString&, const QString&, const QString&, bool) {
+    Proceda->Produto.Text = QStringLiteral("00123");
+  };
+  Tecla(b->DEntrada, Qt::Key_F2);
+  EXPECT_EQ(Itens(), "00123/ x 1 = 10 B");
+  Proceda->ListaConfigLocal = QStringList{"caixaexigeconfirmacao"};
+  delete CaixaBalcao;
+  b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  QString confirmado;
+  GanchosDosItens().ConfirmaProduto = [&](const QString& codigo, const QString& descricao, const QString&,
+                                          const QString& preco, const QString&) {
+    confirmado = codigo + "|" + descricao + "|" + preco;
+    return false;
+  };
+  Tecla(b->DEntrada, Qt::Key_F2);
+  EXPECT_EQ(confirmado, " 00123| ARROZ| R$ 10,00");
+  EXPECT_EQ(Itens(), "");
+  // With the seller fixed by the configuration, F8 refuses to change it.
+  Proceda->ListaConfigRede = QStringList{"caixabalcaovendedorclientefixo"};
+  delete CaixaBalcao;
+  b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  Tecla(b->DEntrada, Qt::Key_F8);
+  EXPECT_EQ(Ultima(), "ANA, não é possível alterar o vendedor, definido em configuração !!!");
+  GanchosDoBalcao().Excluir = [&](TCaixaBalcao*) { passos << "excluir"; };
+  GanchosDoBalcao().VerCliente = [&](TCaixaBalcao*) { passos << "cliente"; };
   // Ctrl: shortcuts are Alt and a letter.
   Tecla(b->DEntrada, Qt::Key_Control, Qt::ControlModifier);
   EXPECT_EQ(Ultima(), "ANA, para teclas de atalho use ALT + a letra sublinhada");
