@@ -341,3 +341,44 @@ TEST_F(ItensBalcaoTeste, PreviaEDireitosDaGrade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItensBalcaoTeste, PrecoDaFaixaDolarECodigoDeFabrica) {
+  Produto("10", "CAFE", 10, "precopromocao=8");
+  // The terminal's tier "3" is the promotion price.
+  Local("update configgrl set tipoprecoaplicar='3'");
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "10");
+  EXPECT_EQ(Itens(), "10/ x 1 = 8 B") << Roteiro.Textos().toStdString();
+  delete CaixaBalcao;
+  // Prices in dollars: the day's rate, or the warning and the price as it is.
+  Local("update configgrl set tipoprecoaplicar=''");
+  Local("update estoque set precopromocao=0");
+  ConverterDolar = false;
+  Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
+  b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "10");
+  EXPECT_TRUE(Roteiro.Mostrou("Data sem Valor do Dolar não Cadastrada !!!"));
+  Local("insert into dolar (data,valor) values ('2026-12-13',5.5)");
+  Digitar(b, "10");
+  EXPECT_EQ(Itens(), "10/ x 1 = 10 B; 10/ x 1 = 55 B");
+  ConverterDolar = true;
+  delete CaixaBalcao;
+  // The factory code asked after the item: Enter writes it, the row waits
+  // until then.
+  Proceda->ListaConfigLocal = QStringList{"caixapedecodfab"};
+  b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  Digitar(b, "10");
+  EXPECT_FALSE(b->PnCodigoFabrica->isHidden());
+  EXPECT_EQ(Itens(), "");
+  b->EdCodigoFabrica->setText("ABC-1");
+  Tecla(b->EdCodigoFabrica, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(Itens(), "10/ABC-1 x 1 = 10 B");
+  EXPECT_TRUE(b->PnCodigoFabrica->isHidden());
+}
+
+}  // namespace
