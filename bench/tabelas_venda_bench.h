@@ -8,8 +8,9 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 
-// The tables every sale screen reads (scratch sale, settings, products,
-// serials, customers, kits, sellers, dollar rates), the seller JOAO and the
+// The tables every sale screen reads (scratch sale, settings, products and
+// their customer price tables, serials, customers, kits, sellers, dollar
+// rates), the seller JOAO and the
 // company LOJA; `configgrl` holds the one row of `valoresConfig`
 // ("(balcaocliente,balcaovendedor) values ('CONSUMIDOR','JOAO')").
 inline void CriarTabelasVendaBench(TGenericoDb& d, const QString& valoresConfig) {
@@ -24,6 +25,7 @@ inline void CriarTabelasVendaBench(TGenericoDb& d, const QString& valoresConfig)
   d.CriaGrupo();
   d.CriaSubGrupo();
   d.CriaEstoque();
+  d.CriaEstoquePreco();
   d.CriaSerie();
   d.CriaSerieCp();
   d.CriaEstado();

@@ -405,7 +405,7 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     juntou = !linha.isEmpty() && it.IrPara(linha.toLongLong()) && it.Editar();
   }
   // 10.
-  if (!db.CfBalcao.Vazio()) {
+  if (!db.CfBalcao.Vazio() && !db.CfBalcao.Texto(QStringLiteral("tipovenda")).isEmpty()) {
     db.CfBalcao.DefinirValor(QStringLiteral("tipovenda"), QString());
     try {
       db.CfBalcao.Gravar();
