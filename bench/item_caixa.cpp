@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "bench_servidor.h"
+#include "tabelas_venda_bench.h"
 #include "ecf_bench.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/bemafi32.h"
@@ -33,53 +34,16 @@ QString g_pasta;
 TGenericoDb* g_db = nullptr;
 
 void criarTabelas() {
-  TFormProceda& p = *FormProceda;
   g_db = new TGenericoDb;
   TGenericoDb& d = *g_db;
-  QObject contexto;
-  d.CriaLocCfBalcao();
-  d.CriaLocItBalcao();
-  d.CriaLocConfigGrL();
-  d.CriaLocTributo();
-  d.CriaLocFormaPag(&contexto);
-  d.CriaEmpresa();
-  d.CriaGrupo();
-  d.CriaSubGrupo();
-  d.CriaEstoque();
-  d.CriaSerie();
-  d.CriaSerieCp();
+  CriarTabelasVendaBench(d, QStringLiteral("(caixacliente,caixavendedor) values ('CONSUMIDOR','JOAO')"));
   d.CriaGradeMovimento();
   d.CriaGrade();
-  d.CriaEstado();
-  d.CriaCliente();
-  d.CriaUnidade();
   d.CriaEstoqueReferencia();
-  d.CriaKit();
-  d.CriaVendedor();
-  d.CriaDolar();
-  d.CriaTmpSerialTmp();
-  d.CriaTmpPagarTmp();
   d.CriaImpFiscal();
   d.CriaCaixa();
   d.CriaSint60A();
-  p.VarnelLocal.Executar(QStringLiteral("delete from configgrl"));
-  p.VarnelLocal.Executar(
-      QStringLiteral("insert into configgrl (caixacliente,caixavendedor) values ('CONSUMIDOR','JOAO')"));
-  p.VarnelLocal.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
-  p.VarnelRede.Executar(QStringLiteral("insert into empresa (descricao) values ('LOJA')"));
-  p.VarnelRede.Executar(QStringLiteral("insert into vendedor (empresa,nome,percentual) values ('LOJA','JOAO',0)"));
-  // 30,000 products: code 000001.., barcode 789000000001.., price 1,00 to 9,99.
-  for (int inicio = 1; inicio <= kProdutos; inicio += 1000) {
-    QStringList linhas;
-    for (int i = inicio; i < inicio + 1000 && i <= kProdutos; ++i)
-      linhas << QStringLiteral("('LOJA','%1','PRODUTO %1','789%2',%3,'Produto',1000000,'UN','01','S')")
-                    .arg(i, 6, 10, QLatin1Char('0'))
-                    .arg(i, 9, 10, QLatin1Char('0'))
-                    .arg(1 + (i % 900) / 100.0);
-    p.VarnelRede.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,codigofornecedor,precovenda,"
-                                         "tipoproduto,saldo,unidade,tributaria,ativo) values ") +
-                          linhas.join(QLatin1Char(',')));
-  }
+  InserirProdutosBench(kProdutos);
 }
 
 // The fiscal printer of the PAF edition, or none.
@@ -174,9 +138,6 @@ int main(int argc, char** argv) {
     Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
     ConverterDolar = true;
     criarTabelas();
-    p.VarnelRede.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,"
-                                         "unidade,tributaria,ativo) values ('LOJA','20012','QUEIJO KG',4.99,'Produto',"
-                                         "1000000,'UN','01','S')"));
     DefinirRoteiroMensagens([](const MensagemMostrada& m) {
       fprintf(stderr, "%s\n", qPrintable(m.Texto));
       return QStringLiteral("NAO");

@@ -8,16 +8,17 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
 class TBalcao;
 
 struct GanchosItensCaixa {
-  // The product search window (`TListaProdutosCaixa`) for a company, the
-  // active module and an extra condition; the code chosen comes back in
-  // the hub's `Produto`. `precoPercentual` enables its price panel.
-  // Stand-in: nothing is chosen.
-  std::function<void(TBalcao* caixa, const QString& empresa, const QString& modulo, const QString& condicao,
+  // The product search window (`TListaProdutosCaixa`) of any sale screen
+  // (the register, the counter) for a company, the active module and an
+  // extra condition; the code chosen comes back in the hub's `Produto`.
+  // `precoPercentual` enables its price panel. Stand-in: nothing is chosen.
+  std::function<void(QWidget* tela, const QString& empresa, const QString& modulo, const QString& condicao,
                      bool precoPercentual)>
-      ListaProdutos = [](TBalcao*, const QString&, const QString&, const QString&, bool) {};
+      ListaProdutos = [](QWidget*, const QString&, const QString&, const QString&, bool) {};
   // The kit launch: feeds the kit's components through the entry field.
   std::function<void(TBalcao* caixa, const QString& kit, const QString& empresa)> LancarKit =
       [](TBalcao*, const QString&, const QString&) {};

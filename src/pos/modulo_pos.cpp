@@ -51,6 +51,10 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
     if (!FormProceda) return false;
     return TCaixaBalcao::Abrir() != nullptr;
   });
+  definir(QStringLiteral("TCaixaBalcao.Colorir"), [](const QStringList&) {
+    if (CaixaBalcao) CaixaBalcao->Colorir();
+    return CaixaBalcao != nullptr;
+  });
   definir(QStringLiteral("TCaixaBalcao.MontaTela"), [](const QStringList&) {
     if (CaixaBalcao) CaixaBalcao->MontaTela();
     return CaixaBalcao != nullptr;

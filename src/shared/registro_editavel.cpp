@@ -184,7 +184,10 @@ bool TRegistroEditavel::Gravar() {
     gravar.SetSQL(QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
                   QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
     vincular();
-    gravar.ExecSQL();
+    // Sent through the connection itself, which keeps the number the server
+    // gave this row (a query's own run does not: the number left there
+    // would be an earlier insert's).
+    conexao.Executar(gravar.TextoFinal());
     if (!recnoDado) recno = qint64(conexao.LastInsertId());
     m_linha[QStringLiteral("recno")] = recno;
   } else if (!mudancas.isEmpty()) {

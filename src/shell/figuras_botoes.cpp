@@ -75,6 +75,12 @@ const char* const kBotoesCaixa[] = {
 // The "Frente de Caixa" set's DAV and pre-sale pictures (PAF edition) and its
 // quote and counter pictures (other editions).
 const char* const kCaixaDocumentos[] = {"ImCxDav", "ImCxPreVenda", "ImCxOrcamento", "ImCxBalcao"};
+// The counter station's button bar.
+const char* const kParesBalcao[] = {"ImHelp",     "ImProduto",       "ImCliente",       "ImExcluir",  "ImPagar",
+                                     "ImCalcular", "ImDav",           "ImCapOr",         "ImVendedor", "ImCapBalcao",
+                                     "ImDesconto", "ImTroca",         "ImVidro",         "Imkit",      "ImSerial",
+                                     "ImMedicao",  "ImMovimento",     "ImSaida",         "imFarmaConsulta",
+                                     "imFarmaSolicitar"};
 const char* const kConjuntos[] = {"Az", "Mv", "Mr", "Lm", "Of", "Ot"};
 
 // The shared pictures the workshop replaces with its own of the same name.
@@ -176,6 +182,7 @@ TBotoes::TBotoes(QObject* parent) : TLojaFiguras(QStringLiteral("Botoes"), paren
   for (const char* botao : kBotoesCaixa)
     for (const char* conjunto : {"", "ImCx", "ImMr"}) pares << QString::fromLatin1(conjunto) + QLatin1String(botao);
   for (const char* documento : kCaixaDocumentos) pares << QLatin1String(documento);
+  for (const char* botao : kParesBalcao) pares << QLatin1String(botao);
   for (const char* nivel : kNiveisBusca)
     pares << QStringLiteral("Im") + QLatin1String(nivel) << QStringLiteral("ImCx") + QLatin1String(nivel)
           << QStringLiteral("ImMr") + QLatin1String(nivel);

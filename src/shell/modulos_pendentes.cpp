@@ -173,7 +173,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
-      "TCaixaBalcao.Colorir", "TVidaCliente.BtBoletoClick",
+      "TVidaCliente.BtBoletoClick",
       "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {

@@ -31,6 +31,8 @@ public:
   const std::vector<MensagemMostrada>& Mensagens() const { return m_mensagens; }
   bool Mostrou(const QString& trecho) const;
   QString Textos() const;
+  // Forgets the messages shown so far (the answers still queued stay).
+  void Limpar() { m_mensagens.clear(); }
 
 private:
   std::deque<QString> m_respostas;

@@ -1,5 +1,7 @@
 #include "pos/dados/consultas_venda.h"
 
+#include "pos/regras/kit_caixa.h"
+
 namespace ConsultaVenda {
 
 TConsulta Abrir(TConexao& c, const QString& sql, const Valores& valores) {
@@ -28,3 +30,14 @@ double Numero(const TConsulta& q, const char* nome) {
 }
 
 }  // namespace ConsultaVenda
+
+QList<ComponenteKit> ComponentesDoKit(TConexao& conexao, const QString& kit, const QString& empresa) {
+  QList<ComponenteKit> r;
+  TConsulta q = ConsultaVenda::Abrir(conexao,
+                                     QStringLiteral("select codigoproduto,valor,kitqtde,tipopreco from kit where "
+                                                    "kitcodigo=:k and empresa=:e order by recno"),
+                                     {{QStringLiteral("k"), kit}, {QStringLiteral("e"), empresa}});
+  for (; !q.Eof(); q.Next())
+    r << ComponenteKit{q.Fields(0).AsString(), q.Fields(3).AsString(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat()};
+  return r;
+}

@@ -3,6 +3,7 @@
 // name (empty or 0 when the row has no such column). Throw ErroBanco.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <utility>
@@ -20,3 +21,7 @@ QString Texto(const TConsulta& q, const char* nome);
 double Numero(const TConsulta& q, const char* nome);
 
 }  // namespace ConsultaVenda
+
+struct ComponenteKit;
+// The component rows of a kit of a company, in their order.
+QList<ComponenteKit> ComponentesDoKit(TConexao& conexao, const QString& kit, const QString& empresa);

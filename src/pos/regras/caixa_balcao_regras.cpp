@@ -39,3 +39,11 @@ TTotaisBalcao TotaisBalcao(double qtdeVendida, double totalVendido, double desco
   r.PreviaLiquido = r.TotalDisplay;
   return r;
 }
+
+double ProximoPagamentoBalcao(double totalItens, int decimais, double desconto, double devolucao,
+                              const QList<double>& pagos) {
+  const double escala = std::pow(10.0, decimais > 0 ? decimais : 2);
+  double resto = std::round(totalItens * escala) / escala - desconto - devolucao;
+  for (double v : pagos) resto -= v;
+  return resto < 0.001 ? 0.0 : resto;
+}

@@ -4,6 +4,7 @@
 // shown under the grid).
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,3 +43,10 @@ struct TTotaisBalcao {
 };
 TTotaisBalcao TotaisBalcao(double qtdeVendida, double totalVendido, double descontoItens, double totalDevolvido,
                            int decimais);
+
+// The amount the next preview payment form takes when the seller leaves an
+// amount: the sold items at the money decimals, less the discount, the
+// returned goods and the amounts typed so far; never below 0, and an amount
+// below 0.001 is 0.
+double ProximoPagamentoBalcao(double totalItens, int decimais, double desconto, double devolucao,
+                              const QList<double>& pagos);

@@ -21,6 +21,7 @@
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/lista_produtos_caixa.h"
+#include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
@@ -48,7 +49,7 @@ GanchosItensCaixa& GanchosDosItens() {
     };
     n.Troca = [](TBalcao* b) { b->BtTrocaClick(); };
     n.PesoBalanca = [](const QString& modelo) { return Balcao ? Balcao->PesoDaEntrada(modelo) : 0.0; };
-    n.ListaProdutos = [](TBalcao* b, const QString& empresa, const QString& modulo, const QString& condicao,
+    n.ListaProdutos = [](QWidget* b, const QString& empresa, const QString& modulo, const QString& condicao,
                          bool precoPercentual) {
       MostrarListaProdutosCaixa(b, empresa, modulo, QString(), condicao, precoPercentual);
     };
@@ -675,14 +676,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
 // The factory-code panel
 
 void TBalcao::EdCodigoFabricaKeyPress(QChar& tecla) {
-  ReiniciarTimer(hub().TempoFilme);
-  if (tecla == QLatin1Char('\r')) {
-    tecla = QChar();
-    SigaCodigoFabricaClick();
-  } else if (tecla == QChar(0x1b)) {
-    tecla = QChar();
-    SaidaClick();
-  }
+  TeclaCodigoFabrica(tecla, [this] { SigaCodigoFabricaClick(); }, [this] { SaidaClick(); });
 }
 
 void TBalcao::SigaCodigoFabricaClick() {

@@ -16,6 +16,7 @@
 
 #include "fiscal_printer/cupom_fiscal.h"
 #include "pos/caixa_db.h"
+#include "pos/dados/consultas_venda.h"
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/kit_caixa.h"
 #include "pos/regras/plano_caixa.h"
@@ -88,21 +89,9 @@ void TBalcao::LancarKit(const QString& kit, const QString& empresa) {
   const bool fiscal = !ImpressoraFiscal.isEmpty();
   double kits = RotinasNumero::TextoParaValor(QtdeDisplay->text());
   if (kits <= 0) kits = 1;
-  struct Componente {
-    QString Codigo, TipoPreco;
-    double Valor = 0, Qtde = 0;
-  };
-  QList<Componente> componentes;
+  QList<ComponenteKit> componentes;
   try {
-    TConsulta q(&p.VarnelRede);
-    q.SetSQL(QStringLiteral("select codigoproduto,valor,kitqtde,tipopreco from kit where kitcodigo=:k and "
-                            "empresa=:e order by recno"));
-    q.ParamByName(QStringLiteral("k")) = kit;
-    q.ParamByName(QStringLiteral("e")) = empresa;
-    q.Open();
-    for (; !q.Eof(); q.Next())
-      componentes << Componente{q.Fields(0).AsString(), q.Fields(3).AsString(), q.Fields(1).AsFloat(),
-                                q.Fields(2).AsFloat()};
+    componentes = ComponentesDoKit(p.VarnelRede, kit, empresa);
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
     return;
@@ -111,7 +100,7 @@ void TBalcao::LancarKit(const QString& kit, const QString& empresa) {
   TRegistroEditavel& it = db.ItBalcao;
   const auto antesGravar = it.AntesGravar;
   const auto depoisGravar = it.DepoisGravar;
-  for (const Componente& c : componentes) {
+  for (const ComponenteKit& c : componentes) {
     p.PrecoEscolhido.Text.clear();
     it.AntesGravar = nullptr;
     it.DepoisGravar = nullptr;
@@ -119,33 +108,7 @@ void TBalcao::LancarKit(const QString& kit, const QString& empresa) {
     LancarTexto(c.Codigo);
     const qint64 item = ultimoItemSerie();
     // A component the entry refused leaves no item of its own to correct.
-    if (item != antes && item > 0) {
-      double preco = c.Valor, qtde = c.Qtde * kits;
-      bool corrigir = true;
-      if (c.Valor <= 0) {
-        QString coluna = c.Valor < 0 ? (fiscal ? QStringLiteral("precovenda") : QString())
-                                     : ColunaPrecoKit(c.TipoPreco, false);
-        if (c.Valor < 0 && !fiscal) {
-          // A free component, counted once whatever the kits.
-          preco = 0;
-          qtde = c.Qtde;
-        } else if (coluna.isEmpty()) {
-          corrigir = false;
-        } else {
-          preco = p.ValorSqlSeguro(QStringLiteral("select ") + coluna +
-                                       QStringLiteral(" from estoque where codigo=") + TextoSql(c.Codigo) +
-                                       QStringLiteral(" and empresa=") + TextoSql(empresa) + QStringLiteral(" limit 0,1"),
-                                   &p.VarnelRede)
-                      .toDouble();
-        }
-      }
-      if (corrigir)
-        ExecutaSqlLocalValores(QStringLiteral("update itbalcao set precovenda=:p,total=:t,qtde=:q where recno=:r"),
-                               {{QStringLiteral("p"), preco},
-                                {QStringLiteral("t"), preco * qtde},
-                                {QStringLiteral("q"), qtde},
-                                {QStringLiteral("r"), item}});
-    }
+    if (item != antes && item > 0) PrecificarComponenteKit(c, kits, fiscal, empresa, item);
     db.AbrirItens(m_ordemItens);
     it.Ultimo();
   }

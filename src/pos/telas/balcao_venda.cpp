@@ -17,6 +17,7 @@
 #include "pos/regras/desconto_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
@@ -311,7 +312,6 @@ void TBalcao::BtCxExcluirClick(QObject* remetente) {
 // Seller, customer and price tier
 
 void TBalcao::VendedorClick() {
-  TFormProceda& p = hub();
   // 1.
   if (m_config.Rede.caixabalcaovendedorclientefixo && !NomeVendedor->text().trimmed().isEmpty()) {
     MostrarMensagem(apelido() + QStringLiteral(", não é possível alterar o vendedor, definido em configuração !!!"),
@@ -319,27 +319,10 @@ void TBalcao::VendedorClick() {
     TFormProceda::FocaControle(DEntrada);
     return;
   }
-  // 2. Employees not dismissed, sellers or without a kind, of the default
-  // company or of none.
-  QString escolhido;
-  ArgumentosPesquisaF3 a;
-  a.Tabela = QStringLiteral("vendedor");
-  a.Banco = QStringLiteral("Rede");
-  a.Coluna1 = QStringLiteral("nome");
-  a.ColunaRetorno = QStringLiteral("nome");
-  a.Titulo = QStringLiteral("Definição do Vendedor");
-  a.Largura = 450;
-  a.Condicao = QStringLiteral(" where (Demissao='' or Demissao is null) and (tipo='vendedor' or tipo='' or tipo is "
-                              "null) and (Empresa='") +
-               ValorSqlBusca(p.EmpresaPadrao.Text, false) + QStringLiteral("' or empresa is null or empresa='')");
-  a.Resultado = &escolhido;
-  p.PesquisaF3(a);
-  // 3.
-  if (!escolhido.trimmed().isEmpty()) {
-    NomeVendedor->setText(QLatin1Char(' ') + escolhido);
-    ExecutaSqlLocalValores(QStringLiteral("update cfbalcao set vendedor=:v"), {{QStringLiteral("v"), escolhido}});
-    if (CaixaDb && CaixaDb->CfBalcao.Ativo() && !CaixaDb->CfBalcao.Editando()) CaixaDb->CfBalcao.Atualizar();
-  }
+  // 2, 3. Employees not dismissed, sellers or without a kind, of the
+  // default company or of none.
+  const QString escolhido = EscolherVendedorDaVenda();
+  if (!escolhido.isEmpty()) NomeVendedor->setText(QLatin1Char(' ') + escolhido);
   // 4.
   TFormProceda::FocaControle(DEntrada);
 }

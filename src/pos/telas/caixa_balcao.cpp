@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/leitor_serial.h"
 #include "pos/abertura_balcao.h"
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
@@ -22,6 +23,8 @@
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
+#include "shared/dados/configuracao.h"
+#include "shared/localizar.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_data.h"
 #include "shared/variaveis.h"
@@ -37,6 +40,8 @@ namespace {
 
 const QString kBalcaoLivre = QStringLiteral("  Balcão Livre");
 const QString kBalcaoIncompleta = QStringLiteral("Configuração Incompleta");
+// The reader model read by the counter's own thread.
+const QString kLeitorProprioBalcao = QStringLiteral("Symbol LS7708");
 
 TFormProceda& hubBalcao() { return *FormProceda; }
 QString apelidoBalcao() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
@@ -89,21 +94,13 @@ TAjustesBalcao lerAjustesBalcao(TFormProceda& p) {
   return a;
 }
 
-QLabel* rotuloCxBalcao(QWidget* pai, const char* nome, const QString& texto = QString()) {
+}  // namespace
+
+QLabel* RotuloDoBalcao(QWidget* pai, const char* nome, const QString& texto) {
   auto* l = new QLabel(texto, pai);
   l->setObjectName(QString::fromLatin1(nome));
   return l;
 }
-
-QToolButton* botaoCxBalcao(QWidget* pai, const char* nome, const QString& texto) {
-  auto* b = new QToolButton(pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setText(texto);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  return b;
-}
-
-}  // namespace
 
 TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TCaixaBalcao"));
@@ -115,71 +112,85 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   PnVenda->setObjectName(QStringLiteral("PnVenda"));
   raiz->addWidget(PnVenda);
   auto* venda = new QVBoxLayout(PnVenda);
+  venda->setContentsMargins(6, 4, 6, 6);
+  venda->setSpacing(4);
 
-  auto* barra = new QHBoxLayout;
-  BtExcluir = botaoCxBalcao(PnVenda, "BtExcluir", QStringLiteral("Excluir"));
-  BtTroca = botaoCxBalcao(PnVenda, "BtTroca", QStringLiteral("Troca"));
-  BtSerie = botaoCxBalcao(PnVenda, "BtSerie", QStringLiteral("Série"));
-  BtMedicao = botaoCxBalcao(PnVenda, "BtMedicao", QStringLiteral("Medição"));
-  BtVidro = botaoCxBalcao(PnVenda, "BtVidro", QStringLiteral("Vidro"));
-  BtMovimento = botaoCxBalcao(PnVenda, "BtMovimento", QStringLiteral("Movimento"));
-  BtCalcular = botaoCxBalcao(PnVenda, "BtCalcular", QStringLiteral("Calculadora"));
-  BtSaida = botaoCxBalcao(PnVenda, "BtSaida", QStringLiteral("Saída"));
-  for (QToolButton* b : {BtExcluir, BtTroca, BtSerie, BtMedicao, BtVidro, BtMovimento, BtCalcular, BtSaida})
-    barra->addWidget(b);
-  barra->addStretch();
-  venda->addLayout(barra);
-  for (QToolButton* b : {BtTroca, BtSerie, BtMedicao, BtVidro, BtMovimento, BtCalcular}) b->hide();
-  connect(BtSaida, &QToolButton::clicked, this, &TCaixaBalcao::SairClick);
+  // The button bar.
+  montarBarra();
+  venda->addWidget(PnBotoes);
 
+  // The header: seller, date, time, operator, register; customer, price
+  // tier, document; the product line, item count and balance; the total.
   auto* cabecalho = new QGridLayout;
-  NomeVendedor = rotuloCxBalcao(PnVenda, "NomeVendedor");
-  DataNow = rotuloCxBalcao(PnVenda, "DataNow");
-  HoraNow = rotuloCxBalcao(PnVenda, "HoraNow");
-  NomeUsuario = rotuloCxBalcao(PnVenda, "NomeUsuario");
-  TipoAtendimento = rotuloCxBalcao(PnVenda, "TipoAtendimento", QStringLiteral("Balcão"));
+  cabecalho->setHorizontalSpacing(6);
+  cabecalho->setVerticalSpacing(2);
+  ImagemVendedor = RotuloDoBalcao(PnVenda, "ImagemVendedor", QStringLiteral("Vendedor:"));
+  NomeVendedor = RotuloDoBalcao(PnVenda, "NomeVendedor");
+  DataNow = RotuloDoBalcao(PnVenda, "DataNow");
+  HoraNow = RotuloDoBalcao(PnVenda, "HoraNow");
+  LbOperador = RotuloDoBalcao(PnVenda, "LbOperador", QStringLiteral("Operador"));
+  NomeUsuario = RotuloDoBalcao(PnVenda, "NomeUsuario");
+  TipoAtendimento = RotuloDoBalcao(PnVenda, "TipoAtendimento", QStringLiteral("Balcão"));
   PnCarga = new QFrame(PnVenda);
   PnCarga->setObjectName(QStringLiteral("PnCarga"));
   PnCarga->hide();
-  NumCaixa = rotuloCxBalcao(PnVenda, "NumCaixa");
-  NomeCliente = rotuloCxBalcao(PnVenda, "NomeCliente");
+  NumCaixa = RotuloDoBalcao(PnVenda, "NumCaixa");
+  ImagemCliente = RotuloDoBalcao(PnVenda, "ImagemCliente", QStringLiteral("Cliente:"));
+  NomeCliente = RotuloDoBalcao(PnVenda, "NomeCliente");
   CbTipoPreco = new QComboBox(PnVenda);
   CbTipoPreco->setObjectName(QStringLiteral("CbTipoPreco"));
-  TotalDisplay = rotuloCxBalcao(PnVenda, "TotalDisplay", QStringLiteral("0,00"));
+  CbTipoPreco->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  TotalDisplay = RotuloDoBalcao(PnVenda, "TotalDisplay", QStringLiteral("0,00"));
   TotalDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  TotalDisplay->setMinimumWidth(200);
   QFont grande = TotalDisplay->font();
   grande.setPointSize(22);
   grande.setBold(true);
   TotalDisplay->setFont(grande);
-  PnNumeroVenda = rotuloCxBalcao(PnVenda, "PnNumeroVenda");
+  PnNumeroVenda = RotuloDoBalcao(PnVenda, "PnNumeroVenda");
   PnNumeroVenda->hide();
-  PnProduto = rotuloCxBalcao(PnVenda, "PnProduto", kBalcaoLivre);
-  TotalItens = rotuloCxBalcao(PnVenda, "TotalItens", QStringLiteral("0"));
-  PnSaldo = rotuloCxBalcao(PnVenda, "PnSaldo", QStringLiteral("Saldo = 0,00"));
+  ImagemPaf = RotuloDoBalcao(PnVenda, "ImagemPaf", QStringLiteral("PAF-ECF"));
+  ImagemPaf->hide();
+  PnProduto = RotuloDoBalcao(PnVenda, "PnProduto", kBalcaoLivre);
+  QFont produto = PnProduto->font();
+  produto.setBold(true);
+  PnProduto->setFont(produto);
+  LbCodFab = RotuloDoBalcao(PnVenda, "LbCodFab", QStringLiteral("Cód.Fab."));
+  PnCod = RotuloDoBalcao(PnVenda, "PnCod");
+  TotalItens = RotuloDoBalcao(PnVenda, "TotalItens", QStringLiteral("0"));
+  PnSaldo = RotuloDoBalcao(PnVenda, "PnSaldo", QStringLiteral("Saldo = 0,00"));
   PnSaldo->hide();
-  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbVendedor", QStringLiteral("Vendedor:")), 0, 0);
-  cabecalho->addWidget(NomeVendedor, 0, 1);
-  cabecalho->addWidget(DataNow, 0, 2);
-  cabecalho->addWidget(HoraNow, 0, 3);
-  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbOperador", QStringLiteral("Operador:")), 0, 4);
-  cabecalho->addWidget(NomeUsuario, 0, 5);
-  cabecalho->addWidget(TipoAtendimento, 0, 6);
-  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbCaixa", QStringLiteral("Cx")), 0, 7);
-  cabecalho->addWidget(NumCaixa, 0, 8);
-  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbCliente", QStringLiteral("Cliente:")), 1, 0);
-  cabecalho->addWidget(NomeCliente, 1, 1, 1, 3);
-  auto* lbUsar = rotuloCxBalcao(PnVenda, "LbUsar", QStringLiteral("&Usar"));
-  lbUsar->setBuddy(CbTipoPreco);
-  cabecalho->addWidget(lbUsar, 1, 4);
-  cabecalho->addWidget(CbTipoPreco, 1, 5);
-  cabecalho->addWidget(PnNumeroVenda, 1, 6);
-  cabecalho->addWidget(TotalDisplay, 0, 9, 2, 1);
+  LbUsar = RotuloDoBalcao(PnVenda, "LbUsar", QStringLiteral("&Usar"));
+  LbUsar->setBuddy(CbTipoPreco);
+  cabecalho->addWidget(ImagemVendedor, 0, 0);
+  cabecalho->addWidget(NomeVendedor, 0, 1, 1, 2);
+  cabecalho->addWidget(DataNow, 0, 3);
+  cabecalho->addWidget(HoraNow, 0, 4);
+  cabecalho->addWidget(LbOperador, 0, 5);
+  cabecalho->addWidget(NomeUsuario, 0, 6);
+  cabecalho->addWidget(TipoAtendimento, 0, 7);
+  cabecalho->addWidget(RotuloDoBalcao(PnVenda, "LbCaixa", QStringLiteral("Cx")), 0, 8);
+  cabecalho->addWidget(NumCaixa, 0, 9);
+  cabecalho->addWidget(PnCarga, 0, 10);
+  cabecalho->addWidget(ImagemCliente, 1, 0);
+  cabecalho->addWidget(NomeCliente, 1, 1, 1, 4);
+  cabecalho->addWidget(LbUsar, 1, 5);
+  cabecalho->addWidget(CbTipoPreco, 1, 6, 1, 2);
+  cabecalho->addWidget(PnNumeroVenda, 1, 8, 1, 2);
+  cabecalho->addWidget(ImagemPaf, 1, 10);
+  cabecalho->addWidget(RotuloDoBalcao(PnVenda, "LbTotalBalcao", QStringLiteral("Total em R$")), 0, 11);
+  cabecalho->addWidget(TotalDisplay, 1, 11, 2, 1);
   cabecalho->addWidget(PnProduto, 2, 0, 1, 6);
-  cabecalho->addWidget(rotuloCxBalcao(PnVenda, "LbItens", QStringLiteral("Itens")), 2, 6);
-  cabecalho->addWidget(TotalItens, 2, 7);
-  cabecalho->addWidget(PnSaldo, 2, 8, 1, 2);
+  cabecalho->addWidget(LbCodFab, 2, 6);
+  cabecalho->addWidget(PnCod, 2, 7);
+  cabecalho->addWidget(RotuloDoBalcao(PnVenda, "LbItens", QStringLiteral("Itens")), 2, 8);
+  cabecalho->addWidget(TotalItens, 2, 9);
+  cabecalho->addWidget(PnSaldo, 2, 10);
+  cabecalho->setColumnStretch(1, 2);
+  cabecalho->setColumnStretch(2, 1);
   venda->addLayout(cabecalho);
 
+  // The item grid and the product photo.
   auto* meio = new QHBoxLayout;
   DbgVenda = new QTableWidget(0, 10, PnVenda);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
@@ -188,8 +199,10 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
                                        QStringLiteral("Acrés"), QStringLiteral("qt"), QStringLiteral("R$ total"),
                                        QStringLiteral("Empresa")});
   DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DbgVenda->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectRows);
   DbgVenda->verticalHeader()->hide();
+  DbgVenda->setWordWrap(false);
+  DbgVenda->horizontalHeader()->setStretchLastSection(false);
   meio->addWidget(DbgVenda, 3);
   PnFigura = new QFrame(PnVenda);
   PnFigura->setObjectName(QStringLiteral("PnFigura"));
@@ -197,33 +210,37 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   meio->addWidget(PnFigura, 1);
   venda->addLayout(meio, 1);
 
+  // The entry field with the pending quantity, the weight and the discount.
   auto* entrada = new QHBoxLayout;
   DEntrada = new QLineEdit(PnVenda);
   DEntrada->setObjectName(QStringLiteral("DEntrada"));
-  QtdeDisplay = rotuloCxBalcao(PnVenda, "QtdeDisplay", QStringLiteral("1"));
+  QFont fonteEntrada = DEntrada->font();
+  fonteEntrada.setPointSize(16);
+  DEntrada->setFont(fonteEntrada);
+  QtdeDisplay = RotuloDoBalcao(PnVenda, "QtdeDisplay", QStringLiteral("1"));
+  QtdeDisplay->setFont(fonteEntrada);
+  QtdeDisplay->setMinimumWidth(60);
+  QtdeDisplay->setAlignment(Qt::AlignCenter);
   PnPeso = new QFrame(PnVenda);
   PnPeso->setObjectName(QStringLiteral("PnPeso"));
   auto* peso = new QHBoxLayout(PnPeso);
-  PesoLiquido = rotuloCxBalcao(PnPeso, "PesoLiquido", QStringLiteral("0,000"));
+  peso->setContentsMargins(0, 0, 0, 0);
+  PesoLiquido = RotuloDoBalcao(PnPeso, "PesoLiquido", QStringLiteral("0,000"));
   peso->addWidget(PesoLiquido);
   PnPeso->hide();
   DescontoBalcaoConcedido = new QLineEdit(PnVenda);
   DescontoBalcaoConcedido->setObjectName(QStringLiteral("DescontoBalcaoConcedido"));
   DescontoBalcaoConcedido->setReadOnly(true);
   DescontoBalcaoConcedido->setMaximumWidth(80);
-  // The payment preview's totals live on its panel, hidden until the
-  // preview opens.
-  auto* pnPrevia = new QFrame(this);
-  pnPrevia->setObjectName(QStringLiteral("PnPrevia"));
-  pnPrevia->hide();
-  PreviaTotal = rotuloCxBalcao(pnPrevia, "PreviaTotal");
-  PreviaLiquido = rotuloCxBalcao(pnPrevia, "PreviaLiquido");
   entrada->addWidget(DEntrada, 2);
   entrada->addWidget(QtdeDisplay);
   entrada->addWidget(PnPeso);
-  entrada->addWidget(rotuloCxBalcao(PnVenda, "LbDescontoBalcao", QStringLiteral("Desc. %")));
+  entrada->addWidget(RotuloDoBalcao(PnVenda, "LbDescontoConcedido", QStringLiteral("Desc. %")));
   entrada->addWidget(DescontoBalcaoConcedido);
   venda->addLayout(entrada);
+
+  // The side panels over the sale (hidden until their step opens them).
+  montarPaineis();
 
   Relogio.setInterval(60000);
   TempoBalanca.setInterval(3000);
@@ -258,10 +275,35 @@ TCaixaBalcao* TCaixaBalcao::Abrir() {
 
 void TCaixaBalcao::FormCreate() {
   TFormProceda& p = hubBalcao();
-  // The data module lives as long as the window.
+  // 1. The pharmacy programme's buttons: the pharmacy edition with a
+  // programme payment form on the default company.
+  const QString ativo = ativoBalcao();
+  bool farmacia = false;
+  if (ativo == QLatin1String("Mirel") || ativo == QStringLiteral("Mirel Balcão")) {
+    QString forma;
+    LocalizarCampos(QStringLiteral("empresa"), p.VarnelRede, QStringLiteral("Descricao"), p.EmpresaPadrao.Text,
+                    QStringLiteral("farmaciapagamento"), QString(), forma);
+    farmacia = !forma.isEmpty();
+  }
+  btFarmaConsulta->setVisible(farmacia);
+  btfarmaciaSolicitar->setVisible(farmacia);
+  // 2, 3. The own reader: the model is read now, so the first opening of
+  // the run starts it too.
+  p.SistemaStatus.Text.clear();
+  m_ajustes = lerAjustesBalcao(p);
+  EstadoBalcao().LeitorSerial = m_ajustes.LeitorSerial;
+  if (EstadoBalcao().LeitorSerial == kLeitorProprioBalcao) AbrirPortaLeitorSerial();
+  // 4. The data module lives as long as the window.
   delete CaixaDb;
   CaixaDb = new TCaixaDb(p);
+  ligarItens();
+  // 5.
+  DbgVenda->setMinimumWidth(0);
+  // 6.
   RelogioTimer();
+  // 8.
+  Colorir();
+  ResetaBotao();
 }
 
 void TCaixaBalcao::FormaAtende(const QString&, const QString&) {
@@ -290,6 +332,9 @@ void TCaixaBalcao::FormaAtende(const QString&, const QString&) {
                existeBalcao(p.VarnelRede, QStringLiteral("select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1")) ||
                existeBalcao(p.VarnelRede, QStringLiteral("select 1 from estoque where LocalFotoProduto<>'' and "
                                                          "LocalFotoProduto is not null limit 1"));
+  // 5.
+  m_juntarItens = p.OpcaoAtiva(QStringLiteral("balcaojuntaritens"));
+  m_exigeConfirmacao = p.EhConfigLocal(QStringLiteral("caixaexigeconfirmacao"));
   // 6.
   e.QuantidadeMultiplicar = 1;
   QtdeDisplay->setText(QStringLiteral("1"));
@@ -343,8 +388,17 @@ void TCaixaBalcao::FormaAtende(const QString&, const QString&) {
     }
   }
   // 14. Rights of the logged user.
-  BtMovimento->setVisible(p.TemDireito(QStringLiteral("movimentover")));
-  // 16, 17.
+  aplicarDireitos();
+  // 15.
+  const bool verDesconto = p.EhConfigLocal(QStringLiteral("BalcaoVerDesconto"));
+  BtDesconto->setEnabled(verDesconto);
+  // 16.
+  const bool paf = p.VersaoEspecial.Text == QLatin1String("PAF");
+  BtPreVenda->setVisible(!paf);
+  BtDav->setToolTip(paf ? QStringLiteral("Capturar DAV") : QStringLiteral("Capturar Orçamento"));
+  ImagemPaf->setVisible(paf);
+  figurasDosBotoes(paf);
+  // 17.
   SomaTotal();
   QApplication::restoreOverrideCursor();
   Relogio.start();
@@ -359,7 +413,11 @@ void TCaixaBalcao::AssimilaConfiguracao() {
   const bool recuperacao = p.DesligadoAnormal.Text == QLatin1String("S");
   m_ajustes = lerAjustesBalcao(p);
   const TAjustesBalcao& a = m_ajustes;
-  BtSerie->setVisible(existeBalcao(p.VarnelRede, QStringLiteral("select 1 from serie limit 1")));
+  m_controleSerial = existeBalcao(p.VarnelRede, QStringLiteral("select 1 from serie limit 1"));
+  BtSerie->setVisible(m_controleSerial);
+  m_estoqueNegativoOrcamento = p.OpcaoAtiva(QStringLiteral("EstoqueNegativoOrcamento"));
+  m_vendedorClienteFixo = p.OpcaoAtiva(QStringLiteral("caixabalcaovendedorclientefixo"));
+  m_vendedorFixo = p.OpcaoAtiva(QStringLiteral("balcaovendedorfixo"));
   BtMedicao->setVisible(ativoBalcao() == QStringLiteral("Ótica"));
   BtVidro->setVisible(p.EhConfigLocal(QStringLiteral("CorteVisivel")));
   BtCalcular->setVisible(m_opcoes.CalculadoraVisivel);
@@ -372,6 +430,11 @@ void TCaixaBalcao::AssimilaConfiguracao() {
   NumCaixa->setText(a.NumeroCaixa);
   e.CodigoFilizola = a.CodigoFilizola;
   e.CodigoToledo = a.CodigoToledo;
+  // The sale data module's rules read the program-wide copies of the same
+  // settings.
+  CodigoFilizola = a.CodigoFilizola;
+  CodigoToledo = a.CodigoToledo;
+  CodigoPesagemAutomatico = a.CodigoPesagemAutomatico;
   // The names on screen: cleared unless the interrupted sale comes back.
   if (!recuperacao) {
     NomeVendedor->clear();
@@ -410,7 +473,8 @@ void TCaixaBalcao::AssimilaConfiguracao() {
     p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
   }
   e.FormasPreDatadas = FormasPreDatadasBalcao(formas);
-  PnPeso->setVisible(false);
+  // The scale of the terminal.
+  abrirBalanca();
 }
 
 void TCaixaBalcao::gravarNomes() {
@@ -499,36 +563,54 @@ void TCaixaBalcao::RelogioTimer() {
   HoraNow->setText(branco >= 0 ? dh.mid(branco, 6) : QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm")));
 }
 
-void TCaixaBalcao::MontaTela() { preencherGrade(); }
-
 void TCaixaBalcao::preencherGrade() {
-  DbgVenda->setRowCount(0);
-  if (!CaixaDb || !CaixaDb->ItBalcao.Ativo()) return;
-  static const char* const colunas[] = {"recno", "codigo", "descricao", "unidade", "precovenda",
-                                        "vldesconto", "vlacrescimo", "qtde", "total", "empresabaixa"};
-  TFormProceda& p = hubBalcao();
-  TConsulta q(&p.VarnelLocal);
-  try {
-    q.SetSQL(QStringLiteral("select recno,codigo,descricao,unidade,precovenda,vldesconto,vlacrescimo,qtde,total,"
-                            "empresabaixa from itbalcao order by ") +
-             EstadoBalcao().OrdemProdutos);
-    q.Open();
-  } catch (const ErroBanco& erro) {
-    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+  if (!CaixaDb || !CaixaDb->ItBalcao.Ativo()) {
+    DbgVenda->setRowCount(0);
     return;
   }
-  for (int linha = 0; !q.Eof(); q.Next(), ++linha) {
-    DbgVenda->insertRow(linha);
+  TFormProceda& p = hubBalcao();
+  // The rows the item set holds, in its order (no reading of its own); the
+  // cells change only where their text or their typing rights do.
+  static const char* const colunas[] = {"recno", "codigo", "descricao", "unidade", "precovenda",
+                                        "vldesconto", "vlacrescimo", "qtde", "total", "empresabaixa"};
+  TConsulta& q = CaixaDb->ItBalcao.Consulta;
+  int indices[10];
+  for (int c = 0; c < 10; ++c) {
+    indices[c] = -1;
+    for (int i = 0; i < q.FieldCount(); ++i)
+      if (q.Fields(i).FieldName().compare(QLatin1String(colunas[c]), Qt::CaseInsensitive) == 0) indices[c] = i;
+  }
+  m_preenchendoGrade = true;
+  const int antes = DbgVenda->rowCount();
+  const int atual = q.RecNo();
+  DbgVenda->setRowCount(q.RecordCount());
+  int linha = 0;
+  for (q.First(); !q.Eof(); q.Next(), ++linha) {
     for (int c = 0; c < 10; ++c) {
       const bool dinheiro = c == 4 || c == 5 || c == 6 || c == 8;
-      const QString texto = dinheiro ? TextoDinheiro(q.Fields(c).AsFloat()) : c == 7 ? TextoQuantidade(q.Fields(c).AsFloat())
-                                                                                      : q.Fields(c).AsString();
-      DbgVenda->setItem(linha, c, new QTableWidgetItem(texto));
+      QString texto;
+      if (indices[c] >= 0) {
+        const TCampo campo = q.Fields(indices[c]);
+        texto = dinheiro ? TextoDinheiro(campo.AsFloat()) : c == 7 ? TextoQuantidade(campo.AsFloat()) : campo.AsString();
+      }
+      QTableWidgetItem* item = DbgVenda->item(linha, c);
+      if (!item) {
+        item = new QTableWidgetItem;
+        DbgVenda->setItem(linha, c, item);
+      }
+      if (item->text() != texto) item->setText(texto);
+      // Quantity, price and total open to typing by the user's rights.
+      const bool editavel = (c == 7 && m_alterarQtde) || ((c == 4 || c == 8) && m_alterarPreco);
+      const Qt::ItemFlags flags = editavel ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                                           : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+      if (item->flags() != flags) item->setFlags(flags);
     }
   }
-  (void)colunas;
-  DbgVenda->setColumnHidden(6, hubBalcao().VersaoEspecial.Text == QLatin1String("PAF"));
-  DbgVenda->setColumnHidden(9, !hubBalcao().OpcaoAtiva(QStringLiteral("caixavendaexibirempresa")));
+  q.SetRecNo(atual);
+  m_preenchendoGrade = false;
+  if (DbgVenda->rowCount() > antes) DbgVenda->scrollToBottom();
+  DbgVenda->setColumnHidden(6, p.VersaoEspecial.Text == QLatin1String("PAF"));
+  DbgVenda->setColumnHidden(9, !p.OpcaoAtiva(QStringLiteral("caixavendaexibirempresa")));
 }
 
 bool TCaixaBalcao::FecharArquivos(const QString& modo) {
@@ -574,10 +656,13 @@ void TCaixaBalcao::closeEvent(QCloseEvent* ev) {
     ev->ignore();
     return;
   }
+  // `FormCloseQuery`: the own reader's port released.
+  if (EstadoBalcao().LeitorSerial == kLeitorProprioBalcao && LeitorLigado()) FecharPortaLeitorSerial();
   ev->accept();
 }
 
 void TCaixaBalcao::FormDestroy() {
+  FecharPortaLeitorSerial();
   if (!CaixaDb || !FormProceda) return;
   ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
   CloseArquivos();
@@ -587,3 +672,27 @@ void TCaixaBalcao::FormDestroy() {
   delete CaixaDb;
   CaixaDb = nullptr;
 }
+
+// ---------------------------------------------------------------------------
+// The own barcode reader: the register's reader thread on the reader port
+
+bool TCaixaBalcao::AbrirPortaLeitorSerial() {
+  if (!m_leitor)
+    m_leitor = new TMultlinha(
+        [this](const QString& texto) {
+          // The code in the entry field, then Enter on the focused control.
+          DEntrada->setText(texto);
+          PostarEnter(DEntrada);
+        },
+        this);
+  if (m_leitor->Abrir(m_ajustes.LeitorPorta)) return true;
+  MostrarMensagem(QStringLiteral("Um outro programa já está usando a porta, ou a mesma não existe!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  return false;
+}
+
+void TCaixaBalcao::FecharPortaLeitorSerial() {
+  if (m_leitor) m_leitor->Fechar();
+}
+
+bool TCaixaBalcao::LeitorLigado() const { return m_leitor && m_leitor->Ligado(); }

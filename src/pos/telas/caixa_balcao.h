@@ -7,6 +7,10 @@
 // refreshed at each opening.
 #pragma once
 
+#include <QHash>
+#include <QPair>
+#include <QPixmap>
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +18,8 @@
 #include "pos/regras/configuracao_caixa.h"
 
 class QComboBox;
+class QKeyEvent;
+class TMultlinha;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,6 +34,9 @@ struct TAjustesBalcao {
       TipoPrecoAplicar, NumeroCaixa, BalcaoPapel, TituloBalcao, ObsOrcamento, PerLiberacaoLimiteCredito,
       FormaPagamentoDias, FormaPagamentoSenha, FormaPagamentoPessoaFisica;
 };
+
+// A label of the counter's screen, named.
+QLabel* RotuloDoBalcao(QWidget* pai, const char* nome, const QString& texto = QString());
 
 // What the counter remembers between openings of the window.
 TEstadoBalcao& EstadoBalcao();
@@ -54,38 +63,141 @@ public:
   void FormCloseErro();
   void FormDestroy();
   void SairClick();
+
+  // --- layout, button bar and keys (caixa_balcao_tela.cpp) -------------------
+  // The module colours and the currency captions.
+  void Colorir();
+  // Column widths, the title marking the item order, the focus in the entry.
   void MontaTela();
+  // Hover pictures: the button under the mouse shows its picture ending in
+  // 1, every other one its picture ending in 0 (all of them for none).
+  void BotaoMove(QToolButton* botao);
+  void ResetaBotao(QToolButton* exceto = nullptr);
+  // The two pictures of a button (normal, highlighted).
+  QPair<QPixmap, QPixmap> Figuras(QToolButton* botao) const { return m_figuras.value(botao); }
+  // The function keys of the entry field and the grid; true when taken.
+  bool DEntradaKeyDown(QObject* remetente, int tecla, Qt::KeyboardModifiers mods);
+  // Entering the entry field or the grid: the side panels hidden.
+  void SomePanel(QWidget* remetente);
+  // Leaving a field: its colour back; the preview's amounts fill the next.
+  void CorSaida(QWidget* campo);
+  // The side panels (serial, print paper, factory code) closed.
+  void SaidaClick();
+  void CalcularClick();
+  void CalendarioClick();
+  void MouseHelpClick();
+  // The preview panel dragged by its title (global mouse positions).
+  void LbPagamentoMouseDown(const QPoint& global);
+  void LbPagamentoMouseMove(const QPoint& global);
+  void LbPagamentoMouseUp(const QPoint& global);
+
+  // --- item entry (caixa_balcao_itens.cpp) ------------------------------------
+  // A key typed in the entry field (Enter "\r", Esc "\x1b", line feed
+  // "\n"); the key comes back changed, or null when consumed.
+  void DEntradaKeyPress(QChar& tecla);
+  // The text put into the entry field and Enter pressed (search, kits,
+  // readers, automatic weighing).
+  void LancarTexto(const QString& texto);
+  // True when the quantity of the product may be sold; `excluido` an item
+  // row left out of what is already on the sale (0: none).
+  bool SaldoDisponivel(const QString& codigo, qint64 excluido, double qtde);
+  // The kit whose code is in the entry field keyed as items.
+  void LancarKit();
+  bool ConfirmaProdutoCaptura(const QString& codigo, const QString& descricao, const QString& empresa,
+                              const QString& preco, const QString& fabrica);
+  // The automatic weighing entry (the scale timer's).
+  void Button1Click();
+  void EstokClick();
+  void KitClick();
+  void VendedorClick();
+  void CbTipoPrecoChange();
+  void EdCodigoFabricaKeyPress(QChar& tecla);
+  void SigaCodigoFabricaClick();
+  // The price fields of the product search shown for the tier in force.
+  QStringList PrecosVisiveis;
+
+  // --- the own barcode reader ("Symbol LS7708") --------------------------------
+  bool AbrirPortaLeitorSerial();
+  void FecharPortaLeitorSerial();
+  bool LeitorLigado() const;
 
   bool Recusada() const { return m_recusada; }
   bool FlagFoto() const { return m_flagFoto; }
   const TAjustesBalcao& Ajustes() const { return m_ajustes; }
   const TOpcoesTerminalCaixa& Opcoes() const { return m_opcoes; }
   int VelocidadeLeitor() const { return m_velocidadeLeitor; }
+  // Rights read at the opening, kept for the item deletion and the preview.
+  bool DireitoExcluirItem() const { return m_direitoExcluirItem; }
+  bool DireitoPessoaFisica() const { return m_direitoPessoaFisica; }
 
-  QFrame *PnVenda = nullptr, *PnPeso = nullptr, *PnCarga = nullptr, *PnFigura = nullptr;
-  QLineEdit *DEntrada = nullptr, *DescontoBalcaoConcedido = nullptr;
+  QFrame *PnVenda = nullptr, *PnPeso = nullptr, *PnCarga = nullptr, *PnFigura = nullptr, *PnPrevia = nullptr,
+         *PnDesconto = nullptr, *PnSerie = nullptr, *PnUtil = nullptr, *PnCodigoFabrica = nullptr, *PnBotoes = nullptr;
+  QLineEdit *DEntrada = nullptr, *DescontoBalcaoConcedido = nullptr, *EdCodigoFabrica = nullptr;
+  QLineEdit* PreviaValor[4] = {};  // PreviaValor1..PreviaValor3 (index 1..3)
   QLabel *QtdeDisplay = nullptr, *TotalDisplay = nullptr, *TotalItens = nullptr, *PnProduto = nullptr,
          *NomeCliente = nullptr, *NomeVendedor = nullptr, *NomeUsuario = nullptr, *DataNow = nullptr,
          *HoraNow = nullptr, *NumCaixa = nullptr, *PnSaldo = nullptr, *PnNumeroVenda = nullptr,
-         *PesoLiquido = nullptr, *PreviaTotal = nullptr, *PreviaLiquido = nullptr, *TipoAtendimento = nullptr;
+         *PesoLiquido = nullptr, *PreviaTotal = nullptr, *PreviaLiquido = nullptr, *TipoAtendimento = nullptr,
+         *LbOperador = nullptr, *LbCodFab = nullptr, *PnCod = nullptr, *LbPagamento = nullptr, *LbUsar = nullptr,
+         *ImagemPaf = nullptr, *ImagemCliente = nullptr, *ImagemVendedor = nullptr;
   QComboBox* CbTipoPreco = nullptr;
   QTableWidget* DbgVenda = nullptr;
-  QToolButton *BtExcluir = nullptr, *BtTroca = nullptr, *BtSerie = nullptr, *BtMedicao = nullptr,
-              *BtVidro = nullptr, *BtMovimento = nullptr, *BtCalcular = nullptr, *BtSaida = nullptr;
+  QToolButton *BtHelp = nullptr, *BtProduto = nullptr, *BtCliente = nullptr, *BtExcluir = nullptr,
+              *BtPagar = nullptr, *BtCalcular = nullptr, *BtDav = nullptr, *BtVendedor = nullptr,
+              *BtPreVenda = nullptr, *BtDesconto = nullptr, *BtTroca = nullptr, *BtVidro = nullptr,
+              *BtKit = nullptr, *BtSerie = nullptr, *BtMedicao = nullptr, *BtMovimento = nullptr,
+              *BtSaida = nullptr, *btFarmaConsulta = nullptr, *btfarmaciaSolicitar = nullptr;
   QTimer Relogio, TempoBalanca;
 
 protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
 private:
   bool m_recusada = false;
   bool m_fechandoErro = false;
   bool m_flagFoto = false;
+  bool m_juntarItens = false, m_exigeConfirmacao = false;
+  bool m_direitoExcluirItem = false, m_direitoPessoaFisica = false;
+  bool m_alterarQtde = false, m_alterarPreco = false;
+  bool m_lancandoKit = false;
+  bool m_controleSerial = false, m_estoqueNegativoOrcamento = false, m_vendedorClienteFixo = false,
+       m_vendedorFixo = false;
+  bool m_preenchendoGrade = false;
+  // The item row the last entry posted (0: none).
+  qint64 m_ultimoItem = 0;
   int m_velocidadeLeitor = 9600;
   TAjustesBalcao m_ajustes;
   TOpcoesTerminalCaixa m_opcoes;
+  QList<QToolButton*> m_botoes;
+  QHash<QToolButton*, QPair<QPixmap, QPixmap>> m_figuras;
+  QPoint m_arrasteInicio;
+  bool m_arrastando = false;
+  TMultlinha* m_leitor = nullptr;
+  // The serial barcode an item was read from: deleted from `serie` once
+  // the item is on the sale.
+  QString m_serialPendente, m_empresaSerialPendente;
   void gravarNomes();
   void preencherGrade();
+  void montarBarra();
+  // Column widths in percent of the grid's width (`MontaTela`).
+  void ajustarColunas();
+  // The pictures of the button bar from the shared store (the DAV button's
+  // pair by the edition).
+  void figurasDosBotoes(bool paf);
+  void montarPaineis();
+  void ligarItens();
+  void abrirBalanca();
+  void aplicarDireitos();
+  // The grid edit of a quantity, price or total by the user's rights.
+  void alteracaoNaGrade(int linha, int coluna);
+  // Enter in the entry field: the quantity prefix or the code.
+  void entradaEnter();
+  // The row left in insert or edit state posted; false when refused.
+  bool gravarItemPendente();
+  void lancarCodigo(QString codigo);
 };
 
 extern TCaixaBalcao* CaixaBalcao;

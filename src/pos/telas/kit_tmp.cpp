@@ -345,3 +345,20 @@ bool TKitTmpForm::LancarProdutosKit(const QString& empresa, const QString& numer
   }
   return true;
 }
+
+void PrecificarComponenteKit(const ComponenteKit& c, double kits, bool fiscal, const QString& empresa, qint64 item) {
+  LinhaComponenteKit l = LinhaDoComponente(c, kits, fiscal);
+  if (!l.Corrigir) return;
+  TFormProceda& p = *FormProceda;
+  if (!l.Coluna.isEmpty())
+    l.Preco = p.ValorSqlSeguro(QStringLiteral("select ") + l.Coluna + QStringLiteral(" from estoque where codigo=") +
+                                   TextoSql(c.Codigo) + QStringLiteral(" and empresa=") + TextoSql(empresa) +
+                                   QStringLiteral(" limit 0,1"),
+                               &p.VarnelRede)
+                  .toDouble();
+  ExecutaSqlLocalValores(QStringLiteral("update itbalcao set precovenda=:p,total=:t,qtde=:q where recno=:r"),
+                         {{QStringLiteral("p"), l.Preco},
+                          {QStringLiteral("t"), l.Preco * l.Qtde},
+                          {QStringLiteral("q"), l.Qtde},
+                          {QStringLiteral("r"), item}});
+}

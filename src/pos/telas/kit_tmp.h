@@ -48,3 +48,9 @@ private:
   QString m_empresa, m_numero, m_tipo, m_maquina;
   bool m_lancou = false;
 };
+
+struct ComponenteKit;
+// A kit component just keyed at a sale screen (the item row `item` of the
+// scratch items) given its kit price and quantity for `kits` kits; a
+// component whose kind names no price keeps the price it got.
+void PrecificarComponenteKit(const ComponenteKit& c, double kits, bool fiscal, const QString& empresa, qint64 item);

@@ -1,0 +1,121 @@
+// Item entry at the counter station on a private database server of its
+// own: 30,000 products, the counter offscreen, items typed into the entry
+// field by product code, by a short code found padded with zeros, by
+// barcode (factory code) and by priced scale label, on a sale growing to 100
+// lines. Per item: the total time and the statements sent, next to one bare
+// primary-key select measured in the same run; and the first ten lines
+// against the last ten (a sale of 100 lines costs no more per line than one
+// of ten).
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+
+#include "bench_servidor.h"
+#include "tabelas_venda_bench.h"
+#include "platform/sonda_banco.h"
+#include "pos/caixa_db.h"
+#include "pos/telas/caixa_balcao.h"
+#include "schema/carga_configuracao.h"
+#include "schema/generico_db.h"
+
+namespace {
+
+constexpr int kProdutosBalcao = 30000;
+constexpr int kLinhasBalcao = 100;
+QString g_pastaBalcao;
+// Kept to the end of the process (the hub it works on goes first).
+TGenericoDb* g_dbBalcao = nullptr;
+
+void criarTabelasBalcao() {
+  g_dbBalcao = new TGenericoDb;
+  CriarTabelasVendaBench(*g_dbBalcao, QStringLiteral("(balcaocliente,balcaovendedor,codigofilizola) values "
+                                                     "('CONSUMIDOR','JOAO','2')"));
+  InserirProdutosBench(kProdutosBalcao);
+}
+
+void ItensNoBalcao(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  TCaixaBalcao* balcao = TCaixaBalcao::Abrir();
+  if (!balcao) {
+    state.SkipWithError("the counter did not open");
+    return;
+  }
+  // The entries, by turns: a full code, a short code (padded), a barcode,
+  // a priced label of product 20012.
+  QStringList entradas;
+  for (int i = 0; i < kLinhasBalcao; ++i) {
+    // Codes from 10000 on: none begins with the scale label prefix.
+    const int n = 10000 + i * 997 % 9000;
+    switch (i % 4) {
+      case 0: entradas << QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); break;
+      case 1: entradas << QString::number(n); break;
+      case 2: entradas << QStringLiteral("789%1").arg(n, 9, 10, QLatin1Char('0')); break;
+      default: entradas << QStringLiteral("2001200012509"); break;
+    }
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    balcao->LimparDados();
+    SondaDoBanco() = SondaBanco{};
+    state.ResumeTiming();
+    double primeiras = 0, ultimas = 0;
+    const double total = MedirSegundos([&] {
+      for (int i = 0; i < entradas.size(); ++i) {
+        const double s = MedirSegundos([&] { balcao->LancarTexto(entradas[i]); });
+        if (i < 10) primeiras += s;
+        if (i >= entradas.size() - 10) ultimas += s;
+      }
+    });
+    const SondaBanco banco = SondaDoBanco();
+    state.PauseTiming();
+    // The floor: one bare primary-key select, the mean of fifty.
+    const double select = MedirSegundos([&] {
+                            for (int i = 0; i < 50; ++i) {
+                              TConsulta q(&p.VarnelRede);
+                              q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
+                              q.ParamByName(QStringLiteral("r")) = 12345 + i;
+                              q.Open();
+                            }
+                          }) /
+                          50;
+    const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
+    if (lancados != kLinhasBalcao) {
+      state.SkipWithError("not every item was posted");
+      break;
+    }
+    state.ResumeTiming();
+    state.SetIterationTime(total);
+    const double comandos = double(banco.Comandos) / kLinhasBalcao;
+    state.counters["ms_por_item"] = total * 1000 / kLinhasBalcao;
+    state.counters["comandos_por_item"] = comandos;
+    state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kLinhasBalcao;
+    state.counters["ms_select_chave"] = select * 1000;
+    // The goal: at most (statements + 2) bare selects per item.
+    state.counters["meta_ms_por_item"] = (comandos + 2) * select * 1000;
+    state.counters["linha100_sobre_linha1"] = primeiras > 0 ? ultimas / primeiras : 0;
+  }
+  delete balcao;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+BENCHMARK(ItensNoBalcao)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchbalcao"), g_pastaBalcao, [](TFormProceda& p) {
+    p.ApelidoUsuario.Text = QStringLiteral("BENCH");
+    p.NumeroCaixa.Text = QStringLiteral("01");
+    p.MultiEmpresa.Text = QStringLiteral("S");
+    p.EmpresaPadrao.Text = QStringLiteral("LOJA");
+    p.DesligadoAnormal.Text = QStringLiteral("N");
+    p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    Variaveis->SistemaAtivo = QStringLiteral("Balcão");
+    ConverterDolar = true;
+    criarTabelasBalcao();
+    DefinirRoteiroMensagens([](const MensagemMostrada& m) {
+      fprintf(stderr, "%s\n", qPrintable(m.Texto));
+      return QStringLiteral("NAO");
+    });
+  });
+}
