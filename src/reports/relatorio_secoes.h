@@ -74,6 +74,11 @@ public:
   // The value of a summary expression over the master rows.
   double ValorExpressao(const QString& expressao) const;
 
+protected:
+  // The heading of the master row the data stands on: the caption and the
+  // master field.
+  virtual QString TextoSecao() const;
+
 private:
   enum class Tipo { Secao, Detalhe, Parcial };
   struct Linha {
