@@ -40,7 +40,7 @@ void PrepararCobranca(TConexao& c) {
   c.Executar(QStringLiteral(
                  "insert into ocorreubase (Empresa,Documento,DataHoraContato,Contato,DataHoraRetornar,Cliente,"
                  "Ocorrencia,Operador) select 'LOJA', concat('DC-', if(seq mod 10 = 0, 4 * seq + 2, 4 * seq + 1)), "
-                 "now() - interval seq minute, 'FULANO', if(seq mod 20 = 0, concat(curdate(),' 15:00:00'), null), "
+                 "now() - interval seq minute, 'FULANO', if(seq mod 20 = 5, concat(curdate(),' 15:00:00'), null), "
                  "concat('CLIENTE ',1 + (4 * seq + 1) mod %2), 'LIGACAO', 'ANA' from seq_1_to_%1")
                  .arg(kContatosCobranca)
                  .arg(kClientesCobranca));

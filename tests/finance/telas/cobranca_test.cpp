@@ -194,6 +194,18 @@ TEST_F(CobrancaTela, ListagemContagemFaixasCoresEMarcas) {
   ASSERT_TRUE(t->FiltroSigaClick());
   EXPECT_EQ(t->Linhas().size(), 3u);
   EXPECT_EQ(Linha(q60), -1);
+  // Titles are neither added nor deleted here.
+  t->DbgCobranca->setFocus();
+  t->ExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou("só podem ser Excluídos em Contas a Receber"));
+  EXPECT_EQ(V("select count(*) from recpag"), "8");
+  // One title from the document opener, under the standing criteria.
+  ASSERT_TRUE(EntradaEditarCobranca({QString::number(dez)}));
+  EXPECT_EQ(t->RegistroFilter->text(), QString::number(dez));
+  ASSERT_EQ(t->Linhas().size(), 1u);
+  EXPECT_EQ(t->Linhas().front().Titulo.Recno, dez);
+  t->RegistroFilter->clear();
+  ASSERT_TRUE(t->FiltroSigaClick());
   // A wrong date is refused and the listing stays.
   t->InicioPrevisto->setText("31/02/2026");
   EXPECT_FALSE(t->FiltroSigaClick());
