@@ -75,6 +75,23 @@ bool TCobrancaArquivos::RecPagBeforeDelete() {
   return false;
 }
 
+bool TCobrancaArquivos::GravarHistorico(const QString& texto) {
+  if (Atual < 0 || Atual >= int(RecPag.size())) return false;
+  TTitulo& t = RecPag[size_t(Atual)].Titulo;
+  try {
+    if (!Dados().GravarHistorico(t.Recno, texto)) {
+      recusar(QStringLiteral(", este título já não está em aberto (recebido ou excluído em outro terminal) !!!"));
+      return false;
+    }
+  } catch (const ErroBanco& e) {
+    recusar(QStringLiteral(", o histórico não foi gravado: ") + e.Mensagem);
+    return false;
+  }
+  t.Historico = texto;
+  Status0 = QStringLiteral("Gravado");
+  return true;
+}
+
 void TCobrancaArquivos::Scroll() {
   if (Progresso) return;
   Bloco = {};

@@ -56,6 +56,9 @@ public:
   bool RecPagBeforeDelete();
   // Customer block and contact log of the current title.
   void Scroll();
+  // The history typed for the current title ("Obs. Finan."): stored at
+  // once; false (told) when the title is no longer open or the write failed.
+  bool GravarHistorico(const QString& texto);
 
   // --- contacts ----------------------------------------------------------------
   // Appends a contact on the current title; false when there is no title.

@@ -217,6 +217,17 @@ void TCobrancaDados::ExcluirOcorrencia(qint64 recno) {
   escrita.Confirmar();
 }
 
+bool TCobrancaDados::GravarHistorico(qint64 recno, const QString& historico) {
+  EscritaRede escrita;
+  TConsulta c(&escrita.Conexao());
+  c.SetSQL(QStringLiteral("update recpag set historico=:h where recno=:r and tipo in ('2','8')"));
+  c.ParamByName(QStringLiteral("h")) = historico;
+  c.ParamByName(QStringLiteral("r")) = recno;
+  const bool gravado = escrita.Executar(c) == 1;
+  escrita.Confirmar();
+  return gravado;
+}
+
 void TCobrancaDados::GravarParcelas(const std::vector<RegrasCobranca::TParcela>& parcelas) {
   TTransacao transacao(m_tmp);
   TConsulta c(&m_tmp);

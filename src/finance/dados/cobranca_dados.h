@@ -92,6 +92,9 @@ public:
   // Adds or changes a contact (one transaction); its record number.
   qint64 GravarOcorrencia(const TOcorrencia& o);
   void ExcluirOcorrencia(qint64 recno);
+  // The history of a listed title, while it is still open; false when the
+  // title is no longer open.
+  bool GravarHistorico(qint64 recno, const QString& historico);
 
   // Empties the scratch table `parcela` and writes the plan (or a letter's
   // rows) in order.

@@ -24,6 +24,7 @@
 #include "finance/cobranca_arquivos.h"
 #include "finance/dados/contas_dados.h"
 #include "platform/aplicacao.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -226,7 +227,7 @@ void TCobranca::criarTela() {
     memos->addWidget(m, 1, coluna);
     return m;
   };
-  DbHistorico = memo("DbHistorico", " Obs. Finan.", 0, true);
+  DbHistorico = memo("DbHistorico", " Obs. Finan.", 0, false);
   ObsCliente = memo("ObsCliente", " Obs. Cliente", 1, true);
   DBMemo1 = memo("DBMemo1", " Obs. Cobra.", 2, false);
   corpo->addLayout(memos, 1);
@@ -258,6 +259,9 @@ void TCobranca::criarTela() {
       DBMemo1->setPlainText(CobrancaArquivos->Ocorreu[size_t(linha)].Observacao);
       m_preenchendo = false;
     }
+  });
+  connect(DbHistorico, &QPlainTextEdit::textChanged, this, [this] {
+    if (!m_preenchendo && CobrancaArquivos && CobrancaArquivos->Titulo()) m_historicoPendente = true;
   });
   connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] {
     if (!m_preenchendo && CobrancaArquivos && CobrancaArquivos->Ocorrencia())
@@ -320,17 +324,17 @@ void TCobranca::criarFiltro() {
   por("Centro de Resultado", CustoPrincipalFilter);
   por("Plano de Contas", CustoSecundarioFilter);
   por("Histórico", HistoricoFilter);
-  por("Vencimento Início", InicioPrevisto);
-  por("Fim", FimPrevisto);
+  por("Vencimento Início", comCalendario(InicioPrevisto, "Image10"));
+  por("Fim", comCalendario(FimPrevisto, "Image11"));
   por("Forma Pagamento", FormaPagFilter);
-  por("Pagamento Início", InicioRealizado);
-  por("Fim", FimRealizado);
+  por("Pagamento Início", comCalendario(InicioRealizado, "Image12"));
+  por("Fim", comCalendario(FimRealizado, "Image13"));
   por("Documento", DocumentoFilter);
-  por("Emissão Início", InicioEmissao);
-  por("Fim", FimEmissao);
+  por("Emissão Início", comCalendario(InicioEmissao, "Image14"));
+  por("Fim", comCalendario(FimEmissao, "Image15"));
   por("Vendedor", VendedorFilter);
-  por("Data do Retorno", DataRetorno);
-  por("Data Contato", DataContato);
+  por("Data do Retorno", comCalendario(DataRetorno, "Image1"));
+  por("Data Contato", comCalendario(DataContato, "Image2"));
   por("Atraso maior", DiasFilter);
   por("Valores Maior que", MenorValor);
   por("Menor que", MaiorValor);
@@ -369,6 +373,25 @@ void TCobranca::criarFiltro() {
   connect(Imprime, &QToolButton::clicked, this, [this] { imprimirClick(Imprime); });
   connect(LimpaCampos, &QToolButton::clicked, this, [this] { LimpaCamposClick(); });
   connect(SaidaFiltro, &QToolButton::clicked, this, [this] { SaidaObjetos(SaidaFiltro); });
+}
+
+// A date edit with its calendar button beside it.
+QWidget* TCobranca::comCalendario(QLineEdit* data, const char* imagem) {
+  auto* caixa = new QWidget(data->parentWidget());
+  auto* h = new QHBoxLayout(caixa);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(1);
+  data->setParent(caixa);
+  h->addWidget(data);
+  auto* b = new QToolButton(caixa);
+  b->setObjectName(QString::fromLatin1(imagem));
+  b->setText(QStringLiteral("..."));
+  b->setToolTip(QStringLiteral("Calendário"));
+  b->setFocusPolicy(Qt::NoFocus);
+  h->addWidget(b);
+  connect(b, &QToolButton::clicked, this, [data] { CalendarioEm(data, data->mapToGlobal(QPoint(data->width(), 0))); });
+  data->installEventFilter(this);
+  return caixa;
 }
 
 // --- opening ---------------------------------------------------------------------------
@@ -413,6 +436,7 @@ void TCobranca::DesabilitaIcones() {
 }
 
 void TCobranca::SairClick() {
+  m_historicoPendente = false;
   if (CobrancaArquivos) CobrancaArquivos->CancelarOcorrencia();
   close();
 }
@@ -653,6 +677,7 @@ void TCobranca::DbgCobrancaTitleClick(int coluna) {
 
 void TCobranca::Posicionar(int linha) {
   if (!CobrancaArquivos || linha < 0 || linha >= int(Linhas().size())) return;
+  if (m_historicoPendente) GravarClick();
   if (CobrancaArquivos->OcorrenciaEditando && !CobrancaArquivos->GravarOcorrencia()) CobrancaArquivos->CancelarOcorrencia();
   CobrancaArquivos->Posicionar(linha);
   if (DbgCobranca->currentRow() != linha) {
@@ -770,7 +795,16 @@ void TCobranca::IncluirClick() {
 }
 
 void TCobranca::GravarClick() {
-  if (!CobrancaArquivos || !CobrancaArquivos->OcorrenciaEditando) return;
+  if (!CobrancaArquivos) return;
+  if (m_historicoPendente) {
+    m_historicoPendente = false;
+    if (!CobrancaArquivos->GravarHistorico(DbHistorico->toPlainText())) {
+      DbHistorico->setFocus();
+      return;
+    }
+    mostrarStatus();
+  }
+  if (!CobrancaArquivos->OcorrenciaEditando) return;
   if (!CobrancaArquivos->GravarOcorrencia()) {
     focar(DbgOcorrencia);
     return;
@@ -781,6 +815,10 @@ void TCobranca::GravarClick() {
 }
 
 void TCobranca::CancelarClick() {
+  if (m_historicoPendente) {
+    m_historicoPendente = false;
+    mostrarBloco();
+  }
   CobrancaArquivos->CancelarOcorrencia();
   mostrarOcorrencias();
 }
@@ -896,7 +934,8 @@ bool TCobranca::eventFilter(QObject* objeto, QEvent* evento) {
     lerPlano();
     return true;
   }
-  if (enter && PnFiltro->isVisible() && objeto->parent() == PnFiltro) {
+  auto* controle = qobject_cast<QWidget*>(objeto);
+  if (enter && PnFiltro->isVisible() && controle && PnFiltro->isAncestorOf(controle)) {
     if (objeto == MaiorValor)
       ClienteFilter->setFocus();
     else

@@ -158,6 +158,8 @@ protected:
 
 private:
   bool m_preenchendo = false;
+  bool m_historicoPendente = false;  // "Obs. Finan." typed and not saved
+  QWidget* comCalendario(QLineEdit* data, const char* imagem);
   void criarTela();
   void criarFiltro();
   void criarPagamento();

@@ -100,10 +100,10 @@ void TCobranca::criarPagamento() {
   por("Encargos %", PgEncargos);
   por("R$ Desconto", PgDesconto);
   por("Valor Entrada", PgValorEntrada);
-  por("Data da Entrada", DataEntrada);
+  por("Data da Entrada", comCalendario(DataEntrada, "Image3"));
   por("Qtde Parcelas", PagamentoParcelas);
   por("Tx de Juros Dia", PagamentoJuros);
-  por("Data da Primeira Parcela", PrimeiraParcela);
+  por("Data da Primeira Parcela", comCalendario(PrimeiraParcela, "Image7"));
   PagamentoSiga = new QToolButton(PnPagamento);
   PagamentoSiga->setObjectName(QStringLiteral("PagamentoSiga"));
   PagamentoSiga->setText(QStringLiteral("Siga"));

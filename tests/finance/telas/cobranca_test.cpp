@@ -194,6 +194,12 @@ TEST_F(CobrancaTela, ListagemContagemFaixasCoresEMarcas) {
   ASSERT_TRUE(t->FiltroSigaClick());
   EXPECT_EQ(t->Linhas().size(), 3u);
   EXPECT_EQ(Linha(q60), -1);
+  // The title's history ("Obs. Finan.") typed and saved.
+  t->Posicionar(Linha(q45));
+  t->DbHistorico->setPlainText("PROMETEU PAGAR DIA 10");
+  t->GravarClick();
+  EXPECT_EQ(V(QStringLiteral("select historico from recpag where recno=%1").arg(q45)), "PROMETEU PAGAR DIA 10");
+  EXPECT_EQ(t->Status[0]->text(), "Gravado");
   // Titles are neither added nor deleted here.
   t->DbgCobranca->setFocus();
   t->ExcluirClick();
@@ -387,6 +393,8 @@ TEST_F(CobrancaTela, CaminhoPeloTecladoCabeNaTela) {
   ASSERT_TRUE(t->PnFiltro->isVisible());
   if (tela.width() >= 1024)
     EXPECT_TRUE(t->rect().contains(t->PnFiltro->geometry())) << t->PnFiltro->width() << "x" << t->PnFiltro->height();
+  const QString retrato = qEnvironmentVariable("VARNEL_RETRATO_COBRANCA");
+  if (!retrato.isEmpty()) t->grab().save(QString(retrato).replace(".png", "-filtro.png"));
   // The return date typed away, the days typed, Enter moves on.
   t->DataRetorno->selectAll();
   Tecla(t->DataRetorno, Qt::Key_Delete);
@@ -404,7 +412,6 @@ TEST_F(CobrancaTela, CaminhoPeloTecladoCabeNaTela) {
   Tecla(t->DbgCobranca, Qt::Key_Return);
   EXPECT_EQ(t->DbgCobranca->currentColumn(), 1);
   t->DuploClick();
-  const QString retrato = qEnvironmentVariable("VARNEL_RETRATO_COBRANCA");
   if (!retrato.isEmpty()) t->grab().save(retrato);
   t->BtPagamentoClick();
   ASSERT_TRUE(t->PnPagamento->isVisible());
