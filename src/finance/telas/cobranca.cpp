@@ -25,6 +25,7 @@
 #include "finance/dados/contas_dados.h"
 #include "platform/aplicacao.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -879,10 +880,18 @@ bool TCobranca::eventFilter(QObject* objeto, QEvent* evento) {
     }
     return false;
   }
+  if (evento->type() == QEvent::ContextMenu) {
+    // A right click opens the help topic named after the control.
+    FormProceda->ChamaAjuda(objeto->objectName());
+    return true;
+  }
+  if (evento->type() == QEvent::MouseMove) {
+    ReiniciarTempoFilme();
+    return false;
+  }
   if (evento->type() != QEvent::KeyPress) return false;
   auto* k = static_cast<QKeyEvent*>(evento);
-  FormProceda->TempoFilme.stop();
-  FormProceda->TempoFilme.start();
+  ReiniciarTempoFilme();
   mostrarStatus();
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
   if (k->key() == Qt::Key_Escape) {
