@@ -23,6 +23,8 @@
 #include "finance/telas/carta_cobranca.h"
 #include "finance/telas/cobranca.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "reports/generico01.h"
+#include "reports/impgenerico04.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -371,9 +373,23 @@ TEST_F(CobrancaTela, CartasUmaPorClienteEListagens) {
   EXPECT_FALSE(quatro.contains("Valor R$"));
   EXPECT_FALSE(quatro.contains("Total:"));
   EXPECT_TRUE(quatro.contains("Carta 4"));
-  // The synthetic list: one work row per listed title, with the phone.
+  // The synthetic list: one work row per listed title, with the corrected value.
   t->CbTipoListagem->setCurrentRow(0);
   t->imprimirClick(t->SigaImprimir);
+  ASSERT_TRUE(Generico01);
+  EXPECT_DOUBLE_EQ(Generico01->PrGenerico01->Soma("ValorPrevisto"), 600);
+  EXPECT_DOUBLE_EQ(Generico01->PrGenerico01->Soma("Corrigido"), 606);  // JOAO's fine of 2%
+  // The analytic list: each title with its customer's contacts under it.
+  Rede("insert into ocorreu (cliente,documento,ocorrencia,contato,datahoracontato) values "
+       "('JOAO','VN-00001/26-F01','LIGACAO','ZE',now())");
+  t->CbTipoListagem->setCurrentRow(1);
+  t->imprimirClick(t->SigaImprimir);
+  ASSERT_TRUE(ImpGenerico04);
+  ImpGenerico04->Prepare();
+  EXPECT_DOUBLE_EQ(ImpGenerico04->ValorExpressao("SUM(RecPag.ValorPrevisto)"), 600);
+  int linhas = 0;
+  for (const auto& folha : ImpGenerico04->Folhas()) linhas += int(folha.size());
+  EXPECT_EQ(linhas, 5);  // three titles, and JOAO's contact under each of his two
   EXPECT_TRUE(m_mostrados.contains("CartaCobranca"));
 }
 
