@@ -42,12 +42,12 @@ void TImpGenerico04::LimparMestre() {
   }
 }
 
-QString TImpGenerico04::TextoSecao() const {
+QString TImpGenerico04::TextoSecao(const QString& chave) const {
   QStringList partes;
   for (const auto& par : m_mestre) {
     const QString campo = par[1]->toolTip();
     if (campo.isEmpty() || !Mestre) continue;
     partes << (par[0]->text() + QLatin1Char(' ') + TextoCampoRelatorio(*Mestre, campo)).trimmed();
   }
-  return partes.isEmpty() ? TRelatorioSecoes::TextoSecao() : partes.join(QStringLiteral("     "));
+  return partes.isEmpty() ? TRelatorioSecoes::TextoSecao(chave) : partes.join(QStringLiteral("     "));
 }

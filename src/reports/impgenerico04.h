@@ -25,7 +25,7 @@ public:
   void LimparMestre();
 
 protected:
-  QString TextoSecao() const override;
+  QString TextoSecao(const QString& chave) const override;
 
 private:
   QLabel* m_mestre[3][2] = {};

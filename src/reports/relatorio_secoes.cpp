@@ -100,12 +100,6 @@ double TRelatorioSecoes::ValorExpressao(const QString& expressao) const {
   return std::round(total * 100.0) / 100.0;
 }
 
-QString TRelatorioSecoes::TextoSecao() const {
-  const QString campo = MasterDb->toolTip();
-  const QString chave = campo.isEmpty() || !Mestre ? QString() : TextoCampoRelatorio(*Mestre, campo);
-  return (MasterLabel->text() + QLatin1Char(' ') + chave).trimmed();
-}
-
 int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
   m_linhas.clear();
@@ -121,12 +115,14 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   // The lines, their texts taken once: the detail is re-opened per section.
   std::vector<QString> campos;
   for (const auto& [titulo, dado] : m_colunas) campos.push_back(dado->toolTip());
+  const QString campoMestre = MasterDb->toolTip();
   if (Mestre && Mestre->Active()) {
     for (Mestre->First(); !Mestre->Eof(); Mestre->Next()) {
       const int atual = Mestre->RecNo();
       if (AoMudarMestre) AoMudarMestre();
       Mestre->SetRecNo(atual);
-      m_linhas.push_back({Tipo::Secao, {TextoSecao()}});
+      const QString chave = campoMestre.isEmpty() ? QString() : TextoCampoRelatorio(*Mestre, campoMestre);
+      m_linhas.push_back({Tipo::Secao, {TextoSecao(chave)}});
       double parcial = 0;
       if (Detalhe && Detalhe->Active()) {
         for (Detalhe->First(); !Detalhe->Eof(); Detalhe->Next()) {
@@ -282,4 +278,8 @@ void TRelatorioSecoes::PintarFolha(QPainter& pintor, int pagina) {
     }
   }
   pintor.restore();
+}
+
+QString TRelatorioSecoes::TextoSecao(const QString& chave) const {
+  return (MasterLabel->text() + QLatin1Char(' ') + chave).trimmed();
 }

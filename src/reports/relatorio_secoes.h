@@ -75,9 +75,9 @@ public:
   double ValorExpressao(const QString& expressao) const;
 
 protected:
-  // The heading of the master row the data stands on: the caption and the
-  // master field.
-  virtual QString TextoSecao() const;
+  // The heading of the master row the data stands on, given the text of
+  // its master field: the caption and that text.
+  virtual QString TextoSecao(const QString& chave) const;
 
 private:
   enum class Tipo { Secao, Detalhe, Parcial };
