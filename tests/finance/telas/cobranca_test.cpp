@@ -407,14 +407,15 @@ TEST_F(CobrancaTela, CaminhoPeloTecladoCabeNaTela) {
   }
   t->FiltroOffClick();
   ASSERT_TRUE(t->PnFiltro->isVisible());
-  if (tela.width() >= 1024)
+  if (tela.width() >= 1024) {
     EXPECT_TRUE(t->rect().contains(t->PnFiltro->geometry())) << t->PnFiltro->width() << "x" << t->PnFiltro->height();
+  }
   const QString retrato = qEnvironmentVariable("VARNEL_RETRATO_COBRANCA");
   if (!retrato.isEmpty()) t->grab().save(QString(retrato).replace(".png", "-filtro.png"));
   // The return date typed away, the days typed, Enter moves on.
   t->DataRetorno->selectAll();
   Tecla(t->DataRetorno, Qt::Key_Delete);
-  t->DataRetorno->clear();
+  EXPECT_TRUE(t->DataRetorno->text().isEmpty());
   t->DiasFilter->setFocus();
   t->DiasFilter->selectAll();
   Teclas(t->DiasFilter, "7");
@@ -431,9 +432,10 @@ TEST_F(CobrancaTela, CaminhoPeloTecladoCabeNaTela) {
   if (!retrato.isEmpty()) t->grab().save(retrato);
   t->BtPagamentoClick();
   ASSERT_TRUE(t->PnPagamento->isVisible());
-  if (tela.width() >= 1024)
+  if (tela.width() >= 1024) {
     EXPECT_TRUE(t->rect().contains(t->PnPagamento->geometry()))
         << t->PnPagamento->width() << "x" << t->PnPagamento->height() << " in " << t->width() << "x" << t->height();
+  }
   // "." becomes "," in the charges.
   t->PgEncargos->setFocus();
   t->PgEncargos->clear();
