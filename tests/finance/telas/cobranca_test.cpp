@@ -391,6 +391,30 @@ TEST_F(CobrancaTela, CartasUmaPorClienteEListagens) {
   for (const auto& folha : ImpGenerico04->Folhas()) linhas += int(folha.size());
   EXPECT_EQ(linhas, 5);  // three titles, and JOAO's contact under each of his two
   EXPECT_TRUE(m_mostrados.contains("CartaCobranca"));
+  // The receipt hands its values to the A4 note form.
+  TReciboCobranca recibo;
+  t->ImprimirRecibo = [&recibo](const TReciboCobranca& r) {
+    recibo = r;
+    return true;
+  };
+  Rede("update cliente set cpf='123.456.789-09' where fantasia='JOAO'");
+  Rede("update recpag set historico='MENSALIDADE' where cliente='JOAO'");
+  t->RefreshClick();
+  t->Posicionar(0);
+  t->BtReciboClick();
+  ASSERT_TRUE(t->PnImprimir->isVisible());
+  EXPECT_EQ(t->CbTipoListagem->currentItem()->text(), "Recibo");
+  t->imprimirClick(t->Imprime);
+  EXPECT_EQ(recibo.Modo, "P");
+  EXPECT_EQ(recibo.Nome, "JOAO DA SILVA");
+  EXPECT_EQ(recibo.CpfCnpj, "123.456.789-09");
+  ASSERT_EQ(recibo.Linhas.size(), 9);
+  EXPECT_TRUE(recibo.Linhas[2].startsWith("MENSALIDADE"));
+  EXPECT_TRUE(recibo.Linhas[2].endsWith("|    100,00"));
+  // A customer missing from the register gets no receipt.
+  Rede("delete from cliente where fantasia='JOAO'");
+  t->BtReciboClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Cliente não Cadastrado, use F3 para Pesquisar Clientes"));
 }
 
 // The road a collector walks, by keys, on the screen the test runs on.
