@@ -2,6 +2,7 @@
 
 #include "finance/telas/boleto_bancario.h"
 #include "finance/telas/boleto_impressao.h"
+#include "finance/telas/cobranca.h"
 #include "finance/telas/cpr_contas.h"
 #include "finance/telas/cpr_doc.h"
 #include "finance/telas/cpr_saldo.h"
@@ -15,4 +16,5 @@ void RegistrarModuloFinance(const DefinirEntradaFinance& definir) {
   definir(QStringLiteral("TFrmCprDoc.Doc"), EntradaDoc);
   definir(QStringLiteral("TExtratoBancario.GeraExtrato"), EntradaGeraExtrato);
   definir(QStringLiteral("TFrmCprSaldo.DadosEntradaSaldo"), EntradaDadosEntradaSaldo);
+  definir(QStringLiteral("TCobranca.EditarCobranca"), EntradaEditarCobranca);
 }

@@ -137,7 +137,7 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
       if (AoMudarMestre && !lidoUmaVez) AoMudarMestre();
       Mestre->SetRecNo(atual);
       const QString chave = campoMestre.isEmpty() ? QString() : TextoCampoRelatorio(*Mestre, campoMestre);
-      m_linhas.push_back({Tipo::Secao, {(MasterLabel->text() + QLatin1Char(' ') + chave).trimmed()}});
+      m_linhas.push_back({Tipo::Secao, {TextoSecao(chave)}});
       double parcial = 0;
       if (lidoUmaVez) {
         const auto secao = porSecao.find(Mestre->FieldByName(MestreSecao).AsString());
@@ -300,4 +300,8 @@ void TRelatorioSecoes::PintarFolha(QPainter& pintor, int pagina) {
     }
   }
   pintor.restore();
+}
+
+QString TRelatorioSecoes::TextoSecao(const QString& chave) const {
+  return (MasterLabel->text() + QLatin1Char(' ') + chave).trimmed();
 }

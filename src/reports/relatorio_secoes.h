@@ -80,6 +80,11 @@ public:
   // The value of a summary expression over the master rows.
   double ValorExpressao(const QString& expressao) const;
 
+protected:
+  // The heading of the master row the data stands on, given the text of
+  // its master field: the caption and that text.
+  virtual QString TextoSecao(const QString& chave) const;
+
 private:
   enum class Tipo { Secao, Detalhe, Parcial };
   struct Linha {

@@ -352,7 +352,7 @@ const ColunaDeclarada kRecPagTp[] = {
     {"CustoPrincipal", "varchar", "30"},
     {"Historico", "blob", ""},
     {"FormaPagamento", "varchar", "30"},
-    {"Documento", "varchar", "20"},
+    {"Documento", "varchar", "30"},
     {"DataDocumento", "date", ""},
     {"Cliente", "varchar", "60"},
     {"DaTaVencimento", "date", ""},

@@ -116,7 +116,7 @@ void TImpressaoContasDados::GravarLinhas(const std::vector<TLinhaTrabalho>& linh
                         {QStringLiteral("cp"), t.CustoPrincipal.left(30)},
                         {QStringLiteral("h"), t.Historico},
                         {QStringLiteral("fp"), t.FormaPagamento.left(30)},
-                        {QStringLiteral("doc"), t.Documento.left(20)},
+                        {QStringLiteral("doc"), t.Documento.left(30)},
                         {QStringLiteral("dd"), dataImpressao(t.DataDocumento)},
                         {QStringLiteral("cli"), t.Cliente.left(60)},
                         {QStringLiteral("dv"), dataImpressao(t.DataVencimento)},
