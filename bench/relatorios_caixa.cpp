@@ -102,8 +102,12 @@ void RelatoriosDeCaixa(benchmark::State& state) {
   db.CriaEstoque();
   db.CriaTmpFimDia();
   Povoar();
-  // The preview lays the pages out, as it does before showing them.
-  TRelatorio::Visualizador() = [](TRelatorio& r) { r.Prepare(); };
+  // The preview lays the pages out, as it does before showing them (the
+  // rows alone are measured too, the preview doing nothing).
+  bool paginas = true;
+  TRelatorio::Visualizador() = [&paginas](TRelatorio& r) {
+    if (paginas) r.Prepare();
+  };
   Vizinhos().LiberacaoAutorizacao = [](const QString&, const QString&, const QString&, bool, int, double,
                                        const QString&) { return true; };
   TCaixaGeralRelatorio dialogo;
@@ -128,6 +132,9 @@ void RelatoriosDeCaixa(benchmark::State& state) {
     return m;
   };
   for (auto _ : state) {
+    paginas = false;
+    const Medida soLinhas = medir([&] { dialogo.SangriaSigaClick(); });
+    paginas = true;
     const Medida fechamento = medir([&] { dialogo.SangriaSigaClick(); });
     dialogo.CkDemonstrativoVenda->setChecked(true);
     const Medida demonstrativo = medir([&] { dialogo.SangriaSigaClick(); });
@@ -135,6 +142,8 @@ void RelatoriosDeCaixa(benchmark::State& state) {
     state.counters["ms_fechamento"] = fechamento.Nosso * 1e3;
     state.counters["x_piso_fechamento"] = fechamento.Nosso / fechamento.Piso;
     state.counters["comandos_fechamento"] = double(fechamento.Comandos);
+    state.counters["ms_fechamento_linhas"] = soLinhas.Nosso * 1e3;
+    state.counters["x_piso_fechamento_linhas"] = soLinhas.Nosso / soLinhas.Piso;
     state.counters["ms_demonstrativo"] = demonstrativo.Nosso * 1e3;
     state.counters["x_piso_demonstrativo"] = demonstrativo.Nosso / demonstrativo.Piso;
     state.counters["comandos_demonstrativo"] = double(demonstrativo.Comandos);

@@ -127,6 +127,7 @@ TCaixaGeralRelatorio::TCaixaGeralRelatorio(QWidget* parent) : QDialog(parent) {
   datas->addWidget(ImDataInicial);
   datas->addSpacing(12);
   datas->addWidget(LbFim);
+  datas->addSpacing(4);
   datas->addWidget(DataFimSangria);
   datas->addWidget(ImDataFinal);
   datas->addStretch();
@@ -265,6 +266,8 @@ void TCaixaGeralRelatorio::executar() {
     const QRect r = tela->geometry();
     move((r.width() - width()) / 2, (r.height() - height()) / 2);
   }
+  // The checked option first, with its fields shown.
+  CkCaixaTela->setFocus();
   if (MostrarModal) MostrarModal();
 }
 

@@ -86,7 +86,8 @@ void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina) const {
     const Banda& b = Bandas[size_t(i)];
     if (b.Fundo != Qt::white) pintor.fillRect(QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, b.Altura), b.Fundo);
     for (const Texto& t : b.Textos) {
-      pintor.setFont(t.Fonte);
+      // Most texts of a page share a few fonts: a font is set only when it changes.
+      if (!(pintor.font() == t.Fonte)) pintor.setFont(t.Fonte);
       pintor.drawText(t.Area.translated(0, topo), int(t.Alinhamento) | Qt::AlignVCenter, t.Valor);
     }
     for (int y : b.Regras) pintor.drawLine(kMargemRelCaixa, topo + y, kDireitaRelCaixa, topo + y);

@@ -54,10 +54,12 @@ protected:
     TRelatorio::Visualizador() = anterior;
     RelatorioMostrado() = anteriorMostrado;
     Vizinhos().LiberacaoAutorizacao = nullptr;
+    Proceda->AoRegistrarEvento = nullptr;
     DefinirRoteiroModal(nullptr);
     ImprimeAmarelo = false;
     TesteComImpressoraArquivo::TearDown();
   }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
   QByteArray Ler(const QString& arquivo) {
     QFile f(Pasta() + '/' + arquivo);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -252,6 +254,9 @@ TEST_F(RelatorioDeCaixa, FechamentoDoDialogoAteAsPaginas) {
   d->SangriaSiga->setFocus();
   Tecla(Qt::Key_Space, " ");
   ASSERT_EQ(Previas, 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from " + TFormProceda::TabelaLogDoMes(QDate::currentDate()) +
+              " where operacao like 'Relat%rio' and detalhe like '%Relatório de Caixa'"),
+            "1");
   EXPECT_TRUE(d->PnProgresso->isHidden());
   // Without "Mostre Todas as Vendas": no sale rows, the paid order counted.
   EXPECT_EQ(T("select group_concat(concat(tipo,':',coalesce(forma,''),':',coalesce(numero,''),':',round(valor,2)) "
