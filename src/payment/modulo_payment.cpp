@@ -7,6 +7,7 @@
 
 #include "payment/telas/apuracao_caixa.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "payment/telas/caixa_geral_relatorio.h"
 #include "payment/telas/caixa_geral_saida_dinheiro.h"
 #include "payment/telas/cx_fecha_caixa_supervidor.h"
 #include "payment/telas/gr_tef.h"
@@ -56,6 +57,12 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
     TApuracaoCaixa tela;
     QApplication::restoreOverrideCursor();
     tela.EditarCaixa(a.value(0, QStringLiteral("Caixa")));
+    return true;
+  });
+  // The cash reports, from the cashier utilities window and the fiscal
+  // functions' F7.
+  definir(QStringLiteral("TCaixaGeralRelatorio.executar"), [](const QStringList&) {
+    AbrirRelatorioCaixa();
     return true;
   });
   // The opening-balance check of the sale screens.

@@ -491,6 +491,8 @@ void TGenericoDb::CriaRecPag(QObject* contexto) {
   // The settlement from a bank return reads an account's numbered titles.
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("ContaNumero"),
                 QStringLiteral("ClienteConta,NumeroDocumento"));
+  // The sales statement reads the titles issued in a period.
+  p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("DataDocumento"), QStringLiteral("DataDocumento"));
   SepararTitulosSemTipo(classe);
   ExecutaSqlSemReplicacao(QStringLiteral("update recpag set valororiginal=valorprevisto,datacompetencia=datavencimento "
                                          "where valororiginal is null"),

@@ -231,6 +231,8 @@ void TGenericoDb::CriaVenda(QObject* contexto) {
   DeclararTabela(classe, t, kVenda);
   IndiceTabela(classe, t, "EmpNum", "Empresa,Numero");
   IndiceTabela(classe, t, "EmpNF", "Empresa,NF");
+  // The cash reports read a period's sales by date.
+  IndiceTabela(classe, t, "Data", "Data");
   // A document without an issue time takes the time of its cash row, whose
   // document begins with the 14-character document number.
   ExecutaSqlSemReplicacao(QStringLiteral(

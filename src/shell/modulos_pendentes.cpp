@@ -143,7 +143,7 @@ const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
-      "TCaixaGeralRelatorio", "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
+      "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante",
       "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",

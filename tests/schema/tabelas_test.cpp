@@ -46,7 +46,7 @@ const CasoTabela kTabelasDoCadastro[] = {
     {"cfbalcao", 57, "recno,cliente,vendedor,pagamento1,pagamento2", "cpf,obs,coo,cupomfechado,fechamento", "primary", 0},
     {"ajuste", 10, "recno,codigo", "empresa,valor", "codigo,primary", 0},
     {"empresaftp", 1, "descricao", "descricao", "primary", 0},
-    {"recpag", 28, "recno,empresa,maquina,tipo", "documentoauxiliar,numeroprotocolo", "clientetipo,contanumero,contapagamento,documento,primary,tipopagamento", 0},
+    {"recpag", 28, "recno,empresa,maquina,tipo", "documentoauxiliar,numeroprotocolo", "clientetipo,contanumero,contapagamento,datadocumento,documento,primary,tipopagamento", 0},
     {"hstconta", 28, "recno,empresa,tipo,custosecundario,custoprincipal,historico,formapagamento,documento,maquina,datadocumento", "documentoauxiliar,numeroprotocolo", "cliente,datapagamento,datavencimento,documento,numerodocumento,primary", 0},
     {"recpageco", 32, "recno,documento", "status,quem,quando,alteracao", "documentoauxiliar,primary", 0},
     {"conta", 36, "recno,clienteconta,nomebanco", "modalidadecobrancacedente,empresa", "primary", 1},
