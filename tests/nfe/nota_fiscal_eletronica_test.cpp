@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "nfe/telas/nota_fiscal_eletronica.h"
 #include "platform/banco.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_botoes.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "support/teste.h"
@@ -235,6 +237,23 @@ TEST_F(NotaFiscalEletronicaTeste, TeclasAbremOsDadosESaemNasDuasResolucoes) {
     EXPECT_TRUE(vigia.isNull() || !vigia->isVisible());
     delete vigia.data();
   }
+}
+
+TEST_F(NotaFiscalEletronicaTeste, BotaoSobOMouseDestacadoOsOutrosNormais) {
+  Movimento("venda", "VN000004", "A&B COMERCIO", "5102");
+  TNotaFiscalEletronica* t = Abrir("VN000004", "A&B COMERCIO", true);
+  auto mover = [](QWidget* w) {
+    QMouseEvent m(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &m);
+  };
+  mover(t->btnImprimir);
+  EXPECT_EQ(t->btnImprimir->Tag, 1);
+  mover(t->btnConsultar);
+  EXPECT_EQ(t->btnImprimir->Tag, 0);
+  EXPECT_EQ(t->btnConsultar->Tag, 1);
+  mover(t->PnEscolherNota);
+  EXPECT_EQ(t->btnConsultar->Tag, 0);
 }
 
 TEST_F(NotaFiscalEletronicaTeste, ModuloRegistraAEntradaDaTela) {

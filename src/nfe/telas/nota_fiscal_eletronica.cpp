@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -20,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "nfe/servicos/nfe_componente.h"
 #include "platform/banco.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_botoes.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -120,23 +123,29 @@ void TNotaFiscalEletronica::montarTela() {
   auto* principal = new QVBoxLayout(PnEscolherNota);
 
   auto* botoes = new QHBoxLayout;
-  auto botao = [&](QPushButton*& b, const char* nome, const char* texto, const char* dica) {
-    b = new QPushButton(QString::fromUtf8(texto), PnEscolherNota);
+  auto botao = [&](TBotaoImagem*& b, const char* nome, const char* figura, const char* texto, const char* dica,
+                   QWidget* dono, QBoxLayout* lugar) {
+    b = new TBotaoImagem(QLatin1String(figura), QString::fromUtf8(texto), QString::fromUtf8(dica), dono);
     b->setObjectName(QLatin1String(nome));
-    b->setToolTip(QString::fromUtf8(dica));
-    botoes->addWidget(b);
+    b->installEventFilter(this);
+    m_botoes << b;
+    lugar->addWidget(b);
   };
-  botao(btnCriarEnviar, "btnCriarEnviar", "Gerar", "Gera e envia a Nota Fiscal");
-  botao(btnImprimir, "btnImprimir", "Imprimir", "Preview de Impressão");
-  botao(btnConsultar, "btnConsultar", "Consultar", "Consultar a nota fiscal");
-  botao(btnStatusServ, "btnStatusServ", "Status", "Status do serviço");
-  botao(btnCancNF, "btnCancNF", "Cancelar", "Cancelar a nota fiscal");
-  botao(btnInutilizar, "btnInutilizar", "Inutilizar", "Inutilizar numeração");
-  botao(DanfExportar, "DanfExportar", "Gerar XML", "Gerar XML de todas as notas fiscais selecionadas");
-  botao(ImEmail, "ImEmail", "E-mail", "Enviar email com xml");
-  botao(ImExcluir, "ImExcluir", "Excluir", "Excluir danfe");
-  botao(BtnConfigurar, "BtnConfigurar", "Configurar", "Configurações e dados da nota");
-  botao(SelecionarSaida, "SelecionarSaida", "Sair", "Sair");
+  botao(btnCriarEnviar, "btnCriarEnviar", "Im32Gerar", "Gerar", "Gera e envia a Nota Fiscal", PnEscolherNota, botoes);
+  botao(btnImprimir, "btnImprimir", "Im32Imprimir", "Imprimir", "Preview de Impressão", PnEscolherNota, botoes);
+  botao(btnConsultar, "btnConsultar", "Im32Consulta", "Consultar", "Consultar a nota fiscal", PnEscolherNota, botoes);
+  botao(btnStatusServ, "btnStatusServ", "Im32Status", "Status", "Status do serviço", PnEscolherNota, botoes);
+  botao(btnCancNF, "btnCancNF", "Im32CancelarNF", "Cancelar", "Cancelar a nota fiscal", PnEscolherNota, botoes);
+  botao(btnInutilizar, "btnInutilizar", "Im32Inutilizar", "Inutilizar", "Inutilizar numeração", PnEscolherNota,
+        botoes);
+  botao(DanfExportar, "DanfExportar", "Im32GerarXml", "Gerar XML",
+        "Gerar XML de todas as notas fiscais selecionadas", PnEscolherNota, botoes);
+  botao(ImEmail, "ImEmail", "ImNfeEmail", "E-mail", "Enviar email com xml", PnEscolherNota, botoes);
+  botao(ImExcluir, "ImExcluir", "Im32Excluir", "Excluir", "Excluir danfe", PnEscolherNota, botoes);
+  botao(BtnConfigurar, "BtnConfigurar", "Im32Config", "Configurar", "Configurações e dados da nota", PnEscolherNota,
+        botoes);
+  botoes->addStretch();
+  botao(SelecionarSaida, "SelecionarSaida", "Im32sair", "Sair", "Sair", PnEscolherNota, botoes);
   principal->addLayout(botoes);
 
   DbgNFE = new QTableWidget(PnEscolherNota);
@@ -183,9 +192,15 @@ void TNotaFiscalEletronica::montarTela() {
   Page = new QTabWidget(PnGeral);
   Page->setObjectName(QStringLiteral("Page"));
   geral->addWidget(Page);
-  BtnSaida = new QPushButton(QStringLiteral("Sair"), PnGeral);
-  BtnSaida->setObjectName(QStringLiteral("BtnSaida"));
-  geral->addWidget(BtnSaida, 0, Qt::AlignRight);
+  auto* rodape = new QHBoxLayout;
+  rodape->addStretch();
+  geral->addLayout(rodape);
+  botao(BtnSaida, "BtnSaida", "Im32sair", "Sair", "Sair", PnGeral, rodape);
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(PnEscolherNota),
+                     static_cast<QWidget*>(PnGeral)}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
 
   MemoResp = new QPlainTextEdit(Page);
   MemoResp->setObjectName(QStringLiteral("MemoResp"));
@@ -325,10 +340,10 @@ void TNotaFiscalEletronica::montarTela() {
   MemoNfe->setObjectName(QStringLiteral("MemoNfe"));
   Page->addTab(MemoNfe, QStringLiteral("Mensagens"));
 
-  connect(btnCriarEnviar, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnCriarEnviarClick);
-  connect(SelecionarSaida, &QPushButton::clicked, this, &TNotaFiscalEletronica::SelecionarSaidaClick);
-  connect(BtnConfigurar, &QPushButton::clicked, this, &TNotaFiscalEletronica::BtnConfigurarClick);
-  connect(BtnSaida, &QPushButton::clicked, this, &TNotaFiscalEletronica::BtnSaidaClick);
+  connect(btnCriarEnviar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnCriarEnviarClick);
+  connect(SelecionarSaida, &QToolButton::clicked, this, &TNotaFiscalEletronica::SelecionarSaidaClick);
+  connect(BtnConfigurar, &QToolButton::clicked, this, &TNotaFiscalEletronica::BtnConfigurarClick);
+  connect(BtnSaida, &QToolButton::clicked, this, &TNotaFiscalEletronica::BtnSaidaClick);
   connect(Caminhao, &QPushButton::clicked, this, &TNotaFiscalEletronica::CaminhaoClick);
   connect(BtLimparDados, &QPushButton::clicked, this, &TNotaFiscalEletronica::BtLimparDadosClick);
   connect(RdEmitente, &QRadioButton::clicked, this, &TNotaFiscalEletronica::RdEmitenteClick);
@@ -542,6 +557,25 @@ void TNotaFiscalEletronica::BtnConfigurarClick() {
 void TNotaFiscalEletronica::BtnSaidaClick() {
   PnGeral->hide();
   DbgNFE->setFocus();
+}
+
+void TNotaFiscalEletronica::BotaoMove(QWidget* sobMouse) { MoverSobreBotoes(m_botoes, sobMouse); }
+
+bool TNotaFiscalEletronica::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (w && evento->type() == QEvent::Enter) {
+    BotaoMove(w);
+  } else if (w && evento->type() == QEvent::MouseMove) {
+    // A move a button ignored reaches its panel too: the control under the
+    // mouse is then still that button.
+    QWidget* alvo = w->childAt(static_cast<QMouseEvent*>(evento)->position().toPoint());
+    auto botao = [this](const QWidget* c) {
+      return std::any_of(m_botoes.begin(), m_botoes.end(), [c](const TBotaoImagem* b) { return b == c; });
+    };
+    while (alvo && alvo != w && !botao(alvo)) alvo = alvo->parentWidget();
+    BotaoMove(alvo ? alvo : w);
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 void TNotaFiscalEletronica::showEvent(QShowEvent* evento) {

@@ -20,6 +20,7 @@ class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
 class QWidget;
+class TBotaoImagem;
 class TConsulta;
 class TVnlNFe;
 class TVnlNFeDANFeRL;
@@ -64,10 +65,14 @@ public:
 
   // The list and the main panel's buttons.
   QTableWidget* DbgNFE = nullptr;
-  QPushButton *btnCriarEnviar = nullptr, *btnImprimir = nullptr, *btnConsultar = nullptr,
-              *btnStatusServ = nullptr, *BtnConfigurar = nullptr, *DanfExportar = nullptr, *ImExcluir = nullptr,
-              *ImEmail = nullptr, *btnCancNF = nullptr, *btnInutilizar = nullptr, *SelecionarSaida = nullptr,
-              *BtnSaida = nullptr, *Caminhao = nullptr, *BtLimparDados = nullptr;
+  TBotaoImagem *btnCriarEnviar = nullptr, *btnImprimir = nullptr, *btnConsultar = nullptr,
+               *btnStatusServ = nullptr, *BtnConfigurar = nullptr, *DanfExportar = nullptr, *ImExcluir = nullptr,
+               *ImEmail = nullptr, *btnCancNF = nullptr, *btnInutilizar = nullptr, *SelecionarSaida = nullptr,
+               *BtnSaida = nullptr;
+  QPushButton *Caminhao = nullptr, *BtLimparDados = nullptr;
+  // Button highlighting: the button under the mouse shows its highlighted
+  // picture, every other its normal one.
+  void BotaoMove(QWidget* sobMouse);
   QProgressBar* XmlProgresso = nullptr;
   QLabel* Status = nullptr;
   QLineEdit* NotaFiscalStatus = nullptr;
@@ -112,8 +117,10 @@ public:
 protected:
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  QList<TBotaoImagem*> m_botoes;
   void montarTela();
   void lerDadosNF();
   void gravarDadosNF(const QString& coluna, const QString& valor);
