@@ -256,6 +256,20 @@ TEST_F(NotaFiscalEletronicaTeste, BotaoSobOMouseDestacadoOsOutrosNormais) {
   EXPECT_EQ(t->btnConsultar->Tag, 0);
 }
 
+TEST_F(NotaFiscalEletronicaTeste, LinhaDeComandoVendaCarregaOMovimentoAoMostrar) {
+  Movimento("venda", "VN000005", "A&B COMERCIO", "5102");
+  for (const char* acao : {"VENDA", "OUTRA"}) {
+    SCOPED_TRACE(acao);
+    auto* t = new TNotaFiscalEletronica;
+    t->Argumentos = QStringList{"", "E1", "VN000005", "", "A&B COMERCIO", "0", "0", "0", "0", "0", "0",
+                                "ESTOQUE", "", "", QLatin1String(acao)};
+    t->show();
+    QApplication::processEvents();
+    EXPECT_EQ(t->EdtNumeroDocumento->text(), QLatin1String(acao) == QLatin1String("VENDA") ? "VN000005" : "");
+    delete t;
+  }
+}
+
 TEST_F(NotaFiscalEletronicaTeste, ModuloRegistraAEntradaDaTela) {
   QStringList entradas;
   RegistrarModuloNfe([&entradas](const QString& e, std::function<bool(const QStringList&)>) { entradas << e; });

@@ -37,6 +37,7 @@
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
+#include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
 namespace {
@@ -121,6 +122,18 @@ void TNotaFiscalEletronica::montarTela() {
   PnEscolherNota->setObjectName(QStringLiteral("PnEscolherNota"));
   raiz->addWidget(PnEscolherNota);
   auto* principal = new QVBoxLayout(PnEscolherNota);
+  // The panel's title on the session's gradient (none: a plain title).
+  ImEscolherNota = new QLabel(QStringLiteral("Nota Fiscal Eletrônica"), PnEscolherNota);
+  ImEscolherNota->setObjectName(QStringLiteral("ImEscolherNota"));
+  ImEscolherNota->setFixedHeight(26);
+  ImEscolherNota->setIndent(8);
+  if (Variaveis && !Variaveis->DegradeePadrao.isNull()) {
+    QPalette fundo = ImEscolherNota->palette();
+    fundo.setBrush(QPalette::Window, QBrush(Variaveis->DegradeePadrao.scaled(1400, 26)));
+    ImEscolherNota->setPalette(fundo);
+    ImEscolherNota->setAutoFillBackground(true);
+  }
+  principal->addWidget(ImEscolherNota);
 
   auto* botoes = new QHBoxLayout;
   auto botao = [&](TBotaoImagem*& b, const char* nome, const char* figura, const char* texto, const char* dica,

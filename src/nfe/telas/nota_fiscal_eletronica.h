@@ -57,6 +57,7 @@ public:
 
   // Panels.
   QFrame* PnEscolherNota = nullptr;
+  QLabel* ImEscolherNota = nullptr;
   QFrame* PnGeral = nullptr;
   QTabWidget* Page = nullptr;
   QTabWidget* PgDados1 = nullptr;
