@@ -2,6 +2,7 @@
 
 #include "nfe/servicos/nfe_configuracoes.h"
 #include "nfe/servicos/nfe_repasse.h"
+#include "nfe/telas/nota_fiscal_eletronica.h"
 #include "nfe/telas/seletor_certificado.h"
 #include "shared/variaveis.h"
 
@@ -22,8 +23,7 @@ void copiarRepasseNFe(TRepasseNFe::TValor valor) {
 }  // namespace
 
 void RegistrarModuloNfe(const DefinirEntradaNfe& definir) {
-  // The issuing screen registers its entries here when it is built.
-  (void)definir;
+  definir(QStringLiteral("TNotaFiscalEletronica.MostrarNotaFiscal"), MostrarNotaFiscalEletronica);
   DefinirSeletorCertificado(EscolherCertificado);
   RepasseNFe().AoMudar = copiarRepasseNFe;
 }

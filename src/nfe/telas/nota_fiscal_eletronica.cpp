@@ -1,0 +1,729 @@
+#include "nfe/telas/nota_fiscal_eletronica.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTime>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "nfe/danfe/danfe_rave.h"
+#include "nfe/danfe/danfe_rl.h"
+#include "nfe/dados/nfe_emissao_dados.h"
+#include "nfe/regras/nfe_emissao_regras.h"
+#include "nfe/servicos/nfe_componente.h"
+#include "platform/banco.h"
+#include "schema/generico_db.h"
+#include "shared/janelas_botoes.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+
+namespace {
+
+// The carrier edits and the `dadosnf` columns they stand for.
+struct CampoTransporteNfe {
+  QLineEdit* TNotaFiscalEletronica::*Edit;
+  const char* Coluna;
+  const char* Rotulo;
+};
+const CampoTransporteNfe kCamposTransporteNfe[] = {
+    {&TNotaFiscalEletronica::EdtPlaca, "Placa", "Placa"},
+    {&TNotaFiscalEletronica::EdtUF1, "UF1", "UF Placa"},
+    {&TNotaFiscalEletronica::EdtTransCGC, "TransCGC", "CNPJ/CPF"},
+    {&TNotaFiscalEletronica::EdtTransEnd, "TransEnd", "Endereço"},
+    {&TNotaFiscalEletronica::EdtTransMun, "TransMun", "Município"},
+    {&TNotaFiscalEletronica::EdtTransInsc, "TransInsc", "Inscrição"},
+    {&TNotaFiscalEletronica::EdtUF2, "UF2", "UF"},
+    {&TNotaFiscalEletronica::DbQuantidade, "TransQtde", "Quantidade"},
+    {&TNotaFiscalEletronica::EdtTransEspecie, "TransEspecie", "Espécie"},
+    {&TNotaFiscalEletronica::EdtTransMarca, "TransMarca", "Marca"},
+    {&TNotaFiscalEletronica::EdtTransNumero, "TransNumero", "Numeração"},
+    {&TNotaFiscalEletronica::EdtTransPesoBruto, "TransPesoBruto", "Peso bruto"},
+    {&TNotaFiscalEletronica::EdtTransPesoLiquido, "TransPesoLiquido", "Peso líquido"},
+};
+
+// The list's columns: `danfe` column, caption, width in characters.
+struct ColunaListaNfe {
+  const char* Campo;
+  const char* Titulo;
+  int Largura;
+};
+const ColunaListaNfe kColunasListaNfe[] = {
+    {"empresa", "Empresa", 10},  {"numero", "Número", 15},   {"notafiscal", "Nota Fiscal", 15},
+    {"cliente", "cliente", 20},  {"autorizacao", "Status", 15}, {"ambiente", "Ambiente", 10},
+    {"danfe", "Danfe", 60},
+};
+
+// An edit of the data pages: the control, its name and its caption.
+struct CampoTelaNfe {
+  QLineEdit** Edit;
+  const char* Nome;
+  const char* Rotulo;
+};
+
+QString msgNfe(const QString& texto) { return AtalhosHub::apelido() + texto; }
+
+QLineEdit* novoEditNfe(QWidget* dono, const QString& nome) {
+  auto* e = new QLineEdit(dono);
+  e->setObjectName(nome);
+  return e;
+}
+
+QString valorTextoNfe(double valor) { return RotinasNumero::TextoAgrupado(valor, 2, 18); }
+
+}  // namespace
+
+TNotaFiscalEletronica::TNotaFiscalEletronica(QWidget* parent)
+    : QDialog(parent),
+      VnlNFeDANFeRL1(std::make_unique<TVnlNFeDANFeRL>()),
+      VnlNFeDANFERave1(std::make_unique<TVnlNFeDANFERave>()),
+      VnlNFe1(std::make_unique<TVnlNFe>()) {
+  VnlNFe1->SetDANFE(VnlNFeDANFeRL1.get());
+  setObjectName(QStringLiteral("NotaFiscalEletronica"));
+  setWindowTitle(QStringLiteral("Nota Fiscal Eletrônica"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  montarTela();
+  // The program's command-line arguments 1 to 15.
+  const QStringList args = QCoreApplication::arguments();
+  for (int i = 1; i <= 15; ++i) Argumentos << args.value(i);
+}
+
+TNotaFiscalEletronica::~TNotaFiscalEletronica() {
+  // The printer and the component point at each other: unlink before either goes.
+  VnlNFe1->SetDANFE(nullptr);
+}
+
+void TNotaFiscalEletronica::montarTela() {
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  PnEscolherNota = new QFrame(this);
+  PnEscolherNota->setObjectName(QStringLiteral("PnEscolherNota"));
+  raiz->addWidget(PnEscolherNota);
+  auto* principal = new QVBoxLayout(PnEscolherNota);
+  // The panel's title on the session's gradient (none: a plain title).
+  ImEscolherNota = new QLabel(QStringLiteral("Nota Fiscal Eletrônica"), PnEscolherNota);
+  ImEscolherNota->setObjectName(QStringLiteral("ImEscolherNota"));
+  ImEscolherNota->setFixedHeight(26);
+  ImEscolherNota->setIndent(8);
+  if (Variaveis && !Variaveis->DegradeePadrao.isNull()) {
+    QPalette fundo = ImEscolherNota->palette();
+    fundo.setBrush(QPalette::Window, QBrush(Variaveis->DegradeePadrao.scaled(1400, 26)));
+    ImEscolherNota->setPalette(fundo);
+    ImEscolherNota->setAutoFillBackground(true);
+  }
+  principal->addWidget(ImEscolherNota);
+
+  auto* botoes = new QHBoxLayout;
+  auto botao = [&](TBotaoImagem*& b, const char* nome, const char* figura, const char* texto, const char* dica,
+                   QWidget* dono, QBoxLayout* lugar) {
+    b = new TBotaoImagem(QLatin1String(figura), QString::fromUtf8(texto), QString::fromUtf8(dica), dono);
+    b->setObjectName(QLatin1String(nome));
+    b->installEventFilter(this);
+    m_botoes << b;
+    lugar->addWidget(b);
+  };
+  botao(btnCriarEnviar, "btnCriarEnviar", "Im32Gerar", "Gerar", "Gera e envia a Nota Fiscal", PnEscolherNota, botoes);
+  botao(btnImprimir, "btnImprimir", "Im32Imprimir", "Imprimir", "Preview de Impressão", PnEscolherNota, botoes);
+  botao(btnConsultar, "btnConsultar", "Im32Consulta", "Consultar", "Consultar a nota fiscal", PnEscolherNota, botoes);
+  botao(btnStatusServ, "btnStatusServ", "Im32Status", "Status", "Status do serviço", PnEscolherNota, botoes);
+  botao(btnCancNF, "btnCancNF", "Im32CancelarNF", "Cancelar", "Cancelar a nota fiscal", PnEscolherNota, botoes);
+  botao(btnInutilizar, "btnInutilizar", "Im32Inutilizar", "Inutilizar", "Inutilizar numeração", PnEscolherNota,
+        botoes);
+  botao(DanfExportar, "DanfExportar", "Im32GerarXml", "Gerar XML",
+        "Gerar XML de todas as notas fiscais selecionadas", PnEscolherNota, botoes);
+  botao(ImEmail, "ImEmail", "ImNfeEmail", "E-mail", "Enviar email com xml", PnEscolherNota, botoes);
+  botao(ImExcluir, "ImExcluir", "Im32Excluir", "Excluir", "Excluir danfe", PnEscolherNota, botoes);
+  botao(BtnConfigurar, "BtnConfigurar", "Im32Config", "Configurar", "Configurações e dados da nota", PnEscolherNota,
+        botoes);
+  botoes->addStretch();
+  botao(SelecionarSaida, "SelecionarSaida", "Im32sair", "Sair", "Sair", PnEscolherNota, botoes);
+  principal->addLayout(botoes);
+
+  DbgNFE = new QTableWidget(PnEscolherNota);
+  DbgNFE->setObjectName(QStringLiteral("DbgNFE"));
+  DbgNFE->setColumnCount(int(std::size(kColunasListaNfe)));
+  QStringList titulos;
+  for (const auto& c : kColunasListaNfe) titulos << QString::fromUtf8(c.Titulo);
+  DbgNFE->setHorizontalHeaderLabels(titulos);
+  const int largura = DbgNFE->fontMetrics().averageCharWidth();
+  for (int i = 0; i < int(std::size(kColunasListaNfe)); ++i)
+    DbgNFE->setColumnWidth(i, kColunasListaNfe[i].Largura * largura + 8);
+  DbgNFE->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgNFE->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DbgNFE->setSelectionMode(QAbstractItemView::SingleSelection);
+  principal->addWidget(DbgNFE, 1);
+
+  auto* legenda = new QHBoxLayout;
+  for (const char* t : {"Emitida", "Contingência", "Pendente de Autorização", "Cancelada", "Denegada"})
+    legenda->addWidget(new QLabel(QString::fromUtf8(t), PnEscolherNota));
+  legenda->addStretch();
+  legenda->addWidget(new QLabel(QStringLiteral("Status da NF"), PnEscolherNota));
+  NotaFiscalStatus = novoEditNfe(PnEscolherNota, QStringLiteral("NotaFiscalStatus"));
+  NotaFiscalStatus->setText(QStringLiteral("Autorizado"));
+  NotaFiscalStatus->setMaximumWidth(160);
+  connect(NotaFiscalStatus, &QLineEdit::editingFinished, this, &TNotaFiscalEletronica::AbrirListaDanfe);
+  legenda->addWidget(NotaFiscalStatus);
+  principal->addLayout(legenda);
+  XmlProgresso = new QProgressBar(PnEscolherNota);
+  XmlProgresso->setObjectName(QStringLiteral("XmlProgresso"));
+  XmlProgresso->hide();
+  principal->addWidget(XmlProgresso);
+  Status = new QLabel(QStringLiteral("Status"), PnEscolherNota);
+  Status->setObjectName(QStringLiteral("Status"));
+  Status->setFrameShape(QFrame::StyledPanel);
+  principal->addWidget(Status);
+
+  // The data panel, over the list while open.
+  PnGeral = new QFrame(this);
+  PnGeral->setObjectName(QStringLiteral("PnGeral"));
+  PnGeral->setFrameShape(QFrame::Box);
+  PnGeral->setAutoFillBackground(true);
+  PnGeral->hide();
+  auto* geral = new QVBoxLayout(PnGeral);
+  Page = new QTabWidget(PnGeral);
+  Page->setObjectName(QStringLiteral("Page"));
+  geral->addWidget(Page);
+  auto* rodape = new QHBoxLayout;
+  rodape->addStretch();
+  geral->addLayout(rodape);
+  botao(BtnSaida, "BtnSaida", "Im32sair", "Sair", "Sair", PnGeral, rodape);
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(PnEscolherNota),
+                     static_cast<QWidget*>(PnGeral)}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+
+  MemoResp = new QPlainTextEdit(Page);
+  MemoResp->setObjectName(QStringLiteral("MemoResp"));
+  Page->addTab(MemoResp, QStringLiteral("Respostas"));
+  WBResposta = new QTextBrowser(Page);
+  WBResposta->setObjectName(QStringLiteral("WBResposta"));
+  Page->addTab(WBResposta, QStringLiteral("XML Resposta"));
+  Page->addTab(new QWidget(Page), QStringLiteral("Configuração"));
+
+  PgDados1 = new QTabWidget(Page);
+  PgDados1->setObjectName(QStringLiteral("PgDados1"));
+  Page->addTab(PgDados1, QStringLiteral("Dados"));
+
+  auto pagina = [&](const QString& titulo, const std::vector<CampoTelaNfe>& campos) {
+    auto* w = new QWidget(PgDados1);
+    auto* f = new QFormLayout(w);
+    for (const auto& [edit, nome, rotulo] : campos) {
+      *edit = novoEditNfe(w, QLatin1String(nome));
+      f->addRow(QString::fromUtf8(rotulo), *edit);
+    }
+    PgDados1->addTab(w, titulo);
+    return f;
+  };
+  auto* emitente = pagina(QStringLiteral("Emitente"),
+                          {{&edtEmitCNPJ, "edtEmitCNPJ", "CNPJ"},
+                           {&edtEmitIE, "edtEmitIE", "Inscrição Estadual"},
+                           {&edtEmitRazao, "edtEmitRazao", "Razão Social"},
+                           {&edtEmitFantasia, "edtEmitFantasia", "Fantasia"},
+                           {&edtEmitLogradouro, "edtEmitLogradouro", "Logradouro"},
+                           {&edtEmitNumero, "edtEmitNumero", "Número"},
+                           {&edtEmitComp, "edtEmitComp", "Complemento"},
+                           {&edtEmitBairro, "edtEmitBairro", "Bairro"},
+                           {&edtEmitCidade, "edtEmitCidade", "Cidade"},
+                           {&edtEmitUF, "edtEmitUF", "UF"},
+                           {&edtEmitCodCidade, "edtEmitCodCidade", "Código da cidade"},
+                           {&edtEmitCEP, "edtEmitCEP", "CEP"},
+                           {&edtEmitFone, "edtEmitFone", "Telefone"}});
+  (void)emitente;
+  pagina(QStringLiteral("Destinatário"), {{&EdtClienteBase, "EdtClienteBase", "Cliente"},
+                                          {&EdtClienteRazaoSocial, "EdtClienteRazaoSocial", "Razão Social"},
+                                          {&EdtClienteFantasia, "EdtClienteFantasia", "Fantasia"},
+                                          {&EdtClienteCnpj, "EdtClienteCnpj", "CNPJ"},
+                                          {&EdtClienteCpf, "EdtClienteCpf", "CPF"},
+                                          {&EdtClienteInscricao, "EdtClienteInscricao", "Inscrição Estadual"},
+                                          {&EdtClienteEndereco, "EdtClienteEndereco", "Endereço"},
+                                          {&EdtClienteNumero, "EdtClienteNumero", "Número"},
+                                          {&EdtClienteBairro, "EdtClienteBairro", "Bairro"},
+                                          {&EdtClienteCidade, "EdtClienteCidade", "Cidade"},
+                                          {&EdtClienteUf, "EdtClienteUf", "UF"},
+                                          {&EdtClienteCodigoCidade, "EdtClienteCodigoCidade", "Código da cidade"},
+                                          {&EdtClienteCep, "EdtClienteCep", "CEP"},
+                                          {&EdtClientePais, "EdtClientePais", "País"},
+                                          {&EdtClienteTelefone, "EdtClienteTelefone", "Telefone"},
+                                          {&EdtClienteEmail, "EdtClienteEmail", "E-mail"}});
+  auto* obs = new QWidget(PgDados1);
+  auto* obsGrade = new QGridLayout(obs);
+  const std::vector<CampoTelaNfe> movimento = {
+      {&EdtArquivo, "EdtArquivo", "Tabela"},          {&EdtNumeroDocumento, "EdtNumeroDocumento", "Documento"},
+      {&EdtEmpresa, "EdtEmpresa", "Empresa"},          {&EdtRecno, "EdtRecno", "Registro"},
+      {&EdtMaquina, "EdtMaquina", "Máquina"},          {&EdtNumeroNF, "EdtNumeroNF", "Nota Fiscal"},
+      {&EdtCfop, "EdtCfop", "CFOP"},                {&EdtDataEmissao, "EdtDataEmissao", "Emissão"},
+      {&EdtDataSaida, "EdtDataSaida", "Saída"},      {&EdtHoraSaida, "EdtHoraSaida", "Hora saída"},
+      {&EdtAcrescimoTotal, "EdtAcrescimoTotal", "Acréscimo"}, {&EdtImportacao, "EdtImportacao", "Importação"},
+      {&EdtValorImportacao, "EdtValorImportacao", "Valor importação"}, {&EdtOrdem, "EdtOrdem", "Ordem dos itens"},
+      {&EdtFreteValor, "EdtFreteValor", "Frete"}};
+  int linha = 0;
+  for (const auto& [edit, nome, rotulo] : movimento) {
+    *edit = novoEditNfe(obs, QLatin1String(nome));
+    obsGrade->addWidget(new QLabel(QString::fromUtf8(rotulo), obs), linha / 3, (linha % 3) * 2);
+    obsGrade->addWidget(*edit, linha / 3, (linha % 3) * 2 + 1);
+    ++linha;
+  }
+  LbExportarUF = new QLabel(QStringLiteral("UF Embarq"), obs);
+  ExportarEdtUF = novoEditNfe(obs, QStringLiteral("ExportarEdtUF"));
+  LbExportarLocal = new QLabel(QStringLiteral("Local de Embarque"), obs);
+  ExportarEdtLocalEmbarq = novoEditNfe(obs, QStringLiteral("ExportarEdtLocalEmbarq"));
+  const int fim = (linha + 2) / 3;
+  obsGrade->addWidget(LbExportarUF, fim, 0);
+  obsGrade->addWidget(ExportarEdtUF, fim, 1);
+  obsGrade->addWidget(LbExportarLocal, fim, 2);
+  obsGrade->addWidget(ExportarEdtLocalEmbarq, fim, 3, 1, 3);
+  for (QWidget* w : {static_cast<QWidget*>(LbExportarUF), static_cast<QWidget*>(ExportarEdtUF),
+                     static_cast<QWidget*>(LbExportarLocal), static_cast<QWidget*>(ExportarEdtLocalEmbarq)})
+    w->hide();
+  MemoObservacao = new QPlainTextEdit(obs);
+  MemoObservacao->setObjectName(QStringLiteral("MemoObservacao"));
+  obsGrade->addWidget(MemoObservacao, fim + 1, 0, 1, 6);
+  PgDados1->addTab(obs, QStringLiteral("Observações"));
+  TabCalculoImposto = new QWidget(PgDados1);
+  PgDados1->addTab(TabCalculoImposto, QStringLiteral("Cálculo do Imposto"));
+  TabImportacao = new QWidget(PgDados1);
+  auto* imp = new QVBoxLayout(TabImportacao);
+  DbGridImport = new QTableWidget(TabImportacao);
+  DbGridImport->setObjectName(QStringLiteral("DbGridImport"));
+  DbGridImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  imp->addWidget(DbGridImport);
+  PgDados1->addTab(TabImportacao, QStringLiteral("Importação"));
+  PgDados1->addTab(new QWidget(PgDados1), QStringLiteral("Documentos de Referência"));
+  PgDados1->addTab(new QWidget(PgDados1), QStringLiteral("Carta de correção"));
+  PgDados1->setTabVisible(PgDados1->indexOf(TabImportacao), false);
+  PgDados1->setTabVisible(PgDados1->indexOf(TabCalculoImposto), false);
+
+  // The carrier page.
+  auto* transporte = new QWidget(Page);
+  auto* tg = new QGridLayout(transporte);
+  DbgTransportadora = new QComboBox(transporte);
+  DbgTransportadora->setObjectName(QStringLiteral("DbgTransportadora"));
+  DbgTransportadora->setEditable(false);
+  tg->addWidget(new QLabel(QStringLiteral("Transportadora"), transporte), 0, 0);
+  tg->addWidget(DbgTransportadora, 0, 1, 1, 3);
+  Caminhao = new QPushButton(QStringLiteral("Transportadora"), transporte);
+  Caminhao->setObjectName(QStringLiteral("Caminhao"));
+  tg->addWidget(Caminhao, 0, 4);
+  BtLimparDados = new QPushButton(QStringLiteral("Limpar"), transporte);
+  BtLimparDados->setObjectName(QStringLiteral("BtLimparDados"));
+  tg->addWidget(BtLimparDados, 0, 5);
+  RdEmitente = new QRadioButton(QStringLiteral("0) Emitente"), transporte);
+  RdEmitente->setObjectName(QStringLiteral("RdEmitente"));
+  RdDestinatario = new QRadioButton(QStringLiteral("1) Destinatário"), transporte);
+  RdDestinatario->setObjectName(QStringLiteral("RdDestinatario"));
+  tg->addWidget(new QLabel(QStringLiteral("Frete por conta"), transporte), 1, 0);
+  tg->addWidget(RdEmitente, 1, 1);
+  tg->addWidget(RdDestinatario, 1, 2);
+  int i = 0;
+  for (const auto& c : kCamposTransporteNfe) {
+    QLineEdit*& e = this->*c.Edit;
+    e = novoEditNfe(transporte, QLatin1String(c.Coluna));
+    tg->addWidget(new QLabel(QString::fromUtf8(c.Rotulo), transporte), 2 + i / 3, (i % 3) * 2);
+    tg->addWidget(e, 2 + i / 3, (i % 3) * 2 + 1);
+    const QString coluna = QLatin1String(c.Coluna);
+    connect(e, &QLineEdit::editingFinished, this, [this, e, coluna] { gravarDadosNF(coluna, e->text()); });
+    ++i;
+  }
+  tg->setRowStretch(2 + (i + 2) / 3, 1);
+  Page->addTab(transporte, QStringLiteral("Transportadora"));
+  MemoNfe = new QPlainTextEdit(Page);
+  MemoNfe->setObjectName(QStringLiteral("MemoNfe"));
+  Page->addTab(MemoNfe, QStringLiteral("Mensagens"));
+
+  connect(btnCriarEnviar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnCriarEnviarClick);
+  connect(SelecionarSaida, &QToolButton::clicked, this, &TNotaFiscalEletronica::SelecionarSaidaClick);
+  connect(BtnConfigurar, &QToolButton::clicked, this, &TNotaFiscalEletronica::BtnConfigurarClick);
+  connect(BtnSaida, &QToolButton::clicked, this, &TNotaFiscalEletronica::BtnSaidaClick);
+  connect(Caminhao, &QPushButton::clicked, this, &TNotaFiscalEletronica::CaminhaoClick);
+  connect(BtLimparDados, &QPushButton::clicked, this, &TNotaFiscalEletronica::BtLimparDadosClick);
+  connect(RdEmitente, &QRadioButton::clicked, this, &TNotaFiscalEletronica::RdEmitenteClick);
+  connect(RdDestinatario, &QRadioButton::clicked, this, &TNotaFiscalEletronica::RdDestinatarioClick);
+  connect(DbgTransportadora, &QComboBox::activated, this, &TNotaFiscalEletronica::DbgTransportadoraCloseUp);
+  connect(EdtFreteValor, &QLineEdit::editingFinished, this, [this] { EdtFreteValorExit(EdtFreteValor); });
+  resize(1000, 640);
+}
+
+bool TNotaFiscalEletronica::MostrarNotaFiscal(const QString&, const QString& empresa, const QString& numeroDocumento,
+                                              const QString&, const QString& cliente, double, double, double, double,
+                                              double, double, const QString&, const QString& ordemItens) {
+  TFormProceda& hub = AtalhosHub::hub();
+  const QString tabela = NfeEmissao::TabelaDoDocumento(numeroDocumento);
+  const QString itens = tabela + QStringLiteral("det");
+  EdtArquivo->setText(tabela);
+  EmpresaCarregada = empresa;
+  DocumentoCarregado = numeroDocumento;
+
+  // Volumes and weights into the invoice work row; an item list that cannot
+  // be read leaves them at 0.
+  TVolumesNfe volumes;
+  try {
+    volumes = NfeEmissaoDados::SomarVolumes(hub.VarnelRede, itens, empresa, numeroDocumento);
+  } catch (const ErroBanco&) {
+    volumes = TVolumesNfe{};
+  }
+  TCabecalhoNfe cab;
+  try {
+    NfeEmissaoDados::GravarVolumes(hub.VarnelLocal, volumes);
+    EdtOrdem->setText(ordemItens);
+    cab = NfeEmissaoDados::LerCabecalho(hub.VarnelRede, tabela, empresa, numeroDocumento);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    close();
+    return false;
+  }
+  EdtNumeroDocumento->setText(cab.Numero);
+  EdtEmpresa->setText(cab.Empresa);
+  EdtRecno->setText(cab.Recno);
+  EdtMaquina->setText(cab.Maquina);
+  EdtNumeroNF->setText(cab.Nf);
+  EdtCfop->setText(cab.Natureza);
+  const QString data = cab.Emissao.isEmpty() ? hub.DataDisplay.Text : cab.DataEmissao();
+  EdtDataEmissao->setText(data);
+  EdtDataSaida->setText(data);
+  MemoObservacao->setPlainText(cab.Observacao);
+  EdtAcrescimoTotal->setText(valorTextoNfe(cab.AcrescimoTotal));
+  EdtImportacao->setText(valorTextoNfe(cab.Importacao));
+  EdtValorImportacao->setText(EdtImportacao->text());
+
+  try {
+    // The import items of a supplier's document.
+    const bool importacao = NfeEmissao::DocumentoDeImportacao(EdtNumeroDocumento->text());
+    PgDados1->setTabVisible(PgDados1->indexOf(TabImportacao), importacao);
+    DbGridImport->clear();
+    DbGridImport->setRowCount(0);
+    if (importacao) {
+      const QString ordem = EdtOrdem->text().trimmed().isEmpty() ? QStringLiteral("codigo") : EdtOrdem->text();
+      TConsulta q(&hub.VarnelRede);
+      // The order column comes from the caller's code, never from typing; a
+      // name with anything but letters, digits and "_" falls back to `codigo`.
+      static const QRegularExpression nomeColuna(QStringLiteral("^[A-Za-z0-9_]+$"));
+      q.SetSQL(QStringLiteral("select codigofornecedor,descricao,vldesconto from %1 where numero=:n and empresa=:e "
+                              "and tipo<>'R' order by %2")
+                   .arg(itens, nomeColuna.match(ordem).hasMatch() ? ordem : QStringLiteral("codigo")));
+      q.ParamByName(QStringLiteral("n")) = numeroDocumento;
+      q.ParamByName(QStringLiteral("e")) = empresa;
+      q.Open();
+      DbGridImport->setColumnCount(3);
+      DbGridImport->setHorizontalHeaderLabels(
+          {QStringLiteral("Cod.Fab."), QStringLiteral("Descrição"), QStringLiteral("Vl.Desc.")});
+      DbGridImport->setColumnWidth(0, 150);
+      DbGridImport->setColumnWidth(1, 350);
+      DbGridImport->setColumnWidth(2, 90);
+      for (q.First(); !q.Eof(); q.Next()) {
+        const int r = DbGridImport->rowCount();
+        DbGridImport->insertRow(r);
+        for (int c = 0; c < 3; ++c) DbGridImport->setItem(r, c, new QTableWidgetItem(q.Fields(c).AsString()));
+      }
+      PgDados1->setCurrentWidget(TabImportacao);
+    }
+    PgDados1->setTabVisible(PgDados1->indexOf(TabCalculoImposto), false);
+
+    // Issuer.
+    const bool multi = hub.MultiEmpresa.Text == QLatin1String("S");
+    DbgNFE->setColumnHidden(0, !multi);
+    TEmitenteNfe em;
+    if (NfeEmissaoDados::LerEmitente(hub.VarnelRede, multi, empresa, em)) {
+      edtEmitCNPJ->setText(em.Cnpj);
+      edtEmitIE->setText(em.Ie);
+      edtEmitRazao->setText(em.Razao);
+      edtEmitFantasia->setText(em.Fantasia);
+      edtEmitCidade->setText(em.Cidade);
+      edtEmitUF->setText(em.Uf);
+      edtEmitLogradouro->setText(em.Logradouro);
+      edtEmitNumero->setText(em.Numero);
+      edtEmitComp->setText(em.Complemento);
+      edtEmitBairro->setText(em.Bairro);
+      edtEmitCEP->setText(em.Cep);
+      edtEmitFone->setText(em.Fone);
+    }
+    QString codigo = edtEmitCodCidade->text();
+    hub.CodigoMunicipio(edtEmitUF->text(), edtEmitCidade->text(), codigo);
+    edtEmitCodCidade->setText(codigo);
+
+    // Recipient.
+    TDestinatarioNfe d;
+    const bool fornecedor = NfeEmissao::DestinatarioFornecedor(numeroDocumento);
+    if (NfeEmissaoDados::LerDestinatario(hub.VarnelRede, fornecedor, cliente, d)) {
+      EdtClienteBase->setText(d.Base);
+      EdtClienteFantasia->setText(d.Fantasia);
+      EdtClienteEndereco->setText(d.Endereco);
+      EdtClienteNumero->setText(d.Numero);
+      EdtClienteBairro->setText(d.Bairro);
+      EdtClienteCidade->setText(d.Cidade);
+      EdtClienteTelefone->setText(d.Telefone);
+      EdtClienteInscricao->setText(d.Inscricao);
+      EdtClienteRazaoSocial->setText(d.RazaoSocial);
+      EdtClienteCnpj->setText(d.Cnpj);
+      EdtClienteCpf->setText(d.Cpf);
+      EdtClienteCep->setText(d.Cep);
+      EdtClienteUf->setText(d.Uf);
+      EdtClienteEmail->setText(d.Email);
+      QString codigoCliente = EdtClienteCodigoCidade->text();
+      hub.CodigoMunicipio(d.Uf, d.Cidade, codigoCliente);
+      EdtClienteCodigoCidade->setText(codigoCliente);
+      EdtClientePais->setText(d.Pais);
+      AtividadeDestinatario = d.Atividade;
+    }
+
+    // Freight: a freight on the lines cannot be typed over.
+    const double frete = NfeEmissaoDados::SomarFrete(hub.VarnelRede, itens, empresa, numeroDocumento);
+    EdtFreteValor->setText(valorTextoNfe(frete));
+    EdtFreteValor->setReadOnly(frete > 0);
+    EdtFreteValor->setStyleSheet(frete > 0 ? QStringLiteral("background: silver") : QString());
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+  }
+
+  // Sale abroad.
+  const bool exportacao = NfeEmissao::CfopDeExportacao(EdtCfop->text());
+  for (QWidget* w : {static_cast<QWidget*>(LbExportarUF), static_cast<QWidget*>(ExportarEdtUF),
+                     static_cast<QWidget*>(LbExportarLocal), static_cast<QWidget*>(ExportarEdtLocalEmbarq)})
+    w->setVisible(exportacao);
+  EdtHoraSaida->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+
+  // Taxes of the lines.
+  try {
+    TGenericoDb().CalcularIcms(itens, EdtClienteBase->text(), EdtEmpresa->text(), EdtNumeroDocumento->text(),
+                               EdtAcrescimoTotal->text(), EdtValorImportacao->text());
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+  }
+
+  if (!EdtNumeroDocumento->text().isEmpty()) NotaFiscalStatus->clear();
+  AbrirListaDanfe();
+  return true;
+}
+
+void TNotaFiscalEletronica::AbrirListaDanfe() {
+  DbgNFE->setRowCount(0);
+  TConsulta q(&AtalhosHub::hub().VarnelRede);
+  // The XML stays in the table; the operation that needs it reads its row.
+  q.SetSQL(QStringLiteral("select recno,empresa,numero,notafiscal,cliente,autorizacao,ambiente,danfe,nRegDPEC,"
+                          "DhRegDPEC from danfe where empresa=:e and numero=:n"));
+  q.ParamByName(QStringLiteral("e")) = EdtEmpresa->text();
+  q.ParamByName(QStringLiteral("n")) = EdtNumeroDocumento->text();
+  try {
+    q.Open();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    return;
+  }
+  const QString status = NotaFiscalStatus->text();
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (!status.isEmpty() && !q.FieldByName(QStringLiteral("autorizacao")).AsString().contains(status)) continue;
+    const int r = DbgNFE->rowCount();
+    DbgNFE->insertRow(r);
+    for (int c = 0; c < int(std::size(kColunasListaNfe)); ++c)
+      DbgNFE->setItem(r, c, new QTableWidgetItem(q.FieldByName(QLatin1String(kColunasListaNfe[c].Campo)).AsString()));
+    DbgNFE->item(r, 0)->setData(Qt::UserRole, q.FieldByName(QStringLiteral("recno")).AsString());
+  }
+}
+
+void TNotaFiscalEletronica::btnCriarEnviarClick() {
+  MostrarMensagem(msgNfe(QStringLiteral(", a geração da Nota Fiscal Eletrônica ainda não está disponível.")), kAtencao,
+                  QStringLiteral("A"));
+}
+
+void TNotaFiscalEletronica::SelecionarSaidaClick() {
+  if (MostrarMensagem(msgNfe(QStringLiteral(", deseja sair da nota fiscal eletrônica ?")), kResponda,
+                      QStringLiteral("?"), 0, CorMensagem::Amarelo) == QLatin1String("SIM"))
+    close();
+}
+
+void TNotaFiscalEletronica::BtnConfigurarClick() {
+  const int largura = qMin(width() - 20, 960);
+  const int altura = qMin(height() - 20, 600);
+  PnGeral->setGeometry((width() - largura) / 2, (height() - altura) / 2, largura, altura);
+  Page->setCurrentWidget(PgDados1);
+  PgDados1->setCurrentIndex(0);
+  const bool travada = AtalhosHub::hub().OpcaoAtiva(QStringLiteral("nfeqtdetransporte"));
+  DbQuantidade->setEnabled(!travada);
+  DbQuantidade->setStyleSheet(travada ? QStringLiteral("background: silver") : QString());
+  PnGeral->show();
+  PnGeral->raise();
+  PgDados1->setFocus();
+}
+
+void TNotaFiscalEletronica::BtnSaidaClick() {
+  PnGeral->hide();
+  DbgNFE->setFocus();
+}
+
+void TNotaFiscalEletronica::BotaoMove(QWidget* sobMouse) { MoverSobreBotoes(m_botoes, sobMouse); }
+
+bool TNotaFiscalEletronica::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (w && evento->type() == QEvent::Enter) {
+    BotaoMove(w);
+  } else if (w && evento->type() == QEvent::MouseMove) {
+    // A move a button ignored reaches its panel too: the control under the
+    // mouse is then still that button.
+    QWidget* alvo = w->childAt(static_cast<QMouseEvent*>(evento)->position().toPoint());
+    auto botao = [this](const QWidget* c) {
+      return std::any_of(m_botoes.begin(), m_botoes.end(), [c](const TBotaoImagem* b) { return b == c; });
+    };
+    while (alvo && alvo != w && !botao(alvo)) alvo = alvo->parentWidget();
+    BotaoMove(alvo ? alvo : w);
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void TNotaFiscalEletronica::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  lerTransportadoras();
+  lerDadosNF();
+  PgDados1->setCurrentIndex(1);
+  const QString acao = Argumentos.value(14);
+  if (acao == QLatin1String("VENDA") || acao == QLatin1String("CANCELA")) {
+    auto numero = [this](int i) { return RotinasNumero::TextoParaValor(Argumentos.value(i)); };
+    MostrarNotaFiscal(Argumentos.value(0), Argumentos.value(1), Argumentos.value(2), Argumentos.value(3),
+                      Argumentos.value(4), numero(5), numero(6), numero(7), numero(8), numero(9), numero(10),
+                      Argumentos.value(11), Argumentos.value(12));
+  }
+  DbgNFE->setFocus();
+}
+
+void TNotaFiscalEletronica::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape) {
+    if (PnGeral->isVisible())
+      BtnSaidaClick();
+    else
+      SelecionarSaidaClick();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+void TNotaFiscalEletronica::lerTransportadoras() {
+  DbgTransportadora->clear();
+  try {
+    TConsulta q(&AtalhosHub::hub().VarnelRede);
+    q.SetSQL(QStringLiteral("select NOME from transpor order by NOME"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) DbgTransportadora->addItem(q.Fields(0).AsString());
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+  }
+}
+
+void TNotaFiscalEletronica::lerDadosNF() {
+  try {
+    TConsulta q(&AtalhosHub::hub().VarnelLocal);
+    q.SetSQL(QStringLiteral("select * from dadosnf limit 1"));
+    q.Open();
+    if (q.IsEmpty()) return;
+    for (const auto& c : kCamposTransporteNfe) {
+      QString v = q.FieldByName(QLatin1String(c.Coluna)).AsString();
+      (this->*c.Edit)->setText(v);
+    }
+    const QString nome = q.FieldByName(QStringLiteral("TransNome")).AsString();
+    DbgTransportadora->setCurrentIndex(DbgTransportadora->findText(nome, Qt::MatchFixedString));
+    const QString frete = q.FieldByName(QStringLiteral("Frete")).AsString();
+    RdEmitente->setChecked(frete == QLatin1String("0"));
+    RdDestinatario->setChecked(frete == QLatin1String("1"));
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+  }
+}
+
+void TNotaFiscalEletronica::gravarDadosNF(const QString& coluna, const QString& valor) {
+  // `coluna` comes only from the carrier table above.
+  try {
+    TConsulta q(&AtalhosHub::hub().VarnelLocal);
+    q.SetSQL(QStringLiteral("update dadosnf set %1=:v").arg(coluna));
+    q.ParamByName(QStringLiteral("v")) = valor;
+    q.ExecSQL();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+  }
+}
+
+void TNotaFiscalEletronica::CaminhaoClick() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Vizinhos().TabelasAdmin(QStringLiteral("EditarTransportadora"), QStringLiteral("M"), QString(),
+                          QStringLiteral("Tabela de Transportadora"));
+  QApplication::restoreOverrideCursor();
+  lerTransportadoras();
+  lerDadosNF();
+}
+
+void TNotaFiscalEletronica::DbgTransportadoraCloseUp() {
+  const QString nome = DbgTransportadora->currentText();
+  try {
+    TConexao& rede = AtalhosHub::hub().VarnelRede;
+    TConsulta t(&rede);
+    t.SetSQL(QStringLiteral("select NOME,PLACA,ENDERECO,MUNICIPIO,UF,INSCRICAOESTADUAL,CNPJ,uf2 from transpor where "
+                            "upper(NOME)=upper(:n) limit 1"));
+    t.ParamByName(QStringLiteral("n")) = nome;
+    t.Open();
+    if (t.IsEmpty()) return;
+    TConsulta u(&AtalhosHub::hub().VarnelLocal);
+    u.SetSQL(QStringLiteral("update dadosnf set TransNome=:nome,TransEnd=:end,TransMun=:mun,Placa=:placa,UF1=:uf1,"
+                            "UF2=:uf2,TransCGC=:cgc,TransInsc=:insc"));
+    u.ParamByName(QStringLiteral("nome")) = t.FieldByName(QStringLiteral("NOME")).AsString();
+    u.ParamByName(QStringLiteral("end")) = t.FieldByName(QStringLiteral("ENDERECO")).AsString();
+    u.ParamByName(QStringLiteral("mun")) = t.FieldByName(QStringLiteral("MUNICIPIO")).AsString();
+    u.ParamByName(QStringLiteral("placa")) = RotinasTexto::TextoMaiusculo(t.FieldByName(QStringLiteral("PLACA")).AsString());
+    u.ParamByName(QStringLiteral("uf1")) = t.FieldByName(QStringLiteral("UF")).AsString();
+    u.ParamByName(QStringLiteral("uf2")) = t.FieldByName(QStringLiteral("uf2")).AsString();
+    u.ParamByName(QStringLiteral("cgc")) = t.FieldByName(QStringLiteral("CNPJ")).AsString();
+    u.ParamByName(QStringLiteral("insc")) = t.FieldByName(QStringLiteral("INSCRICAOESTADUAL")).AsString();
+    u.ExecSQL();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    return;
+  }
+  lerDadosNF();
+}
+
+void TNotaFiscalEletronica::RdEmitenteClick() { gravarDadosNF(QStringLiteral("Frete"), QStringLiteral("0")); }
+void TNotaFiscalEletronica::RdDestinatarioClick() { gravarDadosNF(QStringLiteral("Frete"), QStringLiteral("1")); }
+
+void TNotaFiscalEletronica::BtLimparDadosClick() {
+  try {
+    AtalhosHub::hub().VarnelLocal.Executar(
+        QStringLiteral("update dadosnf set Placa='',Uf1='',Uf2='',TransNome='',TransMun='',TransInsc='',TransCgc='',"
+                       "TransEspecie='',TransNumero='',TransMarca='',TransEnd=''"));
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    return;
+  }
+  lerDadosNF();
+}
+
+void TNotaFiscalEletronica::EdtFreteValorExit(QLineEdit* edit) {
+  edit->setText(valorTextoNfe(RotinasNumero::TextoParaValor(edit->text())));
+}
+
+bool MostrarNotaFiscalEletronica(const QStringList& a) {
+  auto numero = [&a](int i) { return RotinasNumero::TextoParaValor(a.value(i)); };
+  auto* tela = new TNotaFiscalEletronica;
+  if (!tela->MostrarNotaFiscal(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), numero(5), numero(6),
+                               numero(7), numero(8), numero(9), numero(10), a.value(11), a.value(12)))
+    return false;
+  tela->exec();
+  return true;
+}
