@@ -63,9 +63,6 @@ QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
 void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
   // The log lives on the network database; a hub that never connected has
   // none. While the server is out of reach the row waits in the local database.
-  // An event with nothing to tell writes nothing and asks the server nothing.
-  const QString texto = detalheLimpo(SemSenhas(detalhe));
-  if (texto.isEmpty()) return;
   const bool foraDoAr = ServidorForaDoAr();
   if (!VarnelRede.Connected() && !foraDoAr) return;
   if (!foraDoAr) AcertarDataHora();
@@ -79,6 +76,8 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
                         false))
       RecriarTabela(QStringLiteral("lg"), nullptr);
   }
+  const QString texto = detalheLimpo(SemSenhas(detalhe));
+  if (texto.isEmpty()) return;
 
   const bool erro = operacao == QLatin1String("ERRO");
   const QString sistema = palavrasCapitalizadas(NomeModuloAtivo());
