@@ -12,6 +12,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -166,6 +167,8 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
   // opens its own on each call.
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) return d->AbrePorta();
   if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) u->IniciaDriver(IdentidadeEcf().PortaEcf);
+  // The Urano 1EFC library starts on the port; it keeps it between calls.
+  if (TUranoImp* u = DriverDe<TUranoImp>()) u->AbrePorta(IdentidadeEcf().PortaEcf);
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->AbrePortaElgin();
   if (TElginImp* e = DriverDe<TElginImp>()) return e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
   if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->AbrePortaEpson(IdentidadeEcf().PortaEcf);
@@ -175,6 +178,7 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
 void TGrImpFiscal::FecharPorta() {
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FechaPorta();
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->FechaPortaElgin();
+  if (TElginImp* e = DriverDe<TElginImp>()) e->FechaPortaElgin();
 }
 
 bool TGrImpFiscal::VerificaImpressoraFiscal() {
