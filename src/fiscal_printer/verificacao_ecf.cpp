@@ -10,6 +10,7 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/registro_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
@@ -108,6 +109,15 @@ const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
        DataImpressora = u->Data();
        HoraImpressora = horaDoTexto(u->Hora());
        return dataHoraConferem(g.RelogioComputador);
+     }},
+    {"Urano 1EFC",
+     [](TGrImpFiscal& g) {
+       TUranoImp* u = g.DriverDe<TUranoImp>();
+       if (!u) return true;
+       if (!serieConfere(u->Serial(), true)) return false;
+       DataImpressora = u->Data().trimmed();
+       HoraImpressora = horaDoTexto(u->Hora().trimmed());
+       return dataHoraConferem(g.RelogioComputador, true);
      }},
     {"Epson TM-T81FII",
      [](TGrImpFiscal& g) {
@@ -217,6 +227,13 @@ bool TGrImpFiscal::CapturaSerial() {
          e->NomeiaRelatorioGerencial(QStringLiteral("01"), QStringLiteral("PRE-COMPRA"));
          e->ProgramaMensagem(FormProceda ? FormProceda->SistemaHomologadoPaf.Text : QString(), Md5ArquivoExecutaveis);
          return r;
+       }},
+      {"Urano 1EFC",
+       [](TGrImpFiscal& g) {
+         // Stored when the printer gave one.
+         TUranoImp* u = g.DriverDe<TUranoImp>();
+         if (const QString serie = u ? u->Serial().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
+         return true;
        }},
       {"Urano FIT", [](TGrImpFiscal& g) { return !g.DriverDe<TUranoTermicaImp>() || g.DriverDe<TUranoTermicaImp>()->GravaNumeroSerie(); }},
       {"Epson TM-T81FII", [](TGrImpFiscal& g) { return !g.DriverDe<TEpsonTermicaImp>() || g.DriverDe<TEpsonTermicaImp>()->GravaNumeroSerie(); }},

@@ -652,10 +652,10 @@ TEST_F(DiaFiscalZ, Urano1EfcGavetaLeiturasECaixa) {
   camada->AbrirGavetaClick();
   EXPECT_EQ(Dll1efc3Chamadas().filter(QRegularExpression("^AbreGaveta:")).size(), 1);
 
-  Dll1efc3Falha() = 87;
+  e.DefinirPapel(TPapelEcf::Acabou);
   Roteiro.Responder("SIM");
   camada->BotaoLeituraXClick();
-  Dll1efc3Falha() = 0;
+  e.DefinirPapel(TPapelEcf::Ok);
   EXPECT_TRUE(Roteiro.Mostrou("Falta Papel")) << Roteiro.Textos().toStdString();
   LeituraXSuprimentoESangria();
 
