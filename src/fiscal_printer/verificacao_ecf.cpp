@@ -110,6 +110,22 @@ const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
        HoraImpressora = horaDoTexto(u->Hora());
        return dataHoraConferem(g.RelogioComputador);
      }},
+    {"Elgin ECF IF 500 1E",
+     [](TGrImpFiscal& g) {
+       TElginImp* e = g.DriverDe<TElginImp>();
+       if (!e) return true;
+       e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
+       // The port is released however the check ends.
+       struct TSoltarPorta {
+         TGrImpFiscal& g;
+         ~TSoltarPorta() { g.FecharPorta(); }
+       } soltar{g};
+       if (!serieConfere(e->NumeroSerie(), true)) return false;
+       const QString dh = e->DataHoraElgin().trimmed();
+       DataImpressora = dh.left(10);
+       HoraImpressora = dh.mid(11, 2) + QLatin1Char(':') + dh.mid(14, 2);
+       return dataHoraConferem(g.RelogioComputador);
+     }},
     {"Urano 1EFC",
      [](TGrImpFiscal& g) {
        TUranoImp* u = g.DriverDe<TUranoImp>();
@@ -227,6 +243,15 @@ bool TGrImpFiscal::CapturaSerial() {
          e->NomeiaRelatorioGerencial(QStringLiteral("01"), QStringLiteral("PRE-COMPRA"));
          e->ProgramaMensagem(FormProceda ? FormProceda->SistemaHomologadoPaf.Text : QString(), Md5ArquivoExecutaveis);
          return r;
+       }},
+      {"Elgin ECF IF 500 1E",
+       [](TGrImpFiscal& g) {
+         TElginImp* e = g.DriverDe<TElginImp>();
+         if (!e) return true;
+         e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
+         if (const QString serie = e->NumeroSerie().trimmed(); !serie.isEmpty()) GravarSerieTermica(serie);
+         g.FecharPorta();
+         return true;
        }},
       {"Urano 1EFC",
        [](TGrImpFiscal& g) {

@@ -633,6 +633,16 @@ TEST_F(DiaFiscalZ, ElginIf500CancelaGavetaLeiturasESuprimento) {
   EXPECT_EQ(e.SuprimentosDia(), 10000);
   e.DefinirPapel(TPapelEcf::Ok);
 
+  // The printer checked against the installation (serial, date and time),
+  // its port released after.
+  EXPECT_TRUE(camada->VerificaImpressoraFiscal()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(EcfafracChamadas().last().startsWith("AFRAC_FecharPorta"));
+  const QString serie = IdentidadeEcf().NumeroSerieEcf;
+  IdentidadeEcf().NumeroSerieEcf = QStringLiteral("OUTRA");
+  EXPECT_FALSE(camada->VerificaImpressoraFiscal());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, A Impressora Fiscal não é a mesma da Instalação !!!"));
+  IdentidadeEcf().NumeroSerieEcf = serie;
+
   EcfafracChamadas().clear();
   Reduzir();
   EXPECT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();

@@ -317,7 +317,7 @@ QString TElginImp::RetornaInformacao(const QString& chave) {
 QDateTime TElginImp::DataHora() {
   QByteArray b(301, '\0');
   if (guardar(AFRAC_LerInformacaoImpressora(IndiceAfrac::DataHora, b.data())) != 0) return {};
-  return QDateTime::fromString(QString::fromLatin1(b.constData()), QStringLiteral("ddMMyyyyhhmmss"));
+  return QDateTime::fromString(QString::fromLatin1(b.constData()), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 TStatusEcf TElginImp::Status() {
