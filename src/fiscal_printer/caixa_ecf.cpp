@@ -8,9 +8,11 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/apoio_cupom.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -94,10 +96,20 @@ QString codigoNaoFiscal(const char* coluna, const char* padrao) {
 // The digits of a value typed ("100,00"), filled with blanks to 20.
 QString digitosCaixa(const QString& valor) { return RotinasTexto::SoNumeros(valor).leftJustified(20, QLatin1Char(' ')); }
 
+// The Urano 1EFC's supply or withdrawal: the port (no operation name), the
+// document, the port released. False when the printer did not print it.
+bool caixaUrano1Efc(TUranoImp& u, const QString& finalidade, const QString& valor, bool suprimento) {
+  if (GrImpFiscal) GrImpFiscal->InicializaPorta(QString());
+  const bool feito = suprimento ? u.Suprimento(finalidade, valor) : u.Sangria(finalidade, valor);
+  if (GrImpFiscal) GrImpFiscal->FecharPorta();
+  return feito;
+}
+
 }  // namespace
 
-bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString&) {
+bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString& finalidade) {
   const QString& m = modelo();
+  if (TUranoImp* u = DriverDe<TUranoImp>()) return caixaUrano1Efc(*u, finalidade, valor, false);
   TYancoImp* yanco = YancoImp();
   const bool th = MembroDaLista(m, kCaixaBematech);
   if ((th || m == QLatin1String("Bematech - MP20-FI 2")) && yanco) {
@@ -141,7 +153,7 @@ bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString&)
   return true;
 }
 
-bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const QString&) {
+bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const QString& finalidade) {
   const QString& m = modelo();
   TYancoImp* yanco = YancoImp();
   const bool th = MembroDaLista(m, kCaixaBematech);
@@ -171,6 +183,14 @@ bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const 
     if (!comValor) return true;
     return epson->Suprimento(digitosCaixa(valor)) ||
            falhou(QStringLiteral(", não foi possível Fazer suprimento, Erro ao Inicializar Porta da Impressora !!!"));
+  }
+  if (TUranoImp* u = DriverDe<TUranoImp>()) return caixaUrano1Efc(*u, finalidade, valor, true);
+  if (TElginImp* if500 = DriverDe<TElginImp>()) {
+    // The driver opens its own port and tells its own failure.
+    if (!if500->AbrePortaElgin(IdentidadeEcf().PortaEcf)) return false;
+    const bool feito = if500->Suprimento(TElginImp::PrimeiraVirgulaEmPonto(valor), finalidade);
+    if500->FechaPortaElgin();
+    return feito;
   }
   if (TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>()) {
     if (!comValor) return true;

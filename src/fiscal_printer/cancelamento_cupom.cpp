@@ -7,10 +7,13 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
+#include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -63,8 +66,15 @@ bool TGrImpFiscal::cancelarCupomNaImpressora() {
       {ListasEcf::Daruma, [](TGrImpFiscal& g) { return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->DeleteCupom(); }},
       {ListasEcf::Sweda5,
        [](TGrImpFiscal& g) { return g.DriverDe<TSwedaImp>() && g.DriverDe<TSwedaImp>()->SwedaCancelaCupom(); }},
+      {"Elgin ECF IF 500 1E",
+       [](TGrImpFiscal& g) { return g.DriverDe<TElginImp>() && g.DriverDe<TElginImp>()->CancelaCupom(); }},
       {"Elgin FIT,Elgin K",
        [](TGrImpFiscal& g) { return g.DriverDe<TElginTermicaImp>() && g.DriverDe<TElginTermicaImp>()->CancelaCupom(); }},
+      {"Urano 1EFC",
+       [](TGrImpFiscal&) {
+         // The refusal is told and the operation goes on.
+         return TUranoImp::MostrarRetorno(RetornoEcf = ::CancelaCupom("1", "OPERADOR"));
+       }},
       {"Urano FIT",
        [](TGrImpFiscal& g) { return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->CancelaCupom(); }},
       {"Epson TM-T81FII",
@@ -256,7 +266,12 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
       throw EAbort{};
   }
 
-  if (cancelarCupomNaImpressora()) QFile::remove(ArquivoMarcaCupom());
+  if (TUranoImp* u = DriverDe<TUranoImp>()) {
+    u->cancelaCupomAberto();
+    QFile::remove(ArquivoMarcaCupom());
+  } else if (cancelarCupomNaImpressora()) {
+    QFile::remove(ArquivoMarcaCupom());
+  }
 
   // The terminal's grid scratch table in the temporary database.
   ExecutaSql(QStringLiteral("delete from ") + p.Tmp.Database + QStringLiteral(".grademovimento") + p.NumeroCaixa.Text,

@@ -17,6 +17,7 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -88,6 +89,7 @@ struct TFechamentoCupomEcf {
 const char* const kElginTermica = "Elgin FIT,Elgin K";
 const char* const kElginIf500 = "Elgin ECF IF 500 1E";
 const char* const kUranoTermica = "Urano FIT";
+const char* const kUrano1Efc = "Urano 1EFC";
 const char* const kEpsonTermica = "Epson TM-T81FII";
 
 }  // namespace
@@ -113,6 +115,13 @@ bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
       {kElginTermica,
        [](TGrImpFiscal& g, const QString& p) {
          return g.DriverDe<TElginTermicaImp>() && g.DriverDe<TElginTermicaImp>()->CancelaItem(p) == 1;
+       }},
+      {kUrano1Efc,
+       [](TGrImpFiscal& g, const QString& p) {
+         // A refusal ends the operation after its message.
+         TUranoImp* u = g.DriverDe<TUranoImp>();
+         if (u) u->CancelaItemUrano(p);
+         return u != nullptr;
        }},
       {kUranoTermica,
        [](TGrImpFiscal& g, const QString& p) {
@@ -196,6 +205,10 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
          if (!e || !e->AbrirCupom(n, d)) return false;
          e->NumeroCupom();
          return true;
+       }},
+      {kUrano1Efc,
+       [](TGrImpFiscal& g, const QString&, const QString&) {
+         return g.DriverDe<TUranoImp>() && g.DriverDe<TUranoImp>()->AbreCupom();
        }},
       {kUranoTermica,
        [](TGrImpFiscal& g, const QString& n, const QString& d) {
@@ -299,6 +312,12 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
          return g.DriverDe<TElginTermicaImp>() &&
                 g.DriverDe<TElginTermicaImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, i.Unidade,
                                                             i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
+      {kUrano1Efc,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TUranoImp>() &&
+                g.DriverDe<TUranoImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, QString(),
+                                                     i.Unidade, i.Qtde, i.Preco, i.Desconto);
        }},
       {kUranoTermica,
        [](TGrImpFiscal& g, const TItemCupomEcf& i) {
@@ -502,6 +521,14 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
          return g.DriverDe<TEpsonTermicaImp>() &&
                 g.DriverDe<TEpsonTermicaImp>()->FecharCupom(c.Vendedor, c.Formas, c.Documento, c.Desconto,
                                                             c.CodigoFormaPadrao, c.SqlPagamentos);
+       }},
+      {kUrano1Efc,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         TUranoImp* u = g.DriverDe<TUranoImp>();
+         if (!u) return false;
+         u->FecharCupomUrano(c.Cliente, c.Vendedor, c.Formas, FormProceda ? FormProceda->LastBuy.Text : QString(),
+                             c.Desconto, c.CodigoFormaPadrao);
+         return true;
        }},
       {kUranoTermica,
        [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {

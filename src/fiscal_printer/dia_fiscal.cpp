@@ -10,10 +10,13 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
+#include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/ganchos_dia_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -66,7 +69,7 @@ bool TGrImpFiscal::diaFiscalNaImpressora() const {
   const QString& m = modelo();
   if (MembroDaLista(m, ListasEcf::Daruma)) return DriverDe<TDarumaImp>();
   if (MembroDaLista(m, ListasEcf::Sweda5)) return DriverDe<TSwedaImp>();
-  if (DriverDe<TElginTermicaImp>() || DriverDe<TUranoTermicaImp>() || DriverDe<TEpsonTermicaImp>()) return true;
+  if (DriverDe<TUranoImp>() || DriverDe<TElginImp>() || DriverDe<TElginTermicaImp>() || DriverDe<TUranoTermicaImp>() || DriverDe<TEpsonTermicaImp>()) return true;
   return YancoImp() && (MembroDaLista(m, kLeituraXBematech) || m == QLatin1String("Bematech - MP20-FI 2") ||
                         m == QLatin1String("Bematech - MP20-FI"));
 }
@@ -107,6 +110,10 @@ void TGrImpFiscal::BotaoLeituraXClick() {
         sw->SwedaLeituraX();
       else if (TDarumaImp* d = DriverDe<TDarumaImp>())
         d->RetornoDaruma(d->LeituraX().Codigo);
+      else if (DriverDe<TUranoImp>()) {
+        if (!TUranoImp::MostrarRetorno(RetornoEcf = ::Relatorio_XZ("0"))) return;
+      } else if (TElginImp* el = DriverDe<TElginImp>())
+        el->LeituraXElgin();
       else if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>())
         e->LeituraXElgin();
       else if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>())
@@ -206,6 +213,13 @@ void TGrImpFiscal::LeituraZClick() {
       // The reduction itself, before its day is captured.
       if (!urano->ReducaoZUrano()) return;
       CapturaDadosReducaoZ();
+    } else if (DriverDe<TUranoImp>()) {
+      // The model keeps no day to capture.
+      if (!TUranoImp::MostrarRetorno(RetornoEcf = ::Relatorio_XZ("1"))) return;
+    } else if (TElginImp* if500 = DriverDe<TElginImp>()) {
+      // Today's date as the terminal shows it; the model keeps no day to
+      // capture.
+      if500->ReducaoZElgin(FormProceda ? FormProceda->DataDisplay.Text : QString());
     } else if (TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>()) {
       elgin->ReducaoZElgin(QString(), QString());
       CapturaDadosReducaoZ();

@@ -6,9 +6,12 @@
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/elgin/elgin_imp.h"
+#include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -44,6 +47,14 @@ void TGrImpFiscal::AbrirGavetaClick() {
   }
   if (TSwedaImp* sw = DriverDe<TSwedaImp>(); sw && MembroDaLista(m, ListasEcf::Sweda4)) {
     sw->SwedaAbrirGaveta();
+    return;
+  }
+  if (DriverDe<TUranoImp>()) {
+    TUranoImp::MostrarRetorno(RetornoEcf = ::AbreGaveta());
+    return;
+  }
+  if (TElginImp* e = DriverDe<TElginImp>()) {
+    e->AbrirGaveta();
     return;
   }
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) {

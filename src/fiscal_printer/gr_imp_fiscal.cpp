@@ -10,6 +10,7 @@
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -91,6 +92,8 @@ bool TGrImpFiscal::InicializaImpressora() {
     m_driver = std::make_unique<TElginImp>();
   } else if (modelo == QLatin1String("Elgin FIT") || modelo == QLatin1String("Elgin K")) {
     m_driver = std::make_unique<TElginTermicaImp>(modelo);
+  } else if (modelo == QLatin1String("Urano 1EFC")) {
+    m_driver = std::make_unique<TUranoImp>();
   } else if (modelo == QLatin1String("Urano FIT")) {
     m_driver = std::make_unique<TUranoTermicaImp>();
   } else if (modelo == QLatin1String("Epson TM-T81FII")) {

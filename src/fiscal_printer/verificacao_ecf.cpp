@@ -10,8 +10,10 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/registro_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -108,6 +110,31 @@ const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
        HoraImpressora = horaDoTexto(u->Hora());
        return dataHoraConferem(g.RelogioComputador);
      }},
+    {"Elgin ECF IF 500 1E",
+     [](TGrImpFiscal& g) {
+       TElginImp* e = g.DriverDe<TElginImp>();
+       if (!e) return true;
+       e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
+       // The port is released however the check ends.
+       struct TSoltarPorta {
+         TGrImpFiscal& g;
+         ~TSoltarPorta() { g.FecharPorta(); }
+       } soltar{g};
+       if (!serieConfere(e->NumeroSerie(), true)) return false;
+       const QString dh = e->DataHoraElgin().trimmed();
+       DataImpressora = dh.left(10);
+       HoraImpressora = dh.mid(11, 2) + QLatin1Char(':') + dh.mid(14, 2);
+       return dataHoraConferem(g.RelogioComputador);
+     }},
+    {"Urano 1EFC",
+     [](TGrImpFiscal& g) {
+       TUranoImp* u = g.DriverDe<TUranoImp>();
+       if (!u) return true;
+       if (!serieConfere(u->Serial(), true)) return false;
+       DataImpressora = u->Data().trimmed();
+       HoraImpressora = horaDoTexto(u->Hora().trimmed());
+       return dataHoraConferem(g.RelogioComputador, true);
+     }},
     {"Epson TM-T81FII",
      [](TGrImpFiscal& g) {
        TEpsonTermicaImp* e = g.DriverDe<TEpsonTermicaImp>();
@@ -166,6 +193,8 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
   // opens its own on each call.
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) return d->AbrePorta();
   if (TUranoTermicaImp* u = DriverDe<TUranoTermicaImp>()) u->IniciaDriver(IdentidadeEcf().PortaEcf);
+  // The Urano 1EFC library starts on the port; it keeps it between calls.
+  if (TUranoImp* u = DriverDe<TUranoImp>()) u->AbrePorta(IdentidadeEcf().PortaEcf);
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->AbrePortaElgin();
   if (TElginImp* e = DriverDe<TElginImp>()) return e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
   if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->AbrePortaEpson(IdentidadeEcf().PortaEcf);
@@ -175,6 +204,7 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
 void TGrImpFiscal::FecharPorta() {
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FechaPorta();
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->FechaPortaElgin();
+  if (TElginImp* e = DriverDe<TElginImp>()) e->FechaPortaElgin();
 }
 
 bool TGrImpFiscal::VerificaImpressoraFiscal() {
@@ -213,6 +243,22 @@ bool TGrImpFiscal::CapturaSerial() {
          e->NomeiaRelatorioGerencial(QStringLiteral("01"), QStringLiteral("PRE-COMPRA"));
          e->ProgramaMensagem(FormProceda ? FormProceda->SistemaHomologadoPaf.Text : QString(), Md5ArquivoExecutaveis);
          return r;
+       }},
+      {"Elgin ECF IF 500 1E",
+       [](TGrImpFiscal& g) {
+         TElginImp* e = g.DriverDe<TElginImp>();
+         if (!e) return true;
+         e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
+         if (const QString serie = e->NumeroSerie().trimmed(); !serie.isEmpty()) GravarSerieTermica(serie);
+         g.FecharPorta();
+         return true;
+       }},
+      {"Urano 1EFC",
+       [](TGrImpFiscal& g) {
+         // Stored when the printer gave one.
+         TUranoImp* u = g.DriverDe<TUranoImp>();
+         if (const QString serie = u ? u->Serial().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
+         return true;
        }},
       {"Urano FIT", [](TGrImpFiscal& g) { return !g.DriverDe<TUranoTermicaImp>() || g.DriverDe<TUranoTermicaImp>()->GravaNumeroSerie(); }},
       {"Epson TM-T81FII", [](TGrImpFiscal& g) { return !g.DriverDe<TEpsonTermicaImp>() || g.DriverDe<TEpsonTermicaImp>()->GravaNumeroSerie(); }},

@@ -17,6 +17,7 @@
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/convecf.h"
 #include "fiscal_printer/emulador/daruma32.h"
+#include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/emulador/dllg2.h"
 #include "fiscal_printer/emulador/ecfafrac.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -24,6 +25,7 @@
 #include "fiscal_printer/emulador/interface_epson.h"
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "support/teste.h"
 
@@ -105,8 +107,18 @@ struct Impressora<TUranoTermicaImp> {
   static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
 };
 
+template <>
+struct Impressora<TUranoImp> {
+  static constexpr const char* Modelo = "Urano 1EFC";
+  static std::unique_ptr<TDriverEcf> Criar(const QString& pasta) {
+    Dll1efc3DefinirPasta(pasta);
+    return std::make_unique<TUranoImp>();
+  }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
 using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp, TElginTermicaImp,
-                                 TUranoTermicaImp, TElginImp>;
+                                 TUranoTermicaImp, TElginImp, TUranoImp>;
 
 template <class Driver>
 class ContratoDriverEcf : public ::testing::Test {

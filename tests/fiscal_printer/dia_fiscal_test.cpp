@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "fiscal_printer/dados/sint60a.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
+#include "fiscal_printer/emulador/dll1efc3.h"
+#include "fiscal_printer/emulador/ecfafrac.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/ganchos_dia_fiscal.h"
 #include "shared/escrita_rede.h"
@@ -186,6 +189,18 @@ protected:
     Roteiro.Responder("SIM");
     camada->EditarFuncoesFiscais();
     camada->LeituraZClick();
+  }
+  // The X reading from the panel, a supply of 100,00 and a withdrawal of
+  // 30,00, each on the printer.
+  void LeituraXSuprimentoESangria() {
+    TEcfEmulada& e = EcfEmulada();
+    Roteiro.Responder("SIM");
+    camada->BotaoLeituraXClick();
+    EXPECT_TRUE(e.Fita().contains("LEITURA X")) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(camada->Suprimento("100,00", "Dinheiro", "TROCO")) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(camada->Sangria("30,00", "Dinheiro", "BANCO")) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(e.SuprimentosDia(), 10000);
+    EXPECT_EQ(e.SangriasDia(), 3000);
   }
   QString Log(const QString& condicao) {
     return V("select count(*) from " + TFormProceda::TabelaLogDoMes(agora_.date()) + " where " + condicao);
@@ -493,13 +508,7 @@ TEST_P(DiaFiscalMarca, LeituraCaixaRelatorioEReducao) {
   ASSERT_NE(camada->Driver(), nullptr);
   Cupom(1250);
   Cupom(350, QStringLiteral("FF"));
-  Roteiro.Responder("SIM");
-  camada->BotaoLeituraXClick();
-  EXPECT_TRUE(e.Fita().contains("LEITURA X")) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(camada->Suprimento("100,00", "Dinheiro", "TROCO")) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(camada->Sangria("30,00", "Dinheiro", "BANCO")) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(e.SuprimentosDia(), 10000);
-  EXPECT_EQ(e.SangriasDia(), 3000);
+  LeituraXSuprimentoESangria();
   // A management report: the card receipts' on the Sweda printers, the
   // support memo's on the Daruma printers.
   const int grg = e.Grg();
@@ -542,13 +551,7 @@ TEST_P(DiaFiscalTermica, LeituraCaixaRelatorioEReducao) {
   ASSERT_NE(camada->Driver(), nullptr);
   Cupom(1250);
   Cupom(350, QStringLiteral("FF"));
-  Roteiro.Responder("SIM");
-  camada->BotaoLeituraXClick();
-  EXPECT_TRUE(e.Fita().contains("LEITURA X")) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(camada->Suprimento("100,00", "Dinheiro", "TROCO")) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(camada->Sangria("30,00", "Dinheiro", "BANCO")) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(e.SuprimentosDia(), 10000);
-  EXPECT_EQ(e.SangriasDia(), 3000);
+  LeituraXSuprimentoESangria();
   const int grg = e.Grg();
   Proceda->MemoApoio = QStringList{"RESUMO", "TOTAL 16,00"};
   camada->ImprimirRelatorioGerencial();
@@ -591,6 +594,85 @@ TEST_P(DiaFiscalTermica, LeituraCaixaRelatorioEReducao) {
 
 INSTANTIATE_TEST_SUITE_P(Termicas, DiaFiscalTermica,
                          ::testing::Values("Epson TM-T81FII", "Elgin FIT", "Urano FIT"));
+
+// The calls of one ECFAFRAC function since the list was last cleared.
+QStringList AfracDoDia(const QString& funcao) {
+  return EcfafracChamadas().filter(QRegularExpression("^" + funcao + ":"));
+}
+
+// The Elgin IF 500's day through the panel: the open coupon cancelled, the
+// drawer, the X reading, a supply with its purpose (its amount with a
+// point), and the Z with today's date and no capture.
+TEST_F(DiaFiscalZ, ElginIf500CancelaGavetaLeiturasESuprimento) {
+  Preparar(QStringLiteral("Elgin ECF IF 500 1E"));
+  TEcfEmulada& e = EcfEmulada();
+  Cupom(1250);
+  e.Conectar(QStringLiteral("Emul"));
+  ASSERT_TRUE(e.AbrirCupom());
+  ASSERT_TRUE(e.VenderItem(TItemEcf{"1", "ARROZ", "T1700", 1000, 700, 0, false}));
+  EcfafracChamadas().clear();
+  camada->CancelaCupomAbertoClick(nullptr);
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.CancelamentosDia(), 700);
+
+  camada->AbrirGavetaClick();
+  Roteiro.Responder("SIM");
+  camada->BotaoLeituraXClick();
+  EXPECT_TRUE(e.Fita().contains("LEITURA X")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(camada->Suprimento("100,00", "Dinheiro", "TROCO")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.SuprimentosDia(), 10000);
+  EXPECT_EQ(AfracDoDia("AFRAC_CancelarCupom").size(), 1);
+  EXPECT_EQ(AfracDoDia("AFRAC_AbrirGaveta").size(), 1);
+  EXPECT_EQ(AfracDoDia("AFRAC_RegistrarNaoFiscal"), QStringList{"AFRAC_RegistrarNaoFiscal:16|100.00|TROCO"});
+  // The supply releases the port it opened.
+  EXPECT_TRUE(EcfafracChamadas().last().startsWith("AFRAC_FecharPorta")) << EcfafracChamadas().join('\n').toStdString();
+
+  // A supply the printer refuses is not told done.
+  e.DefinirPapel(TPapelEcf::Acabou);
+  EXPECT_FALSE(camada->Suprimento("5,00", "Dinheiro", "TROCO"));
+  EXPECT_EQ(e.SuprimentosDia(), 10000);
+  e.DefinirPapel(TPapelEcf::Ok);
+
+  // The printer checked against the installation (serial, date and time),
+  // its port released after.
+  EXPECT_TRUE(camada->VerificaImpressoraFiscal()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(EcfafracChamadas().last().startsWith("AFRAC_FecharPorta"));
+  const QString serie = IdentidadeEcf().NumeroSerieEcf;
+  IdentidadeEcf().NumeroSerieEcf = QStringLiteral("OUTRA");
+  EXPECT_FALSE(camada->VerificaImpressoraFiscal());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, A Impressora Fiscal não é a mesma da Instalação !!!"));
+  IdentidadeEcf().NumeroSerieEcf = serie;
+
+  EcfafracChamadas().clear();
+  Reduzir();
+  EXPECT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(AfracDoDia("AFRAC_ReducaoZ"),
+            QStringList{"AFRAC_ReducaoZ:" + QDate::currentDate().toString("ddMMyyyy")});
+  EXPECT_EQ(V("select count(*) from sint60a"), "0");
+}
+
+// The Urano 1EFC's day through the panel, on its library's direct calls:
+// the drawer, a refused X reading shown in the library's words, the supply
+// and the withdrawal, the Z without a capture.
+TEST_F(DiaFiscalZ, Urano1EfcGavetaLeiturasECaixa) {
+  Preparar(QStringLiteral("Urano 1EFC"));
+  TEcfEmulada& e = EcfEmulada();
+  Cupom(1250);
+  Dll1efc3Chamadas().clear();
+  camada->AbrirGavetaClick();
+  EXPECT_EQ(Dll1efc3Chamadas().filter(QRegularExpression("^AbreGaveta:")).size(), 1);
+
+  e.DefinirPapel(TPapelEcf::Acabou);
+  Roteiro.Responder("SIM");
+  camada->BotaoLeituraXClick();
+  e.DefinirPapel(TPapelEcf::Ok);
+  EXPECT_TRUE(Roteiro.Mostrou("Falta Papel")) << Roteiro.Textos().toStdString();
+  LeituraXSuprimentoESangria();
+
+  Reduzir();
+  EXPECT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from sint60a"), "0");
+}
 
 // The Epson's journey left open from the day before: the question, and on
 // "SIM" that day's reduction at once; the check itself answers false.

@@ -97,7 +97,8 @@ TEST_F(MenuFiscal, LeituraXUranoComRetornoDeFalhaNaoRegistra) {
   Roteiro.Responder("SIM");
   m->BtnPafLeituraXClick();
   Dll1efc3Falha() = 0;
-  EXPECT_EQ(Dll1efc3Chamadas(), QStringList{"Relatorio_XZ:0"});
+  // The layer starts the library on its port, then asks the reading.
+  EXPECT_EQ(Dll1efc3Chamadas(), (QStringList{"InicializaDLL:Emul", "Relatorio_XZ:0"}));
   EXPECT_TRUE(Roteiro.Mostrou("retorno 12")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Log("Leitura X"), "0");
   // Answered 33, the reading is done and logged.

@@ -28,16 +28,16 @@ QByteArray textoAfrac(const QString& s, int tamanho) { return s.left(tamanho - 1
 // Two decimals with a point (12.50).
 QByteArray pontoAfrac(double v) { return QString::number(v, 'f', 2).toLatin1(); }
 QByteArray oitoDigitosAfrac(int n) { return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')).toLatin1(); }
-// The text with its first comma turned into a point.
-QString primeiraVirgulaAfrac(QString s) {
-  if (const qsizetype i = s.indexOf(QLatin1Char(',')); i >= 0) s[i] = QLatin1Char('.');
-  return s;
-}
 QString apelidoAfrac() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
 // "dd/mm/yyyy" of the driver interface as the library's ddmmyyyy.
 QByteArray dataAfrac(const QString& data) { return QString(data).remove(QLatin1Char('/')).toLatin1(); }
 
 }  // namespace
+
+QString TElginImp::PrimeiraVirgulaEmPonto(QString s) {
+  if (const qsizetype i = s.indexOf(QLatin1Char(',')); i >= 0) s[i] = QLatin1Char('.');
+  return s;
+}
 
 TElginImp::TElginImp() : Esperar([](int ms) { QThread::msleep(ulong(ms)); }) {
   if (!IdentidadeEcf().PortaEcf.isEmpty()) FachadaEcf::PortaConfigurada() = IdentidadeEcf().PortaEcf;
@@ -129,7 +129,7 @@ bool TElginImp::ImprimaItem(const QString& codigo, const QString& codigoFabrican
   const QByteArray c = textoAfrac(item.left(21).trimmed(), 21), d = textoAfrac(descricao.left(201).trimmed(), 201),
                    q = pontoAfrac(qtde), p = pontoAfrac(precoVenda),
                    descontoLinha = desconto > 0 ? pontoAfrac(desconto * qtde) : QByteArray(),
-                   a = textoAfrac(aliquota, 6), u = textoAfrac(primeiraVirgulaAfrac(unidade), 4);
+                   a = textoAfrac(aliquota, 6), u = textoAfrac(PrimeiraVirgulaEmPonto(unidade), 4);
   return TrataRetorno(guardar(AFRAC_VenderItem(c.constData(), d.constData(), q.constData(), p.constData(), "1", "1",
                                                descontoLinha.constData(), "0", a.constData(), u.constData(), "0", 1)),
                       "AFRAC_VenderItem");
@@ -221,9 +221,12 @@ bool TElginImp::ReducaoZElgin(const QString& data) {
 
 bool TElginImp::Suprimento(const QString& valor, const QString& finalidade) {
   const QByteArray v = textoAfrac(valor, 17), f = textoAfrac(finalidade, 81);
-  TrataRetorno(guardar(AFRAC_AbrirNaoFiscalNaoVinculado()), "AFRAC_AbrirNaoFiscalNaoVinculado");
-  TrataRetorno(guardar(AFRAC_RegistrarNaoFiscal("16", v.constData(), f.constData())), "AFRAC_RegistrarNaoFiscal");
-  return fechaCupom(true);
+  // A supply the printer did not register is not told done, even when the
+  // empty document then closes.
+  bool ok = TrataRetorno(guardar(AFRAC_AbrirNaoFiscalNaoVinculado()), "AFRAC_AbrirNaoFiscalNaoVinculado");
+  ok = TrataRetorno(guardar(AFRAC_RegistrarNaoFiscal("16", v.constData(), f.constData())), "AFRAC_RegistrarNaoFiscal") &&
+       ok;
+  return fechaCupom(true) && ok;
 }
 
 QString TElginImp::NumeroSerie() {
@@ -314,7 +317,7 @@ QString TElginImp::RetornaInformacao(const QString& chave) {
 QDateTime TElginImp::DataHora() {
   QByteArray b(301, '\0');
   if (guardar(AFRAC_LerInformacaoImpressora(IndiceAfrac::DataHora, b.data())) != 0) return {};
-  return QDateTime::fromString(QString::fromLatin1(b.constData()), QStringLiteral("ddMMyyyyhhmmss"));
+  return QDateTime::fromString(QString::fromLatin1(b.constData()), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 TStatusEcf TElginImp::Status() {

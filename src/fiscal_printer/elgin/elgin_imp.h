@@ -78,7 +78,7 @@ public:
   bool LeituraXElgin();
   // The date ddmmyyyy; any other text sends today's.
   bool ReducaoZElgin(const QString& data);
-  // The amount with a decimal point.
+  // The amount with a decimal point (see `PrimeiraVirgulaEmPonto`).
   bool Suprimento(const QString& valor, const QString& finalidade);
   // Empty (after its message) when it could not be read.
   QString NumeroSerie();
@@ -87,6 +87,10 @@ public:
   bool MemoriaFiscalReducao(int inicio, int fim);
   bool MemoriaFiscalArquivoData(const QString& inicio, const QString& fim, const QString& caminho);
   bool MemoriaFiscalArquivoReducao(int inicio, int fim, const QString& caminho);
+
+  // The text with its first comma turned into a point, as the library
+  // takes amounts and units.
+  static QString PrimeiraVirgulaEmPonto(QString s);
 
   // The wait after the discount on the subtotal, before it is closed.
   std::function<void(int ms)> Esperar;

@@ -127,7 +127,7 @@ int AFRAC_LerInformacaoImpressora(const char* indice, char* resposta) {
   const TEcfEmulada& e = EcfEmulada();
   const QMap<QByteArray, QString> informacoes{
       {IndiceAfrac::Serie, e.NumeroSerie},
-      {IndiceAfrac::DataHora, e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss"))},
+      {IndiceAfrac::DataHora, e.Agora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))},
       {IndiceAfrac::Coo, FachadaEcf::zeros(e.Coo(), 6)},
       {IndiceAfrac::Ccf, FachadaEcf::zeros(e.Ccf(), 6)},
       {IndiceAfrac::Gnf, FachadaEcf::zeros(e.Gnf(), 6)},

@@ -44,7 +44,7 @@ int AFRAC_FecharPorta();
 // The last failure: code (6), message (81) and a third field (7).
 int AFRAC_PegarCodigoErro(char* codigo, char* mensagem, char* extra);
 // One information by its index, in an answer of 301: the serial number, the
-// clock "ddmmyyyyhhmmss", the counters, the grand total in centavos, the
+// clock "dd/mm/yyyy hh:mm:ss", the counters, the grand total in centavos, the
 // open movement's date ddmmyyyy (zeros when none), the open coupon ("1") and
 // the paper ("0" fine, "1" near its end, "2" out).
 int AFRAC_LerInformacaoImpressora(const char* indice, char* resposta);
