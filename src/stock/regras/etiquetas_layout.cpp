@@ -81,15 +81,23 @@ TElementoEtiqueta* TFolhaEtiqueta::Elemento(const QString& nome) {
 
 int MmParaUnidades(double mm) { return int(std::lround(mm * 96.0 / 25.4)); }
 
-TFolhaEtiqueta FolhaGenerica(const TConfigEtiqueta& c, const TOpcoesEtiqueta& o) {
+namespace {
+// The page and band of the configurable sheets, from the label settings.
+TFolhaEtiqueta folhaConfiguradaEtiqueta(const QString& nome, const TConfigEtiqueta& c, const TOpcoesEtiqueta& o) {
   TFolhaEtiqueta f;
-  f.Nome = QStringLiteral("TImpCodigoBarra");
+  f.Nome = nome;
   f.TextoEntreLinhas = o.Linha ? QString(190, QLatin1Char('-')) : QStringLiteral("  ");
   if (c.AlturaPapelBarra > 0) f.AlturaPaginaMm = c.AlturaPapelBarra;
   margensEtiqueta(f, c.LeftBarra, c.TopoBarra, 5, 1);
   f.AlturaRodape = c.AlturaRodape;
   f.AlturaEntreLinhas = c.DistanciaLinhas;
   f.AlturaBanda = c.AlturaEtiqueta;
+  return f;
+}
+}  // namespace
+
+TFolhaEtiqueta FolhaGenerica(const TConfigEtiqueta& c, const TOpcoesEtiqueta& o) {
+  TFolhaEtiqueta f = folhaConfiguradaEtiqueta(QStringLiteral("TImpCodigoBarra"), c, o);
   constexpr int alturaCodigo = 13;
   const int topoCodigo = f.AlturaBanda - alturaCodigo - 3;
   const int topoBarra = f.AlturaBanda - alturaCodigo - c.AlturaBarra - 3;
@@ -127,14 +135,7 @@ TFolhaEtiqueta FolhaGenerica(const TConfigEtiqueta& c, const TOpcoesEtiqueta& o)
 }
 
 TFolhaEtiqueta FolhaVariosPrecos(const TConfigEtiqueta& c, const TOpcoesEtiqueta& o) {
-  TFolhaEtiqueta f;
-  f.Nome = QStringLiteral("TImpCodigoBarra3");
-  f.TextoEntreLinhas = o.Linha ? QString(190, QLatin1Char('-')) : QStringLiteral("  ");
-  if (c.AlturaPapelBarra > 0) f.AlturaPaginaMm = c.AlturaPapelBarra;
-  margensEtiqueta(f, c.LeftBarra, c.TopoBarra, 5, 1);
-  f.AlturaRodape = c.AlturaRodape;
-  f.AlturaEntreLinhas = c.DistanciaLinhas;
-  f.AlturaBanda = c.AlturaEtiqueta;
+  TFolhaEtiqueta f = folhaConfiguradaEtiqueta(QStringLiteral("TImpCodigoBarra3"), c, o);
   // The panels stacked from the top: descriptions (their place kept when
   // hidden), barcodes, codes, then the price rows in use.
   constexpr int alturaDescricao = 23, alturaCodigo = 14, alturaPreco = 20;
