@@ -22,6 +22,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "support/teste.h"
+#include "nfe/tela_nfe_teste.h"
 
 namespace {
 
@@ -30,19 +31,7 @@ protected:
   void SetUp() override {
     TesteComBanco::SetUp();
     Conectar();
-    TGenericoDb db;
-    db.CriaLocDadosNF(Proceda.get());
-    db.CriaVenda();
-    db.CriaVendaDet();
-    db.CriaOs();
-    db.CriaOsDet();
-    db.CriaEstoque();
-    db.CriaCliente();
-    db.CriaFornec();
-    db.CriaTranspor();
-    db.CriaDanfe();
-    db.CriaConfigGeral();
-    db.CriaCidade();
+    CriarTabelasTelaNfe(*Proceda);
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
     Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
     Rede("delete from configgeral");
