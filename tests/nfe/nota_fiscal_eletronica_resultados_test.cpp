@@ -553,6 +553,8 @@ TEST_F(NfeResultadosTeste, FiltroESalvarPelasTeclasNasDuasResolucoes) {
     EXPECT_EQ(QApplication::focusWidget(), t->NotaFiscalNumero);
     DigitarTeste(QApplication::focusWidget(), "45");
     EXPECT_EQ(t->NotaFiscalNumero->text(), "45");
+    if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty())
+      t->grab().save(captura + QStringLiteral("/nfe-filtro-%1.png").arg(tamanho.width()));
     t->FiltroSiga->setFocus();
     teclaNfe(Qt::Key_Space);
     EXPECT_FALSE(t->PnFiltro->isVisible());

@@ -213,6 +213,12 @@ TEST_F(NotaFiscalEletronicaTeste, TeclasAbremOsDadosESaemNasDuasResolucoes) {
         t->Page->setCurrentIndex(i);
         QApplication::processEvents();
         t->grab().save(captura + QStringLiteral("/nfe-emissao-%1-%2.png").arg(tamanho.width()).arg(i));
+        if (t->Page->currentWidget() == t->PgConfiguracao)
+          for (int j = 0; j < t->PgConfiguracao->count(); ++j) {
+            t->PgConfiguracao->setCurrentIndex(j);
+            QApplication::processEvents();
+            t->grab().save(captura + QStringLiteral("/nfe-configuracao-%1-%2.png").arg(tamanho.width()).arg(j));
+          }
       }
       t->Page->setCurrentWidget(t->PgDados1);
     }

@@ -254,7 +254,7 @@ void TNotaFiscalEletronica::montarTela() {
   QStringList titulos;
   for (const auto& c : kColunasListaNfe) titulos << QString::fromUtf8(c.Titulo);
   DbgNFE->setHorizontalHeaderLabels(titulos);
-  const int largura = DbgNFE->fontMetrics().averageCharWidth();
+  const int largura = DbgNFE->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   for (int i = 0; i < int(std::size(kColunasListaNfe)); ++i)
     DbgNFE->setColumnWidth(i, kColunasListaNfe[i].Largura * largura + 8);
   DbgNFE->setEditTriggers(QAbstractItemView::NoEditTriggers);

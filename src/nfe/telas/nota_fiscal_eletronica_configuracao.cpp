@@ -71,6 +71,7 @@ void TNotaFiscalEletronica::montarConfiguracao() {
   auto salvar = [](QPushButton*& b, const char* nome, QWidget* dono) {
     b = new QPushButton(QStringLiteral("Salvar"), dono);
     b->setObjectName(QLatin1String(nome));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const QString figura = FormProceda ? FormProceda->PastaPrograma() + QStringLiteral("/bmp/gravar.bmp") : QString();
     if (QFileInfo::exists(figura)) b->setIcon(QIcon(figura));
     return b;
