@@ -220,6 +220,69 @@ TEST_F(NfeResultadosTeste, AvisoDeVencimentoDoCertificado) {
   }
 }
 
+TEST_F(NfeResultadosTeste, CertificadoELogoEscolhidosPelaTela) {
+  auto* t = new TNotaFiscalEletronica;
+  escolha = certificados_teste::Certificados().A1;
+  t->btnCertificadoClick();
+  EXPECT_EQ(t->edtNumSerie->text(), escolha->NumeroSerie);
+  EXPECT_EQ(selecoes, 1);
+  QStringList pedidos;
+  TNotaFiscalEletronica::EscolherArquivo = [&pedidos](QWidget*, const QString& titulo, const QString& pasta,
+                                                      const QString& filtro) {
+    pedidos << titulo + "|" + pasta + "|" + filtro.section(";;", 0, 0);
+    return titulo.contains("Logo") ? QStringLiteral("/loja/bmp/logo.bmp") : QString();
+  };
+  t->ImCertificadoClick(t->ImLogoMarca);
+  t->edtCaminho->setText("/loja/certificados/a1.pfx");
+  t->ImCertificadoClick(t->ImCertificado);
+  EXPECT_EQ(pedidos, QStringList({"Selecione o Logo|" + Pasta() + "|Arquivos BMP (*.bmp)",
+                                  "Selecione o Certificado|/loja/certificados|Arquivos PFX (*.pfx)"}));
+  EXPECT_EQ(t->edtLogoMarca->text(), "/loja/bmp/logo.bmp");
+  EXPECT_EQ(t->edtCaminho->text(), "/loja/certificados/a1.pfx");
+  TNotaFiscalEletronica::EscolherArquivo = [](QWidget*, const QString&, const QString&, const QString&) {
+    return QString();
+  };
+  delete t;
+}
+
+TEST_F(NfeResultadosTeste, PerguntaTributariaErrosEMovimentoDoXml) {
+  Movimento("VN000080");
+  Rede("update venda set nf='000123' where numero='VN000080'");
+  TNotaFiscalEletronica* t = Abrir("VN000080");
+  // "SIM" stops the send; "NAO" goes on.
+  Roteiro.Responder("NAO");
+  EXPECT_TRUE(t->ValidarCodigoTributario("18", "", "", "000", "P1", "1102", "1"));
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(t->ValidarCodigoTributario("18", "", "", "000", "P1", "1102", "1"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, você está utilizando o código [1102]"));
+  EXPECT_TRUE(t->ValidarCodigoTributario("18", "", "", "0102", "P1", "5102", "1"));
+
+  Variaveis->NfeErroZ = QStringLiteral("Falha na validação dos dados da nota 10");
+  t->MostrarErroNfe();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Falha na validação dos dados da nota 10"));
+  EXPECT_TRUE(t->MemoNfe->toPlainText().contains("Falha na validação"));
+
+  // The movement of a note's XML, by the recipient's CNPJ stored with dots.
+  const QString arquivo = Pasta() + "/nota.xml";
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<NFe><infNFe><ide><cNF>00000123</cNF><tpNF>1</tpNF></ide><dest><CNPJ>11444777000161</CNPJ>"
+          "</dest></infNFe></NFe>\n");
+  f.close();
+  EXPECT_EQ(t->NumeroVN(arquivo), "VN000080");
+
+  // A stored XML loaded as the component's one note.
+  TVnlNFe gerador;
+  NotaFiscal& n = gerador.NotasFiscais.Add();
+  nota_teste::MontarNota(n.NFe, 2);
+  n.NFe.Ide.nNF = 80;
+  t->CarregarXmlTexto(n.GerarXml());
+  ASSERT_EQ(t->VnlNFe1->NotasFiscais.Count(), 1);
+  EXPECT_EQ(t->VnlNFe1->NotasFiscais.Items(0).NFe.Ide.nNF, 80);
+  t->CarregarXmlTexto("   ");
+  EXPECT_EQ(t->VnlNFe1->NotasFiscais.Count(), 1);
+}
+
 // --- recording, status and query against the emulated authority ------------------------
 
 class NfeEmissaoAutoridade : public NfeResultadosTeste {

@@ -7,6 +7,7 @@
 #include "shared/texto_like.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -426,8 +427,12 @@ QString NumeroDoMovimentoXml(TConexao& rede, const QString& tabela, const NfeEmi
   const QString coluna = xml.Coluna == QLatin1String("cgc") ? QStringLiteral("cgc") : QStringLiteral("cpf");
   auto fantasia = [&](const QString& tabelaParte) {
     TConsulta q(&rede);
-    q.SetSQL(QStringLiteral("select nome,fantasia,cpf,cgc from %1 where %2=:d limit 1").arg(tabelaParte, coluna));
+    // Stored with or without its dots: the digits decide.
+    q.SetSQL(QStringLiteral("select nome,fantasia,cpf,cgc from %1 where %2=:d or "
+                            "replace(replace(replace(%2,'.',''),'/',''),'-','')=:digitos limit 1")
+                 .arg(tabelaParte, coluna));
     q.ParamByName(QStringLiteral("d")) = xml.Documento;
+    q.ParamByName(QStringLiteral("digitos")) = QString(xml.Documento).remove(QRegularExpression(QStringLiteral("\\D")));
     q.Open();
     return q.IsEmpty() ? QString() : campoNfeEmissao(q, QStringLiteral("fantasia"));
   };

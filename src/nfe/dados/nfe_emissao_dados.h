@@ -107,7 +107,8 @@ void MarcarMovimentoEmitido(TConexao& rede, const QString& tabela, qint64 recno)
 // while its emission stamp is empty; replicated. True when stamped.
 bool CarimbarMovimento(TConexao& rede, const QString& tabela, const QString& recno, const QDateTime& agora);
 // The movement number of a note's XML: its recipient found by CNPJ or CPF
-// (`fornec` first for an entry, then the other table), and the movement of
+// (`fornec` first for an entry, then the other table; the number stored
+// with or without its dots), and the movement of
 // that recipient with that invoice number. Empty when none.
 QString NumeroDoMovimentoXml(TConexao& rede, const QString& tabela, const NfeEmissao::TMovimentoXml& xml);
 
