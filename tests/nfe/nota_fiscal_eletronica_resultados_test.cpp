@@ -382,6 +382,8 @@ TEST_F(NfeEmissaoAutoridade, ServicoForaNadaRegistradoERejeicaoMostraOMotivo) {
   t->MemoResp->setPlainText("anterior");
   t->btnStatusServClick();
   EXPECT_EQ(t->MemoResp->toPlainText(), "anterior");
+  // The component's error text reached the messages page.
+  EXPECT_FALSE(t->MemoNfe->toPlainText().isEmpty());
   t->AbrirListaDanfe();
   t->btnConsultarClick();
   EXPECT_EQ(Roteiro.Mensagens().size(), 2u) << Roteiro.Textos().toStdString();
@@ -398,6 +400,17 @@ TEST_F(NfeEmissaoAutoridade, ServicoForaNadaRegistradoERejeicaoMostraOMotivo) {
   EXPECT_TRUE(parar);
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Rejeicao: NF-e nao consta na base de dados da SEFAZ"));
   (void)chave;
+
+  // Progress texts; a status after the receipt's leaves the text as it was.
+  const std::pair<TStatusNFe, const char*> progresso[] = {
+      {TStatusNFe::snConsulta, "Consultando NFe..."},
+      {TStatusNFe::snEnvDPEC, "Consultando NFe..."},
+      {TStatusNFe::snRecibo, "Consultando Recibo de Lote..."},
+      {TStatusNFe::snOcioso, ""}};
+  for (const auto& [status, texto] : progresso) {
+    t->VnlNFe1->SetStatus(status);
+    EXPECT_EQ(t->StatusTexto->text(), QString::fromUtf8(texto));
+  }
 }
 
 // --- backup files and the list ----------------------------------------------------------------

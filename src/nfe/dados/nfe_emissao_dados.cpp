@@ -377,7 +377,7 @@ QList<TLinhaDanfe> ListarDanfe(TConexao& rede, const TFiltroDanfe& f) {
 }
 
 bool LerMovimentoDanfe(TConexao& rede, const QString& empresa, const QString& numero, TMovimentoDanfe& m) {
-  for (const QString tabela : {QStringLiteral("venda"), QStringLiteral("os")}) {
+  for (const QString& tabela : {QStringLiteral("venda"), QStringLiteral("os")}) {
     TConsulta q(&rede);
     q.SetSQL(QStringLiteral("select recno,data,emissao,tiponota,natureza,cliente from %1 where empresa=:e and "
                             "numero=:n limit 1")
