@@ -22,6 +22,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "support/teste.h"
+#include "nfe/tela_nfe_teste.h"
 
 namespace {
 
@@ -30,19 +31,7 @@ protected:
   void SetUp() override {
     TesteComBanco::SetUp();
     Conectar();
-    TGenericoDb db;
-    db.CriaLocDadosNF(Proceda.get());
-    db.CriaVenda();
-    db.CriaVendaDet();
-    db.CriaOs();
-    db.CriaOsDet();
-    db.CriaEstoque();
-    db.CriaCliente();
-    db.CriaFornec();
-    db.CriaTranspor();
-    db.CriaDanfe();
-    db.CriaConfigGeral();
-    db.CriaCidade();
+    CriarTabelasTelaNfe(*Proceda);
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
     Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
     Rede("delete from configgeral");
@@ -224,6 +213,12 @@ TEST_F(NotaFiscalEletronicaTeste, TeclasAbremOsDadosESaemNasDuasResolucoes) {
         t->Page->setCurrentIndex(i);
         QApplication::processEvents();
         t->grab().save(captura + QStringLiteral("/nfe-emissao-%1-%2.png").arg(tamanho.width()).arg(i));
+        if (t->Page->currentWidget() == t->PgConfiguracao)
+          for (int j = 0; j < t->PgConfiguracao->count(); ++j) {
+            t->PgConfiguracao->setCurrentIndex(j);
+            QApplication::processEvents();
+            t->grab().save(captura + QStringLiteral("/nfe-configuracao-%1-%2.png").arg(tamanho.width()).arg(j));
+          }
       }
       t->Page->setCurrentWidget(t->PgDados1);
     }

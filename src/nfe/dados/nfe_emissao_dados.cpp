@@ -4,6 +4,10 @@
 #include "platform/banco.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
+#include "shared/texto_like.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -27,6 +31,55 @@ void abrirDoDocumentoNfe(TConsulta& q, const QString& sql, const QString& empres
   q.ParamByName(QStringLiteral("n")) = numero;
   q.ParamByName(QStringLiteral("e")) = empresa;
   q.Open();
+}
+
+// The list's columns (the XML is read for the row used).
+const QString kColunasDanfeLista =
+    QStringLiteral("danfe.recno,danfe.empresa,danfe.maquina,danfe.cliente,danfe.notafiscal,danfe.danfe,"
+                   "danfe.numero,danfe.ambiente,danfe.autorizacao,danfe.nRegDPEC,danfe.DhRegDPEC");
+
+TLinhaDanfe linhaDanfeNfe(const TConsulta& q, bool comXml) {
+  TLinhaDanfe l;
+  l.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+  l.Empresa = campoNfeEmissao(q, QStringLiteral("empresa"));
+  l.Maquina = campoNfeEmissao(q, QStringLiteral("maquina"));
+  l.Cliente = campoNfeEmissao(q, QStringLiteral("cliente"));
+  l.NotaFiscal = campoNfeEmissao(q, QStringLiteral("notafiscal"));
+  l.Danfe = campoNfeEmissao(q, QStringLiteral("danfe"));
+  l.Numero = campoNfeEmissao(q, QStringLiteral("numero"));
+  l.Ambiente = campoNfeEmissao(q, QStringLiteral("ambiente"));
+  l.Autorizacao = campoNfeEmissao(q, QStringLiteral("autorizacao"));
+  l.NRegDPEC = campoNfeEmissao(q, QStringLiteral("nRegDPEC"));
+  l.DhRegDPEC = campoNfeEmissao(q, QStringLiteral("DhRegDPEC"));
+  if (comXml) l.Xmlx = QString::fromUtf8(q.FieldByName(QStringLiteral("xmlx")).AsBytes());
+  return l;
+}
+
+QList<TLinhaDanfe> lerLinhasDanfeNfe(TConsulta& q) {
+  q.Open();
+  QList<TLinhaDanfe> r;
+  for (q.First(); !q.Eof(); q.Next()) r << linhaDanfeNfe(q, false);
+  return r;
+}
+
+void ligarLinhaDanfeNfe(TConsulta& q, const TLinhaDanfe& l) {
+  q.ParamByName(QStringLiteral("empresa")) = l.Empresa;
+  q.ParamByName(QStringLiteral("maquina")) = l.Maquina;
+  q.ParamByName(QStringLiteral("cliente")) = l.Cliente;
+  q.ParamByName(QStringLiteral("notafiscal")) = l.NotaFiscal;
+  q.ParamByName(QStringLiteral("danfe")) = l.Danfe;
+  q.ParamByName(QStringLiteral("xmlx")) = l.Xmlx.toUtf8();
+  q.ParamByName(QStringLiteral("numero")) = l.Numero;
+  q.ParamByName(QStringLiteral("ambiente")) = l.Ambiente;
+  q.ParamByName(QStringLiteral("autorizacao")) = l.Autorizacao;
+  q.ParamByName(QStringLiteral("nregdpec")) = l.NRegDPEC;
+  q.ParamByName(QStringLiteral("dhregdpec")) = l.DhRegDPEC;
+}
+
+// A date of the filter: "dd/mm/yyyy hh:mm" whose day is above 0.
+QDateTime dataFiltroNfe(const QString& texto) {
+  if (RotinasNumero::TextoParaInteiro(texto.left(2)) <= 0) return {};
+  return QDateTime::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm"));
 }
 
 }  // namespace
@@ -167,6 +220,232 @@ double SomarFrete(TConexao& rede, const QString& tabelaItens, const QString& emp
                           .arg(tabelaItensNfeEmissao(tabelaItens)),
                       empresa, numero);
   return q.FieldByName(QStringLiteral("frete")).AsFloat();
+}
+
+// --- the notes of `danfe` ------------------------------------------------------------
+
+bool LerDanfeDoMovimento(TConexao& rede, const QString& empresa, const QString& numero, TLinhaDanfe& linha) {
+  TConsulta q(&rede);
+  q.SetSQL(empresa.isEmpty() ? QStringLiteral("select * from danfe where numero=:n order by recno limit 1")
+                             : QStringLiteral("select * from danfe where numero=:n and empresa=:e order by recno "
+                                              "limit 1"));
+  q.ParamByName(QStringLiteral("n")) = numero;
+  if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  if (q.IsEmpty()) return false;
+  linha = linhaDanfeNfe(q, true);
+  return true;
+}
+
+void GravarPendente(TConexao& rede, const TLinhaDanfe& linha) {
+  TTransacao transacao(rede);
+  TConsulta achar(&rede);
+  achar.SetSQL(linha.Empresa.isEmpty()
+                   ? QStringLiteral("select recno from danfe where numero=:n order by recno limit 1 for update")
+                   : QStringLiteral("select recno from danfe where numero=:n and empresa=:e order by recno limit 1 "
+                                    "for update"));
+  achar.ParamByName(QStringLiteral("n")) = linha.Numero;
+  if (!linha.Empresa.isEmpty()) achar.ParamByName(QStringLiteral("e")) = linha.Empresa;
+  achar.Open();
+  if (achar.IsEmpty()) {
+    InserirDanfe(rede, linha);
+  } else {
+    TConsulta u(&rede);
+    u.SetSQL(QStringLiteral("update danfe set empresa=:empresa,cliente=:cliente,notafiscal=:notafiscal,") +
+             (linha.Danfe.isEmpty() ? QString() : QStringLiteral("danfe=:danfe,")) +
+             QStringLiteral("xmlx=:xmlx,numero=:numero,ambiente=:ambiente,autorizacao=:autorizacao,"
+                            "nRegDPEC=:nregdpec,DhRegDPEC=:dhregdpec,maquina=:maquina where recno=:r"));
+    ligarLinhaDanfeNfe(u, linha);
+    u.ParamByName(QStringLiteral("r")) = achar.FieldByName(QStringLiteral("recno")).AsInteger();
+    u.ExecSQL();
+  }
+  transacao.Confirmar();
+}
+
+void GravarResultado(TConexao& rede, const QString& chave, bool multiEmpresa, const TLinhaDanfe& linha) {
+  TTransacao transacao(rede);
+  TConsulta achar(&rede);
+  achar.SetSQL(QStringLiteral("select recno from danfe where danfe like :k") +
+               (multiEmpresa ? QStringLiteral(" and empresa=:e") : QString()) +
+               QStringLiteral(" order by recno limit 1 for update"));
+  achar.ParamByName(QStringLiteral("k")) = EscaparLike(chave) + QLatin1Char('%');
+  if (multiEmpresa) achar.ParamByName(QStringLiteral("e")) = linha.Empresa;
+  achar.Open();
+  if (achar.IsEmpty()) {
+    InserirDanfe(rede, linha);
+  } else {
+    TConsulta u(&rede);
+    u.SetSQL(QStringLiteral("update danfe set xmlx=:x,autorizacao=:a,ambiente=:amb where recno=:r"));
+    u.ParamByName(QStringLiteral("x")) = linha.Xmlx.toUtf8();
+    u.ParamByName(QStringLiteral("a")) = linha.Autorizacao;
+    u.ParamByName(QStringLiteral("amb")) = linha.Ambiente;
+    u.ParamByName(QStringLiteral("r")) = achar.FieldByName(QStringLiteral("recno")).AsInteger();
+    u.ExecSQL();
+  }
+  transacao.Confirmar();
+}
+
+qint64 InserirDanfe(TConexao& rede, const TLinhaDanfe& linha) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("insert into danfe (empresa,maquina,cliente,notafiscal,danfe,xmlx,numero,ambiente,"
+                          "autorizacao,nRegDPEC,DhRegDPEC) values (:empresa,:maquina,:cliente,:notafiscal,:danfe,"
+                          ":xmlx,:numero,:ambiente,:autorizacao,:nregdpec,:dhregdpec)"));
+  ligarLinhaDanfeNfe(q, linha);
+  q.ExecSQL();
+  return qint64(rede.LastInsertId());
+}
+
+void AtualizarDanfe(TConexao& rede, qint64 recno, const QString& xmlx, const QString& autorizacao) {
+  TConsulta u(&rede);
+  u.SetSQL(QStringLiteral("update danfe set xmlx=:x,autorizacao=:a where recno=:r"));
+  u.ParamByName(QStringLiteral("x")) = xmlx.toUtf8();
+  u.ParamByName(QStringLiteral("a")) = autorizacao;
+  u.ParamByName(QStringLiteral("r")) = recno;
+  u.ExecSQL();
+}
+
+QString XmlDaDanfe(TConexao& rede, qint64 recno) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select xmlx from danfe where recno=:r"));
+  q.ParamByName(QStringLiteral("r")) = recno;
+  q.Open();
+  return q.IsEmpty() ? QString() : QString::fromUtf8(q.Fields(0).AsBytes());
+}
+
+bool ExcluirDanfe(TConexao& rede, qint64 recno) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("delete from danfe where recno=:r"));
+  q.ParamByName(QStringLiteral("r")) = recno;
+  return q.ExecSQL() > 0;
+}
+
+QList<TLinhaDanfe> ListarDanfe(TConexao& rede, const QString& empresa, const QString& numero) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select ") + kColunasDanfeLista +
+           QStringLiteral(" from danfe where empresa=:e and numero=:n order by recno"));
+  q.ParamByName(QStringLiteral("e")) = empresa;
+  q.ParamByName(QStringLiteral("n")) = numero;
+  return lerLinhasDanfeNfe(q);
+}
+
+QList<TLinhaDanfe> ListarDanfePorChave(TConexao& rede, const QString& danfe) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select ") + kColunasDanfeLista + QStringLiteral(" from danfe where danfe=:d order by recno"));
+  q.ParamByName(QStringLiteral("d")) = danfe;
+  return lerLinhasDanfeNfe(q);
+}
+
+QList<TLinhaDanfe> ListarDanfe(TConexao& rede, const TFiltroDanfe& f) {
+  TConsulta q(&rede);
+  const QString selecao = QStringLiteral("select ") + kColunasDanfeLista + QStringLiteral(" from danfe ");
+  if (!f.Numero.isEmpty()) {
+    q.SetSQL(selecao + QStringLiteral("where notafiscal like :n") +
+             (f.Empresa.isEmpty() ? QString() : QStringLiteral(" and (empresa=:e)")) +
+             QStringLiteral(" order by danfe.recno"));
+    q.ParamByName(QStringLiteral("n")) = QLatin1Char('%') + EscaparLike(f.Numero) + QLatin1Char('%');
+    if (!f.Empresa.isEmpty()) q.ParamByName(QStringLiteral("e")) = f.Empresa;
+    return lerLinhasDanfeNfe(q);
+  }
+  const QDateTime inicio = dataFiltroNfe(f.Inicio);
+  const QDateTime fim = dataFiltroNfe(f.Fim);
+  const bool empresa = !f.Empresa.isEmpty();
+  QString onde;
+  if (inicio.isValid() && fim.isValid()) {
+    onde = empresa ? QStringLiteral("(venda.empresa like :c and venda.emissao>=:i and venda.emissao<=:f) or "
+                                    "(os.empresa like :c and os.emissao>=:i and os.emissao<=:f)")
+                   : QStringLiteral("(venda.emissao>=:i and venda.emissao<=:f) or (os.emissao>=:i and os.emissao<=:f)");
+  } else if (inicio.isValid()) {
+    onde = empresa ? QStringLiteral("(venda.empresa like :c and venda.emissao>=:i) or "
+                                    "(os.empresa like :c and os.emissao>=:i)")
+                   : QStringLiteral("venda.emissao>=:i or os.emissao>=:i");
+  } else if (fim.isValid()) {
+    // An empty company matches every company.
+    onde = QStringLiteral("(venda.empresa like :c and venda.emissao<=:f) or (os.empresa like :c and os.emissao<=:f)");
+  }
+  if (onde.isEmpty()) {
+    q.SetSQL(selecao + QStringLiteral("order by danfe.recno"));
+  } else {
+    q.SetSQL(selecao +
+             QStringLiteral("left join venda on danfe.empresa=venda.empresa and danfe.numero=venda.numero "
+                            "left join os on danfe.empresa=os.empresa and danfe.numero=os.numero where ") +
+             onde + QStringLiteral(" order by danfe.recno"));
+    if (onde.contains(QLatin1String(":c"))) q.ParamByName(QStringLiteral("c")) = EscaparLike(f.Empresa) + QLatin1Char('%');
+    if (inicio.isValid()) q.ParamByName(QStringLiteral("i")) = inicio;
+    if (fim.isValid()) q.ParamByName(QStringLiteral("f")) = fim;
+  }
+  return lerLinhasDanfeNfe(q);
+}
+
+bool LerMovimentoDanfe(TConexao& rede, const QString& empresa, const QString& numero, TMovimentoDanfe& m) {
+  for (const QString& tabela : {QStringLiteral("venda"), QStringLiteral("os")}) {
+    TConsulta q(&rede);
+    q.SetSQL(QStringLiteral("select recno,data,emissao,tiponota,natureza,cliente from %1 where empresa=:e and "
+                            "numero=:n limit 1")
+                 .arg(tabela));
+    q.ParamByName(QStringLiteral("e")) = empresa;
+    q.ParamByName(QStringLiteral("n")) = numero;
+    q.Open();
+    if (q.IsEmpty()) continue;
+    m.Tabela = tabela;
+    m.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+    const QDate data = q.FieldByName(QStringLiteral("data")).AsDate();
+    m.Data = data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const QDateTime emissao = q.FieldByName(QStringLiteral("emissao")).AsDateTime();
+    m.Emissao = emissao.isValid() ? emissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+    m.Natureza = campoNfeEmissao(q, QStringLiteral("natureza"));
+    m.Emitido = campoNfeEmissao(q, QStringLiteral("tiponota")) == QLatin1String("E");
+    return true;
+  }
+  return false;
+}
+
+void MarcarMovimentoEmitido(TConexao& rede, const QString& tabela, qint64 recno) {
+  TTransacao transacao(rede);
+  TConsulta u(&rede);
+  u.SetSQL(QStringLiteral("update %1 set tiponota='E' where recno=:r").arg(tabelaMovimentoNfeEmissao(tabela)));
+  u.ParamByName(QStringLiteral("r")) = recno;
+  if (u.ExecSQL() > 0) transacao.Reter(u.TextoFinal());
+  transacao.Confirmar();
+}
+
+bool CarimbarMovimento(TConexao& rede, const QString& tabela, const QString& recno, const QDateTime& agora) {
+  TTransacao transacao(rede);
+  TConsulta u(&rede);
+  u.SetSQL(QStringLiteral("update %1 set emissao=:agora,tiponota='E' where recno=:r and (emissao is null or "
+                          "emissao='')")
+               .arg(tabelaMovimentoNfeEmissao(tabela)));
+  u.ParamByName(QStringLiteral("agora")) = agora;
+  u.ParamByName(QStringLiteral("r")) = recno;
+  const bool carimbado = u.ExecSQL() > 0;
+  if (carimbado) transacao.Reter(u.TextoFinal());
+  transacao.Confirmar();
+  return carimbado;
+}
+
+QString NumeroDoMovimentoXml(TConexao& rede, const QString& tabela, const NfeEmissao::TMovimentoXml& xml) {
+  // The column comes from the rule: `cgc` or `cpf`.
+  const QString coluna = xml.Coluna == QLatin1String("cgc") ? QStringLiteral("cgc") : QStringLiteral("cpf");
+  auto fantasia = [&](const QString& tabelaParte) {
+    TConsulta q(&rede);
+    // Stored with or without its dots: the digits decide.
+    q.SetSQL(QStringLiteral("select nome,fantasia,cpf,cgc from %1 where %2=:d or "
+                            "replace(replace(replace(%2,'.',''),'/',''),'-','')=:digitos limit 1")
+                 .arg(tabelaParte, coluna));
+    q.ParamByName(QStringLiteral("d")) = xml.Documento;
+    q.ParamByName(QStringLiteral("digitos")) = QString(xml.Documento).remove(QRegularExpression(QStringLiteral("\\D")));
+    q.Open();
+    return q.IsEmpty() ? QString() : campoNfeEmissao(q, QStringLiteral("fantasia"));
+  };
+  QString nome = fantasia(xml.Entrada ? QStringLiteral("fornec") : QStringLiteral("cliente"));
+  if (nome.isEmpty()) nome = fantasia(QStringLiteral("fornec"));
+  if (nome.isEmpty()) nome = fantasia(QStringLiteral("cliente"));
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select nf,numero,cliente from %1 where cliente=:c and nf=:nf limit 1")
+               .arg(tabelaMovimentoNfeEmissao(tabela)));
+  q.ParamByName(QStringLiteral("c")) = nome;
+  q.ParamByName(QStringLiteral("nf")) = xml.Nf;
+  q.Open();
+  return q.IsEmpty() ? QString() : campoNfeEmissao(q, QStringLiteral("numero"));
 }
 
 }  // namespace NfeEmissaoDados

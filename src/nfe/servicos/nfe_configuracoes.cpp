@@ -24,6 +24,8 @@ void DefinirSeletorCertificado(TSeletorCertificado seletor) { seletorCertificado
 void TCertificadosConf::SetNumeroSerie(const QString& valor) {
   QString s = valor.trimmed().toUpper();
   s.remove(QLatin1Char(' '));
+  // Another certificate: its expiry is looked up again.
+  if (s != m_numeroSerie) m_dataVenc = {};
   m_numeroSerie = s;
 }
 

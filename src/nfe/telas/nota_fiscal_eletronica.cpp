@@ -1,6 +1,15 @@
 #include "nfe/telas/nota_fiscal_eletronica.h"
+#include "nfe/telas/nota_fiscal_eletronica_interno.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -19,21 +28,28 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QIcon>
+#include <QPainter>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "nfe/danfe/danfe_rave.h"
 #include "nfe/danfe/danfe_rl.h"
+#include "nfe/dados/nfe_emissao_config.h"
 #include "nfe/dados/nfe_emissao_dados.h"
 #include "nfe/regras/nfe_emissao_regras.h"
 #include "nfe/servicos/nfe_componente.h"
+#include "nfe/servicos/nfe_webservices.h"
 #include "platform/banco.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
 #include "shared/mensagem.h"
+#include "shared/print_dos.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -71,10 +87,37 @@ struct ColunaListaNfe {
   int Largura;
 };
 const ColunaListaNfe kColunasListaNfe[] = {
-    {"empresa", "Empresa", 10},  {"numero", "Número", 15},   {"notafiscal", "Nota Fiscal", 15},
-    {"cliente", "cliente", 20},  {"autorizacao", "Status", 15}, {"ambiente", "Ambiente", 10},
-    {"danfe", "Danfe", 60},
+    {"empresa", "Empresa", 10},      {"numero", "Número", 15},          {"notafiscal", "Nota Fiscal", 15},
+    {"cliente", "cliente", 20},      {"DataVenda", "Data mov", 10},     {"DataHoraEmissao", "Emissão", 20},
+    {"autorizacao", "Status", 15},   {"ambiente", "Ambiente", 10},      {"danfe", "Danfe", 60},
 };
+// The value of a list column for a row.
+QString valorColunaNfe(const TLinhaListaNfe& l, int coluna) {
+  switch (coluna) {
+    case 0: return l.Linha.Empresa;
+    case 1: return l.Linha.Numero;
+    case 2: return l.Linha.NotaFiscal;
+    case 3: return l.Linha.Cliente;
+    case 4: return l.DataVenda;
+    case 5: return l.DataHoraEmissao;
+    case 6: return l.Linha.Autorizacao;
+    case 7: return l.Linha.Ambiente;
+    default: return l.Linha.Danfe;
+  }
+}
+constexpr int kColunaNotaFiscalNfe = 2;
+
+// The status pictures of the list and its legend.
+QPixmap iconeStatusNfe(const QColor& cor) {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setBrush(cor);
+  pintor.setPen(cor.darker(150));
+  pintor.drawEllipse(1, 1, 13, 13);
+  return p;
+}
 
 // An edit of the data pages: the control, its name and its caption.
 struct CampoTelaNfe {
@@ -83,13 +126,6 @@ struct CampoTelaNfe {
   const char* Rotulo;
 };
 
-QString msgNfe(const QString& texto) { return AtalhosHub::apelido() + texto; }
-
-QLineEdit* novoEditNfe(QWidget* dono, const QString& nome) {
-  auto* e = new QLineEdit(dono);
-  e->setObjectName(nome);
-  return e;
-}
 
 QString valorTextoNfe(double valor) { return RotinasNumero::TextoAgrupado(valor, 2, 18); }
 
@@ -101,10 +137,55 @@ TNotaFiscalEletronica::TNotaFiscalEletronica(QWidget* parent)
       VnlNFeDANFERave1(std::make_unique<TVnlNFeDANFERave>()),
       VnlNFe1(std::make_unique<TVnlNFe>()) {
   VnlNFe1->SetDANFE(VnlNFeDANFeRL1.get());
+  // The values the screen's components are made with.
+  TConfiguracoes& conf = VnlNFe1->Configuracoes;
+  conf.Geral.Salvar = true;
+  conf.Arquivos.Salvar = true;
+  conf.WebServices.SetUF(QStringLiteral("SP"));
+  conf.WebServices.AguardarConsultaRet = 0;
+  conf.WebServices.SetIntervaloTentativas(1000);
+  conf.WebServices.AjustaAguardaConsultaRet = false;
+  for (TVnlNFeDANFEClass* d : {static_cast<TVnlNFeDANFEClass*>(VnlNFeDANFeRL1.get()),
+                               static_cast<TVnlNFeDANFEClass*>(VnlNFeDANFERave1.get())}) {
+    d->MostrarPreview = true;
+    d->MostrarStatus = true;
+    d->NumCopias = 1;
+    d->ImprimirDescPorc = false;
+    d->ImprimirTotalLiquido = false;
+    d->FormularioContinuo = false;
+    d->TamanhoFonte_DemaisCampos = 10;
+    d->ProdutosPorPagina = 0;
+    d->ImprimirDetalhamentoEspecifico = true;
+    d->NFeCancelada = false;
+  }
+  VnlNFeDANFeRL1->SetTipoDANFE(TpcnTipoImpressao::tiRetrato);
+  VnlNFeDANFeRL1->MargemInferior = VnlNFeDANFeRL1->MargemSuperior = VnlNFeDANFeRL1->MargemEsquerda =
+      VnlNFeDANFeRL1->MargemDireita = 0.7;
+  VnlNFeDANFeRL1->CasasDecimais().Set_qCom(4);
+  VnlNFeDANFeRL1->CasasDecimais().Set_vUnCom(4);
+  VnlNFeDANFeRL1->ExibirResumoCanhoto = true;
+  VnlNFeDANFeRL1->LarguraCodProd = 54;
+  VnlNFeDANFeRL1->TamanhoFonte_RazaoSocial = 8;
+  VnlNFeDANFeRL1->SetExibirEAN(false);
+  VnlNFeDANFERave1->RavFile = QStringLiteral("Report/NotaFiscalEletronica.rav");
+  VnlNFeDANFERave1->SetTipoDANFE(TpcnTipoImpressao::tiPaisagem);
+  VnlNFeDANFERave1->MargemInferior = 0.8;
+  VnlNFeDANFERave1->MargemSuperior = 0.8;
+  VnlNFeDANFERave1->MargemEsquerda = 0.6;
+  VnlNFeDANFERave1->MargemDireita = 0.51;
+  VnlNFeDANFERave1->CasasDecimais().Set_qCom(2);
+  VnlNFeDANFERave1->CasasDecimais().Set_vUnCom(2);
+  VnlNFeDANFERave1->ExibirResumoCanhoto = false;
+  VnlNFeDANFERave1->EspessuraBorda = 1;
+  VnlNFeDANFERave1->TamanhoFonte_RazaoSocial = 12;
+  VnlNFeDANFERave1->TamanhoFonte_ANTT = 10;
+  VnlNFe1->OnStatusChange = [this](TVnlNFe&) { VnlNFe1StatusChange(); };
+  VnlNFe1->OnGerarLog = [this](const QString& texto) { VnlNFe1GerarLog(texto); };
   setObjectName(QStringLiteral("NotaFiscalEletronica"));
   setWindowTitle(QStringLiteral("Nota Fiscal Eletrônica"));
   setAttribute(Qt::WA_DeleteOnClose);
   montarTela();
+  DbgNFE->setColumnHidden(0, !(FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S")));
   // The program's command-line arguments 1 to 15.
   const QStringList args = QCoreApplication::arguments();
   for (int i = 1; i <= 15; ++i) Argumentos << args.value(i);
@@ -155,8 +236,14 @@ void TNotaFiscalEletronica::montarTela() {
         "Gerar XML de todas as notas fiscais selecionadas", PnEscolherNota, botoes);
   botao(ImEmail, "ImEmail", "ImNfeEmail", "E-mail", "Enviar email com xml", PnEscolherNota, botoes);
   botao(ImExcluir, "ImExcluir", "Im32Excluir", "Excluir", "Excluir danfe", PnEscolherNota, botoes);
+  botao(btnVisualizarNfe, "btnVisualizarNfe", "Im32Previa", "Prévia", "Prévia da nota fiscal", PnEscolherNota,
+        botoes);
+  btnVisualizarNfe->hide();
   botao(BtnConfigurar, "BtnConfigurar", "Im32Config", "Configurar", "Configurações e dados da nota", PnEscolherNota,
         botoes);
+  botao(DanfFiltroOff, "DanfFiltroOff", "Im32FiltroOff", "Filtrar", "Filtrar danfe", PnEscolherNota, botoes);
+  botao(DanfFiltroOn, "DanfFiltroOn", "Im32FiltroOn", "Filtrar", "Filtrar danfe", PnEscolherNota, botoes);
+  DanfFiltroOn->hide();
   botoes->addStretch();
   botao(SelecionarSaida, "SelecionarSaida", "Im32sair", "Sair", "Sair", PnEscolherNota, botoes);
   principal->addLayout(botoes);
@@ -167,7 +254,7 @@ void TNotaFiscalEletronica::montarTela() {
   QStringList titulos;
   for (const auto& c : kColunasListaNfe) titulos << QString::fromUtf8(c.Titulo);
   DbgNFE->setHorizontalHeaderLabels(titulos);
-  const int largura = DbgNFE->fontMetrics().averageCharWidth();
+  const int largura = DbgNFE->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   for (int i = 0; i < int(std::size(kColunasListaNfe)); ++i)
     DbgNFE->setColumnWidth(i, kColunasListaNfe[i].Largura * largura + 8);
   DbgNFE->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -176,24 +263,39 @@ void TNotaFiscalEletronica::montarTela() {
   principal->addWidget(DbgNFE, 1);
 
   auto* legenda = new QHBoxLayout;
-  for (const char* t : {"Emitida", "Contingência", "Pendente de Autorização", "Cancelada", "Denegada"})
-    legenda->addWidget(new QLabel(QString::fromUtf8(t), PnEscolherNota));
+  const std::pair<QLabel**, const char*> imagens[] = {{&BtImagemNfe, "Emitida"},
+                                                     {&NfeContingencia, "Contingência"},
+                                                     {&NfePendente, "Pendente de Autorização"},
+                                                     {&NfeCancelada, "Cancelada"},
+                                                     {&NfeDenegada, "Denegada"}};
+  const QColor cores[] = {QColor(0, 150, 0), QColor(255, 140, 0), QColor(230, 200, 0), QColor(200, 0, 0),
+                          QColor(90, 90, 90)};
+  for (int i = 0; i < 5; ++i) {
+    QLabel*& figura = *imagens[i].first;
+    figura = new QLabel(PnEscolherNota);
+    figura->setPixmap(iconeStatusNfe(cores[i]));
+    legenda->addWidget(figura);
+    legenda->addWidget(new QLabel(QString::fromUtf8(imagens[i].second), PnEscolherNota));
+    legenda->addSpacing(12);
+  }
   legenda->addStretch();
-  legenda->addWidget(new QLabel(QStringLiteral("Status da NF"), PnEscolherNota));
-  NotaFiscalStatus = novoEditNfe(PnEscolherNota, QStringLiteral("NotaFiscalStatus"));
-  NotaFiscalStatus->setText(QStringLiteral("Autorizado"));
-  NotaFiscalStatus->setMaximumWidth(160);
-  connect(NotaFiscalStatus, &QLineEdit::editingFinished, this, &TNotaFiscalEletronica::AbrirListaDanfe);
-  legenda->addWidget(NotaFiscalStatus);
   principal->addLayout(legenda);
   XmlProgresso = new QProgressBar(PnEscolherNota);
   XmlProgresso->setObjectName(QStringLiteral("XmlProgresso"));
   XmlProgresso->hide();
   principal->addWidget(XmlProgresso);
+  auto* barra = new QHBoxLayout;
   Status = new QLabel(QStringLiteral("Status"), PnEscolherNota);
   Status->setObjectName(QStringLiteral("Status"));
   Status->setFrameShape(QFrame::StyledPanel);
-  principal->addWidget(Status);
+  Status->setFixedWidth(80);
+  StatusTexto = new QLabel(PnEscolherNota);
+  StatusTexto->setObjectName(QStringLiteral("StatusTexto"));
+  StatusTexto->setFrameShape(QFrame::StyledPanel);
+  barra->addWidget(Status);
+  barra->addWidget(StatusTexto, 1);
+  principal->addLayout(barra);
+  montarFiltro();
 
   // The data panel, over the list while open.
   PnGeral = new QFrame(this);
@@ -221,7 +323,7 @@ void TNotaFiscalEletronica::montarTela() {
   WBResposta = new QTextBrowser(Page);
   WBResposta->setObjectName(QStringLiteral("WBResposta"));
   Page->addTab(WBResposta, QStringLiteral("XML Resposta"));
-  Page->addTab(new QWidget(Page), QStringLiteral("Configuração"));
+  montarConfiguracao();
 
   PgDados1 = new QTabWidget(Page);
   PgDados1->setObjectName(QStringLiteral("PgDados1"));
@@ -231,7 +333,7 @@ void TNotaFiscalEletronica::montarTela() {
     auto* w = new QWidget(PgDados1);
     auto* f = new QFormLayout(w);
     for (const auto& [edit, nome, rotulo] : campos) {
-      *edit = novoEditNfe(w, QLatin1String(nome));
+      *edit = NfeTela::NovoEdit(w, QLatin1String(nome));
       f->addRow(QString::fromUtf8(rotulo), *edit);
     }
     PgDados1->addTab(w, titulo);
@@ -281,15 +383,15 @@ void TNotaFiscalEletronica::montarTela() {
       {&EdtFreteValor, "EdtFreteValor", "Frete"}};
   int linha = 0;
   for (const auto& [edit, nome, rotulo] : movimento) {
-    *edit = novoEditNfe(obs, QLatin1String(nome));
+    *edit = NfeTela::NovoEdit(obs, QLatin1String(nome));
     obsGrade->addWidget(new QLabel(QString::fromUtf8(rotulo), obs), linha / 3, (linha % 3) * 2);
     obsGrade->addWidget(*edit, linha / 3, (linha % 3) * 2 + 1);
     ++linha;
   }
   LbExportarUF = new QLabel(QStringLiteral("UF Embarq"), obs);
-  ExportarEdtUF = novoEditNfe(obs, QStringLiteral("ExportarEdtUF"));
+  ExportarEdtUF = NfeTela::NovoEdit(obs, QStringLiteral("ExportarEdtUF"));
   LbExportarLocal = new QLabel(QStringLiteral("Local de Embarque"), obs);
-  ExportarEdtLocalEmbarq = novoEditNfe(obs, QStringLiteral("ExportarEdtLocalEmbarq"));
+  ExportarEdtLocalEmbarq = NfeTela::NovoEdit(obs, QStringLiteral("ExportarEdtLocalEmbarq"));
   const int fim = (linha + 2) / 3;
   obsGrade->addWidget(LbExportarUF, fim, 0);
   obsGrade->addWidget(ExportarEdtUF, fim, 1);
@@ -312,7 +414,16 @@ void TNotaFiscalEletronica::montarTela() {
   imp->addWidget(DbGridImport);
   PgDados1->addTab(TabImportacao, QStringLiteral("Importação"));
   PgDados1->addTab(new QWidget(PgDados1), QStringLiteral("Documentos de Referência"));
-  PgDados1->addTab(new QWidget(PgDados1), QStringLiteral("Carta de correção"));
+  TabCartaCorrecao = new QWidget(PgDados1);
+  auto* cc = new QVBoxLayout(TabCartaCorrecao);
+  DbgDanfeCC = new QTableWidget(TabCartaCorrecao);
+  DbgDanfeCC->setObjectName(QStringLiteral("DbgDanfeCC"));
+  DbgDanfeCC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DbgDanfeCC->setColumnCount(2);
+  DbgDanfeCC->setHorizontalHeaderLabels({QStringLiteral("Seq."), QStringLiteral("Correção")});
+  DbgDanfeCC->horizontalHeader()->setStretchLastSection(true);
+  cc->addWidget(DbgDanfeCC);
+  PgDados1->addTab(TabCartaCorrecao, QStringLiteral("Carta de correção"));
   PgDados1->setTabVisible(PgDados1->indexOf(TabImportacao), false);
   PgDados1->setTabVisible(PgDados1->indexOf(TabCalculoImposto), false);
 
@@ -340,20 +451,34 @@ void TNotaFiscalEletronica::montarTela() {
   int i = 0;
   for (const auto& c : kCamposTransporteNfe) {
     QLineEdit*& e = this->*c.Edit;
-    e = novoEditNfe(transporte, QLatin1String(c.Coluna));
+    e = NfeTela::NovoEdit(transporte, QLatin1String(c.Coluna));
     tg->addWidget(new QLabel(QString::fromUtf8(c.Rotulo), transporte), 2 + i / 3, (i % 3) * 2);
     tg->addWidget(e, 2 + i / 3, (i % 3) * 2 + 1);
     const QString coluna = QLatin1String(c.Coluna);
     connect(e, &QLineEdit::editingFinished, this, [this, e, coluna] { gravarDadosNF(coluna, e->text()); });
     ++i;
   }
-  tg->setRowStretch(2 + (i + 2) / 3, 1);
+  btnSalvarConfig3 = new QPushButton(QStringLiteral("Salvar"), transporte);
+  btnSalvarConfig3->setObjectName(QStringLiteral("btnSalvarConfig3"));
+  tg->addWidget(btnSalvarConfig3, 2 + (i + 2) / 3, 5);
+  tg->setRowStretch(3 + (i + 2) / 3, 1);
   Page->addTab(transporte, QStringLiteral("Transportadora"));
   MemoNfe = new QPlainTextEdit(Page);
   MemoNfe->setObjectName(QStringLiteral("MemoNfe"));
   Page->addTab(MemoNfe, QStringLiteral("Mensagens"));
 
   connect(btnCriarEnviar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnCriarEnviarClick);
+  connect(btnStatusServ, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnStatusServClick);
+  connect(btnConsultar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnConsultarClick);
+  connect(btnImprimir, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnImprimirClick);
+  connect(DanfExportar, &QToolButton::clicked, this, &TNotaFiscalEletronica::DanfExportarClick);
+  connect(ImEmail, &QToolButton::clicked, this, &TNotaFiscalEletronica::ImEmailClick);
+  connect(ImExcluir, &QToolButton::clicked, this, &TNotaFiscalEletronica::ImExcluirClick);
+  connect(DanfFiltroOff, &QToolButton::clicked, this, &TNotaFiscalEletronica::DanfFiltroOffClick);
+  connect(DanfFiltroOn, &QToolButton::clicked, this, &TNotaFiscalEletronica::DanfFiltroOffClick);
+  connect(FiltroSiga, &QToolButton::clicked, this, &TNotaFiscalEletronica::FiltroSigaClick);
+  connect(FiltroSaida, &QToolButton::clicked, this, &TNotaFiscalEletronica::FiltroSaidaClick);
+  connect(PgDados1, &QTabWidget::currentChanged, this, &TNotaFiscalEletronica::PgDados1Change);
   connect(SelecionarSaida, &QToolButton::clicked, this, &TNotaFiscalEletronica::SelecionarSaidaClick);
   connect(BtnConfigurar, &QToolButton::clicked, this, &TNotaFiscalEletronica::BtnConfigurarClick);
   connect(BtnSaida, &QToolButton::clicked, this, &TNotaFiscalEletronica::BtnSaidaClick);
@@ -363,6 +488,11 @@ void TNotaFiscalEletronica::montarTela() {
   connect(RdDestinatario, &QRadioButton::clicked, this, &TNotaFiscalEletronica::RdDestinatarioClick);
   connect(DbgTransportadora, &QComboBox::activated, this, &TNotaFiscalEletronica::DbgTransportadoraCloseUp);
   connect(EdtFreteValor, &QLineEdit::editingFinished, this, [this] { EdtFreteValorExit(EdtFreteValor); });
+  for (QPushButton* b : {btnSalvarConfig, btnSalvarConfig1, btnSalvarConfig2, btnSalvarConfig3, BtnSalvarConfig4})
+    connect(b, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnSalvarConfigClick);
+  connect(btnCertificado, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnCertificadoClick);
+  connect(ImCertificado, &QPushButton::clicked, this, [this] { ImCertificadoClick(ImCertificado); });
+  connect(ImLogoMarca, &QPushButton::clicked, this, [this] { ImCertificadoClick(ImLogoMarca); });
   resize(1000, 640);
 }
 
@@ -390,7 +520,7 @@ bool TNotaFiscalEletronica::MostrarNotaFiscal(const QString&, const QString& emp
     EdtOrdem->setText(ordemItens);
     cab = NfeEmissaoDados::LerCabecalho(hub.VarnelRede, tabela, empresa, numeroDocumento);
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
     close();
     return false;
   }
@@ -494,7 +624,7 @@ bool TNotaFiscalEletronica::MostrarNotaFiscal(const QString&, const QString& emp
     EdtFreteValor->setReadOnly(frete > 0);
     EdtFreteValor->setStyleSheet(frete > 0 ? QStringLiteral("background: silver") : QString());
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
   }
 
   // Sale abroad.
@@ -509,7 +639,7 @@ bool TNotaFiscalEletronica::MostrarNotaFiscal(const QString&, const QString& emp
     TGenericoDb().CalcularIcms(itens, EdtClienteBase->text(), EdtEmpresa->text(), EdtNumeroDocumento->text(),
                                EdtAcrescimoTotal->text(), EdtValorImportacao->text());
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
   }
 
   if (!EdtNumeroDocumento->text().isEmpty()) NotaFiscalStatus->clear();
@@ -518,37 +648,91 @@ bool TNotaFiscalEletronica::MostrarNotaFiscal(const QString&, const QString& emp
 }
 
 void TNotaFiscalEletronica::AbrirListaDanfe() {
+  const QString empresa = EdtEmpresa->text();
+  const QString numero = EdtNumeroDocumento->text();
+  m_lerLista = [empresa, numero] {
+    return NfeEmissaoDados::ListarDanfe(AtalhosHub::hub().VarnelRede, empresa, numero);
+  };
+  AtualizarListaDanfe();
+}
+
+void TNotaFiscalEletronica::AtualizarListaDanfe() {
+  QList<TLinhaDanfe> linhas;
+  if (m_lerLista) {
+    try {
+      linhas = m_lerLista();
+    } catch (const ErroBanco& e) {
+      NfeTela::MostrarErro(e.Mensagem);
+    }
+  }
+  const qint64 antes = LinhaSelecionada() ? LinhaSelecionada()->Linha.Recno : 0;
+  m_linhas.clear();
+  TConexao& rede = AtalhosHub::hub().VarnelRede;
+  for (const TLinhaDanfe& l : linhas) {
+    if (!NfeEmissao::LinhaNoFiltro(NotaFiscalStatus->text(), NotaFiscalEmpresa->text(), NotaFiscalCliente->text(),
+                                   l.Autorizacao, l.Empresa, l.Cliente))
+      continue;
+    TLinhaListaNfe item{l, {}, {}, {}};
+    // The movement of the row; one whose note stands issued is marked
+    // electronically invoiced.
+    if (!l.Numero.isEmpty()) {
+      try {
+        NfeEmissaoDados::TMovimentoDanfe m;
+        if (NfeEmissaoDados::LerMovimentoDanfe(rede, l.Empresa, l.Numero, m)) {
+          item.DataVenda = m.Data;
+          item.DataHoraEmissao = m.Emissao;
+          item.Natureza = m.Natureza;
+          if (!m.Emitido && NfeEmissao::MarcaMovimentoEmitido(l.Autorizacao))
+            NfeEmissaoDados::MarcarMovimentoEmitido(rede, m.Tabela, m.Recno);
+        }
+      } catch (const ErroBanco& e) {
+        NfeTela::MostrarErro(e.Mensagem);
+      }
+    }
+    m_linhas << item;
+  }
   DbgNFE->setRowCount(0);
-  TConsulta q(&AtalhosHub::hub().VarnelRede);
-  // The XML stays in the table; the operation that needs it reads its row.
-  q.SetSQL(QStringLiteral("select recno,empresa,numero,notafiscal,cliente,autorizacao,ambiente,danfe,nRegDPEC,"
-                          "DhRegDPEC from danfe where empresa=:e and numero=:n"));
-  q.ParamByName(QStringLiteral("e")) = EdtEmpresa->text();
-  q.ParamByName(QStringLiteral("n")) = EdtNumeroDocumento->text();
-  try {
-    q.Open();
-  } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
-    return;
+  DbgNFE->setRowCount(int(m_linhas.size()));
+  int selecionar = m_linhas.isEmpty() ? -1 : 0;
+  for (int r = 0; r < m_linhas.size(); ++r) {
+    for (int c = 0; c < int(std::size(kColunasListaNfe)); ++c) {
+      auto* celula = new QTableWidgetItem(valorColunaNfe(m_linhas[r], c));
+      if (c == 4 || c == 5) celula->setTextAlignment(Qt::AlignCenter);
+      DbgNFE->setItem(r, c, celula);
+    }
+    const NfeEmissao::TIconeNfe icone = NfeEmissao::IconeDoStatus(m_linhas[r].Linha.Autorizacao);
+    QTableWidgetItem* nota = DbgNFE->item(r, kColunaNotaFiscalNfe);
+    nota->setData(Qt::UserRole, int(icone));
+    static const std::pair<NfeEmissao::TIconeNfe, QLabel* TNotaFiscalEletronica::*> figuras[] = {
+        {NfeEmissao::TIconeNfe::Emitida, &TNotaFiscalEletronica::BtImagemNfe},
+        {NfeEmissao::TIconeNfe::Pendente, &TNotaFiscalEletronica::NfePendente},
+        {NfeEmissao::TIconeNfe::Contingencia, &TNotaFiscalEletronica::NfeContingencia},
+        {NfeEmissao::TIconeNfe::Cancelada, &TNotaFiscalEletronica::NfeCancelada}};
+    for (const auto& [qual, figura] : figuras)
+      if (qual == icone) nota->setIcon(QIcon((this->*figura)->pixmap()));
+    if (m_linhas[r].Linha.Recno == antes) selecionar = r;
   }
-  const QString status = NotaFiscalStatus->text();
-  for (q.First(); !q.Eof(); q.Next()) {
-    if (!status.isEmpty() && !q.FieldByName(QStringLiteral("autorizacao")).AsString().contains(status)) continue;
-    const int r = DbgNFE->rowCount();
-    DbgNFE->insertRow(r);
-    for (int c = 0; c < int(std::size(kColunasListaNfe)); ++c)
-      DbgNFE->setItem(r, c, new QTableWidgetItem(q.FieldByName(QLatin1String(kColunasListaNfe[c].Campo)).AsString()));
-    DbgNFE->item(r, 0)->setData(Qt::UserRole, q.FieldByName(QStringLiteral("recno")).AsString());
-  }
+  if (selecionar >= 0) DbgNFE->selectRow(selecionar);
+  DestacarTituloGrade(DbgNFE, 0x800000, 0xFFFFFF, 0);
+}
+
+const TLinhaListaNfe* TNotaFiscalEletronica::LinhaSelecionada() const {
+  const int r = DbgNFE->currentRow();
+  return r >= 0 && r < m_linhas.size() ? &m_linhas[r] : nullptr;
+}
+
+void TNotaFiscalEletronica::SelecionarLinhaDanfe(qint64 recno) {
+  for (int r = 0; r < m_linhas.size(); ++r)
+    if (m_linhas[r].Linha.Recno == recno) DbgNFE->selectRow(r);
 }
 
 void TNotaFiscalEletronica::btnCriarEnviarClick() {
-  MostrarMensagem(msgNfe(QStringLiteral(", a geração da Nota Fiscal Eletrônica ainda não está disponível.")), kAtencao,
+  MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", a geração da Nota Fiscal Eletrônica ainda não está disponível.")), kAtencao,
                   QStringLiteral("A"));
 }
 
 void TNotaFiscalEletronica::SelecionarSaidaClick() {
-  if (MostrarMensagem(msgNfe(QStringLiteral(", deseja sair da nota fiscal eletrônica ?")), kResponda,
+  if (MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", deseja sair da nota fiscal eletrônica ?")), kResponda,
                       QStringLiteral("?"), 0, CorMensagem::Amarelo) == QLatin1String("SIM"))
     close();
 }
@@ -576,6 +760,11 @@ void TNotaFiscalEletronica::BotaoMove(QWidget* sobMouse) { MoverSobreBotoes(m_bo
 
 bool TNotaFiscalEletronica::eventFilter(QObject* objeto, QEvent* evento) {
   auto* w = qobject_cast<QWidget*>(objeto);
+  // The filter's edits: light yellow while typed in.
+  if (w && w->parentWidget() == PnFiltro && qobject_cast<QLineEdit*>(w) &&
+      (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+    w->setStyleSheet(evento->type() == QEvent::FocusIn ? QStringLiteral("background: rgb(255,255,128)")
+                                                       : QStringLiteral("background: white"));
   if (w && evento->type() == QEvent::Enter) {
     BotaoMove(w);
   } else if (w && evento->type() == QEvent::MouseMove) {
@@ -593,6 +782,10 @@ bool TNotaFiscalEletronica::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TNotaFiscalEletronica::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
+  // A window restored by the system (after the certificate choice minimised
+  // it) is not shown anew.
+  if (evento->spontaneous() || m_mostrando) return;
+  m_mostrando = true;
   lerTransportadoras();
   lerDadosNF();
   PgDados1->setCurrentIndex(1);
@@ -603,12 +796,16 @@ void TNotaFiscalEletronica::showEvent(QShowEvent* evento) {
                       Argumentos.value(4), numero(5), numero(6), numero(7), numero(8), numero(9), numero(10),
                       Argumentos.value(11), Argumentos.value(12));
   }
+  LerConfiguracao();
+  m_mostrando = false;
   DbgNFE->setFocus();
 }
 
 void TNotaFiscalEletronica::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) {
-    if (PnGeral->isVisible())
+    if (PnFiltro->isVisible())
+      FiltroSaidaClick();
+    else if (PnGeral->isVisible())
       BtnSaidaClick();
     else
       SelecionarSaidaClick();
@@ -625,7 +822,7 @@ void TNotaFiscalEletronica::lerTransportadoras() {
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) DbgTransportadora->addItem(q.Fields(0).AsString());
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
   }
 }
 
@@ -645,7 +842,7 @@ void TNotaFiscalEletronica::lerDadosNF() {
     RdEmitente->setChecked(frete == QLatin1String("0"));
     RdDestinatario->setChecked(frete == QLatin1String("1"));
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
   }
 }
 
@@ -657,7 +854,7 @@ void TNotaFiscalEletronica::gravarDadosNF(const QString& coluna, const QString& 
     q.ParamByName(QStringLiteral("v")) = valor;
     q.ExecSQL();
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
   }
 }
 
@@ -693,7 +890,7 @@ void TNotaFiscalEletronica::DbgTransportadoraCloseUp() {
     u.ParamByName(QStringLiteral("insc")) = t.FieldByName(QStringLiteral("INSCRICAOESTADUAL")).AsString();
     u.ExecSQL();
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
     return;
   }
   lerDadosNF();
@@ -708,7 +905,7 @@ void TNotaFiscalEletronica::BtLimparDadosClick() {
         QStringLiteral("update dadosnf set Placa='',Uf1='',Uf2='',TransNome='',TransMun='',TransInsc='',TransCgc='',"
                        "TransEspecie='',TransNumero='',TransMarca='',TransEnd=''"));
   } catch (const ErroBanco& e) {
-    MostrarMensagem(msgNfe(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", ") + e.what()), kAtencao, QStringLiteral("A"));
     return;
   }
   lerDadosNF();
@@ -727,3 +924,4 @@ bool MostrarNotaFiscalEletronica(const QStringList& a) {
   tela->exec();
   return true;
 }
+

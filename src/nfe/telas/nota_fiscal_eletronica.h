@@ -5,8 +5,11 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -25,6 +28,14 @@ class TConsulta;
 class TVnlNFe;
 class TVnlNFeDANFeRL;
 class TVnlNFeDANFERave;
+
+#include "nfe/dados/nfe_emissao_dados.h"
+
+// A row of the note list: the `danfe` row and what its movement tells.
+struct TLinhaListaNfe {
+  TLinhaDanfe Linha;
+  QString DataVenda, DataHoraEmissao, Natureza;
+};
 
 class TNotaFiscalEletronica : public QDialog {
   Q_OBJECT
@@ -52,8 +63,76 @@ public:
   void BtLimparDadosClick();
   // Rewrites the freight edit as its value "#,##0.00".
   void EdtFreteValorExit(QLineEdit* edit);
-  // Reloads the list of the notes of the loaded movement.
+  // Lists the notes of the loaded movement.
   void AbrirListaDanfe();
+  // Reads the list again (the movement's notes or the filter's) and applies
+  // the record filter.
+  void AtualizarListaDanfe();
+  // The selected row of the list; none when it is empty.
+  const TLinhaListaNfe* LinhaSelecionada() const;
+  void SelecionarLinhaDanfe(qint64 recno);
+  const QList<TLinhaListaNfe>& LinhasDanfe() const { return m_linhas; }
+
+  // --- service status and query ---------------------------------------------------
+  void VnlNFe1StatusChange();
+  void VnlNFe1GerarLog(const QString& texto);
+  void btnStatusServClick();
+  void btnConsultarClick();
+
+  // --- list, filter, printing, export and removal -------------------------------
+  void DanfFiltroOffClick();
+  void FiltroSigaClick();
+  void FiltroSaidaClick();
+  void btnImprimirClick();
+  void DanfExportarClick();
+  void ImEmailClick();
+  void ImExcluirClick();
+  void PgDados1Change(int pagina);
+  // The export folder for the accountant.
+  QString PastaExportacao() const;
+
+  // Settings: read from the ini file onto the screen, the component and the
+  // DANFE printers; written from the screen; the save of the five "Salvar"
+  // buttons (the carrier data, then the settings).
+  void LerConfiguracao();
+  // False when the writing stopped (no certificate chosen, a contingency
+  // start that is no date and time, the file not written).
+  bool GravarConfiguracao();
+  void btnSalvarConfigClick();
+  void btnCertificadoClick();
+  // The file choice of the logo (`ImLogoMarca`) or of the certificate
+  // (`ImCertificado`).
+  void ImCertificadoClick(QWidget* imagem);
+  // The settings file (beside the program).
+  QString ArquivoIni;
+  // The file dialog (title, initial folder, filter; empty when cancelled),
+  // replaced by tests.
+  static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> EscolherArquivo;
+
+  // --- checks and recording of results ---------------------------------------
+  // Asks the item's tax-code questions; false when the user chose to stop.
+  bool ValidarCodigoTributario(const QString& aliquotaIcms, const QString& aliquotaIcmsSt, const QString& mva,
+                               const QString& situacao, const QString& produto, const QString& cfop,
+                               const QString& tipoOperacao);
+  void VerificaNfePisCofins() {}
+  // The status of an answer (a file's first line when a name is given):
+  // "Autorizado", "Cancelada" or "0"; `parar` is set when an answer with
+  // another reason was shown (the caller ends).
+  QString TestaXmL(const QString& arquivo, const QString& resposta, bool* parar = nullptr);
+  // Clears the XML work folder of `pasta` under the installation folder.
+  void ApagaTodosXml(const QString& pasta);
+  // The work folder of `pasta`: the stored XMLs go there to be loaded.
+  QString PastaTrabalhoXml(const QString& pasta) const;
+  // The movement number of a note's XML file; empty when none.
+  QString NumeroVN(const QString& arquivo);
+  void RecarregarMovimentoDanfe();
+  void RegistrarPendente();
+  void RegistrarResultadoEnvio();
+  void RegistrarDanfeBackup(const QString& arquivo, const QString& empresa, const QString& cliente,
+                            const QString& notaFiscal, const QString& numero, const QString& maquina);
+  void MostrarErroNfe();
+  void MostrarRespostaXml(QPlainTextEdit* memo, QTextBrowser* view);
+  void CarregarXmlTexto(const QString& texto);
 
   // Panels.
   QFrame* PnEscolherNota = nullptr;
@@ -74,9 +153,22 @@ public:
   // Button highlighting: the button under the mouse shows its highlighted
   // picture, every other its normal one.
   void BotaoMove(QWidget* sobMouse);
+  TBotaoImagem *DanfFiltroOff = nullptr, *DanfFiltroOn = nullptr;
   QProgressBar* XmlProgresso = nullptr;
-  QLabel* Status = nullptr;
-  QLineEdit* NotaFiscalStatus = nullptr;
+  // The status bar: its title and the progress text.
+  QLabel *Status = nullptr, *StatusTexto = nullptr;
+  // The status pictures (legend and list).
+  QLabel *BtImagemNfe, *NfeContingencia, *NfePendente, *NfeCancelada, *NfeDenegada;
+  // The filter panel.
+  QFrame* PnFiltro = nullptr;
+  QLineEdit *NotaFiscalNumero, *NotaFiscalStatus, *NotaFiscalCliente, *EmissaoInicio, *EmissaoFim,
+      *NotaFiscalEmpresa;
+  QLabel* LbNotaFiscalEmpresa = nullptr;
+  QPushButton *LbEmissaoInicio, *LbEmissaoFim;
+  TBotaoImagem *FiltroSiga = nullptr, *FiltroSaida = nullptr;
+  // The correction letters of the selected note.
+  QWidget* TabCartaCorrecao = nullptr;
+  QTableWidget* DbgDanfeCC = nullptr;
 
   // Movement.
   QLineEdit *EdtArquivo, *EdtNumeroDocumento, *EdtEmpresa, *EdtRecno, *EdtMaquina, *EdtNumeroNF, *EdtCfop,
@@ -100,6 +192,18 @@ public:
   QLineEdit *EdtPlaca, *EdtUF1, *EdtTransCGC, *EdtTransEnd, *EdtTransMun, *EdtTransInsc, *EdtUF2, *DbQuantidade,
       *EdtTransEspecie, *EdtTransMarca, *EdtTransNumero, *EdtTransPesoBruto, *EdtTransPesoLiquido;
   QPlainTextEdit *MemoResp = nullptr, *MemoNfe = nullptr;
+  // The settings page.
+  QTabWidget* PgConfiguracao = nullptr;
+  QLineEdit *edtCaminho, *edtSenha, *edtNumSerie, *EdtValidadeCertificado, *edtPathLogs, *edtProxyHost,
+      *edtProxyPorta, *edtProxyUser, *edtProxySenha, *edtLogoMarca, *EdtCasasDecimaisQTDE, *EdtCasasDecimaisVLVenda,
+      *EdtCRTCodigo, *EdtMotivoContingencia, *EdtDataHoraContingencia;
+  QComboBox* cbUF = nullptr;
+  QButtonGroup *rgTipoAmb = nullptr, *rgTipoDanfe = nullptr, *rgFormaEmissao = nullptr;
+  QCheckBox *ckVisualizar, *CkDescResumida, *CkVendaVeiculos, *CkGerarPrevia, *CkInforDuplicata, *CknumPedido;
+  QRadioButton *RdModoNormal, *RdModoComplementar, *RdModoCartaCorrecao;
+  QPushButton *btnSalvarConfig, *btnSalvarConfig1, *btnSalvarConfig2, *btnSalvarConfig3, *BtnSalvarConfig4,
+      *btnCertificado, *ImCertificado, *ImLogoMarca;
+  TBotaoImagem* btnVisualizarNfe = nullptr;
   QTextBrowser* WBResposta = nullptr;
 
   // The NF-e component and its DANFE printers: the drawn one is linked to the
@@ -126,6 +230,20 @@ private:
   void lerDadosNF();
   void gravarDadosNF(const QString& coluna, const QString& valor);
   void lerTransportadoras();
+  void montarConfiguracao();
+  void montarFiltro();
+  // A stored XML written to the work folder, loaded into the component and
+  // removed; false (told) when it could not be written.
+  bool carregarXmlArmazenado(const TLinhaDanfe& linha);
+  // The stored note of the loaded movement; without one (no row, no XML or
+  // no key) the send operation runs instead and there is none.
+  std::optional<TLinhaDanfe> notaArmazenada();
+  QList<TLinhaListaNfe> m_linhas;
+  std::function<QList<TLinhaDanfe>()> m_lerLista;
+  bool m_mostrando = false;
+  // Asks the certificate store for a certificate (the screen minimised
+  // meanwhile) and shows its serial.
+  void selecionarCertificado();
 };
 
 // The entry "TNotaFiscalEletronica.MostrarNotaFiscal": the thirteen arguments
