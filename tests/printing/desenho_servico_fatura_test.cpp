@@ -66,7 +66,7 @@ protected:
   std::function<void(TRelatorio&)> m_visualizador;
 };
 
-TEST_F(DesenhoServicoFatura, TextosDaLinhaArrastoEImpressaoDeTeste) {
+TEST_F(DesenhoServicoFatura, JanelaTextosDaLinhaArrastoEImpressaoDeTeste) {
   Proceda->VarnelLocal.Executar(QStringLiteral("update confignsf set obs3=''"));
   TDefineServicoFatura* d = Abrir();
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Definição do Formato da Nota Fiscal de Serviços e Fatura"));
@@ -99,11 +99,6 @@ TEST_F(DesenhoServicoFatura, TextosDaLinhaArrastoEImpressaoDeTeste) {
   Fechar(d);
   d = Abrir();
   EXPECT_EQ(d->Real(d->Campo(QStringLiteral("Irrf"))).topLeft(), QPoint(705, 47));
-  const QString captura = qEnvironmentVariable("VARNEL_CAPTURA");
-  if (!captura.isEmpty()) {
-    QCoreApplication::processEvents();
-    d->grab().save(captura + QStringLiteral("/desenho-nota-servico-fatura.png"));
-  }
 
   // The test print: one bill, two sample lines, the interest text; the
   // empty third line prints its sample caption.
@@ -121,6 +116,11 @@ TEST_F(DesenhoServicoFatura, TextosDaLinhaArrastoEImpressaoDeTeste) {
   EXPECT_EQ(Contagem("012345678"), 2);
   EXPECT_EQ(Local("select count(*) from tstnf"), "2");
   EXPECT_EQ(d->CbZoom->currentIndex(), 2);
+  const QString captura = qEnvironmentVariable("VARNEL_CAPTURA");
+  if (!captura.isEmpty()) {
+    QCoreApplication::processEvents();
+    d->grab().save(captura + QStringLiteral("/desenho-nota-servico-fatura.png"));
+  }
 }
 
 }  // namespace
