@@ -155,6 +155,18 @@ TEST_F(NotaFiscalServicoTeste, DocumentoComRetencoesNumeradoEmUmaEscrita) {
   EXPECT_EQ(ValorRede("select nf from venda"), "000011");
 }
 
+TEST_F(NotaFiscalServicoTeste, NumeracaoQueFalhaNaoEscreveNadaENaoImprime) {
+  // The document's write fails after the counter's: neither stays, nothing prints.
+  Rede("alter table venda drop column emissao");
+  QPointer<TNotaFiscalServico> j = Abrir("Nota Fiscal de Serviços", QStringLiteral("000011"));
+  j->PreviewFiscalClick(true);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível numerar a Nota Fiscal")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede("select concat_ws('|',NumNotaFiscal,NumNotaFiscalServico) from contador"), "500|7");
+  EXPECT_EQ(ValorRede("select ifnull(nf,'') from venda"), "");
+  EXPECT_EQ(m_impressoes, 0);
+  EXPECT_FALSE(j.isNull());
+}
+
 TEST_F(NotaFiscalServicoTeste, FaturaImprimePrimeiraParcelaComDecimaisDaEmpresa) {
   Proceda->Decimais.Text = QStringLiteral("3");
   QPointer<TNotaFiscalServico> j = Abrir("Nota Fiscal Serviço Fatura", QStringLiteral("000011"));
