@@ -7,6 +7,8 @@
 #include "printing/pre_imprime.h"
 #include "printing/telas/define_fiscal.h"
 #include "printing/telas/define_servico.h"
+#include "printing/telas/define_servico_fatura.h"
+#include "printing/telas/nota_fiscal_servico.h"
 #include "printing/telas/nota_fiscal_venda.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -61,4 +63,6 @@ void RegistrarModuloPrinting(const DefinirEntradaPrinting& definir) {
   definir(QStringLiteral("TNotaFiscalVenda.MostrarNotaFiscal"), MostrarNotaFiscalVenda);
   definir(QStringLiteral("TDefineFiscal"), AbrirDefineFiscal);
   definir(QStringLiteral("TDefineServico"), AbrirDefineServico);
+  definir(QStringLiteral("TDefineServicoFatura"), AbrirDefineServicoFatura);
+  definir(QStringLiteral("TNotaFiscalServico.NotaServicoShow"), MostrarNotaServico);
 }

@@ -814,6 +814,7 @@ QMap<QString, QString> LinhaPadraoLayout(const QString& tabela) {
   };
   if (tabela == QLatin1String("confignf")) juntar(kConfigNF, std::size(kConfigNF));
   if (tabela == QLatin1String("configns")) juntar(colunasConfigNS().data(), colunasConfigNS().size());
+  if (tabela == QLatin1String("confignsf")) juntar(kConfigNSF, std::size(kConfigNSF));
   return linha;
 }
 

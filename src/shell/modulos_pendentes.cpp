@@ -148,7 +148,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TEncerrante",
       "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
-      "TMirelReceitaRetida", "TNotaFiscalServico", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
+      "TMirelReceitaRetida", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",

@@ -111,6 +111,17 @@ std::vector<TLinhaTrabalhoNota> LerServicosNota(TConexao& tmp) {
   return LerItensTrabalhoNota(tmp, QStringLiteral("servico"), QStringLiteral("DESCRICAO"));
 }
 
+TLeituraNotaServico LerNotaServico(TConexao& local, TConexao& tmp, const QString& tabelaLayout, bool teste) {
+  TLeituraNotaServico r;
+  r.Fonte = LerLayoutNotaFiscal(local);
+  r.Layout = lerLayoutTabelaNf(local, tabelaLayout == QLatin1String("confignsf") ? QStringLiteral("confignsf")
+                                                                                 : QStringLiteral("configns"));
+  r.ImpNFS = LerLinhaImpNFS(local);
+  r.Linhas = teste ? LerItensTrabalhoNota(local, QStringLiteral("tstnf"), QStringLiteral("Descricao"))
+                   : LerItensTrabalhoNota(tmp, QStringLiteral("detalhe"), QStringLiteral("DETALHADA"));
+  return r;
+}
+
 void ConsumirLinhasNota(TConexao& tmp, const QString& tabela, const std::vector<int>& recnos) {
   if (recnos.empty()) return;
   QStringList lista;

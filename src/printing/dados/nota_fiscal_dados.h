@@ -41,6 +41,15 @@ std::vector<TLinhaTrabalhoNota> LerServicosNota(TConexao& tmp);
 // Empties a work table (`tabela` a name of the program's own) and writes
 // its rows, in one transaction; each row by column name, bound.
 void GravarLinhasNota(TConexao& conexao, const QString& tabela, const std::vector<QMap<QString, QVariant>>& linhas);
+// What a service invoice print reads: the product invoice layout (its font),
+// its own layout (`configns` or `confignsf`), the invoice row of `impnfs`
+// and the lines of `detalhe` (a test print: the sample lines of `tstnf`).
+struct TLeituraNotaServico {
+  TLayoutNotaFiscal Fonte, Layout;
+  QMap<QString, QString> ImpNFS;
+  std::vector<TLinhaTrabalhoNota> Linhas;
+};
+TLeituraNotaServico LerNotaServico(TConexao& local, TConexao& tmp, const QString& tabelaLayout, bool teste);
 // Removes placed lines from a work table.
 void ConsumirLinhasNota(TConexao& tmp, const QString& tabela, const std::vector<int>& recnos);
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "printing/dados/nota_fiscal_dados.h"
 #include "printing/regras/layout_nota_fiscal.h"
 #include "printing/regras/layout_relatorio.h"
 #include "shared/rotinas_numero.h"
@@ -54,4 +55,30 @@ inline int PrepararComUltimaPagina(TMotorRelatorio& motor, const TLayoutRelatori
   total = motor.Preparar(relatorio, dados, valores);
   pagina = 0;
   return motor.Preparar(relatorio, dados, valores);
+}
+
+// A named value placed by a layout prefix's Left, Top and Width columns.
+inline TCampoRelatorio CampoLayoutNota(const TLayoutNotaFiscal& l, QMap<QString, QString>& valores,
+                                       const QString& nome, const QString& prefixo, const QString& valor,
+                                       Qt::Alignment alinhamento = Qt::AlignLeft) {
+  return ValorCampoNota(valores, nome, valor, l.Inteiro(prefixo + QStringLiteral("Left")),
+                        l.Inteiro(prefixo + QStringLiteral("Top")), l.Inteiro(prefixo + QStringLiteral("Width")),
+                        alinhamento);
+}
+
+// The texts of each service line of the service invoices: code,
+// description, unit, quantity, the unit price with its surcharge, and the
+// total at that price (at the line's own unit price when it has one), in
+// `decimais` decimals.
+inline std::vector<QStringList> CorpoServicoNota(const std::vector<TLinhaTrabalhoNota>& linhas, int decimais) {
+  std::vector<QStringList> dados;
+  for (const TLinhaTrabalhoNota& linha : linhas) {
+    const TItemNota& i = linha.Item;
+    const QString unitario = ValorNota(PrecoComAcrescimo(i), decimais);
+    const double total =
+        i.PrecoUnitario > 0 ? i.Qtde * i.PrecoUnitario : i.Qtde * RotinasNumero::TextoParaValor(unitario);
+    dados.push_back({i.Codigo, i.Descricao, i.Unidade, RotinasNumero::TextoGeral(i.Qtde), unitario,
+                     ValorNota(total, decimais)});
+  }
+  return dados;
 }

@@ -55,7 +55,7 @@ std::vector<TCampoLayout> camposDefineFiscal() {
       v.push_back(c);
     }
   };
-  const BandaDesenho cab = BandaDesenho::Cabecalho, corpo = BandaDesenho::Corpo, rod = BandaDesenho::Rodape,
+  const BandaDesenho cab = BandaDesenho::Cabecalho, rod = BandaDesenho::Rodape,
                      serv = BandaDesenho::Servico;
   ltw(cab, "NumeroNF", "Número da Nota Fiscal", "12345678", "Num");
   ltw(cab, "Saida", "Nota de Saída", "XXX", "Sai");
@@ -95,13 +95,7 @@ std::vector<TCampoLayout> camposDefineFiscal() {
                  {"Icms", "Icms", "12", "CIC"},
                  {"Ipi", "IPI PErcentual", "10", "IPIP"},
                  {"IpiValor", "IPI Valor", "19,00", "IPIV"}};
-  for (const auto& c : colunas) {
-    const QString p = QLatin1String(c.prefixo);
-    TCampoLayout campo{QLatin1String(c.nome), QString::fromUtf8(c.dica), QString::fromUtf8(c.amostra), corpo,
-                       p + QStringLiteral("Left"), QString(), p + QStringLiteral("Width")};
-    campo.Top = 2;
-    v.push_back(campo);
-  }
+  for (const auto& c : colunas) v.push_back(CampoCorpoDesenho(c.nome, c.dica, c.amostra, c.prefixo));
 
   ltw(rod, "BaseIcms", "Base de Cálculo ICMS", "1548,52", "Bic");
   ltw(rod, "ValorIcms", "Valor do Icms", "185,82", "Icm");

@@ -58,21 +58,7 @@ std::vector<TCampoLayout> camposDefineServico() {
   ltw(cab, "Extenso", "Valor por Extenso", "", "Ext");
   v.back().Amostra = kExtensoDs;
 
-  const struct {
-    const char *nome, *dica, *amostra, *prefixo;
-  } colunas[] = {{"Codigo", "Código do Produto", "00000000", "Cod"},
-                 {"Unidade", "Unidade", "CX", "CUN"},
-                 {"Quantidade", "Quantidade", "10", "CQT"},
-                 {"Descricao", "Descrição do Produto", "Descrição do Produto", "CDE"},
-                 {"ValorUnitario", "Valor Unitário", "20,00", "CUT"},
-                 {"ValorTotal", "Valor Total", "200,00", "CVT"}};
-  for (const auto& c : colunas) {
-    const QString p = QLatin1String(c.prefixo);
-    TCampoLayout campo{QLatin1String(c.nome), QString::fromUtf8(c.dica), QString::fromUtf8(c.amostra),
-                       BandaDesenho::Corpo, p + QStringLiteral("Left"), QString(), p + QStringLiteral("Width")};
-    campo.Top = 2;
-    v.push_back(campo);
-  }
+  for (const TCampoLayout& c : ColunasServicoDesenho("Descrição do Produto")) v.push_back(c);
 
   ltw(rod, "TotalServicos", "Valor Total Serviços", "3535,89", "VLS");
   ltw(rod, "Irrf", "Imposto de Renda ", "53,04", "Irrf");
@@ -175,17 +161,8 @@ TDefineServico::~TDefineServico() = default;
 void TDefineServico::AssimilaConfigNS() {
   TRegistroEditavel& r = *Registro();
   MostrarAtualizado();
-  // The font of the product invoice layout.
-  QString fonte = QStringLiteral("Arial");
-  int pontos = 8;
-  try {
-    const TLayoutNotaFiscal nf = LerLayoutNotaFiscal(FormProceda->VarnelLocal);
-    if (!nf.Texto(QStringLiteral("FonteLetra")).trimmed().isEmpty()) fonte = nf.Texto(QStringLiteral("FonteLetra")).trimmed();
-    pontos = nf.Inteiro(QStringLiteral("FonteSize"));
-  } catch (const ErroBanco&) {
-  }
   TipoPapel();
-  DefinirFonte(fonte, pontos);
+  FonteDaNotaFiscal();
   for (const TCampoLayout& c : m_campos) CarregarCampo(c);
   for (const char* nome : kLargosDs)
     if (QLabel* l = Campo(QLatin1String(nome))) {

@@ -1,5 +1,7 @@
 #include "printing/telas/desenho_layout.h"
 
+#include "printing/dados/nota_fiscal_dados.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -51,6 +53,23 @@ QString iconeDesenho(const char* arquivo) {
 
 }  // namespace
 
+TCampoLayout CampoCorpoDesenho(const char* nome, const char* dica, const char* amostra, const char* prefixo) {
+  const QString p = QLatin1String(prefixo);
+  TCampoLayout campo{QLatin1String(nome), QString::fromUtf8(dica), QString::fromUtf8(amostra), BandaDesenho::Corpo,
+                     p + QStringLiteral("Left"), QString(), p + QStringLiteral("Width")};
+  campo.Top = 2;
+  return campo;
+}
+
+std::vector<TCampoLayout> ColunasServicoDesenho(const char* amostraDescricao) {
+  return {CampoCorpoDesenho("Codigo", "Código do Produto", "00000000", "Cod"),
+          CampoCorpoDesenho("Unidade", "Unidade", "CX", "CUN"),
+          CampoCorpoDesenho("Quantidade", "Quantidade", "10", "CQT"),
+          CampoCorpoDesenho("Descricao", "Descrição do Produto", amostraDescricao, "CDE"),
+          CampoCorpoDesenho("ValorUnitario", "Valor Unitário", "20,00", "CUT"),
+          CampoCorpoDesenho("ValorTotal", "Valor Total", "200,00", "CVT")};
+}
+
 TDesenhoLayout::TDesenhoLayout(const QString& nome, const QString& titulo, const QString& tabela, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_tabela(tabela) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -60,6 +79,18 @@ TDesenhoLayout::TDesenhoLayout(const QString& nome, const QString& titulo, const
 }
 
 TDesenhoLayout::~TDesenhoLayout() { delete m_registro; }
+
+void TDesenhoLayout::FonteDaNotaFiscal() {
+  QString fonte = QStringLiteral("Arial");
+  int pontos = 8;
+  try {
+    const TLayoutNotaFiscal nf = LerLayoutNotaFiscal(FormProceda->VarnelLocal);
+    if (!nf.Texto(QStringLiteral("FonteLetra")).trimmed().isEmpty()) fonte = nf.Texto(QStringLiteral("FonteLetra")).trimmed();
+    pontos = nf.Inteiro(QStringLiteral("FonteSize"));
+  } catch (const ErroBanco&) {
+  }
+  DefinirFonte(fonte, pontos);
+}
 
 QHBoxLayout* TDesenhoLayout::LinhaBarra(int linha) const { return m_linhas[linha]; }
 

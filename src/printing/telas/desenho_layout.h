@@ -30,6 +30,7 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QBoxLayout;
 class QComboBox;
@@ -52,6 +53,13 @@ struct TCampoLayout {
   bool GravaLeft = true, GravaTop = true, GravaWidth = true;
   int Top = 0, Width = 0;  // the form's own top and width, when no column gives them
 };
+
+// A column of the body band: placed by its Left and Width columns, 2 units
+// below the band's top.
+TCampoLayout CampoCorpoDesenho(const char* nome, const char* dica, const char* amostra, const char* prefixo);
+// The six columns of a service line (code, unit, quantity, description,
+// unit value, total) of the service layouts.
+std::vector<TCampoLayout> ColunasServicoDesenho(const char* amostraDescricao);
 
 class TDesenhoLayout : public QWidget {
   Q_OBJECT
@@ -130,6 +138,8 @@ protected:
   void ZoomReal();
   // The font of the bands, at 100 %.
   void DefinirFonte(const QString& nome, int pontos);
+  // The bands take the font of the product invoice layout (Arial 8 without one).
+  void FonteDaNotaFiscal();
   QFont FonteRelatorioDesenho() const;
   // The paper list's entry from the stored paper (image and bands as stored).
   void TipoPapel();

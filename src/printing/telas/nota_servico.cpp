@@ -143,32 +143,16 @@ TQrNotaServico::TQrNotaServico(QWidget* parent) : TRelatorio(parent) {}
 TQrNotaServico::~TQrNotaServico() = default;
 
 bool TQrNotaServico::Monta() {
-  TLayoutNotaFiscal fonte;
-  QMap<QString, QString> impnfs;
-  std::vector<TLinhaTrabalhoNota> linhas;
+  TLeituraNotaServico n;
   try {
-    TConexao& local = FormProceda->VarnelLocal;
-    fonte = LerLayoutNotaFiscal(local);
-    Layout = LerLayoutNotaServico(local);
-    impnfs = LerLinhaImpNFS(local);
-    linhas = TestePrint ? LerItensTrabalhoNota(local, QStringLiteral("tstnf"), QStringLiteral("Descricao"))
-                        : LerItensTrabalhoNota(FormProceda->Tmp, QStringLiteral("detalhe"), QStringLiteral("DETALHADA"));
+    n = LerNotaServico(FormProceda->VarnelLocal, FormProceda->Tmp, QStringLiteral("configns"), TestePrint);
   } catch (const ErroBanco& e) {
-    MostrarMensagem(QStringLiteral("Não foi possível ler a nota fiscal de serviços: ") + e.Mensagem, kAtencao,
-                    QStringLiteral("ERRO"));
+    MostrarMensagem(QStringLiteral("Não foi possível ler a nota fiscal de serviços: ") + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
     return false;
   }
-  if (!ConfigNota(fonte, impnfs)) return false;
-  // The lines: unit price with its surcharge, total at that price unless
-  // the line carries its own unit price.
-  std::vector<QStringList> dados;
-  for (const TLinhaTrabalhoNota& linha : linhas) {
-    const TItemNota& i = linha.Item;
-    const QString unitario = ValorNota(PrecoComAcrescimo(i), 2);
-    const double total =
-        i.PrecoUnitario > 0 ? i.Qtde * i.PrecoUnitario : i.Qtde * RotinasNumero::TextoParaValor(unitario);
-    dados.push_back({i.Codigo, i.Descricao, i.Unidade, RotinasNumero::TextoGeral(i.Qtde), unitario, ValorNota(total, 2)});
-  }
+  Layout = n.Layout;
+  if (!ConfigNota(n.Fonte, n.ImpNFS)) return false;
+  std::vector<QStringList> dados = CorpoServicoNota(n.Linhas, 2);
   QStringList nomes;
   for (const CampoNs& c : kCorpoNs) nomes << QLatin1String(c.nome);
   m_dados = std::make_unique<TDadosTabelaRelatorio>(nomes, std::move(dados));

@@ -132,6 +132,12 @@ public:
   // the command ends (no sale number on a return).
   bool RelacaoConsignacao(const QString& empresa, const QString& numero);
 
+  // --- the invoice models of the print panel (estoque_saida_nota.cpp) -----
+  // The document's lines into the invoice work tables, then the invoice
+  // window of the model: the service invoice for "Nota Fiscal Serviço
+  // Fatura" and "Nota Fiscal de Serviços", the products invoice otherwise.
+  void NotaFiscalClick(const QString& modelo);
+
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
   QString CondicaoFiltro;  // the list filter's condition (`FiltroMovimento`)
