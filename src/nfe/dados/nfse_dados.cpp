@@ -50,6 +50,26 @@ TCabecalhoNfse lerCabecalhoNfseDados(TConsulta& q) {
   return c;
 }
 
+QList<TDocumentoNfse> documentosNfseDados(TConsulta& q) {
+  QList<TDocumentoNfse> r;
+  for (q.First(); !q.Eof(); q.Next()) {
+    TDocumentoNfse d;
+    d.Recno = campoNfseDados(q, "recno");
+    d.Numero = campoNfseDados(q, "numero");
+    d.Empresa = campoNfseDados(q, "empresa");
+    d.Cliente = campoNfseDados(q, "cliente");
+    d.Natureza = campoNfseDados(q, "natureza");
+    d.CupomFiscal = campoNfseDados(q, "cupomfiscal");
+    d.Observacao = campoNfseDados(q, "observacao");
+    d.Total = q.FieldByName(QStringLiteral("total")).AsFloat();
+    r << d;
+  }
+  return r;
+}
+
+const char kColunasDocumentoNfse[] =
+    "select recno,numero,empresa,cliente,natureza,cupomfiscal,observacao,total from %1 where ";
+
 const char kColunasCabecalhoNfse[] =
     "select recno,serie,rps,empresa,data,numero,natureza,nf,cupomfiscal,emissao,observacao,acrescimototal,"
     "protocolo,cliente,total from %1 where ";
@@ -281,6 +301,70 @@ void GravarNumeroNfse(const QString& tabela, const QString& recno, const QString
   q.ParamByName(QStringLiteral("nf")) = numero;
   q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
   escrita.Executar(q);
+  escrita.Confirmar();
+}
+
+QList<TDocumentoNfse> LerDocumentosPeriodo(TConexao& rede, const QString& tabela, const QString& empresa,
+                                           const QDate& inicio, const QDate& fim, bool servicosNaoEmitidos) {
+  TConsulta q(&rede);
+  q.SetSQL(QString::fromLatin1(kColunasDocumentoNfse).arg(cabecalhoNfseDados(tabela)) +
+           QStringLiteral("data>=:i and data<=:f and empresa=:e") +
+           (servicosNaoEmitidos ? QStringLiteral(" and tipo=0 and (tiponota is null or tiponota<>'E')") : QString()));
+  q.ParamByName(QStringLiteral("i")) = inicio;
+  q.ParamByName(QStringLiteral("f")) = fim;
+  q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  return documentosNfseDados(q);
+}
+
+QList<TDocumentoNfse> LerOrdemServico(TConexao& rede, const QString& tabela, const QString& empresa,
+                                      const QString& numero) {
+  TConsulta q(&rede);
+  abrirNfseDados(q,
+                 QString::fromLatin1(kColunasDocumentoNfse).arg(cabecalhoNfseDados(tabela)) +
+                     QStringLiteral("numero=:n and empresa=:e and tipo=0"),
+                 empresa, numero);
+  return documentosNfseDados(q);
+}
+
+bool LerClienteArquivo(TConexao& rede, const QString& fantasia, TDestinatarioNfse& c, QString& referencia) {
+  c = TDestinatarioNfse{};
+  referencia.clear();
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select cgc,cpf,nome,fantasia,fonecomercial,cep,cidade,numero,bairro,uf,endereco,"
+                          "InscricaoEstadual,InscricaoMunicipal,email,logradouro,referencia from cliente where "
+                          "fantasia=:f limit 0,1"));
+  q.ParamByName(QStringLiteral("f")) = fantasia;
+  q.Open();
+  if (q.IsEmpty()) return false;
+  c.Cnpj = campoNfseDados(q, "cgc");
+  c.Cpf = campoNfseDados(q, "cpf");
+  c.RazaoSocial = campoNfseDados(q, "nome");
+  c.Fantasia = campoNfseDados(q, "fantasia");
+  c.Telefone = campoNfseDados(q, "fonecomercial");
+  c.Cep = campoNfseDados(q, "cep");
+  c.Cidade = campoNfseDados(q, "cidade");
+  c.Numero = campoNfseDados(q, "numero");
+  c.Bairro = campoNfseDados(q, "bairro");
+  c.Uf = campoNfseDados(q, "uf");
+  c.Endereco = campoNfseDados(q, "endereco");
+  c.Inscricao = campoNfseDados(q, "InscricaoEstadual");
+  c.InscricaoMunicipal = campoNfseDados(q, "InscricaoMunicipal");
+  c.Email = campoNfseDados(q, "email");
+  c.TipoEndereco = campoNfseDados(q, "logradouro");
+  referencia = campoNfseDados(q, "referencia");
+  return true;
+}
+
+void MarcarEmitidos(const QString& tabela, const QStringList& recnos, const QDateTime& quando) {
+  EscritaRede escrita;
+  for (const QString& recno : recnos) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("update %1 set emissao=:d,tiponota='E' where recno=:r").arg(cabecalhoNfseDados(tabela)));
+    q.ParamByName(QStringLiteral("d")) = quando;
+    q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
+    escrita.Executar(q);
+  }
   escrita.Confirmar();
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "nfe/regras/nfse_regras.h"
 
@@ -18,6 +19,12 @@ struct TCabecalhoNfse {
   double AcrescimoTotal = 0, Total = 0;
   // The date part of `emissao` (before its first blank).
   QString DataEmissao() const;
+};
+
+// A document of a period for the import files.
+struct TDocumentoNfse {
+  QString Recno, Numero, Empresa, Cliente, Natureza, CupomFiscal, Observacao;
+  double Total = 0;
 };
 
 namespace NfseDados {
@@ -60,5 +67,19 @@ void GravarRps(const QString& tabela, const QString& recno, const QString& rps, 
 void GravarLoteAceito(const QString& tabela, const QString& recno, const QString& protocolo, const QString& lote,
                       const QDateTime& emissao);
 void GravarNumeroNfse(const QString& tabela, const QString& recno, const QString& numero);
+
+// The documents of a company dated in the period, in the table's order;
+// with `servicosNaoEmitidos` only service orders (`tipo` 0) not issued yet
+// (`tiponota` other than "E", or none).
+QList<TDocumentoNfse> LerDocumentosPeriodo(TConexao& rede, const QString& tabela, const QString& empresa,
+                                           const QDate& inicio, const QDate& fim, bool servicosNaoEmitidos);
+// The service order of that number and company (none or one).
+QList<TDocumentoNfse> LerOrdemServico(TConexao& rede, const QString& tabela, const QString& empresa,
+                                      const QString& numero);
+// The customer by short name with its values as stored (`TipoEndereco` is
+// its street type); false when not found.
+bool LerClienteArquivo(TConexao& rede, const QString& fantasia, TDestinatarioNfse& cliente, QString& referencia);
+// The documents issued in one write: emission date-time and `tiponota` "E".
+void MarcarEmitidos(const QString& tabela, const QStringList& recnos, const QDateTime& quando);
 
 }  // namespace NfseDados

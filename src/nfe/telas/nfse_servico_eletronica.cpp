@@ -1,5 +1,6 @@
 #include "nfe/telas/nfse_servico_eletronica.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "nfe/dados/nfse_dados.h"
+#include "nfe/regras/nfse_arquivos.h"
 #include "nfe/servicos/nfe_enderecos.h"
 #include "nfe/servicos/nfe_excecao.h"
 #include "nfe/servicos/nfse_util.h"
@@ -646,12 +648,7 @@ void TNFServicoEletronica::gerarSalvador() {
   TFormProceda& hub = AtalhosHub::hub();
   const QString tabela = EdtArquivo->text(), recno = EdtRecno->text();
   try {
-    if (EdtNumeroRPS->text().trimmed().isEmpty()) {
-      const QString rps = hub.ProximoNumero(EdtEmpresa->text(), QStringLiteral("RPS"), QString());
-      NfseDados::GravarRps(tabela, recno, rps, true);
-      EdtNumeroRPS->setText(rps);
-      EdtClienteLoteRps->setText(rps);
-    }
+    garantirRps(true);
     const TCabecalhoNfse cab = NfseDados::LerCabecalhoPorRecno(hub.VarnelRede, tabela, recno);
     if (!cab.Protocolo.trimmed().isEmpty() &&
         MostrarMensagem(AtalhosHub::apelido() +
@@ -891,10 +888,219 @@ void TNFServicoEletronica::tratarConsulta(const QString& resposta, const QString
            QStringLiteral("Alerta !!!"), CorMensagem::Amarelo);
 }
 
-// --- Manaus and Simões Filho: built with their files -----------------------
+// --- Manaus and Simões Filho ------------------------------------------------
 
-void TNFServicoEletronica::gerarManaus() {}
-void TNFServicoEletronica::gerarSimoesFilho() {}
+QString TNFServicoEletronica::empresaPeriodo() const {
+  return AtalhosHub::hub().MultiEmpresa.Text == QLatin1String("S") ? CbEmpresaTxt->currentText()
+                                                                   : AtalhosHub::hub().EmpresaPadrao.Text;
+}
+
+bool TNFServicoEletronica::gravarArqMemo(const QString& arquivo) const {
+  QDir().mkpath(QFileInfo(arquivo).absolutePath());
+  QFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QByteArray bytes;
+  for (const QString& linha : ArqMemo) bytes += linha.toLatin1() + "\r\n";
+  return f.write(bytes) == bytes.size() && f.flush();
+}
+
+bool TNFServicoEletronica::garantirRps(bool comoLote) {
+  if (!EdtNumeroRPS->text().trimmed().isEmpty()) return true;
+  const QString rps = AtalhosHub::hub().ProximoNumero(EdtEmpresa->text(), QStringLiteral("RPS"), QString());
+  NfseDados::GravarRps(EdtArquivo->text(), EdtRecno->text(), rps, comoLote);
+  EdtNumeroRPS->setText(rps);
+  if (comoLote) EdtClienteLoteRps->setText(rps);
+  return true;
+}
+
+void TNFServicoEletronica::gerarManaus() {
+  TFormProceda& hub = AtalhosHub::hub();
+  const QString semServico = QStringLiteral(", o campo código Serviço está em branco no cadastro do serviço!");
+  const QDate hoje = QDate::currentDate();
+  try {
+    garantirRps(false);
+    ArqMemo.clear();
+    double soma = 0, soma2 = 0;
+    int linhas = 0;
+    const int tipoRps = RbRpsM->isChecked() ? 1 : 0;
+    if (CheckPeriodo->isChecked()) {
+      const QDate inicio = QDate::fromString(DataInicio->text(), QStringLiteral("dd/MM/yyyy"));
+      const QDate fim = QDate::fromString(DataFim->text(), QStringLiteral("dd/MM/yyyy"));
+      const QString empresa = empresaPeriodo();
+      const QList<TDocumentoNfse> documentos =
+          NfseDados::LerDocumentosPeriodo(hub.VarnelRede, EdtArquivo->text(), empresa, inicio, fim, false);
+      Gauge1->setRange(0, int(documentos.size()));
+      ArqMemo << CabecalhoManaus(edtEmitIM->text(), inicio, fim);
+      for (const TDocumentoNfse& d : documentos) {
+        if (!MostrarNotaFiscal(QString(), empresa, d.Numero, d.Natureza, d.Cliente, 0, 0, 0, 0, 0, 0,
+                               QStringLiteral("ESTOQUE"), QStringLiteral("CODIGO")))
+          return;
+        const QList<TItemNfse> itens =
+            NfseDados::LerItens(hub.VarnelRede, EdtArquivoDet->text(), empresa, d.Numero, QStringLiteral("codigo"));
+        for (const TItemNfse& i : itens) {
+          if (!EdtNumeroCupom->text().isEmpty()) {
+            ArqMemo << RegistroManaus32({EdtSerie->text(), EdtNumeroRPS->text(),
+                                         QDate::fromString(EdtDataEmissao->text(), QStringLiteral("dd/MM/yyyy")),
+                                         i.Total, i.Codigo, i.Iss, !EdtClienteCnpj->text().isEmpty(),
+                                         EdtClienteCnpj->text(), i.Descricao});
+          } else {
+            if (i.CodigoServico.isEmpty()) {
+              mensagem(semServico, QStringLiteral("Alerta !!!"), CorMensagem::Amarelo);
+              return;
+            }
+            TRpsManaus r;
+            r.TipoRps = tipoRps;
+            r.Serie = EdtSerie->text();
+            r.Rps = EdtNumeroRPS->text();
+            r.Data = hoje;
+            r.Situacao = i.Aliquota() != 0 ? QStringLiteral("T") : QStringLiteral("I");
+            r.Valor = r.Valor2 = i.Total;
+            r.CodigoServico = i.CodigoServico;
+            r.Aliquota = i.Iss;
+            r.Destinatario = destinatario();
+            r.Descricao = BrancosNfse(i.Descricao, 200);
+            ArqMemo << RegistroManaus2(r);
+          }
+          soma += i.Total;
+          soma2 += i.Total;
+          ++linhas;
+        }
+        Gauge1->setValue(Gauge1->value() + 1);
+      }
+    } else {
+      const TCabecalhoNfse cab =
+          NfseDados::LerCabecalho(hub.VarnelRede, EdtArquivo->text(), EdtEmpresa->text(), EdtNumeroDocumento->text());
+      ArqMemo << CabecalhoManaus(edtEmitIM->text(), hoje, hoje);
+      const QList<TItemNfse> itens =
+          NfseDados::LerItens(hub.VarnelRede, EdtArquivoDet->text(), EdtEmpresa->text(), EdtNumeroDocumento->text(),
+                              EdtOrdem->text().trimmed().isEmpty() ? QStringLiteral("codigo") : EdtOrdem->text());
+      if (!EdtNumeroCupom->text().isEmpty()) {
+        for (const TItemNfse& i : itens) {
+          ArqMemo << RegistroManaus32({EdtSerie->text(), EdtNumeroRPS->text(),
+                                       QDate::fromString(EdtDataEmissao->text(), QStringLiteral("dd/MM/yyyy")),
+                                       i.Total, i.Codigo, i.Iss, !EdtClienteCnpj->text().isEmpty(),
+                                       EdtClienteCnpj->text(), i.Descricao});
+          soma += i.Total;
+          soma2 += i.Total;
+          ++linhas;
+        }
+      } else if (!itens.isEmpty()) {
+        if (itens.first().CodigoServico.isEmpty()) {
+          mensagem(semServico, QStringLiteral("Alerta !!!"), CorMensagem::Amarelo);
+          return;
+        }
+        TRpsManaus r;
+        r.TipoRps = tipoRps;
+        r.Serie = EdtSerie->text();
+        r.Rps = EdtNumeroRPS->text();
+        r.Data = hoje;
+        const QList<QRadioButton*> opcoes{CkManausT, CkManausI, CkManausF, CkManausC, CkManausE, CkManausS};
+        int escolhida = 0;
+        for (int k = 0; k < opcoes.size(); ++k)
+          if (opcoes[k]->isChecked()) escolhida = k;
+        r.Situacao = SituacaoManaus(escolhida);
+        r.Valor = cab.Total;
+        r.CodigoServico = itens.first().CodigoServico;
+        double maior = 0;
+        for (const TItemNfse& i : itens) {
+          if (i.Aliquota() > maior) {
+            maior = i.Aliquota();
+            r.Aliquota = i.Iss;
+          }
+          r.Descricao += QStringLiteral(" - ") + i.Descricao;
+          soma += i.Total;
+        }
+        r.IssRetido = CkManausIssRetido->isChecked();
+        r.Destinatario = destinatario();
+        ArqMemo << RegistroManaus2(r);
+        linhas = 1;
+      }
+    }
+    ArqMemo << RodapeManaus(linhas, soma, CheckPeriodo->isChecked() ? soma2 : 0);
+    const QString pasta = hub.PastaPrograma() + QStringLiteral("/txt/");
+    if (!gravarArqMemo(pasta + QStringLiteral("NotaServico.txt"))) {
+      mensagem(QStringLiteral(", não foi possível gravar o arquivo [NotaServico.txt] na Pasta ") + pasta,
+               QStringLiteral("Alerta !!!"), CorMensagem::Vermelho);
+      return;
+    }
+    mensagem(QStringLiteral(", Arquivo [NotaServico.txt] na Pasta ") + pasta, QStringLiteral("Sucesso"),
+             CorMensagem::Verde, QStringLiteral("OK"));
+  } catch (const ErroBanco& e) {
+    log(e.what());
+    mensagem(QStringLiteral(", ") + e.what(), kAtencao, CorMensagem::Vermelho);
+  }
+}
+
+void TNFServicoEletronica::gerarSimoesFilho() {
+  TFormProceda& hub = AtalhosHub::hub();
+  try {
+    const bool periodo = CheckPeriodo->isChecked();
+    const QDate inicio = QDate::fromString(DataInicio->text(), QStringLiteral("dd/MM/yyyy"));
+    const QDate fim = QDate::fromString(DataFim->text(), QStringLiteral("dd/MM/yyyy"));
+    const QString tabela = EdtArquivo->text();
+    const QList<TDocumentoNfse> documentos =
+        periodo ? NfseDados::LerDocumentosPeriodo(hub.VarnelRede, tabela, empresaPeriodo(), inicio, fim, true)
+                : NfseDados::LerOrdemServico(hub.VarnelRede, tabela, EdtEmpresa->text(), EdtNumeroDocumento->text());
+    if (documentos.isEmpty()) {
+      mensagem(QStringLiteral(", nenhuma ordem de serviço a enviar foi encontrada, nenhum arquivo foi gerado!"),
+               QStringLiteral("Alerta !!!"), CorMensagem::Amarelo);
+      return;
+    }
+    Gauge1->setRange(0, int(documentos.size()));
+    ArqMemo.clear();
+    int sequencia = 0;
+    ArqMemo << CabecalhoSimoes(edtEmitIM->text(), RotinasTexto::SoNumeros(edtEmitCNPJ->text()).trimmed(),
+                               hub.OpcaoAtiva(QStringLiteral("empresasimplesnacional"), EdtEmpresa->text()), inicio,
+                               fim, int(documentos.size()), ++sequencia);
+    QStringList recnos;
+    for (const TDocumentoNfse& d : documentos) {
+      const QString rps = RpsSimoes(d.Numero);
+      const QList<TItemNfse> itens =
+          NfseDados::LerItens(hub.VarnelRede, EdtArquivoDet->text(), d.Empresa, d.Numero, QStringLiteral("recno"));
+      double somaIss = 0;
+      for (const TItemNfse& i : itens) somaIss += i.Aliquota();
+      ArqMemo << RpsSimoesLinha(rps, QDateTime::currentDateTime(), somaIss > 0, edtEmitCodCidade->text(), d.Total,
+                                ++sequencia);
+      TDestinatarioNfse cliente;
+      QString referencia;
+      NfseDados::LerClienteArquivo(hub.VarnelRede, d.Cliente, cliente, referencia);
+      ArqMemo << TomadorSimoes(rps, cliente, referencia, ++sequencia);
+      ArqMemo << ObservacaoSimoes(rps, d.Observacao, ++sequencia);
+      for (const TItemNfse& i : itens) {
+        ArqMemo << ItemSimoes(rps, i, ++sequencia);
+        ArqMemo << CurtaSimoes(++sequencia);
+      }
+      recnos << d.Recno;
+      if (periodo) {
+        Gauge1->setValue(Gauge1->value() + 1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      }
+    }
+    const QDateTime agora = QDateTime::currentDateTime();
+    // A file written earlier in the same second is not replaced: the name
+    // takes the next free second.
+    QDateTime nome = agora;
+    QString arquivo = hub.PastaPrograma() + QStringLiteral("/txt/") + ArquivoSimoes(edtEmitCNPJ->text(), nome);
+    while (QFileInfo::exists(arquivo)) {
+      nome = nome.addSecs(1);
+      arquivo = hub.PastaPrograma() + QStringLiteral("/txt/") + ArquivoSimoes(edtEmitCNPJ->text(), nome);
+    }
+    // The documents are marked only once their file is saved.
+    if (!gravarArqMemo(arquivo)) {
+      mensagem(QStringLiteral(", não foi possível gravar o arquivo ") + arquivo +
+                   QStringLiteral(", nenhuma ordem de serviço foi marcada como emitida!"),
+               QStringLiteral("Alerta !!!"), CorMensagem::Vermelho);
+      return;
+    }
+    NfseDados::MarcarEmitidos(tabela, recnos, agora);
+    if (periodo) Gauge1->setValue(0);
+    mensagem(QStringLiteral(", Arquivo gerado com sucesso no caminho ") + arquivo, QStringLiteral("Sucesso"),
+             CorMensagem::Verde, QStringLiteral("OK"));
+  } catch (const ErroBanco& e) {
+    log(e.what());
+    mensagem(QStringLiteral(", ") + e.what(), kAtencao, CorMensagem::Vermelho);
+  }
+}
 
 bool MostrarNotaFiscalServico(const QStringList& a) {
   auto numero = [&](int i) { return a.value(i).toDouble(); };

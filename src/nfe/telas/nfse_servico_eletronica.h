@@ -115,6 +115,13 @@ private:
   // Manaus and Simões Filho (their own files).
   void gerarManaus();
   void gerarSimoesFilho();
+  // The company of a period: the box's with several companies, else the
+  // default company the documents carry.
+  QString empresaPeriodo() const;
+  // The lines of ArqMemo as the file (Latin-1, CR LF); false when not written.
+  bool gravarArqMemo(const QString& arquivo) const;
+  // The RPS number of the loaded document, given when it has none.
+  bool garantirRps(bool comoLote);
 
   TModoNfse m_modo = TModoNfse::WebService;
   bool m_mostrado = false;
