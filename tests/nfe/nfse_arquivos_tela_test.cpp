@@ -15,39 +15,21 @@
 #include "shared/proceda.h"
 #include "support/teclas_teste.h"
 #include "support/teste.h"
+#include "nfe/nfse_teste.h"
 
 namespace {
 
-class NfseArquivosTelaTeste : public TesteComBanco {
+class NfseArquivosTelaTeste : public NfseTesteBase {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    TGenericoDb db;
-    db.CriaLocDadosNF(Proceda.get());
-    db.CriaOs();
-    db.CriaOsDet();
-    db.CriaEstoque();
-    db.CriaCliente();
-    db.CriaConfigGeral();
-    db.CriaCidade();
-    db.CriaContador();
-    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
-    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
+    NfseTesteBase::SetUp();
     Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
     Rede("insert into cliente (nome,fantasia,cgc,endereco,numero,bairro,cep,cidade,uf,fonecomercial,"
          "InscricaoMunicipal,email,logradouro,referencia) values ('João Serviços','JOAO','','RUA B','20','CENTRO',"
          "'43700-000','SIMOES FILHO','BA','7133334444','112233','joao@exemplo.com.br','R','PRACA')");
     Rede("insert into estoque (empresa,codigo,descricao,codigoservico) values ('LOJA','SRV1','REVISAO','1.07')");
   }
-  void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* t = qobject_cast<TNFServicoEletronica*>(w)) delete t;
-    TesteComBanco::TearDown();
-  }
-  void Rede(const char* sql) { Proceda->VarnelRede.Executar(QString::fromUtf8(sql)); }
   void Emitente(const char* cidade, const char* codigo) {
-    Rede("delete from configgeral");
     Proceda->VarnelRede.Executar(
         QStringLiteral("insert into configgeral (CNPJEmpresa,InscricaoMunicipal,RazaoSocial,fantasiaempresa,"
                        "CidadeEmpresa,SiglaEstado,Endereco,Numero,Bairro,Cep,telefone,codigocnae) values "
@@ -74,10 +56,7 @@ protected:
     auto* t = new TNFServicoEletronica;
     EXPECT_TRUE(t->MostrarNotaFiscal({}, QStringLiteral("LOJA"), QLatin1String(numero), {}, QStringLiteral("JOAO"), 0, 0,
                                      0, 0, 0, 0, QStringLiteral("ESTOQUE"), QStringLiteral("codigo")));
-    t->show();
-    t->activateWindow();
-    QApplication::processEvents();
-    return t;
+    return Mostrar(t);
   }
   QStringList Linhas(const QString& arquivo) {
     QFile f(arquivo);

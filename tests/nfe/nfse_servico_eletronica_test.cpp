@@ -28,6 +28,7 @@
 #include "support/certificados_teste.h"
 #include "support/teclas_teste.h"
 #include "support/teste.h"
+#include "nfe/nfse_teste.h"
 
 namespace {
 
@@ -53,26 +54,10 @@ bool processoNfseTela(const QStringList& args) {
   return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-class NfseServicoEletronicaTeste : public TesteComBanco {
+class NfseServicoEletronicaTeste : public NfseTesteBase {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    TGenericoDb db;
-    db.CriaLocDadosNF(Proceda.get());
-    db.CriaOs();
-    db.CriaOsDet();
-    db.CriaVenda();
-    db.CriaVendaDet();
-    db.CriaEstoque();
-    db.CriaCliente();
-    db.CriaFornec();
-    db.CriaConfigGeral();
-    db.CriaCidade();
-    db.CriaContador();
-    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
-    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
-    Rede("delete from configgeral");
+    NfseTesteBase::SetUp();
     Rede("insert into configgeral (CNPJEmpresa,InscricaoEstadualEmpresa,InscricaoMunicipal,RazaoSocial,"
          "fantasiaempresa,CidadeEmpresa,SiglaEstado,Endereco,Numero,Bairro,Cep,complemento,telefone,codigocnae) values "
          "('11.222.333/0001-81','12345','998877','OFICINA SÃO JOÃO LTDA','OFICINA','SALVADOR','BA','RUA A','10',"
@@ -96,12 +81,6 @@ protected:
     DefinirRepositorioNfse(certificados_teste::Certificados().Repositorio);
     DefinirSenhaCertificadoNfse([](const TCertificadoInfo&) { return certificados_teste::Certificados().Senha; });
   }
-  void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* t = qobject_cast<TNFServicoEletronica*>(w)) delete t;
-    TesteComBanco::TearDown();
-  }
-  void Rede(const char* sql) { Proceda->VarnelRede.Executar(QString::fromUtf8(sql)); }
   QString Local(const char* sql) {
     TConsulta q(&Proceda->VarnelLocal);
     q.SetSQL(QString::fromUtf8(sql));
@@ -144,10 +123,7 @@ protected:
     auto* t = new TNFServicoEletronica;
     EXPECT_TRUE(t->MostrarNotaFiscal(QString(), QString(), QLatin1String(numero), QString(), QString::fromUtf8(cliente),
                                      0, 0, 0, 0, 0, 0, QStringLiteral("ESTOQUE"), QStringLiteral("codigo")));
-    t->show();
-    t->activateWindow();
-    QApplication::processEvents();
-    return t;
+    return Mostrar(t);
   }
   // The batch waits its turn to be queried: the event loop runs it.
   static void EsperarConsulta(QPointer<TNFServicoEletronica> t) {

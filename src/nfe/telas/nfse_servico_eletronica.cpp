@@ -923,6 +923,22 @@ void TNFServicoEletronica::gerarManaus() {
     double soma = 0, soma2 = 0;
     int linhas = 0;
     const int tipoRps = RbRpsM->isChecked() ? 1 : 0;
+    // The loaded document's record "32" of an item, and the start of its record "2".
+    auto cupom = [&](const TItemNfse& i) {
+      return RegistroManaus32({EdtSerie->text(), EdtNumeroRPS->text(),
+                               QDate::fromString(EdtDataEmissao->text(), QStringLiteral("dd/MM/yyyy")), i.Total,
+                               i.Codigo, i.Iss, !EdtClienteCnpj->text().isEmpty(), EdtClienteCnpj->text(),
+                               i.Descricao});
+    };
+    auto rps = [&] {
+      TRpsManaus r;
+      r.TipoRps = tipoRps;
+      r.Serie = EdtSerie->text();
+      r.Rps = EdtNumeroRPS->text();
+      r.Data = hoje;
+      r.Destinatario = destinatario();
+      return r;
+    };
     if (CheckPeriodo->isChecked()) {
       const QDate inicio = QDate::fromString(DataInicio->text(), QStringLiteral("dd/MM/yyyy"));
       const QDate fim = QDate::fromString(DataFim->text(), QStringLiteral("dd/MM/yyyy"));
@@ -939,25 +955,17 @@ void TNFServicoEletronica::gerarManaus() {
             NfseDados::LerItens(hub.VarnelRede, EdtArquivoDet->text(), empresa, d.Numero, QStringLiteral("codigo"));
         for (const TItemNfse& i : itens) {
           if (!EdtNumeroCupom->text().isEmpty()) {
-            ArqMemo << RegistroManaus32({EdtSerie->text(), EdtNumeroRPS->text(),
-                                         QDate::fromString(EdtDataEmissao->text(), QStringLiteral("dd/MM/yyyy")),
-                                         i.Total, i.Codigo, i.Iss, !EdtClienteCnpj->text().isEmpty(),
-                                         EdtClienteCnpj->text(), i.Descricao});
+            ArqMemo << cupom(i);
           } else {
             if (i.CodigoServico.isEmpty()) {
               mensagem(semServico, QStringLiteral("Alerta !!!"), CorMensagem::Amarelo);
               return;
             }
-            TRpsManaus r;
-            r.TipoRps = tipoRps;
-            r.Serie = EdtSerie->text();
-            r.Rps = EdtNumeroRPS->text();
-            r.Data = hoje;
+            TRpsManaus r = rps();
             r.Situacao = i.Aliquota() != 0 ? QStringLiteral("T") : QStringLiteral("I");
             r.Valor = r.Valor2 = i.Total;
             r.CodigoServico = i.CodigoServico;
             r.Aliquota = i.Iss;
-            r.Destinatario = destinatario();
             r.Descricao = BrancosNfse(i.Descricao, 200);
             ArqMemo << RegistroManaus2(r);
           }
@@ -976,10 +984,7 @@ void TNFServicoEletronica::gerarManaus() {
                               EdtOrdem->text().trimmed().isEmpty() ? QStringLiteral("codigo") : EdtOrdem->text());
       if (!EdtNumeroCupom->text().isEmpty()) {
         for (const TItemNfse& i : itens) {
-          ArqMemo << RegistroManaus32({EdtSerie->text(), EdtNumeroRPS->text(),
-                                       QDate::fromString(EdtDataEmissao->text(), QStringLiteral("dd/MM/yyyy")),
-                                       i.Total, i.Codigo, i.Iss, !EdtClienteCnpj->text().isEmpty(),
-                                       EdtClienteCnpj->text(), i.Descricao});
+          ArqMemo << cupom(i);
           soma += i.Total;
           soma2 += i.Total;
           ++linhas;
@@ -989,11 +994,7 @@ void TNFServicoEletronica::gerarManaus() {
           mensagem(semServico, QStringLiteral("Alerta !!!"), CorMensagem::Amarelo);
           return;
         }
-        TRpsManaus r;
-        r.TipoRps = tipoRps;
-        r.Serie = EdtSerie->text();
-        r.Rps = EdtNumeroRPS->text();
-        r.Data = hoje;
+        TRpsManaus r = rps();
         const QList<QRadioButton*> opcoes{CkManausT, CkManausI, CkManausF, CkManausC, CkManausE, CkManausS};
         int escolhida = 0;
         for (int k = 0; k < opcoes.size(); ++k)
@@ -1011,7 +1012,6 @@ void TNFServicoEletronica::gerarManaus() {
           soma += i.Total;
         }
         r.IssRetido = CkManausIssRetido->isChecked();
-        r.Destinatario = destinatario();
         ArqMemo << RegistroManaus2(r);
         linhas = 1;
       }
