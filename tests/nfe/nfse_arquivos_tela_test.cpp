@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include "nfe/telas/nfse_servico_eletronica.h"
 #include "platform/banco.h"
@@ -77,6 +78,12 @@ TEST_F(NfseArquivosTelaTeste, ManausUmDocumentoEPeriodo) {
   Ordem("OS-00000003/26", 300);
   TNFServicoEletronica* t = Abrir("OS-00000001/26");
   EXPECT_EQ(t->Modo(), TModoNfse::Manaus);
+  EXPECT_LE(t->minimumSizeHint().width(), 1024);
+  if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty()) {
+    t->Page->setCurrentWidget(t->TabConfiguracao);
+    t->grab().save(captura + QStringLiteral("/nfse-arquivo.png"));
+    t->Page->setCurrentWidget(t->TabDestinatario);
+  }
   EXPECT_FALSE(t->btnConsultar->isVisibleTo(t));
   EXPECT_EQ(t->DataInicio->text(), "01/12/2026");
   // One document, "C - Cancelado" chosen: its letter is written.

@@ -221,7 +221,13 @@ TEST_F(NfseServicoEletronicaTeste, LoteAceitoConsultadoENumeroGravado) {
     prefeituraNfseTela().LimparRequisicoes();
     Roteiro.Limpar();
     QPointer<TNFServicoEletronica> t = Abrir();
-    t->resize(tamanho);
+    // The whole form fits the screen; with VARNEL_CAPTURA naming a folder,
+    // the form at 1366x768 is kept there.
+    EXPECT_LE(t->minimumSizeHint().width(), tamanho.width());
+    EXPECT_LE(t->minimumSizeHint().height(), tamanho.height() - 40);
+    t->resize(qMin(t->width(), tamanho.width()), qMin(t->height(), tamanho.height() - 40));
+    if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty() && tamanho.width() == 1366)
+      t->grab().save(captura + QStringLiteral("/nfse.png"));
     // By keys: the focus on "Gerar Nota", the space bar presses it.
     t->GerarGenerico->setFocus();
     TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
