@@ -61,7 +61,6 @@ const ColunaDeclarada kEmpresa[] = {
     {"CNPJ", "varchar", "30"},
     {"CGA", "varchar", "30"},
     {"InscricaoEstadual", "varchar", "30"},
-    {"InscricaoMunicipal", "varchar", "20"},
     {"RazaoSocial", "varchar", "60"},
     {"SiglaEstado", "varchar", "2"},
     {"FaxEstado", "varchar", "20"},
