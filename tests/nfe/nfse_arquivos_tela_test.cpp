@@ -3,6 +3,7 @@
 // through the form.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -151,6 +152,30 @@ TEST_F(NfseArquivosTelaTeste, SimoesFilhoMarcaSoDepoisDeGravar) {
   t->GerarGenerico->click();
   EXPECT_TRUE(Roteiro.Mostrou("nenhum arquivo foi gerado"));
   EXPECT_EQ(ArquivosEnvio().size(), 2);
+}
+
+TEST_F(NfseArquivosTelaTeste, VariasEmpresasESemCodigoDeServico) {
+  // Several companies: the issuer from its `empresa` row, the box on it.
+  TGenericoDb().CriaEmpresa();
+  Proceda->MultiEmpresa.Text = QStringLiteral("S");
+  Rede("insert into empresa (descricao,cnpj,fantasia,InscricaoEstadual,InscricaoMunicipal,RazaoSocial,Cidade,"
+       "SiglaEstado,Endereco,numero,bairro,cep,telefone,codigocnae) values ('LOJA','11.222.333/0001-81','OFICINA',"
+       "'12.345-6','4455','OFICINA LTDA','MANAUS','AM','RUA A','1','CENTRO','69000000','(92) 3333-0000','4520001'),"
+       "('OUTRA','','','','','','','','','','','','','')");
+  Rede("insert into cidade (cidade,cidadecodigo) values ('MANAUS','1302603')");
+  Ordem("OS-00000001/26", 1500);
+  Rede("update estoque set codigoservico=''");
+  TNFServicoEletronica* t = Abrir("OS-00000001/26");
+  EXPECT_EQ(t->edtEmitIE->text(), "123456");
+  EXPECT_EQ(t->edtEmitFone->text(), "(92) 3333-0000");
+  EXPECT_EQ(t->Modo(), TModoNfse::Manaus);
+  EXPECT_TRUE(t->CbEmpresaTxt->isVisibleTo(t));
+  EXPECT_EQ(t->CbEmpresaTxt->currentText(), "LOJA");
+  EXPECT_EQ(t->CbEmpresaTxt->count(), 2);
+  // A service without its code writes no file.
+  t->GerarGenerico->click();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o campo código Serviço está em branco no cadastro do serviço!"));
+  EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("/txt/NotaServico.txt")));
 }
 
 }  // namespace
