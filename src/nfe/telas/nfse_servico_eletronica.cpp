@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,8 +79,12 @@ TNFServicoEletronica::TNFServicoEletronica(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* raiz = new QVBoxLayout(this);
 
-  // Period panel.
+  // Period panel, after the maker's logo.
   auto* topo = new QHBoxLayout;
+  auto* logo = new QLabel(this);
+  logo->setObjectName(QStringLiteral("ImTitulo"));
+  logo->setPixmap(QPixmap(AtalhosHub::hub().PastaPrograma() + QStringLiteral("/bmp/logomarcatalcor.bmp")));
+  topo->addWidget(logo);
   LbEmpresaTxt = new QLabel(QStringLiteral("Empresa"), this);
   CbEmpresaTxt = new QComboBox(this);
   CbEmpresaTxt->setObjectName(QStringLiteral("CbEmpresaTxt"));
