@@ -190,6 +190,9 @@ TEST_F(NfseServicoEletronicaTeste, ConfiguracaoEDadosIncompletos) {
   EXPECT_TRUE(t->RbRps->isChecked());
   EXPECT_EQ(t->EdtTempResp->text(), "3");
   EXPECT_TRUE(Roteiro.Mostrou("vá na aba de configurações e informe o nome do certificado"));
+  EXPECT_TRUE(Roteiro.Mostrou("o caminho do framework na aba configuração está em branco"));
+  EXPECT_EQ(t->EdtFrameWorkCaminho->text(), "/Microsoft.NET/Framework/v3.5/");
+  EXPECT_FALSE(Roteiro.Mostrou("Este é o seu primeiro acesso"));
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Os dados do Destinatário Endereço,Email, estão incompletos"))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(Valor(QStringLiteral("select count(*) from lg%1 where operacao='Gerar NFSe' and detalhe like "
@@ -206,6 +209,11 @@ TEST_F(NfseServicoEletronicaTeste, ConfiguracaoEDadosIncompletos) {
   EXPECT_EQ(c.NomeCertificado, "MEU CERTIFICADO");
   EXPECT_EQ(c.Ambiente, 1);
   EXPECT_TRUE(Roteiro.Mostrou("], atualizado com Sucesso!"));
+  // Without the settings file: the first-access help.
+  QFile::remove(t->ArquivoConf());
+  Roteiro.Limpar();
+  Abrir("OS-00000001/26", "JOSE");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA , Este é o seu primeiro acesso ao sistema de envio de RPS"));
   // The city is not one of those served.
   t->edtEmitCidade->setText(QStringLiteral("Salvador"));
   EXPECT_FALSE(t->GerarPorRegiao(t->edtEmitCidade->text(), true, QString()));
