@@ -2,9 +2,11 @@
 // The emulated tax authority for runs by hand: listens on 127.0.0.1, one
 // port per host key ("SP.homologacao", "SCAN.homologacao", ...), accepting
 // clients with a certificate of CLIENT_CA and checking bodies against the
-// schemas of SCHEMAS. Prints the hosts file to use and the CA of its server
+// schemas of SCHEMAS (and the municipal NFS-e batches against the ABRASF
+// package beside it). Prints the hosts file to use and the CA of its server
 // certificate, then every request taken. Ends with Ctrl+C.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   TSefazEmulada sefaz(a[1], a[2]);
+  // The municipal NFS-e service checks its batches with the ABRASF schema
+  // when its package sits beside the NF-e one.
+  const QString nfse = QDir(a[2]).absoluteFilePath(QStringLiteral("../nfse-abrasf-1.00"));
+  if (QFile::exists(nfse + QStringLiteral("/nfse.xsd"))) sefaz.DefinirEsquemasNfse(nfse);
   for (qsizetype i = 3; i < a.size(); ++i) sefaz.AdicionarHost(a[i]);
   std::printf("hosts: %s\nca: %s\n", qPrintable(sefaz.GravarArquivoServidores()), qPrintable(sefaz.ArquivoCA()));
   std::fflush(stdout);

@@ -2,9 +2,14 @@
 
 #include "nfe/servicos/nfe_configuracoes.h"
 #include "nfe/servicos/nfe_repasse.h"
+#include "nfe/servicos/nfse_util.h"
+#include "nfe/telas/nfse_servico_eletronica.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
 #include "nfe/telas/seletor_certificado.h"
 #include "shared/variaveis.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace {
 
@@ -20,10 +25,19 @@ void copiarRepasseNFe(TRepasseNFe::TValor valor) {
   }
 }
 
+// The password of the NFS-e certificate, asked once per opening of its key.
+QString senhaCertificadoNfse(const TCertificadoInfo& certificado) {
+  return QInputDialog::getText(nullptr, QStringLiteral("Certificado Digital"),
+                               QStringLiteral("Senha do certificado ") + certificado.NomeTitular + QLatin1Char(':'),
+                               QLineEdit::Password);
+}
+
 }  // namespace
 
 void RegistrarModuloNfe(const DefinirEntradaNfe& definir) {
   definir(QStringLiteral("TNotaFiscalEletronica.MostrarNotaFiscal"), MostrarNotaFiscalEletronica);
+  definir(QStringLiteral("TNFServicoEletronica.MostrarNotaFiscal"), MostrarNotaFiscalServico);
+  DefinirSenhaCertificadoNfse(senhaCertificadoNfse);
   DefinirSeletorCertificado(EscolherCertificado);
   RepasseNFe().AoMudar = copiarRepasseNFe;
 }

@@ -153,6 +153,16 @@ void TSefazEmulada::DefinirComportamento(const QString& chave, const Comportamen
   m->Modos[chave] = c;
 }
 
+void TSefazEmulada::DefinirEsquemasNfse(const QString& pastaEsquemas) {
+  std::lock_guard<std::mutex> g(m->Trava);
+  m->EsquemasNfse = pastaEsquemas;
+}
+
+void TSefazEmulada::DefinirRoteiroNfse(const RoteiroNfse& roteiro) {
+  std::lock_guard<std::mutex> g(m->Trava);
+  m->Nfse = roteiro;
+}
+
 QList<TSefazEmulada::Requisicao> TSefazEmulada::Requisicoes() const {
   std::lock_guard<std::mutex> g(m->Trava);
   return m->Pedidos;
@@ -328,6 +338,7 @@ TSefazEmulada::Estado::Nota TSefazEmulada::Estado::Avaliar(const QString& nfeOri
 }
 
 QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, int& http) {
+  if (const QString nfse = ServirNfse(r); !nfse.isEmpty()) return nfse;
   const QString texto = QString::fromUtf8(r.Corpo);
   const QString acao = r.SoapAction.mid(1, r.SoapAction.size() - 2);
   const QString servico = acao.section(QStringLiteral("/wsdl/"), 1).section(QLatin1Char('/'), 0, 0);

@@ -54,6 +54,23 @@ public:
   QString ArquivoCA() const;
 
   void DefinirComportamento(const QString& chave, const Comportamento& c);
+
+  // The municipal NFS-e service (ABRASF 1.00) answers on every host at
+  // "/envioloterps/envioloterps.svc" and "/consultaloterps/consultaloterps.svc":
+  // a batch is checked against the NFS-e schema and every signature against
+  // the clients' CA, and answered with a protocol, or refused (E160 for the
+  // schema, E157 for a signature) with a ListaMensagemRetorno; a query by
+  // protocol answers as scripted here.
+  struct RoteiroNfse {
+    QString CodigoRecusa;  // a sound batch is refused all the same with this code
+    QString MensagemRecusa = QStringLiteral("Arquivo em desacordo com o XML Schema.");
+    QString CorrecaoRecusa = QStringLiteral("Verifique o XML enviado.");
+    QString NumeroNfse;       // the query answers this invoice number; empty: not processed yet
+    QString CodigoConsulta;   // the query answers this error code instead
+  };
+  // `pastaEsquemas`: the folder of nfse.xsd (empty: no schema check).
+  void DefinirEsquemasNfse(const QString& pastaEsquemas);
+  void DefinirRoteiroNfse(const RoteiroNfse& roteiro);
   QList<Requisicao> Requisicoes() const;
   void LimparRequisicoes();
 

@@ -112,6 +112,12 @@ struct TSefazEmulada::Estado {
   qint64 UltimoNsu = 0;
 
   QString Servir(const QString& host, const Requisicao& r, int& http);
+  // The municipal NFS-e service (nfse_emulada.cpp); empty when the path is
+  // none of its own.
+  QString ServirNfse(const Requisicao& r);
+  QString EsquemasNfse;
+  RoteiroNfse Nfse;
+  std::map<QString, QString> LotesNfse;  // protocol -> batch number
   QString Envelope(const QString& servico, const QString& resultado, const QString& corpo, bool ns2, bool soap11) const;
   Nota Avaliar(const QString& nfe);
   void Laco();

@@ -127,6 +127,7 @@ const ColunaDeclarada kFornec[] = {
     {"DiasPagar5", "Int", ""}, {"DiasPagar6", "Int", ""}, {"Desconto", "double", "8,2"},
     {"ccustop", "varchar", "30"}, {"ccustos", "varchar", "30"}, {"DadosBancarios", "varchar", "40"},
     {"Inclusao", "datetime", ""}, {"suframa", "varchar", "12"}, {"codigoparticipante", "varchar", "60"},
+    {"InscricaoMunicipal", "varchar", "20"},
 };
 
 // forneccontato

@@ -16,6 +16,7 @@
 
 #include "nfe/regras/nfe_texto.h"
 #include "nfe/servicos/nfe_excecao.h"
+#include "nfe/servicos/nfe_xmlsec.h"
 
 namespace {
 
@@ -42,42 +43,11 @@ QString modeloAssinatura(const QString& id) {
                         "<KeyInfo></KeyInfo></Signature>");
 }
 
-// The library, set up once for the process.
-void iniciarXmlsecAssinatura() {
-  static const bool pronto = [] {
-    xmlInitParser();
-    if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
-      return false;
-    xmlSecErrorsDefaultCallbackEnableOutput(0);
-    return true;
-  }();
-  if (!pronto) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
-}
-
 // The signing key of the certificate used last, built once per key.
 struct TChaveXmlsecAssinatura {
   EVP_PKEY* origem = nullptr;
   xmlSecKeyPtr chave = nullptr;
 };
-
-xmlSecKeyPtr chaveXmlsec(const TChaveCertificado& c) {
-  static TChaveXmlsecAssinatura guardada;
-  if (guardada.chave && guardada.origem == c.Chave.get()) return guardada.chave;
-  if (guardada.chave) xmlSecKeyDestroy(guardada.chave);
-  guardada = {};
-  EVP_PKEY_up_ref(c.Chave.get());
-  xmlSecKeyDataPtr valor = xmlSecOpenSSLEvpKeyAdopt(c.Chave.get());
-  xmlSecKeyPtr chave = xmlSecKeyCreate();
-  xmlSecKeyDataPtr x509 = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
-  if (!valor || !chave || !x509 || xmlSecKeySetValue(chave, valor) < 0 ||
-      xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, X509_dup(c.Certificado.get())) < 0 ||
-      xmlSecOpenSSLKeyDataX509AdoptCert(x509, X509_dup(c.Certificado.get())) < 0 || xmlSecKeyAdoptData(chave, x509) < 0) {
-    if (chave) xmlSecKeyDestroy(chave);
-    return nullptr;
-  }
-  guardada = {c.Chave.get(), chave};
-  return chave;
-}
 
 void esvaziarNoAssinatura(xmlNodePtr no) {
   if (!no) return;
@@ -97,6 +67,37 @@ struct TContextoAssinatura {
 };
 
 }  // namespace
+
+// The library, set up once for the process.
+void NotaUtil::IniciarXmlsec() {
+  static const bool pronto = [] {
+    xmlInitParser();
+    if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+      return false;
+    xmlSecErrorsDefaultCallbackEnableOutput(0);
+    return true;
+  }();
+  if (!pronto) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
+}
+
+xmlSecKeyPtr NotaUtil::ChaveXmlsec(const TChaveCertificado& c) {
+  static TChaveXmlsecAssinatura guardada;
+  if (guardada.chave && guardada.origem == c.Chave.get()) return guardada.chave;
+  if (guardada.chave) xmlSecKeyDestroy(guardada.chave);
+  guardada = {};
+  EVP_PKEY_up_ref(c.Chave.get());
+  xmlSecKeyDataPtr valor = xmlSecOpenSSLEvpKeyAdopt(c.Chave.get());
+  xmlSecKeyPtr chave = xmlSecKeyCreate();
+  xmlSecKeyDataPtr x509 = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
+  if (!valor || !chave || !x509 || xmlSecKeySetValue(chave, valor) < 0 ||
+      xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, X509_dup(c.Certificado.get())) < 0 ||
+      xmlSecOpenSSLKeyDataX509AdoptCert(x509, X509_dup(c.Certificado.get())) < 0 || xmlSecKeyAdoptData(chave, x509) < 0) {
+    if (chave) xmlSecKeyDestroy(chave);
+    return nullptr;
+  }
+  guardada = {c.Chave.get(), chave};
+  return chave;
+}
 
 int NotaUtil::TipoDocumento(const QString& xml) {
   if (xml.contains(QLatin1String("<infNFe"))) return 1;
@@ -146,7 +147,7 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   const int fimDeclaracao = texto.indexOf(QLatin1String("?>"));
   const QString declaracao = fimDeclaracao >= 0 ? texto.left(fimDeclaracao + 2) : QString();
 
-  iniciarXmlsecAssinatura();
+  NotaUtil::IniciarXmlsec();
   TDocumentoAssinatura documento;
   documento.doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -171,7 +172,7 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   const std::optional<TChaveCertificado> chave =
       TRepositorioCertificados(certificado.PastaRepositorio)
           .AbrirChave(certificado.Info.NumeroSerie, certificado.Senha);
-  xmlSecKeyPtr chaveXml = chave ? chaveXmlsec(*chave) : nullptr;
+  xmlSecKeyPtr chaveXml = chave ? NotaUtil::ChaveXmlsec(*chave) : nullptr;
   if (!chaveXml) throw EVnlNFeException(QStringLiteral("Erro ao criar a chave do CSP."));
 
   TContextoAssinatura contexto;

@@ -204,6 +204,8 @@ QString ambienteEndereco(bool producao) {
 
 }  // namespace
 
+QString NotaUtil::HostServidor(const QString& chave) { return hostEndereco(chave); }
+
 void NotaUtil::DefinirArquivoServidores(const QString& arquivo) {
   servidoresEndereco() = TServidoresEndereco{arquivo, std::nullopt};
 }

@@ -36,6 +36,10 @@ namespace NotaUtil {
 // "nfe_servidores.ini"); it is read again at the next address asked.
 void DefinirArquivoServidores(const QString& arquivo);
 
+// The host of a key of the hosts file ("NFSE-SALVADOR.producao"). Raises
+// EVnlNFeException "Servidor não configurado: " + key when it lacks one.
+QString HostServidor(const QString& chave);
+
 // The https address of a service for a state code, an environment code (1
 // production, anything else homologation) and an emission-form code (1
 // normal, 2 contingency, 3 SCAN, 4 DPEC, 5 FS-DA, 7 SVC-RS, 8 SVC-SP).
