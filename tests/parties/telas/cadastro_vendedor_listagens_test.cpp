@@ -136,6 +136,12 @@ TEST_F(ListagensVendedor, AniversariosCancelamentoEOrdem) {
   Aniversario("2512", "0501");
   EXPECT_EQ(Nomes(), QStringList({"Bruno", "Carla"}));
   EXPECT_EQ(Tela->FiltroDescricao, "(Aniversário>=25/12)(Aniversario<=05/01)");
+  // Only the dismissed.
+  Tela->FiltroOff->click();
+  Tela->BtFiltrarLimparClick();
+  Tela->CkAtivo->setChecked(false);
+  Tela->BtFiltrarSigaClick();
+  EXPECT_EQ(Nomes(), QStringList({"Anibal"}));
   // Cancel: everybody, the dismissed too.
   Tela->FiltroOff->click();
   Tela->BtFiltrarCancelarClick();
