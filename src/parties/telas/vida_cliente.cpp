@@ -1955,7 +1955,7 @@ void TVidaCliente::BtBoletoClick() {
     return;
   }
   // The boleto screen prints from the prepared rows and returns when closed.
-  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TBoletoBancario"), {QStringLiteral("S")});
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TBoletoBancario"), {});
   AnalisaCredito(ModoAnalise::Titulos);
   DbgDebitos->setFocus();
 }

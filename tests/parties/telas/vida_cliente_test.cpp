@@ -423,7 +423,7 @@ TEST_F(VidaClienteTela, BoletosDosTitulosListadosOuMarcados) {
   Mostrar("MARIA");
   chamadas.clear();
   tela->BtBoletoClick();
-  EXPECT_EQ(chamadas, QStringList{"TBoletoBancario:S"});
+  EXPECT_EQ(chamadas, QStringList{"TBoletoBancario:"});
   const QString tmp = Nome() + "tmp";
   EXPECT_EQ(Valor("select group_concat(documento order by documento) from boleto", tmp),
             "VN-00000040/24-F01,VN-00000040/24-F02");
