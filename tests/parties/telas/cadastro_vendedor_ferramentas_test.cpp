@@ -4,10 +4,13 @@
 // following a new nickname.
 #include "support/teste.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QMouseEvent>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -45,6 +48,7 @@ protected:
   }
   void TearDown() override {
     Vizinhos().PesquisaF3 = nullptr;
+    Vizinhos().Calendario = nullptr;
     delete Tela.data();
     TesteComBanco::TearDown();
   }
@@ -208,6 +212,25 @@ TEST_F(FerramentasVendedor, EmpresasAcessiveisSeguemOApelido) {
   EXPECT_EQ(V("select upper(group_concat(apelido)) from visiemp"), "ANINHA");
   Tela->BtEmpresaExcluirClick();
   EXPECT_EQ(V("select count(*) from visiemp"), "0");
+}
+
+TEST_F(FerramentasVendedor, PausaDoOrganizadorPeloRotuloEFotoPeloMouse) {
+  Ana();
+  int calendarios = 0;
+  Vizinhos().Calendario = [&calendarios](const std::function<QPoint(const QSize&)>&) { ++calendarios; };
+  Roteiro.Responder("SIM");  // the edit question
+  QMouseEvent clique(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(Tela->Rotulo("tessarafimdesativar"), &clique);
+  EXPECT_EQ(calendarios, 1);
+  EXPECT_EQ(Proceda->ControleData, Tela->Campo("tessarafimdesativar"));
+  EXPECT_EQ(Tela->EstadoAtual(), TCadastroVendedor::Estado::Editando);
+  Tela->CancelarClick();
+  // A press on a photo's caption bar opens the menu over the slot under it.
+  QApplication::sendEvent(Tela->TitulosFoto[2], &clique);
+  EXPECT_EQ(Tela->FotoClicada, 2);
+  EXPECT_TRUE(Tela->FotoBotaoDireito->isVisible());
+  Tela->FotoBotaoDireito->hide();
 }
 
 }  // namespace
