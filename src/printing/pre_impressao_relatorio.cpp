@@ -36,8 +36,9 @@ void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& 
                            const QString& modo, const QString& registroRetorno) {
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (!relatorio) return;
-  if (FormProceda) {
-    // The page takes the current printer's paper.
+  // The page takes the current printer's paper, unless the report has paper
+  // of its own (label sheets).
+  if (FormProceda && !relatorio->property("papelProprio").toBool()) {
     FormProceda->LeTamanhoPapel();
     const double largura = milimetrosPapel(FormProceda->ComprimentoPapelImpressora.Text);
     const double altura = milimetrosPapel(FormProceda->AlturaPapelImpressora.Text);

@@ -70,6 +70,13 @@ void TImpGenerico03::DefinirPar(int n, const QString& rotulo, int esquerdaRotulo
   Db(n)->setGeometry(esquerdaCampo, topo, larguraCampo, 16);
 }
 
+void TImpGenerico03::DefinirPares(std::initializer_list<Par> pares) {
+  int n = 0;
+  for (const Par& p : pares)
+    DefinirPar(++n, QString::fromUtf8(p.Rotulo), p.EsquerdaRotulo, p.LarguraRotulo, QString::fromLatin1(p.Campo),
+               p.EsquerdaCampo, p.LarguraCampo, p.Topo);
+}
+
 void TImpGenerico03::Limpar() {
   for (auto& [rotulo, dado] : m_pares) {
     rotulo->clear();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/impressora_relatorio.h"
@@ -38,6 +39,14 @@ public:
   // value's field, left and width, both at `topo`.
   void DefinirPar(int n, const QString& rotulo, int esquerdaRotulo, int larguraRotulo, const QString& campo,
                   int esquerdaCampo, int larguraCampo, int topo);
+  // Sets pairs 1, 2, ... from a table, in its order.
+  struct Par {
+    const char* Rotulo;  // UTF-8
+    int EsquerdaRotulo, LarguraRotulo;
+    const char* Campo;
+    int EsquerdaCampo, LarguraCampo, Topo;
+  };
+  void DefinirPares(std::initializer_list<Par> pares);
 
   // The summary under the last band: labels at their left, and sums of a
   // field at their left and width.

@@ -173,8 +173,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
-      "TVidaCliente.BtBoletoClick",
-      "TVidaCliente.ImprimirReciboTotal",
   };
   static const QStringList modulos = [] {
     QStringList l;

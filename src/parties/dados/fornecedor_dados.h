@@ -15,6 +15,7 @@
 #include "parties/regras/fornecedor_regras.h"
 
 class TConexao;
+class TConsulta;
 
 class TFornecedoresDados {
 public:
@@ -22,6 +23,9 @@ public:
 
   std::vector<TLinhaCadastro> Listar(const RegrasFornecedor::TClausula& filtro, const QString& ordem, int limite);
   std::optional<TLinhaCadastro> Ler(qint64 recno);
+  // Opens `consulta` over every column of these suppliers, in this order
+  // (the listings read the suppliers the register lists).
+  void AbrirListados(TConsulta& consulta, const std::vector<qint64>& recnos);
   std::optional<TLinhaCadastro> LerPorFantasia(const QString& fantasia);
 
   // The lookups of the save checks.

@@ -79,6 +79,30 @@ std::vector<TLinhaCadastro> TVendedoresDados::Listar(const QString& condicao, co
   return linhas;
 }
 
+void TVendedoresDados::AbrirLista(TConsulta& q, const QString& condicao, const QMap<QString, QVariant>& valores,
+                                  const QString& ordem, int limite) {
+  // The monthly total of the payroll items, for the expense listing.
+  QStringList itens;
+  for (const QString& c : RV::ColunasSalario()) itens << "coalesce(" + c + ",0)";
+  QString sql = "select " + ListaColunasVendedor() + ",(" + itens.join(QLatin1Char('+')) + ") as total from vendedor";
+  if (!condicao.isEmpty()) sql += " where " + condicao;
+  if (!ordem.isEmpty()) sql += " order by " + ordem;
+  if (limite > 0) sql += " limit 0," + QString::number(limite);
+  q.Close();
+  q.SetSQL(sql);
+  for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
+  q.Open();
+}
+
+std::vector<TLinhaCadastro> TVendedoresDados::Listar(const QString& condicao, const QMap<QString, QVariant>& valores,
+                                                     const QString& ordem, int limite) {
+  TConsulta q(&m_conexao);
+  AbrirLista(q, condicao, valores, ordem, limite);
+  std::vector<TLinhaCadastro> linhas;
+  for (q.First(); !q.Eof(); q.Next()) linhas.push_back(LinhaAtualVendedor(q));
+  return linhas;
+}
+
 std::optional<TLinhaCadastro> TVendedoresDados::Ler(qint64 recno) {
   TConsulta q(&m_conexao);
   q.SetSQL("select " + ListaColunasVendedor() + " from vendedor where recno=:r");
@@ -147,6 +171,16 @@ qint64 TVendedoresDados::Gravar(const TLinhaCadastro& v, const TGravacao& extra)
   }
   const QString novo = v.Valor(QStringLiteral("nome"));
   if (!extra.NomeAntigo.isEmpty() && extra.NomeAntigo != novo) renomear(escrita, extra.NomeAntigo, novo, extra.Aviso);
+  // A user whose nickname changes keeps the companies he may see.
+  const QString apelido = v.Valor(QStringLiteral("apelido"));
+  if (!extra.ApelidoAntigo.isEmpty() && extra.ApelidoAntigo != apelido &&
+      TabelaExistente(escrita.Conexao(), QStringLiteral("visiemp"))) {
+    TConsulta e(&escrita.Conexao());
+    e.SetSQL(QStringLiteral("update visiemp set Apelido=:novo where Apelido=:antigo"));
+    e.ParamByName(QStringLiteral("novo")) = apelido;
+    e.ParamByName(QStringLiteral("antigo")) = extra.ApelidoAntigo;
+    escrita.Executar(e);
+  }
   escrita.Confirmar();
   return recno;
 }
@@ -213,3 +247,101 @@ QByteArray TVendedoresDados::LerFoto(qint64 recno, const QString& coluna) {
   q.Open();
   return q.IsEmpty() || q.Fields(0).IsNull() ? QByteArray() : q.Fields(0).AsBytes();
 }
+
+void TVendedoresDados::GravarFoto(qint64 recno, const QString& coluna, const QByteArray& bytes) {
+  static const QStringList fotos{"foto", "foto48x48", "foto32x32", "foto22x22"};
+  if (!fotos.contains(coluna.toLower())) return;
+  EscritaRede escrita;
+  TConsulta q(&escrita.Conexao());
+  q.SetSQL("update vendedor set " + coluna.toLower() + "=:f where recno=:r");
+  q.ParamByName(QStringLiteral("f")) = bytes.isEmpty() ? QVariant() : QVariant(bytes);
+  q.ParamByName(QStringLiteral("r")) = recno;
+  escrita.Executar(q);
+  escrita.Confirmar();
+}
+
+std::vector<TVendedoresDados::TAtividade> TVendedoresDados::Atividades(qint64 idVendedor) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select v.recno,v.id_atividade,a.NomeAtividade,a.DescricaoAtividade from vendedoratividade v "
+                          "left join icatividade a on a.recno=v.id_atividade where v.id_vendedor=:v order by v.recno"));
+  q.ParamByName(QStringLiteral("v")) = idVendedor;
+  q.Open();
+  std::vector<TAtividade> r;
+  for (q.First(); !q.Eof(); q.Next())
+    r.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(), q.Fields(3).AsString()});
+  return r;
+}
+
+std::optional<TVendedoresDados::TAtividade> TVendedoresDados::TipoAtividade(qint64 idAtividade) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select NomeAtividade,DescricaoAtividade from icatividade where recno=:a"));
+  q.ParamByName(QStringLiteral("a")) = idAtividade;
+  q.Open();
+  if (q.IsEmpty()) return std::nullopt;
+  return TAtividade{0, idAtividade, q.Fields(0).AsString(), q.Fields(1).AsString()};
+}
+
+bool TVendedoresDados::AtividadeRepetida(qint64 idVendedor, qint64 idAtividade, qint64 exceto) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select 1 from vendedoratividade where id_vendedor=:v and id_atividade=:a and recno<>:r "
+                          "limit 1"));
+  q.ParamByName(QStringLiteral("v")) = idVendedor;
+  q.ParamByName(QStringLiteral("a")) = idAtividade;
+  q.ParamByName(QStringLiteral("r")) = exceto;
+  q.Open();
+  return !q.IsEmpty();
+}
+
+qint64 TVendedoresDados::GravarAtividade(qint64 recno, qint64 idVendedor, qint64 idAtividade) {
+  EscritaRede escrita;
+  TConsulta q(&escrita.Conexao());
+  q.SetSQL(recno ? QStringLiteral("update vendedoratividade set id_vendedor=:v,id_atividade=:a where recno=:r")
+                 : QStringLiteral("insert into vendedoratividade (id_vendedor,id_atividade) values (:v,:a)"));
+  q.ParamByName(QStringLiteral("v")) = idVendedor;
+  q.ParamByName(QStringLiteral("a")) = idAtividade;
+  if (recno) q.ParamByName(QStringLiteral("r")) = recno;
+  escrita.Executar(q);
+  if (!recno) recno = qint64(escrita.UltimoId());
+  escrita.Confirmar();
+  return recno;
+}
+
+namespace {
+// Deletes one row of a side table of the person (the table a code constant).
+void ExcluirLinhaVendedor(const char* tabela, qint64 recno) {
+  EscritaRede escrita;
+  TConsulta q(&escrita.Conexao());
+  q.SetSQL(QStringLiteral("delete from ") + QLatin1String(tabela) + QStringLiteral(" where recno=:r"));
+  q.ParamByName(QStringLiteral("r")) = recno;
+  escrita.Executar(q);
+  escrita.Confirmar();
+}
+}  // namespace
+
+void TVendedoresDados::ExcluirAtividade(qint64 recno) { ExcluirLinhaVendedor("vendedoratividade", recno); }
+
+std::vector<TVendedoresDados::TEmpresaVisivel> TVendedoresDados::EmpresasVisiveis(const QString& apelido) {
+  TConsulta q(&m_conexao);
+  q.SetSQL(QStringLiteral("select recno,Descricao from visiemp where Apelido=:a order by Descricao"));
+  q.ParamByName(QStringLiteral("a")) = apelido;
+  q.Open();
+  std::vector<TEmpresaVisivel> r;
+  for (q.First(); !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+  return r;
+}
+
+qint64 TVendedoresDados::GravarEmpresaVisivel(qint64 recno, const QString& apelido, const QString& descricao) {
+  EscritaRede escrita;
+  TConsulta q(&escrita.Conexao());
+  q.SetSQL(recno ? QStringLiteral("update visiemp set Apelido=:a,Descricao=:d where recno=:r")
+                 : QStringLiteral("insert into visiemp (Apelido,Descricao) values (:a,:d)"));
+  q.ParamByName(QStringLiteral("a")) = apelido;
+  q.ParamByName(QStringLiteral("d")) = descricao;
+  if (recno) q.ParamByName(QStringLiteral("r")) = recno;
+  escrita.Executar(q);
+  if (!recno) recno = qint64(escrita.UltimoId());
+  escrita.Confirmar();
+  return recno;
+}
+
+void TVendedoresDados::ExcluirEmpresaVisivel(qint64 recno) { ExcluirLinhaVendedor("visiemp", recno); }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "parties/regras/linha_cadastro.h"
 
 class TConexao;
+class TConsulta;
 
 class TVendedoresDados {
 public:
@@ -23,6 +26,13 @@ public:
   // value `:valor` when given.
   std::vector<TLinhaCadastro> Listar(const QString& condicao, const QString& ordem, int limite,
                                      const QString& valor = QString());
+  // The same with a filter's bound values (`:name` in the condition).
+  std::vector<TLinhaCadastro> Listar(const QString& condicao, const QMap<QString, QVariant>& valores,
+                                     const QString& ordem, int limite);
+  // Opens `consulta` over the listed people (the listings read it), with
+  // the monthly payroll total `total`.
+  void AbrirLista(TConsulta& consulta, const QString& condicao, const QMap<QString, QVariant>& valores,
+                  const QString& ordem, int limite);
   std::optional<TLinhaCadastro> Ler(qint64 recno);
   std::vector<TLinhaCadastro> LerPorNome(const QString& nome);
   // The `nome` of another row whose column holds the value.
@@ -38,6 +48,7 @@ public:
   struct TGravacao {
     std::optional<QString> Direitos;  // the rights text when changed
     QString NomeAntigo;               // renames over every table when it differs
+    QString ApelidoAntigo;            // the accessible companies follow a new nickname
     std::function<void(const QString&)> Aviso;
   };
   // Inserts (Recno 0) or updates the row; returns its `recno` (an insert
@@ -53,6 +64,32 @@ public:
 
   // The photos of a row (empty when none).
   QByteArray LerFoto(qint64 recno, const QString& coluna);
+  // Stores a photo column of the row (empty bytes: none).
+  void GravarFoto(qint64 recno, const QString& coluna, const QByteArray& bytes);
+
+  // The activities assigned to a person, with the activity's name and
+  // description (empty when the activity no longer exists).
+  struct TAtividade {
+    qint64 Recno = 0, IdAtividade = 0;
+    QString Nome, Descricao;
+  };
+  std::vector<TAtividade> Atividades(qint64 idVendedor);
+  // The activity's name and description; nullopt when there is none.
+  std::optional<TAtividade> TipoAtividade(qint64 idAtividade);
+  // Whether another row (not `exceto`) assigns that activity to the person.
+  bool AtividadeRepetida(qint64 idVendedor, qint64 idAtividade, qint64 exceto);
+  // Inserts (Recno 0) or updates the assignment; its `recno`.
+  qint64 GravarAtividade(qint64 recno, qint64 idVendedor, qint64 idAtividade);
+  void ExcluirAtividade(qint64 recno);
+
+  // The companies a user may see (none: every company of the group).
+  struct TEmpresaVisivel {
+    qint64 Recno = 0;
+    QString Descricao;
+  };
+  std::vector<TEmpresaVisivel> EmpresasVisiveis(const QString& apelido);
+  qint64 GravarEmpresaVisivel(qint64 recno, const QString& apelido, const QString& descricao);
+  void ExcluirEmpresaVisivel(qint64 recno);
 
 private:
   void renomear(class EscritaRede& escrita, const QString& antigo, const QString& novo,

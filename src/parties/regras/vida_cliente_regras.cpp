@@ -227,4 +227,50 @@ QStringList ReciboProrrogacao(const TCabecalhoRecibo& c, const std::vector<TLinh
   return s;
 }
 
+QStringList ReciboPagamento(const TCabecalhoRecibo& c, const std::vector<TLinhaRecibo>& linhas, double valorPago,
+                            double totalMultiplo) {
+  std::vector<TLinhaRecibo> baixadas, documentos;
+  for (const TLinhaRecibo& l : linhas)
+    (l.TipoLancamento == QLatin1String("DISTRIBUIDOR") ? documentos : baixadas).push_back(l);
+  for (auto* v : {&baixadas, &documentos})
+    std::stable_sort(v->begin(), v->end(),
+                     [](const TLinhaRecibo& a, const TLinhaRecibo& b) { return a.Vencimento < b.Vencimento; });
+  const auto valor = [&c](double v) { return RotinasNumero::TextoAgrupado(v, c.Decimais, 15); };
+  const QString data = c.Data.toString(QStringLiteral("dd/MM/yyyy"));
+  const QString pago = valor(valorPago);
+  const QString divida = QStringLiteral("  ") + c.Moeda + QLatin1Char(' ') + valor(c.Saldo);
+  const QString assinatura = QStringLiteral("     ---------------------------------------  ");
+  QStringList s;
+  s << QStringLiteral(" ") << QStringLiteral(" ") << Centralizado(c.Empresa) << Centralizado(c.Endereco) << kDuplo
+    << QStringLiteral(" ") + Brancos(8) + QStringLiteral("Recibo de Pagamento de Faturas") << kTraco
+    << QStringLiteral("  Caixa...:") + c.Usuario + QStringLiteral(" (") + c.Caixa + QLatin1Char(')')
+    << QStringLiteral("  Emissao : ") + data + QStringLiteral("      Hora  : ") + c.Hora
+    << QStringLiteral("  Cliente : ") + c.Cliente << kDuplo << QStringLiteral("  Valor Pago : ") + pago
+    << QStringLiteral(" ") << QStringLiteral("    Recebemos do cliente acima citado a Impor-");
+  if (!qFuzzyIsNull(totalMultiplo) && std::abs(valorPago - totalMultiplo) >= 0.005) {
+    s << QStringLiteral("  tancia de ") + c.Moeda + QLatin1Char(' ') + pago +
+             QStringLiteral(", referente ao Pagamento ")
+      << QStringLiteral("  Parcial das Faturas listadas abaixo.")
+      << QStringLiteral("    Ficando ainda pendente um saldo devedor de") << divida << QString() << QString()
+      << QStringLiteral("   ") + c.Cidade + QStringLiteral("  ") + data << QString() << QString() << QString()
+      << assinatura << QStringLiteral("    ") + c.Usuario << QString() << QString() << kTraco
+      << QStringLiteral("  Saldo Devedor...............: ") + valor(c.Saldo);
+  } else {
+    s << QStringLiteral("  tancia de ") + c.Moeda + QLatin1Char(' ') + pago +
+             QStringLiteral(", referente ao Pagamento de")
+      << QStringLiteral("  faturas descriminadas abaixo.")
+      << QStringLiteral("    Pelo que dou plena e total quitacao do refe-") << QStringLiteral("  rido pagamento.")
+      << QString();
+    if (c.Saldo > 0) s << QStringLiteral("    Ficando ainda pendente um saldo devedor de") << divida;
+    s << QString() << QStringLiteral("   ") + c.Cidade + QStringLiteral("  ") + data << QString() << QString()
+      << QString() << assinatura << QStringLiteral("    ") + c.Usuario << QString();
+  }
+  if (c.Limite > 0) s << kTraco << QStringLiteral("  Limite de Credito...........: ") + valor(c.Limite);
+  bloco(s, QStringLiteral("                Parcelas Baixadas               "), baixadas, c.Decimais);
+  bloco(s, QStringLiteral("              Documento do Pagamento            "), documentos, c.Decimais);
+  s << kTraco;
+  for (int i = 0; i < 15; ++i) s << QString();
+  return s;
+}
+
 }  // namespace RegrasVida

@@ -174,4 +174,12 @@ enum class ModoProrrogacao { Unico, Distribuido };
 // copy and the cashier's copy.
 QStringList ReciboProrrogacao(const TCabecalhoRecibo& c, const std::vector<TLinhaRecibo>& linhas, ModoProrrogacao modo);
 
+// The lines of one copy of the payment receipt for `valorPago`: the partial
+// wording when the amount differs from a multiple settlement's total
+// (`totalMultiplo` not 0), else the full wording; `c.Saldo` is the debt
+// left. The settled titles, then the payment documents ("DISTRIBUIDOR"),
+// each by due date.
+QStringList ReciboPagamento(const TCabecalhoRecibo& c, const std::vector<TLinhaRecibo>& linhas, double valorPago,
+                            double totalMultiplo);
+
 }  // namespace RegrasVida

@@ -92,6 +92,10 @@ void TCadastroFornecedor::montarTela() {
   });
   botao(FiltroOff, "FiltroOff", "&Filtro", "Selecionar Lançamentos", [this] { FiltroOffClick(); });
   botao(FiltroOn, "FiltroOn", "&Filtro", "Filtro Ativo", [this] { FiltroOffClick(); });
+  botao(Imprimir, "Imprimir", "&Preview", "Preview de Impressão", [this] { ImprimirClick(); });
+  botao(BotaoMalaDireta, "BotaoMalaDireta", "Mala Direta", "Geração de Etiqueta de Mala Direta",
+        [this] { BotaoMalaDiretaClick(); });
+  botao(ListaEmail, "ListaEmail", "Lista Email", "Gera Arquivo com Lista de Email", [this] { ListaEmailClick(); });
   botao(Saida, "Saida", "Esc", "Saída ", [this] { close(); });
   FiltroOn->setVisible(false);
   barra->addStretch();
@@ -239,6 +243,7 @@ void TCadastroFornecedor::montarTela() {
   connect(cancela, &QPushButton::clicked, this, [this] { CancelaFiltroClick(); });
   ff->addRow(siga, cancela);
   PnFiltro->hide();
+  montarPaineisListagem();
   montarAjudas();
   resize(900, 680);
 }
@@ -894,7 +899,11 @@ void TCadastroFornecedor::keyPressEvent(QKeyEvent* evento) {
   }
   if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) return;
   if (evento->key() == Qt::Key_Escape) {
-    if (!PnPesquisar->isHidden() || !PnFiltro->isHidden())
+    if (!PnMalaDireta->isHidden())
+      MalaDiretaSaidaClick();
+    else if (!PnListaEmail->isHidden())
+      SaidaListaEmailClick();
+    else if (!PnPesquisar->isHidden() || !PnFiltro->isHidden())
       FecharPaineis();
     else if (m_estado == Estado::Navegando)
       close();

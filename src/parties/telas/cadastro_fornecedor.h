@@ -16,6 +16,9 @@
 #include "parties/regras/fornecedor_regras.h"
 
 class QFrame;
+class QProgressBar;
+class QPushButton;
+class TConsulta;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -64,6 +67,16 @@ public:
   void FecharPaineis();
   void DbgFornecTitleClick(int coluna);
 
+  // Outputs over the listed suppliers: the analytic listing, the mailing
+  // labels and the e-mail list file.
+  void ImprimirClick();
+  void BotaoMalaDiretaClick();
+  void GerarMalaDiretaClick();
+  void MalaDiretaSaidaClick();
+  void ListaEmailClick();
+  void SigaListaEmailClick();
+  void SaidaListaEmailClick();
+
   // Keys of the grids and boxes (Enter, Tab, F3, "."); true when taken.
   bool Tecla(QWidget* controle, int tecla, const QString& texto = QString());
 
@@ -86,7 +99,16 @@ public:
   QLineEdit* EdPesquisa = nullptr;
   QToolButton *Pesquisar = nullptr, *Excluir = nullptr, *Cancelar = nullptr, *Incluir = nullptr,
               *Alterar = nullptr, *Gravar = nullptr, *Calculadora = nullptr, *FiltroOff = nullptr,
-              *FiltroOn = nullptr, *Saida = nullptr;
+              *FiltroOn = nullptr, *Saida = nullptr, *Imprimir = nullptr, *BotaoMalaDireta = nullptr,
+              *ListaEmail = nullptr;
+  // Mailing-label panel.
+  QFrame* PnMalaDireta = nullptr;
+  QProgressBar* GaugeMalaDireta = nullptr;
+  QPushButton *GerarMalaDireta = nullptr, *MalaDiretaSaida = nullptr;
+  // E-mail list panel.
+  QFrame* PnListaEmail = nullptr;
+  QLineEdit* NomeLista = nullptr;
+  QPushButton *SigaListaEmail = nullptr, *SaidaListaEmail = nullptr;
   QString FiltroSql, FiltroDescricao, CampoOrdem = QStringLiteral("Fantasia");
   QString FantasiaAnterior;
   bool ModoInclusao = false;
@@ -97,6 +119,7 @@ protected:
 private:
   void montarTela();
   void montarAjudas();
+  void montarPaineisListagem();
   QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
   void carregarLista(const QString& ordem, int limite);
   void preencherGrade();

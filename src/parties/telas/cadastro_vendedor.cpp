@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include "parties/dados/vendedor_dados.h"
+#include "parties/regras/vendedor_filtro.h"
 #include "parties/regras/vendedor_regras.h"
 #include "parties/telas/ajudas_cadastro.h"
 #include "parties/telas/janela_cadastro.h"
@@ -99,6 +100,7 @@ void PintarNos(QTreeWidgetItem* no) {
 TCadastroVendedor::TCadastroVendedor(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TCadastroVendedor"));
   setAttribute(Qt::WA_DeleteOnClose);
+  FiltroCondicao = QLatin1String(RV::kFiltroAtivos);
   montarTela();
   CadastroVendedor = this;
 }
@@ -146,6 +148,11 @@ void TCadastroVendedor::montarTela() {
   botao(Salvar, "Salvar", "&Salvar", "Salvar Registro", [this] { SalvarClick(); });
   botao(BtDireitosClonar, "BtDireitosClonar", "Copiar", "Copiar perfil de senha de outro usuário",
         [this] { PoCopiarPerfil->popup(QCursor::pos()); });
+  botao(FiltroOff, "FiltroOff", "&Filtro", "Filtrar Funcionário", [this] { FiltroClick(); });
+  botao(FiltroOn, "FiltroOn", "&Filtro", "Filtro Ativo", [this] { FiltroClick(); });
+  FiltroOn->setVisible(false);
+  botao(Imprimir, "Imprimir", "&Imprimir", "Imprimir Funcionário", [this] { ImprimirClick(); });
+  botao(ListaEmail, "ListaEmail", "Lista Email", "Gera Arquivo com Lista de Email", [this] { ListaEmailClick(); });
   botao(Saida, "Saida", "Esc", "Saída ", [this] { SaidaClick(); });
   barra->addStretch();
   raiz->addLayout(barra);
@@ -159,11 +166,24 @@ void TCadastroVendedor::montarTela() {
   // Grid with its legend, the photo slots at the left.
   auto* meio = new QHBoxLayout;
   auto* colunaFotos = new QVBoxLayout;
+  // The four photo slots under their caption bars; a press on either opens
+  // the photo menu.
+  const char* const vagas[][2] = {{"Im100", "Jpg 100 x 100"}, {"Im48", "Jpg 48 x 48"}, {"Im32", "Jpg 32 x 32"},
+                                  {"Im22", "Jpg 22 x 22"}};
   for (int i = 0; i < 4; ++i) {
+    TitulosFoto[i] = new QLabel(QLatin1String(vagas[i][1]), this);
+    TitulosFoto[i]->setObjectName(QLatin1String(vagas[i][0]) + QStringLiteral("Titulo"));
+    TitulosFoto[i]->setStyleSheet(QStringLiteral("background:#0054A8;color:white;"));
+    TitulosFoto[i]->setAlignment(Qt::AlignCenter);
+    TitulosFoto[i]->setFixedWidth(96);
     Fotos[i] = new QLabel(this);
-    Fotos[i]->setFixedSize(96, 96);
+    Fotos[i]->setObjectName(QLatin1String(vagas[i][0]));
+    Fotos[i]->setFixedSize(96, i == 0 ? 96 : 56);
     Fotos[i]->setFrameShape(QFrame::Box);
     Fotos[i]->setAlignment(Qt::AlignCenter);
+    Fotos[i]->setToolTip(QStringLiteral("Click para alterar foto"));
+    for (QLabel* l : {TitulosFoto[i], Fotos[i]}) l->installEventFilter(this);
+    colunaFotos->addWidget(TitulosFoto[i]);
     colunaFotos->addWidget(Fotos[i]);
   }
   colunaFotos->addStretch();
@@ -185,6 +205,8 @@ void TCadastroVendedor::montarTela() {
   connect(DbgVendedor, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (!m_preenchendo && linha != m_linhaAtual) IrParaLinha(linha);
   });
+  connect(DbgVendedor->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int c) { DbgVendedorTitleClick(c); });
   direita->addWidget(DbgVendedor, 1);
   auto* legenda = new QHBoxLayout;
   for (RV::TTipoPessoa t : {RV::TTipoPessoa::Desativado, RV::TTipoPessoa::FuncionarioUsuario,
@@ -300,7 +322,16 @@ void TCadastroVendedor::montarTela() {
   for (QLineEdit* e : {registra, senhaPonto}) connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
 
   QWidget* obs = pagina("PgObservacao", QStringLiteral("Observações"));
+  DbObservacao = new QPlainTextEdit(obs);
+  DbObservacao->setObjectName(QStringLiteral("DbObservacao"));
+  DbObservacao->setReadOnly(true);
+  DbObservacao->viewport()->installEventFilter(this);
+  static_cast<QFormLayout*>(obs->layout())->addRow(DbObservacao);
   campo(obs, QStringLiteral("historico"), QStringLiteral("Histórico"));
+  BtIncluirObs = new QPushButton(QStringLiteral("Incluir"), obs);
+  BtIncluirObs->setObjectName(QStringLiteral("BtIncluirObs"));
+  connect(BtIncluirObs, &QPushButton::clicked, this, [this] { BtIncluirObsClick(); });
+  static_cast<QFormLayout*>(obs->layout())->addRow(QString(), BtIncluirObs);
   PgInternet = pagina("PgInternet", QStringLiteral("Internet"));
   for (auto [c, r] : {std::pair{"homepage", "Sites acessíveis pelo Varnel ® Web Browser  [ Defina Sites Seguros ] "},
                       {"emailassinatura", "Assinatura Email"}, {"emailusuario", "Email usuário"},
@@ -407,6 +438,12 @@ void TCadastroVendedor::montarTela() {
   QWidget* tessara = pagina("PgTessara", QStringLiteral("Tessara"));
   campo(tessara, QStringLiteral("tessarainiciodesativar"), QStringLiteral("Início não receber Tessara"));
   campo(tessara, QStringLiteral("tessarafimdesativar"), QStringLiteral("Fim não receber Tessara"));
+  for (const char* c : {"tessarainiciodesativar", "tessarafimdesativar"}) {
+    QLabel* rotulo = Rotulo(QLatin1String(c));
+    rotulo->setObjectName(QLatin1String(c[7] == 'i' ? "LbDesativarTessaraInicio" : "LbDesativarTessaraFim"));
+    rotulo->installEventFilter(this);
+  }
+  montarFerramentas();
   QWidget* tablet = pagina("Tablet", QStringLiteral("Tablet"));
   campo(tablet, QStringLiteral("tabletsenha"), QStringLiteral("Senha"))->setEchoMode(QLineEdit::Password);
   campo(tablet, QStringLiteral("tabletemailrelatorio"),
@@ -448,6 +485,7 @@ void TCadastroVendedor::montarTela() {
   connect(EdCliente, &QLineEdit::returnPressed, this, [this] { SigaCopiarClick(); });
   connect(sair, &QPushButton::clicked, this, [this] { SaidaCopiarClick(); });
   PnPesquisar->hide();
+  montarPaineisListagem();
   montarAjudas();
   // The tabs hold more rows than a small screen is tall: they scroll.
   ConteudoRolavel(this);
@@ -495,7 +533,7 @@ void TCadastroVendedor::montarAjudas() {
                  TRotuloTabela{QStringLiteral("setor"), QStringLiteral("Setor"), QString(), CbSetor, [this] {
                                  const qint64 recno = m_atual.Recno;
                                  if (m_estado == Estado::Navegando) {
-                                   abrirLista(FiltroCondicao, CampoOrdem, 500);
+                                   abrirListaFiltrada(500);
                                    for (int i = 0; i < int(m_linhas.size()); ++i)
                                      if (m_linhas[size_t(i)].Recno == recno) IrParaLinha(i);
                                  }
@@ -516,6 +554,26 @@ void TCadastroVendedor::preencherSetores() {
 }
 
 bool TCadastroVendedor::Tecla(QWidget* controle, int tecla, const QString& texto) {
+  if (controle == DbObs && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+    DbObsEnter();
+    return true;
+  }
+  if (controle == DbObs && tecla == Qt::Key_Escape) {
+    SaidaClick();
+    return true;
+  }
+  if (controle == DbgAtividade && tecla == Qt::Key_F3) {
+    EscolherAtividade();
+    return true;
+  }
+  if (controle == DbgAtividade && tecla == Qt::Key_Insert) {
+    if (BtAtividadeIncluir->isEnabled()) BtAtividadeIncluirClick();
+    return true;
+  }
+  if (controle == DbgEmpresa && tecla == Qt::Key_F3) {
+    EscolherEmpresa();
+    return true;
+  }
   if (controle == DbgVendedor) {
     const int coluna = DbgVendedor->currentColumn();
     if (tecla == Qt::Key_F3) {
@@ -611,7 +669,7 @@ void TCadastroVendedor::EditarFuncionario(const QString& Nome, QWidget* Controle
     if (Controle) Controle->setFocus();
     return;
   }
-  abrirLista(FiltroCondicao, CampoOrdem, 500);
+  abrirListaFiltrada(500);
   setWindowTitle(QString::number(m_linhas.size()) + QStringLiteral(" Funcionário(s)"));
   show();
   if (Controle)
@@ -629,6 +687,19 @@ void TCadastroVendedor::abrirLista(const QString& condicao, const QString& ordem
   }
   m_linhaAtual = -1;
   preencherGrade();
+}
+
+void TCadastroVendedor::abrirListaFiltrada(int limite) {
+  m_limiteLista = limite;
+  try {
+    m_linhas = dados().Listar(FiltroCondicao, FiltroValores, CampoOrdem, limite);
+  } catch (const ErroBanco& e) {
+    m_linhas.clear();
+    mensagem(e.Mensagem, QStringLiteral("ERRO"));
+  }
+  m_linhaAtual = -1;
+  preencherGrade();
+  DestacarTituloGrade(DbgVendedor, 0xA85400, 0xFFFFFF, ColunaOrdem);
 }
 
 void TCadastroVendedor::preencherGrade() {
@@ -685,6 +756,7 @@ void TCadastroVendedor::preencherTela() {
     it.value()->setModified(false);
   }
   Apelido->setText(m_atual.Valor("apelido").toUpper());
+  DbObservacao->setPlainText(m_atual.Valor("observacao"));
   EditSenha->setText(m_atual.Valor("direitosenha"));
   const QString tipo = m_atual.Valor("tipousuario").trimmed().toUpper();
   DbTipoUsuario->setCurrentIndex(std::max(0, DbTipoUsuario->findText(tipo.isEmpty() ? QStringLiteral("NORMAL") : tipo)));
@@ -720,6 +792,8 @@ void TCadastroVendedor::atualizarAbas() {
   EdTotalDespesas->setText(FormatarComMascara(RV::TotalMensal(m_atual), QStringLiteral("#,##0.00")));
   QWidget* aba = PgVendedor->currentWidget();
   if (aba == PgDireito || aba == PgDireitoEspecial) CarregarDireitos();
+  if (aba == PgAtividade) CarregarAtividades();
+  if (aba == PgEmpresa) CarregarEmpresas();
 }
 
 // --- field rules -------------------------------------------------------------
@@ -903,7 +977,10 @@ bool TCadastroVendedor::SalvarClick() {
   }
   TVendedoresDados::TGravacao extra;
   if (DireitosAlterados) extra.Direitos = m_memoApoio.join(kNl);
-  if (m_estado == Estado::Editando) extra.NomeAntigo = NomeAntigo;
+  if (m_estado == Estado::Editando) {
+    extra.NomeAntigo = NomeAntigo;
+    extra.ApelidoAntigo = m_original.Valor("apelido");
+  }
   extra.Aviso = [](const QString& texto) {
     if (FormProceda) FormProceda->Aviso(texto);
   };
@@ -1226,7 +1303,11 @@ void TCadastroVendedor::keyPressEvent(QKeyEvent* evento) {
   }
   if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) return;
   if (evento->key() == Qt::Key_Escape) {
-    if (!PnPesquisar->isHidden())
+    if (!PnListaEmail->isHidden())
+      SaidaListaEmailClick();
+    else if (!PnFiltroVendedor->isHidden() || !PnImprimir->isHidden())
+      FecharPaineis();
+    else if (!PnPesquisar->isHidden())
       SaidaCopiarClick();
     else if (m_estado == Estado::Navegando)
       SaidaClick();

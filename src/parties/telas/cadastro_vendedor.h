@@ -11,13 +11,16 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "parties/dados/vendedor_dados.h"
 #include "parties/regras/linha_cadastro.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -30,7 +33,6 @@ class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TVendedoresDados;
 class TAjudasCadastro;
 
 // The sector list, read again every time it drops.
@@ -92,6 +94,51 @@ public:
   void CriarSemDireitoClick();
   // Remote password test.
   void TestarFormulaClick();
+  // Filter panel, order by column title.
+  void FiltroClick();
+  void BtFiltrarSigaClick();
+  void BtFiltrarLimparClick();
+  void BtFiltrarCancelarClick();
+  void FecharPaineis();
+  void DbgVendedorTitleClick(int coluna);
+  // Listings panel: "Listagem Analítica", "Listagem Sintética", "Despesas
+  // trabalhistas com funcionário".
+  void ImprimirClick();
+  void SigaImprimirClick();
+  // E-mail list panel.
+  void ListaEmailClick();
+  void SigaListaEmailClick();
+  void SaidaListaEmailClick();
+
+  // Photos: a press on a slot (0 "Jpg 100 x 100" to 3 "Jpg 22 x 22") or on
+  // its caption bar opens the menu `FotoBotaoDireito` over that slot; false
+  // when the list is empty (told) or pending changes could not be saved.
+  bool AbrirMenuFoto(int slot);
+  void CapturarFotoClick();
+  void ColarFotoClick();
+  void LimparImagemClick();
+  // The picture file chosen for "Capturar Foto" (the file dialog when unset).
+  std::function<QString()> EscolherArquivoFoto;
+  // Observation log.
+  void BtIncluirObsClick();
+  void DbObsEnter();
+  // Activities of the person.
+  void CarregarAtividades();
+  void BtAtividadeIncluirClick();
+  void EscolherAtividade();  // F3 or a double click
+  void BtAtividadeAlterarClick();
+  bool BtAtividadeSalvarClick();
+  void BtAtividadeExcluirClick();
+  // Companies the user may see.
+  void CarregarEmpresas();
+  void BtEmpresaIncluirClick();
+  void EscolherEmpresa();  // F3
+  void BtEmpresaAlterarClick();
+  bool BtEmpresaSalvarClick();
+  void BtEmpresaExcluirClick();
+  // A click on an organizer pause label: the calendar for its date.
+  void TessaraRotuloClick(const QString& coluna);
+
   // Keys of the grid and the boxes (Enter, Tab, F3, "."); true when taken.
   bool Tecla(QWidget* controle, int tecla, const QString& texto = QString());
 
@@ -108,10 +155,52 @@ public:
   QTableWidget* DbgVendedor = nullptr;
   QTabWidget* PgVendedor = nullptr;
   QLabel* Status = nullptr;
-  QLabel* Fotos[4] = {};
+  QLabel* Fotos[4] = {};        // Im100, Im48, Im32, Im22
+  QLabel* TitulosFoto[4] = {};  // their caption bars
+  QMenu* FotoBotaoDireito = nullptr;
+  int FotoClicada = -1;
+  // Observations.
+  QPlainTextEdit *DbObservacao = nullptr, *DbObs = nullptr;
+  QPushButton* BtIncluirObs = nullptr;
+  QFrame* PnObs = nullptr;
+  // Activities.
+  QWidget* PgAtividade = nullptr;
+  QTableWidget* DbgAtividade = nullptr;
+  QPlainTextEdit* DBMemo2 = nullptr;
+  QPushButton *BtAtividadeIncluir = nullptr, *BtAtividadeAlterar = nullptr, *BtAtividadeSalvar = nullptr,
+              *BtAtividadeExcluir = nullptr;
+  // Accessible companies.
+  QWidget* PgEmpresa = nullptr;
+  QTableWidget* DbgEmpresa = nullptr;
+  QLabel* LbTodasEmpresas = nullptr;
+  QPushButton *BtEmpresaIncluir = nullptr, *BtEmpresaAlterar = nullptr, *BtEmpresaSalvar = nullptr,
+              *BtEmpresaExcluir = nullptr;
+  // Work routines (the grid stays empty).
+  QTableWidget* DbgRotina = nullptr;
+  QPushButton *BtRotinaIncluir = nullptr, *BtRotinaAlterar = nullptr, *BtRotinaSalvar = nullptr,
+              *BtRotinaExcluir = nullptr;
   QLabel* EdTotalDespesas = nullptr;
   QToolButton *Excluir = nullptr, *Cancelar = nullptr, *Incluir = nullptr, *Alterar = nullptr, *Salvar = nullptr,
-              *Saida = nullptr, *BtDireitosClonar = nullptr;
+              *Saida = nullptr, *BtDireitosClonar = nullptr, *FiltroOff = nullptr, *FiltroOn = nullptr,
+              *Imprimir = nullptr, *ListaEmail = nullptr;
+  // Filter panel.
+  QFrame* PnFiltroVendedor = nullptr;
+  QLineEdit *EdFtNome = nullptr, *EdFtFuncao = nullptr, *EdFtCpf = nullptr, *EdFtIdentidade = nullptr,
+            *EdFtSetor = nullptr, *AdmissaoInicio = nullptr, *AdmissaoFim = nullptr, *EdFtEmpresa = nullptr,
+            *AniversarioInicio = nullptr, *AniversarioFim = nullptr, *EdFtApelido = nullptr;
+  QCheckBox *CkAtivo = nullptr, *CkDemitido = nullptr, *CkSalario = nullptr;
+  QComboBox* CbFtMesContratacao = nullptr;
+  QPushButton *BtFiltrarSiga = nullptr, *BtFiltrarLimpar = nullptr, *BtFiltrarCancelar = nullptr,
+              *BtFiltrarSaida = nullptr;
+  QToolButton *CalendarioInicio = nullptr, *CalendarioFim = nullptr;
+  // Listings panel.
+  QFrame* PnImprimir = nullptr;
+  QComboBox* CbTipoListagem = nullptr;
+  QPushButton *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
+  // E-mail list panel.
+  QFrame* PnListaEmail = nullptr;
+  QLineEdit* NomeLista = nullptr;
+  QPushButton *SigaListaEmail = nullptr, *SaidaListaEmail = nullptr;
   QMenu* PoCopiarPerfil = nullptr;
   // Rights tab.
   QWidget *PgDireito = nullptr, *PgDireitoEspecial = nullptr, *PgSenhaRemota = nullptr, *PgInternet = nullptr,
@@ -135,18 +224,30 @@ public:
   // The source of the remote-password test's numbers (a random one when unset).
   std::function<int()> Sorteio;
 
-  QString FiltroCondicao = QStringLiteral("(demissao is null)");
+  // The list's condition (without "where") with its bound values, and the
+  // readable description of the last filter run.
+  QString FiltroCondicao;
+  QMap<QString, QVariant> FiltroValores;
+  QString FiltroDescricao;
   QString CampoOrdem = QStringLiteral("Nome");
+  int ColunaOrdem = 1;
   QString NomeAntigo, DireitoSelecionado;
   bool DireitosAlterados = false;
 
 protected:
   void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
 
 private:
   void montarTela();
   void montarAjudas();
+  void montarPaineisListagem();
+  void montarFerramentas();
+  void preencherAtividades();
+  void preencherEmpresas();
+  void gravarFoto(const QByteArray& bytes);
+  void centrarPainel(QFrame* painel);
   void preencherSetores();
   QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo, QComboBox* lista = nullptr);
   void preencherGrade();
@@ -161,6 +262,7 @@ private:
   QString apelido() const;
   bool direito(const char* chave) const;
   void abrirLista(const QString& condicao, const QString& ordem, int limite, const QString& valor = QString());
+  void abrirListaFiltrada(int limite);
   void gravarDireitosAlterados();
   void gravarDireitosDe(qint64 recno, const QStringList& linhas);
   void gerarDireitos(bool concedido);
@@ -177,6 +279,13 @@ private:
   QMap<QString, QLineEdit*> m_campos;
   QStringList m_listApoio, m_memoApoio;
   bool m_preenchendo = false;
+  int m_limiteLista = 500;  // the row limit of the list's last read (0: none)
+  // The person's activities and visible companies; the row being included
+  // or changed (-1: none).
+  std::vector<TVendedoresDados::TAtividade> m_atividades;
+  int m_atividadeEditando = -1;
+  std::vector<TVendedoresDados::TEmpresaVisivel> m_empresas;
+  int m_empresaEditando = -1;
 };
 
 extern TCadastroVendedor* CadastroVendedor;

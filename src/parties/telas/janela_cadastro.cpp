@@ -1,15 +1,23 @@
 #include "parties/telas/janela_cadastro.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
 
+#include "parties/regras/vendedor_filtro.h"
 #include "shared/mensagem.h"
+#include "shared/proceda.h"
 
 QToolButton* BotaoBarra(QWidget* dono, QBoxLayout* barra, const char* nome, const QString& texto, const QString& dica,
                         const std::function<void()>& acao) {
@@ -89,4 +97,92 @@ void BarraStatus(QWidget* dono, QBoxLayout* raiz, QLabel*& status, QLabel*& maiu
   }
   barra->addStretch();
   raiz->addLayout(barra);
+}
+
+void CentrarPainel(QWidget* dono, QFrame* painel) {
+  painel->resize(painel->sizeHint());
+  painel->move(std::max(0, (dono->width() - painel->width()) / 2),
+               std::max(0, (dono->height() - painel->height()) / 2));
+  painel->show();
+  painel->raise();
+}
+
+QFrame* PainelFlutuante(QWidget* dono, const char* nome, const QString& titulo, QVBoxLayout*& layout) {
+  auto* painel = new QFrame(dono);
+  painel->setObjectName(QLatin1String(nome));
+  painel->setFrameShape(QFrame::Panel);
+  painel->setAutoFillBackground(true);
+  layout = new QVBoxLayout(painel);
+  auto* barra = new QLabel(titulo, painel);
+  barra->setStyleSheet(QStringLiteral("background:#0054A8;color:white;font-weight:bold;"));
+  layout->addWidget(barra);
+  painel->hide();
+  return painel;
+}
+
+TBotoesPainel BotoesSigaEsc(QFrame* painel, QVBoxLayout* layout, const char* nomeSiga, const char* nomeSaida,
+                            const std::function<void()>& seguir, const std::function<void()>& sair) {
+  TBotoesPainel b;
+  auto* linha = new QHBoxLayout;
+  b.Siga = new QPushButton(QStringLiteral("Siga"), painel);
+  b.Siga->setObjectName(QLatin1String(nomeSiga));
+  b.Saida = new QPushButton(QStringLiteral("Esc"), painel);
+  b.Saida->setObjectName(QLatin1String(nomeSaida));
+  b.Saida->setToolTip(QStringLiteral("Saída"));
+  linha->addWidget(b.Siga);
+  linha->addWidget(b.Saida);
+  layout->addLayout(linha);
+  QObject::connect(b.Siga, &QPushButton::clicked, painel, [seguir] { seguir(); });
+  QObject::connect(b.Saida, &QPushButton::clicked, painel, [sair] { sair(); });
+  return b;
+}
+
+void MontarPainelListaEmail(QWidget* dono, QFrame*& painel, QLineEdit*& nomeLista, QPushButton*& siga,
+                            QPushButton*& saida, const std::function<void()>& seguir,
+                            const std::function<void()>& sair) {
+  QVBoxLayout* f = nullptr;
+  painel = PainelFlutuante(dono, "PnListaEmail", QStringLiteral(" Nome do Arquivo Para Gravar"), f);
+  nomeLista = new QLineEdit(painel);
+  nomeLista->setObjectName(QStringLiteral("NomeLista"));
+  nomeLista->setMinimumWidth(260);
+  QLineEdit* nome = nomeLista;
+  QObject::connect(nome, &QLineEdit::textEdited, nome, [nome](const QString& texto) {
+    const QString minusculo = texto.toLower();
+    if (minusculo == texto) return;
+    const int cursor = nome->cursorPosition();
+    nome->setText(minusculo);
+    nome->setCursorPosition(cursor);
+  });
+  QObject::connect(nome, &QLineEdit::returnPressed, nome, [seguir] { seguir(); });
+  f->addWidget(nomeLista);
+  const TBotoesPainel b = BotoesSigaEsc(painel, f, "SigaListaEmail", "SaidaListaEmail", seguir, sair);
+  b.Siga->setToolTip(QStringLiteral("Gerar Email"));
+  siga = b.Siga;
+  saida = b.Saida;
+}
+
+bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, QString>>& nomesEmails) {
+  const QString apelido = AtalhosHub::apelido();
+  if (nomeLista->text().trimmed().isEmpty()) {
+    MostrarMensagem(apelido + QStringLiteral(", você deve colocar um nome da Lista que será Gerada !!!"), kAtencao,
+                    QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+    nomeLista->setFocus();
+    return false;
+  }
+  const QString arquivo = RegrasListaEmail::NomeArquivo(nomeLista->text());
+  const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
+  QDir().mkpath(pasta + QStringLiteral("/txt"));
+  QFile f(pasta + QStringLiteral("/txt/") + arquivo);
+  const QByteArray texto = RegrasListaEmail::Texto(nomesEmails).toLatin1();
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size()) {
+    MostrarMensagem(apelido + QStringLiteral(", não foi possível gravar o arquivo [") + arquivo + QStringLiteral("] !!!"),
+                    kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho);
+    nomeLista->setFocus();
+    return false;
+  }
+  f.close();
+  MostrarMensagem(apelido + QStringLiteral(", Arquivo [") + arquivo + QStringLiteral("] Gerado na Pasta [") + pasta +
+                      QStringLiteral("/txt] !!!"),
+                  kAtencao, QStringLiteral("OK"), 0, CorMensagem::Verde);
+  return true;
 }

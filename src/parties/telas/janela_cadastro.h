@@ -4,11 +4,16 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "parties/regras/linha_cadastro.h"
 
 class QBoxLayout;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -38,3 +43,28 @@ void PreencherGrade(QTableWidget* grade, int linhas, int colunas, const std::fun
 // The status bar of a register: the status text, then the Caps Lock and
 // Num Lock states, added to `raiz`.
 void BarraStatus(QWidget* dono, QBoxLayout* raiz, QLabel*& status, QLabel*& maiusculas, QLabel*& numerico);
+
+// Shows a floating panel centred over its window, on top.
+void CentrarPainel(QWidget* dono, QFrame* painel);
+
+// A floating panel of a register window, hidden, with its title bar on top
+// of `layout`, where the caller adds its controls.
+QFrame* PainelFlutuante(QWidget* dono, const char* nome, const QString& titulo, QVBoxLayout*& layout);
+// The "Siga" and "Esc" buttons of a panel in a row under its controls.
+struct TBotoesPainel {
+  QPushButton *Siga = nullptr, *Saida = nullptr;
+};
+TBotoesPainel BotoesSigaEsc(QFrame* painel, QVBoxLayout* layout, const char* nomeSiga, const char* nomeSaida,
+                            const std::function<void()>& seguir, const std::function<void()>& sair);
+
+// The e-mail list panel of the people registers (hidden): the file-name box
+// `nomeLista` under " Nome do Arquivo Para Gravar", typed in lower case
+// (Enter goes on), and the buttons "Siga" and "Esc".
+void MontarPainelListaEmail(QWidget* dono, QFrame*& painel, QLineEdit*& nomeLista, QPushButton*& siga,
+                            QPushButton*& saida, const std::function<void()>& seguir,
+                            const std::function<void()>& sair);
+// Writes the e-mail list of the names and addresses given into the file
+// named in `nomeLista` (".txt" appended unless present) in the program's
+// "txt" folder, and tells the user. An empty name, or a file that cannot be
+// written, is refused with its message; false then.
+bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, QString>>& nomesEmails);

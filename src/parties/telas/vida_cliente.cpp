@@ -1,5 +1,8 @@
 #include "parties/telas/vida_cliente.h"
 
+#include "finance/dados/baixas_dados.h"
+#include "finance/dados/titulos_dados.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -246,11 +249,7 @@ void TVidaCliente::montarTela() {
   botao(AcessoCompleto, QStringLiteral("&Acesso Completo"), [this] { AcessoCompletoClick(); });
   botao(Baixa, QStringLiteral("Bai&xa"), [this] { BaixaClick(); });
   botao(Selecionar, QStringLiteral("&Selecionar"), [this] { SelecionarClick(); });
-  // The boletos are printed by the boleto screen, a module of its own.
-  botao(BtBoleto, QStringLiteral("&Boleto"), [this] {
-    if (Vizinhos().ChamarModulo)
-      Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.BtBoletoClick"), {m_fantasiaConta, m_empresa});
-  });
+  botao(BtBoleto, QStringLiteral("&Boleto"), [this] { BtBoletoClick(); });
   botao(BtCarne, QStringLiteral("&Emissão de Carnê"), [this] { BtCarneClick(); });
   botao(BtExtrato, QStringLiteral("Ex&trato"), [this] { BtExtratoClick(); });
   botao(Relato, QStringLiteral("&Relatório"), [this] { RelatoClick(); });
@@ -1929,6 +1928,38 @@ ContaClienteImpressao TVidaCliente::contaImpressao() const {
   return c;
 }
 
+void TVidaCliente::BtBoletoClick() {
+  if (!ContaVisivel()) {
+    mensagem(usuario() + QStringLiteral(", defina Primeiro o ") + rotulo() +
+                 QStringLiteral(" pressionando (Enter) sobre o nome !!!"),
+             QStringLiteral("OK"), DbgCliente);
+    return;
+  }
+  if (m_titulos.empty()) {
+    mensagem(usuario() + QStringLiteral(", Não existe Pagamentos Associados Impossível emitir Boleto."),
+             QStringLiteral("ERRO"));
+    return;
+  }
+  // The marked titles, or every listed one when none is marked.
+  const QStringList marcas = lerMarcas();
+  TFormProceda& p = *FormProceda;
+  try {
+    TTitulosDados leitura(p.VarnelRede);
+    std::vector<TTitulo> titulos;
+    for (const TTituloVida& t : m_titulos)
+      if (marcas.isEmpty() || marcas.contains(QString::number(t.Recno)))
+        if (const auto titulo = leitura.Ler(t.Recno)) titulos.push_back(*titulo);
+    TBaixasDados(p.VarnelRede, p.Tmp).GravarBoletos(titulos);
+  } catch (const ErroBanco& e) {
+    mensagem(usuario() + QStringLiteral(", os boletos não foram preparados: ") + e.Mensagem, QStringLiteral("ERRO"));
+    return;
+  }
+  // The boleto screen prints from the prepared rows and returns when closed.
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TBoletoBancario"), {});
+  AnalisaCredito(ModoAnalise::Titulos);
+  DbgDebitos->setFocus();
+}
+
 void TVidaCliente::BtCarneClick() {
   if (!ContaVisivel()) {
     mensagem(usuario() + QStringLiteral(", defina Primeiro o ") + rotulo() +
@@ -2010,19 +2041,31 @@ void TVidaCliente::BtExtratoClick() {
 // --- receipts ---------------------------------------------------------------------------------
 
 void TVidaCliente::ImprimirReciboTotal(double valorPago) {
-  if (Vizinhos().ChamarModulo)
-    Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.ImprimirReciboTotal"),
-                            {m_fantasiaConta, QString::number(valorPago, 'f', decimais()),
-                             QString::number(m_totalMultiplo, 'f', decimais())});
+  esconderConta();
+  RegrasVida::TCabecalhoRecibo c;
+  std::vector<RegrasVida::TLinhaRecibo> linhas;
+  if (!lerRecibo(c, linhas)) return;
+  // Two copies, each a print job of its own.
+  const QStringList copia = RegrasVida::ReciboPagamento(c, linhas, valorPago, m_totalMultiplo);
+  imprimirRecibo({copia, copia});
 }
 
-void TVidaCliente::ImprimirReciboProrrogacaoDistribuido() { imprimirRecibo(RegrasVida::ModoProrrogacao::Distribuido); }
-
-void TVidaCliente::ImprimirReciboProrrogacaoUnico() { imprimirRecibo(RegrasVida::ModoProrrogacao::Unico); }
-
-void TVidaCliente::imprimirRecibo(RegrasVida::ModoProrrogacao modo) {
-  TFormProceda& p = *FormProceda;
+void TVidaCliente::ImprimirReciboProrrogacaoDistribuido() {
+  RegrasVida::TCabecalhoRecibo c;
   std::vector<RegrasVida::TLinhaRecibo> linhas;
+  if (lerRecibo(c, linhas))
+    imprimirRecibo({RegrasVida::ReciboProrrogacao(c, linhas, RegrasVida::ModoProrrogacao::Distribuido)});
+}
+
+void TVidaCliente::ImprimirReciboProrrogacaoUnico() {
+  RegrasVida::TCabecalhoRecibo c;
+  std::vector<RegrasVida::TLinhaRecibo> linhas;
+  if (lerRecibo(c, linhas))
+    imprimirRecibo({RegrasVida::ReciboProrrogacao(c, linhas, RegrasVida::ModoProrrogacao::Unico)});
+}
+
+bool TVidaCliente::lerRecibo(RegrasVida::TCabecalhoRecibo& c, std::vector<RegrasVida::TLinhaRecibo>& linhas) {
+  TFormProceda& p = *FormProceda;
   try {
     TConsulta q(&p.Tmp);
     q.SetSQL(QStringLiteral("select documento,datadocumento,datavencimento,valorprevisto,TipoLancamento from recpagtp "
@@ -2033,10 +2076,10 @@ void TVidaCliente::imprimirRecibo(RegrasVida::ModoProrrogacao modo) {
                         q.Fields(4).AsString()});
   } catch (const ErroBanco& e) {
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
-    return;
+    return false;
   }
+  // The balances as they are after the settlement.
   AnalisaCredito(ModoAnalise::Saldo);
-  RegrasVida::TCabecalhoRecibo c;
   c.Empresa = p.NomeEmpresa.Text;
   c.Endereco = p.EnderecoEmpresa1.Text;
   c.Usuario = p.ApelidoUsuario.Text;
@@ -2049,10 +2092,16 @@ void TVidaCliente::imprimirRecibo(RegrasVida::ModoProrrogacao modo) {
   c.Limite = RotinasNumero::TextoParaValor(m_cliente.Valor(QStringLiteral("limitecredito")).replace(QLatin1Char('.'), QLatin1Char(',')));
   c.Saldo = m_analise.Divida;
   c.Decimais = decimais();
+  return true;
+}
+
+void TVidaCliente::imprimirRecibo(const std::vector<QStringList>& trabalhos) {
+  TFormProceda& p = *FormProceda;
   TRAWPrinter& impressora = p.PrintDos;
-  impressora.SetDefaultPrinter();
-  if (impressora.BeginDoc()) {
-    for (const QString& l : RegrasVida::ReciboProrrogacao(c, linhas, modo)) impressora.WriteLn(l);
+  for (const QStringList& linhas : trabalhos) {
+    impressora.SetDefaultPrinter();
+    if (!impressora.BeginDoc()) continue;
+    for (const QString& l : linhas) impressora.WriteLn(l);
     impressora.EndDoc();
   }
   try {

@@ -94,6 +94,9 @@ public:
   void SaidaDistribuirClick();
 
   // --- prints -------------------------------------------------------------------------
+  // Prepares the boletos of the marked titles (every listed one when none
+  // is marked) and opens the boleto screen.
+  void BtBoletoClick();
   // The carnet panel (kind, printer, emission date, sale) and its print.
   void BtCarneClick();
   void SigaImprimeCarneClick();
@@ -108,8 +111,7 @@ public:
   // --- receipts ---------------------------------------------------------------------
   void ImprimirReciboProrrogacaoDistribuido();
   void ImprimirReciboProrrogacaoUnico();
-  // The payment receipt (printed by the receipts of the account; a module
-  // entry "TVidaCliente.ImprimirReciboTotal" with the customer and amount).
+  // The payment receipt after a settlement: two copies on the raw printer.
   void ImprimirReciboTotal(double valor);
 
   // --- values for callers and tests ---------------------------------------------------
@@ -241,7 +243,12 @@ private:
   // panel closed and the titles read again.
   void tituloJaBaixado(const QString& documento, const QString& quem, QWidget* painel);
   void atualizarDiferenca();
-  void imprimirRecibo(RegrasVida::ModoProrrogacao modo);
+  // The receipt's settled titles and payment documents (`recpagtp`) and its
+  // header, with the balances recomputed; false when they cannot be read.
+  bool lerRecibo(RegrasVida::TCabecalhoRecibo& c, std::vector<RegrasVida::TLinhaRecibo>& linhas);
+  // Prints each text as one raw print job, then empties the receipt's work
+  // tables.
+  void imprimirRecibo(const std::vector<QStringList>& trabalhos);
 
   // State of the open screen.
   QString m_pedido, m_empresa, m_conta, m_clientePadrao, m_modulo, m_tabela = QStringLiteral("cliente"), m_origem;

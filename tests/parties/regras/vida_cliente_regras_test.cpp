@@ -174,4 +174,44 @@ TEST(RegrasVida, ReciboDeProrrogacao) {
   EXPECT_TRUE(r.contains("  Limite de Credito...........: 500,00"));
 }
 
+TEST(RegrasVida, ReciboDePagamentoParcialOuTotal) {
+  TCabecalhoRecibo c;
+  c.Usuario = "ANA";
+  c.Cidade = "CAMPINAS";
+  c.Moeda = "R$";
+  c.Data = kHoje;
+  const std::vector<TLinhaRecibo> linhas{{"VN-2", kHoje, kHoje, 80, "NORMAL"}};
+  const QString pendente = "    Ficando ainda pendente um saldo devedor de";
+  struct Caso {
+    const char* nome;
+    double pago, multiplo, saldo, limite;
+    bool parcial, comPendente, comLimite;
+  };
+  const Caso casos[] = {
+      {"total, nada devido", 80, 0, 0, 0, false, false, false},
+      {"total com dívida e limite", 80, 0, 20, 500, false, true, true},
+      {"múltipla paga inteira", 80, 80, 20, 0, false, true, false},
+      {"múltipla paga em parte", 50, 80, 30, 0, true, true, false},
+  };
+  for (const Caso& k : casos) {
+    c.Saldo = k.saldo;
+    c.Limite = k.limite;
+    const QStringList r = ReciboPagamento(c, linhas, k.pago, k.multiplo);
+    EXPECT_EQ(r.contains("  Parcial das Faturas listadas abaixo."), k.parcial) << k.nome;
+    EXPECT_EQ(r.contains("  rido pagamento."), !k.parcial) << k.nome;
+    EXPECT_EQ(r.contains(pendente), k.comPendente) << k.nome;
+    EXPECT_EQ(r.contains("  Saldo Devedor...............: " + QString::number(int(k.saldo)) + ",00"), k.parcial)
+        << k.nome;
+    EXPECT_EQ(r.contains("  Limite de Credito...........: 500,00"), k.comLimite) << k.nome;
+    EXPECT_EQ(r.count("                Parcelas Baixadas               "), 1) << k.nome;
+  }
+  c.Saldo = 30;
+  const QStringList r = ReciboPagamento(c, linhas, 50, 80);
+  const int i = int(r.indexOf(pendente));
+  ASSERT_GT(i, 0);
+  EXPECT_EQ(r[i - 1], "  Parcial das Faturas listadas abaixo.");
+  EXPECT_EQ(r[i - 2], "  tancia de R$ 50,00, referente ao Pagamento ");
+  EXPECT_EQ(r.mid(i + 1, 3), QStringList({"  R$ 30,00", "", ""}));
+}
+
 }  // namespace

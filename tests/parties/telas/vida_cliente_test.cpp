@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -99,6 +100,18 @@ protected:
     Enter(tela->NomePesquisaCliente);
     Enter(tela->DbgCliente);
     ASSERT_TRUE(tela->ContaVisivel()) << textos.join("\n").toStdString();
+  }
+  // Receipts go to the file printer "recibo.prn" of the test's folder.
+  void ImpressoraRecibo() {
+    SistemaImpressao::ProgramaLp() = Pasta() + "/sem-lp";
+    SistemaImpressao::ProgramaLpstat() = Pasta() + "/sem-lpstat";
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue("impressoras/RECIBO", "recibo.prn");
+    ini.setValue("windows/device", "RECIBO,ARQUIVO,x");
+  }
+  QString Recibo() {
+    QFile arquivo(Pasta() + "/recibo.prn");
+    return arquivo.open(QIODevice::ReadOnly) ? QString::fromLatin1(arquivo.readAll()) : QString();
   }
   bool Mostrou(const QString& trecho) const {
     for (const QString& t : textos)
@@ -281,25 +294,19 @@ TEST_F(VidaClienteTela, BaixaUnicaTotalEParcial) {
   tela->SigaBaixaClick();
   EXPECT_EQ(V("select count(*) from recpag where tipo='2'"), "0");
   EXPECT_EQ(tela->Page->tabText(0), "&1 - Nenhuma Pendência ( Barra de Espaço Seleciona )");
-  // The payment receipt goes to its module entry.
+  // The payment receipt goes to the raw printer, two copies.
+  ImpressoraRecibo();
   respostas["Deseja Imprimir Recibo de Pagamento"] = "SIM";
   Titulo("VN-00000008/24", 10, 0);
   Mostrar("MARIA");
   tela->BaixaClick();
   tela->SigaBaixaClick();
-  ASSERT_FALSE(chamadas.isEmpty());
-  EXPECT_EQ(chamadas.last(), "TVidaCliente.ImprimirReciboTotal:MARIA,10.00,0.00");
+  EXPECT_EQ(Recibo().count("Recibo de Pagamento de Faturas"), 2);
+  EXPECT_FALSE(tela->ContaVisivel());
 }
 
 TEST_F(VidaClienteTela, DistribuicaoComReciboDeProrrogacao) {
-  // The receipt goes to a file printer.
-  SistemaImpressao::ProgramaLp() = Pasta() + "/sem-lp";
-  SistemaImpressao::ProgramaLpstat() = Pasta() + "/sem-lpstat";
-  {
-    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
-    ini.setValue("impressoras/RECIBO", "recibo.prn");
-    ini.setValue("windows/device", "RECIBO,ARQUIVO,x");
-  }
+  ImpressoraRecibo();
   Titulo("VN-00000009/24", 300, 0);
   Mostrar("MARIA");
   tela->BaixaClick();
@@ -332,6 +339,100 @@ TEST_F(VidaClienteTela, DistribuicaoComReciboDeProrrogacao) {
   EXPECT_TRUE(impresso.contains(" VN-00000009/24D02 " + hoje.toString("dd/MM/yy") + " " +
                                hoje.addDays(30).toString("dd/MM/yy") + "   200,00"));
   EXPECT_EQ(Valor("select count(*) from recpagtp", Nome() + "tmp"), "0");
+}
+
+TEST_F(VidaClienteTela, ReciboDePagamentoDuasViasNaImpressoraDeArquivo) {
+  ImpressoraRecibo();
+  Proceda->NomeEmpresa.Text = "LOJA MODELO";
+  Proceda->EnderecoEmpresa1.Text = "RUA DAS FLORES, 10";
+  Proceda->CidadePadrao.Text = "Campinas";
+  Proceda->Moeda.Text = "R$";
+  Titulo("VN-00000030/24", 50, 0);  // still owed after the payment
+  Mostrar("MARIA");
+  // The settled title (a 16-character document) and the payment document.
+  Sql(QStringLiteral("insert into recpagtp (documento,datadocumento,datavencimento,valorprevisto,tipolancamento) "
+                     "values ('VN-00000029/24-F','2024-03-01','%1',100,'NORMAL'),"
+                     "('DINHEIRO','%1','%1',100,'DISTRIBUIDOR')")
+          .arg(hoje.toString(Qt::ISODate)),
+      Nome() + "tmp");
+  tela->ImprimirReciboTotal(100);
+  const QString d = hoje.toString("dd/MM/yyyy"), c = hoje.toString("dd/MM/yy");
+  const QStringList via{" ",
+                        " ",
+                        "                  LOJA MODELO",
+                        "               RUA DAS FLORES, 10",
+                        "  ==============================================",
+                        "         Recibo de Pagamento de Faturas",
+                        "  ----------------------------------------------",
+                        "  Caixa...:ANA (01)",
+                        "  Emissao : " + d + "      Hora  : 00:00:00",
+                        "  Cliente : MARIA",
+                        "  ==============================================",
+                        "  Valor Pago : 100,00",
+                        " ",
+                        "    Recebemos do cliente acima citado a Impor-",
+                        "  tancia de R$ 100,00, referente ao Pagamento de",
+                        "  faturas descriminadas abaixo.",
+                        "    Pelo que dou plena e total quitacao do refe-",
+                        "  rido pagamento.",
+                        "",
+                        "    Ficando ainda pendente um saldo devedor de",
+                        "  R$ 50,00",
+                        "",
+                        "   Campinas  " + d,
+                        "",
+                        "",
+                        "",
+                        "     ---------------------------------------  ",
+                        "    ANA",
+                        "",
+                        "  ----------------------------------------------",
+                        "  Limite de Credito...........: 500,00",
+                        "  ----------------------------------------------",
+                        "                Parcelas Baixadas               ",
+                        "  ----------------------------------------------",
+                        "  Fatura             Emissao  Vencto.    Valor  ",
+                        "  ----------------------------------------------",
+                        " VN-00000029/24-F 01/03/24 " + c + "   100,00",
+                        "  ----------------------------------------------",
+                        "              Documento do Pagamento            ",
+                        "  ----------------------------------------------",
+                        "  Fatura             Emissao  Vencto.    Valor  ",
+                        "  ----------------------------------------------",
+                        " DINHEIRO        " + c + " " + c + "   100,00",
+                        "  ----------------------------------------------",
+                        "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+  QString esperado;
+  for (int copia = 0; copia < 2; ++copia)
+    for (const QString& l : via) esperado += l + "\n\r";
+  QString impresso = Recibo();
+  impresso.replace(QRegularExpression("Hora  : \\d\\d:\\d\\d:\\d\\d"), "Hora  : 00:00:00");
+  EXPECT_EQ(impresso, esperado);
+  EXPECT_FALSE(tela->ContaVisivel());
+  EXPECT_EQ(Valor("select count(*) from recpagtp", Nome() + "tmp"), "0");
+}
+
+TEST_F(VidaClienteTela, BoletosDosTitulosListadosOuMarcados) {
+  TGenericoDb().CriaTmpBoleto();
+  tela->Abrir(QString(), "MATRIZ");
+  tela->BtBoleto->setEnabled(true);
+  tela->BtBoletoClick();
+  EXPECT_TRUE(Mostrou("ANA, defina Primeiro o Nome Fantasia pressionando (Enter) sobre o nome !!!"));
+  Titulo("VN-00000040/24-F01", 100, 0);
+  Titulo("VN-00000040/24-F02", 100, -30);
+  Mostrar("MARIA");
+  chamadas.clear();
+  tela->BtBoletoClick();
+  EXPECT_EQ(chamadas, QStringList{"TBoletoBancario:"});
+  const QString tmp = Nome() + "tmp";
+  EXPECT_EQ(Valor("select group_concat(documento order by documento) from boleto", tmp),
+            "VN-00000040/24-F01,VN-00000040/24-F02");
+  EXPECT_EQ(Valor("select complemento from boleto limit 1", tmp).left(24), "MARIA DA SILVA   CPF:123");
+  // Only the marked title once one is marked.
+  tela->IrParaTitulo(1);
+  tela->DbgDebitosDblClick();
+  tela->BtBoletoClick();
+  EXPECT_EQ(Valor("select group_concat(documento) from boleto", tmp), "VN-00000040/24-F02");
 }
 
 TEST_F(VidaClienteTela, BaixaMultiplaEEscLimpaOTotal) {
@@ -414,13 +515,7 @@ TEST_F(VidaClienteTela, CamposExtrasEInatividade) {
 }
 
 TEST_F(VidaClienteTela, CarneRelatorioEExtratoDaTela) {
-  SistemaImpressao::ProgramaLp() = Pasta() + "/sem-lp";
-  SistemaImpressao::ProgramaLpstat() = Pasta() + "/sem-lpstat";
-  {
-    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
-    ini.setValue("impressoras/RECIBO", "recibo.prn");
-    ini.setValue("windows/device", "RECIBO,ARQUIVO,x");
-  }
+  ImpressoraRecibo();
   ImpressoraDesenho().Reiniciar();
   {
     TGenericoDb db;

@@ -1,0 +1,23 @@
+// The mailing labels' reads and writes: the workstation's label settings
+// (local database) and the label rows of the scratch table `etiqueta`
+// (emptied and filled as one write). Failures throw `ErroBanco`.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "parties/regras/mala_direta.h"
+
+class TConexao;
+
+class TMalaDiretaDados {
+public:
+  TMalaDiretaDados(TConexao& tmp, TConexao& local) : m_tmp(tmp), m_local(local) {}
+  RegrasMalaDireta::TConfigMalaDireta LerConfig();
+  void Gravar(const std::vector<std::array<QString, RegrasMalaDireta::kMaximoColunas>>& linhas);
+
+private:
+  TConexao& m_tmp;
+  TConexao& m_local;
+};
