@@ -1,0 +1,362 @@
+// The dispatch station offscreen: a sale captured, checked by keys and
+// concluded in custody, captured again and completed; the abandon on
+// leaving; the number typed at the capture; the serial panel; the notes.
+#include "../caixa_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "pos/caixa_db.h"
+#include "pos/telas/expedicao.h"
+#include "pos/telas/expedicao_capturar.h"
+#include "support/impressora_arquivo.h"
+#include "support/teclas_teste.h"
+
+namespace {
+
+class ExpedicaoTeste : public TesteCaixa {
+protected:
+  void SetUp() override {
+    TesteCaixa::SetUp();
+    for (auto cria : {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaContador,
+                      &TGenericoDb::CriaSerieVn, &TGenericoDb::CriaRecPag, &TGenericoDb::CriaTmpDetalhe})
+      ((*Db).*cria)(nullptr);
+    Variaveis->SistemaAtivo = QStringLiteral("Expedição");
+    Proceda->DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    Local("update configgrl set numerocaixa='05',expedicaopapel='BOBINA 15 CM'");
+    PrepararImpressoraArquivo(Pasta());
+    EstadoExpedicao() = {};
+  }
+  void TearDown() override {
+    Roteiro.Responder("SIM");
+    delete Expedicao;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RestaurarImpressoras();
+    TesteCaixa::TearDown();
+  }
+  // A register sale with its lines (code, quantity) and a line of type "R".
+  void Venda(const QString& numero, const QString& placa, const QList<QPair<QString, double>>& linhas) {
+    Local(QStringLiteral("insert into venda (numero,tipo,empresa,cliente,vendedor,total,placa,data) values "
+                         "('%1','1','','MARIA','JOAO',50,'%2',curdate())")
+              .arg(numero, placa));
+    for (const auto& [codigo, qtde] : linhas)
+      Local(QStringLiteral("insert into vendadet (numero,empresa,tipo,codigo,descricao,unidade,qtde,precovenda,total) "
+                           "values ('%1','','1','%2','PRODUTO %2','UN',%3,10,%4)")
+                .arg(numero, codigo, QString::number(qtde), QString::number(qtde * 10)));
+    Local(QStringLiteral("insert into vendadet (numero,empresa,tipo,codigo,descricao,qtde) values "
+                         "('%1','','R','X','RETIRADO',1)")
+              .arg(numero));
+  }
+  TExpedicao* Abrir() {
+    TExpedicao* e = TExpedicao::Abrir();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (e) {
+      e->setWindowState(Qt::WindowNoState);
+      e->resize(1024, 768);
+    }
+    return e;
+  }
+  // F9 pressed in the entry field; `passo` runs inside the modal dialog.
+  void Capturar(TExpedicao* e, const std::function<void(TExpedicaoCapturar*)>& passo) {
+    QTimer::singleShot(0, [passo] {
+      auto* d = qobject_cast<TExpedicaoCapturar*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      passo(d);
+      if (d->isVisible()) d->reject();
+    });
+    TeclaTeste(e->DEntrada, Qt::Key_F9);
+  }
+  void Digitar(TExpedicao* e, const QString& texto) {
+    DigitarTeste(e->DEntrada, texto);
+    TeclaTeste(e->DEntrada, Qt::Key_Return, "\r");
+  }
+  QString Linha(const QString& sql) { return V(sql); }
+};
+
+TEST_F(ExpedicaoTeste, CapturaConferenciaCustodiaEConclusao) {
+  Venda("VN-00000001/26", "", {{"A", 3}, {"B", 1}});
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e->PnProduto->text(), "  Expedição Livre");
+  EXPECT_FALSE(e->Check->isVisible());
+
+  // Keys before a capture are refused.
+  DigitarTeste(e->DEntrada, "1");
+  EXPECT_TRUE(Roteiro.Mostrou("é necessário Capturar o Caixa para usar a Expedição !!!"));
+  Roteiro.Limpar();
+
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  const QString ex = V("select numero from venda where tipo='E'");
+  ASSERT_TRUE(ex.startsWith("EX-")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(placa,'|',cliente,'|',cast(total as signed),'|',ifnull(serie,'')) from venda where tipo='E'"),
+            "VN-00000001/26|MARIA|50|");
+  EXPECT_EQ(V("select placa from venda where tipo='1'"), ex);
+  EXPECT_EQ(V("select group_concat(concat(codigo,':',cast(qtde as signed)) order by recno) from vendadet "
+              "where tipo='E'"),
+            "A:3,B:1");
+  ASSERT_EQ(e->Itens().size(), 2u);
+  EXPECT_EQ(e->NomeCliente->text(), " MARIA");
+  EXPECT_TRUE(e->Check->isVisible());
+
+  // "*2" then F10: two of three delivered, the multiplier back to 1.
+  e->DEntrada->setFocus();
+  Digitar(e, "*2");
+  EXPECT_EQ(e->QtdeDisplay->text(), "2");
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  EXPECT_EQ(e->Itens()[0].Altura, 2);
+  EXPECT_EQ(e->Itens()[0].Checado, "N");
+  EXPECT_EQ(e->QtdeDisplay->text(), "1");
+  EXPECT_EQ(e->DbgVenda->item(0, 5)->text(), "2");
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  EXPECT_EQ(e->Itens()[0].Checado, "OK");
+  EXPECT_EQ(e->DbgVenda->item(0, 1)->background().color(), QColor(0, 0x80, 0));
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Este Produto Teve sua quantidade Expedida !!!"));
+  // Two of B with one due: refused, nothing changes.
+  e->DbgVenda->setCurrentCell(1, 0);
+  Digitar(e, "*2");
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, A quantidade de Entrega está maior que a Devida !!!"));
+  EXPECT_EQ(e->Itens()[1].Altura, 0);
+  Digitar(e, "*1");
+
+  // F5 with B unchecked, "SIM": custody.
+  Roteiro.Responder("SIM");
+  TeclaTeste(e->DEntrada, Qt::Key_F5);
+  EXPECT_TRUE(Roteiro.Mostrou("ainda existem produtos a serem conferidos deseja imprimir mesmo assim ?"));
+  EXPECT_EQ(V("select concat(serie,'|',placa) from venda where tipo='E'"), "CT|" + ex);
+  EXPECT_EQ(V("select group_concat(cast(ifnull(lucropresumido,0) as signed) order by recno) from vendadet where tipo='E'"), "3,0");
+  EXPECT_EQ(V("select concat(ifnull(serie,''),'|',placa) from venda where tipo='1'"), "|" + ex);
+  EXPECT_TRUE(e->Itens().empty());
+  EXPECT_FALSE(e->Check->isVisible());
+  // The raw custody note went to the printer.
+  QFile nota(Pasta() + "/laser.prn");
+  ASSERT_TRUE(nota.open(QIODevice::ReadOnly));
+  const QByteArray impresso = nota.readAll();
+  EXPECT_TRUE(impresso.contains("Cust\xF3" "dia Numero:" + ex.toLatin1())) << impresso.toStdString();
+  EXPECT_TRUE(impresso.contains("|       3|       0")) << impresso.toStdString();
+
+  // Captured again from the custody list: the delivered quantities come back.
+  Capturar(e, [](TExpedicaoCapturar* d) {
+    d->BtCustodia->click();
+    EXPECT_EQ(d->BtCustodia->text(), "&Vendas do Caixa");
+    TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r");
+  });
+  ASSERT_EQ(e->Itens().size(), 2u) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e->Itens()[0].Checado, "OK");
+  EXPECT_EQ(e->Itens()[0].Altura, 3);
+  e->DbgVenda->setCurrentCell(1, 0);
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  TeclaTeste(e->DEntrada, Qt::Key_F5);
+  EXPECT_EQ(V("select concat(serie,'|',placa,'|',vendedor) from venda where tipo='E'"), "OK|VN-00000001/26|JOAO");
+  EXPECT_EQ(V("select concat(serie,'|',vendedor) from venda where tipo='1'"), "OK|JOAO");
+  EXPECT_EQ(V("select group_concat(cast(lucropresumido as signed) order by recno) from vendadet where tipo='E'"), "3,1");
+  EXPECT_EQ(V("select count(*) from venda"), "2");
+}
+
+TEST_F(ExpedicaoTeste, SaidaSemEntregaDevolveAVenda) {
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  ASSERT_EQ(V("select count(*) from venda where tipo='E'"), "1");
+  // "NAO" stays.
+  Roteiro.Responder("NAO");
+  e->close();
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_TRUE(Roteiro.Mostrou("Foram Feitos Lançamentos porém não foi concluído a Expedição."));
+  Roteiro.Responder("SIM");
+  e->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Expedicao, nullptr);
+  EXPECT_EQ(V("select count(*) from venda where tipo='E'"), "0");
+  EXPECT_EQ(V("select count(*) from vendadet where tipo='E'"), "0");
+  EXPECT_EQ(V("select placa from venda where tipo='1'"), "VN-00000001/26");
+  EXPECT_EQ(V("select count(*) from " + TFormProceda::TabelaLogDoMes(QDate::currentDate()) +
+              " where operacao='Expedição' and detalhe like '%\nDesistência de Expedição da Nota de Venda VN-00000001/26'"),
+            "1");
+  EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+}
+
+TEST_F(ExpedicaoTeste, CustodiaCapturadaDeNovoNaoEApagadaNaSaida) {
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
+  Local("insert into venda (numero,tipo,empresa,cliente,placa,serie,total) values "
+        "('EX-00000009/26','E','','MARIA','EX-00000009/26','CT',50)");
+  Local("insert into vendadet (numero,empresa,tipo,codigo,descricao,qtde,lucropresumido) values "
+        "('EX-00000009/26','','E','A','PRODUTO A',2,0)");
+  Local("update venda set placa='EX-00000009/26' where tipo='1'");
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  Capturar(e, [](TExpedicaoCapturar* d) {
+    d->BtCustodia->click();
+    TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r");
+  });
+  ASSERT_EQ(e->Itens().size(), 1u);
+  Roteiro.Responder("SIM");
+  e->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(V("select count(*) from venda where tipo='E'"), "1");
+  EXPECT_EQ(V("select placa from venda where tipo='1'"), "EX-00000009/26");
+}
+
+TEST_F(ExpedicaoTeste, NumeroDigitadoNaCaptura) {
+  Venda("VN-00000123/05", "VN-00000123/05", {{"A", 1}});
+  Local("insert into venda (numero,tipo,empresa,cliente,total,placa) values ('VN-00000123/24','1','','PEDRO',7,'')");
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->NumCaixa->text(), "05");
+  const struct {
+    const char *digitado, *mensagem;
+  } casos[] = {
+      {"123", "ANA, a Nota de Venda a ser capturada Pertence a [MARIA] valor de [50,00] ?"},
+      {"123/24", "ANA, a Nota de Venda a ser capturada Pertence a [PEDRO] valor de [7,00] ?"},
+      {"999", "ANA, Número: VN-00000999/05 não foi Encontrado !!!"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    Roteiro.Limpar();
+    TExpedicaoCapturar d(e, {}, false);
+    d.CaixaNumero->setText(c.digitado);
+    Roteiro.Responder("NAO");
+    TeclaTeste(d.CaixaNumero, Qt::Key_Return, "\r");
+    EXPECT_TRUE(Roteiro.Mostrou(c.mensagem)) << Roteiro.Textos().toStdString();
+  }
+  // Found by its number when the "placa" says otherwise.
+  Local("update venda set placa='' where numero='VN-00000123/05'");
+  Roteiro.Limpar();
+  TExpedicaoCapturar d(e, {}, false);
+  d.CaixaNumero->setText("123");
+  Roteiro.Responder("SIM");
+  TeclaTeste(d.CaixaNumero, Qt::Key_Return, "\r");
+  EXPECT_EQ(V("select placa from venda where numero='VN-00000123/05'"), V("select numero from venda where tipo='E'"));
+  EXPECT_EQ(e->Itens().size(), 1u);
+  EXPECT_EQ(Proceda->NumeroDocumento.Text, "VN-00000123/05");
+}
+
+TEST_F(ExpedicaoTeste, SeriaisNaExpedicao) {
+  ExisteSerie = true;
+  Venda("VN-00000001/26", "VN-00000001/26", {{"P", 3}});
+  for (const char* s : {"S1", "S2", "S3", "S4", "S9"})
+    Local(QStringLiteral("insert into seriecp (numero,empresa,codigo,codigobarra) values ('CP-1','','P','%1')").arg(s));
+  for (const char* s : {"S2", "S3", "S4"})
+    Local(QStringLiteral("insert into serie (numero,empresa,codigo,codigobarra) values ('CP-1','','P','%1')").arg(s));
+  Local("insert into serievn (numero,empresa,codigo,codigobarra) values ('VN-00000001/26','','P','S1')");
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->PnExibirSerie->isVisibleTo(e));
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  ASSERT_EQ(e->Itens().size(), 1u);
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, obrigatório lançar pelo serial !!!"));
+  EXPECT_EQ(e->Itens()[0].Altura, 0);
+
+  e->BtSerie->click();
+  ASSERT_TRUE(e->PnSerie->isVisible());
+  ASSERT_EQ(e->DbgSerie->rowCount(), 1);
+  EXPECT_EQ(e->DbgSerie->item(0, 0)->text(), "S1");
+  EXPECT_EQ(e->SerialTotal->text(), "3");
+  EXPECT_EQ(e->SerialLancar->text(), "2");
+  const struct {
+    const char *serial, *mensagem, *falta;
+  } casos[] = {
+      {"S9", "ANA, não existe serial disponível para o uso [P] serial [S9]", "2"},
+      {"S7", "ANA, não existe serial de compra disponível para o produto [P] serial [S7]", "2"},
+      {"S2", nullptr, "1"},
+      {"S2", "ANA, serial já está sendo utilizado nesta expedição, impossível duplicar !!!", "1"},
+      {"S3", nullptr, "0"},
+      {"S4", "ANA, o máximo de seriais que podem ser lançado para o produto [PRODUTO P]  é [3] ", "0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.serial);
+    Roteiro.Limpar();
+    DigitarTeste(e->CodigoSerial, c.serial);
+    TeclaTeste(e->CodigoSerial, Qt::Key_Return, "\r");
+    if (c.mensagem)
+      EXPECT_TRUE(Roteiro.Mostrou(c.mensagem)) << Roteiro.Textos().toStdString();
+    else
+      EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(e->SerialLancar->text(), c.falta);
+    e->CodigoSerial->clear();
+  }
+  // The sold serial cannot be deleted here.
+  e->DbgSerie->setCurrentCell(0, 0);
+  e->SerieExcluir->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Não é possível excluir um Serial já lançado na Venda"));
+  e->SigaSerial->click();
+  EXPECT_FALSE(e->PnSerie->isVisible());
+  EXPECT_EQ(V("select group_concat(codigobarra order by codigobarra) from serievn"), "S1,S2,S3");
+  EXPECT_EQ(V("select group_concat(codigobarra order by codigobarra) from serie"), "S4");
+  EXPECT_EQ(e->Itens()[0].Altura, 2);
+  EXPECT_EQ(Proceda->ValorSql("select count(*) from serialtmp", &Proceda->Tmp), "0");
+}
+
+TEST_F(ExpedicaoTeste, SerialDeTrocaVoltaAoEstoque) {
+  ExisteSerie = true;
+  Venda("VN-00000001/26", "VN-00000001/26", {{"P", 1}});
+  Local("update vendadet set detalhada='PRODUTO P [Troca]' where codigo='P'");
+  Local("insert into venda (numero,tipo,empresa,cliente,placa) values ('DV-00000004/26','7','','MARIA',"
+        "'VN-00000001/26')");
+  Local("insert into seriecp (numero,empresa,codigo,codigobarra) values ('CP-1','','P','S5')");
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  ASSERT_EQ(e->Itens().size(), 1u);
+  EXPECT_EQ(e->DbgVenda->item(0, 2)->background().color(), QColor(0xFF, 0xFF, 0));
+  e->BtSerie->click();
+  DigitarTeste(e->CodigoSerial, "S5");
+  TeclaTeste(e->CodigoSerial, Qt::Key_Return, "\r");
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  e->SigaSerial->click();
+  EXPECT_EQ(V("select concat(codigobarra,'|',numero) from serie"), "S5|DV-00000004/26");
+  EXPECT_EQ(V("select count(*) from seriecp where numero='DV-00000004/26' and codigobarra='S5'"), "1");
+  EXPECT_EQ(e->Itens()[0].Checado, "OK");
+}
+
+TEST_F(ExpedicaoTeste, CustodiaEmA4SemOpcaoNaoImprime) {
+  Local("update configgrl set expedicaopapel='A4'");
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  Roteiro.Responder("SIM");
+  TeclaTeste(e->DEntrada, Qt::Key_F5);
+  EXPECT_EQ(V("select serie from venda where tipo='E'"), "CT");
+  EXPECT_FALSE(QFile::exists(Pasta() + "/laser.prn"));
+}
+
+}  // namespace
+
+namespace {
+
+// The station as on a 1366 x 768 screen: a capture, a check by F10 and the
+// multiplier typed; kept as a picture when VARNEL_CAPTURA names a folder.
+TEST_F(ExpedicaoTeste, TelaEm1366x768) {
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 3}, {"B", 2}});
+  Local("insert into estoque (empresa,codigo,descricao,localizacao,ativo) values ('','A','PRODUTO A','PRAT 3','S')");
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  e->resize(1366, 768);
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  ASSERT_EQ(e->Itens().size(), 2u);
+  EXPECT_EQ(e->DbgVenda->item(0, 6)->text(), "PRAT 3");
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  Digitar(e, "*2");
+  EXPECT_EQ(e->Itens()[0].Altura, 1);
+  EXPECT_EQ(e->QtdeDisplay->text(), "2");
+  // Every column and button inside the window.
+  for (QWidget* w : std::initializer_list<QWidget*>{e->BtImprime, e->CapturarCaixa, e->Check, e->SaidaGeral,
+                                                    e->DEntrada, e->QtdeDisplay, e->NomeCliente})
+    EXPECT_TRUE(e->rect().contains(QRect(w->mapTo(e, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+  const QImage imagem = e->grab().toImage();
+  ASSERT_FALSE(imagem.isNull());
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/expedicao.png")));
+}
+
+}  // namespace
