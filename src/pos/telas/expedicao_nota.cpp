@@ -35,11 +35,17 @@ TCampoRelatorio textoNotaExpedicao(TipoCampoRelatorio tipo, int left, int top, i
 }
 
 // The simple A4 note with quantities and no prices: code, factory code,
-// detailed description, unit and quantity.
-std::unique_ptr<TRelatorioLayout> notaA4Expedicao(const QString& tipoNota, const QString& memo,
+// detailed description, unit and quantity. It owns its rows: a preview lays
+// the pages out again when the user prints from it.
+class TNotaA4Expedicao : public TRelatorioLayout {
+public:
+  std::unique_ptr<TDadosTabelaRelatorio> Linhas;
+};
+
+std::unique_ptr<TNotaA4Expedicao> notaA4Expedicao(const QString& tipoNota, const QString& memo,
                                                   const QString& cliente, const QString& numeroNota) {
   TFormProceda& h = AtalhosHub::hub();
-  auto r = std::make_unique<TRelatorioLayout>();
+  auto r = std::make_unique<TNotaA4Expedicao>();
   using T = TipoCampoRelatorio;
   TBandaRelatorio titulo;
   titulo.Tipo = TipoBandaRelatorio::Titulo;
@@ -106,8 +112,9 @@ void imprimirA4Expedicao(TExpedicao& e, const QString& modo, const QString& nume
   auto imprimir = [&](const QString& tipo, const QString& memo, const std::vector<QStringList>& linhas, double qtde,
                       const QString& modoImpressao) {
     auto r = notaA4Expedicao(tipo, memo, cliente, notaNumero);
-    TDadosTabelaRelatorio dados(campos, linhas);
-    r->Dados = &dados;
+    r->Linhas = std::make_unique<TDadosTabelaRelatorio>(campos, linhas);
+    r->Dados = r->Linhas.get();
+    r->setWindowTitle(tipo);
     r->Valores = {{QStringLiteral("QtdeItens"), RotinasNumero::TextoGeral(qtde)}, {QStringLiteral("CpfCnpj"), cpf}};
     PreImpressaoRelatorio(&e, r.get(), QString(), false, modoImpressao, QString());
     // A preview keeps the report it shows.

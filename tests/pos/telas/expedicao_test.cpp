@@ -16,6 +16,10 @@
 #include "pos/telas/expedicao_capturar.h"
 #include "support/impressora_arquivo.h"
 #include "support/teclas_teste.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/regras/saida_relatorio.h"
+#include "platform/impressora_desenho.h"
+#include "platform/impressora_relatorio.h"
 
 namespace {
 
@@ -357,6 +361,132 @@ TEST_F(ExpedicaoTeste, TelaEm1366x768) {
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/expedicao.png")));
+}
+
+}  // namespace
+
+namespace {
+
+QString lerArquivoExpedicao(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// The text of a PDF file (empty when it is no PDF).
+QString textoDoPdfExpedicao(const QString& arquivo) {
+  if (!lerArquivoExpedicao(arquivo).startsWith("%PDF-")) return {};
+  QProcess p;
+  p.start("pdftotext", {"-layout", arquivo, "-"});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A complete dispatch on "A4" with the note option on shows one note in the
+// preview, with quantities and no prices; a custody conclusion prints two
+// notes at once.
+TEST_F(ExpedicaoTeste, NotasA4) {
+  RegistrarJanelasImpressao();
+  Proceda->GuardarImpressoraPadrao();
+  Local("update configgrl set expedicaopapel='A4'");
+  Opcoes({"ExpedicaoImprimeNota"});
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}, {"B", 1}});
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  Digitar(e, "*2");
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  // Custody: the delivered note to a PDF, the custody note to the printer.
+  ImpressoraDesenho().SaidaPdf(Pasta() + "/entregue.pdf");
+  Roteiro.Responder("SIM");
+  TeclaTeste(e->DEntrada, Qt::Key_F5);
+  // The delivered note lists what was delivered, the custody note what is left.
+  const QString entregue = textoDoPdfExpedicao(Pasta() + "/entregue.pdf");
+  EXPECT_TRUE(entregue.contains("PRODUTO A") && !entregue.contains("PRODUTO B")) << entregue.toStdString();
+  EXPECT_TRUE(entregue.contains("Confirmo Recebimento")) << entregue.toStdString();
+  const QString custodia = textoDoPdfExpedicao(Pasta() + "/laser.prn.pdf");
+  EXPECT_TRUE(custodia.contains("Custódia") && custodia.contains("PRODUTO B") && !custodia.contains("PRODUTO A"))
+      << custodia.toStdString();
+  EXPECT_TRUE(custodia.contains("prazo máximo de 5 dias")) << custodia.toStdString();
+  EXPECT_EQ(V("select serie from venda where tipo='E'"), "CT");
+
+  // Captured again and completed: one note in the preview.
+  QStringList texto, titulos;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    titulos << r.windowTitle();
+    QString erro;
+    ASSERT_TRUE(ExportarTexto(r.Paginas(), 1, r.Paginas().Quantidade(), Pasta() + "/nota.txt", &erro))
+        << erro.toStdString();
+    texto << lerArquivoExpedicao(Pasta() + "/nota.txt");
+  };
+  Capturar(e, [](TExpedicaoCapturar* d) {
+    d->BtCustodia->click();
+    TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r");
+  });
+  ASSERT_EQ(e->Itens().size(), 2u);
+  e->DbgVenda->setCurrentCell(1, 0);
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  Roteiro.Responder("SIM");
+  TeclaTeste(e->DEntrada, Qt::Key_F5);
+  RelatorioMostrado() = nullptr;
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, deseja imprimir a nota de entrega de produtos ?"));
+  ASSERT_EQ(titulos, QStringList({"Expedição"}));
+  const QString nota = texto.join("");
+  // The text export writes letters without accents or signs.
+  for (const char* trecho : {"Expedicao", "Numero  VN-00000001 26", "Cliente  MARIA", "PRODUTO A", "PRODUTO B",
+                             "Qtde Itens  3", "Confirmo Recebimento", "Recebido"})
+    EXPECT_TRUE(nota.contains(QString::fromUtf8(trecho))) << trecho << "\n" << nota.toStdString();
+  EXPECT_FALSE(nota.contains("Preco") || nota.contains("Total")) << nota.toStdString();
+  EXPECT_EQ(V("select serie from venda where tipo='E'"), "OK");
+}
+
+// A statement failing inside a capture or a conclusion changes nothing and
+// the user is told.
+TEST_F(ExpedicaoTeste, FalhaNaGravacaoNaoDeixaNadaPelaMetade) {
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
+  Local("create trigger barra_venda before update on venda for each row begin if new.placa like 'EX%' and "
+        "old.tipo='1' then signal sqlstate '45000' set message_text='placa recusada'; end if; end");
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível capturar a venda, nada foi alterado: ")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda where tipo='E'"), "0");
+  EXPECT_EQ(V("select count(*) from vendadet where tipo='E'"), "0");
+  EXPECT_TRUE(e->Itens().empty());
+  Local("drop trigger barra_venda");
+
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  ASSERT_EQ(e->Itens().size(), 1u);
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  Local("create trigger barra_serie before update on venda for each row begin if new.serie='OK' and old.tipo='E' "
+        "then signal sqlstate '45000' set message_text='serie recusada'; end if; end");
+  Roteiro.Limpar();
+  TeclaTeste(e->DEntrada, Qt::Key_F5);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível concluir a expedição, nada foi alterado: "))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(ifnull(serie,''),'|',count(*)) from venda where tipo='1'"), "|1");
+  EXPECT_EQ(V("select ifnull(lucropresumido,0) from vendadet where tipo='E'"), "0");
+  // The items stay on the screen for another try.
+  EXPECT_EQ(e->Itens().size(), 1u);
+  Local("drop trigger barra_serie");
+}
+
+// Two lines of one product each record their own delivered quantity.
+TEST_F(ExpedicaoTeste, DuasLinhasDoMesmoProduto) {
+  Local("insert into venda (numero,tipo,empresa,placa,serie) values ('EX-00000005/26','E','','EX-00000005/26','CT')");
+  Local("insert into vendadet (numero,empresa,tipo,codigo,qtde,lucropresumido) values "
+        "('EX-00000005/26','','E','A',2,2),('EX-00000005/26','','E','A',2,0)");
+  TExpedicaoDados dados(*Proceda);
+  std::vector<TItemExpedicao> itens(2);
+  itens[0].Codigo = itens[1].Codigo = "A";
+  itens[0].Qtde = itens[1].Qtde = 2;
+  itens[0].Altura = 2;
+  itens[1].Altura = 1;
+  const TConclusaoExpedicao r =
+      dados.Concluir("Custódia", "EX-00000005/26", "", "JOAO", QDate::currentDate(), itens);
+  EXPECT_TRUE(r.CabecalhoAchado);
+  EXPECT_EQ(r.TotalEntregue, 3);
+  EXPECT_EQ(V("select group_concat(cast(lucropresumido as signed) order by recno) from vendadet"), "2,1");
 }
 
 }  // namespace
