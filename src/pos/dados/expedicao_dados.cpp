@@ -1,6 +1,7 @@
 #include "pos/dados/expedicao_dados.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSet>
 #include <initializer_list>
 #include <utility>
@@ -96,6 +97,44 @@ void TExpedicaoDados::GravarCodigoFornecedor(qint64 recno, const QString& codigo
 }
 
 void TExpedicaoDados::LimparItens() { m_n.VarnelLocal.Executar(QStringLiteral("delete from itbalcao")); }
+
+bool TExpedicaoDados::HaFotos() {
+  for (const char* sql : {"select 1 from grupo where jpeg<>'' and jpeg is not null limit 1",
+                          "select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1",
+                          "select 1 from estoque where LocalFotoProduto<>'' and LocalFotoProduto is not null limit 1"}) {
+    TConsulta q(&m_n.VarnelRede);
+    if (m_n.AbreQuery(q, &m_n.VarnelRede, QString::fromLatin1(sql), false) && !q.Eof()) return true;
+  }
+  return false;
+}
+
+QByteArray TExpedicaoDados::FotoProduto(const QString& empresa, const QString& codigo) {
+  TConsulta q(&m_n.VarnelRede);
+  abrirExpedicao(q,
+                 QStringLiteral("select fotoproduto,localfotoproduto,subgrupo,grupo from estoque where empresa=:e and "
+                                "codigo=:c limit 0,1"),
+                 {{"e", empresa}, {"c", codigo}});
+  if (q.Eof()) return {};
+  QByteArray foto = q.FieldByName(QStringLiteral("fotoproduto")).AsBytes();
+  if (!foto.isEmpty()) return foto;
+  QFile arquivo(textoExpedicao(q, "localfotoproduto").trimmed());
+  if (!arquivo.fileName().isEmpty() && arquivo.open(QIODevice::ReadOnly)) return arquivo.readAll();
+  const QString subgrupo = textoExpedicao(q, "subgrupo").trimmed(), grupo = textoExpedicao(q, "grupo").trimmed();
+  const struct {
+    const char* tabela;
+    QString descricao;
+  } grupos[] = {{"subgrupo", subgrupo}, {"grupo", grupo}};
+  for (const auto& g : grupos) {
+    if (g.descricao.isEmpty()) continue;
+    TConsulta f(&m_n.VarnelRede);
+    abrirExpedicao(f, QStringLiteral("select jpeg from ") + QString::fromLatin1(g.tabela) +
+                          QStringLiteral(" where descricao=:d limit 0,1"),
+                   {{"d", g.descricao}});
+    if (!f.Eof()) foto = f.FieldByName(QStringLiteral("jpeg")).AsBytes();
+    if (!foto.isEmpty()) return foto;
+  }
+  return {};
+}
 
 QString TExpedicaoDados::Localizacao(const QString& empresa, const QString& codigo) {
   TConsulta q(&m_n.VarnelRede);

@@ -53,6 +53,11 @@ public:
   void GravarEntregue(qint64 recno, double altura, bool completo);
   void GravarCodigoFornecedor(qint64 recno, const QString& codigo);
   void LimparItens();
+  // True when a group, a subgroup or a product has a picture.
+  bool HaFotos();
+  // The picture of a product: its own (stored, else its file), else its
+  // subgroup's, else its group's; empty when none.
+  QByteArray FotoProduto(const QString& empresa, const QString& codigo);
   // The storage place of a product (`estoque.localizacao`).
   QString Localizacao(const QString& empresa, const QString& codigo);
 

@@ -198,6 +198,10 @@ void TExpedicao::montarTela() {
   DbgVenda->setSelectionMode(QAbstractItemView::SingleSelection);
   DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgVenda->verticalHeader()->hide();
+  // The columns share the grid's width (`MontaTela`).
+  DbgVenda->horizontalHeader()->setMinimumSectionSize(20);
+  DbgVenda->horizontalHeader()->setStretchLastSection(true);
+  DbgVenda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   meio->addWidget(DbgVenda, 4);
   PnFigura = new QFrame(PnVenda);
   PnFigura->setObjectName(QStringLiteral("PnFigura"));
@@ -227,6 +231,8 @@ void TExpedicao::montarTela() {
 
   DEntrada->installEventFilter(this);
   DbgVenda->installEventFilter(this);
+  DataNow->installEventFilter(this);
+  HoraNow->installEventFilter(this);
   connect(DbgVenda, &QTableWidget::currentCellChanged, this, [this] { mostrarLinhaAtual(); });
 }
 
@@ -400,7 +406,11 @@ void TExpedicao::FormaAtende(const QString&) {
   TConsulta cf(&h.VarnelLocal);
   if (h.AbreQuery(cf, &h.VarnelLocal, QStringLiteral("select * from cfbalcao"), false) && cf.Eof())
     h.ExecutaLocal(QStringLiteral("insert into cfbalcao (cliente,vendedor) values ('','')"));
-  m_flagFoto = h.EhConfigLocal(QStringLiteral("mostrefotoproduto"));
+  try {
+    m_flagFoto = h.EhConfigLocal(QStringLiteral("mostrefotoproduto")) || m_dados.HaFotos();
+  } catch (const ErroBanco&) {
+    m_flagFoto = false;
+  }
   m_multiplicador = 1;
   CapturarCaixa->hide();
   Check->hide();
@@ -563,13 +573,23 @@ void TExpedicao::mostrarLinhaAtual() {
   const TItemExpedicao& it = m_itens[size_t(r)];
   PnCod->setText(it.CodigoFornecedor);
   PnProduto->setText(QStringLiteral("  ") + it.Codigo + QStringLiteral(" - ") + it.Descricao);
+  if (!m_flagFoto) return;
+  QPixmap foto;
+  try {
+    foto.loadFromData(m_dados.FotoProduto(it.Empresa.isEmpty() ? AtalhosHub::hub().EmpresaPadrao.Text : it.Empresa,
+                                          it.Codigo));
+  } catch (const ErroBanco&) {
+  }
+  if (foto.isNull() && FormProceda) foto = FormProceda->LogoEmpresa;
+  ExFigura->setPixmap(foto.isNull() ? QPixmap()
+                                    : foto.scaled(ExFigura->width(), ExFigura->width(), Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation));
 }
 
 void TExpedicao::MontaTela() {
-  const int largura = std::max(DbgVenda->viewport()->width(), 400);
+  const int largura = std::max(DbgVenda->viewport()->width() - 2, 400);
   const int pct[] = {4, 10, 40, 6, 9, 20};
   for (int i = 0; i < 6; ++i) DbgVenda->setColumnWidth(i, largura * pct[i] / 100);
-  DbgVenda->horizontalHeader()->setStretchLastSection(true);
   if (isVisible()) AtalhosHub::hub().FocaControle(DEntrada);
 }
 
@@ -606,6 +626,14 @@ void TExpedicao::avisarFalha(const QString& acao, const QString& erro) {
 // --- keys ---------------------------------------------------------------------------------
 
 bool TExpedicao::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == DbgVenda && evento->type() == QEvent::Resize) {
+    QTimer::singleShot(0, this, [this] { MontaTela(); });
+    return QWidget::eventFilter(objeto, evento);
+  }
+  if (evento->type() == QEvent::MouseButtonPress && (objeto == DataNow || objeto == HoraNow)) {
+    AbrirCalendario(nullptr, nullptr, 0, 0);
+    return true;
+  }
   if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   const int tecla = k->key();

@@ -42,6 +42,7 @@ TExpedicaoCapturar::TExpedicaoCapturar(TExpedicao* estacao, std::vector<TVendaEx
   DbgCapturarCaixa->setSelectionBehavior(QAbstractItemView::SelectRows);
   DbgCapturarCaixa->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgCapturarCaixa->verticalHeader()->hide();
+  for (int c : {0, 2, 3}) DbgCapturarCaixa->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   DbgCapturarCaixa->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   v->addWidget(DbgCapturarCaixa, 1);
   auto* rodape = new QHBoxLayout();

@@ -265,6 +265,8 @@ TEST_F(ExpedicaoTeste, SeriaisNaExpedicao) {
   EXPECT_EQ(e->DbgSerie->item(0, 0)->text(), "S1");
   EXPECT_EQ(e->SerialTotal->text(), "3");
   EXPECT_EQ(e->SerialLancar->text(), "2");
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (!pasta.isEmpty()) EXPECT_TRUE(e->grab().save(pasta + QStringLiteral("/expedicao-serial.png")));
   const struct {
     const char *serial, *mensagem, *falta;
   } casos[] = {
@@ -346,7 +348,14 @@ TEST_F(ExpedicaoTeste, TelaEm1366x768) {
   TExpedicao* e = Abrir();
   ASSERT_NE(e, nullptr);
   e->resize(1366, 768);
-  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  Opcoes({"ExpedicaoVerVendasCapturar"});
+  e->AssimilaConfiguracao();
+  Capturar(e, [](TExpedicaoCapturar* d) {
+    EXPECT_TRUE(d->DbgCapturarCaixa->isVisible());
+    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+    if (!pasta.isEmpty()) EXPECT_TRUE(d->grab().save(pasta + QStringLiteral("/expedicao-capturar.png")));
+    TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r");
+  });
   ASSERT_EQ(e->Itens().size(), 2u);
   EXPECT_EQ(e->DbgVenda->item(0, 6)->text(), "PRAT 3");
   TeclaTeste(e->DEntrada, Qt::Key_F10);
@@ -487,6 +496,79 @@ TEST_F(ExpedicaoTeste, DuasLinhasDoMesmoProduto) {
   EXPECT_TRUE(r.CabecalhoAchado);
   EXPECT_EQ(r.TotalEntregue, 3);
   EXPECT_EQ(V("select group_concat(cast(lucropresumido as signed) order by recno) from vendadet"), "2,1");
+}
+
+}  // namespace
+
+namespace {
+
+// The entry field sets the multiplier and looks products up; with the
+// factory-code option a check opens its panel.
+TEST_F(ExpedicaoTeste, CampoDeEntradaECodigoDeFabrica) {
+  Opcoes({"ExpedicaoPedeCodFab"});
+  Produto("00123", "PARAFUSO", 1);
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 3}});
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
+  ASSERT_EQ(e->Itens().size(), 1u);
+  e->DEntrada->setFocus();
+  const struct {
+    const char *digitado, *mensagem, *fica;
+  } casos[] = {
+      {"12'3", nullptr, "00123"},
+      {"999", "ANA, Código do produto não Existe, Verifique !!!", "999"},
+      {"*0", "ANA, Informe a Quantidade a multiplicar !!!", "*0"},
+      {"*-1", "ANA, a Quantidade a multiplicar não pode ser negativa !!!", "*-1"},
+      {"*2", nullptr, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    Roteiro.Limpar();
+    e->DEntrada->clear();
+    Digitar(e, c.digitado);
+    if (c.mensagem)
+      EXPECT_TRUE(Roteiro.Mostrou(c.mensagem)) << Roteiro.Textos().toStdString();
+    else
+      EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(e->DEntrada->text(), c.fica);
+  }
+  EXPECT_EQ(e->QtdeDisplay->text(), "2");
+
+  // A check opens the panel; Enter on an empty field stores nothing and the
+  // multiplier keeps its value.
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  ASSERT_TRUE(e->PnCodigoFabrica->isVisible());
+  EXPECT_EQ(e->Itens()[0].Altura, 2);
+  TeclaTeste(e->EdCodigoFabrica, Qt::Key_Return, "\r");
+  EXPECT_FALSE(e->PnCodigoFabrica->isVisible());
+  EXPECT_EQ(e->Itens()[0].CodigoFornecedor, "");
+  EXPECT_EQ(e->QtdeDisplay->text(), "2");
+  // The next check of one unit, with a factory code typed.
+  Digitar(e, "*1");
+  TeclaTeste(e->DEntrada, Qt::Key_F10);
+  ASSERT_TRUE(e->PnCodigoFabrica->isVisible());
+  DigitarTeste(e->EdCodigoFabrica, "fab9 ");
+  TeclaTeste(e->EdCodigoFabrica, Qt::Key_Return, "\r");
+  EXPECT_EQ(e->Itens()[0].CodigoFornecedor, "FAB9");
+  EXPECT_EQ(e->Itens()[0].Checado, "OK");
+  EXPECT_EQ(e->PnCod->text(), "FAB9");
+}
+
+TEST_F(ExpedicaoTeste, MultiEmpresaSemEmpresaPadraoFecha) {
+  Local("insert into empresa (descricao) values ('LOJA A')");
+  Proceda->MultiEmpresa.Text = QStringLiteral("S");
+  Proceda->DesligadoAnormal.Text = QStringLiteral("S");
+  EXPECT_EQ(Abrir(), nullptr);
+  EXPECT_EQ(Expedicao, nullptr);
+  ASSERT_FALSE(Roteiro.Mensagens().empty());
+  EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "Configuração Incompleta");
+  EXPECT_EQ(Proceda->DesligadoAnormal.Text, "N");
+  Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA A");
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(e->PnEmpresaExpedicao->isVisible());
+  EXPECT_EQ(e->CbEmpresaExpedicao->currentText(), "LOJA A");
 }
 
 }  // namespace
