@@ -82,8 +82,12 @@ TExpedicao::TExpedicao(QWidget* parent) : QWidget(parent), m_dados(AtalhosHub::h
 
 TExpedicao::~TExpedicao() {
   if (Expedicao == this) Expedicao = nullptr;
-  delete CaixaDb;
-  CaixaDb = nullptr;
+  if (CaixaDb && m_caixaDbPropria) {
+    delete CaixaDb;
+    CaixaDb = nullptr;
+  } else if (CaixaDb) {
+    CaixaDb->RecalculaSerial = nullptr;
+  }
 }
 
 TExpedicao* TExpedicao::Abrir() {
@@ -372,6 +376,7 @@ void TExpedicao::FormCreate() {
   if (!CaixaDb) {
     try {
       CaixaDb = new TCaixaDb(h);
+      m_caixaDbPropria = true;
     } catch (...) {
       CaixaDb = nullptr;
     }

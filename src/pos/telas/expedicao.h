@@ -116,6 +116,8 @@ private:
   bool m_recusada = false, m_fechandoErro = false;
   bool m_imprimeNota = false, m_pedeCodFab = false, m_verVendas = false, m_soRomaneio = false;
   bool m_serialEmUso = false, m_flagFoto = false;
+  // The sale data module created by this window (freed with it).
+  bool m_caixaDbPropria = false;
   QString m_papel, m_empresaSalva;
   void montarTela();
   void montarBarra();

@@ -89,7 +89,7 @@ std::unique_ptr<TNotaA4Expedicao> notaA4Expedicao(const QString& tipoNota, const
   return r;
 }
 
-QString documentoCliente(const QString& cliente) {
+QString documentoClienteExpedicao(const QString& cliente) {
   TFormProceda& h = AtalhosHub::hub();
   TConsulta q(&h.VarnelRede);
   q.SetSQL(QStringLiteral("select cpf,cgc from cliente where fantasia=:f limit 0,1"));
@@ -106,7 +106,7 @@ QString documentoCliente(const QString& cliente) {
 void imprimirA4Expedicao(TExpedicao& e, const QString& modo, const QString& numero, const TConclusaoExpedicao& c) {
   const QString cliente = e.NomeCliente->text().trimmed();
   const QString notaNumero = c.NumeroVenda.trimmed().isEmpty() ? numero : c.NumeroVenda;
-  const QString cpf = documentoCliente(cliente);
+  const QString cpf = documentoClienteExpedicao(cliente);
   const QStringList campos = {QStringLiteral("CODIGO"), QStringLiteral("CODIGOFORNECEDOR"), QStringLiteral("DETALHADA"),
                               QStringLiteral("UNIDADE"), QStringLiteral("QTDE")};
   auto imprimir = [&](const QString& tipo, const QString& memo, const std::vector<QStringList>& linhas, double qtde,

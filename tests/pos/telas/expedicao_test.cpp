@@ -187,6 +187,37 @@ TEST_F(ExpedicaoTeste, SaidaSemEntregaDevolveAVenda) {
   EXPECT_EQ(V("select count(*) from itbalcao"), "0");
 }
 
+// Capturing another sale with items pending gives the first one back.
+TEST_F(ExpedicaoTeste, NovaCapturaDevolveAPendente) {
+  Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
+  Venda("VN-00000002/26", "VN-00000002/26", {{"B", 1}});
+  TExpedicao* e = Abrir();
+  ASSERT_NE(e, nullptr);
+  auto capturar = [this, e](const QString& numero, const QString& resposta) {
+    Capturar(e, [this, numero, resposta](TExpedicaoCapturar* d) {
+      d->CaixaNumero->setText(numero);
+      Roteiro.Responder("SIM");
+      if (!resposta.isEmpty()) Roteiro.Responder(resposta);
+      TeclaTeste(d->CaixaNumero, Qt::Key_Return, "\r");
+    });
+  };
+  capturar("VN-00000001/26", "");
+  ASSERT_EQ(e->Itens().size(), 1u);
+  EXPECT_EQ(e->Itens()[0].Codigo, "A");
+  const QString primeira = V("select placa from venda where numero='VN-00000001/26'");
+  // "NAO" keeps the first capture.
+  Roteiro.Limpar();
+  capturar("VN-00000002/26", "NAO");
+  EXPECT_TRUE(Roteiro.Mostrou("existem itens pendentes de check na última nota de caixa capturada"));
+  EXPECT_EQ(e->Itens()[0].Codigo, "A");
+  capturar("VN-00000002/26", "SIM");
+  ASSERT_EQ(e->Itens().size(), 1u);
+  EXPECT_EQ(e->Itens()[0].Codigo, "B");
+  EXPECT_EQ(V("select placa from venda where numero='VN-00000001/26'"), "VN-00000001/26");
+  EXPECT_EQ(V("select count(*) from venda where numero='" + primeira + "'"), "0");
+  EXPECT_EQ(V("select count(*) from venda where tipo='E' and placa='VN-00000002/26'"), "1");
+}
+
 TEST_F(ExpedicaoTeste, CustodiaCapturadaDeNovoNaoEApagadaNaSaida) {
   Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
   Local("insert into venda (numero,tipo,empresa,cliente,placa,serie,total) values "
@@ -289,10 +320,23 @@ TEST_F(ExpedicaoTeste, SeriaisNaExpedicao) {
     EXPECT_EQ(e->SerialLancar->text(), c.falta);
     e->CodigoSerial->clear();
   }
-  // The sold serial cannot be deleted here.
+  // The sold serial cannot be deleted here; a typed one can, after "SIM".
   e->DbgSerie->setCurrentCell(0, 0);
   e->SerieExcluir->click();
   EXPECT_TRUE(Roteiro.Mostrou("Não é possível excluir um Serial já lançado na Venda"));
+  e->DbgSerie->setCurrentCell(2, 0);
+  Roteiro.Responder("SIM");
+  e->SerieExcluir->click();
+  EXPECT_TRUE(Roteiro.Mostrou("Deseja realmente excluir o Serial [ S3 ] ?"));
+  EXPECT_EQ(e->SerialLancar->text(), "1");
+  DigitarTeste(e->CodigoSerial, "S3");
+  TeclaTeste(e->CodigoSerial, Qt::Key_Return, "\r");
+  EXPECT_EQ(e->SerialLancar->text(), "0");
+  // Esc with typed serials asks; "NAO" keeps them.
+  Roteiro.Responder("NAO");
+  TeclaTeste(e->CodigoSerial, Qt::Key_Escape);
+  EXPECT_TRUE(Roteiro.Mostrou("os seriais ainda não foram transferidos se você sair agora todos serão apagados"));
+  EXPECT_TRUE(e->PnSerie->isVisible());
   e->SigaSerial->click();
   EXPECT_FALSE(e->PnSerie->isVisible());
   EXPECT_EQ(V("select group_concat(codigobarra order by codigobarra) from serievn"), "S1,S2,S3");
