@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -235,8 +236,9 @@ void TExpedicao::montarTela() {
 
   DEntrada->installEventFilter(this);
   DbgVenda->installEventFilter(this);
-  DataNow->installEventFilter(this);
-  HoraNow->installEventFilter(this);
+  // Right clicks, focus colours, hover pictures and the inactivity timer
+  // on every control.
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   connect(DbgVenda, &QTableWidget::currentCellChanged, this, [this] { mostrarLinhaAtual(); });
 }
 
@@ -253,6 +255,7 @@ void TExpedicao::montarBarra() {
     botao->setFocusPolicy(Qt::NoFocus);
     botao->setAutoRaise(true);
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    botao->setProperty("Figura", QString::fromLatin1(b.figura));
     if (*b.figura && Vizinhos().Botoes) {
       const QPixmap figura = Vizinhos().Botoes(QString::fromLatin1(b.figura) + QLatin1Char('0'));
       if (!figura.isNull()) {
@@ -340,7 +343,10 @@ void TExpedicao::montarPaineis() {
   SerialTotal->setObjectName(QStringLiteral("SerialTotal"));
   SerialLancar = new QLineEdit(PnSerie);
   SerialLancar->setObjectName(QStringLiteral("SerialLancar"));
-  for (QLineEdit* e : {SerialTotal, SerialLancar}) e->setReadOnly(true);
+  for (QLineEdit* e : {SerialTotal, SerialLancar}) {
+    e->setReadOnly(true);
+    e->setStyleSheet(QStringLiteral("background-color:#C0C0C0"));
+  }
   s->addWidget(SerialTotal, 5, 0);
   s->addWidget(SerialLancar, 5, 1);
   SigaSerial = new QToolButton(PnSerie);
@@ -635,11 +641,37 @@ bool TExpedicao::eventFilter(QObject* objeto, QEvent* evento) {
     QTimer::singleShot(0, this, [this] { MontaTela(); });
     return QWidget::eventFilter(objeto, evento);
   }
-  if (evento->type() == QEvent::MouseButtonPress && (objeto == DataNow || objeto == HoraNow)) {
-    AbrirCalendario(nullptr, nullptr, 0, 0);
-    return true;
+  const QEvent::Type tipoEvento = evento->type();
+  if (tipoEvento == QEvent::MouseButtonPress) {
+    if (static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+      // The help topic named after the control.
+      if (FormProceda) FormProceda->ChamaAjuda(objeto->objectName());
+      return true;
+    }
+    if (objeto == DataNow || objeto == HoraNow) {
+      AbrirCalendario(nullptr, nullptr, 0, 0);
+      return true;
+    }
   }
-  if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
+  if ((tipoEvento == QEvent::MouseMove || tipoEvento == QEvent::KeyPress) && FormProceda)
+    ReiniciarTimer(FormProceda->TempoFilme);
+  if (auto* campo = qobject_cast<QLineEdit*>(objeto)) {
+    // Light yellow while typing, silver when read-only.
+    if (tipoEvento == QEvent::FocusIn)
+      campo->setStyleSheet(campo->isReadOnly() ? QStringLiteral("background-color:#C0C0C0")
+                                               : QStringLiteral("background-color:#FFFF80"));
+    else if (tipoEvento == QEvent::FocusOut)
+      campo->setStyleSheet(campo->isReadOnly() ? QStringLiteral("background-color:#C0C0C0") : QString());
+  }
+  if (auto* botao = qobject_cast<QToolButton*>(objeto); botao && (tipoEvento == QEvent::Enter || tipoEvento == QEvent::Leave)) {
+    // The highlighted picture under the mouse.
+    const QString figura = botao->property("Figura").toString();
+    if (!figura.isEmpty() && Vizinhos().Botoes) {
+      const QPixmap p = Vizinhos().Botoes(figura + (tipoEvento == QEvent::Enter ? QLatin1Char('1') : QLatin1Char('0')));
+      if (!p.isNull()) botao->setIcon(p);
+    }
+  }
+  if (tipoEvento != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   const int tecla = k->key();
   if (objeto == CodigoSerial || objeto == DbgSerie || objeto == SerialTotal || objeto == SerialLancar) {
