@@ -199,7 +199,7 @@ void TExpedicao::montarTela() {
   DbgVenda->setHorizontalHeaderLabels({QStringLiteral("it"), QStringLiteral("código"),
                                        QStringLiteral("descrição do ítem"), QStringLiteral("un"), QStringLiteral("qt"),
                                        QStringLiteral("Qtde Entregue"), QStringLiteral("Local")});
-  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DbgVenda->setSelectionBehavior(QAbstractItemView::SelectItems);
   DbgVenda->setSelectionMode(QAbstractItemView::SingleSelection);
   DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgVenda->verticalHeader()->hide();
@@ -207,6 +207,7 @@ void TExpedicao::montarTela() {
   DbgVenda->horizontalHeader()->setMinimumSectionSize(20);
   DbgVenda->horizontalHeader()->setStretchLastSection(true);
   DbgVenda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  DbgVenda->setStyleSheet(QStringLiteral("QTableWidget{selection-background-color:#FFFF00;selection-color:black}"));
   meio->addWidget(DbgVenda, 4);
   PnFigura = new QFrame(PnVenda);
   PnFigura->setObjectName(QStringLiteral("PnFigura"));
@@ -546,10 +547,10 @@ void TExpedicao::Recarregar(int linha) {
     }
     const QStringList textos = {QString::number(i + 1), it.Codigo, it.Descricao, it.Unidade,
                                 RotinasNumero::TextoGeral(it.Qtde), RotinasNumero::TextoGeral(it.Altura), local};
-    // Bold black on white; an exchange item on yellow; a checked item white
-    // on green; an item of another company white on orange-blue.
+    // Bold black on white; an exchange item on aqua; a checked item white
+    // on green; an item of another company white on orange.
     QColor fundo = Qt::white, letra = Qt::black;
-    if (ItemDeTroca(it.Detalhada)) fundo = QColor(0xFF, 0xFF, 0x00);
+    if (ItemDeTroca(it.Detalhada)) fundo = QColor(0x00, 0xFF, 0xFF);
     if (it.Checado == QLatin1String("OK")) {
       fundo = QColor(0x00, 0x80, 0x00);
       letra = Qt::white;

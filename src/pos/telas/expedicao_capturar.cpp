@@ -26,6 +26,7 @@ TExpedicaoCapturar::TExpedicaoCapturar(TExpedicao* estacao, std::vector<TVendaEx
   topo->addWidget(new QLabel(QStringLiteral("Escolha o Número"), this));
   CaixaNumero = new QLineEdit(this);
   CaixaNumero->setObjectName(QStringLiteral("CaixaNumero"));
+  CaixaNumero->setStyleSheet(QStringLiteral("QLineEdit:focus{background-color:#FFFF80}"));
   connect(CaixaNumero, &QLineEdit::textEdited, CaixaNumero, [this](const QString& t) { CaixaNumero->setText(t.toUpper()); });
   topo->addWidget(CaixaNumero, 1);
   BtCustodia = new QToolButton(this);
@@ -42,6 +43,10 @@ TExpedicaoCapturar::TExpedicaoCapturar(TExpedicao* estacao, std::vector<TVendaEx
   DbgCapturarCaixa->setSelectionBehavior(QAbstractItemView::SelectRows);
   DbgCapturarCaixa->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgCapturarCaixa->verticalHeader()->hide();
+  // The selected cell yellow with black text; the titles white on dark grey.
+  DbgCapturarCaixa->setStyleSheet(QStringLiteral(
+      "QTableWidget{selection-background-color:#FFFF00;selection-color:black}"
+      "QHeaderView::section{background-color:#575757;color:white}"));
   for (int c : {0, 2, 3}) DbgCapturarCaixa->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   DbgCapturarCaixa->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   v->addWidget(DbgCapturarCaixa, 1);

@@ -356,7 +356,7 @@ TEST_F(ExpedicaoTeste, SerialDeTrocaVoltaAoEstoque) {
   ASSERT_NE(e, nullptr);
   Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
   ASSERT_EQ(e->Itens().size(), 1u);
-  EXPECT_EQ(e->DbgVenda->item(0, 2)->background().color(), QColor(0xFF, 0xFF, 0));
+  EXPECT_EQ(e->DbgVenda->item(0, 2)->background().color(), QColor(0, 0xFF, 0xFF));
   e->BtSerie->click();
   DigitarTeste(e->CodigoSerial, "S5");
   TeclaTeste(e->CodigoSerial, Qt::Key_Return, "\r");
