@@ -99,9 +99,10 @@ void TExpedicaoDados::GravarCodigoFornecedor(qint64 recno, const QString& codigo
 void TExpedicaoDados::LimparItens() { m_n.VarnelLocal.Executar(QStringLiteral("delete from itbalcao")); }
 
 bool TExpedicaoDados::HaFotos() {
-  for (const char* sql : {"select 1 from grupo where jpeg<>'' and jpeg is not null limit 1",
-                          "select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1",
-                          "select 1 from estoque where LocalFotoProduto<>'' and LocalFotoProduto is not null limit 1"}) {
+  for (const char* sql :
+       {"select 1 from grupo where jpeg<>'' and jpeg is not null limit 1",
+        "select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1",
+        "select 1 from estoque where LocalFotoProduto<>'' and LocalFotoProduto is not null limit 1"}) {
     TConsulta q(&m_n.VarnelRede);
     if (m_n.AbreQuery(q, &m_n.VarnelRede, QString::fromLatin1(sql), false) && !q.Eof()) return true;
   }
@@ -127,8 +128,9 @@ QByteArray TExpedicaoDados::FotoProduto(const QString& empresa, const QString& c
   for (const auto& g : grupos) {
     if (g.descricao.isEmpty()) continue;
     TConsulta f(&m_n.VarnelRede);
-    abrirExpedicao(f, QStringLiteral("select jpeg from ") + QString::fromLatin1(g.tabela) +
-                          QStringLiteral(" where descricao=:d limit 0,1"),
+    abrirExpedicao(f,
+                   QStringLiteral("select jpeg from ") + QString::fromLatin1(g.tabela) +
+                       QStringLiteral(" where descricao=:d limit 0,1"),
                    {{"d", g.descricao}});
     if (!f.Eof()) foto = f.FieldByName(QStringLiteral("jpeg")).AsBytes();
     if (!foto.isEmpty()) return foto;
@@ -191,8 +193,8 @@ std::optional<TVendaExpedicao> TExpedicaoDados::PorPlacaOuNumero(const QString& 
   for (const char* coluna : {"Placa", "Numero"}) {
     TConsulta q(&m_n.VarnelRede);
     abrirExpedicao(q,
-                   QStringLiteral("select ") + kColunasVendaExpedicao + QStringLiteral(" from venda where Empresa=:e and ") +
-                       QString::fromLatin1(coluna) +
+                   QStringLiteral("select ") + kColunasVendaExpedicao +
+                       QStringLiteral(" from venda where Empresa=:e and ") + QString::fromLatin1(coluna) +
                        QStringLiteral("=:t and (Serie<>'OK' or Serie is null) order by recno limit 0,1"),
                    {{"e", empresa}, {"t", texto}});
     auto r = vendas(q);
@@ -215,8 +217,9 @@ std::optional<TVendaExpedicao> TExpedicaoDados::Documento(const QString& empresa
 std::vector<TVendaExpedicao> TExpedicaoDados::Candidatas(const QString& empresa, bool soRomaneio) {
   TConsulta q(&m_n.VarnelRede);
   const QString pendentes = QStringLiteral("select ") + kColunasVendaExpedicao +
-                            QStringLiteral(" from venda where Empresa=:e and Tipo='E' and Placa like 'EX%' "
-                                           "and (Serie<>'OK' or Serie is null) order by recno");
+                            QStringLiteral(
+                                " from venda where Empresa=:e and Tipo='E' and Placa like 'EX%' "
+                                "and (Serie<>'OK' or Serie is null) order by recno");
   if (!soRomaneio) {
     abrirExpedicao(q,
                    QStringLiteral("select ") + kColunasVendaExpedicao +
@@ -345,7 +348,8 @@ bool TExpedicaoDados::Abandonar(const QString& empresa, const QString& numeroVen
     const QString nadaEntregue = QStringLiteral(
         " and not exists (select 1 from (select recno from vendadet where Numero=:n and Empresa=:e and "
         "tipo='E' and lucropresumido>0) entregues)");
-    executarExpedicao(w, QStringLiteral("delete from vendadet where tipo='E' and Numero=:n and Empresa=:e") + nadaEntregue,
+    executarExpedicao(w,
+                      QStringLiteral("delete from vendadet where tipo='E' and Numero=:n and Empresa=:e") + nadaEntregue,
                       {{"n", numero}, {"e", empresa}});
     apagou = executarExpedicao(w,
                                QStringLiteral("delete from venda where tipo='E' and Numero=:n and Empresa=:e and not "
@@ -372,8 +376,9 @@ TConclusaoExpedicao TExpedicaoDados::Concluir(const QString& modo, const QString
   const bool completa = modo == QStringLiteral("Expedição");
   const QString condEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e");
   TConsulta q(&m_n.VarnelRede);
-  abrirExpedicao(q, QStringLiteral("select numero,placa from venda where Numero=:n") + condEmpresa +
-                        QStringLiteral(" order by recno limit 0,1"),
+  abrirExpedicao(q,
+                 QStringLiteral("select numero,placa from venda where Numero=:n") + condEmpresa +
+                     QStringLiteral(" order by recno limit 0,1"),
                  {{"n", numero}, {"e", empresa}});
   const bool achou = !q.Eof();
   QString referencia;
@@ -406,20 +411,22 @@ TConclusaoExpedicao TExpedicaoDados::Concluir(const QString& modo, const QString
     }
   }
   if (referencia.contains(QLatin1String("EX"))) {
-    abrirExpedicao(q, QStringLiteral("select numero from venda where tipo='1' and placa=:p") + condEmpresa +
-                          QStringLiteral(" order by recno limit 0,1"),
+    abrirExpedicao(q,
+                   QStringLiteral("select numero from venda where tipo='1' and placa=:p") + condEmpresa +
+                       QStringLiteral(" order by recno limit 0,1"),
                    {{"p", referencia}, {"e", empresa}});
     if (!q.Eof()) referencia = textoExpedicao(q, "numero");
   }
-  abrirExpedicao(q, QStringLiteral("select numero from venda where tipo='1' and numero=:n") + condEmpresa +
-                        QStringLiteral(" limit 0,1"),
+  abrirExpedicao(q,
+                 QStringLiteral("select numero from venda where tipo='1' and numero=:n") + condEmpresa +
+                     QStringLiteral(" limit 0,1"),
                  {{"n", referencia}, {"e", empresa}});
   if (!q.Eof()) {
     r.NumeroVenda = textoExpedicao(q, "numero");
     if (completa)
-      executarExpedicao(w, QStringLiteral("update venda set serie='OK',vendedor=:v where numero=:n and tipo='1'") +
-                               condEmpresa,
-                        {{"v", vendedor.trimmed()}, {"n", referencia}, {"e", empresa}});
+      executarExpedicao(
+          w, QStringLiteral("update venda set serie='OK',vendedor=:v where numero=:n and tipo='1'") + condEmpresa,
+          {{"v", vendedor.trimmed()}, {"n", referencia}, {"e", empresa}});
   }
   r.CabecalhoAchado =
       executarExpedicao(
@@ -476,7 +483,8 @@ bool TExpedicaoDados::SerialDeCompra(const QString& codigo, const QString& seria
   TConsulta q(&m_n.VarnelRede);
   abrirExpedicao(q,
                  QStringLiteral("select recno from seriecp where codigo=:c") +
-                     (serial.isEmpty() ? QString() : QStringLiteral(" and codigobarra=:s")) + QStringLiteral(" limit 0,1"),
+                     (serial.isEmpty() ? QString() : QStringLiteral(" and codigobarra=:s")) +
+                     QStringLiteral(" limit 0,1"),
                  {{"c", codigo}, {"s", serial}});
   return !q.Eof();
 }
@@ -511,14 +519,14 @@ double TExpedicaoDados::GravarSeriais(const TItemExpedicao& item) {
     for (const TSerialExpedicao& s : digitados) {
       const ParametrosExpedicao p = {{"n", s.Numero}, {"e", s.Empresa}, {"c", s.Codigo}, {"s", s.Serial}};
       if (!s.Numero.startsWith(QLatin1String("DV"))) {
-        executarExpedicao(w, QStringLiteral("insert into serievn (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"),
-                          p);
+        executarExpedicao(
+            w, QStringLiteral("insert into serievn (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"), p);
         executarExpedicao(w, QStringLiteral("delete from serie where codigo=:c and codigobarra=:s"), p);
       } else {
-        executarExpedicao(w, QStringLiteral("insert into serie (empresa,codigobarra,codigo,numero) values (:e,:s,:c,:n)"),
-                          p);
-        executarExpedicao(w, QStringLiteral("insert into seriecp (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"),
-                          p);
+        executarExpedicao(
+            w, QStringLiteral("insert into serie (empresa,codigobarra,codigo,numero) values (:e,:s,:c,:n)"), p);
+        executarExpedicao(
+            w, QStringLiteral("insert into seriecp (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"), p);
       }
       altura += 1;
     }

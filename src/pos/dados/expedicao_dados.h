@@ -33,8 +33,8 @@ struct TVendaExpedicao {
 
 // What a conclusion recorded.
 struct TConclusaoExpedicao {
-  double TotalEntregue = 0;   // delivered quantities recorded, exchange items excepted
-  QString NumeroVenda;        // the register sale found (empty: none)
+  double TotalEntregue = 0;  // delivered quantities recorded, exchange items excepted
+  QString NumeroVenda;       // the register sale found (empty: none)
   bool CabecalhoAchado = false;
 };
 
@@ -45,7 +45,7 @@ struct TSerialExpedicao {
 };
 
 class TExpedicaoDados {
-public:
+ public:
   explicit TExpedicaoDados(TNucleoDados& nucleo) : m_n(nucleo) {}
 
   // --- the station's item list (local) ------------------------------------------
@@ -113,7 +113,7 @@ public:
   // The number of the first `venda` row whose `placa` is the given one.
   QString NumeroPorPlaca(const QString& placa, const QString& empresa);
 
-private:
+ private:
   TNucleoDados& m_n;
   std::vector<TVendaExpedicao> vendas(TConsulta& q);
   void inserirItemLocal(const TItemExpedicao& i);

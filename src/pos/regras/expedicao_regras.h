@@ -31,8 +31,7 @@ struct TResultadoConferencia {
 // the end, the first row of the same product with at least the quantity (as
 // a whole number) outstanding takes it; when none qualifies, the current
 // row. A row already delivered or a quantity above what is due is refused.
-TResultadoConferencia ConferirItemExpedicao(const std::vector<TLinhaConferencia>& linhas, int atual,
-                                            double quantidade);
+TResultadoConferencia ConferirItemExpedicao(const std::vector<TLinhaConferencia>& linhas, int atual, double quantidade);
 
 // --- capture ------------------------------------------------------------------------
 

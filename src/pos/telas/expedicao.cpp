@@ -287,7 +287,8 @@ void TExpedicao::montarBarra() {
   connect(Check, &QToolButton::clicked, this, [this] { CheckClick(); });
   connect(SaidaGeral, &QToolButton::clicked, this, [this] { close(); });
   connect(BtMenuPaf, &QToolButton::clicked, this, [] {
-    if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
+    if (Vizinhos().ChamarModulo)
+      Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
   });
 }
 
@@ -445,13 +446,15 @@ void TExpedicao::FormaAtende(const QString&) {
   if (h.AbreQuery(q, &h.VarnelRede, QStringLiteral("select descricao from empresa"), false) && !q.Eof()) {
     QString aviso;
     if (h.EmpresaPadrao.Text.isEmpty()) {
-      aviso = QStringLiteral(", Você está utilizando o sistema Multi Empresa porém não definiu na Configuração qual "
-                             "o nome da Empresa para assumir nas Vendas. Entre na Configuração e Defina para "
-                             "solucionar o problema.");
+      aviso = QStringLiteral(
+          ", Você está utilizando o sistema Multi Empresa porém não definiu na Configuração qual "
+          "o nome da Empresa para assumir nas Vendas. Entre na Configuração e Defina para "
+          "solucionar o problema.");
     } else if (!q.Locate(QStringLiteral("descricao"), h.EmpresaPadrao.Text, false)) {
       aviso = QStringLiteral(", Você está utilizando o Caixa Multi Empresa porém a Empresa [") + h.EmpresaPadrao.Text +
-              QStringLiteral("] Definida no Arquivo de Configuração não foi Encontrada na Tabela de Empresas. Entre "
-                             "na Configuração para solucionar o problema.");
+              QStringLiteral(
+                  "] Definida no Arquivo de Configuração não foi Encontrada na Tabela de Empresas. Entre "
+                  "na Configuração para solucionar o problema.");
     }
     if (!aviso.isEmpty()) {
       MostrarMensagem(apelidoExpedicao() + aviso, QStringLiteral("Configuração Incompleta"), QStringLiteral("OK"));
@@ -477,7 +480,8 @@ void TExpedicao::AssimilaConfiguracao() {
     TConsulta q(&h.VarnelRede);
     QString empresa, endereco1, endereco2;
     if (h.AbreQuery(q, &h.VarnelRede,
-                    QStringLiteral("select Empresa,EnderecoEmpresa2,EnderecoEmpresa1 from configgeral limit 0,1"), false) &&
+                    QStringLiteral("select Empresa,EnderecoEmpresa2,EnderecoEmpresa1 from configgeral limit 0,1"),
+                    false) &&
         !q.Eof()) {
       empresa = q.FieldByName(QStringLiteral("Empresa")).AsString();
       endereco1 = q.FieldByName(QStringLiteral("EnderecoEmpresa2")).AsString();
@@ -490,7 +494,9 @@ void TExpedicao::AssimilaConfiguracao() {
     } catch (const ErroBanco&) {
       q.Close();
     }
-    auto campo = [&q](const char* nome) { return q.Active() && !q.Eof() ? q.FieldByName(QString::fromLatin1(nome)).AsString() : QString(); };
+    auto campo = [&q](const char* nome) {
+      return q.Active() && !q.Eof() ? q.FieldByName(QString::fromLatin1(nome)).AsString() : QString();
+    };
     h.NomeEmpresa.Text = vazioOuExpedicao(campo("empresanomecompleto"), empresa);
     h.EnderecoEmpresa1.Text = vazioOuExpedicao(campo("vendadados"), endereco1);
     h.EnderecoEmpresa2.Text = vazioOuExpedicao(campo("vendamensagem"), endereco2);
@@ -498,7 +504,8 @@ void TExpedicao::AssimilaConfiguracao() {
   m_serialEmUso = ExisteSerie;
   PnExibirSerie->setVisible(m_serialEmUso);
   TConsulta c(&h.VarnelLocal);
-  if (h.AbreQuery(c, &h.VarnelLocal, QStringLiteral("select expedicaopapel,numerocaixa from configgrl limit 0,1"), false) &&
+  if (h.AbreQuery(c, &h.VarnelLocal, QStringLiteral("select expedicaopapel,numerocaixa from configgrl limit 0,1"),
+                  false) &&
       !c.Eof()) {
     m_papel = c.FieldByName(QStringLiteral("expedicaopapel")).AsString().trimmed();
     NumCaixa->setText(c.FieldByName(QStringLiteral("numerocaixa")).AsString());
@@ -545,8 +552,13 @@ void TExpedicao::Recarregar(int linha) {
       local = m_dados.Localizacao(it.Empresa, it.Codigo);
     } catch (const ErroBanco&) {
     }
-    const QStringList textos = {QString::number(i + 1), it.Codigo, it.Descricao, it.Unidade,
-                                RotinasNumero::TextoGeral(it.Qtde), RotinasNumero::TextoGeral(it.Altura), local};
+    const QStringList textos = {QString::number(i + 1),
+                                it.Codigo,
+                                it.Descricao,
+                                it.Unidade,
+                                RotinasNumero::TextoGeral(it.Qtde),
+                                RotinasNumero::TextoGeral(it.Altura),
+                                local};
     // Bold black on white; an exchange item on aqua; a checked item white
     // on green; an item of another company white on orange.
     QColor fundo = Qt::white, letra = Qt::black;
@@ -588,14 +600,14 @@ void TExpedicao::mostrarLinhaAtual() {
   if (!m_flagFoto) return;
   QPixmap foto;
   try {
-    foto.loadFromData(m_dados.FotoProduto(it.Empresa.isEmpty() ? AtalhosHub::hub().EmpresaPadrao.Text : it.Empresa,
-                                          it.Codigo));
+    foto.loadFromData(
+        m_dados.FotoProduto(it.Empresa.isEmpty() ? AtalhosHub::hub().EmpresaPadrao.Text : it.Empresa, it.Codigo));
   } catch (const ErroBanco&) {
   }
   if (foto.isNull() && FormProceda) foto = FormProceda->LogoEmpresa;
-  ExFigura->setPixmap(foto.isNull() ? QPixmap()
-                                    : foto.scaled(ExFigura->width(), ExFigura->width(), Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation));
+  ExFigura->setPixmap(
+      foto.isNull() ? QPixmap()
+                    : foto.scaled(ExFigura->width(), ExFigura->width(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TExpedicao::MontaTela() {
@@ -664,7 +676,8 @@ bool TExpedicao::eventFilter(QObject* objeto, QEvent* evento) {
     else if (tipoEvento == QEvent::FocusOut)
       campo->setStyleSheet(campo->isReadOnly() ? QStringLiteral("background-color:#C0C0C0") : QString());
   }
-  if (auto* botao = qobject_cast<QToolButton*>(objeto); botao && (tipoEvento == QEvent::Enter || tipoEvento == QEvent::Leave)) {
+  if (auto* botao = qobject_cast<QToolButton*>(objeto);
+      botao && (tipoEvento == QEvent::Enter || tipoEvento == QEvent::Leave)) {
     // The highlighted picture under the mouse.
     const QString figura = botao->property("Figura").toString();
     if (!figura.isEmpty() && Vizinhos().Botoes) {
@@ -706,8 +719,8 @@ bool TExpedicao::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   if (tecla == Qt::Key_F1) {
-    if (FormProceda) FormProceda->ChamaAjuda(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                                         : objectName());
+    if (FormProceda)
+      FormProceda->ChamaAjuda(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : objectName());
     return true;
   }
   const struct {
@@ -825,8 +838,8 @@ bool TExpedicao::buscarProduto(QString texto) {
   };
   bool achou = false;
   try {
-    for (const QString& zeros : {QString(), QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("000"),
-                                 QStringLiteral("0000")})
+    for (const QString& zeros :
+         {QString(), QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("000"), QStringLiteral("0000")})
       if (porColuna("codigo", zeros + texto)) {
         DEntrada->setText(zeros + texto);
         achou = true;
@@ -954,12 +967,13 @@ void TExpedicao::BtImprimeClick() {
     avisoExpedicao(QStringLiteral(", não existem itens para imprimir."), QStringLiteral("ERRO"));
     return;
   }
-  const bool pendente =
-      std::any_of(m_itens.begin(), m_itens.end(), [](const TItemExpedicao& i) { return i.Checado != QLatin1String("OK"); });
+  const bool pendente = std::any_of(m_itens.begin(), m_itens.end(),
+                                    [](const TItemExpedicao& i) { return i.Checado != QLatin1String("OK"); });
   const QString numero = m_itens.front().Numero;
   bool feito = false;
   if (pendente) {
-    if (!perguntaExpedicao(QStringLiteral(", ainda existem produtos a serem conferidos deseja imprimir mesmo assim ?"))) {
+    if (!perguntaExpedicao(
+            QStringLiteral(", ainda existem produtos a serem conferidos deseja imprimir mesmo assim ?"))) {
       DEntrada->setFocus();
       return;
     }
@@ -1029,8 +1043,9 @@ bool TExpedicao::FecharArquivos(const QString& modo) {
   if (modo == QLatin1String("?")) {
     const bool comItens = !m_itens.empty();
     const QString pergunta =
-        comItens ? QStringLiteral(", Foram Feitos Lançamentos porém não foi concluído a Expedição. Ela será Devolvida "
-                                  "para ser novamente Expedida concorda ?")
+        comItens ? QStringLiteral(
+                       ", Foram Feitos Lançamentos porém não foi concluído a Expedição. Ela será Devolvida "
+                       "para ser novamente Expedida concorda ?")
                  : QStringLiteral(", Deseja sair deste módulo ?");
     if (MostrarMensagem(apelidoExpedicao() + pergunta, kResponda, QStringLiteral("?")) == QLatin1String("NAO"))
       return false;

@@ -36,7 +36,7 @@ TEstadoExpedicao& EstadoExpedicao();
 
 class TExpedicao : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit TExpedicao(QWidget* parent = nullptr);
   ~TExpedicao() override;
 
@@ -90,25 +90,25 @@ public:
          *PnCodigoFabrica = nullptr, *PnSerie = nullptr, *PnBotoes = nullptr;
   QLineEdit *DEntrada = nullptr, *EdCodigoFabrica = nullptr, *CodigoSerial = nullptr, *SerialTotal = nullptr,
             *SerialLancar = nullptr;
-  QLabel *QtdeDisplay = nullptr, *PnProduto = nullptr, *TotalItens = nullptr, *PnCod = nullptr,
-         *NomeCliente = nullptr, *NomeVendedor = nullptr, *NomeUsuario = nullptr, *NumCaixa = nullptr,
-         *DataNow = nullptr, *HoraNow = nullptr, *TipoAtendimento = nullptr, *LbCliente = nullptr,
-         *LbVendedor = nullptr, *LbOperador = nullptr, *ExFigura = nullptr, *SerialProduto = nullptr;
+  QLabel *QtdeDisplay = nullptr, *PnProduto = nullptr, *TotalItens = nullptr, *PnCod = nullptr, *NomeCliente = nullptr,
+         *NomeVendedor = nullptr, *NomeUsuario = nullptr, *NumCaixa = nullptr, *DataNow = nullptr, *HoraNow = nullptr,
+         *TipoAtendimento = nullptr, *LbCliente = nullptr, *LbVendedor = nullptr, *LbOperador = nullptr,
+         *ExFigura = nullptr, *SerialProduto = nullptr;
   QComboBox* CbEmpresaExpedicao = nullptr;
   QTableWidget *DbgVenda = nullptr, *DbgSerie = nullptr;
   QToolButton *BtMouseHelp = nullptr, *BtImprime = nullptr, *CapturarCaixa = nullptr, *Calculadora = nullptr,
               *Check = nullptr, *SaidaGeral = nullptr, *BtMenuPaf = nullptr, *BtSerie = nullptr,
-              *SigaCodigoFabrica = nullptr, *SaidaCodigoFabrica = nullptr, *SigaSerial = nullptr,
-              *SerieSair = nullptr, *SerieExcluir = nullptr;
+              *SigaCodigoFabrica = nullptr, *SaidaCodigoFabrica = nullptr, *SigaSerial = nullptr, *SerieSair = nullptr,
+              *SerieExcluir = nullptr;
   QTimer Relogio;
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
 
-private:
+ private:
   TExpedicaoDados m_dados;
   std::vector<TItemExpedicao> m_itens;
   std::vector<TSerialExpedicao> m_seriais;

@@ -27,7 +27,8 @@ TExpedicaoCapturar::TExpedicaoCapturar(TExpedicao* estacao, std::vector<TVendaEx
   CaixaNumero = new QLineEdit(this);
   CaixaNumero->setObjectName(QStringLiteral("CaixaNumero"));
   CaixaNumero->setStyleSheet(QStringLiteral("QLineEdit:focus{background-color:#FFFF80}"));
-  connect(CaixaNumero, &QLineEdit::textEdited, CaixaNumero, [this](const QString& t) { CaixaNumero->setText(t.toUpper()); });
+  connect(CaixaNumero, &QLineEdit::textEdited, CaixaNumero,
+          [this](const QString& t) { CaixaNumero->setText(t.toUpper()); });
   topo->addWidget(CaixaNumero, 1);
   BtCustodia = new QToolButton(this);
   BtCustodia->setObjectName(QStringLiteral("BtCustodia"));
@@ -44,9 +45,9 @@ TExpedicaoCapturar::TExpedicaoCapturar(TExpedicao* estacao, std::vector<TVendaEx
   DbgCapturarCaixa->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgCapturarCaixa->verticalHeader()->hide();
   // The selected cell yellow with black text; the titles white on dark grey.
-  DbgCapturarCaixa->setStyleSheet(QStringLiteral(
-      "QTableWidget{selection-background-color:#FFFF00;selection-color:black}"
-      "QHeaderView::section{background-color:#575757;color:white}"));
+  DbgCapturarCaixa->setStyleSheet(
+      QStringLiteral("QTableWidget{selection-background-color:#FFFF00;selection-color:black}"
+                     "QHeaderView::section{background-color:#575757;color:white}"));
   for (int c : {0, 2, 3}) DbgCapturarCaixa->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   DbgCapturarCaixa->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   v->addWidget(DbgCapturarCaixa, 1);
@@ -148,9 +149,9 @@ void TExpedicaoCapturar::CaixaNumeroEnter() {
     return;
   }
   if (!achada) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", Número: ") + plano.Texto +
-                        QStringLiteral(" não foi Encontrado !!!"),
-                    kAtencao, QStringLiteral("OK"));
+    MostrarMensagem(
+        AtalhosHub::apelido() + QStringLiteral(", Número: ") + plano.Texto + QStringLiteral(" não foi Encontrado !!!"),
+        kAtencao, QStringLiteral("OK"));
     CaixaNumero->setFocus();
     return;
   }
@@ -216,9 +217,9 @@ bool TExpedicaoCapturar::Capturar(const TVendaExpedicao& venda) {
                           h.ApelidoUsuario.Text, data.isValid() ? data : QDate::currentDate());
     }
   } catch (const ErroBanco& e) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível capturar a venda, nada foi alterado: ") +
-                        e.Mensagem,
-                    kAtencao, QStringLiteral("ERRO"));
+    MostrarMensagem(
+        AtalhosHub::apelido() + QStringLiteral(", não foi possível capturar a venda, nada foi alterado: ") + e.Mensagem,
+        kAtencao, QStringLiteral("ERRO"));
     m_estacao->Recarregar(0);
     return false;
   }

@@ -17,7 +17,7 @@ class TExpedicao;
 
 class TExpedicaoCapturar : public QDialog {
   Q_OBJECT
-public:
+ public:
   TExpedicaoCapturar(TExpedicao* estacao, std::vector<TVendaExpedicao> lista, bool soRomaneio);
 
   // Shows the dialog modally, with or without the list of sales; the
@@ -36,10 +36,10 @@ public:
   QToolButton *BtCustodia = nullptr, *CapturarCaixaSiga = nullptr, *CapturarCaixaSaida = nullptr;
   QTableWidget* DbgCapturarCaixa = nullptr;
 
-protected:
+ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+ private:
   TExpedicao* m_estacao;
   std::vector<TVendaExpedicao> m_lista;
   bool m_soRomaneio;

@@ -38,12 +38,12 @@ TCampoRelatorio textoNotaExpedicao(TipoCampoRelatorio tipo, int left, int top, i
 // detailed description, unit and quantity. It owns its rows: a preview lays
 // the pages out again when the user prints from it.
 class TNotaA4Expedicao : public TRelatorioLayout {
-public:
+ public:
   std::unique_ptr<TDadosTabelaRelatorio> Linhas;
 };
 
-std::unique_ptr<TNotaA4Expedicao> notaA4Expedicao(const QString& tipoNota, const QString& memo,
-                                                  const QString& cliente, const QString& numeroNota) {
+std::unique_ptr<TNotaA4Expedicao> notaA4Expedicao(const QString& tipoNota, const QString& memo, const QString& cliente,
+                                                  const QString& numeroNota) {
   TFormProceda& h = AtalhosHub::hub();
   auto r = std::make_unique<TNotaA4Expedicao>();
   using T = TipoCampoRelatorio;
@@ -147,8 +147,9 @@ void imprimirA4Expedicao(TExpedicao& e, const QString& modo, const QString& nume
   imprimir(QStringLiteral("Custódia"),
            QStringLiteral("As Mercadorias Relacionadas nesta nota de Custódia devem ser Retiradas no prazo máximo de "
                           "5 dias. ") +
-               kNl + QStringLiteral("Atenção: O extravio desta Nota de Custódia impossibilitará a Retirada dos "
-                                    "Materiais acima."),
+               kNl +
+               QStringLiteral("Atenção: O extravio desta Nota de Custódia impossibilitará a Retirada dos "
+                              "Materiais acima."),
            custodia, qtdeCustodia, QStringLiteral("P"));
 }
 
@@ -169,8 +170,9 @@ TNotaBobinaExpedicao DadosNotaBobinaExpedicao(const QString& numero, const QStri
   n.Decimais = h.Decimais.Text.toInt();
   n.TotalItens = c.TotalEntregue;
   TConsulta q(&h.VarnelRede);
-  q.SetSQL(QStringLiteral("select endereco,referencia,bairro,cidade,uf,apelido,numero,fonecomercial,foneresidencial "
-                          "from cliente where fantasia=:f limit 0,1"));
+  q.SetSQL(
+      QStringLiteral("select endereco,referencia,bairro,cidade,uf,apelido,numero,fonecomercial,foneresidencial "
+                     "from cliente where fantasia=:f limit 0,1"));
   q.ParamByName(QStringLiteral("f")) = cliente.trimmed();
   q.Open();
   n.Endereco = campoNotaExpedicao(q, "endereco");
@@ -217,8 +219,8 @@ void ImprimirNotaExpedicao(TExpedicao& e, const QString& modo, const QString& nu
                            const TConclusaoExpedicao& c) {
   if (imprimir != QLatin1String("Sim")) return;
   const QString papel = e.Papel();
-  if (e.ImprimeNota() && (papel == QLatin1String("A4") || papel == QLatin1String("CARTA") ||
-                          papel == QLatin1String("PERSONALIZADO"))) {
+  if (e.ImprimeNota() &&
+      (papel == QLatin1String("A4") || papel == QLatin1String("CARTA") || papel == QLatin1String("PERSONALIZADO"))) {
     imprimirA4Expedicao(e, modo, numero, c);
     return;
   }

@@ -76,9 +76,10 @@ void TExpedicao::CodigoSerialKeyPress(QChar tecla) {
   const TEstadoExpedicao& estado = EstadoExpedicao();
   try {
     if (!troca && RotinasNumero::TextoParaInteiro(SerialLancar->text()) == 0) {
-      recusaSerialExpedicao(CodigoSerial, QStringLiteral(", o máximo de seriais que podem ser lançado para o produto [") +
-                                              item.Descricao + QStringLiteral("]  é [") +
-                                              RotinasNumero::TextoGeral(item.Qtde) + QStringLiteral("] "));
+      recusaSerialExpedicao(CodigoSerial,
+                            QStringLiteral(", o máximo de seriais que podem ser lançado para o produto [") +
+                                item.Descricao + QStringLiteral("]  é [") + RotinasNumero::TextoGeral(item.Qtde) +
+                                QStringLiteral("] "));
       return;
     }
     if (!m_dados.SerialDeCompra(item.Codigo, serial)) {
@@ -93,8 +94,8 @@ void TExpedicao::CodigoSerialKeyPress(QChar tecla) {
     }
     for (const TSerialExpedicao& s : m_seriais)
       if (s.Codigo == item.Codigo && s.Serial == serial) {
-        recusaSerialExpedicao(CodigoSerial,
-                              QStringLiteral(", serial já está sendo utilizado nesta expedição, impossível duplicar !!!"));
+        recusaSerialExpedicao(
+            CodigoSerial, QStringLiteral(", serial já está sendo utilizado nesta expedição, impossível duplicar !!!"));
         return;
       }
     TSerialExpedicao novo;

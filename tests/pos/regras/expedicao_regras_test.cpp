@@ -1,8 +1,8 @@
 // The dispatch station's rules: the item check with the multiplier, the
 // number typed at the capture, and the 62-column raw notes.
-#include <gtest/gtest.h>
-
 #include "pos/regras/expedicao_regras.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The dispatch station offscreen: a sale captured, checked by keys and
 // concluded in custody, captured again and completed; the abandon on
 // leaving; the number typed at the capture; the serial panel; the notes.
-#include "../caixa_teste.h"
+#include "pos/telas/expedicao.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +11,20 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "pos/caixa_db.h"
-#include "pos/telas/expedicao.h"
-#include "pos/telas/expedicao_capturar.h"
-#include "support/impressora_arquivo.h"
-#include "support/teclas_teste.h"
-#include "printing/pre_impressao_relatorio.h"
-#include "printing/regras/saida_relatorio.h"
+#include "../caixa_teste.h"
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_relatorio.h"
+#include "pos/caixa_db.h"
+#include "pos/telas/expedicao_capturar.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/regras/saida_relatorio.h"
+#include "support/impressora_arquivo.h"
+#include "support/teclas_teste.h"
 
 namespace {
 
 class ExpedicaoTeste : public TesteCaixa {
-protected:
+ protected:
   void SetUp() override {
     TesteCaixa::SetUp();
     for (auto cria : {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaContador,
@@ -97,8 +97,9 @@ TEST_F(ExpedicaoTeste, CapturaConferenciaCustodiaEConclusao) {
   Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
   const QString ex = V("select numero from venda where tipo='E'");
   ASSERT_TRUE(ex.startsWith("EX-")) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(V("select concat(placa,'|',cliente,'|',cast(total as signed),'|',ifnull(serie,'')) from venda where tipo='E'"),
-            "VN-00000001/26|MARIA|50|");
+  EXPECT_EQ(
+      V("select concat(placa,'|',cliente,'|',cast(total as signed),'|',ifnull(serie,'')) from venda where tipo='E'"),
+      "VN-00000001/26|MARIA|50|");
   EXPECT_EQ(V("select placa from venda where tipo='1'"), ex);
   EXPECT_EQ(V("select group_concat(concat(codigo,':',cast(qtde as signed)) order by recno) from vendadet "
               "where tipo='E'"),
@@ -134,7 +135,9 @@ TEST_F(ExpedicaoTeste, CapturaConferenciaCustodiaEConclusao) {
   TeclaTeste(e->DEntrada, Qt::Key_F5);
   EXPECT_TRUE(Roteiro.Mostrou("ainda existem produtos a serem conferidos deseja imprimir mesmo assim ?"));
   EXPECT_EQ(V("select concat(serie,'|',placa) from venda where tipo='E'"), "CT|" + ex);
-  EXPECT_EQ(V("select group_concat(cast(ifnull(lucropresumido,0) as signed) order by recno) from vendadet where tipo='E'"), "3,0");
+  EXPECT_EQ(
+      V("select group_concat(cast(ifnull(lucropresumido,0) as signed) order by recno) from vendadet where tipo='E'"),
+      "3,0");
   EXPECT_EQ(V("select concat(ifnull(serie,''),'|',placa) from venda where tipo='1'"), "|" + ex);
   EXPECT_TRUE(e->Itens().empty());
   EXPECT_FALSE(e->Check->isVisible());
@@ -142,7 +145,11 @@ TEST_F(ExpedicaoTeste, CapturaConferenciaCustodiaEConclusao) {
   QFile nota(Pasta() + "/laser.prn");
   ASSERT_TRUE(nota.open(QIODevice::ReadOnly));
   const QByteArray impresso = nota.readAll();
-  EXPECT_TRUE(impresso.contains("Cust\xF3" "dia Numero:" + ex.toLatin1())) << impresso.toStdString();
+  EXPECT_TRUE(
+      impresso.contains("Cust\xF3"
+                        "dia Numero:" +
+                        ex.toLatin1()))
+      << impresso.toStdString();
   EXPECT_TRUE(impresso.contains("|       3|       0")) << impresso.toStdString();
 
   // Captured again from the custody list: the delivered quantities come back.
@@ -159,7 +166,8 @@ TEST_F(ExpedicaoTeste, CapturaConferenciaCustodiaEConclusao) {
   TeclaTeste(e->DEntrada, Qt::Key_F5);
   EXPECT_EQ(V("select concat(serie,'|',placa,'|',vendedor) from venda where tipo='E'"), "OK|VN-00000001/26|JOAO");
   EXPECT_EQ(V("select concat(serie,'|',vendedor) from venda where tipo='1'"), "OK|JOAO");
-  EXPECT_EQ(V("select group_concat(cast(lucropresumido as signed) order by recno) from vendadet where tipo='E'"), "3,1");
+  EXPECT_EQ(V("select group_concat(cast(lucropresumido as signed) order by recno) from vendadet where tipo='E'"),
+            "3,1");
   EXPECT_EQ(V("select count(*) from venda"), "2");
 }
 
@@ -181,9 +189,10 @@ TEST_F(ExpedicaoTeste, SaidaSemEntregaDevolveAVenda) {
   EXPECT_EQ(V("select count(*) from venda where tipo='E'"), "0");
   EXPECT_EQ(V("select count(*) from vendadet where tipo='E'"), "0");
   EXPECT_EQ(V("select placa from venda where tipo='1'"), "VN-00000001/26");
-  EXPECT_EQ(V("select count(*) from " + TFormProceda::TabelaLogDoMes(QDate::currentDate()) +
-              " where operacao='Expedição' and detalhe like '%\nDesistência de Expedição da Nota de Venda VN-00000001/26'"),
-            "1");
+  EXPECT_EQ(
+      V("select count(*) from " + TFormProceda::TabelaLogDoMes(QDate::currentDate()) +
+        " where operacao='Expedição' and detalhe like '%\nDesistência de Expedição da Nota de Venda VN-00000001/26'"),
+      "1");
   EXPECT_EQ(V("select count(*) from itbalcao"), "0");
 }
 
@@ -220,10 +229,12 @@ TEST_F(ExpedicaoTeste, NovaCapturaDevolveAPendente) {
 
 TEST_F(ExpedicaoTeste, CustodiaCapturadaDeNovoNaoEApagadaNaSaida) {
   Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
-  Local("insert into venda (numero,tipo,empresa,cliente,placa,serie,total) values "
-        "('EX-00000009/26','E','','MARIA','EX-00000009/26','CT',50)");
-  Local("insert into vendadet (numero,empresa,tipo,codigo,descricao,qtde,lucropresumido) values "
-        "('EX-00000009/26','','E','A','PRODUTO A',2,0)");
+  Local(
+      "insert into venda (numero,tipo,empresa,cliente,placa,serie,total) values "
+      "('EX-00000009/26','E','','MARIA','EX-00000009/26','CT',50)");
+  Local(
+      "insert into vendadet (numero,empresa,tipo,codigo,descricao,qtde,lucropresumido) values "
+      "('EX-00000009/26','','E','A','PRODUTO A',2,0)");
   Local("update venda set placa='EX-00000009/26' where tipo='1'");
   TExpedicao* e = Abrir();
   ASSERT_NE(e, nullptr);
@@ -349,8 +360,9 @@ TEST_F(ExpedicaoTeste, SerialDeTrocaVoltaAoEstoque) {
   ExisteSerie = true;
   Venda("VN-00000001/26", "VN-00000001/26", {{"P", 1}});
   Local("update vendadet set detalhada='PRODUTO P [Troca]' where codigo='P'");
-  Local("insert into venda (numero,tipo,empresa,cliente,placa) values ('DV-00000004/26','7','','MARIA',"
-        "'VN-00000001/26')");
+  Local(
+      "insert into venda (numero,tipo,empresa,cliente,placa) values ('DV-00000004/26','7','','MARIA',"
+      "'VN-00000001/26')");
   Local("insert into seriecp (numero,empresa,codigo,codigobarra) values ('CP-1','','P','S5')");
   TExpedicao* e = Abrir();
   ASSERT_NE(e, nullptr);
@@ -496,12 +508,14 @@ TEST_F(ExpedicaoTeste, NotasA4) {
 // the user is told.
 TEST_F(ExpedicaoTeste, FalhaNaGravacaoNaoDeixaNadaPelaMetade) {
   Venda("VN-00000001/26", "VN-00000001/26", {{"A", 2}});
-  Local("create trigger barra_venda before update on venda for each row begin if new.placa like 'EX%' and "
-        "old.tipo='1' then signal sqlstate '45000' set message_text='placa recusada'; end if; end");
+  Local(
+      "create trigger barra_venda before update on venda for each row begin if new.placa like 'EX%' and "
+      "old.tipo='1' then signal sqlstate '45000' set message_text='placa recusada'; end if; end");
   TExpedicao* e = Abrir();
   ASSERT_NE(e, nullptr);
   Capturar(e, [](TExpedicaoCapturar* d) { TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r"); });
-  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível capturar a venda, nada foi alterado: ")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível capturar a venda, nada foi alterado: "))
+      << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from venda where tipo='E'"), "0");
   EXPECT_EQ(V("select count(*) from vendadet where tipo='E'"), "0");
   EXPECT_TRUE(e->Itens().empty());
@@ -511,8 +525,9 @@ TEST_F(ExpedicaoTeste, FalhaNaGravacaoNaoDeixaNadaPelaMetade) {
   ASSERT_EQ(e->Itens().size(), 1u);
   TeclaTeste(e->DEntrada, Qt::Key_F10);
   TeclaTeste(e->DEntrada, Qt::Key_F10);
-  Local("create trigger barra_serie before update on venda for each row begin if new.serie='OK' and old.tipo='E' "
-        "then signal sqlstate '45000' set message_text='serie recusada'; end if; end");
+  Local(
+      "create trigger barra_serie before update on venda for each row begin if new.serie='OK' and old.tipo='E' "
+      "then signal sqlstate '45000' set message_text='serie recusada'; end if; end");
   Roteiro.Limpar();
   TeclaTeste(e->DEntrada, Qt::Key_F5);
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível concluir a expedição, nada foi alterado: "))
@@ -527,16 +542,16 @@ TEST_F(ExpedicaoTeste, FalhaNaGravacaoNaoDeixaNadaPelaMetade) {
 // Two lines of one product each record their own delivered quantity.
 TEST_F(ExpedicaoTeste, DuasLinhasDoMesmoProduto) {
   Local("insert into venda (numero,tipo,empresa,placa,serie) values ('EX-00000005/26','E','','EX-00000005/26','CT')");
-  Local("insert into vendadet (numero,empresa,tipo,codigo,qtde,lucropresumido) values "
-        "('EX-00000005/26','','E','A',2,2),('EX-00000005/26','','E','A',2,0)");
+  Local(
+      "insert into vendadet (numero,empresa,tipo,codigo,qtde,lucropresumido) values "
+      "('EX-00000005/26','','E','A',2,2),('EX-00000005/26','','E','A',2,0)");
   TExpedicaoDados dados(*Proceda);
   std::vector<TItemExpedicao> itens(2);
   itens[0].Codigo = itens[1].Codigo = "A";
   itens[0].Qtde = itens[1].Qtde = 2;
   itens[0].Altura = 2;
   itens[1].Altura = 1;
-  const TConclusaoExpedicao r =
-      dados.Concluir("Custódia", "EX-00000005/26", "", "JOAO", QDate::currentDate(), itens);
+  const TConclusaoExpedicao r = dados.Concluir("Custódia", "EX-00000005/26", "", "JOAO", QDate::currentDate(), itens);
   EXPECT_TRUE(r.CabecalhoAchado);
   EXPECT_EQ(r.TotalEntregue, 3);
   EXPECT_EQ(V("select group_concat(cast(lucropresumido as signed) order by recno) from vendadet"), "2,1");
