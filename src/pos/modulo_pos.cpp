@@ -6,6 +6,7 @@
 #include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/caixa_balcao.h"
+#include "pos/telas/expedicao.h"
 #include "pos/telas/kit_tmp.h"
 #include "pos/telas/lista_produtos_caixa.h"
 #include "shared/janelas_comum.h"
@@ -50,6 +51,11 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
   definir(QStringLiteral("TCaixaBalcao.FormaAtende"), [](const QStringList&) {
     if (!FormProceda) return false;
     return TCaixaBalcao::Abrir() != nullptr;
+  });
+  // The dispatch station (the menu refuses terminals with a fiscal printer).
+  definir(QStringLiteral("TExpedicao.FormaAtende"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    return TExpedicao::Abrir() != nullptr;
   });
   definir(QStringLiteral("TCaixaBalcao.Colorir"), [](const QStringList&) {
     if (CaixaBalcao) CaixaBalcao->Colorir();

@@ -146,7 +146,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante",
-      "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",
+      "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
       "TMirelReceitaRetida", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
