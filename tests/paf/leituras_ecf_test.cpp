@@ -87,16 +87,19 @@ protected:
     return t;
   }
   QString Raiz() const { return Proceda->PastaPrograma() + "/"; }
-  // The CAT-52 dialog as the utilities window opens it.
-  std::unique_ptr<TCaixaGeralNotaPaulistaCat52> Cat52() {
-    auto d = std::make_unique<TCaixaGeralNotaPaulistaCat52>();
+  // A dialog shown by its entry method as its opener shows it, without a
+  // loop of its own.
+  template <class D>
+  static std::unique_ptr<D> Aberto(int (D::*abrir)()) {
+    auto d = std::make_unique<D>();
     d->MostrarModal = [p = d.get()] {
       Ativar(p);
       return 0;
     };
-    d->executar();
+    ((*d).*abrir)();
     return d;
   }
+  std::unique_ptr<TCaixaGeralNotaPaulistaCat52> Cat52() { return Aberto(&TCaixaGeralNotaPaulistaCat52::executar); }
 
   std::map<QString, std::function<int(const QStringList&)>> slotsOriginais;
 };
@@ -481,12 +484,7 @@ protected:
   }
   // The dialog as the utilities window opens it, its mirror written.
   std::unique_ptr<TCaixaGeralCapturarFitaDetalhe> Dialogo() {
-    auto d = std::make_unique<TCaixaGeralCapturarFitaDetalhe>();
-    d->MostrarModal = [p = d.get()] {
-      Ativar(p);
-      return 0;
-    };
-    d->Executar();
+    auto d = Aberto(&TCaixaGeralCapturarFitaDetalhe::Executar);
     d->DialogFitadetalhe = [this] { return PastaTxt() + "EspelhodaMFD-PAF.txt"; };
     return d;
   }
