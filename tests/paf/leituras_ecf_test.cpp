@@ -543,6 +543,24 @@ TEST_F(FitaDetalhe, EspelhoECapturaReconstroemOsItens) {
   EXPECT_EQ(V("select count(*) from vendadet"), "3");
 }
 
+// The operator's road: the serial typed, Tab to the capture, Enter.
+TEST_F(FitaDetalhe, CapturaPeloTeclado) {
+  PrepararFita();
+  auto d = Dialogo();
+  const QRect tela = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_TRUE(tela.contains(d->frameGeometry())) << d->width() << "x" << d->height();
+  d->CapturaMdfClick();
+  d->EdtSerieImp->setFocus();
+  Digitar(NumeroFabricacaoEcf);
+  Tecla(Qt::Key_Tab);
+  ASSERT_EQ(NomeFocado(), "IniciaCapturaFita");
+  Roteiro.Limpar();
+  Tecla(Qt::Key_Return, "\r");
+  EXPECT_TRUE(Roteiro.Mostrou("Total de itens capturados 2")) << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(d->isVisible());
+}
+
 TEST_F(FitaDetalhe, EspelhoRecusaAMp20) {
   PrepararPaf("Bematech - MP20-FI");
   auto d = Dialogo();
