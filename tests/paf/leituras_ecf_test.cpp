@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "fiscal_printer/emulador/dll1efc3.h"
+#include "fiscal_printer/emulador/dll32phi.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/operacoes_paf.h"
 #include "paf/telas/arquivos_mfd_paf.h"
@@ -187,6 +188,23 @@ TEST_F(LeiturasEcf, Urano1EfcSoMostraOTextoDeUmaFalha) {
     EXPECT_EQ(Roteiro.Mostrou(texto), falha != 0) << Roteiro.Textos().toStdString();
     EXPECT_FALSE(f->isVisible());
   }
+}
+
+TEST_F(LeiturasEcf, SchalterPorDataEPorReducao) {
+  PrepararPaf("Schalter 5SFI 1E");
+  Movimento();
+  Dll32phiChamadas().clear();
+  auto f = Memoria("LMFS");
+  f->MemoriaFiscalSigaClick();
+  auto g = Memoria("LMFS");
+  g->InicioReducao->setText("1");
+  g->FimReducao->setText("0010");
+  Roteiro.Responder("SIM");
+  g->btnMemoriaReduClick();
+  EXPECT_EQ(Dll32phiChamadas(), (QStringList{"ecfLeitMemFisc:010324|150324", "ecfLeitMemFisc:1|10"}));
+  EXPECT_FALSE(Roteiro.Mostrou("ecfLeitMemFisc retornou")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(DetalheLog("Memoria Fiscal por Redução"), "Relatório de Memória Fiscal de 01/03/2024 até 15/03/2024");
+  EXPECT_FALSE(g->isVisible());
 }
 
 TEST_F(LeiturasEcf, SlotsDasOutrasMarcas) {
