@@ -152,6 +152,15 @@ public:
                         const QString& valor);
   // Signs a PAF-ECF text file (folder ending with "/"); the key arguments are
   // those of the callers and not used (the installation's keys sign).
+  // The CAT-52 file of a period on the configured model (dates as typed):
+  // "Elgin FIT" and "Elgin K" print their X reading; the Daruma models write
+  // the file of the start and end dates, the Sweda models of the start
+  // date; the Bematech models but the MP-20 FI download the MFD (the
+  // program folder's "download.mfd"; `caminho` is the operator's and not
+  // needed by the library here) and write the CAT-52 records of the start
+  // date; other models do nothing. A port that does
+  // not open is told and nothing is done.
+  void RelatorioCAT52(const QString& caminho, const QString& inicio, const QString& fim);
   void AssinarArquivoEAD(const QString& pasta, const QString& arquivo, const QString& chave1 = QString(),
                          const QString& chave2 = QString());
 

@@ -2,12 +2,8 @@
 
 #include <openssl/evp.h>
 
-#include <QDate>
 #include <QFile>
 
-#include "fiscal_printer/identidade_ecf.h"
-#include "shared/mensagem.h"
-#include "shared/proceda.h"
 
 QByteArray Md5Arquivo(const QString& caminho) {
   // A file that cannot be read gives the digest of no bytes; any other is
@@ -30,7 +26,7 @@ QByteArray Md5Arquivo(const QString& caminho) {
 QString Md5Hexadecimal(const QByteArray& digesto) { return QString::fromLatin1(digesto.toHex()); }
 
 // ---------------------------------------------------------------------------
-// Stand-ins of the fiscal menu's forms
+// The plain forms, until the fiscal menu module sets its own
 
 QStringList& ChamadasMenuPaf() {
   static QStringList chamadas;
@@ -39,31 +35,9 @@ QStringList& ChamadasMenuPaf() {
 
 void TMenuPafMemoriaFiscal::DefinirTipoLeitura(const QString& tipo) { m_tipo = tipo; }
 
-void TMenuPafMemoriaFiscal::MemoriaFiscalSigaClick() {
-  const QDate inicio = QDate::fromString(InicioMemoria, QStringLiteral("dd/MM/yyyy"));
-  const QDate fim = QDate::fromString(FimMemoria, QStringLiteral("dd/MM/yyyy"));
-  const QString apelido = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
-  if (!inicio.isValid() || !fim.isValid() || fim < inicio) {
-    MostrarMensagem(apelido + QStringLiteral(", o período da Leitura da Memória Fiscal está Incorreto, por favor "
-                                             "Verifique."),
-                    QStringLiteral("Atenção"), QStringLiteral("OK"));
-    return;
-  }
-  if (MostrarMensagem(apelido + QStringLiteral(", Deseja Realmente Emitir Leitura da Memória Fiscal ?"),
-                      QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo) !=
-      QLatin1String("SIM"))
-    return;
-  if (FormProceda)
-    FormProceda->RegistraLog(QStringLiteral("Memória Fiscal"), QStringLiteral("Relatório de Memória Fiscal por data de ") +
-                                                                   InicioMemoria + QStringLiteral(" até ") + FimMemoria +
-                                                                   QLatin1Char(' ') + NumeroSerieEcf);
-  ChamadasMenuPaf() << QStringLiteral("MemoriaFiscal:%1 %2 %3").arg(m_tipo, InicioMemoria, FimMemoria);
-}
+void TMenuPafMemoriaFiscal::MemoriaFiscalSigaClick() {}
 
-int TMenuPafMemoriaFiscal::ShowModal() {
-  ChamadasMenuPaf() << QStringLiteral("MemoriaFiscal:ShowModal %1 %2 %3").arg(m_tipo, InicioMemoria, FimMemoria);
-  return 0;
-}
+int TMenuPafMemoriaFiscal::ShowModal() { return 0; }
 
 void TMenuPafMovimentoPorEcf::Show() {}
 

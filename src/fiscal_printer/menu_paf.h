@@ -5,11 +5,10 @@
 // reduction and the fiscal functions panel drive.
 //
 // The two forms are reached through their creators below; the fiscal menu
-// module puts its movement-by-ECF form there at start-up (without it the
-// plain one does nothing). Until that module has its fiscal-memory form,
-// the stand-in keeps every call in `ChamadasMenuPaf()`, asks its
-// confirmation and writes its event-log entry as the real one does (the
-// automatic monthly reading looks for that entry), and prints nothing.
+// module puts its forms there at start-up (without it the plain ones do
+// nothing). The real fiscal-memory reading writes the event-log entry
+// "Memória Fiscal" with the printer's serial that the automatic monthly
+// reading looks for.
 #pragma once
 
 #include <QByteArray>
@@ -37,8 +36,8 @@ public:
   QString InicioMemoria, FimMemoria;
   // "LMFC" complete or "LMFS" simplified.
   virtual void DefinirTipoLeitura(const QString& tipo);
-  // Validates the period, asks the confirmation and, confirmed, writes the
-  // event "Memória Fiscal" and produces the reading.
+  // The reading of the period as the layer runs it (no question asked):
+  // the event "Memória Fiscal" and the reading on the printer.
   virtual void MemoriaFiscalSigaClick();
   // Shows the form modally (the user sets the period and generates there).
   virtual int ShowModal();
@@ -64,6 +63,5 @@ public:
 std::function<std::unique_ptr<TMenuPafMemoriaFiscal>()>& CriarMenuPafMemoriaFiscal();
 std::function<std::unique_ptr<TMenuPafMovimentoPorEcf>()>& CriarMenuPafMovimentoPorEcf();
 
-// What the fiscal-memory stand-in was asked, one line per call:
-// "MemoriaFiscal:<kind> <start> <end>", "MemoriaFiscal:ShowModal <start> <end>".
+// A record of the forms' calls that test doubles of the two forms keep.
 QStringList& ChamadasMenuPaf();

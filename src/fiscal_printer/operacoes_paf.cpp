@@ -56,6 +56,130 @@ std::function<TRespostaEcf(const QStringList&)> relatorioPaf(std::function<TResp
   };
 }
 
+// A fiscal-memory slot over the driver of a class: no such driver, 0.
+template <class D>
+std::function<int(const QStringList&)> memoriaPaf(std::function<int(D&, const QStringList&)> f) {
+  return [f](const QStringList& a) {
+    D* d = driverPaf<D>();
+    return d ? f(*d, a) : 0;
+  };
+}
+
+QByteArray latin1Paf(const QString& s) { return s.toLatin1(); }
+
+void preencherMemoriaPaf(TOperacoesPaf& o) {
+  using A = const QStringList&;
+  auto& m = o.Memoria;
+  // Daruma.
+  m[QStringLiteral("Daruma.RegistryMFDLeituraMFCompleta")] = memoriaPaf<TDarumaImp>([](TDarumaImp& d, A a) {
+    d.RegistryMFDLeituraMFCompleta(a.value(0));
+    return 1;
+  });
+  m[QStringLiteral("Daruma.MemoriaFiscalData")] =
+      memoriaPaf<TDarumaImp>([](TDarumaImp& d, A a) { return d.MemoriaFiscalData(a.value(0), a.value(1)); });
+  m[QStringLiteral("Daruma.MemoriaFiscalReducao")] =
+      memoriaPaf<TDarumaImp>([](TDarumaImp& d, A a) { return d.MemoriaFiscalReducao(a.value(0), a.value(1)); });
+  m[QStringLiteral("Daruma.MemoriaFiscalArquivoData")] =
+      memoriaPaf<TDarumaImp>([](TDarumaImp& d, A a) { return d.MemoriaFiscalArquivoData(a.value(0), a.value(1)); });
+  m[QStringLiteral("Daruma.MemoriaFiscalArquivoReducao")] = memoriaPaf<TDarumaImp>(
+      [](TDarumaImp& d, A a) { return d.MemoriaFiscalArquivoReducao(a.value(0), a.value(1)); });
+  m[QStringLiteral("Daruma.GerarCotep1704")] =
+      memoriaPaf<TDarumaImp>([](TDarumaImp& d, A a) { return d.GerarCotep1704(a.value(0), a.value(1)); });
+  m[QStringLiteral("Daruma.GerarCotep1704Redu")] =
+      memoriaPaf<TDarumaImp>([](TDarumaImp& d, A a) { return d.GerarCotep1704Redu(a.value(0), a.value(1)); });
+  m[QStringLiteral("Daruma.DownloadEspelhoMFD")] = memoriaPaf<TDarumaImp>([](TDarumaImp& d, A a) {
+    d.DownloadEspelhoMFD(a.value(0), a.value(1));
+    return RetornoEcf;
+  });
+  // The Urano 1EFC and Schalter libraries, called directly: mode "0"/1 by
+  // date, "1"/2 by reduction.
+  m[QStringLiteral("Urano1Efc.LeituraMF")] = [](A a) {
+    return a.value(0) == QLatin1String("0")
+               ? LeituraMF(latin1Paf(a.value(1)).constData(), latin1Paf(a.value(2)).constData())
+               : LeituraMemoriaFiscal("2", latin1Paf(a.value(1)).constData(), latin1Paf(a.value(2)).constData(), "");
+  };
+  m[QStringLiteral("Schalter.ecfLeitMemFisc")] = [](A a) {
+    const bool porData = a.value(0) == QLatin1String("1");
+    return ecfLeitMemFisc(latin1Paf(porData ? a.value(1) : a.value(3)).constData(),
+                          latin1Paf(porData ? a.value(2) : a.value(4)).constData());
+  };
+  // Epson, the thermal Elgin and Urano: print only.
+  m[QStringLiteral("Epson.MemoriaFiscal")] = memoriaPaf<TEpsonTermicaImp>([](TEpsonTermicaImp& e, A a) {
+    e.MemoriaFiscal(a.value(0), a.value(1), a.value(3) == QLatin1String("1"));
+    return 0;
+  });
+  m[QStringLiteral("ElginFit.MemoriaFiscalData")] = memoriaPaf<TElginTermicaImp>(
+      [](TElginTermicaImp& e, A a) { return e.MemoriaFiscalData(a.value(0), a.value(1), a.value(2)) ? 1 : 0; });
+  m[QStringLiteral("ElginFit.MemoriaFiscalReducao")] = memoriaPaf<TElginTermicaImp>(
+      [](TElginTermicaImp& e, A a) { return e.MemoriaFiscalReducao(a.value(0), a.value(1), a.value(2)) ? 1 : 0; });
+  m[QStringLiteral("UranoFit.MemoriaFiscalData")] = memoriaPaf<TUranoTermicaImp>(
+      [](TUranoTermicaImp& u, A a) { return u.MemoriaFiscalData(a.value(0), a.value(1)) ? 1 : 0; });
+  m[QStringLiteral("UranoFit.MemoriaFiscalReducao")] = memoriaPaf<TUranoTermicaImp>(
+      [](TUranoTermicaImp& u, A a) { return u.MemoriaFiscalReducao(a.value(0), a.value(1)) ? 1 : 0; });
+  // Sweda: the generators take start, end, destination and kind here.
+  m[QStringLiteral("Sweda.MemoriaFiscalData")] = memoriaPaf<TSwedaImp>(
+      [](TSwedaImp& s, A a) { return s.SwedaMemoriaFiscalData(a.value(0), a.value(1), a.value(2)); });
+  m[QStringLiteral("Sweda.MemoriaFiscalReducao")] = memoriaPaf<TSwedaImp>(
+      [](TSwedaImp& s, A a) { return s.SwedaMemoriaFiscalReducao(a.value(0), a.value(1), a.value(2)); });
+  m[QStringLiteral("Sweda.MemoriaFiscalSerialData")] = memoriaPaf<TSwedaImp>([](TSwedaImp& s, A a) {
+    s.SwedaMemoriaFiscalSerialData(a.value(0), a.value(1), a.value(2));
+    return RetornoEcf;
+  });
+  m[QStringLiteral("Sweda.MemoriaFiscalSerial")] = memoriaPaf<TSwedaImp>([](TSwedaImp& s, A a) {
+    s.SwedaMemoriaFiscalSerial(a.value(0), a.value(1), a.value(2));
+    return RetornoEcf;
+  });
+  m[QStringLiteral("Sweda.GerarCotep1704")] = memoriaPaf<TSwedaImp>(
+      [](TSwedaImp& s, A a) { return s.SwedaGerarCotep1704(a.value(0), a.value(1), a.value(3), a.value(2)); });
+  m[QStringLiteral("Sweda.GerarCotep1704Redu")] = memoriaPaf<TSwedaImp>(
+      [](TSwedaImp& s, A a) { return s.SwedaGerarCotep1704Redu(a.value(0), a.value(1), a.value(3), a.value(2)); });
+  // Elgin IF 500 and Mecaf: dates ddmmyyyy, reductions as integers.
+  m[QStringLiteral("Elgin.MemoriaFiscalData")] =
+      memoriaPaf<TElginImp>([](TElginImp& e, A a) { return e.MemoriaFiscalData(a.value(0), a.value(1)) ? 1 : 0; });
+  m[QStringLiteral("Elgin.MemoriaFiscalArquivoData")] = memoriaPaf<TElginImp>(
+      [](TElginImp& e, A a) { return e.MemoriaFiscalArquivoData(a.value(0), a.value(1), a.value(2)) ? 1 : 0; });
+  m[QStringLiteral("Elgin.MemoriaFiscalReducao")] = memoriaPaf<TElginImp>(
+      [](TElginImp& e, A a) { return e.MemoriaFiscalReducao(a.value(0).toInt(), a.value(1).toInt()) ? 1 : 0; });
+  m[QStringLiteral("Elgin.MemoriaFiscalArquivoReducao")] = memoriaPaf<TElginImp>([](TElginImp& e, A a) {
+    return e.MemoriaFiscalArquivoReducao(a.value(0).toInt(), a.value(1).toInt(), a.value(2)) ? 1 : 0;
+  });
+  // The Bematech library: the MP-20 FI prints ("0") or writes ("1") the
+  // simplified reading, 1 on success.
+  for (const bool porData : {true, false})
+    m[porData ? QStringLiteral("Mp20.MemoriaFiscalData") : QStringLiteral("Mp20.MemoriaFiscalReducao")] =
+        memoriaPaf<TYancoImp>([porData](TYancoImp& y, A a) {
+          const QString s = QStringLiteral("s");
+          if (a.value(2) == QLatin1String("1"))
+            porData ? y.MemoriaFiscalSerialData(a.value(0), a.value(1), s) : y.MemoriaFiscalSerial(a.value(0), a.value(1), s);
+          else
+            porData ? void(y.MemoriaFiscalImpData(a.value(0), a.value(1), s))
+                    : void(y.MemoriaFiscalImpRedu(a.value(0), a.value(1), s));
+          return RetornoBematech == 1 ? 1 : 0;
+        });
+  m[QStringLiteral("Yanco.MemoriaFiscalImpData")] = memoriaPaf<TYancoImp>(
+      [](TYancoImp& y, A a) { return y.MemoriaFiscalImpData(a.value(0), a.value(1), a.value(2)); });
+  m[QStringLiteral("Yanco.MemoriaFiscalImpRedu")] = memoriaPaf<TYancoImp>(
+      [](TYancoImp& y, A a) { return y.MemoriaFiscalImpRedu(a.value(0), a.value(1), a.value(2)); });
+  m[QStringLiteral("Yanco.MemoriaFiscalSerialData")] = memoriaPaf<TYancoImp>([](TYancoImp& y, A a) {
+    y.MemoriaFiscalSerialData(a.value(0), a.value(1), a.value(2));
+    return RetornoBematech;
+  });
+  m[QStringLiteral("Yanco.MemoriaFiscalSerial")] = memoriaPaf<TYancoImp>([](TYancoImp& y, A a) {
+    y.MemoriaFiscalSerial(a.value(0), a.value(1), a.value(2));
+    return RetornoBematech;
+  });
+  m[QStringLiteral("Yanco.MemoriaFiscalArqRedu")] = memoriaPaf<TYancoImp>(
+      [](TYancoImp& y, A a) { return y.MemoriaFiscalArqRedu(a.value(0), a.value(1), a.value(2)); });
+  m[QStringLiteral("Yanco.MemoriaFiscalArqData")] = memoriaPaf<TYancoImp>([](TYancoImp& y, A a) {
+    return y.MemoriaFiscalArqData(a.value(0), a.value(1), a.value(2), a.value(3).toInt());
+  });
+  m[QStringLiteral("Yanco.BemaEspelhoMFD")] = memoriaPaf<TYancoImp>(
+      [](TYancoImp& y, A a) { return y.BemaEspelhoMFD(a.value(0), a.value(1), a.value(2), a.value(3)); });
+  m[QStringLiteral("Yanco.GeraEspelhoMFD")] = memoriaPaf<TYancoImp>([](TYancoImp& y, A a) {
+    return y.GeraEspelhoMFD(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
+  });
+}
+
 TOperacoesPaf operacoesPafIniciais() {
   TOperacoesPaf o;
   o.LeituraX[QStringLiteral("Mp20")] = leituraPaf<TYancoImp>([](TYancoImp& y) { return y.LeituraX(); });
@@ -118,6 +242,7 @@ TOperacoesPaf operacoesPafIniciais() {
   // Every driver here drives the one emulated printer: its rate table is
   // the printer's.
   o.Aliquotas = [] { return EcfEmulada().Aliquotas(); };
+  preencherMemoriaPaf(o);
   return o;
 }
 
@@ -131,6 +256,11 @@ TRespostaEcf TOperacoesPaf::LerX(const QString& rota) const {
 TRespostaEcf TOperacoesPaf::Relatorio(const QString& rota, const QStringList& linhas) const {
   const auto s = RelatorioGerencial.find(rota);
   return s != RelatorioGerencial.end() && s->second ? s->second(linhas) : semFuncaoPaf();
+}
+
+int TOperacoesPaf::ChamarMemoria(const QString& operacao, const QStringList& argumentos) const {
+  const auto s = Memoria.find(operacao);
+  return s != Memoria.end() && s->second ? s->second(argumentos) : 0;
 }
 
 TOperacoesPaf& OperacoesPaf() {

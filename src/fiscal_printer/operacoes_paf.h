@@ -21,10 +21,20 @@ struct TOperacoesPaf {
   // The ICMS and ISS rates programmed in the printer, in its order
   // ("1700", "S0500" ...).
   std::function<QStringList()> Aliquotas;
+  // The fiscal-memory and MFD operations of each brand, by "<row>.<driver
+  // operation>" ("Daruma.GerarCotep1704", "Sweda.GerarCotep1704",
+  // "Yanco.MemoriaFiscalArqData" ...), the arguments as texts in the
+  // operation's order; the vendor's code (operations that return none: 1).
+  // The files they write go where the vendor library writes them (the
+  // program folder). A slot whose driver is not the configured printer's
+  // answers 0 and writes nothing.
+  std::map<QString, std::function<int(const QStringList& argumentos)>> Memoria;
 
   // The slot of a row; a row without one answers `NaoSuportado`.
   TRespostaEcf LerX(const QString& rota) const;
   TRespostaEcf Relatorio(const QString& rota, const QStringList& linhas) const;
+  // The slot of an operation; an unknown one answers 0.
+  int ChamarMemoria(const QString& operacao, const QStringList& argumentos = {}) const;
 };
 
 TOperacoesPaf& OperacoesPaf();

@@ -1,6 +1,7 @@
 // The entries of the PAF-ECF module the shell sets at start-up: the fiscal
-// menu "TMenuFiscalPAF.Executar"; and the movement-by-ECF form the fiscal
-// printer layer runs after each Z reduction.
+// menu "TMenuFiscalPAF.Executar", its fiscal-memory and MFD forms, the
+// cashier's CAT-52 and detail-tape dialogs; and the movement-by-ECF and
+// fiscal-memory forms the fiscal printer layer runs after each Z reduction.
 #pragma once
 
 #include <QString>

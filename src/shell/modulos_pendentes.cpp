@@ -152,9 +152,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
-      // The forms of the fiscal menu still to come and the restaurant's
-      // pre-bill its table check opens.
-      "TMenuPafMemoriaFiscal", "TMenuPafEspelhoMFD", "TMenuPafArqMFD", "TMelvoraPreconta",
+      // The restaurant's pre-bill the fiscal menu's table check opens.
+      "TMelvoraPreconta",
       // The register-table editor's entries whose table the plain editor
       // does not know.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",

@@ -450,10 +450,11 @@ TEST_F(CamadaFiscal, ArquivosDaMfd) {
   EXPECT_EQ(yanco->BemaEspelhoMFD("01/05/2026", "04/05/2026", "D", Arquivo("retorno.txt")), 1);
   EXPECT_TRUE(VerificarEAD(Arquivo("retorno.txt"), ConfiguracaoEcf().ChaveEadPublica));
   EXPECT_EQ(yanco->MemoriaFiscalArqData("01/05/2026", "04/05/2026", "D", 1), 1);
-  EXPECT_TRUE(VerificarEAD(Arquivo("ArquivoMFD.txt"), ConfiguracaoEcf().ChaveEadPublica));
+  EXPECT_TRUE(VerificarEAD(Arquivo(EcfEmulada().NumeroFabricacao + "_01052026_04052026.TXT"),
+                          ConfiguracaoEcf().ChaveEadPublica));
   QString modelo;
   EXPECT_EQ(yanco->ModeloImpressora(modelo), 1);
-  EXPECT_EQ(modelo, EcfEmulada().Modelo.left(10));
+  EXPECT_EQ(modelo.trimmed(), QString(EcfEmulada().Modelo).remove('-').remove(' ').left(10));
 
   // A printer that does not answer: the mirror tells the user.
   EcfEmulada().DefinirSemResposta(true);

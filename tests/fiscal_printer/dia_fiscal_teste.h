@@ -19,6 +19,7 @@
 #include "fiscal_printer/menu_paf.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "support/texto_teste.h"
 
@@ -31,6 +32,31 @@ public:
   void ArqEletMovimentoSigaClick() override {
     ChamadasMenuPaf() << QStringLiteral("MovimentoPorEcf:%1 %2 %3")
                              .arg(DtInicioArqEletMovimento, DtFinalArqEletMovimento, NumImpArqEletMovimento);
+  }
+};
+
+// The fiscal-memory form of the fiscal menu as the layer drives it: checks
+// the period, asks (a reading declined writes nothing), writes the event
+// the monthly reading looks for and keeps each call in `ChamadasMenuPaf()`:
+// "MemoriaFiscal:<kind> <start> <end>", "MemoriaFiscal:ShowModal <kind>
+// <start> <end>".
+class TMemoriaFiscalGravada : public TMenuPafMemoriaFiscal {
+public:
+  void MemoriaFiscalSigaClick() override {
+    const QDate inicio = QDate::fromString(InicioMemoria, QStringLiteral("dd/MM/yyyy"));
+    const QDate fim = QDate::fromString(FimMemoria, QStringLiteral("dd/MM/yyyy"));
+    if (!inicio.isValid() || !fim.isValid() || fim < inicio) return;
+    if (MostrarMensagem(QStringLiteral("Emitir Leitura da Memória Fiscal ?"), QStringLiteral("Responda-me"),
+                        QStringLiteral("?")) != QLatin1String("SIM"))
+      return;
+    FormProceda->RegistraLog(QStringLiteral("Memória Fiscal"), QStringLiteral("Relatório de Memória Fiscal por data de ") +
+                                                                   InicioMemoria + QStringLiteral(" até ") + FimMemoria +
+                                                                   QLatin1Char(' ') + NumeroSerieEcf);
+    ChamadasMenuPaf() << QStringLiteral("MemoriaFiscal:%1 %2 %3").arg(m_tipo, InicioMemoria, FimMemoria);
+  }
+  int ShowModal() override {
+    ChamadasMenuPaf() << QStringLiteral("MemoriaFiscal:ShowModal %1 %2 %3").arg(m_tipo, InicioMemoria, FimMemoria);
+    return 0;
   }
 };
 
@@ -67,6 +93,7 @@ protected:
     ChamadasMenuPaf().clear();
     // The movement-by-ECF form as the layer drives it, recorded.
     CriarMenuPafMovimentoPorEcf() = [] { return std::make_unique<TMovimentoPorEcfGravado>(); };
+    CriarMenuPafMemoriaFiscal() = [] { return std::make_unique<TMemoriaFiscalGravada>(); };
     EsperaItemCupomMs = EsperaDataHoraMs = 0;
     ExisteGaveta = usecodigofabricante = false;
     camada = std::make_unique<TGrImpFiscal>();

@@ -39,7 +39,10 @@ protected:
 
 TEST_F(MenuFiscal, BotoesPorEdicao) {
   PrepararPaf("Bematech - MP4000 TH FI");
-  EXPECT_EQ(Entradas, QStringList{"TMenuFiscalPAF.Executar"});
+  EXPECT_EQ(Entradas, (QStringList{"TMenuFiscalPAF.Executar", "TMenuPafMemoriaFiscal.ShowModal",
+                                   "TMenuPafArqMFD.ShowModal", "TMenuPafEspelhoMFD.ShowModal",
+                                   "TCaixaGeralNotaPaulistaCat52.executar",
+                                   "TCaixaGeralCapturarFitaDetalhe.Executar"}));
   const QStringList grupo{"BtnRelDav",  "BtnEncerrante",    "BtnAbastecimentoPendente", "BtnBomba",
                           "BtnTransferencia", "BtnMesas", "BtnConferencia"};
   const struct {

@@ -30,6 +30,7 @@ protected:
   void TearDown() override {
     if (db) Vizinhos() = vizinhosAntes;
     CriarMenuPafMovimentoPorEcf() = [] { return std::make_unique<TMenuPafMovimentoPorEcf>(); };
+    CriarMenuPafMemoriaFiscal() = [] { return std::make_unique<TMenuPafMemoriaFiscal>(); };
     TesteDiaFiscal::TearDown();
   }
   // Stamps the digests of a table's rows as the program writes them.

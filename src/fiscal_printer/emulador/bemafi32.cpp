@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cstring>
 
+#include "fiscal_printer/emulador/ato_cotepe_ecf.h"
 #include "fiscal_printer/emulador/bemafi32_interno.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/emulador/sign_bema.h"
@@ -430,8 +432,9 @@ int Bematech_FI_FormatoDadosMFD(const char* origem, const char* destino, const c
                                 const char*, const char*) {
   QFile f(QString::fromLocal8Bit(origem));
   if (!f.open(QIODevice::ReadOnly)) return -1;
-  QStringList linhas{QStringLiteral("ESPELHO DA MFD")};
-  linhas << QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QStringList download = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  QStringList linhas{QStringLiteral("ESPELHO DA MFD"), download.value(0)};
+  linhas << FachadaEcf::EspelhoMfdEcf(download);
   return gravarLinhas(QString::fromLocal8Bit(destino), linhas) ? 1 : -1;
 }
 
@@ -439,8 +442,9 @@ int Bematech_FI_EspelhoMFD(const char* arquivo, const char* inicio, const char* 
                            const char* publica, const char* privada) {
   const int r = consulta("EspelhoMFD");
   if (r != 1) return r;
-  QStringList linhas{QStringLiteral("ESPELHO DA MFD")};
-  linhas << conteudoMfd(tipo, inicio, fim);
+  const QStringList mfd = conteudoMfd(tipo, inicio, fim);
+  QStringList linhas{QStringLiteral("ESPELHO DA MFD"), mfd.value(0)};
+  linhas << FachadaEcf::EspelhoMfdEcf(mfd);
   const QString caminho = QString::fromLocal8Bit(arquivo);
   if (!gravarLinhas(caminho, linhas)) return -1;
   return assinarSeguindo(caminho, publica, privada);
@@ -450,9 +454,19 @@ int Bematech_FI_ArquivoMFD(const char* origem, const char* inicio, const char* f
                            int, const char* publica, const char* privada, int assinar) {
   const int r = consulta("ArquivoMFD");
   if (r != 1) return r;
+  const bool porData = QByteArray(tipo).toUpper() == "D";
+  if (!porData && QByteArray(tipo).toUpper() != "C") return -2;
+  const QStringList registros =
+      FachadaEcf::AtoCotepeEcf(EcfEmulada(), porData, QString::fromLatin1(inicio), QString::fromLatin1(fim));
+  if (registros.isEmpty()) return -2;
+  // Without a file name: "<serial>_<start>_<end>.TXT", the range as digits.
   const QString nome = QString::fromLocal8Bit(origem).trimmed();
-  const QString caminho = nome.isEmpty() ? pastaArquivo(QStringLiteral("ArquivoMFD.txt")) : nome;
-  if (!gravarLinhas(caminho, conteudoMfd(tipo, inicio, fim))) return -1;
+  const auto digitos = [](const char* t) { return QString::fromLatin1(t).remove(QRegularExpression(QStringLiteral("\\D"))); };
+  const QString caminho =
+      nome.isEmpty() ? pastaArquivo(EcfEmulada().NumeroFabricacao + QLatin1Char('_') + digitos(inicio) +
+                                    QLatin1Char('_') + digitos(fim) + QStringLiteral(".TXT"))
+                     : nome;
+  if (!gravarLinhas(caminho, registros)) return -1;
   return assinar == 1 ? assinarSeguindo(caminho, publica, privada) : 1;
 }
 
@@ -466,7 +480,8 @@ int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data) {
 
 int Bematech_FI_ModeloImpressora(char* modelo) {
   VARNEL_CONSULTA("ModeloImpressora");
-  escrever(modelo, 10, e.Modelo);
+  // The library's short name of the model: "MP-20 FI" answers "MP20FI".
+  escrever(modelo, 10, QString(e.Modelo).remove(QLatin1Char('-')).remove(QLatin1Char(' ')));
   return 1;
 }
 

@@ -123,20 +123,26 @@ int Bematech_FI_StatusEstendidoMFD(int& estado);
 // dates (type "1") or coupon numbers (type "2") into a file.
 int Bematech_FI_DownloadMFD(const char* arquivo, const char* tipo, const char* inicio, const char* fim,
                             const char* usuario);
-// Turns a downloaded file into its text form (the mirror of the MFD).
+// Turns a downloaded file into its text form, the mirror of the MFD: the
+// download's first line, then its coupons as the printer prints them
+// (ato_cotepe_ecf.h, EspelhoMfdEcf).
 int Bematech_FI_FormatoDadosMFD(const char* origem, const char* destino, const char* formato, const char* tipo,
                                 const char* inicio, const char* fim, const char* usuario);
-// The signed mirror of the MFD, kind "D" (dates) or "C" (coupons).
+// The signed mirror of the MFD (as FormatoDadosMFD writes it), kind "D"
+// (dates) or "C" (coupons).
 int Bematech_FI_EspelhoMFD(const char* arquivo, const char* inicio, const char* fim, const char* tipo,
                            const char* usuario, const char* chavePublica, const char* chavePrivada);
-// The signed PAF-ECF file of the MFD ("ArquivoMFD.txt" in the library folder
-// when no file name is given).
+// The PAF-ECF file of the MFD in the Ato Cotepe 17/04 layout
+// (ato_cotepe_ecf.h) for dates (type "D") or COO numbers ("C"); without a
+// file name it is "<serial>_<start>_<end>.TXT" in the library folder, the
+// range as its digits. Signed when `assinar` is 1.
 int Bematech_FI_ArquivoMFD(const char* origem, const char* inicio, const char* fim, const char* tipo,
                            const char* formato, int usuario, const char* chavePublica, const char* chavePrivada,
                            int assinar);
 // The CAT-52 records of one day from a downloaded file ("CAT52.txt" in the
 // library folder).
 int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data);
+// The model's short name, without hyphens and blanks ("MP20FI").
 int Bematech_FI_ModeloImpressora(char* modelo);  // 10
 
 // --- Sintegra ----------------------------------------------------------------------------------

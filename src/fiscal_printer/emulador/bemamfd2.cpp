@@ -4,15 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringList>
 
-namespace {
+#include "fiscal_printer/emulador/ato_cotepe_ecf.h"
+#include "fiscal_printer/emulador/ecf_emulada.h"
 
-QString texto(const QString& t, int largura) { return t.left(largura).leftJustified(largura, QLatin1Char(' ')); }
-QString numero(qint64 n, int largura) {
-  return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')).right(largura);
-}
+namespace {
 
 QDate dataDe(const char* t) {
   const QString s = QString::fromLatin1(t).trimmed();
@@ -37,31 +34,29 @@ int BemaGeraRegistrosTipoE(const char* origem, const char* destino, const char* 
   for (const QString& l : linhas)
     if (l.startsWith(QLatin1String("ID|"))) id = l.split(QLatin1Char('|'));
   if (id.size() < 8) return -1;
-  const QString fab = texto(id[1], 20);
 
-  QStringList saida{QStringLiteral("E01") + fab + texto(id[2], 1) + texto(id[3], 7) + texto(id[4], 20) +
-                        texto(id[5], 20) + inicio.toString(QStringLiteral("yyyyMMdd")) +
-                        fim.toString(QStringLiteral("yyyyMMdd")),
-                    QStringLiteral("E02") + fab + numero(id[6].toLongLong(), 14) + texto(id[7], 14) +
-                        texto(QString::fromLatin1(razaoSocial), 40) + texto(QString::fromLatin1(endereco), 120)};
-  QStringList totais;
-  QSet<QString> reducoes;
+  // The reductions of the period as the download carries them.
+  QList<TReducaoEcf> reducoes;
   for (const QString& l : linhas) {
     const QStringList c = l.split(QLatin1Char('|'));
-    if (c.value(0) != QLatin1String("RZ") || c.size() < 8) continue;
-    const QDate dia = QDate::fromString(c[2], QStringLiteral("yyyyMMdd"));
-    if (dia < inicio || dia > fim) continue;
-    reducoes.insert(c[1]);
-    saida << QStringLiteral("E12") + fab + numero(c[1].toLongLong(), 6) + numero(c[4].toLongLong(), 6) +
-                 numero(c[5].toLongLong(), 6) + numero(c[6].toLongLong(), 6) + c[2] + numero(c[7].toLongLong(), 14) +
-                 numero(c[3].toLongLong(), 18);
+    if (c.value(0) == QLatin1String("RZ") && c.size() >= 8) {
+      TReducaoEcf z;
+      z.Crz = c[1].toInt();
+      z.DataMovimento = QDate::fromString(c[2], QStringLiteral("yyyyMMdd"));
+      z.GrandeTotal = c[3].toLongLong();
+      z.Cro = c[4].toInt();
+      z.CooInicial = c[5].toInt();
+      z.CooFinal = c[6].toInt();
+      z.VendaBruta = c[7].toLongLong();
+      if (z.DataMovimento >= inicio && z.DataMovimento <= fim) reducoes << z;
+    } else if (c.value(0) == QLatin1String("TZ") && c.size() >= 4) {
+      for (TReducaoEcf& z : reducoes)
+        if (z.Crz == c[1].toInt()) z.Totais[c[2]] = c[3].toLongLong();
+    }
   }
-  for (const QString& l : linhas) {
-    const QStringList c = l.split(QLatin1Char('|'));
-    if (c.value(0) == QLatin1String("TZ") && c.size() >= 4 && reducoes.contains(c[1]))
-      saida << QStringLiteral("E13") + fab + numero(c[1].toLongLong(), 6) + texto(c[2], 7) +
-                   numero(c[3].toLongLong(), 13);
-  }
+  const QStringList saida = FachadaEcf::RegistrosMemoriaCotepe(
+      {id[1], id[2], id[3], id[4], id[5], id[6], id[7]}, inicio, fim, QString::fromLatin1(razaoSocial),
+      QString::fromLatin1(endereco), reducoes);
 
   QDir().mkpath(QFileInfo(destinoArq).absolutePath());
   QFile out(destinoArq);

@@ -1,5 +1,7 @@
 #include "fiscal_printer/emulador/daruma32.h"
 
+#include "fiscal_printer/emulador/ato_cotepe_ecf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -420,17 +422,30 @@ int Daruma_FI_LeituraMemoriaFiscalSerialReducao(const char* inicio, const char* 
   return gravarDaruma(QStringLiteral("retorno.txt"), Memoria(inicio, fim, false));
 }
 
+namespace {
+// The Ato Cotepe 17/04 file "ATOCOTEPE_DARUMA.TXT" of a range; -110 when
+// the range holds no movement.
+int atoCotepeDaruma(const char* funcao, bool porData, const char* inicio, const char* fim) {
+  chamadaDaruma(funcao, {inicio, fim});
+  const int r = consultaDaruma(funcao);
+  if (r != 1) return r;
+  const QStringList registros = AtoCotepeEcf(EcfEmulada(), porData, textoDe(inicio), textoDe(fim));
+  if (registros.size() <= 2) return registros.isEmpty() ? -2 : -110;
+  return gravarDaruma(QStringLiteral("ATOCOTEPE_DARUMA.TXT"), registros);
+}
+}  // namespace
+
 int Daruma_FIMFD_GerarAtoCotepePafData(const char* inicio, const char* fim) {
   if (!data(inicio).isValid() || !data(fim).isValid()) return -2;
-  return arquivoMfdDaruma("Daruma_FIMFD_GerarAtoCotepePafData", "ATO COTEPE 17/04", "ATO_MFD_DATA.TXT", inicio, fim);
+  return atoCotepeDaruma("Daruma_FIMFD_GerarAtoCotepePafData", true, inicio, fim);
 }
 
 int Daruma_FIMFD_GerarAtoCotepePafCOO(const char* inicio, const char* fim) {
-  return arquivoMfdDaruma("Daruma_FIMFD_GerarAtoCotepePafCOO", "ATO COTEPE 17/04", "ATO_MFD_COO.TXT", inicio, fim);
+  return atoCotepeDaruma("Daruma_FIMFD_GerarAtoCotepePafCOO", false, inicio, fim);
 }
 
 int Daruma_FIMFD_DownloadDaMFD(const char* inicio, const char* fim) {
-  return arquivoMfdDaruma("Daruma_FIMFD_DownloadDaMFD", "ESPELHO DA MFD", "ESPELHO_MFD.TXT", inicio, fim);
+  return arquivoMfdDaruma("Daruma_FIMFD_DownloadDaMFD", "ESPELHO DA MFD", "retorno.txt", inicio, fim);
 }
 
 int Daruma_FIMFD_GerarMFPAF_Data(const char* inicio, const char* fim) {

@@ -90,11 +90,12 @@ int Daruma_FI_LeituraMemoriaFiscalReducao(const char* inicio, const char* fim);
 // The Serial forms write the reading to "retorno.txt" in the library folder.
 int Daruma_FI_LeituraMemoriaFiscalSerialData(const char* inicio, const char* fim);
 int Daruma_FI_LeituraMemoriaFiscalSerialReducao(const char* inicio, const char* fim);
-// The PAF-ECF fiscal-memory file (Ato Cotepe 17/04) by dates ddmmyyyy or
-// by COO, "ATO_MFD_DATA.TXT" / "ATO_MFD_COO.TXT" in the library folder.
+// The PAF-ECF file (Ato Cotepe 17/04, ato_cotepe_ecf.h) by dates ddmmyyyy
+// or by COO, "ATOCOTEPE_DARUMA.TXT" in the library folder; -110 when the
+// range holds no movement.
 int Daruma_FIMFD_GerarAtoCotepePafData(const char* inicio, const char* fim);
 int Daruma_FIMFD_GerarAtoCotepePafCOO(const char* inicio, const char* fim);
-// The MFD mirror "ESPELHO_MFD.TXT"; the fiscal-memory files by dates or
+// The MFD mirror "retorno.txt"; the fiscal-memory files by dates or
 // reductions "MF_PAF.TXT".
 int Daruma_FIMFD_DownloadDaMFD(const char* inicio, const char* fim);
 int Daruma_FIMFD_GerarMFPAF_Data(const char* inicio, const char* fim);

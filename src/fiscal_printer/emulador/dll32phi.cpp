@@ -33,5 +33,7 @@ int ecfLeituraX(const char* texto) {
 int ecfLeitMemFisc(const char* inicio, const char* fim) {
   FachadaEcf::registrar(Dll32phiChamadas(), "ecfLeitMemFisc", {inicio, fim});
   if (Dll32phiFalha()) return codigoSchalter(false);
-  return codigoSchalter(!FachadaEcf::Memoria(inicio, fim, true).isEmpty());
+  // Dates, or reduction numbers when they are not dates.
+  const bool porData = FachadaEcf::data(inicio).isValid();
+  return codigoSchalter(!FachadaEcf::Memoria(inicio, fim, porData).isEmpty());
 }

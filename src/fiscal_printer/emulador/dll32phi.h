@@ -7,7 +7,8 @@
 
 // The X reading (the argument is not used).
 int ecfLeituraX(const char* texto);
-// The fiscal memory between two dates ("ddmmyy" or "dd/mm/yyyy"), printed.
+// The fiscal memory between two dates ("ddmmyy" or "dd/mm/yyyy") or, given
+// numbers that are no dates, two reductions; printed.
 int ecfLeitMemFisc(const char* inicio, const char* fim);
 
 // Every call, "<function>:<arg>|..." (for tests).

@@ -65,6 +65,11 @@ QString TextoCentavosEcf(qint64 v) {
   return QStringLiteral("%1,%2").arg(v / 100).arg(qAbs(v % 100), 2, 10, QLatin1Char('0'));
 }
 
+QString TextoQuantidadeEcf(qint64 milesimos) {
+  if (milesimos % 1000 == 0) return QString::number(milesimos / 1000);
+  return QStringLiteral("%1,%2").arg(milesimos / 1000).arg(qAbs(milesimos % 1000), 3, 10, QLatin1Char('0'));
+}
+
 TEcfEmulada::TEcfEmulada() { estadoDeFabrica(); }
 
 TEcfEmulada::~TEcfEmulada() { fecharCopias(); }
@@ -544,9 +549,11 @@ bool TEcfEmulada::VenderItem(const TItemEcf& item) {
   TItemEcf i = item;
   i.Total = (i.Unitario * i.Quantidade + 500) / 1000;
   m_itens << i;
-  imprimir({QStringLiteral("%1 %2 %3 %4 %5")
+  // Number, code, description, quantity x unit price, rate and amount.
+  imprimir({QStringLiteral("%1 %2 %3 %4 x %5 %6 %7")
                 .arg(m_itens.size(), 3, 10, QLatin1Char('0'))
-                .arg(i.Codigo, i.Descricao, a, TextoCentavosEcf(i.Total))});
+                .arg(i.Codigo, i.Descricao, TextoQuantidadeEcf(i.Quantidade), TextoCentavosEcf(i.Unitario), a,
+                     TextoCentavosEcf(i.Total))});
   return concluir(true);
 }
 

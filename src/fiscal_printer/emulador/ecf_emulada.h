@@ -289,6 +289,8 @@ extern const char* const LinhaCorteEcf;
 
 // An amount of centavos as the printer prints it ("12,34").
 QString TextoCentavosEcf(qint64 v);
+// A quantity of thousandths as the printer prints it ("2", "1,500").
+QString TextoQuantidadeEcf(qint64 milesimos);
 
 // The printer of this machine (one for the whole run).
 TEcfEmulada& EcfEmulada();
