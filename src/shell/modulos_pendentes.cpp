@@ -149,7 +149,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TExpedicao", "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
       "TMirelReceitaRetida", "TNotaFiscalServico", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
-      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
+      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The forms of the fiscal menu still to come and the restaurant's
