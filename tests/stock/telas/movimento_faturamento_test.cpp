@@ -397,5 +397,95 @@ TEST_F(FaturamentoMovimento, FaturamentoDaConsignacaoPeloTeclado) {
             "4:40");
 }
 
+// The data module opens the freight panel after a purchase with freight is
+// saved; the panel stays up for the user.
+TEST_F(FaturamentoMovimento, FreteDaCompraGravadaAbreOPainel) {
+  Rede("insert into fornec (fantasia) values ('FORN')");
+  janela = new TEstoqueSaida;
+  janela->resize(1366, 768);
+  janela->show();
+  janela->EscolherTipo("Compra");
+  ASSERT_TRUE(janela->BtIncluirClick()) << Roteiro.Textos().toStdString();
+  janela->EdCliente->setText("FORN");
+  ASSERT_TRUE(janela->Arq->VendaFRETESetText("80,00"));
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(janela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("Deseja Lançar o valor do Frete")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(janela->PnFrete->isHidden());
+  EXPECT_EQ(janela->Valor->text(), "80,00");
+  EXPECT_EQ(janela->HistoricoFrete->text(), "Pagamento Frete Doc.: " + janela->Arq->Venda.Numero);
+}
+
+// The total discount spread from the footer's button, answered "SIM"; a
+// "NAO" changes nothing.
+TEST_F(FaturamentoMovimento, RateioPeloBotaoDoRodape) {
+  Venda({{"A", 1, 100}, {"B", 1, 100}});
+  Rede("update venda set descontototal=20,total=180 where recno=" + QString::number(arq->Venda.Recno));
+  janela = new TEstoqueSaida;
+  janela->resize(1024, 768);
+  janela->show();
+  janela->EscolherTipo("Venda");
+  ASSERT_FALSE(janela->RatiarDesconto->isHidden());
+  Roteiro.Responder("NAO");
+  janela->RatiarDesconto->click();
+  EXPECT_EQ(Linha("select descontototal*1e0 from venda where recno=" + QString::number(arq->Venda.Recno)), "20");
+  Roteiro.Responder("SIM");
+  janela->RatiarDesconto->click();
+  EXPECT_EQ(Linha("select concat(coalesce(descontototal,'-'),'|',total*1e0) from venda where recno=" +
+                  QString::number(arq->Venda.Recno)),
+            "-|180");
+  EXPECT_EQ(Linha("select group_concat(total*1e0) from vendadet where numero='" + arq->Venda.Numero + "'"), "90,90");
+  EXPECT_FALSE(janela->RateandoDesconto());
+}
+
+// Deleting a line of a paid sale without the right to change paid sales is
+// refused; a document with an NF-e is cancelled, not deleted.
+TEST_F(FaturamentoMovimento, ExclusaoRecusadaPorPagamentoOuNfe) {
+  Venda({{"A", 1, 100}}, "77");
+  Titulo(arq->Venda.Numero + "-F01", 100);
+  janela = new TEstoqueSaida;
+  janela->resize(1366, 768);
+  janela->show();
+  QApplication::setActiveWindow(janela);
+  janela->activateWindow();
+  janela->EscolherTipo("Venda");
+  janela->DbgVendaDetalhe->setFocus();
+  janela->DbgVendaDetalhe->setCurrentCell(0, 0);
+  janela->IncluirItemClick();
+  janela->CancelarClick();
+  janela->DbgVendaDetalhe->setFocus();
+  Tecla(Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mostrou("excluir itens pois já existem pagamentos")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Linha("select count(*) from vendadet"), "1");
+  Rede("insert into danfe (empresa,numero,notafiscal) values ('LOJA','" + arq->Venda.Numero + "','00077')");
+  janela->DbgVenda->setFocus();
+  Roteiro.Limpar();
+  Tecla(Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mostrou("existe Nota Fiscal Eletrônica associada")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Linha("select count(*) from venda"), "1");
+}
+
+// Leaving the total discount of a sale being changed saves it and offers the
+// payment when the sale has no ledger rows.
+TEST_F(FaturamentoMovimento, DescontoTotalSalvaEOfereceOPagamento) {
+  Venda({{"A", 1, 100}});
+  janela = new TEstoqueSaida;
+  janela->resize(1366, 768);
+  janela->show();
+  QApplication::setActiveWindow(janela);
+  janela->activateWindow();
+  janela->EscolherTipo("Venda");
+  ASSERT_TRUE(janela->BtEditarClick()) << Roteiro.Textos().toStdString();
+  janela->DescontoTotal->setFocus();
+  Digitar("10");
+  Roteiro.Responder("NAO");
+  Enter();
+  EXPECT_TRUE(Roteiro.Mostrou("não existem pagamentos associados, Gostaria de Lançar")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Chamadas.isEmpty());
+  EXPECT_EQ(Linha("select concat(descontototal*1e0,'|',total*1e0) from venda where recno=" +
+                  QString::number(arq->Venda.Recno)),
+            "10|90");
+}
+
 }  // namespace
 
