@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,8 +59,10 @@ void listaDeTabela(QComboBox* lista, const QString& sql) {
 
 // A typed date: nullopt after the hub's message for a bad one.
 std::optional<QDate> dataFrete(QLineEdit* campo, const QString& nome) {
-  const QString t = campo->text();
-  if (t.isEmpty() || t.at(0) == QLatin1Char(' ') || t.trimmed() == QStringLiteral("/  /")) return QDate();
+  // Blank: no digit typed (the mask leaves its slashes).
+  const QString t = campo->displayText();
+  if (t.isEmpty() || t.at(0) == QLatin1Char(' ') || !t.contains(QRegularExpression(QStringLiteral("\\d"))))
+    return QDate();
   try {
     RotinasValidacao::VerificaData(t, nome, campo);
   } catch (const EAbort&) {

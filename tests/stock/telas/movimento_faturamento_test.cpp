@@ -361,6 +361,15 @@ TEST_F(FaturamentoMovimento, PainelDoFretePeloTeclado) {
     EXPECT_EQ(Linha("select concat(tipo,'|',cliente,'|',valorprevisto*1e0,'|',datapagamento) from recpag"),
               "3|TRANSPORTADORA|80|2026-01-06");
   }
+  // No payment date: an open payable.
+  Rede("delete from recpag");
+  janela->MostrarPainelFrete({QStringLiteral("80,00"), QStringLiteral("TRANSPORTADORA"), QStringLiteral("05/01/2026"),
+                              QStringLiteral("Frete")});
+  janela->HistoricoFrete->setFocus();
+  Enter();
+  EXPECT_TRUE(janela->PnFrete->isHidden()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Linha("select concat(tipo,'|',cliente,'|',datavencimento,'|',conciliado) from recpag"),
+            "1|TRANSPORTADORA|2026-01-05|NÃO");
 }
 
 // Alt+F on a sale: the consignment's lines listed, the quantity sold typed
