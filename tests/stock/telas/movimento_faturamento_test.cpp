@@ -496,5 +496,30 @@ TEST_F(FaturamentoMovimento, DescontoTotalSalvaEOfereceOPagamento) {
             "10|90");
 }
 
+// A service order cancelled keeping its movement: a new "OS" order holds the
+// lines, the cancelled record and its line copies go to the sale tables.
+TEST_F(FaturamentoMovimento, OrdemDeServicoCanceladaMantendoOMovimento) {
+  Rede("insert into os (empresa,numero,tipo,cliente,nf,total) values ('LOJA','OS-00000001/26','0','JOAO','55',30)");
+  Rede("insert into osdet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) values "
+       "('LOJA','OS-00000001/26','S','SERVICO',1,30,30,'0')");
+  form.Legenda = QStringLiteral("Ordem de Serviço");
+  form.Tabela = QStringLiteral("os");
+  form.Itens = QStringLiteral("osdet");
+  ASSERT_TRUE(arq->Posicionar(Linha("select recno from os").toLongLong()));
+  ASSERT_TRUE(arq->CancelarDocumento(true)) << Roteiro.Textos().toStdString();
+  const QString m = Linha("select numero from os");
+  EXPECT_TRUE(m.startsWith("OS-") && m != "OS-00000001/26") << m.toStdString();
+  EXPECT_EQ(Linha("select concat(count(*),':',coalesce(max(nf),'')) from os"), "1:");
+  EXPECT_EQ(Linha("select count(*) from osdet where numero='" + m + "'"), "1");
+  EXPECT_EQ(Linha("select concat(tipo,'|',placa) from venda where numero like 'CV-%'"), "C|OS-00000001/26");
+  EXPECT_EQ(Linha("select concat(count(*),':',min(tipo)) from vendadet where numero like 'CV-%'"), "1:C");
+  // Removing the kept order: nothing left in the order tables.
+  ASSERT_TRUE(arq->Posicionar(Linha("select recno from os").toLongLong()));
+  ASSERT_TRUE(arq->CancelarDocumento(false)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Linha("select count(*) from os") + Linha("select count(*) from osdet"), "00");
+  EXPECT_EQ(Linha("select count(*) from venda where tipo='C' and placa='" + m + "'"), "1");
+  EXPECT_EQ(Linha("select count(*) from vendadet where tipo='C'"), "2");
+}
+
 }  // namespace
 
