@@ -70,10 +70,10 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   });
   // The payment split of a movement document: company, number, main and
   // secondary cost centre, account, form of payment, modes, party, seller,
-  // date (dd/MM/yyyy), ICMS-ST total and item-discount total (decimal points),
-  // terminal, the
-  // document's table ("venda" or "os"), "S" for receivables ("N" hides the
-  // customer-account tab) and the distribution button's caption.
+  // date (dd/MM/yyyy), ICMS-ST total and item-discount total (decimal
+  // points), terminal, the document's table ("venda" or "os"), "S" for
+  // receivables ("N" hides the customer-account tab) and the distribution
+  // button's caption.
   definir(QStringLiteral("TPagamentoVenda.PagamentoMostrar"), [](const QStringList& a) {
     TPagamentoVenda pagamento(QApplication::activeWindow());
     const bool receber = a.value(14) != QLatin1String("N");
