@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "payment/telas/apuracao_caixa.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
@@ -11,6 +12,8 @@
 #include "payment/telas/caixa_geral_saida_dinheiro.h"
 #include "payment/telas/cx_fecha_caixa_supervidor.h"
 #include "payment/telas/gr_tef.h"
+#include "payment/telas/pagamento_venda.h"
+#include "shared/proceda.h"
 
 void RegistrarModuloPayment(const DefinirEntrada& definir) {
   // A card transaction left pending is answered by the TEF form's recovery.
@@ -63,6 +66,35 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   // functions' F7.
   definir(QStringLiteral("TCaixaGeralRelatorio.executar"), [](const QStringList&) {
     AbrirRelatorioCaixa();
+    return true;
+  });
+  // The payment split of a movement document: company, number, main and
+  // secondary cost centre, account, form of payment, modes, party, seller,
+  // date (dd/MM/yyyy), ICMS-ST total and item-discount total (decimal
+  // points), terminal, the document's table ("venda" or "os"), "S" for
+  // receivables ("N" hides the customer-account tab) and the distribution
+  // button's caption.
+  definir(QStringLiteral("TPagamentoVenda.PagamentoMostrar"), [](const QStringList& a) {
+    TPagamentoVenda pagamento(QApplication::activeWindow());
+    const bool receber = a.value(14) != QLatin1String("N");
+    if (!receber) pagamento.TSForma->setTabVisible(pagamento.TSForma->indexOf(pagamento.PgContaCliente), false);
+    if (!a.value(15).isEmpty()) pagamento.EnviarParaContas->setText(a.value(15));
+    pagamento.Os.Connection = &FormProceda->VarnelRede;
+    pagamento.Os.SetSQL(QStringLiteral("select * from ") +
+                        (a.value(13) == QLatin1String("os") ? QStringLiteral("os") : QStringLiteral("venda")) +
+                        QStringLiteral(" where Numero=:n and Empresa=:e"));
+    pagamento.Os.ParamByName(QStringLiteral("n")) = a.value(1);
+    pagamento.Os.ParamByName(QStringLiteral("e")) = a.value(0);
+    try {
+      pagamento.Os.Open();
+    } catch (const ErroBanco& e) {
+      FormProceda->RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    }
+    pagamento.PagamentoMostrar(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), QString(),
+                               QString(), a.value(6), a.value(7), a.value(8),
+                               QDate::fromString(a.value(9), QStringLiteral("dd/MM/yyyy")),
+                               a.value(10).toDouble(), a.value(11).toDouble(),
+                               a.value(0), a.value(12));
     return true;
   });
   // The opening-balance check of the sale screens.

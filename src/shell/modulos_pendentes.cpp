@@ -149,7 +149,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
       "TMirelReceitaRetida", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
-      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TSindicato",
+      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The restaurant's pre-bill the fiscal menu's table check opens.

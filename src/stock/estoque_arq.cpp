@@ -530,6 +530,7 @@ void TEstoqueArq::perguntaFrete() {
   if (!perguntar(QStringLiteral(", Deseja Lançar o valor do Frete para Contas a Pagar ?"))) return;
   TPainelFrete painel;
   painel.Valor = numeroTexto(Venda.Frete, decimais());
+  painel.Fornecedor = Venda.Cliente;
   painel.Vencimento = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   painel.Historico = QStringLiteral("Pagamento Frete Doc.: ") + Venda.Numero;
   Form.MostrarPainelFrete(painel);

@@ -19,6 +19,7 @@
 #include "schema/calculo_icms.h"
 #include "stock/dados/checagem_item_dados.h"
 #include "stock/dados/entrada_item_dados.h"
+#include "stock/dados/faturamento_dados.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
 #include "stock/regras/campos_cabecalho.h"
@@ -253,6 +254,29 @@ public:
   bool VendaBeforeDelete();
   void VendaAfterDelete();
   bool ExclusaoLiberada = false;
+
+  // --- billing and cancelling (estoque_arq_faturamento.cpp) ----------------
+  // Each is one write; false (after the message) when it failed or was refused.
+  // The sale prices of the document's products from the company's formulas.
+  bool CalcularPrecos(const RegrasFaturamento::TFormulas& formulas);
+  // The freight payable of the current document ("-FR"); the ledger rows read again.
+  bool LancarFrete(TFretePagar frete);
+  // Sum of the unit discounts of the document's lines not removed.
+  double DescontoItens();
+  // Consigned lines (record number, quantity sold) billed into the current
+  // document; more than consigned is refused. Both totals are recomputed.
+  bool FaturarConsignacao(const QString& empresaConsignacao, const QString& numeroConsignacao,
+                          const QList<QPair<qint64, double>>& vendidas);
+  // The scratch `boleto` rows of the document's ledger rows (only the marked
+  // ones when `marca` has rows); the rows written, -1 on failure.
+  int PrepararBoletos();
+  // The invoiced document cancelled: kept under a new number (its lines,
+  // ledger rows and grid rows follow it) or removed (stock, ledger, cash
+  // reversed); the header stays as a "CV" record of kind "C".
+  bool CancelarDocumento(bool manter);
+  // The total discount spread over the lines (services left out); refused
+  // when no line can take it.
+  bool RatearDescontoTotal();
 
   // --- item lines (estoque_arq_itens.cpp) ----------------------------------
   TItemMovimento Item;  // the line being edited

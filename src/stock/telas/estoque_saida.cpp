@@ -182,6 +182,7 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   PnFrete = new QFrame(this);
   PnFrete->setObjectName(QStringLiteral("PnFrete"));
   PnFrete->hide();
+  montarFaturamento();
   PnAviso = new QFrame(this);
   PnAviso->setObjectName(QStringLiteral("PnAviso"));
   PnAviso->setFrameShape(QFrame::Box);
@@ -381,6 +382,8 @@ void TEstoqueSaida::DbgVendaEnter() {
 void TEstoqueSaida::ApagaPanel() {
   PnFiltro->hide();
   PnFrete->hide();
+  PnFaturamento->hide();
+  PnCancelarNota->hide();
 }
 
 // --- list -------------------------------------------------------------------
@@ -522,6 +525,50 @@ bool TEstoqueSaida::BtEditarClick() {
 
 bool TEstoqueSaida::BtExcluirClick() {
   if (!Arq) return false;
+  const auto recusa = [](const QString& texto, QWidget* foco, const QString& tipo = QStringLiteral("ERRO")) {
+    MostrarMensagem(apelido() + texto, kAtencao, tipo, 0, CorMensagem::Vermelho);
+    foco->setFocus();
+    return false;
+  };
+  // A paid document's lines stay unless the user may change paid sales.
+  if (m_excluirNosItens && !Arq->RecPag.isEmpty() && FormProceda && !hub().TemDireito(QStringLiteral("VendaMudaVendaPaga")))
+    return recusa(QStringLiteral(" não é possível excluir itens pois já existem pagamentos associados a esta Nota, para "
+                                 "tal é necessário excluir todos os pagamentos referentes a [") +
+                      Arq->Venda.Numero + QStringLiteral("] no Módulo Financeiro."),
+                  DbgVendaDetalhe);
+  if (!BtExcluir->isEnabled()) return false;
+  // A document with an electronic invoice is cancelled, not deleted.
+  const QString nf = Arq->Venda.Nf.trimmed();
+  if (!nf.isEmpty() && FormProceda) {
+    try {
+      TConsulta q(&hub().VarnelRede);
+      q.SetSQL(QStringLiteral("select recno from danfe where notafiscal=:n limit 0,1"));
+      q.ParamByName(QStringLiteral("n")) = QStringLiteral("000") + nf;
+      q.Open();
+      if (!q.IsEmpty())
+        return recusa(QStringLiteral(" não é possível excluir este movimento pois existe Nota Fiscal Eletrônica "
+                                     "associada, será necessário fazer o cancelamento da nota !!!"),
+                      DbgVenda);
+    } catch (const ErroBanco&) {
+      // Without the NF-e table there is no NF-e to keep.
+    }
+  }
+  if (ConfirmaExclusao) {
+    const bool vazia = m_excluirNosItens ? DbgVendaDetalhe->rowCount() == 0 : DbgVenda->rowCount() == 0;
+    QWidget* grade = m_excluirNosItens ? static_cast<QWidget*>(DbgVendaDetalhe) : static_cast<QWidget*>(DbgVenda);
+    if (vazia) return recusa(QStringLiteral(" não existem dados para excluir !!!"), grade, QStringLiteral("OK"));
+    QString nome = Arq->Venda.Numero;
+    if (m_excluirNosItens) {
+      const int linha = std::max(0, DbgVendaDetalhe->currentRow());
+      const int coluna = ColunaDoItem(QStringLiteral("descricao"));
+      const QTableWidgetItem* item = coluna >= 0 ? DbgVendaDetalhe->item(linha, coluna) : nullptr;
+      nome = item ? item->text() : QString();
+    }
+    if (MostrarMensagem(apelido() + QStringLiteral(", deseja excluir ") + nome + QStringLiteral(" ?"),
+                        QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo) !=
+        QStringLiteral("SIM"))
+      return false;
+  }
   if (m_excluirNosItens) return ExcluirItemClick();
   Arq->RelerCabecalho();
   if (!Arq->VendaBeforeDelete()) return false;

@@ -27,6 +27,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class TGradeDocumentos;
 
 class TEstoqueSaida : public QWidget, public IFormMovimento {
@@ -138,6 +139,48 @@ public:
   // Fatura" and "Nota Fiscal de Serviços", the products invoice otherwise.
   void NotaFiscalClick(const QString& modelo);
 
+  // --- billing, prices, freight, cancelling (estoque_saida_faturamento.cpp) --
+  // Alt+P: the document handed to the payment split; false when refused.
+  bool ComoPagarClick();
+  // Leaving the total discount: the header saved, the payment offered.
+  void DescontoTotalExit();
+  // The sale prices of the document's products by the company's formulas
+  // (the success message only when `avisar`, the toolbar's command). After
+  // a purchase line only when the option `compracalculavenda` is on.
+  void CalcularPrecoClick() override {
+    if (CompraCalculaVenda) CalcularPreco(false);
+  }
+  bool CalcularPreco(bool avisar);
+  void MostrarPainelFrete(const TPainelFrete& painel) override;
+  bool SigaFreteClick();
+  void SaidaFreteClick();
+  void Image8Click();
+  void Image9Click();
+  // Alt+F: the consignment billing panel; its "Siga" and "Esc".
+  void FaturamentoClick();
+  bool CarregarConsignacao(const QString& numero);
+  bool FaturamentoSigaClick();
+  void FaturamentoSaidaClick();
+  void BuscaFaturamento(const QString& texto, int coluna);
+  bool FaturamentoVisivel() const override;
+  // The boleto rows handed to the boleto screen; the promissory notes printed.
+  bool BtBoletoClick();
+  bool BtPromissoriaClick();
+  // Cancelling: the checks and release, then the panel's "Siga".
+  bool BtCancelaVendaClick();
+  bool SigaCancelamentoNotaClick();
+  void SaidaCancelamentoNotaClick();
+  bool CancelamentoLiberado() const override { return m_cancelamentoLiberado; }
+  bool CancelamentoVisivel() const override;
+  // "trava" locks the document grids (keys and double clicks refused); any
+  // other text frees them.
+  void NaoPodeAlterarPAF(const QString& modo);
+  bool TravadoPaf = false;
+  // The total discount spread over the lines.
+  bool RatiarDescontoClick();
+  bool RateandoDesconto() const override { return RateioEmCurso; }
+  bool RateioEmCurso = false;
+
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
   QString CondicaoFiltro;  // the list filter's condition (`FiltroMovimento`)
@@ -173,6 +216,26 @@ public:
             *QtConsignacaoDevolvida = nullptr, *VlConsignacaoTotal = nullptr;
   QFrame *PnRecibo = nullptr, *PnChaveAcesso = nullptr;
   QPushButton* BtRecibo = nullptr;
+  QPushButton* BtPromissoria = nullptr;
+  QToolButton* RatiarDesconto = nullptr;
+  // Freight payment panel.
+  QComboBox *FornecedorFrete = nullptr, *ContaFrete = nullptr, *FormaFrete = nullptr, *PrincipalFrete = nullptr,
+            *SecundarioFrete = nullptr;
+  QLineEdit *ChequeFrete = nullptr, *Valor = nullptr, *VencimentoFrete = nullptr, *PagamentoFrete = nullptr,
+            *HistoricoFrete = nullptr;
+  QRadioButton *ConciliadoFrete = nullptr, *NaoConciliadoFrete = nullptr;
+  QToolButton *Image8 = nullptr, *Image9 = nullptr;
+  QPushButton *SigaFrete = nullptr, *SaidaFrete = nullptr;
+  // Consignment billing panel.
+  QFrame* PnFaturamento = nullptr;
+  QLineEdit *EdConsignacao = nullptr, *BuscaDescricao = nullptr, *BuscaCodigo = nullptr;
+  QTableWidget* DbgFaturamento = nullptr;
+  QPushButton *FaturamentoSiga = nullptr, *FaturamentoSaida = nullptr;
+  // Cancellation panel.
+  QFrame* PnCancelarNota = nullptr;
+  QLabel* LbTituloCancelarVenda = nullptr;
+  QRadioButton *CkCancelaMantem = nullptr, *CkCancelaExclui = nullptr;
+  QPushButton *SigaCancelamentoNota = nullptr, *SaidaCancelamentoNota = nullptr;
   // Filter panel.
   QLineEdit *DocumentoFiltro = nullptr, *CliForFiltro = nullptr, *NotaFiscalFiltro = nullptr,
             *PlacaFiltro = nullptr, *CupomFiscalFiltro = nullptr, *ObsFiltro = nullptr, *AtividadePotencial = nullptr,
@@ -258,6 +321,13 @@ private:
   // Enter on a field of the header or of the entry line runs its rule; true
   // when the rule moved the focus itself (or kept it on a refusal).
   bool aplicarCampoDigitado(QWidget* campo);
+  // The panels and controls of billing, freight and cancelling.
+  void montarFaturamento();
+  bool m_cancelamentoLiberado = false;
+  // The consignment being billed (company, number).
+  QString m_empresaConsignacao, m_numeroConsignacao;
+  // The list reloaded on the same document.
+  void recarregarNoDocumento(qint64 recno);
 };
 
 extern TEstoqueSaida* EstoqueSaida;

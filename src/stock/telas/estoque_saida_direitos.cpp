@@ -206,6 +206,7 @@ ContextoTipo TEstoqueSaida::ContextoDoTipo() const {
 
 void TEstoqueSaida::AplicarDireitosTipo() {
   ConfigTipo = ConfigurarTipo(LegendaTipo(), ContextoDoTipo());
+  if (ConfigTipo.Trava) NaoPodeAlterarPAF(*ConfigTipo.Trava);
   for (auto it = ConfigTipo.Controles.cbegin(); it != ConfigTipo.Controles.cend(); ++it) {
     QWidget* w = findChild<QWidget*>(it.key());
     if (!w) continue;

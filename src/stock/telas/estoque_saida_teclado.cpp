@@ -151,6 +151,11 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
   }
   // 4.
   if (mods == Qt::AltModifier && tecla >= Qt::Key_A && tecla <= Qt::Key_Z) {
+    // Alt+F bills consigned goods into the current document.
+    if (tecla == Qt::Key_F) {
+      FaturamentoClick();
+      return true;
+    }
     const QString nome = BotaoDoAtalho(QChar(tecla));
     if (nome == QStringLiteral("FiltroOff")) {
       FiltroOffClick();
@@ -235,6 +240,33 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
   // 3.
   if (esc && !PnFiltro->isHidden()) {
     SaidaObjetosClick();
+    return nulo;
+  }
+  // The freight, billing and cancelling panels: Enter runs their field, Esc leaves.
+  if ((enter || esc) && PnFrete->isAncestorOf(sender)) {
+    if (esc)
+      SaidaFreteClick();
+    else if (sender == HistoricoFrete)
+      SigaFreteClick();
+    else
+      focusNextChild();
+    return nulo;
+  }
+  if ((enter || esc) && PnFaturamento->isAncestorOf(sender)) {
+    if (esc)
+      FaturamentoSaidaClick();
+    else if (sender == EdConsignacao)
+      CarregarConsignacao(EdConsignacao->text());
+    else if (sender == BuscaDescricao)
+      BuscaFaturamento(BuscaDescricao->text(), 3);
+    else if (sender == BuscaCodigo)
+      BuscaFaturamento(BuscaCodigo->text(), 2);
+    else
+      return tecla;
+    return nulo;
+  }
+  if (esc && PnCancelarNota->isAncestorOf(sender)) {
+    SaidaCancelamentoNotaClick();
     return nulo;
   }
   // 4. Decimal keys.
