@@ -20,8 +20,13 @@ senha_admin='adm do cluster'
 mysqld=$(command -v mariadbd || command -v mysqld || echo /usr/sbin/mariadbd)
 provider=/usr/lib/galera/libgalera_smm.so
 [ -x "$mysqld" ] && [ -f "$provider" ] || { echo "mariadb-server and galera-4 are needed" >&2; exit 1; }
+# Run by root, the nodes run as the server's own account: the state
+# transfer's rsync daemon does not write into a folder owned by root.
 usuario=()
-[ "$(id -u)" = 0 ] && usuario=(--user=root)
+if [ "$(id -u)" = 0 ]; then
+  usuario=(--user=mysql)
+  chmod 755 "$base"
+fi
 
 porta() { echo $((3310 + $1)); }
 gcomm() { echo $((4560 + 10 * $1)); }
@@ -32,9 +37,11 @@ no_iniciar() {  # node [--wsrep-new-cluster]
   shift
   if [ ! -d "$d/data/mysql" ]; then
     mkdir -p "$d/data"
+    [ "${usuario[0]:-}" = --user=mysql ] && chown -R mysql: "$d"
     mariadb-install-db --no-defaults --datadir="$d/data" --auth-root-authentication-method=normal \
       --skip-test-db "${usuario[@]}" >"$d/install.log" 2>&1
   fi
+  [ "${usuario[0]:-}" = --user=mysql ] && chown -R mysql: "$d"
   "$mysqld" --no-defaults "${usuario[@]}" --datadir="$d/data" --socket="$d/sock" --pid-file="$d/pid" \
     --log-error="$d/erro.log" --port="$(porta "$n")" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=latin1 --collation-server=latin1_swedish_ci --sql-mode= \
