@@ -66,7 +66,7 @@ std::optional<QString> LocalizarLocal(const QString& sql, const QString& chave) 
 
 QString CodigoFormaPagamentoEcf(const QString& descricao) {
   const QString c =
-      LocalizarLocal(QStringLiteral("select CodigoFormaPagamento from FormaPag where Descricao=:chave limit 1"), descricao)
+      LocalizarLocal(QStringLiteral("select CodigoFormaPagamento from formapag where Descricao=:chave limit 1"), descricao)
           .value_or(QString());
   return c.isEmpty() ? descricao : c;
 }

@@ -262,6 +262,20 @@ TConexao::TConexao(QString nome) : Name(std::move(nome)) {}
 
 TConexao::~TConexao() { Disconnect(); }
 
+bool TConexao::NoServidorLocal() const {
+  const EnderecoRede endereco = SepararEndereco(HostName, Port == 0 ? 3306 : Port);
+  const QString nomeHost = endereco.Valido ? endereco.Host : HostName.trimmed();
+  const unsigned porta = endereco.Valido ? endereco.Porta : Port;
+  return UsarServidorLocal && ehHostLocal(nomeHost) && (porta == 3306 || porta == 0 || porta == ::ServidorLocal().Porta);
+}
+
+QString TConexao::EnderecoDestino() const {
+  const EnderecoRede endereco = SepararEndereco(HostName, Port == 0 ? 3306 : Port);
+  if (endereco.Valido) return endereco.Host + QLatin1Char(':') + QString::number(endereco.Porta);
+  return (HostName.trimmed().isEmpty() ? QStringLiteral("localhost") : HostName.trimmed()) + QLatin1Char(':') +
+         QString::number(Port == 0 ? 3306 : Port);
+}
+
 bool TConexao::Connected() const { return m_mysql != nullptr; }
 
 void TConexao::Disconnect() {

@@ -125,6 +125,11 @@ public:
   void Connect();  // throws ErroBanco
   void Disconnect();
   bool Connected() const;
+  // True when the connection goes to the program's own server of this
+  // machine (whose data folder the program knows), false for any other server.
+  bool NoServidorLocal() const;
+  // Where the connection goes, as a user reads it: "host:port".
+  QString EnderecoDestino() const;
   // Connects when needed; throws ErroBanco on failure.
   void Garantir();
 

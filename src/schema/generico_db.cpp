@@ -162,7 +162,7 @@ void TGenericoDb::DataModuleCreate() {
 void TGenericoDb::lerMultiEmpresa() {
   TFormProceda& p = *FormProceda;
   // A companies table that cannot be read counts as holding companies.
-  p.MultiEmpresa.Text = p.ConsultaVazia(QStringLiteral("Empresa"), QStringLiteral("Descricao"), QString())
+  p.MultiEmpresa.Text = p.ConsultaVazia(QStringLiteral("empresa"), QStringLiteral("Descricao"), QString())
                             ? QStringLiteral("N")
                             : QStringLiteral("S");
 }

@@ -504,7 +504,7 @@ void TGenericoDb::CriaGradeMovimento(QObject*) {
       ExecutaSqlSemReplicacao(QStringLiteral("drop table grademovimento"))) {
     // A creation run keeps what it read of the live tables: it must not
     // take the dropped table for one still there.
-    p.EstruturaViva.Banco(p.VarnelRede.Database).erase(tabela);
+    p.EstruturaViva.Banco(TFormProceda::ChaveEstrutura(p.VarnelRede, p.VarnelRede.Database)).erase(tabela);
   }
   DeclararTabela(kRede, tabela, kGradeMovimento);
   if (!p.ConsultaVazia(tabela, QStringLiteral("recno"), QString()))

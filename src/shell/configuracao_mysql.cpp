@@ -202,7 +202,7 @@ TConfiguracaoMySql::TConfiguracaoMySql(QWidget* parent) : QDialog(parent) {
   LogoSql = new QLabel(this);
   raiz->addWidget(LogoSql);
 
-  auto linha = [&](const QString& rotulo, QWidget* controle) {
+  auto linha = [&](const QString& rotulo, QWidget* controle, QBoxLayout* destino = nullptr) {
     auto* w = new QWidget(this);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
@@ -211,7 +211,7 @@ TConfiguracaoMySql::TConfiguracaoMySql(QWidget* parent) : QDialog(parent) {
     l->addWidget(r);
     controle->setParent(w);
     l->addWidget(controle, 1);
-    raiz->addWidget(w);
+    (destino ? destino : raiz)->addWidget(w);
     return w;
   };
   NomeMicro = new QLineEdit;
@@ -241,6 +241,19 @@ TConfiguracaoMySql::TConfiguracaoMySql(QWidget* parent) : QDialog(parent) {
   SenhaBD->setEchoMode(QLineEdit::Password);
   linha(QStringLiteral("Login MySql"), loginBd);
   linha(QStringLiteral("Senha MySql"), SenhaBD);
+  // Shown with the server's address: a central server is prepared once by
+  // its administrator.
+  LinhaAdmin = new QWidget(this);
+  {
+    auto* l = new QVBoxLayout(LinhaAdmin);
+    l->setContentsMargins(0, 0, 0, 0);
+    loginAdmin = new QLineEdit;
+    SenhaAdmin = new QLineEdit;
+    SenhaAdmin->setEchoMode(QLineEdit::Password);
+    linha(QStringLiteral("Administrador do Servidor (opcional)"), loginAdmin, l);
+    linha(QStringLiteral("Senha do Administrador"), SenhaAdmin, l);
+    raiz->addWidget(LinhaAdmin);
+  }
 
   auto* botoes = new QHBoxLayout;
   GravarRede = new QPushButton(QStringLiteral("&Gravar"), this);
@@ -280,6 +293,9 @@ void TConfiguracaoMySql::Preparar() {
   IpServidor->clear();
   LinhaServidor->hide();
   LinhaIpServidor->hide();
+  LinhaAdmin->hide();
+  loginAdmin->clear();
+  SenhaAdmin->clear();
   const QPixmap logo(p.PastaPrograma() + QStringLiteral("/bmp/lgreg.bmp"));
   if (!logo.isNull()) LogoSql->setPixmap(logo);
   setWindowTitle(QStringLiteral("Configuração de Localização dos Dados"));
@@ -295,6 +311,7 @@ void TConfiguracaoMySql::Preparar() {
     IpServidor->setText(d.IpServidor);
     LinhaServidor->setHidden(!d.UsaRede);
     LinhaIpServidor->setHidden(!d.UsaRede || d.EsteMicroServidor);
+    LinhaAdmin->setHidden(LinhaIpServidor->isHidden());
     if (!d.TipoMicro.isEmpty()) p.TipoMicro.Text = d.TipoMicro;
   }
   adjustSize();
@@ -341,6 +358,7 @@ void TConfiguracaoMySql::UsaRedeChange() {
   }
   LinhaServidor->hide();
   LinhaIpServidor->hide();
+  LinhaAdmin->hide();
   const QSignalBlocker b(EsteMicroServidor);
   EsteMicroServidor->setCurrentText(kNao);
   IpServidor->clear();
@@ -349,10 +367,12 @@ void TConfiguracaoMySql::UsaRedeChange() {
 void TConfiguracaoMySql::EsteMicroServidorChange() {
   if (!esteMicroServidor()) {
     LinhaIpServidor->show();
+    LinhaAdmin->show();
     TFormProceda::FocaControle(IpServidor);
     return;
   }
   LinhaIpServidor->hide();
+  LinhaAdmin->hide();
   IpServidor->clear();
 }
 
@@ -410,6 +430,29 @@ void TConfiguracaoMySql::GravarRedeClick() {
                     QStringLiteral("OK"));
     TFormProceda::FocaControle(IpServidor);
     return;
+  }
+  if (!ip.isEmpty() && !LinhaAdmin->isHidden() && !loginAdmin->text().trimmed().isEmpty()) {
+    if (loginBd->text().trimmed().isEmpty() || SenhaBD->text().isEmpty()) {
+      MostrarMensagem(p.ApelidoUsuario.Text +
+                          QStringLiteral(", para preparar o servidor informe também o login e a senha do sistema !!!"),
+                      QStringLiteral("Muita Atenção"), QStringLiteral("OK"));
+      TFormProceda::FocaControle(loginBd);
+      return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    p.Aviso(QStringLiteral("Preparando o Servidor"));
+    const QString falha = prepararServidorCentral(ip);
+    p.Aviso(QString());
+    QApplication::restoreOverrideCursor();
+    // The administrator's password is not kept, not even in the window.
+    SenhaAdmin->clear();
+    if (!falha.isEmpty()) {
+      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", não consegui preparar o servidor [") + ip +
+                          QStringLiteral("]: ") + falha,
+                      QStringLiteral("Atenção"), QStringLiteral("OK"));
+      TFormProceda::FocaControle(loginAdmin);
+      return;
+    }
   }
   if (!ip.isEmpty() && !testarServidor(ip)) {
     MostrarMensagem(QStringLiteral("Não consigo Acessar o Servidor de Endereço IP = [") + ip +
@@ -525,6 +568,33 @@ QString TConfiguracaoMySql::concederLogin(const QString& login, const QString& s
     } catch (const ErroBanco& e) {
       // The event log never sees the password.
       p.RegistrarEvento(QStringLiteral("Executa Sql Local"), SemSenhas(comando) + kNl + e.Mensagem);
+      return e.Mensagem;
+    }
+  }
+  return {};
+}
+
+QString TConfiguracaoMySql::prepararServidorCentral(const QString& endereco) {
+  TFormProceda& p = *FormProceda;
+  if (!SepararEndereco(endereco).Valido) return QStringLiteral("endereço inválido");
+  p.LerConfiguracaoServidor();
+  TConexao admin;
+  admin.HostName = endereco;
+  admin.UsarServidorLocal = false;
+  admin.User = loginAdmin->text().trimmed();
+  admin.Password = SenhaAdmin->text();
+  // The network database a workstation names when it tests the server.
+  const QString rede = p.NomeBanco(20);
+  QStringList comandos;
+  for (const QString& banco : {rede, rede + QStringLiteral("tmp")})
+    comandos << QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + identificador(banco) +
+                    QStringLiteral(" CHARACTER SET latin1");
+  comandos << ComandosConcessao(loginBd->text().trimmed(), SenhaBD->text(), {rede, rede + QStringLiteral("tmp")});
+  for (const QString& comando : comandos) {
+    try {
+      admin.Executar(comando);
+    } catch (const ErroBanco& e) {
+      p.RegistrarEvento(QStringLiteral("Preparação do Servidor"), SemSenhas(comando) + kNl + e.Mensagem);
       return e.Mensagem;
     }
   }

@@ -64,8 +64,12 @@ public:
 
   QLineEdit *NomeMicro = nullptr, *IpLocal = nullptr, *IpServidor = nullptr, *loginBd = nullptr,
             *SenhaBD = nullptr;
+  // A workstation whose server the program did not set up (a central server,
+  // a cluster): the server administrator's login, typed once, prepares it.
+  // Neither is stored.
+  QLineEdit *loginAdmin = nullptr, *SenhaAdmin = nullptr;
   QComboBox *UsaRede = nullptr, *EsteMicroServidor = nullptr;
-  QWidget *LinhaServidor = nullptr, *LinhaIpServidor = nullptr;
+  QWidget *LinhaServidor = nullptr, *LinhaIpServidor = nullptr, *LinhaAdmin = nullptr;
   QPushButton *GravarRede = nullptr, *SaidaRede = nullptr;
   QLabel* LogoSql = nullptr;
 
@@ -76,6 +80,10 @@ private:
   void gravarCredenciais(bool dadosNesteMicro);
   // Grants the login on this machine's server; the server's error, or empty.
   QString concederLogin(const QString& login, const QString& senha);
+  // Creates the network and scratch databases on the server at `endereco`
+  // and grants them to the program's login, as the administrator typed in
+  // the window; the server's error, or empty.
+  QString prepararServidorCentral(const QString& endereco);
   QString m_erroTeste;
   unsigned m_portaServidor = 0;
 };

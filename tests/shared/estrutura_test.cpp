@@ -280,4 +280,22 @@ TEST_F(Estrutura, TabelaSemNumeroDeRegistroGanhaChaveOculta) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+// Two connections create the same table at once (two workstations, two
+// nodes of a cluster): the one that looked first and creates second finds it
+// there, and that is success, with no message and nothing logged as a failure.
+TEST_F(Estrutura, TabelaCriadaPorOutraConexaoNoMesmoInstanteEhSucesso) {
+  const QString lg = TFormProceda::TabelaLogDoMes(QDate(2026, 12, 1));
+  Proceda->IniciarVerificacaoEstrutura();
+  EXPECT_TRUE(Declarar(QStringLiteral("outra"), {{"nome", "varchar", "10"}}));
+  // The run has read the database: the month's table is not there yet.
+  Sql(QStringLiteral("create table %1 (Sistema varchar(20), Operacao varchar(30), recno int not null auto_increment "
+                     "invisible primary key)")
+          .arg(lg),
+      Nome());
+  EXPECT_TRUE(Declarar(lg, {{"Sistema", "varchar", "20"}, {"Operacao", "varchar", "30"}}));
+  Proceda->EncerrarVerificacaoEstrutura();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  for (const QString& e : Eventos) EXPECT_FALSE(e.startsWith(QLatin1String("Criação"))) << e.toStdString();
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shell/configuracao_mysql.h"
+#include "support/servidor_remoto.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ class RedeDaLoja : public TesteComBanco {
 protected:
   void SetUp() override {
     TesteComBanco::SetUp();
-    m_socket = qgetenv("VARNEL_DB_SOCKET");
-    m_portaTeste = qgetenv("VARNEL_DB_PORT");
-    qunsetenv("VARNEL_DB_SOCKET");
-    qunsetenv("VARNEL_DB_PORT");
+    m_fora = std::make_unique<ForaDoServidorDeTeste>();
     DefinirAcaoEncerrar([this](int) { ++Encerramentos; });
     // The same installation folder name on both machines.
     m_pastaA = m_base->path() + QStringLiteral("/servidor/") + Nome();
@@ -44,8 +42,7 @@ protected:
     Proceda.reset();
     ServidorPrivado(m_pastaA + QStringLiteral("/mysql")).Parar();
     ServidorPrivado(Pasta() + QStringLiteral("/mysql")).Parar();
-    qputenv("VARNEL_DB_SOCKET", m_socket);
-    qputenv("VARNEL_DB_PORT", m_portaTeste);
+    m_fora.reset();
     TesteComBanco::TearDown();
   }
   // A statement or a value on A's server, through its socket as root.
@@ -74,7 +71,7 @@ protected:
     return n;
   }
 
-  QByteArray m_socket, m_portaTeste;
+  std::unique_ptr<ForaDoServidorDeTeste> m_fora;
   QString m_pastaA;
   int Encerramentos = 0;
   QList<QPointer<TConfiguracaoMySql>> m_janelas;

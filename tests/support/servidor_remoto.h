@@ -60,3 +60,23 @@ inline std::unique_ptr<ServidorPrivado> IniciarServidorRemoto(const QString& pas
   ExecutarNoServidor(*servidor, QStringLiteral("grant all on *.* to 'root'@'127.0.0.1' with grant option"));
   return servidor;
 }
+
+// Inside its scope the program does not see the run's test server through
+// the environment: it starts and reaches servers as an installation does.
+// The environment comes back when the scope ends.
+class ForaDoServidorDeTeste {
+public:
+  ForaDoServidorDeTeste() : m_socket(qgetenv("VARNEL_DB_SOCKET")), m_porta(qgetenv("VARNEL_DB_PORT")) {
+    qunsetenv("VARNEL_DB_SOCKET");
+    qunsetenv("VARNEL_DB_PORT");
+  }
+  ~ForaDoServidorDeTeste() {
+    qputenv("VARNEL_DB_SOCKET", m_socket);
+    qputenv("VARNEL_DB_PORT", m_porta);
+  }
+  ForaDoServidorDeTeste(const ForaDoServidorDeTeste&) = delete;
+  ForaDoServidorDeTeste& operator=(const ForaDoServidorDeTeste&) = delete;
+
+private:
+  QByteArray m_socket, m_porta;
+};

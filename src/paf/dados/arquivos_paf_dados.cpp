@@ -307,7 +307,7 @@ QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& emp
 QList<TIntervencaoPaf> IntervencoesPaf(TConexao& conexao, const QDate& inicio, const QDate& fim, const QString& empresa) {
   TConsulta q(&conexao);
   q.SetSQL(QStringLiteral("select Bomba,Bico,Data,MotInterv,CnpjInterv,CpfInterv,NumLacreRem,NumLacreNov,"
-                          "EncerraAntSub,EncerraAposSub from RegSubstPlBomba where Data>=:inicio and Data<=:fim") +
+                          "EncerraAntSub,EncerraAposSub from regsubstplbomba where Data>=:inicio and Data<=:fim") +
            (empresa.isEmpty() ? QString() : QStringLiteral(" and Empresa=:empresa")) +
            QStringLiteral(" order by Data,recno"));
   q.ParamByName(QStringLiteral("inicio")) = QDateTime(inicio, QTime(0, 0, 0));

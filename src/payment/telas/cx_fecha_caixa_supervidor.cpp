@@ -33,7 +33,7 @@ const QString kSupervisorFechado =
 const QString kMaeFechado = QStringLiteral(" este Caixa Mãe já foi fechado impossível fazer alterações !!!");
 const QString kCamposCinza = QStringLiteral(" os Campos em Cinza não podem ser Alterados !!!");
 const QString kPadraoFechamento =
-    QStringLiteral("select * from Apurado where Supervisao='' or Supervisao is null order by data desc ");
+    QStringLiteral("select * from apurado where Supervisao='' or Supervisao is null order by data desc ");
 
 // A grid whose cells open for typing only when the screen allows it.
 class GradeFechamentoCaixa : public QTableWidget {

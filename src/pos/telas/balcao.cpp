@@ -1310,7 +1310,7 @@ bool TBalcao::FecharArquivos(const QString& modo) {
         for (; !itens.Eof(); itens.Next()) {
           const QString serial = itens.Fields(1).AsString();
           if (itens.Fields(0).AsString() == QLatin1String("D")) {
-            ExecutaSql(QStringLiteral("delete from Serie where CodigoBarra=") + TextoSql(serial));
+            ExecutaSql(QStringLiteral("delete from serie where CodigoBarra=") + TextoSql(serial));
             continue;
           }
           TConsulta cp(&p.VarnelRede);

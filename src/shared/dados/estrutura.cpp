@@ -65,6 +65,19 @@ bool executarDdl(TConexao& c, const QString& sql, QString* erro, unsigned* codig
 // data truncated, data too long, out of range, incorrect value.
 bool erroDePerda(unsigned codigo) { return codigo == 1265 || codigo == 1406 || codigo == 1264 || codigo == 1366; }
 
+// "Table already exists": another connection (another workstation, another
+// node of a cluster) created it meanwhile.
+constexpr unsigned kTabelaJaExiste = 1050;
+
+// Where a table lives, as the user reads it: its file on the program's own
+// server, or the database and table on a server elsewhere, whose files this
+// machine never sees.
+QString lugarDaTabela(const QString& pasta, const TConexao& c, const QString& banco, const QString& tabela) {
+  if (c.NoServidorLocal())
+    return pasta + QStringLiteral("/mysql/data/") + banco + QLatin1Char('/') + tabela + QStringLiteral(".frm");
+  return banco + QLatin1Char('.') + tabela + QStringLiteral(" no servidor ") + c.EnderecoDestino();
+}
+
 enum class MudancaColuna { Feita, PerderiaDados, Falhou };
 
 // Changes a column's size under the strict mode, so that the server refuses
@@ -208,21 +221,26 @@ void TNucleoDados::EncerrarVerificacaoEstrutura() {
   EstruturaViva.Limpar();
 }
 
+QString TNucleoDados::ChaveEstrutura(const TConexao& c, const QString& banco) {
+  return c.NoServidorLocal() ? banco : c.EnderecoDestino() + QLatin1Char('/') + banco;
+}
+
 const TTabelaViva* TNucleoDados::tabelaViva(TConexao& c, const QString& banco, const QString& tabela) {
-  if (m_verificacaoEmLote && !EstruturaViva.Carregado(banco)) {
-    EstruturaViva.Banco(banco) = lerEstrutura(c, banco, QString());
-    EstruturaViva.MarcarCarregado(banco);
-  } else if (!EstruturaViva.Carregado(banco)) {
+  const QString chave = ChaveEstrutura(c, banco);
+  if (m_verificacaoEmLote && !EstruturaViva.Carregado(chave)) {
+    EstruturaViva.Banco(chave) = lerEstrutura(c, banco, QString());
+    EstruturaViva.MarcarCarregado(chave);
+  } else if (!EstruturaViva.Carregado(chave)) {
     releTabela(c, banco, tabela);
   }
-  auto& tabelas = EstruturaViva.Banco(banco);
+  auto& tabelas = EstruturaViva.Banco(chave);
   auto it = tabelas.find(tabela);
   return it == tabelas.end() ? nullptr : &it->second;
 }
 
 void TNucleoDados::releTabela(TConexao& c, const QString& banco, const QString& tabela) {
   auto lida = lerEstrutura(c, banco, tabela);
-  auto& tabelas = EstruturaViva.Banco(banco);
+  auto& tabelas = EstruturaViva.Banco(ChaveEstrutura(c, banco));
   tabelas.erase(tabela);
   auto it = lida.find(tabela);
   if (it != lida.end()) tabelas[tabela] = std::move(it->second);
@@ -273,7 +291,8 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
   for (int tentativa = 1; tentativa <= 2; ++tentativa) {
     const QString sql = montar(tentativa == 1 ? QStringLiteral("NULL") : QStringLiteral("0"));
     QueryCriar.SetSQL(sql);
-    if (executarDdl(c, sql, &erro)) {
+    unsigned codigo = 0;
+    if (executarDdl(c, sql, &erro, &codigo) || codigo == kTabelaJaExiste) {
       QueryCriar.SetSQL(QString());
       releTabela(c, banco, tabela);
       return true;
@@ -283,8 +302,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
                       QStringLiteral("Tentativa %1").arg(tentativa) + kNl + sql + kNl + erro);
   }
   QueryCriar.SetSQL(QString());
-  const QString caminho = PastaPrograma() + QStringLiteral("/mysql/data/") + banco + QLatin1Char('/') + tabela +
-                          QStringLiteral(".frm");
+  const QString caminho = lugarDaTabela(PastaPrograma(), c, banco, tabela);
   const QString titulo = QStringLiteral("Atenção");
   if (comRecno) {
     Notificar(QStringLiteral("1 - Não foi Possível Criar ") + caminho + kNl + erro + kNl +
@@ -359,8 +377,7 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
   TConexao& c = ZComparador;
   const TTabelaViva viva = *tabelaViva(c, banco, t);
   const bool registra = !t.startsWith(QLatin1String("lg"));
-  const QString arquivo = QStringLiteral("[Arquivo ") + PastaPrograma() + QStringLiteral("/mysql/data/") + banco +
-                          QLatin1Char('/') + t + QStringLiteral(".frm]");
+  const QString arquivo = QStringLiteral("[Arquivo ") + lugarDaTabela(PastaPrograma(), c, banco, t) + QLatin1Char(']');
   bool ok = true;
   bool mudou = false;
   QString erro;
@@ -550,6 +567,17 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
 // Registry
 
 void TNucleoDados::RecriarTabela(const QString& chave, QObject* contexto) {
+  // A rebuild whose own statements fail would ask for the same rebuild again:
+  // one at a time per key, so a table that cannot be made is reported once
+  // instead of looping.
+  const QString emCurso = chave.toLower();
+  if (m_recriando.contains(emCurso)) return;
+  m_recriando.insert(emCurso);
+  struct Fim {
+    QSet<QString>& s;
+    QString k;
+    ~Fim() { s.remove(k); }
+  } fim{m_recriando, emCurso};
   const TRegistroTabelas& registro = RegistroTabelas();
   // A declaration run from here must not mix with one being declared.
   TDefinicoes pendentes = Definicoes;

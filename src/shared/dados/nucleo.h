@@ -272,6 +272,9 @@ public:
   void EncerrarVerificacaoEstrutura();
   TDefinicoes Definicoes;
   TEstruturaViva EstruturaViva;
+  // The key of a database in `EstruturaViva`: the same database name on the
+  // program's own server and on a central server are two databases.
+  static QString ChaveEstrutura(const TConexao& conexao, const QString& banco);
 
   // Creates a table from the pending list on a connection already pointed
   // at its database (used by CriarTabela and the structure check).
@@ -298,6 +301,8 @@ private:
   void replicarFila(bool alcancado);
   bool m_semDireitoFlush = false;
   bool m_verificacaoEmLote = false;
+  // Registry keys being rebuilt now (RecriarTabela).
+  QSet<QString> m_recriando;
   const TAndamentoEstrutura* m_andamento = nullptr;
   void guardarEventoLocal(const QString& sql);
   void enviarEventosGuardados();

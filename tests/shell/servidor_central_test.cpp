@@ -1,0 +1,254 @@
+// A central server the program did not start: a stock server on loopback
+// whose table names are case-sensitive (as on any Linux server), prepared
+// through the data-location window by its administrator. The workstation's
+// start-up then runs on it to the login with no message, and a table that
+// goes missing is created once.
+#include "support/teste.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+
+#include "platform/aplicacao.h"
+#include "platform/servidor_privado.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "shell/configuracao_mysql.h"
+#include "pos/gravacao_venda.h"
+#include "shell/inicio.h"
+#include "support/servidor_remoto.h"
+
+namespace {
+
+const QString kAdminCentral = QStringLiteral("admcentral");
+const QString kSenhaAdminCentral = QStringLiteral("Adm'n 7%central");
+
+// The program's start and the version upgrade of its main window, as a
+// user's start reaches the login, with no message on the way.
+void PartidaAteOLogin(TInicioPrograma& inicio, const QString& versao, RoteiroDeTeste& roteiro) {
+  ASSERT_EQ(inicio.Iniciar(), FimInicio::Pronto) << roteiro.Textos().toStdString();
+  ASSERT_NE(FormProceda, nullptr);
+  FormProceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  ASSERT_TRUE(GenericoDb->AtualizaVersao(QStringLiteral("VarnelPAF"), versao, QStringLiteral("configgrl"),
+                                         QStringLiteral("VersaoVarnelFi"), QStringLiteral("configversao"),
+                                         QStringLiteral("VersaoVarnelFi"), 400))
+      << roteiro.Textos().toStdString();
+  EXPECT_TRUE(roteiro.Mensagens().empty()) << roteiro.Textos().toStdString();
+}
+
+class ServidorCentral : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    m_fora = std::make_unique<ForaDoServidorDeTeste>();
+    DefinirAcaoEncerrar([this](int) { ++Encerramentos; });
+    m_central = std::make_unique<ServidorPrivado>(m_base->path() + QStringLiteral("/central/") + Nome());
+    m_central->OpcoesExtras << QStringLiteral("--lower-case-table-names=0")
+                            << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
+                            << QStringLiteral("--innodb-doublewrite=0")
+                            << QStringLiteral("--innodb-buffer-pool-size=32M");
+    m_central->Rede = true;
+    m_central->PortaRede = 0;
+    m_central->EnderecoEscuta = QStringLiteral("127.0.0.1");
+    QString erro;
+    ASSERT_TRUE(m_central->Iniciar(&erro)) << erro.toStdString();
+    ExecutarNoServidor(*m_central, QStringLiteral("create user %1@'127.0.0.1' identified by %2")
+                                       .arg(TextoSql(kAdminCentral), TextoSql(kSenhaAdminCentral)));
+    ExecutarNoServidor(*m_central,
+                       QStringLiteral("grant all on *.* to %1@'127.0.0.1' with grant option").arg(TextoSql(kAdminCentral)));
+  }
+  void TearDown() override {
+    Proceda.reset();
+    if (m_central) m_central->Parar();
+    ServidorPrivado(Pasta() + QStringLiteral("/mysql")).Parar();
+    m_fora.reset();
+    TesteComBanco::TearDown();
+  }
+  QString NoCentral(const QString& sql, const QString& banco = QString()) {
+    return ValorNoServidor(*m_central, sql, banco);
+  }
+  QString Endereco() const { return QStringLiteral("127.0.0.1:%1").arg(m_central->Porta()); }
+
+  std::unique_ptr<ForaDoServidorDeTeste> m_fora;
+  std::unique_ptr<ServidorPrivado> m_central;
+  int Encerramentos = 0;
+};
+
+TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
+  ASSERT_EQ(NoCentral(QStringLiteral("select @@lower_case_table_names")), QStringLiteral("0"));
+  const QString login = Nome() + QStringLiteral("l"), senha = QStringLiteral("s3nh@ da rede");
+
+  // The window, as a workstation of the central server; the administrator
+  // is typed once.
+  {
+    auto* j = new TConfiguracaoMySql;
+    j->Preparar();
+    j->UsaRede->setCurrentText(QStringLiteral("Sim"));
+    j->EsteMicroServidor->setCurrentText(QStringLiteral("Não"));
+    EXPECT_FALSE(j->LinhaAdmin->isHidden());
+    j->IpServidor->setText(Endereco());
+    j->loginBd->setText(login);
+    j->SenhaBD->setText(senha);
+    // A wrong administrator password: told, nothing written.
+    j->loginAdmin->setText(kAdminCentral);
+    j->SenhaAdmin->setText(QStringLiteral("errada"));
+    j->GravarRedeClick();
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não consegui preparar o servidor [") + Endereco()))
+        << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + QStringLiteral("/varnel.ini")));
+    EXPECT_EQ(NoCentral(QStringLiteral("select count(*) from information_schema.schemata where schema_name like %1")
+                            .arg(TextoSql(Nome() + QLatin1Char('%')))),
+              QStringLiteral("0"));
+    j->SenhaAdmin->setText(kSenhaAdminCentral);
+    Roteiro.Responder(QStringLiteral("SIM"));
+    j->GravarRedeClick();
+    EXPECT_EQ(Encerramentos, 1) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(j->SenhaAdmin->text().isEmpty());
+    delete j;
+  }
+  EXPECT_EQ(NoCentral(QStringLiteral("select group_concat(concat(schema_name,':',default_character_set_name) order by "
+                                     "schema_name) from information_schema.schemata where schema_name like %1")
+                          .arg(TextoSql(Nome() + QLatin1Char('%')))),
+            Nome() + QStringLiteral(":latin1,") + Nome() + QStringLiteral("tmp:latin1"));
+  // Nothing of the administrator's password is kept in the program folder.
+  for (QDirIterator it(Pasta(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString arquivo = it.next();
+    if (arquivo.contains(QStringLiteral("/mysql/"))) continue;
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    EXPECT_FALSE(conteudo.contains(kSenhaAdminCentral.toLatin1())) << arquivo.toStdString();
+    EXPECT_FALSE(conteudo.contains(TFormProceda::CodificaTexto(kSenhaAdminCentral).toLatin1())) << arquivo.toStdString();
+    EXPECT_FALSE(conteudo.contains(kAdminCentral.toLatin1())) << arquivo.toStdString();
+  }
+
+  // The workstation starts on the central server and takes its upgrade:
+  // every table created, no message on the way.
+  Proceda.reset();
+  Roteiro.Limpar();
+  {
+    TInicioPrograma inicio(Pasta());
+    PartidaAteOLogin(inicio, QStringLiteral("4.60.000-9"), Roteiro);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(FormProceda->TipoMicro.Text, QStringLiteral("ESTACAO"));
+    EXPECT_EQ(FormProceda->VarnelRede.User, login);
+
+    const QString lg = TFormProceda::TabelaLogDoMes(QDate::currentDate());
+    EXPECT_GT(NoCentral(QStringLiteral("select count(*) from information_schema.tables where table_schema=%1")
+                            .arg(TextoSql(Nome())))
+                  .toInt(),
+              50);
+    // Every table of the central server has a primary key, the event log's too.
+    EXPECT_EQ(NoCentral(QStringLiteral("select group_concat(t.table_name) from information_schema.tables t where "
+                                       "t.table_schema in (%1,%2) and not exists (select 1 from "
+                                       "information_schema.statistics s where s.table_schema=t.table_schema and "
+                                       "s.table_name=t.table_name and s.index_name='PRIMARY')")
+                            .arg(TextoSql(Nome()), TextoSql(Nome() + QStringLiteral("tmp")))),
+              QString());
+    // Nothing created twice, nothing failed to create.
+    EXPECT_EQ(NoCentral(QStringLiteral("select count(*) from %1 where Detalhe like '%already exists%' or Detalhe like "
+                                       "'%Não foi Possível%'")
+                            .arg(lg),
+                        Nome()),
+              QStringLiteral("0"))
+        << NoCentral(QStringLiteral("select group_concat(left(Detalhe,300) separator '\\n') from %1").arg(lg), Nome())
+               .toStdString();
+  }
+
+  // A table gone from the central server is created once by the next
+  // start-up (a new version), with its seed rows, and no message.
+  ExecutarNoServidor(*m_central, QStringLiteral("drop table tributo"), Nome());
+  const QString lg = TFormProceda::TabelaLogDoMes(QDate::currentDate());
+  Proceda.reset();
+  Roteiro.Limpar();
+  TInicioPrograma inicio(Pasta());
+  PartidaAteOLogin(inicio, QStringLiteral("4.60.001-0"), Roteiro);
+  if (HasFatalFailure()) return;
+  TFormProceda& p = *FormProceda;
+  EXPECT_GT(NoCentral(QStringLiteral("select count(*) from tributo"), Nome()).toInt(), 0);
+
+  // The workstation's own copy gone: its first use rebuilds it once, with
+  // one line in the central event log, and the query goes on.
+  p.VarnelLocal.Executar(QStringLiteral("drop table tributo"));
+  const int antes = NoCentral(QStringLiteral("select count(*) from %1").arg(lg), Nome()).toInt();
+  TConsulta q;
+  EXPECT_TRUE(p.AbreQuery(q, &p.VarnelLocal, QStringLiteral("select * from tributo"), true))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(q.Eof());
+  EXPECT_EQ(NoCentral(QStringLiteral("select count(*) from %1 where recno>%2").arg(lg).arg(antes), Nome()),
+            QStringLiteral("1"))
+      << NoCentral(QStringLiteral("select group_concat(left(Detalhe,300) separator '\\n') from %1 where recno>%2")
+                       .arg(lg)
+                       .arg(antes),
+                   Nome())
+             .toStdString();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+// A workstation of a Galera cluster, driven by scripts/galera_cluster.sh
+// (never by the test run): step 1 prepares the node named by
+// VARNEL_GALERA_NO through the window with the administrator, starts the
+// program on it and records a 3-item sale; step 2 starts the program on
+// another node. The program folder (VARNEL_GALERA_PASTA) is kept between
+// the steps, so both use the same databases.
+TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
+  const QString no = qEnvironmentVariable("VARNEL_GALERA_NO"), pasta = qEnvironmentVariable("VARNEL_GALERA_PASTA");
+  const bool primeiro = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("1");
+  ASSERT_FALSE(no.isEmpty() || pasta.isEmpty());
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  ForaDoServidorDeTeste fora;
+  int encerramentos = 0;
+  DefinirAcaoEncerrar([&](int) { ++encerramentos; });
+  Proceda = std::make_unique<TFormProceda>(pasta);
+  {
+    auto* j = new TConfiguracaoMySql;
+    j->Preparar();
+    j->UsaRede->setCurrentText(QStringLiteral("Sim"));
+    j->EsteMicroServidor->setCurrentText(QStringLiteral("Não"));
+    j->IpServidor->setText(no);
+    j->loginBd->setText(QStringLiteral("varnelloja"));
+    j->SenhaBD->setText(QStringLiteral("senha da loja"));
+    if (primeiro) {
+      j->loginAdmin->setText(qEnvironmentVariable("VARNEL_GALERA_ADMIN"));
+      j->SenhaAdmin->setText(qEnvironmentVariable("VARNEL_GALERA_SENHA_ADMIN"));
+    }
+    Roteiro.Responder(QStringLiteral("SIM"));
+    j->GravarRedeClick();
+    EXPECT_EQ(encerramentos, 1) << Roteiro.Textos().toStdString();
+    delete j;
+  }
+  Proceda.reset();
+  Roteiro.Limpar();
+  {
+    TInicioPrograma inicio(pasta);
+    PartidaAteOLogin(inicio, QStringLiteral("4.60.000-9"), Roteiro);
+    if (HasFatalFailure()) return;
+    TFormProceda& p = *FormProceda;
+    if (primeiro) {
+      p.NumeroCaixa.Text = QStringLiteral("01");
+      p.EmpresaPadrao.Text = QStringLiteral("01");
+      p.MultiEmpresa.Text = QStringLiteral("N");
+      p.LastBuy.Text = QStringLiteral("VN-00000001/26");
+      p.CupomFiscal.Text = QStringLiteral("000001");
+      for (int i = 1; i <= 3; ++i) {
+        p.VarnelRede.Executar(QStringLiteral("insert into estoque (codigo,empresa,descricao,saldo,tipoproduto) values "
+                                             "('%1','01','PRODUTO %1',10,'Produto')")
+                                  .arg(i));
+        p.VarnelLocal.Executar(QStringLiteral("insert into itbalcao (codigo,descricao,detalhada,unidade,precovenda,qtde,"
+                                              "total,tipo,empresa,imprimiu) values ('%1','PRODUTO %1','PRODUTO %1','UN',"
+                                              "%1.5,1,%1.5,'C','01','*')")
+                                   .arg(i));
+      }
+      TVendaGravar venda = VendaDaSessao();
+      venda.Cliente = QStringLiteral("CONSUMIDOR");
+      ASSERT_TRUE(GravarVenda(venda)) << Roteiro.Textos().toStdString();
+    }
+  }
+  Proceda.reset();
+  ServidorPrivado(pasta + QStringLiteral("/mysql")).Parar();
+}
+
+}  // namespace
