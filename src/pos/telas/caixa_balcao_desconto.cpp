@@ -54,6 +54,7 @@ QLineEdit* campoDescontoBalcao(QWidget* pai, QGridLayout* g, int linha, int colu
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
   e->setMinimumWidth(70);
+  e->setMaximumWidth(110);
   g->addWidget(e, linha, coluna + 1);
   return e;
 }
@@ -77,7 +78,7 @@ void TCaixaBalcao::montarPainelDesconto() {
   g->addWidget(RotuloDoBalcao(p, "LbNomeProduto", QStringLiteral("Produto")), 0, 2);
   DbProduto = new QLineEdit(p);
   DbProduto->setObjectName(QStringLiteral("DbProduto"));
-  DbProduto->setMinimumWidth(320);
+  DbProduto->setMinimumWidth(250);
   g->addWidget(DbProduto, 0, 3, 1, 5);
   DbQuantidade = campoDescontoBalcao(p, g, 1, 0, "LbQuantidade", "DbQuantidade", QStringLiteral("Quantidade"));
   DbDescontoUnitario = campoDescontoBalcao(p, g, 1, 2, "LbPreco", "DbDescontoUnitario", QStringLiteral("Preço"));
@@ -117,19 +118,21 @@ void TCaixaBalcao::montarPainelDesconto() {
                    {"U_Quantidade", "Quantidade", &U_Quantidade},
                    {"U_PrecoUnitario", "Preço Unitário", &U_PrecoUnitario},
                    {"U_PrecoTotal", "Preço Total", &U_PrecoTotal}};
-  int coluna = 2;
+  // Two rows: the unit, relation and quantity; the prices and "Siga".
+  int n = 0;
   for (const auto& k : conversao) {
-    c->addWidget(RotuloDoBalcao(GrupoEmbalagem, "LbConversao", QString::fromUtf8(k.rotulo)), 0, coluna);
+    const int linha = n < 3 ? 0 : 1, coluna = 2 + 2 * (n < 3 ? n : n - 3);
+    c->addWidget(RotuloDoBalcao(GrupoEmbalagem, "LbConversao", QString::fromUtf8(k.rotulo)), linha, coluna);
     *k.campo = new QLineEdit(GrupoEmbalagem);
     (*k.campo)->setObjectName(QString::fromLatin1(k.nome));
-    (*k.campo)->setMaximumWidth(90);
-    c->addWidget(*k.campo, 0, coluna + 1);
-    coluna += 2;
+    (*k.campo)->setMaximumWidth(100);
+    c->addWidget(*k.campo, linha, coluna + 1);
+    ++n;
   }
   U_PrecoTotal->setReadOnly(true);
   ConversorUnidadeSiga = new QPushButton(QStringLiteral("Siga"), GrupoEmbalagem);
   ConversorUnidadeSiga->setObjectName(QStringLiteral("ConversorUnidadeSiga"));
-  c->addWidget(ConversorUnidadeSiga, 0, coluna);
+  c->addWidget(ConversorUnidadeSiga, 1, 7);
   connect(ConversorUnidadeSiga, &QPushButton::clicked, this, [this] { ConversorUnidadeSigaClick(); });
   connect(UE, &QLineEdit::textChanged, this, [this] { UEChange(); });
   connect(U_Quantidade, &QLineEdit::textChanged, this, [this] { U_QuantidadeChange(); });

@@ -243,7 +243,7 @@ void TCaixaBalcao::montarPainelPrevia() {
   raiz->addLayout(botoes);
   connect(SigaPrevia, &QPushButton::clicked, this, [this] { SigaPreviaClick(); });
   connect(EnviarCaixa, &QPushButton::clicked, this, [this] { EnviarCaixaClick(); });
-  connect(BtOrcamento, &QPushButton::clicked, this, [] { AvisarIndisponivel(QStringLiteral("O orçamento do balcão")); });
+  connect(BtOrcamento, &QPushButton::clicked, this, [this] { GanchosDoBalcao().Orcamento(this); });
   connect(DescontoEspecial, &QPushButton::clicked, this, [this] { DescontoEspecialClick(); });
   connect(BalcaoCalculadora, &QPushButton::clicked, this, [this] { CalcularClick(); });
   connect(PreviaSaida, &QPushButton::clicked, this, [this] { PreviaSaidaClick(); });

@@ -112,6 +112,7 @@ GanchosBalcao::GanchosBalcao() {
   LancarSerial = [](TCaixaBalcao*, const QString&, const QString&) {
     AvisarIndisponivel(QStringLiteral("O lançamento de seriais por faixa"));
   };
+  Orcamento = indisponivel("O orçamento do balcão");
   NotaBalcao = indisponivel("A nota do balcão");
   FarmaciaConsulta = indisponivel("O programa farmácia popular");
   FarmaciaSolicitar = indisponivel("O programa farmácia popular");
@@ -561,6 +562,14 @@ bool TCaixaBalcao::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto == DEntrada || objeto == DbgVenda) {
       if (DEntradaKeyDown(objeto, k->key(), k->modifiers())) return true;
+      if (objeto == DbgVenda) {
+        // `DbgVendaKeyPress`: Enter moves on, the discount columns take nothing.
+        QChar c = TBalcao::CaractereDaTecla(k);
+        if (c.isNull()) return false;
+        const QChar original = c;
+        DbgVendaKeyPress(c);
+        return c != original;
+      }
       if (objeto != DEntrada) return false;
       QChar c = TBalcao::CaractereDaTecla(k);
       if (k->key() == Qt::Key_Return && (k->modifiers() & Qt::ControlModifier)) c = QLatin1Char('\n');

@@ -176,6 +176,18 @@ TEST_F(DescontoBalcaoTeste, ExclusaoDeItens) {
 TEST_F(DescontoBalcaoTeste, CoresDasLinhas) {
   TCaixaBalcao* b = AbrirBalcao();
   ASSERT_NE(b, nullptr);
+  // The item panel fits the window at 1024 and 1366 pixels.
+  Digitar(b->DEntrada, "10");
+  for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
+    b->setWindowState(Qt::WindowNoState);
+    b->resize(tamanho);
+    b->DescontoClick();
+    EXPECT_TRUE(b->rect().contains(b->PnDesconto->geometry())) << tamanho.width();
+    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+    if (!pasta.isEmpty())
+      EXPECT_TRUE(b->grab().toImage().save(pasta + QStringLiteral("/balcao-item-%1.png").arg(tamanho.width())));
+    b->DescontoSaidaClick(true);
+  }
   const struct {
     const char* imprimiu;
     const char* tipo;
