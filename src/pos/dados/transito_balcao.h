@@ -31,7 +31,7 @@ struct TPreVendaBalcao {
 
 class TTransitoBalcao {
 public:
-  TTransitoBalcao(TConexao& local) : m_local(local) {}
+  explicit TTransitoBalcao(TConexao& local) : m_local(local) {}
 
   // Writes the pre-sale with the lines of the local `itbalcao`. Throws
   // ErroBanco (nothing written) when a statement fails.

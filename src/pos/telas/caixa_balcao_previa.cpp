@@ -354,6 +354,8 @@ bool TCaixaBalcao::eventoDosPaineis(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (w == PreviaForma[2]) PreviaForma2Exit();
+    // `BtOrcamentoExit`: from the quote button back to the discount.
+    if (w == BtOrcamento && PnPrevia->isVisible()) TFormProceda::FocaControle(PreviaDescontoPercentual);
     return false;
   }
   if (tipo != QEvent::KeyPress) return false;
