@@ -7,6 +7,7 @@
 #include "paineis_balcao_teste.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,11 +88,11 @@ TEST_F(PreviaBalcaoTeste, VendaPreviaEEnvioAoCaixa) {
     }
     b->PreviaData[3]->clear();
     b->PreviaCheque->setText("1.234");
-    ASSERT_TRUE(b->SigaPreviaClick()) << Roteiro.Textos().toStdString();
-    EXPECT_TRUE(b->EnviarCaixa->isEnabled());
+    Enter(b->SigaPrevia);
+    ASSERT_TRUE(b->EnviarCaixa->isEnabled()) << Roteiro.Textos().toStdString();
     Roteiro.Limpar();
     Roteiro.Responder("SIM");
-    b->EnviarCaixa->click();
+    Enter(b->EnviarCaixa);
     EXPECT_EQ(Ultima(), QStringLiteral("ANA, Número = [ %1 ].").arg(c.numero)) << Roteiro.Textos().toStdString();
     const double desconto = c.paf ? 0 : 5;
     EXPECT_EQ(V("select concat(numero,'|',origem,'|',tipovenda,'|',round(total,2),'|',round(desconto,2),'|',cliente,"
@@ -235,6 +236,45 @@ TEST_F(PreviaBalcaoTeste, FormasLiberadasELimiteDeCredito) {
   b->PreviaValor[2]->setText("200");
   b->PreviaForma[2]->setCurrentText("CHEQUE");
   EXPECT_TRUE(b->SigaPreviaClick()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(PreviaBalcaoTeste, TermosDiasEClientePessoaFisica) {
+  Local("update configgrl set formapagamentodias='(CHEQUE)',formapagamentopessoafisica='CHEQUE'");
+  Local("insert into cliente (fantasia,cgc,preco) values ('MARIA','',2)");
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  // F3: the customer chosen in the account window, with her seller.
+  Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList&) {
+    if (entrada == QLatin1String("TVidaCliente.VidaMostrar")) {
+      Proceda->VidaCliente.Text = QStringLiteral("MARIA");
+      Proceda->ClienteVendedor.Text = QStringLiteral("PEDRO");
+    }
+    return true;
+  };
+  Tecla(b->DEntrada, Qt::Key_F3);
+  EXPECT_EQ(b->NomeCliente->text(), " MARIA");
+  EXPECT_EQ(V("select concat(cliente,'/',vendedor) from cfbalcao"), "MARIA/PEDRO");
+  EXPECT_EQ(b->CbTipoPreco->currentIndex(), 2);
+  EXPECT_TRUE(b->ClientePessoaFisica);
+  Digitar(b->DEntrada, "10");
+  b->PreviaClick();
+  // A form paid by day terms shows P1..P10 and needs P1.
+  Digitar(b->PreviaValor[1], "0");
+  b->PreviaForma[2]->setCurrentText("CHEQUE");
+  Enter(b->PreviaForma[2]);
+  ASSERT_FALSE(b->Pb[1]->isHidden());
+  EXPECT_FALSE(b->SigaPreviaClick());
+  EXPECT_EQ(Ultima(), "ANA, você escolheu uma Forma de Pagamento que exige o Preenchimento do P1,P2,P3....");
+  b->Pb[1]->setText("30");
+  // A person paying by cheque needs the release (asked before the terms are).
+  ASSERT_TRUE(b->SigaPreviaClick()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(liberacoes.size(), 2);
+  EXPECT_EQ(liberacoes[0], "Liberar Pagamento Pessoa Física|AutorizaPagamentoPessoaFisica|Liberado Forma de Pagamento "
+                           "Pessoa Física [ Dinheiro CHEQUE   ]");
+  // Due 30 days from the working date (the server's, refreshed as messages are logged).
+  const QDate hoje = QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy");
+  EXPECT_EQ(b->PreviaPagamento->toPlainText(),
+            "R$ 10,00 -  " + hoje.addDays(30).toString("dd/MM/yyyy") + " - F01 - CHEQUE");
 }
 
 TEST_F(PreviaBalcaoTeste, TelaDaPrevia) {
