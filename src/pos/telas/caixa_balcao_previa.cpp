@@ -347,12 +347,11 @@ bool TCaixaBalcao::eventoDosPaineis(QObject* objeto, QEvent* evento) {
     return false;
   }
   if (tipo == QEvent::FocusOut) {
-    if (edit) {
-      sairCampoDoPainel(edit);
-      // The colour back (`CorSaida` runs the preview amounts itself).
-      edit->setStyleSheet(edit->isReadOnly() ? QStringLiteral("background-color: #C0C0C0;") : QString());
-      return true;
-    }
+    // The preview's amounts are run by `CorSaida` with the colour of every
+    // field, after this.
+    bool valor = false;
+    for (int i = 1; i <= 4; ++i) valor = valor || w == PreviaValor[i];
+    if (edit && !valor) sairCampoDoPainel(edit);
     if (w == PreviaForma[2]) PreviaForma2Exit();
     // `BtOrcamentoExit`: from the quote button back to the discount.
     if (w == BtOrcamento && PnPrevia->isVisible()) TFormProceda::FocaControle(PreviaDescontoPercentual);
