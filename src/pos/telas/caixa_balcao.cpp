@@ -443,6 +443,7 @@ void TCaixaBalcao::AssimilaConfiguracao() {
   m_velocidadeLeitor = VelocidadeLeitorBalcao(a.LeitorBaudrate);
   e.LeitorSerial = a.LeitorSerial;
   NumCaixa->setText(a.NumeroCaixa);
+  PapelBalcao = a.BalcaoPapel.trimmed();
   e.CodigoFilizola = a.CodigoFilizola;
   e.CodigoToledo = a.CodigoToledo;
   // The sale data module's rules read the program-wide copies of the same

@@ -336,7 +336,7 @@ bool TCaixaBalcao::sairCampoDoPainel(QLineEdit* campo) {
 
 bool TCaixaBalcao::eventoDosPaineis(QObject* objeto, QEvent* evento) {
   auto* w = qobject_cast<QWidget*>(objeto);
-  if (!w || !PnPrevia) return false;
+  if (!w || !PnPrevia || !PnDesconto || !PnImpressao) return false;
   const bool previa = PnPrevia->isAncestorOf(w), item = PnDesconto->isAncestorOf(w),
              impressao = PnImpressao->isAncestorOf(w);
   if (!previa && !item && !impressao) return false;
