@@ -143,6 +143,36 @@ TEST_F(PreviaBalcaoTeste, RespostaNaoCapturadaEFalha) {
   EXPECT_EQ(V("select concat(numero,'|',count(*)) from ittrans group by numero"), "OR-00000077/26|2");
 }
 
+TEST_F(PreviaBalcaoTeste, EnvelopeDaVenda) {
+  Proceda->ListaConfigLocal = QStringList{"caixanumeroenvelopeobriga"};
+  Produto("90", "CONSERTO", 30, "tipoproduto='Serviço'");
+  Local("insert into envelope (numero,usado) values ('123',''),('124','S')");
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  Digitar(b->DEntrada, "90");
+  b->PreviaClick();
+  ASSERT_TRUE(b->SigaPreviaClick()) << Roteiro.Textos().toStdString();
+  const struct {
+    const char* envelope;
+    const char* mensagem;
+  } casos[] = {{"", "ANA, Informe qual o número do Envelope !!!"},
+               {"999", "ANA, Número do Envelope não encontrado na Tabela de Envelopes !!!"},
+               {"124", "ANA, Este Número de Envelope já foi utilizado, Verifique !!!"}};
+  for (const auto& c : casos) {
+    b->PreviaObserva->setText(c.envelope);
+    EXPECT_FALSE(b->EnviarCaixaClick()) << c.envelope;
+    EXPECT_EQ(Ultima(), c.mensagem);
+  }
+  EXPECT_EQ(V("select count(*) from transito"), "0");
+  // A free envelope goes with the pre-sale and is marked used by it.
+  b->PreviaObserva->setText("123");
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(b->EnviarCaixaClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(usado,'|',numeroorcamento) from envelope where numero='123'"),
+            "S|" + V("select numero from transito"));
+  EXPECT_EQ(V("select observacoes from transito"), "123");
+}
+
 TEST_F(PreviaBalcaoTeste, PreviaListaAsParcelas) {
   TCaixaBalcao* b = Vender();
   ASSERT_NE(b, nullptr);
