@@ -131,6 +131,29 @@ TEST_F(DescontoBalcaoTeste, LimiteDeDescontoENoTotal) {
   EXPECT_EQ(V("select desconto+0 from cfbalcao"), "7");
 }
 
+TEST_F(DescontoBalcaoTeste, TrocaDePrecoDaVenda) {
+  Local("update estoque set precopromocao=8 where codigo='10'");
+  Proceda->ListaConfigLocal = QStringList{"balcaoalternapreco"};
+  // The terminal sells at the first tier: no price to choose.
+  Local("update configgrl set tipoprecoaplicar='2'");
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  Digitar(b->DEntrada, "*2");
+  Digitar(b->DEntrada, "10");
+  ASSERT_TRUE(b->DescontoEspecial->isEnabled());
+  const struct {
+    const char* item;
+    const char* legenda;
+  } passos[] = {{"10 2 x 8 - 0% / 0 = 16 B P", "&Acrescimo"}, {"10 2 x 10 - 0% / 0 = 20 B ", "&Desconto"}};
+  for (const auto& p : passos) {
+    b->DescontoEspecial->click();
+    EXPECT_EQ(Item() + " " + V("select coalesce(tipopreco,'') from itbalcao"), p.item);
+    EXPECT_EQ(b->DescontoEspecial->text(), p.legenda);
+  }
+  EXPECT_EQ(b->TotalDisplay->text(), "20,00");
+  EXPECT_EQ(V("select round(pagamento1,2) from cfbalcao"), "20");
+}
+
 TEST_F(DescontoBalcaoTeste, ExclusaoDeItens) {
   TCaixaBalcao* b = AbrirBalcao();
   ASSERT_NE(b, nullptr);
