@@ -28,6 +28,11 @@ struct GanchosBalcao {
   // `BtSerieClick`; a serial range typed in the entry field ("first-last").
   Passo Serie;
   std::function<void(TCaixaBalcao*, const QString& primeiro, const QString& ultimo)> LancarSerial;
+  // `BtOrcamentoClick` ("&Gerar Orçamento" of the payment preview).
+  Passo Orcamento;
+  // `NotaBalcao`: the counter note of the pre-sale just sent (its number in
+  // the counter's `NumeroDocumentoBalcao`).
+  Passo NotaBalcao;
   // The pharmacy programme ("CANCELAR" and "ABRIR"), the optical
   // measurements, the stock movement window and the fiscal menu.
   Passo FarmaciaConsulta, FarmaciaSolicitar, Medicao, Movimento, MenuFiscal;

@@ -7,6 +7,7 @@
 
 #include "caixa_teste.h"
 #include "payment/dados/pagar_tmp_dados.h"
+#include "pos/dados/transito_balcao.h"
 #include "pos/gravacao_venda.h"
 #include "pos/regras/plano_caixa.h"
 #include "shared/dinheiro_venda.h"
@@ -172,6 +173,27 @@ TEST_F(FechamentoVendaTeste, TrocoSaiDoDinheiroEAsLinhasLevamOVendedor) {
   f.Vendedor = "ANA";
   ASSERT_TRUE(Gravar(f)) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Caixa(), kVenda + "-F01|PRODUTO||60.00|0.00|10:00:00|ANA");
+}
+
+TEST_F(FechamentoVendaTeste, PreVendaDoBalcaoSaiDoTransito) {
+  // Two pre-sales handed over by the counter; the sale closes the first.
+  Db->CriaTransito();
+  Db->CriaItTrans();
+  Produto("P", 10);
+  Linha("P", 1, 120);
+  for (const char* numero : {"OR-00000001/26", "OR-00000002/26"}) {
+    TPreVendaBalcao v;
+    v.Numero = QString::fromLatin1(numero);
+    v.Empresa = "01";
+    v.Maquina = "07";
+    v.Data = QDate(2026, 12, 12);
+    TTransitoBalcao(Proceda->VarnelLocal).Enviar(v);
+  }
+  TFechamentoVenda f = Fechamento(120, {120});
+  f.PreVenda = "OR-00000001/26";
+  ASSERT_TRUE(Gravar(f)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(numero) from transito"), "OR-00000002/26");
+  EXPECT_EQ(V("select group_concat(numero) from ittrans"), "OR-00000002/26");
 }
 
 TEST_F(FechamentoVendaTeste, TrocaMaiorQueACompraGeraDevolucaoEVale) {

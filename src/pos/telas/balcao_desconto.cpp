@@ -20,6 +20,7 @@
 #include "pos/regras/desconto_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
@@ -446,19 +447,14 @@ void TBalcao::DescontoSaidaClick(bool botaoEsc) {
 void TBalcao::DescontoPKeyPress(QLineEdit* campo, QChar& tecla) {
   ReiniciarTimer(hub().TempoFilme);
   TRegistroEditavel& it = CaixaDb->ItBalcao;
-  if (tecla == QChar(0x1b)) {
-    tecla = QChar();
+  const TeclaPainel t = TeclaDoPainel(tecla);
+  if (t == TeclaPainel::Esc) {
     DescontoP->setText(QStringLiteral("0"));
     AcrescimoP->setText(QStringLiteral("0"));
     DescontoSaidaClick(true);
     return;
   }
-  if (tecla == QLatin1Char('.')) {
-    tecla = QLatin1Char(',');
-    return;
-  }
-  if (tecla != QLatin1Char('\r')) return;
-  tecla = QChar();
+  if (t != TeclaPainel::Enter) return;
   // Leaving the field: what was typed goes into the item and its rule runs;
   // a rule that refused keeps the focus in the field.
   gravarCampoDoPainel(campo);

@@ -28,6 +28,7 @@
 #include "pos/regras/plano_caixa.h"
 #include "pos/regras/validacao_pagamento.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/dinheiro_venda.h"
@@ -577,43 +578,10 @@ void TBalcao::ComoPagarProdutos() {
 // Forms allowed for the items
 
 void TBalcao::PermiteForma(const QString& forma) {
-  const auto recusa = [](const QString& texto) {
-    MostrarMensagem(apelido() + texto, QStringLiteral("Operação Incorreta"), QStringLiteral("OK"));
-    throw EAbort{};
-  };
-  TConsulta f(nullptr);
-  const bool existe = formaPag(f, forma);
-  // 1. Price kinds the form does not take.
-  if (m_flagTipoPreco && existe) {
-    const struct {
-      const char* coluna;
-      const char* condicao;
-      const QString& rotulo;
-    } regras[] = {{"avista", "TipoPreco=' ' or TipoPreco='' or TipoPreco is null", NomePrecoVenda},
-                  {"promocao", "TipoPreco='P'", NomePrecoPromocao},
-                  {"revenda", "TipoPreco='R'", NomePrecoRevenda},
-                  {"promocaorevenda", "TipoPreco='M'", NomePrecoPromocaoRevenda}};
-    for (const auto& r : regras) {
-      if (campoPagamento(f, r.coluna).toUpper() != QLatin1String("N") || !existeItem(QString::fromLatin1(r.condicao))) continue;
-      recusa(QStringLiteral(", a Forma de Pagamento [") + forma + QStringLiteral("] não esta liberada para Preços de [") +
-             r.rotulo + QStringLiteral("] e existem produto(s) na venda com este tipo de Preço !!!"));
-    }
-  }
-  // 2. One payment form per sale.
-  if (PagamentoPrecoPercentual && existe) {
-    TConsulta q(&hub().VarnelLocal);
-    q.SetSQL(QStringLiteral("select recno from itbalcao where formapagamento=:f limit 1"));
-    q.ParamByName(QStringLiteral("f")) = forma;
-    if (!achou(q))
-      recusa(QStringLiteral(", a Forma de Pagamento [") + forma +
-             QStringLiteral("] não foi encontrada em Nenhum dos Produtos da Venda !!!"));
-    TConsulta o(&hub().VarnelLocal);
-    o.SetSQL(QStringLiteral("select formapagamento,descricao from itbalcao where formapagamento<>:f limit 1"));
-    o.ParamByName(QStringLiteral("f")) = forma;
-    if (achou(o))
-      recusa(QStringLiteral(", Forma de Pagamento [") + o.Fields(0).AsString() + QStringLiteral("] foi encontrada no Produto [") +
-             o.Fields(1).AsString() + QStringLiteral("] só é possível uma única Forma de Pagamento nos Produtos !!!"));
-  }
+  const QString recusa = RecusaDaFormaNaVenda(forma, m_flagTipoPreco, PagamentoPrecoPercentual);
+  if (recusa.isEmpty()) return;
+  MostrarMensagem(apelido() + recusa, QStringLiteral("Operação Incorreta"), QStringLiteral("OK"));
+  throw EAbort{};
 }
 
 void TBalcao::Forma2Saida() {

@@ -328,48 +328,25 @@ void TBalcao::VendedorClick() {
 }
 
 void TBalcao::VerClienteClick() {
-  TFormProceda& p = hub();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // 1. The customer account window.
-  p.VidaCliente.Text.clear();
-  p.ClienteVendedor.Text.clear();
-  if (Vizinhos().ChamarModulo)
-    Vizinhos().ChamarModulo(QStringLiteral("TVidaCliente.VidaMostrar"),
-                            {NomeCliente->text().trimmed(), p.EmpresaPadrao.Text, VendaContaCliente, m_clientePadrao,
-                             QStringLiteral("Caixa"), QStringLiteral("NAO"), QString()});
-  const QString cliente = p.VidaCliente.Text.trimmed();
-  const bool escolheu = !cliente.isEmpty();
-  // 2.
+  // 1, 2. The customer account window; the chosen customer in the header.
+  const TClienteEscolhido c = EscolherClienteDaVenda(NomeCliente->text().trimmed(), m_clientePadrao);
+  const bool escolheu = !c.Nome.isEmpty();
   if (escolheu) {
-    NomeCliente->setText(QLatin1Char(' ') + cliente);
-    ExecutaSqlLocalValores(QStringLiteral("update cfbalcao set vendedor=:v,cliente=:c"),
-                           {{QStringLiteral("v"), p.ClienteVendedor.Text}, {QStringLiteral("c"), cliente}});
-    if (m_config.Rede.caixausarvendedorcliente) NomeVendedor->setText(QLatin1Char(' ') + p.ClienteVendedor.Text);
-    if (CaixaDb && CaixaDb->CfBalcao.Ativo() && !CaixaDb->CfBalcao.Editando()) CaixaDb->CfBalcao.Atualizar();
+    NomeCliente->setText(QLatin1Char(' ') + c.Nome);
+    if (m_config.Rede.caixausarvendedorcliente) NomeVendedor->setText(QLatin1Char(' ') + c.Vendedor);
   }
   // 3. What the customer changes in the sale.
   IcmsCliente = 0;
-  try {
-    TConsulta q(&p.VarnelRede);
-    q.SetSQL(QStringLiteral("select c.preco,c.cgc,c.inscricaoestadual,c.uf,e.icmsvenda,e.codigo from cliente c "
-                            "left join estado e on e.codigo=c.uf where c.fantasia=:c limit 0,1"));
-    q.ParamByName(QStringLiteral("c")) = NomeCliente->text().trimmed();
-    q.Open();
-    if (!q.Eof()) {
-      const qint64 preco = RotinasNumero::TextoParaInteiro(q.Fields(0).AsString());
-      if (preco > 0 && preco < CbTipoPreco->count()) CbTipoPreco->setCurrentIndex(int(preco));
-      const QString cgc = q.Fields(1).AsString().trimmed();
-      if (!m_config.Ajustes.FormaPagamentoPessoaFisica.trimmed().isEmpty()) {
-        m_config.Direitos.AutorizaPagamentoPessoaFisica = false;
-        ClienteSemDocumento = RotinasNumero::TextoParaInteiro(cgc.left(3)) == 0;
-      }
-      if (!q.Fields(3).AsString().trimmed().isEmpty() && !q.Fields(5).IsNull() && !cgc.isEmpty() &&
-          !q.Fields(2).AsString().trimmed().isEmpty())
-        IcmsCliente = q.Fields(4).AsFloat();
+  if (c.Achado) {
+    if (c.Preco > 0 && c.Preco < CbTipoPreco->count()) CbTipoPreco->setCurrentIndex(int(c.Preco));
+    if (!m_config.Ajustes.FormaPagamentoPessoaFisica.trimmed().isEmpty()) {
+      m_config.Direitos.AutorizaPagamentoPessoaFisica = false;
+      ClienteSemDocumento = c.SemDocumento;
     }
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    IcmsCliente = c.Icms;
   }
+  TFormProceda& p = hub();
   // 4. The credit left.
   if (escolheu) {
     const double disponivel = RotinasNumero::TextoParaValor(p.LimiteDisponivel.Text);

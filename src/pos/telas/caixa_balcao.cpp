@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +96,16 @@ TAjustesBalcao lerAjustesBalcao(TFormProceda& p) {
 }
 
 }  // namespace
+
+QFrame* PainelDoBalcao(QWidget* pai, const char* nome) {
+  auto* f = new QFrame(pai);
+  f->setObjectName(QString::fromLatin1(nome));
+  f->setFrameShape(QFrame::Panel);
+  f->setFrameShadow(QFrame::Raised);
+  f->setAutoFillBackground(true);
+  f->hide();
+  return f;
+}
 
 QLabel* RotuloDoBalcao(QWidget* pai, const char* nome, const QString& texto) {
   auto* l = new QLabel(texto, pai);
@@ -202,6 +213,8 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   DbgVenda->setSelectionBehavior(QAbstractItemView::SelectRows);
   DbgVenda->verticalHeader()->hide();
   DbgVenda->setWordWrap(false);
+  // The selected cell: yellow with black text.
+  DbgVenda->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: #FFFF00; selection-color: black; }"));
   DbgVenda->horizontalHeader()->setStretchLastSection(false);
   meio->addWidget(DbgVenda, 3);
   PnFigura = new QFrame(PnVenda);
@@ -299,6 +312,8 @@ void TCaixaBalcao::FormCreate() {
   ligarItens();
   // 5.
   DbgVenda->setMinimumWidth(0);
+  DescontoEspecial->setText(QStringLiteral("&Desconto"));
+  DescontoEspecial->setEnabled(p.EhConfigLocal(QStringLiteral("BalcaoAlternaPreco")));
   // 6.
   RelogioTimer();
   // 8.
@@ -428,6 +443,7 @@ void TCaixaBalcao::AssimilaConfiguracao() {
   m_velocidadeLeitor = VelocidadeLeitorBalcao(a.LeitorBaudrate);
   e.LeitorSerial = a.LeitorSerial;
   NumCaixa->setText(a.NumeroCaixa);
+  PapelBalcao = a.BalcaoPapel.trimmed();
   e.CodigoFilizola = a.CodigoFilizola;
   e.CodigoToledo = a.CodigoToledo;
   // The sale data module's rules read the program-wide copies of the same
@@ -580,12 +596,20 @@ void TCaixaBalcao::preencherGrade() {
     for (int i = 0; i < q.FieldCount(); ++i)
       if (q.Fields(i).FieldName().compare(QLatin1String(colunas[c]), Qt::CaseInsensitive) == 0) indices[c] = i;
   }
+  // The columns that colour a row.
+  int marcas[4] = {-1, -1, -1, -1};
+  static const char* const colunasCor[] = {"imprimiu", "tipo", "tipoproduto", "empresa"};
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i < q.FieldCount(); ++i)
+      if (q.Fields(i).FieldName().compare(QLatin1String(colunasCor[c]), Qt::CaseInsensitive) == 0) marcas[c] = i;
+  const auto marca = [&q, &marcas](int c) { return marcas[c] >= 0 ? q.Fields(marcas[c]).AsString().trimmed() : QString(); };
   m_preenchendoGrade = true;
   const int antes = DbgVenda->rowCount();
   const int atual = q.RecNo();
   DbgVenda->setRowCount(q.RecordCount());
   int linha = 0;
   for (q.First(); !q.Eof(); q.Next(), ++linha) {
+    const CoresLinha cores = CoresDaLinha(marca(0), marca(1), marca(2), marca(3));
     for (int c = 0; c < 10; ++c) {
       const bool dinheiro = c == 4 || c == 5 || c == 6 || c == 8;
       QString texto;
@@ -604,6 +628,13 @@ void TCaixaBalcao::preencherGrade() {
       const Qt::ItemFlags flags = editavel ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
                                            : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
       if (item->flags() != flags) item->setFlags(flags);
+      item->setBackground(cores.Fundo);
+      item->setForeground(cores.Letra);
+      QFont fonte = DbgVenda->font();
+      fonte.setBold(true);
+      fonte.setItalic(cores.Italico);
+      fonte.setStrikeOut(cores.Riscado);
+      item->setFont(fonte);
     }
   }
   q.SetRecNo(atual);

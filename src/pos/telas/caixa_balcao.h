@@ -7,6 +7,7 @@
 // refreshed at each opening.
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
@@ -18,7 +19,10 @@
 #include "pos/regras/configuracao_caixa.h"
 
 class QComboBox;
+class QGroupBox;
 class QKeyEvent;
+class QPlainTextEdit;
+class QPushButton;
 class TMultlinha;
 class QFrame;
 class QLabel;
@@ -35,6 +39,8 @@ struct TAjustesBalcao {
       FormaPagamentoDias, FormaPagamentoSenha, FormaPagamentoPessoaFisica;
 };
 
+// A side panel of the counter's screen (raised, hidden until shown), named.
+QFrame* PainelDoBalcao(QWidget* pai, const char* nome);
 // A label of the counter's screen, named.
 QLabel* RotuloDoBalcao(QWidget* pai, const char* nome, const QString& texto = QString());
 
@@ -116,6 +122,95 @@ public:
   // The price fields of the product search shown for the tier in force.
   QStringList PrecosVisiveis;
 
+  // --- the item panel: discounts, surcharge, measures (caixa_balcao_desconto.cpp)
+  void DescontoClick();
+  void DescontoPExit();
+  void DescontoRExit();
+  void AcrescimoPExit();
+  // A key of the item panel's fields (the key comes back changed, or null).
+  void DescontoPKeyPress(QWidget* campo, QChar& tecla);
+  // Closes the item panel: called from code it posts the item; clicked
+  // (the exit picture) it drops the item's edits (or, with a fiscal
+  // printer, the item not yet printed).
+  void DescontoSaidaClick(bool clicado = false);
+  // The discount on the total in the preview.
+  void PreviaDescontoPercentualExit();
+  void PreviaDescontoRealExit();
+  // Every item between its normal and its promotion price.
+  void DescontoEspecialClick();
+
+  // --- item maintenance and side buttons (caixa_balcao_manutencao.cpp) --------
+  // Keys of `DbCodigo`, `DbProduto`, `DbValorTotal`: the product changed.
+  void DbCodigoKeyPress(QChar& tecla);
+  void DbProdutoExit();
+  void UEChange();
+  void U_QuantidadeChange();
+  void ConversaoKeyPress(QWidget* campo, QChar& tecla);
+  void ConversorUnidadeSigaClick();
+  void ExcluirClick();
+  void DbgVendaKeyPress(QChar& tecla);
+  // The colours of a grid row: background, text, and the font's marks.
+  struct CoresLinha {
+    QColor Fundo, Letra;
+    bool Italico = false, Riscado = false;
+  };
+  CoresLinha CoresDaLinha(const QString& imprimiu, const QString& tipo, const QString& tipoProduto,
+                          const QString& empresa) const;
+  void BtVidroClick();
+  void BtCaixaTrocaClick();
+  void BtMovimentoClick();
+  void ImagemPafClick();
+  void btfarmaciaSolicitarClick();
+  void btFarmaConsultaClick();
+
+  // --- payment preview, credit, hand-over (caixa_balcao_previa.cpp) -------------
+  void ComoPagarClick();
+  void PreviaClick();
+  // True when the plan passed its checks and the instalments are listed.
+  bool SigaPreviaClick();
+  // Throw EAbort after their message.
+  void PermiteForma(const QString& forma);
+  void LiberaCredito(QWidget* lista, const QString& forma, double valor);
+  // Keys of the preview's fields and buttons.
+  void PreviaKeyPress(QWidget* campo, QChar& tecla);
+  void PreviaValor1Enter();
+  void PreviaForma2Exit();
+  void NumeroBalcaoExit();
+  void PreviaSaidaClick();
+  void VerClienteClick();
+  void BtCaixaPapeImpressaoClick();
+  void GravarTipoImpressaoClick();
+  void SaidaTipoImpressaoClick();
+  void BtOticaMedicoesClick();
+  // The sale handed to the register; `saida` when the counter's exit sends
+  // a captured pre-sale back. True when it was sent.
+  bool EnviarCaixaClick(bool saida = false);
+  // The paper of the counter notes and quotes chosen for this opening.
+  QString PapelBalcao;
+  // The person-customer flag set by the customer choice.
+  bool ClientePessoaFisica = false;
+
+  QFrame *PnImpressao = nullptr;
+  QLineEdit *DbCodigo = nullptr, *DbProduto = nullptr, *DbQuantidade = nullptr, *DbDescontoUnitario = nullptr,
+            *DbValorTotal = nullptr, *DescontoP = nullptr, *DescontoR = nullptr, *AcrescimoP = nullptr,
+            *AcrescimoR = nullptr, *AcrescimoTotal = nullptr, *DbAltura = nullptr, *DbLargura = nullptr,
+            *DbEspessura = nullptr, *DbQtde = nullptr, *UE = nullptr, *U_Unidade = nullptr, *U_Relacao = nullptr,
+            *U_Quantidade = nullptr, *U_PrecoUnitario = nullptr, *U_PrecoTotal = nullptr;
+  QGroupBox* GrupoEmbalagem = nullptr;
+  QLineEdit *PreviaDescontoPercentual = nullptr, *PreviaDescontoReal = nullptr, *NumeroBalcao = nullptr,
+            *PreviaBanco = nullptr, *PreviaAgencia = nullptr, *PreviaCheque = nullptr, *PreviaCartao = nullptr,
+            *PreviaObserva = nullptr;
+  QLineEdit *PreviaData[5] = {}, *PreviaQ[5] = {};  // index 2..4
+  QComboBox* PreviaForma[5] = {};                   // index 2..4
+  QLabel* PreviaForma1 = nullptr;
+  QLineEdit* Pb[11] = {};  // Pb1..Pb10
+  QLabel* LbPb[11] = {};
+  QPlainTextEdit* PreviaPagamento = nullptr;
+  QPushButton *SigaPrevia = nullptr, *EnviarCaixa = nullptr, *BtOrcamento = nullptr, *PreviaSaida = nullptr,
+              *DescontoEspecial = nullptr, *BalcaoCalculadora = nullptr, *DescontoSaida = nullptr,
+              *ConversorUnidadeSiga = nullptr;
+  QComboBox* CbPapelBalcao = nullptr;
+
   // --- the own barcode reader ("Symbol LS7708") --------------------------------
   bool AbrirPortaLeitorSerial();
   void FecharPortaLeitorSerial();
@@ -133,7 +228,7 @@ public:
   QFrame *PnVenda = nullptr, *PnPeso = nullptr, *PnCarga = nullptr, *PnFigura = nullptr, *PnPrevia = nullptr,
          *PnDesconto = nullptr, *PnSerie = nullptr, *PnUtil = nullptr, *PnCodigoFabrica = nullptr, *PnBotoes = nullptr;
   QLineEdit *DEntrada = nullptr, *DescontoBalcaoConcedido = nullptr, *EdCodigoFabrica = nullptr;
-  QLineEdit* PreviaValor[4] = {};  // PreviaValor1..PreviaValor3 (index 1..3)
+  QLineEdit* PreviaValor[5] = {};  // PreviaValor1..PreviaValor4 (index 1..4)
   QLabel *QtdeDisplay = nullptr, *TotalDisplay = nullptr, *TotalItens = nullptr, *PnProduto = nullptr,
          *NomeCliente = nullptr, *NomeVendedor = nullptr, *NomeUsuario = nullptr, *DataNow = nullptr,
          *HoraNow = nullptr, *NumCaixa = nullptr, *PnSaldo = nullptr, *PnNumeroVenda = nullptr,
@@ -198,6 +293,45 @@ private:
   // The row left in insert or edit state posted; false when refused.
   bool gravarItemPendente();
   void lancarCodigo(QString codigo);
+  // The item panel, the preview and the paper choice built.
+  void montarPainelDesconto();
+  void montarPainelPrevia();
+  // Events of the panels' fields; true when the event was taken.
+  bool eventoDosPaineis(QObject* objeto, QEvent* evento);
+  // The preview's amounts from the header.
+  void mostrarPagamentosPrevia();
+  // The current item deleted with the posting rules detached (an item not
+  // yet printed dropped from the panel).
+  void excluirItemSemRegras();
+  void sigaPrevia();
+  void enviarCaixa(bool saida);
+  void trocarProduto(const QString& texto);
+  // The item panel's fields from the current item; its discount fields.
+  void mostrarItemNoPainel();
+  void mostrarDescontosDoItem();
+  // A panel field's text into the item or the header (once per change).
+  void gravarCampoDoPainel(QLineEdit* campo);
+  // Leaving a field of the item panel or of the preview: its value stored
+  // and its exit step run, when it changed since it was entered.
+  // False when its step kept the focus there (a refusal, or a field it chose).
+  bool sairCampoDoPainel(QLineEdit* campo);
+  // The focus put on a field by a step (a refusal): Enter does not move on.
+  void pararEm(QWidget* campo);
+  QWidget* m_focoPedido = nullptr;
+  // Entering a field: its text remembered and its enter step run.
+  void marcarEntrada(QWidget* campo);
+  // The focus moved by Enter (the enter step run also where no focus
+  // event arrives).
+  void irParaCampo(QWidget* campo);
+  // The header posted.
+  void gravarCabecalhoPrevia();
+  // True when the sale holds a returned item ("D").
+  bool temDevolucao() const;
+  bool DireitoAlterarPreco() const { return m_alterarPreco; }
+  bool ControleSerialBalcao() const { return m_controleSerial; }
+  bool EhConfigLocalBalcao(const QString& chave) const;
+  double m_totalForaDoPainel = 0;
+  bool m_descontoPercentualTecleado = false, m_acrescimoPercentualTecleado = false;
 };
 
 extern TCaixaBalcao* CaixaBalcao;

@@ -99,23 +99,30 @@ GanchosBalcao::GanchosBalcao() {
   const auto indisponivel = [](const char* funcao) {
     return [funcao](TCaixaBalcao*) { AvisarIndisponivel(QString::fromUtf8(funcao)); };
   };
-  VerCliente = indisponivel("A escolha do cliente");
-  ComoPagar = indisponivel("O pagamento do balcão");
-  Previa = indisponivel("A prévia do pagamento");
-  Excluir = indisponivel("A exclusão de ítem do balcão");
+  VerCliente = [](TCaixaBalcao* b) { b->VerClienteClick(); };
+  ComoPagar = [](TCaixaBalcao* b) { b->ComoPagarClick(); };
+  Previa = [](TCaixaBalcao* b) { b->PreviaClick(); };
+  Excluir = [](TCaixaBalcao* b) { b->ExcluirClick(); };
   Troca = indisponivel("A troca de mercadoria");
   Vidro = indisponivel("O corte de vidros");
   CapturarDav = indisponivel("A captura de orçamento e DAV");
   CapturarBalcao = indisponivel("A captura de balcão enviado ao caixa");
-  Desconto = indisponivel("O painel do ítem");
+  Desconto = [](TCaixaBalcao* b) { b->DescontoClick(); };
   Serie = indisponivel("O lançamento de vários seriais");
   LancarSerial = [](TCaixaBalcao*, const QString&, const QString&) {
     AvisarIndisponivel(QStringLiteral("O lançamento de seriais por faixa"));
   };
+  Orcamento = indisponivel("O orçamento do balcão");
+  NotaBalcao = indisponivel("A nota do balcão");
   FarmaciaConsulta = indisponivel("O programa farmácia popular");
   FarmaciaSolicitar = indisponivel("O programa farmácia popular");
-  Medicao = indisponivel("O cadastro de medições óticas");
-  Movimento = indisponivel("O movimento de estoque do balcão");
+  Medicao = [](TCaixaBalcao* b) { b->BtOticaMedicoesClick(); };
+  Movimento = [](TCaixaBalcao*) {
+    if (Vizinhos().ChamarModulo)
+      Vizinhos().ChamarModulo(QStringLiteral("TEstoqueSaida"), {});
+    else
+      AvisarIndisponivel(QStringLiteral("O movimento de estoque"));
+  };
   MenuFiscal = [](TCaixaBalcao*) {
     if (Vizinhos().ChamarModulo)
       Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
@@ -219,14 +226,14 @@ void TCaixaBalcao::montarBarra() {
   connect(BtVendedor, &QToolButton::clicked, this, [this] { VendedorClick(); });
   passo(BtPreVenda, &GanchosBalcao::CapturarBalcao);
   passo(BtDesconto, &GanchosBalcao::Desconto);
-  passo(BtTroca, &GanchosBalcao::Troca);
-  passo(BtVidro, &GanchosBalcao::Vidro);
+  connect(BtTroca, &QToolButton::clicked, this, [this] { BtCaixaTrocaClick(); });
+  connect(BtVidro, &QToolButton::clicked, this, [this] { BtVidroClick(); });
   connect(BtKit, &QToolButton::clicked, this, [this] { KitClick(); });
   passo(BtSerie, &GanchosBalcao::Serie);
   passo(BtMedicao, &GanchosBalcao::Medicao);
-  passo(BtMovimento, &GanchosBalcao::Movimento);
-  passo(btFarmaConsulta, &GanchosBalcao::FarmaciaConsulta);
-  passo(btfarmaciaSolicitar, &GanchosBalcao::FarmaciaSolicitar);
+  connect(BtMovimento, &QToolButton::clicked, this, [this] { BtMovimentoClick(); });
+  connect(btFarmaConsulta, &QToolButton::clicked, this, [this] { btFarmaConsultaClick(); });
+  connect(btfarmaciaSolicitar, &QToolButton::clicked, this, [this] { btfarmaciaSolicitarClick(); });
   connect(BtSaida, &QToolButton::clicked, this, &TCaixaBalcao::SairClick);
 }
 
@@ -251,38 +258,11 @@ void TCaixaBalcao::figurasDosBotoes(bool paf) {
 }
 
 void TCaixaBalcao::montarPaineis() {
-  auto painel = [this](const char* nome) {
-    auto* f = new QFrame(this);
-    f->setObjectName(QString::fromLatin1(nome));
-    f->setFrameShape(QFrame::Panel);
-    f->setFrameShadow(QFrame::Raised);
-    f->setAutoFillBackground(true);
-    f->hide();
-    return f;
-  };
-  // The payment preview: its title drags it; its amounts fill each other.
-  PnPrevia = painel("PnPrevia");
-  auto* previa = new QGridLayout(PnPrevia);
-  LbPagamento = RotuloDoBalcao(PnPrevia, "LbPagamento", QStringLiteral("Prévia do Pagamento"));
-  LbPagamento->setAlignment(Qt::AlignCenter);
-  LbPagamento->installEventFilter(this);
-  previa->addWidget(LbPagamento, 0, 0, 1, 2);
-  for (int i = 1; i <= 3; ++i) {
-    previa->addWidget(RotuloDoBalcao(PnPrevia, "LbValorBalcao", QStringLiteral("Valor %1").arg(i)), i, 0);
-    PreviaValor[i] = new QLineEdit(PnPrevia);
-    PreviaValor[i]->setObjectName(QStringLiteral("PreviaValor%1").arg(i));
-    PreviaValor[i]->installEventFilter(this);
-    previa->addWidget(PreviaValor[i], i, 1);
-  }
-  PreviaTotal = RotuloDoBalcao(PnPrevia, "PreviaTotal");
-  PreviaLiquido = RotuloDoBalcao(PnPrevia, "PreviaLiquido");
-  previa->addWidget(PreviaTotal, 4, 0);
-  previa->addWidget(PreviaLiquido, 4, 1);
-  PnPrevia->adjustSize();
-  // The panels other steps fill.
-  PnDesconto = painel("PnDesconto");
+  const auto painel = [this](const char* nome) { return PainelDoBalcao(this, nome); };
+  // The payment preview, the item panel and the paper choice.
+  montarPainelPrevia();
+  montarPainelDesconto();
   PnSerie = painel("PnSerie");
-  PnUtil = painel("PnUtil");
   // The factory code asked after an item.
   PnCodigoFabrica = painel("PnCodigoFabrica");
   auto* fabrica = new QVBoxLayout(PnCodigoFabrica);
@@ -501,7 +481,7 @@ void TCaixaBalcao::CorSaida(QWidget* campo) {
     return;
   }
   int n = 0;
-  for (int i = 1; i <= 3; ++i)
+  for (int i = 1; i <= 4; ++i)
     if (campo == PreviaValor[i]) n = i;
   if (!n || !CaixaDb) return;
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
@@ -514,13 +494,16 @@ void TCaixaBalcao::CorSaida(QWidget* campo) {
     cf.DefinirValor(QStringLiteral("pagamento%1").arg(n), TFormProceda::TextoParaValor(PreviaValor[n]->text()));
     cf.Gravar();
     if (n > 1) cf.Atualizar();
-    double pagos[3] = {};
-    for (int i = 1; i <= n; ++i) pagos[i - 1] = cf.Numero(QStringLiteral("pagamento%1").arg(i));
-    const double proximo = ProximoPagamentoBalcao(est.TotalItensVenda, TFormProceda::DecimaisConfigurados(),
-                                                  cf.Numero(QStringLiteral("desconto")), est.TotalDevolucao,
-                                                  QList<double>(pagos, pagos + n));
-    cf.DefinirValor(QStringLiteral("pagamento%1").arg(n + 1), proximo);
-    cf.Gravar();
+    if (n < 4) {
+      double pagos[3] = {};
+      for (int i = 1; i <= n; ++i) pagos[i - 1] = cf.Numero(QStringLiteral("pagamento%1").arg(i));
+      const double proximo = ProximoPagamentoBalcao(est.TotalItensVenda, TFormProceda::DecimaisConfigurados(),
+                                                    cf.Numero(QStringLiteral("desconto")), est.TotalDevolucao,
+                                                    QList<double>(pagos, pagos + n));
+      cf.DefinirValor(QStringLiteral("pagamento%1").arg(n + 1), proximo);
+      cf.Gravar();
+    }
+    mostrarPagamentosPrevia();
   } catch (const ErroBanco& erro) {
     p.RegistraLog(QStringLiteral("Executa Sql Local"), erro.Mensagem);
     if (cf.Editando()) cf.Cancelar();
@@ -567,6 +550,7 @@ void TCaixaBalcao::LbPagamentoMouseUp(const QPoint& global) {
 // Events
 
 bool TCaixaBalcao::eventFilter(QObject* objeto, QEvent* evento) {
+  if (eventoDosPaineis(objeto, evento)) return true;
   const QEvent::Type tipo = evento->type();
   if (tipo == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
@@ -578,6 +562,14 @@ bool TCaixaBalcao::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto == DEntrada || objeto == DbgVenda) {
       if (DEntradaKeyDown(objeto, k->key(), k->modifiers())) return true;
+      if (objeto == DbgVenda) {
+        // `DbgVendaKeyPress`: Enter moves on, the discount columns take nothing.
+        QChar c = TBalcao::CaractereDaTecla(k);
+        if (c.isNull()) return false;
+        const QChar original = c;
+        DbgVendaKeyPress(c);
+        return c != original;
+      }
       if (objeto != DEntrada) return false;
       QChar c = TBalcao::CaractereDaTecla(k);
       if (k->key() == Qt::Key_Return && (k->modifiers() & Qt::ControlModifier)) c = QLatin1Char('\n');

@@ -15,3 +15,29 @@ QString EscolherVendedorDaVenda();
 // A key of the factory-code edit: Enter runs `siga`, Esc `saida` (the key
 // is consumed, null, for both).
 void TeclaCodigoFabrica(QChar& tecla, const std::function<void()>& siga, const std::function<void()>& saida);
+
+// Why a payment form is refused for the items of the sale (`PermiteForma`,
+// on the local `formapag` and `itbalcao`): the text after the user's
+// nickname, empty when the form passes. `tiposDePreco`: the forms' price
+// tier columns are read; `precoPercentual`: one payment form per sale.
+QString RecusaDaFormaNaVenda(const QString& forma, bool tiposDePreco, bool precoPercentual);
+
+// The customer chosen in the customer account window and what the sale
+// takes from its register row.
+struct TClienteEscolhido {
+  QString Nome;            // empty when none was chosen
+  QString Vendedor;        // the customer's seller
+  bool Achado = false;     // the register row of the name shown was read
+  qint64 Preco = 0;        // its price tier
+  bool SemDocumento = false;  // the first three characters of CGC read 0
+  double Icms = 0;         // ICMS rate of its state (0: not applicable)
+};
+// Opens the account window on `nomeAtual`; a chosen customer is stored in
+// the header `cfbalcao` with its seller. The register row is read by the
+// name the screen will show (`nomeAtual` when none was chosen).
+TClienteEscolhido EscolherClienteDaVenda(const QString& nomeAtual, const QString& clientePadrao);
+
+// A key typed in a field of a sale screen's panel: Esc and Enter are
+// consumed (the key comes back null) and told apart; "." becomes ",".
+enum class TeclaPainel { Esc, Enter, Outra };
+TeclaPainel TeclaDoPainel(QChar& tecla);
