@@ -15,12 +15,14 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
+#include "shell/acesso_empresa.h"
 #include "shell/figuras_botoes.h"
 #include "shell/libera_senha.h"
 #include "shell/ligacao_shell.h"
 #include "shell/marketing.h"
 #include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
+#include "stock/telas/estoque_saida.h"
 
 const QString TituloAplicacao = QStringLiteral(" Varnel Fiscal PAF");
 
@@ -162,6 +164,12 @@ FimInicio TInicioPrograma::Iniciar() {
   }
   RegistrarLiberaSenha();
   Vizinhos().ChamarModulo = [](const QString& e, const QStringList& a) { return Modulos().Chamar(e, a); };
+  TEstoqueSaida::EscolhaEmpresa = [](const QString& antiga, const QString& nova, const QString& tabela,
+                                     const QString& numero) {
+    TFrmEscolherEmpresa escolha;
+    QString escolhida;
+    return escolha.AtivarEmpresa(antiga, nova, escolhida, tabela, numero);
+  };
   // The modules register now: the fiscal layer's forms and the register's
   // slots are theirs from the first sale on.
   Modulos();

@@ -125,6 +125,12 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   MemoVenda->setMaximumHeight(48);
   cabecalho->addWidget(new QLabel(QStringLiteral("Observação"), PnVenda), 2, 0);
   cabecalho->addWidget(MemoVenda, 2, 1, 1, 3);
+  // The observation's rule runs as the user types; a refusal cancels the edit.
+  connect(MemoVenda, &QPlainTextEdit::textChanged, this, [this] {
+    if (!Arq || !(Arq->Editando || Arq->Inserindo) || MemoVenda->isReadOnly()) return;
+    if (MemoVenda->toPlainText() == Arq->Venda.Observacao) return;
+    if (!Arq->VendaOBSERVACAOChange(MemoVenda->toPlainText())) CancelarClick();
+  });
   std::tie(LbTotalGeral, TotalGeral) = campo(QStringLiteral("TotalGeral"), QString(), 2, 2);
   TotalGeral->setReadOnly(true);
   TotalGeral->setAlignment(Qt::AlignRight);
@@ -717,6 +723,9 @@ bool TEstoqueSaida::GravarItemClick() {
   i.Qtde = valor(EdQtde);
   i.PrecoVenda = valor(EdPreco);
   i.Lote = EdLote->text().trimmed();
+  // A discount typed without Enter still goes through its rule.
+  for (QLineEdit* e : {EdDesconto, EdVlDesconto})
+    if (aplicarCampoDigitado(e)) return false;
   Arq->TotalizarLinha();
   if (!Arq->GravarItem()) return false;
   FiltroSigaClick();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "shared/janelas_botoes.h"
@@ -264,6 +265,14 @@ public:
   void MontaDetalhe() override;
   void FiltroSigaClick() override;
   void CriaRelacaoDevolucaoConsignacao(const QString& empresa, const QString& numero, const QString& modo) override;
+  QString AtivarEmpresa(const QString& antiga, const QString& nova, const QString& tabela,
+                        const QString& numero) override;
+  // The company-choice window that moves a posted document and its items'
+  // stock (`TFrmEscolherEmpresa.AtivarEmpresa`), set by the shell; unset, no
+  // document changes company.
+  static std::function<QString(const QString& antiga, const QString& nova, const QString& tabela,
+                               const QString& numero)>
+      EscolhaEmpresa;
   QString TabelaSeriais() const override;
   bool IncluirVisivel() const override;
   bool IncluirHabilitado() const override;
@@ -311,6 +320,7 @@ private:
   bool m_mostrado = false;
   bool m_excluirNosItens = false;
   bool m_fechando = false;
+  bool m_aplicandoCampo = false;  // a typed field's rule is running
   void lerCabecalho();
   void mostrarCabecalho();
   void mostrarParcelas();

@@ -67,6 +67,11 @@ inline const QList<ColunaGrade>& ColunasItens() {
       {"altura", "Altura", false, ColunaGrade::Numero},
       {"inicioservico", "Início", false, ColunaGrade::Texto},
       {"terminoservico", "Término", false, ColunaGrade::Texto},
+      // Calculated for consigned sales and rentals (not stored).
+      {"dias", "Dias", false, ColunaGrade::Texto},
+      {"qtdedev", "Qtde Dev", false, ColunaGrade::Quantidade},
+      {"qtdeatual", "Qtde Atual", false, ColunaGrade::Quantidade},
+      {"totalatual", "Total Atual", false, ColunaGrade::Dinheiro},
       {"empresabaixa", "Empresa Baixa", false, ColunaGrade::Texto},
       {"converte", "Conv", true, ColunaGrade::Texto},
   };

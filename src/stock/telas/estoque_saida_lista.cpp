@@ -487,6 +487,11 @@ void TEstoqueSaida::MontaDetalhe(const QString& ordem) {
                         comDocumento ? Arq->Venda.Empresa : QString(), comDocumento ? Arq->Venda.Numero : QString(),
                         comDocumento ? Arq->Venda.Maquina : QString(), clausula, legenda);
   m_itens = {};
+  // A consigned sale's lines show what is still with the customer: the
+  // relation is rebuilt (once per document) before they are read.
+  if (Arq && comDocumento && FormProceda &&
+      (legenda == QStringLiteral("Venda Consignada") || legenda == QStringLiteral("Locação")))
+    Arq->RelacaoDoDocumento();
   if (FormProceda) {
     try {
       static const QStringList campos = camposLidos(ColunasItens(), kExtrasItens);
@@ -548,15 +553,46 @@ void TEstoqueSaida::MontaGrd() {
   {
     // The grid is told of the cells once, when all are in.
     const QSignalBlocker silencio(DbgVendaDetalhe->model());
+    // The calculated columns of consigned sales and rentals.
+    const int cQtde = m_itens.Coluna(QStringLiteral("qtde")), cPreco = m_itens.Coluna(QStringLiteral("precovenda")),
+              cDesconto = m_itens.Coluna(QStringLiteral("desconto")),
+              cReducao = m_itens.Coluna(QStringLiteral("reducaobase")),
+              cInicio = m_itens.Coluna(QStringLiteral("inicioservico")),
+              cTermino = m_itens.Coluna(QStringLiteral("terminoservico"));
+    const auto calculadas = [&](int l) {
+      TItemMovimento linha;
+      linha.Qtde = m_itens.Valor(l, cQtde).toDouble();
+      linha.PrecoVenda = m_itens.Valor(l, cPreco).toDouble();
+      linha.Desconto = m_itens.Valor(l, cDesconto).toDouble();
+      linha.ReducaoBase = m_itens.Valor(l, cReducao).toDouble();
+      linha.InicioServico = m_itens.Valor(l, cInicio).toDateTime();
+      linha.TerminoServico = m_itens.Valor(l, cTermino).toDateTime();
+      return Arq ? Arq->VendaDetCalcFields(linha) : std::nullopt;
+    };
+    const auto textoCalculado = [&](const QString& campo, const TEstoqueArq::CamposCalculados& k, int c) {
+      if (campo == QStringLiteral("dias")) return k.Dias;
+      const double v = campo == QStringLiteral("qtdeatual") ? k.QtdeAtual
+                       : campo == QStringLiteral("qtdedev") ? k.QtdeDev
+                                                            : k.TotalAtual;
+      return TextoDaColuna(v, formato.at(c));
+    };
+    static const QStringList camposCalculados = {"dias", "qtdedev", "qtdeatual", "totalatual"};
+    bool comCalculadas = false;
+    for (const QString& campo : CamposItens) comCalculadas = comCalculadas || camposCalculados.contains(campo);
     for (int l = 0; l < m_itens.Tamanho(); ++l) {
+      const std::optional<TEstoqueArq::CamposCalculados> calculado =
+          comCalculadas ? calculadas(l) : std::nullopt;
       const std::vector<QTableWidgetItem>& base =
           m_itens.Texto(l, tipo) == QStringLiteral("R") ? m_celulas->Removida : m_celulas->Viva;
       // The cells of a row are all live or all removed.
       const QTableWidgetItem* primeira = colunas > 0 ? DbgVendaDetalhe->item(l, 0) : nullptr;
       const bool aproveitar = primeira && primeira->data(Qt::ForegroundRole) == base[0].data(Qt::ForegroundRole);
       for (int c = 0; c < colunas; ++c) {
+        const QString& campo = CamposItens.at(c);
         const QString texto =
-            origem.at(c) < 0 ? QString() : TextoDaColuna(m_itens.Valor(l, origem.at(c)), formato.at(c));
+            camposCalculados.contains(campo)
+                ? (calculado ? textoCalculado(campo, *calculado, c) : QString())
+                : (origem.at(c) < 0 ? QString() : TextoDaColuna(m_itens.Valor(l, origem.at(c)), formato.at(c)));
         QTableWidgetItem* item = aproveitar ? DbgVendaDetalhe->item(l, c) : nullptr;
         if (!item) {
           item = base[size_t(c)].clone();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -102,6 +103,14 @@ bool TEstoqueSaida::eventFilter(QObject* objeto, QEvent* evento) {
       case QEvent::FocusOut:
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
           w->setStyleSheet(w->property("estiloAntes").toString());
+        // A discount left without Enter goes through its rule; a box or another
+        // window taking the focus does not leave the field.
+        if ((w == EdDesconto || w == EdVlDesconto) && !m_aplicandoCampo) {
+          const auto razao = static_cast<QFocusEvent*>(evento)->reason();
+          if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && aplicarCampoDigitado(w) &&
+              Arq && Arq->ItemEditando)
+            w->setFocus();
+        }
         break;
       case QEvent::MouseMove:
         BotaoMove(w);
@@ -350,7 +359,8 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
 // --- the rules of the typed fields ----------------------------------------------------
 
 bool TEstoqueSaida::aplicarCampoDigitado(QWidget* campo) {
-  if (!Arq) return false;
+  if (!Arq || m_aplicandoCampo) return false;
+  const QScopedValueRollback<bool> aplicando(m_aplicandoCampo, true);
   auto* e = qobject_cast<QLineEdit*>(campo);
   if (!e) return false;
   const QString texto = e->text().trimmed();
@@ -591,7 +601,11 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
     if (destino == QStringLiteral("cliente")) v.Cliente = escolhido;
     else if (destino == QStringLiteral("vendedor")) v.Vendedor = escolhido;
     else if (destino == QStringLiteral("natureza")) v.Natureza = escolhido;
-    else if (destino == QStringLiteral("empresa")) v.Empresa = escolhido;
+    else if (destino == QStringLiteral("empresa") && !Arq->VendaEMPRESAChange(escolhido)) {
+      // The move refused or left: the edit was cancelled.
+      CancelarClick();
+      return;
+    }
     else if (destino == QStringLiteral("destinatario")) v.Destinatario = escolhido;
     else if (destino == QStringLiteral("placa")) v.Placa = escolhido;
     mostrarCabecalho();
@@ -716,6 +730,18 @@ bool TEstoqueSaida::RelacaoConsignacao(const QString& empresa, const QString& nu
 
 void TEstoqueSaida::CriaRelacaoDevolucaoConsignacao(const QString& empresa, const QString& numero, const QString&) {
   RelacaoConsignacao(empresa, numero);
+}
+
+std::function<QString(const QString&, const QString&, const QString&, const QString&)> TEstoqueSaida::EscolhaEmpresa;
+
+QString TEstoqueSaida::AtivarEmpresa(const QString& antiga, const QString& nova, const QString& tabela,
+                                     const QString& numero) {
+  if (!EscolhaEmpresa) {
+    MostrarMensagem(apelido() + QStringLiteral(", a troca de empresa do documento não está disponível !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    return {};
+  }
+  return EscolhaEmpresa(antiga, nova, tabela, numero);
 }
 
 QString TEstoqueSaida::TabelaSeriais() const {

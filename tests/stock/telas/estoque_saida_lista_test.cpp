@@ -49,6 +49,20 @@ protected:
     Rede("insert into vendadet (empresa,numero,maquina,codigo,descricao,qtde,precovenda,total,unidade,tipo) values "
          "('LOJA','" + numero + "','01','" + codigo + "','PRODUTO " + codigo + "',1,10,10,'UN','" + tipo + "')");
   }
+  // A consigned sale of 3 "A" and 2 "B" (5 % off), and an earlier return
+  // that gave back 1 of "A"; the record number of the line of "A".
+  QString ConsignadaComDevolucao() {
+    Documento("VC-00000001/26", "01", "A");
+    Rede("insert into vendadet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,desconto,vldesconto,"
+         "total,codigofornecedor) values ('LOJA','VC-00000001/26','01','A','PRODUTO A','UN',3,10,0,0,30,'SA'),"
+         "('LOJA','VC-00000001/26','01','B','PRODUTO B','UN',2,10,5,1,19,'')");
+    const QString linhaA = ValorRede("select recno from vendadet where codigo='A'");
+    Documento("CD-00000009/26", "01", "B");
+    Rede("update venda set placa='VC-00000001/26' where numero='CD-00000009/26'");
+    Rede("insert into vendadet (empresa,numero,codigo,qtde,total,classificacaofiscal) values "
+         "('LOJA','CD-00000009/26','A',1,10,'" + linhaA + "')");
+    return linhaA;
+  }
   TEstoqueSaida* Abrir() {
     janela = new TEstoqueSaida;
     janela->resize(1280, 760);
@@ -447,16 +461,7 @@ TEST_F(FormularioLista, DevolucaoDeConsignacaoCopiaOsItensConsignados) {
                                         "devconsignacaoretroativo"});
   Produto("A", 10);
   Produto("B", 10);
-  Documento("VC-00000001/26", "01", "A");
-  Rede("insert into vendadet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,desconto,vldesconto,"
-       "total,codigofornecedor) values ('LOJA','VC-00000001/26','01','A','PRODUTO A','UN',3,10,0,0,30,'SA'),"
-       "('LOJA','VC-00000001/26','01','B','PRODUTO B','UN',2,10,5,1,19,'')");
-  const QString linhaA = ValorRede("select recno from vendadet where codigo='A'");
-  // An earlier return gave back 1 of "A".
-  Documento("CD-00000009/26", "01", "B");
-  Rede("update venda set placa='VC-00000001/26' where numero='CD-00000009/26'");
-  Rede("insert into vendadet (empresa,numero,codigo,qtde,total,classificacaofiscal) values "
-       "('LOJA','CD-00000009/26','A',1,10,'" + linhaA + "')");
+  const QString linhaA = ConsignadaComDevolucao();
   Abrir();
   janela->EscolherTipo("Devolução Venda Consignada");
   ASSERT_TRUE(janela->BtIncluirClick()) << Roteiro.Textos().toStdString();
@@ -491,6 +496,38 @@ TEST_F(FormularioLista, DevolucaoDeConsignacaoCopiaOsItensConsignados) {
   Tecla(janela->EdCodigo, Qt::Key_F3);
   EXPECT_TRUE(Roteiro.Mostrou("ANA o número da venda consignada deve ser colocada no objeto, Verifique !!!"));
   EXPECT_EQ(Pesquisas.size(), 1);
+}
+
+// A consigned sale shows, per line, what is still with the customer, what
+// came back, the value still out and the days of the period, at both screens.
+TEST_F(FormularioLista, ConsignadaMostraOQueAindaEstaComOCliente) {
+  modulo->CriaTmpDetalhe();
+  Direitos(kDireitosVenda + QStringList{"consignacaover", "consignacaoalterar"});
+  const QString linhaA = ConsignadaComDevolucao();
+  Rede("update vendadet set inicioservico='2026-03-01',terminoservico='2026-03-04' where recno=" + linhaA);
+  Abrir();
+  for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768)}) {
+    SCOPED_TRACE(tamanho.width());
+    janela->resize(tamanho);
+    janela->EscolherTipo("Venda Consignada");
+    ASSERT_TRUE(janela->SelecionarDocumento(0)) << Roteiro.Textos().toStdString();
+    ASSERT_EQ(janela->Arq->Venda.Numero, "VC-00000001/26");
+    QStringList linhas;
+    for (int l = 0; l < janela->DbgVendaDetalhe->rowCount(); ++l) {
+      QStringList celulas;
+      for (const char* campo : {"codigo", "dias", "qtdedev", "qtdeatual", "totalatual"}) {
+        const int c = janela->ColunaDoItem(campo);
+        ASSERT_GE(c, 0) << campo;
+        ASSERT_FALSE(janela->DbgVendaDetalhe->isColumnHidden(c)) << campo;
+        celulas << janela->DbgVendaDetalhe->item(l, c)->text();
+      }
+      linhas << celulas.join('|');
+    }
+    EXPECT_EQ(linhas, QStringList({"A|3|1,000|2,000|20,00", "B||0,000|2,000|19,00"}));
+  }
+  // A sale that is not consigned has none of these columns.
+  janela->EscolherTipo("Venda");
+  EXPECT_LT(janela->ColunaDoItem("qtdeatual"), 0);
 }
 
 // The product search puts the product into a new line (a line being changed

@@ -2,7 +2,8 @@
 // focused control: the customer, a product by its code, the quantity, a
 // discount past the maximum with the supervisor's release, and the save. The
 // screen with the line typed is docs/movimento-item.png (saved when
-// VARNEL_CAPTURA names a folder).
+// VARNEL_CAPTURA names a folder). Then a discount left without Enter, the
+// observation of a posted sale, and a posted sale moved to another company.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,11 +11,53 @@
 #include <QTableWidget>
 
 #include "stock/telas/teclado_movimento_teste.h"
+#include "shared/vizinhos.h"
 #include "stock/telas/grade_documentos.h"
 
 namespace {
 
-class LinhaPeloTeclado : public MovimentoPeloTeclado {};
+class LinhaPeloTeclado : public MovimentoPeloTeclado {
+protected:
+  // A new window of the given size on a new sale to MARIA, with product A
+  // put on a line by its code and 3 typed as its quantity: the discount is next.
+  void LinhaAteODesconto(const QSize& tamanho) {
+    delete janela;
+    janela = new TEstoqueSaida;
+    janela->resize(tamanho);
+    janela->show();
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela);
+    janela->EscolherTipo("Venda");
+    janela->DbgVenda->setFocus();
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(Focado(), "EdCliente") << Roteiro.Textos().toStdString();
+    Digitar("MARIA");
+    Enter();
+    janela->BtIncluirItem->setFocus();
+    Tecla(Qt::Key_Space, {}, " ");
+    ASSERT_EQ(Focado(), "EdCodigo") << Roteiro.Textos().toStdString();
+    Digitar("a");
+    Enter();
+    Enter();
+    Digitar("3");
+    Enter();
+    ASSERT_EQ(Focado(), "EdDesconto") << Roteiro.Textos().toStdString();
+  }
+  // Product A at 10 with 10 in stock, the customer MARIA, discounts up to 50 %
+  // and the sale's rights.
+  void ProdutoEClienteDaVenda() {
+    ProdutoCom("A", "saldo=10,precovenda=10");
+    Rede("insert into cliente (fantasia,estado) values ('MARIA','PARANA')");
+    DescontoMaximo = 50;
+    Direitos({"VendaIncluir", "vendaalterar", "VendaValor", "VendaMudaAntigo"});
+  }
+  // Alt+S on the items saves the document.
+  void SalvarDocumento() {
+    janela->DbgVendaDetalhe->setFocus();
+    Tecla(Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(janela->Arq->Inserindo || janela->Arq->Editando) << Roteiro.Textos().toStdString();
+  }
+};
 
 TEST_F(LinhaPeloTeclado, VendaComDescontoLiberado) {
   ProdutoCom("A", "saldo=10,precovenda=10");
@@ -83,4 +126,136 @@ TEST_F(LinhaPeloTeclado, VendaComDescontoLiberado) {
   EXPECT_EQ(ValorRede("select count(*) from venda where cliente='MARIA' and total=25.5"), "2");
 }
 
+// A discount typed and left without Enter (by the mouse, or by saving the
+// line with its button) still goes through its rule and into the line.
+TEST_F(LinhaPeloTeclado, DescontoDeixadoSemEnter) {
+  ProdutoEClienteDaVenda();
+  for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768)}) {
+    SCOPED_TRACE(tamanho.width());
+    LinhaAteODesconto(tamanho);
+    Digitar("10");
+    janela->EdPreco->setFocus(Qt::MouseFocusReason);
+    EXPECT_DOUBLE_EQ(janela->Arq->Item.Desconto, 10);
+    EXPECT_EQ(janela->EdVlDesconto->text(), "1");
+    EXPECT_EQ(janela->EdTotalItem->text(), "27,00");
+    // A percent past 100 left is refused and keeps the field.
+    janela->EdDesconto->setFocus(Qt::MouseFocusReason);
+    Tecla(Qt::Key_A, Qt::ControlModifier);
+    Digitar("101");
+    janela->EdPreco->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(janela->Arq->Item.Desconto, 10);
+    EXPECT_EQ(Focado(), "EdDesconto");
+    // The value typed and the line saved by its button at once.
+    janela->EdVlDesconto->setFocus(Qt::TabFocusReason);
+    Tecla(Qt::Key_A, Qt::ControlModifier);
+    Digitar("2");
+    janela->BtGravarItem->click();
+    EXPECT_FALSE(janela->Arq->ItemEditando) << Roteiro.Textos().toStdString();
+    SalvarDocumento();
+  }
+  EXPECT_EQ(ValorRede("select count(*) from vendadet where total=24 and desconto=20 and vldesconto=2 and qtde=3"),
+            "2");
+}
+
+// The observation of a posted sale: typed without the right, the edit is
+// cancelled and the text goes; with it, the text is saved.
+TEST_F(LinhaPeloTeclado, ObservacaoDeVendaGravada) {
+  ProdutoEClienteDaVenda();
+  for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768)}) {
+    SCOPED_TRACE(tamanho.width());
+    Direitos({"VendaIncluir", "vendaalterar", "VendaValor", "VendaMudaAntigo"});
+    LinhaAteODesconto(tamanho);
+    Enter();
+    Enter();
+    Enter();
+    ASSERT_FALSE(janela->Arq->ItemEditando) << Roteiro.Textos().toStdString();
+    SalvarDocumento();
+    const qint64 recno = janela->Arq->Venda.Recno;
+    ASSERT_GT(recno, 0);
+    for (const bool comDireito : {false, true}) {
+      SCOPED_TRACE(comDireito);
+      Roteiro.Limpar();
+      if (comDireito) {
+        Direitos({"VendaIncluir", "vendaalterar", "VendaValor", "VendaMudaAntigo", "vendaalteralivre"});
+      }
+      janela->BtEditar->click();
+      ASSERT_TRUE(janela->Arq->Editando) << Roteiro.Textos().toStdString();
+      janela->MemoVenda->setFocus();
+      Digitar("OK");
+      EXPECT_EQ(Roteiro.Mostrou("você não tem direito a alterar esse campo, a alteração será cancelada"),
+                !comDireito);
+      EXPECT_EQ(janela->Arq->Editando, comDireito);
+      EXPECT_EQ(janela->MemoVenda->toPlainText(), comDireito ? "OK" : "");
+      if (comDireito) SalvarDocumento();
+    }
+    EXPECT_EQ(ValorRede("select observacao from venda where recno=" + QString::number(recno)), "OK");
+  }
+}
+
+// A posted sale moved to another company from its company column (F3): the
+// company-choice window decides; left or missing, nothing moves.
+TEST_F(LinhaPeloTeclado, EmpresaDeVendaGravadaPelaEscolha) {
+  ProdutoEClienteDaVenda();
+  Proceda->MultiEmpresa.Text = QStringLiteral("S");
+  Proceda->Tmp.Executar("create table if not exists empresav (recno int auto_increment primary key, descricao varchar(15))");
+  Proceda->Tmp.Executar("insert into empresav (descricao) values ('LOJA'),('FILIAL')");
+  const auto pesquisaAntes = Vizinhos().PesquisaF3;
+  Vizinhos().PesquisaF3 = [](const ArgumentosPesquisaF3& a) {
+    if (a.CampoDestino) *a.CampoDestino = QStringLiteral("FILIAL");
+  };
+  QStringList pedidos;
+  struct Caso {
+    bool comJanela;
+    QString resposta, empresaGravada, mensagem;
+  };
+  for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768)}) {
+    SCOPED_TRACE(tamanho.width());
+    LinhaAteODesconto(tamanho);
+    Enter();
+    Enter();
+    Enter();
+    SalvarDocumento();
+    const qint64 recno = janela->Arq->Venda.Recno;
+    const QString empresa = janela->Arq->Venda.Empresa, numero = janela->Arq->Venda.Numero;
+    ASSERT_GT(recno, 0);
+    const QList<Caso> casos = {
+        {false, QString(), empresa, "a troca de empresa do documento não está disponível"},
+        {true, QString(), empresa, QString()},
+        {true, QStringLiteral("FILIAL"), QStringLiteral("FILIAL"), QString()},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.resposta.toStdString());
+      pedidos.clear();
+      TEstoqueSaida::EscolhaEmpresa = nullptr;
+      if (c.comJanela)
+        TEstoqueSaida::EscolhaEmpresa = [&](const QString& antiga, const QString& nova, const QString& tabela,
+                                            const QString& n) {
+          pedidos << antiga + "|" + nova + "|" + tabela + "|" + n;
+          return c.resposta;
+        };
+      Roteiro.Limpar();
+      janela->DbgVenda->setFocus();
+      janela->DbgVenda->setCurrentCell(std::max(0, janela->DbgVenda->currentRow()), janela->ColunaDoCampo("empresa"));
+      Tecla(Qt::Key_F3);
+      if (c.comJanela) {
+        EXPECT_EQ(pedidos, QStringList{empresa + "|FILIAL|venda|" + numero});
+      }
+      if (!c.mensagem.isEmpty()) {
+        EXPECT_TRUE(Roteiro.Mostrou(c.mensagem)) << Roteiro.Textos().toStdString();
+      }
+      EXPECT_EQ(ValorRede("select empresa from venda where recno=" + QString::number(recno)), c.empresaGravada);
+      EXPECT_EQ(janela->Arq->Venda.Empresa, c.empresaGravada);
+      if (c.resposta.isEmpty()) {
+        EXPECT_FALSE(janela->Arq->Editando);
+      }
+    }
+    janela->CancelarClick();
+    Rede("update venda set empresa='" + empresa + "' where recno=" + QString::number(recno));
+  }
+  TEstoqueSaida::EscolhaEmpresa = nullptr;
+  Vizinhos().PesquisaF3 = pesquisaAntes;
+}
+
 }  // namespace
+
