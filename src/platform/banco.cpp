@@ -262,6 +262,8 @@ TConexao::TConexao(QString nome) : Name(std::move(nome)) {}
 
 TConexao::~TConexao() { Disconnect(); }
 
+// A loopback address with a port of its own names another server of this
+// machine, not the program's local one.
 bool TConexao::NoServidorLocal() const {
   const EnderecoRede endereco = SepararEndereco(HostName, Port == 0 ? 3306 : Port);
   const QString nomeHost = endereco.Valido ? endereco.Host : HostName.trimmed();
@@ -317,10 +319,7 @@ void TConexao::conectarInterno() {
   QString nomeHost = endereco.Valido ? endereco.Host : HostName.trimmed();
   unsigned porta = endereco.Valido ? endereco.Porta : Port;
   QByteArray socket;
-  // A loopback address with a port of its own names another server of this
-  // machine, not the program's local one.
-  if (UsarServidorLocal && ehHostLocal(nomeHost) &&
-      (porta == 3306 || porta == 0 || porta == ServidorLocal().Porta)) {
+  if (NoServidorLocal()) {
     const EnderecoServidor local = ServidorLocal();
     if (!local.Socket.isEmpty()) {
       nomeHost = QStringLiteral("localhost");
