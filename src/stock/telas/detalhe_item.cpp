@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "shared/escrita_rede.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -157,10 +158,8 @@ TFormDetalheItem::TFormDetalheItem(QWidget* parent) : QDialog(parent) {
   botoes->addWidget(BtSalvar);
   botoes->addWidget(BtSair);
   raiz->addLayout(botoes);
-  if (FormProceda) {
-    BtSalvar->setIcon(QIcon(hub().PastaPrograma() + QStringLiteral("/bmp/gravar.bmp")));
-    BtSair->setIcon(QIcon(hub().PastaPrograma() + QStringLiteral("/bmp/saida.bmp")));
-  }
+  BtSalvar->setIcon(QIcon(FiguraBmp(QStringLiteral("gravar.bmp"))));
+  BtSair->setIcon(QIcon(FiguraBmp(QStringLiteral("saida.bmp"))));
 
   connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvarClick(); });
   connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });

@@ -18,6 +18,7 @@
 
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -269,6 +270,12 @@ void TEstoqueSaida::montarSeries() {
   v->addWidget(DbgValidade, 1);
   PnValidade->setMinimumSize(660, 320);
 
+  // The buttons' pictures from the program folder.
+  const QList<QPair<QPushButton*, const char*>> figuras = {
+      {SerieIncluir, "incluir.bmp"},    {SerieExcluir, "excluir.bmp"},    {SerieSalvar, "gravar.bmp"},
+      {SerieSair, "saida.bmp"},         {ValidadeIncluir, "incluir.bmp"}, {ValidadeExcluir, "excluir.bmp"},
+      {ValidadeSalvar, "gravar.bmp"},   {ValidadeSair, "saida.bmp"}};
+  for (const auto& [botao, figura] : figuras) botao->setIcon(QIcon(FiguraBmp(QString::fromLatin1(figura))));
   for (QWidget* w : PnSerie->findChildren<QWidget*>() + PnValidade->findChildren<QWidget*>()) w->installEventFilter(teclas);
   DbgSerie->viewport()->installEventFilter(teclas);
   DbgValidade->viewport()->installEventFilter(teclas);

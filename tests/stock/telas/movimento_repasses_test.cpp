@@ -265,6 +265,15 @@ TEST_F(RepassesMovimento, NotaEletronicaNumeroEVerificacoes) {
 TEST_F(RepassesMovimento, ExpedicaoUmaVezSo) {
   const QString venda = Documento("Venda", {{"A", 2}, {"B", 1}});
   Abrir("Venda");
+  // A statement failing inside leaves nothing written and says so.
+  Rede("alter table vendadet change codigofornecedor codigofornecedor_x varchar(22)");
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(janela->BtExpedicaoClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível enviar o evento para a expedição: ")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("com sucesso"));
+  EXPECT_EQ(ValorRede("select count(*) from venda where tipo='E' or placa like 'EX%'"), "0");
+  Rede("alter table vendadet change codigofornecedor_x codigofornecedor varchar(22)");
+  Roteiro.Limpar();
   Roteiro.Responder("SIM");
   ASSERT_TRUE(janela->BtExpedicaoClick()) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Roteiro.Mostrou("ANA o evento foi enviada para expedição com sucesso !!!"));
@@ -282,6 +291,34 @@ TEST_F(RepassesMovimento, ExpedicaoUmaVezSo) {
   EXPECT_FALSE(janela->BtExpedicaoClick());
   EXPECT_EQ(ValorRede("select count(*) from venda where tipo='E'"), "1");
   EXPECT_EQ(ValorRede("select count(*) from vendadet where tipo='E'"), "2");
+}
+
+TEST_F(RepassesMovimento, FerramentasDoItem) {
+  const QString venda = Documento("Venda", {{"A", 3}});
+  Abrir("Venda");
+  // The kit picker, the glass cutting and the XML capture with the document's identity.
+  const struct {
+    std::function<void()> clique;
+    QString entrada;
+    QStringList argumentos;
+  } casos[] = {
+      {[this] { janela->BtKitClick(); }, "TKitTmpForm.MontarKit", {"LOJA", venda, "1", "01"}},
+      {[this] { janela->BtVidroClick(); }, "TVidracaria.Executar", {"ANA", "M", "1", "01", venda, "LOJA"}},
+      {[this] { janela->BtCapturaXmlCompraClick(); }, "TNotaEntradaXml.NotaEletronicaCompra", {}},
+  };
+  for (const auto& c : casos) {
+    Chamadas.clear();
+    c.clique();
+    EXPECT_EQ(Chamadas, QStringList{c.entrada});
+    EXPECT_EQ(Argumentos, c.argumentos) << c.entrada.toStdString();
+  }
+  // The size/colour entry only for a line with grid rows.
+  EXPECT_FALSE(janela->BtGradeClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA não existe movimentação de grade relacionado a esse registro !!!"));
+  Rede("delete from vendadet");
+  janela->MontaDetalhe();
+  EXPECT_FALSE(janela->BtGradeClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA arquivo vazio !!!"));
 }
 
 TEST_F(RepassesMovimento, ServicoEscolhidoTomaOIssPadrao) {
@@ -408,6 +445,13 @@ TEST_F(RepassesMovimento, CoresDasGrades) {
   EXPECT_EQ(janela->DbgRecPag->item(perdido, 1)->text(), hoje.addDays(-1).toString("dd/MM/yyyy"));
   EXPECT_EQ(Fundo(janela->DbgRecPag, perdido, 0), QColor(Qt::black));
   EXPECT_EQ(Fundo(janela->DbgRecPag, 1 - perdido, 0), QColor(Qt::white));
+  // "Editar o Financeiro" opens the selected title alone; "Alterar" stays the header's.
+  janela->DbgRecPag->setCurrentCell(perdido, 0);
+  Chamadas.clear();
+  janela->BtEditarFinanceiro->click();
+  EXPECT_EQ(Chamadas, QStringList{"TCprContas.EditarDocumento"});
+  EXPECT_EQ(Argumentos.value(0), ValorRede("select recno from recpag where documento='" + n + "-F02'"));
+  EXPECT_EQ(janela->BtEditar->toolTip(), "Alterar");
 }
 
 TEST_F(RepassesMovimento, CadastroDeProdutosPeloBotao) {
