@@ -120,6 +120,16 @@ TEST_F(RepassesMovimento, SeriesDaCompraPeloTeclado) {
                                 "Inclusão Abortada !!!"))
         << Roteiro.Textos().toStdString();
     EXPECT_EQ(ValorRede("select count(*) from seriecp where codigobarra='S6'"), "0");
+    // The panel dragged by its title moves by the distance dragged.
+    const QPoint antes = janela->PnSerie->pos();
+    const QPoint inicio = janela->LbSerial->mapToGlobal(QPoint(5, 5));
+    QMouseEvent pega(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(inicio), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(janela->LbSerial, &pega);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(35, 25), QPointF(inicio + QPoint(30, 20)), Qt::LeftButton,
+                      Qt::NoButton, {});
+    QApplication::sendEvent(janela->LbSerial, &solta);
+    EXPECT_EQ(janela->PnSerie->pos(), antes + QPoint(30, 20));
+    janela->DbgSerie->setFocus();
     // Esc leaves the panel for the item grid.
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(janela->PnSerie->isVisible());
@@ -305,6 +315,10 @@ TEST_F(RepassesMovimento, FerramentasDoItem) {
       {[this] { janela->BtKitClick(); }, "TKitTmpForm.MontarKit", {"LOJA", venda, "1", "01"}},
       {[this] { janela->BtVidroClick(); }, "TVidracaria.Executar", {"ANA", "M", "1", "01", venda, "LOJA"}},
       {[this] { janela->BtCapturaXmlCompraClick(); }, "TNotaEntradaXml.NotaEletronicaCompra", {}},
+      {[this] { janela->BtMenuClienteClick(); }, "TVidaCliente.VidaMostrar",
+       {"JOAO", "LOJA", VendaContaCliente, "", "", "NAO", ""}},
+      {[this] { janela->BtClientePotencialClick(); }, "TClientePotencial.EditarCliente", {"", "JOAO"}},
+      {[this] { janela->BtFornecedorClick(); }, "TCadastroFornecedor.EditarFornecedor", {}},
   };
   for (const auto& c : casos) {
     Chamadas.clear();
