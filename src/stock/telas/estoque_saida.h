@@ -197,9 +197,11 @@ public:
   bool SerieNovaPendente() const { return m_serieNova; }
   // A lot row waits to be saved (new or changed).
   bool LotePendente() const { return m_loteNovo || m_loteEditando; }
-  // The lot panel of the selected line; false when refused.
-  void BtValidadeClick() override { AbrirValidade(); }
-  bool AbrirValidade();
+  // The lot panel of the selected line (of the line given); false when refused.
+  bool AbrirValidade(const TItemMovimento* linha = nullptr);
+  // The data module's call after it saved a line whose lot has no date: the
+  // panel of that line.
+  void BtValidadeClick() override { AbrirValidade(Arq && Arq->Item.Recno > 0 ? &Arq->Item : nullptr); }
   void ValidadeBuscaClick();
   void DbgValidadeTitleClick(int coluna);
   bool ValidadeIncluirClick();

@@ -83,7 +83,7 @@ QFrame* painelSeries(const QString& nome, QWidget* pai) {
 
 // A key typed on a grid cell the user may type: the character goes into it,
 // Backspace takes the last one out. True when the key was taken.
-bool digitarNaCelula(QTableWidget* grade, const QKeyEvent* k) {
+bool digitarNaCelulaSerie(QTableWidget* grade, const QKeyEvent* k) {
   QTableWidgetItem* item = grade->currentItem();
   if (!item || !(item->flags() & Qt::ItemIsEditable)) return false;
   if (k->key() == Qt::Key_Backspace) {
@@ -136,7 +136,7 @@ protected:
         f->SerieSairClick();
         return true;
       }
-      return digitarNaCelula(f->DbgSerie, k);
+      return digitarNaCelulaSerie(f->DbgSerie, k);
     }
     if (!f->PnValidade->isAncestorOf(w)) return false;
     if (FormProceda) ReiniciarTimer(hub().TempoFilme);
@@ -144,7 +144,7 @@ protected:
       f->ValidadeSairClick();
       return true;
     }
-    if (!enter) return w == f->DbgValidade && digitarNaCelula(f->DbgValidade, k);
+    if (!enter) return w == f->DbgValidade && digitarNaCelulaSerie(f->DbgValidade, k);
     if (w == f->DbgValidade) {
       if (f->DbgValidade->currentColumn() == kColunaValidadeSaldo) {
         if (f->LotePendente())
@@ -473,14 +473,14 @@ void TEstoqueSaida::SerieSairClick() {
 
 // --- lots ---------------------------------------------------------------------------
 
-bool TEstoqueSaida::AbrirValidade() {
+bool TEstoqueSaida::AbrirValidade(const TItemMovimento* dada) {
   montarSeries();
   if (HistoricoVisivel()) {
     MostrarMensagem(apelido() + QStringLiteral(" Não é possível lançar validade no Histórico !!!  Verifique Por Favor."),
                     kAtencao, QStringLiteral("OK"));
     return false;
   }
-  const std::optional<TItemMovimento> linha = linhaSelecionada();
+  const std::optional<TItemMovimento> linha = dada ? std::optional<TItemMovimento>(*dada) : linhaSelecionada();
   if (!linha) return false;
   if (linha->Lote.trimmed().isEmpty()) {
     SelecionarColunaItem(QStringLiteral("lote"));

@@ -208,6 +208,20 @@ TEST_F(RepassesMovimento, LotesBuscaOrdemELinha) {
             "LOJA|A|L7|2027-03-31")
       << Roteiro.Textos().toStdString();
 
+  // A line saved with a lot that has no date yet opens the panel on that lot.
+  janela->ValidadeSairClick();
+  ASSERT_TRUE(janela->IncluirItemClick());
+  janela->EdCodigo->setText("A");
+  janela->EdDescricao->setText("PRODUTO A");
+  janela->EdUnidade->setText("UN");
+  janela->EdQtde->setText("2");
+  janela->EdPreco->setText("10");
+  janela->EdLote->setText("L8");
+  ASSERT_TRUE(janela->GravarItemClick()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(janela->PnValidade->isVisible());
+  ASSERT_TRUE(janela->ValidadeIncluirClick());
+  EXPECT_EQ(janela->DbgValidade->item(0, 2)->text(), "L8");
+
   // Nothing in the history view.
   janela->ValidadeSairClick();
   janela->HistoricoClick();
