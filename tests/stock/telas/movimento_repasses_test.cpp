@@ -454,7 +454,7 @@ TEST_F(RepassesMovimento, CoresDasGrades) {
   const auto data = [](const QDate& d) { return d.toString("yyyy-MM-dd"); };
   Rede("insert into recpag (empresa,documento,cliente,valorprevisto,tipo,datavencimento,datapagamento) values "
        "('LOJA','" + n + "-F01','JOAO',10,'2','" + data(hoje.addDays(-1)) + "',null),"
-       "('LOJA','" + n + "-F02','JOAO',10,'8','" + data(hoje.addDays(-1)) + "',null)");
+       "('LOJA','" + n + "-F02','JOAO',5,'8','" + data(hoje.addDays(-1)) + "',null)");
   Abrir("Venda");
   janela->DbgVenda->setFocus();
   // The removed line marked for conversion: aqua, in a column the user types.
@@ -473,8 +473,15 @@ TEST_F(RepassesMovimento, CoresDasGrades) {
   EXPECT_EQ(janela->DbgRecPag->item(perdido, 1)->text(), hoje.addDays(-1).toString("dd/MM/yyyy"));
   EXPECT_EQ(Fundo(janela->DbgRecPag, perdido, 0), QColor(Qt::black));
   EXPECT_EQ(Fundo(janela->DbgRecPag, 1 - perdido, 0), QColor(Qt::white));
+  // A title click sorts the rows by its column.
+  janela->DbgRecPagTitleClick(2);
+  EXPECT_EQ(janela->ColunaOrdemFinanceiro, 2);
+  EXPECT_EQ(TextosColuna(janela->DbgRecPag, 0), QStringList({n + "-F02", n + "-F01"}));
+  janela->DbgRecPagTitleClick(0);
+  EXPECT_EQ(TextosColuna(janela->DbgRecPag, 0), QStringList({n + "-F01", n + "-F02"}));
+  const int perdidoAgora = 1;
+  janela->DbgRecPag->setCurrentCell(perdidoAgora, 0);
   // "Editar o Financeiro" opens the selected title alone; "Alterar" stays the header's.
-  janela->DbgRecPag->setCurrentCell(perdido, 0);
   Chamadas.clear();
   janela->BtEditarFinanceiro->click();
   EXPECT_EQ(Chamadas, QStringList{"TCprContas.EditarDocumento"});
