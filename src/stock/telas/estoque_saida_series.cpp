@@ -243,6 +243,7 @@ void TEstoqueSaida::montarSeries() {
   CbEmpresaValidade = new QComboBox(PnValidade);
   CbEmpresaValidade->setObjectName(QStringLiteral("CbEmpresaValidade"));
   CbEmpresaValidade->setEditable(true);
+  CbEmpresaValidade->setMinimumWidth(140);
   if (FormProceda) {
     hub().PreencheCombo(CbEmpresaValidade, hub().VarnelRede, QStringLiteral("empresa"), QStringLiteral("descricao"),
                         QString(), true);

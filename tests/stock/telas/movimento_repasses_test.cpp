@@ -185,6 +185,7 @@ TEST_F(RepassesMovimento, LotesBuscaOrdemELinha) {
   ASSERT_EQ(Focado(), "EdLoteValidade");
   Enter();
   EXPECT_EQ(TextosColuna(janela->DbgValidade, 1), QStringList({"100", "10A"}));
+  Fotografar("movimento-validade.png");
   // A title click sorts by its column and keeps the search.
   janela->DbgValidadeTitleClick(3);
   EXPECT_EQ(TextosColuna(janela->DbgValidade, 1), QStringList({"10A", "100"}));
