@@ -148,10 +148,10 @@ const QStringList& ModulosNaoConstruidos() {
       "TEncerrante",
       "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
-      "TMirelReceitaRetida", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
+      "TMirelReceitaRetida", "TNotaEntradaXml", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
-      "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      "TVidracaria", "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",
       // The register-table editor's entries whose table the plain editor

@@ -9,6 +9,7 @@
 #include "stock/pre_venda_cancelada.h"
 #include "stock/rotinas_estoque.h"
 #include "stock/telas/codigo_barra.h"
+#include "stock/telas/detalhe_item.h"
 #include "stock/telas/estoque_ajuste.h"
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/estoque_codigos.h"
@@ -41,6 +42,13 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   definir(QStringLiteral("TEstoqueAjuste.MostraAjuste"), EntradaEstoqueAjuste);
   // The stock listings on the register's product statement.
   definir(QStringLiteral("TEstoqueImpressao.Executar"), EntradaEstoqueImpressao);
+  // The PIS/COFINS detail of an item line (record number, kind, text shown),
+  // as the fuel purchase screen opens it.
+  definir(QStringLiteral("TFormDetalheItem.CarregarDetalhe"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    (new TFormDetalheItem)->CarregarDetalhe(a.value(0).toLongLong(), a.value(1), a.value(2));
+    return true;
+  });
   // The movement form; its argument, when given, is the kind caption.
   definir(QStringLiteral("TEstoqueSaida"), [](const QStringList& a) {
     AbrirEstoqueSaida(a.value(0));

@@ -218,12 +218,14 @@ void TChecagemItemDados::GravarLote(TLoteLinha& lote) {
                                            {"l", lote.Lote},
                                            {"v", lote.Validade.isValid() ? QVariant(lote.Validade) : QVariant()},
                                            {"s", lote.Saldo},
+                                           {"n", lote.NumeroSerie},
                                            {"r", lote.Recno}};
   if (lote.Recno > 0) {
-    executar(QStringLiteral("update validade set validade=:v where recno=:r"), valores);
+    executar(QStringLiteral("update validade set codigo=:c,validade=:v,numeroserie=:n where recno=:r"), valores);
     return;
   }
-  executar(QStringLiteral("insert into validade (empresa,codigo,lote,validade,saldo) values (:e,:c,:l,:v,:s)"), valores);
+  executar(QStringLiteral("insert into validade (empresa,codigo,lote,validade,saldo,numeroserie) values (:e,:c,:l,:v,:s,:n)"),
+           valores);
   lote.Recno = qint64(m_conexao.LastInsertId());
 }
 

@@ -48,7 +48,7 @@ struct TSerieLinha {
 // A row of `validade`.
 struct TLoteLinha {
   qint64 Recno = 0;
-  QString Empresa, Codigo, Lote;
+  QString Empresa, Codigo, Lote, NumeroSerie;
   QDate Validade;
   double Saldo = 0;
 };

@@ -194,8 +194,13 @@ void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& nu
 
 namespace {
 TParcela parcela(const TConsulta& q) {
-  return TParcela{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"), S(q, "empresa"),
-                  F(q, "valorprevisto")};
+  TParcela p{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"), S(q, "empresa"),
+             F(q, "valorprevisto")};
+  // What the ledger grid paints by, when the reading has it.
+  if (const auto tipo = q.FindField(QStringLiteral("tipo"))) p.Tipo = tipo->AsString();
+  for (auto [campo, data] : {std::pair{"datavencimento", &p.Vencimento}, std::pair{"datapagamento", &p.Pagamento}})
+    if (const auto c = q.FindField(QString::fromLatin1(campo)); c && !c->IsNull()) *data = c->AsDate();
+  return p;
 }
 }  // namespace
 

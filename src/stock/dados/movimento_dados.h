@@ -29,6 +29,9 @@ struct TParcela {
   qint64 Recno = 0;
   QString Documento, Nf, Cliente, Empresa;
   double ValorPrevisto = 0;
+  // The ledger code and dates the grid shows and paints by.
+  QString Tipo;
+  QDate Vencimento, Pagamento;
 };
 
 struct TItemCompra {

@@ -229,6 +229,7 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
           [this](int c) { DbgVendaDetalheTitleClick(c); });
   connect(DbgVenda, &TGradeDocumentos::cellDoubleClicked, this, [this] { DuploClick(DbgVenda); });
   connect(DbgVendaDetalhe, &QTableWidget::cellDoubleClicked, this, [this] { DuploClick(DbgVendaDetalhe); });
+  ligarRepasses();
   // Keys and mouse of the form and its controls.
   for (QWidget* w : findChildren<QWidget*>()) {
     w->installEventFilter(this);
@@ -456,12 +457,23 @@ void TEstoqueSaida::lerDebitosDaPagina(int linha) {
 
 void TEstoqueSaida::mostrarParcelas() {
   DbgRecPag->setRowCount(0);
+  ParcelasMarcadas.clear();
   if (!Arq) return;
+  if (!Arq->RecPag.isEmpty() && FormProceda) {
+    try {
+      TConsulta q(&hub().Tmp);
+      q.SetSQL(QStringLiteral("select recno from marca"));
+      q.Open();
+      for (q.First(); !q.Eof(); q.Next()) ParcelasMarcadas << q.Fields(0).AsInteger();
+    } catch (const ErroBanco&) {
+      // No scratch table of marks: nothing is marked.
+    }
+  }
   for (const TParcela& p : Arq->RecPag) {
     const int l = DbgRecPag->rowCount();
     DbgRecPag->insertRow(l);
     celula(DbgRecPag, l, 0, p.Documento);
-    celula(DbgRecPag, l, 1, QString());
+    celula(DbgRecPag, l, 1, p.Vencimento.isValid() ? p.Vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     celula(DbgRecPag, l, 2, dinheiro(p.ValorPrevisto), Qt::AlignRight);
   }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -182,6 +183,84 @@ public:
   bool RateandoDesconto() const override { return RateioEmCurso; }
   bool RateioEmCurso = false;
 
+  // --- serials and lots of a line (estoque_saida_series.cpp) -------------
+  // The serial panel of the selected line; false when there is no line.
+  bool BtSerieClick();
+  bool SerieIncluirClick();
+  bool SerieSalvarClick();
+  bool SerieExcluirClick();
+  void BtSerieSugestaoClick();
+  // The run of serials of the footer ("Siga"); the rows saved.
+  int SigaGeraBarraClick();
+  void SerieSairClick();
+  // A new serial row waits to be saved.
+  bool SerieNovaPendente() const { return m_serieNova; }
+  // A lot row waits to be saved (new or changed).
+  bool LotePendente() const { return m_loteNovo || m_loteEditando; }
+  // The lot panel of the selected line (of the line given); false when refused.
+  bool AbrirValidade(const TItemMovimento* linha = nullptr);
+  // The data module's call after it saved a line whose lot has no date: the
+  // panel of that line.
+  void BtValidadeClick() override { AbrirValidade(Arq && Arq->Item.Recno > 0 ? &Arq->Item : nullptr); }
+  void ValidadeBuscaClick();
+  void DbgValidadeTitleClick(int coluna);
+  bool ValidadeIncluirClick();
+  bool ValidadeSalvarClick();
+  bool ValidadeExcluirClick();
+  void ValidadeSairClick();
+  TContadoresSerie ContadoresSerie() const override { return m_contadores; }
+  void DefinirContadoresSerie(const TContadoresSerie& c) override { m_contadores = c; }
+  void FocarValidade() override;
+  QString FiltroValidade, OrdemValidade = QStringLiteral("Codigo");
+  int ColunaOrdemValidade = 0;
+  QFrame *PnSerie = nullptr, *PnValidade = nullptr;
+  QLabel* LbSerial = nullptr;
+  QLineEdit *EdProduto = nullptr, *CodigoInicial = nullptr, *QtdeRequerida = nullptr, *TamanhoSerial = nullptr,
+            *QtdeMaxima = nullptr, *QtLancado = nullptr, *QtResta = nullptr;
+  QPushButton *SerieIncluir = nullptr, *SerieExcluir = nullptr, *SerieSalvar = nullptr, *SerieSair = nullptr,
+              *BtSerieSugestao = nullptr, *SigaGeraBarra = nullptr;
+  QTableWidget *DbgSerie = nullptr, *DbgValidade = nullptr;
+  QComboBox* CbEmpresaValidade = nullptr;
+  QLineEdit *EdCodigoValidade = nullptr, *EdLoteValidade = nullptr, *EdNumeroSerie = nullptr;
+  QPushButton *ValidadeIncluir = nullptr, *ValidadeExcluir = nullptr, *ValidadeSalvar = nullptr,
+              *ValidadeSair = nullptr, *ValidadeBusca = nullptr;
+
+  // --- hand-offs to other modules (estoque_saida_repasses.cpp) ------------
+  // Each answers false when it was refused or nothing was handed over.
+  bool BtNfeClick();
+  bool BtNfeSeClick();
+  void BtCapturaXmlCompraClick();
+  bool BtExpedicaoClick();
+  void BtKitClick();
+  bool BtGradeClick();
+  void BtVidroClick();
+  void BtPisCofinsClick();
+
+  // --- panels, grid colours and links (estoque_saida_paineis.cpp) ---------
+  void DbgRecPagTitleClick(int coluna);
+  void DbgRecPagEnter();
+  void DbgRecPagExit();
+  // "Editar o Financeiro": the ledger title of the selected row.
+  bool BtEditarFinanceiroClick();
+  void DbgVendaDetalheExit();
+  void BtMenuClienteClick();
+  void BtClientePotencialClick();
+  void BtFornecedorClick();
+  void BtMenuEstoqueClick();
+  void TessaraClick();
+  void CalcularClick();
+  void MouseHelpClick();
+  void CorSaida(QWidget* campo);
+  // Drags a panel by its title: press, move and release (screen points).
+  void PanelPega(QWidget* painel, const QPoint& ponto);
+  void PanelMove(const QPoint& ponto);
+  void PanelSolta(const QPoint& ponto);
+  // The item grid has the focus ("1") or not ("0").
+  QString FocoItens = QStringLiteral("0");
+  QPushButton* BtEditarFinanceiro = nullptr;
+  // Record numbers of the titles marked in the scratch table `marca`.
+  QList<qint64> ParcelasMarcadas;
+
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
   QString CondicaoFiltro;  // the list filter's condition (`FiltroMovimento`)
@@ -338,6 +417,21 @@ private:
   QString m_empresaConsignacao, m_numeroConsignacao;
   // The list reloaded on the same document.
   void recarregarNoDocumento(qint64 recno);
+  // Serial and lot panels, hand-offs and links: their controls made and tied.
+  void ligarRepasses();
+  void montarSeries();
+  TContadoresSerie m_contadores;
+  QList<TSerieLinha> m_series;
+  QList<TLoteLinha> m_lotes;
+  bool m_serieNova = false, m_loteNovo = false, m_loteEditando = false;
+  // The line the serial or lot panel works on.
+  std::optional<TItemMovimento> linhaSelecionada();
+  void mostrarSeries();
+  void mostrarLotes(int selecionar = -1);
+  void carregarLotes(const QList<TLoteLinha>& lotes);
+  void centralizarPainel(QFrame* painel, QWidget* foco);
+  QWidget* m_arrastado = nullptr;
+  QPoint m_inicioArrasto;
 };
 
 extern TEstoqueSaida* EstoqueSaida;

@@ -51,7 +51,7 @@ QStringList camposLidos(const QList<ColunaGrade>& catalogo, const QStringList& e
   return c;
 }
 const QStringList kExtrasLista = {"recno", "tiponota", "tipo", "maquina"};
-const QStringList kExtrasItens = {"recno", "tipo"};
+const QStringList kExtrasItens = {"recno", "tipo", "converte", "detalhada"};
 
 // "NOME DO CLIENTE [ F3 ]" → "Nome Do Cliente".
 QString tituloDaOrdem(QString titulo) {

@@ -101,8 +101,7 @@ bool TEstoqueSaida::eventFilter(QObject* objeto, QEvent* evento) {
         }
         break;
       case QEvent::FocusOut:
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
-          w->setStyleSheet(w->property("estiloAntes").toString());
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) CorSaida(w);
         // A discount left without Enter goes through its rule; a box or another
         // window taking the focus does not leave the field.
         if ((w == EdDesconto || w == EdVlDesconto) && !m_aplicandoCampo) {
