@@ -42,6 +42,7 @@ protected:
     t->activateWindow();
     t->resize(qMin(t->width(), tamanho.width()), qMin(t->height(), tamanho.height() - 40));
     QApplication::processEvents();
+    EXPECT_LE(t->width(), tamanho.width());
     t->AbrirListaDanfe();
     return t;
   }

@@ -309,6 +309,9 @@ private:
   QList<TBotaoImagem*> m_botoes;
   void montarTela();
   void montarCancelamento();
+  // The stored XML of a list row loaded as the component's one note (its
+  // text into `xml` when given); false (told) when it could not be.
+  bool carregarNotaDaLinha(const TLinhaDanfe& linha, QString* xml = nullptr);
   // Sends one event of a note (its key the first 44 characters of `danfe`)
   // as batch `lote`, dated by the workstation's clock less 3 seconds;
   // `preencher` gives its kind and texts. False (told) when the status

@@ -187,15 +187,7 @@ void TNotaFiscalEletronica::CancelamentoSigaClick() {
   const TLinhaListaNfe* sel = LinhaSelecionada();
   if (!sel) return;
   const TLinhaDanfe linha = sel->Linha;
-  TLinhaDanfe comXml = linha;
-  try {
-    comXml.Xmlx = NfeEmissaoDados::XmlDaDanfe(AtalhosHub::hub().VarnelRede, linha.Recno);
-  } catch (const ErroBanco& e) {
-    NfeTela::MostrarErro(e.Mensagem);
-    return;
-  }
-  if (!carregarXmlArmazenado(comXml)) return;
-  m_xmlCancelamento = comXml.Xmlx;
+  if (!carregarNotaDaLinha(linha, &m_xmlCancelamento)) return;
   m_recnoCancelamento = linha.Recno;
   m_notaCancelamento = linha.NotaFiscal;
   m_danfeCancelamento = linha.Danfe;
@@ -356,4 +348,16 @@ bool TNotaFiscalEletronica::enviarEventoNota(qint64 lote, const QString& danfe,
     xMotivo = ws->EnvioEvento.RetEventoNFe->retEvento.Items(0).RetInfEvento.xMotivo;
   }
   return true;
+}
+
+bool TNotaFiscalEletronica::carregarNotaDaLinha(const TLinhaDanfe& linha, QString* xml) {
+  TLinhaDanfe comXml = linha;
+  try {
+    comXml.Xmlx = NfeEmissaoDados::XmlDaDanfe(AtalhosHub::hub().VarnelRede, linha.Recno);
+  } catch (const ErroBanco& e) {
+    NfeTela::MostrarErro(e.Mensagem);
+    return false;
+  }
+  if (xml) *xml = comXml.Xmlx;
+  return !comXml.Xmlx.isEmpty() && carregarXmlArmazenado(comXml);
 }

@@ -56,7 +56,12 @@ TBotaoImagem* botaoDaListaNfe(QWidget* dono, QWidget* antes, const char* nome, c
 void TNotaFiscalEletronica::montarModos() {
   // The list's buttons.
   ImCartaDeCorrecao = botaoDaListaNfe(PnEscolherNota, btnInutilizar, "ImCartaDeCorrecao", "Im32CartaCorrecao",
-                                      "Correção", "Carta de Correção");
+                                      "CC-e", "Carta de Correção");
+  // The row holds every button of the list at 1024 pixels.
+  if (QLayout* linha = btnInutilizar->parentWidget()->layout())
+    for (int i = 0; i < linha->count(); ++i)
+      if (auto* l = qobject_cast<QBoxLayout*>(linha->itemAt(i)->layout()); l && l->indexOf(btnInutilizar) >= 0)
+        l->setSpacing(0);
   ImNotaComplementar = botaoDaListaNfe(PnEscolherNota, ImCartaDeCorrecao, "ImNotaComplementar", "Im32Complementar",
                                        "Complementar", "define dados pra emissão da nota complementar");
   DanfEnviaContingencia = botaoDaListaNfe(PnEscolherNota, ImNotaComplementar, "DanfEnviaContingencia",
@@ -236,14 +241,7 @@ void TNotaFiscalEletronica::EnviarCartaCorrecao() {
                     QStringLiteral("Carta de Correção"), QStringLiteral("OK"));
     return;
   }
-  TLinhaDanfe comXml = linha;
-  try {
-    comXml.Xmlx = NfeEmissaoDados::XmlDaDanfe(rede, linha.Recno);
-  } catch (const ErroBanco& e) {
-    NfeTela::MostrarErro(e.Mensagem);
-    return;
-  }
-  if (!carregarXmlArmazenado(comXml)) return;
+  if (!carregarNotaDaLinha(linha)) return;
   int cStat = 0;
   QString xMotivo;
   if (!enviarEventoNota(linha.Recno, linha.Danfe,
@@ -308,13 +306,7 @@ void TNotaFiscalEletronica::DanfEnviarComplementarClick() {
   const QString tarefa = PnTipo->text();
   if (sel) {
     const TLinhaDanfe linha = sel->Linha;
-    TLinhaDanfe comXml = linha;
-    try {
-      comXml.Xmlx = NfeEmissaoDados::XmlDaDanfe(AtalhosHub::hub().VarnelRede, linha.Recno);
-    } catch (const ErroBanco& e) {
-      NfeTela::MostrarErro(e.Mensagem);
-    }
-    if (!comXml.Xmlx.isEmpty() && carregarXmlArmazenado(comXml) && linha.Autorizacao == QLatin1String("Autorizado") &&
+    if (carregarNotaDaLinha(linha) && linha.Autorizacao == QLatin1String("Autorizado") &&
         VnlNFe1->NotasFiscais.Count() > 0) {
       try {
         VnlNFe1->NotasFiscais.Validar();
