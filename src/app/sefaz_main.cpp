@@ -4,13 +4,17 @@
 // clients with a certificate of CLIENT_CA and checking bodies against the
 // schemas of SCHEMAS (and the municipal NFS-e batches against the ABRASF
 // package beside it). Prints the hosts file to use and the CA of its server
-// certificate, then every request taken. Ends with Ctrl+C.
+// certificate, then every request taken. The national portal's full
+// consultation is emulated beside it (plain HTTP on 127.0.0.1) with the
+// printable pages of the folder "portal_nfe" beside the schemas' folder;
+// its addresses join the hosts file. Ends with Ctrl+C.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/portal_emulado.h"
 #include "platform/sefaz_emulada.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +30,15 @@ int main(int argc, char** argv) {
   const QString nfse = QDir(a[2]).absoluteFilePath(QStringLiteral("../nfse-abrasf-1.00"));
   if (QFile::exists(nfse + QStringLiteral("/nfse.xsd"))) sefaz.DefinirEsquemasNfse(nfse);
   for (qsizetype i = 3; i < a.size(); ++i) sefaz.AdicionarHost(a[i]);
-  std::printf("hosts: %s\nca: %s\n", qPrintable(sefaz.GravarArquivoServidores()), qPrintable(sefaz.ArquivoCA()));
+  const QString hosts = sefaz.GravarArquivoServidores();
+  TPortalEmulado portal;
+  const int paginas = portal.CarregarPaginas(QDir(a[2]).absoluteFilePath(QStringLiteral("../../portal_nfe")));
+  QFile arquivoHosts(hosts);
+  if (arquivoHosts.open(QIODevice::Append))
+    arquivoHosts.write(("PORTAL.http=" + portal.Endereco() + "\nPORTAL.https=" + portal.Endereco() + "\n").toUtf8());
+  arquivoHosts.close();
+  std::printf("hosts: %s\nca: %s\nportal: %s (%d pages, captcha %s)\n", qPrintable(hosts), qPrintable(sefaz.ArquivoCA()),
+              qPrintable(portal.Endereco()), paginas, qPrintable(portal.Captcha()));
   std::fflush(stdout);
   qsizetype vistos = 0;
   QTimer timer;

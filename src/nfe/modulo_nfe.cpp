@@ -1,4 +1,5 @@
 #include "nfe/modulo_nfe.h"
+#include "nfe/telas/recupera_xml.h"
 
 #include "nfe/servicos/nfe_configuracoes.h"
 #include "nfe/servicos/nfe_repasse.h"
@@ -37,6 +38,7 @@ QString senhaCertificadoNfse(const TCertificadoInfo& certificado) {
 void RegistrarModuloNfe(const DefinirEntradaNfe& definir) {
   definir(QStringLiteral("TNotaFiscalEletronica.MostrarNotaFiscal"), MostrarNotaFiscalEletronica);
   definir(QStringLiteral("TNFServicoEletronica.MostrarNotaFiscal"), MostrarNotaFiscalServico);
+  definir(QStringLiteral("TRecuperaXML.RecuperarXml"), [](const QStringList&) { return !RecuperarXmlDoPortal().isEmpty(); });
   DefinirSenhaCertificadoNfse(senhaCertificadoNfse);
   DefinirSeletorCertificado(EscolherCertificado);
   RepasseNFe().AoMudar = copiarRepasseNFe;

@@ -471,7 +471,7 @@ QString TSefazEmulada::Estado::Servir(const QString& host, const Requisicao& r, 
   const Rota rotas[] = {
       {"NfeConsulta2", "nfeConsultaNF2Result", [&] { return ConsultarSituacao(dados, tpAmb, cUF, comCodigo); }},
       {"NfeCancelamento2", "nfeCancelamentoNF2Result", [&] { return Cancelar(dados, tpAmb, cUF, comCodigo); }},
-      {"RecepcaoEvento", "nfeRecepcaoEventoResult", [&] { return RegistrarEventos(dados, tpAmb, comCodigo); }},
+      {"RecepcaoEvento", "nfeRecepcaoEventoResult", [&] { return RegistrarEventos(dados, tpAmb, comCodigo, modo.CodigoEvento); }},
       {"SCERecepcaoRFB", "sceRecepcaoDPECResult", [&] { return RegistrarDpec(dados, tpAmb, comCodigo); }},
       {"SCEConsultaRFB", "sceConsultaDPECResult", [&] { return ConsultarDpec(dados, tpAmb, comCodigo); }},
       {"NfeConsultaDest", "nfeConsultaNFDestResult", [&] { return ConsultarDestinadas(dados, tpAmb, comCodigo); }},

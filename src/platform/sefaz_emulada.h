@@ -37,6 +37,7 @@ public:
     int CodigoFixo = 0;           // every answer has this status
     bool FalhaSoap = false;       // answers a SOAP fault
     bool PrefixoNs2 = false;      // result elements written "ns2:"
+    int CodigoEvento = 0;         // every event of a batch answered with this status
   };
 
   // `caClientes`: the CA whose certificates the clients must present;

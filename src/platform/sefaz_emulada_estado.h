@@ -139,7 +139,7 @@ struct TSefazEmulada::Estado {
   using TCodigo = std::function<QString(int, const QString&)>;
   QString Cancelar(const QString& dados, const QString& tpAmb, const QString& cUF, const TCodigo& codigo);
   QString ConsultarSituacao(const QString& dados, const QString& tpAmb, const QString& cUF, const TCodigo& codigo);
-  QString RegistrarEventos(const QString& dados, const QString& tpAmb, const TCodigo& codigo);
+  QString RegistrarEventos(const QString& dados, const QString& tpAmb, const TCodigo& codigo, int codigoEvento = 0);
   QString RegistrarDpec(const QString& dados, const QString& tpAmb, const TCodigo& codigo);
   QString ConsultarDpec(const QString& dados, const QString& tpAmb, const TCodigo& codigo);
   QString ConsultarDestinadas(const QString& dados, const QString& tpAmb, const TCodigo& codigo);

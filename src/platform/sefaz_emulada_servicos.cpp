@@ -182,7 +182,8 @@ QString TSefazEmulada::Estado::Cancelar(const QString& dados, const QString& tpA
 
 // --- events --------------------------------------------------------------------------------------
 
-QString TSefazEmulada::Estado::RegistrarEventos(const QString& dados, const QString& tpAmb, const TCodigo& codigo) {
+QString TSefazEmulada::Estado::RegistrarEventos(const QString& dados, const QString& tpAmb, const TCodigo& codigo,
+                                               int codigoEvento) {
   const QStringList eventos = se::Elementos(dados, QStringLiteral("evento"));
   const QString primeiro = eventos.isEmpty() ? QString() : se::Tag(eventos.first(), QStringLiteral("tpEvento"));
   const QString orgaoLote = eventos.isEmpty() ? QStringLiteral("91") : se::Tag(eventos.first(), QStringLiteral("cOrgao"));
@@ -238,6 +239,10 @@ QString TSefazEmulada::Estado::RegistrarEventos(const QString& dados, const QStr
     } else if (e.Tipo == QLatin1String("110111") && se::Tag(texto, QStringLiteral("nProt")) != nota->second.Protocolo) {
       c = 222;
       motivo = QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado");
+    }
+    if (codigoEvento) {
+      c = codigoEvento;
+      motivo = c == 136 ? QStringLiteral("Evento registrado, mas não vinculado a NF-e") : QStringLiteral("Rejeição %1").arg(c);
     }
     const bool registrado = c == 135 || c == 136;
     const QString protocolo = registrado ? NovoProtocolo() : QString();

@@ -19,6 +19,7 @@
 #include "schema/generico_db.h"
 #include "schema/regras_estoque.h"
 #include "platform/aplicacao.h"
+#include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -398,8 +399,16 @@ void TGenericoDb::DevolverEstoque(const QString& tabela, const QString& recno) {
     return c ? c->AsString() : QString();
   };
   const QString empresa = campo("empresa"), numero = campo("numero"), codigo = campo("codigo");
-  ExecutaSql(QStringLiteral("delete from serievn where empresa=%1 and numero=%2 and codigo=%3")
-                 .arg(TextoSql(empresa), TextoSql(numero), TextoSql(codigo)));
+  // Inside a business write (a cancellation) the statements are the write's:
+  // a failure undoes all of it instead of being logged and passed over.
+  const auto executar = [](const QString& sql) {
+    if (EscritaRede* escrita = EscritaRede::Atual())
+      escrita->Executar(sql);
+    else
+      ExecutaSql(sql);
+  };
+  executar(QStringLiteral("delete from serievn where empresa=%1 and numero=%2 and codigo=%3")
+               .arg(TextoSql(empresa), TextoSql(numero), TextoSql(codigo)));
   const QString baixa = campo("empresabaixa").trimmed();
   const Produto produto = produtoComEstoque(baixa.isEmpty() ? empresa : baixa, codigo);
   if (produto.recno.isEmpty()) return;
@@ -407,8 +416,8 @@ void TGenericoDb::DevolverEstoque(const QString& tabela, const QString& recno) {
   // the quantity is converted by the line's alternative unit.
   const std::optional<TCampo> qtde = linha.FindField(QStringLiteral("qtde"));
   const double q = (qtde ? qtde->AsFloat() : 0.0) * fatorDaUnidade(campo("unidade"), produto);
-  ExecutaSql(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") + RotinasNumero::NumeroSql(q) +
-             QStringLiteral(" where recno=") + produto.recno);
+  executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") + RotinasNumero::NumeroSql(q) +
+           QStringLiteral(" where recno=") + produto.recno);
 }
 
 int TGenericoDb::EstornarEstoqueItem(const QString& tabela, const QString& numero, const QString& empresa,

@@ -1,5 +1,6 @@
 #include "shared/escrita_rede.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 #include "shared/integridade_fiscal.h"
@@ -86,4 +87,40 @@ void EscritaRede::Confirmar() {
 
 void EscritaRede::EnfileirarConfirmados(const QStringList& escritos) {
   if (NucleoDados) NucleoDados->EnfileirarConfirmados(escritos);
+}
+
+namespace {
+QString tabelaDaCopia(const QString& tabela) {
+  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  if (!forma.match(tabela).hasMatch()) throw ErroBanco(QStringLiteral("tabela inválida: ") + tabela);
+  return tabela;
+}
+
+QStringList colunasDaCopia(TConexao& c, const QString& tabela) {
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("show columns from ") + tabelaDaCopia(tabela));
+  q.Open();
+  QStringList nomes;
+  for (q.First(); !q.Eof(); q.Next()) nomes << q.Fields(0).AsString().toLower();
+  return nomes;
+}
+}  // namespace
+
+quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QString& destino, const QString& condicao,
+                        const QMap<QString, QVariant>& valoresCondicao, const QMap<QString, QVariant>& trocas) {
+  const QStringList de = colunasDaCopia(escrita.Conexao(), origem);
+  const QStringList para = colunasDaCopia(escrita.Conexao(), destino);
+  QStringList colunas, valores;
+  for (const QString& c : para) {
+    if (c == QLatin1String("recno") || !(de.contains(c) || trocas.contains(c))) continue;
+    colunas << c;
+    valores << (trocas.contains(c) ? QStringLiteral(":novo_") + c : c);
+  }
+  TConsulta q(&escrita.Conexao());
+  q.SetSQL(QStringLiteral("insert into ") + tabelaDaCopia(destino) + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+           QStringLiteral(") select ") + valores.join(QLatin1Char(',')) + QStringLiteral(" from ") +
+           tabelaDaCopia(origem) + QStringLiteral(" where ") + condicao);
+  for (auto it = trocas.cbegin(); it != trocas.cend(); ++it) q.ParamByName(QStringLiteral("novo_") + it.key()) = it.value();
+  for (auto it = valoresCondicao.cbegin(); it != valoresCondicao.cend(); ++it) q.ParamByName(it.key()) = it.value();
+  return escrita.Executar(q);
 }

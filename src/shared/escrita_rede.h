@@ -10,8 +10,10 @@
 // failure fails the outer write too.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 #include "platform/banco.h"
@@ -63,3 +65,11 @@ private:
   std::optional<TTransacao> m_transacao;
   quint64 m_ultimoId = 0;
 };
+
+// Copies the rows of table `origem` under `condicao` (its `:name` values in
+// `valoresCondicao`) into table `destino` within the write, through the
+// columns the two tables share (the record number aside); `trocas` are the
+// columns written with other values. Table names come from code only (a
+// name that is not one throws ErroBanco). Returns the rows copied.
+quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QString& destino, const QString& condicao,
+                        const QMap<QString, QVariant>& valoresCondicao, const QMap<QString, QVariant>& trocas);

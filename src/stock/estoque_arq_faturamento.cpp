@@ -33,36 +33,6 @@ bool ehOrdemServico(const QString& legenda) {
   return legenda == QStringLiteral("Ordem de Serviço") || legenda == QStringLiteral("Adesão");
 }
 
-// The columns of a table, as the server lists them.
-QStringList colunasDe(TConexao& c, const QString& tabela) {
-  TConsulta q = AbrirConsulta(c, QStringLiteral("show columns from ") + TMovimentoDados::TabelaSegura(tabela), {});
-  QStringList nomes;
-  for (; !q.Eof(); q.Next()) nomes << q.Fields(0).AsString().toLower();
-  return nomes;
-}
-
-// Copies the rows of `origem` under `condicao` into `destino`, through the
-// columns the two tables share (the record number aside); `trocas` are the
-// columns written with other values. Returns the rows copied.
-quint64 copiarRegistros(EscritaRede& escrita, const QString& origem, const QString& destino, const QString& condicao,
-                        const QMap<QString, QVariant>& valoresCondicao, const QMap<QString, QVariant>& trocas) {
-  const QStringList de = colunasDe(escrita.Conexao(), origem);
-  const QStringList para = colunasDe(escrita.Conexao(), destino);
-  QStringList colunas, valores;
-  for (const QString& c : para) {
-    if (c == QLatin1String("recno") || !(de.contains(c) || trocas.contains(c))) continue;
-    colunas << c;
-    valores << (trocas.contains(c) ? QStringLiteral(":novo_") + c : c);
-  }
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("insert into ") + TMovimentoDados::TabelaSegura(destino) + QStringLiteral(" (") +
-           colunas.join(QLatin1Char(',')) + QStringLiteral(") select ") + valores.join(QLatin1Char(',')) +
-           QStringLiteral(" from ") + TMovimentoDados::TabelaSegura(origem) + QStringLiteral(" where ") + condicao);
-  for (auto it = trocas.cbegin(); it != trocas.cend(); ++it) q.ParamByName(QStringLiteral("novo_") + it.key()) = it.value();
-  for (auto it = valoresCondicao.cbegin(); it != valoresCondicao.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  return escrita.Executar(q);
-}
-
 quint64 executarFaturamento(EscritaRede& escrita, const QString& sql, const QMap<QString, QVariant>& valores) {
   TConsulta q(&escrita.Conexao());
   q.SetSQL(sql);
@@ -220,7 +190,7 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
     // still carry its number: another terminal may have cancelled it.
     const auto registroCancelado = [&](const QString& c) {
       if (os) {
-        if (copiarRegistros(escrita, tabela, QStringLiteral("venda"), QStringLiteral("recno=:r and numero=:n"),
+        if (CopiarRegistros(escrita, tabela, QStringLiteral("venda"), QStringLiteral("recno=:r and numero=:n"),
                             {{"r", r}, {"n", n}}, {{"numero", c}, {"tipo", cancelado}, {"placa", n}}) != 1)
           throw ErroBanco(QStringLiteral("o movimento ") + n + QStringLiteral(" já foi alterado em outro terminal"));
         return;
@@ -245,7 +215,7 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
       const QString c = numeroNovo(e, QStringLiteral("CV"), QStringLiteral("Venda"));
       registroCancelado(c);
       if (os) {
-        copiarRegistros(escrita, itensTabela, QStringLiteral("vendadet"), QStringLiteral("numero=:n and empresa=:e"),
+        CopiarRegistros(escrita, itensTabela, QStringLiteral("vendadet"), QStringLiteral("numero=:n and empresa=:e"),
                         {{"n", n}, {"e", e}}, {{"numero", c}, {"tipo", cancelado}});
         executarFaturamento(escrita, QStringLiteral("delete from osdet where numero=:n and empresa=:e"),
                             {{"n", n}, {"e", e}});
@@ -260,11 +230,11 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
       if (novo.Prefixo.isEmpty()) throw ErroBanco(QStringLiteral("o movimento deste tipo não pode ser mantido"));
       const QString m = numeroNovo(e, novo.Prefixo, novo.Tabela);
       // The kept document: the header under the new number, no invoice number.
-      copiarRegistros(escrita, tabela, tabela, QStringLiteral("recno=:r"), {{"r", r}}, {{"numero", m}, {"nf", QString()}});
+      CopiarRegistros(escrita, tabela, tabela, QStringLiteral("recno=:r"), {{"r", r}}, {{"numero", m}, {"nf", QString()}});
       const QString c = numeroNovo(e, QStringLiteral("CV"), QStringLiteral("Venda"));
       // The cancelled record gets copies of the lines; the lines themselves
       // go with the kept document.
-      copiarRegistros(escrita, itensTabela, QStringLiteral("vendadet"), QStringLiteral("numero=:n and empresa=:e"),
+      CopiarRegistros(escrita, itensTabela, QStringLiteral("vendadet"), QStringLiteral("numero=:n and empresa=:e"),
                       {{"n", n}, {"e", e}}, {{"numero", c}, {"tipo", cancelado}});
       const QString daEmpresa = os || hub().MultiEmpresa.Text == QStringLiteral("S") ? QStringLiteral(" and empresa=:e")
                                                                                       : QString();

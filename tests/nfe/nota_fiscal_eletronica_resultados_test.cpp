@@ -37,68 +37,10 @@
 #include "support/teclas_teste.h"
 #include "support/teste.h"
 #include "nfe/tela_nfe_teste.h"
+#include "nfe/emissao_autoridade_teste.h"
 
 namespace {
 
-class NfeResultadosTeste : public TesteComBanco {
-protected:
-  void SetUp() override {
-    TesteComBanco::SetUp();
-    PrepararImpressoraArquivo(Pasta());
-    Conectar();
-    CriarTabelasTelaNfe(*Proceda);
-    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
-    Proceda->NumeroCaixa.Text = QStringLiteral("03");
-    Rede("insert into cliente (nome,fantasia,cgc,uf,cidade) values ('A E B COMERCIO LTDA','A&B COMERCIO',"
-         "'11.444.777/0001-61','SP','Sao Paulo')");
-    // The hand-over values reach the session variables as in the program.
-    RegistrarModuloNfe([](const QString&, std::function<bool(const QStringList&)>) {});
-    DefinirSeletorCertificado([this](const QList<TCertificadoInfo>&, const QString&, const QString&) {
-      ++selecoes;
-      return escolha;
-    });
-  }
-  void TearDown() override {
-    DefinirSeletorCertificado({});
-    RelatorioMostrado() = nullptr;
-    Vizinhos().LiberacaoAutorizacao = nullptr;
-    QList<QPointer<TNotaFiscalEletronica>> telas;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* t = qobject_cast<TNotaFiscalEletronica*>(w)) telas << t;
-    for (const auto& t : telas) delete t.data();
-    RestaurarImpressoras();
-    TesteComBanco::TearDown();
-  }
-  void Rede(const QString& sql) { Proceda->VarnelRede.Executar(sql); }
-  QString Ini() const { return Pasta() + QStringLiteral("/") + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral("-nfe.ini"); }
-  void Movimento(const QString& numero, const QString& empresa = QStringLiteral("E1"),
-                 const QString& emissao = QStringLiteral("null")) {
-    Rede(QStringLiteral("insert into venda (numero,empresa,cliente,natureza,nf,emissao,data) values ('%1','%2',"
-                        "'A&B COMERCIO','5102','00000123',%3,'2026-12-10')")
-             .arg(numero, empresa, emissao));
-  }
-  TNotaFiscalEletronica* Abrir(const QString& numero, const QString& empresa = QStringLiteral("E1")) {
-    auto* t = new TNotaFiscalEletronica;
-    t->Argumentos = QStringList();
-    t->MostrarNotaFiscal(QString(), empresa, numero, QString(), QStringLiteral("A&B COMERCIO"), 0, 0, 0, 0, 0, 0,
-                         QStringLiteral("ESTOQUE"), QString());
-    return t;
-  }
-  void EscreverIni(const QString& secao, const QList<std::pair<QString, QString>>& chaves) {
-    QSettings s(Ini(), QSettings::IniFormat);
-    for (const auto& [chave, valor] : chaves) s.setValue(secao + QLatin1Char('/') + chave, valor);
-  }
-  QString LerIni(const QString& chave) const { return QSettings(Ini(), QSettings::IniFormat).value(chave).toString(); }
-  QString Valor(const QString& sql) {
-    TConsulta q(&Proceda->VarnelRede);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? QStringLiteral("<nenhum>") : q.Fields(0).AsString();
-  }
-
-  int selecoes = 0;
-  std::optional<TCertificadoInfo> escolha;
-};
 
 // --- settings --------------------------------------------------------------------------
 
@@ -283,45 +225,6 @@ TEST_F(NfeResultadosTeste, PerguntaTributariaErrosEMovimentoDoXml) {
   EXPECT_EQ(t->VnlNFe1->NotasFiscais.Count(), 1);
 }
 
-// --- recording, status and query against the emulated authority ------------------------
-
-class NfeEmissaoAutoridade : public NfeResultadosTeste {
-protected:
-  void SetUp() override {
-    NfeResultadosTeste::SetUp();
-    TSefazEmulada& s = sefazDosTestes();
-    s.DefinirComportamento(QStringLiteral("SP.homologacao"), {});
-    s.LimparRequisicoes();
-    NotaUtil::DefinirArquivoServidores(s.GravarArquivoServidores());
-    const certificados_teste::TCertificadosTeste& c = certificados_teste::Certificados();
-    EscreverIni("E1", {{"numeroseriecertificado", c.A1.NumeroSerie}, {"UF", "SP"}, {"Ambiente", "1"}});
-    EscreverIni("Certificado", {{"Senha", c.Senha}});
-  }
-  // The screen on the movement, set for the emulated authority.
-  TNotaFiscalEletronica* Tela(const QString& numero) {
-    TNotaFiscalEletronica* t = Abrir(numero);
-    TConfiguracoes& c = t->VnlNFe1->Configuracoes;
-    c.Certificados.PastaRepositorio = certificados_teste::Certificados().Repositorio;
-    c.Geral.PathSchemas = kEsquemasWebServices;
-    c.WebServices.ArquivoCA = sefazDosTestes().ArquivoCA();
-    t->LerConfiguracao();
-    if (auto* ws = dynamic_cast<TWebServices*>(&t->VnlNFe1->WebServices())) ws->RetRecepcao.Esperar = [](unsigned) {};
-    return t;
-  }
-  // A note of the send operation's making, sent between the two recordings.
-  QString Emitir(TNotaFiscalEletronica* t, int numero) {
-    NotaFiscal& n = t->VnlNFe1->NotasFiscais.Add();
-    nota_teste::MontarNota(n.NFe, 2);
-    n.NFe.Ide.nNF = numero;
-    n.NFe.Ide.cNF = numero;
-    t->VnlNFe1->NotasFiscais.Assinar();
-    t->RegistrarPendente();
-    EXPECT_EQ(Valor("select autorizacao from danfe where numero='VN000010'"), "Pendente Autorização");
-    EXPECT_TRUE(t->VnlNFe1->Enviar(1, false));
-    t->RegistrarResultadoEnvio();
-    return n.NFe.infNFe.ID.mid(3);
-  }
-};
 
 TEST_F(NfeEmissaoAutoridade, EnvioRegistradoAutorizadoComNfeProcValido) {
   Movimento("VN000010");

@@ -335,6 +335,13 @@ QList<TLinhaDanfe> ListarDanfePorChave(TConexao& rede, const QString& danfe) {
   return lerLinhasDanfeNfe(q);
 }
 
+QList<TLinhaDanfe> ListarUltimasDanfe(TConexao& rede, int quantos) {
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select ") + kColunasDanfeLista +
+           QStringLiteral(" from danfe order by notafiscal desc limit 0,") + QString::number(qMax(0, quantos)));
+  return lerLinhasDanfeNfe(q);
+}
+
 QList<TLinhaDanfe> ListarDanfe(TConexao& rede, const TFiltroDanfe& f) {
   TConsulta q(&rede);
   const QString selecao = QStringLiteral("select ") + kColunasDanfeLista + QStringLiteral(" from danfe ");

@@ -90,6 +90,8 @@ bool ExcluirDanfe(TConexao& rede, qint64 recno);
 // and numero), or, when `filtro` is given, those the filter reads.
 QList<TLinhaDanfe> ListarDanfe(TConexao& rede, const QString& empresa, const QString& numero);
 QList<TLinhaDanfe> ListarDanfe(TConexao& rede, const TFiltroDanfe& filtro);
+// The rows of the highest note numbers, at most `quantos`.
+QList<TLinhaDanfe> ListarUltimasDanfe(TConexao& rede, int quantos);
 // The rows of one key ("<key>-nfe").
 QList<TLinhaDanfe> ListarDanfePorChave(TConexao& rede, const QString& danfe);
 

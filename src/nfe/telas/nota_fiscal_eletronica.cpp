@@ -296,6 +296,7 @@ void TNotaFiscalEletronica::montarTela() {
   barra->addWidget(StatusTexto, 1);
   principal->addLayout(barra);
   montarFiltro();
+  montarCancelamento();
 
   // The data panel, over the list while open.
   PnGeral = new QFrame(this);
@@ -413,7 +414,8 @@ void TNotaFiscalEletronica::montarTela() {
   DbGridImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
   imp->addWidget(DbGridImport);
   PgDados1->addTab(TabImportacao, QStringLiteral("Importação"));
-  PgDados1->addTab(new QWidget(PgDados1), QStringLiteral("Documentos de Referência"));
+  auto* referencias = new QWidget(PgDados1);
+  PgDados1->addTab(referencias, QStringLiteral("Documentos de Referência"));
   TabCartaCorrecao = new QWidget(PgDados1);
   auto* cc = new QVBoxLayout(TabCartaCorrecao);
   DbgDanfeCC = new QTableWidget(TabCartaCorrecao);
@@ -467,6 +469,8 @@ void TNotaFiscalEletronica::montarTela() {
   MemoNfe->setObjectName(QStringLiteral("MemoNfe"));
   Page->addTab(MemoNfe, QStringLiteral("Mensagens"));
 
+  montarReferencias(referencias);
+  montarModos();
   connect(btnCriarEnviar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnCriarEnviarClick);
   connect(btnStatusServ, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnStatusServClick);
   connect(btnConsultar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnConsultarClick);
@@ -727,6 +731,10 @@ void TNotaFiscalEletronica::SelecionarLinhaDanfe(qint64 recno) {
 }
 
 void TNotaFiscalEletronica::btnCriarEnviarClick() {
+  if (RdNotaCartaDeCorrecao->isChecked()) {
+    EnviarCartaCorrecao();
+    return;
+  }
   MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", a geração da Nota Fiscal Eletrônica ainda não está disponível.")), kAtencao,
                   QStringLiteral("A"));
 }
@@ -759,6 +767,7 @@ void TNotaFiscalEletronica::BtnSaidaClick() {
 void TNotaFiscalEletronica::BotaoMove(QWidget* sobMouse) { MoverSobreBotoes(m_botoes, sobMouse); }
 
 bool TNotaFiscalEletronica::eventFilter(QObject* objeto, QEvent* evento) {
+  if (filtrarReferencia(objeto, evento)) return true;
   auto* w = qobject_cast<QWidget*>(objeto);
   // The filter's edits: light yellow while typed in.
   if (w && w->parentWidget() == PnFiltro && qobject_cast<QLineEdit*>(w) &&
@@ -797,6 +806,7 @@ void TNotaFiscalEletronica::showEvent(QShowEvent* evento) {
                       Argumentos.value(11), Argumentos.value(12));
   }
   LerConfiguracao();
+  if (acao == QLatin1String("CANCELA")) CancelarNotaMovimento();
   m_mostrando = false;
   DbgNFE->setFocus();
 }

@@ -3,6 +3,7 @@
 // the issuer, recipient, import and carrier data of the note.
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -13,6 +14,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,10 +28,14 @@ class QWidget;
 class TBotaoImagem;
 class TConsulta;
 class TVnlNFe;
+namespace vnlEnvEventoNFe {
+class TInfEvento;
+}
 class TVnlNFeDANFeRL;
 class TVnlNFeDANFERave;
 
 #include "nfe/dados/nfe_emissao_dados.h"
+#include "nfe/dados/nfe_referencias_dados.h"
 
 // A row of the note list: the `danfe` row and what its movement tells.
 struct TLinhaListaNfe {
@@ -134,6 +140,81 @@ public:
   void MostrarRespostaXml(QPlainTextEdit* memo, QTextBrowser* view);
   void CarregarXmlTexto(const QString& texto);
 
+  // --- cancellation and voiding -----------------------------------------------------
+  void btnCancNFClick();
+  // Cancellation mode: the screen opened by the movement screen to cancel.
+  void CancelarNotaMovimento();
+  void CancelamentoSaidaClick();
+  void CancelamentoSigaClick();
+  void CancelarNotaFiscalNFE(const QString& numero, const QString& empresa);
+  void btnInutilizarClick();
+  void BtSigaInutilizaClick();
+  QFrame* PnCancelamento = nullptr;
+  QLabel* LbCancelamento = nullptr;
+  QPlainTextEdit* EdMotivoCancelamento = nullptr;
+  QRadioButton *CkManterNota = nullptr, *CkApagarNota = nullptr;
+  TBotaoImagem *CancelamentoSiga = nullptr, *CancelamentoSaida = nullptr;
+  QFrame* PnInutiliza = nullptr;
+  QLineEdit *EdInutilizaAno, *EdInutilizaModelo, *EdInutilizaSerie, *EdInutilizaInicio, *EdInutilizaFim;
+  QPlainTextEdit* MeInutilizaMotivo = nullptr;
+  QPushButton *BtSigaInutiliza = nullptr, *SpeedButton1 = nullptr;
+  // The task the note list's action serves ("Cancelar", "Ajuste/Complementar",
+  // "Referênciadas"); hidden.
+  QLabel* PnTipo = nullptr;
+  // The workstation's clock, as events are dated by it.
+  std::function<QDateTime()> Relogio;
+
+  // --- referenced documents ------------------------------------------------------------
+  void CarregarReferencias();
+  void SpeedButton2Click();
+  void SpeedButton7Click();
+  void CbRefTipoConhecimentoChange();
+  void ImgPesqChaveClick();
+  void SpeedButton3Click();
+  void SpeedButton9Click();
+  void CbTipoIncCupomChange();
+  void CbModeloCupomChange();
+  void CheckRefNFPIsentoClick();
+  void SpeedReferenciasProdutorOKClick();
+  void SpeedReferenciasProdutorEscClick();
+  // Checks and formats the series (3 digits) or number (9 digits) of a
+  // referenced note when its box is left; false (told) when not a number.
+  bool Edtref01serieExit(QLineEdit* edit);
+  QWidget* NotaReferenciadas = nullptr;
+  QComboBox *CbTipoReferencia = nullptr, *CbRefTipoConhecimento = nullptr, *ComboRefNFPUF = nullptr,
+            *ComboRefNFPModelo = nullptr, *CbModeloCupom = nullptr, *CbTipoIncCupom = nullptr;
+  QPushButton *SpeedButton2, *SpeedButton7, *ImgPesqChave, *SpeedButton3, *SpeedButton4, *SpeedReferenciasProdutorOK,
+      *SpeedReferenciasProdutorEsc, *SpeedButton9, *SpeedButton5;
+  QTableWidget* DBGrid1 = nullptr;
+  QFrame *PnReferencias = nullptr, *PnReferenciasProdutor = nullptr, *PnReferenciasCupom = nullptr;
+  QGroupBox *GroupBox3, *GroupBox4, *Gbcupom01, *Gbcupom02;
+  QLineEdit *EdtRefChaveAcesso, *Edtref01serie, *Edtref01Numero, *Edtref01Modelo, *Edtref01UF, *Edtref01CNPJ,
+      *Edtref01MesRefEmis, *EdtRefNFPSerie, *EdtRefNFPnNF, *EdtRefNFPCNPJ, *EdtRefNFPAAMM, *EdtRefNFPIE,
+      *DocumentoInicio, *DocumentoFim, *EdtNumEcf, *EdtNumCOO;
+  QCheckBox* CheckRefNFPIsento = nullptr;
+
+  // --- emission modes, correction letters, complementary notes, contingency -----
+  void RdgTpEmissaoClick();
+  void ImCartaDeCorrecaoClick();
+  void MemoCartaDeCorrecaoChange();
+  void ImNotaComplementarClick();
+  void ImComplementarClick();
+  // The note list's action on the chosen note (complementary note, chosen
+  // reference key, or the note's query shown).
+  void DanfEnviarComplementarClick();
+  void DanfEnviaContingenciaClick();
+  // The correction letter of the send operation in correction-letter mode.
+  void EnviarCartaCorrecao();
+  TBotaoImagem *ImCartaDeCorrecao = nullptr, *ImNotaComplementar = nullptr, *DanfEnviarComplementar = nullptr,
+               *DanfEnviaContingencia = nullptr;
+  QPlainTextEdit* MemoCartaDeCorrecao = nullptr;
+  QLabel* LabelCartaDeCorrecao = nullptr;
+  QLineEdit *edtBaseCalcIcms, *edtValoricms, *EdtBaseCalcIcmsSt, *edtValoricmsSt, *EdtValorIPI, *EdtTotalNota,
+      *EdtFreteValorComplementar;
+  QPushButton* ImComplementar = nullptr;
+  // The access key (digits) of the note being complemented.
+  QString ChaveReferenciada;
+
   // Panels.
   QFrame* PnEscolherNota = nullptr;
   QLabel* ImEscolherNota = nullptr;
@@ -200,7 +281,7 @@ public:
   QComboBox* cbUF = nullptr;
   QButtonGroup *rgTipoAmb = nullptr, *rgTipoDanfe = nullptr, *rgFormaEmissao = nullptr;
   QCheckBox *ckVisualizar, *CkDescResumida, *CkVendaVeiculos, *CkGerarPrevia, *CkInforDuplicata, *CknumPedido;
-  QRadioButton *RdModoNormal, *RdModoComplementar, *RdModoCartaCorrecao;
+  QRadioButton *RdNotaNormal, *RdNotaComplementar, *RdNotaCartaDeCorrecao;
   QPushButton *btnSalvarConfig, *btnSalvarConfig1, *btnSalvarConfig2, *btnSalvarConfig3, *BtnSalvarConfig4,
       *btnCertificado, *ImCertificado, *ImLogoMarca;
   TBotaoImagem* btnVisualizarNfe = nullptr;
@@ -227,6 +308,32 @@ protected:
 private:
   QList<TBotaoImagem*> m_botoes;
   void montarTela();
+  void montarCancelamento();
+  // The stored XML of a list row loaded as the component's one note (its
+  // text into `xml` when given); false (told) when it could not be.
+  bool carregarNotaDaLinha(const TLinhaDanfe& linha, QString* xml = nullptr);
+  // Sends one event of a note (its key the first 44 characters of `danfe`)
+  // as batch `lote`, dated by the workstation's clock less 3 seconds;
+  // `preencher` gives its kind and texts. False (told) when the status
+  // service is not in operation or the sending failed; else the first
+  // result's status and reason.
+  bool enviarEventoNota(qint64 lote, const QString& danfe,
+                        const std::function<void(vnlEnvEventoNFe::TInfEvento&)>& preencher, int& cStat,
+                        QString& xMotivo);
+  void montarReferencias(QWidget* aba);
+  void montarModos();
+  void abrirCartasCorrecao();
+  bool filtrarReferencia(QObject* objeto, QEvent* evento);
+  QList<QLineEdit*> m_editsReferencia;
+  QList<TReferenciaNfe> m_referencias;
+  bool m_referenciasAbertas = false;
+  bool m_formatandoReferencia = false;
+  void limparCancelamento();
+  // Shows a panel centred over the screen, in front.
+  void centralizarPainel(QFrame* painel);
+  // The note being cancelled: its row, number, key and stored XML.
+  qint64 m_recnoCancelamento = 0;
+  QString m_notaCancelamento, m_danfeCancelamento, m_xmlCancelamento;
   void lerDadosNF();
   void gravarDadosNF(const QString& coluna, const QString& valor);
   void lerTransportadoras();

@@ -575,29 +575,7 @@ void TNotaFiscalEletronica::ImExcluirClick() {
 }
 
 void TNotaFiscalEletronica::PgDados1Change(int pagina) {
-  if (PgDados1->widget(pagina) != TabCartaCorrecao) return;
-  // The correction letter's schemas, shipped in the program's "Schemas" folder.
-  const QString esquemas = AtalhosHub::hub().PastaPrograma() + QStringLiteral("/Schemas");
-  for (const char* nome : {"envCCe_v1.00.xsd", "retEnvCCe_v1.00.xsd", "procCCeNFe_v1.00.xsd", "leiauteCCe_v1.00.xsd",
-                           "CCe_v1.00.xsd"})
-    GarantirArquivo(esquemas, QStringLiteral("/public/schemas/") + QLatin1String(nome), QLatin1String(nome),
-                    QStringLiteral("S"));
-  DbgDanfeCC->setRowCount(0);
-  const TLinhaListaNfe* sel = LinhaSelecionada();
-  if (!sel) return;
-  try {
-    TConsulta q(&AtalhosHub::hub().VarnelRede);
-    q.SetSQL(QStringLiteral("select nSeqEvento,Correcao from danfecc where danfe=:d order by nseqevento desc"));
-    q.ParamByName(QStringLiteral("d")) = sel->Linha.Danfe;
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-      const int r = DbgDanfeCC->rowCount();
-      DbgDanfeCC->insertRow(r);
-      DbgDanfeCC->setItem(r, 0, new QTableWidgetItem(q.Fields(0).AsString()));
-      DbgDanfeCC->setItem(r, 1, new QTableWidgetItem(q.Fields(1).AsString()));
-    }
-  } catch (const ErroBanco& e) {
-    NfeTela::MostrarErro(e.Mensagem);
-  }
-  DestacarTituloGrade(DbgDanfeCC, 0x800000, 0xFFFFFF, 0);
+  // The correction letters of the selected note (their schemas are fetched
+  // when the mode is entered).
+  if (PgDados1->widget(pagina) == TabCartaCorrecao) abrirCartasCorrecao();
 }
