@@ -100,13 +100,13 @@ TEST_F(ConversaoMovimento, OrcamentoPelaAlturaComTitulos) {
   const QString venda = "VN-00000001/" + ano;
   EXPECT_TRUE(Roteiro.Mostrou("Orçamento (" + orcamento + ") convertido para (" + venda + ")"));
   EXPECT_EQ(Variaveis->NumeroMovimentoConvertido, venda);
-  EXPECT_EQ(ValorRede("select concat(codigo,' ',qtde,' ',total,' ',tipo) from vendadet"), "A 4 20 1");
+  EXPECT_EQ(ValorRede("select concat(codigo,' ',qtde,' ',total,' ',tipo) from vendadet"), "A 4.0000 20.0000 1");
   EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where numero='" + venda + "'"), 20);
   EXPECT_DOUBLE_EQ(Saldo("A"), 46);
   EXPECT_DOUBLE_EQ(Saldo("B"), 50);
   // The budget keeps the rest: 6 of A, B untouched, its header too.
-  EXPECT_EQ(ValorRede("select group_concat(concat(codigo,' ',qtde,' ',altura) order by codigo) from osdet"),
-            "A 6 0,B 2 0");
+  EXPECT_EQ(ValorRede("select group_concat(concat(codigo,' ',qtde,' ',ifnull(altura,0)) order by codigo) from osdet"),
+            "A 6.0000 0.0000,B 2.0000 0.0000");
   EXPECT_EQ(ValorRede("select count(*) from os"), "1");
   // The titles carry the sale's number; the received one keeps its payment date.
   EXPECT_EQ(ValorRede("select group_concat(concat(documento,' ',tipo,' ',datapagamento) order by documento) from "

@@ -47,6 +47,10 @@ protected:
     EXPECT_EQ(d.EdClienteSaida->text(), "JOAO");
     d.CbEmpresaTransfere->setCurrentText("FILIAL");
     d.CfopTransfere->setText("5152");
+    if (const QByteArray destino = qgetenv("VARNEL_CAPTURA_TRANSFERENCIA"); !destino.isEmpty()) {
+      d.show();
+      d.grab().save(QString::fromLocal8Bit(destino));
+    }
     return d.TransfereSigaClick();
   }
   qint64 recno = 0;
@@ -95,6 +99,44 @@ TEST_F(TransferenciaMovimento, GradeSemParNaoEscreveNada) {
   EXPECT_FALSE(Transferir());
   EXPECT_TRUE(Roteiro.Mostrou("O Produto de Código=A não existe para a Empresa FILIAL"));
   EXPECT_EQ(ValorRede("select count(*) from venda"), "1");
+}
+
+TEST_F(TransferenciaMovimento, CompraSaiDaPropriaEEntraNaOutra) {
+  Rede("insert into fornec (fantasia,nome) values ('DISTRIB','DISTRIBUIDORA')");
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto) values ('B','LOJA','PRODUTO B','UN',5,"
+       "'Produto')");
+  Rede("insert into venda (empresa,numero,tipo,cliente,data) values ('LOJA','CP-00000001/" + ano +
+       "','2','DISTRIB','2026-01-05')");
+  Rede("insert into vendadet (empresa,numero,tipo,codigo,descricao,qtde,precovenda,total,data) values "
+       "('LOJA','CP-00000001/" + ano + "','2','B','PRODUTO B',2,4,8,'2026-01-05')");
+  const qint64 compra = ValorRede("select recno from venda where tipo='2'").toLongLong();
+  const auto transferir = [&] {
+    TEstoqueMovimentoTransferencia d;
+    d.Preparar("Compra", compra, "LOJA");
+    EXPECT_FALSE(d.CbEmpresaTransfere->isEnabled());
+    EXPECT_EQ(d.CbEmpresaTransfere->currentText(), "LOJA");
+    EXPECT_FALSE(d.CbEmpresaEntrada->isHidden());
+    d.CbEmpresaEntrada->setCurrentText("FILIAL");
+    d.EdFornecedorEntrada->setText("DISTRIB");
+    d.EdClienteSaida->setText("JOAO");
+    return d.TransfereSigaClick();
+  };
+  // The receiving company lacks the product: named before anything is written.
+  EXPECT_FALSE(transferir());
+  EXPECT_TRUE(Roteiro.Mostrou("O Produto de Código=B não existe para a Empresa FILIAL")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede("select count(*) from venda"), "2");
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto) values ('B','FILIAL','PRODUTO B','UN',0,"
+       "'Produto')");
+  ASSERT_TRUE(transferir()) << Roteiro.Textos().toStdString();
+  // The fixture's own exit took the first number.
+  const QString si = "SI-00000002/" + ano, ei = "EI-00000001/" + ano;
+  EXPECT_TRUE(Roteiro.Mostrou("Transferência Efetivada com Sucesso Saída Interna Gerada com Número (" + si + ")"));
+  EXPECT_EQ(ValorRede("select group_concat(concat(numero,' ',empresa,' ',tipo,' ',cliente) order by recno) from venda "
+                      "where numero in ('" + si + "','" + ei + "')"),
+            si + " LOJA 5 JOAO," + ei + " FILIAL 4 DISTRIB");
+  EXPECT_DOUBLE_EQ(Saldo("B", "LOJA"), 3);
+  EXPECT_DOUBLE_EQ(Saldo("B", "FILIAL"), 2);
+  EXPECT_EQ(ValorRede("select placa from venda where recno=" + QString::number(compra)), si);
 }
 
 }  // namespace

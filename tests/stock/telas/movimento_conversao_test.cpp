@@ -105,6 +105,11 @@ TEST_F(MovimentoConversaoTela, CartaDeCorrecaoAoFornecedor) {
   TeclaTeste(janela->MemoErrata, Qt::Key_Return, "\r");
   DigitarTeste(janela->MemoErrata, "ITEM 3: NCM 0000");
   EXPECT_EQ(janela->MemoErrata->toPlainText(), "ITEM 2: CFOP 5102\nITEM 3: NCM 0000");
+  if (const QByteArray destino = qgetenv("VARNEL_CAPTURA_ERRATA"); !destino.isEmpty()) {
+    janela->show();
+    janela->AbrirErrata();
+    janela->grab().save(QString::fromLocal8Bit(destino));
+  }
   janela->SigaErrata->click();
   EXPECT_TRUE(janela->PnErrata->isHidden());
   QFile arquivo(Pasta() + "/laser.prn");
