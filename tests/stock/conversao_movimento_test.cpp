@@ -10,6 +10,7 @@
 
 #include "shared/dados/configuracao.h"
 #include "shared/variaveis.h"
+#include "stock/dados/consignacao_dados.h"
 #include "stock/movimento_teste.h"
 #include "support/texto_teste.h"
 
@@ -285,6 +286,42 @@ TEST_F(ConversaoMovimento, PedidoAoFornecedorDaOrdemDeServico) {
   EXPECT_EQ(ValorRede("select group_concat(concat(codigo,' ',qtde,' ',total) order by codigo) from vendadet where tipo='9'"),
             "A 5.0000 15.0000,B 2.0000 8.0000");
   EXPECT_DOUBLE_EQ(Saldo("A"), -7);
+}
+
+// The relation of a consigned sale with its returns, as the conversion reads it.
+TEST_F(ConversaoMovimento, RelacaoDaConsignacaoComDevolucoes) {
+  modulo->CriaTmpDetalhe();
+  const QString vc = "VC-00000003/" + ano;
+  Cabecalho("venda", vc, "A", ",acrescimototal", ",4");
+  Linha("vendadet", vc, "A", 10, 2);
+  Linha("vendadet", vc, "B", 1, 5);
+  const QString linhaA = ValorRede("select recno from vendadet where codigo='A'");
+  TConsignacaoDados dados(Proceda->VarnelRede, Proceda->Tmp);
+  const auto icmsSt = [](const TCabecalhoMovimento&) { return 1.5; };
+  // No returns yet: nothing back, every line still out.
+  TRelacaoConsignacao r = dados.Relacionar("LOJA", vc, icmsSt);
+  EXPECT_TRUE(r.Existe);
+  EXPECT_EQ(r.Devolucoes, "");
+  EXPECT_DOUBLE_EQ(r.Devolvido, 0);
+  EXPECT_EQ(ValorRede("select group_concat(reducaobase order by codigo) from vendadet"), "10.0000,1.0000");
+  // Two returns of 3 and 2 units of A, and a line that returns no line of the sale.
+  for (const QString& n : {QString("CD-00000001/" + ano), QString("CD-00000002/" + ano)}) {
+    Cabecalho("venda", n, "B", ",placa", ",'" + vc + "'");
+    Linha("vendadet", n, "A", n.startsWith("CD-00000001") ? 3 : 2, 2, ",classificacaofiscal", ",'" + linhaA + "'");
+  }
+  Linha("vendadet", "CD-00000002/" + ano, "B", 1, 5, ",classificacaofiscal", ",'999999'");
+  for (int vez = 0; vez < 2; ++vez) {
+    r = dados.Relacionar("LOJA", vc, icmsSt);
+    EXPECT_EQ(r.Devolucoes, "[CD-00000001/" + ano + "][CD-00000002/" + ano + "]");
+    EXPECT_DOUBLE_EQ(r.Devolvido, 10);
+    // Surcharge + (lines − returned) − discount + ST.
+    EXPECT_DOUBLE_EQ(r.Total, 4 + (25 - 10) - 0 + 1.5);
+    EXPECT_EQ(ValorRede("select group_concat(reducaobase order by codigo) from vendadet where numero='" + vc + "'"),
+              "5.0000,1.0000");
+    EXPECT_EQ(ValorRede("select concat(destinatario,' ',icmsfrete,' ',total) from venda where numero='" + vc + "'"),
+              r.Devolucoes + " 10.0000 20.5000");
+  }
+  EXPECT_FALSE(dados.Relacionar("LOJA", "VC-00000099/" + ano, icmsSt).Existe);
 }
 
 }  // namespace
