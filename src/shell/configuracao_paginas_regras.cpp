@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shared/rotinas_texto.h"
+#include "stock/regras/conversao_movimento.h"
 
 namespace {
 
@@ -87,28 +88,8 @@ const QStringList& CatalogoImpressao() {
 }
 
 const QStringList& CatalogoConversao() {
-  static const QStringList catalogo = deUtf8({
-      "[Devolução Venda Consignada] Devolução de Venda Consignada -> Saída Interna",
-      "[Devolução Venda Consignada] Devolução de Venda Consignada -> Venda",
-      "[Orçamento] Orçamento -> Consignação",
-      "[Orçamento] Orçamento -> Ordem de Serviço",
-      "[Orçamento] Orçamento -> Pedido",
-      "[Orçamento] Orçamento -> Pedido de Fornecedor",
-      "[Orçamento] Orçamento -> Pré-Pedido",
-      "[Orçamento] Orçamento -> Saída Interna",
-      "[Orçamento] Orçamento -> Venda",
-      "[Pedido Cliente] Pedido Cliente -> Simples Remessa",
-      "[Pedido para Fornecedor] Pedido Fornecedor -> Compra",
-      "[Pedido para Fornecedor] Pedido Fornecedor -> Entrada Interna",
-      "[Pré-Pedido] Pré-Pedido -> Ordem de Serviço",
-      "[Pré-Pedido] Pré-Pedido -> Pedido",
-      "[Pré-Pedido] Pré-Pedido -> Venda",
-      "[Pré-Pedido] Pré-Pedido -> Venda Única",
-      "[Venda Consignada] Venda Consignada -> Pedido",
-      "[Venda Consignada] Venda Consignada -> Venda",
-      "[Venda Consignada] Venda Consignada -> Venda e Entrada Interna",
-      "[Venda] Venda -> Simples Remessa",
-  });
+  // The movement documents own the paths; the configuration lists them.
+  static const QStringList catalogo = RegrasConversao::TotalConversao();
   return catalogo;
 }
 

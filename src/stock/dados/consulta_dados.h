@@ -3,10 +3,12 @@
 // of the caller's business write (or straight to the connection when none).
 #pragma once
 
+#include <QDate>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "platform/banco.h"
 
@@ -25,4 +27,25 @@ inline void EscreverConsulta(TConexao& conexao, const EscritorSql& escrever, con
     escrever(q.TextoFinal());
   else
     conexao.Executar(q.TextoFinal());
+}
+
+// A column of the current row read by name, empty (0, null) when the reading
+// has no such column or the value is null.
+inline QString LerTexto(const TConsulta& q, const QString& campo) {
+  const std::optional<TCampo> f = q.FindField(campo);
+  return f ? f->AsString() : QString();
+}
+inline double LerNumero(const TConsulta& q, const QString& campo) {
+  const std::optional<TCampo> f = q.FindField(campo);
+  return f ? f->AsFloat() : 0;
+}
+inline QVariant LerValor(const TConsulta& q, const QString& campo) {
+  const std::optional<TCampo> f = q.FindField(campo);
+  return f && !f->IsNull() ? f->Value() : QVariant();
+}
+inline std::optional<QDate> LerData(const TConsulta& q, const QString& campo) {
+  const std::optional<TCampo> f = q.FindField(campo);
+  if (!f || f->IsNull()) return std::nullopt;
+  const QDate d = f->AsDate();
+  return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }

@@ -237,6 +237,8 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   }
   DbgVenda->viewport()->installEventFilter(this);
   DbgVendaDetalhe->viewport()->installEventFilter(this);
+  // The errata panel keeps its own keys (a memo takes Enter).
+  montarConversao();
   FormCreate();
 }
 

@@ -261,6 +261,23 @@ public:
   // Record numbers of the titles marked in the scratch table `marca`.
   QList<qint64> ParcelasMarcadas;
 
+  // --- cloning, errata letter, conversion, transfer (estoque_saida_conversao.cpp) --
+  // Alt+N: the document copied under a new number of its kind.
+  bool BtClonarClick();
+  // Alt+C: the checks, then the conversion dialog; true when it converted.
+  bool ConverterClick();
+  // The checks, then the transfer dialog; true when it transferred.
+  bool TransfereClick();
+  // The errata panel centred and shown (the print panel's errata model).
+  void AbrirErrata();
+  // The errata letter printed on the default printer; false when it failed.
+  bool SigaErrataClick();
+  void SaidaErrataClick();
+  void LimparClick();
+  QFrame* PnErrata = nullptr;
+  QPlainTextEdit* MemoErrata = nullptr;
+  QPushButton *SigaErrata = nullptr, *SaidaErrata = nullptr, *Limpar = nullptr;
+
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
   QString CondicaoFiltro;  // the list filter's condition (`FiltroMovimento`)
@@ -412,6 +429,7 @@ private:
   bool aplicarCampoDigitado(QWidget* campo);
   // The panels and controls of billing, freight and cancelling.
   void montarFaturamento();
+  void montarConversao();
   bool m_cancelamentoLiberado = false;
   // The consignment being billed (company, number).
   QString m_empresaConsignacao, m_numeroConsignacao;
