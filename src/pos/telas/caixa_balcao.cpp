@@ -258,6 +258,7 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   Relogio.setInterval(60000);
   TempoBalanca.setInterval(3000);
   connect(&Relogio, &QTimer::timeout, this, &TCaixaBalcao::RelogioTimer);
+  connect(&TempoBalanca, &QTimer::timeout, this, &TCaixaBalcao::TempoBalancaTimer);
 }
 
 TCaixaBalcao::~TCaixaBalcao() {
