@@ -129,6 +129,38 @@ TEST_F(OrcamentoBalcaoTeste, OrcamentoGravadoECapturadoDeVolta) {
   EXPECT_EQ(b->TotalDisplay->text(), "12,70");
 }
 
+// The seller's road by keys at both screen sizes: a sale keyed, F5, Enter
+// through the preview, Enter on "&Gerar Orçamento", then F7 and Enter on
+// the listed quote.
+TEST_F(OrcamentoBalcaoTeste, OrcamentoPelasTeclasNasDuasTelas) {
+  Opcoes({"BalcaoVerOrcamentoCapturar"});
+  for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
+    Local("delete from os");
+    Local("delete from osdet");
+    TCaixaBalcao* b = AbrirBalcao();
+    ASSERT_NE(b, nullptr);
+    b->setWindowState(Qt::WindowNoState);
+    b->resize(tela);
+    Digitar(b->DEntrada, "*2");
+    Digitar(b->DEntrada, "20");
+    Tecla(b->DEntrada, Qt::Key_F5);
+    ASSERT_TRUE(b->PnPrevia->isVisibleTo(b));
+    EXPECT_TRUE(b->rect().contains(b->PnPrevia->geometry())) << tela.width();
+    Enter(b->SigaPrevia);
+    ASSERT_FALSE(b->PreviaPagamento->toPlainText().isEmpty()) << Roteiro.Textos().toStdString();
+    Roteiro.Limpar();
+    Roteiro.Responder("OK");
+    Roteiro.Responder("NAO");
+    Enter(b->BtOrcamento);
+    const QString numero = V("select numero from os");
+    ASSERT_TRUE(numero.startsWith("OR-")) << Roteiro.Textos().toStdString();
+    Capturar(b, Qt::Key_F7, [](TBalcaoCapturar* d) { TeclaTeste(d->DbgCapturarOrcamento, Qt::Key_Return, "\r"); });
+    EXPECT_EQ(V("select concat(codigo,':',round(qtde,3),':',numero) from itbalcao"), "20:2.000:" + numero);
+    EXPECT_EQ(b->TotalDisplay->text(), "10,00") << tela.width();
+    delete CaixaBalcao;
+  }
+}
+
 TEST_F(OrcamentoBalcaoTeste, GuardasAntesDoOrcamento) {
   Local("update configgrl set formapagamentosenha='CHEQUE PRE,CARTAO CREDITO'");
   Local("insert into formapag (descricao,dias) values ('CHEQUE',30)");
