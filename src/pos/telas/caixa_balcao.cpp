@@ -306,7 +306,10 @@ void TCaixaBalcao::FormCreate() {
   p.SistemaStatus.Text.clear();
   m_ajustes = lerAjustesBalcao(p);
   EstadoBalcao().LeitorSerial = m_ajustes.LeitorSerial;
-  if (EstadoBalcao().LeitorSerial == kLeitorProprioBalcao) AbrirPortaLeitorSerial();
+  if (EstadoBalcao().LeitorSerial == kLeitorProprioBalcao)
+    AbrirPortaLeitorSerial();
+  else if (!EstadoBalcao().LeitorSerial.trimmed().isEmpty())
+    abrirComPort1();
   // 4. The data module lives as long as the window.
   delete CaixaDb;
   CaixaDb = new TCaixaDb(p);

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TMultlinha;
 class TComm;
+class QSerialPort;
 struct TDocumentoCaptura;
 class QFrame;
 class QLabel;
@@ -233,8 +234,10 @@ public:
   // Bytes of the "C&F P15" port; the port's line errors.
   void CommBalancaRxChar(const QByteArray& recebido);
   void CommBalancaError(int erros);
-  // Text of the reader port `ComPort1`.
+  // Text of the reader port `ComPort1` (opened for a reader model other than
+  // the own reader's).
   void ComPort1RxChar(const QString& recebido);
+  QSerialPort* ComPort1 = nullptr;
   void BtSerieClick();
   // Enter on the serial field.
   void CodigoSerialKeyPress();
@@ -375,6 +378,7 @@ private:
   TComm* CommBalanca = nullptr;
   bool m_meiaLeitura = false;
   void abrirPortaBalanca();
+  void abrirComPort1();
   void montarPainelSerie();
   // A quote or pre-sale copied onto the screen (caixa_balcao_captura.cpp).
   friend class TBalcaoCapturar;

@@ -5,6 +5,7 @@
 // `ComPort1` entered every second reception.
 #include <QLabel>
 #include <QLineEdit>
+#include <QSerialPort>
 
 #include "platform/balanca_emulada.h"
 #include "platform/porta_serial.h"
@@ -108,4 +109,24 @@ void TCaixaBalcao::ComPort1RxChar(const QString& recebido) {
   m_meiaLeitura = false;
   QChar enter(QLatin1Char('\r'));
   DEntradaKeyPress(enter);
+}
+
+void TCaixaBalcao::abrirComPort1() {
+  if (!ComPort1) {
+    ComPort1 = new QSerialPort(this);
+    ComPort1->setParity(QSerialPort::NoParity);
+    ComPort1->setFlowControl(QSerialPort::NoFlowControl);
+    connect(ComPort1, &QSerialPort::readyRead, this,
+            [this] { ComPort1RxChar(QString::fromLatin1(ComPort1->readAll())); });
+  }
+  if (ComPort1->isOpen()) ComPort1->close();
+  m_meiaLeitura = false;
+  const TAjustesBalcao& a = m_ajustes;
+  ComPort1->setPortName(CaminhoPortaSerial(a.LeitorPorta.trimmed().isEmpty() ? QStringLiteral("COM3") : a.LeitorPorta));
+  ComPort1->setBaudRate(::VelocidadeLeitor(a.LeitorBaudrate, 9600));
+  ComPort1->setDataBits(QSerialPort::DataBits(DataBitsLeitor(a.LeitorDataBits, 8)));
+  ComPort1->setStopBits(QSerialPort::StopBits(StopBitsLeitor(a.LeitorStopBits, 1)));
+  if (!ComPort1->open(QIODevice::ReadOnly))
+    MostrarMensagem(QStringLiteral("Um outro programa já está usando a porta, ou a mesma não existe!"), kAtencao,
+                    QStringLiteral("OK"));
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -97,6 +98,19 @@ TEST_F(BalancaBalcaoTeste, ToledoTomaUmaVezELeitorPelaPorta) {
   EXPECT_EQ(b->DEntrada->text(), "2");
   b->ComPort1RxChar("0\r\n");
   EXPECT_EQ(Itens(), "00005 x 1.500; 20 x 1.000");
+}
+
+TEST_F(BalancaBalcaoTeste, LeitorNaPortaSerial) {
+  TParPty pty;
+  Local("update configgrl set leitorserial='Leitor Serial',leitorporta='" + pty.Dispositivo + "'");
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(b->ComPort1 && b->ComPort1->isOpen());
+  // The code in two receptions: the second enters it.
+  ASSERT_TRUE(pty.Escrever("2"));
+  ASSERT_TRUE(EsperarAte([&] { return b->DEntrada->text() == "2"; }));
+  ASSERT_TRUE(pty.Escrever("0\r\n"));
+  EXPECT_TRUE(EsperarAte([&] { return Itens() == "20 x 1.000"; })) << Itens().toStdString();
 }
 
 TEST_F(BalancaBalcaoTeste, SeriaisPeloPainel) {
