@@ -33,6 +33,18 @@ struct GanchosBalcao {
   // `NotaBalcao`: the counter note of the pre-sale just sent (its number in
   // the counter's `NumeroDocumentoBalcao`).
   Passo NotaBalcao;
+  // `ImprimirDav`: a DAV printed (header and item statements, mode "P" or
+  // "V", the extra text under the payments).
+  std::function<void(TCaixaBalcao*, const QString& sqlCabecalho, const QString& sqlItens, const QString& modo,
+                     const QString& extra)>
+      ImprimirDav;
+  // The raw-text notes of the roll and fast-letter papers: the routine
+  // ("ImprimirBobina7cm", ...), its source ("BalcãoVenda" for the pre-sale
+  // just sent, "BalcãoOrçamento" for a quote), the title and the number of
+  // the document printed.
+  std::function<void(TCaixaBalcao*, const QString& rotina, const QString& fonte, const QString& titulo,
+                     const QString& numero)>
+      NotaTexto;
   // The pharmacy programme ("CANCELAR" and "ABRIR"), the optical
   // measurements, the stock movement window and the fiscal menu.
   Passo FarmaciaConsulta, FarmaciaSolicitar, Medicao, Movimento, MenuFiscal;

@@ -8,17 +8,18 @@ namespace {
 
 QVariant dataTransito(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
-// A column of the local item row as text or number.
-QString textoItemTransito(const TConsulta& q, const char* coluna) {
-  const auto c = q.FindField(QString::fromLatin1(coluna));
-  return c ? c->AsString() : QString();
-}
-double numeroItemTransito(const TConsulta& q, const char* coluna) {
-  const auto c = q.FindField(QString::fromLatin1(coluna));
-  return c ? c->AsFloat() : 0.0;
-}
 
 }  // namespace
+
+QString TextoLinhaBalcao(const TConsulta& q, const char* coluna) {
+  const auto c = q.FindField(QString::fromLatin1(coluna));
+  return c && !q.Eof() ? c->AsString() : QString();
+}
+
+double NumeroLinhaBalcao(const TConsulta& q, const char* coluna) {
+  const auto c = q.FindField(QString::fromLatin1(coluna));
+  return c && !q.Eof() ? c->AsFloat() : 0.0;
+}
 
 void TTransitoBalcao::Enviar(const TPreVendaBalcao& v) {
   // The local lines are read before the write opens.
@@ -71,24 +72,24 @@ void TTransitoBalcao::Enviar(const TPreVendaBalcao& v) {
         ":fornecedor,:sittrib,:unidade,:descricao,:detalhada,:empresa,:maquina,:baixa,:forma,:classificacao,:tipo,"
         ":vendedor,:tipoproduto,:tipopreco,:preco,:vldesconto,:vlacrescimo,:icms,:reducao,:qtde,:total,:desconto,"
         ":acrescimo,:comissao,:vlcomissao)"));
-    const QString empresa = textoItemTransito(itens, "empresa").trimmed();
+    const QString empresa = TextoLinhaBalcao(itens, "empresa").trimmed();
     c.ParamByName(QStringLiteral("numero")) = v.Numero;
-    c.ParamByName(QStringLiteral("codigo")) = textoItemTransito(itens, "codigo");
-    c.ParamByName(QStringLiteral("fornecedor")) = textoItemTransito(itens, "codigofornecedor");
-    c.ParamByName(QStringLiteral("sittrib")) = textoItemTransito(itens, "sittrib");
-    c.ParamByName(QStringLiteral("unidade")) = textoItemTransito(itens, "unidade");
-    c.ParamByName(QStringLiteral("descricao")) = textoItemTransito(itens, "descricao");
-    c.ParamByName(QStringLiteral("detalhada")) = textoItemTransito(itens, "detalhada");
+    c.ParamByName(QStringLiteral("codigo")) = TextoLinhaBalcao(itens, "codigo");
+    c.ParamByName(QStringLiteral("fornecedor")) = TextoLinhaBalcao(itens, "codigofornecedor");
+    c.ParamByName(QStringLiteral("sittrib")) = TextoLinhaBalcao(itens, "sittrib");
+    c.ParamByName(QStringLiteral("unidade")) = TextoLinhaBalcao(itens, "unidade");
+    c.ParamByName(QStringLiteral("descricao")) = TextoLinhaBalcao(itens, "descricao");
+    c.ParamByName(QStringLiteral("detalhada")) = TextoLinhaBalcao(itens, "detalhada");
     c.ParamByName(QStringLiteral("empresa")) = empresa.isEmpty() ? v.Empresa : empresa;
     c.ParamByName(QStringLiteral("maquina")) = v.Maquina;
-    c.ParamByName(QStringLiteral("baixa")) = textoItemTransito(itens, "empresabaixa");
-    c.ParamByName(QStringLiteral("forma")) = textoItemTransito(itens, "formapagamento");
-    c.ParamByName(QStringLiteral("classificacao")) = textoItemTransito(itens, "classificacaofiscal");
+    c.ParamByName(QStringLiteral("baixa")) = TextoLinhaBalcao(itens, "empresabaixa");
+    c.ParamByName(QStringLiteral("forma")) = TextoLinhaBalcao(itens, "formapagamento");
+    c.ParamByName(QStringLiteral("classificacao")) = TextoLinhaBalcao(itens, "classificacaofiscal");
     c.ParamByName(QStringLiteral("tipo")) =
-        TipoItemTransito(textoItemTransito(itens, "imprimiu"), textoItemTransito(itens, "tipo"));
-    c.ParamByName(QStringLiteral("vendedor")) = textoItemTransito(itens, "vendedor");
-    c.ParamByName(QStringLiteral("tipoproduto")) = textoItemTransito(itens, "tipoproduto");
-    c.ParamByName(QStringLiteral("tipopreco")) = textoItemTransito(itens, "tipopreco");
+        TipoItemTransito(TextoLinhaBalcao(itens, "imprimiu"), TextoLinhaBalcao(itens, "tipo"));
+    c.ParamByName(QStringLiteral("vendedor")) = TextoLinhaBalcao(itens, "vendedor");
+    c.ParamByName(QStringLiteral("tipoproduto")) = TextoLinhaBalcao(itens, "tipoproduto");
+    c.ParamByName(QStringLiteral("tipopreco")) = TextoLinhaBalcao(itens, "tipopreco");
     const struct {
       const char* parametro;
       const char* coluna;
@@ -97,7 +98,7 @@ void TTransitoBalcao::Enviar(const TPreVendaBalcao& v) {
                    {"total", "total"},      {"desconto", "desconto"},     {"acrescimo", "acrescimo"},
                    {"comissao", "comissao"}, {"vlcomissao", "vlcomissao"}};
     for (const auto& n : numeros)
-      c.ParamByName(QString::fromLatin1(n.parametro)) = numeroItemTransito(itens, n.coluna);
+      c.ParamByName(QString::fromLatin1(n.parametro)) = NumeroLinhaBalcao(itens, n.coluna);
     escrita.Executar(c);
   }
   if (!v.Envelope.isEmpty()) {

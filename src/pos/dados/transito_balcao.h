@@ -11,6 +11,11 @@
 
 #include "platform/banco.h"
 
+// A column of a query's current row as text or as a number (empty or 0
+// without a row or without the column).
+QString TextoLinhaBalcao(const TConsulta& q, const char* coluna);
+double NumeroLinhaBalcao(const TConsulta& q, const char* coluna);
+
 struct TPreVendaBalcao {
   QString Numero, Maquina, Cliente, Vendedor, Empresa;
   QDate Data;

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSerialPort>
-#include <vector>
 
 #include "platform/balanca_emulada.h"
 #include "platform/leitor_serial.h"
 #include "platform/porta_serial.h"
 #include "pos/regras/balanca_caixa.h"
 #include "pos/regras/leitor_caixa.h"
+#include "pos/telas/balanca_tela.h"
 #include "pos/telas/balcao.h"
 #include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
@@ -34,11 +34,6 @@ bool filizolaAttach(const QString& modelo) {
   return modelo == QLatin1String("Filizola BP15") || modelo == QLatin1String("Filizola MF-C 30");
 }
 
-// A value shown with a format of the form "0.000" (the decimals it has).
-QString formatarComMascaraBalanca(double valor, const QString& mascara) {
-  const int decimais = std::max<int>(0, int(mascara.size()) - 2);
-  return QString::number(valor, 'f', decimais).replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 }  // namespace
 
@@ -128,37 +123,16 @@ void TBalcao::InicializaBalanca() {
       avisoBalanca(QStringLiteral("Falha na Abertura da Porta da Balança!!!"));
   } else if (modelo == QLatin1String("C&F P15")) {
     if (!CommBalanca) {
-      CommBalanca = new TComm(this);
-      CommBalanca->ReadTimeout = 5000;
-      CommBalanca->WriteTimeout = 10000;
-      CommBalanca->SetOptions(coParityCheck | coDsrSensitivity | coIgnoreXOff | coErrorChar | coNullStrip);
-      CommBalanca->SetFlowControl(TFlowControl::fcCTS);
+      CommBalanca = CriarPortaCeF(this);
       CommBalanca->OnRxChar = [this](TCustomComm*, int n) { CommBalancaRxChar(n); };
       CommBalanca->OnError = [this](TCustomComm*, int erros) { CommBalancaError(erros); };
     }
-    try {
-      CommBalanca->Close();
-      CommBalanca->SetDeviceName(QStringLiteral("Com") + QString::number(PortaBalanca));
-      CommBalanca->Open();
-      CommBalanca->SetRTSState(true);
-      CommBalanca->SetDTRState(true);
-    } catch (const ECommError& e) {
-      CommBalanca->Close();
-      recusar(e.Message(), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-    }
+    const QString falha = AbrirPortaCeF(*CommBalanca, PortaBalanca);
+    if (!falha.isEmpty()) recusar(falha, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   }
 }
 
-QString TBalcao::PesoBalanca(const QString&) {
-  QString peso, tara, preco, estado;
-  switch (ReadScale(HandleBalancaFilizola, 5, peso, tara, preco, estado)) {
-    case 0: avisoBalanca(apelido() + QStringLiteral(", Erro de leitura da balança !!!")); break;
-    case 3: avisoBalanca(apelido() + QStringLiteral(", Sobrecarga !!!")); break;
-    case 1: avisoBalanca(apelido() + QStringLiteral(", Peso Oscilando !!!")); break;
-    default: break;
-  }
-  return peso.left(9);
-}
+QString TBalcao::PesoBalanca(const QString&) { return LeituraFilizolaBalanca(HandleBalancaFilizola, apelido()); }
 
 double TBalcao::PesoDaEntrada(const QString& modelo) {
   if (filizolaAttach(modelo)) {
@@ -204,16 +178,8 @@ void TBalcao::TempoBalancaTimer() {
     // One item per weight put on the scale, armed again at zero.
     if (m_pesagemAutomatica.Lancar(double(gramas) / 1000.0)) BotaoBalanca();
   } else if (modelo == QLatin1String("Filizola BPS15")) {
-    const int estado = ObtemInformacao(0, 0);
-    static const char* const textos[] = {"Falha comunicando-se com a balança.", "Peso Oscilando.", "Peso Estável.",
-                                         "Sobrecarga de Peso ou Alivio de Plataforma."};
-    if (estado >= 0 && estado <= 3) PesoLiquido->setText(QString::fromUtf8(textos[estado]));
-    if (estado == 1 || estado == 2) {
-      if (MascaraPeso.isEmpty()) MascaraPeso = QStringLiteral("0.") + QString(ObtemInformacao(0, 8), QLatin1Char('0'));
-      const double valor =
-          RotinasNumero::TextoParaValor(formatarComMascaraBalanca(ObtemInformacao(0, 1), MascaraPeso)) / 1000.0;
-      PesoLiquido->setText(formatarComMascaraBalanca(valor, MascaraPeso));
-    }
+    const QString texto = LeituraBps15Balanca(MascaraPeso);
+    if (!texto.isEmpty()) PesoLiquido->setText(texto);
   } else if (modelo == QLatin1String("C&F P15")) {
     if (PesoLiquido->text() != QLatin1String("0,000") &&
         m_pesagemAutomatica.Lancar(RotinasNumero::TextoParaValor(PesoLiquido->text())))
@@ -229,19 +195,9 @@ void TBalcao::BotaoBalanca() {
 
 void TBalcao::CommBalancaRxChar(int) {
   if (!CommBalanca) return;
-  std::vector<char> buffer(size_t(std::max(1, CommBalanca->ReadBufSize())), 0);
-  int lidos = -1;
-  try {
-    lidos = CommBalanca->Read(buffer.data(), int(buffer.size()));
-  } catch (const ECommError&) {
-    lidos = -1;
-  }
-  if (lidos < 0) {
-    avisoBalanca(apelido() + QStringLiteral(", ") + QStringLiteral("Error reading incoming data..."));
-    return;
-  }
-  for (int i = 0; i < lidos; ++i) {
-    const char c = buffer[size_t(i)];
+  QByteArray lidos;
+  if (!LerPortaCeF(*CommBalanca, apelido(), lidos)) return;
+  for (const char c : lidos) {
     if (c == 0 || c == '\n') continue;
     if (c != '\r') {
       m_quadroBalanca += QChar::fromLatin1(c);

@@ -258,6 +258,7 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   Relogio.setInterval(60000);
   TempoBalanca.setInterval(3000);
   connect(&Relogio, &QTimer::timeout, this, &TCaixaBalcao::RelogioTimer);
+  connect(&TempoBalanca, &QTimer::timeout, this, &TCaixaBalcao::TempoBalancaTimer);
 }
 
 TCaixaBalcao::~TCaixaBalcao() {
@@ -305,7 +306,10 @@ void TCaixaBalcao::FormCreate() {
   p.SistemaStatus.Text.clear();
   m_ajustes = lerAjustesBalcao(p);
   EstadoBalcao().LeitorSerial = m_ajustes.LeitorSerial;
-  if (EstadoBalcao().LeitorSerial == kLeitorProprioBalcao) AbrirPortaLeitorSerial();
+  if (EstadoBalcao().LeitorSerial == kLeitorProprioBalcao)
+    AbrirPortaLeitorSerial();
+  else if (!EstadoBalcao().LeitorSerial.trimmed().isEmpty())
+    abrirComPort1();
   // 4. The data module lives as long as the window.
   delete CaixaDb;
   CaixaDb = new TCaixaDb(p);

@@ -24,6 +24,9 @@ class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class TMultlinha;
+class TComm;
+class QSerialPort;
+struct TDocumentoCaptura;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -211,6 +214,44 @@ public:
               *ConversorUnidadeSiga = nullptr;
   QComboBox* CbPapelBalcao = nullptr;
 
+  // --- quotes and DAV, captures, printed notes (caixa_balcao_orcamento.cpp,
+  // caixa_balcao_captura.cpp, caixa_balcao_notas.cpp) ---------------------------
+  // "&Gerar Orçamento": true when the quote was written.
+  bool BtOrcamentoClick();
+  // F7 and F9: a quote or DAV, or a pre-sale sent to the register, taken
+  // back onto the screen.
+  void BtDavClick();
+  void CapturarBalcaoClick();
+  // The counter note of the pre-sale just sent; a quote's note.
+  void NotaBalcao();
+  void NotaOrcamento(const QString& numero);
+
+  // --- scale, barcode reader port and serial numbers (caixa_balcao_balanca.cpp,
+  // caixa_balcao_serie.cpp) ---------------------------------------------------------
+  void TempoBalancaTimer();
+  // One reading of the "Filizola BP15" / "Filizola MF-C 30" (weight digits).
+  QString PesoBalanca(const QString& modelo);
+  // Bytes of the "C&F P15" port; the port's line errors.
+  void CommBalancaRxChar(const QByteArray& recebido);
+  void CommBalancaError(int erros);
+  // Text of the reader port `ComPort1` (opened for a reader model other than
+  // the own reader's).
+  void ComPort1RxChar(const QString& recebido);
+  QSerialPort* ComPort1 = nullptr;
+  void BtSerieClick();
+  // Enter on the serial field.
+  void CodigoSerialKeyPress();
+  void SerieExcluirClick();
+  // Leaving the serial panel: the typed serials on the sale; false when
+  // the panel stays open.
+  bool SerieSairClick();
+  void TotalSerial();
+  void LancarSerial(const QString& primeiro, const QString& ultimo);
+  QLineEdit *CodigoSerial = nullptr, *SerialTotal = nullptr, *SerialLancar = nullptr;
+  QLabel* SerialProduto = nullptr;
+  QTableWidget* DbgSerie = nullptr;
+  QPushButton *SigaSerial = nullptr, *SerieExcluir = nullptr, *SerieSair = nullptr;
+
   // --- the own barcode reader ("Symbol LS7708") --------------------------------
   bool AbrirPortaLeitorSerial();
   void FecharPortaLeitorSerial();
@@ -331,6 +372,22 @@ private:
   bool ControleSerialBalcao() const { return m_controleSerial; }
   bool EhConfigLocalBalcao(const QString& chave) const;
   double m_totalForaDoPainel = 0;
+  // The scale: the last weight the "Toledo" took, the frame of the
+  // "C&F P15" port and its port, the reader port's half-read mark.
+  QString m_ultimoPesoToledo, m_quadroBalanca;
+  TComm* CommBalanca = nullptr;
+  bool m_meiaLeitura = false;
+  void abrirPortaBalanca();
+  void abrirComPort1();
+  void montarPainelSerie();
+  // A quote or pre-sale copied onto the screen (caixa_balcao_captura.cpp).
+  friend class TBalcaoCapturar;
+  // True when the document is on the screen and gone from the server (a
+  // quote kept by `convorcsemapagar` stays there).
+  bool capturarOrcamento(const TDocumentoCaptura& d, const QString& tipo);
+  bool capturarPreVenda(const TDocumentoCaptura& d);
+  // A captured line appended to the local items.
+  void inserirItemCapturado(const QList<QPair<const char*, QVariant>>& valores);
   bool m_descontoPercentualTecleado = false, m_acrescimoPercentualTecleado = false;
 };
 

@@ -29,6 +29,7 @@
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
@@ -105,15 +106,22 @@ GanchosBalcao::GanchosBalcao() {
   Excluir = [](TCaixaBalcao* b) { b->ExcluirClick(); };
   Troca = indisponivel("A troca de mercadoria");
   Vidro = indisponivel("O corte de vidros");
-  CapturarDav = indisponivel("A captura de orçamento e DAV");
-  CapturarBalcao = indisponivel("A captura de balcão enviado ao caixa");
+  CapturarDav = [](TCaixaBalcao* b) { b->BtDavClick(); };
+  CapturarBalcao = [](TCaixaBalcao* b) { b->CapturarBalcaoClick(); };
   Desconto = [](TCaixaBalcao* b) { b->DescontoClick(); };
-  Serie = indisponivel("O lançamento de vários seriais");
-  LancarSerial = [](TCaixaBalcao*, const QString&, const QString&) {
-    AvisarIndisponivel(QStringLiteral("O lançamento de seriais por faixa"));
+  Serie = [](TCaixaBalcao* b) { b->BtSerieClick(); };
+  LancarSerial = [](TCaixaBalcao* b, const QString& primeiro, const QString& ultimo) {
+    b->LancarSerial(primeiro, ultimo);
   };
-  Orcamento = indisponivel("O orçamento do balcão");
-  NotaBalcao = indisponivel("A nota do balcão");
+  Orcamento = [](TCaixaBalcao* b) { b->BtOrcamentoClick(); };
+  NotaBalcao = [](TCaixaBalcao* b) { b->NotaBalcao(); };
+  ImprimirDav = [](TCaixaBalcao*, const QString&, const QString&, const QString&, const QString&) {
+    AvisarIndisponivel(QStringLiteral("A impressão do DAV"));
+  };
+  // Each roll and fast-letter note routine waits for the sale notes.
+  NotaTexto = [](TCaixaBalcao*, const QString& rotina, const QString&, const QString&, const QString&) {
+    AvisarIndisponivel(QStringLiteral("A nota do balcão [ ") + rotina + QStringLiteral(" ]"));
+  };
   FarmaciaConsulta = indisponivel("O programa farmácia popular");
   FarmaciaSolicitar = indisponivel("O programa farmácia popular");
   Medicao = [](TCaixaBalcao* b) { b->BtOticaMedicoesClick(); };
@@ -143,6 +151,8 @@ GanchosBalcao::GanchosBalcao() {
     return 0;
   };
   PesoBalanca = [](const QString& modelo) {
+    if (filizolaAnexaBalcao(modelo))
+      return CaixaBalcao ? double(RotinasNumero::TextoParaInteiro(CaixaBalcao->PesoBalanca(modelo))) / 1000.0 : 0.0;
     if (modelo == QLatin1String("Filizola BPS15")) return ObtemInformacao(0, 1) / 1000.0;
     if (modelo == QLatin1String("Toledo")) {
       if (AbrePorta(PortaBalanca, BalancaBaudrate, BalancaDataBits, BalancaParity) != 1) {
@@ -263,6 +273,7 @@ void TCaixaBalcao::montarPaineis() {
   montarPainelPrevia();
   montarPainelDesconto();
   PnSerie = painel("PnSerie");
+  montarPainelSerie();
   // The factory code asked after an item.
   PnCodigoFabrica = painel("PnCodigoFabrica");
   auto* fabrica = new QVBoxLayout(PnCodigoFabrica);
@@ -554,6 +565,18 @@ bool TCaixaBalcao::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (tipo == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
+    // The serial panel: Enter on the serial, Esc leaves.
+    if (PnSerie->isVisible() && (objeto == CodigoSerial || objeto == DbgSerie || objeto == SerialTotal ||
+                                 objeto == SerialLancar)) {
+      if (k->key() == Qt::Key_Escape) {
+        SerieSairClick();
+        return true;
+      }
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        CodigoSerialKeyPress();
+        return true;
+      }
+    }
     if (objeto == EdCodigoFabrica) {
       QChar c = TBalcao::CaractereDaTecla(k);
       if (c.isNull()) return false;
@@ -700,6 +723,6 @@ void TCaixaBalcao::abrirBalanca() {
                       QStringLiteral("OK"));
   } else if (modelo == QLatin1String("C&F P15")) {
     PnPeso->show();
-    g.AbrirBalanca(modelo);
+    abrirPortaBalanca();
   }
 }

@@ -1,5 +1,6 @@
 // The dispatch station's serial panel: each unit of a product bought with
 // serial numbers is delivered by typing its serial.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>

@@ -22,6 +22,9 @@
 #include "shared/sql_valores.h"
 #include "stock/rotinas_estoque.h"
 
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+
 namespace {
 
 struct ComponenteKitTmp {

@@ -269,11 +269,11 @@ TEST_F(ItensBalcaoTeste, TeclasEBotoes) {
   // Ctrl: shortcuts are Alt and a letter.
   Tecla(b->DEntrada, Qt::Key_Control, Qt::ControlModifier);
   EXPECT_EQ(Ultima(), "ANA, para teclas de atalho use ALT + a letra sublinhada");
-  // A step not built yet says so.
+  // F9 reaches the capture of pre-sales (none waiting here).
   Roteiro.Limpar();
   GanchosDoBalcao() = m_balcao;
   Tecla(b->DEntrada, Qt::Key_F9);
-  EXPECT_TRUE(Ultima().contains("não está disponível")) << Ultima().toStdString();
+  EXPECT_EQ(Ultima(), "ANA, Não existe Nenhuma Nota de Balcão Pendente para Capturar !!!");
   // Hover pictures: only the button under the mouse shows its second one.
   b->BotaoMove(b->BtProduto);
   b->BotaoMove(b->BtKit);
