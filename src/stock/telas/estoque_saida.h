@@ -167,6 +167,14 @@ public:
   // The boleto rows handed to the boleto screen; the promissory notes printed.
   bool BtBoletoClick();
   bool BtPromissoriaClick();
+  // The receipt of the ledger rows: a double click marks a row to receive or
+  // received (or takes its mark away), "Recibo" issues the receipt of the
+  // marked rows, "Editar" opens the current row in the ledger's editor.
+  void DbgRecPagDblClick();
+  bool BtReciboClick();
+  void BtEditarFinanceiroClick();
+  // Enter in the billing grid: the next row's quantity sold.
+  void DbgKitKeyPress();
   // Cancelling: the checks and release, then the panel's "Siga".
   bool BtCancelaVendaClick();
   bool SigaCancelamentoNotaClick();
@@ -333,6 +341,7 @@ private:
   bool aplicarCampoDigitado(QWidget* campo);
   // The panels and controls of billing, freight and cancelling.
   void montarFaturamento();
+  void montarRecibo();
   bool m_cancelamentoLiberado = false;
   // The consignment being billed (company, number).
   QString m_empresaConsignacao, m_numeroConsignacao;
