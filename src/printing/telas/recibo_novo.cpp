@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "printing/dados/fatura_dados.h"
 #include "printing/dados/recibo_dados.h"
 #include "shared/dados/configuracao.h"
 #include "printing/regras/layout_relatorio.h"
@@ -321,7 +322,18 @@ bool TReciboNovo::Monta(const QString& parte, const QString& tipo) {
   mostrar(RcOutros, 0);
   mostrar(RcProtesto, 0);
 
-  RcImagem->setPixmap(p.LogoEmpresa);
+  // The logo of the title's company in a group, when it has one.
+  QPixmap logo = p.LogoEmpresa;
+  if (p.MultiEmpresa.Text == QLatin1String("S") && !m_titulos.empty()) {
+    try {
+      const std::optional<TCabecalhoEmpresa> c = LerCabecalhoEmpresa(p.VarnelRede, m_titulos.back().Empresa);
+      QPixmap propria;
+      if (c && !c->Logo.isEmpty() && propria.loadFromData(c->Logo)) logo = propria;
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("ERRO"), e.Mensagem);
+    }
+  }
+  RcImagem->setPixmap(logo);
   RcRodape->setText(p.EnderecoEmpresa2.Text + kNl + p.EnderecoEmpresa1.Text);
   RcData->setText(p.CidadePadrao.Text + QStringLiteral(", ") + RotinasData::DataPorExtenso(dataTrabalho()));
   if (!m_titulos.empty()) {
