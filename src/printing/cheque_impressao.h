@@ -1,7 +1,9 @@
-// The printed cheque: one band with the amount in figures, the two lines of
-// the amount in words, the payee, the city and the date, each label placed
-// at the position stored for the account's bank (table `banco`), in the
-// band's pixels.
+// The printed cheque: custom paper 101,73 mm long and 215,9 mm wide with a
+// left margin of 8 mm, one band holding the amount in figures, the two lines
+// of the amount in words, the payee, the city and the day, month and year of
+// issue, each label placed at the top and left stored for the account's bank
+// (table `banco`), in report pixels. The amount in words travels in a hidden
+// memo (`ValorExtenso`): its first two lines print, a third never does.
 #pragma once
 
 #include <QPoint>
@@ -9,14 +11,10 @@
 #include <QStringList>
 
 #include "platform/impressora_relatorio.h"
+#include "printing/regras/cheque_regras.h"
 
 class QFont;
 class QLabel;
-
-// Where each label of a bank's cheque is printed (top and left).
-struct TPosicoesCheque {
-  QPoint Valor, Extenso, Extenso2, Nominal, Cidade, Dia, Mes, Ano;
-};
 
 class TChequeImpressao : public TRelatorio {
   Q_OBJECT
@@ -24,12 +22,12 @@ public:
   explicit TChequeImpressao(QWidget* parent = nullptr);
 
   QLabel *Valor, *Nominal, *Cidade, *Dia, *Mes, *Ano, *ValorExtenso1, *ValorExtenso2;
-  // The amount in words as wrapped on the cheque form: only the first two
-  // lines reach the cheque.
+  // The lines of the amount in words (the hidden memo).
   QStringList ValorExtenso;
 
   void Posicionar(const TPosicoesCheque& p);
-  // Before the band is printed: the words go into their two labels.
+  // Before the band is printed: both words lines emptied, then the memo's
+  // first and second lines into them.
   void PrepararBanda();
   int PrepararPaginas(QPainter& pintor) override;
 };

@@ -4,12 +4,17 @@
 
 #include "platform/impressora_relatorio.h"
 #include "printing/modulo_printing.h"
+#include "printing/fatura.h"
 #include "printing/pre_imprime.h"
+#include "printing/telas/define_carne.h"
+#include "printing/telas/define_cheque.h"
+#include "printing/telas/define_fatura.h"
 #include "printing/telas/define_fiscal.h"
 #include "printing/telas/define_servico.h"
 #include "printing/telas/define_servico_fatura.h"
 #include "printing/telas/nota_fiscal_servico.h"
 #include "printing/telas/nota_fiscal_venda.h"
+#include "printing/telas/recibo_novo.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
@@ -65,4 +70,13 @@ void RegistrarModuloPrinting(const DefinirEntradaPrinting& definir) {
   definir(QStringLiteral("TDefineServico"), AbrirDefineServico);
   definir(QStringLiteral("TDefineServicoFatura"), AbrirDefineServicoFatura);
   definir(QStringLiteral("TNotaFiscalServico.NotaServicoShow"), MostrarNotaServico);
+  definir(QStringLiteral("TDefineFatura"), AbrirDefineFatura);
+  definir(QStringLiteral("TDefineCarne"), AbrirDefineCarne);
+  definir(QStringLiteral("TDefineCheque"), AbrirDefineCheque);
+  definir(QStringLiteral("TDefineCheque.MostraConfiguracaoCheque"), AbrirDefineCheque);
+  definir(QStringLiteral("TQrNotaFatura"), ImprimirNotaFatura);
+  definir(QStringLiteral("TFaturaCompleta"), ImprimirFaturaCompleta);
+  definir(QStringLiteral("TFaturaCompleta.PrFaturaCompleta"), ImprimirFaturaCompleta);
+  definir(QStringLiteral("TReciboNovo"), AbrirReciboNovo);
+  definir(QStringLiteral("TReciboNovo.MontaRecibo"), AbrirReciboNovo);
 }

@@ -5,6 +5,6 @@
 #include <QMap>
 #include <QString>
 
-// "confignf" or "configns": lower-case column name -> default value (columns
+// "confignf", "configns", "confignsf", "configdp" or "configcarne": lower-case column name -> default value (columns
 // without a default are left out; another table: empty).
 QMap<QString, QString> LinhaPadraoLayout(const QString& tabela);

@@ -815,6 +815,17 @@ QMap<QString, QString> LinhaPadraoLayout(const QString& tabela) {
   if (tabela == QLatin1String("confignf")) juntar(kConfigNF, std::size(kConfigNF));
   if (tabela == QLatin1String("configns")) juntar(colunasConfigNS().data(), colunasConfigNS().size());
   if (tabela == QLatin1String("confignsf")) juntar(kConfigNSF, std::size(kConfigNSF));
+  if (tabela == QLatin1String("configdp")) juntar(kConfigDp, std::size(kConfigDp));
+  if (tabela == QLatin1String("configcarne")) {
+    linha.insert(QStringLiteral("papelalt"), QStringLiteral("450"));
+    linha.insert(QStringLiteral("papellargura"), QStringLiteral("213"));
+    const char* const medidas[] = {"left", "top", "width"};
+    for (int g = 0; g < 7; ++g)
+      for (int k = 0; k < 4; ++k)
+        for (int m = 0; m < 3; ++m)
+          linha.insert(QString::fromLatin1(kGruposCarne[g]).toLower() + QString::number(k + 1) + QLatin1String(medidas[m]),
+                       QString::number(kPosicoesCarne[k][g][m]));
+  }
   return linha;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/banco.h"
 #include "shared/dados/nucleo.h"
@@ -429,31 +430,33 @@ QString RotinasNumero::ValorExtenso(double valor) {
   // The currency word and the separator before the units follow the amount
   // as it is spelled (rounded to centavos), so 1,999 reads DOIS REAIS.
   const qint64 inteira = TextoParaInteiro(t.left(12));
-  const bool temFracao = t.mid(13, 2) != QLatin1String("00");
 
+  // The groups that are not zero, from the billions down; the last of them
+  // joins with " E " when it is below a hundred or a whole hundred, with ", "
+  // otherwise, and the groups before it with ", ".
+  struct GrupoExtenso {
+    int valor;
+    QString texto;
+  };
+  std::vector<GrupoExtenso> grupos;
+  const auto grupo = [&t, &grupos](int inicio, const QString& um, const QString& varios) {
+    const QString g = t.mid(inicio, 3);
+    const QString texto = grupoPorExtenso(g);
+    if (texto.isEmpty()) return;
+    const QString sufixo = g == QLatin1String("001") ? um : varios;
+    grupos.push_back({g.toInt(), sufixo.isEmpty() ? texto : texto + QLatin1Char(' ') + sufixo});
+  };
+  grupo(0, QStringLiteral("BILHAO"), QStringLiteral("BILHOES"));
+  grupo(3, QStringLiteral("MILHAO"), QStringLiteral("MILHOES"));
+  grupo(6, QStringLiteral("MIL"), QStringLiteral("MIL"));
+  grupo(9, QString(), QString());
   QString r;
-  const QString bilhoes = grupoPorExtenso(t.mid(0, 3));
-  if (t.mid(0, 3) == QLatin1String("001"))
-    r = bilhoes + QStringLiteral(" BILHAO");
-  else if (!bilhoes.isEmpty())
-    r = bilhoes + QStringLiteral(" BILHOES");
-
-  const QString milhoes = grupoPorExtenso(t.mid(3, 3));
-  if (!milhoes.isEmpty()) {
-    if (!r.isEmpty()) r += QStringLiteral(", ");
-    r += milhoes + (t.mid(3, 3) == QLatin1String("001") ? QStringLiteral(" MILHAO") : QStringLiteral(" MILHOES"));
-  }
-
-  const QString milhares = grupoPorExtenso(t.mid(6, 3));
-  if (!milhares.isEmpty()) {
-    if (!r.isEmpty()) r += QStringLiteral(", ");
-    r += milhares + QStringLiteral(" MIL");
-  }
-
-  const QString unidades = grupoPorExtenso(t.mid(9, 3));
-  if (!unidades.isEmpty()) {
-    if (!r.isEmpty()) r += temFracao ? QStringLiteral(", ") : QStringLiteral(" E ");
-    r += unidades;
+  for (size_t i = 0; i < grupos.size(); ++i) {
+    if (i > 0) {
+      const int v = grupos[i].valor;
+      r += i + 1 == grupos.size() && (v < 100 || v % 100 == 0) ? QStringLiteral(" E ") : QStringLiteral(", ");
+    }
+    r += grupos[i].texto;
   }
 
   if (t.mid(6, 6) == QLatin1String("000000"))

@@ -144,12 +144,12 @@ const QStringList& ModulosNaoConstruidos() {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
       "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
-      "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
+      "TContratoCliente", "TContratoGeral",
       "TEncerrante",
-      "TFaturaCompleta", "TFrmTelefonesVarnel",
+      "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
       "TMirelReceitaRetida", "TNotaEntradaXml", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
-      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
+      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVidracaria", "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The restaurant's pre-bill the fiscal menu's table check opens.

@@ -262,9 +262,11 @@ TEST_F(BaixasFinanceiro, ChequeImpressoNasPosicoesDoBanco) {
   };
   const QPointF mes = posicao("Setembro"), ano = posicao("2000"), dia = posicao("30"), valor = posicao("150,20");
   ASSERT_GT(mes.x(), 0) << html.left(2000).toStdString();
-  const double escala = mes.x() / 540;
-  EXPECT_NEAR(ano.x(), 700 * escala, 3);
-  EXPECT_NEAR(dia.x(), 480 * escala, 3);
+  // One scale from two labels; the cheque starts after its 8 mm margin.
+  const double escala = (ano.x() - mes.x()) / (700 - 540);
+  const double margem = mes.x() - 540 * escala;
+  EXPECT_NEAR(margem, 8 / 25.4 * 96 * escala, 3);
+  EXPECT_NEAR(dia.x(), margem + 480 * escala, 3);
   EXPECT_NEAR(valor.y(), 20 * escala, 6);
   EXPECT_NEAR(mes.y(), 140 * escala, 6);
   EXPECT_TRUE(html.contains(">CENTO<"));

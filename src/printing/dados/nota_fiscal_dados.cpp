@@ -32,6 +32,17 @@ QMap<QString, QString> lerLinhaTabelaNf(TConexao& local, const QString& tabela) 
 TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local) { return lerLayoutTabelaNf(local, QStringLiteral("confignf")); }
 TLayoutNotaFiscal LerLayoutNotaServico(TConexao& local) { return lerLayoutTabelaNf(local, QStringLiteral("configns")); }
 
+TLayoutNotaFiscal LerLayoutFatura(TConexao& local) { return lerLayoutTabelaNf(local, QStringLiteral("configdp")); }
+
+std::vector<QMap<QString, QString>> LerLinhasImpDup(TConexao& local) {
+  std::vector<QMap<QString, QString>> linhas;
+  TConsulta q(&local);
+  q.SetSQL(QStringLiteral("select * from impdup order by recno"));
+  q.Open();
+  for (; !q.Eof(); q.Next()) linhas.push_back(LinhaDaConsultaNota(q));
+  return linhas;
+}
+
 QMap<QString, QString> LerLinhaImpNF(TConexao& local) { return lerLinhaTabelaNf(local, QStringLiteral("impnf")); }
 QMap<QString, QString> LerLinhaImpNFS(TConexao& local) { return lerLinhaTabelaNf(local, QStringLiteral("impnfs")); }
 

@@ -19,6 +19,12 @@ TLayoutNotaFiscal LerLayoutNotaFiscal(TConexao& local);
 // The first row of the service invoice layout `configns`, read the same way.
 TLayoutNotaFiscal LerLayoutNotaServico(TConexao& local);
 
+// The bill layout row (`configdp`; no row: every place 0).
+TLayoutNotaFiscal LerLayoutFatura(TConexao& local);
+// The rows of `impdup` in their order, by lower-case column (NULL columns
+// left out).
+std::vector<QMap<QString, QString>> LerLinhasImpDup(TConexao& local);
+
 // The invoice row of `impnf`, by lower-case column name (dates as
 // dd/mm/yyyy; no row: empty).
 QMap<QString, QString> LerLinhaImpNF(TConexao& local);

@@ -147,6 +147,10 @@ public:
   // --- event log ----------------------------------------------------------
   // Writes one event row in the month's table; an empty detail writes nothing.
   void RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
+  // The statement RegistraLog runs (the month's table made sure of first),
+  // for a write that keeps its event in its own transaction; empty when
+  // there is nothing to log.
+  QString ComandoLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
   // Logs the differences between the stored row `recno` of `tabela` and the
   // current row of `dataset` (its new values) as one "Alteração Arquivo"
   // event and applies them with an update. With replication on, the update

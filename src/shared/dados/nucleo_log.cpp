@@ -60,11 +60,11 @@ QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
   return QStringLiteral("lg%1%2").arg(data.month(), 2, 10, QLatin1Char('0')).arg(data.year(), 4, 10, QLatin1Char('0'));
 }
 
-void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
+QString TNucleoDados::ComandoLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
   // The log lives on the network database; a hub that never connected has
   // none. While the server is out of reach the row waits in the local database.
   const bool foraDoAr = ServidorForaDoAr();
-  if (!VarnelRede.Connected() && !foraDoAr) return;
+  if (!VarnelRede.Connected() && !foraDoAr) return {};
   if (!foraDoAr) AcertarDataHora();
   const QDate dataServidor =
       foraDoAr ? QDate() : QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
@@ -77,7 +77,7 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
       RecriarTabela(QStringLiteral("lg"), nullptr);
   }
   const QString texto = detalheLimpo(SemSenhas(detalhe));
-  if (texto.isEmpty()) return;
+  if (texto.isEmpty()) return {};
 
   const bool erro = operacao == QLatin1String("ERRO");
   const QString sistema = palavrasCapitalizadas(NomeModuloAtivo());
@@ -96,6 +96,15 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
                       TextoSql(sistema) + QLatin1Char(',') + LiteralSql(quando.isValid() ? QVariant(quando) : QVariant()) +
                       QLatin1Char(',') + TextoSql(quem) + QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') +
                       TextoSql(corpo) + QLatin1Char(',') + TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
+  return sql;
+}
+
+void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
+  const bool foraDoAr = ServidorForaDoAr();
+  const QString sql = ComandoLog(operacao, detalhe, usuario);
+  if (sql.isEmpty()) return;
+  const bool erro = operacao == QLatin1String("ERRO");
+  const QString tabela = sql.section(QLatin1Char(' '), 2, 2);
   // Inside a write on the network database the event goes on a connection of
   // its own: it stays when the write is undone, and a write that failed
   // (refusing every statement until it ends) does not swallow it.

@@ -189,6 +189,7 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   PnFrete->setObjectName(QStringLiteral("PnFrete"));
   PnFrete->hide();
   montarFaturamento();
+  montarRecibo();
   PnAviso = new QFrame(this);
   PnAviso->setObjectName(QStringLiteral("PnAviso"));
   PnAviso->setFrameShape(QFrame::Box);

@@ -168,6 +168,13 @@ public:
   // The boleto rows handed to the boleto screen; the promissory notes printed.
   bool BtBoletoClick();
   bool BtPromissoriaClick();
+  // The receipt of the ledger rows: a double click marks a row to receive or
+  // received (or takes its mark away), "Recibo" issues the receipt of the
+  // marked rows, "Editar" opens the current row in the ledger's editor.
+  void DbgRecPagDblClick();
+  bool BtReciboClick();
+  // Enter in the billing grid: the next row's quantity sold.
+  void DbgKitKeyPress();
   // Cancelling: the checks and release, then the panel's "Siga".
   bool BtCancelaVendaClick();
   bool SigaCancelamentoNotaClick();
@@ -430,6 +437,7 @@ private:
   // The panels and controls of billing, freight and cancelling.
   void montarFaturamento();
   void montarConversao();
+  void montarRecibo();
   bool m_cancelamentoLiberado = false;
   // The consignment being billed (company, number).
   QString m_empresaConsignacao, m_numeroConsignacao;

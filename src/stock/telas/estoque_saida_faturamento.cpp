@@ -23,6 +23,7 @@
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/print_dos.h"
 #include "shared/proceda.h"
@@ -475,13 +476,24 @@ bool TEstoqueSaida::CarregarConsignacao(const QString& numero) {
 }
 
 void TEstoqueSaida::BuscaFaturamento(const QString& texto, int coluna) {
+  ReiniciarTempoFilme();
+  // The description by its beginning; the maker's code whole.
   const QString t = texto.trimmed();
-  for (int l = 0; l < DbgFaturamento->rowCount(); ++l)
-    if (DbgFaturamento->item(l, coluna)->text().startsWith(t, Qt::CaseInsensitive)) {
+  const bool codigo = coluna == 2;
+  for (int l = 0; l < DbgFaturamento->rowCount(); ++l) {
+    const QString celula = DbgFaturamento->item(l, coluna)->text().trimmed();
+    if (codigo ? celula.compare(t, Qt::CaseInsensitive) == 0 : celula.startsWith(t, Qt::CaseInsensitive)) {
       DbgFaturamento->setCurrentCell(l, 5);
       DbgFaturamento->setFocus();
       return;
     }
+  }
+  if (codigo) {
+    MostrarMensagem(apelido() + QStringLiteral(", Código não Encontrado !!!"), kAtencao, QStringLiteral("ERRO"));
+    BuscaCodigo->setFocus();
+    return;
+  }
+  DbgFaturamento->setFocus();
 }
 
 bool TEstoqueSaida::FaturamentoSigaClick() {

@@ -269,6 +269,8 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
       BuscaFaturamento(BuscaDescricao->text(), 3);
     else if (sender == BuscaCodigo)
       BuscaFaturamento(BuscaCodigo->text(), 2);
+    else if (sender == DbgFaturamento && enter)
+      DbgKitKeyPress();
     else
       return tecla;
     return nulo;
