@@ -12,6 +12,7 @@
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/apoio_cupom.h"
@@ -96,13 +97,22 @@ QString codigoNaoFiscal(const char* coluna, const char* padrao) {
 // The digits of a value typed ("100,00"), filled with blanks to 20.
 QString digitosCaixa(const QString& valor) { return RotinasTexto::SoNumeros(valor).leftJustified(20, QLatin1Char(' ')); }
 
-// The Urano 1EFC's supply or withdrawal: the port (no operation name), the
-// document, the port released. False when the printer did not print it.
-bool caixaUrano1Efc(TUranoImp& u, const QString& finalidade, const QString& valor, bool suprimento) {
+// The Urano 1EFC's and the Schalter's supply or withdrawal: the port (no
+// operation name), the document, the port released. False when the printer
+// did not print it.
+template <class Documento>
+bool caixaComPorta(Documento documento) {
   if (GrImpFiscal) GrImpFiscal->InicializaPorta(QString());
-  const bool feito = suprimento ? u.Suprimento(finalidade, valor) : u.Sangria(finalidade, valor);
+  const bool feito = documento();
   if (GrImpFiscal) GrImpFiscal->FecharPorta();
   return feito;
+}
+bool caixaUrano1Efc(TUranoImp& u, const QString& finalidade, const QString& valor, bool suprimento) {
+  return caixaComPorta([&] { return suprimento ? u.Suprimento(finalidade, valor) : u.Sangria(finalidade, valor); });
+}
+bool caixaSchalter(TSchalterImp& s, const QString& finalidade, const QString& valor, bool suprimento) {
+  return caixaComPorta(
+      [&] { return suprimento ? s.SuprimentoCaixa(finalidade, valor) : s.SangriaCaixa(finalidade, valor); });
 }
 
 }  // namespace
@@ -110,6 +120,7 @@ bool caixaUrano1Efc(TUranoImp& u, const QString& finalidade, const QString& valo
 bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString& finalidade) {
   const QString& m = modelo();
   if (TUranoImp* u = DriverDe<TUranoImp>()) return caixaUrano1Efc(*u, finalidade, valor, false);
+  if (TSchalterImp* s = DriverDe<TSchalterImp>()) return caixaSchalter(*s, finalidade, valor, false);
   TYancoImp* yanco = YancoImp();
   const bool th = MembroDaLista(m, kCaixaBematech);
   if ((th || m == QLatin1String("Bematech - MP20-FI 2")) && yanco) {
@@ -185,6 +196,7 @@ bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const 
            falhou(QStringLiteral(", não foi possível Fazer suprimento, Erro ao Inicializar Porta da Impressora !!!"));
   }
   if (TUranoImp* u = DriverDe<TUranoImp>()) return caixaUrano1Efc(*u, finalidade, valor, true);
+  if (TSchalterImp* s = DriverDe<TSchalterImp>()) return caixaSchalter(*s, finalidade, valor, true);
   if (TElginImp* if500 = DriverDe<TElginImp>()) {
     // The driver opens its own port and tells its own failure.
     if (!if500->AbrePortaElgin(IdentidadeEcf().PortaEcf)) return false;

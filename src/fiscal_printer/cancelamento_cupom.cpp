@@ -13,6 +13,7 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -77,6 +78,13 @@ bool TGrImpFiscal::cancelarCupomNaImpressora() {
        }},
       {"Urano FIT",
        [](TGrImpFiscal& g) { return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->CancelaCupom(); }},
+      {"Schalter 5SFI 1E",
+       [](TGrImpFiscal& g) {
+         // A refusal ends the operation after its message.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (s) s->CancelaDocumento();
+         return s != nullptr;
+       }},
       {"Epson TM-T81FII",
        [](TGrImpFiscal& g) { return g.DriverDe<TEpsonTermicaImp>() && g.DriverDe<TEpsonTermicaImp>()->CancelaCupom(); }},
   };
@@ -268,6 +276,9 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
 
   if (TUranoImp* u = DriverDe<TUranoImp>()) {
     u->cancelaCupomAberto();
+    QFile::remove(ArquivoMarcaCupom());
+  } else if (TSchalterImp* s = DriverDe<TSchalterImp>()) {
+    s->CancelaVenda();
     QFile::remove(ArquivoMarcaCupom());
   } else if (cancelarCupomNaImpressora()) {
     QFile::remove(ArquivoMarcaCupom());

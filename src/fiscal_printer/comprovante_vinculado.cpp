@@ -2,6 +2,7 @@
 // carries card receipts and the support memo printed as a management
 // report, routed to the configured model's driver; the models without a
 // row print nothing.
+#include "fiscal_printer/bematech/bema2_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -78,6 +79,14 @@ bool TGrImpFiscal::AbreComprovanteNaoFiscalVinculado(const QString& forma, const
          MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
          return false;
        }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TBema2Imp* b = g.DriverDe<TBema2Imp>();
+         if (!b) return false;
+         if (b->AbreComprovanteNaoFiscalVinculado(v.Forma, QString(), QString())) return true;
+         MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
+         return false;
+       }},
       {ListasEcf::Sweda4,
        [](TGrImpFiscal& g, const TVinculadoEcf& v) {
          TSwedaImp* s = g.DriverDe<TSwedaImp>();
@@ -112,6 +121,10 @@ int TGrImpFiscal::UsaComprovanteNaoFiscalVinculado(const QString& texto) {
   static const TRotaEcf<TUsaVinculado> rotas[] = {
       {kBematechThVinculado,
        [](TGrImpFiscal& g, const QString& t) { return g.YancoImp() ? g.YancoImp()->UsaComprovanteNaoFiscalVinculado(t) : 0; }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g, const QString& t) {
+         return g.DriverDe<TBema2Imp>() ? g.DriverDe<TBema2Imp>()->UsaComprovanteNaoFiscalVinculado(t) : 0;
+       }},
       {ListasEcf::Sweda4,
        [](TGrImpFiscal& g, const QString& t) {
          // An empty text prints ten blanks.
@@ -142,6 +155,10 @@ bool TGrImpFiscal::FechaComprovanteNaoFiscalVinculado(const QString&) {
       {ListasEcf::Sweda4,
        [](TGrImpFiscal& g) {
          return g.DriverDe<TSwedaImp>() ? g.DriverDe<TSwedaImp>()->SwedaFechaComprovanteNaoFiscalVinculado() : 1;
+       }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g) {
+         return g.DriverDe<TBema2Imp>() ? g.DriverDe<TBema2Imp>()->FechaComprovanteNaoFiscalVinculado() : 1;
        }},
       {ListasEcf::Daruma,
        [](TGrImpFiscal& g) {

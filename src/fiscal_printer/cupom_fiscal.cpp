@@ -9,6 +9,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "fiscal_printer/bematech/bema2_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -17,6 +18,7 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -90,6 +92,7 @@ const char* const kElginTermica = "Elgin FIT,Elgin K";
 const char* const kElginIf500 = "Elgin ECF IF 500 1E";
 const char* const kUranoTermica = "Urano FIT";
 const char* const kUrano1Efc = "Urano 1EFC";
+const char* const kSchalter = "Schalter 5SFI 1E";
 const char* const kEpsonTermica = "Epson TM-T81FII";
 
 }  // namespace
@@ -99,6 +102,9 @@ bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
   static const TRotaEcf<TCancelaItem> rotas[] = {
       {ListasEcf::BematechCupom,
        [](TGrImpFiscal& g, const QString& p) {
+         // The MP-20 FI 2 checks its own code (and ends the operation when the
+         // printer is left in a bad state).
+         if (TBema2Imp* b = g.DriverDe<TBema2Imp>()) return b->CancelaItemYanco(p) > 0;
          TYancoImp* y = g.YancoImp();
          return y && y->RetornoYanco(y->CancelaItemYanco(p));
        }},
@@ -126,6 +132,13 @@ bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
       {kUranoTermica,
        [](TGrImpFiscal& g, const QString& p) {
          return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->CancelaItem(p) == 0;
+       }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const QString& p) {
+         // A refusal ends the operation after its message.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (s) s->CancelaItem(p, QString(), nullptr);
+         return s != nullptr;
        }},
       {kEpsonTermica,
        [](TGrImpFiscal& g, const QString& p) {
@@ -213,6 +226,10 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
       {kUranoTermica,
        [](TGrImpFiscal& g, const QString& n, const QString& d) {
          return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->AbrirCupom(n, d);
+       }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const QString&, const QString&) {
+         return g.DriverDe<TSchalterImp>() && g.DriverDe<TSchalterImp>()->AbrirCupomSchalter();
        }},
       {kEpsonTermica,
        [](TGrImpFiscal& g, const QString& n, const QString& d) {
@@ -324,6 +341,12 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
          return g.DriverDe<TUranoTermicaImp>() &&
                 g.DriverDe<TUranoTermicaImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, i.Unidade,
                                                             i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TSchalterImp>() &&
+                g.DriverDe<TSchalterImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, QString(), i.SitTrib,
+                                                        i.Unidade, i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
        }},
       {kEpsonTermica,
        [](TGrImpFiscal& g, const TItemCupomEcf& i) {
@@ -534,6 +557,14 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
        [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
          return g.DriverDe<TUranoTermicaImp>() &&
                 g.DriverDe<TUranoTermicaImp>()->FecharCupom(c.Formas, c.Desconto, c.CodigoFormaPadrao);
+       }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         // A refusal ends the sale after its message.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (!s) return false;
+         s->FecharCupomSchalter(c.Formas, c.Desconto, c.Foco);
+         return true;
        }},
   };
   const TFechaCupom* rota = RotaEcf(modelo(), rotas);

@@ -11,6 +11,8 @@
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/emulador/dll32phi.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -51,6 +53,12 @@ void TGrImpFiscal::AbrirGavetaClick() {
   }
   if (DriverDe<TUranoImp>()) {
     TUranoImp::MostrarRetorno(RetornoEcf = ::AbreGaveta());
+    return;
+  }
+  if (DriverDe<TSchalterImp>()) {
+    if (const int r = RetornoEcf = ecfAbreGaveta(); r != 0)
+      MostrarMensagem(QStringLiteral("Retorno Abrindo Gaveta: ") + QString::number(r), QStringLiteral("Atenção"),
+                      QStringLiteral("OK"));
     return;
   }
   if (TElginImp* e = DriverDe<TElginImp>()) {

@@ -1,6 +1,7 @@
 // Port, status and printer checks of the fiscal printer layer.
 #include <QDateTime>
 
+#include "fiscal_printer/bematech/bema2_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -13,6 +14,7 @@
 #include "fiscal_printer/registro_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "shared/mensagem.h"
@@ -126,6 +128,16 @@ const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
        HoraImpressora = dh.mid(11, 2) + QLatin1Char(':') + dh.mid(14, 2);
        return dataHoraConferem(g.RelogioComputador);
      }},
+    {"Schalter 5SFI 1E",
+     [](TGrImpFiscal& g) {
+       TSchalterImp* s = g.DriverDe<TSchalterImp>();
+       if (!s) return true;
+       if (!serieConfere(s->Serial(), true)) return false;
+       const QString dh = s->DataHoraSchalter();
+       DataImpressora = dh.left(10);
+       HoraImpressora = dh.mid(10, 5);
+       return dataHoraConferem(g.RelogioComputador, true);
+     }},
     {"Urano 1EFC",
      [](TGrImpFiscal& g) {
        TUranoImp* u = g.DriverDe<TUranoImp>();
@@ -235,6 +247,8 @@ bool TGrImpFiscal::CapturaSerial() {
          return r;
        }},
       {kBematechComDriver, [](TGrImpFiscal& g) { return !g.YancoImp() || g.YancoImp()->GravaNumeroSerie(); }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g) { return !g.DriverDe<TBema2Imp>() || g.DriverDe<TBema2Imp>()->GravaNumeroSerie(); }},
       {"Elgin FIT,Elgin K",
        [](TGrImpFiscal& g) {
          TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
@@ -258,6 +272,13 @@ bool TGrImpFiscal::CapturaSerial() {
          // Stored when the printer gave one.
          TUranoImp* u = g.DriverDe<TUranoImp>();
          if (const QString serie = u ? u->Serial().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
+         return true;
+       }},
+      {"Schalter 5SFI 1E",
+       [](TGrImpFiscal& g) {
+         // Stored when the printer gave one.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (const QString serie = s ? s->Serial().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
          return true;
        }},
       {"Urano FIT", [](TGrImpFiscal& g) { return !g.DriverDe<TUranoTermicaImp>() || g.DriverDe<TUranoTermicaImp>()->GravaNumeroSerie(); }},
