@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -117,7 +118,7 @@ bool caixaSchalter(TSchalterImp& s, const QString& finalidade, const QString& va
 
 }  // namespace
 
-bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString& finalidade) {
+bool TGrImpFiscal::Sangria(const QString& valor, const QString& forma, const QString& finalidade) {
   const QString& m = modelo();
   if (TUranoImp* u = DriverDe<TUranoImp>()) return caixaUrano1Efc(*u, finalidade, valor, false);
   if (TSchalterImp* s = DriverDe<TSchalterImp>()) return caixaSchalter(*s, finalidade, valor, false);
@@ -131,8 +132,9 @@ bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString& 
     if (!yanco->Sangria(valor)) return falhou(QStringLiteral(", não foi possível imprimir a Sangria !!!"));
     return true;
   }
-  if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
-    yanco->Sangria(valor);
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+    // What the printer made of it is not looked at.
+    mp20->Mp20Sangria(valor, forma);
     return true;
   }
   if (m == QLatin1String("Sweda IFS-7000 I")) {
@@ -217,10 +219,10 @@ bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const 
                              CodigoFormaPagamentoEcf(forma)) ||
            falhou(naoFez);
   }
-  if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
     if (!InicializaPorta(QStringLiteral("Entrada de Caixa")))
       return falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
-    if (!yanco->Suprimento(valor, forma.left(14)))
+    if (!mp20->Mp20Suprimento(valor, forma))
       return falhou(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
   }
   return true;

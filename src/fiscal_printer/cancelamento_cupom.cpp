@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -62,6 +63,16 @@ void apagarGradeDoTerminal() {
 bool TGrImpFiscal::cancelarCupomNaImpressora() {
   using TCancelaCupom = bool (*)(TGrImpFiscal&);
   static const TRotaEcf<TCancelaCupom> rotas[] = {
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g) {
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (!m) return false;
+         if (m->Mp20CancelaCupom()) return true;
+         MostrarMensagem(apelido() + QStringLiteral(", Erro de comunicação física com a impressora."),
+                         QStringLiteral("Atenção"), QStringLiteral("OK"));
+         if (g.Painel.Fechar) g.Painel.Fechar();
+         throw EAbort{};
+       }},
       {ListasEcf::BematechCancela,
        [](TGrImpFiscal& g) { return g.YancoImp() && g.YancoImp()->CancelaCupom(); }},
       {ListasEcf::Daruma, [](TGrImpFiscal& g) { return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->DeleteCupom(); }},
@@ -279,6 +290,14 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
     QFile::remove(ArquivoMarcaCupom());
   } else if (TSchalterImp* s = DriverDe<TSchalterImp>()) {
     s->CancelaVenda();
+    QFile::remove(ArquivoMarcaCupom());
+  } else if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+    if (!mp20->Mp20CancelaCupomAberto()) {
+      MostrarMensagem(apelido() + QStringLiteral(", Erro de Comunicação com a Impressora."), QStringLiteral("Atenção"),
+                      QStringLiteral("OK"));
+      if (Painel.Fechar) Painel.Fechar();
+      throw EAbort{};
+    }
     QFile::remove(ArquivoMarcaCupom());
   } else if (cancelarCupomNaImpressora()) {
     QFile::remove(ArquivoMarcaCupom());

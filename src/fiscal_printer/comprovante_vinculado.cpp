@@ -3,6 +3,7 @@
 // report, routed to the configured model's driver; the models without a
 // row print nothing.
 #include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -79,6 +80,11 @@ bool TGrImpFiscal::AbreComprovanteNaoFiscalVinculado(const QString& forma, const
          MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
          return false;
        }},
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         return m && m->Mp20AbreComprovanteNaoFiscalVinculado(v.Forma);
+       }},
       {"Bematech - MP20-FI 2",
        [](TGrImpFiscal& g, const TVinculadoEcf& v) {
          TBema2Imp* b = g.DriverDe<TBema2Imp>();
@@ -121,6 +127,10 @@ int TGrImpFiscal::UsaComprovanteNaoFiscalVinculado(const QString& texto) {
   static const TRotaEcf<TUsaVinculado> rotas[] = {
       {kBematechThVinculado,
        [](TGrImpFiscal& g, const QString& t) { return g.YancoImp() ? g.YancoImp()->UsaComprovanteNaoFiscalVinculado(t) : 0; }},
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g, const QString& t) {
+         return g.DriverDe<TMp20Imp>() && g.DriverDe<TMp20Imp>()->Mp20UsaComprovanteNaoFiscalVinculado(t) ? 1 : 0;
+       }},
       {"Bematech - MP20-FI 2",
        [](TGrImpFiscal& g, const QString& t) {
          return g.DriverDe<TBema2Imp>() ? g.DriverDe<TBema2Imp>()->UsaComprovanteNaoFiscalVinculado(t) : 0;
@@ -165,6 +175,7 @@ bool TGrImpFiscal::FechaComprovanteNaoFiscalVinculado(const QString&) {
          return g.DriverDe<TDarumaImp>() ? g.DriverDe<TDarumaImp>()->FechaComprovanteNaoFiscalVinculado() : 1;
        }},
   };
+  if (TMp20Imp* m = DriverDe<TMp20Imp>()) return m->Mp20FechaComprovanteNaoFiscal();
   const TFechaVinculado* rota = RotaEcf(modeloVinculado(), rotas);
   if (rota && (*rota)(*this) < 0) {
     ComprovanteVinculadoAberto = false;
@@ -182,6 +193,8 @@ int TGrImpFiscal::RelatorioGerencialTef(const QString& texto) {
     const QString t = texto.trimmed().isEmpty() ? QString(10, QLatin1Char(' ')) : texto;
     return s->SwedaRelatorioGerencial(t) == 1 ? 1 : 0;
   }
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>())
+    return mp20->Mp20EnviaComando(QChar(27) + QStringLiteral("|20|") + texto + QStringLiteral("\n|") + QChar(27)) ? 1 : 0;
   TYancoImp* yanco = YancoImp();
   const bool comTef = (MembroDaLista(m, ListasEcf::BematechTef6) && m != QLatin1String("Bematech - MP20-FI")) ||
                       m == QLatin1String("Bematech - MP25-FI 2");

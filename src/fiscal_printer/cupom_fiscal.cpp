@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -93,6 +94,8 @@ const char* const kElginIf500 = "Elgin ECF IF 500 1E";
 const char* const kUranoTermica = "Urano FIT";
 const char* const kUrano1Efc = "Urano 1EFC";
 const char* const kSchalter = "Schalter 5SFI 1E";
+// Only the first-generation model: the list holds no "2".
+const char* const kMp20 = "Bematech - MP20-FI";
 const char* const kEpsonTermica = "Epson TM-T81FII";
 
 }  // namespace
@@ -100,6 +103,12 @@ const char* const kEpsonTermica = "Epson TM-T81FII";
 bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
   using TCancelaItem = bool (*)(TGrImpFiscal&, const QString&);
   static const TRotaEcf<TCancelaItem> rotas[] = {
+      {kMp20,
+       [](TGrImpFiscal& g, const QString& p) {
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (m) m->Mp20CancelaItem(p);
+         return m != nullptr;
+       }},
       {ListasEcf::BematechCupom,
        [](TGrImpFiscal& g, const QString& p) {
          // The MP-20 FI 2 checks its own code (and ends the operation when the
@@ -296,6 +305,13 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
   const TItemCupomEcf item{codigo, fornecedor, descricao, sitTrib, unidade, qtde, preco, vlDesconto, vlAcrescimo};
   using TVendeItem = bool (*)(TGrImpFiscal&, const TItemCupomEcf&);
   static const TRotaEcf<TVendeItem> rotas[] = {
+      {kMp20,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         // The same values, without the unit.
+         return g.DriverDe<TMp20Imp>() &&
+                g.DriverDe<TMp20Imp>()->Mp20ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, QString(), i.SitTrib,
+                                                        i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
       {ListasEcf::BematechCupom,
        [](TGrImpFiscal& g, const TItemCupomEcf& i) {
          // The first-generation models take no unit of measure.
@@ -510,6 +526,14 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
   const TFechamentoCupomEcf f{cliente, vendedor, Formas, Numero, desconto, ControleFoco, SqlPagamentos, CodigoFormaPadrao};
   using TFechaCupom = bool (*)(TGrImpFiscal&, const TFechamentoCupomEcf&);
   static const TRotaEcf<TFechaCupom> rotas[] = {
+      {kMp20,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         // A refused discount or payment ends the sale after its message.
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (!m) return false;
+         m->Mp20FecharCupom(c.Cliente, c.Vendedor, c.Formas, QString(), c.Desconto, c.Foco, c.SqlPagamentos);
+         return true;
+       }},
       {kElginIf500,
        [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
          return g.DriverDe<TElginImp>() &&

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -99,8 +100,8 @@ void TGrImpFiscal::BotaoLeituraXClick() {
   } else {
     if (FormProceda) FormProceda->LastBuy.Text.clear();
     const QString& m = modelo();
-    if (m == QLatin1String("Bematech - MP20-FI")) {
-      if (!YancoImp()->LeituraX().Ok()) {
+    if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+      if (!mp20->Mp20LeituraX()) {
         erro(QStringLiteral(", Erro de Comunicação com a Impressora !!!"));
         SaidaCupomClick();
         return;
@@ -240,8 +241,8 @@ void TGrImpFiscal::LeituraZClick() {
     } else if (TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>()) {
       elgin->ReducaoZElgin(QString(), QString());
       CapturaDadosReducaoZ();
-    } else if (m == QLatin1String("Bematech - MP20-FI")) {
-      if (!yanco->ReducaoZ().Ok()) {
+    } else if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+      if (!mp20->Mp20ReducaoZ()) {
         erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
         return;
       }

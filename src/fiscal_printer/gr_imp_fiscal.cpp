@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -74,7 +75,12 @@ bool TGrImpFiscal::InicializaImpressora() {
     ConfiguraBemafi32();
     id.CodigoMarcaEcf = QStringLiteral("03");
     id.CodigoModeloEcf = m ? QLatin1String(m->CodigoModelo) : QString();
-    m_driver = std::make_unique<TYancoImp>(modelo);
+    // The first-generation MP-20 FI opens its coupon through the Bematech
+    // driver and sends the rest through its own routines.
+    if (modelo == QLatin1String("Bematech - MP20-FI"))
+      m_driver = std::make_unique<TMp20Imp>();
+    else
+      m_driver = std::make_unique<TYancoImp>(modelo);
   } else if (modelo == QLatin1String("Bematech - MP20-FI 2")) {
     ConfiguraBemafi32();
     id.CodigoMarcaEcf = QStringLiteral("03");

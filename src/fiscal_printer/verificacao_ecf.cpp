@@ -2,6 +2,7 @@
 #include <QDateTime>
 
 #include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -93,6 +94,23 @@ QString horaDoTexto(const QString& t) {
 
 using TVerificacao = bool (*)(TGrImpFiscal&);
 const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
+    {"Bematech - MP20-FI",
+     [](TGrImpFiscal& g) {
+       TMp20Imp* m = g.DriverDe<TMp20Imp>();
+       if (!m) return true;
+       if (VerificarSerieEcf) {
+         if (!serieConfere(m->Mp20NumeroSerie().trimmed(), true)) return false;
+         VerificarSerieEcf = false;
+       }
+       g.InicializaPorta(QStringLiteral("Data e Hora"));
+       // The port is released however the check ends.
+       struct TSoltarPortaMp20 {
+         TMp20Imp& m;
+         ~TSoltarPortaMp20() { m.Mp20FechaPorta(); }
+       } soltar{*m};
+       if (!m->Mp20DataHora(DataImpressora, HoraImpressora)) return false;
+       return dataHoraConferem(g.RelogioComputador);
+     }},
     {"Elgin FIT,Elgin K",
      [](TGrImpFiscal& g) {
        TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
@@ -210,6 +228,7 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->AbrePortaElgin();
   if (TElginImp* e = DriverDe<TElginImp>()) return e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
   if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->AbrePortaEpson(IdentidadeEcf().PortaEcf);
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) return mp20->Mp20AbrePorta(IdentidadeEcf().PortaEcf);
   return true;
 }
 
@@ -217,6 +236,8 @@ void TGrImpFiscal::FecharPorta() {
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FechaPorta();
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->FechaPortaElgin();
   if (TElginImp* e = DriverDe<TElginImp>()) e->FechaPortaElgin();
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>(); mp20 && mp20->Mp20FechaPorta() == 0)
+    MostrarMensagem(QStringLiteral("Erro ao tentar liberar porta !!!"), QStringLiteral("Atenção"), QStringLiteral("OK"));
 }
 
 bool TGrImpFiscal::VerificaImpressoraFiscal() {
@@ -230,6 +251,13 @@ bool TGrImpFiscal::VerificaImpressoraFiscal() {
 bool TGrImpFiscal::CapturaSerial() {
   using TCaptura = bool (*)(TGrImpFiscal&);
   static const TRotaEcf<TCaptura> rotas[] = {
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g) {
+         // Stored when the printer gave one.
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (const QString serie = m ? m->Mp20NumeroSerie().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
+         return true;
+       }},
       {ListasEcf::Daruma,
        [](TGrImpFiscal& g) {
          TDarumaImp* d = g.DriverDe<TDarumaImp>();
