@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -12,6 +13,7 @@
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/apoio_cupom.h"
@@ -96,20 +98,30 @@ QString codigoNaoFiscal(const char* coluna, const char* padrao) {
 // The digits of a value typed ("100,00"), filled with blanks to 20.
 QString digitosCaixa(const QString& valor) { return RotinasTexto::SoNumeros(valor).leftJustified(20, QLatin1Char(' ')); }
 
-// The Urano 1EFC's supply or withdrawal: the port (no operation name), the
-// document, the port released. False when the printer did not print it.
-bool caixaUrano1Efc(TUranoImp& u, const QString& finalidade, const QString& valor, bool suprimento) {
+// The Urano 1EFC's and the Schalter's supply or withdrawal: the port (no
+// operation name), the document, the port released. False when the printer
+// did not print it.
+template <class Documento>
+bool caixaComPorta(Documento documento) {
   if (GrImpFiscal) GrImpFiscal->InicializaPorta(QString());
-  const bool feito = suprimento ? u.Suprimento(finalidade, valor) : u.Sangria(finalidade, valor);
+  const bool feito = documento();
   if (GrImpFiscal) GrImpFiscal->FecharPorta();
   return feito;
+}
+bool caixaUrano1Efc(TUranoImp& u, const QString& finalidade, const QString& valor, bool suprimento) {
+  return caixaComPorta([&] { return suprimento ? u.Suprimento(finalidade, valor) : u.Sangria(finalidade, valor); });
+}
+bool caixaSchalter(TSchalterImp& s, const QString& finalidade, const QString& valor, bool suprimento) {
+  return caixaComPorta(
+      [&] { return suprimento ? s.SuprimentoCaixa(finalidade, valor) : s.SangriaCaixa(finalidade, valor); });
 }
 
 }  // namespace
 
-bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString& finalidade) {
+bool TGrImpFiscal::Sangria(const QString& valor, const QString& forma, const QString& finalidade) {
   const QString& m = modelo();
   if (TUranoImp* u = DriverDe<TUranoImp>()) return caixaUrano1Efc(*u, finalidade, valor, false);
+  if (TSchalterImp* s = DriverDe<TSchalterImp>()) return caixaSchalter(*s, finalidade, valor, false);
   TYancoImp* yanco = YancoImp();
   const bool th = MembroDaLista(m, kCaixaBematech);
   if ((th || m == QLatin1String("Bematech - MP20-FI 2")) && yanco) {
@@ -120,8 +132,9 @@ bool TGrImpFiscal::Sangria(const QString& valor, const QString&, const QString& 
     if (!yanco->Sangria(valor)) return falhou(QStringLiteral(", não foi possível imprimir a Sangria !!!"));
     return true;
   }
-  if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
-    yanco->Sangria(valor);
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+    // What the printer made of it is not looked at.
+    mp20->Mp20Sangria(valor, forma);
     return true;
   }
   if (m == QLatin1String("Sweda IFS-7000 I")) {
@@ -185,6 +198,7 @@ bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const 
            falhou(QStringLiteral(", não foi possível Fazer suprimento, Erro ao Inicializar Porta da Impressora !!!"));
   }
   if (TUranoImp* u = DriverDe<TUranoImp>()) return caixaUrano1Efc(*u, finalidade, valor, true);
+  if (TSchalterImp* s = DriverDe<TSchalterImp>()) return caixaSchalter(*s, finalidade, valor, true);
   if (TElginImp* if500 = DriverDe<TElginImp>()) {
     // The driver opens its own port and tells its own failure.
     if (!if500->AbrePortaElgin(IdentidadeEcf().PortaEcf)) return false;
@@ -205,10 +219,10 @@ bool TGrImpFiscal::Suprimento(const QString& valor, const QString& forma, const 
                              CodigoFormaPagamentoEcf(forma)) ||
            falhou(naoFez);
   }
-  if (m == QLatin1String("Bematech - MP20-FI") && yanco) {
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
     if (!InicializaPorta(QStringLiteral("Entrada de Caixa")))
       return falhou(QStringLiteral(", Erro ao Inicializar Porta da Impressora !!!"));
-    if (!yanco->Suprimento(valor, forma.left(14)))
+    if (!mp20->Mp20Suprimento(valor, forma))
       return falhou(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
   }
   return true;

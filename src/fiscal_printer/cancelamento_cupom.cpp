@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -13,6 +14,7 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -61,6 +63,16 @@ void apagarGradeDoTerminal() {
 bool TGrImpFiscal::cancelarCupomNaImpressora() {
   using TCancelaCupom = bool (*)(TGrImpFiscal&);
   static const TRotaEcf<TCancelaCupom> rotas[] = {
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g) {
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (!m) return false;
+         if (m->Mp20CancelaCupom()) return true;
+         MostrarMensagem(apelido() + QStringLiteral(", Erro de comunicação física com a impressora."),
+                         QStringLiteral("Atenção"), QStringLiteral("OK"));
+         if (g.Painel.Fechar) g.Painel.Fechar();
+         throw EAbort{};
+       }},
       {ListasEcf::BematechCancela,
        [](TGrImpFiscal& g) { return g.YancoImp() && g.YancoImp()->CancelaCupom(); }},
       {ListasEcf::Daruma, [](TGrImpFiscal& g) { return g.DriverDe<TDarumaImp>() && g.DriverDe<TDarumaImp>()->DeleteCupom(); }},
@@ -77,6 +89,13 @@ bool TGrImpFiscal::cancelarCupomNaImpressora() {
        }},
       {"Urano FIT",
        [](TGrImpFiscal& g) { return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->CancelaCupom(); }},
+      {"Schalter 5SFI 1E",
+       [](TGrImpFiscal& g) {
+         // A refusal ends the operation after its message.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (s) s->CancelaDocumento();
+         return s != nullptr;
+       }},
       {"Epson TM-T81FII",
        [](TGrImpFiscal& g) { return g.DriverDe<TEpsonTermicaImp>() && g.DriverDe<TEpsonTermicaImp>()->CancelaCupom(); }},
   };
@@ -268,6 +287,17 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
 
   if (TUranoImp* u = DriverDe<TUranoImp>()) {
     u->cancelaCupomAberto();
+    QFile::remove(ArquivoMarcaCupom());
+  } else if (TSchalterImp* s = DriverDe<TSchalterImp>()) {
+    s->CancelaVenda();
+    QFile::remove(ArquivoMarcaCupom());
+  } else if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+    if (!mp20->Mp20CancelaCupomAberto()) {
+      MostrarMensagem(apelido() + QStringLiteral(", Erro de Comunicação com a Impressora."), QStringLiteral("Atenção"),
+                      QStringLiteral("OK"));
+      if (Painel.Fechar) Painel.Fechar();
+      throw EAbort{};
+    }
     QFile::remove(ArquivoMarcaCupom());
   } else if (cancelarCupomNaImpressora()) {
     QFile::remove(ArquivoMarcaCupom());

@@ -2,6 +2,8 @@
 // carries card receipts and the support memo printed as a management
 // report, routed to the configured model's driver; the models without a
 // row print nothing.
+#include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -78,6 +80,19 @@ bool TGrImpFiscal::AbreComprovanteNaoFiscalVinculado(const QString& forma, const
          MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
          return false;
        }},
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         return m && m->Mp20AbreComprovanteNaoFiscalVinculado(v.Forma);
+       }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g, const TVinculadoEcf& v) {
+         TBema2Imp* b = g.DriverDe<TBema2Imp>();
+         if (!b) return false;
+         if (b->AbreComprovanteNaoFiscalVinculado(v.Forma, QString(), QString())) return true;
+         MostrarMensagem(naoAbriu(v.Forma), QStringLiteral("Atenção"), QStringLiteral("OK"));
+         return false;
+       }},
       {ListasEcf::Sweda4,
        [](TGrImpFiscal& g, const TVinculadoEcf& v) {
          TSwedaImp* s = g.DriverDe<TSwedaImp>();
@@ -112,6 +127,14 @@ int TGrImpFiscal::UsaComprovanteNaoFiscalVinculado(const QString& texto) {
   static const TRotaEcf<TUsaVinculado> rotas[] = {
       {kBematechThVinculado,
        [](TGrImpFiscal& g, const QString& t) { return g.YancoImp() ? g.YancoImp()->UsaComprovanteNaoFiscalVinculado(t) : 0; }},
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g, const QString& t) {
+         return g.DriverDe<TMp20Imp>() && g.DriverDe<TMp20Imp>()->Mp20UsaComprovanteNaoFiscalVinculado(t) ? 1 : 0;
+       }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g, const QString& t) {
+         return g.DriverDe<TBema2Imp>() ? g.DriverDe<TBema2Imp>()->UsaComprovanteNaoFiscalVinculado(t) : 0;
+       }},
       {ListasEcf::Sweda4,
        [](TGrImpFiscal& g, const QString& t) {
          // An empty text prints ten blanks.
@@ -143,11 +166,16 @@ bool TGrImpFiscal::FechaComprovanteNaoFiscalVinculado(const QString&) {
        [](TGrImpFiscal& g) {
          return g.DriverDe<TSwedaImp>() ? g.DriverDe<TSwedaImp>()->SwedaFechaComprovanteNaoFiscalVinculado() : 1;
        }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g) {
+         return g.DriverDe<TBema2Imp>() ? g.DriverDe<TBema2Imp>()->FechaComprovanteNaoFiscalVinculado() : 1;
+       }},
       {ListasEcf::Daruma,
        [](TGrImpFiscal& g) {
          return g.DriverDe<TDarumaImp>() ? g.DriverDe<TDarumaImp>()->FechaComprovanteNaoFiscalVinculado() : 1;
        }},
   };
+  if (TMp20Imp* m = DriverDe<TMp20Imp>()) return m->Mp20FechaComprovanteNaoFiscal();
   const TFechaVinculado* rota = RotaEcf(modeloVinculado(), rotas);
   if (rota && (*rota)(*this) < 0) {
     ComprovanteVinculadoAberto = false;
@@ -165,6 +193,8 @@ int TGrImpFiscal::RelatorioGerencialTef(const QString& texto) {
     const QString t = texto.trimmed().isEmpty() ? QString(10, QLatin1Char(' ')) : texto;
     return s->SwedaRelatorioGerencial(t) == 1 ? 1 : 0;
   }
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>())
+    return mp20->Mp20EnviaComando(QChar(27) + QStringLiteral("|20|") + texto + QStringLiteral("\n|") + QChar(27)) ? 1 : 0;
   TYancoImp* yanco = YancoImp();
   const bool comTef = (MembroDaLista(m, ListasEcf::BematechTef6) && m != QLatin1String("Bematech - MP20-FI")) ||
                       m == QLatin1String("Bematech - MP25-FI 2");

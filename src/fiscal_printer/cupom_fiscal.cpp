@@ -9,6 +9,8 @@
 #include <QThread>
 #include <algorithm>
 
+#include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -17,6 +19,7 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -90,6 +93,9 @@ const char* const kElginTermica = "Elgin FIT,Elgin K";
 const char* const kElginIf500 = "Elgin ECF IF 500 1E";
 const char* const kUranoTermica = "Urano FIT";
 const char* const kUrano1Efc = "Urano 1EFC";
+const char* const kSchalter = "Schalter 5SFI 1E";
+// Only the first-generation model: the list holds no "2".
+const char* const kMp20 = "Bematech - MP20-FI";
 const char* const kEpsonTermica = "Epson TM-T81FII";
 
 }  // namespace
@@ -97,8 +103,17 @@ const char* const kEpsonTermica = "Epson TM-T81FII";
 bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
   using TCancelaItem = bool (*)(TGrImpFiscal&, const QString&);
   static const TRotaEcf<TCancelaItem> rotas[] = {
+      {kMp20,
+       [](TGrImpFiscal& g, const QString& p) {
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (m) m->Mp20CancelaItem(p);
+         return m != nullptr;
+       }},
       {ListasEcf::BematechCupom,
        [](TGrImpFiscal& g, const QString& p) {
+         // The MP-20 FI 2 checks its own code (and ends the operation when the
+         // printer is left in a bad state).
+         if (TBema2Imp* b = g.DriverDe<TBema2Imp>()) return b->CancelaItemYanco(p) > 0;
          TYancoImp* y = g.YancoImp();
          return y && y->RetornoYanco(y->CancelaItemYanco(p));
        }},
@@ -126,6 +141,13 @@ bool TGrImpFiscal::cancelarItemNaImpressora(const QString& posicao) {
       {kUranoTermica,
        [](TGrImpFiscal& g, const QString& p) {
          return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->CancelaItem(p) == 0;
+       }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const QString& p) {
+         // A refusal ends the operation after its message.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (s) s->CancelaItem(p, QString(), nullptr);
+         return s != nullptr;
        }},
       {kEpsonTermica,
        [](TGrImpFiscal& g, const QString& p) {
@@ -214,6 +236,10 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
        [](TGrImpFiscal& g, const QString& n, const QString& d) {
          return g.DriverDe<TUranoTermicaImp>() && g.DriverDe<TUranoTermicaImp>()->AbrirCupom(n, d);
        }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const QString&, const QString&) {
+         return g.DriverDe<TSchalterImp>() && g.DriverDe<TSchalterImp>()->AbrirCupomSchalter();
+       }},
       {kEpsonTermica,
        [](TGrImpFiscal& g, const QString& n, const QString& d) {
          TEpsonTermicaImp* e = g.DriverDe<TEpsonTermicaImp>();
@@ -279,6 +305,13 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
   const TItemCupomEcf item{codigo, fornecedor, descricao, sitTrib, unidade, qtde, preco, vlDesconto, vlAcrescimo};
   using TVendeItem = bool (*)(TGrImpFiscal&, const TItemCupomEcf&);
   static const TRotaEcf<TVendeItem> rotas[] = {
+      {kMp20,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         // The same values, without the unit.
+         return g.DriverDe<TMp20Imp>() &&
+                g.DriverDe<TMp20Imp>()->Mp20ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, QString(), i.SitTrib,
+                                                        i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
       {ListasEcf::BematechCupom,
        [](TGrImpFiscal& g, const TItemCupomEcf& i) {
          // The first-generation models take no unit of measure.
@@ -324,6 +357,12 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
          return g.DriverDe<TUranoTermicaImp>() &&
                 g.DriverDe<TUranoTermicaImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, i.SitTrib, i.Unidade,
                                                             i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
+       }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const TItemCupomEcf& i) {
+         return g.DriverDe<TSchalterImp>() &&
+                g.DriverDe<TSchalterImp>()->ImprimaItem(i.Codigo, i.Fornecedor, i.Descricao, QString(), i.SitTrib,
+                                                        i.Unidade, i.Qtde, i.Preco, i.Desconto, i.Acrescimo);
        }},
       {kEpsonTermica,
        [](TGrImpFiscal& g, const TItemCupomEcf& i) {
@@ -487,6 +526,14 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
   const TFechamentoCupomEcf f{cliente, vendedor, Formas, Numero, desconto, ControleFoco, SqlPagamentos, CodigoFormaPadrao};
   using TFechaCupom = bool (*)(TGrImpFiscal&, const TFechamentoCupomEcf&);
   static const TRotaEcf<TFechaCupom> rotas[] = {
+      {kMp20,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         // A refused discount or payment ends the sale after its message.
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (!m) return false;
+         m->Mp20FecharCupom(c.Cliente, c.Vendedor, c.Formas, QString(), c.Desconto, c.Foco, c.SqlPagamentos);
+         return true;
+       }},
       {kElginIf500,
        [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
          return g.DriverDe<TElginImp>() &&
@@ -534,6 +581,14 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
        [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
          return g.DriverDe<TUranoTermicaImp>() &&
                 g.DriverDe<TUranoTermicaImp>()->FecharCupom(c.Formas, c.Desconto, c.CodigoFormaPadrao);
+       }},
+      {kSchalter,
+       [](TGrImpFiscal& g, const TFechamentoCupomEcf& c) {
+         // A refusal ends the sale after its message.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (!s) return false;
+         s->FecharCupomSchalter(c.Formas, c.Desconto, c.Foco);
+         return true;
        }},
   };
   const TFechaCupom* rota = RotaEcf(modelo(), rotas);

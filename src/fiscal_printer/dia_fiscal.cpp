@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -16,6 +17,8 @@
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/emulador/dll32phi.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/ganchos_dia_fiscal.h"
@@ -69,7 +72,7 @@ bool TGrImpFiscal::diaFiscalNaImpressora() const {
   const QString& m = modelo();
   if (MembroDaLista(m, ListasEcf::Daruma)) return DriverDe<TDarumaImp>();
   if (MembroDaLista(m, ListasEcf::Sweda5)) return DriverDe<TSwedaImp>();
-  if (DriverDe<TUranoImp>() || DriverDe<TElginImp>() || DriverDe<TElginTermicaImp>() || DriverDe<TUranoTermicaImp>() || DriverDe<TEpsonTermicaImp>()) return true;
+  if (DriverDe<TUranoImp>() || DriverDe<TSchalterImp>() || DriverDe<TElginImp>() || DriverDe<TElginTermicaImp>() || DriverDe<TUranoTermicaImp>() || DriverDe<TEpsonTermicaImp>()) return true;
   return YancoImp() && (MembroDaLista(m, kLeituraXBematech) || m == QLatin1String("Bematech - MP20-FI 2") ||
                         m == QLatin1String("Bematech - MP20-FI"));
 }
@@ -97,8 +100,8 @@ void TGrImpFiscal::BotaoLeituraXClick() {
   } else {
     if (FormProceda) FormProceda->LastBuy.Text.clear();
     const QString& m = modelo();
-    if (m == QLatin1String("Bematech - MP20-FI")) {
-      if (!YancoImp()->LeituraX().Ok()) {
+    if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+      if (!mp20->Mp20LeituraX()) {
         erro(QStringLiteral(", Erro de Comunicação com a Impressora !!!"));
         SaidaCupomClick();
         return;
@@ -112,6 +115,13 @@ void TGrImpFiscal::BotaoLeituraXClick() {
         d->RetornoDaruma(d->LeituraX().Codigo);
       else if (DriverDe<TUranoImp>()) {
         if (!TUranoImp::MostrarRetorno(RetornoEcf = ::Relatorio_XZ("0"))) return;
+      } else if (DriverDe<TSchalterImp>()) {
+        const QByteArray usuario = apelido().toLatin1();
+        if (const int r = RetornoEcf = ecfLeituraX(usuario.constData()); r != 0) {
+          MostrarMensagem(QStringLiteral("Retorno Emitindo Leitura (X): ") + QString::number(r),
+                          QStringLiteral("Atenção"), QStringLiteral("OK"));
+          return;
+        }
       } else if (TElginImp* el = DriverDe<TElginImp>())
         el->LeituraXElgin();
       else if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>())
@@ -216,6 +226,14 @@ void TGrImpFiscal::LeituraZClick() {
     } else if (DriverDe<TUranoImp>()) {
       // The model keeps no day to capture.
       if (!TUranoImp::MostrarRetorno(RetornoEcf = ::Relatorio_XZ("1"))) return;
+    } else if (DriverDe<TSchalterImp>()) {
+      // The model keeps no day to capture.
+      const QByteArray usuario = apelido().toLatin1();
+      if (const int r = RetornoEcf = ecfReducaoZ(usuario.constData()); r != 0) {
+        MostrarMensagem(QStringLiteral("Retorno Emitindo Redução (Z): ") + QString::number(r), QStringLiteral("Atenção"),
+                        QStringLiteral("OK"));
+        return;
+      }
     } else if (TElginImp* if500 = DriverDe<TElginImp>()) {
       // Today's date as the terminal shows it; the model keeps no day to
       // capture.
@@ -223,8 +241,8 @@ void TGrImpFiscal::LeituraZClick() {
     } else if (TElginTermicaImp* elgin = DriverDe<TElginTermicaImp>()) {
       elgin->ReducaoZElgin(QString(), QString());
       CapturaDadosReducaoZ();
-    } else if (m == QLatin1String("Bematech - MP20-FI")) {
-      if (!yanco->ReducaoZ().Ok()) {
+    } else if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+      if (!mp20->Mp20ReducaoZ()) {
         erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
         return;
       }

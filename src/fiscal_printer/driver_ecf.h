@@ -131,3 +131,18 @@ public:
   virtual TRespostaEcf ImprimirGerencial(const QString& texto) = 0;
   virtual TRespostaEcf FecharGerencial() = 0;
 };
+
+// A brand without authentication, linked receipts or management reports:
+// those answer `NaoSuportado` and print nothing.
+class TDriverEcfSemNaoFiscais : public TDriverEcf {
+public:
+  TRespostaEcf Autenticar() override { return naoSuportado(); }
+  TRespostaEcf AbrirVinculado(const QString&, qint64, const QString&) override { return naoSuportado(); }
+  TRespostaEcf ImprimirVinculado(const QString&) override { return naoSuportado(); }
+  TRespostaEcf FecharVinculado() override { return naoSuportado(); }
+  TRespostaEcf ImprimirGerencial(const QString&) override { return naoSuportado(); }
+  TRespostaEcf FecharGerencial() override { return naoSuportado(); }
+
+protected:
+  TRespostaEcf naoSuportado() const { return {TResultadoEcf::NaoSuportado, UltimoCodigo()}; }
+};

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -11,6 +12,8 @@
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/emulador/dll32phi.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -53,6 +56,12 @@ void TGrImpFiscal::AbrirGavetaClick() {
     TUranoImp::MostrarRetorno(RetornoEcf = ::AbreGaveta());
     return;
   }
+  if (DriverDe<TSchalterImp>()) {
+    if (const int r = RetornoEcf = ecfAbreGaveta(); r != 0)
+      MostrarMensagem(QStringLiteral("Retorno Abrindo Gaveta: ") + QString::number(r), QStringLiteral("Atenção"),
+                      QStringLiteral("OK"));
+    return;
+  }
   if (TElginImp* e = DriverDe<TElginImp>()) {
     e->AbrirGaveta();
     return;
@@ -72,8 +81,8 @@ void TGrImpFiscal::AbrirGavetaClick() {
   }
   TYancoImp* yanco = YancoImp();
   if (!yanco) return;
-  if (m == QLatin1String("Bematech - MP20-FI")) {
-    if (yanco->AbrirGaveta() != 1) {
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
+    if (!mp20->Mp20AbrirGaveta()) {
       erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
       SaidaCupomClick();
     }
@@ -92,8 +101,9 @@ void TGrImpFiscal::AutenticaDocumentoClick() {
     const QString& m = modelo();
     TYancoImp* yanco = YancoImp();
     // Of the Bematech models only the two MP-20 FI authenticate.
-    if (yanco && (m == QLatin1String("Bematech - MP20-FI") || m == QLatin1String("Bematech - MP20-FI 2"))) {
-      if (!yanco->AutenticaDocumento()) {
+    TMp20Imp* mp20 = DriverDe<TMp20Imp>();
+    if (yanco && (mp20 || m == QLatin1String("Bematech - MP20-FI 2"))) {
+      if (!(mp20 ? mp20->Mp20AutenticaDocumento() : yanco->AutenticaDocumento())) {
         erro(QStringLiteral(", Erro de Comunicação Física com a Impressora !!!"));
         SaidaCupomClick();
         return;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -10,6 +12,7 @@
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
@@ -72,14 +75,17 @@ bool TGrImpFiscal::InicializaImpressora() {
     ConfiguraBemafi32();
     id.CodigoMarcaEcf = QStringLiteral("03");
     id.CodigoModeloEcf = m ? QLatin1String(m->CodigoModelo) : QString();
-    m_driver = std::make_unique<TYancoImp>(modelo);
+    // The first-generation MP-20 FI opens its coupon through the Bematech
+    // driver and sends the rest through its own routines.
+    if (modelo == QLatin1String("Bematech - MP20-FI"))
+      m_driver = std::make_unique<TMp20Imp>();
+    else
+      m_driver = std::make_unique<TYancoImp>(modelo);
   } else if (modelo == QLatin1String("Bematech - MP20-FI 2")) {
     ConfiguraBemafi32();
     id.CodigoMarcaEcf = QStringLiteral("03");
     id.CodigoModeloEcf = QStringLiteral("030508");
-    // Its own driver is not built yet; the Bematech driver's older commands
-    // serve it, so that its coupon does not open through a missing driver.
-    m_driver = std::make_unique<TYancoImp>(modelo);
+    m_driver = std::make_unique<TBema2Imp>();
   } else if (MembroDaLista(modelo, ListasEcf::Daruma)) {
     id.CodigoMarcaEcf = modelo == QLatin1String("Daruma FS345") ? QStringLiteral("26") : QStringLiteral("25");
     id.CodigoModeloEcf = QStringLiteral("080805");
@@ -94,6 +100,8 @@ bool TGrImpFiscal::InicializaImpressora() {
     m_driver = std::make_unique<TElginTermicaImp>(modelo);
   } else if (modelo == QLatin1String("Urano 1EFC")) {
     m_driver = std::make_unique<TUranoImp>();
+  } else if (modelo == QLatin1String("Schalter 5SFI 1E")) {
+    m_driver = std::make_unique<TSchalterImp>();
   } else if (modelo == QLatin1String("Urano FIT")) {
     m_driver = std::make_unique<TUranoTermicaImp>();
   } else if (modelo == QLatin1String("Epson TM-T81FII")) {

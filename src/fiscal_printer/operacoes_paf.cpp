@@ -2,6 +2,7 @@
 // support memo as a management report.
 #include "fiscal_printer/operacoes_paf.h"
 
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
 #include "fiscal_printer/elgin/elgin_imp.h"
@@ -143,19 +144,14 @@ void preencherMemoriaPaf(TOperacoesPaf& o) {
   m[QStringLiteral("Elgin.MemoriaFiscalArquivoReducao")] = memoriaPaf<TElginImp>([](TElginImp& e, A a) {
     return e.MemoriaFiscalArquivoReducao(a.value(0).toInt(), a.value(1).toInt(), a.value(2)) ? 1 : 0;
   });
-  // The Bematech library: the MP-20 FI prints ("0") or writes ("1") the
-  // simplified reading, 1 on success.
-  for (const bool porData : {true, false})
-    m[porData ? QStringLiteral("Mp20.MemoriaFiscalData") : QStringLiteral("Mp20.MemoriaFiscalReducao")] =
-        memoriaPaf<TYancoImp>([porData](TYancoImp& y, A a) {
-          const QString s = QStringLiteral("s");
-          if (a.value(2) == QLatin1String("1"))
-            porData ? y.MemoriaFiscalSerialData(a.value(0), a.value(1), s) : y.MemoriaFiscalSerial(a.value(0), a.value(1), s);
-          else
-            porData ? void(y.MemoriaFiscalImpData(a.value(0), a.value(1), s))
-                    : void(y.MemoriaFiscalImpRedu(a.value(0), a.value(1), s));
-          return RetornoBematech == 1 ? 1 : 0;
-        });
+  // The first-generation MP-20 FI's own readings: the flag "1" asks the
+  // simplified one ("R"); 1 when the printer carried it out.
+  m[QStringLiteral("Mp20.MemoriaFiscalData")] = memoriaPaf<TMp20Imp>([](TMp20Imp& mp, A a) {
+    return mp.Mp20MemoriaFiscalData(a.value(0), a.value(1), a.value(2) == QLatin1String("1")) ? 1 : 0;
+  });
+  m[QStringLiteral("Mp20.MemoriaFiscalReducao")] = memoriaPaf<TMp20Imp>([](TMp20Imp& mp, A a) {
+    return mp.Mp20MemoriaFiscalReducao(a.value(0).toInt(), a.value(1).toInt(), a.value(2) == QLatin1String("1")) ? 1 : 0;
+  });
   m[QStringLiteral("Yanco.MemoriaFiscalImpData")] = memoriaPaf<TYancoImp>(
       [](TYancoImp& y, A a) { return y.MemoriaFiscalImpData(a.value(0), a.value(1), a.value(2)); });
   m[QStringLiteral("Yanco.MemoriaFiscalImpRedu")] = memoriaPaf<TYancoImp>(
@@ -182,8 +178,9 @@ void preencherMemoriaPaf(TOperacoesPaf& o) {
 
 TOperacoesPaf operacoesPafIniciais() {
   TOperacoesPaf o;
-  o.LeituraX[QStringLiteral("Mp20")] = leituraPaf<TYancoImp>([](TYancoImp& y) { return y.LeituraX(); });
-  o.LeituraX[QStringLiteral("Yanco")] = o.LeituraX[QStringLiteral("Mp20")];
+  o.LeituraX[QStringLiteral("Mp20")] =
+      leituraPaf<TMp20Imp>([](TMp20Imp& mp) { return TRespostaEcf{mp.Mp20LeituraX() ? TResultadoEcf::Ok : TResultadoEcf::Recusado, mp.UltimoCodigo()}; });
+  o.LeituraX[QStringLiteral("Yanco")] = leituraPaf<TYancoImp>([](TYancoImp& y) { return y.LeituraX(); });
   // The Urano 1EFC and Schalter libraries are called directly, whatever
   // driver the layer holds; their codes are kept in `RetornoEcf`.
   o.LeituraX[QStringLiteral("Urano1Efc")] = [] {

@@ -1,6 +1,8 @@
 // Port, status and printer checks of the fiscal printer layer.
 #include <QDateTime>
 
+#include "fiscal_printer/bematech/bema2_imp.h"
+#include "fiscal_printer/bematech/mp20/mp20_imp.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
@@ -13,6 +15,7 @@
 #include "fiscal_printer/registro_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "shared/mensagem.h"
@@ -91,6 +94,23 @@ QString horaDoTexto(const QString& t) {
 
 using TVerificacao = bool (*)(TGrImpFiscal&);
 const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
+    {"Bematech - MP20-FI",
+     [](TGrImpFiscal& g) {
+       TMp20Imp* m = g.DriverDe<TMp20Imp>();
+       if (!m) return true;
+       if (VerificarSerieEcf) {
+         if (!serieConfere(m->Mp20NumeroSerie().trimmed(), true)) return false;
+         VerificarSerieEcf = false;
+       }
+       g.InicializaPorta(QStringLiteral("Data e Hora"));
+       // The port is released however the check ends.
+       struct TSoltarPortaMp20 {
+         TMp20Imp& m;
+         ~TSoltarPortaMp20() { m.Mp20FechaPorta(); }
+       } soltar{*m};
+       if (!m->Mp20DataHora(DataImpressora, HoraImpressora)) return false;
+       return dataHoraConferem(g.RelogioComputador);
+     }},
     {"Elgin FIT,Elgin K",
      [](TGrImpFiscal& g) {
        TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
@@ -125,6 +145,16 @@ const TRotaEcf<TVerificacao> kRotasVerificacao[] = {
        DataImpressora = dh.left(10);
        HoraImpressora = dh.mid(11, 2) + QLatin1Char(':') + dh.mid(14, 2);
        return dataHoraConferem(g.RelogioComputador);
+     }},
+    {"Schalter 5SFI 1E",
+     [](TGrImpFiscal& g) {
+       TSchalterImp* s = g.DriverDe<TSchalterImp>();
+       if (!s) return true;
+       if (!serieConfere(s->Serial(), true)) return false;
+       const QString dh = s->DataHoraSchalter();
+       DataImpressora = dh.left(10);
+       HoraImpressora = dh.mid(10, 5);
+       return dataHoraConferem(g.RelogioComputador, true);
      }},
     {"Urano 1EFC",
      [](TGrImpFiscal& g) {
@@ -198,6 +228,7 @@ bool TGrImpFiscal::InicializaPorta(const QString& operacao) {
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->AbrePortaElgin();
   if (TElginImp* e = DriverDe<TElginImp>()) return e->AbrePortaElgin(IdentidadeEcf().PortaEcf);
   if (TEpsonTermicaImp* e = DriverDe<TEpsonTermicaImp>()) e->AbrePortaEpson(IdentidadeEcf().PortaEcf);
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) return mp20->Mp20AbrePorta(IdentidadeEcf().PortaEcf);
   return true;
 }
 
@@ -205,6 +236,8 @@ void TGrImpFiscal::FecharPorta() {
   if (TDarumaImp* d = DriverDe<TDarumaImp>()) d->FechaPorta();
   if (TElginTermicaImp* e = DriverDe<TElginTermicaImp>()) e->FechaPortaElgin();
   if (TElginImp* e = DriverDe<TElginImp>()) e->FechaPortaElgin();
+  if (TMp20Imp* mp20 = DriverDe<TMp20Imp>(); mp20 && mp20->Mp20FechaPorta() == 0)
+    MostrarMensagem(QStringLiteral("Erro ao tentar liberar porta !!!"), QStringLiteral("Atenção"), QStringLiteral("OK"));
 }
 
 bool TGrImpFiscal::VerificaImpressoraFiscal() {
@@ -218,6 +251,13 @@ bool TGrImpFiscal::VerificaImpressoraFiscal() {
 bool TGrImpFiscal::CapturaSerial() {
   using TCaptura = bool (*)(TGrImpFiscal&);
   static const TRotaEcf<TCaptura> rotas[] = {
+      {"Bematech - MP20-FI",
+       [](TGrImpFiscal& g) {
+         // Stored when the printer gave one.
+         TMp20Imp* m = g.DriverDe<TMp20Imp>();
+         if (const QString serie = m ? m->Mp20NumeroSerie().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
+         return true;
+       }},
       {ListasEcf::Daruma,
        [](TGrImpFiscal& g) {
          TDarumaImp* d = g.DriverDe<TDarumaImp>();
@@ -235,6 +275,8 @@ bool TGrImpFiscal::CapturaSerial() {
          return r;
        }},
       {kBematechComDriver, [](TGrImpFiscal& g) { return !g.YancoImp() || g.YancoImp()->GravaNumeroSerie(); }},
+      {"Bematech - MP20-FI 2",
+       [](TGrImpFiscal& g) { return !g.DriverDe<TBema2Imp>() || g.DriverDe<TBema2Imp>()->GravaNumeroSerie(); }},
       {"Elgin FIT,Elgin K",
        [](TGrImpFiscal& g) {
          TElginTermicaImp* e = g.DriverDe<TElginTermicaImp>();
@@ -258,6 +300,13 @@ bool TGrImpFiscal::CapturaSerial() {
          // Stored when the printer gave one.
          TUranoImp* u = g.DriverDe<TUranoImp>();
          if (const QString serie = u ? u->Serial().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
+         return true;
+       }},
+      {"Schalter 5SFI 1E",
+       [](TGrImpFiscal& g) {
+         // Stored when the printer gave one.
+         TSchalterImp* s = g.DriverDe<TSchalterImp>();
+         if (const QString serie = s ? s->Serial().trimmed() : QString(); !serie.isEmpty()) GravarSerieTermica(serie);
          return true;
        }},
       {"Urano FIT", [](TGrImpFiscal& g) { return !g.DriverDe<TUranoTermicaImp>() || g.DriverDe<TUranoTermicaImp>()->GravaNumeroSerie(); }},

@@ -139,7 +139,7 @@ TEST_F(CamadaFiscal, InicializacaoPorModelo) {
       {"Elgin FIT", "", "", true, ""},
       {"Elgin K", "", "", true, ""},
       {"Urano FIT", "", "", true, ""},
-      {"Schalter 5SFI 1E", "", "", false, ""},
+      {"Schalter 5SFI 1E", "", "", true, ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.modelo);

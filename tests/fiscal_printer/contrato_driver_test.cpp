@@ -24,6 +24,7 @@
 #include "fiscal_printer/emulador/elgin_dll.h"
 #include "fiscal_printer/emulador/interface_epson.h"
 #include "fiscal_printer/emulador/sign_bema.h"
+#include "fiscal_printer/schalter/schalter_imp.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/urano/urano_imp.h"
 #include "fiscal_printer/urano/urano_termica_imp.h"
@@ -117,8 +118,15 @@ struct Impressora<TUranoImp> {
   static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
 };
 
+template <>
+struct Impressora<TSchalterImp> {
+  static constexpr const char* Modelo = "Schalter 5SFI 1E";
+  static std::unique_ptr<TDriverEcf> Criar(const QString&) { return std::make_unique<TSchalterImp>(); }
+  static QString ArquivoDeLeitura(const QString& pasta) { return QDir(pasta).filePath("retorno.txt"); }
+};
+
 using Drivers = ::testing::Types<TYancoImp, TDarumaImp, TSwedaImp, TEpsonTermicaImp, TElginTermicaImp,
-                                 TUranoTermicaImp, TElginImp, TUranoImp>;
+                                 TUranoTermicaImp, TElginImp, TUranoImp, TSchalterImp>;
 
 template <class Driver>
 class ContratoDriverEcf : public ::testing::Test {
@@ -225,10 +233,16 @@ TYPED_TEST(ContratoDriverEcf, FalhasDaImpressora) {
 TYPED_TEST(ContratoDriverEcf, MemoriaFiscalEAssinatura) {
   this->Cupom();
   ASSERT_TRUE(this->driver->ReducaoZ().Ok());
-  ASSERT_TRUE(this->driver->MemoriaFiscalReducao("1", "1", "c", true).Ok());
-  QFile leitura(Impressora<TypeParam>::ArquivoDeLeitura(this->pasta.path()));
-  ASSERT_TRUE(leitura.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(leitura.readAll().contains("CRZ:0001"));
+  // A library that only prints the reading says so for the file.
+  const TRespostaEcf emArquivo = this->driver->MemoriaFiscalReducao("1", "1", "c", true);
+  if (emArquivo.Resultado == TResultadoEcf::NaoSuportado) {
+    EXPECT_TRUE(this->driver->MemoriaFiscalReducao("1", "1", "c", false).Ok());
+  } else {
+    ASSERT_TRUE(emArquivo.Ok());
+    QFile leitura(Impressora<TypeParam>::ArquivoDeLeitura(this->pasta.path()));
+    ASSERT_TRUE(leitura.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(leitura.readAll().contains("CRZ:0001"));
+  }
   EXPECT_TRUE(this->driver->MemoriaFiscalData("04/05/2026", "04/05/2026", "s", false).Ok());
   EXPECT_EQ(this->driver->MemoriaFiscalReducao("2", "1", "c", false).Resultado, TResultadoEcf::ParametroInvalido);
 

@@ -13,6 +13,7 @@
 #include "fiscal_printer/dados/sint60a.h"
 #include "fiscal_printer/daruma/daruma_imp.h"
 #include "fiscal_printer/emulador/dll1efc3.h"
+#include "fiscal_printer/emulador/dll32phi.h"
 #include "fiscal_printer/emulador/ecfafrac.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/ganchos_dia_fiscal.h"
@@ -671,6 +672,33 @@ TEST_F(DiaFiscalZ, Urano1EfcGavetaLeiturasECaixa) {
 
   Reduzir();
   EXPECT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from sint60a"), "0");
+}
+
+// The Schalter's day through the panel, on its library's direct calls: the
+// drawer, a refused X reading told by its number, the supply and the
+// withdrawal in digits, the printer checked, the Z without a capture.
+TEST_F(DiaFiscalZ, SchalterGavetaLeiturasECaixa) {
+  Preparar(QStringLiteral("Schalter 5SFI 1E"));
+  TEcfEmulada& e = EcfEmulada();
+  Cupom(1250);
+  Dll32phiChamadas().clear();
+  camada->AbrirGavetaClick();
+  EXPECT_EQ(Dll32phiChamadas().filter(QRegularExpression("^ecfAbreGaveta:")).size(), 1);
+
+  e.DefinirPapel(TPapelEcf::Acabou);
+  Roteiro.Responder("SIM");
+  camada->BotaoLeituraXClick();
+  e.DefinirPapel(TPapelEcf::Ok);
+  EXPECT_TRUE(Roteiro.Mostrou("Retorno Emitindo Leitura (X): 4")) << Roteiro.Textos().toStdString();
+  LeituraXSuprimentoESangria();
+  EXPECT_EQ(Dll32phiChamadas().filter(QRegularExpression("^ecfVendaItem78:")),
+            (QStringList{"ecfVendaItem78:TROCO|10000     |0", "ecfVendaItem78:BANCO|3000      |1"}));
+  EXPECT_TRUE(camada->VerificaImpressoraFiscal()) << Roteiro.Textos().toStdString();
+
+  Reduzir();
+  EXPECT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Dll32phiChamadas().filter(QRegularExpression("^ecfReducaoZ:")), QStringList{"ecfReducaoZ:ANA"});
   EXPECT_EQ(V("select count(*) from sint60a"), "0");
 }
 

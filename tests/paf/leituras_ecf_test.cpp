@@ -201,7 +201,9 @@ TEST_F(LeiturasEcf, SchalterPorDataEPorReducao) {
   g->FimReducao->setText("0010");
   Roteiro.Responder("SIM");
   g->btnMemoriaReduClick();
-  EXPECT_EQ(Dll32phiChamadas(), (QStringList{"ecfLeitMemFisc:010324|150324", "ecfLeitMemFisc:1|10"}));
+  // Each reading after the printer was checked (serial, clock).
+  EXPECT_EQ(Dll32phiChamadas().filter(QRegularExpression("^ecfLeitMemFisc:")),
+            (QStringList{"ecfLeitMemFisc:010324|150324", "ecfLeitMemFisc:1|10"}));
   EXPECT_FALSE(Roteiro.Mostrou("ecfLeitMemFisc retornou")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(DetalheLog("Memoria Fiscal por Redução"), "Relatório de Memória Fiscal de 01/03/2024 até 15/03/2024");
   EXPECT_FALSE(g->isVisible());

@@ -11,6 +11,7 @@
 
 #include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/emulador/dll32phi.h"
+#include "fiscal_printer/emulador/mp20fi32.h"
 #include "paf/telas/menu_fiscal_paf.h"
 #include "paf/telas/movimento_por_ecf.h"
 #include "shell/teclado_teste.h"
@@ -30,7 +31,10 @@ protected:
     m->Executar("x");
     return m;
   }
-  int LeiturasX() const { return int(Bemafi32Chamadas().filter("LeituraX").size()); }
+  // X readings through the Bematech library and the MP-20 FI's own.
+  int LeiturasX() const {
+    return int(Bemafi32Chamadas().filter("LeituraX").size() + Mp20fi32Chamadas().filter("|06|").size());
+  }
   QString Log(const QString& detalhe) {
     return V("select count(*) from " + TFormProceda::TabelaLogDoMes(agora_.date()) +
              " where operacao='Fiscal' and detalhe like '%" + detalhe + "'");
@@ -66,6 +70,7 @@ TEST_F(MenuFiscal, BotoesPorEdicao) {
 
 TEST_F(MenuFiscal, LeituraXPorModeloEMarca) {
   PrepararPaf("Bematech - MP20-FI");
+  Mp20fi32Chamadas().clear();
   auto m = Menu();
   // Answered "NAO": nothing printed, nothing logged.
   Roteiro.Responder("NAO");

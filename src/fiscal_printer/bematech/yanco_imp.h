@@ -67,7 +67,7 @@ public:
   // The check routine of every call: true for the success code 1 (after the
   // status bits read back are told to the user); any other code is told to
   // the user by its text and gives false.
-  bool RetornoYanco(int codigo);
+  virtual bool RetornoYanco(int codigo);
   // The text of a return code other than 1.
   static QString TextoRetornoYanco(int codigo);
   // The texts of the set status bits, each followed by a carriage return.
@@ -78,20 +78,20 @@ public:
   // --- coupon road ---------------------------------------------------------------
   // Opens the coupon for a consumer (name and CPF or CNPJ, both may be
   // empty); reads the coupon number. True when the printer's status is good.
-  bool AbrirCupom(const QString& cliente, const QString& documento);
+  virtual bool AbrirCupom(const QString& cliente, const QString& documento);
   // Sells one item; true when accepted and the status is good.
   bool ImprimaItem(const QString& codigo, const QString& codigoFornecedor, const QString& descricao,
                    const QString& aliquota, const QString& sitTrib, double qtde, double precoVenda,
                    double vlDesconto, double vlAcrescimo, const QString& unidade);
   // Cancels the item at a position ("003"); the library's return code.
-  int CancelaItemYanco(const QString& item);
-  bool CancelaCupom();
+  virtual int CancelaItemYanco(const QString& item);
+  virtual bool CancelaCupom();
   // Totalises, pays and closes the open coupon. False, after its message,
   // when the coupon could not be closed (no answer, a payment form the
   // printer does not know, the sale's amounts unreadable); the focus goes to
   // `foco` then.
-  bool FecharCupom(const QString& cliente, const QString& vendedor, const QStringList& formas, double percentual,
-                   double desconto, QWidget* foco, const QString& sqlPagamentos);
+  virtual bool FecharCupom(const QString& cliente, const QString& vendedor, const QStringList& formas, double percentual,
+                           double desconto, QWidget* foco, const QString& sqlPagamentos);
   // The number of the coupon last opened into `NumeroCupomFiscal` and the
   // hub's `CupomFiscal`.
   void LeCupomYanco();
@@ -103,14 +103,14 @@ public:
   bool DataHora(QString& data, QString& hora);
   bool TesteDataHora() { return true; }
   // Identifies the application on the printer.
-  void ProgramaMensagem();
+  virtual void ProgramaMensagem();
   // One value by key (lower-cased first): one library call with buffers of
   // the library's sizes; empty for an unknown key. Shows no message.
-  QString BematechRetornaInformacao(const QString& chave);
+  virtual QString BematechRetornaInformacao(const QString& chave);
   // Reads the serial number and registers the printer: the terminal's
   // configuration row gets the identity, and `impfiscal` a row when the
   // printer is not there yet. False when no serial number could be read.
-  bool GravaNumeroSerie();
+  virtual bool GravaNumeroSerie();
   bool VerificaImpressoraLigada();
   bool retornocupomnaofiscalaberto();
   bool retornarfinalpapel();
@@ -126,7 +126,7 @@ public:
   int MemoriaFiscalImpRedu(const QString& inicio, const QString& fim, const QString& tipo);
   void MemoriaFiscalSerial(const QString& inicio, const QString& fim, const QString& tipo);
   int MemoriaFiscalArqRedu(const QString& inicio, const QString& fim, const QString& tipo);
-  void MemoriaFiscalSerialData(const QString& inicio, const QString& fim, const QString& tipo);
+  virtual void MemoriaFiscalSerialData(const QString& inicio, const QString& fim, const QString& tipo);
   QString RetornaAliquotaImpressora();
   // Signs a file through the signing library with the installation's keys;
   // the library's result (1 signed).
@@ -218,7 +218,7 @@ public:
 
   QString Modelo() const { return m_modelo; }
 
-private:
+protected:
   QString m_modelo;
   // The printer's rate of each tax situation, read from `tributo` once per
   // coupon (cleared when a coupon opens; a situation whose item the printer

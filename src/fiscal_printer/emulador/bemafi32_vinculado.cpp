@@ -25,7 +25,9 @@ QString textoImpresso(const char* texto) {
 int Bematech_FI_AbreComprovanteNaoFiscalVinculadoMFD(const char* forma, const char* v, const char* coo,
                                                       const char* cpf, const char* nome, const char* endereco) {
   registrar("AbreComprovanteNaoFiscalVinculadoMFD", {forma, v, coo, cpf, nome, endereco});
-  const qint64 quanto = valor(v);
+  // Without an amount the receipt takes what the coupon paid in the form.
+  const qint64 quanto = QByteArray(v).trimmed().isEmpty() ? EcfEmulada().PagoNaForma(QString::fromLatin1(forma).trimmed())
+                                                          : valor(v);
   if (std::strlen(forma) == 0 || std::strlen(forma) > 16 || quanto < 0) return -2;
   if (!porta()) return codigo(false);
   return codigo(EcfEmulada().AbrirVinculado(QString::fromLatin1(forma).trimmed(), quanto, QString::fromLatin1(coo)));

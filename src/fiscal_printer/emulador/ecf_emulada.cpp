@@ -43,6 +43,7 @@ const IdentidadeModelo kModelos[] = {
     {"Elgin K", "ELGIN", "K", "EL090201"},
     {"Urano FIT", "URANO", "FIT", "UR100101"},
     {"Epson TM-T81FII", "EPSON", "TM-T81F II", "EP110101"},
+    {"Schalter 5SFI 1E", "SCHALTER", "5SFI 1E", "SC05"},
 };
 
 QString estadoTexto(TEstadoCupom e) { return QString::number(int(e)); }
@@ -122,8 +123,9 @@ void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal) {
   if (m) {
     Marca = QLatin1String(m->marca);
     Modelo = QLatin1String(m->modelo);
-    // The Daruma printers carry a serial number of 15 characters.
-    const int largura = Marca == QLatin1String("DARUMA") ? 15 : 20;
+    // The Daruma printers carry a serial number of 15 characters, the
+    // Schalter of 9.
+    const int largura = Marca == QLatin1String("DARUMA") ? 15 : Marca == QLatin1String("SCHALTER") ? 9 : 20;
     NumeroSerie = QString::fromLatin1(m->prefixo).leftJustified(largura - 1, QLatin1Char('0')) + QLatin1Char('1');
   } else {
     Marca = QStringLiteral("EMULADOR");

@@ -11,7 +11,7 @@
 
 #include "fiscal_printer/driver_ecf.h"
 
-class TUranoImp : public TDriverEcf {
+class TUranoImp : public TDriverEcfSemNaoFiscais {
 public:
   TUranoImp();
 
@@ -38,19 +38,11 @@ public:
                                     bool emArquivo) override;
   TRespostaEcf AssinarArquivo(const QString& caminho) override;
   // The day opens with its first document.
-  TRespostaEcf AberturaDoDia() override { return {TResultadoEcf::NaoSuportado, m_codigo}; }
+  TRespostaEcf AberturaDoDia() override { return naoSuportado(); }
   QDate DataMovimento() override;
   TRespostaEcf RetiradaCaixa(qint64 valor) override;
   TRespostaEcf ReforcoCaixa(qint64 valor, const QString& forma) override;
   TRespostaEcf AcionarGaveta() override;
-  TRespostaEcf Autenticar() override { return {TResultadoEcf::NaoSuportado, m_codigo}; }
-  TRespostaEcf AbrirVinculado(const QString&, qint64, const QString&) override {
-    return {TResultadoEcf::NaoSuportado, m_codigo};
-  }
-  TRespostaEcf ImprimirVinculado(const QString&) override { return {TResultadoEcf::NaoSuportado, m_codigo}; }
-  TRespostaEcf FecharVinculado() override { return {TResultadoEcf::NaoSuportado, m_codigo}; }
-  TRespostaEcf ImprimirGerencial(const QString&) override { return {TResultadoEcf::NaoSuportado, m_codigo}; }
-  TRespostaEcf FecharGerencial() override { return {TResultadoEcf::NaoSuportado, m_codigo}; }
 
   // --- the codes -----------------------------------------------------------------
   // The text of a library code into `texto`; a code it does not know leaves
