@@ -10,6 +10,7 @@
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/caixa_geral_relatorio.h"
 #include "payment/telas/caixa_geral_saida_dinheiro.h"
+#include "payment/telas/cx_fecha_caixa_operador.h"
 #include "payment/telas/cx_fecha_caixa_supervidor.h"
 #include "payment/telas/gr_tef.h"
 #include "payment/telas/pagamento_venda.h"
@@ -52,6 +53,27 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
     tela.DbObs->show();
     tela.PnObs->show();
     tela.EditarCaixaGerente(QStringLiteral("Show"));
+    return true;
+  });
+  // The operator's blind closing, from the cashier utilities window.
+  definir(QStringLiteral("TCxFechaCaixaOperador.executar"), [](const QStringList&) {
+    TCxFechaCaixaOperador dialogo;
+    dialogo.executar();
+    return true;
+  });
+  // The closing screen in operator mode on the open closings of an operator
+  // (after her blind closing).
+  definir(QStringLiteral("TCxFechaCaixaSupervidor.EditarCaixaOperador"), [](const QStringList& a) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TCxFechaCaixaSupervidor tela;
+    tela.DbObs->hide();
+    tela.PnObs->hide();
+    TCxFechaCaixaSupervidor::Filtro() = QStringLiteral("Operador=") + TextoSql(a.value(0)) +
+                                        QStringLiteral(" and (fechamento is null or fechamento='')");
+    tela.AbrirCabecalho(QStringLiteral("select * from apurado where ") + TCxFechaCaixaSupervidor::Filtro() +
+                        QStringLiteral(" order by data desc"));
+    QApplication::restoreOverrideCursor();
+    tela.EditarCaixaOperador();
     return true;
   });
   // The cash rows by hand, from the cashier utilities window.

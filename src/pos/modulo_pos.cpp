@@ -3,9 +3,11 @@
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/gr_tef.h"
 #include "pos/caixa_db.h"
+#include "pos/ganchos_balcao.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/caixa_balcao.h"
+#include "pos/telas/caixa_impressao.h"
 #include "pos/telas/expedicao.h"
 #include "pos/telas/kit_tmp.h"
 #include "pos/telas/lista_produtos_caixa.h"
@@ -13,6 +15,27 @@
 #include "shared/proceda.h"
 
 void RegistrarModuloPos(const DefinirEntrada& definir) {
+  // The sale note of a stored document (header table, items table, print
+  // kind, number, company) and of the workstation's last sale.
+  definir(QStringLiteral("TCaixaImpressao.NotaVenda"), [](const QStringList& a) {
+    (new TCaixaImpressao)->NotaVenda(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
+    return true;
+  });
+  definir(QStringLiteral("TCaixaImpressao.Executar"), [](const QStringList&) {
+    (new TCaixaImpressao)->Executar();
+    return true;
+  });
+  // The counter's note of the pre-sale just sent to the register.
+  GanchosDoBalcao().NotaBalcao = [](TCaixaBalcao* b) { NotaBalcao(b); };
+  // The counter's roll and fast-letter notes: a quote's by its number, else
+  // the pre-sale's.
+  GanchosDoBalcao().NotaTexto = [](TCaixaBalcao* b, const QString&, const QString& fonte, const QString&,
+                                   const QString& numero) {
+    if (fonte.contains(QStringLiteral("Orçamento")))
+      NotaOrcamento(b, numero);
+    else
+      NotaBalcao(b);
+  };
   // The drawer's opening balance is asked by the payment module.
   GanchosDoCaixa().SaldoInicial = [](QWidget*) { SaldoInicialCaixa(); };
   // The TEF recovery at the register's start clears the sale in progress

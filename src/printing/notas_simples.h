@@ -1,5 +1,5 @@
-// The simple sale notes on sheets: the A5 note `TNSimplesA5` and the A4 note
-// `TCaixaSimplesA4`. A caller fills the named texts of the form (company
+// The simple sale notes on sheets: the A5 note `TNotaSimplesVendaA5` and the A4 note
+// `TNotaSimplesVendaA4`. A caller fills the named texts of the form (company
 // block, title, number, date, customer and document, seller, totals, the
 // payment memo, the weight) and its item rows, then hands the form to the
 // shared print and preview entry. A text or caption made invisible is left
@@ -39,14 +39,14 @@ private:
   void montar();
 };
 
-class TNSimplesA5 : public TNotaSimplesVenda {
+class TNotaSimplesVendaA5 : public TNotaSimplesVenda {
   Q_OBJECT
 public:
-  explicit TNSimplesA5(QWidget* parent = nullptr) : TNotaSimplesVenda(true, parent) {}
+  explicit TNotaSimplesVendaA5(QWidget* parent = nullptr) : TNotaSimplesVenda(true, parent) {}
 };
 
-class TCaixaSimplesA4 : public TNotaSimplesVenda {
+class TNotaSimplesVendaA4 : public TNotaSimplesVenda {
   Q_OBJECT
 public:
-  explicit TCaixaSimplesA4(QWidget* parent = nullptr) : TNotaSimplesVenda(false, parent) {}
+  explicit TNotaSimplesVendaA4(QWidget* parent = nullptr) : TNotaSimplesVenda(false, parent) {}
 };

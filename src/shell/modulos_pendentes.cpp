@@ -143,7 +143,7 @@ const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
-      "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
+      "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral",
       "TEncerrante",
       "TFrmTelefonesVarnel",
@@ -172,6 +172,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
+      // The DAV printout of the counter in the PAF edition.
+      "TCaixaBalcao.ImprimirDav",
   };
   static const QStringList modulos = [] {
     QStringList l;

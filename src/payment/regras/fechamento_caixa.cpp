@@ -72,6 +72,18 @@ QStringList LinhasImpressao(const TImpressaoFechamento& f) {
   return l;
 }
 
+bool AberturaFechamentoOperador(const QString& formaPagamento) {
+  return formaPagamento == QLatin1String(" CAIXA INICIAL");
+}
+
+QString GrupoFechamentoOperador(const QString& formaPagamento, const QString& vendedor) {
+  if (vendedor.contains(QLatin1String("SANGRIA"))) return QStringLiteral("( - ) SANGRIA");
+  if (AberturaFechamentoOperador(formaPagamento)) return QStringLiteral("CAIXA INICIAL");
+  if (formaPagamento.startsWith(QLatin1String("( +"))) return QStringLiteral("( + ) ENTRADAS");
+  if (formaPagamento.startsWith(QLatin1String("( -"))) return QStringLiteral("( - ) RETIRADAS");
+  return formaPagamento;
+}
+
 }  // namespace RegrasFechamento
 
 namespace RegrasMovimentoCaixa {

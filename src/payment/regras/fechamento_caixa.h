@@ -41,6 +41,15 @@ struct TImpressaoFechamento {
 };
 QStringList LinhasImpressao(const TImpressaoFechamento& f);
 
+// The line of the operator's blind closing a drawer row counts under: the
+// opening (" CAIXA INICIAL") as "CAIXA INICIAL", cash in ("( +") as
+// "( + ) ENTRADAS", cash out ("( -") as "( - ) RETIRADAS", and any row whose
+// seller names a withdrawal ("SANGRIA") as "( - ) SANGRIA"; any other row
+// under its own payment form.
+QString GrupoFechamentoOperador(const QString& formaPagamento, const QString& vendedor);
+// The opening row of the drawer.
+bool AberturaFechamentoOperador(const QString& formaPagamento);
+
 }  // namespace RegrasFechamento
 
 namespace RegrasMovimentoCaixa {

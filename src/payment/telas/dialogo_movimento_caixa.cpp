@@ -24,16 +24,7 @@ TDialogoMovimentoCaixa::TDialogoMovimentoCaixa(const TNomes& nomes, QWidget* par
   fora->addWidget(PnReceber);
   auto* grade = new QGridLayout(PnReceber);
   LbTitulo = new QLabel(nomes.Titulo, PnReceber);
-  const bool lumeNegro = Variaveis && QString(Variaveis->SistemaAtivo) == QLatin1String("Lume Negro");
-  QPalette titulo = LbTitulo->palette();
-  titulo.setColor(QPalette::Window, Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57));
-  titulo.setColor(QPalette::WindowText, lumeNegro ? Qt::black : Qt::white);
-  LbTitulo->setAutoFillBackground(true);
-  LbTitulo->setPalette(titulo);
-  QFont fonte = LbTitulo->font();
-  fonte.setPointSize(fonte.pointSize() + 4);
-  fonte.setBold(true);
-  LbTitulo->setFont(fonte);
+  PintarTituloCaixa(LbTitulo);
   grade->addWidget(LbTitulo, 0, 0, 1, 2);
   const auto campo = [&](const char* nome, const char* rotulo, int linha) {
     auto* l = new QLabel(QString::fromUtf8(rotulo), PnReceber);
@@ -53,20 +44,7 @@ TDialogoMovimentoCaixa::TDialogoMovimentoCaixa(const TNomes& nomes, QWidget* par
   EdForma = campo(nomes.Forma, " Forma de Pagamento", 3);
   EdFinalidade = campo(nomes.Finalidade, " Finalidade", 4);
   EdFinalidade->setMinimumWidth(320);
-  auto* botoes = new QHBoxLayout;
-  BtSiga = new QPushButton(QStringLiteral("Siga"), PnReceber);
-  BtSiga->setObjectName(QStringLiteral("BtSiga"));
-  BtSiga->setToolTip(QStringLiteral("Executar"));
-  BtSair = new QPushButton(QStringLiteral("Sair"), PnReceber);
-  BtSair->setObjectName(QStringLiteral("BtSair"));
-  BtSair->setToolTip(QStringLiteral("saída"));
-  const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QString();
-  BtSiga->setIcon(QIcon(pasta + QStringLiteral("/bmp/siga.bmp")));
-  BtSair->setIcon(QIcon(pasta + QStringLiteral("/bmp/saida.bmp")));
-  botoes->addStretch();
-  botoes->addWidget(BtSiga);
-  botoes->addWidget(BtSair);
-  grade->addLayout(botoes, 5, 0, 1, 2);
+  grade->addLayout(BotoesSigaSair(PnReceber, BtSiga, BtSair), 5, 0, 1, 2);
   LigarAjudaDosControles(PnReceber->findChildren<QWidget*>());
   connect(BtSiga, &QPushButton::clicked, this, [this] { BtSigaClick(BtSiga); });
   connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
@@ -114,6 +92,36 @@ bool TDialogoMovimentoCaixa::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+QHBoxLayout* BotoesSigaSair(QWidget* pai, QPushButton*& siga, QPushButton*& sair) {
+  auto* botoes = new QHBoxLayout;
+  siga = new QPushButton(QStringLiteral("Siga"), pai);
+  siga->setObjectName(QStringLiteral("BtSiga"));
+  siga->setToolTip(QStringLiteral("Executar"));
+  sair = new QPushButton(QStringLiteral("Sair"), pai);
+  sair->setObjectName(QStringLiteral("BtSair"));
+  sair->setToolTip(QStringLiteral("saída"));
+  const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QString();
+  siga->setIcon(QIcon(pasta + QStringLiteral("/bmp/siga.bmp")));
+  sair->setIcon(QIcon(pasta + QStringLiteral("/bmp/saida.bmp")));
+  botoes->addStretch();
+  botoes->addWidget(siga);
+  botoes->addWidget(sair);
+  return botoes;
+}
+
+void PintarTituloCaixa(QLabel* titulo) {
+  const bool lumeNegro = Variaveis && QString(Variaveis->SistemaAtivo) == QLatin1String("Lume Negro");
+  QPalette cores = titulo->palette();
+  cores.setColor(QPalette::Window, Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57));
+  cores.setColor(QPalette::WindowText, lumeNegro ? Qt::black : Qt::white);
+  titulo->setAutoFillBackground(true);
+  titulo->setPalette(cores);
+  QFont fonte = titulo->font();
+  fonte.setPointSize(fonte.pointSize() + 4);
+  fonte.setBold(true);
+  titulo->setFont(fonte);
 }
 
 void LigarAjudaDosControles(const QList<QWidget*>& controles) {

@@ -43,5 +43,14 @@ private:
   QString m_condicaoFormas;
 };
 
+// The title band of the drawer dialogs: the solid colour of the session
+// form, black letters for the "Lume Negro" edition and white for the others,
+// bold and larger.
+void PintarTituloCaixa(QLabel* titulo);
+// The "Siga" and "Sair" buttons of a drawer dialog with their pictures,
+// right-aligned in the row returned.
+class QHBoxLayout;
+QHBoxLayout* BotoesSigaSair(QWidget* pai, QPushButton*& siga, QPushButton*& sair);
+
 // A right click on each control opens the help topic named after it.
 void LigarAjudaDosControles(const QList<QWidget*>& controles);

@@ -130,7 +130,7 @@ void TCaixaBalcao::NotaBalcao() {
     std::unique_ptr<TNotaSimplesVenda> r;
     if (layout.Forma == TLayoutNotaBalcao::A5) {
       // 2. The totals of the pre-sale's header.
-      r = std::make_unique<TNSimplesA5>();
+      r = std::make_unique<TNotaSimplesVendaA5>();
       r->CpfCnpj = DocumentoNotaA5(cpf, cgc);
       const double desconto = NumeroLinhaBalcao(cab, "desconto"), total = NumeroLinhaBalcao(cab, "total");
       r->Soma = dinheiroNotaBalcao(total + desconto);
@@ -139,7 +139,7 @@ void TCaixaBalcao::NotaBalcao() {
       r->QrNumero = numero;
     } else {
       // 3. The totals on the screen.
-      r = std::make_unique<TCaixaSimplesA4>();
+      r = std::make_unique<TNotaSimplesVendaA4>();
       r->QrNumero = numero.isEmpty() ? TextoLinhaBalcao(cab, "numero") : numero;
       r->CpfCnpj = DocumentoNotaA4(cpf, cgc);
       totaisA4NotaBalcao(*r, TotalItens->text(), NomeVendedor->text(), TotalDisplay->text(),
@@ -193,7 +193,7 @@ void TCaixaBalcao::NotaOrcamento(const QString& numero) {
       TConsulta itens(&p.VarnelRede);
       abrirNotaBalcao(itens, QStringLiteral("select * from osdet where empresa=:v0 and numero=:v1 order by recno"),
                       {empresa, numero});
-      r = std::make_unique<TNSimplesA5>();
+      r = std::make_unique<TNotaSimplesVendaA5>();
       r->Fantasia = TextoLinhaBalcao(cab, "cliente");
       const auto [cpf, cgc] = documentosNotaBalcao(r->Fantasia);
       r->CpfCnpj = DocumentoNotaA5(cpf, cgc);
@@ -210,7 +210,7 @@ void TCaixaBalcao::NotaOrcamento(const QString& numero) {
       TConsulta itens(&p.VarnelLocal);
       abrirNotaBalcao(itens, QStringLiteral("select * from itbalcao order by ") + e.OrdemProdutos, {});
       const LinhasNotaBalcao linhas = linhasNotaBalcao(itens, empresa);
-      r = std::make_unique<TCaixaSimplesA4>();
+      r = std::make_unique<TNotaSimplesVendaA4>();
       r->QrNumero = numero;
       r->Fantasia = NomeCliente->text().trimmed();
       const auto [cpf, cgc] = documentosNotaBalcao(r->Fantasia);

@@ -20,20 +20,6 @@ QString campoNotaExpedicao(const TConsulta& q, const char* nome) {
   return c && !q.Eof() ? c->AsString() : QString();
 }
 
-TCampoRelatorio textoNotaExpedicao(TipoCampoRelatorio tipo, int left, int top, int width, const QString& texto,
-                                   const QString& campo = QString(), bool negrito = false) {
-  TCampoRelatorio c;
-  c.Tipo = tipo;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = 16;
-  c.Texto = texto;
-  c.Campo = campo;
-  c.Negrito = negrito;
-  return c;
-}
-
 // The simple A4 note with quantities and no prices: code, factory code,
 // detailed description, unit and quantity. It owns its rows: a preview lays
 // the pages out again when the user prints from it.
@@ -50,40 +36,40 @@ std::unique_ptr<TNotaA4Expedicao> notaA4Expedicao(const QString& tipoNota, const
   TBandaRelatorio titulo;
   titulo.Tipo = TipoBandaRelatorio::Titulo;
   titulo.Altura = 120;
-  titulo.Campos = {textoNotaExpedicao(T::Rotulo, 0, 0, 718, h.NomeEmpresa.Text, {}, true),
-                   textoNotaExpedicao(T::Rotulo, 0, 18, 718, h.EnderecoEmpresa1.Text),
-                   textoNotaExpedicao(T::Rotulo, 0, 36, 718, h.EnderecoEmpresa2.Text),
-                   textoNotaExpedicao(T::Rotulo, 0, 60, 300, tipoNota, {}, true),
-                   textoNotaExpedicao(T::Rotulo, 300, 60, 250, QStringLiteral("Número: ") + numeroNota),
-                   textoNotaExpedicao(T::Rotulo, 560, 60, 158, h.DataDisplay.Text),
-                   textoNotaExpedicao(T::Rotulo, 0, 80, 500, QStringLiteral("Cliente: ") + cliente),
-                   textoNotaExpedicao(T::Rotulo, 500, 80, 218, QStringLiteral("[CpfCnpj]"))};
+  titulo.Campos = {CampoRelatorio(T::Rotulo, 0, 0, 718, h.NomeEmpresa.Text, {}, true),
+                   CampoRelatorio(T::Rotulo, 0, 18, 718, h.EnderecoEmpresa1.Text),
+                   CampoRelatorio(T::Rotulo, 0, 36, 718, h.EnderecoEmpresa2.Text),
+                   CampoRelatorio(T::Rotulo, 0, 60, 300, tipoNota, {}, true),
+                   CampoRelatorio(T::Rotulo, 300, 60, 250, QStringLiteral("Número: ") + numeroNota),
+                   CampoRelatorio(T::Rotulo, 560, 60, 158, h.DataDisplay.Text),
+                   CampoRelatorio(T::Rotulo, 0, 80, 500, QStringLiteral("Cliente: ") + cliente),
+                   CampoRelatorio(T::Rotulo, 500, 80, 218, QStringLiteral("[CpfCnpj]"))};
   titulo.Campos[0].Tamanho = 14;
   titulo.Campos[3].Tamanho = 14;
   TBandaRelatorio cabecalho;
   cabecalho.Tipo = TipoBandaRelatorio::CabecalhoPagina;
   cabecalho.Altura = 20;
-  cabecalho.Campos = {textoNotaExpedicao(T::Rotulo, 0, 0, 90, QStringLiteral("Código"), {}, true),
-                      textoNotaExpedicao(T::Rotulo, 90, 0, 100, QStringLiteral("Cód.Fábrica"), {}, true),
-                      textoNotaExpedicao(T::Rotulo, 190, 0, 481, QStringLiteral("Descrição"), {}, true),
-                      textoNotaExpedicao(T::Rotulo, 560, 0, 50, QStringLiteral("Un"), {}, true),
-                      textoNotaExpedicao(T::Rotulo, 618, 0, 100, QStringLiteral("Qtde"), {}, true)};
+  cabecalho.Campos = {CampoRelatorio(T::Rotulo, 0, 0, 90, QStringLiteral("Código"), {}, true),
+                      CampoRelatorio(T::Rotulo, 90, 0, 100, QStringLiteral("Cód.Fábrica"), {}, true),
+                      CampoRelatorio(T::Rotulo, 190, 0, 481, QStringLiteral("Descrição"), {}, true),
+                      CampoRelatorio(T::Rotulo, 560, 0, 50, QStringLiteral("Un"), {}, true),
+                      CampoRelatorio(T::Rotulo, 618, 0, 100, QStringLiteral("Qtde"), {}, true)};
   cabecalho.Campos[4].Alinhamento = Qt::AlignRight;
   TBandaRelatorio detalhe;
   detalhe.Tipo = TipoBandaRelatorio::Detalhe;
   detalhe.Altura = 18;
-  detalhe.Campos = {textoNotaExpedicao(T::Texto, 0, 0, 90, {}, QStringLiteral("CODIGO")),
-                    textoNotaExpedicao(T::Texto, 90, 0, 100, {}, QStringLiteral("CODIGOFORNECEDOR")),
-                    textoNotaExpedicao(T::Texto, 190, 0, 365, {}, QStringLiteral("DETALHADA")),
-                    textoNotaExpedicao(T::Texto, 560, 0, 50, {}, QStringLiteral("UNIDADE")),
-                    textoNotaExpedicao(T::Texto, 618, 0, 100, {}, QStringLiteral("QTDE"))};
+  detalhe.Campos = {CampoRelatorio(T::Texto, 0, 0, 90, {}, QStringLiteral("CODIGO")),
+                    CampoRelatorio(T::Texto, 90, 0, 100, {}, QStringLiteral("CODIGOFORNECEDOR")),
+                    CampoRelatorio(T::Texto, 190, 0, 365, {}, QStringLiteral("DETALHADA")),
+                    CampoRelatorio(T::Texto, 560, 0, 50, {}, QStringLiteral("UNIDADE")),
+                    CampoRelatorio(T::Texto, 618, 0, 100, {}, QStringLiteral("QTDE"))};
   detalhe.Campos[4].Alinhamento = Qt::AlignRight;
   TBandaRelatorio sumario;
   sumario.Tipo = TipoBandaRelatorio::Sumario;
   sumario.Altura = 110;
-  sumario.Campos = {textoNotaExpedicao(T::Rotulo, 0, 0, 300, QStringLiteral("Qtde Itens: [QtdeItens]"), {}, true),
-                    textoNotaExpedicao(T::Memo, 0, 24, 718, memo),
-                    textoNotaExpedicao(T::Rotulo, 400, 80, 318, QStringLiteral("Recebido"))};
+  sumario.Campos = {CampoRelatorio(T::Rotulo, 0, 0, 300, QStringLiteral("Qtde Itens: [QtdeItens]"), {}, true),
+                    CampoRelatorio(T::Memo, 0, 24, 718, memo),
+                    CampoRelatorio(T::Rotulo, 400, 80, 318, QStringLiteral("Recebido"))};
   sumario.Campos[1].Height = 40;
   r->Layout.Bandas = {titulo, cabecalho, detalhe, sumario};
   return r;

@@ -11,6 +11,20 @@
 #include <QTextDocumentFragment>
 #include <cmath>
 
+TCampoRelatorio CampoRelatorio(TipoCampoRelatorio tipo, int left, int top, int width, const QString& texto,
+                               const QString& campo, bool negrito) {
+  TCampoRelatorio c;
+  c.Tipo = tipo;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = 16;
+  c.Texto = texto;
+  c.Campo = campo;
+  c.Negrito = negrito;
+  return c;
+}
+
 TCampoRelatorio* TBandaRelatorio::Campo(const QString& nome) {
   for (auto& c : Campos)
     if (c.Nome == nome) return &c;

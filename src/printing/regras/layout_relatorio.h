@@ -56,6 +56,10 @@ struct TCampoRelatorio {
   bool Visivel = true;
 };
 
+// A field of one line's height (16) built in code.
+TCampoRelatorio CampoRelatorio(TipoCampoRelatorio tipo, int left, int top, int width, const QString& texto,
+                               const QString& campo = QString(), bool negrito = false);
+
 struct TBandaRelatorio {
   TipoBandaRelatorio Tipo = TipoBandaRelatorio::Detalhe;
   QString Nome;
