@@ -143,7 +143,7 @@ const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
-      "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
+      "TCaixaGeralUtilitario", "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante",
       "TFaturaCompleta", "TFrmTelefonesVarnel",
