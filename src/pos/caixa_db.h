@@ -151,6 +151,9 @@ public:
   static double CampoNumero(const TConsulta& q, const char* nome);
   // On while the counter posts the lines of a kit or of serial numbers itself.
   bool LancandoKitSerialBalcao = false;
+  // On while the register posts the lines of a document captured from
+  // another station (no size/colour distribution is asked for them).
+  bool CapturandoDocumento = false;
 
 private:
   TFormProceda& m_proceda;

@@ -118,7 +118,7 @@ bool TCaixaDb::ItBalcaoBeforePost() {
   // the key and the row agree even after a deletion).
   auto grade = [&]() -> bool {
     const QString imprimiu = ItBalcao.Texto(QStringLiteral("imprimiu"));
-    if (grupo != GrupoTela::Caixa || imprimiu == QLatin1String("E")) return true;
+    if (grupo != GrupoTela::Caixa || imprimiu == QLatin1String("E") || CapturandoDocumento) return true;
     if (modoPaf() && caixa && imprimiu == QLatin1String("T")) return true;
     qint64 recno = ItBalcao.Recno();
     if (recno <= 0) {

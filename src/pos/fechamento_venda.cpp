@@ -232,12 +232,13 @@ double CompletarFechamento(TRotinasMovimento& r, const TFechamentoVenda& f) {
   // (by its number and company) and the history of its titles.
   if (f.CarimbarCupom) {
     if (!f.NumeroDavCupom.isEmpty() && !f.OrdemServico) {
-      executar(QStringLiteral("update os set cupomfiscal=:c,tipo='V',Numero_Usuario=:u where Numero=:n and maquina=:m"),
+      executar(QStringLiteral("update os set cupomfiscal=:c,tipo='V',Numero_Usuario=:u where Numero=:n and "
+                              "coalesce(maquina,'')=:m"),
                {{QStringLiteral("c"), f.Cupom},
                 {QStringLiteral("u"), f.UsuarioEcf},
                 {QStringLiteral("n"), f.NumeroDavCupom},
                 {QStringLiteral("m"), f.MaquinaCapturado}});
-      executar(QStringLiteral("update osdet set tipo='V' where Numero=:n and tipo='3' and maquina=:m"),
+      executar(QStringLiteral("update osdet set tipo='V' where Numero=:n and tipo='3' and coalesce(maquina,'')=:m"),
                {{QStringLiteral("n"), f.NumeroDavCupom}, {QStringLiteral("m"), f.MaquinaCapturado}});
     }
     executar(QStringLiteral("update ") + (f.OrdemServico ? QStringLiteral("os") : QStringLiteral("venda")) +
@@ -251,6 +252,9 @@ double CompletarFechamento(TRotinasMovimento& r, const TFechamentoVenda& f) {
                 {QStringLiteral("d"), f.Numero + QLatin1Char('%')},
                 {QStringLiteral("e"), f.Empresa}});
   }
+  // The documents brought in from other stations leave their lists (after
+  // the coupon number, which an order keeps when it has one).
+  if (f.Capturas.Reservou || !f.Capturas.Vazio()) ConcluirCapturas(executar, f.Capturas, f.NumeroCaixa);
   if (!f.Envelope.isEmpty())
     executar(QStringLiteral("update envelope set numerovenda=:v where numero=:n"),
              {{QStringLiteral("v"), f.Numero}, {QStringLiteral("n"), f.Envelope}});

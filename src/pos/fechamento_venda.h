@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+#include "pos/dados/captura_dados.h"
 #include "pos/regras/fechamento_caixa.h"
 
 class TGravacaoVenda;
@@ -37,6 +38,8 @@ struct TFechamentoVenda {
   QString Cupom;  // "OK" for a service order closed without a known coupon
   QString NumeroDavCupom, MaquinaCapturado, UsuarioEcf;
   bool OrdemServico = false;
+  // Documents of other stations the sale brought in: completed with it.
+  TCapturasDaVenda Capturas;
   // Envelope number of the sale (empty: none).
   QString Envelope;
   // Exchange return.

@@ -69,6 +69,8 @@ public:
   void CriaDetHst(QObject* contexto = nullptr);
   void CriaGradeMovimento(QObject* contexto = nullptr);
   void CriaTransito(QObject* contexto = nullptr);
+  // The pre-sales, quotes, pre-orders and service orders a register holds.
+  void CriaCapturaCaixa(QObject* contexto = nullptr);
   void CriaEnvelope(QObject* contexto = nullptr);
   void CriaTipoSer(QObject* contexto = nullptr);
   void CriaTransfere(QObject* contexto = nullptr);

@@ -399,6 +399,16 @@ const ColunaDeclarada kEnvelope[] = {
 };
 
 // 2 columns, in declared order.
+// The documents of other stations a register holds while it sells them,
+// one row per document (the key names its table, company and number).
+const ColunaDeclarada kCapturaCaixa[] = {
+    {"Chave", "varchar", "60"},
+    {"Tabela", "varchar", "10"},
+    {"Empresa", "varchar", "15"},
+    {"Numero", "varchar", "20"},
+    {"Maquina", "varchar", "2"},
+};
+
 const ColunaDeclarada kTipoSer[] = {
     {"Recno", "Int", ""},
     {"Descricao", "Varchar", "20"},
@@ -434,6 +444,7 @@ void TGenericoDb::declararDocumentos() {
   Declarar(QStringLiteral("dethst"), &TGenericoDb::CriaDetHst);
   Declarar(QStringLiteral("grademovimento"), &TGenericoDb::CriaGradeMovimento);
   Declarar(QStringLiteral("transito"), &TGenericoDb::CriaTransito);
+  Declarar(QStringLiteral("capturacaixa"), &TGenericoDb::CriaCapturaCaixa);
   Declarar(QStringLiteral("envelope"), &TGenericoDb::CriaEnvelope);
   Declarar(QStringLiteral("tiposer"), &TGenericoDb::CriaTipoSer);
   Declarar(QStringLiteral("transfere"), &TGenericoDb::CriaTransfere);
@@ -519,6 +530,12 @@ void TGenericoDb::CriaGradeMovimento(QObject*) {
 }
 
 void TGenericoDb::CriaTransito(QObject*) { DeclararTabela(kRede, QStringLiteral("transito"), kTransito); }
+
+void TGenericoDb::CriaCapturaCaixa(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("capturacaixa"), kCapturaCaixa);
+  FormProceda->CriarIndice(kRede, QStringLiteral("capturacaixa"), QStringLiteral("Chave"), QStringLiteral("Primary"));
+  FormProceda->CriarIndice(kRede, QStringLiteral("capturacaixa"), QStringLiteral("Maquina"), QStringLiteral("Maquina"));
+}
 
 void TGenericoDb::CriaEnvelope(QObject*) { DeclararTabela(kRede, QStringLiteral("envelope"), kEnvelope); }
 

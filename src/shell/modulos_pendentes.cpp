@@ -143,7 +143,7 @@ const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
-      "TClientePotencial", "TCompraCombustivel",
+      "TCaixaGeralUtilitario", "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral",
       "TEncerrante",
       "TFrmTelefonesVarnel",

@@ -88,6 +88,7 @@ const CasoTabela kTabelasDoCadastro[] = {
     {"prodthst", 58, "recno,item", "fotoproduto,caminhofoto,classificacaofiscal", "codemp,empnum,primary", 0},
     {"matphst", 28, "recno,sequencia,item,tipo", "contagem,perdapercentual", "codemp,empnum,primary", 0},
     {"prochst", 14, "recno,empresa,numero", "qtde,custo", "primary", 0},
+    {"capturacaixa", 5, "chave,tabela,empresa", "numero,maquina", "maquina,primary", 0},
     {"visiemp", 3, "recno,descricao,apelido", "apelido", "apelido,descricao,primary", 0},
 };
 

@@ -163,6 +163,8 @@ TBalcao::TBalcao(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   montarPainelPagamento();
   montarPainelDesconto();
   ligarVenda();
+  ligarCapturas();
+  ligarRelogio();
 }
 
 TBalcao::~TBalcao() {
@@ -646,7 +648,9 @@ void TBalcao::CaixaAtende() {
   // whose coupon did not close leaves its items for the cashier.
   const TAcertoPendente acerto = AcertarFechamentoPendente();
   if (acerto == TAcertoPendente::Gravada) anormal = false;
-  // 17. After a normal end the register starts empty.
+  // 17. After a normal end the register starts empty. Documents of other
+  // stations this terminal held when it last ended go back to the others.
+  LiberarCapturas(true);
   if (!anormal) LimparDados();
   if (acerto == TAcertoPendente::Gravada) LimparFechamentoPendente();
   // 18. Serial numbers in use.
@@ -896,7 +900,8 @@ void TBalcao::changeEvent(QEvent* evento) {
 void TBalcao::LimparDados() {
   TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
-  // 1.
+  // 1. The documents the sale brought in are free again.
+  LiberarCapturas();
   NumeroDavCupom.clear();
   p.Relogio.start();
   p.CupomFiscal.Text.clear();
@@ -1035,12 +1040,6 @@ bool TBalcao::eventFilter(QObject* objeto, QEvent* evento) {
     DbgVendaSaida();
   }
   return QWidget::eventFilter(objeto, evento);
-}
-
-void TBalcao::RelogioTimer() {
-  const QDateTime agora = QDateTime::currentDateTime();
-  DataNow->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
-  HoraNow->setText(agora.toString(QStringLiteral("hh:mm")));
 }
 
 // ---------------------------------------------------------------------------

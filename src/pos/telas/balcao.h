@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
@@ -360,7 +361,56 @@ public:
   TComm* CommBalanca = nullptr;
   TMultlinha* LeitorSerialThread = nullptr;
 
+  // --- captures of documents of other stations (balcao_capturas.cpp) ------
+  // F9 / `BtPreVenda`: a counter pre-sale; afterwards its number shown.
+  void CapturarBalcaoClick();
+  // F7 / `BtDav`: a quote, or a DAV in the PAF edition.
+  void BtCaixaCapturarOrcamentoClick();
+  void BtCapturarPrePedidoClick();
+  void BtCapturarOrdemServicoClick();
+  // The product confirmation of the item entry; true when accepted.
+  bool ConfirmaProdutoCaptura(const QString& codigo, const QString& descricao, const QString& empresa,
+                              const QString& preco, const QString& fabricante);
+  // One line of a captured document posted through the item rules (printed
+  // on the coupon in the PAF edition); `remover` takes it out again through
+  // the item removal (a line cancelled where it was prepared). False when
+  // the line was refused.
+  bool LancarLinhaCapturada(const QList<QPair<QString, QVariant>>& valores, bool remover);
+  // The documents the terminal holds released (with the sale cleared; at
+  // the opening `sempre`, whatever an abnormal end left).
+  void LiberarCapturas(bool sempre = false);
+  // On while a captured line leaves through the item removal.
+  bool RemovendoCapturado = false;
+
+  // --- the sale saved as a quote (balcao_orcamento.cpp) ---------------------
+  void BtEmitirOrcamentoClick();
+
+  // --- clock, unattended coupon and tools (balcao_relogio.cpp) -------------
+  // Date with its weekday, time, and the replication indicator.
+  void RelogioTimer();
+  // One pending pre-sale (else the first pending quote or DAV) sold
+  // without the cashier.
+  void TimerCupomTimer();
+  // Leaving payment amount n (1 to 3): the next amount takes what is left.
+  void CorSaida(int n);
+  void BtInfoClick();
+  void InfoSairClick();
+  void EdInfoKeyPress(QChar& tecla);
+  // Right button: the help topic named after the control.
+  void SocorroVarnel(QWidget* controle);
+  void BtCxHelpClick();
+  void CalcularClick();
+  void CalendarioClick();
+  void BtCxUtilClick();
+  void BtPafClick();
+  void btFarmaConsultaClick();
+  QLabel* ImReplicacao = nullptr;
+  QToolButton* InfoSair = nullptr;
+
 private:
+  void ligarCapturas();
+  void capturaConcluida();
+  void ligarRelogio();
   void montarPainelSerie();
   void mostrarListaSerie();
   bool m_marcaParLeitor = false;
@@ -399,7 +449,6 @@ private:
   void preencherGrade();
   void gravarVendedorCliente(const QString& vendedor, const QString& cliente);
   void FormDestroy();
-  void RelogioTimer();
 
   // item panel (balcao_desconto.cpp)
   QObject* m_teclasDesconto = nullptr;

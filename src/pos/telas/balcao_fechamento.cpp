@@ -36,6 +36,7 @@
 #include "pos/regras/itens_caixa.h"
 #include "pos/regras/plano_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/caixa_capturar.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dinheiro_venda.h"
 #include "shared/escrita_rede.h"
@@ -102,6 +103,7 @@ QString guardar(const TFechamentoVenda& f, const TVendaGravar& v, double totalTr
   o[QStringLiteral("NumeroDavCupom")] = f.NumeroDavCupom;
   o[QStringLiteral("MaquinaCapturado")] = f.MaquinaCapturado;
   o[QStringLiteral("OrdemServico")] = f.OrdemServico;
+  o[QStringLiteral("Capturas")] = f.Capturas.ParaTexto();
   return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
@@ -137,6 +139,7 @@ void lerGuardado(const QString& texto, TFechamentoVenda& f, TVendaGravar& v) {
   f.NumeroDavCupom = t("NumeroDavCupom");
   f.MaquinaCapturado = t("MaquinaCapturado");
   f.OrdemServico = b("OrdemServico");
+  f.Capturas = TCapturasDaVenda::DeTexto(t("Capturas"));
 }
 
 // The pending closing in `cfbalcao.cupomfechado`: everything the recording
@@ -341,10 +344,14 @@ void TBalcao::FecharVenda() {
   f.NumeroDavCupom = NumeroDavCupom;
   f.MaquinaCapturado = MaquinaCapturado;
   f.OrdemServico = capturandoOs;
+  f.Capturas = CapturasVenda;
   if (t.caixanumeroenvelopeobriga && RotinasNumero::TextoParaInteiro(ObservaBalcao->text()) > 0)
     f.Envelope = ObservaBalcao->text().trimmed();
   const QString guardado = guardar(f, venda, TotalTroca);
 
+  // The captured pre-sale or DAV the coupon names in its footer.
+  NumeroPreVendaCapturada = NumeroPreVendaCupom;
+  NumeroDavCapturado = NumeroDavCupom;
   // 4. The fiscal coupon. Its closing is the one write the database cannot
   // undo: the sale is kept as pending first, and marked closed once the
   // printer closed it.
@@ -571,6 +578,8 @@ void TBalcao::FecharVenda() {
   NumeroPreVendaCupom.clear();
   NumeroDavCupom.clear();
   MaquinaCapturado.clear();
+  NumeroPreVendaCapturada.clear();
+  NumeroDavCapturado.clear();
   TFormProceda::FocaControle(PnTroco->isHidden() ? static_cast<QWidget*>(DEntrada) : TrocoOk);
 }
 

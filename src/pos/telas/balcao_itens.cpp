@@ -27,6 +27,8 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+#include "pos/telas/caixa_capturar.h"
 #include "stock/produto_venda.h"
 #include "stock/telas/grade_lancamento.h"
 
@@ -48,6 +50,12 @@ GanchosItensCaixa& GanchosDosItens() {
       b->LancarSerial(primeiro, ultimo);
     };
     n.Troca = [](TBalcao* b) { b->BtTrocaClick(); };
+    n.CapturarPreVenda = [](TBalcao* b) { b->CapturarBalcaoClick(); };
+    n.CapturarDav = [](TBalcao* b) { b->BtCaixaCapturarOrcamentoClick(); };
+    n.ConfirmaProduto = ConfirmarProdutoCaptura;
+    n.Utilitarios = [](TBalcao*) {
+      if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TCaixaGeralUtilitario.Executar"), {});
+    };
     n.PesoBalanca = [](const QString& modelo) { return Balcao ? Balcao->PesoDaEntrada(modelo) : 0.0; };
     n.ListaProdutos = [](QWidget* b, const QString& empresa, const QString& modulo, const QString& condicao,
                          bool precoPercentual) {
@@ -822,7 +830,7 @@ bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) 
       if (visivel(BtCxDesconto)) g.Desconto(this);
       return true;
     case Qt::Key_F11:
-      if (visivel(BtCxUtil)) g.Utilitarios(this);
+      if (visivel(BtCxUtil)) BtCxUtilClick();
       return true;
     case Qt::Key_F12:
       if (visivel(BtPaf)) g.MenuFiscal(this);

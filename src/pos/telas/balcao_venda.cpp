@@ -232,13 +232,17 @@ void TBalcao::BtCxExcluirClick(QObject* remetente) {
                    TextoSql(p.NumeroCaixa.Text + QString::number(recno)),
                &p.VarnelRede, true);
   };
+  // A line cancelled at the station that prepared a captured document
+  // leaves without a question or a release.
+  const bool capturado = RemovendoCapturado;
   if (p.VersaoEspecial.Text != QLatin1String("PAF")) {
-    if (MostrarMensagem(apelido() + QStringLiteral(", deseja excluir o ítem [ ") + descricao + QStringLiteral(" ] ?"),
+    if (!capturado &&
+        MostrarMensagem(apelido() + QStringLiteral(", deseja excluir o ítem [ ") + descricao + QStringLiteral(" ] ?"),
                         QStringLiteral("Responda-me"), QStringLiteral("?")) != QLatin1String("SIM")) {
       focar();
       return;
     }
-    if (!direito && !liberar()) {
+    if (!capturado && !direito && !liberar()) {
       focar();
       return;
     }
@@ -252,7 +256,7 @@ void TBalcao::BtCxExcluirClick(QObject* remetente) {
       return;
     }
     // 2.
-    if (!direito && !liberar()) {
+    if (!capturado && !direito && !liberar()) {
       focar();
       return;
     }
