@@ -144,11 +144,11 @@ const QStringList& ModulosNaoConstruidos() {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
       "TCaixaImpressao", "TClientePotencial", "TCompraCombustivel",
-      "TContratoCliente", "TContratoGeral", "TDefineCarne", "TDefineCheque", "TDefineFatura",
+      "TContratoCliente", "TContratoGeral", "TCxFechaCaixaOperador", "TDefineCarne", "TDefineCheque", "TDefineFatura",
       "TEncerrante",
       "TFaturaCompleta", "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
-      "TMirelReceitaRetida", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
+      "TMirelReceitaRetida", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TQrNotaFatura", "TReciboNovo", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
@@ -170,6 +170,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia",
       "TTabelasAdmin.EditarTermPreConta", "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarTributo",
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
+      // The fiscal printer table of the cashier utilities.
+      "TTabelasAdmin.EditarImpFiscal",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
   };

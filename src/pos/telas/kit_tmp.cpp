@@ -24,6 +24,9 @@
 
 namespace {
 
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+
 struct ComponenteKitTmp {
   QString Codigo, TipoPreco;
   double Qtde = 0, Valor = 0;
