@@ -2,16 +2,15 @@
 
 #include <QDateTime>
 
-#include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
-void CargaServidorReplicacao(const std::function<bool(const QString& host)>& testar,
+void CargaServidorReplicacao(const QString& replica, const std::function<bool(const QString& host)>& testar,
                              const std::function<bool()>& carga) {
   if (!FormProceda) return;
   TFormProceda& p = *FormProceda;
   const QString apelido = p.ApelidoUsuario.Text;
-  if (ReplicacaoAtiva == QLatin1String("0")) {
+  if (replica == QLatin1String("0")) {
     MostrarMensagem(apelido + QStringLiteral(", esse micro não está configurado pra fazer carga de replicação !!!"),
                     kAtencao, QStringLiteral("ERRO"));
     return;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+// `replica`: the terminal's replication flag ("1" when it replicates);
 // `testar` probes a host (one try), `carga` runs the load (true when it ran).
-void CargaServidorReplicacao(const std::function<bool(const QString& host)>& testar,
+void CargaServidorReplicacao(const QString& replica, const std::function<bool(const QString& host)>& testar,
                              const std::function<bool()>& carga);

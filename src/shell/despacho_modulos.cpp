@@ -588,7 +588,7 @@ void TDespachoModulos::EditarVendedor(const QString& nome, bool direitos) {
   Modulos().Chamar(QStringLiteral("TCadastroVendedor.EditarFuncionario"), argumentos, ModoAbertura::Nova);
 }
 
-void TDespachoModulos::CargaServidor() { CargaServidorReplicacao(TestarServidor, CargaDadosServidor); }
+void TDespachoModulos::CargaServidor() { CargaServidorReplicacao(ReplicacaoAtiva(), TestarServidor, CargaDadosServidor); }
 
 void TDespachoModulos::Ondara() {
   if (!FormProceda) return;

@@ -211,6 +211,8 @@ void TBalcao::montarPainelSerie() {
     if (BtNumeroSerie->isVisible()) BtSerieClick();
   });
   connect(BtTroca, &QToolButton::clicked, this, [this] { GanchosDosItens().Troca(this); });
+  // The cashier utilities window, as F11 opens it.
+  connect(BtCxUtil, &QToolButton::clicked, this, [this] { GanchosDosItens().Utilitarios(this); });
 }
 
 void TBalcao::mostrarListaSerie() {

@@ -20,6 +20,7 @@
 #include "pos/telas/cx_geral_estorna_venda.h"
 #include "pos/telas/cx_reimprimir_venda.h"
 #include "shared/carga_replicacao.h"
+#include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -275,7 +276,7 @@ void TCaixaGeralUtilitario::BtFtpClick() {
   }
 }
 
-void TCaixaGeralUtilitario::BtMenuCargaServidorClick() { CargaServidorReplicacao(TestarServidor, CargaDadosServidor); }
+void TCaixaGeralUtilitario::BtMenuCargaServidorClick() { CargaServidorReplicacao(ReplicacaoAtiva, TestarServidor, CargaDadosServidor); }
 
 void TCaixaGeralUtilitario::resetaBotao(QToolButton* poupar, bool todos) {
   for (QToolButton* b : std::as_const(m_botoes)) {
