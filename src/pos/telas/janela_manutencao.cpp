@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -14,6 +15,26 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
+namespace {
+
+// The panel behind the window's controls: the module's gradient stretched
+// over all of it.
+class TPainelManutencao : public QWidget {
+public:
+  using QWidget::QWidget;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter pintor(this);
+    if (Variaveis && !Variaveis->DegradeePadrao.isNull())
+      pintor.drawPixmap(rect(), Variaveis->DegradeePadrao);
+    else
+      pintor.fillRect(rect(), palette().window());
+  }
+};
+
+}  // namespace
+
 TJanelaManutencao::TJanelaManutencao(const QString& nome, const QString& legenda, const QString& titulo,
                                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
@@ -21,12 +42,12 @@ TJanelaManutencao::TJanelaManutencao(const QString& nome, const QString& legenda
   setWindowTitle(legenda);
   auto* fora = new QVBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);
-  auto* painel = new QWidget(this);
+  auto* painel = new TPainelManutencao(this);
   painel->setObjectName(QStringLiteral("PnBase"));
-  painel->setAutoFillBackground(true);
-  if (Variaveis && !Variaveis->DegradeePadrao.isNull()) {
+  // Captions over the gradient take its font colour.
+  if (Variaveis) {
     QPalette p = painel->palette();
-    p.setBrush(QPalette::Window, QBrush(Variaveis->DegradeePadrao.scaled(640, 480)));
+    p.setColor(QPalette::WindowText, Variaveis->CorLetraDegradee.FontColor);
     painel->setPalette(p);
   }
   fora->addWidget(painel);

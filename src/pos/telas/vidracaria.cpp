@@ -51,8 +51,10 @@ TVidracaria::TVidracaria(QWidget* parent)
   QStringList titulos;
   for (const char* t : kTitulosVidro) titulos << QString::fromUtf8(t);
   DbgVidro->setHorizontalHeaderLabels(titulos);
+  const int larguras[] = {80, 180, 52, 62, 62, 92, 86, 80};
+  for (int c = 0; c < cvColunas; ++c) DbgVidro->setColumnWidth(c, larguras[c]);
   DbgVidro->horizontalHeader()->setSectionResizeMode(cvDescricao, QHeaderView::Stretch);
-  DbgVidro->setMinimumSize(760, 260);
+  DbgVidro->setMinimumSize(740, 260);
   DbgVidro->installEventFilter(this);
   Corpo->addWidget(DbgVidro);
   auto* linha = new QHBoxLayout;

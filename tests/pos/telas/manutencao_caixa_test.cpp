@@ -59,6 +59,15 @@ protected:
       return Liberar;
     };
     LigarJanelasManutencao();
+    // The utilities' pictures as the program's picture store draws them: a
+    // colour of each name, lighter under the mouse.
+    Vizinhos().Botoes = [anterior = Vizinhos().Botoes](const QString& nome) {
+      if (!nome.startsWith("ImUtil")) return anterior ? anterior(nome) : QPixmap();
+      QPixmap figura(48, 48);
+      const QColor cor = QColor::fromHsv(int(qHash(nome.chopped(1)) % 360), 150, 200);
+      figura.fill(nome.endsWith('1') ? cor.lighter(140) : cor);
+      return figura;
+    };
   }
   void TearDown() override {
     DefinirRoteiroModal({});
