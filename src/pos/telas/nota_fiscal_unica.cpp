@@ -27,7 +27,7 @@ QDate dataUniao(const QString& texto) { return QDate::fromString(texto, QStringL
 }  // namespace
 
 TNotaFiscalUnica::TNotaFiscalUnica(QWidget* parent)
-    : TJanelaManutencao(QStringLiteral("NotaFiscalUnica"), QStringLiteral("Unir Vendas em Pré-Pedido"),
+    : TJanelaManutencao(QStringLiteral("TNotaFiscalUnica"), QStringLiteral("Unir Vendas em Pré-Pedido"),
                         QStringLiteral("Gerar uma única Nota Fiscal de várias vendas"), parent) {
   auto* g = new QGridLayout;
   g->addWidget(new QLabel(QStringLiteral("Nome do Cliente"), this), 0, 0);
@@ -97,7 +97,8 @@ TNotaFiscalUnica::TNotaFiscalUnica(QWidget* parent)
   connect(BtUnirVendaExcluir, &QPushButton::clicked, this, [this] { BtUnirVendaExcluirClick(); });
   connect(BtUnirVendaSaida, &QPushButton::clicked, this, &QWidget::close);
   setAttribute(Qt::WA_DeleteOnClose);
-  // Shown without a modal loop: leaving it (Esc included) frees it.
+  // Shown without a modal loop (the main menu finds it open by its name):
+  // leaving it, Esc included, frees it.
   connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
   TFormProceda& p = AtalhosHub::hub();
