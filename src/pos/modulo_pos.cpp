@@ -8,6 +8,10 @@
 #include "pos/telas/balcao.h"
 #include "pos/telas/caixa_balcao.h"
 #include "pos/telas/caixa_impressao.h"
+#include "pos/telas/caixa_geral_utilitario.h"
+#include "pos/telas/cx_trocar_produto.h"
+#include "pos/telas/nota_fiscal_unica.h"
+#include "pos/telas/vidracaria.h"
 #include "pos/telas/expedicao.h"
 #include "pos/telas/kit_tmp.h"
 #include "pos/telas/lista_produtos_caixa.h"
@@ -59,12 +63,40 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
     TKitTmpForm janela;
     return janela.MontarKit(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
   });
-  // The exchange window of the cashier utilities (customer, seller): not in
-  // this installation yet.
-  definir(QStringLiteral("TCxTrocarProduto.executar"), [](const QStringList&) {
-    AvisarIndisponivel(QStringLiteral("A troca de produtos"));
-    return false;
+  // The exchange window (customer, seller) of the register and the counter.
+  definir(QStringLiteral("TCxTrocarProduto.executar"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    TCxTrocarProduto janela;
+    return janela.executar(a.value(0), a.value(1));
   });
+  // Glass cutting: seller, mode ("B" counter, "M" movement document) and
+  // the document's type, machine, number and company.
+  definir(QStringLiteral("TVidracaria.Executar"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    TVidracaria janela;
+    janela.Executar(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5));
+    return true;
+  });
+  definir(QStringLiteral("TCaixaGeralUtilitario.Executar"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TCaixaGeralUtilitario janela;
+    janela.Executar();
+    return true;
+  });
+  // Sales merged into a pre-order (the main menu passes the types and
+  // "CkSocomcupom" to show the coupon-only option).
+  definir(QStringLiteral("TNotaFiscalUnica"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    auto* janela = new TNotaFiscalUnica;
+    QStringList tipos = a;
+    const bool soComCupom = tipos.removeAll(QStringLiteral("CkSocomcupom")) > 0;
+    janela->Preparar(tipos.isEmpty() ? QStringList{QStringLiteral("Venda")} : tipos, soComCupom);
+    janela->show();
+    return true;
+  });
+  // The register's utilities button, and the counter's exchange and glass
+  // buttons.
+  LigarJanelasManutencao();
   definir(QStringLiteral("TBalcao"), [](const QStringList&) {
     if (!FormProceda) return false;
     return TBalcao::Abrir() != nullptr;

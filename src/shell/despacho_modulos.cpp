@@ -1,5 +1,7 @@
 #include "shell/despacho_modulos.h"
 
+#include "shared/carga_replicacao.h"
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -586,63 +588,7 @@ void TDespachoModulos::EditarVendedor(const QString& nome, bool direitos) {
   Modulos().Chamar(QStringLiteral("TCadastroVendedor.EditarFuncionario"), argumentos, ModoAbertura::Nova);
 }
 
-void TDespachoModulos::CargaServidor() {
-  if (!FormProceda) return;
-  if (ReplicacaoAtiva() == QLatin1String("0"))
-    mensagemFoco(Apelido() + QStringLiteral(", esse micro não está configurado pra fazer carga de replicação !!!"),
-                 QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-  QString banco, servidor, login, senha;
-  try {
-    TConsulta q(&FormProceda->VarnelLocal);
-    q.SetSQL(QStringLiteral("select recno, ipdatabase, ipservidor, login, senha from ipsincronia limit 0,1"));
-    q.Open();
-    if (!q.Eof()) {
-      banco = q.Fields(1).AsString().trimmed();
-      servidor = q.Fields(2).AsString().trimmed();
-      login = q.Fields(3).AsString().trimmed();
-      senha = q.Fields(4).AsString().trimmed();
-    }
-  } catch (const ErroBanco&) {
-  }
-  bool respondeu = false;
-  for (int tentativa = 0; tentativa < 3 && !respondeu; ++tentativa) respondeu = TestarServidor(servidor);
-  if (!respondeu)
-    mensagemFoco(Apelido() + QStringLiteral(", não foi possível estabelecer conexão com o IP [") + servidor +
-                     QStringLiteral("] verifique !!!"),
-                 QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-  bool acessou = false;
-  {
-    TConexao remota(QStringLiteral("CargaServidor"));
-    remota.CopiarDe(FormProceda->VarnelRede);
-    remota.HostName = servidor.section(QLatin1Char(':'), 0, 0);
-    if (servidor.contains(QLatin1Char(':'))) remota.Port = servidor.section(QLatin1Char(':'), 1).toUInt();
-    remota.Database = banco;
-    remota.User = login;
-    remota.Password = senha;
-    try {
-      remota.Connect();
-      TConsulta q(&remota);
-      q.SetSQL(QStringLiteral("select recno from cliente limit 0,1"));
-      q.Open();
-      acessou = !q.Eof();
-    } catch (const ErroBanco&) {
-    }
-  }
-  if (!acessou) {
-    MostrarMensagem(Apelido() + QStringLiteral(", não foi possível acessar a base de dados Varnel no o IP [") +
-                        servidor.section(QLatin1Char(':'), 0, 0) + QStringLiteral("] verifique !!!"),
-                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
-    return;
-  }
-  if (MostrarMensagem(Apelido() + QStringLiteral(", deseja fazer carga de servidor de replicação !!!"),
-                      QStringLiteral("Atenção  !!!"), QStringLiteral("?")) != QLatin1String("SIM"))
-    return;
-  FormProceda->RegistraLog(QStringLiteral("Carga servidor manual"), QString());
-  if (!CargaDadosServidor()) return;
-  // The terminal configuration lives in this machine's own database.
-  ExecutaSqlLocal(QStringLiteral("update configgrl set ultimacarga=") +
-                  TFormProceda::DataHoraSql(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
-}
+void TDespachoModulos::CargaServidor() { CargaServidorReplicacao(ReplicacaoAtiva(), TestarServidor, CargaDadosServidor); }
 
 void TDespachoModulos::Ondara() {
   if (!FormProceda) return;

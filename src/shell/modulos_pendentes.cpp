@@ -143,15 +143,15 @@ const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
-      "TCaixaGeralUtilitario", "TClientePotencial", "TCompraCombustivel",
+      "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente", "TContratoGeral",
       "TEncerrante",
       "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
-      "TMirelReceitaRetida", "TNotaEntradaXml", "TNotaFiscalUnica", "TOficinaServico", "TPistaMovimento",
+      "TMirelReceitaRetida", "TNotaEntradaXml", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
-      "TVidracaria", "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",
       // The register-table editor's entries whose table the plain editor
@@ -170,6 +170,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia",
       "TTabelasAdmin.EditarTermPreConta", "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarTributo",
       "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
+      // The fiscal printer table of the cashier utilities.
+      "TTabelasAdmin.EditarImpFiscal",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
       // The DAV printout of the counter in the PAF edition.

@@ -11,31 +11,34 @@ namespace {
 TEST_F(TesteComBanco, NotaPaulistaGravaCpfConferido) {
   Conectar();
   Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
-  Sql("create table cfbalcao (recno int auto_increment primary key, cliente varchar(40), cpf varchar(14), "
+  Sql("create table cfbalcao (recno int auto_increment primary key, cliente varchar(60), cpf varchar(14), "
       "Pagamento1 double)",
       Nome());
+  Sql("create table cliente (recno int auto_increment primary key, fantasia varchar(60), cpf varchar(14))", Nome());
   TCaixaGeralNotaPaulista janela;
-  janela.Preparar(QStringLiteral("MARIA DAS DORES DA SILVA SAURO JUNIOR"));
-  EXPECT_EQ(janela.EdCliente->text().size(), 30);
+  janela.Preparar(QString());
+  janela.DbNome->setText(QStringLiteral("MARIA DAS DORES DA SILVA SAURO JUNIOR"));
 
   // A wrong check digit: told, nothing written.
-  janela.EdCpf->setText("12345678900");
-  EXPECT_FALSE(janela.BtConfirmarClick());
-  EXPECT_TRUE(Roteiro.Mostrou("CPF inválido"));
+  janela.DbCpf->setText("12345678900");
+  EXPECT_FALSE(janela.BtSalvarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Dígito Verificador do CPF Incorreto. Verifique !!!"));
   EXPECT_EQ(Valor("select count(*) from cfbalcao", Nome()), "0");
 
-  // No header row yet: one is written.
-  janela.EdCpf->setText("12345678909");
-  ASSERT_TRUE(janela.BtConfirmarClick()) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(Valor("select concat(cliente,'|',cpf) from cfbalcao", Nome()), "MARIA DAS DORES DA SILVA SAURO|12345678909");
+  // No header row yet: one is written, the CPF as masked.
+  janela.DbCpf->setText("12345678909");
+  ASSERT_TRUE(janela.BtSalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Valor("select concat(cliente,'|',cpf) from cfbalcao", Nome()),
+            "MARIA DAS DORES DA SILVA SAURO JUNIOR|123.456.789-09");
 
   // The header of a sale in progress keeps its payments.
   Sql("update cfbalcao set Pagamento1=50", Nome());
-  janela.Preparar(QStringLiteral("JOSE"));
-  janela.EdCpf->setText("52998224725");
-  ASSERT_TRUE(janela.BtConfirmarClick()) << Roteiro.Textos().toStdString();
+  TCaixaGeralNotaPaulista outra;
+  outra.Preparar(QStringLiteral("JOSE"));
+  outra.DbCpf->setText("52998224725");
+  ASSERT_TRUE(outra.BtSalvarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Valor("select concat(count(*),'|',min(cliente),'|',min(cpf),'|',min(Pagamento1)) from cfbalcao", Nome()),
-            "1|JOSE|52998224725|50");
+            "1|JOSE|529.982.247-25|50");
 }
 
 }  // namespace

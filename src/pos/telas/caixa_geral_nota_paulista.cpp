@@ -1,92 +1,115 @@
 #include "pos/telas/caixa_geral_nota_paulista.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "fiscal_printer/cupom_fiscal.h"
-#include "platform/banco.h"
+#include "pos/dados/consultas_venda.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
-#include "shared/rotinas_texto.h"
 #include "shared/rotinas_validacao.h"
 
-TCaixaGeralNotaPaulista::TCaixaGeralNotaPaulista(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("CaixaGeralNotaPaulista"));
-  setWindowTitle(QStringLiteral("CPF do Consumidor - Nota Fiscal Paulista"));
-  auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  LbCliente = new QLabel(QStringLiteral("Cliente:"), this);
-  EdCliente = new QLineEdit(this);
-  EdCliente->setMaxLength(30);
-  EdCpf = new QLineEdit(this);
-  EdCpf->setInputMask(QStringLiteral("999.999.999-99;_"));
-  form->addRow(LbCliente, EdCliente);
-  form->addRow(QStringLiteral("CPF:"), EdCpf);
-  layout->addLayout(form);
-  auto* botoes = new QHBoxLayout;
-  BtConfirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
-  BtCancelar = new QPushButton(QStringLiteral("C&ancelar"), this);
-  botoes->addStretch();
-  botoes->addWidget(BtConfirmar);
-  botoes->addWidget(BtCancelar);
-  layout->addLayout(botoes);
-  connect(BtConfirmar, &QPushButton::clicked, this, [this] {
-    if (BtConfirmarClick()) accept();
+TCaixaGeralNotaPaulista::TCaixaGeralNotaPaulista(QWidget* parent)
+    : TJanelaManutencao(QStringLiteral("CaixaGeralNotaPaulista"), QStringLiteral("Nota Fiscal Paulista"),
+                        QStringLiteral("Nota Fiscal Paulista"), parent) {
+  LbTitulo->setObjectName(QStringLiteral("LbSelecao"));
+  auto* g = new QGridLayout;
+  LbCpf = new QLabel(QStringLiteral(" CPF:"), this);
+  LbNome = new QLabel(QStringLiteral(" Nome:"), this);
+  DbCpf = new QLineEdit(this);
+  DbCpf->setObjectName(QStringLiteral("DbCpf"));
+  DbCpf->setInputMask(QStringLiteral("999.999.999-99;_"));
+  DbNome = new QLineEdit(this);
+  DbNome->setObjectName(QStringLiteral("DbNome"));
+  DbNome->setMaxLength(60);
+  DbNome->setMinimumWidth(320);
+  AoEnter(DbCpf, [this] {
+    if (CfBalcaocpfValidate()) TFormProceda::FocaControle(DbNome);
   });
-  connect(BtCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  AoEnter(DbNome, [this] { BtSalvarClick(); });
+  g->addWidget(LbCpf, 0, 0);
+  g->addWidget(DbCpf, 0, 1);
+  g->addWidget(LbNome, 1, 0);
+  g->addWidget(DbNome, 1, 1);
+  Corpo->addLayout(g);
+  auto* botoes = new QHBoxLayout;
+  BtSalvar = Botao(QStringLiteral("BtSalvar"), QStringLiteral("Salvar"), QStringLiteral("armazena as informações em arquivo"),
+                   QStringLiteral("gravar.bmp"));
+  BtSair = Botao(QStringLiteral("BtSair"), QStringLiteral("Sair"), QStringLiteral("saída"), QStringLiteral("saida.bmp"));
+  botoes->addStretch();
+  botoes->addWidget(BtSalvar);
+  botoes->addWidget(BtSair);
+  Corpo->addLayout(botoes);
+  connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvarClick(); });
+  connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TCaixaGeralNotaPaulista::Preparar(const QString& cliente) {
-  EdCliente->setText(cliente.left(30));
-  EdCpf->clear();
-  EdCpf->setFocus();
-}
-
-bool TCaixaGeralNotaPaulista::Executar(const QString& cliente) {
-  Preparar(cliente);
-  return exec() == QDialog::Accepted;
-}
-
-bool TCaixaGeralNotaPaulista::BtConfirmarClick() {
-  const QString apelido = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
-  const QString cpf = RotinasTexto::SoNumeros(EdCpf->text());
-  if (cpf.size() != 11 || !RotinasValidacao::ValidaCpf(cpf)) {
-    MostrarMensagem(apelido + QStringLiteral(", CPF inválido, verifique os dígitos !!!"), QStringLiteral("Atenção"),
-                    QStringLiteral("OK"), 0, CorMensagem::Amarelo);
-    EdCpf->setFocus();
-    return false;
-  }
-  if (!FormProceda) return false;
+  TFormProceda& p = AtalhosHub::hub();
   try {
-    TConexao& local = FormProceda->VarnelLocal;
-    TTransacao transacao(local);
-    TConsulta q(&local);
-    q.SetSQL(QStringLiteral("update cfbalcao set cliente=:cliente, cpf=:cpf"));
-    q.ParamByName(QStringLiteral("cliente")) = EdCliente->text().trimmed();
-    q.ParamByName(QStringLiteral("cpf")) = cpf;
-    q.ExecSQL();
-    TConsulta conta(&local);
-    conta.SetSQL(QStringLiteral("select count(*) from cfbalcao"));
-    conta.Open();
-    if (conta.Fields(0).AsInteger() == 0) {
-      TConsulta novo(&local);
-      novo.SetSQL(QStringLiteral("insert into cfbalcao (cliente,cpf) values (:cliente,:cpf)"));
-      novo.ParamByName(QStringLiteral("cliente")) = EdCliente->text().trimmed();
-      novo.ParamByName(QStringLiteral("cpf")) = cpf;
-      novo.ExecSQL();
+    if (!cliente.trimmed().isEmpty()) {
+      const TConsulta c = ConsultaVenda::Abrir(p.VarnelRede,
+                                               QStringLiteral("select cpf from cliente where fantasia=:n limit 0,1"),
+                                               {{QStringLiteral("n"), cliente.trimmed()}});
+      ConsultaVenda::Executar(p.VarnelLocal, QStringLiteral("update cfbalcao set cliente=:n, cpf=:c"),
+                              {{QStringLiteral("n"), cliente.trimmed()}, {QStringLiteral("c"), ConsultaVenda::Texto(c, "cpf")}});
     }
+    const TConsulta q = ConsultaVenda::Abrir(p.VarnelLocal, QStringLiteral("select cliente,cpf,recno from cfbalcao"));
+    DbNome->setText(ConsultaVenda::Texto(q, "cliente"));
+    DbCpf->setText(ConsultaVenda::Texto(q, "cpf"));
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
+  }
+  DbCpf->setFocus();
+}
+
+void TCaixaGeralNotaPaulista::Executar(const QString& cliente) {
+  Preparar(cliente);
+  MostrarModal();
+}
+
+bool TCaixaGeralNotaPaulista::CfBalcaocpfValidate() {
+  if (RotinasValidacao::ValidaCpf(DbCpf->text())) return true;
+  MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", Dígito Verificador do CPF Incorreto. Verifique !!!"),
+                  kAtencao, QStringLiteral("OK"));
+  TFormProceda::FocaControle(DbCpf);
+  return false;
+}
+
+bool TCaixaGeralNotaPaulista::BtSalvarClick() {
+  if (!CfBalcaocpfValidate()) return false;
+  TFormProceda& p = AtalhosHub::hub();
+  try {
+    TTransacao transacao(p.VarnelLocal);
+    const TConsulta conta = ConsultaVenda::Abrir(p.VarnelLocal, QStringLiteral("select count(*) from cfbalcao"));
+    ConsultaVenda::Executar(p.VarnelLocal,
+                            conta.Fields(0).AsInteger() > 0
+                                ? QStringLiteral("update cfbalcao set cliente=:n, cpf=:c")
+                                : QStringLiteral("insert into cfbalcao (cliente,cpf) values (:n,:c)"),
+                            {{QStringLiteral("n"), DbNome->text().trimmed()}, {QStringLiteral("c"), DbCpf->text()}});
     transacao.Confirmar();
   } catch (const ErroBanco& e) {
-    MostrarMensagem(apelido + QStringLiteral(", não foi possível gravar o CPF do consumidor: ") +
-                        QString::fromUtf8(e.what()),
-                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível gravar o CPF do consumidor: ") +
+                        e.Mensagem,
+                    kAtencao, QStringLiteral("ERRO"));
     return false;
   }
+  accept();
   return true;
+}
+
+bool TCaixaGeralNotaPaulista::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton &&
+      (objeto == DbCpf || objeto == DbNome)) {
+    AtalhosHub::hub().ChamaAjuda(objeto->objectName());
+    return true;
+  }
+  return TJanelaManutencao::eventFilter(objeto, evento);
 }
 
 void LigarNotaPaulista() {

@@ -1,34 +1,33 @@
-// The consumer-document window of the register (`TCaixaGeralNotaPaulista`):
-// asks the CPF the consumer wants on the fiscal coupon, checks its digits
-// and writes customer and CPF into the terminal's sale header `cfbalcao`,
-// where the coupon opening reads them.
+// "Nota Fiscal Paulista" (`TCaixaGeralNotaPaulista`): the consumer's name and
+// CPF for the fiscal coupon, edited in the terminal's sale header `cfbalcao`
+// (the CPF stored as masked, with dots and dash), prefilled from the
+// customer register, and read back by the coupon opening.
 #pragma once
 
-#include <QDialog>
+#include "pos/telas/janela_manutencao.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class TCaixaGeralNotaPaulista : public QDialog {
+class TCaixaGeralNotaPaulista : public TJanelaManutencao {
   Q_OBJECT
 public:
   explicit TCaixaGeralNotaPaulista(QWidget* parent = nullptr);
 
-  // Shows the window for a customer name (modal) and writes the header on
-  // confirmation. True when a CPF was written.
-  bool Executar(const QString& cliente);
-  // Fills the window for a customer without showing it.
+  // Prefills the header from the customer register (when a name is given)
+  // and shows the window modally.
+  void Executar(const QString& cliente);
+  // What `Executar` does before showing the window.
   void Preparar(const QString& cliente);
-  // Confirms the CPF typed: a wrong check digit is told and nothing is
-  // written. True when the header was written.
-  bool BtConfirmarClick();
+  // The check digits of the CPF typed; a wrong one is told and the focus
+  // stays in the field.
+  bool CfBalcaocpfValidate();
+  // Stores the name and CPF typed and closes; false when refused.
+  bool BtSalvarClick();
 
-  QLabel* LbCliente = nullptr;
-  QLineEdit* EdCliente = nullptr;
-  QLineEdit* EdCpf = nullptr;
-  QPushButton* BtConfirmar = nullptr;
-  QPushButton* BtCancelar = nullptr;
+  QLineEdit *DbCpf = nullptr, *DbNome = nullptr;
+  QLabel *LbCpf = nullptr, *LbNome = nullptr;
+  QPushButton *BtSalvar = nullptr, *BtSair = nullptr;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 // Hands the fiscal coupon opening this window for the consumer's document.

@@ -27,6 +27,9 @@ using AtalhosHub::hub;
 
 namespace {
 
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+
 struct ComponenteKitTmp {
   QString Codigo, TipoPreco;
   double Qtde = 0, Valor = 0;

@@ -354,7 +354,7 @@ void TRotinasMovimento::excluirGrade(const QString& numeroDoc, const QString& co
 }
 
 void TRotinasMovimento::EstornaItem(const QString& t, qint64 recno, QString& numeroCancelada,
-                                    const QString& empresaPadrao) {
+                                    const QString& empresaPadrao, bool guardarCancelado) {
   TConsulta i = abrir(QStringLiteral("select numero,tipo,codigo,empresa,recno,qtde,codigofornecedor from ") +
                           tabela(t) + QStringLiteral(" where recno=:r"),
                       {{QStringLiteral("r"), recno}});
@@ -364,7 +364,7 @@ void TRotinasMovimento::EstornaItem(const QString& t, qint64 recno, QString& num
     if (p) {
       // Relative, so that a sale on another terminal meanwhile is kept.
       if (tipo != QLatin1String("R")) MoverSaldo(p->Recno, numero(i, "qtde"));
-      GravaItemCancelado(t, recno, numeroCancelada, empresaPadrao);
+      if (guardarCancelado) GravaItemCancelado(t, recno, numeroCancelada, empresaPadrao);
       const QString serial = texto(i, "codigofornecedor");
       const QString dono = RotinasTexto::TextoOuPadrao(empresa, empresaPadrao);
       if (!serial.isEmpty() &&

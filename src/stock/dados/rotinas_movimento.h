@@ -111,8 +111,10 @@ public:
   void GravaItemCancelado(const QString& tabela, qint64 recno, QString& numeroCancelada, const QString& empresaPadrao);
   // Reverses one item of a cancelled document: balance back, the item copied
   // into the cancelled sale, its serial back in stock; then its grid rows
-  // and the item itself go.
-  void EstornaItem(const QString& tabela, qint64 recno, QString& numeroCancelada, const QString& empresaPadrao);
+  // and the item itself go. Without `guardarCancelado` no copy is kept (a
+  // reversed sale that goes back to the register's screen).
+  void EstornaItem(const QString& tabela, qint64 recno, QString& numeroCancelada, const QString& empresaPadrao,
+                   bool guardarCancelado = true);
   // Archives a header as a cancelled sale (type "C") and deletes it; quotes
   // and DAVs stay. Returns false when nothing was archived.
   bool ExcluirMovimento(const QString& tabela, qint64 recno, const QString& motivo, const QString& numeroCancelada,

@@ -241,6 +241,15 @@ void TEstoqueSaida::montarFaturamento() {
   connect(Botao(QStringLiteral("CalcularPreco")), &QToolButton::clicked, this, [this] { CalcularPreco(true); });
   connect(Botao(QStringLiteral("BtBoleto")), &QToolButton::clicked, this, [this] { BtBoletoClick(); });
   connect(Botao(QStringLiteral("BtCancelaVenda")), &QToolButton::clicked, this, [this] { BtCancelaVendaClick(); });
+  // Glass cutting into the document shown; its totals recomputed after.
+  connect(Botao(QStringLiteral("BtVidro")), &QToolButton::clicked, this, [this] {
+    if (!Arq || Arq->Venda.Recno <= 0 || !Vizinhos().ChamarModulo) return;
+    const TCabecalhoMovimento v = Arq->Venda;
+    Vizinhos().ChamarModulo(QStringLiteral("TVidracaria.Executar"),
+                            {hub().ApelidoUsuario.Text, QStringLiteral("M"), v.Tipo, v.Maquina, v.Numero, v.Empresa});
+    Arq->TotalizaMovimento(v.Recno);
+    recarregarNoDocumento(v.Recno);
+  });
   // Leaving the field (not the window closing).
   connect(DescontoTotal, &QLineEdit::editingFinished, this, [this] {
     if (Arq && isVisible() && !m_fechando && (Arq->Inserindo || Arq->Venda.Recno > 0)) DescontoTotalExit();
