@@ -23,7 +23,7 @@ namespace {
 constexpr int kLarguraCaptura = 620, kAlturaCaptura = 380, kAlturaCapturaSemLista = 155;
 
 
-QPushButton* botaoCaptura(QWidget* pai, const char* nome, const QString& texto, const QString& dica,
+QPushButton* botaoCapturaBalcao(QWidget* pai, const char* nome, const QString& texto, const QString& dica,
                           const QString& figura) {
   auto* b = new QPushButton(texto, pai);
   b->setObjectName(QString::fromLatin1(nome));
@@ -101,9 +101,9 @@ QFrame* TBalcaoCapturar::montarPagina(const char* nome, const QString& rotulo, Q
   campo->installEventFilter(this);
   linha->addWidget(campo, 1);
   const bool orcamento = nome[10] == 'O';
-  auto* bSiga = botaoCaptura(pagina, orcamento ? "CapturarOrcamentoSiga" : "CapturarBalcaoSiga",
+  auto* bSiga = botaoCapturaBalcao(pagina, orcamento ? "CapturarOrcamentoSiga" : "CapturarBalcaoSiga",
                              QStringLiteral("Enter"), QStringLiteral("Capturar Agora"), QStringLiteral("siga.bmp"));
-  auto* bSaida = botaoCaptura(pagina, orcamento ? "CapturarOrcamentoSaida" : "CapturarBalcaoSaida",
+  auto* bSaida = botaoCapturaBalcao(pagina, orcamento ? "CapturarOrcamentoSaida" : "CapturarBalcaoSaida",
                               QStringLiteral("Esc"), QStringLiteral("Saída "), QStringLiteral("saida.bmp"));
   linha->addWidget(bSiga);
   linha->addWidget(bSaida);

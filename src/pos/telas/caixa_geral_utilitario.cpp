@@ -19,6 +19,7 @@
 #include "pos/telas/vidracaria.h"
 #include "pos/telas/cx_geral_estorna_venda.h"
 #include "pos/telas/cx_reimprimir_venda.h"
+#include "shared/janelas_comum.h"
 #include "shared/carga_replicacao.h"
 #include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
