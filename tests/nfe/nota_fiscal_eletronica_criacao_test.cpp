@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include "nfe/emissao_autoridade_teste.h"
 #include "printing/telas/pre_imprime_novo.h"
+#include "support/teclas_teste.h"
 
 namespace {
 
@@ -117,8 +119,14 @@ TEST_F(NfeCriacaoTeste, VendaAutorizadaGuardadaEDepoisSoReimpressa) {
   Venda("VN000001");
   NumerarDepoisDe(700);
   TNotaFiscalEletronica* t = Pronta("VN000001");
-  Roteiro.Responder("NAO");
-  t->btnCriarEnviarClick();
+  // The send button reached and pressed at the keyboard.
+  t->show();
+  t->activateWindow();
+  QApplication::processEvents();
+  t->btnCriarEnviar->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), t->btnCriarEnviar);
+  TeclaTeste(t->btnCriarEnviar, Qt::Key_Space, QStringLiteral(" "));
+  QApplication::processEvents();
   EXPECT_EQ(Valor("select concat(nf,'|',tiponota) from venda where numero='VN000001'"), "000701|E");
   EXPECT_EQ(Valor("select group_concat(nf) from recpag where documento like 'VN000001%'"), "000701,000701");
   ASSERT_EQ(Valor("select autorizacao from danfe where numero='VN000001'"), "Autorizado") << Roteiro.Textos().toStdString();
@@ -157,6 +165,68 @@ TEST_F(NfeCriacaoTeste, VendaAutorizadaGuardadaEDepoisSoReimpressa) {
   EXPECT_EQ(Requisicoes(), 0);
   EXPECT_EQ(Valor("select count(*) from danfe"), "1");
   EXPECT_EQ(Valor("select emissao from venda where numero='VN000001'"), emissao);
+
+  // Its correction letter: fourteen characters send nothing; a quote is kept
+  // as typed.
+  t->RdNotaCartaDeCorrecao->setChecked(true);
+  t->MemoCartaDeCorrecao->setPlainText("Catorze letras");
+  t->btnCriarEnviarClick();
+  EXPECT_EQ(Requisicoes(), 0);
+  const QString texto = QStringLiteral("Entrega na rua D'Avila, fundos");
+  t->MemoCartaDeCorrecao->setPlainText(texto);
+  t->btnCriarEnviarClick();
+  EXPECT_EQ(Valor("select concat(nSeqEvento,'|',Correcao) from danfecc where danfe='" + danfe + "'"), "1|" + texto);
+}
+
+TEST_F(NfeCriacaoTeste, CompraDoExteriorComDeclaracaoEImpostoDeImportacao) {
+  TGenericoDb().CriaPais();
+  Rede("insert into pais (pais,codigo) values ('ESTADOS UNIDOS','2496')");
+  Rede("insert into fornec (nome,fantasia,pais,uf,cidade,endereco,numero,bairro) values ('ACME INC','A&B COMERCIO',"
+       "'ESTADOS UNIDOS','EX','EXTERIOR','MAIN STREET','100','DOWNTOWN')");
+  Rede("insert into natureza (codigo,descricao) values ('3102','COMPRA DO EXTERIOR')");
+  Rede("insert into venda (numero,empresa,cliente,natureza,total,data) values ('CP-00000001/26','E1','A&B COMERCIO','3102',"
+       "2000,'2026-12-10')");
+  for (const char* p : {"P1", "P2"})
+    Rede(QStringLiteral("insert into vendadet (numero,empresa,codigo,descricao,qtde,unidade,precovenda,total,sittrib,"
+                        "icms,tipo,vldesconto,piscst,tipodecalculopis,pisvbc,pisppis,pisvpis,cofcst,tipodecalculocofins,"
+                        "cofvbc,cofpcofins,cofvcofins) values ('CP-00000001/26','E1','%1','PRODUTO %1',2,'UN',500,1000,"
+                        "'100',18,'2',1.5,'50','PERCENTUAL',1000,1.65,16.5,'50','PERCENTUAL',1000,7.6,76)")
+             .arg(QLatin1String(p)));
+  NumerarDepoisDe(740);
+  TNotaFiscalEletronica* t = Pronta("CP-00000001/26");
+  t->EdtFreteValor->setText("0");
+  t->EdtDeclaNumerodi->setText("1234567890");
+  t->EdtDeclaDatadi->setText("01/12/2026");
+  t->EdtDeclaLocal->setText("SANTOS");
+  t->EdtDeclaUF->setText("SP");
+  t->EdtDeclaDataDesem->setText("05/12/2026");
+  t->EdtDeclaCodExportador->setText("ACME");
+  t->EdtCodigoFabricante->setText("FAB01");
+  t->btnCriarEnviarClick(t->btnVisualizarNfe);
+  ASSERT_EQ(t->VnlNFe1->NotasFiscais.Count(), 1) << Roteiro.Textos().toStdString();
+  const TNFe& n = t->VnlNFe1->NotasFiscais.Items(0).NFe;
+  ASSERT_EQ(n.Det.Count(), 2) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(n.Ide.tpNF, TpcnTipoNFe::tnEntrada);
+  EXPECT_EQ(n.Dest.EnderDest.cPais, 2496);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const TDetCollectionItem& d = n.Det.Items(i);
+    ASSERT_EQ(d.Prod.DI.Count(), 1);
+    EXPECT_EQ(d.Prod.DI.Items(0).adi.Items(0).nAdicao, i + 1);
+    EXPECT_EQ(d.Prod.DI.Items(0).adi.Items(0).cFabricante, "FAB01");
+    EXPECT_DOUBLE_EQ(d.Prod.DI.Items(0).adi.Items(0).vDescDI.Real(), 3);
+    EXPECT_DOUBLE_EQ(d.Imposto.ICMS.vBC.Real(), 1332.32);
+    EXPECT_DOUBLE_EQ(d.Imposto.ICMS.vICMS.Real(), 239.82);
+  }
+  EXPECT_EQ(Valor("select coalesce(nf,'') from venda where numero='CP-00000001/26'"), "");
+  // The preview has no number; numbered, the same note meets the schema.
+  TNFe& numerada = t->VnlNFe1->NotasFiscais.Items(0).NFe;
+  numerada.Ide.nNF = numerada.Ide.cNF = 741;
+  t->VnlNFe1->NotasFiscais.Assinar();
+  const QString xml = t->VnlNFe1->NotasFiscais.Items(0).GerarXml();
+  EXPECT_EQ(xmllintEsquema(xml, kEsquemasWebServices + QStringLiteral("/nfe_v2.00.xsd")).toStdString(), "");
+  const QString chave = n.infNFe.ID.mid(3);
+  EXPECT_EQ(chave.right(1).toInt(), digitoChaveTeste(chave.left(43)));
 }
 
 TEST_F(NfeCriacaoTeste, NotaRecusadaFicaPendenteComOMotivo) {
