@@ -5,6 +5,7 @@
 #include "nfe/servicos/nfe_repasse.h"
 #include "nfe/servicos/nfse_util.h"
 #include "nfe/telas/nfse_servico_eletronica.h"
+#include "nfe/telas/nota_entrada_xml.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
 #include "nfe/telas/seletor_certificado.h"
 #include "shared/variaveis.h"
@@ -38,6 +39,7 @@ QString senhaCertificadoNfse(const TCertificadoInfo& certificado) {
 void RegistrarModuloNfe(const DefinirEntradaNfe& definir) {
   definir(QStringLiteral("TNotaFiscalEletronica.MostrarNotaFiscal"), MostrarNotaFiscalEletronica);
   definir(QStringLiteral("TNFServicoEletronica.MostrarNotaFiscal"), MostrarNotaFiscalServico);
+  definir(QStringLiteral("TNotaEntradaXml.NotaEletronicaCompra"), NotaEletronicaCompra);
   definir(QStringLiteral("TRecuperaXML.RecuperarXml"), [](const QStringList&) { return !RecuperarXmlDoPortal().isEmpty(); });
   DefinirSenhaCertificadoNfse(senhaCertificadoNfse);
   DefinirSeletorCertificado(EscolherCertificado);

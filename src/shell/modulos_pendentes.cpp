@@ -148,7 +148,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TEncerrante",
       "TFrmTelefonesVarnel",
       "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
-      "TMirelReceitaRetida", "TNotaEntradaXml", "TOficinaServico", "TPistaMovimento",
+      "TMirelReceitaRetida", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TRelNotaPromissoria", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",

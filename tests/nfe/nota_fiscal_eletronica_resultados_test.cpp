@@ -496,10 +496,16 @@ TEST_F(NfeResultadosTeste, ImprimeONotaArmazenadaOuPerguntaOuEnvia) {
   EXPECT_TRUE(QDir(t->PastaTrabalhoXml("nfe")).entryList({"*.xml"}).isEmpty());
   // A movement never sent goes to the send operation.
   delete t;
+  TGenericoDb db;
+  db.CriaNatureza();
+  db.CriaPais();
+  db.CriaRecPag();
   t = Abrir("VN000061");
   Roteiro.Limpar();
   t->btnImprimirClick();
-  EXPECT_TRUE(Roteiro.Mostrou("a geração da Nota Fiscal Eletrônica ainda não está disponível"));
+  // (Its note is built and recorded pending before the sending.)
+  EXPECT_EQ(Valor("select autorizacao from danfe where numero='VN000061'"), "Pendente Autorização")
+      << Roteiro.Textos().toStdString();
 }
 
 // --- the roads by keys --------------------------------------------------------------------

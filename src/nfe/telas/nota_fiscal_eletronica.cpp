@@ -343,6 +343,7 @@ void TNotaFiscalEletronica::montarTela() {
   auto* emitente = pagina(QStringLiteral("Emitente"),
                           {{&edtEmitCNPJ, "edtEmitCNPJ", "CNPJ"},
                            {&edtEmitIE, "edtEmitIE", "Inscrição Estadual"},
+                           {&edtEmitIESubstituicao, "edtEmitIESubstituicao", "Inscrição Estadual ST"},
                            {&edtEmitRazao, "edtEmitRazao", "Razão Social"},
                            {&edtEmitFantasia, "edtEmitFantasia", "Fantasia"},
                            {&edtEmitLogradouro, "edtEmitLogradouro", "Logradouro"},
@@ -409,6 +410,26 @@ void TNotaFiscalEletronica::montarTela() {
   PgDados1->addTab(TabCalculoImposto, QStringLiteral("Cálculo do Imposto"));
   TabImportacao = new QWidget(PgDados1);
   auto* imp = new QVBoxLayout(TabImportacao);
+  // The import declaration each item of a supplier abroad carries.
+  auto* declaracao = new QGridLayout;
+  const std::vector<CampoTelaNfe> camposDeclaracao = {
+      {&EdtDeclaNumerodi, "EdtDeclaNumerodi", "Número DI"},
+      {&EdtDeclaDatadi, "EdtDeclaDatadi", "Data DI"},
+      {&EdtDeclaLocal, "EdtDeclaLocal", "Local desembaraço"},
+      {&EdtDeclaUF, "EdtDeclaUF", "UF desembaraço"},
+      {&EdtDeclaDataDesem, "EdtDeclaDataDesem", "Data desembaraço"},
+      {&EdtDeclaCodExportador, "EdtDeclaCodExportador", "Código exportador"},
+      {&EdtCodigoFabricante, "EdtCodigoFabricante", "Código fabricante"}};
+  int campoDeclaracao = 0;
+  for (const auto& [edit, nome, rotulo] : camposDeclaracao) {
+    *edit = NfeTela::NovoEdit(TabImportacao, QLatin1String(nome));
+    declaracao->addWidget(new QLabel(QString::fromUtf8(rotulo), TabImportacao), campoDeclaracao / 3,
+                          (campoDeclaracao % 3) * 2);
+    declaracao->addWidget(*edit, campoDeclaracao / 3, (campoDeclaracao % 3) * 2 + 1);
+    ++campoDeclaracao;
+  }
+  for (QLineEdit* e : {EdtDeclaDatadi, EdtDeclaDataDesem}) e->setInputMask(QStringLiteral("99/99/9999;_"));
+  imp->addLayout(declaracao);
   DbGridImport = new QTableWidget(TabImportacao);
   DbGridImport->setObjectName(QStringLiteral("DbGridImport"));
   DbGridImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -471,7 +492,8 @@ void TNotaFiscalEletronica::montarTela() {
 
   montarReferencias(referencias);
   montarModos();
-  connect(btnCriarEnviar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnCriarEnviarClick);
+  connect(btnCriarEnviar, &QToolButton::clicked, this, [this] { btnCriarEnviarClick(btnCriarEnviar); });
+  connect(btnVisualizarNfe, &QToolButton::clicked, this, [this] { btnCriarEnviarClick(btnVisualizarNfe); });
   connect(btnStatusServ, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnStatusServClick);
   connect(btnConsultar, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnConsultarClick);
   connect(btnImprimir, &QToolButton::clicked, this, &TNotaFiscalEletronica::btnImprimirClick);
@@ -728,15 +750,6 @@ const TLinhaListaNfe* TNotaFiscalEletronica::LinhaSelecionada() const {
 void TNotaFiscalEletronica::SelecionarLinhaDanfe(qint64 recno) {
   for (int r = 0; r < m_linhas.size(); ++r)
     if (m_linhas[r].Linha.Recno == recno) DbgNFE->selectRow(r);
-}
-
-void TNotaFiscalEletronica::btnCriarEnviarClick() {
-  if (RdNotaCartaDeCorrecao->isChecked()) {
-    EnviarCartaCorrecao();
-    return;
-  }
-  MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", a geração da Nota Fiscal Eletrônica ainda não está disponível.")), kAtencao,
-                  QStringLiteral("A"));
 }
 
 void TNotaFiscalEletronica::SelecionarSaidaClick() {

@@ -28,6 +28,7 @@ class QWidget;
 class TBotaoImagem;
 class TConsulta;
 class TVnlNFe;
+class TNFe;
 namespace vnlEnvEventoNFe {
 class TInfEvento;
 }
@@ -56,9 +57,11 @@ public:
                          double valor4, double valor5, double valor6, const QString& origem,
                          const QString& ordemItens);
 
-  // The send operation; building the note from the movement comes with NF-e
-  // generation.
-  void btnCriarEnviarClick();
+  // The create-and-send operation, by the button that ran it: `btnCriarEnviar`
+  // (none given) creates, numbers, sends and stores the note;
+  // `btnVisualizarNfe` previews it without a number; `DanfEnviarComplementar`
+  // sends a complementary note even for an issued document.
+  void btnCriarEnviarClick(QObject* remetente = nullptr);
   void SelecionarSaidaClick();
   void BtnConfigurarClick();
   void BtnSaidaClick();
@@ -259,8 +262,11 @@ public:
   QLabel *LbExportarUF = nullptr, *LbExportarLocal = nullptr;
   QLineEdit *ExportarEdtUF = nullptr, *ExportarEdtLocalEmbarq = nullptr;
   QTableWidget* DbGridImport = nullptr;
+  // The import declaration.
+  QLineEdit *EdtDeclaNumerodi, *EdtDeclaDatadi, *EdtDeclaLocal, *EdtDeclaUF, *EdtDeclaDataDesem,
+      *EdtDeclaCodExportador, *EdtCodigoFabricante;
   // Issuer.
-  QLineEdit *edtEmitCNPJ, *edtEmitIE, *edtEmitRazao, *edtEmitFantasia, *edtEmitCidade, *edtEmitUF,
+  QLineEdit *edtEmitCNPJ, *edtEmitIE, *edtEmitIESubstituicao, *edtEmitRazao, *edtEmitFantasia, *edtEmitCidade, *edtEmitUF,
       *edtEmitLogradouro, *edtEmitNumero, *edtEmitComp, *edtEmitBairro, *edtEmitCEP, *edtEmitFone,
       *edtEmitCodCidade;
   // Recipient.
@@ -307,6 +313,16 @@ protected:
 
 private:
   QList<TBotaoImagem*> m_botoes;
+  // The create-and-send operation's steps: the whole run by sender; the note
+  // filled from the movement (false when a check stopped it, after its
+  // message); what happens to the filled note; the reprint of an issued one;
+  // a message that stops the run (false).
+  bool m_criandoNfe = false;
+  void criarEnviarNfe(QObject* remetente);
+  bool montarNfe(TNFe& nfe, const QString& objeto, int forma);
+  void enviarNfeCriada(bool previa, int forma);
+  void reimprimirNfe(const TLinhaDanfe& linha);
+  bool pararCriacaoNfe(const QString& texto, const QString& titulo = QStringLiteral("Atenção"));
   void montarTela();
   void montarCancelamento();
   // The stored XML of a list row loaded as the component's one note (its

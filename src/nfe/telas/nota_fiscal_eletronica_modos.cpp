@@ -320,7 +320,7 @@ void TNotaFiscalEletronica::DanfEnviarComplementarClick() {
         return NfeEmissaoDados::ListarDanfePorChave(AtalhosHub::hub().VarnelRede, danfe);
       };
       AtualizarListaDanfe();
-      btnCriarEnviarClick();
+      btnCriarEnviarClick(DanfEnviarComplementar);
     } else if (tarefa == QStringLiteral("Referênciadas")) {
       EdtRefChaveAcesso->setText(RotinasTexto::SoNumeros(linha.Danfe).trimmed());
       PnGeral->show();
