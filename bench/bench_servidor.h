@@ -34,6 +34,17 @@ inline qint64 ConsultasEnviadas(TConexao& conexao) {
   return q.Fields(1).AsInteger();
 }
 
+// How many statements the server has received from every client so far
+// (its global "Questions", the program's local, scratch and network
+// connections alike). Between two calls the difference less 1 is what ran
+// in between (each call counts itself).
+inline qint64 ComandosRecebidos(TConexao& conexao) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("show global status like 'Questions'"));
+  q.Open();
+  return q.Fields(1).AsInteger();
+}
+
 // Starts `servidor` and creates an empty database `banco` on it, pointing
 // `conexao` there; false (the benchmark skipped) when the server does not
 // start.
@@ -68,6 +79,14 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
     return 1;
   }
   DefinirServidorLocal(servidor.Endereco());
+  // VARNEL_BENCH_LOG_GERAL names a file that receives every statement the
+  // server runs (its general log), to see what a step sends.
+  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_GERAL"); !log.isEmpty()) {
+    TConexao c;
+    c.Executar(QStringLiteral("set global general_log_file=") + TextoSql(log));
+    c.Executar(QStringLiteral("set global log_output='FILE'"));
+    c.Executar(QStringLiteral("set global general_log=1"));
+  }
   // The hub uses this server too: it starts no server of its own in the
   // program folder (which nothing would stop).
   qputenv("VARNEL_DB_SOCKET", servidor.Endereco().Socket.toLocal8Bit());

@@ -2,9 +2,12 @@
 // instalments (header, items, stock, grid links, the cash row and the
 // instalments, as one unit), next to the floor measured in the same run: the
 // same rows inserted and the same balances moved by a bare loop in one
-// transaction. Reported for the ordinary edition and, beside it, the PAF
-// edition (row digests stamped). Goal: the ordinary edition within 2x of the
+// transaction, interleaved with the sales. Reported for the ordinary edition
+// and, beside it, the PAF edition (row digests stamped), with the statements
+// the server received per sale (every connection: the reads and the scratch
+// tables too). Goal: the ordinary edition under 30 ms and within 2x of the
 // floor.
+#include <functional>
 #include <memory>
 
 #include "bench_servidor.h"
@@ -43,57 +46,63 @@ void Pagamentos(TGravacaoVenda& u) {
 
 struct Medida {
   double Segundos = 0;
-  int Comandos = 0;
+  qint64 Comandos = 0;
+  void Somar(const Medida& m) {
+    Segundos += m.Segundos;
+    Comandos += m.Comandos;
+  }
 };
+
+// Every statement the server receives for `trabalho` (on every connection
+// of the program), and its time.
+Medida Medir(const std::function<void()>& trabalho) {
+  TConexao& c = FormProceda->VarnelRede;
+  const qint64 antes = ComandosRecebidos(c);
+  Medida m;
+  m.Segundos = MedirSegundos(trabalho);
+  m.Comandos = ComandosRecebidos(c) - antes - 1;
+  return m;
+}
 
 Medida Gravar(bool paf) {
   TFormProceda& p = *FormProceda;
   p.VersaoEspecial.Text = paf ? QStringLiteral("PAF") : QString();
-  Medida m;
-  for (int n = 0; n < kVendas; ++n) {
-    p.LastBuy.Text = QStringLiteral("VN-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0'));
-    TVendaGravar v = VendaDaSessao();
-    v.Cliente = QStringLiteral("JOAO");
-    v.Vendedor = QStringLiteral("PEDRO");
-    m.Segundos += MedirSegundos([&] {
-      GravarVenda(v, [&](TGravacaoVenda& u) {
-        Pagamentos(u);
-        m.Comandos += int(u.Escrita().Escritos().size());
-      });
-    });
-  }
-  m.Segundos /= kVendas;
-  m.Comandos /= kVendas;
+  p.LastBuy.Text = QStringLiteral("VN-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0'));
+  TVendaGravar v = VendaDaSessao();
+  v.Cliente = QStringLiteral("JOAO");
+  v.Vendedor = QStringLiteral("PEDRO");
+  bool gravada = false;
+  const Medida m = Medir([&] { gravada = GravarVenda(v, Pagamentos); });
+  if (!gravada) fprintf(stderr, "sale %s not recorded\n", qPrintable(v.Numero));
   return m;
 }
 
-double Piso() {
+// The same rows written and the same balances moved by a bare loop in one
+// transaction, one statement each.
+Medida Piso() {
   TConexao& c = FormProceda->VarnelRede;
-  return MedirSegundos([&] {
-           for (int n = 0; n < kVendas; ++n) {
-             const QString numero = QStringLiteral("PS-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0'));
-             TTransacao t(c);
-             c.Executar(QStringLiteral("insert into venda (numero,empresa,maquina,cliente,tipo,total) values "
-                                       "('%1','LOJA','01','JOAO','1',250)")
-                            .arg(numero));
-             for (int i = 0; i < kItens; ++i) {
-               c.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,codigo,descricao,detalhada,"
-                                         "unidade,precovenda,qtde,total,tipo,vendedor) values ('%1','LOJA','01','P%2',"
-                                         "'PRODUTO %2','Produto %2','UN',2.5,2,5,'1','PEDRO')")
-                              .arg(numero)
-                              .arg(i));
-               c.Executar(QStringLiteral("update estoque set saldo=saldo-2 where codigo='P%1' and empresa='LOJA'").arg(i));
-             }
-             c.Executar(QStringLiteral("insert into caixa (documento,empresa,valor) values ('%1-F01','LOJA',100)").arg(numero));
-             for (int i = 2; i <= 4; ++i)
-               c.Executar(QStringLiteral("insert into recpag (documento,cliente,empresa,valororiginal) values "
-                                         "('%1-F0%2','JOAO','LOJA',50)")
-                              .arg(numero)
-                              .arg(i));
-             t.Confirmar();
-           }
-         }) /
-         kVendas;
+  const QString numero = QStringLiteral("PS-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0'));
+  return Medir([&] {
+    TTransacao t(c);
+    c.Executar(QStringLiteral("insert into venda (numero,empresa,maquina,cliente,tipo,total) values "
+                              "('%1','LOJA','01','JOAO','1',250)")
+                   .arg(numero));
+    for (int i = 0; i < kItens; ++i) {
+      c.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,codigo,descricao,detalhada,"
+                                "unidade,precovenda,qtde,total,tipo,vendedor) values ('%1','LOJA','01','P%2',"
+                                "'PRODUTO %2','Produto %2','UN',2.5,2,5,'1','PEDRO')")
+                     .arg(numero)
+                     .arg(i));
+      c.Executar(QStringLiteral("update estoque set saldo=saldo-2 where codigo='P%1' and empresa='LOJA'").arg(i));
+    }
+    c.Executar(QStringLiteral("insert into caixa (documento,empresa,valor) values ('%1-F01','LOJA',100)").arg(numero));
+    for (int i = 2; i <= 4; ++i)
+      c.Executar(QStringLiteral("insert into recpag (documento,cliente,empresa,valororiginal) values "
+                                "('%1-F0%2','JOAO','LOJA',50)")
+                     .arg(numero)
+                     .arg(i));
+    t.Confirmar();
+  });
 }
 
 void GravarVendaDe50Itens(benchmark::State& state) {
@@ -104,17 +113,23 @@ void GravarVendaDe50Itens(benchmark::State& state) {
              produtos.join(QLatin1Char(',')));
   PrepararItens();
   for (auto _ : state) {
-    const Medida comum = Gravar(false);
-    const double piso = Piso();
-    const Medida paf = Gravar(true);
-    state.SetIterationTime(comum.Segundos);
-    state.counters["ms_venda"] = comum.Segundos * 1e3;
-    state.counters["comandos_venda"] = comum.Comandos;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = comum.Segundos / piso;
-    state.counters["ms_venda_paf"] = paf.Segundos * 1e3;
-    state.counters["comandos_venda_paf"] = paf.Comandos;
-    state.counters["x_piso_paf"] = paf.Segundos / piso;
+    // Sale, floor and PAF sale by turns, so that the three meet the same
+    // load on the machine.
+    Medida comum, piso, paf;
+    for (int n = 0; n < kVendas; ++n) {
+      comum.Somar(Gravar(false));
+      piso.Somar(Piso());
+      paf.Somar(Gravar(true));
+    }
+    state.SetIterationTime(comum.Segundos / kVendas);
+    state.counters["ms_venda"] = comum.Segundos * 1e3 / kVendas;
+    state.counters["comandos_venda"] = double(comum.Comandos) / kVendas;
+    state.counters["ms_piso"] = piso.Segundos * 1e3 / kVendas;
+    state.counters["comandos_piso"] = double(piso.Comandos) / kVendas;
+    state.counters["x_piso"] = comum.Segundos / piso.Segundos;
+    state.counters["ms_venda_paf"] = paf.Segundos * 1e3 / kVendas;
+    state.counters["comandos_venda_paf"] = double(paf.Comandos) / kVendas;
+    state.counters["x_piso_paf"] = paf.Segundos / piso.Segundos;
   }
 }
 

@@ -5,7 +5,9 @@
 // coupon) and once without a fiscal printer. Per item: the total time, the
 // time waiting for the server and the statements sent, the program's own
 // time (total less the database; without the printer in the second run),
-// next to one bare primary-key select measured in the same run.
+// next to one bare primary-key select measured in the same run; and the
+// floor of an item, its product's row read bare by the key typed, measured
+// in the same iteration (goal: an item within 2x of it, under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -89,17 +91,35 @@ void ItensNoCaixa(benchmark::State& state) {
       default: entradas << QStringLiteral("2001230001231"); break;
     }
   }
+  // The floor: what an item must read, bare: its product's row by the key
+  // typed (the code, padded as stored; the barcode; the label's product).
+  QList<QPair<QString, QString>> chaves;
+  for (const QString& e : entradas)
+    chaves << (e.startsWith(QLatin1String("789")) ? qMakePair(QStringLiteral("codigofornecedor"), e)
+               : e.startsWith(QLatin1String("2001")) ? qMakePair(QStringLiteral("codigo"), QStringLiteral("20012"))
+                                                     : qMakePair(QStringLiteral("codigo"), e.rightJustified(6, QLatin1Char('0'))));
   for (auto _ : state) {
     state.PauseTiming();
     caixa->LimparDados();
     if (paf) EcfEmulada().Zerar(), EcfEmulada().DefinirModelo(ImpressoraFiscal);
     SondaDoBanco() = SondaBanco{};
+    const qint64 recebidosAntes = ComandosRecebidos(p.VarnelRede);
     state.ResumeTiming();
     const double total = MedirSegundos([&] {
       for (const QString& e : entradas) caixa->LancarTexto(e);
     });
     const SondaBanco banco = SondaDoBanco();
     state.PauseTiming();
+    const qint64 recebidos = ComandosRecebidos(p.VarnelRede) - recebidosAntes - 1;
+    const double piso = MedirSegundos([&] {
+      for (const auto& [coluna, valor] : chaves) {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select * from estoque where empresa='LOJA' and ") + coluna +
+                 QStringLiteral("=:v limit 0,1"));
+        q.ParamByName(QStringLiteral("v")) = valor;
+        q.Open();
+      }
+    });
     const double select = MedirSegundos([&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
@@ -118,6 +138,9 @@ void ItensNoCaixa(benchmark::State& state) {
     state.counters["comandos_por_item"] = double(banco.Comandos) / kItens;
     state.counters["ms_proprio_por_item"] = (total - banco.Segundos) * 1000 / kItens;
     state.counters["ms_select_chave"] = select * 1000;
+    state.counters["comandos_servidor_por_item"] = double(recebidos) / kItens;
+    state.counters["ms_piso_item"] = piso * 1000 / kItens;
+    state.counters["x_piso"] = total / piso;
   }
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,4 +1,5 @@
 #include "platform/banco.h"
+#include "platform/antes_do_comando.h"
 
 #include <chrono>
 
@@ -439,7 +440,18 @@ bool fimDeTransacao(const QByteArray& sql, bool* confirma) {
 }
 }  // namespace
 
+namespace {
+thread_local std::function<void()> t_antesDoComando;
+}  // namespace
+
+void AntesDoProximoComando(std::function<void()> passo) { t_antesDoComando = std::move(passo); }
+
 void TConexao::Enviar(const QByteArray& sql) {
+  if (t_antesDoComando) {
+    const std::function<void()> passo = std::move(t_antesDoComando);
+    t_antesDoComando = nullptr;
+    passo();
+  }
   if (!m_falhaTransacao.isEmpty()) {
     // A failed transaction: only its end goes through. A rollback then runs
     // (on a connection opened again, where nothing is left to undo); a

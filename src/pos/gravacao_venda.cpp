@@ -136,6 +136,22 @@ void TGravacaoVenda::lerLinhas() {
     l.CancAcresItem = Numero(q, "canc_acres_item");
     m_linhas << l;
   }
+  // The serial numbers of the lines, in order, in one read.
+  m_seriais.clear();
+  if (m_linhas.isEmpty()) return;
+  QStringList condicoes;
+  Valores valores;
+  for (const TLinhaVenda& l : m_linhas) {
+    const QString n = QString::number(condicoes.size());
+    condicoes << QStringLiteral("(codigo=:c") + n + QStringLiteral(" and registro=:r") + n + QLatin1Char(')');
+    valores.emplace_back(QStringLiteral("c") + n, l.Codigo);
+    valores.emplace_back(QStringLiteral("r") + n, l.Recno);
+  }
+  TConsulta s = Abrir(FormProceda->Tmp, QStringLiteral("select registro,codigofornecedor from serialtmp where ") +
+                                            condicoes.join(QStringLiteral(" or ")) +
+                                            QStringLiteral(" order by codigofornecedor"),
+                      valores);
+  for (; !s.Eof(); s.Next()) m_seriais[s.Fields(0).AsInteger()] << s.Fields(1).AsString();
 }
 
 bool TGravacaoVenda::JaGravada() {
@@ -246,76 +262,141 @@ void TGravacaoVenda::transferir() {
 }
 
 void TGravacaoVenda::LancarDetalhe() {
-  const TotaisVenda totais = SomarLinhas(m_linhas);
-  for (const TLinhaVenda& l : m_linhas) gravarLinha(l, totais);
-}
-
-void TGravacaoVenda::gravarLinha(const TLinhaVenda& l, const TotaisVenda& totais) {
   const TVendaGravar& v = m_venda;
-  if (!LinhaGravada(l, v.Empresa, v.Paf)) return;
-  TConexao& rede = m_rotinas->Conexao();
-  if (LinhaBaixaEstoque(l)) {
-    // Relative, so that sales at other terminals are kept; services never move.
+  const TotaisVenda totais = SomarLinhas(m_linhas);
+  QList<const TLinhaVenda*> linhas;
+  for (const TLinhaVenda& l : m_linhas)
+    if (LinhaGravada(l, v.Empresa, v.Paf)) linhas << &l;
+  if (linhas.isEmpty()) return;
+  lerProdutosEGrades(linhas);
+
+  // The stock of every line in one relative statement: each row of a code
+  // sold (of the line's company, with several companies) goes down by the
+  // quantities of its lines, so that sales at other terminals are kept;
+  // services never move.
+  QStringList parcelas, condicoes;
+  Valores valores;
+  for (const TLinhaVenda* l : linhas) {
+    if (!LinhaBaixaEstoque(*l)) continue;
+    const QString n = QString::number(parcelas.size());
+    const QString chave = QStringLiteral("codigo=:c") + n + (v.MultiEmpresa ? QStringLiteral(" and empresa=:e") + n : QString());
+    parcelas << QStringLiteral("if(") + chave + QStringLiteral(",:q") + n + QStringLiteral(",0)");
+    condicoes << QLatin1Char('(') + chave + QLatin1Char(')');
+    valores.emplace_back(QStringLiteral("c") + n, l->Codigo);
+    valores.emplace_back(QStringLiteral("e") + n, l->Empresa);
+    valores.emplace_back(QStringLiteral("q") + n, l->Qtde);
+  }
+  if (!parcelas.isEmpty()) {
+    passo();
+    m_rotinas->Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)-(") + parcelas.join(QLatin1Char('+')) +
+                            QStringLiteral(") where (") + condicoes.join(QStringLiteral(" or ")) +
+                            QStringLiteral(") and tipoproduto<>'Serviço'"),
+                        valores);
+  }
+
+  // The rows go in order, as many together as can: a row whose grid rows
+  // must point at it goes alone, to learn its record number.
+  std::vector<Valores> lote;
+  const auto gravarLote = [&] {
+    if (lote.empty()) return;
+    passo();
+    m_rotinas->InserirVarios(QStringLiteral("vendadet"), lote);
+    lote.clear();
+  };
+  QStringList vendidos;
+  for (const TLinhaVenda* l : linhas) {
+    const QStringList seriais = m_seriais.value(l->Recno);
+    if (!seriais.isEmpty()) {
+      // One row of quantity 1 per serial number, each sold serial out of stock.
+      for (const QString& serial : seriais) lote.push_back(linhaDeSerial(*l, serial, totais));
+      vendidos << seriais;
+      continue;
+    }
+    Valores linha = linhaGeral(*l, totais);
+    const QString provisorio = v.Maquina + QString::number(l->Recno);
+    if (!m_grades.contains(provisorio)) {
+      lote.push_back(std::move(linha));
+      continue;
+    }
+    gravarLote();
+    passo();
+    // The row is known by the number the server gave it, never by the
+    // highest record number of the table.
+    const qint64 recno = m_rotinas->Inserir(QStringLiteral("vendadet"), linha);
+    // The grid rows posted with the line now point at its item row.
     passo();
     m_rotinas->Executar(
-        QStringLiteral("update estoque set saldo=coalesce(saldo,0)-:q where codigo=:c and tipoproduto<>'Serviço'") +
-            (v.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString()),
-        {{QStringLiteral("q"), l.Qtde}, {QStringLiteral("c"), l.Codigo}, {QStringLiteral("e"), l.Empresa}});
+        QStringLiteral("update grademovimento set id_vendadet=:novo,numero=:n where id_vendadet=:provisorio"),
+        {{QStringLiteral("novo"), QString::number(recno)},
+         {QStringLiteral("n"), v.Numero},
+         {QStringLiteral("provisorio"), provisorio}});
   }
-  TConsulta produto = Abrir(rede, QStringLiteral("select indic_arredondamento,indic_producao,iss from estoque where "
-                                                 "codigo=:c and empresa=:e limit 0,1"),
-                            {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("e"), l.Empresa}});
-  const QString arredondamento = produto.IsEmpty() ? QString() : Texto(produto, "indic_arredondamento").left(1);
-  const QString producao = produto.IsEmpty() ? QString() : Texto(produto, "indic_producao").left(1);
-  const double iss = produto.IsEmpty() ? 0 : Numero(produto, "iss");
+  gravarLote();
+  if (!vendidos.isEmpty()) {
+    QStringList marcas;
+    Valores codigos;
+    for (const QString& serial : vendidos) {
+      marcas << QStringLiteral(":b%1").arg(codigos.size());
+      codigos.emplace_back(QStringLiteral("b%1").arg(codigos.size()), serial);
+    }
+    passo();
+    m_rotinas->Executar(QStringLiteral("delete from serie where codigobarra in (") + marcas.join(QLatin1Char(',')) +
+                            QLatin1Char(')'),
+                        codigos);
+  }
+}
+
+// What the item rows need of the network, in one read: each line's product
+// (the first row of its code and company, as a look-up by those keys finds
+// it) and which lines have grid rows waiting for their item row.
+void TGravacaoVenda::lerProdutosEGrades(const QList<const TLinhaVenda*>& linhas) {
+  QStringList partes, chaves;
+  Valores valores;
+  QList<QPair<QString, QString>> produtos;
+  for (const TLinhaVenda* l : linhas) {
+    const QPair<QString, QString> produto{l->Codigo, l->Empresa};
+    if (produtos.contains(produto)) continue;
+    const QString n = QString::number(produtos.size());
+    partes << QStringLiteral("(select ") + n +
+                  QStringLiteral(",indic_arredondamento,indic_producao,iss,piscst,cofcst from estoque where codigo=:c") +
+                  n + QStringLiteral(" and empresa=:e") + n + QStringLiteral(" limit 0,1)");
+    valores.emplace_back(QStringLiteral("c") + n, l->Codigo);
+    valores.emplace_back(QStringLiteral("e") + n, l->Empresa);
+    produtos << produto;
+  }
+  for (const TLinhaVenda* l : linhas) {
+    chaves << QStringLiteral(":g%1").arg(chaves.size());
+    valores.emplace_back(QStringLiteral("g%1").arg(chaves.size() - 1), m_venda.Maquina + QString::number(l->Recno));
+  }
+  partes << QStringLiteral("(select -1,id_vendadet,null,0,null,null from grademovimento where id_vendadet in (") +
+                chaves.join(QLatin1Char(',')) + QStringLiteral("))");
+  m_produtos.clear();
+  m_grades.clear();
+  TConsulta q = Abrir(m_rotinas->Conexao(), partes.join(QStringLiteral(" union all ")), valores);
+  for (; !q.Eof(); q.Next()) {
+    const qint64 i = q.Fields(0).AsInteger();
+    if (i < 0) {
+      m_grades.insert(q.Fields(1).AsString());
+      continue;
+    }
+    TProdutoLinha p;
+    p.Arredondamento = q.Fields(1).AsString().left(1);
+    p.Producao = q.Fields(2).AsString().left(1);
+    p.Iss = q.Fields(3).AsFloat();
+    p.PisCst = q.Fields(4).AsString();
+    p.CofCst = q.Fields(5).AsString();
+    m_produtos.insert(produtos.value(int(i)), p);
+  }
+}
+
+// The general row of a line: its goods, type, seller and commission, the
+// product's indicators and ISS, PIS and COFINS.
+TGravacaoVenda::Valores TGravacaoVenda::linhaGeral(const TLinhaVenda& l, const TotaisVenda& totais) {
+  const TVendaGravar& v = m_venda;
+  // A product missing from stock gives empty indicators and ISS 0.
+  const TProdutoLinha produto = m_produtos.value({l.Codigo, l.Empresa});
   const VendedorItem vendedor = VendedorDoItem(l, v.Vendedor, totais.Troca != 0, v.ComissaoProduto);
   const TipoItemVenda tipo = TipoDoItem(l, v.Empresa);
-
-  QStringList seriais;
-  TConsulta s = Abrir(FormProceda->Tmp, QStringLiteral("select codigofornecedor from serialtmp where codigo=:c and "
-                                                       "registro=:r order by codigofornecedor"),
-                      {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("r"), l.Recno}});
-  for (s.First(); !s.Eof(); s.Next()) seriais << s.Fields(0).AsString();
-
-  if (!seriais.isEmpty()) {
-    // One row of quantity 1 per serial number, each sold serial out of stock.
-    for (const QString& serial : seriais) {
-      passo();
-      const qint64 recno = m_rotinas->Inserir(
-          QStringLiteral("vendadet"),
-          {{QStringLiteral("Numero"), v.Numero},
-           {QStringLiteral("Empresa"), v.Empresa},
-           {QStringLiteral("maquina"), v.Maquina},
-           {QStringLiteral("Data"), v.Data.isValid() ? QVariant(v.Data) : QVariant()},
-           {QStringLiteral("Codigo"), l.Codigo},
-           {QStringLiteral("Tipo"), QStringLiteral("1")},
-           {QStringLiteral("Descricao"), l.Descricao},
-           {QStringLiteral("CodigoFornecedor"), serial},
-           {QStringLiteral("detalhada"), l.Detalhada},
-           {QStringLiteral("ClassificacaoFiscal"), l.ClassificacaoFiscal},
-           {QStringLiteral("PrecoVenda"), l.PrecoVenda},
-           {QStringLiteral("Total"), l.PrecoVenda},
-           {QStringLiteral("Icms"), l.Icms},
-           {QStringLiteral("ReducaoBase"), l.ReducaoBase},
-           {QStringLiteral("Qtde"), 1.0},
-           {QStringLiteral("desconto"), l.Desconto},
-           {QStringLiteral("acrescimo"), l.Acrescimo},
-           {QStringLiteral("vldesconto"), l.VlDesconto},
-           {QStringLiteral("vlacrescimo"), l.VlAcrescimo},
-           {QStringLiteral("sittrib"), l.SitTrib},
-           {QStringLiteral("unidade"), l.Unidade},
-           {QStringLiteral("Vendedor"), vendedor.Vendedor},
-           {QStringLiteral("indic_arrend_truc"), QStringLiteral("T")},
-           {QStringLiteral("indic_producao"), QStringLiteral("P")},
-           {QStringLiteral("Comissao"), vendedor.Comissao},
-           {QStringLiteral("VlComissao"), vendedor.VlComissao}});
-      CalculaPisCofinsItem(recno, QStringLiteral("1"));
-      passo();
-      m_rotinas->Executar(QStringLiteral("delete from serie where codigobarra=:b"), {{QStringLiteral("b"), serial}});
-    }
-    return;
-  }
-
   TItemGravacao i = itemDaLinha(l);
   i.Tipo = tipo.Tipo;
   i.Detalhada = tipo.Detalhada;
@@ -330,23 +411,52 @@ void TGravacaoVenda::gravarLinha(const TLinhaVenda& l, const TotaisVenda& totais
   i.QtdCancelado = l.QtdCancelado;
   i.ValorCancelado = l.ValorCancelado;
   i.CancAcresItem = l.CancAcresItem;
-  i.Iss = iss;
-  i.IndicArredondamento = arredondamento;
-  i.IndicProducao = producao;
+  i.Iss = produto.Iss;
+  i.IndicArredondamento = produto.Arredondamento;
+  i.IndicProducao = produto.Producao;
   i.Comissao = vendedor.Comissao;
   i.VlComissao = vendedor.VlComissao;
-  passo();
-  // The row is known by the number the server gave it, never by the
-  // highest record number of the table.
-  const qint64 recno = m_rotinas->GravaItem(QStringLiteral("vendadet"), v.Empresa, v.Numero, i, false, false).Recno;
-  CalculaPisCofinsItem(recno, QStringLiteral("1"));
-  // The grid rows posted with the line now point at its item row.
-  passo();
-  m_rotinas->Executar(
-      QStringLiteral("update grademovimento set id_vendadet=:novo,numero=:n where id_vendadet=:provisorio"),
-      {{QStringLiteral("novo"), QString::number(recno)},
-       {QStringLiteral("n"), v.Numero},
-       {QStringLiteral("provisorio"), v.Maquina + QString::number(l.Recno)}});
+  Valores linha = m_rotinas->CamposItem(v.Empresa, v.Numero, i, false);
+  for (auto& c : ColunasPisCofins(produto.PisCst, produto.CofCst, l.Qtde, l.PrecoVenda, l.Total, m_regrasPisCofins))
+    linha.push_back(std::move(c));
+  return linha;
+}
+
+// A row of one serial number of a line: quantity 1 at the unit price.
+TGravacaoVenda::Valores TGravacaoVenda::linhaDeSerial(const TLinhaVenda& l, const QString& serial,
+                                                      const TotaisVenda& totais) {
+  const TVendaGravar& v = m_venda;
+  const TProdutoLinha produto = m_produtos.value({l.Codigo, l.Empresa});
+  const VendedorItem vendedor = VendedorDoItem(l, v.Vendedor, totais.Troca != 0, v.ComissaoProduto);
+  Valores linha{{QStringLiteral("Numero"), v.Numero},
+                {QStringLiteral("Empresa"), v.Empresa},
+                {QStringLiteral("maquina"), v.Maquina},
+                {QStringLiteral("Data"), v.Data.isValid() ? QVariant(v.Data) : QVariant()},
+                {QStringLiteral("Codigo"), l.Codigo},
+                {QStringLiteral("Tipo"), QStringLiteral("1")},
+                {QStringLiteral("Descricao"), l.Descricao},
+                {QStringLiteral("CodigoFornecedor"), serial},
+                {QStringLiteral("detalhada"), l.Detalhada},
+                {QStringLiteral("ClassificacaoFiscal"), l.ClassificacaoFiscal},
+                {QStringLiteral("PrecoVenda"), l.PrecoVenda},
+                {QStringLiteral("Total"), l.PrecoVenda},
+                {QStringLiteral("Icms"), l.Icms},
+                {QStringLiteral("ReducaoBase"), l.ReducaoBase},
+                {QStringLiteral("Qtde"), 1.0},
+                {QStringLiteral("desconto"), l.Desconto},
+                {QStringLiteral("acrescimo"), l.Acrescimo},
+                {QStringLiteral("vldesconto"), l.VlDesconto},
+                {QStringLiteral("vlacrescimo"), l.VlAcrescimo},
+                {QStringLiteral("sittrib"), l.SitTrib},
+                {QStringLiteral("unidade"), l.Unidade},
+                {QStringLiteral("Vendedor"), vendedor.Vendedor},
+                {QStringLiteral("indic_arrend_truc"), QStringLiteral("T")},
+                {QStringLiteral("indic_producao"), QStringLiteral("P")},
+                {QStringLiteral("Comissao"), vendedor.Comissao},
+                {QStringLiteral("VlComissao"), vendedor.VlComissao}};
+  for (auto& c : ColunasPisCofins(produto.PisCst, produto.CofCst, 1.0, l.PrecoVenda, l.PrecoVenda, m_regrasPisCofins))
+    linha.push_back(std::move(c));
+  return linha;
 }
 
 // ---------------------------------------------------------------------------
@@ -415,10 +525,18 @@ void TGravacaoVenda::concluirLocal() {
              {{QStringLiteral("e"), m_venda.Empresa}});
   }
   // The serials of the sale's lines left the scratch table with the sale.
+  QStringList condicoes;
+  Valores valores;
   for (const TLinhaVenda& l : m_linhas) {
+    if (!m_seriais.contains(l.Recno)) continue;
+    const QString n = QString::number(condicoes.size());
+    condicoes << QStringLiteral("(codigo=:c") + n + QStringLiteral(" and registro=:r") + n + QLatin1Char(')');
+    valores.emplace_back(QStringLiteral("c") + n, l.Codigo);
+    valores.emplace_back(QStringLiteral("r") + n, l.Recno);
+  }
+  if (!condicoes.isEmpty()) {
     passo();
-    Executar(p.Tmp, QStringLiteral("delete from serialtmp where codigo=:c and registro=:r"),
-             {{QStringLiteral("c"), l.Codigo}, {QStringLiteral("r"), l.Recno}});
+    Executar(p.Tmp, QStringLiteral("delete from serialtmp where ") + condicoes.join(QStringLiteral(" or ")), valores);
   }
   if (!m_venda.ObservacaoCupomVenda.isEmpty()) m_venda.ObservacaoCupomVenda.clear();
   m_venda.CupomCapturado.clear();

@@ -16,12 +16,19 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QVariant>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "pos/regras/gravacao_venda_regras.h"
 #include "stock/dados/rotinas_movimento.h"
+#include "stock/produto_venda.h"
 
 class EscritaRede;
 class TFormProceda;
@@ -92,15 +99,27 @@ public:
   static void Passo();
 
 private:
+  using Valores = std::vector<std::pair<QString, QVariant>>;
+  // What an item row takes from its product.
+  struct TProdutoLinha {
+    QString Arredondamento, Producao, PisCst, CofCst;
+    double Iss = 0;
+  };
   TVendaGravar m_venda;
   QList<TLinhaVenda> m_linhas;
+  QMap<qint64, QStringList> m_seriais;  // by the line's record number
+  QMap<QPair<QString, QString>, TProdutoLinha> m_produtos;  // by code and company
+  QSet<QString> m_grades;  // grid keys of lines with grid rows
+  TRegrasPisCofinsLidas m_regrasPisCofins;
   std::unique_ptr<EscritaRede> m_escrita;
   std::unique_ptr<TRotinasMovimento> m_rotinas;
   qint64 m_recnoCabecalho = 0;
   QString marcador() const;
   void lerLinhas();
   void transferir();
-  void gravarLinha(const TLinhaVenda& l, const TotaisVenda& totais);
+  void lerProdutosEGrades(const QList<const TLinhaVenda*>& linhas);
+  Valores linhaGeral(const TLinhaVenda& l, const TotaisVenda& totais);
+  Valores linhaDeSerial(const TLinhaVenda& l, const QString& serial, const TotaisVenda& totais);
   void enfileirarPendentes();
   void concluirLocal();
 };

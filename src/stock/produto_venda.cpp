@@ -108,6 +108,68 @@ double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QS
   return padrao;
 }
 
+std::vector<std::pair<QString, QVariant>> ColunasPisCofins(const QString& situacaoPis, const QString& situacaoCofins,
+                                                           double qtde, double preco, double total,
+                                                           TRegrasPisCofinsLidas& regras) {
+  // One tax: its situation, the rule of that situation, the columns written.
+  struct Imposto {
+    QString situacao;
+    const char *colunaCst, *isento, *valor, *aliquota, *valorSt, *aliquotaSt;
+    const char *tipo, *valorAliquota, *base, *percentual, *montante;
+    const char *tipoSt, *valorAliquotaSt, *baseSt, *percentualSt, *montanteSt;
+  } impostos[] = {
+      {situacaoPis.trimmed(), "piscst", "isento", "valorpis", "aliquotapis", "valorpisst", "aliquotapisst",
+       "tipodecalculopis", "pisvaliqprod", "PisVbc", "pisppis", "pisvpis", "tipodecalculopisst", "pisstvaliqprod",
+       "pisstvbc", "pisstppis", "pisstvpis"},
+      {situacaoCofins.trimmed(), "cofcst", "isento", "valorcofins", "aliquotacofins", "valorcofinsst",
+       "aliquotacofinsst", "tipodecalculocofins", "cofvaliqprod", "CofVbc", "cofpcofins", "cofvcofins",
+       "tipodecalculocofinsst", "cofstvaliqprod", "CofstVbc", "cofstpcofins", "cofstvcofins"},
+  };
+  std::vector<std::pair<QString, QVariant>> colunas;
+  for (const Imposto& imp : impostos) {
+    if (imp.situacao.isEmpty()) continue;
+    auto lida = regras.find(imp.situacao);
+    if (lida == regras.end()) {
+      // The situation's rule, read once.
+      std::optional<QMap<QString, QPair<QString, double>>> linha;
+      TConsulta regra;
+      if (abrir(regra, QStringLiteral("select * from tribpiscofins where codigo=:codigo limit 0,1"),
+                {{QStringLiteral("codigo"), imp.situacao}}) &&
+          !regra.Eof()) {
+        linha.emplace();
+        for (int i = 0; i < regra.FieldCount(); ++i)
+          linha->insert(regra.Fields(i).FieldName().toLower(),
+                        qMakePair(regra.Fields(i).AsString(), regra.Fields(i).AsFloat()));
+      }
+      lida = regras.emplace(imp.situacao, linha).first;
+    }
+    if (!lida->second) continue;
+    const auto& regra = *lida->second;
+    const auto campoRegra = [&regra](const char* nome) { return regra.value(QString::fromLatin1(nome).toLower()); };
+    TRegraPisCofins r;
+    r.Isento = campoRegra(imp.isento).first == QLatin1String("S");
+    r.Valor = campoRegra(imp.valor).second;
+    r.Aliquota = campoRegra(imp.aliquota).second;
+    r.ValorSt = campoRegra(imp.valorSt).second;
+    r.AliquotaSt = campoRegra(imp.aliquotaSt).second;
+    const TCalculoPisCofins calc = CalculaPisCofins(r, qtde, preco, total);
+    colunas.emplace_back(QString::fromLatin1(imp.colunaCst), imp.situacao);
+    const auto escrever = [&](const TParteCalculo& c, const char* tipo, const char* const nomes[4]) {
+      if (c.Tipo.isEmpty()) return;
+      colunas.emplace_back(QString::fromLatin1(tipo), c.Tipo);
+      const double valores[4] = {c.ValorAliquota, c.Base, c.Percentual, c.Valor};
+      for (int k = 0; k < 4; ++k)
+        colunas.emplace_back(QString::fromLatin1(nomes[k]),
+                             calc.Limpar && tipo == imp.tipo ? QVariant() : QVariant(valores[k]));
+    };
+    const char* const proprias[4] = {imp.valorAliquota, imp.base, imp.percentual, imp.montante};
+    const char* const st[4] = {imp.valorAliquotaSt, imp.baseSt, imp.percentualSt, imp.montanteSt};
+    escrever(calc.Proprio, imp.tipo, proprias);
+    escrever(calc.St, imp.tipoSt, st);
+  }
+  return colunas;
+}
+
 bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
   QString tabela = QStringLiteral("vendadet");
   if (tipoDocumento == QLatin1String("0") || tipoDocumento == QLatin1String("3")) tabela = QStringLiteral("osdet");
@@ -129,53 +191,22 @@ bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
              {{QStringLiteral("empresa"), texto(item, "empresa")}, {QStringLiteral("codigo"), texto(item, "codigo")}}) ||
       produto.Eof())
     return false;
-  const double qtde = campo(item, "qtde"), preco = campo(item, "precovenda"), total = campo(item, "total");
-
-  // One tax: its situation, the rule of that situation, the columns written.
-  struct Imposto {
-    QString situacao;
-    const char *colunaCst, *isento, *valor, *aliquota, *valorSt, *aliquotaSt;
-    const char *tipo, *valorAliquota, *base, *percentual, *montante;
-    const char *tipoSt, *valorAliquotaSt, *baseSt, *percentualSt, *montanteSt;
-  } impostos[] = {
-      {produto.Fields(0).AsString().trimmed(), "piscst", "isento", "valorpis", "aliquotapis", "valorpisst",
-       "aliquotapisst", "tipodecalculopis", "pisvaliqprod", "PisVbc", "pisppis", "pisvpis", "tipodecalculopisst",
-       "pisstvaliqprod", "pisstvbc", "pisstppis", "pisstvpis"},
-      {produto.Fields(1).AsString().trimmed(), "cofcst", "isento", "valorcofins", "aliquotacofins", "valorcofinsst",
-       "aliquotacofinsst", "tipodecalculocofins", "cofvaliqprod", "CofVbc", "cofpcofins", "cofvcofins",
-       "tipodecalculocofinsst", "cofstvaliqprod", "CofstVbc", "cofstpcofins", "cofstvcofins"},
-  };
-  for (const Imposto& imp : impostos) {
-    if (imp.situacao.isEmpty()) continue;
-    TConsulta regra;
-    if (!abrir(regra, QStringLiteral("select * from tribpiscofins where codigo=:codigo limit 0,1"),
-               {{QStringLiteral("codigo"), imp.situacao}}) ||
-        regra.Eof())
-      continue;
-    TRegraPisCofins r;
-    r.Isento = texto(regra, imp.isento) == QLatin1String("S");
-    r.Valor = campo(regra, imp.valor);
-    r.Aliquota = campo(regra, imp.aliquota);
-    r.ValorSt = campo(regra, imp.valorSt);
-    r.AliquotaSt = campo(regra, imp.aliquotaSt);
-    const TCalculoPisCofins calc = CalculaPisCofins(r, qtde, preco, total);
-    QStringList sets{QString::fromLatin1(imp.colunaCst) + QLatin1Char('=') + TextoSql(imp.situacao)};
-    const auto definir = [&sets](const char* coluna, const QVariant& v) {
-      sets << QString::fromLatin1(coluna) + QLatin1Char('=') + LiteralSql(v);
-    };
-    const auto escrever = [&](const TParteCalculo& c, const char* tipo, const char* const colunas[4]) {
-      if (c.Tipo.isEmpty()) return;
-      definir(tipo, c.Tipo);
-      const double valores[4] = {c.ValorAliquota, c.Base, c.Percentual, c.Valor};
-      for (int k = 0; k < 4; ++k) definir(colunas[k], calc.Limpar && tipo == imp.tipo ? QVariant() : QVariant(valores[k]));
-    };
-    const char* const proprias[4] = {imp.valorAliquota, imp.base, imp.percentual, imp.montante};
-    const char* const st[4] = {imp.valorAliquotaSt, imp.baseSt, imp.percentualSt, imp.montanteSt};
-    escrever(calc.Proprio, imp.tipo, proprias);
-    escrever(calc.St, imp.tipoSt, st);
+  TRegrasPisCofinsLidas regras;
+  const auto colunas = ColunasPisCofins(produto.Fields(0).AsString(), produto.Fields(1).AsString(), campo(item, "qtde"),
+                                        campo(item, "precovenda"), campo(item, "total"), regras);
+  // One update per tax, each from its situation column on.
+  QStringList sets;
+  const auto gravar = [&] {
+    if (sets.isEmpty()) return;
     ExecutaSql(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QLatin1Char(',')) +
                QStringLiteral(" where recno=") + TextoSql(QString::number(recnoItem)));
+    sets.clear();
+  };
+  for (const auto& [coluna, valor] : colunas) {
+    if (coluna == QLatin1String("cofcst")) gravar();
+    sets << coluna + QLatin1Char('=') + (coluna.endsWith(QLatin1String("cst")) ? TextoSql(valor.toString()) : LiteralSql(valor));
   }
+  gravar();
   return false;
 }
 

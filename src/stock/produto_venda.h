@@ -7,7 +7,14 @@
 // connection; values reach SQL bound or escaped.
 #pragma once
 
+#include <QMap>
+#include <QPair>
 #include <QString>
+#include <QVariant>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class TConsulta;
 
@@ -32,6 +39,17 @@ double CalculaCustoItem(const TConsulta& cabecalho, const TConsulta& item, const
 // table, else the running promotion price (by the hub's date-time), else
 // the default price.
 double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QString& empresa, double padrao);
+
+// The rules of table `tribpiscofins` by situation code, read once each (none:
+// the situation has no rule).
+using TRegrasPisCofinsLidas = std::map<QString, std::optional<QMap<QString, QPair<QString, double>>>>;
+// The PIS and COFINS columns of an item line from the product's two tax
+// situations and the line's quantity, price and total, as column and value
+// (PIS first, each from its situation column on); a situation without a
+// rule writes nothing.
+std::vector<std::pair<QString, QVariant>> ColunasPisCofins(const QString& situacaoPis, const QString& situacaoCofins,
+                                                           double qtde, double preco, double total,
+                                                           TRegrasPisCofinsLidas& regras);
 
 // Fills PIS and COFINS of an item line (`vendadet`, `osdet` for kinds "0" and
 // "3", `movdet` for "lumenegrocompra") from the product's tax situations,

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include "platform/sonda_banco.h"
 #include "pos/gravacao_venda.h"
 #include "shared/integridade_registro.h"
 
@@ -131,6 +132,45 @@ TEST_F(GravacaoVendaTeste, SerialTrocaETextosComoDigitados) {
   ASSERT_TRUE(GravarVenda(outra));
   EXPECT_EQ(V("select count(*) from venda"), "1");
   EXPECT_EQ(Fila(), fila);
+}
+
+// A sale of many lines costs a few statements, whatever its size: the
+// products read once, the stock of every line moved by one statement (two
+// lines of one product both count), the rows written together in the lines'
+// order with the product's indicators, ISS and PIS/COFINS, and a line with
+// grid rows alone so that they point at its row.
+TEST_F(GravacaoVendaTeste, MuitasLinhasEmPoucosComandosComImpostosEGrade) {
+  Proceda->ReplicacaoLigada = false;
+  Db->CriaTribpiscofins(nullptr);
+  Local("delete from tribpiscofins");
+  Local("insert into tribpiscofins (codigo,isento,valorpis,aliquotapis,valorcofins,aliquotacofins) values "
+        "('01','N',0,1.65,0,0),('02','N',0,0,0.5,0)");
+  Produto("P", "01", 100);
+  Produto("Q", "01", 100);
+  Local("update estoque set piscst='01',cofcst='02',iss=2,indic_arredondamento='Arred',indic_producao='Prop' "
+        "where codigo='P'");
+  QStringList ordem;
+  for (int i = 1; i <= 12; ++i) {
+    Linha(i % 2 ? "P" : "Q", i, 3);
+    ordem << (i % 2 ? "P" : "Q");
+  }
+  Local("insert into grademovimento (empresa,codigo,id_vendadet) values ('01','P','073')");
+  TVendaGravar v = Venda();
+  SondaDoBanco() = SondaBanco{};
+  ASSERT_TRUE(GravarVenda(v, Parcelas)) << Roteiro.Textos().toStdString();
+  EXPECT_LE(SondaDoBanco().Comandos, 25);
+  EXPECT_EQ(V("select group_concat(codigo order by recno) from vendadet"), ordem.join(','));
+  EXPECT_DOUBLE_EQ(Saldo("P"), 100 - (1 + 3 + 5 + 7 + 9 + 11));
+  EXPECT_DOUBLE_EQ(Saldo("Q"), 100 - (2 + 4 + 6 + 8 + 10 + 12));
+  // Line 5: 5 x 3,00.
+  EXPECT_EQ(V("select concat_ws('|',indic_arrend_truc,indic_producao,format(iss,2),piscst,tipodecalculopis,"
+              "format(pisvpis,4),cofcst,tipodecalculocofins,format(cofvcofins,2)) from vendadet where qtde=5"),
+            "A|P|2.00|01|Percentual|0.2500|02|Em Valor|2.50");
+  EXPECT_EQ(V("select concat(ifnull(piscst,'-'),ifnull(indic_arrend_truc,'-'),format(iss,0)) from vendadet "
+              "where qtde=2"),
+            "-0");
+  EXPECT_EQ(V("select concat(id_vendadet,'|',numero) from grademovimento"),
+            V("select recno from vendadet where qtde=3") + "|" + kVendaGravacao);
 }
 
 // The sale's commission is money: rounded in the company's decimals (here

@@ -98,6 +98,42 @@ TEST_F(Estrutura, TabelaAusenteNasceComUmaSoCriacaoEDepoisNaoCustaAlteracao) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+// A missing table is created with the indexes its declaration names right
+// after the check, in its one CREATE TABLE; the first statement after the
+// declaration finds it there. An index the server refuses leaves the table
+// created as before, the refusal logged.
+TEST_F(Estrutura, TabelaAusenteNasceComSeusIndicesNumaSoCriacao) {
+  struct Caso {
+    const char* tabela;
+    const char* colunasIndice;
+    const char* indices;  // the indexes afterwards
+    bool recusado;  // the server refuses the first index
+  };
+  const Caso casos[] = {{"clientei", "nome,valor", "inome,ivalor,PRIMARY", false},
+                        {"clientej", "semcoluna", "ivalor,PRIMARY", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    const QString t = QString::fromLatin1(c.tabela);
+    const int criacoes = Contagem("Com_create_table"), alteracoes = Contagem("Com_alter_table");
+    Proceda->IniciarVerificacaoEstrutura();
+    ASSERT_TRUE(Declarar(t, kCliente));
+    Proceda->CriarIndice(QStringLiteral("Rede"), t, QStringLiteral("inome"), QString::fromLatin1(c.colunasIndice));
+    Proceda->CriarIndice(QStringLiteral("Rede"), t, QStringLiteral("ivalor"), QStringLiteral("valor"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from %1").arg(t), Nome()), QStringLiteral("0"));
+    Proceda->EncerrarVerificacaoEstrutura();
+    if (!c.recusado) {
+      EXPECT_EQ(Contagem("Com_create_table") - criacoes, 1);
+      EXPECT_EQ(Contagem("Com_alter_table") - alteracoes, 0);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select group_concat(distinct index_name order by index_name) from "
+                                   "information_schema.statistics where table_schema='%1' and table_name='%2'")
+                        .arg(Nome(), t)),
+              QLatin1String(c.indices));
+    EXPECT_EQ(Registrou(QStringLiteral("Indexa Sql")), c.recusado);
+  }
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
 TEST_F(Estrutura, DeclaracaoMudadaLevaATabelaVivaAEla) {
   // The event tables change silently; every other table logs what changed.
   for (const QString& tabela : {QStringLiteral("clientey"), QStringLiteral("lg011999")}) {

@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 
+#include "platform/antes_do_comando.h"
 #include "platform/paradox.h"
+#include "shared/dados/criacao_adiada.h"
 #include "shared/dados/notificador.h"
 #include "shared/dados/nucleo.h"
 #include "shared/registro_tabelas.h"
@@ -154,6 +158,56 @@ void mostrarRotulo(const TAndamentoEstrutura* andamento, const QString& texto) {
   if (andamento && andamento->Rotulo) andamento->Rotulo(texto);
 }
 
+// A missing table is created once its declaration has named its indexes
+// too, so that one CREATE TABLE makes it whole: the creation waits for the
+// next structure step or the next statement of the program, whichever
+// comes first (no statement ever finds the table missing meanwhile).
+struct CriacaoAdiada {
+  QString Tabela, Classe;
+  TDefinicoes Definicoes;
+  QStringList Nomes, Colunas;  // the indexes declared meanwhile
+};
+std::optional<CriacaoAdiada> g_criacaoAdiada;
+// The creation, set by the structure check that defers it.
+std::function<void()> g_concluirCriacao;
+// The indexes the table being created takes in its statement: name and
+// columns.
+QList<QPair<QString, QString>> g_indicesNaCriacao;
+
+// What a table created by the engine's own statement is, as reading it back
+// would find it: the declared columns, the record-number key (or the hidden
+// one) and the indexes created with it.
+TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool comRecno, bool semRecno) {
+  TTabelaViva t;
+  for (size_t i = 0; i < campos.size(); ++i)
+    t.Campos.push_back({campos[i].Nome, campos[i].Tipo, TamanhoComparavel(campos[i].Tipo, campos[i].Tamanho),
+                        i == 0 && comRecno});
+  if (comRecno || semRecno) t.Indices[QStringLiteral("primary")] = QStringList{QStringLiteral("recno")};
+  for (const auto& [nome, colunas] : g_indicesNaCriacao) {
+    QStringList lista;
+    for (const QString& c : colunas.split(QLatin1Char(',')))
+      lista << c.section(QLatin1Char('('), 0, 0).trimmed().remove(QLatin1Char('`')).toLower();
+    t.Indices[nome.trimmed().toLower()] = lista;
+  }
+  return t;
+}
+
+// An index or a creation that fails inside the one statement is not the
+// user's business: the table is then created as before.
+bool g_silenciarCriacao = false;
+
+}  // namespace
+
+void ConcluirCriacaoAdiada() {
+  if (!g_concluirCriacao) return;
+  const std::function<void()> concluir = std::move(g_concluirCriacao);
+  g_concluirCriacao = nullptr;
+  AntesDoProximoComando(nullptr);
+  concluir();
+}
+
+namespace {
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -204,6 +258,7 @@ void TNucleoDados::DefineCampo(const QString& nome, const QString& tipo, const Q
 }
 
 void TNucleoDados::LimparDefinicoes() {
+  ConcluirCriacaoAdiada();
   Definicoes.Limpar();
   // A creation run keeps what it read of the live tables until it ends.
   if (!m_verificacaoEmLote) EstruturaViva.Limpar();
@@ -217,6 +272,7 @@ void TNucleoDados::IniciarVerificacaoEstrutura() {
 }
 
 void TNucleoDados::EncerrarVerificacaoEstrutura() {
+  ConcluirCriacaoAdiada();
   m_verificacaoEmLote = false;
   EstruturaViva.Limpar();
 }
@@ -284,6 +340,8 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     }
     if (comRecno) defs << QStringLiteral("PRIMARY KEY (") + id(campos.front().Nome) + QLatin1Char(')');
     if (semRecno) defs << kRecnoOculto << QStringLiteral("PRIMARY KEY (`recno`)");
+    for (const auto& [nome, colunas] : g_indicesNaCriacao)
+      defs << QStringLiteral("INDEX ") + nome + QStringLiteral(" (") + colunas + QLatin1Char(')');
     return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
            QStringLiteral(") ENGINE=InnoDB");
   };
@@ -294,14 +352,19 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     unsigned codigo = 0;
     if (executarDdl(c, sql, &erro, &codigo) || codigo == kTabelaJaExiste) {
       QueryCriar.SetSQL(QString());
-      releTabela(c, banco, tabela);
+      // A table another connection created is read; one made here is known.
+      if (codigo == kTabelaJaExiste)
+        releTabela(c, banco, tabela);
+      else
+        EstruturaViva.Banco(ChaveEstrutura(c, banco))[tabela] = tabelaComoCriada(campos, comRecno, semRecno);
       return true;
     }
-    if (registra)
+    if (registra && !g_silenciarCriacao)
       RegistrarEvento(QStringLiteral("Criação Sql"),
                       QStringLiteral("Tentativa %1").arg(tentativa) + kNl + sql + kNl + erro);
   }
   QueryCriar.SetSQL(QString());
+  if (g_silenciarCriacao) return false;
   const QString caminho = lugarDaTabela(PastaPrograma(), c, banco, tabela);
   const QString titulo = QStringLiteral("Atenção");
   if (comRecno) {
@@ -323,6 +386,8 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
 
 bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabela,
                                      const TAndamentoEstrutura* andamento) {
+  // The table before this one is made first.
+  ConcluirCriacaoAdiada();
   const QString t = tabela.trimmed().toLower();
   const QString k = classe.trimmed().toLower();
   // The pending list is emptied however the check ends.
@@ -343,6 +408,43 @@ bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabel
 
   const TTabelaViva* viva = tabelaViva(ZComparador, banco, t);
   bool ok = true;
+  if (!viva && !Definicoes.Vazia()) {
+    mostrarRotulo(andamento, (k == QLatin1String("rede") ? QStringLiteral("Analisando ")
+                                                         : QStringLiteral("Criando micro local ")) +
+                              t);
+    // Created with the indexes its declaration names next.
+    g_criacaoAdiada = CriacaoAdiada{t, k, Definicoes, {}, {}};
+    g_concluirCriacao = [this] {
+      CriacaoAdiada a = std::move(*g_criacaoAdiada);
+      g_criacaoAdiada.reset();
+      apontar(ZComparador, ConexaoEstrutura(a.Classe));
+      const QString banco = ZComparador.Database;
+      const TDefinicoes declarando = Definicoes;
+      Definicoes = a.Definicoes;
+      for (int i = 0; i < a.Nomes.size(); ++i) g_indicesNaCriacao << qMakePair(a.Nomes[i], a.Colunas[i]);
+      bool criada = false;
+      if (!g_indicesNaCriacao.isEmpty()) {
+        // An index the server refuses leaves the table to the creation
+        // without indexes, which then adds them one by one as before.
+        g_silenciarCriacao = true;
+        criada = criarTabelaNa(ZComparador, a.Tabela, banco);
+        g_silenciarCriacao = false;
+        g_indicesNaCriacao.clear();
+      }
+      if (criada || criarTabelaNa(ZComparador, a.Tabela, banco)) {
+        // A table another connection created meanwhile may lack some.
+        const auto& tabelas = EstruturaViva.Banco(ChaveEstrutura(ZComparador, banco));
+        const auto viva = tabelas.find(a.Tabela);
+        for (int i = 0; i < a.Nomes.size(); ++i)
+          if (viva == tabelas.end() || !viva->second.Indices.count(a.Nomes[i].toLower()))
+            CriarIndice(a.Classe, a.Tabela, a.Nomes[i], a.Colunas[i], &ZComparador);
+      }
+      Definicoes = declarando;
+      procurarTabelaAntiga(a.Classe, a.Tabela, banco);
+    };
+    AntesDoProximoComando([] { ConcluirCriacaoAdiada(); });
+    return true;
+  }
   if (!viva) {
     mostrarRotulo(andamento, (k == QLatin1String("rede") ? QStringLiteral("Analisando ")
                                                          : QStringLiteral("Criando micro local ")) +
@@ -530,6 +632,17 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
                                const QString& colunas, TConexao* conexao) {
   const QString t = tabela.trimmed().toLower();
   const QString k = classe.trimmed().toLower();
+  const bool primariaPedida = colunas.trimmed().compare(QLatin1String("primary"), Qt::CaseInsensitive) == 0;
+  if (g_criacaoAdiada && !conexao && !primariaPedida && g_criacaoAdiada->Tabela == t &&
+      &ConexaoEstrutura(k) == &ConexaoEstrutura(g_criacaoAdiada->Classe)) {
+    // The table waiting for its creation takes the index in it.
+    if (!g_criacaoAdiada->Nomes.contains(nome.trimmed(), Qt::CaseInsensitive)) {
+      g_criacaoAdiada->Nomes << nome.trimmed();
+      g_criacaoAdiada->Colunas << colunas;
+    }
+    return;
+  }
+  ConcluirCriacaoAdiada();
   TConexao* c = conexao;
   if (!c) {
     c = &zCriar;

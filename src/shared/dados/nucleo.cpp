@@ -1,4 +1,5 @@
 #include "shared/dados/nucleo.h"
+#include "shared/dados/criacao_adiada.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -111,6 +112,12 @@ TNucleoDados::TNucleoDados() {
 }
 
 TNucleoDados::~TNucleoDados() {
+  // A table still waiting for its creation is made while the connections
+  // are there.
+  try {
+    ConcluirCriacaoAdiada();
+  } catch (const ErroBanco&) {
+  }
   if (NucleoDados == this) NucleoDados = nullptr;
 }
 

@@ -66,18 +66,31 @@ void TRotinasMovimento::Log(const QString& operacao, const QString& detalhe) {
   if (NucleoDados) NucleoDados->RegistraLog(operacao, detalhe);
 }
 
-qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) {
-  QStringList nomes, marcas;
+qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) { return InserirVarios(t, {campos}); }
+
+qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
+  if (linhas.empty()) return 0;
+  // The columns of every row, in the order they first appear.
+  QStringList nomes, chaves;
+  for (const Valores& linha : linhas)
+    for (const auto& [nome, valor] : linha)
+      if (!chaves.contains(nome.toLower())) {
+        chaves << nome.toLower();
+        nomes << coluna(nome);
+      }
+  QStringList tuplas;
   Valores valores;
-  int i = 0;
-  for (const auto& [nome, valor] : campos) {
-    nomes << coluna(nome);
-    const QString marca = QStringLiteral("v%1").arg(i++);
-    marcas << QLatin1Char(':') + marca;
-    valores.emplace_back(marca, valor);
+  for (const Valores& linha : linhas) {
+    QStringList marcas(chaves.size(), QStringLiteral("DEFAULT"));
+    for (const auto& [nome, valor] : linha) {
+      const QString marca = QStringLiteral("v%1").arg(valores.size());
+      marcas[chaves.indexOf(nome.toLower())] = QLatin1Char(':') + marca;
+      valores.emplace_back(marca, valor);
+    }
+    tuplas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
   }
   Executar(QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
-               QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+               QStringLiteral(") values ") + tuplas.join(QLatin1Char(',')),
            valores);
   return qint64(m_escrita.UltimoId());
 }
@@ -284,8 +297,8 @@ TLinhaGravada TRotinasMovimento::GravaCabecalho(const TCabecalhoGravacao& c) {
   return r;
 }
 
-TLinhaGravada TRotinasMovimento::GravaItem(const QString& t, const QString& empresa, const QString& numeroDoc,
-                                           const TItemGravacao& i, bool filtrarTextos, bool moverEstoque) {
+Valores TRotinasMovimento::CamposItem(const QString& empresa, const QString& numeroDoc, const TItemGravacao& i,
+                                      bool filtrarTextos) const {
   const auto limpo = [filtrarTextos](const QString& s) { return filtrarTextos ? FiltrarCaracteres(s) : s; };
   Valores campos{{QStringLiteral("Numero"), numeroDoc},
                  {QStringLiteral("Empresa"), empresa},
@@ -320,7 +333,12 @@ TLinhaGravada TRotinasMovimento::GravaItem(const QString& t, const QString& empr
                  {QStringLiteral("Comissao"), i.Comissao},
                  {QStringLiteral("VlComissao"), i.VlComissao}};
   if (!i.Converte.isEmpty()) campos.emplace_back(QStringLiteral("converte"), i.Converte.left(1));
-  TLinhaGravada r{numeroDoc, Inserir(t, campos)};
+  return campos;
+}
+
+TLinhaGravada TRotinasMovimento::GravaItem(const QString& t, const QString& empresa, const QString& numeroDoc,
+                                           const TItemGravacao& i, bool filtrarTextos, bool moverEstoque) {
+  TLinhaGravada r{numeroDoc, Inserir(t, CamposItem(empresa, numeroDoc, i, filtrarTextos))};
   // Stock follows only a row that was written.
   if (moverEstoque) AtualizaSaldo(QString(), empresa, QStringLiteral("codigo"), i.Codigo, i.Qtde, i.Tipo, false);
   return r;

@@ -103,8 +103,14 @@ public:
   // company's product moves by the item's type, after the insert.
   TLinhaGravada GravaItem(const QString& tabela, const QString& empresa, const QString& numero, const TItemGravacao& i,
                           bool filtrarTextos, bool moverEstoque);
+  // The columns and values of an item row as GravaItem writes them.
+  std::vector<std::pair<QString, QVariant>> CamposItem(const QString& empresa, const QString& numero,
+                                                       const TItemGravacao& i, bool filtrarTextos) const;
   // A row of any columns; returns the record number it got.
   qint64 Inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
+  // Several rows in one statement, in order (a column a row does not give
+  // takes its default); returns the record number of the first.
+  qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas);
 
   // Copies an item into the cancelled sale, drawing that sale's number
   // (`numeroCancelada`, counter kind "CV") when it is still empty.
