@@ -7,6 +7,7 @@
 #pragma once
 
 #include "pos/regras/leitor_caixa.h"
+#include "printing/regras/modelos_impressao.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,8 @@
 
 // --- printing and conversion kinds -------------------------------------------
 // Every printed layout of the movement documents, "[kind] layout", sorted
-// (178 entries).
-const QStringList& CatalogoImpressao();
+// (178 entries): the printing module's catalogue.
+inline const QStringList& CatalogoImpressao() { return ModelosImpressao::Catalogo(); }
 // Every conversion between movement kinds, "[kind] source -> target" (20).
 const QStringList& CatalogoConversao();
 // The movement kinds the page lists (20).

@@ -10,6 +10,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/sistema_windows.h"
+#include "printing/regras/modelos_impressao.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -218,6 +219,8 @@ FimInicio TInicioPrograma::Iniciar() {
 
   TGenericoDb* esquema = guardar(new TGenericoDb);
   esquema->InternetLigada = [] { return FormProceda && FormProceda->InternetLigada(true); };
+  // An empty list of the company's print models is filled with the catalogue.
+  esquema->TotalImpressao = [] { return ModelosImpressao::Catalogo(); };
   criando([&] { esquema->DataModuleCreate(); });
   avancar();
   legenda(QStringLiteral(" [Arquivos]"), true);

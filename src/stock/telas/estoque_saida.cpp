@@ -190,6 +190,7 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   PnFrete->hide();
   montarFaturamento();
   montarRecibo();
+  montarImpressao();
   PnAviso = new QFrame(this);
   PnAviso->setObjectName(QStringLiteral("PnAviso"));
   PnAviso->setFrameShape(QFrame::Box);
@@ -315,6 +316,8 @@ void TEstoqueSaida::DefineNota() {
   if (BtAtivo->isHidden() && BtHistorico->isHidden() && legenda != QStringLiteral("Orçamento")) BtHistorico->show();
   ConsultaFiltro.clear();
   ChaveImpressao = ChaveImpressaoDe(legenda);
+  // The print models are listed again for the new kind.
+  if (CbTipoListagem) CbTipoListagem->clear();
   PodeAlterarValorTipo = false;
   // 3. The kind itself.
   if (const NotaDoTipo* nota = NotaPorLegenda(legenda)) {

@@ -26,11 +26,13 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
 class TGradeDocumentos;
+class TNotaSimplesA5;
 
 class TEstoqueSaida : public QWidget, public IFormMovimento {
   Q_OBJECT
@@ -291,6 +293,38 @@ public:
   QPlainTextEdit* MemoErrata = nullptr;
   QPushButton *SigaErrata = nullptr, *SaidaErrata = nullptr, *Limpar = nullptr;
 
+  // --- the print panel (estoque_saida_impressao.cpp) -----------------------
+  // The panel over the document: pending edits saved, the models of the kind,
+  // the attention-of text and the tax percentages preset.
+  void PreviewGeralClick();
+  // Prints the document in the selected model: the "Print" button prints
+  // straight away ("P"), every other way previews ("V").
+  void SigaImprimirClick(QObject* sender = nullptr);
+  void CbTipoListagemDblClick();
+  void SaidaImprimirClick();
+  void DefineImpressoraClick();
+  void BtMenuPafClick();
+  // The raw-text models; false when nothing was printed (the user was told).
+  bool Bobina12();
+  bool Bobina10();
+  bool CartaRapido();
+  bool CartaRapidaComprimida();
+  QString ModoImpressao = QStringLiteral("V");
+  QFrame *PnImprimir = nullptr, *PnAtencaode = nullptr;
+  QListWidget* CbTipoListagem = nullptr;
+  QLineEdit *Att = nullptr, *EdCsll = nullptr, *EdPis = nullptr, *EdCofins = nullptr;
+  QPushButton *SigaImprimir = nullptr, *Print = nullptr, *DefineImpressora = nullptr, *SaidaImprimir = nullptr;
+  QToolButton* BtMenuPaf = nullptr;
+
+  // --- the half-sheet notes (estoque_saida_nota_a5.cpp) --------------------
+  // "Nota Simples A5" and "Nota Simples A5 sem Preço" (the selected model
+  // tells which) and "Nota Simples A5 Letter"; false when nothing printed.
+  bool NotaA5();
+  bool NotaA5Letter();
+  // The created note filled from the document, its party, lines and titles.
+  void ColocaDadosA5(TNotaSimplesA5& nota);
+  void ColocaDadosA5Letter(TNotaSimplesA5& nota);
+
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
   QString CondicaoFiltro;  // the list filter's condition (`FiltroMovimento`)
@@ -462,6 +496,8 @@ private:
   void mostrarLotes(int selecionar = -1);
   void carregarLotes(const QList<TLoteLinha>& lotes);
   void centralizarPainel(QFrame* painel, QWidget* foco);
+  // The print panel's controls.
+  void montarImpressao();
   QWidget* m_arrastado = nullptr;
   QPoint m_inicioArrasto;
 };

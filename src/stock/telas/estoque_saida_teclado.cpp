@@ -250,6 +250,14 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
     SaidaObjetosClick();
     return nulo;
   }
+  // The print panel: Enter prints in the selected model, Esc leaves.
+  if (PnImprimir && !PnImprimir->isHidden() && (esc ? PnImprimir->isAncestorOf(sender) : enter)) {
+    if (esc)
+      SaidaImprimirClick();
+    else
+      SigaImprimirClick();
+    return nulo;
+  }
   // The freight, billing and cancelling panels: Enter runs their field, Esc leaves.
   if ((enter || esc) && PnFrete->isAncestorOf(sender)) {
     if (esc)

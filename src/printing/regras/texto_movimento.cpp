@@ -1,0 +1,275 @@
+#include "printing/regras/texto_movimento.h"
+
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
+
+namespace {
+
+const QChar kCondensadoTexto(15);
+
+QString simplesTexto(const QString& t) { return RotinasTexto::TirarAcento(t); }
+QString limpoTexto(const QString& t) { return RotinasTexto::TiraEspacos(RotinasTexto::TirarAcento(t)); }
+QString brancosTexto(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+QString tracosTexto(int n) { return QString(std::max(0, n), QLatin1Char('-')); }
+QString preenchidoTexto(const QString& t, int largura) { return t.leftJustified(largura, QLatin1Char(' ')); }
+
+bool usaCpfTexto(const TextoMovimento::Cliente& c) {
+  return RotinasNumero::TextoParaInteiro(RotinasTexto::SoNumeros(c.Cpf).left(15)) > 0;
+}
+
+// The amount of a roll in the number format with the hub's decimals.
+struct FormatoTexto {
+  int decimais;
+  QString operator()(double v, int precisao) const { return RotinasNumero::TextoAgrupado(v, decimais, precisao); }
+};
+
+// The opening of both rolls: the company, the title and the document.
+void aberturaBobinaTexto(QStringList& l, const TextoMovimento::Documento& d, int w) {
+  const auto centrada = [w](const QString& t) { return TextoMovimento::Centrada(t.left(w), w); };
+  l << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
+  l << kCondensadoTexto + centrada(d.NomeEmpresa) << centrada(d.Endereco1) << centrada(d.Endereco2);
+  l << QStringLiteral(" ") << TextoMovimento::Centrada(d.Titulo.left(45), w) << QStringLiteral(" ") << tracosTexto(w);
+  l << QStringLiteral("Numero  :") + d.Numero + QStringLiteral(" Data:") + d.Data;
+  l << QStringLiteral("Cliente:") + limpoTexto(d.Cliente);
+  l << QStringLiteral("Vendedor:") + simplesTexto(d.Vendedor);
+}
+
+QString enderecoTexto(const TextoMovimento::Cliente& c) {
+  return QStringLiteral("Endereco:") +
+         RotinasTexto::TiraEspacos(c.Logradouro + QLatin1Char(' ') + simplesTexto(c.Endereco) + QLatin1Char(' ') +
+                                   c.Numero);
+}
+
+// The payments block of both rolls (none without titles).
+void pagamentosBobinaTexto(QStringList& l, const TextoMovimento::Documento& d, const QString& titulo, int w) {
+  if (d.Titulos.empty()) return;
+  const FormatoTexto f{d.Decimais};
+  l << titulo;
+  for (const TextoMovimento::Titulo& t : d.Titulos) {
+    const QString valor = QLatin1Char(' ') + d.Moeda + QLatin1Char(':') + f(t.ValorBruto, 8);
+    if (t.ValorReal > 0)
+      l << QStringLiteral("    Pago em ") + simplesTexto(t.FormaPagamento) + valor;
+    else
+      l << QStringLiteral(" Vencimento:") + t.Vencimento + QStringLiteral("  Em ") + simplesTexto(t.FormaPagamento) +
+               valor;
+  }
+  l << tracosTexto(w);
+}
+
+void vaziasTexto(QStringList& l, int n) {
+  for (int i = 0; i < n; ++i) l << QString();
+}
+
+}  // namespace
+
+namespace TextoMovimento {
+
+QString ColunaTexto(const QString& texto, int largura) { return preenchidoTexto(texto.left(largura), largura); }
+
+QString ColunaNumero(const QString& numero, int largura) { return numero.rightJustified(largura, QLatin1Char(' ')); }
+
+QString Centrada(const QString& texto, int largura) {
+  return brancosTexto((largura - int(texto.size())) / 2) + simplesTexto(texto);
+}
+
+QStringList Bobina12(const Documento& d) {
+  const int w = 79;
+  const FormatoTexto f{d.Decimais};
+  QStringList l;
+  aberturaBobinaTexto(l, d, w);
+  if (d.Parte) {
+    const Cliente& c = *d.Parte;
+    l << QStringLiteral("Razao Social:") + limpoTexto(c.Nome);
+    if (usaCpfTexto(c))
+      l << QStringLiteral("CPF:") + limpoTexto(c.Cpf);
+    else
+      l << QStringLiteral("CNPJ:") + limpoTexto(c.Cgc) << QStringLiteral("INSC:") + limpoTexto(c.InscricaoEstadual);
+    l << QStringLiteral("Telefone:") + limpoTexto(c.FoneResidencial + QLatin1Char('/') + c.FoneComercial);
+    l << enderecoTexto(c);
+    l << QStringLiteral("Bairro:") + limpoTexto(c.Bairro) + QStringLiteral("  CEP:") + c.Cep;
+    l << QStringLiteral("Referencia:") + limpoTexto(c.Referencia) + QStringLiteral("  - ") + c.Cidade;
+  }
+  l << tracosTexto(w);
+  l << QStringLiteral("Codigo|            Descricao             |Fornecedor| Qtde |") + d.Moeda + QStringLiteral(" Unit| ") +
+           d.Moeda + QStringLiteral(" Total  ");
+  l << tracosTexto(w);
+  int contados = 0;
+  for (const Item& i : d.Itens) {
+    if (i.Tipo == QLatin1String("R")) continue;
+    l << ColunaTexto(i.Codigo, 6) + QLatin1Char('|') + ColunaTexto(i.Descricao, 34) + QLatin1Char('|') +
+             ColunaTexto(i.Fornecedor, 10) + QLatin1Char('|') + ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) +
+             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda, 7), 7) + QLatin1Char('|') +
+             ColunaNumero(f(i.Total, 11), 11);
+    ++contados;
+  }
+  l << tracosTexto(w) << QStringLiteral("Obs:") + simplesTexto(d.Observacao);
+  l << brancosTexto(53) + QStringLiteral("Qtde Itens: ") + QString::number(contados);
+  if (d.DescontoTotal > 0)
+    l << brancosTexto(16) + QStringLiteral("Desconto: ") + f(d.DescontoTotal, 8) + brancosTexto(18) +
+             QStringLiteral("Total a Pagar: ") + f(d.Total, 8);
+  else
+    l << brancosTexto(53) + QStringLiteral("Total a Pagar: ") + ColunaNumero(f(d.Total, 9), 9);
+  pagamentosBobinaTexto(
+      l, d, QStringLiteral("------------------------------- Pagamentos ------------------------------------"), w);
+  vaziasTexto(l, 3);
+  l << brancosTexto(20) + tracosTexto(40) + brancosTexto(19);
+  l << brancosTexto(35) + QStringLiteral("Assinatura") + brancosTexto(34) << QString();
+  l << brancosTexto(22) + QStringLiteral("Este Cupom nao tem validade Fiscal") << brancosTexto(22) + tracosTexto(34);
+  vaziasTexto(l, 3);
+  l << brancosTexto(4) + tracosTexto(71);
+  vaziasTexto(l, 14);
+  return l;
+}
+
+QStringList Bobina10(const Documento& d) {
+  const int w = 65;
+  const FormatoTexto f{d.Decimais};
+  QStringList l;
+  aberturaBobinaTexto(l, d, w);
+  if (d.Parte) {
+    const Cliente& c = *d.Parte;
+    if (simplesTexto(c.Nome) != simplesTexto(c.Fantasia)) l << QStringLiteral("Razao Social:") + limpoTexto(c.Nome);
+    if (usaCpfTexto(c))
+      l << QStringLiteral("CPF:") + limpoTexto(c.Cpf);
+    else {
+      if (!limpoTexto(c.Cgc).isEmpty()) l << QStringLiteral("CNPJ:") + limpoTexto(c.Cgc);
+      if (!limpoTexto(c.InscricaoEstadual).isEmpty()) l << QStringLiteral("INSC:") + limpoTexto(c.InscricaoEstadual);
+    }
+    if (!limpoTexto(c.FoneResidencial).isEmpty())
+      l << QStringLiteral("Telefone Residencial:") + limpoTexto(c.FoneResidencial);
+    if (!limpoTexto(c.FoneComercial).isEmpty())
+      l << QStringLiteral("Telefone Comercial:") + limpoTexto(c.FoneComercial);
+    if (!c.Endereco.trimmed().isEmpty()) l << enderecoTexto(c);
+    if (!c.Bairro.trimmed().isEmpty())
+      l << QStringLiteral("Bairro:") + limpoTexto(c.Bairro) + QStringLiteral("  CEP:") + c.Cep;
+    if (!c.Referencia.trimmed().isEmpty() || !c.Cidade.trimmed().isEmpty())
+      l << QStringLiteral("Referencia:") + limpoTexto(c.Referencia) + QStringLiteral("  - ") + c.Cidade;
+  }
+  l << tracosTexto(w);
+  l << QStringLiteral("Codigo|Codigo Fabrica|  Localizacao   | Qtde |") + d.Moeda + QStringLiteral(" Unit| ") + d.Moeda +
+           QStringLiteral(" Total  ");
+  l << tracosTexto(w);
+  int contados = 0;
+  for (const Item& i : d.Itens) {
+    if (i.Tipo == QLatin1String("R")) continue;
+    l << ColunaTexto(i.Codigo, 6) + QLatin1Char('|') + ColunaTexto(i.CodigoFornecedor, 14) + QLatin1Char('|') +
+             ColunaTexto(i.Localizacao, 16) + QLatin1Char('|') + ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) +
+             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda, 7), 7) + QLatin1Char('|') +
+             ColunaNumero(f(i.Total, 11), 11);
+    l << i.Descricao.left(w);
+    ++contados;
+  }
+  l << tracosTexto(w) << QStringLiteral("Obs:") + simplesTexto(d.Observacao);
+  l << brancosTexto(44) + QStringLiteral("Qtde Itens: ") + QString::number(contados);
+  if (d.DescontoTotal > 0)
+    l << QStringLiteral("    Desconto: ") + f(d.DescontoTotal, 8) + QStringLiteral("     Total a Pagar: ") + f(d.Total, 8);
+  else
+    l << brancosTexto(33) + QStringLiteral("Total a Pagar: ") + ColunaNumero(f(d.Total, 9), 9);
+  pagamentosBobinaTexto(l, d, QStringLiteral("--------------------------- Pagamentos --------------------------"), w);
+  vaziasTexto(l, 2);
+  l << brancosTexto(16) + QStringLiteral("Este Cupom nao tem validade Fiscal") << brancosTexto(16) + tracosTexto(34);
+  vaziasTexto(l, 3);
+  l << tracosTexto(w);
+  vaziasTexto(l, 14);
+  return l;
+}
+
+QString TituloCartaRapido(const QString& tipo, const QString& ordemServico, const QString& orcamento,
+                          const QString& pedido) {
+  if (tipo == QString::fromUtf8("Ordem de Serviço") || tipo == QString::fromUtf8("Adesão")) return ordemServico;
+  if (tipo == QString::fromUtf8("Orçamento")) return orcamento;
+  if (tipo == QLatin1String("Pedido Cliente") || tipo == QLatin1String("Desenvolvimento")) return pedido;
+  return {};
+}
+
+QStringList CartaRapido(const Documento& d) {
+  const int w = 80;
+  const FormatoTexto f{d.Decimais};
+  QStringList l;
+  l << kCondensadoTexto + QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
+  l << Centrada(d.NomeEmpresa, w) << Centrada(d.Endereco1, w) << Centrada(d.Endereco2, w) << QStringLiteral(" ");
+  l << Centrada(d.Titulo, w) << QStringLiteral(" ") << tracosTexto(w);
+  l << QStringLiteral("| Data: ") + d.DataDisplay + QStringLiteral(" Hora:") + d.Hora + QStringLiteral("  Numero:") +
+           d.Numero + QStringLiteral(" Vendedor:") + d.Vendedor;
+  l << tracosTexto(w);
+  l << QStringLiteral("|  Codigo   | Qtde |            Descricao              |Und|Preco ") + d.Moeda +
+           QStringLiteral("| Total ") + d.Moeda + QStringLiteral("  |");
+  l << tracosTexto(w);
+  for (const Item& i : d.Itens) {
+    if (i.Tipo == QLatin1String("R")) continue;
+    l << QLatin1Char('|') + preenchidoTexto(i.Codigo, 11) + QLatin1Char('|') +
+             ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) + QLatin1Char('|') +
+             simplesTexto(ColunaTexto(i.Descricao, 35)) + QLatin1Char('|') + preenchidoTexto(i.Unidade, 3) +
+             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda - i.VlDesconto, 7), 8) + QLatin1Char('|') +
+             ColunaNumero(f(i.Total, 8), 10) + QLatin1Char('|');
+  }
+  l << tracosTexto(w);
+  const QString totais = d.DescontoTotal > 0 ? QStringLiteral("Desconto: ") + f(d.DescontoTotal, 8) +
+                                                   QStringLiteral(" Total a  Pagar: ") + f(d.Total, 8)
+                                             : QStringLiteral("Total a Pagar: ") + f(d.Total, 8);
+  l << ColunaNumero(totais, w);
+  l << QStringLiteral("    Cliente     :") + simplesTexto(d.Cliente) << QString();
+  for (const Titulo& t : d.Titulos)
+    l << QStringLiteral("  Em ") + simplesTexto(t.FormaPagamento) + QLatin1Char(' ') + d.Moeda + QLatin1Char(':') +
+             f(t.ValorPrevisto, 8);
+  l << QString() << tracosTexto(w);
+  vaziasTexto(l, 5);
+  return l;
+}
+
+QStringList CartaRapidaComprimida(const Documento& d) {
+  const int w = 135;
+  const FormatoTexto f{d.Decimais};
+  const Cliente c = d.Parte.value_or(Cliente{});
+  const auto cortado = [](const QString& t) { return limpoTexto(t).left(43); };
+  QStringList l;
+  l << kCondensadoTexto + QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
+  l << kCondensadoTexto + Centrada(d.NomeEmpresa, w) << kCondensadoTexto + Centrada(d.Endereco1, w)
+    << kCondensadoTexto + Centrada(d.Endereco2, w) << QStringLiteral(" ");
+  l << kCondensadoTexto + Centrada(QStringLiteral("Devolucao do Cliente - ") + d.DataDisplay, w) << QStringLiteral(" ");
+  l << kCondensadoTexto + tracosTexto(w);
+  l << kCondensadoTexto + QStringLiteral("Numero     :") + d.Numero;
+  l << kCondensadoTexto + QStringLiteral("Cliente    :") + cortado(d.Cliente);
+  l << kCondensadoTexto + QStringLiteral("Endereco   :") + cortado(c.Endereco) + QLatin1Char(' ') + c.Numero;
+  l << kCondensadoTexto + QStringLiteral("Complemeto :") + cortado(c.Referencia);
+  l << kCondensadoTexto + QStringLiteral("Bairro     :") + cortado(c.Bairro);
+  l << kCondensadoTexto + QStringLiteral("Cidade     :") + simplesTexto(c.Cidade) + QStringLiteral("   UF.:") + c.Estado;
+  l << kCondensadoTexto + QStringLiteral("Telefones  :") + c.FoneResidencial + QStringLiteral(" / ") + c.FoneComercial;
+  l << kCondensadoTexto + QStringLiteral("Contato    :") + simplesTexto(c.Apelido) + QStringLiteral("      Vendedor:") +
+           RotinasTexto::TiraEspacos(d.Vendedor);
+  l << kCondensadoTexto + tracosTexto(w);
+  const QString produto = QStringLiteral("Descricao do Produto");
+  const int antes = (56 - int(produto.size())) / 2;
+  l << kCondensadoTexto + brancosTexto(antes) + produto + brancosTexto(56 - antes - int(produto.size())) +
+           QStringLiteral("|  UND  |   IPI   | Referencia  | Quantidade | Valor Unitario |   Valor Total  ");
+  l << kCondensadoTexto + tracosTexto(w);
+  for (const Item& i : d.Itens) {
+    if (i.Tipo == QLatin1String("R")) continue;
+    l << ColunaTexto(i.Descricao, 56) + QStringLiteral("|  ") + preenchidoTexto(i.Unidade, 3) + QStringLiteral("  |   ") +
+             preenchidoTexto(RotinasNumero::TextoGeral(i.Ipi), 3) + QStringLiteral("   |") +
+             preenchidoTexto(i.Codigo, 13) + QLatin1Char('|') +
+             ColunaNumero(RotinasNumero::TextoAgrupado(i.Qtde, 3, 9), 12) + QLatin1Char('|') +
+             ColunaNumero(f(i.PrecoVenda - i.VlDesconto, 9), 16) + QLatin1Char('|') + ColunaNumero(f(i.Total, 10), 16);
+  }
+  l << tracosTexto(w);
+  if (d.DescontoTotal > 0)
+    l << brancosTexto(65) + QStringLiteral("  Desconto: ") + f(d.DescontoTotal, 8) + QStringLiteral(" Total a  Pagar: ") +
+             f(d.Total, 8);
+  else
+    l << brancosTexto(75) + QStringLiteral("Total a Pagar: ") + f(d.Total, 8);
+  l << QString();
+  for (const Titulo& t : d.Titulos) {
+    QString linha = QStringLiteral("Pag Doc:") + t.Documento + QStringLiteral("  Venc:") + t.Vencimento +
+                    QStringLiteral("  ") + d.Moeda + QLatin1Char(':') + f(t.ValorPrevisto, 9) + QStringLiteral("  ") +
+                    t.FormaPagamento;
+    if (!t.Pagamento.isEmpty())
+      linha += QStringLiteral("  Pago:") + t.Pagamento + QStringLiteral("  ") + d.Moeda + QLatin1Char(':') +
+               f(t.ValorReal, 9);
+    l << linha;
+  }
+  l << QString() << tracosTexto(w) << d.Observacao;
+  vaziasTexto(l, 7);
+  return l;
+}
+
+}  // namespace TextoMovimento

@@ -1,0 +1,66 @@
+// The plain-text prints of a movement document for dot-matrix and roll
+// printers: the 12 cm roll (79 columns), the 10 cm roll (65), the quick
+// letter (80) and the condensed quick letter of a customer return (135).
+// Each is a list of lines; the raw printer ends every line with the bytes
+// 10 and 13. The character 15 (SI) turns condensed print on where a layout
+// puts it; nothing turns it off.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace TextoMovimento {
+
+// The document's party as its register holds it.
+struct Cliente {
+  QString Nome, Fantasia, Apelido, Cpf, Cgc, InscricaoEstadual, FoneResidencial, FoneComercial, Logradouro, Endereco,
+      Numero, Referencia, Bairro, Cep, Cidade, Estado;
+};
+
+struct Item {
+  QString Tipo, Empresa, Codigo, Descricao, CodigoFornecedor, Unidade;
+  // The product's supplier and place in the stock (empty without a product row).
+  QString Fornecedor, Localizacao;
+  double Qtde = 0, PrecoVenda = 0, VlDesconto = 0, Ipi = 0, Total = 0;
+};
+
+struct Titulo {
+  qint64 Recno = 0;
+  QString Documento, Vencimento, Pagamento, FormaPagamento;  // dates "dd/mm/yyyy", empty when none
+  QString Empresa, Tipo, NumeroDocumento;
+  double ValorPrevisto = 0, ValorReal = 0;
+  // The amount the rolls show: the expected value grossed up by the card fee.
+  double ValorBruto = 0;
+};
+
+struct Documento {
+  // The company lines, the print title and the money settings of the hub.
+  QString NomeEmpresa, Endereco1, Endereco2, Titulo, Moeda = QStringLiteral("R$"), DataDisplay, Hora;
+  int Decimais = 2;
+  QString Numero, Data, Cliente, Vendedor, Observacao;
+  double Total = 0, DescontoTotal = 0;
+  std::optional<TextoMovimento::Cliente> Parte;  // unset: not registered
+  std::vector<Item> Itens;                        // removed lines ("R") included
+  std::vector<TextoMovimento::Titulo> Titulos;
+};
+
+QStringList Bobina12(const Documento& d);
+QStringList Bobina10(const Documento& d);
+QStringList CartaRapido(const Documento& d);
+QStringList CartaRapidaComprimida(const Documento& d);
+
+// The quick letter's title by the kind's caption: the configured service
+// order, budget or order title, empty for the other kinds.
+QString TituloCartaRapido(const QString& tipo, const QString& ordemServico, const QString& orcamento,
+                          const QString& pedido);
+
+// The columns: text cut and filled on the right; number filled on the left
+// (never cut); a line centred in a width from the text's length with
+// accents, the text then folded.
+QString ColunaTexto(const QString& texto, int largura);
+QString ColunaNumero(const QString& numero, int largura);
+QString Centrada(const QString& texto, int largura);
+
+}  // namespace TextoMovimento

@@ -1,0 +1,345 @@
+// The movement form's print panel: the models a kind lists, the panel's
+// size and presets, the routes of the chosen model, and the raw-text models
+// of a seeded sale against files laid out by hand from their line lists.
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QImage>
+#include <QPainter>
+#include <QKeyEvent>
+
+#include "platform/impressora_relatorio.h"
+#include "platform/impressora_sistema.h"
+#include "printing/telas/nota_simples_a5.h"
+#include "shared/dados/configuracao.h"
+#include "stock/movimento_teste.h"
+#include "stock/telas/estoque_saida.h"
+
+namespace {
+
+QByteArray goldenImpressao(const char* nome) {
+  QFile f(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../dados/") + QLatin1String(nome));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ImpressaoMovimento : public MovimentoTeste {
+protected:
+  void SetUp() override {
+    MovimentoTeste::SetUp();
+    SistemaImpressao::DefinirPasta(Pasta());
+    SistemaImpressao::ProgramaLp() = Pasta() + QStringLiteral("/sem-lp");
+    SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
+    {
+      QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+      ini.setValue(QStringLiteral("impressoras/ROLO"), QStringLiteral("rolo.prn"));
+      ini.setValue(QStringLiteral("impressoras/CARTA"), QStringLiteral("carta.prn"));
+      ini.setValue(QStringLiteral("windows/device"), QStringLiteral("CARTA,ARQUIVO,carta.prn"));
+    }
+    Proceda->PrintDos.PrinterName = QStringLiteral("ROLO");
+    Proceda->NomeEmpresa.Text = QStringLiteral("Loja Exemplo Ltda");
+    Proceda->EnderecoEmpresa1.Text = QStringLiteral("Rua das Flores, 100 - Centro");
+    Proceda->EnderecoEmpresa2.Text = QStringLiteral("São Paulo - SP  Fone 11 5555-0000");
+    Proceda->Moeda.Text = QStringLiteral("R$");
+    Proceda->Decimais.Text = QStringLiteral("2");
+    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
+    TituloVenda = QStringLiteral("Pedido de Venda");
+    m_vizinhos = Vizinhos();
+    Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList& argumentos) {
+      Chamadas << entrada + QLatin1Char('|') + argumentos.join(QLatin1Char('|'));
+      return true;
+    };
+  }
+  void TearDown() override {
+    delete janela;
+    Vizinhos() = m_vizinhos;
+    Proceda->PrintDos.PrinterName.clear();
+    Proceda->VersaoEspecial.Text.clear();
+    TRelatorio::Visualizador() = m_visualizador;
+    MovimentoTeste::TearDown();
+  }
+  QByteArray Arquivo(const QString& nome) {
+    QFile f(Pasta() + QLatin1Char('/') + nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  bool Linha(const QString& codigo, const QString& qtde, const QString& preco) {
+    if (!janela->IncluirItemClick()) return false;
+    janela->EdCodigo->setText(codigo);
+    janela->EdDescricao->setText("PRODUTO " + codigo);
+    janela->EdUnidade->setText("UN");
+    janela->EdQtde->setText(qtde);
+    janela->EdPreco->setText(preco);
+    return janela->GravarItemClick();
+  }
+  void Janela(const QString& tipo = QStringLiteral("Venda")) {
+    Direitos({"VendaIncluir", "VendaExcluir", "vendaalterar", "VendaValor", "VendaMudaAntigo", "VendaImprimir", "CompraIncluir",
+              "Compraalterar", "ExpedicaoIncluir"});
+    janela = new TEstoqueSaida;
+    janela->resize(1024, 768);
+    janela->EscolherTipo(tipo);
+  }
+  // The sale of the files laid out by hand: a registered customer, a long
+  // description, a removed line, a line without supplier, a card title
+  // grossed up by a fee of 10 % and an open one.
+  void VendaSemeada() {
+    modulo->CriaConfigGeral();
+    Rede("create table formapag (recno int auto_increment primary key, descricao varchar(40), administracao double)");
+    Rede("insert into formapag (descricao,administracao) values ('CARTÃO CRÉDITO',10)");
+    Produto("A1", 100);
+    Produto("B2", 100);
+    Produto("C3", 100);
+    Rede("update estoque set fornecedor='DISTRIBUIDORA CENTRAL' where codigo='A1'");
+    Janela();
+    ASSERT_TRUE(janela->BtIncluirClick());
+    janela->EdCliente->setText("MARIA");
+    ASSERT_TRUE(Linha("A1", "2", "12,50")) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(Linha("B2", "1", "5,00")) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(Linha("C3", "10", "10,35")) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(janela->GravarClick()) << Roteiro.Textos().toStdString();
+    Rede("update vendadet set numero='VN-00000099/26'");
+    Rede("update vendadet set tipo='R' where codigo='B2'");
+    Rede("update vendadet set descricao='Parafuso sextavado aço inox 10 mm comprido' where codigo='A1'");
+    Rede("update vendadet set descricao='Porca' where codigo='C3'");
+    Rede("update venda set numero='VN-00000099/26', data='2026-12-13', vendedor='JOSÉ', total=128.5, "
+         "descontototal=0, observacao='Entregar à tarde'");
+    Rede("insert into cliente (nome,fantasia,apelido,cpf,cgc,foneresidencial,fonecomercial,logradouro,endereco,"
+         "numero,bairro,cep,referencia,cidade,estado) values ('Maria Conceição','MARIA','Mari','123.456.789-01','',"
+         "'11 4444-1111','11 4444-2222','Rua','João Pessoa','45','Vila Nova','01234-000','Próximo à praça',"
+         "'São Paulo','SP')");
+    Rede("insert into recpag (documento,cliente,empresa,tipo,datavencimento,datapagamento,formapagamento,"
+         "valorprevisto,valorreal) values ('VN-00000099/26-F01','MARIA','LOJA','4','2026-12-13','2026-12-13',"
+         "'CARTÃO CRÉDITO',90,90),('VN-00000099/26-F02','MARIA','LOJA','2','2027-01-13',null,'DINHEIRO',38.5,0)");
+    ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+    janela->Arq->Debitos(QStringLiteral("Documento"));
+    ASSERT_EQ(janela->Arq->RecPag.size(), 2);
+  }
+  // A key typed into the focused control of the window.
+  void Tecla(int tecla, Qt::KeyboardModifiers mods = {}, const QString& texto = {}) {
+    QWidget* alvo = janela->focusWidget();
+    ASSERT_NE(alvo, nullptr);
+    QKeyEvent press(QEvent::KeyPress, tecla, mods, texto);
+    QApplication::sendEvent(alvo, &press);
+    QKeyEvent release(QEvent::KeyRelease, tecla, mods, texto);
+    QApplication::sendEvent(alvo, &release);
+  }
+  QStringList Listados() {
+    QStringList l;
+    for (int i = 0; i < janela->CbTipoListagem->count(); ++i) l << janela->CbTipoListagem->item(i)->text();
+    return l;
+  }
+  void Escolher(const QString& modelo) {
+    const QList<QListWidgetItem*> achados = janela->CbTipoListagem->findItems(modelo, Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1) << modelo.toStdString();
+    janela->CbTipoListagem->setCurrentItem(achados.first());
+  }
+  QStringList Chamadas;
+  TEstoqueSaida* janela = nullptr;
+  ServicosVizinhos m_vizinhos;
+  std::function<void(TRelatorio&)> m_visualizador = TRelatorio::Visualizador();
+};
+
+// Where the tests leave the pictures of the windows and notes for the
+// documentation, when asked (VARNEL_CAPTURA).
+QString capturaImpressao(const char* nome) {
+  const QString pasta = qEnvironmentVariable("VARNEL_CAPTURA");
+  return pasta.isEmpty() ? QString() : pasta + QLatin1Char('/') + QLatin1String(nome);
+}
+
+TEST_F(ImpressaoMovimento, BobinaECartaComprimidaIguaisAosArquivosFeitosAMao) {
+  VendaSemeada();
+  ASSERT_TRUE(janela->Bobina12()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Arquivo("rolo.prn"), goldenImpressao("bobina12.prn"));
+  ASSERT_TRUE(janela->CartaRapidaComprimida()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Arquivo("carta.prn"), goldenImpressao("carta_rapida_comprimida.prn"));
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(ImpressaoMovimento, ImpressoraQueFalhaAvisaENaoDeixaTrabalhoPelaMetade) {
+  VendaSemeada();
+  // A file printer whose file cannot be written, and a printer that does not exist.
+  QDir(Pasta()).mkdir(QStringLiteral("rolo.prn"));
+  EXPECT_FALSE(janela->Bobina10());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, não foi possível imprimir o documento: ")))
+      << Roteiro.Textos().toStdString();
+  Proceda->PrintDos.PrinterName = QStringLiteral("NENHUMA");
+  EXPECT_FALSE(janela->Bobina12());
+  EXPECT_EQ(Roteiro.Mensagens().size(), 2u);
+  EXPECT_TRUE(Arquivo("carta.prn").isEmpty());
+  EXPECT_EQ(Proceda->PrintDos.Estado(), 0);
+}
+
+TEST_F(ImpressaoMovimento, ListasDeModelosPorTipoEModoPaf) {
+  VendaSemeada();
+  // No enabled-model lines: the whole sale part of the catalogue, sorted, once.
+  janela->PreviewGeralClick();
+  const QStringList venda = Listados();
+  EXPECT_EQ(venda.count(QStringLiteral("Nota Simples fr3")), 1);
+  EXPECT_TRUE(venda.contains(QStringLiteral("Bobina 12 cm")));
+  EXPECT_FALSE(venda.contains(QStringLiteral("Nota Expedição")));
+  for (int i = 1; i < venda.size(); ++i) EXPECT_LE(venda[i - 1].compare(venda[i], Qt::CaseInsensitive), 0);
+  // The attention of and the percentages are preset at every opening.
+  EXPECT_EQ(janela->Att->text(), "Mari");
+  EXPECT_EQ(janela->EdCsll->text() + "|" + janela->EdPis->text() + "|" + janela->EdCofins->text(), "1,00|0,65|3,00");
+  janela->Att->setText("OUTRO");
+  janela->SaidaImprimirClick();
+  janela->PreviewGeralClick();
+  EXPECT_EQ(Listados(), venda);
+  EXPECT_EQ(janela->Att->text(), "Mari");
+  // PAF-ECF mode on a new kind: the sale keeps its fiscal models.
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  janela->SaidaImprimirClick();
+  janela->EscolherTipo("Compra");
+  janela->EscolherTipo("Venda");
+  janela->PreviewGeralClick();
+  EXPECT_EQ(Listados(), QStringList({"Carta de Correção de Nota Fiscal ( Errata )", "Nota Fiscal de Produtos e Serviços",
+                                     "Nota Fiscal de Serviços", "Nota Simples fr3"}));
+  // One enabled model of another kind: the FastReport note alone, and the
+  // panel twice the strip plus 50 high.
+  Proceda->VersaoEspecial.Text.clear();
+  Rede("delete from configgeral");
+  Rede("insert into configgeral (tipoimpressao) values ('[Compra] Bobina 12 cm\r\n[Compra] Recibo')");
+  janela->SaidaImprimirClick();
+  janela->EscolherTipo("Compra");
+  janela->EscolherTipo("Venda");
+  janela->PreviewGeralClick();
+  EXPECT_EQ(Listados(), QStringList{"Nota Simples fr3"});
+  EXPECT_EQ(janela->PnImprimir->height(), 2 * janela->PnAtencaode->height() + 50);
+}
+
+TEST_F(ImpressaoMovimento, TeclasModoEDespachoDosModelos) {
+  VendaSemeada();
+  for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
+    janela->resize(tamanho);
+    janela->show();
+    janela->activateWindow();
+    janela->DbgVenda->setFocus();
+    // Alt+W opens the panel with the focus on the list; Esc leaves it.
+    Tecla(Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
+    ASSERT_FALSE(janela->PnImprimir->isHidden());
+    EXPECT_EQ(janela->focusWidget(), janela->CbTipoListagem);
+    const QRect painel = janela->PnImprimir->geometry();
+    EXPECT_TRUE(janela->rect().contains(painel)) << tamanho.width();
+    Tecla(Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+    EXPECT_TRUE(janela->PnImprimir->isHidden());
+    // Enter on the errata model opens the errata panel in its place.
+    Tecla(Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
+    Escolher("Carta de Correção de Nota Fiscal ( Errata )");
+    Tecla(Qt::Key_Return, {}, QStringLiteral("\r"));
+    EXPECT_TRUE(janela->PnImprimir->isHidden());
+    EXPECT_FALSE(janela->PnErrata->isHidden());
+    janela->SaidaErrataClick();
+  }
+  janela->PreviewGeralClick();
+  if (const QString f = capturaImpressao("movimento-impressao.png"); !f.isEmpty()) janela->grab().save(f);
+  janela->SaidaImprimirClick();
+  // The "Print" button prints straight away; a double click previews.
+  janela->PreviewGeralClick();
+  Escolher("Bobina 12 cm");
+  janela->Print->click();
+  EXPECT_EQ(janela->ModoImpressao, "P");
+  EXPECT_EQ(Arquivo("rolo.prn"), goldenImpressao("bobina12.prn"));
+  const int tamanho = int(Arquivo("rolo.prn").size());
+  Escolher("Bobina 10 cm");
+  janela->CbTipoListagemDblClick();
+  EXPECT_EQ(janela->ModoImpressao, "V");
+  EXPECT_GT(Arquivo("rolo.prn").size(), tamanho);
+  // The dispatch notes check what was delivered.
+  janela->CbTipoListagem->addItem(QStringLiteral("Nota Expedição"));
+  Escolher("Nota Expedição");
+  janela->SigaImprimirClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não existem itens Entregues, impossível Imprimir nota de Expedição !!!"))
+      << Roteiro.Textos().toStdString();
+  // A document with nothing delivered may have its custody note.
+  janela->CbTipoListagem->addItem(QStringLiteral("Nota Custódia"));
+  Escolher("Nota Custódia");
+  janela->SigaImprimirClick();
+  EXPECT_FALSE(Roteiro.Mostrou("todos os itens já foram entregues"));
+  // The PAF-ECF budget model hands the document to the DAV print.
+  janela->CbTipoListagem->addItem(QStringLiteral("Modelo único PAF"));
+  Escolher("Modelo único PAF");
+  janela->SigaImprimirClick();
+  EXPECT_TRUE(Chamadas.last().startsWith("TCaixaBalcao.ImprimirDav|select * from venda where empresa='LOJA'    and "
+                                         "numero='VN-00000099/26'|"))
+      << Chamadas.last().toStdString();
+}
+
+TEST_F(ImpressaoMovimento, NotasA5DoPainel) {
+  VendaSemeada();
+  Rede("insert into recpag (documento,cliente,empresa,tipo,datavencimento,formapagamento,valorprevisto,valorreal) "
+       "values ('VN-00000099/26-F03','MARIA','LOJA','2','2027-02-13','BOLETO',10,0),"
+       "('VN-00000099/26-F04','MARIA','LOJA','2','2027-03-13','BOLETO',10,0),"
+       "('VN-00000099/26-F05','MARIA','LOJA','2','2027-04-13','BOLETO',10,0)");
+  ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+  janela->Arq->Debitos(QStringLiteral("Documento"));
+  janela->MemoVenda->setPlainText(QStringLiteral("Entregar à tarde"));
+  struct Vista {
+    int memo = 0, rodape = 0, itens = 0, paginas = 0;
+    QStringList linhas;
+    QString titulo, soma, nome, pagar, desconto;
+    bool precos = true;
+  } vista;
+  TRelatorio::Visualizador() = [&vista](TRelatorio& r) {
+    auto* n = qobject_cast<TNotaSimplesA5*>(&r);
+    ASSERT_NE(n, nullptr);
+    vista = Vista{n->AlturaMemo, n->AlturaRodape, n->QuantidadeItens(), 0, n->QRMemo1, n->QrTipoNota->text(),
+                  n->Soma->text(), n->Nome->text(), n->LbPagar->text(), n->LbDesconto->text(),
+                  !n->QrPrecoVenda->isHidden()};
+    r.Prepare();
+    vista.paginas = r.Paginas().Quantidade();
+    if (const QString f = capturaImpressao("nota-simples-a5.png"); !f.isEmpty() && !n->Letter()) {
+      QImage imagem(1123, 794, QImage::Format_RGB32);
+      imagem.fill(Qt::white);
+      QPainter pintor(&imagem);
+      r.PintarPagina(pintor);
+      pintor.end();
+      imagem.save(f);
+    }
+  };
+  janela->PreviewGeralClick();
+  Escolher("Nota Simples A5");
+  janela->SigaImprimirClick();
+  // Five listed titles and one observation line: 12·1 + 180; the
+  // observation after the payment lines; the removed line left out.
+  EXPECT_EQ(vista.memo, 12 * 1 + 180);
+  EXPECT_EQ(vista.rodape, vista.memo + 79 + 15);
+  ASSERT_EQ(vista.linhas.size(), 6);
+  EXPECT_TRUE(vista.linhas[0].startsWith("Pag Efetivado :VN-00000099/26-F01")) << vista.linhas[0].toStdString();
+  EXPECT_EQ(vista.linhas[5], QStringLiteral("Entregar à tarde"));
+  EXPECT_EQ(vista.itens, 2);
+  EXPECT_EQ(vista.titulo, "Pedido de Venda");
+  EXPECT_EQ(vista.soma, "128,50");
+  EXPECT_EQ(vista.nome, QStringLiteral("Maria Conceição"));
+  EXPECT_EQ(vista.pagar, "Pagar R$");
+  EXPECT_EQ(vista.paginas, 1);
+  // Without prices: no payment lines, the trade name, the production column.
+  janela->CbTipoListagem->addItem(QStringLiteral("Nota Simples A5 sem Preço"));
+  Escolher("Nota Simples A5 sem Preço");
+  janela->SigaImprimirClick();
+  EXPECT_EQ(vista.memo, 12 * 1 + 30);
+  EXPECT_EQ(vista.linhas, QStringList{QStringLiteral("Entregar à tarde")});
+  EXPECT_EQ(vista.nome, "MARIA");
+  EXPECT_EQ(vista.pagar, "Visto");
+  EXPECT_EQ(vista.desconto, "Produzido");
+  EXPECT_FALSE(vista.precos);
+  // The Letter note: the same fill on its own sheet.
+  Escolher("Nota Simples A5 Letter");
+  janela->SigaImprimirClick();
+  EXPECT_EQ(vista.itens, 2);
+  EXPECT_EQ(vista.linhas.size(), 6);
+  // A sale without titles asks first; "NAO" prints nothing.
+  Rede("delete from recpag");
+  janela->Arq->Debitos(QStringLiteral("Documento"));
+  vista = Vista{};
+  Roteiro.Responder(QStringLiteral("NAO"));
+  Escolher("Nota Simples A5");
+  janela->SigaImprimirClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Não existem pagamentos associados deseja imprimir mesmo assim ?"));
+  EXPECT_EQ(vista.paginas, 0);
+}
+
+}  // namespace
+
