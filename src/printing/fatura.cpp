@@ -1,5 +1,7 @@
 #include "printing/fatura.h"
 
+#include "printing/cabecalho_empresa.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QPaintDevice>
@@ -267,29 +269,19 @@ bool ImprimirNotaFatura(const QStringList& argumentos) {
 bool PreencherFaturaCompleta(TFaturaCompleta& f, qint64 recno) {
   TFormProceda& p = *FormProceda;
   std::optional<TDadosFaturaCompleta> d;
-  std::optional<TCabecalhoEmpresa> cab;
   try {
     d = LerFaturaCompleta(p.VarnelRede, recno);
-    if (d && p.MultiEmpresa.Text == QLatin1String("S")) cab = LerCabecalhoEmpresa(p.VarnelRede, d->Empresa);
   } catch (const ErroBanco& e) {
     MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível ler a fatura: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));
     return false;
   }
   if (!d) return false;
-  f.Imagem = p.LogoEmpresa;
-  f.EmpresaVenda = p.NomeEmpresa.Text;
-  f.QrDados = p.EnderecoEmpresa1.Text;
-  f.QrMensagem = p.EnderecoEmpresa2.Text;
-  if (cab && !cab->Nome.isEmpty()) {
-    f.EmpresaVenda = cab->Nome;
-    f.QrDados = cab->Linha1;
-    f.QrMensagem = cab->Linha2;
-  }
-  if (cab && !cab->Logo.isEmpty()) {
-    QPixmap logo;
-    if (logo.loadFromData(cab->Logo)) f.Imagem = logo;
-  }
+  const TCabecalhoImpresso cab = CabecalhoEmpresa(d->Empresa);
+  f.Imagem = cab.Logo;
+  f.EmpresaVenda = cab.Nome;
+  f.QrDados = cab.Linha1;
+  f.QrMensagem = cab.Linha2;
   f.QrNomeFantasia = TFaturaCompleta::NomeSacado(d->Razao, d->Fantasia);
   f.QrEndereco1 = d->Endereco + (d->Numero.isEmpty() ? QString() : QStringLiteral(", ") + d->Numero) +
                   (d->Bairro.isEmpty() ? QString() : QStringLiteral(" - ") + d->Bairro) +

@@ -5,6 +5,11 @@
 #include <algorithm>
 
 #include "platform/banco.h"
+#include "printing/dados/mala_direta_dados.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/regras/layout_relatorio.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
 
 namespace {
 // Report pixels to the painter's points.
@@ -33,8 +38,41 @@ TMalaDireta::TMalaDireta(QWidget* parent) : TRelatorio(parent) {
 void TMalaDireta::DefinirPapel(const QSizeF& milimetros) {
   // The shared preview keeps a report's own paper when it is marked so.
   const bool proprio = milimetros.width() > 0 && milimetros.height() > 0;
-  setProperty("papelProprio", proprio);
-  if (proprio) TamanhoPapel = QPageSize(milimetros, QPageSize::Millimeter);
+  setProperty("papelProprio", true);
+  TamanhoPapel = QPageSize(proprio ? milimetros : QSizeF(215.9, 279.4), QPageSize::Millimeter);
+}
+
+void TMalaDireta::AplicarConfiguracao(const RegrasMalaDireta::TLayoutMalaDireta& layout) {
+  DefinirPapel(layout.PapelMm);
+  MargemSuperior = layout.MargemSuperior;
+  AlturaBanda = layout.AlturaBanda;
+  EntreLinhas = layout.EntreLinhas;
+  Colunas = layout.Colunas;
+  Etiquetas = layout.Etiquetas;
+}
+
+bool MostrarMalaDireta(QWidget* chamador) {
+  TFormProceda& p = AtalhosHub::hub();
+  RegrasMalaDireta::TLayoutMalaDireta layout;
+  TConsulta etiqueta(&p.Tmp);
+  etiqueta.SetSQL(QStringLiteral("Select * from etiqueta"));
+  try {
+    layout = RegrasMalaDireta::Layout(TMalaDiretaDados(p.Tmp, p.VarnelLocal).LerConfig());
+    etiqueta.Open();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível ler as etiquetas: ") + e.Mensagem +
+                        QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return false;
+  }
+  TMalaDireta* relatorio = &CriarMalaDireta();
+  relatorio->AplicarConfiguracao(layout);
+  relatorio->Etiqueta = &etiqueta;
+  etiqueta.First();
+  PreImpressaoRelatorio(chamador, relatorio, QString(), true, QStringLiteral("V"), QString());
+  // The preview keeps the laid-out pages; the report lets go of the rows.
+  relatorio->Etiqueta = nullptr;
+  return true;
 }
 
 int TMalaDireta::PrepararPaginas(QPainter& pintor) {
@@ -44,6 +82,7 @@ int TMalaDireta::PrepararPaginas(QPainter& pintor) {
   const double linha = std::max(1, AlturaBanda + EntreLinhas) * kPontosMalaDireta;
   m_porFolha = std::max(1, int(corpo / linha));
   m_linhas = Etiqueta && Etiqueta->Active() ? Etiqueta->RecordCount() : 0;
+  // An empty table gives one blank sheet.
   return std::max(1, (m_linhas + m_porFolha - 1) / m_porFolha);
 }
 
@@ -51,9 +90,7 @@ void TMalaDireta::PintarFolha(QPainter& pintor, int pagina) {
   if (!Etiqueta || !Etiqueta->Active()) return;
   pintor.save();
   pintor.scale(m_escala, m_escala);
-  QFont fonte = pintor.font();
-  fonte.setPixelSize(8);
-  pintor.setFont(fonte);
+  pintor.setFont(FonteRelatorio(QStringLiteral("Arial"), 8));
   const int atual = Etiqueta->RecNo();
   double y = MargemSuperior * kPontosMalaDireta;
   const int primeira = pagina * m_porFolha;
@@ -64,7 +101,12 @@ void TMalaDireta::PintarFolha(QPainter& pintor, int pagina) {
       const QString texto = Etiqueta->FieldByName(QStringLiteral("ETIQUETA%1").arg(k + 1)).AsString();
       const QRectF area(r.x() * kPontosMalaDireta, y + r.y() * kPontosMalaDireta, r.width() * kPontosMalaDireta,
                         r.height() * kPontosMalaDireta);
-      pintor.drawText(area, Qt::AlignLeft | Qt::AlignTop, QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+      // Fixed size: what does not fit the label is cut.
+      pintor.save();
+      pintor.setClipRect(area);
+      pintor.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+      pintor.restore();
     }
     y += (AlturaBanda + EntreLinhas) * kPontosMalaDireta;
   }

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "platform/impressora_relatorio.h"
+#include "printing/regras/mala_direta_regras.h"
 
 class TConsulta;
 
@@ -27,8 +28,12 @@ public:
   int MargemSuperior = 0, AlturaBanda = 0, EntreLinhas = 0;
   int Colunas = 1;  // labels printed across, 1 to 6
   std::array<QRect, 6> Etiquetas;  // place of label k inside the band
-  // The label paper in millimetres; empty keeps the printer's paper.
+  // The label paper in millimetres; empty gives the sheet of the design,
+  // 215.9 x 279.4 mm.
   void DefinirPapel(const QSizeF& milimetros);
+  // Shapes the sheet from the label settings: paper, top margin, band and
+  // gap heights, labels across and each label's place.
+  void AplicarConfiguracao(const RegrasMalaDireta::TLayoutMalaDireta& layout);
 
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
@@ -43,3 +48,9 @@ private:
 // show its pages after the caller returned).
 extern QPointer<TMalaDireta> MalaDireta;
 TMalaDireta& CriarMalaDireta();
+
+class QWidget;
+// Previews the label rows the caller wrote into the scratch table
+// `etiqueta`, shaped by the workstation's label settings; false, after
+// telling the user, when the settings or the rows cannot be read.
+bool MostrarMalaDireta(QWidget* chamador);

@@ -4,7 +4,9 @@
 
 #include "platform/impressora_relatorio.h"
 #include "printing/modulo_printing.h"
+#include "printing/contrato_geral.h"
 #include "printing/fatura.h"
+#include "printing/nota_promissoria.h"
 #include "printing/pre_imprime.h"
 #include "printing/telas/define_carne.h"
 #include "printing/telas/define_cheque.h"
@@ -77,6 +79,9 @@ void RegistrarModuloPrinting(const DefinirEntradaPrinting& definir) {
   definir(QStringLiteral("TQrNotaFatura"), ImprimirNotaFatura);
   definir(QStringLiteral("TFaturaCompleta"), ImprimirFaturaCompleta);
   definir(QStringLiteral("TFaturaCompleta.PrFaturaCompleta"), ImprimirFaturaCompleta);
+  definir(QStringLiteral("TContratoGeral.Preview"), PreviewContratoGeral);
+  definir(QStringLiteral("TRelNotaPromissoria"), ImprimirNotasPromissorias);
+  definir(QStringLiteral("TRelNotaPromissoria.ImprimeNotaPromissoria"), ImprimirNotasPromissorias);
   definir(QStringLiteral("TReciboNovo"), AbrirReciboNovo);
   definir(QStringLiteral("TReciboNovo.MontaRecibo"), AbrirReciboNovo);
 }

@@ -60,3 +60,14 @@ void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& 
   }
   if (parar == QLatin1String("S")) throw EAbort{};
 }
+
+void EntregarRelatorio(QWidget* form, std::unique_ptr<TRelatorio> relatorio, const QString& modo,
+                       const QString& parar) {
+  const bool previa = modo != QLatin1String("P");
+  PreImpressaoRelatorio(form, relatorio.get(), QString(), true, modo, QString());
+  if (previa && PreImprimeNovo) {
+    TRelatorio* r = relatorio.release();
+    QObject::connect(PreImprimeNovo.data(), &QObject::destroyed, r, &QObject::deleteLater);
+  }
+  if (parar == QLatin1String("S")) throw EAbort{};
+}

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QWidget;
 class TRelatorio;
@@ -29,6 +30,11 @@ extern QPointer<QWidget> FocoAposImpressao;
 // The report's page takes the paper of the current printer.
 void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& parar, bool preparado,
                            const QString& modo, const QString& registroRetorno);
+
+// The same for a report form made for this one print: a preview keeps the
+// form until its window goes, a print frees it on return. `parar` as above.
+void EntregarRelatorio(QWidget* form, std::unique_ptr<TRelatorio> relatorio, const QString& modo,
+                       const QString& parar = QString());
 
 // Told each report the preview is about to show, while the caller's data is
 // still at hand (a seam for tests; empty in the program).

@@ -367,6 +367,11 @@ bool TPreImprimeFast::eventFilter(QObject* alvo, QEvent* evento) {
   return QDialog::eventFilter(alvo, evento);
 }
 
+TDadosRelatorio*& ConjuntoModeloRelatorio() {
+  static TDadosRelatorio* conjunto = nullptr;
+  return conjunto;
+}
+
 void TPreImprimeFast::FormShow() {
   raise();
   QMap<QString, QString> valores;
@@ -377,7 +382,7 @@ void TPreImprimeFast::FormShow() {
   try {
     TLayoutRelatorio layout = LerLayoutRelatorio(QString::fromUtf8(frxReport1->Conteudo));
     layout.Pasta = pastaProgramaPrevia();
-    m_paginas = PrepararLayout(layout, nullptr, valores);
+    m_paginas = PrepararLayout(layout, ConjuntoModeloRelatorio(), valores);
   } catch (const ErroLayoutRelatorio& e) {
     // A template that cannot be read shows why, on a page of its own.
     TLayoutRelatorio aviso;

@@ -62,6 +62,11 @@ private:
 // The hub's report set-up hands the pages of a report to the preview.
 void PreImpressaoQuickRep(const TPaginasRelatorio& paginas);
 
+// The rows of the data set a template runs over (its detail band), set by
+// the caller for one run and cleared afterwards; none: the detail prints once.
+class TDadosRelatorio;
+TDadosRelatorio*& ConjuntoModeloRelatorio();
+
 // The values handed to report templates, set before a template is loaded.
 extern QString TituloPrincipal, TituloSecundario, TituloTerciario, Operador, VersaoSistema, LogoTipo;
 

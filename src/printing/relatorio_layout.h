@@ -5,14 +5,19 @@
 #pragma once
 
 #include <QMap>
+#include <memory>
 
 #include "platform/impressora_relatorio.h"
 #include "printing/regras/layout_relatorio.h"
 
+class QPixmap;
+class QTemporaryDir;
+
 class TRelatorioLayout : public TRelatorio {
   Q_OBJECT
 public:
-  explicit TRelatorioLayout(QWidget* parent = nullptr) : TRelatorio(parent) {}
+  explicit TRelatorioLayout(QWidget* parent = nullptr);
+  ~TRelatorioLayout() override;
   TLayoutRelatorio Layout;
   // The rows of the detail band (none: the detail prints once).
   TDadosRelatorio* Dados = nullptr;
@@ -26,6 +31,11 @@ public:
   }
   void PintarFolha(QPainter& pintor, int pagina) override { m_motor.Pintar(pintor, pagina); }
 
+  // A picture for an image field: written into the report's own folder; the
+  // file's full name (empty for an empty picture).
+  QString ArquivoFigura(const QString& nome, const QPixmap& figura);
+
 private:
   TMotorRelatorio m_motor;
+  std::unique_ptr<QTemporaryDir> m_pastaFiguras;
 };

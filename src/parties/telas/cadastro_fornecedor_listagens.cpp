@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "parties/dados/fornecedor_dados.h"
-#include "parties/dados/mala_direta_dados.h"
-#include "parties/regras/mala_direta.h"
+#include "printing/dados/mala_direta_dados.h"
+#include "printing/regras/mala_direta_regras.h"
 #include "parties/telas/cadastro_fornecedor.h"
 #include "parties/telas/janela_cadastro.h"
 #include "platform/banco.h"
@@ -109,11 +109,9 @@ void TCadastroFornecedor::GerarMalaDiretaClick() {
     etiquetas << RegrasMalaDireta::TextoEtiqueta(f.Valor("nome"), f.Valor("endereco"), f.Valor("bairro"),
                                                  f.Valor("cidade"), f.Valor("uf"), f.Valor("cep"));
   TMalaDiretaDados dadosEtiqueta(p.Tmp, p.VarnelLocal);
-  RegrasMalaDireta::TLayoutMalaDireta layout;
   try {
-    layout = RegrasMalaDireta::Layout(dadosEtiqueta.LerConfig());
-    const auto linhas = RegrasMalaDireta::LinhasEtiquetas(etiquetas, layout.Colunas);
-    dadosEtiqueta.Gravar(linhas);
+    const auto layout = RegrasMalaDireta::Layout(dadosEtiqueta.LerConfig());
+    dadosEtiqueta.Gravar(RegrasMalaDireta::LinhasEtiquetas(etiquetas, layout.Colunas));
   } catch (const ErroBanco& e) {
     mensagem(apelido() + QStringLiteral(", não foi possível gerar as etiquetas: ") + e.Mensagem +
                  QStringLiteral(" !!!"),
@@ -121,27 +119,8 @@ void TCadastroFornecedor::GerarMalaDiretaClick() {
     return;
   }
   GaugeMalaDireta->setValue(GaugeMalaDireta->maximum());
-  TConsulta etiqueta(&p.Tmp);
-  etiqueta.SetSQL(QStringLiteral("Select * from etiqueta"));
-  try {
-    etiqueta.Open();
-  } catch (const ErroBanco& e) {
-    mensagem(e.Mensagem, QStringLiteral("ERRO"));
-    return;
-  }
-  TMalaDireta* relatorio = &CriarMalaDireta();
-  relatorio->DefinirPapel(layout.PapelMm);
-  relatorio->MargemSuperior = layout.MargemSuperior;
-  relatorio->AlturaBanda = layout.AlturaBanda;
-  relatorio->EntreLinhas = layout.EntreLinhas;
-  relatorio->Colunas = layout.Colunas;
-  relatorio->Etiquetas = layout.Etiquetas;
-  relatorio->Etiqueta = &etiqueta;
-  etiqueta.First();
   FocoAposImpressao = DbgFornec;
-  PreImpressaoRelatorio(this, relatorio, QString(), true, QStringLiteral("V"), QString());
-  // The preview keeps the laid-out pages; the report lets go of the rows.
-  relatorio->Etiqueta = nullptr;
+  if (!MostrarMalaDireta(this)) return;
   if (!m_linhas.empty()) IrParaLinha(0);
   PnMalaDireta->hide();
 }

@@ -14,7 +14,7 @@
 #include "pos/ganchos_balcao.h"
 #include "pos/regras/orcamento_balcao.h"
 #include "pos/telas/caixa_balcao.h"
-#include "printing/notas_simples.h"
+#include "printing/telas/notas_simples.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -35,7 +35,7 @@ void abrirNotaBalcao(TConsulta& q, const QString& sql, const QStringList& valore
 
 // The lines of a note from an item query, and the weight of their products.
 struct LinhasNotaBalcao {
-  std::vector<QStringList> Itens;
+  std::vector<TItemNotaSimples> Itens;
   std::vector<TPesoItemNota> Pesos;
 };
 LinhasNotaBalcao linhasNotaBalcao(TConsulta& q, const QString& empresaPadrao) {
@@ -43,10 +43,17 @@ LinhasNotaBalcao linhasNotaBalcao(TConsulta& q, const QString& empresaPadrao) {
   LinhasNotaBalcao r;
   for (q.First(); !q.Eof(); q.Next()) {
     const double qtde = NumeroLinhaBalcao(q, "qtde");
-    r.Itens.push_back({TextoLinhaBalcao(q, "codigo"), TextoLinhaBalcao(q, "descricao"), RotinasNumero::TextoGeral(qtde),
-                       TextoLinhaBalcao(q, "unidade"), dinheiroNotaBalcao(NumeroLinhaBalcao(q, "precovenda")),
-                       dinheiroNotaBalcao(NumeroLinhaBalcao(q, "vldesconto")),
-                       dinheiroNotaBalcao(NumeroLinhaBalcao(q, "total"))});
+    TItemNotaSimples i;
+    i.Codigo = TextoLinhaBalcao(q, "codigo");
+    i.CodigoFornecedor = TextoLinhaBalcao(q, "codigofornecedor");
+    i.Detalhada = TextoLinhaBalcao(q, "descricao");
+    i.Unidade = TextoLinhaBalcao(q, "unidade");
+    i.Qtde = RotinasNumero::TextoGeral(qtde);
+    i.PrecoVenda = dinheiroNotaBalcao(NumeroLinhaBalcao(q, "precovenda"));
+    i.Acrescimo = RotinasNumero::TextoSimples(NumeroLinhaBalcao(q, "acrescimo"), 2);
+    i.Desconto = RotinasNumero::TextoSimples(NumeroLinhaBalcao(q, "desconto"), 2);
+    i.Total = dinheiroNotaBalcao(NumeroLinhaBalcao(q, "total"));
+    r.Itens.push_back(i);
     const QString empresa = TextoLinhaBalcao(q, "empresa").trimmed();
     TConsulta produto(&p.VarnelRede);
     abrirNotaBalcao(produto, QStringLiteral("select peso from estoque where empresa=:v0 and codigo=:v1 limit 0,1"),
@@ -56,45 +63,67 @@ LinhasNotaBalcao linhasNotaBalcao(TConsulta& q, const QString& empresaPadrao) {
   return r;
 }
 
-// The customer's CPF and CGC by its name.
-QPair<QString, QString> documentosNotaBalcao(const QString& cliente) {
+// The customer's record by its name.
+QMap<QString, QString> clienteNotaBalcao(const QString& cliente) {
   TConsulta q(&FormProceda->VarnelRede);
-  abrirNotaBalcao(q, QStringLiteral("select cpf,cgc from cliente where fantasia=:v0 limit 0,1"), {cliente});
-  return {TextoLinhaBalcao(q, "cpf"), TextoLinhaBalcao(q, "cgc")};
+  abrirNotaBalcao(q, QStringLiteral("select * from cliente where fantasia=:v0 limit 0,1"), {cliente});
+  QMap<QString, QString> r;
+  if (!q.Eof())
+    for (int i = 0; i < q.FieldCount(); ++i) r.insert(q.Fields(i).FieldName().toLower(), q.Fields(i).AsString());
+  return r;
 }
 
-// The company block, the title and the date every note carries.
-void cabecalhoNotaBalcao(TNotaSimplesVenda& r, const QString& titulo, const QString& memo) {
+// The company block, the title, the date, the customer and the items every
+// note carries.
+void cabecalhoNotaBalcao(TNotaSimplesDesenhada& r, const QString& titulo, const QString& cliente,
+                         const std::vector<TItemNotaSimples>& itens) {
   TFormProceda& p = *FormProceda;
-  r.QrMensagem = p.EnderecoEmpresa2.Text;
-  r.QrDados = p.EnderecoEmpresa1.Text;
-  r.EmpresaVenda = p.NomeEmpresa.Text;
-  r.QrTipoNota = titulo;
-  r.DataVenda = p.DataDisplay.Text;
-  r.QrMemo1 = memo;
+  r.QrMensagem->setText(p.EnderecoEmpresa2.Text);
+  r.QrDados->setText(p.EnderecoEmpresa1.Text);
+  r.EmpresaVenda->setText(p.NomeEmpresa.Text);
+  r.Imagem->setPixmap(p.LogoEmpresa);
+  r.QrTipoNota->setText(titulo);
+  r.DataVenda->setText(p.DataDisplay.Text);
+  r.Cliente = cliente;
+  r.ClienteX = clienteNotaBalcao(cliente);
+  r.DefinirItens(itens);
+}
+
+// The A5 note's totals from the document's header.
+void totaisA5NotaBalcao(TNSimplesA5& r, double total, double desconto, const QString& memo) {
+  r.Soma->setText(dinheiroNotaBalcao(total + desconto));
+  r.Desconto->setText(dinheiroNotaBalcao(desconto));
+  r.Liquido->setText(dinheiroNotaBalcao(total));
+  r.CpfCnpj->setText(DocumentoNotaA5(r.ClienteX.value(QStringLiteral("cpf")), r.ClienteX.value(QStringLiteral("cgc"))));
+  r.QRMemo1->setText(memo);
+  r.LnNf->hide();
+  r.QrNF->hide();
 }
 
 // The A4 note's count, seller and totals from the screen, the discount
 // (hidden with its caption when there is none) and, on "PERSONALIZADO",
 // the weight of the lines.
-void totaisA4NotaBalcao(TNotaSimplesVenda& r, const QString& itens, const QString& vendedor, const QString& total,
-                        double desconto, const QString& papel, const std::vector<TPesoItemNota>& pesos) {
-  r.QtdeItens = itens;
-  r.QrNomeVendedor = vendedor.trimmed();
-  r.Soma = r.Liquido = total;
-  r.DescontoVisivel = desconto > 0;
-  r.Desconto = dinheiroNotaBalcao(desconto);
+void totaisA4NotaBalcao(TCaixaSimplesA4& r, const QString& itens, const QString& vendedor, const QString& total,
+                        double desconto, const QString& papel, const std::vector<TPesoItemNota>& pesos,
+                        const QString& memo) {
+  r.QtdeItens->setText(itens);
+  r.QrNomeVendedor->setText(vendedor.trimmed());
+  r.Soma->setText(total);
+  r.Liquido->setText(total);
+  r.Desconto->setText(dinheiroNotaBalcao(desconto));
+  if (desconto <= 0) {
+    r.Desconto->hide();
+    r.LbOutrosDescontos->hide();
+  }
+  r.CpfCnpj->setText(DocumentoNotaA4(r.ClienteX.value(QStringLiteral("cpf")), r.ClienteX.value(QStringLiteral("cgc"))));
+  r.QrNome->setText(r.ClienteX.value(QStringLiteral("nome")));
+  r.QrMemo1->setText(memo);
   if (papel == QLatin1String("PERSONALIZADO")) {
     const double peso = PesoNotaBalcao(pesos);
-    r.PesoVisivel = peso > 0;
-    r.QrPEso = RotinasNumero::TextoGeral(peso);
+    r.LbPeso->setEnabled(peso > 0);
+    r.QrPEso->setEnabled(peso > 0);
+    r.QrPEso->setText(RotinasNumero::TextoGeral(peso));
   }
-}
-
-void imprimirNotaBalcao(QWidget* pai, std::unique_ptr<TNotaSimplesVenda> r, const QString& modo) {
-  PreImpressaoRelatorio(pai, r.get(), QString(), false, modo, QString());
-  // A preview keeps the report it shows.
-  if (modo != QLatin1String("P")) r.release()->setParent(pai, Qt::Window);
 }
 
 }  // namespace
@@ -126,29 +155,24 @@ void TCaixaBalcao::NotaBalcao() {
     TConsulta itens(&p.VarnelRede);
     abrirNotaBalcao(itens, QStringLiteral("select * from ittrans where Numero=:v0 order by ") + e.OrdemImpressao, {numero});
     const LinhasNotaBalcao linhas = linhasNotaBalcao(itens, p.EmpresaPadrao.Text);
-    const auto [cpf, cgc] = documentosNotaBalcao(cliente);
-    std::unique_ptr<TNotaSimplesVenda> r;
     if (layout.Forma == TLayoutNotaBalcao::A5) {
       // 2. The totals of the pre-sale's header.
-      r = std::make_unique<TNotaSimplesVendaA5>();
-      r->CpfCnpj = DocumentoNotaA5(cpf, cgc);
-      const double desconto = NumeroLinhaBalcao(cab, "desconto"), total = NumeroLinhaBalcao(cab, "total");
-      r->Soma = dinheiroNotaBalcao(total + desconto);
-      r->Desconto = dinheiroNotaBalcao(desconto);
-      r->Liquido = dinheiroNotaBalcao(total);
-      r->QrNumero = numero;
+      auto r = std::make_unique<TNSimplesA5>();
+      cabecalhoNotaBalcao(*r, m_ajustes.TituloBalcao, cliente, linhas.Itens);
+      r->Numero = numero;
+      r->Vendedor = TextoLinhaBalcao(cab, "vendedor");
+      totaisA5NotaBalcao(*r, NumeroLinhaBalcao(cab, "total"), NumeroLinhaBalcao(cab, "desconto"), memo);
+      EntregarRelatorio(this, std::move(r), QStringLiteral("P"));
     } else {
       // 3. The totals on the screen.
-      r = std::make_unique<TNotaSimplesVendaA4>();
-      r->QrNumero = numero.isEmpty() ? TextoLinhaBalcao(cab, "numero") : numero;
-      r->CpfCnpj = DocumentoNotaA4(cpf, cgc);
+      auto r = std::make_unique<TCaixaSimplesA4>();
+      cabecalhoNotaBalcao(*r, m_ajustes.TituloBalcao, cliente, linhas.Itens);
+      r->QrNumero->setText(numero.isEmpty() ? TextoLinhaBalcao(cab, "numero") : numero);
+      r->Vendedor = TextoLinhaBalcao(cab, "vendedor");
       totaisA4NotaBalcao(*r, TotalItens->text(), NomeVendedor->text(), TotalDisplay->text(),
-                         NumeroLinhaBalcao(cab, "desconto"), papel, linhas.Pesos);
+                         NumeroLinhaBalcao(cab, "desconto"), papel, linhas.Pesos, memo);
+      EntregarRelatorio(this, std::move(r), QStringLiteral("P"));
     }
-    r->Fantasia = cliente;
-    r->Itens = linhas.Itens;
-    cabecalhoNotaBalcao(*r, m_ajustes.TituloBalcao, memo);
-    imprimirNotaBalcao(this, std::move(r), QStringLiteral("P"));
   } catch (const ErroBanco& erro) {
     p.RegistraLog(QStringLiteral("Nota Balcão"), numero + QLatin1Char('\n') + erro.Mensagem);
   }
@@ -185,7 +209,6 @@ void TCaixaBalcao::NotaOrcamento(const QString& numero) {
   const QString memo = PreviaPagamento->toPlainText() + QStringLiteral("\r\n") + m_ajustes.ObsOrcamento +
                        QStringLiteral("\r\n");
   try {
-    std::unique_ptr<TNotaSimplesVenda> r;
     if (layout.Forma == TLayoutNotaBalcao::A5) {
       // 1. The quote as written.
       TConsulta cab(&p.VarnelRede);
@@ -193,33 +216,25 @@ void TCaixaBalcao::NotaOrcamento(const QString& numero) {
       TConsulta itens(&p.VarnelRede);
       abrirNotaBalcao(itens, QStringLiteral("select * from osdet where empresa=:v0 and numero=:v1 order by recno"),
                       {empresa, numero});
-      r = std::make_unique<TNotaSimplesVendaA5>();
-      r->Fantasia = TextoLinhaBalcao(cab, "cliente");
-      const auto [cpf, cgc] = documentosNotaBalcao(r->Fantasia);
-      r->CpfCnpj = DocumentoNotaA5(cpf, cgc);
-      const double d = NumeroLinhaBalcao(cab, "descontototal"), total = NumeroLinhaBalcao(cab, "total");
-      r->Soma = dinheiroNotaBalcao(total + d);
-      r->Desconto = dinheiroNotaBalcao(d);
-      r->Liquido = dinheiroNotaBalcao(total);
-      r->Itens = linhasNotaBalcao(itens, empresa).Itens;
-      r->QrNumero = numero;
-      cabecalhoNotaBalcao(*r, m_ajustes.TituloBalcao, memo);
-      imprimirNotaBalcao(this, std::move(r), QStringLiteral("P"));
+      auto r = std::make_unique<TNSimplesA5>();
+      cabecalhoNotaBalcao(*r, m_ajustes.TituloBalcao, TextoLinhaBalcao(cab, "cliente"),
+                          linhasNotaBalcao(itens, empresa).Itens);
+      r->Numero = numero;
+      r->Vendedor = TextoLinhaBalcao(cab, "vendedor");
+      totaisA5NotaBalcao(*r, NumeroLinhaBalcao(cab, "total"), NumeroLinhaBalcao(cab, "descontototal"), memo);
+      EntregarRelatorio(this, std::move(r), QStringLiteral("P"));
     } else {
       // 3. The lines still on the screen.
       TConsulta itens(&p.VarnelLocal);
       abrirNotaBalcao(itens, QStringLiteral("select * from itbalcao order by ") + e.OrdemProdutos, {});
       const LinhasNotaBalcao linhas = linhasNotaBalcao(itens, empresa);
-      r = std::make_unique<TNotaSimplesVendaA4>();
-      r->QrNumero = numero;
-      r->Fantasia = NomeCliente->text().trimmed();
-      const auto [cpf, cgc] = documentosNotaBalcao(r->Fantasia);
-      r->CpfCnpj = DocumentoNotaA4(cpf, cgc);
+      auto r = std::make_unique<TCaixaSimplesA4>();
+      cabecalhoNotaBalcao(*r, m_ajustes.TituloBalcao, NomeCliente->text().trimmed(), linhas.Itens);
+      r->QrNumero->setText(numero);
       totaisA4NotaBalcao(*r, TotalItens->text(), NomeVendedor->text(), TotalDisplay->text(),
-                         CaixaDb ? CaixaDb->CfBalcao.Numero(QStringLiteral("desconto")) : 0, papel, linhas.Pesos);
-      r->Itens = linhas.Itens;
-      cabecalhoNotaBalcao(*r, m_ajustes.TituloBalcao, memo);
-      imprimirNotaBalcao(this, std::move(r), modo);
+                         CaixaDb ? CaixaDb->CfBalcao.Numero(QStringLiteral("desconto")) : 0, papel, linhas.Pesos,
+                         memo);
+      EntregarRelatorio(this, std::move(r), modo);
     }
   } catch (const ErroBanco& erro) {
     p.RegistraLog(QStringLiteral("Nota Orçamento"), numero + QLatin1Char('\n') + erro.Mensagem);

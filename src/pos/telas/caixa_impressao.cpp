@@ -51,27 +51,39 @@ QString configLocalCaixaImpressao(const TConsulta& q, const char* campo) {
   return c && !q.Eof() ? c->AsString() : QString();
 }
 
-std::vector<QStringList> linhasDesenhoCaixaImpressao(const NotasVenda::TNotaCaixa& n) {
-  std::vector<QStringList> linhas;
+std::vector<TItemNotaSimples> linhasDesenhoCaixaImpressao(const NotasVenda::TNotaCaixa& n) {
+  std::vector<TItemNotaSimples> linhas;
   const int d = n.Empresa.Decimais;
-  for (const NotasVenda::TItemNota& i : n.Itens)
-    linhas.push_back({i.Codigo, i.Detalhada.isEmpty() ? i.Descricao : i.Detalhada, i.Unidade, i.QtdeTexto,
-                      NotasVenda::Numero(i.PrecoLiquido(), d, 10), NotasVenda::Numero(i.Total, d, 10)});
+  for (const NotasVenda::TItemNota& i : n.Itens) {
+    TItemNotaSimples l;
+    l.Codigo = i.Codigo;
+    l.CodigoFornecedor = i.CodigoFornecedor;
+    l.Detalhada = i.Detalhada.isEmpty() ? i.Descricao : i.Detalhada;
+    l.Unidade = i.Unidade;
+    l.Qtde = i.QtdeTexto;
+    l.PrecoVenda = NotasVenda::Numero(i.PrecoLiquido(), d, 10);
+    l.Total = NotasVenda::Numero(i.Total, d, 10);
+    linhas.push_back(l);
+  }
   return linhas;
+}
+
+// The customer's record the note's party rows print.
+QMap<QString, QString> clienteDesenhoCaixaImpressao(const NotasVenda::TClienteNota& c) {
+  return {{QStringLiteral("fantasia"), c.Fantasia},   {QStringLiteral("nome"), c.Nome},
+          {QStringLiteral("cpf"), c.Cpf},             {QStringLiteral("cgc"), c.Cgc},
+          {QStringLiteral("endereco"), c.Endereco},   {QStringLiteral("numero"), c.Numero},
+          {QStringLiteral("referencia"), c.Referencia}, {QStringLiteral("bairro"), c.Bairro},
+          {QStringLiteral("cidade"), c.Cidade},       {QStringLiteral("estado"), c.Estado},
+          {QStringLiteral("foneresidencial"), c.FoneResidencial},
+          {QStringLiteral("fonecomercial"), c.FoneComercial}};
 }
 
 // A preview keeps its report until its window goes; a print is done with it.
 void entregarRelatorioCaixaImpressao(std::unique_ptr<TNotaSimplesDesenhada> r, QWidget* chamador,
                                      const QString& tipo) {
   const QString modo = tipo.startsWith(QLatin1Char('V')) ? QStringLiteral("V") : QStringLiteral("P");
-  try {
-    PreImpressaoRelatorio(chamador, r.get(), QString(), false, modo, QString());
-  } catch (const EAbort&) {
-  }
-  if (modo == QLatin1String("V") && PreImprimeNovo) {
-    TNotaSimplesDesenhada* relatorio = r.release();
-    QObject::connect(PreImprimeNovo.data(), &QObject::destroyed, relatorio, &QObject::deleteLater);
-  }
+  EntregarRelatorio(chamador, std::move(r), modo);
 }
 
 }  // namespace
@@ -220,6 +232,9 @@ void TCaixaImpressao::ImprimirNotaA5() {
   r->setProperty("papelProprio", true);
   r->DefinirItens(linhasDesenhoCaixaImpressao(Nota));
   r->Cliente = Nota.Cliente;
+  r->ClienteX = clienteDesenhoCaixaImpressao(Nota.DadosCliente);
+  r->Vendedor = Nota.Vendedor;
+  r->Numero = Nota.Numero;
   r->QrNF->setText(Nota.Nf);
   r->DataVenda->setText(h.DataDisplay.Text);
   r->CpfCnpj->setText(NotasVenda::DocumentoClienteA5(Nota.DadosCliente));
@@ -253,6 +268,9 @@ void TCaixaImpressao::ImprimirNotaA4() {
   auto r = std::make_unique<TCaixaSimplesA4>();
   r->DefinirItens(linhasDesenhoCaixaImpressao(Nota));
   r->Cliente = Nota.Cliente;
+  r->ClienteX = clienteDesenhoCaixaImpressao(Nota.DadosCliente);
+  r->Vendedor = Nota.Vendedor;
+  r->Nf = Nota.Nf;
   double qtde = RotinasNumero::TextoParaValor(r->QtdeItens->text());
   for (const NotasVenda::TItemNota& i : Nota.Itens) qtde += i.Qtde;
   r->QtdeItens->setText(RotinasNumero::TextoGeral(qtde));

@@ -31,7 +31,8 @@ std::optional<TDadosFaturaCompleta> LerFaturaCompleta(TConexao& rede, qint64 rec
 std::optional<TCabecalhoEmpresa> LerCabecalhoEmpresa(TConexao& rede, const QString& empresa) {
   TConsulta q(&rede);
   q.SetSQL(QStringLiteral("select empresanomecompleto,vendamensagem,vendadados,razaosocial,endereco,bairro,cep,"
-                          "telefone,logomarca from empresa where descricao=:d limit 0,1"));
+                          "telefone,logomarca,cnpj,fantasia,numero,inscricaoestadual from empresa where descricao=:d "
+                          "limit 0,1"));
   q.ParamByName(QStringLiteral("d")) = empresa;
   q.Open();
   if (q.Eof()) return std::nullopt;
@@ -47,5 +48,14 @@ std::optional<TCabecalhoEmpresa> LerCabecalhoEmpresa(TConexao& rede, const QStri
     c.Linha2 = t(5) + QStringLiteral(" Cep:") + t(6) + QStringLiteral(" Tel.:") + t(7);
   }
   if (!q.Fields(8).IsNull()) c.Logo = q.Fields(8).Value().toByteArray();
+  c.Cnpj = t(9);
+  c.RazaoSocial = t(3);
+  c.Endereco = t(4);
+  c.Bairro = t(5);
+  c.Cep = t(6);
+  c.Telefone = t(7);
+  c.Fantasia = t(10);
+  c.Numero = t(11);
+  c.InscricaoEstadual = t(12);
   return c;
 }

@@ -20,9 +20,12 @@ struct TDadosFaturaCompleta {
 std::optional<TDadosFaturaCompleta> LerFaturaCompleta(TConexao& rede, qint64 recno);
 
 // The heading of a company in a group (`empresa` by its `Descricao`): the
-// full name and two lines, and its logo; nothing when there is no row.
+// full name and two lines (empty when the row has neither a full name nor a
+// legal name), its tax number, its logo and the row's own data; nothing when
+// there is no row.
 struct TCabecalhoEmpresa {
-  QString Nome, Linha1, Linha2;
+  QString Nome, Linha1, Linha2, Cnpj;
   QByteArray Logo;
+  QString RazaoSocial, Fantasia, Endereco, Numero, Bairro, Cep, Telefone, InscricaoEstadual;
 };
 std::optional<TCabecalhoEmpresa> LerCabecalhoEmpresa(TConexao& rede, const QString& empresa);

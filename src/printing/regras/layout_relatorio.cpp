@@ -422,6 +422,7 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
       d.Area = QRect(c.Left, c.Top, c.Width, c.Height);
       d.Fonte = FonteRelatorio(c.Fonte.isEmpty() ? layout.Fonte : c.Fonte, c.Tamanho > 0 ? c.Tamanho : layout.Tamanho,
                                c.Negrito, c.Italico);
+      d.Fonte.setStrikeOut(c.Riscado);
       d.Alinhamento = c.Alinhamento;
       switch (c.Tipo) {
         case TipoCampoRelatorio::Rotulo:

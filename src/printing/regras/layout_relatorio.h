@@ -53,6 +53,7 @@ struct TCampoRelatorio {
   QString Fonte;  // empty: the report's font
   double Tamanho = 0;
   bool Negrito = false, Italico = false;
+  bool Riscado = false;  // struck out (set in code, not kept in the text file)
   bool Visivel = true;
 };
 

@@ -1,18 +1,49 @@
 #include "printing/telas/notas_simples.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QPixmap>
+
+#include "shared/dados/configuracao.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
 
 namespace {
 
 // A control's text reaches the layout as a value, so that brackets in it
-// are printed as typed.
-TCampoRelatorio rotuloNotaSimples(const QLabel* l, int left, int top, int width, bool negrito = false) {
+// print as typed; a hidden (or disabled) control is left out.
+TCampoRelatorio controleNotaSimples(const QLabel* l, int left, int top, int width, double tamanho,
+                                    bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft) {
   TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Rotulo, left, top, width,
-                                       QLatin1Char('[') + l->objectName() + QLatin1Char(']'), {}, negrito);
-  c.Visivel = !l->isHidden();
+                                     QLatin1Char('[') + l->objectName() + QLatin1Char(']'), {}, negrito);
+  c.Nome = l->objectName();
+  c.Tamanho = tamanho;
+  c.Alinhamento = alinhamento;
+  c.Visivel = !l->isHidden() && l->isEnabled();
   return c;
 }
+
+TCampoRelatorio textoNotaSimples(int left, int top, int width, const QString& texto, double tamanho,
+                                 bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft) {
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Rotulo, left, top, width, texto, {}, negrito);
+  c.Tamanho = tamanho;
+  c.Alinhamento = alinhamento;
+  return c;
+}
+
+TCampoRelatorio itemNotaSimples(const char* nome, const char* campo, int left, int width, double tamanho,
+                                Qt::Alignment alinhamento = Qt::AlignLeft) {
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Texto, left, 0, width, {}, QString::fromLatin1(campo));
+  c.Nome = QString::fromLatin1(nome);
+  c.Tamanho = tamanho;
+  c.Alinhamento = alinhamento;
+  return c;
+}
+
+QString moedaNotaSimples() { return FormProceda ? FormProceda->Moeda.Text : QStringLiteral("R$"); }
+
+const char* const kCamposNotaSimples[] = {"CODIGO",     "CODIGOFORNECEDOR", "DETALHADA", "UNIDADE", "QTDE",
+                                          "PRECOVENDA", "ACRESCIMO",        "DESCONTO",  "TOTAL"};
 
 }  // namespace
 
@@ -37,161 +68,335 @@ QLabel* TNotaSimplesDesenhada::rotulo(const char* nome, const QString& texto) {
   return l;
 }
 
-void TNotaSimplesDesenhada::DefinirItens(const std::vector<QStringList>& linhas) { m_linhas = linhas; }
+QString TNotaSimplesDesenhada::valor(const QString& nome, const QString& texto) {
+  Valores.insert(nome, texto);
+  return QLatin1Char('[') + nome + QLatin1Char(']');
+}
+
+void TNotaSimplesDesenhada::DefinirItens(const std::vector<TItemNotaSimples>& itens) { m_itens = itens; }
 
 int TNotaSimplesDesenhada::PrepararPaginas(QPainter& pintor) {
   Valores.clear();
-  for (QLabel* l : findChildren<QLabel*>()) Valores.insert(l->objectName(), l->text());
-  m_dados = std::make_unique<TDadosTabelaRelatorio>(
-      QStringList{QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE"),
-                  QStringLiteral("QTDE"), QStringLiteral("PRECO"), QStringLiteral("TOTAL")},
-      m_linhas);
+  std::vector<QStringList> linhas;
+  for (const TItemNotaSimples& i : m_itens)
+    linhas.push_back(
+        {i.Codigo, i.CodigoFornecedor, i.Detalhada, i.Unidade, i.Qtde, i.PrecoVenda, i.Acrescimo, i.Desconto, i.Total});
+  QStringList campos;
+  for (const char* c : kCamposNotaSimples) campos << QString::fromLatin1(c);
+  m_dados = std::make_unique<TDadosTabelaRelatorio>(campos, linhas);
   Dados = m_dados.get();
   Layout = TLayoutRelatorio();
-  Layout.Pasta = m_pasta.path();
   montar();
+  for (QLabel* l : findChildren<QLabel*>()) Valores.insert(l->objectName(), l->text());
+  for (auto it = ClienteX.cbegin(); it != ClienteX.cend(); ++it)
+    Valores.insert(QStringLiteral("cliente_") + it.key(), it.value());
   return TRelatorioLayout::PrepararPaginas(pintor);
 }
 
-void TNotaSimplesDesenhada::montarCabecalho(const QString& numero, const QString& cliente, const QString& extra) {
-  using T = TipoCampoRelatorio;
-  const int largura = int(TamanhoPapel.sizePoints().width() * 96 / 72) - Layout.MargemEsquerda - Layout.MargemDireita;
-  TBandaRelatorio titulo;
-  titulo.Tipo = TipoBandaRelatorio::Titulo;
-  titulo.Altura = extra.isEmpty() ? 112 : 130;
-  int recuo = 0;
-  const QPixmap logo = Imagem->pixmap();
-  if (!logo.isNull() && logo.save(m_pasta.filePath(QStringLiteral("logo.png")))) {
-    TCampoRelatorio figura = CampoRelatorio(T::Imagem, 0, 0, 90, {});
-    figura.Height = 56;
-    figura.Imagem = QStringLiteral("logo.png");
-    titulo.Campos.push_back(figura);
-    recuo = 100;
-  }
-  TCampoRelatorio empresa = rotuloNotaSimples(EmpresaVenda, recuo, 0, largura - recuo, true);
-  empresa.Tamanho = 13;
-  empresa.Height = 20;
-  titulo.Campos.push_back(empresa);
-  titulo.Campos.push_back(rotuloNotaSimples(QrDados, recuo, 22, largura - recuo));
-  titulo.Campos.push_back(rotuloNotaSimples(QrMensagem, recuo, 38, largura - recuo));
-  TCampoRelatorio tipo = rotuloNotaSimples(QrTipoNota, 0, 62, largura / 2, true);
-  tipo.Tamanho = 12;
-  tipo.Height = 18;
-  titulo.Campos.push_back(tipo);
-  titulo.Campos.push_back(CampoRelatorio(T::Rotulo, largura / 2, 64, largura / 4, QStringLiteral("Nº ") + numero));
-  TCampoRelatorio data = rotuloNotaSimples(DataVenda, largura * 3 / 4, 64, largura / 4);
-  data.Alinhamento = Qt::AlignRight;
-  titulo.Campos.push_back(data);
-  titulo.Campos.push_back(CampoRelatorio(T::Rotulo, 0, 86, largura * 2 / 3, QStringLiteral("Cliente: ") + cliente));
-  TCampoRelatorio doc = rotuloNotaSimples(CpfCnpj, largura * 2 / 3, 86, largura / 3);
-  doc.Alinhamento = Qt::AlignRight;
-  titulo.Campos.push_back(doc);
-  if (!extra.isEmpty()) titulo.Campos.push_back(CampoRelatorio(T::Rotulo, 0, 106, largura, extra));
-  // Item titles and items: code, description, unit, quantity, price, total.
-  const int wCod = largura / 7, wUn = largura / 14, wNum = largura / 8;
-  const int wDesc = largura - wCod - wUn - 3 * wNum;
-  const int x[] = {0, wCod, wCod + wDesc, wCod + wDesc + wUn, wCod + wDesc + wUn + wNum,
-                   wCod + wDesc + wUn + 2 * wNum};
-  const int w[] = {wCod, wDesc, wUn, wNum, wNum, wNum};
-  const char* titulos[] = {"Código", "Descrição", "Un", "Qtde", "Unitário", "Total"};
-  const char* campos[] = {"CODIGO", "DESCRICAO", "UNIDADE", "QTDE", "PRECO", "TOTAL"};
-  TBandaRelatorio cabecalho;
-  cabecalho.Tipo = TipoBandaRelatorio::CabecalhoPagina;
-  cabecalho.Altura = 20;
-  TBandaRelatorio detalhe;
-  detalhe.Tipo = TipoBandaRelatorio::Detalhe;
-  detalhe.Altura = 17;
-  for (int i = 0; i < 6; ++i) {
-    TCampoRelatorio t = CampoRelatorio(T::Rotulo, x[i], 0, w[i] - 4, QString::fromUtf8(titulos[i]), {}, true);
-    TCampoRelatorio d = CampoRelatorio(T::Texto, x[i], 0, w[i] - 4, {}, QString::fromLatin1(campos[i]));
-    if (i >= 3) t.Alinhamento = d.Alinhamento = Qt::AlignRight;
-    cabecalho.Campos.push_back(t);
-    detalhe.Campos.push_back(d);
-  }
-  Layout.Bandas = {titulo, cabecalho, detalhe};
-}
-
-std::vector<TCampoRelatorio> TNotaSimplesDesenhada::camposTotais(int topo) {
-  using T = TipoCampoRelatorio;
-  const int largura = int(TamanhoPapel.sizePoints().width() * 96 / 72) - Layout.MargemEsquerda - Layout.MargemDireita;
-  const int xr = largura - 250;
-  std::vector<TCampoRelatorio> c;
-  auto linha = [&](const QString& rotulo, QLabel* valor, int y, QLabel* rotuloControle = nullptr) {
-    TCampoRelatorio r = CampoRelatorio(T::Rotulo, xr, y, 140, rotulo, {}, true);
-    r.Visivel = !valor->isHidden() && (!rotuloControle || !rotuloControle->isHidden());
-    TCampoRelatorio v = rotuloNotaSimples(valor, xr + 140, y, 110, true);
-    v.Alinhamento = Qt::AlignRight;
-    c.push_back(r);
-    c.push_back(v);
-  };
-  linha(QStringLiteral("Soma:"), Soma, topo);
-  linha(QStringLiteral("Desconto:"), Desconto, topo + 18);
-  linha(QStringLiteral("Total a Pagar:"), Liquido, topo + 36);
-  return c;
-}
+// --- A5 -------------------------------------------------------------------------
 
 TNSimplesA5::TNSimplesA5(QWidget* parent) : TNotaSimplesDesenhada(parent) {
   setObjectName(QStringLiteral("NSimplesA5"));
-  TamanhoPapel = QPageSize(QPageSize::A5);
+  // The left half of an A4 landscape sheet.
+  TamanhoPapel = QPageSize(QPageSize::A4);
+  Orientacao = QPageLayout::Landscape;
+  setProperty("papelProprio", true);
   QrNF = rotulo("QrNF");
+  LnNf = rotulo("LnNf", QStringLiteral("N.F.:"));
   QRMemo1 = rotulo("QRMemo1");
-  QRMemo1->resize(QRMemo1->width(), 40);
+  QRMemo1->resize(QRMemo1->width(), 38);
   Rodape = new QWidget(this);
   Rodape->setObjectName(QStringLiteral("Rodape"));
-  Rodape->resize(Rodape->width(), 150);
+  Rodape->resize(Rodape->width(), 148);
   Rodape->hide();
 }
 
 void TNSimplesA5::montar() {
-  Layout.Papel = TamanhoPapel;
-  Layout.Tamanho = 9;
-  montarCabecalho(QStringLiteral("[QrNF]"), Cliente, QString());
-  const int largura = int(TamanhoPapel.sizePoints().width() * 96 / 72) - Layout.MargemEsquerda - Layout.MargemDireita;
+  using T = TipoBandaRelatorio;
+  Layout.Nome = QStringLiteral("NSimplesA5");
+  Layout.MargemEsquerda = 20;   // 5.29 mm
+  Layout.MargemTopo = 30;       // 7.94 mm
+  Layout.MargemDireita = 30;
+  Layout.MargemInferior = 36;  // 9.53 mm
+  Layout.Tamanho = 8;
+  const QString moeda = moedaNotaSimples();
+  TBandaRelatorio cab;
+  cab.Tipo = T::CabecalhoPagina;
+  cab.Nome = QStringLiteral("QRBand3");
+  cab.Altura = 191;
+  // The logo takes its natural size once and is then fixed at 91 x 65.
+  const QString logo = ArquivoFigura(QStringLiteral("logo"), Imagem->pixmap());
+  if (!logo.isEmpty() && !Imagem->isHidden()) {
+    TCampoRelatorio f = CampoRelatorio(TipoCampoRelatorio::Imagem, 4, 6, 91, {});
+    f.Nome = QStringLiteral("Imagem");
+    f.Height = 65;
+    f.Imagem = logo;
+    cab.Campos.push_back(f);
+  }
+  TCampoRelatorio empresa = controleNotaSimples(EmpresaVenda, 98, 24, 255, 12, true, Qt::AlignHCenter);
+  empresa.Italico = true;
+  empresa.Height = 20;
+  cab.Campos.push_back(empresa);
+  cab.Campos.push_back(controleNotaSimples(QrDados, 98, 46, 255, 7, false, Qt::AlignHCenter));
+  cab.Campos.push_back(controleNotaSimples(QrMensagem, 98, 58, 255, 7, false, Qt::AlignHCenter));
+  cab.Campos.push_back(controleNotaSimples(QrTipoNota, 368, 3, 137, 9, false, Qt::AlignHCenter));
+  cab.Campos.push_back(textoNotaSimples(4, 80, 30, QStringLiteral("Doc.:"), 8));
+  cab.Campos.push_back(textoNotaSimples(34, 80, 100, valor(QStringLiteral("Numero"), Numero), 8, true));
+  if (!LnNf->isHidden()) {
+    cab.Campos.push_back(controleNotaSimples(LnNf, 136, 80, 30, 8));
+    cab.Campos.push_back(controleNotaSimples(QrNF, 166, 80, 60, 8));
+  }
+  cab.Campos.push_back(textoNotaSimples(228, 80, 32, QStringLiteral("Data:"), 8));
+  cab.Campos.push_back(controleNotaSimples(DataVenda, 260, 80, 60, 8));
+  cab.Campos.push_back(textoNotaSimples(322, 80, 130, QStringLiteral("Emissão: [Data]"), 8));
+  cab.Campos.push_back(textoNotaSimples(454, 80, 62, QStringLiteral("Página: [Pagina]"), 8));
+  const auto cliente = [this](const char* campo) {
+    return QStringLiteral("[cliente_") + QString::fromLatin1(campo) + QLatin1Char(']');
+  };
+  cab.Campos.push_back(textoNotaSimples(4, 98, 40, QStringLiteral("Nome:"), 8));
+  cab.Campos.push_back(textoNotaSimples(44, 98, 301, cliente("nome"), 8));
+  cab.Campos.push_back(textoNotaSimples(348, 98, 57, QStringLiteral("CPF/CNPJ:"), 8));
+  cab.Campos.push_back(controleNotaSimples(CpfCnpj, 405, 98, 102, 8));
+  cab.Campos.push_back(textoNotaSimples(4, 116, 58, QStringLiteral("Endereço:"), 8));
+  cab.Campos.push_back(textoNotaSimples(62, 116, 302, cliente("endereco"), 8));
+  cab.Campos.push_back(textoNotaSimples(366, 116, 8, QStringLiteral("-"), 8));
+  cab.Campos.push_back(textoNotaSimples(374, 116, 133, cliente("bairro"), 8));
+  cab.Campos.push_back(textoNotaSimples(4, 134, 66, QStringLiteral("Referência:"), 8));
+  cab.Campos.push_back(textoNotaSimples(70, 134, 437, cliente("referencia"), 8));
+  cab.Campos.push_back(textoNotaSimples(4, 154, 60, QStringLiteral("Telefones:"), 8));
+  cab.Campos.push_back(textoNotaSimples(64, 154, 147, cliente("fonecomercial"), 8));
+  cab.Campos.push_back(textoNotaSimples(214, 154, 10, QStringLiteral("/"), 8));
+  cab.Campos.push_back(textoNotaSimples(228, 154, 135, cliente("foneresidencial"), 8));
+  cab.Campos.push_back(textoNotaSimples(366, 154, 8, QStringLiteral("-"), 8));
+  cab.Campos.push_back(textoNotaSimples(376, 154, 133, cliente("cidade"), 8));
+  struct Coluna {
+    const char* titulo;
+    int left, width;
+    const char* nome;
+    const char* campo;
+    Qt::Alignment alinhamento;
+  } colunas[] = {{"Código", 3, 72, "QrCodigo", "CODIGO", Qt::AlignLeft},
+                 {"Descrição", 82, 185, "QrDescricao", "DETALHADA", Qt::AlignLeft},
+                 {"Preço", 273, 54, "QrPrecoVenda", "PRECOVENDA", Qt::AlignRight},
+                 {"Qtde", 332, 28, "QrQtde", "QTDE", Qt::AlignRight},
+                 {"% Desc.", 366, 33, "QrDesconto", "DESCONTO", Qt::AlignRight},
+                 {"% Acrés", 410, 33, "QrAcrescimo", "ACRESCIMO", Qt::AlignRight},
+                 {"Pagar", 454, 59, "QrTotal", "TOTAL", Qt::AlignRight}};
+  TBandaRelatorio detalhe;
+  detalhe.Tipo = T::Detalhe;
+  detalhe.Nome = QStringLiteral("QRBand4");
+  detalhe.Altura = 16;
+  for (const Coluna& c : colunas) {
+    QString titulo = QString::fromUtf8(c.titulo);
+    if (titulo == QStringLiteral("Preço") || titulo == QLatin1String("Pagar")) titulo += QLatin1Char(' ') + moeda;
+    cab.Campos.push_back(textoNotaSimples(c.left, 174, c.width, titulo, 7, true, c.alinhamento));
+    detalhe.Campos.push_back(itemNotaSimples(c.nome, c.campo, c.left, c.width, 7, c.alinhamento));
+  }
   TBandaRelatorio rodape;
-  rodape.Tipo = TipoBandaRelatorio::Sumario;
-  rodape.Altura = std::max(Rodape->height(), 60 + QRMemo1->height());
-  rodape.Campos = camposTotais(4);
-  TCampoRelatorio memo = CampoRelatorio(TipoCampoRelatorio::Memo, 0, 60, largura, QStringLiteral("[QRMemo1]"));
+  rodape.Tipo = T::RodapePagina;
+  rodape.Nome = QStringLiteral("Rodape");
+  rodape.Altura = std::max(Rodape->height(), 106 + QRMemo1->height());
+  rodape.Campos.push_back(textoNotaSimples(16, 14, 240, QStringLiteral("Visto __________________________"), 7, true));
+  rodape.Campos.push_back(textoNotaSimples(266, 14, 240, QStringLiteral("Data ______/_____/_____"), 7, true));
+  rodape.Campos.push_back(textoNotaSimples(4, 43, 74, QStringLiteral("Vendedor:"), 8));
+  rodape.Campos.push_back(textoNotaSimples(78, 43, 157, valor(QStringLiteral("QrVendedor"), Vendedor), 8));
+  const auto total = [&rodape](int y, const QString& rotulo, const QLabel* v) {
+    rodape.Campos.push_back(textoNotaSimples(244, y, 150, rotulo, 9));
+    rodape.Campos.push_back(controleNotaSimples(v, 397, y, 114, 9, true, Qt::AlignRight));
+  };
+  total(42, QStringLiteral("Total  da Nota ") + moeda + QStringLiteral(" :"), Soma);
+  total(60, QStringLiteral("Outros Descontos ") + moeda + QStringLiteral(" :"), Desconto);
+  total(78, QStringLiteral("Total  a Pagar ") + moeda + QStringLiteral(" :"), Liquido);
+  TCampoRelatorio memo = controleNotaSimples(QRMemo1, 7, 106, 506, 7);
+  memo.Tipo = TipoCampoRelatorio::Memo;
   memo.Height = QRMemo1->height();
   rodape.Campos.push_back(memo);
-  Layout.Bandas.push_back(rodape);
+  Layout.Bandas = {cab, detalhe, rodape};
 }
+
+// --- A4 -------------------------------------------------------------------------
 
 TCaixaSimplesA4::TCaixaSimplesA4(QWidget* parent) : TNotaSimplesDesenhada(parent) {
   setObjectName(QStringLiteral("CaixaSimplesA4"));
   PrCaixaSimplesA4 = this;
+  TamanhoPapel = QPageSize(QPageSize::A4);
   QtdeItens = rotulo("QtdeItens", QStringLiteral("0"));
-  QrRsocial = rotulo("QrRsocial", QStringLiteral("Razão Social:"));
+  QrRsocial = rotulo("QrRsocial", QStringLiteral("R.Social:"));
   QrNome = rotulo("QrNome");
   QrNumero = rotulo("QrNumero");
   QrMemo1 = rotulo("QrMemo1");
-  LbOutrosDescontos = rotulo("LbOutrosDescontos", QStringLiteral("Desconto:"));
-  LbPeso = rotulo("LbPeso", QStringLiteral("Peso Total:"));
+  QrNomeVendedor = rotulo("QrNomeVendedor");
+  LbOutrosDescontos = rotulo("LbOutrosDescontos", QStringLiteral("Outros Desc. R$ :"));
+  LbTotalNota = rotulo("LbTotalNota", QStringLiteral("Total  da Nota R$ :"));
+  LbTotalPagar = rotulo("LbTotalPagar", QStringLiteral("Total  a Pagar R$ :"));
+  LbCpf = rotulo("LbCpf", QStringLiteral("CPF/CNPJ:"));
+  LbInscricaoEstadual = rotulo("LbInscricaoEstadual", QStringLiteral("Insc.Est.:"));
+  InscricaoEstadual = rotulo("InscricaoEstadual");
+  LbCep = rotulo("LbCep", QStringLiteral("CEP:"));
+  LbPeso = rotulo("LbPeso", QStringLiteral("Peso:"));
   QrPEso = rotulo("QrPEso");
+  LbDolar = rotulo("LbDolar", QStringLiteral("Valor em US$:"));
+  QrDolar = rotulo("QrDolar");
+  // Shown by the caller with a weight, and by the country's rule.
   LbPeso->setEnabled(false);
   QrPEso->setEnabled(false);
+  LbDolar->hide();
+  QrDolar->hide();
+}
+
+void TCaixaSimplesA4::PrCaixaSimplesA4BeforePrint() {
+  const QString moeda = moedaNotaSimples();
+  LbTotalPagar->setText(QStringLiteral("Total a Pagar ") + moeda + QLatin1Char(':'));
+  LbOutrosDescontos->setText(QStringLiteral("Outros Desc.") + moeda + QLatin1Char(':'));
+  LbTotalNota->setText(QStringLiteral("Total  da Nota ") + moeda + QStringLiteral(" :"));
+  if (FormProceda && FormProceda->GlobalPais.Text == QLatin1String("ANGOLA")) {
+    LbInscricaoEstadual->setEnabled(false);
+    InscricaoEstadual->hide();
+    LbCpf->setText(NomeNif.isEmpty() ? QStringLiteral("NIF") : NomeNif);
+    LbCep->setText(QStringLiteral("C.P."));
+    LbDolar->show();
+    QrDolar->show();
+    const double dolar =
+        FormProceda->ValorEmDolar(DataVenda->text(), RotinasNumero::TextoParaValor(Liquido->text()));
+    QrDolar->setText(RotinasNumero::TextoAgrupado(dolar, RotinasNumero::DecimaisConfigurados(), 15));
+  }
+  // After the customer's name and the seller's caption: the header's
+  // customer, and its seller when the caller left the seller empty.
+  if (QrNomeVendedor->text().isEmpty()) QrNomeVendedor->setText(Vendedor);
 }
 
 void TCaixaSimplesA4::montar() {
-  Layout.Papel = TamanhoPapel;
-  const QString razao = QrRsocial->isHidden() ? QString() : QrRsocial->text() + QLatin1Char(' ') + QrNome->text();
-  montarCabecalho(QStringLiteral("[QrNumero]"), Cliente, razao);
-  const int largura = int(TamanhoPapel.sizePoints().width() * 96 / 72) - Layout.MargemEsquerda - Layout.MargemDireita;
-  using T = TipoCampoRelatorio;
-  TBandaRelatorio sumario;
-  sumario.Tipo = TipoBandaRelatorio::Sumario;
-  const int linhasMemo = int(QrMemo1->text().count(QLatin1Char('\n'))) + 1;
-  sumario.Altura = 70 + 16 * linhasMemo + 30;
-  sumario.Campos = {CampoRelatorio(T::Rotulo, 0, 4, 200, QStringLiteral("Qtde Itens: [QtdeItens]"), {}, true)};
-  if (LbPeso->isEnabled()) {
-    sumario.Campos.push_back(rotuloNotaSimples(LbPeso, 0, 22, 90, true));
-    sumario.Campos.push_back(rotuloNotaSimples(QrPEso, 90, 22, 120));
+  using T = TipoBandaRelatorio;
+  PrCaixaSimplesA4BeforePrint();
+  Layout.Nome = QStringLiteral("PrCaixaSimplesA4");
+  Layout.MargemEsquerda = Layout.MargemDireita = 19;  // 5 mm
+  Layout.Tamanho = 8;
+  const QString moeda = moedaNotaSimples();
+  const auto cliente = [](const char* campo) {
+    return QStringLiteral("[cliente_") + QString::fromLatin1(campo) + QLatin1Char(']');
+  };
+  TBandaRelatorio cab;
+  cab.Tipo = T::CabecalhoPagina;
+  cab.Nome = QStringLiteral("Cabecalho");
+  cab.Altura = 191;
+  const QString logo = ArquivoFigura(QStringLiteral("logo"), Imagem->pixmap());
+  if (!logo.isEmpty() && !Imagem->isHidden()) {
+    TCampoRelatorio f = CampoRelatorio(TipoCampoRelatorio::Imagem, 6, 6, 89, {});
+    f.Nome = QStringLiteral("Imagem");
+    f.Height = 65;
+    f.Imagem = logo;
+    cab.Campos.push_back(f);
   }
-  for (TCampoRelatorio& c : camposTotais(4)) sumario.Campos.push_back(c);
-  // The discount row carries its own caption control.
-  sumario.Campos[sumario.Campos.size() - 4].Visivel = !Desconto->isHidden() && !LbOutrosDescontos->isHidden();
-  TCampoRelatorio memo = CampoRelatorio(T::Memo, 0, 64, largura, QStringLiteral("[QrMemo1]"));
-  memo.Height = 16 * linhasMemo + 4;
+  TCampoRelatorio empresa = controleNotaSimples(EmpresaVenda, 104, 4, 450, 11, true, Qt::AlignHCenter);
+  empresa.Height = 18;
+  cab.Campos.push_back(empresa);
+  cab.Campos.push_back(controleNotaSimples(QrDados, 104, 22, 450, 8, false, Qt::AlignHCenter));
+  cab.Campos.push_back(controleNotaSimples(QrMensagem, 104, 40, 450, 8, false, Qt::AlignHCenter));
+  cab.Campos.push_back(textoNotaSimples(104, 55, 450,
+                                        QStringLiteral("Não é documento Fiscal - Não é Válido como Garantia de Mercadoria"),
+                                        8, true, Qt::AlignHCenter));
+  cab.Campos.push_back(controleNotaSimples(QrTipoNota, 560, 2, 190, 10, true, Qt::AlignHCenter));
+  cab.Campos.push_back(controleNotaSimples(QrNumero, 560, 22, 190, 8, false, Qt::AlignHCenter));
+  cab.Campos.push_back(textoNotaSimples(560, 44, 190, QStringLiteral("Emissão: [Data] [Hora]"), 8));
+  cab.Campos.push_back(textoNotaSimples(560, 59, 190, QStringLiteral("Página: [Pagina]/[TotalPaginas]"), 8));
+  // The party rows.
+  cab.Campos.push_back(textoNotaSimples(4, 79, 44, QStringLiteral("Nome:"), 8));
+  cab.Campos.push_back(textoNotaSimples(48, 79, 231, valor(QStringLiteral("Fantasia"), Cliente), 7));
+  cab.Campos.push_back(controleNotaSimples(QrRsocial, 282, 79, 44, 8));
+  if (!QrRsocial->isHidden()) cab.Campos.push_back(controleNotaSimples(QrNome, 326, 79, 313, 7));
+  cab.Campos.push_back(textoNotaSimples(650, 79, 34, QStringLiteral("Data:"), 8));
+  cab.Campos.push_back(controleNotaSimples(DataVenda, 684, 79, 62, 7));
+  cab.Campos.push_back(controleNotaSimples(LbCpf, 4, 98, 69, 8));
+  cab.Campos.push_back(controleNotaSimples(CpfCnpj, 73, 98, 120, 7));
+  TCampoRelatorio rotuloIe = controleNotaSimples(LbInscricaoEstadual, 196, 98, 50, 8);
+  rotuloIe.Visivel = !LbInscricaoEstadual->isHidden() && LbInscricaoEstadual->isEnabled();
+  cab.Campos.push_back(rotuloIe);
+  if (!InscricaoEstadual->isHidden())
+    cab.Campos.push_back(textoNotaSimples(246, 98, 119, cliente("inscricaoestadual"), 7));
+  cab.Campos.push_back(textoNotaSimples(380, 98, 36, QStringLiteral("Fone:"), 8));
+  cab.Campos.push_back(textoNotaSimples(416, 98, 97, cliente("fonecomercial"), 7));
+  cab.Campos.push_back(textoNotaSimples(518, 98, 97, cliente("foneresidencial"), 7));
+  cab.Campos.push_back(textoNotaSimples(626, 98, 30, QStringLiteral("FAX:"), 8));
+  cab.Campos.push_back(textoNotaSimples(656, 98, 85, cliente("fax"), 7));
+  cab.Campos.push_back(textoNotaSimples(4, 116, 62, QStringLiteral("Endereço:"), 8));
+  cab.Campos.push_back(textoNotaSimples(66, 116, 471, cliente("endereco"), 7));
+  cab.Campos.push_back(textoNotaSimples(540, 116, 16, QStringLiteral("N."), 8));
+  cab.Campos.push_back(textoNotaSimples(556, 116, 55, cliente("numero"), 7));
+  cab.Campos.push_back(textoNotaSimples(616, 116, 12, QStringLiteral("-"), 8));
+  cab.Campos.push_back(textoNotaSimples(630, 116, 113, cliente("cidade"), 7));
+  cab.Campos.push_back(textoNotaSimples(4, 134, 44, QStringLiteral("Bairo:"), 8));
+  cab.Campos.push_back(textoNotaSimples(48, 134, 149, cliente("bairro"), 7));
+  cab.Campos.push_back(textoNotaSimples(202, 134, 24, QStringLiteral("UF:"), 8));
+  cab.Campos.push_back(textoNotaSimples(226, 134, 119, cliente("estado"), 7));
+  cab.Campos.push_back(controleNotaSimples(LbCep, 354, 134, 32, 8));
+  cab.Campos.push_back(textoNotaSimples(386, 134, 73, cliente("cep"), 7));
+  cab.Campos.push_back(controleNotaSimples(LbPeso, 466, 134, 33, 8));
+  cab.Campos.push_back(controleNotaSimples(QrPEso, 499, 134, 90, 7));
+  cab.Campos.push_back(textoNotaSimples(588, 134, 26, QStringLiteral("N.F.:"), 8));
+  cab.Campos.push_back(textoNotaSimples(614, 134, 113, valor(QStringLiteral("NF"), Nf), 7));
+  cab.Campos.push_back(textoNotaSimples(4, 150, 68, QStringLiteral("Referência:"), 8));
+  cab.Campos.push_back(textoNotaSimples(72, 150, 673, cliente("referencia"), 7));
+  struct Coluna {
+    const char* titulo;
+    int left, width;
+    const char* nome;
+    const char* campo;
+    double tamanho;
+    Qt::Alignment alinhamento;
+  } colunas[] = {{"Código", 3, 62, "QrCodigo", "CODIGO", 9, Qt::AlignLeft},
+                 {"Código Forn", 72, 93, "QrCodigoFornecedor", "CODIGOFORNECEDOR", 6, Qt::AlignLeft},
+                 {"Descrição do Produto", 172, 266, "QrDetalhada", "DETALHADA", 8, Qt::AlignLeft},
+                 {"Und", 442, 38, "QrUnidade", "UNIDADE", 8, Qt::AlignHCenter},
+                 {"Qtde", 483, 54, "QrQtde", "QTDE", 8, Qt::AlignRight},
+                 {"Preço", 541, 60, "QrPrecoVenda", "PRECOVENDA", 8, Qt::AlignRight},
+                 {"% Acrés", 604, 36, "QrAcrescimo", "ACRESCIMO", 7, Qt::AlignRight},
+                 {"% Desc.", 644, 35, "QrDesconto", "DESCONTO", 7, Qt::AlignRight},
+                 {"Pagar", 686, 60, "QrTotal", "TOTAL", 9, Qt::AlignRight}};
+  TBandaRelatorio detalhe;
+  detalhe.Tipo = T::Detalhe;
+  detalhe.Nome = QStringLiteral("BandaDados");
+  detalhe.Altura = 13;
+  for (const Coluna& c : colunas) {
+    QString titulo = QString::fromUtf8(c.titulo);
+    if (titulo == QStringLiteral("Preço") || titulo == QLatin1String("Pagar")) titulo += QLatin1Char(' ') + moeda;
+    cab.Campos.push_back(textoNotaSimples(c.left, 172, c.width, titulo, titulo.startsWith(QLatin1Char('%')) ? 7 : 8,
+                                          true, Qt::AlignHCenter));
+    TCampoRelatorio d = itemNotaSimples(c.nome, c.campo, c.left, c.width, c.tamanho, c.alinhamento);
+    if (QLatin1String(c.campo) == QLatin1String("DETALHADA")) d.Tipo = TipoCampoRelatorio::Memo;
+    if (QLatin1String(c.campo) == QLatin1String("CODIGOFORNECEDOR")) d.Fonte = QStringLiteral("MS Serif");
+    detalhe.Campos.push_back(d);
+  }
+  TBandaRelatorio sumario;
+  sumario.Tipo = T::Sumario;
+  sumario.Nome = QStringLiteral("RLBand1");
+  const int linhasMemo = int(QrMemo1->text().count(QLatin1Char('\n'))) + 1;
+  sumario.Altura = 124 + 16 * linhasMemo;
+  sumario.Campos.push_back(textoNotaSimples(5, 4, 176, QStringLiteral("Responsável / Vendedor :"), 10, true));
+  sumario.Campos.push_back(controleNotaSimples(QrNomeVendedor, 182, 4, 196, 10, true));
+  sumario.Campos.push_back(textoNotaSimples(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));
+  sumario.Campos.push_back(textoNotaSimples(143, 29, 230, QStringLiteral("______________________________________"), 8));
+  sumario.Campos.push_back(textoNotaSimples(5, 52, 136, QStringLiteral("Aceite do Cliente:"), 10, true));
+  sumario.Campos.push_back(textoNotaSimples(143, 52, 230, QStringLiteral("______________________________________"), 8));
+  sumario.Campos.push_back(textoNotaSimples(134, 70, 242, valor(QStringLiteral("QrCliente"), Cliente), 8));
+  sumario.Campos.push_back(textoNotaSimples(388, 4, 80, QStringLiteral("Qtde Itens"), 10));
+  sumario.Campos.push_back(controleNotaSimples(QtdeItens, 470, 6, 80, 10, true));
+  sumario.Campos.push_back(textoNotaSimples(388, 50, 80, QStringLiteral("Volumes"), 10));
+  sumario.Campos.push_back(textoNotaSimples(468, 50, 85, QStringLiteral("______________"), 8));
+  const auto total = [&sumario](int y, QLabel* rotulo, QLabel* v) {
+    TCampoRelatorio r = controleNotaSimples(rotulo, 560, y, 106, 10);
+    r.Visivel = r.Visivel && !v->isHidden();
+    sumario.Campos.push_back(r);
+    sumario.Campos.push_back(controleNotaSimples(v, 666, y, 85, 10, true, Qt::AlignRight));
+  };
+  total(2, LbTotalNota, Soma);
+  total(23, LbOutrosDescontos, Desconto);
+  total(44, LbDolar, QrDolar);
+  total(65, LbTotalPagar, Liquido);
+  sumario.Campos.push_back(textoNotaSimples(0, 93, 746, QStringLiteral("É vedada a autenticação deste documento"), 8,
+                                            true, Qt::AlignHCenter));
+  TCampoRelatorio memo = controleNotaSimples(QrMemo1, 0, 118, 756, 10, true);
+  memo.Tipo = TipoCampoRelatorio::Memo;
+  memo.Height = 16 * linhasMemo;
   sumario.Campos.push_back(memo);
-  Layout.Bandas.push_back(sumario);
+  Layout.Bandas = {cab, detalhe, sumario};
 }

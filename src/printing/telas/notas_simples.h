@@ -1,13 +1,14 @@
-// The drawn sale notes: the A5 note (`TNSimplesA5`) and the A4 note
-// (`TCaixaSimplesA4`, report `PrCaixaSimplesA4`). The note printers set the
-// values on the named controls and hand the report to the shared print
-// entry; the page is laid out from those controls when it is printed or
-// previewed: company heading with the logo, document, customer, the items,
-// the instalment memo and the totals.
+// The simple sale notes on plain paper: the A5 note (`TNSimplesA5`, the left
+// half of an A4 landscape sheet) and the A4 note (`TCaixaSimplesA4`, report
+// `PrCaixaSimplesA4`). The note printers set the values on the named
+// controls, the sale's header texts, the customer record and the items, and
+// hand the report to the shared print entry; the page is laid out from them
+// when it is printed or previewed. A control made invisible is left out of
+// the page.
 #pragma once
 
+#include <QMap>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -15,43 +16,50 @@
 
 class QLabel;
 
+// One item line: the columns of the item query.
+struct TItemNotaSimples {
+  QString Codigo, CodigoFornecedor, Detalhada, Unidade, Qtde, PrecoVenda, Acrescimo, Desconto, Total;
+};
+
 class TNotaSimplesDesenhada : public TRelatorioLayout {
   Q_OBJECT
 public:
   explicit TNotaSimplesDesenhada(QWidget* parent = nullptr);
   ~TNotaSimplesDesenhada() override;
 
-  // The document's items: code, description, unit, quantity, unit price
-  // and total, one list per item.
-  void DefinirItens(const std::vector<QStringList>& linhas);
-  int QuantidadeItens() const { return int(m_linhas.size()); }
+  // The sale's items (`VendaDetX`), in print order.
+  void DefinirItens(const std::vector<TItemNotaSimples>& itens);
+  int QuantidadeItens() const { return int(m_itens.size()); }
 
   QLabel *DataVenda = nullptr, *CpfCnpj = nullptr, *Imagem = nullptr, *QrMensagem = nullptr, *QrDados = nullptr,
          *EmpresaVenda = nullptr, *QrTipoNota = nullptr, *Soma = nullptr, *Desconto = nullptr, *Liquido = nullptr;
+  // The sale's header (`VendaX`): its customer, seller and invoice number.
+  QString Cliente, Vendedor, Nf;
+  // The customer's record (`Cliente`/`ClienteX`) by lower-case column name.
+  QMap<QString, QString> ClienteX;
 
   int PrepararPaginas(QPainter& pintor) override;
 
 protected:
   QLabel* rotulo(const char* nome, const QString& texto = QString());
-  // The bands: heading, item titles and items; the caller adds the rest.
-  void montarCabecalho(const QString& numero, const QString& cliente, const QString& extra);
-  std::vector<TCampoRelatorio> camposTotais(int topo);
+  // A value of the page by name ("[nome]" in the layout).
+  QString valor(const QString& nome, const QString& texto);
   virtual void montar() = 0;
+  std::vector<TItemNotaSimples> m_itens;
 
 private:
-  std::vector<QStringList> m_linhas;
   std::unique_ptr<TDadosTabelaRelatorio> m_dados;
-  QTemporaryDir m_pasta;
 };
 
 class TNSimplesA5 : public TNotaSimplesDesenhada {
   Q_OBJECT
 public:
   explicit TNSimplesA5(QWidget* parent = nullptr);
-  QLabel *QrNF = nullptr, *QRMemo1 = nullptr;
-  // The footer band (its height follows the memo's).
+  QLabel *QrNF = nullptr, *LnNf = nullptr, *QRMemo1 = nullptr;
+  // The page footer (its height follows the memo's).
   QWidget* Rodape = nullptr;
-  QString Cliente;
+  // The number of the sale (`numero` of `VendaX`).
+  QString Numero;
 
 protected:
   void montar() override;
@@ -64,9 +72,14 @@ public:
   // The report handed to the print entry (the form itself).
   TRelatorio* PrCaixaSimplesA4 = nullptr;
   QLabel *QtdeItens = nullptr, *QrRsocial = nullptr, *QrNome = nullptr, *QrNumero = nullptr, *QrMemo1 = nullptr,
-         *LbOutrosDescontos = nullptr, *LbPeso = nullptr, *QrPEso = nullptr;
-  QString Cliente;
+         *LbOutrosDescontos = nullptr, *LbPeso = nullptr, *QrPEso = nullptr, *QrNomeVendedor = nullptr,
+         *LbCpf = nullptr, *LbInscricaoEstadual = nullptr, *InscricaoEstadual = nullptr, *LbCep = nullptr,
+         *LbDolar = nullptr, *QrDolar = nullptr, *LbTotalNota = nullptr, *LbTotalPagar = nullptr;
 
 protected:
   void montar() override;
+
+private:
+  // Before the report prints: money captions and the country's rules.
+  void PrCaixaSimplesA4BeforePrint();
 };

@@ -208,6 +208,12 @@ public:
   bool AbrirValidade(const TItemMovimento* linha = nullptr);
   // The data module's call after it saved a line whose lot has no date: the
   // panel of that line.
+  // --- mailing labels and bill duplicates (estoque_saida_notas.cpp) ---
+  // Labels of the customers of every listed document.
+  bool MontaEtiqueta();
+  // One duplicate per title of the document on the bill stationery.
+  bool BtFaturaClick();
+  void MontaDuplicata();
   void BtValidadeClick() override { AbrirValidade(Arq && Arq->Item.Recno > 0 ? &Arq->Item : nullptr); }
   void ValidadeBuscaClick();
   void DbgValidadeTitleClick(int coluna);

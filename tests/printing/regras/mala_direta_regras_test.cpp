@@ -2,7 +2,7 @@
 // text and the label rows, the last one with its unused slots empty.
 #include <gtest/gtest.h>
 
-#include "parties/regras/mala_direta.h"
+#include "printing/regras/mala_direta_regras.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "parties/regras/mala_direta.h"
+#include "printing/regras/mala_direta_regras.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "parties/regras/mala_direta.h"
+#include "printing/regras/mala_direta_regras.h"
 
 class TConexao;
 

@@ -1,0 +1,45 @@
+#include "printing/dados/mala_direta_dados.h"
+
+#include <QMap>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/banco.h"
+
+RegrasMalaDireta::TConfigMalaDireta TMalaDiretaDados::LerConfig() {
+  TConsulta q(&m_local);
+  q.SetSQL("select " + RegrasMalaDireta::ColunasConfig() + " from configgrl limit 0,1");
+  q.Open();
+  QMap<QString, double> colunas;
+  if (!q.IsEmpty())
+    for (int i = 0; i < q.FieldCount(); ++i) colunas[q.Fields(i).FieldName().toLower()] = q.Fields(i).AsFloat();
+  return RegrasMalaDireta::LerConfig(colunas);
+}
+
+void TMalaDiretaDados::Gravar(const std::vector<std::array<QString, RegrasMalaDireta::kMaximoColunas>>& linhas) {
+  TTransacao t(m_tmp);
+  TConsulta limpar(&m_tmp);
+  limpar.SetSQL(QStringLiteral("delete from etiqueta"));
+  limpar.ExecSQL();
+  // Rows go a hundred to a statement.
+  for (size_t inicio = 0; inicio < linhas.size(); inicio += 100) {
+    const size_t fim = std::min(linhas.size(), inicio + 100);
+    QStringList marcas;
+    for (size_t i = inicio; i < fim; ++i) {
+      QStringList m;
+      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) m << QStringLiteral(":e%1c%2").arg(i).arg(k);
+      marcas << QLatin1Char('(') + m.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    TConsulta q(&m_tmp);
+    q.SetSQL(QStringLiteral("insert into etiqueta (Etiqueta1,Etiqueta2,Etiqueta3,Etiqueta4,Etiqueta5,Etiqueta6) values ") +
+             marcas.join(QLatin1Char(',')));
+    for (size_t i = inicio; i < fim; ++i)
+      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) {
+        const QString& v = linhas[i][size_t(k)];
+        // An unused slot is an empty text, not a null.
+        q.ParamByName(QStringLiteral("e%1c%2").arg(i).arg(k)) = v.isNull() ? QStringLiteral("") : v;
+      }
+    q.ExecSQL();
+  }
+  t.Confirmar();
+}

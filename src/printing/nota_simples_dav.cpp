@@ -1,0 +1,242 @@
+#include "printing/nota_simples_dav.h"
+
+#include "platform/banco.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+
+namespace {
+
+QString moedaNotaDav() { return FormProceda ? FormProceda->Moeda.Text : QStringLiteral("R$"); }
+
+TCampoRelatorio rotuloNotaDav(int left, int top, int width, const QString& texto, double tamanho = 8,
+                              bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft) {
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Rotulo, left, top, width, texto, QString(), negrito);
+  c.Tamanho = tamanho;
+  c.Alinhamento = alinhamento;
+  return c;
+}
+
+TCampoRelatorio itemNotaDav(const char* nome, const char* campo, int left, int width, double tamanho = 8,
+                            Qt::Alignment alinhamento = Qt::AlignRight) {
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Texto, left, 1, width, QString(), QString::fromLatin1(campo));
+  c.Nome = QString::fromLatin1(nome);
+  c.Tamanho = tamanho;
+  c.Alinhamento = alinhamento;
+  return c;
+}
+
+const char* const kCamposNotaDav[] = {"TIPO", "LUCROPRESUMIDO", "CODIGO", "CODIGOFORNECEDOR", "DETALHADA", "UNIDADE",
+                                      "QTDE", "IPI", "PRECOVENDA", "DESCONTO", "ACRESCIMO", "TOTAL"};
+
+}  // namespace
+
+TNotaSimplesDav::TNotaSimplesDav(bool os, QWidget* parent) : TRelatorioLayout(parent), m_os(os) {
+  setObjectName(os ? QStringLiteral("NotaSimplesDavOs") : QStringLiteral("NotaSimplesDav"));
+  TamanhoPapel = QPageSize(QPageSize::A4);
+}
+
+void TNotaSimplesDav::LerItens(TConsulta& itens) {
+  OsDet.clear();
+  const auto texto = [&itens](const char* nome) {
+    const auto f = itens.FindField(QString::fromLatin1(nome));
+    return f ? f->AsString().trimmed() : QString();
+  };
+  const auto numero = [&itens](const char* nome, int decimais, bool agrupado) {
+    const auto f = itens.FindField(QString::fromLatin1(nome));
+    if (!f) return QString();
+    return agrupado ? RotinasNumero::TextoAgrupado(f->AsFloat(), decimais, 15)
+                    : RotinasNumero::TextoSimples(f->AsFloat(), decimais);
+  };
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    TItemDav i;
+    i.Tipo = texto("TIPO");
+    i.Item = texto("LUCROPRESUMIDO");
+    i.Codigo = texto("CODIGO");
+    i.CodigoFornecedor = texto("CODIGOFORNECEDOR");
+    i.Detalhada = texto("DETALHADA");
+    i.Unidade = texto("UNIDADE");
+    i.Qtde = itens.FindField(QStringLiteral("QTDE")) ? RotinasNumero::TextoGeral(itens.FieldByName(QStringLiteral("QTDE")).AsFloat())
+                                                       : QString();
+    i.Ipi = numero("IPI", 2, false);
+    i.PrecoVenda = numero("PRECOVENDA", 2, true);
+    i.Desconto = numero("DESCONTO", 2, false);
+    i.Acrescimo = numero("ACRESCIMO", 2, false);
+    i.Total = numero("TOTAL", 2, true);
+    OsDet.push_back(i);
+  }
+  itens.First();
+}
+
+void TNotaSimplesDav::Monta() {
+  using T = TipoBandaRelatorio;
+  const QString moeda = moedaNotaDav();
+  const bool semIpi = RotinasNumero::TextoParaValor(Ipi) == 0;
+  Layout = TLayoutRelatorio();
+  Layout.Nome = objectName();
+  Layout.MargemEsquerda = Layout.MargemDireita = 19;  // 5 mm
+  Layout.Tamanho = 8;
+  Valores.clear();
+  // Values reach the layout by name, so that brackets in them print as typed.
+  const auto v = [this](const char* nome, const QString& texto) {
+    Valores.insert(QString::fromLatin1(nome), texto);
+    return QLatin1Char('[') + QString::fromLatin1(nome) + QLatin1Char(']');
+  };
+
+  // Header.
+  TBandaRelatorio cab;
+  cab.Tipo = T::CabecalhoPagina;
+  cab.Nome = QStringLiteral("Cabecalho");
+  cab.Altura = m_os ? 255 : 191;
+  const QString logo = ArquivoFigura(QStringLiteral("logo"), Imagem);
+  if (!logo.isEmpty()) {
+    TCampoRelatorio f = CampoRelatorio(TipoCampoRelatorio::Imagem, 6, 2, 115, QString());
+    f.Nome = QStringLiteral("Imagem");
+    f.Height = 65;
+    f.Imagem = logo;
+    cab.Campos.push_back(f);
+  }
+  const QString titulo = m_os ? QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - ORDEM DE SERVIÇO")
+                              : QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO");
+  cab.Campos.push_back(rotuloNotaDav(126, 4, m_os ? 356 : 482, titulo, 10, false, Qt::AlignHCenter));
+  cab.Campos.back().Nome = QStringLiteral("Titulo1");
+  if (m_os) cab.Campos.push_back(rotuloNotaDav(502, 6, 113, v("QrNumero1", m_numero1), 8, true, Qt::AlignHCenter));
+  const int xData = m_os ? 644 : 612;
+  cab.Campos.push_back(rotuloNotaDav(xData, 8, 741 - xData - 40, QStringLiteral("[Data]")));
+  cab.Campos.push_back(rotuloNotaDav(705, 8, 46, QStringLiteral("[Pagina]/[TotalPaginas]"), 8, false, Qt::AlignRight));
+  cab.Campos.push_back(rotuloNotaDav(
+      124, 28, 628, QStringLiteral("NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO RECIBO E COMO GARANTIA DE MERCADORIA"), 9,
+      true, Qt::AlignHCenter));
+  cab.Campos.push_back(rotuloNotaDav(124, 49, 628, QStringLiteral("NÃO COMPROVA PAGAMENTO"), 9, true, Qt::AlignHCenter));
+  cab.Campos.push_back(
+      rotuloNotaDav(0, 71, 756, QStringLiteral("Identificação do Estabelecimento Emitente"), 8, true, Qt::AlignHCenter));
+  cab.Campos.push_back(rotuloNotaDav(4, 93, 74, QStringLiteral("Denominação:")));
+  cab.Campos.push_back(rotuloNotaDav(78, 93, 521, v("QrNomeEmitente", QrNomeEmitente)));
+  cab.Campos.push_back(rotuloNotaDav(606, 93, 34, QStringLiteral("CNPJ:")));
+  cab.Campos.push_back(rotuloNotaDav(640, 93, 111, v("QrEmitenteCnpj", QrEmitenteCnpj)));
+  cab.Campos.push_back(
+      rotuloNotaDav(0, 110, 756, QStringLiteral("Identificação do Destinatário"), 8, true, Qt::AlignHCenter));
+  cab.Campos.push_back(rotuloNotaDav(4, 132, 42, QStringLiteral("Nome:")));
+  cab.Campos.push_back(rotuloNotaDav(46, 132, 359, v("QrDestinatarioNome", QrDestinatarioNome)));
+  cab.Campos.push_back(rotuloNotaDav(576, 132, 60, QStringLiteral("CNPJ/CPF:")));
+  cab.Campos.push_back(rotuloNotaDav(636, 132, 111, v("QrDestinatarioCnpj", QrDestinatarioCnpj)));
+  const int yDoc = m_os ? 148 : 152;
+  cab.Campos.push_back(rotuloNotaDav(4, yDoc, 76, QStringLiteral("N. Documento:")));
+  cab.Campos.push_back(rotuloNotaDav(80, yDoc, m_os ? 113 : 95, v("QrNumero", QrNumero), 8, true));
+  cab.Campos.push_back(
+      rotuloNotaDav(204, yDoc, 400, QStringLiteral("Número do Documento Fiscal ________________________________")));
+  int yTitulos = 173;
+  if (m_os) {
+    cab.Campos.push_back(rotuloNotaDav(4, 165, 74, QStringLiteral("Tel comercial:")));
+    cab.Campos.push_back(rotuloNotaDav(78, 165, 171, v("QrFoneComercial", m_foneComercial)));
+    cab.Campos.push_back(rotuloNotaDav(254, 165, 82, QStringLiteral("Tel residêncial:")));
+    cab.Campos.push_back(rotuloNotaDav(336, 165, 171, v("QrFoneResidencial", m_foneResidencial)));
+    const auto veiculo = [&cab, &v](int left, int top, int width, const char* nome, const char* rotulo,
+                                     const QString& valor) {
+      cab.Campos.push_back(
+          rotuloNotaDav(left, top, width, QString::fromUtf8(rotulo) + QLatin1Char(' ') + v(nome, valor)));
+    };
+    veiculo(6, 182, 195, "LbPlaca", "Placa:", m_placa);
+    veiculo(206, 182, 185, "LbMarca", "Marca:", m_marca);
+    veiculo(400, 182, 170, "LbModelo", "Modelo:", m_modelo);
+    veiculo(574, 182, 176, "LbAno", "Ano:", m_ano);
+    veiculo(6, 198, 195, "LBChassi", "Chassi:", m_chassi);
+    veiculo(204, 198, 155, "LbCor", "Cor:", m_cor);
+    veiculo(362, 198, 388, "LbObservacao", "Observacao", m_observacao);
+    veiculo(6, 213, 744, "LbDefeito", "Defeito:", m_defeito);
+    yTitulos = 232;
+  }
+  // Column titles and the item line.
+  struct Coluna {
+    const char* titulo;
+    int left, width;
+    const char* nome;
+    const char* campo;
+    double tamanho;
+    Qt::Alignment alinhamento;
+  };
+  std::vector<Coluna> colunas = {
+      {"Código", 40, 68, "QrCodigo", "CODIGO", 9, Qt::AlignRight},
+      {"Código Forn", 113, 80, "QrCodigoFornecedor", "CODIGOFORNECEDOR", 8, Qt::AlignRight},
+      {"Descrição", 198, 222, "QrDetalhada", "DETALHADA", 8, Qt::AlignLeft},
+      {"UN", 426, 26, "QrUnidade", "UNIDADE", 8, Qt::AlignLeft},
+      {"Qtde", 457, 35, "QrQtde", "QTDE", 8, Qt::AlignRight},
+      {"% IPI", 499, 26, "QrIpi", "IPI", 8, Qt::AlignRight},
+      {"Preço R$", 529, 58, "QrPrecoVenda", "PRECOVENDA", 9, Qt::AlignRight},
+      {"% Des", 592, 36, "QrDesconto", "DESCONTO", 8, Qt::AlignRight},
+      {"% Acré", 632, 33, "QrAcrescimo", "ACRESCIMO", 7, Qt::AlignRight},
+      {"Pagar R$", 672, 78, "QrTotal", "TOTAL", 9, Qt::AlignRight},
+  };
+  if (LbItemVisivel) colunas.insert(colunas.begin(), {"Ítem", 3, 36, "QrItem", "LUCROPRESUMIDO", 8, Qt::AlignRight});
+  if (m_os) {
+    colunas.erase(colunas.begin() + (LbItemVisivel ? 6 : 5));
+    for (Coluna& c : colunas)
+      if (QLatin1String(c.nome) == QLatin1String("QrPrecoVenda")) c.left = 500, c.width = 88;
+  }
+  TBandaRelatorio detalhe;
+  detalhe.Tipo = T::Detalhe;
+  detalhe.Nome = QStringLiteral("A4Band");
+  detalhe.Altura = 17;
+  for (const Coluna& c : colunas) {
+    QString titulo = QString::fromUtf8(c.titulo);
+    if (titulo == QStringLiteral("Preço R$")) titulo = QStringLiteral("Preço ") + moeda;
+    if (titulo == QLatin1String("Pagar R$")) titulo = QStringLiteral("Pagar ") + moeda;
+    cab.Campos.push_back(rotuloNotaDav(c.left, yTitulos, c.width, titulo, 8, true,
+                                       c.alinhamento == Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft));
+    detalhe.Campos.push_back(itemNotaDav(c.nome, c.campo, c.left, c.width, c.tamanho, c.alinhamento));
+    if (QLatin1String(c.campo) == QLatin1String("DETALHADA")) detalhe.Campos.back().Tipo = TipoCampoRelatorio::Memo;
+  }
+  // A cancelled item: " [ Cancelado ] " before its description and the whole
+  // line struck out; every other line prints normally.
+  detalhe.AntesImprimir = [this](TBandaRelatorio& banda) {
+    const bool cancelado = m_dados && m_dados->Valor(QStringLiteral("TIPO")) == QLatin1String("R");
+    for (TCampoRelatorio& c : banda.Campos) c.Riscado = cancelado;
+    return true;
+  };
+
+  // Summary.
+  TBandaRelatorio rodape;
+  rodape.Tipo = T::Sumario;
+  rodape.Nome = QStringLiteral("Rodape");
+  rodape.Altura = 143;
+  rodape.Campos.push_back(rotuloNotaDav(5, 4, 172, QStringLiteral("Responsável / Vendedor :"), 10, true));
+  rodape.Campos.push_back(rotuloNotaDav(179, 4, 196, v("QrVendedor", QrVendedor), 10, true));
+  rodape.Campos.push_back(rotuloNotaDav(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));
+  rodape.Campos.push_back(rotuloNotaDav(143, 29, 230, QStringLiteral("______________________________________")));
+  rodape.Campos.push_back(rotuloNotaDav(5, 52, 136, QStringLiteral("Aceite do Cliente:"), 10, true));
+  rodape.Campos.push_back(rotuloNotaDav(143, 52, 230, QStringLiteral("______________________________________")));
+  rodape.Campos.push_back(rotuloNotaDav(6, 70, 369, v("QrClienteCiente", QrClienteCiente), 9, true, Qt::AlignRight));
+  rodape.Campos.push_back(rotuloNotaDav(386, 4, 80, QStringLiteral("Qtde Itens"), 10));
+  rodape.Campos.push_back(rotuloNotaDav(470, 4, 76, v("QtdeItens", QtdeItens), 10, true));
+  rodape.Campos.push_back(rotuloNotaDav(386, 50, 80, QStringLiteral("Volumes"), 10));
+  rodape.Campos.push_back(rotuloNotaDav(468, 50, 85, QStringLiteral("______________")));
+  const auto total = [&rodape](int y, const QString& rotulo, const QString& valor, bool visivel) {
+    if (!visivel) return;
+    rodape.Campos.push_back(rotuloNotaDav(558, y, 108, rotulo, 10));
+    rodape.Campos.push_back(rotuloNotaDav(666, y, 85, valor, 10, true, Qt::AlignRight));
+  };
+  total(2, QStringLiteral("Total  da Nota ") + moeda + QStringLiteral(" :"), v("Soma", Soma), true);
+  total(23, QStringLiteral("Outros Desc.") + moeda + QLatin1Char(':'), v("Desconto", Desconto), true);
+  total(44, QStringLiteral("Total de Ipi ") + moeda + QLatin1Char(':'), v("Ipi", Ipi), !semIpi);
+  total(65, QStringLiteral("Total  a Pagar ") + moeda + QStringLiteral(" :"), v("Liquido", Liquido), true);
+  TCampoRelatorio memo = rotuloNotaDav(0, 101, 756, v("QrMemo1", QrMemo1), 9);
+  memo.Tipo = TipoCampoRelatorio::Memo;
+  rodape.Campos.push_back(memo);
+  rodape.Campos.push_back(
+      rotuloNotaDav(0, 120, 756, QStringLiteral("è vedada a autenticação deste documento"), 9, false, Qt::AlignHCenter));
+  Layout.Bandas = {cab, detalhe, rodape};
+
+  std::vector<QStringList> linhas;
+  for (const TItemDav& i : OsDet)
+    linhas.push_back({i.Tipo, i.Item, i.Codigo, i.CodigoFornecedor,
+                      (i.Tipo == QLatin1String("R") ? QStringLiteral(" [ Cancelado ] ") : QString()) + i.Detalhada,
+                      i.Unidade, i.Qtde, i.Ipi, i.PrecoVenda, i.Desconto, i.Acrescimo, i.Total});
+  QStringList campos;
+  for (const char* c : kCamposNotaDav) campos << QString::fromLatin1(c);
+  m_dados = std::make_unique<TDadosTabelaRelatorio>(campos, linhas);
+  Dados = m_dados.get();
+}
+
+int TNotaSimplesDav::PrepararPaginas(QPainter& pintor) {
+  Monta();
+  return TRelatorioLayout::PrepararPaginas(pintor);
+}
