@@ -50,20 +50,18 @@ const char* const kAberturaBematech =
 
 TGanchosDiaFiscal& GanchosDiaFiscal() {
   static TGanchosDiaFiscal ganchos{
-      [] { ChamadasGanchosDiaFiscal() << QStringLiteral("ImprimirEncerrantes"); },
-      [] { ChamadasGanchosDiaFiscal() << QStringLiteral("RelatorioMesasAbertas"); },
-      [] { ChamadasGanchosDiaFiscal() << QStringLiteral("RelatorioDavEmitidos"); },
-      [](const QDate& dia) {
-        ChamadasGanchosDiaFiscal() << QStringLiteral("EmitirRemanescente:") + dia.toString(QStringLiteral("dd/MM/yyyy"));
-        return true;
+      [] {
+        if (GrImpFiscal) GrImpFiscal->ImprimirEncerrantes();
       },
+      [] {
+        if (GrImpFiscal) GrImpFiscal->ImprimirMesasAbertas();
+      },
+      [] {
+        if (GrImpFiscal) GrImpFiscal->ImprimirDavsEmitidos();
+      },
+      [](const QDate& dia) { return !GrImpFiscal || GrImpFiscal->EmitirRemanescente(dia); },
   };
   return ganchos;
-}
-
-QStringList& ChamadasGanchosDiaFiscal() {
-  static QStringList chamadas;
-  return chamadas;
 }
 
 // The models whose readings this terminal sends through their drivers; the

@@ -298,6 +298,29 @@ public:
   // `os` row and its `osdet` rows.
   void ImprimirDavFiscal(const QString& tipo, const QString& sqlCabecalho, const QString& sqlItens);
 
+  // --- text reports of the fiscal day (relatorios_texto_ecf.cpp) ------------------
+  // The dispatch note of the sale `sqlCabecalho` selects, with its lines and
+  // payments (of the sale's company), printed twice as a management report
+  // (once on the Bematech TH models, whose print empties the memo).
+  void ImprimirNotaExpedicao(const QString& sqlCabecalho);
+  // The closing meter readings of every nozzle.
+  void ImprimirEncerrantes();
+  // The restaurant tables still open, with their sales' totals.
+  void ImprimirMesasAbertas();
+  // The DAVs of the printer's last movement date (the working date when it
+  // gives none).
+  void ImprimirDavsEmitidos();
+
+  // --- the fuel remainder (remanescente_ecf.cpp) ---------------------------------
+  // For every nozzle whose closing reading of `dia` goes beyond its opening
+  // reading and the litres sold on documents: a cash sale of the remainder
+  // to the register's default customer, printed as a whole coupon; the
+  // fuelling, the nozzle's meter, the sale's coupon number and the stock are
+  // written once the coupon closed. False (after its message) when the Z
+  // must not go on: no default customer, a coupon not printed (its sale
+  // removed) or a failed write.
+  bool EmitirRemanescente(const QDate& dia);
+
 private:
   std::shared_ptr<QDialog> m_formulario;
   void montarPainel();

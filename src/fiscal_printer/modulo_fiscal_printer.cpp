@@ -13,4 +13,10 @@ void RegistrarModuloFiscal(const DefinirEntradaFiscal& definir) {
     GrImpFiscal->Sintegra60Click();
     return true;
   });
+  // The register's dispatch note after a sale: the sale header's query.
+  definir(QStringLiteral("TGrImpFiscal.ImprimirNotaExpedicao"), [](const QStringList& argumentos) {
+    if (!GrImpFiscal) return false;
+    GrImpFiscal->ImprimirNotaExpedicao(argumentos.value(0));
+    return true;
+  });
 }

@@ -173,7 +173,7 @@ const QStringList& ModulosNaoConstruidos() {
       // The fiscal printer table of the cashier utilities.
       "TTabelasAdmin.EditarImpFiscal",
       // Operations of windows that are built.
-      "TFormInternet.CriarEmailUnico", "TGrImpFiscal.ImprimirNotaExpedicao",
+      "TFormInternet.CriarEmailUnico",
       // The DAV printout of the counter in the PAF edition.
       "TCaixaBalcao.ImprimirDav",
   };

@@ -177,9 +177,21 @@ protected:
       Liberacoes << titulo + '|' + funcao;
       return Liberar;
     };
-    ChamadasGanchosDiaFiscal().clear();
+    // The day's reports and the fuel remainder recorded instead of run:
+    // what runs when is the subject here.
+    ganchosAntes = GanchosDiaFiscal();
+    GanchosDiaFiscal() = TGanchosDiaFiscal{
+        [this] { Ganchos << QStringLiteral("ImprimirEncerrantes"); },
+        [this] { Ganchos << QStringLiteral("RelatorioMesasAbertas"); },
+        [this] { Ganchos << QStringLiteral("RelatorioDavEmitidos"); },
+        [this](const QDate& dia) {
+          Ganchos << QStringLiteral("EmitirRemanescente:") + dia.toString(QStringLiteral("dd/MM/yyyy"));
+          return true;
+        },
+    };
   }
   void TearDown() override {
+    GanchosDiaFiscal() = ganchosAntes;
     Vizinhos() = vizinhosAntes;
     TesteDiaFiscal::TearDown();
   }
@@ -207,6 +219,8 @@ protected:
     return V("select count(*) from " + TFormProceda::TabelaLogDoMes(agora_.date()) + " where " + condicao);
   }
   ServicosVizinhos vizinhosAntes;
+  TGanchosDiaFiscal ganchosAntes;
+  QStringList Ganchos;
   QStringList Liberacoes;
   bool Liberar = true;
 };
@@ -224,7 +238,7 @@ TEST_F(DiaFiscalZ, ReducaoZCapturaODiaELeAMemoriaFiscalUmaVezPorMes) {
   EXPECT_EQ(ChamadasMenuPaf(), (QStringList{"MemoriaFiscal:LMFS 01/02/2024 29/02/2024", "MovimentoPorEcf:Show",
                                             "MovimentoPorEcf:15/03/2024 15/03/2024 " + e.NumeroFabricacao}));
   EXPECT_EQ(Log("operacao='Fiscal' and detalhe like '%Redução Z'"), "1");
-  EXPECT_EQ(ChamadasGanchosDiaFiscal(), QStringList{});
+  EXPECT_EQ(Ganchos, QStringList{});
   EXPECT_FALSE(camada->Formulario()->isVisible());
   for (const char* copia : {"txt/analitico.txt", "txt/mestre.txt", "txt/resumo.txt"})
     EXPECT_TRUE(QFile::exists(Proceda->PastaPrograma() + "/" + copia)) << copia;
@@ -342,17 +356,16 @@ TEST_F(DiaFiscalZ, TrabalhoDoDiaConformeOSistemaAtivo) {
       Cupom(100);
       DataDeTrabalho(QDateTime(QDate(2024, 3, 15), QTime(18, 0)));
     }
-    ChamadasGanchosDiaFiscal().clear();
+    Ganchos.clear();
     Reduzir();
     EXPECT_EQ(e.Crz(), 1);
-    EXPECT_EQ(ChamadasGanchosDiaFiscal(), c.chamadas);
+    EXPECT_EQ(Ganchos, c.chamadas);
   }
   // The fuel remainder stops the Z when it cannot print.
   Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
   Variaveis->SistemaAtivo = QStringLiteral("Lume Negro");
   GanchosDiaFiscal().EmitirRemanescente = [](const QDate&) { return false; };
   Reduzir();
-  GanchosDiaFiscal() = TGanchosDiaFiscal{};
   EXPECT_EQ(EcfEmulada().Crz(), 0);
   EXPECT_FALSE(camada->Formulario()->isVisible());
 }

@@ -235,12 +235,5 @@ void TFornecedoresDados::ExcluirDetalhe(const QString& tabela, qint64 recno) {
 }
 
 void TFornecedoresDados::AbrirListados(TConsulta& q, const std::vector<qint64>& recnos) {
-  // Record numbers are numbers read from the table: written as numbers.
-  QStringList lista;
-  for (qint64 r : recnos) lista << QString::number(r);
-  if (lista.isEmpty()) lista << QStringLiteral("0");
-  const QString em = lista.join(QLatin1Char(','));
-  q.Close();
-  q.SetSQL("select * from fornec where recno in (" + em + ") order by field(recno," + em + ")");
-  q.Open();
+  AbrirListadosTabela(q, QStringLiteral("fornec"), recnos);
 }

@@ -80,3 +80,14 @@ std::optional<QString> NomeDoEstado(TConexao& conexao, const QString& codigo) {
 std::optional<QString> CodigoDoEstado(TConexao& conexao, const QString& nome) {
   return ValorDoEstado(conexao, "codigo", "descricao", nome);
 }
+
+void AbrirListadosTabela(TConsulta& q, const QString& tabela, const std::vector<qint64>& recnos) {
+  // Record numbers are numbers read from the table: written as numbers.
+  QStringList lista;
+  for (qint64 r : recnos) lista << QString::number(r);
+  if (lista.isEmpty()) lista << QStringLiteral("0");
+  const QString em = lista.join(QLatin1Char(','));
+  q.Close();
+  q.SetSQL("select * from " + tabela + " where recno in (" + em + ") order by field(recno," + em + ")");
+  q.Open();
+}

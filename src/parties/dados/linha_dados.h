@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "parties/regras/linha_cadastro.h"
 
@@ -30,6 +31,10 @@ TLinhaCadastro LinhaDaConsulta(const TConsulta& q, const TColunasTabela& colunas
 void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha,
                       const TColunasTabela& colunas,
                       const std::function<QVariant(const QString& coluna, const QString& texto)>& valor);
+
+// Opens the rows of `tabela` whose record numbers are listed, in the list's
+// order (a register's listed rows, for its reports).
+void AbrirListadosTabela(TConsulta& q, const QString& tabela, const std::vector<qint64>& recnos);
 
 // Opens the query; false, with no rows, when its table does not exist (a
 // register not in use yet); other failures throw ErroBanco.

@@ -96,10 +96,12 @@ QString NomeArquivo(const QString& digitado) {
   return nome.contains(QLatin1String(".txt")) ? nome : nome + QStringLiteral(".txt");
 }
 
-QString Texto(const std::vector<std::pair<QString, QString>>& nomesEmails) {
+QString Texto(const std::vector<std::pair<QString, QString>>& nomesEmails, bool umPorLinha) {
   QString texto;
   for (const auto& [nome, email] : nomesEmails)
-    if (!email.trimmed().isEmpty()) texto += nome + QLatin1Char('<') + email.trimmed() + QStringLiteral(">;");
+    if (!email.trimmed().isEmpty())
+      texto += nome + QLatin1Char('<') + email.trimmed() + QStringLiteral(">;") +
+               (umPorLinha ? QStringLiteral("\r\n") : QString());
   return texto;
 }
 

@@ -39,8 +39,9 @@ namespace RegrasListaEmail {
 
 // The file name typed: ".txt" appended unless the name holds it already.
 QString NomeArquivo(const QString& digitado);
-// One run of "<name><<address>>;" entries without line breaks, in the order
-// given; people without an address are left out.
-QString Texto(const std::vector<std::pair<QString, QString>>& nomesEmails);
+// One run of "<name><<address>>;" entries without line breaks (each on a
+// line of its own, CR LF, with `umPorLinha`), in the order given; people
+// without an address are left out.
+QString Texto(const std::vector<std::pair<QString, QString>>& nomesEmails, bool umPorLinha = false);
 
 }  // namespace RegrasListaEmail

@@ -424,6 +424,12 @@ void TCadastroCliente::montarTela() {
         [this] { RefreshClick(); });
   botao(BtAtividade, "BtAtividade", "ImAtividade", QStringLiteral("Atividade"), QStringLiteral("Tabela de Atividade"),
         [this] { BtAtividadeClick(); });
+  botao(BtImprimir, "BtImprimir", "Im32Preview", QStringLiteral("Imprimir"), QStringLiteral("Preview de Impressão"),
+        [this] { ImprimirClick(); });
+  botao(BtMalaDireta, "BtMalaDireta", "Im32Mala", QStringLiteral("Mala Direta"),
+        QStringLiteral("Geração de Etiqueta de Mala Direta"), [this] { MalaDireta1Click(); });
+  botao(ListaEmail, "ListaEmail", "Im32MailList", QStringLiteral("Lista Email"),
+        QStringLiteral("Gera Arquivo com Lista de Email"), [this] { ListaEmailClick(); });
   botao(BtSaida, "BtSaida", "Im32sair", QStringLiteral("Saída"), QStringLiteral("Saída"), [this] { close(); });
   FiltroOn->setVisible(false);
   barra->addStretch();
@@ -482,6 +488,7 @@ void TCadastroCliente::montarTela() {
   Status->setObjectName(QStringLiteral("Status"));
   raiz->addWidget(Status);
   montarPaineis();
+  montarPaineisListagem();
   montarAjudas();
   resize(1000, 700);
 }
@@ -629,6 +636,10 @@ void TCadastroCliente::montarPaginas() {
   paginaDeGrade(PgContatos, "PgContatos", QStringLiteral("Contatos Comerciais"), DbgContat, "DbgContat",
                 kColunasContato, kNumContato);
   DbgContat->setColumnWidth(0, 200);
+  BtListaEmail = new QPushButton(QStringLiteral("Gerar Lista de Email"), PgContatos);
+  BtListaEmail->setObjectName(QStringLiteral("BtListaEmail"));
+  connect(BtListaEmail, &QPushButton::clicked, this, [this] { ListaEmailClick(true); });
+  PgContatos->layout()->addWidget(BtListaEmail);
   DbgContat->installEventFilter(this);
   connect(DbgContat, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
     if (m_preenchendo || linha != DbgContat->currentRow() || !DbgContat->item(linha, coluna)) return;
@@ -2134,6 +2145,9 @@ void TCadastroCliente::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) {
     if (PnPesquisar->isVisible()) SaidaPesquisarClick();
     else if (PnFiltro->isVisible()) SaidaFiltrarClick();
+    else if (PnImprimir->isVisible()) SaidaImprimirClick();
+    else if (PnMalaDireta->isVisible()) MalaDiretaSaidaClick();
+    else if (PnListaEmail->isVisible()) SaidaListaEmailClick();
     else close();
     return;
   }

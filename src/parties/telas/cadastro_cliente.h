@@ -24,6 +24,9 @@ class QImage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -94,6 +97,37 @@ public:
   void LimparImagemClick(bool assinatura = false);
   void ConfirmarEmail(bool alternativo = false);
 
+  // Listings, contracts, mailing labels and e-mail lists of the listed
+  // customers (cadastro_cliente_listagens.cpp).
+  void ImprimirClick();
+  void SigaImprimirClick();
+  void SaidaImprimirClick();
+  void MalaDireta1Click();
+  void GerarMalaDiretaClick();
+  void ConfigurarEtiquetaClick();
+  void MalaDiretaSaidaClick();
+  // From the toolbar (the customers' addresses) or from the contacts page
+  // (the current customer's contacts').
+  void ListaEmailClick(bool dosContatos = false);
+  void SigaListaEmailClick();
+  void SaidaListaEmailClick();
+  QToolButton *BtImprimir = nullptr, *BtMalaDireta = nullptr, *ListaEmail = nullptr;
+  QPushButton* BtListaEmail = nullptr;
+  QFrame *PnImprimir = nullptr, *PnMalaDireta = nullptr, *PnListaEmail = nullptr;
+  QComboBox* CbTipoListagem = nullptr;
+  QPushButton *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
+  QRadioButton *ParaDestinatario = nullptr, *ParaRemetente = nullptr;
+  QLineEdit* QtdeEtiqueta = nullptr;
+  QCheckBox *UsarEnderecoCobranca = nullptr, *ColocarContato = nullptr;
+  QProgressBar* ProgressoMala = nullptr;
+  QPushButton *GerarMalaDireta = nullptr, *ConfigurarEtiqueta = nullptr, *MalaDiretaSaida = nullptr;
+  QLineEdit* NomeLista = nullptr;
+  QCheckBox* UmPorLinha = nullptr;
+  QProgressBar* ProgressoTxt = nullptr;
+  QPushButton *SigaListaEmail = nullptr, *SaidaListaEmail = nullptr;
+  // "Cliente" or "Contato": the list the e-mail file is written from.
+  QString ListaEmailOrigem = QStringLiteral("Cliente");
+
   // Values of the form, for the callers and the tests.
   QLineEdit* Campo(const QString& coluna) const;    // the column's edit box, if it has one
   QWidget* Controle(const QString& coluna) const;   // the column's first control
@@ -144,6 +178,8 @@ private:
   void montarTela();
   void montarPaginas();
   void montarPaineis();
+  void montarPaineisListagem();
+  void preencherTiposListagem();
   void montarAjudas();
   QWidget* ligar(const QString& coluna, QWidget* controle);
   QString colunaDe(const QWidget* controle) const;

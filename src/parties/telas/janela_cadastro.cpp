@@ -161,7 +161,8 @@ void MontarPainelListaEmail(QWidget* dono, QFrame*& painel, QLineEdit*& nomeList
   saida = b.Saida;
 }
 
-bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, QString>>& nomesEmails) {
+bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, QString>>& nomesEmails,
+                     bool umPorLinha) {
   const QString apelido = AtalhosHub::apelido();
   if (nomeLista->text().trimmed().isEmpty()) {
     MostrarMensagem(apelido + QStringLiteral(", você deve colocar um nome da Lista que será Gerada !!!"), kAtencao,
@@ -173,7 +174,7 @@ bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, 
   const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
   QDir().mkpath(pasta + QStringLiteral("/txt"));
   QFile f(pasta + QStringLiteral("/txt/") + arquivo);
-  const QByteArray texto = RegrasListaEmail::Texto(nomesEmails).toLatin1();
+  const QByteArray texto = RegrasListaEmail::Texto(nomesEmails, umPorLinha).toLatin1();
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size()) {
     MostrarMensagem(apelido + QStringLiteral(", não foi possível gravar o arquivo [") + arquivo + QStringLiteral("] !!!"),
                     kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho);

@@ -65,6 +65,8 @@ void MontarPainelListaEmail(QWidget* dono, QFrame*& painel, QLineEdit*& nomeList
                             const std::function<void()>& sair);
 // Writes the e-mail list of the names and addresses given into the file
 // named in `nomeLista` (".txt" appended unless present) in the program's
-// "txt" folder, and tells the user. An empty name, or a file that cannot be
-// written, is refused with its message; false then.
-bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, QString>>& nomesEmails);
+// "txt" folder, each entry on a line of its own with `umPorLinha`, and tells
+// the user. An empty name, or a file that cannot be written, is refused with
+// its message; false then.
+bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, QString>>& nomesEmails,
+                     bool umPorLinha = false);

@@ -54,4 +54,24 @@ std::vector<std::array<QString, kMaximoColunas>> LinhasEtiquetas(const QStringLi
   return linhas;
 }
 
+QString TextoEtiquetaCliente(const QString& nome, const QString& endereco, const QString& bairro, const QString& cep,
+                             const QString& cidade, const QString& uf, bool comContato, const QString& contato) {
+  const QChar cr = QLatin1Char('\r');
+  return nome + cr + endereco + cr + bairro + cr + QStringLiteral("Cep:") + cep + QLatin1Char(' ') + cidade +
+         QStringLiteral(" - ") + uf + cr + (comContato ? QStringLiteral("Atenção de:") + contato : QString());
+}
+
+std::vector<std::array<QString, kMaximoColunas>> LinhasRemetente(const QString& etiqueta, int colunas, int quantidade) {
+  colunas = std::clamp(colunas, 1, kMaximoColunas);
+  std::vector<std::array<QString, kMaximoColunas>> linhas(size_t(std::max(0, quantidade)));
+  for (auto& l : linhas)
+    for (int k = 0; k < colunas; ++k) l[size_t(k)] = etiqueta;
+  return linhas;
+}
+
+QSizeF PapelEtiquetas(const TConfigMalaDireta& c, const QSizeF& atual) {
+  if (c.AlturaPapel <= 0 && c.LarguraPapel <= 0) return {};
+  return QSizeF(c.LarguraPapel > 0 ? c.LarguraPapel : atual.width(), c.AlturaPapel > 0 ? c.AlturaPapel : atual.height());
+}
+
 }  // namespace RegrasMalaDireta

@@ -46,4 +46,16 @@ QString TextoEtiqueta(const QString& nome, const QString& endereco, const QStrin
 // stay empty.
 std::vector<std::array<QString, kMaximoColunas>> LinhasEtiquetas(const QStringList& etiquetas, int colunas);
 
+// The customer register's label: name, address, district, "Cep:<cep> <city>
+// - <state>", then "Atenção de:<contact>" when the contact is asked for
+// (also an empty one), else an empty last line; carriage returns between.
+QString TextoEtiquetaCliente(const QString& nome, const QString& endereco, const QString& bairro, const QString& cep,
+                             const QString& cidade, const QString& uf, bool comContato, const QString& contato);
+// The sender's labels: `quantidade` rows of `colunas` copies of one label.
+std::vector<std::array<QString, kMaximoColunas>> LinhasRemetente(const QString& etiqueta, int colunas, int quantidade);
+// The paper of the label report: a length or width of 0 keeps that side of
+// the printer's paper `atual`; both 0 give an empty size (the printer's
+// paper).
+QSizeF PapelEtiquetas(const TConfigMalaDireta& c, const QSizeF& atual);
+
 }  // namespace RegrasMalaDireta

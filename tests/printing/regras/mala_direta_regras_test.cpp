@@ -50,3 +50,35 @@ TEST(MalaDireta, TextoELinhas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MalaDireta, EtiquetaDoClienteRemetenteEPapel) {
+  using namespace RegrasMalaDireta;
+  EXPECT_EQ(TextoEtiquetaCliente("ANA", "RUA A, 1", "CENTRO", "13010-000", "CAMPINAS", "SP", false, "JOAO"),
+            "ANA\rRUA A, 1\rCENTRO\rCep:13010-000 CAMPINAS - SP\r");
+  // The contact asked for: its line also when the contact is empty.
+  EXPECT_EQ(TextoEtiquetaCliente("ANA", "R", "B", "1", "C", "SP", true, ""), "ANA\rR\rB\rCep:1 C - SP\rAtenção de:");
+  EXPECT_TRUE(TextoEtiquetaCliente("ANA", "R", "B", "1", "C", "SP", true, "JOAO").endsWith("\rAtenção de:JOAO"));
+
+  const auto remetente = LinhasRemetente("EU", 3, 4);
+  ASSERT_EQ(remetente.size(), 4u);
+  for (const auto& l : remetente) {
+    EXPECT_EQ(l[0] + l[1] + l[2], "EUEUEU");
+    EXPECT_EQ(l[3], "");
+  }
+  EXPECT_TRUE(LinhasRemetente("EU", 3, 0).empty());
+
+  const struct {
+    double largura, altura;
+    QSizeF papel;
+  } casos[] = {{0, 0, QSizeF()}, {0, 297, QSizeF(210, 297)}, {100, 0, QSizeF(100, 297)}, {100, 50, QSizeF(100, 50)}};
+  for (const auto& c : casos) {
+    TConfigMalaDireta config;
+    config.LarguraPapel = c.largura;
+    config.AlturaPapel = c.altura;
+    EXPECT_EQ(PapelEtiquetas(config, QSizeF(210, 297)), c.papel) << c.largura << "x" << c.altura;
+  }
+}
+
+}  // namespace
