@@ -112,7 +112,7 @@ public:
     // The focus back where the cashier types (the entry field, or the
     // quantity edit of the open item panel).
     std::function<void()> FocarEntrada;
-    // The customer name shown on the screen.
+    // The customer named on the fiscal coupon (none for the default one).
     std::function<QString()> NomeCliente;
     // The size/colour distribution window of a product (key prefix, code,
     // quantity text, company); the key its rows were written under.

@@ -2,6 +2,7 @@
 // sorting) and the form utilities every screen calls.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -178,13 +179,24 @@ void TFormProceda::MostrarProgresso(const QString& detalhe, const QString& titul
   show();
 }
 
+// The window that had the keys when a notice came up: they go back to it
+// when the notice goes (a notice only tells, it never keeps the keyboard).
+static QPointer<QWidget>& JanelaAntesDoAviso() {
+  static QPointer<QWidget> janela;
+  return janela;
+}
+
 void TFormProceda::Aviso(const QString& mensagem) {
   MontaPaineis();
   if (mensagem.isEmpty()) {
     AlertaLabel->clear();
     PnAlerta->hide();
     close();
+    QPointer<QWidget>& antes = JanelaAntesDoAviso();
+    if (antes && antes != this && antes->isVisible() && !QApplication::activeModalWidget()) antes->activateWindow();
+    antes = nullptr;
   } else {
+    if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this) JanelaAntesDoAviso() = ativa;
     QPalette p = AlertaLabel->palette();
     p.setColor(QPalette::WindowText, Cores->palette().color(QPalette::WindowText));
     AlertaLabel->setPalette(p);

@@ -75,6 +75,11 @@ const struct {
     {"desconto", "accessories-calculator"},
     // sales and stock
     {"balcao", "view-list-details system-users"},
+    {"prevenda", "edit-paste document-import"},
+    {"orcamento", "x-office-document text-x-generic"},
+    {"dav", "x-office-document text-x-generic"},
+    {"troca", "object-flip-horizontal view-refresh"},
+    {"grade", "view-grid x-office-spreadsheet"},
     {"consulta", "edit-find system-search"},
     {"busca", "edit-find system-search"},
     {"expedicao", "mail-send package-x-generic"},
@@ -160,6 +165,7 @@ const struct {
     {"tanque", "battery-good"},
     {"bomba", "battery"},
     {"preco", "accessories-calculator"},
+    {"util", "applications-utilities preferences-other"},
 };
 
 // The name without its prefix and state digit, in lower case.

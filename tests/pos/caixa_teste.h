@@ -83,13 +83,13 @@ inline QPixmap FiguraDoBotao(const QString& nome) {
   return figura;
 }
 
-// The register as on a screen of 1024 x 700 pixels; saved under the name
+// The register as on a screen of 1366 x 768 pixels; saved under the name
 // given when VARNEL_CAPTURA names a folder.
 inline void FotografarCaixa(TBalcao* b, const QString& arquivo) {
   b->setWindowState(Qt::WindowNoState);
-  b->resize(1024, 700);
-  b->AjustarBotoes(1024);
-  b->AjustarLarguraTela(1024);
+  b->resize(1366, 768);
+  b->AjustarBotoes(1366);
+  b->AjustarLarguraTela(1366);
   b->MontaTela();
   const QImage imagem = b->grab().toImage();
   ASSERT_FALSE(imagem.isNull());

@@ -1,9 +1,11 @@
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/dados/caixa_dados.h"
@@ -59,6 +61,14 @@ void TCaixaGeralEntradaDinheiro::modoAbertura() {
 void TCaixaGeralEntradaDinheiro::Executar() {
   EdCaixa->setText(hub().NumeroCaixa.Text);
   adjustSize();
+  // Wide enough for the window's title beside the frame's buttons, centred
+  // on the screen.
+  const int titulo = QFontMetrics(font()).horizontalAdvance(windowTitle()) + 160;
+  if (width() < titulo) resize(titulo, height());
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+    const QRect area = tela->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
   if (MostrarModal) MostrarModal();
 }
 

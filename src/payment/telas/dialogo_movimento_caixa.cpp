@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "shared/proceda.h"
@@ -38,9 +39,15 @@ TDialogoMovimentoCaixa::TDialogoMovimentoCaixa(const TNomes& nomes, QWidget* par
   };
   EdCaixa = campo("EdCaixa", " Caixa", 1);
   EdCaixa->setReadOnly(true);
+  // Only shown: the keys start on the amount.
+  EdCaixa->setFocusPolicy(Qt::NoFocus);
   EdCaixa->setMaximumWidth(60);
   EdValor = campo(nomes.Valor, " Valor", 2);
   EdValor->setText(QStringLiteral("0,00"));
+  // An amount is digits with thousands points and a decimal comma (a sign
+  // only to be told it is refused): letters never get in.
+  EdValor->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*(,[0-9]*)?")), EdValor));
   EdForma = campo(nomes.Forma, " Forma de Pagamento", 3);
   EdFinalidade = campo(nomes.Finalidade, " Finalidade", 4);
   EdFinalidade->setMinimumWidth(320);
@@ -80,7 +87,9 @@ bool TDialogoMovimentoCaixa::eventFilter(QObject* objeto, QEvent* evento) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
     if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-      if (edit == EdFinalidade)
+      // With the purpose fixed (the drawer's opening) the amount is all
+      // there is to type: Enter on it confirms.
+      if (edit == EdFinalidade || (edit == EdValor && EdFinalidade->isReadOnly()))
         BtSigaClick(BtSiga);
       else
         focusNextChild();

@@ -31,6 +31,7 @@
 #include "pos/caixa_db.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/regras/caixa_regras.h"
+#include "pos/regras/itens_caixa.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/grade_dados.h"
@@ -445,6 +446,7 @@ void TBalcao::montarTela() {
   PnVenda->setMouseTracking(true);
   PnVenda->installEventFilter(this);
   DbgVenda->installEventFilter(this);
+  DbgVenda->viewport()->installEventFilter(this);
   connect(BtGrade, &QToolButton::clicked, this, [this] {
     if (m_acaoGrade) m_acaoGrade();
   });
@@ -758,7 +760,17 @@ void TBalcao::CaixaAtende() {
       p.RegistraLog(QStringLiteral("Executa Sql Local"), erro.Mensagem);
     }
   }
-  PnProduto->setText(kCaixaLivre);
+  // A sale kept from an interrupted run is on the screen: the line shows its
+  // last item, not a free register.
+  if (db.ItBalcao.Vazio()) {
+    PnProduto->setText(kCaixaLivre);
+  } else {
+    db.ItBalcao.Ultimo();
+    PnProduto->setText(LinhaDoItem(db.ItBalcao.Texto(QStringLiteral("detalhada")),
+                                   db.ItBalcao.Texto(QStringLiteral("descricao")), db.ItBalcao.Numero(QStringLiteral("qtde")),
+                                   db.ItBalcao.Numero(QStringLiteral("total")), false, QString(),
+                                   TFormProceda::DecimaisConfigurados()));
+  }
   // 38. The fiscal printer ready for a coupon.
   if (p.VersaoEspecial.Text == QLatin1String("PAF")) BtPaf->show();
   if (fiscal && GrImpFiscal && !GrImpFiscal->VerificaImpressoraFiscal()) {
@@ -970,14 +982,7 @@ void TBalcao::MontaTela() {
   PnProdutos->setStyleSheet(QStringLiteral("#PnProdutos {") + folha + QLatin1Char('}'));
   ImTotal->setStyleSheet(QStringLiteral("#ImTotal {") + folha + QLatin1Char('}'));
   for (QLabel* l : {LbTotal, TotalDisplay, PnSaldo}) l->setStyleSheet(folha);
-  const int largura = DbgVenda->viewport()->width() > 100 ? DbgVenda->viewport()->width() : DbgVenda->width();
-  const bool tela1024 = larguraDaTela() == 1024;
-  for (int i = 0; i < 9; ++i) {
-    int pc = kColunas[i].Largura;
-    if (tela1024 && i == 2) pc = 32;
-    if (tela1024 && i == 8) pc = 10;
-    DbgVenda->setColumnWidth(i, largura * pc / 100);
-  }
+  ajustarColunasGrade();
   auto bgr = [](const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); };
   DestacarTituloGrade(DbgVenda, bgr(cor), bgr(letra), -1);
   preencherGrade();
@@ -1016,6 +1021,24 @@ void TBalcao::preencherGrade() {
     DbgVenda->scrollToItem(DbgVenda->item(linhaAntes, 0));
 }
 
+void TBalcao::ajustarColunasGrade() {
+  const int largura = DbgVenda->viewport()->width() > 100 ? DbgVenda->viewport()->width() : DbgVenda->width();
+  const bool tela1024 = larguraDaTela() == 1024;
+  int usada = 0;
+  for (int i = 0; i < 9; ++i) {
+    int pc = kColunas[i].Largura;
+    if (tela1024 && i == 2) pc = 32;
+    if (tela1024 && i == 8) pc = 10;
+    DbgVenda->setColumnWidth(i, largura * pc / 100);
+    usada += largura * pc / 100;
+  }
+  if (!DbgVenda->isColumnHidden(kColunaEmpresa)) {
+    DbgVenda->setColumnWidth(kColunaEmpresa, largura * 8 / 100);
+    usada += largura * 8 / 100;
+  }
+  if (largura > usada) DbgVenda->setColumnWidth(2, DbgVenda->columnWidth(2) + largura - usada);
+}
+
 QString TBalcao::ColunaDaGrade(int coluna) {
   return coluna >= 0 && coluna < int(std::size(kColunas)) ? QString::fromUtf8(kColunas[coluna].Campo) : QString();
 }
@@ -1038,6 +1061,8 @@ bool TBalcao::eventFilter(QObject* objeto, QEvent* evento) {
     if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
   } else if (objeto == DbgVenda && evento->type() == QEvent::FocusOut) {
     DbgVendaSaida();
+  } else if (objeto == DbgVenda->viewport() && evento->type() == QEvent::Resize) {
+    ajustarColunasGrade();
   }
   return QWidget::eventFilter(objeto, evento);
 }

@@ -109,6 +109,10 @@ public:
   const TConfiguracaoCaixa& Configuracao() const { return m_config; }
   QString OrdemItens() const { return m_ordemItens; }
   QString ClientePadrao() const { return m_clientePadrao; }
+  // The customer named on the fiscal coupon: the one chosen for the sale,
+  // none for the terminal's default customer (a sale to no one in
+  // particular, whose name is only a placeholder).
+  QString ClienteDoCupom() const;
   bool FlagFiguras() const { return m_flagFiguras; }
   bool FlagTipoPreco() const { return m_flagTipoPreco; }
   QString FormasComDias() const { return m_formasComDias; }
@@ -432,6 +436,10 @@ protected:
   void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+  // The item grid's columns by their share of the grid's width, the
+  // description taking what the shares leave, so the grid fills its frame
+  // whatever the screen (run again whenever the grid changes size).
+  void ajustarColunasGrade();
   TConfiguracaoCaixa m_config;
   QString m_ordemItens, m_clientePadrao, m_vendedorPadrao, m_formasComDias;
   bool m_recusada = false, m_flagFiguras = false, m_flagTipoPreco = false, m_notaSimples = false,

@@ -385,7 +385,7 @@ void TBalcao::FecharVenda() {
       QStringList formas;
       for (int i = 0; i < 4; ++i)
         formas << (comCartao && i > 0 && codigos[i].isEmpty() ? Forma[i + 1]->currentText() : codigos[i]);
-      if (!GrImpFiscal->FecharCupom(QString(), cliente, vendedor, formas, QStringLiteral("venda"), DEntrada, QString(),
+      if (!GrImpFiscal->FecharCupom(QString(), ClienteDoCupom(), vendedor, formas, QStringLiteral("venda"), DEntrada, QString(),
                                     troco, comCartao ? QString() : cf.Texto(QStringLiteral("desconto")))) {
         // The printer may have closed it without saying so: its counters tell.
         if (cupomPendenteFechou(p.CupomFiscal.Text) != TCupomPendente::Fechou) {

@@ -43,6 +43,7 @@ GanchosItensCaixa& GanchosDosItens() {
     GanchosItensCaixa n;
     n.Desconto = [](TBalcao* b) { b->DescontoClick(); };
     n.ExcluirItem = [](TBalcao* b) { b->BtCxExcluirClick(); };
+    n.Pagamento = [](TBalcao* b) { b->ComoPagarClick(); };
     n.Vendedor = [](TBalcao* b) { b->VendedorClick(); };
     n.VerCliente = [](TBalcao* b) { b->VerClienteClick(); };
     n.LancarKit = [](TBalcao* b, const QString& kit, const QString& empresa) { b->LancarKit(kit, empresa); };
@@ -214,7 +215,7 @@ void TBalcao::ligarItens() {
   t.HabilitarPagar = [this](bool sim) { BtCxPagar->setEnabled(sim); };
   t.HabilitarTela = [this](bool sim) { setEnabled(sim); };
   t.FocarEntrada = [this] { TFormProceda::FocaControle(PnDesconto->isVisible() ? DbQtde : DEntrada); };
-  t.NomeCliente = [this] { return NomeCliente->text(); };
+  t.NomeCliente = [this] { return ClienteDoCupom(); };
   t.AbrirCamposGrade = [this](const QString& prefixo, const QString& codigo, const QString& qtde,
                               const QString& empresa) {
     TGradeLancamento janela(this);
@@ -249,16 +250,25 @@ void TBalcao::DEntradaKeyPress(QObject* remetente, QChar& tecla) {
   }
   DbgVenda->setEnabled(true);
   precoItem = 0;
-  // 5. A sale always has a customer and a seller.
+  // 5. A sale always has a customer and a seller; when none was chosen the
+  // cashier is told where to set them.
   if (NomeCliente->text().trimmed().isEmpty()) {
     tecla = QChar();
     GanchosDosItens().VerCliente(this);
+    if (NomeCliente->text().trimmed().isEmpty())
+      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", escolha o cliente desta venda (F3) ou defina o Cliente "
+                                                             "Padrão do caixa na Configuração !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("OK"));
     TFormProceda::FocaControle(DEntrada);
     return;
   }
   if (NomeVendedor->text().trimmed().isEmpty()) {
     tecla = QChar();
     GanchosDosItens().Vendedor(this);
+    if (NomeVendedor->text().trimmed().isEmpty())
+      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", escolha o vendedor desta venda (F8) ou defina o "
+                                                             "Vendedor Padrão na Venda do Caixa na Configuração !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("OK"));
     TFormProceda::FocaControle(DEntrada);
     return;
   }
@@ -512,9 +522,13 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   // --- 6. commission -------------------------------------------------------------
   const QString vendedor = NomeVendedor->text().trimmed();
   Comissao comissao;
-  const Linha linhaVendedor =
-      umaLinha(QStringLiteral("select percentual from vendedor where empresa=:e and nome=:n limit 0,1"),
-               P{{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
+  // An employee of no company sells for every company; the logged user
+  // who sells (the operator as seller) is found by the nickname he logs in
+  // with when no employee has it as name.
+  const Linha linhaVendedor = umaLinha(
+      QStringLiteral("select percentual from vendedor where (empresa=:e or empresa is null or empresa='') and "
+                     "(nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
+      P{{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
   if (!linhaVendedor.Achou)
     MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
                         (p.EmpresaPadrao.Text.isEmpty() ? QString()

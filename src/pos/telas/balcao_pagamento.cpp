@@ -223,6 +223,14 @@ void TBalcao::montarPainelPagamento() {
     corpo->addWidget(Valor[i], l, 1);
   }
   corpo->addWidget(ImForma, 2, 4);
+  // Enter goes through the lines as they read: the cash amount, then each
+  // line's form, amount, first date and instalments.
+  QWidget* anterior = Valor[1];
+  for (int i = 2; i <= 4; ++i)
+    for (QWidget* w : std::initializer_list<QWidget*>{Forma[i], Valor[i], Contagem[i], Parcelas[i]}) {
+      QWidget::setTabOrder(anterior, w);
+      anterior = w;
+    }
 
   // Instalment days of line 2.
   auto* dias = new QGridLayout;
@@ -349,6 +357,12 @@ void TBalcao::montarPainelPagamento() {
   troco->addWidget(TrocoOk, 0, Qt::AlignHCenter);
   PnTroco->adjustSize();
   connect(TrocoOk, &QToolButton::clicked, this, [this] { TrocoOkClick(); });
+  // The cashier confirms the change with Enter, as every other step.
+  for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+    auto* s = new QShortcut(QKeySequence(tecla), PnTroco);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, this, [this] { TrocoOkClick(); });
+  }
 }
 
 // The header's amounts in the panel's edits.
@@ -604,6 +618,8 @@ void TBalcao::SaidaFormaClick() {
   if (CaixaDb && CaixaDb->CfBalcao.Ativo() && !CaixaDb->CfBalcao.Editando()) CaixaDb->CfBalcao.Atualizar();
   DbDesconto->setText(dinheiro2(0));
   QApplication::restoreOverrideCursor();
+  // The windows of the sale (card, printer) gone, the keys come back here.
+  if (!QApplication::activeWindow() && isVisible()) activateWindow();
   TFormProceda::FocaControle(PnTroco->isHidden() ? static_cast<QWidget*>(DEntrada) : TrocoOk);
 }
 

@@ -103,6 +103,7 @@ void TBalcao::ligarVenda() {
   DbgVenda->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background-color: yellow; color: black; }"));
   connect(BtCxExcluir, &QToolButton::clicked, this, [this] { BtCxExcluirClick(BtCxExcluir); });
   connect(BtCxDesconto, &QToolButton::clicked, this, [this] { DescontoClick(); });
+  connect(BtCxPagar, &QToolButton::clicked, this, [this] { ComoPagarClick(); });
   connect(BtVendedor, &QToolButton::clicked, this, [this] { VendedorClick(); });
   connect(BtCliente, &QToolButton::clicked, this, [this] { VerClienteClick(); });
   connect(CbTipoPreco, &QComboBox::activated, this, [this] { CbTipoPrecoChange(); });
@@ -329,6 +330,11 @@ void TBalcao::VendedorClick() {
   if (!escolhido.isEmpty()) NomeVendedor->setText(QLatin1Char(' ') + escolhido);
   // 4.
   TFormProceda::FocaControle(DEntrada);
+}
+
+QString TBalcao::ClienteDoCupom() const {
+  const QString cliente = NomeCliente->text().trimmed();
+  return cliente.compare(m_clientePadrao.trimmed(), Qt::CaseInsensitive) == 0 ? QString() : cliente;
 }
 
 void TBalcao::VerClienteClick() {

@@ -5,11 +5,13 @@
 // grid rows, serials, the coupon on the emulated printer). Its picture is
 // taken where the register is opened from the menu (tests/shell).
 #include "../caixa_teste.h"
+#include "../venda_caixa_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -311,6 +313,59 @@ TEST_F(BalcaoTeste, DepoisDeDesligamentoAnormalAVendaVolta) {
   EXPECT_EQ(V("select concat(vendedor,'/',cliente) from cfbalcao"), "PEDRO/MARIA");
   EXPECT_EQ(b->DbgVenda->rowCount(), 2);
   EXPECT_EQ(b->TotalDisplay->text(), "15,50");
+  // The line over the grid tells the sale on the screen, not a free register.
+  EXPECT_EQ(b->PnProduto->text(), "  FEIJAO x 0 = 5,50");
+}
+
+// The item grid fills its frame on every screen, each title readable in its
+// column.
+TEST_F(BalcaoTeste, GradeEncheOQuadroEmCadaTela) {
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  b->setWindowState(Qt::WindowNoState);
+  for (const QSize tela : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(tela.width());
+    b->resize(tela);
+    b->AjustarBotoes(tela.width());
+    b->AjustarLarguraTela(tela.width());
+    QCoreApplication::processEvents();
+    int soma = 0;
+    const QFontMetrics medida(b->DbgVenda->horizontalHeader()->font());
+    for (int c = 0; c < b->DbgVenda->columnCount(); ++c) {
+      if (b->DbgVenda->isColumnHidden(c)) continue;
+      soma += b->DbgVenda->columnWidth(c);
+      const QString titulo = b->DbgVenda->horizontalHeaderItem(c)->text();
+      EXPECT_GE(b->DbgVenda->columnWidth(c), medida.horizontalAdvance(titulo) + 8) << titulo.toStdString();
+    }
+    EXPECT_NEAR(soma, b->DbgVenda->viewport()->width(), 2);
+    EXPECT_GT(b->DbgVenda->viewport()->width(), b->PnProdutos->width() * 8 / 10);
+  }
+}
+
+// With no default seller and the operator not selling, the first key of a
+// sale opens the seller choice; when none is chosen the cashier is told
+// where to set one, and the chosen one sells.
+TEST_F(BalcaoTeste, SemVendedorPadraoOCaixaDizOQueFazer) {
+  Local("update configgrl set caixavendedor=''");
+  Produto("100", "ACHOCOLATADO", 10);
+  QString escolha;
+  Vizinhos().PesquisaF3 = [&](const ArgumentosPesquisaF3& a) {
+    EXPECT_EQ(a.Tabela, "vendedor");
+    if (a.Resultado) *a.Resultado = escolha;
+  };
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(b->NomeVendedor->text().trimmed(), "");
+  DigitarNoCaixa(b, "100");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, escolha o vendedor desta venda (F8) ou defina o Vendedor Padrão na Venda do Caixa "
+                              "na Configuração !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Itens().isEmpty());
+  escolha = "ANA";
+  DigitarNoCaixa(b, "100");
+  EXPECT_EQ(b->NomeVendedor->text(), " ANA");
+  DigitarNoCaixa(b, "100");
+  EXPECT_EQ(Itens(), QStringList{"ACHOCOLATADO"}) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(BalcaoTeste, AberturasRecusadas) {
