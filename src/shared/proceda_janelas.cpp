@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -178,13 +179,24 @@ void TFormProceda::MostrarProgresso(const QString& detalhe, const QString& titul
   show();
 }
 
+// The window the user was typing in when a notice came: the notice only
+// tells, so the keys go back there when it goes away.
+static QPointer<QWidget>& JanelaAntesDoAviso() {
+  static QPointer<QWidget> janela;
+  return janela;
+}
+
 void TFormProceda::Aviso(const QString& mensagem) {
   MontaPaineis();
   if (mensagem.isEmpty()) {
     AlertaLabel->clear();
     PnAlerta->hide();
     close();
+    QPointer<QWidget>& antes = JanelaAntesDoAviso();
+    if (antes && antes->isVisible() && !QApplication::activeWindow()) antes->activateWindow();
+    antes = nullptr;
   } else {
+    if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this) JanelaAntesDoAviso() = ativa;
     QPalette p = AlertaLabel->palette();
     p.setColor(QPalette::WindowText, Cores->palette().color(QPalette::WindowText));
     AlertaLabel->setPalette(p);
