@@ -2,7 +2,6 @@
 // sorting) and the form utilities every screen calls.
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QPointer>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>

@@ -751,8 +751,11 @@ bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, CorDoValor(kAmareloClaro));
     w->setPalette(p);
-    // A lookup edit drops its list under it.
-    if (w->property("Pesquisa").toBool() && FormProceda) {
+    // A lookup edit drops its list under it when the user comes to it (not
+    // when its window is only activated again, as when the list closes).
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+    if (w->property("Pesquisa").toBool() && FormProceda && razao != Qt::ActiveWindowFocusReason &&
+        razao != Qt::PopupFocusReason) {
       auto* e = qobject_cast<QLineEdit*>(w);
       ArgumentosPesquisaCombo a;
       a.Tabela = w->property("TabelaPesquisa").toString();
@@ -766,7 +769,7 @@ bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
       a.Altura = 220;
       a.ControleDestino = e;
       a.SoDaLista = true;
-      a.ProximoControle = nextInFocusChain();
+      a.ProximoControle = w->nextInFocusChain();
       FormProceda->PesquisaCombo(a);
     }
   } else if (w && evento->type() == QEvent::FocusOut) {

@@ -62,6 +62,16 @@ QComboBox* escolha(J& j, QFormLayout* f, TConsulta& d, const char* coluna, const
   return c;
 }
 
+// The machine number: one of the listed codes or two letters or digits
+// typed (a shop numbers its registers "01", "07"...), kept in capitals.
+QComboBox* numeroMaquina(J& j, QFormLayout* f, const char* rotulo, const QStringList& itens) {
+  QComboBox* c = escolha(j, f, j.ConfigGrL, "NumeroCaixa", rotulo, itens, true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->lineEdit()->setMaxLength(2);
+  DigitacaoEmMaiusculas(c->lineEdit());
+  return c;
+}
+
 QComboBox* cheio(J& j, QFormLayout* f, TConsulta& d, const char* coluna, const char* rotulo, const char* tabela,
                  const char* colunaTabela, bool local = false, bool digitavel = true) {
   return j.CampoPreenchido(f, d, u(coluna), u(rotulo), u(tabela), u(colunaTabela), local, digitavel);
@@ -199,8 +209,12 @@ void paginasGerais() {
     QFormLayout* empresa = aba(a, "Empresa Padrão");
     j.CampoPesquisa(empresa, j.ConfigGrL, QStringLiteral("EmpresaLocal"), u("Preencher Nome de Empresa na Inclusão com"),
                     QStringLiteral("empresa"), QStringLiteral("descricao"));
-    j.DbMaquina = escolha(j, empresa, j.ConfigGrL, "NumeroCaixa", "Número da Máquina", QStringList{QString()} + codigos('A', 'J', 0, 9));
+    j.DbMaquina = numeroMaquina(j, empresa, "Número da Máquina", QStringList{QString()} + codigos('A', 'J', 0, 9));
     QObject::connect(j.DbMaquina, &QComboBox::activated, &j, [&j](int) { j.DbMaquinaChange(j.DbMaquina->currentText()); });
+    QObject::connect(j.DbMaquina->lineEdit(), &QLineEdit::editingFinished, &j, [&j] {
+      if (j.DbMaquina->lineEdit()->isModified()) j.DbMaquinaChange(j.DbMaquina->currentText().trimmed());
+      j.DbMaquina->lineEdit()->setModified(false);
+    });
     QFormLayout* pag = aba(a, "Pagamento");
     cheio(j, pag, j.ConfigGrL, "caixaforma2", "Forma de Pagamento Padrão  - 1", "formapag", "descricao", true, false);
     cheio(j, pag, j.ConfigGrL, "caixaforma3", "Forma de Pagamento Padrão  - 2", "formapag", "descricao", true, false);
@@ -663,8 +677,7 @@ void paginasCaixa() {
                    "BOBINA 12 cm", "BOBINA 12 cm sem Código de Barra", "BOBINA 15 cm", "BOBINA 7 cm",
                    "BOBINA DIRETO NA IMPRESSORA", "CARTA", "CARTA RAPIDO", "CARTA RAPIDO COMPRIMIDA",
                    "ESPECIAL COM DOLAR", "NOTA FISCAL", "PERSONALIZADO"}));
-    escolha(j, cx, j.ConfigGrL, "NumeroCaixa", "Número do Caixa / Número da Máquina",
-            QStringList{QString()} + codigos('A', 'D', 1, 9));
+    numeroMaquina(j, cx, "Número do Caixa / Número da Máquina", QStringList{QString()} + codigos('A', 'D', 1, 9));
     texto(j, cx, j.ConfigGrL, "titulocaixa", "Titulo da Nota de Venda");
     cliente(j, cx, j.ConfigGrL, "caixacliente", "Cliente Padrão na Venda do Caixa");
     funcionario(j, cx, j.ConfigGrL, "caixavendedor", "Vendedor Padrão na Venda do Caixa");
@@ -718,7 +731,7 @@ void paginasCaixa() {
     texto(j, m, j.ConfigGrL, "refreshmesa", "Tempo Refresh Mesa (segundos)");
     funcionario(j, m, j.ConfigGrL, "motoboypadrao", "Garçom / Moto Boy Padrão");
     cliente(j, m, j.ConfigGrL, "caixacliente", "Cliente Padrão");
-    escolha(j, m, j.ConfigGrL, "NumeroCaixa", "Número do Caixa", codigos('A', 'A', 0, 9) + codigos('B', 'D', 1, 9));
+    numeroMaquina(j, m, "Número do Caixa", codigos('A', 'A', 0, 9) + codigos('B', 'D', 1, 9));
     texto(j, m, j.ConfigGrL, "MesaPadrao", "Mesa Padrão");
     QComboBox* setor = escolha(j, m, j.ConfigGrL, "MelvoraSetor", "Setor Exibição Mesas", {});
     TConfiguracaoGlobal::Preencher(setor, FormProceda ? &FormProceda->VarnelRede : nullptr, QStringLiteral("mesas"),

@@ -111,43 +111,61 @@ std::optional<TRecusaCadastro> ChecarGravacao(TLinhaCadastro& f, const TOpcoesFo
   for (const char* c : {"empresa", "fantasia", "nome", "atividade"})
     f.Definir(QLatin1String(c), TextoSemSql(f.Valor(QLatin1String(c))));
   if (f.Vazio("nome")) f.Definir("nome", f.Valor("fantasia"));
+  // Every pending fault is told in one message, one line each, so the
+  // user corrects them all before saving again; the focus goes to the
+  // first.
   std::optional<TRecusaCadastro> pendente;
+  const auto pendencia = [&pendente](const TRecusaCadastro& r) {
+    if (!pendente)
+      pendente = r;
+    else
+      pendente->Texto += kNl + r.Texto;
+  };
+  // A check that stops at once tells the faults pending before it as well.
+  const auto parar = [&pendente](TRecusaCadastro r) {
+    if (pendente && !r.Texto.isEmpty()) {
+      r.Texto = pendente->Texto + kNl + r.Texto;
+      r.Pagina = pendente->Pagina;
+      r.Campo = pendente->Campo;
+    }
+    return r;
+  };
   const QString empresa = f.Valor("empresa");
   // 2. The company, in a group of companies.
   if (o.MultiEmpresa) {
     if (empresa.isEmpty())
-      pendente = RecusaCadastro("Empresa não Pode Ficar em branco, você está em ambiente Multi-Empresa !!!", {}, "empresa");
+      pendencia(RecusaCadastro("Empresa não Pode Ficar em branco, você está em ambiente Multi-Empresa !!!", {}, "empresa"));
     else if (!o.EmpresasVisiveis.contains(empresa, Qt::CaseInsensitive))
-      pendente = RecusaCadastro("Nome da Empresa não Cadastrado na Tabela de Grupo de Empresas !!!", {}, "empresa");
+      pendencia(RecusaCadastro("Nome da Empresa não Cadastrado na Tabela de Grupo de Empresas !!!", {}, "empresa"));
   }
   // 4. Names (apostrophes are removed from the stored texts above).
   if (f.Vazio("nome"))
-    pendente = RecusaCadastro(u + ", a Razão Social do Fornecedor não pode Ficar em Branco. Verifique.", {}, "nome");
+    pendencia(RecusaCadastro(u + ", a Razão Social do Fornecedor não pode Ficar em Branco. Verifique.", {}, "nome"));
   else if (f.Vazio("fantasia"))
-    pendente = RecusaCadastro(u + ", o nome Fantasia do Fornecedor não pode Ficar em Branco. Verifique.", {}, "fantasia");
+    pendencia(RecusaCadastro(u + ", o nome Fantasia do Fornecedor não pode Ficar em Branco. Verifique.", {}, "fantasia"));
   // 5. A trade name held by another supplier stops at once.
   if (!f.Vazio("fantasia") && q.FantasiaDeOutro && q.FantasiaDeOutro(f.Valor("fantasia"), f.Recno))
-    return RecusaCadastro(u + ", fornecedor já cadastrado, verifique !!!", {}, "fantasia");
+    return parar(RecusaCadastro(u + ", fornecedor já cadastrado, verifique !!!", {}, "fantasia"));
   // 6. Activity of the table.
   if (!f.Vazio("atividade") && q.AtividadeExiste && !q.AtividadeExiste(f.Valor("atividade")))
-    return RecusaCadastro(u + ", atividade não cadastrada, verifique !!!", {}, "atividade");
+    return parar(RecusaCadastro(u + ", atividade não cadastrada, verifique !!!", {}, "atividade"));
   // 7-8. Options.
   if (o.FoneComercialObriga && f.Vazio("fonecomercial"))
-    return RecusaCadastro(u + ", obrigatório preencher o Telefone Comercial. Verifique.", QStringLiteral("Complemento"),
-                  "fonecomercial");
+    return parar(RecusaCadastro(u + ", obrigatório preencher o Telefone Comercial. Verifique.",
+                                QStringLiteral("Complemento"), "fonecomercial"));
   if (o.ContatoObriga && f.Vazio("contato"))
-    return RecusaCadastro(u + ", obrigatório preencher o nome do contato. Verifique.", {}, "contato");
+    return parar(RecusaCadastro(u + ", obrigatório preencher o nome do contato. Verifique.", {}, "contato"));
   // 9. E-mail format (the check shows its own message).
   if (!f.Vazio("email") && !RotinasValidacao::ValidarEmail(f.Valor("email").trimmed()))
     return RecusaCadastro(QString(), QStringLiteral("Complemento"), "email");
   // The CPF (the field's own check, run again on the row saved).
-  if (auto r = ChecarCpfDigitado(f, o.Pais, q, u)) return r;
+  if (auto r = ChecarCpfDigitado(f, o.Pais, q, u)) return parar(*r);
   // 10. CNPJ check digits (whatever the country) and a repeated CNPJ.
   const QString cgc = f.Valor("cgc").trimmed();
   if (!cgc.isEmpty() && !Digitos(cgc).isEmpty()) {
     if (!RotinasValidacao::ValidaCnpj(cgc)) {
-      pendente = RecusaCadastro(QStringLiteral("Dígito Verificador do CGC Incorreto. Verifique !!!"), QStringLiteral("Fiscal"),
-                        "cgc");
+      pendencia(RecusaCadastro(QStringLiteral("Dígito Verificador do CGC Incorreto. Verifique !!!"), QStringLiteral("Fiscal"),
+                        "cgc"));
     } else if (q.DocumentoDeOutro) {
       if (const auto outro = q.DocumentoDeOutro("cgc", cgc, f.Valor("fantasia"), f.Valor("nome"))) {
         const QString pergunta = u + ", CNPJ de Número [ " + cgc + " ] já existe para o Fornecedor [" +
@@ -166,8 +184,8 @@ std::optional<TRecusaCadastro> ChecarGravacao(TLinhaCadastro& f, const TOpcoesFo
       if (!uf.isEmpty()) f.Definir("uf", uf);
     }
   } else {
-    pendente = RecusaCadastro(u + ", o Estado do Fornecedor deve ser Preenchido Para Tributação de ICMS. Verifique !!!",
-                      QStringLiteral("Complemento"), "estado");
+    pendencia(RecusaCadastro(u + ", o Estado do Fornecedor deve ser Preenchido Para Tributação de ICMS. Verifique !!!",
+                      QStringLiteral("Complemento"), "estado"));
   }
   return pendente;
 }

@@ -147,7 +147,10 @@ bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::FocusIn:
       if (w && CampoDeTexto(w)) {
         PintarEntrada(w);
-        AbrirLista(w);
+        // The list drops when the user comes to the field, not when the
+        // window is only activated again (as when the list closes).
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) AbrirLista(w);
       }
       break;
     case QEvent::FocusOut:

@@ -53,14 +53,27 @@ TEST(RegrasFornecedor, GravacaoComPendenciasEPergunta) {
   EXPECT_EQ(f.Valor("nome"), "ACME");  // the legal name from the trade name
   EXPECT_EQ(f.Valor("uf"), "SP");
   // The CNPJ's check digits are tested on save whatever the country; a later
-  // pending message (the state) replaces it.
+  // pending fault (the state) is told with it, the focus on the first.
   TOpcoesFornecedor fora;
   fora.Pais = "PORTUGAL";
   f.Definir("cgc", "11.222.333/0001-82");
   EXPECT_EQ(ChecarGravacao(f, fora, q, "JO", {})->Texto, "Dígito Verificador do CGC Incorreto. Verifique !!!");
   f.Definir("estado", "");
-  EXPECT_EQ(ChecarGravacao(f, fora, q, "JO", {})->Texto,
-            "JO, o Estado do Fornecedor deve ser Preenchido Para Tributação de ICMS. Verifique !!!");
+  const auto duas = ChecarGravacao(f, fora, q, "JO", {});
+  EXPECT_EQ(duas->Texto, "Dígito Verificador do CGC Incorreto. Verifique !!!\r\n"
+                         "JO, o Estado do Fornecedor deve ser Preenchido Para Tributação de ICMS. Verifique !!!");
+  EXPECT_EQ(duas->Campo, "cgc");
+  // A required field that stops the save at once tells the pending ones too.
+  TOpcoesFornecedor fone;
+  fone.FoneComercialObriga = true;
+  TLinhaCadastro g = Fornecedor();
+  g.Definir("nome", "");
+  g.Definir("fantasia", "");
+  g.Definir("fonecomercial", "");
+  const auto todas = ChecarGravacao(g, fone, q, "JO", {});
+  EXPECT_EQ(todas->Texto, "JO, a Razão Social do Fornecedor não pode Ficar em Branco. Verifique.\r\n"
+                          "JO, obrigatório preencher o Telefone Comercial. Verifique.");
+  EXPECT_EQ(todas->Campo, "nome");
   // A trade name of another supplier stops at once.
   f = Fornecedor();
   q.FantasiaDeOutro = [](const QString& fantasia, qint64) -> std::optional<qint64> {

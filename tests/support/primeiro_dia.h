@@ -1,0 +1,202 @@
+// A new shop walked through its windows by keys alone: the steps a test of
+// the program's first day (and a test of a later day that starts from that
+// shop) share. Every key goes to the widget that has the focus
+// (QApplication::focusWidget()), as a person's keys do. For the test
+// programs linked with the shell.
+#pragma once
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QTreeWidget>
+#include <memory>
+
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "platform/impressora_sistema.h"
+#include "shell/configuracao_global.h"
+#include "shell/inicio.h"
+#include "shell/janelas_consulta.h"
+#include "shell/libera_senha.h"
+#include "shell/ligacao_shell.h"
+#include "shell/menu_modulos.h"
+#include "shell/menu_principal.h"
+#include "shell/modulos_pendentes.h"
+#include "shell/senha_entrada.h"
+#include "shell/teclado_teste.h"
+#include "shared/proceda.h"
+#include "support/teste.h"
+
+// The window as it is on the screen, kept as a picture of the road when
+// VARNEL_CAPTURA names a folder.
+inline void FotografarJanela(QWidget* janela, const QString& arquivo) {
+  const QImage imagem = janela->grab().toImage();
+  ASSERT_FALSE(imagem.isNull()) << arquivo.toStdString();
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (!pasta.isEmpty()) {
+    EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  }
+}
+
+// Nothing of a window lies outside the screen it opens on.
+inline void ConferirNaTela(QWidget* janela) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(janela->frameGeometry().height(), tela.height()) << janela->objectName().toStdString();
+  EXPECT_LE(janela->frameGeometry().width(), tela.width()) << janela->objectName().toStdString();
+}
+
+// Down in the focused list or tree until its current entry reads `texto`;
+// a tree's closed branches are opened (Right) on the way.
+inline void DescerAte(const QString& texto) {
+  for (int i = 0; i < 1000; ++i) {
+    QWidget* w = Focado();
+    if (auto* lista = qobject_cast<QListWidget*>(w))
+      if (lista->currentItem() && lista->currentItem()->text() == texto) return;
+    if (auto* arvore = qobject_cast<QTreeWidget*>(w)) {
+      QTreeWidgetItem* atual = arvore->currentItem();
+      if (atual && atual->text(0).trimmed() == texto) return;
+      if (atual && atual->childCount() > 0 && !atual->isExpanded()) {
+        Tecla(Qt::Key_Right);
+        continue;
+      }
+    }
+    Tecla(Qt::Key_Down);
+  }
+  ADD_FAILURE() << "not reached: " << texto.toStdString() << " (focus on " << NomeFocado().toStdString() << ")";
+}
+
+// In the focused tree, from its top: down the siblings to each node of the
+// path in turn, opening it (Right) to go on to the next.
+inline void DescerPeloCaminho(const QStringList& caminho) {
+  auto* arvore = qobject_cast<QTreeWidget*>(Focado());
+  ASSERT_NE(arvore, nullptr) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Home);
+  for (int n = 0; n < caminho.size(); ++n) {
+    if (n > 0) {
+      Tecla(Qt::Key_Right);  // open the branch
+      Tecla(Qt::Key_Down);   // its first child
+    }
+    int passos = 0;
+    while (arvore->currentItem() && arvore->currentItem()->text(0).trimmed() != caminho[n] && passos++ < 2000)
+      Tecla(Qt::Key_Down);
+    ASSERT_TRUE(arvore->currentItem() && arvore->currentItem()->text(0).trimmed() == caminho[n])
+        << caminho.join('/').toStdString();
+  }
+}
+
+// Right (Tab into the panel first) until the focused button is `nome`.
+inline void BotaoAte(const QString& nome) {
+  for (int i = 0; i < 40 && NomeFocado() != nome; ++i) Tecla(Qt::Key_Right);
+  ASSERT_EQ(NomeFocado(), nome);
+}
+
+// The focus is on `alvo` (or inside it, as in an editable list's box).
+inline bool FocoEm(QWidget* alvo) {
+  QWidget* f = Focado();
+  return f && (f == alvo || alvo->isAncestorOf(f));
+}
+
+// Tab (or another key) until the focus reaches `alvo`.
+inline void TeclaAte(QWidget* alvo, int tecla = Qt::Key_Tab, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+  for (int i = 0; i < 80 && !FocoEm(alvo); ++i) Tecla(tecla, QString(), modificadores);
+  ASSERT_TRUE(FocoEm(alvo)) << "focus on " << NomeFocado().toStdString() << " instead of "
+                            << alvo->objectName().toStdString();
+}
+
+// A button pressed from the keyboard: the focus walks to it, Space presses it.
+inline void Apertar(QAbstractButton* botao) {
+  TeclaAte(botao);
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+}
+
+// From the module tree: the entry, into its panel, the button, Enter.
+inline void AbrirPeloMenu(TMenuModulos* menu, const QString& entrada, const QString& botao) {
+  Ativar(MenuPrincipal);
+  menu->MenuErp->setFocus();
+  DescerAte(entrada);
+  Tecla(Qt::Key_Tab);
+  BotaoAte(botao);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// The program started on an empty folder, its login answered by keys.
+class LojaDoPrimeiroDia : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    // The start-up creates its own hub and session variables.
+    Proceda.reset();
+    TEcfEmulada& e = EcfEmulada();
+    e.UsarArquivo(QString());
+    e.Zerar();
+    e.Desconectar();
+    e.Relogio = nullptr;
+  }
+  void TearDown() override {
+    Inicio.reset();
+    DefinirRoteiroModal(nullptr);
+    TSenhaEntrada::RoteiroExibir = nullptr;
+    TConfiguracaoGlobal::RoteiroExibir = nullptr;
+    TLiberaSenha::RoteiroExibir = nullptr;
+    Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), {});
+    Modulos().FecharPendentes();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete GrImpFiscal;
+    GrImpFiscal = nullptr;
+    ImpressoraFiscal.clear();
+    EcfEmulada().UsarArquivo(QString());
+    TesteComBanco::TearDown();
+  }
+  // A value of the shop's network and local databases.
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  QString L(const QString& sql) { return Valor(sql, FormProceda->VarnelLocal.Database); }
+
+  // "" at 1366x768, "-1024" on the small screen: the pictures' suffix.
+  static QString SufixoTela() {
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
+  }
+
+  // The start on the empty folder (private server, tables), the main window
+  // shown and the login it brings answered by `apelido` and `senha`.
+  TMenuModulos* AbrirPrograma(const QString& apelido, const QString& senha) {
+    // The search lists and windows the program registers at its start.
+    RegistrarJanelasConsulta();
+    Inicio = std::make_unique<TInicioPrograma>(Pasta());
+    EXPECT_EQ(Inicio->Iniciar(), FimInicio::Pronto) << Roteiro.Textos().toStdString();
+    TMenuModulos* menu = LigarShell(*MenuPrincipal);
+    m_apelido = apelido;
+    m_senha = senha;
+    TSenhaEntrada::RoteiroExibir = [this](TSenhaEntrada& janela) {
+      ++m_logins;
+      Ativar(&janela);
+      if (m_logins == 1) FotografarJanela(&janela, "login" + SufixoTela() + ".png");
+      EXPECT_EQ(Focado(), janela.ApelidoAcesso);
+      DigitarEnter(m_apelido);
+      EXPECT_EQ(Focado(), janela.SenhaAcesso);
+      DigitarEnter(m_senha);
+    };
+    MenuPrincipal->show();
+    for (int i = 0; i < 200 && m_logins == 0; ++i) QCoreApplication::processEvents();
+    return menu;
+  }
+
+  // "Troca de Usuário" from the register tables' panel: the login again.
+  void TrocarUsuario(TMenuModulos* menu, const QString& apelido, const QString& senha) {
+    m_apelido = apelido;
+    m_senha = senha;
+    const int antes = m_logins;
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("Image76"));
+    EXPECT_EQ(m_logins, antes + 1);
+  }
+
+  // The program's start, alive for the whole test (it owns the hub).
+  std::unique_ptr<TInicioPrograma> Inicio;
+  QString m_apelido, m_senha;
+  int m_logins = 0;
+};
