@@ -2,6 +2,7 @@
 
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/gr_tef.h"
+#include "platform/banco.h"
 #include "pos/caixa_db.h"
 #include "pos/ganchos_balcao.h"
 #include "pos/ganchos_caixa.h"
@@ -17,12 +18,22 @@
 #include "pos/telas/lista_produtos_caixa.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
+#include "stock/impressao_dav.h"
 
 void RegistrarModuloPos(const DefinirEntrada& definir) {
   // The sale note of a stored document (header table, items table, print
   // kind, number, company) and of the workstation's last sale.
   definir(QStringLiteral("TCaixaImpressao.NotaVenda"), [](const QStringList& a) {
     (new TCaixaImpressao)->NotaVenda(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
+    return true;
+  });
+  // The DAV of a counter document (`os` row of the terminal's company).
+  definir(QStringLiteral("TCaixaBalcao.ImprimirDav"), [](const QStringList& a) {
+    const QString chave = QStringLiteral(" where numero='") + EscaparSql(a.value(0)) +
+                          QStringLiteral("' and empresa='") + EscaparSql(AtalhosHub::hub().EmpresaPadrao.Text) +
+                          QLatin1Char('\'');
+    ImprimirDav(QStringLiteral("select * from os") + chave, QStringLiteral("select * from osdet") + chave,
+                QStringLiteral("P"), QString(), QString(), nullptr);
     return true;
   });
   definir(QStringLiteral("TCaixaImpressao.Executar"), [](const QStringList&) {

@@ -174,8 +174,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarImpFiscal",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
-      // The DAV printout of the counter in the PAF edition.
-      "TCaixaBalcao.ImprimirDav",
   };
   static const QStringList modulos = [] {
     QStringList l;

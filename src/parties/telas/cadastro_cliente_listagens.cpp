@@ -18,12 +18,13 @@
 
 #include "parties/dados/cliente_dados.h"
 #include "parties/dados/linha_dados.h"
-#include "parties/dados/mala_direta_dados.h"
+#include "printing/dados/mala_direta_dados.h"
 #include "parties/regras/listagens_cliente.h"
-#include "parties/regras/mala_direta.h"
+#include "printing/regras/mala_direta_regras.h"
 #include "parties/telas/cadastro_cliente.h"
 #include "parties/telas/janela_cadastro.h"
 #include "platform/banco.h"
+#include "printing/contrato_geral.h"
 #include "printing/mala_direta.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
@@ -194,10 +195,10 @@ void TCadastroCliente::SigaImprimirClick() {
     PreImpressaoRelatorio(this, &r, QString(), true, QStringLiteral("V"), QString());
     r.Dados = nullptr;
   } else if (const int contrato = RegrasListagensCliente::NumeroContrato(escolha)) {
-    // The contract of the current customer, on the contract print form.
-    if (Vizinhos().ChamarModulo)
-      Vizinhos().ChamarModulo(QStringLiteral("TContratoGeral.Cliente"),
-                              {QString::number(contrato), m_atual.Valor("fantasia")});
+    // The contract of the current customer, its heading band chosen by the
+    // contract.
+    FocoAposImpressao = DbgCliente;
+    MostrarContratoGeral(this, contrato, TOrigemContrato::CadastroCliente, m_atual.Valor("fantasia"));
     return;
   }
   SaidaImprimirClick();
@@ -285,14 +286,11 @@ void TCadastroCliente::GerarMalaDiretaClick() {
   // MontaEtiqueta: the report laid out from the settings.
   PnMalaDireta->hide();
   TMalaDireta* relatorio = &CriarMalaDireta();
-  const QSizeF papelAtual(TFormProceda::TextoParaValor(p.ComprimentoPapelImpressora.Text),
-                          TFormProceda::TextoParaValor(p.AlturaPapelImpressora.Text));
-  relatorio->DefinirPapel(RegrasMalaDireta::PapelEtiquetas(config, papelAtual));
-  relatorio->MargemSuperior = layout.MargemSuperior;
-  relatorio->AlturaBanda = layout.AlturaBanda;
-  relatorio->EntreLinhas = layout.EntreLinhas;
-  relatorio->Colunas = layout.Colunas;
-  relatorio->Etiquetas = layout.Etiquetas;
+  relatorio->AplicarConfiguracao(layout);
+  // A paper side of 0 keeps that side of the design's sheet.
+  relatorio->DefinirPapel(QSizeF());
+  relatorio->DefinirPapel(
+      RegrasMalaDireta::PapelEtiquetas(config, relatorio->TamanhoPapel.size(QPageSize::Millimeter)));
   relatorio->Etiqueta = &etiquetaConsulta;
   etiquetaConsulta.First();
   FocoAposImpressao = DbgCliente;

@@ -32,6 +32,7 @@
 #include "shared/rotinas_numero.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
+#include "stock/impressao_dav.h"
 
 namespace {
 
@@ -115,8 +116,9 @@ GanchosBalcao::GanchosBalcao() {
   };
   Orcamento = [](TCaixaBalcao* b) { b->BtOrcamentoClick(); };
   NotaBalcao = [](TCaixaBalcao* b) { b->NotaBalcao(); };
-  ImprimirDav = [](TCaixaBalcao*, const QString&, const QString&, const QString&, const QString&) {
-    AvisarIndisponivel(QStringLiteral("A impressão do DAV"));
+  ImprimirDav = [](TCaixaBalcao* b, const QString& sqlCabecalho, const QString& sqlItens, const QString& modo,
+                   const QString& extra) {
+    ::ImprimirDav(sqlCabecalho, sqlItens, modo, QString(), extra, b ? b->DEntrada : nullptr);
   };
   // Each roll and fast-letter note routine waits for the sale notes.
   NotaTexto = [](TCaixaBalcao*, const QString& rotina, const QString&, const QString&, const QString&) {

@@ -26,6 +26,10 @@
 #include "stock/telas/estoque_movimento_transferencia.h"
 #include "stock/telas/grade_documentos.h"
 
+// (Its own: with a unity batch of other neighbours they are not at hand.)
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+
 namespace {
 
 // Keys typed in the errata memo: Esc leaves the panel, every key keeps the

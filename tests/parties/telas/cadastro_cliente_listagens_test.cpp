@@ -22,6 +22,7 @@
 
 #include "parties/tabelas_cliente.h"
 #include "parties/telas/cadastro_cliente.h"
+#include "printing/contrato_geral.h"
 #include "printing/mala_direta.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
@@ -60,8 +61,6 @@ protected:
         Nome());
     Etiquetas("EtqColuna=3,EtqMargem=10,EtqComprimento=250,EtqDistLat=12,EtqAltura=96,EtqDistAlt=4,EtqTopo=20,"
               "EtqAlturaPapel=297,EtqLarguraPapel=0");
-    Proceda->ComprimentoPapelImpressora.Text = "210";
-    Proceda->AlturaPapelImpressora.Text = "297";
     Tela = new TCadastroCliente;
     Tela->EditarCliente();
   }
@@ -162,8 +161,9 @@ TEST_F(ListagensCliente, EtiquetasParaDestinatarioERemetente) {
   EXPECT_EQ(colunas, 3);
   EXPECT_EQ(linhas, 2);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(lugares[size_t(k - 1)], QRect(10 + (k - 1) * (250 + 12), 0, 250, 96)) << k;
-  // Only the paper's length is the labels' own.
-  EXPECT_NEAR(papel.width(), 210, 0.5);
+  // Only the paper's length is the labels' own; the width is the design
+  // sheet's.
+  EXPECT_NEAR(papel.width(), 215.9, 0.5);
   EXPECT_NEAR(papel.height(), 297, 0.5);
   EXPECT_EQ(Tmp("select Etiqueta1 from etiqueta order by recno limit 1"),
             "CLIENTE 1\rRUA 1\rCENTRO\rCep:13010-001 CAMPINAS - SP\r");
@@ -257,6 +257,38 @@ TEST_F(ListagensCliente, ListaDeEmailDosClientesEDosContatos) {
   Tela->UmPorLinha->setChecked(false);
   TeclaTeste(Tela->NomeLista, Qt::Key_Return, "\r");
   EXPECT_EQ(ler("contatos.txt"), "MARIA<m@x.com>;");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListagensCliente, ContratoDoClienteAtualComSeuCabecalho) {
+  Db->CriaConfigIntegrax();
+  Sql("delete from configintegrax", Nome());
+  Sql("insert into configintegrax (contrato1nome,contrato3nome,modelocontrato1,contrato1tipocabecalho) values "
+      "('Locação','Serviço','Contrato de locação','2')",
+      Nome());
+  QList<int> cabecalhos;
+  QString cliente;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    if (auto* c = qobject_cast<TContratoGeral*>(&r)) {
+      cabecalhos << c->Cabecalho;
+      cliente = c->Cliente.value("fantasia");
+    }
+  };
+  Filtrar("EdNomeCliente", "C02");
+  Tela->BtImprimir->click();
+  ASSERT_EQ(Tela->CbTipoListagem->count(), 9);
+  EXPECT_EQ(Tela->CbTipoListagem->itemText(6), "Contrato 1 - Locação");
+  for (int i : {6, 7, 8}) {
+    Tela->CbTipoListagem->setCurrentIndex(i);
+    Tela->SigaImprimir->click();
+  }
+  // Contract 1 follows its heading setting, 2 the full record, 3 the
+  // company heading.
+  EXPECT_EQ(cabecalhos, (QList<int>{2, 1, 3}));
+  EXPECT_EQ(cliente, "C02");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // screen with the line typed is docs/movimento-item.png (saved when
 // VARNEL_CAPTURA names a folder). Then a discount left without Enter, the
 // observation of a posted sale, and a posted sale moved to another company.
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>

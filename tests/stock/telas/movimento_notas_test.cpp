@@ -11,6 +11,7 @@
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "stock/movimento_teste.h"
+#include "stock/telas/grade_documentos.h"
 #include "stock/telas/estoque_saida.h"
 
 namespace {
