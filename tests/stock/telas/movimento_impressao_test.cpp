@@ -1,7 +1,9 @@
 // The movement form's print panel: the models a kind lists, the panel's
 // size and presets, the routes of the chosen model, and the raw-text models
 // of a seeded sale against files laid out by hand from their line lists.
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "shared/dados/configuracao.h"
 #include "stock/movimento_teste.h"
 #include "stock/telas/estoque_saida.h"
+#include "stock/telas/grade_documentos.h"
 
 namespace {
 
