@@ -277,7 +277,25 @@ TEST_F(NfeCriacaoTeste, ChecagemQueParaNaoEnviaEPreviaNaoNumera) {
   Roteiro.Limpar();
   p->btnCriarEnviarClick();
   EXPECT_TRUE(Roteiro.Mostrou("NORMAL, DPEC ou FSDA"));
+  // A contingency start that is no date and time, and a fuel item whose
+  // product has no numeric ANP code: named, nothing sent.
+  Rede("update vendadet set qtde=1 where codigo='P3'");
+  p->rgFormaEmissao->button(3)->setChecked(true);
+  p->EdtMotivoContingencia->setText("SEFAZ FORA DO AR DESDE CEDO");
+  p->EdtDataHoraContingencia->setText("99/99/2026 08:30:00");
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  p->btnCriarEnviarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("a data e hora de entrada em contingência [99/99/2026 08:30:00] não é válida"))
+      << Roteiro.Textos().toStdString();
+  p->rgFormaEmissao->button(0)->setChecked(true);
+  Rede("update vendadet set natureza='5656' where codigo='P1'");
+  Rede("update estoque set codigoanp='GASOLINA' where codigo='P1'");
+  Roteiro.Limpar();
+  p->btnCriarEnviarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("[P1] ele está sem o código ANP numérico [GASOLINA]")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Requisicoes(), 0);
+  EXPECT_EQ(Valor("select count(*) from danfe"), "0");
 }
 
 TEST_F(NfeCriacaoTeste, DpecSemRegistroNaoGuardaNada) {
