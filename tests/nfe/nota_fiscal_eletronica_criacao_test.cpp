@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "nfe/emissao_autoridade_teste.h"
@@ -227,6 +228,14 @@ TEST_F(NfeCriacaoTeste, CompraDoExteriorComDeclaracaoEImpostoDeImportacao) {
   EXPECT_EQ(xmllintEsquema(xml, kEsquemasWebServices + QStringLiteral("/nfe_v2.00.xsd")).toStdString(), "");
   const QString chave = n.infNFe.ID.mid(3);
   EXPECT_EQ(chave.right(1).toInt(), digitoChaveTeste(chave.left(43)));
+  // The import page with its declaration, as shown.
+  t->show();
+  t->BtnConfigurarClick();
+  t->PgDados1->setCurrentWidget(t->TabImportacao);
+  QApplication::processEvents();
+  for (QLineEdit* e : {t->EdtDeclaNumerodi, t->EdtDeclaCodExportador, t->EdtCodigoFabricante})
+    EXPECT_TRUE(t->PnGeral->rect().contains(QRect(e->mapTo(t->PnGeral, QPoint(0, 0)), e->size())));
+  if (const QString a = qEnvironmentVariable("VARNEL_CAPTURA_NFE_IMPORTACAO"); !a.isEmpty()) t->grab().save(a);
 }
 
 TEST_F(NfeCriacaoTeste, NotaRecusadaFicaPendenteComOMotivo) {
