@@ -93,6 +93,12 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
     janela->setWindowModality(Qt::ApplicationModal);
     return true;
   });
+  // The open movement form set again for its kind (after a supplier's
+  // NF-e was imported as a purchase).
+  definir(QStringLiteral("TEstoqueSaida.DefineNota"), [](const QStringList&) {
+    if (EstoqueSaida) EstoqueSaida->DefineNota();
+    return true;
+  });
   definir(QStringLiteral("TEstoqueSaida.HistoricoClick"), [](const QStringList& a) {
     AbrirEstoqueSaida(a.value(0))->HistoricoClick();
     return true;

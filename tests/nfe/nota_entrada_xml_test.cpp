@@ -21,6 +21,7 @@
 #include "nfe/telas/nota_entrada_xml.h"
 #include "schema/generico_db.h"
 #include "support/teclas_teste.h"
+#include "shared/vizinhos.h"
 #include "support/teste.h"
 
 namespace {
@@ -137,6 +138,17 @@ TEST_F(NotaEntradaXmlTeste, CompraComFornecedorNovoEstoqueEParcelas) {
   EXPECT_EQ(Valor("select count(*) from venda"), "1");
   EXPECT_EQ(Valor("select count(*) from recpag"), "3");
   EXPECT_EQ(Valor("select group_concat(round(saldo) order by codigo) from estoque"), "11,12");
+
+  // Leaving: the movement form is asked to show its documents again.
+  QStringList chamadas;
+  const auto antes = Vizinhos().ChamarModulo;
+  Vizinhos().ChamarModulo = [&chamadas](const QString& entrada, const QStringList&) {
+    chamadas << entrada;
+    return true;
+  };
+  janela->SaidaCapturaXml->click();
+  Vizinhos().ChamarModulo = antes;
+  EXPECT_EQ(chamadas, QStringList{"TEstoqueSaida.DefineNota"});
 }
 
 TEST_F(NotaEntradaXmlTeste, ImportacaoTomaODestinatarioAchadoPeloCpf) {

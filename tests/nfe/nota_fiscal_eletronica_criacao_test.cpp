@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "nfe/emissao_autoridade_teste.h"
@@ -227,6 +228,14 @@ TEST_F(NfeCriacaoTeste, CompraDoExteriorComDeclaracaoEImpostoDeImportacao) {
   EXPECT_EQ(xmllintEsquema(xml, kEsquemasWebServices + QStringLiteral("/nfe_v2.00.xsd")).toStdString(), "");
   const QString chave = n.infNFe.ID.mid(3);
   EXPECT_EQ(chave.right(1).toInt(), digitoChaveTeste(chave.left(43)));
+  // The import page with its declaration, as shown.
+  t->show();
+  t->BtnConfigurarClick();
+  t->PgDados1->setCurrentWidget(t->TabImportacao);
+  QApplication::processEvents();
+  for (QLineEdit* e : {t->EdtDeclaNumerodi, t->EdtDeclaCodExportador, t->EdtCodigoFabricante})
+    EXPECT_TRUE(t->PnGeral->rect().contains(QRect(e->mapTo(t->PnGeral, QPoint(0, 0)), e->size())));
+  if (const QString a = qEnvironmentVariable("VARNEL_CAPTURA_NFE_IMPORTACAO"); !a.isEmpty()) t->grab().save(a);
 }
 
 TEST_F(NfeCriacaoTeste, NotaRecusadaFicaPendenteComOMotivo) {
@@ -277,7 +286,25 @@ TEST_F(NfeCriacaoTeste, ChecagemQueParaNaoEnviaEPreviaNaoNumera) {
   Roteiro.Limpar();
   p->btnCriarEnviarClick();
   EXPECT_TRUE(Roteiro.Mostrou("NORMAL, DPEC ou FSDA"));
+  // A contingency start that is no date and time, and a fuel item whose
+  // product has no numeric ANP code: named, nothing sent.
+  Rede("update vendadet set qtde=1 where codigo='P3'");
+  p->rgFormaEmissao->button(3)->setChecked(true);
+  p->EdtMotivoContingencia->setText("SEFAZ FORA DO AR DESDE CEDO");
+  p->EdtDataHoraContingencia->setText("99/99/2026 08:30:00");
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  p->btnCriarEnviarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("a data e hora de entrada em contingência [99/99/2026 08:30:00] não é válida"))
+      << Roteiro.Textos().toStdString();
+  p->rgFormaEmissao->button(0)->setChecked(true);
+  Rede("update vendadet set natureza='5656' where codigo='P1'");
+  Rede("update estoque set codigoanp='GASOLINA' where codigo='P1'");
+  Roteiro.Limpar();
+  p->btnCriarEnviarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("[P1] ele está sem o código ANP numérico [GASOLINA]")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Requisicoes(), 0);
+  EXPECT_EQ(Valor("select count(*) from danfe"), "0");
 }
 
 TEST_F(NfeCriacaoTeste, DpecSemRegistroNaoGuardaNada) {

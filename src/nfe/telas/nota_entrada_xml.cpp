@@ -1,6 +1,7 @@
 #include "nfe/telas/nota_entrada_xml.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 TNotaEntradaXml::TNotaEntradaXml(QWidget* parent) : QWidget(parent, Qt::Window), VnlNFe1(std::make_unique<TVnlNFe>()) {
   setObjectName(QStringLiteral("TNotaEntradaXml"));
@@ -113,6 +115,11 @@ void TNotaEntradaXml::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   QWidget::keyPressEvent(evento);
+}
+
+void TNotaEntradaXml::closeEvent(QCloseEvent* evento) {
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TEstoqueSaida.DefineNota"), {});
+  QWidget::closeEvent(evento);
 }
 
 void TNotaEntradaXml::NotaEletronicaCompra() {

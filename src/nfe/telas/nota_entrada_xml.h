@@ -43,6 +43,8 @@ public:
 protected:
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  // The movement form shows the purchase just made.
+  void closeEvent(QCloseEvent* evento) override;
 
 private:
   // The file the portal retrieval left, offered by the next file choice.
