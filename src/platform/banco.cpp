@@ -93,10 +93,28 @@ bool fechadaPeloServidor(st_mysql* m) {
 bool tipoData(int t) { return t == MYSQL_TYPE_DATE || t == MYSQL_TYPE_NEWDATE; }
 bool tipoDataHora(int t) { return t == MYSQL_TYPE_DATETIME || t == MYSQL_TYPE_TIMESTAMP; }
 
+// The date of the server's 'yyyy-mm-dd...'; invalid for zero dates. Read
+// digit by digit: a month of rows is read without the text parser.
+QDate dataDoServidor(const QByteArray& b) {
+  const auto digitos = [&b](int de, int n) {
+    int v = 0;
+    for (int i = de; i < de + n; ++i) {
+      if (b[i] < '0' || b[i] > '9') return -1;
+      v = v * 10 + (b[i] - '0');
+    }
+    return v;
+  };
+  const int ano = b.size() >= 10 && b[4] == '-' && b[7] == '-' ? digitos(0, 4) : -1;
+  const int mes = ano < 0 ? -1 : digitos(5, 2), dia = mes < 0 ? -1 : digitos(8, 2);
+  // Anything else as the text parser reads it.
+  if (dia < 0) return QDate::fromString(QString::fromLatin1(b.left(10)), QStringLiteral("yyyy-MM-dd"));
+  return QDate(ano, mes, dia);
+}
+
 // Parses the server's 'yyyy-mm-dd[ hh:mm:ss[.ffffff]]'; invalid for zero dates.
 QDateTime dataHoraDoServidor(const QByteArray& b) {
   const QString s = QString::fromLatin1(b);
-  const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+  const QDate d = dataDoServidor(b);
   if (!d.isValid()) return {};
   QTime t(0, 0);
   if (s.size() >= 19) t = QTime::fromString(s.mid(11, 8), QStringLiteral("hh:mm:ss"));
@@ -211,22 +229,53 @@ QString SemSenhas(const QString& sql) {
   return r;
 }
 
+namespace {
+
+// The escape of a character inside a quoted literal; null when it stands as it is.
+const char* escapeSql(char16_t c) {
+  switch (c) {
+    case 0: return "\\0";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\\': return "\\\\";
+    case '\'': return "\\'";
+    case '"': return "\\\"";
+    case 0x1a: return "\\Z";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 QString EscaparSql(const QString& texto) {
   QString r;
   r.reserve(texto.size() + 8);
   for (QChar c : texto) {
-    switch (c.unicode()) {
-      case 0: r += QLatin1String("\\0"); break;
-      case '\n': r += QLatin1String("\\n"); break;
-      case '\r': r += QLatin1String("\\r"); break;
-      case '\\': r += QLatin1String("\\\\"); break;
-      case '\'': r += QLatin1String("\\'"); break;
-      case '"': r += QLatin1String("\\\""); break;
-      case 0x1a: r += QLatin1String("\\Z"); break;
-      default: r += c;
-    }
+    if (const char* e = escapeSql(c.unicode())) r += QLatin1String(e);
+    else r += c;
   }
   return r;
+}
+
+void AnexarTextoSql(QByteArray& sql, const QString& texto) {
+  sql += '\'';
+  for (QChar c : texto) {
+    if (const char* e = escapeSql(c.unicode())) sql += e;
+    else sql += c.unicode() < 0x100 ? char(c.unicode()) : '?';  // as QString::toLatin1
+  }
+  sql += '\'';
+}
+
+void AnexarLiteralSql(QByteArray& sql, double numero) { sql += QByteArray::number(numero, 'g', 15); }
+
+void AnexarLiteralSql(QByteArray& sql, const QDate& data) {
+  if (!data.isValid()) {
+    sql += "NULL";
+    return;
+  }
+  sql += '\'';
+  sql += data.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+  sql += '\'';
 }
 
 QString TextoSql(const QString& texto) { return QLatin1Char('\'') + EscaparSql(texto) + QLatin1Char('\''); }
@@ -502,8 +551,9 @@ void TConexao::Enviar(const QByteArray& sql) {
   falhar();
 }
 
-quint64 TConexao::Executar(const QString& sql) {
-  const QByteArray texto = sql.toLatin1();
+quint64 TConexao::Executar(const QString& sql) { return ExecutarLatin1(sql.toLatin1()); }
+
+quint64 TConexao::ExecutarLatin1(const QByteArray& texto) {
   Enviar(texto);
   quint64 afetadas = 0;
   // Drain every result so the connection stays usable.
@@ -539,8 +589,8 @@ QString TCampo::AsString() const {
     // Dates and fractions read as the program shows them: dd/mm/yyyy and a
     // decimal comma.
     if (tipoData(m_info->Tipo)) {
-      const QDateTime d = dataHoraDoServidor(b);
-      return d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+      const QDate d = dataDoServidor(b);
+      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     }
     if (tipoDataHora(m_info->Tipo)) {
       const QDateTime d = dataHoraDoServidor(b);
@@ -578,7 +628,7 @@ QDateTime TCampo::AsDateTime() const {
   return dataHoraDoServidor(**m_valor);
 }
 
-QDate TCampo::AsDate() const { return AsDateTime().date(); }
+QDate TCampo::AsDate() const { return IsNull() ? QDate() : dataDoServidor(**m_valor); }
 
 QVariant TCampo::Value() const {
   if (IsNull()) return {};

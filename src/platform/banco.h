@@ -81,6 +81,13 @@ QString TextoSql(const QString& texto);
 // The SQL literal of a value: NULL, a number with a decimal point, a quoted
 // date, date-time or text.
 QString LiteralSql(const QVariant& valor);
+// The same literals appended straight to a statement's Latin-1 bytes (the
+// bytes `ExecutarLatin1` sends), for statements of thousands of rows:
+// TextoSql(texto), LiteralSql(numero) and LiteralSql(data), a date that
+// is not valid as NULL.
+void AnexarTextoSql(QByteArray& sql, const QString& texto);
+void AnexarLiteralSql(QByteArray& sql, double numero);
+void AnexarLiteralSql(QByteArray& sql, const QDate& data);
 
 class TConexao {
 public:
@@ -135,6 +142,8 @@ public:
 
   // Runs one statement; returns the affected rows. Throws ErroBanco.
   quint64 Executar(const QString& sql);
+  // The same for a statement already in Latin-1.
+  quint64 ExecutarLatin1(const QByteArray& sql);
   quint64 LastInsertId() const;
   // Copies host, database, user, password, port and protocol from another connection.
   void CopiarDe(const TConexao& outra);

@@ -1,5 +1,6 @@
 #include "platform/folha_relatorio.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,17 @@ int TFolhaRelatorio::metric(PaintDeviceMetric m) const {
     default:
       return QPicture::metric(m);
   }
+}
+
+void TFolhaRelatorio::Pintar(QPainter* pintor) const {
+  auto* folha = const_cast<TFolhaRelatorio*>(this);
+  if (m_pendente) {
+    const std::function<void(QPainter&)> pintar = std::move(folha->m_pendente);
+    folha->m_pendente = nullptr;
+    QPainter gravador(folha);
+    pintar(gravador);
+  }
+  folha->play(pintor);
 }
 
 const TFolhaRelatorio* TPaginasRelatorio::Pagina(int n) const {

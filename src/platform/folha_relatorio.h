@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPicture>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,14 +17,21 @@ class TFolhaRelatorio : public QPicture {
 public:
   explicit TFolhaRelatorio(QSize tamanho = {794, 1123}) : m_tamanho(tamanho) {}
   QSize Tamanho() const { return m_tamanho; }
-  // Plays the page on the painter (playing leaves the page as it was).
-  void Pintar(QPainter* pintor) const { const_cast<TFolhaRelatorio*>(this)->play(pintor); }
+  // Plays the page on the painter (playing leaves the page as it was). A
+  // deferred page is recorded first, once.
+  void Pintar(QPainter* pintor) const;
+  // The page's paint commands are recorded only when the page is first
+  // played: a preview of a thousand pages records the few it shows, a print
+  // the range it prints. `pintar` holds everything it paints (it may run
+  // after the report that made it is gone).
+  void Adiar(std::function<void(QPainter&)> pintar) { m_pendente = std::move(pintar); }
 
 protected:
   int metric(PaintDeviceMetric m) const override;
 
 private:
   QSize m_tamanho;
+  std::function<void(QPainter&)> m_pendente;
 };
 
 // A prepared report: its pages, the last page known.

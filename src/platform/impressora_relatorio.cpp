@@ -27,6 +27,8 @@ int TRelatorio::PrepararPaginas(QPainter&) { return 1; }
 
 void TRelatorio::PintarFolha(QPainter& pintor, int) { PintarPagina(pintor); }
 
+std::function<void(QPainter&)> TRelatorio::FolhaAdiada(int) { return {}; }
+
 void TRelatorio::Prepare() {
   m_paginas = {};
   const QSize tamanho = TamanhoFolha(TamanhoPapel, Orientacao);
@@ -40,9 +42,12 @@ void TRelatorio::Prepare() {
   }
   for (int i = 0; i < paginas; ++i) {
     auto folha = std::make_shared<TFolhaRelatorio>(tamanho);
-    QPainter pintor(folha.get());
-    PintarFolha(pintor, i);
-    pintor.end();
+    if (std::function<void(QPainter&)> adiada = FolhaAdiada(i)) {
+      folha->Adiar(std::move(adiada));
+    } else {
+      QPainter pintor(folha.get());
+      PintarFolha(pintor, i);
+    }
     m_paginas.Folhas.push_back(std::move(folha));
   }
   m_preparado = true;

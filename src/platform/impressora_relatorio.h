@@ -59,6 +59,11 @@ public:
   // laid-out band report is one page.
   virtual int PrepararPaginas(QPainter& pintor);
   virtual void PintarFolha(QPainter& pintor, int pagina);
+  // A report whose pages depend only on their number and on what its layout
+  // kept returns the painting of a page on its own (holding no reference to
+  // the report): the page is then recorded when it is first shown or
+  // printed. Empty (the default): every page is painted as it is prepared.
+  virtual std::function<void(QPainter&)> FolhaAdiada(int pagina);
 
 private:
   TPaginasRelatorio m_paginas;

@@ -97,4 +97,30 @@ TEST(ParametrosDaConsulta, ValoresNoTextoFinal) {
   }
 }
 
+// Statements of many rows are built straight into Latin-1 bytes: each
+// literal must be exactly what the text routines give.
+TEST(LiteraisEmBytes, IguaisAosDoTexto) {
+  const QString textos[] = {QString(),
+                            QStringLiteral("DINHEIRO"),
+                            QStringLiteral("d'Ávila \\ \"aspas\""),
+                            QStringLiteral("linha\nquebra\r\x1a"),
+                            QString(QChar(0)) + QStringLiteral("zero"),
+                            QStringLiteral("açúcar ü €")};
+  for (const QString& t : textos) {
+    QByteArray b("x");
+    AnexarTextoSql(b, t);
+    EXPECT_EQ(b, "x" + TextoSql(t).toLatin1()) << t.toStdString();
+  }
+  for (double n : {0.0, -0.0, 1.0, -12.5, 0.1 + 0.2, 1234567.891, 1e-7, 123456789012345678.0, 100.0 / 3}) {
+    QByteArray b;
+    AnexarLiteralSql(b, n);
+    EXPECT_EQ(b, LiteralSql(n).toLatin1()) << n;
+  }
+  for (const QDate& d : {QDate(2024, 3, 1), QDate(1, 1, 1), QDate()}) {
+    QByteArray b;
+    AnexarLiteralSql(b, d);
+    EXPECT_EQ(b, d.isValid() ? LiteralSql(d).toLatin1() : QByteArray("NULL")) << d.toString().toStdString();
+  }
+}
+
 }  // namespace

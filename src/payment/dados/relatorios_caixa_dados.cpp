@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 
 #include "platform/banco.h"
 #include "shared/dados/nucleo.h"
@@ -30,9 +31,16 @@ public:
   }
 
 private:
-  int indice(const char* campo) const { return m_indices.value(QString::fromLatin1(campo), -1); }
+  // Field names come as literals: each literal is looked up by name once,
+  // then found by its address.
+  int indice(const char* campo) const {
+    auto i = m_porEndereco.constFind(campo);
+    if (i == m_porEndereco.cend()) i = m_porEndereco.insert(campo, m_indices.value(QString::fromLatin1(campo), -1));
+    return *i;
+  }
   const TConsulta& m_q;
   QHash<QString, int> m_indices;
+  mutable QHash<const char*, int> m_porEndereco;
 };
 
 // Opens a read; a table the installation never created (a module not in
@@ -292,61 +300,74 @@ namespace {
 // Rows written per statement: a few statements for a month of rows.
 constexpr int kLoteRelCaixa = 1000;
 
-void gravarEmLotesRelCaixa(TConexao& tmp, const QString& cabecalho, const std::vector<QString>& valores) {
-  for (size_t inicio = 0; inicio < valores.size(); inicio += kLoteRelCaixa) {
-    QString sql = cabecalho;
-    const size_t fim = std::min(valores.size(), inicio + kLoteRelCaixa);
+// Writes `n` rows in statements of `kLoteRelCaixa` rows, each row's values
+// appended by `linha` straight to the statement's bytes.
+void gravarEmLotesRelCaixa(TConexao& tmp, const char* cabecalho, size_t n,
+                           const std::function<void(QByteArray&, size_t)>& linha) {
+  QByteArray sql;
+  for (size_t inicio = 0; inicio < n; inicio += kLoteRelCaixa) {
+    sql = cabecalho;
+    const size_t fim = std::min(n, inicio + kLoteRelCaixa);
     for (size_t i = inicio; i < fim; ++i) {
-      if (i > inicio) sql += QLatin1Char(',');
-      sql += valores[i];
+      sql += i > inicio ? ",(" : "(";
+      linha(sql, i);
+      sql += ')';
     }
-    tmp.Executar(sql);
+    tmp.ExecutarLatin1(sql);
   }
 }
-
-QString dataLiteralRelCaixa(const QDate& d) { return d.isValid() ? LiteralSql(d) : QStringLiteral("null"); }
 
 }  // namespace
 
 void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas) {
-  std::vector<QString> valores;
-  valores.reserve(linhas.size());
-  for (const RelatorioCaixa::TLinhaFimDia& l : linhas) {
-    const QString textos[] = {l.Tipo,        l.Forma,      l.Numero,           l.Cliente,    l.Vendedor,
-                              l.CupomFiscal, l.Codigo,     l.Descricao,        l.CodigoFornecedor,
-                              l.Fornecedor,  l.Totalizador};
-    const double numeros[] = {l.Valor, l.DescontoTotal, l.Total,         l.PrecoVenda,
-                              l.Qtde,  l.VlDesconto,    l.VlAcrescimo,   l.TotalProdutos};
-    QString v = QStringLiteral("(");
-    for (const QString& t : textos) v += TextoSql(t) + QLatin1Char(',');
-    for (double n : numeros) v += LiteralSql(n) + QLatin1Char(',');
-    v += dataLiteralRelCaixa(l.Data) + QLatin1Char(')');
-    valores.push_back(v);
-  }
   TTransacao t(tmp);
   tmp.Executar(QStringLiteral("delete from fimdia"));
   gravarEmLotesRelCaixa(tmp,
-                        QStringLiteral("insert into fimdia (Tipo,Forma,Numero,Cliente,Vendedor,CupomFiscal,Codigo,"
-                                       "Descricao,CodigoFornecedor,Fornecedor,Totalizador,Valor,DescontoTotal,Total,"
-                                       "PrecoVenda,Qtde,VlDesconto,VlAcrescimo,TotalProdutos,Data) values "),
-                        valores);
+                        "insert into fimdia (Tipo,Forma,Numero,Cliente,Vendedor,CupomFiscal,Codigo,Descricao,"
+                        "CodigoFornecedor,Fornecedor,Totalizador,Valor,DescontoTotal,Total,PrecoVenda,Qtde,VlDesconto,"
+                        "VlAcrescimo,TotalProdutos,Data) values ",
+                        linhas.size(), [&linhas](QByteArray& sql, size_t i) {
+                          const RelatorioCaixa::TLinhaFimDia& l = linhas[i];
+                          for (const QString* t : {&l.Tipo, &l.Forma, &l.Numero, &l.Cliente, &l.Vendedor,
+                                                   &l.CupomFiscal, &l.Codigo, &l.Descricao, &l.CodigoFornecedor,
+                                                   &l.Fornecedor, &l.Totalizador}) {
+                            AnexarTextoSql(sql, *t);
+                            sql += ',';
+                          }
+                          for (double n : {l.Valor, l.DescontoTotal, l.Total, l.PrecoVenda, l.Qtde, l.VlDesconto,
+                                           l.VlAcrescimo, l.TotalProdutos}) {
+                            AnexarLiteralSql(sql, n);
+                            sql += ',';
+                          }
+                          AnexarLiteralSql(sql, l.Data);
+                        });
   t.Confirmar();
 }
 
 void GravarRecebimentos(TConexao& tmp, const RelatorioCaixa::TRecebimentos& r) {
-  std::vector<QString> grupos, linhas;
-  for (const auto& g : r.Grupos)
-    grupos.push_back(QLatin1Char('(') + TextoSql(g.Descricao) + QLatin1Char(',') + LiteralSql(g.ValorEntrada) +
-                     QLatin1Char(')'));
-  for (const auto& l : r.Linhas)
-    linhas.push_back(QLatin1Char('(') + TextoSql(l.Descricao) + QLatin1Char(',') + dataLiteralRelCaixa(l.Data) +
-                     QLatin1Char(',') + TextoSql(l.Nome) + QLatin1Char(',') + TextoSql(l.Grupo) + QLatin1Char(',') +
-                     LiteralSql(l.ValorSaida) + QLatin1Char(',') + LiteralSql(l.Desconto) + QLatin1Char(')'));
   TTransacao t(tmp);
   tmp.Executar(QStringLiteral("delete from movitot"));
   tmp.Executar(QStringLiteral("delete from moviment"));
-  gravarEmLotesRelCaixa(tmp, QStringLiteral("insert into movitot (Descricao,ValorEntrada) values "), grupos);
-  gravarEmLotesRelCaixa(tmp, QStringLiteral("insert into moviment (Descricao,Data,Nome,Grupo,ValorSaida,Desconto) values "),
-                        linhas);
+  gravarEmLotesRelCaixa(tmp, "insert into movitot (Descricao,ValorEntrada) values ", r.Grupos.size(),
+                        [&r](QByteArray& sql, size_t i) {
+                          AnexarTextoSql(sql, r.Grupos[i].Descricao);
+                          sql += ',';
+                          AnexarLiteralSql(sql, r.Grupos[i].ValorEntrada);
+                        });
+  gravarEmLotesRelCaixa(tmp, "insert into moviment (Descricao,Data,Nome,Grupo,ValorSaida,Desconto) values ",
+                        r.Linhas.size(), [&r](QByteArray& sql, size_t i) {
+                          const RelatorioCaixa::TLinhaRecebimento& l = r.Linhas[i];
+                          AnexarTextoSql(sql, l.Descricao);
+                          sql += ',';
+                          AnexarLiteralSql(sql, l.Data);
+                          sql += ',';
+                          AnexarTextoSql(sql, l.Nome);
+                          sql += ',';
+                          AnexarTextoSql(sql, l.Grupo);
+                          sql += ',';
+                          AnexarLiteralSql(sql, l.ValorSaida);
+                          sql += ',';
+                          AnexarLiteralSql(sql, l.Desconto);
+                        });
   t.Confirmar();
 }

@@ -1,9 +1,11 @@
 #include "payment/telas/relatorios_caixa_impressos.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 
 #include "reports/generico01.h"
 #include "shared/proceda.h"
@@ -29,6 +31,13 @@ QString dinheiroRelCaixa(double v) { return RotinasNumero::TextoAgrupado(v, 2, 1
 double escalaRelCaixa(const QPainter& pintor) {
   const QPaintDevice* d = pintor.device();
   return std::max(0.01, std::min(double(d->width()) / kLarguraRelCaixa, double(d->height()) / kAlturaRelCaixa));
+}
+
+// The position of a column among the query's fields (case aside); -1 when absent.
+int colunaRelCaixa(const QStringList& nomes, QLatin1String nome) {
+  for (int i = 0; i < nomes.size(); ++i)
+    if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 QLabel* rotuloRelCaixa(QWidget* pai, const char* nome, const QString& texto = QString()) {
@@ -94,6 +103,25 @@ void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina) const {
     topo += b.Altura;
   }
 }
+
+void TBandasRelatorioCaixa::PintarFolha(QPainter& pintor, int pagina) const {
+  pintor.save();
+  pintor.scale(Escala, Escala);
+  if (Cabecalho) Cabecalho(pintor);
+  Pintar(pintor, pagina);
+  pintor.restore();
+}
+
+namespace {
+
+// A page of a report over these bands, painted from the bands alone.
+std::function<void(QPainter&)> folhaAdiadaRelCaixa(const std::shared_ptr<TBandasRelatorioCaixa>& bandas, int pagina) {
+  return [bandas = std::shared_ptr<const TBandasRelatorioCaixa>(bandas), pagina](QPainter& pintor) {
+    bandas->PintarFolha(pintor, pagina);
+  };
+}
+
+}  // namespace
 
 QStringList TBandasRelatorioCaixa::Textos() const {
   QStringList r;
@@ -161,9 +189,9 @@ void TRelatorioFechamentoCaixaImp::BeforePrint() {
 
 void TRelatorioFechamentoCaixaImp::montarBandas() {
   using Banda = TBandasRelatorioCaixa::Banda;
-  m_bandas = {};
-  m_bandas.AlturaCabecalho = kMargemRelCaixa + 80;
-  m_bandas.FimCorpo = kAlturaRelCaixa - kMargemRelCaixa;
+  m_bandas = std::make_shared<TBandasRelatorioCaixa>();
+  m_bandas->AlturaCabecalho = kMargemRelCaixa + 80;
+  m_bandas->FimCorpo = kAlturaRelCaixa - kMargemRelCaixa;
   m_linhasDetalhe = 0;
   const QFont fonteTotal = fonteRelCaixa(13);
   const QFont fonteLinha = fonteRelCaixa(10, false, false, "Serif");
@@ -178,10 +206,36 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
   bool itens = false, alterna = false;
 
   if (!FimDia.Active()) FimDia.Open();
+  // The columns are found once, not at each row.
+  const QStringList nomes = FimDia.FieldNames();
+  QHash<QLatin1String, int> colunas;
+  const auto coluna = [&](const char* c) {
+    auto i = colunas.find(QLatin1String(c));
+    if (i == colunas.end()) {
+      const int n = colunaRelCaixa(nomes, QLatin1String(c));
+      if (n < 0) FimDia.FieldByName(QLatin1String(c));  // an unknown column throws, as before
+      i = colunas.insert(QLatin1String(c), n);
+    }
+    return *i;
+  };
+  m_bandas->Bandas.reserve(size_t(FimDia.RecordCount()) + 2);
+  // A month of rows repeats few amounts: each is written once (keyed by its
+  // bits, so -0 keeps its own text).
+  QHash<quint64, QString> dinheiros, quantidades;
+  const auto formatado = [](QHash<quint64, QString>& textos, double valor, QString (*escrever)(double)) {
+    const quint64 chave = std::bit_cast<quint64>(valor);
+    auto i = textos.constFind(chave);
+    if (i == textos.cend()) i = textos.insert(chave, escrever(valor));
+    return *i;
+  };
+  const auto dinheiro = [&](double valor) { return formatado(dinheiros, valor, dinheiroRelCaixa); };
+  const auto quantidade = [&](double valor) {
+    return formatado(quantidades, valor, [](double q) { return RotinasNumero::TextoGeral(q); });
+  };
   for (FimDia.First(); !FimDia.Eof(); FimDia.Next()) {
-    const auto s = [this](const char* c) { return FimDia.FieldByName(QLatin1String(c)).AsString(); };
-    const auto v = [this](const char* c) {
-      const TCampo f = FimDia.FieldByName(QLatin1String(c));
+    const auto s = [&](const char* c) { return FimDia.Fields(coluna(c)).AsString(); };
+    const auto v = [&](const char* c) {
+      const TCampo f = FimDia.Fields(coluna(c));
       return f.IsNull() ? 0.0 : f.AsFloat();
     };
     const QString tipo = s("tipo");
@@ -193,15 +247,14 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
     }
     // The total line of a payment text or a seller.
     if (!forma.isEmpty()) {
-      b.Textos.push_back({QRect(30, 2, 110, 18), dinheiroRelCaixa(v("valor")), Qt::AlignRight, fonteTotal});
+      b.Textos.push_back({QRect(30, 2, 110, 18), dinheiro(v("valor")), Qt::AlignRight, fonteTotal});
       b.Textos.push_back({QRect(150, 2, 500, 18), s("forma"), Qt::AlignLeft, fonteTotal});
     }
     const auto linhaVenda = [&](int topo) {
-      const QString data = FimDia.FieldByName(QStringLiteral("data")).IsNull()
-                               ? QString()
-                               : FimDia.FieldByName(QStringLiteral("data")).AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+      const TCampo campoData = FimDia.Fields(coluna("data"));
+      const QString data = campoData.IsNull() ? QString() : campoData.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
       const QString t[7] = {s("numero"), s("cliente"), s("vendedor"), s("cupomfiscal"), data,
-                            dinheiroRelCaixa(v("descontototal")), dinheiroRelCaixa(v("total"))};
+                            dinheiro(v("descontototal")), dinheiro(v("total"))};
       for (int i = 0; i < 7; ++i)
         b.Textos.push_back({QRect(kVendaRelCaixa[i].x, topo, kVendaRelCaixa[i].w, 16), t[i], kVendaRelCaixa[i].a,
                             fonteLinha});
@@ -240,10 +293,10 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
                             s("codigofornecedor"),
                             s("descricao"),
                             s("fornecedor"),
-                            RotinasNumero::TextoGeral(v("qtde")),
-                            dinheiroRelCaixa(v("vldesconto")),
-                            dinheiroRelCaixa(v("vlacrescimo")),
-                            dinheiroRelCaixa(v("totalprodutos"))};
+                            quantidade(v("qtde")),
+                            dinheiro(v("vldesconto")),
+                            dinheiro(v("vlacrescimo")),
+                            dinheiro(v("totalprodutos"))};
       int topo = 0;
       if (!itens) {
         // The item list starts: its headings once, the first item under them.
@@ -262,7 +315,7 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
     b.Altura = altura;
     b.TituloPagina = tituloPagina;
     b.AlturaTituloPagina = alturaTituloPagina;
-    m_bandas.Bandas.push_back(std::move(b));
+    m_bandas->Bandas.push_back(std::move(b));
     ++m_linhasDetalhe;
     if (alturaDepois >= 0) altura = alturaDepois;
   }
@@ -284,7 +337,7 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
                              Qt::AlignRight, fonteRelCaixa(12, true, true)});
   resumo.TituloPagina = tituloPagina;
   resumo.AlturaTituloPagina = alturaTituloPagina;
-  m_bandas.Bandas.push_back(resumo);
+  m_bandas->Bandas.push_back(resumo);
   Banda assinaturas;
   assinaturas.Altura = 64;
   const char* const lugares[3] = {"Ass. Operador", "Visto 1", "Visto 2"};
@@ -293,45 +346,50 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
                                   Qt::AlignHCenter, fonteRelCaixa(11)});
   assinaturas.TituloPagina = tituloPagina;
   assinaturas.AlturaTituloPagina = alturaTituloPagina;
-  m_bandas.Bandas.push_back(assinaturas);
-  m_bandas.Paginar();
+  m_bandas->Bandas.push_back(assinaturas);
+  m_bandas->Paginar();
 }
 
 std::vector<QColor> TRelatorioFechamentoCaixaImp::CoresLinhas() const {
   std::vector<QColor> cores;
-  for (int i = 0; i < m_linhasDetalhe; ++i) cores.push_back(m_bandas.Bandas[size_t(i)].Fundo);
+  for (int i = 0; i < m_linhasDetalhe; ++i) cores.push_back(m_bandas->Bandas[size_t(i)].Fundo);
   return cores;
 }
 
 int TRelatorioFechamentoCaixaImp::PrepararPaginas(QPainter& pintor) {
-  m_escala = escalaRelCaixa(pintor);
   BeforePrint();
   montarBandas();
+  m_bandas->Escala = escalaRelCaixa(pintor);
+  // The header as it is now, issue time included, on every page.
+  const int m = kMargemRelCaixa;
+  const QPixmap logo = Imagem->pixmap();
+  const QString empresa = Empresa->text();
+  const QString periodo = QStringLiteral("De: ") + DataInicio->text() + QStringLiteral("   Até: ") + DataFim->text();
+  const QStringList direita = {QStringLiteral("Operador(a): ") + Operador->text(),
+                               QStringLiteral("Caixa: ") + QrCaixa->text(),
+                               QStringLiteral("Emissão: ") +
+                                   QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))};
+  m_bandas->Cabecalho = [m, logo, empresa, periodo, direita](QPainter& pintor) {
+    if (!logo.isNull()) pintor.drawPixmap(QRect(m, m, 119, 48), logo);
+    pintor.setFont(fonteRelCaixa(16, true, true));
+    pintor.drawText(QRect(m + 130, m, 400, 22), Qt::AlignHCenter | Qt::AlignVCenter,
+                    QStringLiteral("Fechamento de Caixa"));
+    pintor.setFont(fonteRelCaixa(13, true, true));
+    pintor.drawText(QRect(m + 130, m + 22, 400, 18), Qt::AlignHCenter | Qt::AlignVCenter, empresa);
+    pintor.setFont(fonteRelCaixa(11));
+    pintor.drawText(QRect(m + 130, m + 42, 400, 16), Qt::AlignHCenter | Qt::AlignVCenter, periodo);
+    for (int i = 0; i < 3; ++i)
+      pintor.drawText(QRect(kDireitaRelCaixa - 200, m + i * 18, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                      direita[i]);
+    pintor.drawLine(m, m + 74, kDireitaRelCaixa, m + 74);
+  };
   return Paginas();
 }
 
-void TRelatorioFechamentoCaixaImp::PintarFolha(QPainter& pintor, int pagina) {
-  pintor.save();
-  pintor.scale(m_escala, m_escala);
-  const int m = kMargemRelCaixa;
-  const QPixmap logo = Imagem->pixmap();
-  if (!logo.isNull()) pintor.drawPixmap(QRect(m, m, 119, 48), logo);
-  pintor.setFont(fonteRelCaixa(16, true, true));
-  pintor.drawText(QRect(m + 130, m, 400, 22), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Fechamento de Caixa"));
-  pintor.setFont(fonteRelCaixa(13, true, true));
-  pintor.drawText(QRect(m + 130, m + 22, 400, 18), Qt::AlignHCenter | Qt::AlignVCenter, Empresa->text());
-  pintor.setFont(fonteRelCaixa(11));
-  pintor.drawText(QRect(m + 130, m + 42, 400, 16), Qt::AlignHCenter | Qt::AlignVCenter,
-                  QStringLiteral("De: ") + DataInicio->text() + QStringLiteral("   Até: ") + DataFim->text());
-  const QString direita[3] = {QStringLiteral("Operador(a): ") + Operador->text(),
-                              QStringLiteral("Caixa: ") + QrCaixa->text(),
-                              QStringLiteral("Emissão: ") +
-                                  QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))};
-  for (int i = 0; i < 3; ++i)
-    pintor.drawText(QRect(kDireitaRelCaixa - 200, m + i * 18, 200, 16), Qt::AlignLeft | Qt::AlignVCenter, direita[i]);
-  pintor.drawLine(m, m + 74, kDireitaRelCaixa, m + 74);
-  m_bandas.Pintar(pintor, pagina);
-  pintor.restore();
+void TRelatorioFechamentoCaixaImp::PintarFolha(QPainter& pintor, int pagina) { m_bandas->PintarFolha(pintor, pagina); }
+
+std::function<void(QPainter&)> TRelatorioFechamentoCaixaImp::FolhaAdiada(int pagina) {
+  return folhaAdiadaRelCaixa(m_bandas, pagina);
 }
 
 // --- the sales statement --------------------------------------------------------------
@@ -352,49 +410,55 @@ TDemonstrativoVenda::TDemonstrativoVenda(TConexao& tmp, QWidget* parent)
 }
 
 int TDemonstrativoVenda::PrepararPaginas(QPainter& pintor) {
-  m_escala = escalaRelCaixa(pintor);
-  m_bandas = {};
-  m_bandas.AlturaCabecalho = kMargemRelCaixa + 50;
-  m_bandas.FimCorpo = kAlturaRelCaixa - kMargemRelCaixa;
+  m_bandas = std::make_shared<TBandasRelatorioCaixa>();
+  m_bandas->Escala = escalaRelCaixa(pintor);
+  m_bandas->AlturaCabecalho = kMargemRelCaixa + 50;
+  m_bandas->FimCorpo = kAlturaRelCaixa - kMargemRelCaixa;
   // A fixed pitch across the band: 80 characters fill the printed width.
   QFont fixa(QStringLiteral("Monospace"));
   fixa.setStyleHint(QFont::TypeWriter);
   fixa.setFixedPitch(true);
   fixa.setPixelSize(12);
   if (!FimDia.Active()) FimDia.Open();
+  const int totalizador = colunaRelCaixa(FimDia.FieldNames(), QLatin1String("totalizador"));
+  m_bandas->Bandas.reserve(size_t(FimDia.RecordCount()));
   for (FimDia.First(); !FimDia.Eof(); FimDia.Next()) {
     TBandasRelatorioCaixa::Banda b;
     b.Altura = 15;
     b.Textos.push_back({QRect(kMargemRelCaixa, 0, kDireitaRelCaixa - kMargemRelCaixa, 15),
-                        FimDia.FieldByName(QStringLiteral("totalizador")).AsString(), Qt::AlignLeft, fixa});
-    m_bandas.Bandas.push_back(std::move(b));
+                        totalizador < 0 ? QString() : FimDia.Fields(totalizador).AsString(), Qt::AlignLeft, fixa});
+    m_bandas->Bandas.push_back(std::move(b));
   }
-  m_bandas.Paginar();
-  if (m_bandas.Paginas.empty()) m_bandas.Paginas.emplace_back();
+  m_bandas->Paginar();
+  if (m_bandas->Paginas.empty()) m_bandas->Paginas.emplace_back();
+  // The header as it is now, issue time included, on every page.
+  const int m = kMargemRelCaixa;
+  const QString periodo = QStringLiteral("De: ") + DataInicio->text() + QStringLiteral(" a ") + DataFim->text();
+  const QString operador = QStringLiteral("Operador(a): ") + Operador->text();
+  const QString empresa = Empresa->text();
+  const QString emissao =
+      QStringLiteral("Emissão: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+  const QString caixa = QStringLiteral("Caixa: ") + QrCaixa->text();
+  m_bandas->Cabecalho = [m, periodo, operador, empresa, emissao, caixa](QPainter& pintor) {
+    QFont titulo = fonteRelCaixa(16, true, true);
+    titulo.setUnderline(true);
+    pintor.setFont(titulo);
+    pintor.drawText(QRect(m, m, 260, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Demonstrativo de Vendas"));
+    pintor.setFont(fonteRelCaixa(11));
+    pintor.drawText(QRect(m + 270, m, 230, 20), Qt::AlignLeft | Qt::AlignVCenter, periodo);
+    pintor.drawText(QRect(m + 510, m, 224, 20), Qt::AlignLeft | Qt::AlignVCenter, operador);
+    pintor.setFont(fonteRelCaixa(12, true, true));
+    pintor.drawText(QRect(m, m + 22, 260, 20), Qt::AlignLeft | Qt::AlignVCenter, empresa);
+    pintor.setFont(fonteRelCaixa(11));
+    pintor.drawText(QRect(m + 270, m + 22, 230, 20), Qt::AlignLeft | Qt::AlignVCenter, emissao);
+    pintor.drawText(QRect(m + 510, m + 22, 224, 20), Qt::AlignLeft | Qt::AlignVCenter, caixa);
+    pintor.drawLine(m, m + 46, kDireitaRelCaixa, m + 46);
+  };
   return Paginas();
 }
 
-void TDemonstrativoVenda::PintarFolha(QPainter& pintor, int pagina) {
-  pintor.save();
-  pintor.scale(m_escala, m_escala);
-  const int m = kMargemRelCaixa;
-  QFont titulo = fonteRelCaixa(16, true, true);
-  titulo.setUnderline(true);
-  pintor.setFont(titulo);
-  pintor.drawText(QRect(m, m, 260, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Demonstrativo de Vendas"));
-  pintor.setFont(fonteRelCaixa(11));
-  pintor.drawText(QRect(m + 270, m, 230, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                  QStringLiteral("De: ") + DataInicio->text() + QStringLiteral(" a ") + DataFim->text());
-  pintor.drawText(QRect(m + 510, m, 224, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                  QStringLiteral("Operador(a): ") + Operador->text());
-  pintor.setFont(fonteRelCaixa(12, true, true));
-  pintor.drawText(QRect(m, m + 22, 260, 20), Qt::AlignLeft | Qt::AlignVCenter, Empresa->text());
-  pintor.setFont(fonteRelCaixa(11));
-  pintor.drawText(QRect(m + 270, m + 22, 230, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                  QStringLiteral("Emissão: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
-  pintor.drawText(QRect(m + 510, m + 22, 224, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                  QStringLiteral("Caixa: ") + QrCaixa->text());
-  pintor.drawLine(m, m + 46, kDireitaRelCaixa, m + 46);
-  m_bandas.Pintar(pintor, pagina);
-  pintor.restore();
+void TDemonstrativoVenda::PintarFolha(QPainter& pintor, int pagina) { m_bandas->PintarFolha(pintor, pagina); }
+
+std::function<void(QPainter&)> TDemonstrativoVenda::FolhaAdiada(int pagina) {
+  return folhaAdiadaRelCaixa(m_bandas, pagina);
 }

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QRect>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/banco.h"
@@ -46,6 +48,14 @@ public:
   std::vector<std::vector<int>> Paginas;
   void Pintar(QPainter& pintor, int pagina) const;
   QStringList Textos() const;
+  // The page header, painted on every page; the function holds what it
+  // shows (texts, logo, the time of issue), so a page can be painted after
+  // the form is gone.
+  std::function<void(QPainter&)> Cabecalho;
+  // From report pixels to the page's device.
+  double Escala = 1;
+  // One whole page: the header and the page's bands, at the scale.
+  void PintarFolha(QPainter& pintor, int pagina) const;
 };
 
 class TRelatorioFechamentoCaixaImp : public TRelatorio {
@@ -68,17 +78,19 @@ public:
   void BeforePrint();
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
-  int Paginas() const { return int(m_bandas.Paginas.size()); }
+  std::function<void(QPainter&)> FolhaAdiada(int pagina) override;
+  int Paginas() const { return int(m_bandas->Paginas.size()); }
   // The texts of the last layout, one line per band (texts joined by "|").
-  QStringList TextosImpressos() const { return m_bandas.Textos(); }
+  QStringList TextosImpressos() const { return m_bandas->Textos(); }
   // The background of each detail row of the last layout.
   std::vector<QColor> CoresLinhas() const;
 
 private:
   void montarBandas();
-  TBandasRelatorioCaixa m_bandas;
+  // Each layout makes new bands: pages recorded later keep the bands they
+  // were laid out with.
+  std::shared_ptr<TBandasRelatorioCaixa> m_bandas = std::make_shared<TBandasRelatorioCaixa>();
   int m_linhasDetalhe = 0;
-  double m_escala = 1;
 };
 
 class TDemonstrativoVenda : public TRelatorio {
@@ -91,10 +103,10 @@ public:
 
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
-  int Paginas() const { return int(m_bandas.Paginas.size()); }
-  QStringList TextosImpressos() const { return m_bandas.Textos(); }
+  std::function<void(QPainter&)> FolhaAdiada(int pagina) override;
+  int Paginas() const { return int(m_bandas->Paginas.size()); }
+  QStringList TextosImpressos() const { return m_bandas->Textos(); }
 
 private:
-  TBandasRelatorioCaixa m_bandas;
-  double m_escala = 1;
+  std::shared_ptr<TBandasRelatorioCaixa> m_bandas = std::make_shared<TBandasRelatorioCaixa>();
 };
