@@ -1,5 +1,8 @@
 #include "shell/pesquisa_combo.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -233,7 +236,11 @@ void TF3ComboSql::fecharLista() {
     TFormProceda::FocaControle(m_proximo);
   m_consulta.Close();
   if (g_aberta == this) g_aberta = nullptr;
+  QPointer<QWidget> dona = m_destino ? m_destino->window() : nullptr;
   close();
+  // The keys go back to the window of the field, also where no window
+  // manager hands the activation back.
+  if (dona && dona != this && dona->isVisible() && !QApplication::activeWindow()) dona->activateWindow();
 }
 
 void TF3ComboSql::changeEvent(QEvent* evento) {
