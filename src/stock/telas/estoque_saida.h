@@ -325,6 +325,14 @@ public:
   void ColocaDadosA5(TNotaSimplesA5& nota);
   void ColocaDadosA5Letter(TNotaSimplesA5& nota);
 
+  // --- the rental note (estoque_saida_locacao.cpp) ---------------------------
+  // The document read again from `venda`/`vendadet`, always previewed.
+  bool NotaA4Locacao();
+  // "Nota Simples A4 com Foto": the supplier's note with product pictures.
+  bool NotaA4Foto();
+  // "Contrato": the company's third contract for the document's customer.
+  void ImprimirContrato3();
+
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");
   QString CondicaoFiltro;  // the list filter's condition (`FiltroMovimento`)
