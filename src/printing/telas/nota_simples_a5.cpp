@@ -121,23 +121,23 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
   cab.Campos.push_back(CampoRotuloNota(QrMensagem, 157, 58, wEmpresa, 7, false, Qt::AlignHCenter, serif));
   cab.Campos.push_back(CampoRotuloNota(QrTipoNota, largura - 146, 3, 137, 9, false, Qt::AlignHCenter));
   cab.Campos.push_back(fixoA5("Doc.:", 4, 80, 26));
-  cab.Campos.push_back(CampoRotuloNota(Numero, 30, 80, 110));
-  cab.Campos.push_back(fixoA5("N.F.:", 142, 80, 26));
-  cab.Campos.push_back(CampoRotuloNota(NF, 168, 80, 60));
-  cab.Campos.push_back(CampoRotuloNota(LbData, 230, 80, 36));
-  cab.Campos.push_back(CampoRotuloNota(DataVendaX, 266, 80, 62));
+  cab.Campos.push_back(CampoRotuloNota(Numero, 30, 80, 108));
+  cab.Campos.push_back(fixoA5("N.F.:", 140, 80, 26));
+  cab.Campos.push_back(CampoRotuloNota(NF, 166, 80, 54));
+  cab.Campos.push_back(CampoRotuloNota(LbData, 222, 80, 44));
+  cab.Campos.push_back(CampoRotuloNota(DataVendaX, 266, 80, 60));
   if (m_letter) {
-    TCampoRelatorio e = CampoRotuloNota(LbEmissao, 330, 80, 42);
+    TCampoRelatorio e = CampoRotuloNota(LbEmissao, 328, 80, 46);
     cab.Campos.push_back(e);
-    TCampoRelatorio s = CampoRelatorio(TipoA5::Sistema, 372, 80, 70, QStringLiteral("[Data] [Hora]"));
+    TCampoRelatorio s = CampoRelatorio(TipoA5::Sistema, 374, 80, 46, QStringLiteral("[Data] [Hora]"));
     s.Nome = QStringLiteral("QrEmissao");
     s.Tamanho = 7;
     s.Visivel = !LbEmissao->isHidden();
     cab.Campos.push_back(s);
     cab.Campos.push_back(fixoA5("Página:", 420, 80, 36));
   } else {
-    cab.Campos.push_back(CampoRotuloNota(LbEmissao, 330, 80, 42));
-    cab.Campos.push_back(CampoRotuloNota(DataHoraVendaX, 372, 80, 100, 7));
+    cab.Campos.push_back(CampoRotuloNota(LbEmissao, 328, 80, 46));
+    cab.Campos.push_back(CampoRotuloNota(DataHoraVendaX, 374, 80, 98, 7));
     cab.Campos.push_back(fixoA5("Pg:", 474, 80, 16));
   }
   TCampoRelatorio pagina = CampoRelatorio(TipoA5::Sistema, m_letter ? 456 : 490, 80, 20, QStringLiteral("[Pagina]"));
@@ -191,6 +191,7 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
     d.Fonte = i == 1 && !m_letter ? QStringLiteral("Arial") : serif;
     d.Tamanho = i == 1 && !m_letter ? 9 : 7;
     if (i == 4) d.Visivel = !QrPrecoVenda->isHidden();
+    if (i == 6) d.Visivel = !LbAcres->isHidden();
     if (i == 7) d.Visivel = !QrTotal->isHidden();
     det.Campos.push_back(d);
   }

@@ -296,11 +296,13 @@ TEST_F(ImpressaoMovimento, NotasA5DoPainel) {
                   !n->QrPrecoVenda->isHidden()};
     r.Prepare();
     vista.paginas = r.Paginas().Quantidade();
-    if (const QString f = capturaImpressao("nota-simples-a5.png"); !f.isEmpty() && !n->Letter()) {
-      QImage imagem(1123, 794, QImage::Format_RGB32);
+    if (const QString f = capturaImpressao("nota-simples-a5.png"); !f.isEmpty() && !n->Letter() && vista.precos) {
+      const TFolhaRelatorio* folha = r.Paginas().Pagina(1);
+      ASSERT_NE(folha, nullptr);
+      QImage imagem(folha->Tamanho(), QImage::Format_RGB32);
       imagem.fill(Qt::white);
       QPainter pintor(&imagem);
-      r.PintarPagina(pintor);
+      folha->Pintar(&pintor);
       pintor.end();
       imagem.save(f);
     }
