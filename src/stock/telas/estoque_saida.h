@@ -216,6 +216,9 @@ public:
   // One duplicate per title of the document on the bill stationery.
   bool BtFaturaClick();
   void MontaDuplicata();
+  // The complete service bill with CSLL, PIS and COFINS at the print
+  // panel's percentages, in the panel's print mode.
+  bool FaturaCompleta(double csll, double pis, double cofins, const QString& modo);
   void BtValidadeClick() override { AbrirValidade(Arq && Arq->Item.Recno > 0 ? &Arq->Item : nullptr); }
   void ValidadeBuscaClick();
   void DbgValidadeTitleClick(int coluna);
