@@ -261,6 +261,10 @@ void TEstoqueSaida::SigaImprimirClick(QObject* sender) {
     case AcaoModelo::FaturaPreImpressa:
       BtFaturaClick();
       return;
+    case AcaoModelo::FaturaCompleta:
+      FaturaCompleta(RotinasNumero::TextoParaValor(EdCsll->text()), RotinasNumero::TextoParaValor(EdPis->text()),
+                     RotinasNumero::TextoParaValor(EdCofins->text()), ModoImpressao);
+      return;
     case AcaoModelo::Bobina12:
       Bobina12();
       return;
