@@ -8,13 +8,6 @@ namespace {
 
 QString moedaNotaDav() { return FormProceda ? FormProceda->Moeda.Text : QStringLiteral("R$"); }
 
-TCampoRelatorio rotuloNotaDav(int left, int top, int width, const QString& texto, double tamanho = 8,
-                              bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft) {
-  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Rotulo, left, top, width, texto, QString(), negrito);
-  c.Tamanho = tamanho;
-  c.Alinhamento = alinhamento;
-  return c;
-}
 
 TCampoRelatorio itemNotaDav(const char* nome, const char* campo, int left, int width, double tamanho = 8,
                             Qt::Alignment alinhamento = Qt::AlignRight) {
@@ -97,43 +90,43 @@ void TNotaSimplesDav::Monta() {
   }
   const QString titulo = m_os ? QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - ORDEM DE SERVIÇO")
                               : QStringLiteral("DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO");
-  cab.Campos.push_back(rotuloNotaDav(126, 4, m_os ? 356 : 482, titulo, 10, false, Qt::AlignHCenter));
+  cab.Campos.push_back(RotuloRelatorio(126, 4, m_os ? 356 : 482, titulo, 10, false, Qt::AlignHCenter));
   cab.Campos.back().Nome = QStringLiteral("Titulo1");
-  if (m_os) cab.Campos.push_back(rotuloNotaDav(502, 6, 113, v("QrNumero1", m_numero1), 8, true, Qt::AlignHCenter));
+  if (m_os) cab.Campos.push_back(RotuloRelatorio(502, 6, 113, v("QrNumero1", m_numero1), 8, true, Qt::AlignHCenter));
   const int xData = m_os ? 644 : 612;
-  cab.Campos.push_back(rotuloNotaDav(xData, 8, 741 - xData - 40, QStringLiteral("[Data]")));
-  cab.Campos.push_back(rotuloNotaDav(705, 8, 46, QStringLiteral("[Pagina]/[TotalPaginas]"), 8, false, Qt::AlignRight));
-  cab.Campos.push_back(rotuloNotaDav(
+  cab.Campos.push_back(RotuloRelatorio(xData, 8, 741 - xData - 40, QStringLiteral("[Data]")));
+  cab.Campos.push_back(RotuloRelatorio(705, 8, 46, QStringLiteral("[Pagina]/[TotalPaginas]"), 8, false, Qt::AlignRight));
+  cab.Campos.push_back(RotuloRelatorio(
       124, 28, 628, QStringLiteral("NÃO É DOCUMENTO FISCAL - NÃO É VÁLIDO COMO RECIBO E COMO GARANTIA DE MERCADORIA"), 9,
       true, Qt::AlignHCenter));
-  cab.Campos.push_back(rotuloNotaDav(124, 49, 628, QStringLiteral("NÃO COMPROVA PAGAMENTO"), 9, true, Qt::AlignHCenter));
+  cab.Campos.push_back(RotuloRelatorio(124, 49, 628, QStringLiteral("NÃO COMPROVA PAGAMENTO"), 9, true, Qt::AlignHCenter));
   cab.Campos.push_back(
-      rotuloNotaDav(0, 71, 756, QStringLiteral("Identificação do Estabelecimento Emitente"), 8, true, Qt::AlignHCenter));
-  cab.Campos.push_back(rotuloNotaDav(4, 93, 74, QStringLiteral("Denominação:")));
-  cab.Campos.push_back(rotuloNotaDav(78, 93, 521, v("QrNomeEmitente", QrNomeEmitente)));
-  cab.Campos.push_back(rotuloNotaDav(606, 93, 34, QStringLiteral("CNPJ:")));
-  cab.Campos.push_back(rotuloNotaDav(640, 93, 111, v("QrEmitenteCnpj", QrEmitenteCnpj)));
+      RotuloRelatorio(0, 71, 756, QStringLiteral("Identificação do Estabelecimento Emitente"), 8, true, Qt::AlignHCenter));
+  cab.Campos.push_back(RotuloRelatorio(4, 93, 74, QStringLiteral("Denominação:")));
+  cab.Campos.push_back(RotuloRelatorio(78, 93, 521, v("QrNomeEmitente", QrNomeEmitente)));
+  cab.Campos.push_back(RotuloRelatorio(606, 93, 34, QStringLiteral("CNPJ:")));
+  cab.Campos.push_back(RotuloRelatorio(640, 93, 111, v("QrEmitenteCnpj", QrEmitenteCnpj)));
   cab.Campos.push_back(
-      rotuloNotaDav(0, 110, 756, QStringLiteral("Identificação do Destinatário"), 8, true, Qt::AlignHCenter));
-  cab.Campos.push_back(rotuloNotaDav(4, 132, 42, QStringLiteral("Nome:")));
-  cab.Campos.push_back(rotuloNotaDav(46, 132, 359, v("QrDestinatarioNome", QrDestinatarioNome)));
-  cab.Campos.push_back(rotuloNotaDav(576, 132, 60, QStringLiteral("CNPJ/CPF:")));
-  cab.Campos.push_back(rotuloNotaDav(636, 132, 111, v("QrDestinatarioCnpj", QrDestinatarioCnpj)));
+      RotuloRelatorio(0, 110, 756, QStringLiteral("Identificação do Destinatário"), 8, true, Qt::AlignHCenter));
+  cab.Campos.push_back(RotuloRelatorio(4, 132, 42, QStringLiteral("Nome:")));
+  cab.Campos.push_back(RotuloRelatorio(46, 132, 359, v("QrDestinatarioNome", QrDestinatarioNome)));
+  cab.Campos.push_back(RotuloRelatorio(576, 132, 60, QStringLiteral("CNPJ/CPF:")));
+  cab.Campos.push_back(RotuloRelatorio(636, 132, 111, v("QrDestinatarioCnpj", QrDestinatarioCnpj)));
   const int yDoc = m_os ? 148 : 152;
-  cab.Campos.push_back(rotuloNotaDav(4, yDoc, 76, QStringLiteral("N. Documento:")));
-  cab.Campos.push_back(rotuloNotaDav(80, yDoc, m_os ? 113 : 95, v("QrNumero", QrNumero), 8, true));
+  cab.Campos.push_back(RotuloRelatorio(4, yDoc, 76, QStringLiteral("N. Documento:")));
+  cab.Campos.push_back(RotuloRelatorio(80, yDoc, m_os ? 113 : 95, v("QrNumero", QrNumero), 8, true));
   cab.Campos.push_back(
-      rotuloNotaDav(204, yDoc, 400, QStringLiteral("Número do Documento Fiscal ________________________________")));
+      RotuloRelatorio(204, yDoc, 400, QStringLiteral("Número do Documento Fiscal ________________________________")));
   int yTitulos = 173;
   if (m_os) {
-    cab.Campos.push_back(rotuloNotaDav(4, 165, 74, QStringLiteral("Tel comercial:")));
-    cab.Campos.push_back(rotuloNotaDav(78, 165, 171, v("QrFoneComercial", m_foneComercial)));
-    cab.Campos.push_back(rotuloNotaDav(254, 165, 82, QStringLiteral("Tel residêncial:")));
-    cab.Campos.push_back(rotuloNotaDav(336, 165, 171, v("QrFoneResidencial", m_foneResidencial)));
+    cab.Campos.push_back(RotuloRelatorio(4, 165, 74, QStringLiteral("Tel comercial:")));
+    cab.Campos.push_back(RotuloRelatorio(78, 165, 171, v("QrFoneComercial", m_foneComercial)));
+    cab.Campos.push_back(RotuloRelatorio(254, 165, 82, QStringLiteral("Tel residêncial:")));
+    cab.Campos.push_back(RotuloRelatorio(336, 165, 171, v("QrFoneResidencial", m_foneResidencial)));
     const auto veiculo = [&cab, &v](int left, int top, int width, const char* nome, const char* rotulo,
                                      const QString& valor) {
       cab.Campos.push_back(
-          rotuloNotaDav(left, top, width, QString::fromUtf8(rotulo) + QLatin1Char(' ') + v(nome, valor)));
+          RotuloRelatorio(left, top, width, QString::fromUtf8(rotulo) + QLatin1Char(' ') + v(nome, valor)));
     };
     veiculo(6, 182, 195, "LbPlaca", "Placa:", m_placa);
     veiculo(206, 182, 185, "LbMarca", "Marca:", m_marca);
@@ -180,7 +173,7 @@ void TNotaSimplesDav::Monta() {
     QString titulo = QString::fromUtf8(c.titulo);
     if (titulo == QStringLiteral("Preço R$")) titulo = QStringLiteral("Preço ") + moeda;
     if (titulo == QLatin1String("Pagar R$")) titulo = QStringLiteral("Pagar ") + moeda;
-    cab.Campos.push_back(rotuloNotaDav(c.left, yTitulos, c.width, titulo, 8, true,
+    cab.Campos.push_back(RotuloRelatorio(c.left, yTitulos, c.width, titulo, 8, true,
                                        c.alinhamento == Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft));
     detalhe.Campos.push_back(itemNotaDav(c.nome, c.campo, c.left, c.width, c.tamanho, c.alinhamento));
     if (QLatin1String(c.campo) == QLatin1String("DETALHADA")) detalhe.Campos.back().Tipo = TipoCampoRelatorio::Memo;
@@ -198,31 +191,31 @@ void TNotaSimplesDav::Monta() {
   rodape.Tipo = T::Sumario;
   rodape.Nome = QStringLiteral("Rodape");
   rodape.Altura = 143;
-  rodape.Campos.push_back(rotuloNotaDav(5, 4, 172, QStringLiteral("Responsável / Vendedor :"), 10, true));
-  rodape.Campos.push_back(rotuloNotaDav(179, 4, 196, v("QrVendedor", QrVendedor), 10, true));
-  rodape.Campos.push_back(rotuloNotaDav(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));
-  rodape.Campos.push_back(rotuloNotaDav(143, 29, 230, QStringLiteral("______________________________________")));
-  rodape.Campos.push_back(rotuloNotaDav(5, 52, 136, QStringLiteral("Aceite do Cliente:"), 10, true));
-  rodape.Campos.push_back(rotuloNotaDav(143, 52, 230, QStringLiteral("______________________________________")));
-  rodape.Campos.push_back(rotuloNotaDav(6, 70, 369, v("QrClienteCiente", QrClienteCiente), 9, true, Qt::AlignRight));
-  rodape.Campos.push_back(rotuloNotaDav(386, 4, 80, QStringLiteral("Qtde Itens"), 10));
-  rodape.Campos.push_back(rotuloNotaDav(470, 4, 76, v("QtdeItens", QtdeItens), 10, true));
-  rodape.Campos.push_back(rotuloNotaDav(386, 50, 80, QStringLiteral("Volumes"), 10));
-  rodape.Campos.push_back(rotuloNotaDav(468, 50, 85, QStringLiteral("______________")));
+  rodape.Campos.push_back(RotuloRelatorio(5, 4, 172, QStringLiteral("Responsável / Vendedor :"), 10, true));
+  rodape.Campos.push_back(RotuloRelatorio(179, 4, 196, v("QrVendedor", QrVendedor), 10, true));
+  rodape.Campos.push_back(RotuloRelatorio(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));
+  rodape.Campos.push_back(RotuloRelatorio(143, 29, 230, QStringLiteral("______________________________________")));
+  rodape.Campos.push_back(RotuloRelatorio(5, 52, 136, QStringLiteral("Aceite do Cliente:"), 10, true));
+  rodape.Campos.push_back(RotuloRelatorio(143, 52, 230, QStringLiteral("______________________________________")));
+  rodape.Campos.push_back(RotuloRelatorio(6, 70, 369, v("QrClienteCiente", QrClienteCiente), 9, true, Qt::AlignRight));
+  rodape.Campos.push_back(RotuloRelatorio(386, 4, 80, QStringLiteral("Qtde Itens"), 10));
+  rodape.Campos.push_back(RotuloRelatorio(470, 4, 76, v("QtdeItens", QtdeItens), 10, true));
+  rodape.Campos.push_back(RotuloRelatorio(386, 50, 80, QStringLiteral("Volumes"), 10));
+  rodape.Campos.push_back(RotuloRelatorio(468, 50, 85, QStringLiteral("______________")));
   const auto total = [&rodape](int y, const QString& rotulo, const QString& valor, bool visivel) {
     if (!visivel) return;
-    rodape.Campos.push_back(rotuloNotaDav(558, y, 108, rotulo, 10));
-    rodape.Campos.push_back(rotuloNotaDav(666, y, 85, valor, 10, true, Qt::AlignRight));
+    rodape.Campos.push_back(RotuloRelatorio(558, y, 108, rotulo, 10));
+    rodape.Campos.push_back(RotuloRelatorio(666, y, 85, valor, 10, true, Qt::AlignRight));
   };
   total(2, QStringLiteral("Total  da Nota ") + moeda + QStringLiteral(" :"), v("Soma", Soma), true);
   total(23, QStringLiteral("Outros Desc.") + moeda + QLatin1Char(':'), v("Desconto", Desconto), true);
   total(44, QStringLiteral("Total de Ipi ") + moeda + QLatin1Char(':'), v("Ipi", Ipi), !semIpi);
   total(65, QStringLiteral("Total  a Pagar ") + moeda + QStringLiteral(" :"), v("Liquido", Liquido), true);
-  TCampoRelatorio memo = rotuloNotaDav(0, 101, 756, v("QrMemo1", QrMemo1), 9);
+  TCampoRelatorio memo = RotuloRelatorio(0, 101, 756, v("QrMemo1", QrMemo1), 9);
   memo.Tipo = TipoCampoRelatorio::Memo;
   rodape.Campos.push_back(memo);
   rodape.Campos.push_back(
-      rotuloNotaDav(0, 120, 756, QStringLiteral("è vedada a autenticação deste documento"), 9, false, Qt::AlignHCenter));
+      RotuloRelatorio(0, 120, 756, QStringLiteral("è vedada a autenticação deste documento"), 9, false, Qt::AlignHCenter));
   Layout.Bandas = {cab, detalhe, rodape};
 
   std::vector<QStringList> linhas;

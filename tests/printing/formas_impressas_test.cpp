@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "printing/contrato_geral.h"
+#include "printing/fatura_especial.h"
 #include "printing/dados/fatura_movimento_dados.h"
 #include "printing/dados/nota_promissoria_dados.h"
 #include "printing/nota_promissoria.h"
@@ -333,6 +334,29 @@ TEST_F(FormasImpressas, NotaA5LogoFixo) {
   const int altura = corrida(false, 20 + 4 + 40, 200);
   EXPECT_NEAR(largura, 91, 2);
   EXPECT_NEAR(altura, 65, 2);
+}
+
+TEST_F(FormasImpressas, FaturaCompletaUmaPorTituloSemImpostosEmAngola) {
+  struct Caso {
+    const char* pais;
+    int linhasCsll;
+    const char* liquido;
+  } casos[] = {{"BRASIL", 1, "953,50"}, {"ANGOLA", 0, "1.000,00"}};
+  for (const Caso& c : casos) {
+    Proceda->GlobalPais.Text = QString::fromLatin1(c.pais);
+    TFaturaEspecial f;
+    const TTituloFaturaEspecial t{"VN-00000001/25-F01", "VN-00000001/25", "05/03/2025", "1.000,00", "MIL REAIS",
+                                  "0,00", "10,00", "6,50", "30,00", "953,50"};
+    f.Titulos = {t, t};
+    f.Itens = {{QStringLiteral("INSTALACAO"), QStringLiteral("1.000,00")}};
+    int paginas = 0;
+    const auto w = Imprimir(f, QStringLiteral("fatura"), &paginas);
+    EXPECT_EQ(paginas, 2) << c.pais;
+    EXPECT_EQ(Contar(w, 1, QStringLiteral("C.S.L.L.")), c.linhasCsll) << c.pais;
+    EXPECT_EQ(Contar(w, 2, QStringLiteral("INSTALACAO")), 1) << c.pais;
+    EXPECT_EQ(Contar(w, 1, QString::fromLatin1(c.liquido)), c.linhasCsll ? 1 : 3) << c.pais;
+  }
+  Proceda->GlobalPais.Text = QStringLiteral("BRASIL");
 }
 
 TEST_F(FormasImpressas, NotaServicoDuasViasIguais) {

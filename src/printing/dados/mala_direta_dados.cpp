@@ -21,24 +21,18 @@ void TMalaDiretaDados::Gravar(const std::vector<std::array<QString, RegrasMalaDi
   TConsulta limpar(&m_tmp);
   limpar.SetSQL(QStringLiteral("delete from etiqueta"));
   limpar.ExecSQL();
-  // Rows go a hundred to a statement.
-  for (size_t inicio = 0; inicio < linhas.size(); inicio += 100) {
-    const size_t fim = std::min(linhas.size(), inicio + 100);
-    QStringList marcas;
+  // Rows go five hundred to a statement, the texts escaped.
+  for (size_t inicio = 0; inicio < linhas.size(); inicio += 500) {
+    const size_t fim = std::min(linhas.size(), inicio + 500);
+    QStringList valores;
     for (size_t i = inicio; i < fim; ++i) {
-      QStringList m;
-      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) m << QStringLiteral(":e%1c%2").arg(i).arg(k);
-      marcas << QLatin1Char('(') + m.join(QLatin1Char(',')) + QLatin1Char(')');
+      QStringList v;
+      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) v << TextoSql(linhas[i][size_t(k)]);
+      valores << QLatin1Char('(') + v.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     TConsulta q(&m_tmp);
     q.SetSQL(QStringLiteral("insert into etiqueta (Etiqueta1,Etiqueta2,Etiqueta3,Etiqueta4,Etiqueta5,Etiqueta6) values ") +
-             marcas.join(QLatin1Char(',')));
-    for (size_t i = inicio; i < fim; ++i)
-      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) {
-        const QString& v = linhas[i][size_t(k)];
-        // An unused slot is an empty text, not a null.
-        q.ParamByName(QStringLiteral("e%1c%2").arg(i).arg(k)) = v.isNull() ? QStringLiteral("") : v;
-      }
+             valores.join(QLatin1Char(',')));
     q.ExecSQL();
   }
   t.Confirmar();

@@ -64,17 +64,26 @@ void CompletarProdutos(TConexao& rede, std::vector<TextoMovimento::Item>& itens)
   QStringList lista;
   for (const QString& c : codigos) lista << TextoSql(c);
   TConsulta q(&rede);
-  q.SetSQL(QStringLiteral("select empresa,codigo,fornecedor,localizacao from estoque where codigo in (") +
-           lista.join(QLatin1Char(',')) + QLatin1Char(')'));
-  QHash<QString, std::pair<QString, QString>> produtos;
-  for (q.Open(); !q.Eof(); q.Next())
-    produtos.insert(q.Fields(0).AsString() + QChar(1) + q.Fields(1).AsString(),
-                    {q.Fields(2).AsString(), q.Fields(3).AsString()});
+  q.SetSQL(QStringLiteral("select * from estoque where codigo in (") + lista.join(QLatin1Char(',')) + QLatin1Char(')'));
+  q.Open();
+  const auto coluna = [&q](const char* nome) {
+    const std::optional<TCampo> c = q.FindField(QLatin1String(nome));
+    return c ? c->AsString() : QString();
+  };
+  struct ProdutoLido {
+    QString fornecedor, localizacao, foto;
+  };
+  QHash<QString, ProdutoLido> produtos;
+  for (; !q.Eof(); q.Next())
+    produtos.insert(coluna("empresa") + QChar(1) + coluna("codigo"),
+                    {coluna("fornecedor"), coluna("localizacao"), coluna("localfotoproduto")});
   for (TextoMovimento::Item& i : itens) {
     const auto p = produtos.constFind(i.Empresa + QChar(1) + i.Codigo);
     if (p == produtos.constEnd()) continue;
-    i.Fornecedor = p->first;
-    i.Localizacao = p->second;
+    i.Produto = true;
+    i.Fornecedor = p->fornecedor;
+    i.Localizacao = p->localizacao;
+    i.Foto = p->foto;
   }
 }
 

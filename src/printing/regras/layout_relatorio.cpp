@@ -25,6 +25,14 @@ TCampoRelatorio CampoRelatorio(TipoCampoRelatorio tipo, int left, int top, int w
   return c;
 }
 
+TCampoRelatorio RotuloRelatorio(int left, int top, int width, const QString& texto, double tamanho, bool negrito,
+                                Qt::Alignment alinhamento) {
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Rotulo, left, top, width, texto, QString(), negrito);
+  c.Tamanho = tamanho;
+  c.Alinhamento = alinhamento;
+  return c;
+}
+
 TCampoRelatorio* TBandaRelatorio::Campo(const QString& nome) {
   for (auto& c : Campos)
     if (c.Nome == nome) return &c;

@@ -61,6 +61,10 @@ struct TCampoRelatorio {
 TCampoRelatorio CampoRelatorio(TipoCampoRelatorio tipo, int left, int top, int width, const QString& texto,
                                const QString& campo = QString(), bool negrito = false);
 
+// A label of a given size, weight and alignment built in code.
+TCampoRelatorio RotuloRelatorio(int left, int top, int width, const QString& texto, double tamanho = 8,
+                                bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft);
+
 struct TBandaRelatorio {
   TipoBandaRelatorio Tipo = TipoBandaRelatorio::Detalhe;
   QString Nome;

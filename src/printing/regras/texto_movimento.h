@@ -21,8 +21,10 @@ struct Cliente {
 
 struct Item {
   QString Tipo, Empresa, Codigo, Descricao, CodigoFornecedor, Unidade;
-  // The product's supplier and place in the stock (empty without a product row).
-  QString Fornecedor, Localizacao;
+  // The product's supplier, place in the stock and picture file (empty
+  // without a product row, which `Produto` tells).
+  QString Fornecedor, Localizacao, Foto;
+  bool Produto = false;
   double Qtde = 0, PrecoVenda = 0, VlDesconto = 0, Ipi = 0, Total = 0;
 };
 

@@ -3,22 +3,11 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "printing/telas/rotulos_nota.h"
+
 namespace {
 
 using TipoA5 = TipoCampoRelatorio;
-
-// A control's text reaches the layout as a value, so that brackets in it
-// print as typed; a hidden control prints nothing.
-TCampoRelatorio campoA5(const QLabel* l, int left, int top, int width, double tamanho = 8, bool negrito = false,
-                        Qt::Alignment alinhamento = Qt::AlignLeft, const QString& fonte = QString()) {
-  TCampoRelatorio c = CampoRelatorio(TipoA5::Rotulo, left, top, width,
-                                     QLatin1Char('[') + l->objectName() + QLatin1Char(']'), {}, negrito);
-  c.Visivel = !l->isHidden();
-  c.Tamanho = tamanho;
-  c.Alinhamento = alinhamento;
-  c.Fonte = fonte;
-  return c;
-}
 
 TCampoRelatorio fixoA5(const char* texto, int left, int top, int width, double tamanho = 8, bool negrito = false) {
   TCampoRelatorio c = CampoRelatorio(TipoA5::Rotulo, left, top, width, QString::fromUtf8(texto), {}, negrito);
@@ -95,8 +84,7 @@ void TNotaSimplesA5::Monta(const QString& moeda, bool angola, const QString& rot
 }
 
 int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
-  Valores.clear();
-  for (QLabel* l : findChildren<QLabel*>()) Valores.insert(l->objectName(), l->text());
+  ValoresRotulosNota(*this);
   Valores.insert(QStringLiteral("QRMemo1"), QRMemo1.join(QLatin1Char('\n')));
   m_dados = std::make_unique<TDadosTabelaRelatorio>(
       QStringList{QStringLiteral("CODIGO"), QStringLiteral("DETALHADA"), QStringLiteral("UNIDADE"),
@@ -105,7 +93,6 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
       m_linhas);
   Dados = m_dados.get();
   Layout = TLayoutRelatorio();
-  Layout.Pasta = m_pasta.path();
   Layout.MargemTopo = 30;       // 7.94 mm
   Layout.MargemInferior = 36;   // 9.53 mm
   Layout.MargemEsquerda = 20;   // 5.29 mm
@@ -119,57 +106,57 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
   TBandaRelatorio cab;
   cab.Tipo = TipoBandaRelatorio::CabecalhoPagina;
   cab.Altura = 193;
-  const QPixmap logo = Imagem->pixmap();
-  if (!logo.isNull() && logo.save(m_pasta.filePath(QStringLiteral("logo.png")))) {
+  const QString logo = ArquivoFigura(QStringLiteral("logo.png"), Imagem->pixmap());
+  if (!logo.isEmpty()) {
     TCampoRelatorio figura = CampoRelatorio(TipoA5::Imagem, 4, 4, 147, {});
     figura.Height = 66;
-    figura.Imagem = QStringLiteral("logo.png");
+    figura.Imagem = logo;
     cab.Campos.push_back(figura);
   }
   const int wEmpresa = largura - 162;
-  TCampoRelatorio empresa = campoA5(EmpresaVenda, 157, 24, wEmpresa, 12, true, Qt::AlignHCenter);
+  TCampoRelatorio empresa = CampoRotuloNota(EmpresaVenda, 157, 24, wEmpresa, 12, true, Qt::AlignHCenter);
   empresa.Height = 20;
   cab.Campos.push_back(empresa);
-  cab.Campos.push_back(campoA5(QrDados, 157, 44, wEmpresa, 8, false, Qt::AlignHCenter, serif));
-  cab.Campos.push_back(campoA5(QrMensagem, 157, 58, wEmpresa, 7, false, Qt::AlignHCenter, serif));
-  cab.Campos.push_back(campoA5(QrTipoNota, largura - 146, 3, 137, 9, false, Qt::AlignHCenter));
+  cab.Campos.push_back(CampoRotuloNota(QrDados, 157, 44, wEmpresa, 8, false, Qt::AlignHCenter, serif));
+  cab.Campos.push_back(CampoRotuloNota(QrMensagem, 157, 58, wEmpresa, 7, false, Qt::AlignHCenter, serif));
+  cab.Campos.push_back(CampoRotuloNota(QrTipoNota, largura - 146, 3, 137, 9, false, Qt::AlignHCenter));
   cab.Campos.push_back(fixoA5("Doc.:", 4, 80, 26));
-  cab.Campos.push_back(campoA5(Numero, 30, 80, 110));
-  cab.Campos.push_back(fixoA5("N.F.:", 142, 80, 26));
-  cab.Campos.push_back(campoA5(NF, 168, 80, 60));
-  cab.Campos.push_back(campoA5(LbData, 230, 80, 36));
-  cab.Campos.push_back(campoA5(DataVendaX, 266, 80, 62));
+  cab.Campos.push_back(CampoRotuloNota(Numero, 30, 80, 108));
+  cab.Campos.push_back(fixoA5("N.F.:", 140, 80, 26));
+  cab.Campos.push_back(CampoRotuloNota(NF, 166, 80, 54));
+  cab.Campos.push_back(CampoRotuloNota(LbData, 222, 80, 44));
+  cab.Campos.push_back(CampoRotuloNota(DataVendaX, 266, 80, 60));
   if (m_letter) {
-    TCampoRelatorio e = campoA5(LbEmissao, 330, 80, 42);
+    TCampoRelatorio e = CampoRotuloNota(LbEmissao, 328, 80, 46);
     cab.Campos.push_back(e);
-    TCampoRelatorio s = CampoRelatorio(TipoA5::Sistema, 372, 80, 70, QStringLiteral("[Data] [Hora]"));
+    TCampoRelatorio s = CampoRelatorio(TipoA5::Sistema, 374, 80, 46, QStringLiteral("[Data] [Hora]"));
     s.Nome = QStringLiteral("QrEmissao");
     s.Tamanho = 7;
     s.Visivel = !LbEmissao->isHidden();
     cab.Campos.push_back(s);
     cab.Campos.push_back(fixoA5("Página:", 420, 80, 36));
   } else {
-    cab.Campos.push_back(campoA5(LbEmissao, 330, 80, 42));
-    cab.Campos.push_back(campoA5(DataHoraVendaX, 372, 80, 100, 7));
+    cab.Campos.push_back(CampoRotuloNota(LbEmissao, 328, 80, 46));
+    cab.Campos.push_back(CampoRotuloNota(DataHoraVendaX, 374, 80, 98, 7));
     cab.Campos.push_back(fixoA5("Pg:", 474, 80, 16));
   }
   TCampoRelatorio pagina = CampoRelatorio(TipoA5::Sistema, m_letter ? 456 : 490, 80, 20, QStringLiteral("[Pagina]"));
   cab.Campos.push_back(pagina);
   cab.Campos.push_back(fixoA5("Nome:", 4, 98, 40));
-  cab.Campos.push_back(campoA5(Nome, 44, 98, 301));
-  cab.Campos.push_back(campoA5(LbCpf, 350, 98, 55));
-  cab.Campos.push_back(campoA5(CpfCnpj, 405, 98, largura - 410));
+  cab.Campos.push_back(CampoRotuloNota(Nome, 44, 98, 301));
+  cab.Campos.push_back(CampoRotuloNota(LbCpf, 350, 98, 55));
+  cab.Campos.push_back(CampoRotuloNota(CpfCnpj, 405, 98, largura - 410));
   cab.Campos.push_back(fixoA5("Endereço:", 4, 116, 58));
-  TCampoRelatorio endereco = campoA5(QrEndereco, 64, 116, largura - 71);
+  TCampoRelatorio endereco = CampoRotuloNota(QrEndereco, 64, 116, largura - 71);
   endereco.Tipo = TipoA5::Memo;
   endereco.Height = 33;
   cab.Campos.push_back(endereco);
-  cab.Campos.push_back(campoA5(LbInscricaoEstadual, 4, 155, 56));
-  cab.Campos.push_back(campoA5(QrInscricaoEstadual, 60, 155, 120));
-  cab.Campos.push_back(campoA5(LbCep, 185, 155, 30));
-  cab.Campos.push_back(campoA5(QRDBText3, 215, 155, 80));
+  cab.Campos.push_back(CampoRotuloNota(LbInscricaoEstadual, 4, 155, 56));
+  cab.Campos.push_back(CampoRotuloNota(QrInscricaoEstadual, 60, 155, 120));
+  cab.Campos.push_back(CampoRotuloNota(LbCep, 185, 155, 30));
+  cab.Campos.push_back(CampoRotuloNota(QRDBText3, 215, 155, 80));
   cab.Campos.push_back(fixoA5("Fone:", 300, 155, 32));
-  cab.Campos.push_back(campoA5(QRDBText4, 332, 155, largura - 337));
+  cab.Campos.push_back(CampoRotuloNota(QRDBText4, 332, 155, largura - 337));
   // Columns: code, description, unit, quantity, price, discount, increase, total.
   struct Coluna {
     QLabel* titulo;
@@ -195,7 +182,7 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
   for (size_t i = 0; i < colunas.size(); ++i) {
     const Coluna& c = colunas[i];
     if (c.width == 0) continue;
-    TCampoRelatorio t = c.titulo ? campoA5(c.titulo, c.left, 175, c.width, 7, false, Qt::AlignLeft, serif)
+    TCampoRelatorio t = c.titulo ? CampoRotuloNota(c.titulo, c.left, 175, c.width, 7, false, Qt::AlignLeft, serif)
                                  : fixoA5(c.fixo, c.left, 175, c.width, 7);
     t.Fonte = serif;
     cab.Campos.push_back(t);
@@ -204,6 +191,7 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
     d.Fonte = i == 1 && !m_letter ? QStringLiteral("Arial") : serif;
     d.Tamanho = i == 1 && !m_letter ? 9 : 7;
     if (i == 4) d.Visivel = !QrPrecoVenda->isHidden();
+    if (i == 6) d.Visivel = !LbAcres->isHidden();
     if (i == 7) d.Visivel = !QrTotal->isHidden();
     det.Campos.push_back(d);
   }
@@ -211,17 +199,17 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
   TBandaRelatorio rod;
   rod.Tipo = TipoBandaRelatorio::RodapePagina;
   rod.Altura = AlturaRodape;
-  rod.Campos.push_back(campoA5(QrVisto, 4, 8, 60, 8, true));
+  rod.Campos.push_back(CampoRotuloNota(QrVisto, 4, 8, 60, 8, true));
   rod.Campos.push_back(fixoA5("____________________", 4, 24, 200));
   rod.Campos.push_back(fixoA5("Data ___/____/_____", 4, 44, 200));
   rod.Campos.push_back(fixoA5("Vendedor:", 4, 64, 56));
-  rod.Campos.push_back(campoA5(QrVendedor, 60, 64, 180));
-  rod.Campos.push_back(campoA5(LbTotal, 245, 38, 150, 9));
-  rod.Campos.push_back(campoA5(Soma, largura - 119, 38, 114, 9, false, Qt::AlignRight));
-  rod.Campos.push_back(campoA5(LbOutrosDescontos, 245, 56, 150, 9));
-  rod.Campos.push_back(campoA5(Desconto, largura - 119, 56, 114, 9, false, Qt::AlignRight));
-  rod.Campos.push_back(campoA5(LbTotalPagar, 245, 74, 150, 9));
-  rod.Campos.push_back(campoA5(Liquido, largura - 119, 74, 114, 9, false, Qt::AlignRight));
+  rod.Campos.push_back(CampoRotuloNota(QrVendedor, 60, 64, 180));
+  rod.Campos.push_back(CampoRotuloNota(LbTotal, 245, 38, 150, 9));
+  rod.Campos.push_back(CampoRotuloNota(Soma, largura - 119, 38, 114, 9, false, Qt::AlignRight));
+  rod.Campos.push_back(CampoRotuloNota(LbOutrosDescontos, 245, 56, 150, 9));
+  rod.Campos.push_back(CampoRotuloNota(Desconto, largura - 119, 56, 114, 9, false, Qt::AlignRight));
+  rod.Campos.push_back(CampoRotuloNota(LbTotalPagar, 245, 74, 150, 9));
+  rod.Campos.push_back(CampoRotuloNota(Liquido, largura - 119, 74, 114, 9, false, Qt::AlignRight));
   TCampoRelatorio memo = CampoRelatorio(TipoA5::Memo, 4, 98, largura - 6, QStringLiteral("[QRMemo1]"));
   memo.Height = AlturaMemo;
   rod.Campos.push_back(memo);

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -55,7 +54,6 @@ private:
   bool m_letter = false;
   std::vector<QStringList> m_linhas;
   std::unique_ptr<TDadosTabelaRelatorio> m_dados;
-  QTemporaryDir m_pasta;
 };
 
 class TNotaSimplesA5Letter : public TNotaSimplesA5 {

@@ -23,13 +23,6 @@ TCampoRelatorio controleNotaSimples(const QLabel* l, int left, int top, int widt
   return c;
 }
 
-TCampoRelatorio textoNotaSimples(int left, int top, int width, const QString& texto, double tamanho,
-                                 bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft) {
-  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Rotulo, left, top, width, texto, {}, negrito);
-  c.Tamanho = tamanho;
-  c.Alinhamento = alinhamento;
-  return c;
-}
 
 TCampoRelatorio itemNotaSimples(const char* nome, const char* campo, int left, int width, double tamanho,
                                 Qt::Alignment alinhamento = Qt::AlignLeft) {
@@ -140,35 +133,35 @@ void TNSimplesA5::montar() {
   cab.Campos.push_back(controleNotaSimples(QrDados, 98, 46, 255, 7, false, Qt::AlignHCenter));
   cab.Campos.push_back(controleNotaSimples(QrMensagem, 98, 58, 255, 7, false, Qt::AlignHCenter));
   cab.Campos.push_back(controleNotaSimples(QrTipoNota, 368, 3, 137, 9, false, Qt::AlignHCenter));
-  cab.Campos.push_back(textoNotaSimples(4, 80, 30, QStringLiteral("Doc.:"), 8));
-  cab.Campos.push_back(textoNotaSimples(34, 80, 100, valor(QStringLiteral("Numero"), Numero), 8, true));
+  cab.Campos.push_back(RotuloRelatorio(4, 80, 30, QStringLiteral("Doc.:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(34, 80, 100, valor(QStringLiteral("Numero"), Numero), 8, true));
   if (!LnNf->isHidden()) {
     cab.Campos.push_back(controleNotaSimples(LnNf, 136, 80, 30, 8));
     cab.Campos.push_back(controleNotaSimples(QrNF, 166, 80, 60, 8));
   }
-  cab.Campos.push_back(textoNotaSimples(228, 80, 32, QStringLiteral("Data:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(228, 80, 32, QStringLiteral("Data:"), 8));
   cab.Campos.push_back(controleNotaSimples(DataVenda, 260, 80, 60, 8));
-  cab.Campos.push_back(textoNotaSimples(322, 80, 130, QStringLiteral("Emissão: [Data]"), 8));
-  cab.Campos.push_back(textoNotaSimples(454, 80, 62, QStringLiteral("Página: [Pagina]"), 8));
+  cab.Campos.push_back(RotuloRelatorio(322, 80, 130, QStringLiteral("Emissão: [Data]"), 8));
+  cab.Campos.push_back(RotuloRelatorio(454, 80, 62, QStringLiteral("Página: [Pagina]"), 8));
   const auto cliente = [this](const char* campo) {
     return QStringLiteral("[cliente_") + QString::fromLatin1(campo) + QLatin1Char(']');
   };
-  cab.Campos.push_back(textoNotaSimples(4, 98, 40, QStringLiteral("Nome:"), 8));
-  cab.Campos.push_back(textoNotaSimples(44, 98, 301, cliente("nome"), 8));
-  cab.Campos.push_back(textoNotaSimples(348, 98, 57, QStringLiteral("CPF/CNPJ:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(4, 98, 40, QStringLiteral("Nome:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(44, 98, 301, cliente("nome"), 8));
+  cab.Campos.push_back(RotuloRelatorio(348, 98, 57, QStringLiteral("CPF/CNPJ:"), 8));
   cab.Campos.push_back(controleNotaSimples(CpfCnpj, 405, 98, 102, 8));
-  cab.Campos.push_back(textoNotaSimples(4, 116, 58, QStringLiteral("Endereço:"), 8));
-  cab.Campos.push_back(textoNotaSimples(62, 116, 302, cliente("endereco"), 8));
-  cab.Campos.push_back(textoNotaSimples(366, 116, 8, QStringLiteral("-"), 8));
-  cab.Campos.push_back(textoNotaSimples(374, 116, 133, cliente("bairro"), 8));
-  cab.Campos.push_back(textoNotaSimples(4, 134, 66, QStringLiteral("Referência:"), 8));
-  cab.Campos.push_back(textoNotaSimples(70, 134, 437, cliente("referencia"), 8));
-  cab.Campos.push_back(textoNotaSimples(4, 154, 60, QStringLiteral("Telefones:"), 8));
-  cab.Campos.push_back(textoNotaSimples(64, 154, 147, cliente("fonecomercial"), 8));
-  cab.Campos.push_back(textoNotaSimples(214, 154, 10, QStringLiteral("/"), 8));
-  cab.Campos.push_back(textoNotaSimples(228, 154, 135, cliente("foneresidencial"), 8));
-  cab.Campos.push_back(textoNotaSimples(366, 154, 8, QStringLiteral("-"), 8));
-  cab.Campos.push_back(textoNotaSimples(376, 154, 133, cliente("cidade"), 8));
+  cab.Campos.push_back(RotuloRelatorio(4, 116, 58, QStringLiteral("Endereço:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(62, 116, 302, cliente("endereco"), 8));
+  cab.Campos.push_back(RotuloRelatorio(366, 116, 8, QStringLiteral("-"), 8));
+  cab.Campos.push_back(RotuloRelatorio(374, 116, 133, cliente("bairro"), 8));
+  cab.Campos.push_back(RotuloRelatorio(4, 134, 66, QStringLiteral("Referência:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(70, 134, 437, cliente("referencia"), 8));
+  cab.Campos.push_back(RotuloRelatorio(4, 154, 60, QStringLiteral("Telefones:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(64, 154, 147, cliente("fonecomercial"), 8));
+  cab.Campos.push_back(RotuloRelatorio(214, 154, 10, QStringLiteral("/"), 8));
+  cab.Campos.push_back(RotuloRelatorio(228, 154, 135, cliente("foneresidencial"), 8));
+  cab.Campos.push_back(RotuloRelatorio(366, 154, 8, QStringLiteral("-"), 8));
+  cab.Campos.push_back(RotuloRelatorio(376, 154, 133, cliente("cidade"), 8));
   struct Coluna {
     const char* titulo;
     int left, width;
@@ -189,19 +182,19 @@ void TNSimplesA5::montar() {
   for (const Coluna& c : colunas) {
     QString titulo = QString::fromUtf8(c.titulo);
     if (titulo == QStringLiteral("Preço") || titulo == QLatin1String("Pagar")) titulo += QLatin1Char(' ') + moeda;
-    cab.Campos.push_back(textoNotaSimples(c.left, 174, c.width, titulo, 7, true, c.alinhamento));
+    cab.Campos.push_back(RotuloRelatorio(c.left, 174, c.width, titulo, 7, true, c.alinhamento));
     detalhe.Campos.push_back(itemNotaSimples(c.nome, c.campo, c.left, c.width, 7, c.alinhamento));
   }
   TBandaRelatorio rodape;
   rodape.Tipo = T::RodapePagina;
   rodape.Nome = QStringLiteral("Rodape");
   rodape.Altura = std::max(Rodape->height(), 106 + QRMemo1->height());
-  rodape.Campos.push_back(textoNotaSimples(16, 14, 240, QStringLiteral("Visto __________________________"), 7, true));
-  rodape.Campos.push_back(textoNotaSimples(266, 14, 240, QStringLiteral("Data ______/_____/_____"), 7, true));
-  rodape.Campos.push_back(textoNotaSimples(4, 43, 74, QStringLiteral("Vendedor:"), 8));
-  rodape.Campos.push_back(textoNotaSimples(78, 43, 157, valor(QStringLiteral("QrVendedor"), Vendedor), 8));
+  rodape.Campos.push_back(RotuloRelatorio(16, 14, 240, QStringLiteral("Visto __________________________"), 7, true));
+  rodape.Campos.push_back(RotuloRelatorio(266, 14, 240, QStringLiteral("Data ______/_____/_____"), 7, true));
+  rodape.Campos.push_back(RotuloRelatorio(4, 43, 74, QStringLiteral("Vendedor:"), 8));
+  rodape.Campos.push_back(RotuloRelatorio(78, 43, 157, valor(QStringLiteral("QrVendedor"), Vendedor), 8));
   const auto total = [&rodape](int y, const QString& rotulo, const QLabel* v) {
-    rodape.Campos.push_back(textoNotaSimples(244, y, 150, rotulo, 9));
+    rodape.Campos.push_back(RotuloRelatorio(244, y, 150, rotulo, 9));
     rodape.Campos.push_back(controleNotaSimples(v, 397, y, 114, 9, true, Qt::AlignRight));
   };
   total(42, QStringLiteral("Total  da Nota ") + moeda + QStringLiteral(" :"), Soma);
@@ -292,19 +285,19 @@ void TCaixaSimplesA4::montar() {
   cab.Campos.push_back(empresa);
   cab.Campos.push_back(controleNotaSimples(QrDados, 104, 22, 450, 8, false, Qt::AlignHCenter));
   cab.Campos.push_back(controleNotaSimples(QrMensagem, 104, 40, 450, 8, false, Qt::AlignHCenter));
-  cab.Campos.push_back(textoNotaSimples(104, 55, 450,
+  cab.Campos.push_back(RotuloRelatorio(104, 55, 450,
                                         QStringLiteral("Não é documento Fiscal - Não é Válido como Garantia de Mercadoria"),
                                         8, true, Qt::AlignHCenter));
   cab.Campos.push_back(controleNotaSimples(QrTipoNota, 560, 2, 190, 10, true, Qt::AlignHCenter));
   cab.Campos.push_back(controleNotaSimples(QrNumero, 560, 22, 190, 8, false, Qt::AlignHCenter));
-  cab.Campos.push_back(textoNotaSimples(560, 44, 190, QStringLiteral("Emissão: [Data] [Hora]"), 8));
-  cab.Campos.push_back(textoNotaSimples(560, 59, 190, QStringLiteral("Página: [Pagina]/[TotalPaginas]"), 8));
+  cab.Campos.push_back(RotuloRelatorio(560, 44, 190, QStringLiteral("Emissão: [Data] [Hora]"), 8));
+  cab.Campos.push_back(RotuloRelatorio(560, 59, 190, QStringLiteral("Página: [Pagina]/[TotalPaginas]"), 8));
   // The party rows.
-  cab.Campos.push_back(textoNotaSimples(4, 79, 44, QStringLiteral("Nome:"), 8));
-  cab.Campos.push_back(textoNotaSimples(48, 79, 231, valor(QStringLiteral("Fantasia"), Cliente), 7));
+  cab.Campos.push_back(RotuloRelatorio(4, 79, 44, QStringLiteral("Nome:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(48, 79, 231, valor(QStringLiteral("Fantasia"), Cliente), 7));
   cab.Campos.push_back(controleNotaSimples(QrRsocial, 282, 79, 44, 8));
   if (!QrRsocial->isHidden()) cab.Campos.push_back(controleNotaSimples(QrNome, 326, 79, 313, 7));
-  cab.Campos.push_back(textoNotaSimples(650, 79, 34, QStringLiteral("Data:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(650, 79, 34, QStringLiteral("Data:"), 8));
   cab.Campos.push_back(controleNotaSimples(DataVenda, 684, 79, 62, 7));
   cab.Campos.push_back(controleNotaSimples(LbCpf, 4, 98, 69, 8));
   cab.Campos.push_back(controleNotaSimples(CpfCnpj, 73, 98, 120, 7));
@@ -312,30 +305,30 @@ void TCaixaSimplesA4::montar() {
   rotuloIe.Visivel = !LbInscricaoEstadual->isHidden() && LbInscricaoEstadual->isEnabled();
   cab.Campos.push_back(rotuloIe);
   if (!InscricaoEstadual->isHidden())
-    cab.Campos.push_back(textoNotaSimples(246, 98, 119, cliente("inscricaoestadual"), 7));
-  cab.Campos.push_back(textoNotaSimples(380, 98, 36, QStringLiteral("Fone:"), 8));
-  cab.Campos.push_back(textoNotaSimples(416, 98, 97, cliente("fonecomercial"), 7));
-  cab.Campos.push_back(textoNotaSimples(518, 98, 97, cliente("foneresidencial"), 7));
-  cab.Campos.push_back(textoNotaSimples(626, 98, 30, QStringLiteral("FAX:"), 8));
-  cab.Campos.push_back(textoNotaSimples(656, 98, 85, cliente("fax"), 7));
-  cab.Campos.push_back(textoNotaSimples(4, 116, 62, QStringLiteral("Endereço:"), 8));
-  cab.Campos.push_back(textoNotaSimples(66, 116, 471, cliente("endereco"), 7));
-  cab.Campos.push_back(textoNotaSimples(540, 116, 16, QStringLiteral("N."), 8));
-  cab.Campos.push_back(textoNotaSimples(556, 116, 55, cliente("numero"), 7));
-  cab.Campos.push_back(textoNotaSimples(616, 116, 12, QStringLiteral("-"), 8));
-  cab.Campos.push_back(textoNotaSimples(630, 116, 113, cliente("cidade"), 7));
-  cab.Campos.push_back(textoNotaSimples(4, 134, 44, QStringLiteral("Bairo:"), 8));
-  cab.Campos.push_back(textoNotaSimples(48, 134, 149, cliente("bairro"), 7));
-  cab.Campos.push_back(textoNotaSimples(202, 134, 24, QStringLiteral("UF:"), 8));
-  cab.Campos.push_back(textoNotaSimples(226, 134, 119, cliente("estado"), 7));
+    cab.Campos.push_back(RotuloRelatorio(246, 98, 119, cliente("inscricaoestadual"), 7));
+  cab.Campos.push_back(RotuloRelatorio(380, 98, 36, QStringLiteral("Fone:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(416, 98, 97, cliente("fonecomercial"), 7));
+  cab.Campos.push_back(RotuloRelatorio(518, 98, 97, cliente("foneresidencial"), 7));
+  cab.Campos.push_back(RotuloRelatorio(626, 98, 30, QStringLiteral("FAX:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(656, 98, 85, cliente("fax"), 7));
+  cab.Campos.push_back(RotuloRelatorio(4, 116, 62, QStringLiteral("Endereço:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(66, 116, 471, cliente("endereco"), 7));
+  cab.Campos.push_back(RotuloRelatorio(540, 116, 16, QStringLiteral("N."), 8));
+  cab.Campos.push_back(RotuloRelatorio(556, 116, 55, cliente("numero"), 7));
+  cab.Campos.push_back(RotuloRelatorio(616, 116, 12, QStringLiteral("-"), 8));
+  cab.Campos.push_back(RotuloRelatorio(630, 116, 113, cliente("cidade"), 7));
+  cab.Campos.push_back(RotuloRelatorio(4, 134, 44, QStringLiteral("Bairo:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(48, 134, 149, cliente("bairro"), 7));
+  cab.Campos.push_back(RotuloRelatorio(202, 134, 24, QStringLiteral("UF:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(226, 134, 119, cliente("estado"), 7));
   cab.Campos.push_back(controleNotaSimples(LbCep, 354, 134, 32, 8));
-  cab.Campos.push_back(textoNotaSimples(386, 134, 73, cliente("cep"), 7));
+  cab.Campos.push_back(RotuloRelatorio(386, 134, 73, cliente("cep"), 7));
   cab.Campos.push_back(controleNotaSimples(LbPeso, 466, 134, 33, 8));
   cab.Campos.push_back(controleNotaSimples(QrPEso, 499, 134, 90, 7));
-  cab.Campos.push_back(textoNotaSimples(588, 134, 26, QStringLiteral("N.F.:"), 8));
-  cab.Campos.push_back(textoNotaSimples(614, 134, 113, valor(QStringLiteral("NF"), Nf), 7));
-  cab.Campos.push_back(textoNotaSimples(4, 150, 68, QStringLiteral("Referência:"), 8));
-  cab.Campos.push_back(textoNotaSimples(72, 150, 673, cliente("referencia"), 7));
+  cab.Campos.push_back(RotuloRelatorio(588, 134, 26, QStringLiteral("N.F.:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(614, 134, 113, valor(QStringLiteral("NF"), Nf), 7));
+  cab.Campos.push_back(RotuloRelatorio(4, 150, 68, QStringLiteral("Referência:"), 8));
+  cab.Campos.push_back(RotuloRelatorio(72, 150, 673, cliente("referencia"), 7));
   struct Coluna {
     const char* titulo;
     int left, width;
@@ -359,7 +352,7 @@ void TCaixaSimplesA4::montar() {
   for (const Coluna& c : colunas) {
     QString titulo = QString::fromUtf8(c.titulo);
     if (titulo == QStringLiteral("Preço") || titulo == QLatin1String("Pagar")) titulo += QLatin1Char(' ') + moeda;
-    cab.Campos.push_back(textoNotaSimples(c.left, 172, c.width, titulo, titulo.startsWith(QLatin1Char('%')) ? 7 : 8,
+    cab.Campos.push_back(RotuloRelatorio(c.left, 172, c.width, titulo, titulo.startsWith(QLatin1Char('%')) ? 7 : 8,
                                           true, Qt::AlignHCenter));
     TCampoRelatorio d = itemNotaSimples(c.nome, c.campo, c.left, c.width, c.tamanho, c.alinhamento);
     if (QLatin1String(c.campo) == QLatin1String("DETALHADA")) d.Tipo = TipoCampoRelatorio::Memo;
@@ -371,17 +364,17 @@ void TCaixaSimplesA4::montar() {
   sumario.Nome = QStringLiteral("RLBand1");
   const int linhasMemo = int(QrMemo1->text().count(QLatin1Char('\n'))) + 1;
   sumario.Altura = 124 + 16 * linhasMemo;
-  sumario.Campos.push_back(textoNotaSimples(5, 4, 176, QStringLiteral("Responsável / Vendedor :"), 10, true));
+  sumario.Campos.push_back(RotuloRelatorio(5, 4, 176, QStringLiteral("Responsável / Vendedor :"), 10, true));
   sumario.Campos.push_back(controleNotaSimples(QrNomeVendedor, 182, 4, 196, 10, true));
-  sumario.Campos.push_back(textoNotaSimples(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));
-  sumario.Campos.push_back(textoNotaSimples(143, 29, 230, QStringLiteral("______________________________________"), 8));
-  sumario.Campos.push_back(textoNotaSimples(5, 52, 136, QStringLiteral("Aceite do Cliente:"), 10, true));
-  sumario.Campos.push_back(textoNotaSimples(143, 52, 230, QStringLiteral("______________________________________"), 8));
-  sumario.Campos.push_back(textoNotaSimples(134, 70, 242, valor(QStringLiteral("QrCliente"), Cliente), 8));
-  sumario.Campos.push_back(textoNotaSimples(388, 4, 80, QStringLiteral("Qtde Itens"), 10));
+  sumario.Campos.push_back(RotuloRelatorio(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));
+  sumario.Campos.push_back(RotuloRelatorio(143, 29, 230, QStringLiteral("______________________________________"), 8));
+  sumario.Campos.push_back(RotuloRelatorio(5, 52, 136, QStringLiteral("Aceite do Cliente:"), 10, true));
+  sumario.Campos.push_back(RotuloRelatorio(143, 52, 230, QStringLiteral("______________________________________"), 8));
+  sumario.Campos.push_back(RotuloRelatorio(134, 70, 242, valor(QStringLiteral("QrCliente"), Cliente), 8));
+  sumario.Campos.push_back(RotuloRelatorio(388, 4, 80, QStringLiteral("Qtde Itens"), 10));
   sumario.Campos.push_back(controleNotaSimples(QtdeItens, 470, 6, 80, 10, true));
-  sumario.Campos.push_back(textoNotaSimples(388, 50, 80, QStringLiteral("Volumes"), 10));
-  sumario.Campos.push_back(textoNotaSimples(468, 50, 85, QStringLiteral("______________"), 8));
+  sumario.Campos.push_back(RotuloRelatorio(388, 50, 80, QStringLiteral("Volumes"), 10));
+  sumario.Campos.push_back(RotuloRelatorio(468, 50, 85, QStringLiteral("______________"), 8));
   const auto total = [&sumario](int y, QLabel* rotulo, QLabel* v) {
     TCampoRelatorio r = controleNotaSimples(rotulo, 560, y, 106, 10);
     r.Visivel = r.Visivel && !v->isHidden();
@@ -392,7 +385,7 @@ void TCaixaSimplesA4::montar() {
   total(23, LbOutrosDescontos, Desconto);
   total(44, LbDolar, QrDolar);
   total(65, LbTotalPagar, Liquido);
-  sumario.Campos.push_back(textoNotaSimples(0, 93, 746, QStringLiteral("É vedada a autenticação deste documento"), 8,
+  sumario.Campos.push_back(RotuloRelatorio(0, 93, 746, QStringLiteral("É vedada a autenticação deste documento"), 8,
                                             true, Qt::AlignHCenter));
   TCampoRelatorio memo = controleNotaSimples(QrMemo1, 0, 118, 756, 10, true);
   memo.Tipo = TipoCampoRelatorio::Memo;

@@ -216,6 +216,9 @@ public:
   // One duplicate per title of the document on the bill stationery.
   bool BtFaturaClick();
   void MontaDuplicata();
+  // The complete service bill with CSLL, PIS and COFINS at the print
+  // panel's percentages, in the panel's print mode.
+  bool FaturaCompleta(double csll, double pis, double cofins, const QString& modo);
   void BtValidadeClick() override { AbrirValidade(Arq && Arq->Item.Recno > 0 ? &Arq->Item : nullptr); }
   void ValidadeBuscaClick();
   void DbgValidadeTitleClick(int coluna);
@@ -324,6 +327,14 @@ public:
   // The created note filled from the document, its party, lines and titles.
   void ColocaDadosA5(TNotaSimplesA5& nota);
   void ColocaDadosA5Letter(TNotaSimplesA5& nota);
+
+  // --- the rental note (estoque_saida_locacao.cpp) ---------------------------
+  // The document read again from `venda`/`vendadet`, always previewed.
+  bool NotaA4Locacao();
+  // "Nota Simples A4 com Foto": the supplier's note with product pictures.
+  bool NotaA4Foto();
+  // "Contrato": the company's third contract for the document's customer.
+  void ImprimirContrato3();
 
   // --- form state --------------------------------------------------------
   QString TipoMovimento, Tabela, TabelaDet, ChaveImpressao, ConsultaFiltro, OrdemItens = QStringLiteral("Codigo");

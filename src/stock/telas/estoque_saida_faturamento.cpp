@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
+#include "printing/nota_promissoria.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
@@ -540,6 +541,8 @@ bool TEstoqueSaida::BtBoletoClick() {
 
 bool TEstoqueSaida::BtPromissoriaClick() {
   if (!Arq) return false;
+  // The program's own design of the notes when the folder has none.
+  TRelNotaPromissoria::GarantirModelo();
   if (!GarantirArquivo(hub().PastaPrograma() + QStringLiteral("/frp/"), QStringLiteral("/public/versao460/fastreport/"),
                        QStringLiteral("relgennotapromissoria.fr3"), QStringLiteral("N"))) {
     DbgRecPag->setFocus();

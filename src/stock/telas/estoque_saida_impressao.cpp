@@ -20,6 +20,7 @@
 
 #include "platform/banco.h"
 #include "platform/impressora_raw.h"
+#include "printing/contrato_geral.h"
 #include "printing/dados/texto_movimento_dados.h"
 #include "printing/regras/modelos_impressao.h"
 #include "printing/regras/texto_movimento.h"
@@ -245,6 +246,25 @@ void TEstoqueSaida::SigaImprimirClick(QObject* sender) {
     case AcaoModelo::NotaA5Letter:
       NotaA5Letter();
       return;
+    case AcaoModelo::NotaLocacao:
+      NotaA4Locacao();
+      return;
+    case AcaoModelo::NotaA4Foto:
+      NotaA4Foto();
+      return;
+    case AcaoModelo::Contrato:
+      ImprimirContrato3();
+      return;
+    case AcaoModelo::Etiqueta:
+      MontaEtiqueta();
+      return;
+    case AcaoModelo::FaturaPreImpressa:
+      BtFaturaClick();
+      return;
+    case AcaoModelo::FaturaCompleta:
+      FaturaCompleta(RotinasNumero::TextoParaValor(EdCsll->text()), RotinasNumero::TextoParaValor(EdPis->text()),
+                     RotinasNumero::TextoParaValor(EdCofins->text()), ModoImpressao);
+      return;
     case AcaoModelo::Bobina12:
       Bobina12();
       return;
@@ -283,6 +303,15 @@ void TEstoqueSaida::SigaImprimirClick(QObject* sender) {
       modeloIndisponivelImpressao(modelo);
       return;
   }
+}
+
+void TEstoqueSaida::ImprimirContrato3() {
+  if (!Arq) return;
+  // The company's third contract for the document's customer, with the
+  // company heading and the document's number; always a preview.
+  MostrarContratoGeral(this, 3, TOrigemContrato::Movimento, Arq->Venda.Cliente, Arq->Venda.Numero, -1,
+                       QStringLiteral("V"));
+  DbgVenda->setFocus();
 }
 
 // --- the raw-text models ----------------------------------------------------------

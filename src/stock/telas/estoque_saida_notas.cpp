@@ -3,16 +3,22 @@
 // the bill stationery. The print panel calls them; they read the document
 // into values and hand them to the printed forms.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <optional>
 
 #include "platform/banco.h"
 #include "printing/dados/fatura_movimento_dados.h"
 #include "printing/dados/mala_direta_dados.h"
+#include "printing/dados/contrato_dados.h"
 #include "printing/fatura.h"
+#include "printing/fatura_especial.h"
 #include "printing/mala_direta.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "shared/mensagem.h"
+#include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
 #include "stock/estoque_arq.h"
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/grade_documentos.h"
@@ -78,5 +84,57 @@ bool TEstoqueSaida::BtFaturaClick() {
                                DbgRecPag);
   }
   ImprimirNotaFatura({QStringLiteral("VNF")});
+  return true;
+}
+
+bool TEstoqueSaida::FaturaCompleta(double csll, double pis, double cofins, const QString& modo) {
+  if (!Arq || Arq->RecPag.isEmpty())
+    return avisoNotasMovimento(QStringLiteral(", Não existe Pagamentos Associados Impossível Imprimir Fatura."),
+                               DbgRecPag);
+  TFormProceda& p = AtalhosHub::hub();
+  const TCabecalhoMovimento& v = Arq->Venda;
+  const int decimais = RotinasNumero::DecimaisConfigurados();
+  const auto dinheiro = [decimais](double x) { return RotinasNumero::TextoAgrupado(x, decimais, 10); };
+  auto f = std::make_unique<TFaturaEspecial>();
+  f->Imagem = p.LogoEmpresa;
+  f->QrMensagem = p.EnderecoEmpresa1.Text;
+  f->QrDados = p.EnderecoEmpresa2.Text;
+  f->QrCNPJ = p.CnpjEmpresa.Text;
+  f->QrNatureza = v.Natureza;
+  f->Total = dinheiro(v.Total);
+  const QString tipo = LegendaTipo();
+  const bool servico = tipo == QStringLiteral("Ordem de Serviço") || tipo == QStringLiteral("Adesão");
+  f->QRMemo1 = (servico ? OrcamentoMemo : VendaMemo) + QStringLiteral("\r\n") + (MemoVenda ? MemoVenda->toPlainText() : QString());
+  try {
+    f->Cliente = LerClientePorFantasia(p.VarnelRede, v.Cliente).value_or(QMap<QString, QString>());
+    const QString cpf = f->Cliente.value(QStringLiteral("cpf"));
+    f->CpfCnpj = RotinasNumero::TextoParaInteiro(RotinasTexto::SoNumeros(cpf)) > 0 ? cpf : f->Cliente.value(QStringLiteral("cgc"));
+    QList<qint64> recnos;
+    for (const TParcela& t : Arq->RecPag) recnos << t.Recno;
+    const RegrasFaturaMovimento::TImpostosFatura impostos =
+        RegrasFaturaMovimento::ImpostosFatura(v.Total, v.IcmsFrete, csll, pis, cofins, decimais);
+    // One bill per title.
+    for (const TTituloDuplicata& t : LerTitulosDuplicata(p.VarnelRede, recnos)) {
+      const RegrasFaturaMovimento::TNumerosFatura n = RegrasFaturaMovimento::NumerosFaturaCompleta(t.Documento, tipo);
+      f->Titulos.push_back({n.NumeroFatura, n.Fatura, t.Vencimento.toString(QStringLiteral("dd/MM/yyyy")),
+                            dinheiro(t.Valor), RotinasNumero::ValorExtenso(t.Valor).toUpper(), dinheiro(impostos.Imposto),
+                            dinheiro(impostos.Csll), dinheiro(impostos.Pis), dinheiro(impostos.Cofins),
+                            dinheiro(impostos.Liquido)});
+    }
+    TConsulta itens(&p.VarnelRede);
+    itens.SetSQL(QStringLiteral("select detalhada,descricao,total from ") + TabelaDet +
+                 QStringLiteral(" where empresa=:e and numero=:n and coalesce(tipo,'')<>'R' order by recno"));
+    itens.ParamByName(QStringLiteral("e")) = v.Empresa;
+    itens.ParamByName(QStringLiteral("n")) = v.Numero;
+    itens.Open();
+    for (itens.First(); !itens.Eof(); itens.Next())
+      f->Itens.push_back({itens.Fields(0).AsString().trimmed().isEmpty() ? itens.Fields(1).AsString() : itens.Fields(0).AsString(),
+                          dinheiro(itens.Fields(2).AsFloat())});
+  } catch (const ErroBanco& e) {
+    return avisoNotasMovimento(QStringLiteral(", não foi possível montar a fatura: ") + e.Mensagem + QStringLiteral(" !!!"),
+                               DbgRecPag);
+  }
+  FocoAposImpressao = DbgRecPag;
+  EntregarRelatorio(this, std::move(f), modo.isEmpty() ? QStringLiteral("V") : modo);
   return true;
 }

@@ -242,7 +242,7 @@ TEST_F(CaixaImpressaoTeste, NotaA4) {
   texto.start("pdftotext", {"-layout", pdf.fileName(), "-"});
   texto.waitForFinished();
   const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
-  EXPECT_TRUE(conteudo.contains("PARAFUSO") && conteudo.contains("105,26") && conteudo.contains("Peso Total"))
+  EXPECT_TRUE(conteudo.contains("PARAFUSO") && conteudo.contains("105,26") && conteudo.contains("Peso: 3"))
       << conteudo.toStdString();
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (!pasta.isEmpty()) {

@@ -106,3 +106,33 @@ TEST(NotaA5Regras, TotaisEAlturaDoRodape) {
   EXPECT_EQ(NotaA5::AlturasRodape(2, 5, false, 79)->Rodape, 12 * 2 + 180 + 79 + 15);
   EXPECT_EQ(NotaA5::AlturasRodape(0, 0, true, 79), std::nullopt);
 }
+
+#include "printing/regras/nota_locacao.h"
+
+TEST(NotaLocacaoRegras, TotaisDiasParcelasEColunas) {
+  // Total 1000, discount 50, freight 30: "Total Locação" 1020, "Total a Pagar" 1000.
+  const NotaLocacao::Totais t = NotaLocacao::TotaisLocacao(1000, 50, 30, 0);
+  EXPECT_DOUBLE_EQ(t.Soma, 1020);
+  EXPECT_DOUBLE_EQ(t.Liquido, 1000);
+  EXPECT_TRUE(t.MostraDesconto);
+  EXPECT_FALSE(NotaLocacao::TotaisLocacao(1000, 0, 0, 0).MostraDesconto);
+  // Whole calendar days, whatever the hours.
+  const QDate d(2026, 12, 1);
+  EXPECT_EQ(NotaLocacao::Dias(QDateTime(d, QTime(18, 0)), QDateTime(d.addDays(3), QTime(9, 0))), 3);
+  EXPECT_EQ(NotaLocacao::Dias(QDateTime(d, QTime(8, 0)), QDateTime(d, QTime(17, 0))), 0);
+  EXPECT_EQ(NotaLocacao::Dias(QDateTime(), QDateTime(d, QTime())), std::nullopt);
+  NotaLocacao::Parcela p{QStringLiteral("LC-1-F01"), QStringLiteral("10/01/2027"), QString(), QStringLiteral("BOLETO"),
+                         QStringLiteral("9"), 500};
+  EXPECT_EQ(NotaLocacao::LinhaParcela(p, QStringLiteral("R$"), 2),
+            "Pag Doc:LC-1-F01  Venc:10/01/2027  R$:500,00  BOLETO  Doc.:9");
+  p.Real = 500;
+  p.Pagamento = QStringLiteral("09/01/2027");
+  EXPECT_TRUE(NotaLocacao::LinhaParcela(p, QStringLiteral("R$"), 2).endsWith("  Pago:09/01/2027  R$:500,00"));
+  // The columns and their rules fill the band exactly.
+  const std::vector<int> l = NotaLocacao::LargurasColunas();
+  int soma = 0;
+  for (int w : l) soma += w;
+  EXPECT_EQ(soma + NotaLocacao::kRegraColunas * int(l.size() - 1), NotaLocacao::kLarguraBanda);
+  EXPECT_EQ(l[6], 80);
+  EXPECT_EQ(l[7], 30);
+}

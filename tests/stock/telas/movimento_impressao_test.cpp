@@ -17,7 +17,11 @@
 
 #include "platform/impressora_relatorio.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/nota_locacao.h"
+#include "printing/telas/nota_simples_a4_foto.h"
 #include "printing/telas/nota_simples_a5.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "shared/dados/configuracao.h"
 #include "stock/movimento_teste.h"
 #include "stock/telas/estoque_saida.h"
@@ -63,6 +67,8 @@ protected:
     Proceda->PrintDos.PrinterName.clear();
     Proceda->VersaoEspecial.Text.clear();
     TRelatorio::Visualizador() = m_visualizador;
+    RelatorioMostrado() = nullptr;
+    delete PreImprimeNovo.data();
     MovimentoTeste::TearDown();
   }
   QByteArray Arquivo(const QString& nome) {
@@ -293,11 +299,13 @@ TEST_F(ImpressaoMovimento, NotasA5DoPainel) {
                   !n->QrPrecoVenda->isHidden()};
     r.Prepare();
     vista.paginas = r.Paginas().Quantidade();
-    if (const QString f = capturaImpressao("nota-simples-a5.png"); !f.isEmpty() && !n->Letter()) {
-      QImage imagem(1123, 794, QImage::Format_RGB32);
+    if (const QString f = capturaImpressao("nota-simples-a5.png"); !f.isEmpty() && !n->Letter() && vista.precos) {
+      const TFolhaRelatorio* folha = r.Paginas().Pagina(1);
+      ASSERT_NE(folha, nullptr);
+      QImage imagem(folha->Tamanho(), QImage::Format_RGB32);
       imagem.fill(Qt::white);
       QPainter pintor(&imagem);
-      r.PintarPagina(pintor);
+      folha->Pintar(&pintor);
       pintor.end();
       imagem.save(f);
     }
@@ -342,6 +350,83 @@ TEST_F(ImpressaoMovimento, NotasA5DoPainel) {
   janela->SigaImprimirClick();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Não existem pagamentos associados deseja imprimir mesmo assim ?"));
   EXPECT_EQ(vista.paginas, 0);
+}
+
+TEST_F(ImpressaoMovimento, NotaDeLocacaoLidaDasTabelasESempreEmTela) {
+  VendaSemeada();
+  Rede("update venda set total=1000, descontototal=50, frete=30, acrescimototal=0, nf='000045'");
+  Rede("update vendadet set inicioservico='2026-12-01 18:00:00', terminoservico='2026-12-04 09:00:00' "
+       "where codigo='A1'");
+  ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+  janela->Arq->Debitos(QStringLiteral("Documento"));
+  struct Vista {
+    QString totalLocacao, soma, pagar, liquido, frete, cpf, desconto;
+    int itens = 0, paginas = 0;
+    QStringList memo;
+  } vista;
+  RelatorioMostrado() = [&vista](TRelatorio& r) {
+    auto* n = qobject_cast<TNotaLocacao*>(&r);
+    ASSERT_NE(n, nullptr);
+    vista = Vista{n->LbTotalNota->text(), n->Soma->text(),    n->LbTotalPagar->text(), n->Liquido->text(),
+                  n->QrDolar->text(),     n->CpfCnpj->text(), n->Desconto->text(),     n->QuantidadeItens(),
+                  r.Paginas().Quantidade(), n->QrMemo1};
+  };
+  janela->PreviewGeralClick();
+  janela->CbTipoListagem->addItem(QString::fromUtf8("Nota de Locação"));
+  Escolher("Nota de Locação");
+  janela->Print->click();  // a preview all the same
+  EXPECT_EQ(vista.totalLocacao, QString::fromUtf8("Total Locação R$"));
+  EXPECT_EQ(vista.soma, "1.020,00");
+  EXPECT_EQ(vista.desconto, "50,00");
+  EXPECT_EQ(vista.frete, "30,00");
+  EXPECT_EQ(vista.pagar, "Total a Pagar R$:");
+  EXPECT_EQ(vista.liquido, "1.000,00");
+  EXPECT_EQ(vista.cpf, "123.456.789-01");
+  EXPECT_EQ(vista.itens, 2);
+  EXPECT_EQ(vista.paginas, 1);
+  ASSERT_EQ(vista.memo.size(), 3);
+  EXPECT_TRUE(vista.memo[0].startsWith("Pag Doc:VN-00000099/26-F01  Venc:13/12/2026  R$:100,00")) << vista.memo[0].toStdString();
+  EXPECT_EQ(vista.memo[2], QStringLiteral("Entregar à tarde"));
+}
+
+TEST_F(ImpressaoMovimento, NotaComFotoDoFornecedor) {
+  VendaSemeada();
+  // A picture for A1; C3 has none; a line whose product is not registered
+  // prints nothing and counts in no total.
+  QImage figura(20, 20, QImage::Format_RGB32);
+  figura.fill(Qt::red);
+  ASSERT_TRUE(figura.save(Pasta() + "/a1.png"));
+  Rede("update estoque set localfotoproduto='" + Pasta() + "/a1.png' where codigo='A1'");
+  Rede("delete from estoque where codigo='B2'");
+  Rede("update vendadet set tipo='' where codigo='B2'");
+  modulo->CriaFornec();
+  Rede("insert into fornec (fantasia,nome,cgc) values ('MARIA','Maria Fornecedora Ltda','11.222.333/0001-44')");
+  ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+  struct Vista {
+    std::vector<QStringList> itens;
+    QString nome, cnpj, soma, qtde;
+    bool ipi = true;
+    int paginas = 0;
+  } vista;
+  RelatorioMostrado() = [&vista](TRelatorio& r) {
+    auto* n = qobject_cast<TNotaSimplesA4Foto*>(&r);
+    ASSERT_NE(n, nullptr);
+    vista = Vista{n->Itens(), n->Nome->text(), n->CpfCnpj->text(), n->Soma->text(), n->QtdeItens->text(),
+                  !n->Ipi->isHidden(), r.Paginas().Quantidade()};
+  };
+  janela->PreviewGeralClick();
+  janela->CbTipoListagem->addItem(QStringLiteral("Nota Simples A4 com Foto"));
+  Escolher("Nota Simples A4 com Foto");
+  janela->SigaImprimirClick();
+  ASSERT_EQ(vista.itens.size(), 2u) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(vista.itens[0][8], Pasta() + "/a1.png");
+  EXPECT_EQ(vista.itens[1][8], QString());
+  EXPECT_EQ(vista.nome, "Maria Fornecedora Ltda");
+  EXPECT_EQ(vista.cnpj, "11.222.333/0001-44");
+  EXPECT_EQ(vista.soma, "128,50");
+  EXPECT_EQ(vista.qtde, "12");
+  EXPECT_FALSE(vista.ipi);
+  EXPECT_EQ(vista.paginas, 1);
 }
 
 }  // namespace

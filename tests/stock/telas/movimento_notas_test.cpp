@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "platform/impressora_relatorio.h"
+#include "printing/fatura_especial.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "schema/generico_db.h"
@@ -13,6 +14,7 @@
 #include "stock/movimento_teste.h"
 #include "stock/telas/grade_documentos.h"
 #include "stock/telas/estoque_saida.h"
+#include "stock/telas/grade_documentos.h"
 
 namespace {
 
@@ -26,7 +28,13 @@ protected:
     modulo->CriaLocConfigDp();
     Direitos({"vendaver", "VendaIncluir", "vendaalterar", "VendaValor", "movimentooutrosver",
               "movimentovendedorloginver"});
-    RelatorioMostrado() = [this](TRelatorio& r) { Mostrados << r.objectName(); };
+    RelatorioMostrado() = [this](TRelatorio& r) {
+      Mostrados << r.objectName();
+      if (auto* f = qobject_cast<TFaturaEspecial*>(&r)) {
+        Faturas = f->Titulos;
+        PaginasFatura = r.Paginas().Quantidade();
+      }
+    };
   }
   void TearDown() override {
     RelatorioMostrado() = nullptr;
@@ -42,6 +50,8 @@ protected:
   }
   TEstoqueSaida* janela = nullptr;
   QStringList Mostrados;
+  std::vector<TTituloFaturaEspecial> Faturas;
+  int PaginasFatura = 0;
 };
 
 TEST_F(NotasMovimento, EtiquetasDosDocumentosListados) {
@@ -67,7 +77,7 @@ TEST_F(NotasMovimento, EtiquetasDosDocumentosListados) {
 TEST_F(NotasMovimento, DuplicatasDasParcelasDoDocumento) {
   Rede("insert into cliente (fantasia,nome,endereco,cidade,uf) values ('JOAO','JOAO DA SILVA','Rua A','Salvador','BA')");
   Rede("insert into venda (empresa,numero,maquina,cliente,data,tipo,total) values "
-       "('LOJA','VN-00000001/26','01','JOAO',curdate(),'1',30)");
+       "('LOJA','VN-00000001/26','01','JOAO',curdate(),'1',1000)");
   Rede("insert into venda (empresa,numero,maquina,cliente,data,tipo,total) values "
        "('LOJA','VN-00000002/26','01','JOAO',curdate(),'1',30)");
   for (const char* d : {"VN-00000001/26-F01", "VN-00000001/26-F02"})
@@ -86,6 +96,17 @@ TEST_F(NotasMovimento, DuplicatasDasParcelasDoDocumento) {
   EXPECT_FALSE(janela->BtFaturaClick());
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", Não existe Pagamentos Associados Impossível Imprimir Fatura.")));
   ASSERT_TRUE(janela->SelecionarDocumento(comTitulos));
+  // The complete bill: one per title, the retained taxes on the total.
+  EXPECT_TRUE(janela->FaturaCompleta(1, 0.65, 3, QStringLiteral("V")));
+  ASSERT_EQ(Faturas.size(), 2u);
+  EXPECT_EQ(PaginasFatura, 2);
+  for (const TTituloFaturaEspecial& f : Faturas) {
+    EXPECT_EQ(f.QrCSLL, "10,00");
+    EXPECT_EQ(f.QrPIS, "6,50");
+    EXPECT_EQ(f.QrCOFINS, "30,00");
+    EXPECT_EQ(f.QrLiquido, "953,50");
+    EXPECT_EQ(f.QrFatura, "VN-00000001/26");
+  }
   EXPECT_TRUE(janela->BtFaturaClick());
   EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select count(*) from impdup"), &Proceda->VarnelLocal), "2");
   EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select count(*) from impdup where Fatura='VN-00000001/26' and "
