@@ -127,17 +127,18 @@ bool TCaixaDb::ItBalcaoBeforePost() {
     }
     const QString chave = p.NumeroCaixa.Text + QString::number(recno);
     try {
+      // Both questions in one read: the item's grid rows already there,
+      // else whether its product has a grid.
       TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select recno from grademovimento where id_vendadet=:k limit 0,1"));
+      q.SetSQL(QStringLiteral("select (select recno from grademovimento where id_vendadet=:k limit 0,1),"
+                              "(select g.recno from grade g join estoque e on e.recno=g.id_estoque "
+                              "where e.codigo=:c and e.empresa=:e limit 0,1)"));
       q.ParamByName(QStringLiteral("k")) = chave;
-      q.Open();
-      if (!q.Eof()) return true;
-      q.SetSQL(QStringLiteral("select g.recno from grade g join estoque e on e.recno=g.id_estoque "
-                              "where e.codigo=:c and e.empresa=:e limit 0,1"));
       q.ParamByName(QStringLiteral("c")) = codigo;
       q.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
       q.Open();
-      if (q.Eof() || !Tela.AbrirCamposGrade) return true;
+      if (!q.Fields(0).IsNull()) return true;
+      if (q.Fields(1).IsNull() || !Tela.AbrirCamposGrade) return true;
     } catch (const ErroBanco& e) {
       p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
       return true;

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "pos/caixa_db.h"
@@ -82,6 +83,22 @@ void aviso(const QString& texto, const QString& titulo = QStringLiteral("Atenç�
 // Working values of the entry in progress.
 QString empresaEntrada;
 double precoItem = 0;
+// The product row the entry in progress has just read (its balance is the
+// one the stock check would read again), or none.
+const TConsulta* produtoDaEntradaCaixa = nullptr;
+// The item rows were just read again with the row posted: the totals are
+// summed from them instead of asking the table.
+bool totaisDaGradeCaixa = false;
+
+// A text column compared as the database compares it (case and trailing
+// blanks aside); a null column is never equal nor different.
+std::optional<bool> iguaisNaTabelaCaixa(const TConsulta& q, const char* nome, const char* valor) {
+  const std::optional<TCampo> c = q.FindField(QString::fromLatin1(nome));
+  if (!c || c->IsNull()) return std::nullopt;
+  QString v = c->AsString();
+  while (v.endsWith(QLatin1Char(' '))) v.chop(1);
+  return v.compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
+}
 
 // The row appended and not yet posted, with what its posting must settle:
 // the one-time reference or serial barcode it was read from (removed from
@@ -205,7 +222,9 @@ void TBalcao::ligarItens() {
     const qint64 atual = itens.Editando() ? 0 : itens.Recno();
     preencherGrade();
     if (atual > 0) itens.IrPara(atual);
+    totaisDaGradeCaixa = !itens.Editando() && itens.Ativo();
     SomaTotal();
+    totaisDaGradeCaixa = false;
     QtdeDisplay->setText(QStringLiteral("1"));
   };
   t.MostrarLinhaItem = [this](const QString& linha) { PnProduto->setText(linha); };
@@ -371,8 +390,6 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   };
   using P = QList<QPair<QString, QVariant>>;
   const QString porCodigo = QStringLiteral("select recno from estoque where codigo=:c and empresa=:e limit 0,1");
-  const QString porFabrica =
-      QStringLiteral("select recno,codigofornecedor from estoque where codigofornecedor=:c and empresa=:e limit 0,1");
 
   // --- 3. look-up of the code ---------------------------------------------------
   QString recno, origem, fornecedorItem;
@@ -395,46 +412,63 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     origem = QStringLiteral("referencia");
     fornecedorItem = codigo;
   }
-  // 3. A priced scale label.
-  if (recno.isEmpty() && etiqueta) {
+  // 3 to 5 in one read: the scale label's keys, or the factory code and the
+  // padded product codes, each giving its product row whole; the first that
+  // the order of the steps accepts is the product.
+  TConsulta& estoque = db.Estoque;
+  bool produtoLido = false;
+  if (recno.isEmpty()) {
+    QStringList partes;
     const QString c5 = codigo.left(5), c7 = codigo.left(7);
-    for (const auto& [sql, chave] : {std::pair{porCodigo, c5}, std::pair{porCodigo, c7}, std::pair{porFabrica, c5},
-                                     std::pair{porFabrica, c7}}) {
-      const Linha l = umaLinha(sql, P{{QStringLiteral("c"), chave}, {QStringLiteral("e"), empresa}});
-      if (l.Achou) {
-        recno = l[0];
-        break;
-      }
-    }
-    if (recno.isEmpty())
-      return terminar(QStringLiteral(", Código de balança do produto [") + c7 + QStringLiteral("] e [") + c5 +
-                          QStringLiteral("] não Existe."),
-                      false);
-  }
-  // 4. A factory code of the same length as the code typed.
-  if (recno.isEmpty()) {
-    const Linha l = umaLinha(porFabrica, P{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
-    if (l.Achou && l[1].trimmed().size() == codigo.size()) recno = l[0];
-  }
-  // 5. The product code, padded with up to four zeros.
-  if (recno.isEmpty()) {
     const QStringList codigos = CodigosComZeros(codigo);
+    if (etiqueta) {
+      int ordem = 2;
+      for (const char* coluna : {"codigo", "codigofornecedor"})
+        for (const char* chave : {"c5", "c7"})
+          partes << QStringLiteral("(select %1 as ordem_busca,estoque.* from estoque where %2=:%3 and empresa=:e "
+                                   "limit 0,1)")
+                        .arg(ordem++)
+                        .arg(QLatin1String(coluna), QLatin1String(chave));
+    } else {
+      partes << QStringLiteral("(select 6 as ordem_busca,estoque.* from estoque where codigofornecedor=:c and "
+                               "empresa=:e limit 0,1)")
+             << QStringLiteral("(select 7,estoque.* from estoque where empresa=:e and codigo in (:z0,:z1,:z2,:z3,:z4))");
+    }
+    int escolhida = 0, melhor = 99;
     try {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select recno,codigo from estoque where empresa=:e and codigo in (:c0,:c1,:c2,:c3,:c4)"));
-      q.ParamByName(QStringLiteral("e")) = empresa;
-      for (int i = 0; i < codigos.size(); ++i) q.ParamByName(QStringLiteral("c%1").arg(i)) = codigos[i];
-      q.Open();
-      int melhor = codigos.size();
-      for (; !q.Eof(); q.Next()) {
-        const int i = codigos.indexOf(q.Fields(1).AsString());
-        if (i >= 0 && i < melhor) {
-          melhor = i;
-          recno = q.Fields(0).AsString();
+      estoque.SetSQL(partes.join(QStringLiteral(" union all ")));
+      estoque.ParamByName(QStringLiteral("c")) = codigo;
+      estoque.ParamByName(QStringLiteral("e")) = empresa;
+      estoque.ParamByName(QStringLiteral("c5")) = c5;
+      estoque.ParamByName(QStringLiteral("c7")) = c7;
+      for (int i = 0; i < codigos.size(); ++i) estoque.ParamByName(QStringLiteral("z%1").arg(i)) = codigos[i];
+      estoque.Open();
+      for (estoque.First(); !estoque.Eof(); estoque.Next()) {
+        const int ordem = int(estoque.Fields(0).AsInteger());
+        // The padded codes rank after one another, the code typed first.
+        int posto = ordem * 10;
+        if (ordem == 6 && campoBalcaoItens(estoque, "codigofornecedor").trimmed().size() != codigo.size()) continue;
+        if (ordem == 7) {
+          const int i = codigos.indexOf(campoBalcaoItens(estoque, "codigo"));
+          if (i < 0) continue;
+          posto += i;
+        }
+        if (posto < melhor) {
+          melhor = posto;
+          escolhida = estoque.RecNo();
         }
       }
     } catch (const ErroBanco& e) {
       p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    }
+    if (escolhida > 0) {
+      estoque.SetRecNo(escolhida);
+      recno = campoBalcaoItens(estoque, "recno");
+      produtoLido = true;
+    } else if (etiqueta) {
+      return terminar(QStringLiteral(", Código de balança do produto [") + c7 + QStringLiteral("] e [") + c5 +
+                          QStringLiteral("] não Existe."),
+                      false);
     }
   }
   if (recno.isEmpty()) {
@@ -472,23 +506,28 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     return terminar(QStringLiteral(", código do produto [") + codigo + QStringLiteral("] não existe, verifique !!!"),
                     true);
 
+  struct ProdutoDaEntrada {
+    explicit ProdutoDaEntrada(const TConsulta* q) { produtoDaEntradaCaixa = q; }
+    ~ProdutoDaEntrada() { produtoDaEntradaCaixa = nullptr; }
+  } produtoDaEntrada(&estoque);
   // --- 4. checks on the product -------------------------------------------------
   // 1. A product with serial numbers is sold by its serials.
-  if (remetente != CodigoSerial && !m_config.Rede.caixavendasemserial &&
+  if (ExisteSerie && remetente != CodigoSerial && !m_config.Rede.caixavendasemserial &&
       umaLinha(QStringLiteral("select recno from serie where codigo=:c and empresa=:e limit 0,1"),
                P{{QStringLiteral("c"), DEntrada->text().trimmed()}, {QStringLiteral("e"), p.EmpresaPadrao.Text}})
           .Achou)
     return terminar(QStringLiteral(", este produto [") + codigo +
                         QStringLiteral("] só pode ser lançado pelo código de serial, verifique !!!"),
                     true);
-  // 2.
-  TConsulta& estoque = db.Estoque;
-  try {
-    estoque.SetSQL(QStringLiteral("select * from estoque where recno=:r"));
-    estoque.ParamByName(QStringLiteral("r")) = recno;
-    estoque.Open();
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  // 2. (A product found by its serial is read now.)
+  if (!produtoLido) {
+    try {
+      estoque.SetSQL(QStringLiteral("select * from estoque where recno=:r"));
+      estoque.ParamByName(QStringLiteral("r")) = recno;
+      estoque.Open();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    }
   }
   if (!estoque.Active() || estoque.Eof()) return terminar(QString(), true);
   const QString codigoProduto = campoBalcaoItens(estoque, "codigo");
@@ -558,7 +597,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     return terminar(QString(), false);
   }
   // The header's sale kind is emptied, the item appended.
-  if (!db.CfBalcao.Vazio()) {
+  if (!db.CfBalcao.Vazio() && !db.CfBalcao.Texto(QStringLiteral("tipovenda")).isEmpty()) {
     db.CfBalcao.DefinirValor(QStringLiteral("tipovenda"), QString());
     try {
       db.CfBalcao.Gravar();
@@ -720,11 +759,19 @@ bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtd
     bool Conta = false;
     double Saldo = 0, NoCupom = 0;
   };
-  auto ler = [&]() {
+  auto ler = [&](bool doLido) {
     Situacao s;
-    const Linha produto =
-        umaLinha(QStringLiteral("select tipoproduto,saldo from estoque where codigo=:c and empresa=:e limit 0,1"),
-                 {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+    Linha produto;
+    const TConsulta* lido = doLido ? produtoDaEntradaCaixa : nullptr;
+    if (lido && !lido->Eof() && iguaisNaTabelaCaixa(*lido, "codigo", codigo.toLatin1().constData()) == true &&
+        iguaisNaTabelaCaixa(*lido, "empresa", empresa.toLatin1().constData()) == true) {
+      // The row the entry has just read by these keys.
+      produto.Achou = true;
+      produto.Valores << TCaixaDb::CampoTexto(*lido, "tipoproduto") << TCaixaDb::CampoTexto(*lido, "saldo");
+    } else {
+      produto = umaLinha(QStringLiteral("select tipoproduto,saldo from estoque where codigo=:c and empresa=:e limit 0,1"),
+                         {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+    }
     if (!produto.Achou || EstoqueNegativo ||
         (produto[0] != QLatin1String("Produto") && produto[0] != QStringLiteral("Matéria Prima")))
       return s;
@@ -739,7 +786,7 @@ bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtd
     s.NoCupom = numeroDe(cupom[0]);
     return s;
   };
-  Situacao s = ler();
+  Situacao s = ler(true);
   if (!s.Conta || qtde + s.NoCupom <= s.Saldo) return true;
   const QString falta = MensagemSaldoInsuficiente(qtde, s.Saldo - s.NoCupom);
   MostrarMensagem(apelido() + falta, QStringLiteral("Alerta Saldo"), QStringLiteral("OK"));
@@ -749,7 +796,7 @@ bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtd
   p.Aviso(QStringLiteral("Recontando Produto código=") + codigo);
   if (GenericoDb) GenericoDb->ContagemCodigo(codigo, empresa, false, false);
   p.Aviso(QString());
-  s = ler();
+  s = ler(false);
   if (!s.Conta || qtde + s.NoCupom <= s.Saldo) return true;
   MostrarMensagem(apelido() + MensagemSaldoInsuficiente(qtde, s.Saldo - s.NoCupom), QStringLiteral("Alerta Saldo"),
                   QStringLiteral("OK"));
@@ -768,10 +815,30 @@ void TBalcao::SomaTotal() {
       return 0.0;
     }
   };
-  DescontoItensVenda = soma("vldesconto*qtde", " where imprimiu<>'E' and tipo<>'D' and vldesconto>0");
-  TotalItensVenda = soma("total", " imprimiu<>'E' and tipo<>'D'");
-  // Goods taken back, less the lines removed from the sale.
-  TotalTroca = soma("total", "where tipo='D' and (imprimiu is null or imprimiu<>'E')");
+  if (totaisDaGradeCaixa) {
+    // The same sums over the rows just read, in their order.
+    TConsulta& q = CaixaDb->ItBalcao.Consulta;
+    const int atual = q.RecNo();
+    DescontoItensVenda = TotalItensVenda = TotalTroca = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+      const std::optional<bool> cancelado = iguaisNaTabelaCaixa(q, "imprimiu", "E"),
+                                devolvido = iguaisNaTabelaCaixa(q, "tipo", "D");
+      const std::optional<TCampo> total = q.FindField(QStringLiteral("total")),
+                                  desconto = q.FindField(QStringLiteral("vldesconto")),
+                                  qtde = q.FindField(QStringLiteral("qtde"));
+      const bool vendido = cancelado == false && devolvido == false;
+      if (vendido && total && !total->IsNull()) TotalItensVenda += total->AsFloat();
+      if (vendido && desconto && qtde && !desconto->IsNull() && !qtde->IsNull() && desconto->AsFloat() > 0)
+        DescontoItensVenda += desconto->AsFloat() * qtde->AsFloat();
+      if (devolvido == true && cancelado != true && total && !total->IsNull()) TotalTroca += total->AsFloat();
+    }
+    q.SetRecNo(atual);
+  } else {
+    DescontoItensVenda = soma("vldesconto*qtde", " where imprimiu<>'E' and tipo<>'D' and vldesconto>0");
+    TotalItensVenda = soma("total", " imprimiu<>'E' and tipo<>'D'");
+    // Goods taken back, less the lines removed from the sale.
+    TotalTroca = soma("total", "where tipo='D' and (imprimiu is null or imprimiu<>'E')");
+  }
   const double base = DescontoItensVenda + TotalItensVenda;
   DescontoConcedido->setText(base != 0 ? TextoDinheiro(DescontoItensVenda * 100 / base, 2) : QStringLiteral("0,00"));
   TotalDisplay->setText(TextoDinheiro(TotalItensVenda - TotalTroca, decimaisItens()));
