@@ -433,7 +433,14 @@ QLabel* TMenuModulos::sobreposicao(QAbstractButton* botao) {
     s = new QLabel(botao);
     s->setAttribute(Qt::WA_TransparentForMouseEvents);
     s->setScaledContents(true);
-    s->setGeometry(botao->rect());
+    // Over the picture only: a tile's caption stays readable under it.
+    auto* tile = qobject_cast<QToolButton*>(botao);
+    if (tile && tile->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+      const QSize figura = tile->iconSize() + QSize(8, 8);
+      s->setGeometry(QRect(QPoint((botao->width() - figura.width()) / 2, 2), figura));
+    } else {
+      s->setGeometry(botao->rect());
+    }
   }
   return s;
 }

@@ -56,45 +56,9 @@ void FotografarDia(QWidget* janela, const QString& arquivo) {
   }
 }
 
-class DiaDeLoja : public TesteComBanco {
+class DiaDeLoja : public TesteLojaDoInicio {
 protected:
-  void SetUp() override {
-    TesteComBanco::SetUp();
-    Proceda.reset();
-    TEcfEmulada& e = EcfEmulada();
-    e.UsarArquivo(QString());
-    e.Zerar();
-    e.Desconectar();
-    e.Relogio = nullptr;
-    EsperaItemCupomMs = EsperaDataHoraMs = 0;
-    AjustarTefDeTeste(QDir(Pasta()).filePath("troca"));
-    cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
-    cliente->Iniciar(2);
-  }
-  void TearDown() override {
-    cliente.reset();
-    DefinirRoteiroModal(nullptr);
-    TSenhaEntrada::RoteiroExibir = nullptr;
-    TConfiguracaoGlobal::RoteiroExibir = nullptr;
-    Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), {});
-    delete Balcao;
-    Modulos().FecharPendentes();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete GrImpFiscal;
-    GrImpFiscal = nullptr;
-    ImpressoraFiscal.clear();
-    TipoTef.clear();
-    ViaTef = 0;
-    CodigoFilizola.clear();
-    AjustesTef() = TAjustesTef{};
-    EcfEmulada().UsarArquivo(QString());
-    TesteComBanco::TearDown();
-  }
-  QString V(const QString& sql) { return Valor(sql, Nome()); }
   double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
-  std::unique_ptr<TClienteTefEmulado> cliente;
 };
 
 // Each shown modal dialog of the road runs `passo` with the dialog at the

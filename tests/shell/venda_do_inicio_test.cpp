@@ -34,50 +34,14 @@
 #include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
 #include "shell/senha_entrada.h"
+#include "support/loja_teste.h"
 
 namespace {
 
 const char* const kModelo = "Bematech - MP4000 TH FI";
 
-class VendaDoInicio : public TesteComBanco {
+class VendaDoInicio : public TesteLojaDoInicio {
 protected:
-  void SetUp() override {
-    TesteComBanco::SetUp();
-    // The start-up creates its own hub and session variables.
-    Proceda.reset();
-    // A printer fresh from the factory, attached to the emulator's port;
-    // the drivers' waits at 0.
-    TEcfEmulada& e = EcfEmulada();
-    e.UsarArquivo(QString());
-    e.Zerar();
-    e.Desconectar();
-    e.Relogio = nullptr;
-    EsperaItemCupomMs = EsperaDataHoraMs = 0;
-    // The TEF client installed on the terminal, answering from its folders.
-    AjustarTefDeTeste(QDir(Pasta()).filePath("troca"));
-    cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
-    cliente->Iniciar(2);
-  }
-  void TearDown() override {
-    cliente.reset();
-    DefinirRoteiroModal(nullptr);
-    TSenhaEntrada::RoteiroExibir = nullptr;
-    TConfiguracaoGlobal::RoteiroExibir = nullptr;
-    Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), {});
-    delete Balcao;
-    Modulos().FecharPendentes();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete GrImpFiscal;
-    GrImpFiscal = nullptr;
-    ImpressoraFiscal.clear();
-    TipoTef.clear();
-    ViaTef = 0;
-    CodigoFilizola.clear();
-    AjustesTef() = TAjustesTef{};
-    EcfEmulada().UsarArquivo(QString());
-    TesteComBanco::TearDown();
-  }
-  QString V(const QString& sql) { return Valor(sql, Nome()); }
   // A settings edit of the configuration window typed and left.
   static void Digitar(TConfiguracaoGlobal& j, const char* controle, const QString& texto) {
     auto* e = j.findChild<QLineEdit*>(QLatin1String(controle));
@@ -90,7 +54,6 @@ protected:
     ASSERT_NE(c, nullptr) << controle;
     c->setCurrentText(texto);
   }
-  std::unique_ptr<TClienteTefEmulado> cliente;
 };
 
 TEST_F(VendaDoInicio, PrimeiraVendaDaLoja) {

@@ -17,8 +17,22 @@
 #include <QTreeWidgetItemIterator>
 #include <functional>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <memory>
+
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "payment/telas/tef_teste.h"
+#include "platform/impressora_sistema.h"
+#include "platform/tef_cliente_emulado.h"
+#include "pos/telas/balcao.h"
 #include "shell/configuracao_global.h"
 #include "shell/menu_modulos.h"
+#include "shell/modulos_pendentes.h"
+#include "shell/senha_entrada.h"
+#include "support/teste.h"
 
 // The terminal's settings through the configuration window: `sql` runs a
 // statement on the shop's network database. True when the window saved.
@@ -59,3 +73,47 @@ inline bool MontarLojaDeTeste(TMenuModulos* menu, const QString& modelo, const s
   TConfiguracaoGlobal::RoteiroExibir = nullptr;
   return aberto && configurou;
 }
+
+// The program started on an empty folder by the test (the start-up makes
+// its own hub): the emulated printer fresh from the factory, its waits at 0,
+// the TEF client installed and answering from its folders; everything the
+// day leaves (windows, register, fiscal layer, settings) gone at the end.
+class TesteLojaDoInicio : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Proceda.reset();
+    TEcfEmulada& e = EcfEmulada();
+    e.UsarArquivo(QString());
+    e.Zerar();
+    e.Desconectar();
+    e.Relogio = nullptr;
+    EsperaItemCupomMs = EsperaDataHoraMs = 0;
+    AjustarTefDeTeste(QDir(Pasta()).filePath("troca"));
+    cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
+    cliente->Iniciar(2);
+  }
+  void TearDown() override {
+    cliente.reset();
+    DefinirRoteiroModal(nullptr);
+    TSenhaEntrada::RoteiroExibir = nullptr;
+    TConfiguracaoGlobal::RoteiroExibir = nullptr;
+    Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), {});
+    delete Balcao;
+    Modulos().FecharPendentes();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete GrImpFiscal;
+    GrImpFiscal = nullptr;
+    ImpressoraFiscal.clear();
+    TipoTef.clear();
+    ViaTef = 0;
+    CodigoFilizola.clear();
+    AjustesTef() = TAjustesTef{};
+    EcfEmulada().UsarArquivo(QString());
+    TesteComBanco::TearDown();
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  std::unique_ptr<TClienteTefEmulado> cliente;
+};
