@@ -5,6 +5,7 @@
 // receipt with fine, interest and its settlement. Printed to PDF and read
 // back word by word.
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QScreen>
@@ -61,9 +62,13 @@ protected:
   }
   void TearDown() override {
     TRelatorio::Visualizador() = m_visualizador;
+    // A window may own another top-level one (a receipt its dialogs), so a
+    // window already gone with its owner is skipped.
+    QList<QPointer<QWidget>> janelas;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<TDesenhoLayout*>(w) || qobject_cast<TDefineCheque*>(w) || qobject_cast<TReciboNovo*>(w))
-        delete w;
+        janelas << w;
+    for (const QPointer<QWidget>& w : janelas) delete w.data();
     m_db.reset();
     TesteImpressao::TearDown();
   }
