@@ -239,6 +239,8 @@ TEST_F(NotaEntradaXmlTeste, PaginasDoCertificadoELogoPeloTeclado) {
   EXPECT_EQ(janela->edtNumSerie->text(), "0A1B2C");
   EXPECT_TRUE(janela->edtNumSerie->styleSheet().contains("silver"));
   EXPECT_EQ(janela->VnlNFe1->Configuracoes.Certificados.NumeroSerie(), "0A1B2C");
+  const QString pasta = qEnvironmentVariable("VARNEL_CAPTURA");
+  if (!pasta.isEmpty()) janela->grab().save(pasta + "/nfe-entrada-xml-certificado.png");
   for (QWidget* c : {static_cast<QWidget*>(janela->edtCaminho), static_cast<QWidget*>(janela->ImLogoMarca),
                      static_cast<QWidget*>(janela->BtVoltarCaptura)})
     EXPECT_TRUE(janela->rect().contains(QRect(c->mapTo(janela, QPoint(0, 0)), c->size()))) << c->objectName().toStdString();

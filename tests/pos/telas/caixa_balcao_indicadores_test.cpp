@@ -139,6 +139,8 @@ TEST_F(IndicadoresBalcaoTeste, FotoDoProdutoPeloTeclado) {
     EXPECT_EQ(CorDaFoto(b), QColor(Qt::red)) << Roteiro.Textos().toStdString();
     EXPECT_TRUE(b->BcFigura->isHidden());
     EXPECT_FALSE(b->ImLogo->visibleRegion().isEmpty());
+    const QString pasta = qEnvironmentVariable("VARNEL_CAPTURA");
+    if (!pasta.isEmpty()) b->grab().save(pasta + QStringLiteral("/balcao-foto-%1.png").arg(tamanho.width()));
     Digitar(b, "20");
     EXPECT_FALSE(CorDaFoto(b).isValid());
     EXPECT_FALSE(b->BcFigura->isHidden());
