@@ -104,35 +104,7 @@ void EsperarPurga() {
 std::vector<RelatorioCaixa::TLinhaFimDia> LinhasFimDia() {
   TConsulta q(&FormProceda->Tmp);
   q.SetSQL(QStringLiteral("select * from fimdia order by recno"));
-  q.Open();
-  std::vector<RelatorioCaixa::TLinhaFimDia> linhas;
-  for (q.First(); !q.Eof(); q.Next()) {
-    RelatorioCaixa::TLinhaFimDia l;
-    const auto s = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
-    const auto v = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
-    l.Tipo = s("tipo");
-    l.Forma = s("forma");
-    l.Numero = s("numero");
-    l.Cliente = s("cliente");
-    l.Vendedor = s("vendedor");
-    l.CupomFiscal = s("cupomfiscal");
-    l.Codigo = s("codigo");
-    l.Descricao = s("descricao");
-    l.CodigoFornecedor = s("codigofornecedor");
-    l.Fornecedor = s("fornecedor");
-    l.Totalizador = s("totalizador");
-    l.Data = q.FieldByName(QStringLiteral("data")).AsDate();
-    l.Valor = v("valor");
-    l.DescontoTotal = v("descontototal");
-    l.Total = v("total");
-    l.PrecoVenda = v("precovenda");
-    l.Qtde = v("qtde");
-    l.VlDesconto = v("vldesconto");
-    l.VlAcrescimo = v("vlacrescimo");
-    l.TotalProdutos = v("totalprodutos");
-    linhas.push_back(std::move(l));
-  }
-  return linhas;
+  return LerFimDia(q);
 }
 
 // Statements the server ran (this benchmark's server serves no one else).

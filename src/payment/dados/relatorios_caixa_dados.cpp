@@ -346,6 +346,66 @@ void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>
   t.Confirmar();
 }
 
+namespace {
+
+// The position of a column among the query's fields (case aside); -1 when absent.
+int colunaFimDiaRelCaixa(const QStringList& nomes, QLatin1String nome) {
+  for (int i = 0; i < nomes.size(); ++i)
+    if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+}  // namespace
+
+std::vector<RelatorioCaixa::TLinhaFimDia> LerFimDia(TConsulta& q) {
+  if (!q.Active()) q.Open();
+  const QStringList nomes = q.FieldNames();
+  const auto coluna = [&](const char* c) {
+    const int n = colunaFimDiaRelCaixa(nomes, QLatin1String(c));
+    if (n < 0) q.FieldByName(QLatin1String(c));
+    return n;
+  };
+  const int tipo = coluna("tipo"), forma = coluna("forma"), valor = coluna("valor"), numero = coluna("numero"),
+            cliente = coluna("cliente"), vendedor = coluna("vendedor"), cupom = coluna("cupomfiscal"),
+            data = coluna("data"), desconto = coluna("descontototal"), total = coluna("total"),
+            codigo = coluna("codigo"), fabrica = coluna("codigofornecedor"), descricao = coluna("descricao"),
+            fornecedor = coluna("fornecedor"), qtde = coluna("qtde"), vlDesconto = coluna("vldesconto"),
+            vlAcrescimo = coluna("vlacrescimo"), totalProdutos = coluna("totalprodutos"),
+            precoVenda = coluna("precovenda"), totalizador = coluna("totalizador");
+  std::vector<RelatorioCaixa::TLinhaFimDia> linhas;
+  linhas.reserve(size_t(q.RecordCount()));
+  for (q.First(); !q.Eof(); q.Next()) {
+    const auto s = [&](int c) { return q.Fields(c).AsString(); };
+    const auto v = [&](int c) {
+      const TCampo f = q.Fields(c);
+      return f.IsNull() ? 0.0 : f.AsFloat();
+    };
+    RelatorioCaixa::TLinhaFimDia l;
+    l.Tipo = s(tipo);
+    l.Forma = s(forma);
+    l.Valor = v(valor);
+    l.Numero = s(numero);
+    l.Cliente = s(cliente);
+    l.Vendedor = s(vendedor);
+    l.CupomFiscal = s(cupom);
+    if (!q.Fields(data).IsNull()) l.Data = q.Fields(data).AsDate();
+    l.DescontoTotal = v(desconto);
+    l.Total = v(total);
+    l.Codigo = s(codigo);
+    l.CodigoFornecedor = s(fabrica);
+    l.Descricao = s(descricao);
+    l.Fornecedor = s(fornecedor);
+    l.Qtde = v(qtde);
+    l.VlDesconto = v(vlDesconto);
+    l.VlAcrescimo = v(vlAcrescimo);
+    l.TotalProdutos = v(totalProdutos);
+    l.PrecoVenda = v(precoVenda);
+    l.Totalizador = s(totalizador);
+    linhas.push_back(std::move(l));
+  }
+  return linhas;
+}
+
 double ValorGravadoRelCaixa(double valor) {
   // The literal the statement carries, parsed by the server; its fraction
   // rounded to four places (to even at the half) and clamped to the

@@ -14,6 +14,7 @@
 #include "payment/regras/relatorios_caixa.h"
 
 class TConexao;
+class TConsulta;
 
 class TRelatoriosCaixaDados {
 public:
@@ -60,6 +61,9 @@ void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>
 // table back.
 std::vector<RelatorioCaixa::TLinhaFimDia> FimDiaGravada(TConexao& tmp,
                                                        const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas);
+// The rows a `fimdia` query reads (opened when it is not); a column the
+// query lacks throws, as reading it by name does.
+std::vector<RelatorioCaixa::TLinhaFimDia> LerFimDia(TConsulta& q);
 // An amount as a DOUBLE(16,4) column keeps the literal written for it.
 double ValorGravadoRelCaixa(double valor);
 // Empties `movitot` and `moviment` and writes the groups and their rows.

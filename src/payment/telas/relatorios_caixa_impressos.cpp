@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "payment/dados/relatorios_caixa_dados.h"
 #include "reports/generico01.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -38,54 +39,6 @@ int colunaRelCaixa(const QStringList& nomes, QLatin1String nome) {
   for (int i = 0; i < nomes.size(); ++i)
     if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
   return -1;
-}
-
-// The rows of a `fimdia` query, as the closing prints them (a column the
-// query lacks throws, as reading it by name does).
-std::vector<RelatorioCaixa::TLinhaFimDia> lerLinhasRelCaixa(TConsulta& q) {
-  if (!q.Active()) q.Open();
-  const QStringList nomes = q.FieldNames();
-  const auto coluna = [&](const char* c) {
-    const int n = colunaRelCaixa(nomes, QLatin1String(c));
-    if (n < 0) q.FieldByName(QLatin1String(c));
-    return n;
-  };
-  const int tipo = coluna("tipo"), forma = coluna("forma"), valor = coluna("valor"), numero = coluna("numero"),
-            cliente = coluna("cliente"), vendedor = coluna("vendedor"), cupom = coluna("cupomfiscal"),
-            data = coluna("data"), desconto = coluna("descontototal"), total = coluna("total"),
-            codigo = coluna("codigo"), fabrica = coluna("codigofornecedor"), descricao = coluna("descricao"),
-            fornecedor = coluna("fornecedor"), qtde = coluna("qtde"), vlDesconto = coluna("vldesconto"),
-            vlAcrescimo = coluna("vlacrescimo"), totalProdutos = coluna("totalprodutos");
-  std::vector<RelatorioCaixa::TLinhaFimDia> linhas;
-  linhas.reserve(size_t(q.RecordCount()));
-  for (q.First(); !q.Eof(); q.Next()) {
-    const auto s = [&](int c) { return q.Fields(c).AsString(); };
-    const auto v = [&](int c) {
-      const TCampo f = q.Fields(c);
-      return f.IsNull() ? 0.0 : f.AsFloat();
-    };
-    RelatorioCaixa::TLinhaFimDia l;
-    l.Tipo = s(tipo);
-    l.Forma = s(forma);
-    l.Valor = v(valor);
-    l.Numero = s(numero);
-    l.Cliente = s(cliente);
-    l.Vendedor = s(vendedor);
-    l.CupomFiscal = s(cupom);
-    if (!q.Fields(data).IsNull()) l.Data = q.Fields(data).AsDate();
-    l.DescontoTotal = v(desconto);
-    l.Total = v(total);
-    l.Codigo = s(codigo);
-    l.CodigoFornecedor = s(fabrica);
-    l.Descricao = s(descricao);
-    l.Fornecedor = s(fornecedor);
-    l.Qtde = v(qtde);
-    l.VlDesconto = v(vlDesconto);
-    l.VlAcrescimo = v(vlAcrescimo);
-    l.TotalProdutos = v(totalProdutos);
-    linhas.push_back(std::move(l));
-  }
-  return linhas;
 }
 
 QLabel* rotuloRelCaixa(QWidget* pai, const char* nome, const QString& texto = QString()) {
@@ -255,7 +208,7 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
 
   // The rows given, or those the query reads.
   std::vector<RelatorioCaixa::TLinhaFimDia> lidas;
-  if (!Linhas) lidas = lerLinhasRelCaixa(FimDia);
+  if (!Linhas) lidas = LerFimDia(FimDia);
   const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas = Linhas ? *Linhas : lidas;
   m_bandas->Bandas.reserve(linhas.size() + 2);
   // A month of rows repeats few amounts: each is written once (keyed by its
