@@ -13,6 +13,7 @@
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "support/dias_ecf_mes.h"
 #include "support/efd/verificador_efd.h"
 #include "support/teste.h"
 #include "support/texto_teste.h"
@@ -104,9 +105,15 @@ protected:
              .arg(imp18)
              .arg(cancelado));
   }
-  // A coupon sale of one line at 18 %, carrying the printer's serial in its
-  // column or, in brackets, in its remarks.
-  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false) {
+  void TearDown() override {
+    Ecf.reset();
+    TesteComBanco::TearDown();
+  }
+
+  // A coupon sale of one line at 18 % (or `icms`), carrying the printer's
+  // serial in its column or, in brackets, in its remarks.
+  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false,
+             double icms = 18) {
     Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,cupomfiscal,natureza,total,data,%1) values "
                         "('LOJA','%2','1','MARIA','%3','',%4,'%5','%6')")
              .arg(nasObservacoes ? "observacao" : "numerofabricacao", QLatin1String(numero), QLatin1String(numero))
@@ -114,20 +121,22 @@ protected:
              .arg(QLatin1String(dia),
                   nasObservacoes ? QStringLiteral("ECF [%1]").arg(QLatin1String(fabricacao)) : QLatin1String(fabricacao)));
     Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data) values "
-                        "('LOJA','%1','A',1,%2,18,'000','1','%3')")
+                        "('LOJA','%1','A',1,%2,%4,'000','1','%3')")
              .arg(QLatin1String(numero))
              .arg(total)
-             .arg(QLatin1String(dia)));
+             .arg(QLatin1String(dia))
+             .arg(icms));
   }
 
   // A whole month of 2013 (May) at the shop: an invoiced purchase and sale, a
-  // consumer note, coupons on two printers with their reductions Z.
+  // consumer note, and coupons on two emulated printers: on the 10th 30,00
+  // and 20,00 on the first and 40,00 on the second, on the 11th 15,00 on the
+  // first after a supply of 100,00 and a withdrawal of 30,00; each day of
+  // each printer closed by its reduction Z, captured into `sint60a`.
   void MesInteiro() {
     Rede("update cliente set empresa='LOJA'");
     Rede("delete from impfiscal");
     Rede("delete from sint60a");
-    Rede("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
-         "('LOJA','S1','BE0001','MP-2100','1'),('LOJA','S2','BE0002','MP-4000','2')");
     Documento("CP-0001", "2", "DISTRIBUIDORA", "10", "1102", 125, "2013-05-02");
     Linha("CP-0001", "A", 10, 100, 18);
     Linha("CP-0001", "B", 5, 25, 18);
@@ -138,13 +147,46 @@ protected:
     Rede("update venda set serie='D1' where numero='VN-0002'");
     Linha("VN-0002", "B", 1, 10, 18);
     Rede("update vendadet d inner join venda h on h.numero=d.numero set d.data=h.data");
-    Cupom("VN-0101", "2013-05-10", 30, "BE0001");
-    Cupom("VN-0102", "2013-05-10", 20, "BE0001");
-    Cupom("VN-0103", "2013-05-10", 40, "BE0002");
+    TGenericoDb().CriaCaixaPaf(nullptr);
+    Ecf = std::make_unique<TDiasEcfDoMes>(ModelosEcf());
+    const struct {
+      int impressora;
+      QDate dia;
+      std::vector<qint64> cupons;
+      bool caixa;
+    } dias[] = {{0, QDate(2013, 5, 10), {3000, 2000}, false},
+                {1, QDate(2013, 5, 10), {4000}, false},
+                {0, QDate(2013, 5, 11), {1500}, true}};
+    int venda = 100;
+    for (const auto& d : dias) {
+      TEcfEmulada& e = Ecf->Usar(d.impressora, QDateTime(d.dia, QTime(9, 0)));
+      if (d.caixa) {
+        EXPECT_TRUE(Ecf->Camada().Suprimento(QStringLiteral("100,00"), QStringLiteral("Dinheiro"), QStringLiteral("TROCO")));
+        EXPECT_TRUE(Ecf->Camada().Sangria(QStringLiteral("30,00"), QStringLiteral("Dinheiro"), QStringLiteral("BANCO")));
+      }
+      for (qint64 c : d.cupons) {
+        const int coo = Ecf->Cupom(QStringLiteral("A"), c);
+        const QByteArray numero = QStringLiteral("VN-0%1").arg(++venda).toLatin1();
+        Cupom(numero.constData(), d.dia.toString(Qt::ISODate).toLatin1().constData(), double(c) / 100,
+              e.NumeroFabricacao.toLatin1().constData(), false, 17);
+        Rede(QStringLiteral("update venda set cupomfiscal='%1' where numero='%2'")
+                 .arg(coo, 6, 10, QLatin1Char('0'))
+                 .arg(QString::fromLatin1(numero)));
+      }
+      Ecf->FecharDia();
+      // The terminal's printer as the fiscal tables know it.
+      if (ValorRede("select count(*) from impfiscal where numerofabricacao='" + e.NumeroFabricacao + "'") == "0")
+        Rede(QStringLiteral("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) "
+                            "values ('LOJA','%1','%2','%3','%4')")
+                 .arg(e.NumeroSerie, e.NumeroFabricacao, e.Modelo, e.NumeroUsuario));
+    }
     Rede("update vendadet set unidade='UND' where codigo='A' and coalesce(unidade,'')=''");
-    Reducao("S1", "2013-05-10", 25, 1234, 50, 0);
-    Reducao("S2", "2013-05-10", 7, 80, 40, 0);
   }
+  static QStringList ModelosEcf() {
+    return {QStringLiteral("Bematech - MP4000 TH FI"), QStringLiteral("Bematech - MP2100 TH FI")};
+  }
+  // The emulated printers of the month.
+  std::unique_ptr<TDiasEcfDoMes> Ecf;
 
   // The file of the month of `execucao` (company LOJA, block 0 ticked):
   // block 0, then what `preencher` fills; written to "txt/SpedFiscal.txt",
