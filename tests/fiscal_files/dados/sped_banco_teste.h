@@ -129,10 +129,11 @@ protected:
   }
 
   // A whole month of 2013 (May) at the shop: an invoiced purchase and sale, a
-  // consumer note, and coupons on two emulated printers: on the 10th 30,00
-  // and 20,00 on the first and 40,00 on the second, on the 11th 15,00 on the
-  // first after a supply of 100,00 and a withdrawal of 30,00; each day of
-  // each printer closed by its reduction Z, captured into `sint60a`.
+  // consumer note, and coupons on two emulated printers recorded by the
+  // register: on the 10th 30,00 and 20,00 on the first and 40,00 on the
+  // second, on the 11th 15,00 on the first after a supply of 100,00 and a
+  // withdrawal of 30,00; each day of each printer closed by its reduction Z,
+  // captured into `sint60a`.
   void MesInteiro() {
     Rede("update cliente set empresa='LOJA'");
     Rede("delete from impfiscal");
@@ -165,20 +166,16 @@ protected:
         EXPECT_TRUE(Ecf->Camada().Sangria(QStringLiteral("30,00"), QStringLiteral("Dinheiro"), QStringLiteral("BANCO")));
       }
       for (qint64 c : d.cupons) {
-        const int coo = Ecf->Cupom(QStringLiteral("A"), c);
-        const QByteArray numero = QStringLiteral("VN-0%1").arg(++venda).toLatin1();
-        Cupom(numero.constData(), d.dia.toString(Qt::ISODate).toLatin1().constData(), double(c) / 100,
-              e.NumeroFabricacao.toLatin1().constData(), false, 17);
-        Rede(QStringLiteral("update venda set cupomfiscal='%1' where numero='%2'")
-                 .arg(coo, 6, 10, QLatin1Char('0'))
-                 .arg(QString::fromLatin1(numero)));
+        Ecf->Cupom(QStringLiteral("A"), c);
+        EXPECT_TRUE(Ecf->GravarCupom(QStringLiteral("VN-0%1").arg(++venda), QStringLiteral("MARIA"),
+                                     QStringLiteral("A"), c, 17))
+            << Roteiro.Textos().toStdString();
       }
       Ecf->FecharDia();
-      // The terminal's printer as the fiscal tables know it.
-      if (ValorRede("select count(*) from impfiscal where numerofabricacao='" + e.NumeroFabricacao + "'") == "0")
-        Rede(QStringLiteral("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) "
-                            "values ('LOJA','%1','%2','%3','%4')")
-                 .arg(e.NumeroSerie, e.NumeroFabricacao, e.Modelo, e.NumeroUsuario));
+      // The layer registered its printer in the fiscal tables at the start.
+      EXPECT_EQ(ValorRede("select count(*) from impfiscal where empresa='LOJA' and numerofabricacao='" +
+                          e.NumeroFabricacao + "'"),
+                "1");
     }
     Rede("update vendadet set unidade='UND' where codigo='A' and coalesce(unidade,'')=''");
   }
