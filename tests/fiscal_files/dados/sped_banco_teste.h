@@ -13,6 +13,7 @@
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "stock/movimento_teste.h"
 #include "support/dias_ecf_mes.h"
 #include "support/efd/verificador_efd.h"
 #include "support/teste.h"
@@ -128,8 +129,8 @@ protected:
              .arg(icms));
   }
 
-  // A whole month of 2013 (May) at the shop: an invoiced purchase and sale, a
-  // consumer note, and coupons on two emulated printers recorded by the
+  // A whole month of 2013 (May) at the shop: an invoiced purchase typed into
+  // the movement document, an invoiced sale, a consumer note, and coupons on two emulated printers recorded by the
   // register: on the 10th 30,00 and 20,00 on the first and 40,00 on the
   // second, on the 11th 15,00 on the first after a supply of 100,00 and a
   // withdrawal of 30,00; each day of each printer closed by its reduction Z,
@@ -138,10 +139,10 @@ protected:
     Rede("update cliente set empresa='LOJA'");
     Rede("delete from impfiscal");
     Rede("delete from sint60a");
-    Documento("CP-0001", "2", "DISTRIBUIDORA", "10", "1102", 125, "2013-05-02");
-    Linha("CP-0001", "A", 10, 100, 18);
-    Linha("CP-0001", "B", 5, 25, 18);
-    Rede("update vendadet set tipo='2' where numero='CP-0001'");
+    const QString compra = CompraPeloMovimento(QStringLiteral("DISTRIBUIDORA"), QStringLiteral("10"),
+                                               QStringLiteral("1102"), QDate(2013, 5, 2), {{"A", 10, 10}, {"B", 5, 5}});
+    EXPECT_EQ(ValorRede("select concat(count(*),' ',round(sum(total),2)) from vendadet where numero='" + compra + "'"),
+              "2 125.00");
     Documento("VN-0001", "1", "JOSE", "101", "5102", 40, "2013-05-06");
     Linha("VN-0001", "A", 2, 40, 18);
     Documento("VN-0002", "1", "MARIA", "555", "5102", 10, "2013-05-08");
@@ -178,6 +179,59 @@ protected:
                 "1");
     }
     Rede("update vendadet set unidade='UND' where codigo='A' and coalesce(unidade,'')=''");
+  }
+  // A purchase typed into the movement document through its data module:
+  // the header saved, then each line by its code, quantity and unit price,
+  // saved with the stock and costs it moves. The document's number.
+  QString CompraPeloMovimento(const QString& fornecedor, const QString& nf, const QString& natureza, const QDate& dia,
+                              const std::vector<std::tuple<QString, double, double>>& linhas) {
+    TGenericoDb db;
+    for (void (TGenericoDb::*cria)(QObject*) :
+         {&TGenericoDb::CriaContador, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOcorreu, &TGenericoDb::CriaValidade,
+          &TGenericoDb::CriaSerie, &TGenericoDb::CriaSerieCp, &TGenericoDb::CriaSerieVn, &TGenericoDb::CriaGradeMovimento,
+          &TGenericoDb::CriaVendedor})
+      (db.*cria)(nullptr);
+    Rede("update unidade set relacao=1,unidade=descricao");
+    Proceda->DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    RestaurarGanchos();
+    Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
+    Ganchos().VerificarLimiteCredito = [](const QString&, double) { return true; };
+    // The document window with its nature-of-operation column.
+    struct FormCompra : FormMovimentoTeste {
+      bool ColunaVisivel(const QString& c) const override { return c == QLatin1String("NATUREZA"); }
+    } form;
+    form.Legenda = QStringLiteral("Compra");
+    // The supplier's state and its rates, as registered.
+    Rede("update fornec set estado='BA' where fantasia='" + fornecedor + "'");
+    if (ValorRede("select count(*) from estado where descricao='BA'") == "0")
+      Rede("insert into estado (descricao,icmscompra,icmsvenda,icmssubstituicao) values ('BA',18,18,0)");
+    QString numero;
+    {
+      TEstoqueArq arq(form);
+      arq.EstoqueArqCreate();
+      EXPECT_TRUE(arq.VendaAfterInsert()) << Roteiro.Textos().toStdString();
+      arq.Venda.Cliente = fornecedor;
+      arq.Venda.Nf = nf;
+      arq.Venda.Serie = QStringLiteral("1");
+      arq.Venda.Natureza = natureza;
+      arq.Venda.Data = dia;
+      // The clerk confirms the date of a past year.
+      Roteiro.Responder("SIM");
+      EXPECT_TRUE(arq.Gravar()) << Roteiro.Textos().toStdString();
+      for (const auto& [codigo, qtde, preco] : linhas) {
+        EXPECT_TRUE(arq.VendaDetAfterInsert()) << Roteiro.Textos().toStdString();
+        EXPECT_TRUE(arq.VendaDetCODIGOSetText(codigo)) << Roteiro.Textos().toStdString();
+        EXPECT_TRUE(arq.VendaDetCODIGOValidate()) << Roteiro.Textos().toStdString();
+        EXPECT_TRUE(arq.VendaDetQTDESetText(QString::number(qtde).replace('.', ','))) << Roteiro.Textos().toStdString();
+        arq.Item.PrecoVenda = preco;
+        arq.Item.Natureza = natureza;
+        arq.TotalizarLinha();
+        EXPECT_TRUE(arq.GravarItem()) << Roteiro.Textos().toStdString();
+      }
+      numero = arq.Venda.Numero;
+    }
+    RestaurarGanchos();
+    return numero;
   }
   static QStringList ModelosEcf() {
     return {QStringLiteral("Bematech - MP4000 TH FI"), QStringLiteral("Bematech - MP2100 TH FI")};
