@@ -129,8 +129,8 @@ protected:
              .arg(icms));
   }
 
-  // A whole month of 2013 (May) at the shop: an invoiced purchase typed into
-  // the movement document, an invoiced sale, a consumer note, and coupons on two emulated printers recorded by the
+  // A whole month of 2013 (May) at the shop: an invoiced purchase and sale
+  // typed into the movement document, a consumer note, and coupons on two emulated printers recorded by the
   // register: on the 10th 30,00 and 20,00 on the first and 40,00 on the
   // second, on the 11th 15,00 on the first after a supply of 100,00 and a
   // withdrawal of 30,00; each day of each printer closed by its reduction Z,
@@ -139,12 +139,14 @@ protected:
     Rede("update cliente set empresa='LOJA'");
     Rede("delete from impfiscal");
     Rede("delete from sint60a");
-    const QString compra = CompraPeloMovimento(QStringLiteral("DISTRIBUIDORA"), QStringLiteral("10"),
-                                               QStringLiteral("1102"), QDate(2013, 5, 2), {{"A", 10, 10}, {"B", 5, 5}});
+    const QString compra =
+        DocumentoPeloMovimento(QStringLiteral("Compra"), QStringLiteral("DISTRIBUIDORA"), QStringLiteral("10"),
+                               QStringLiteral("1102"), QDate(2013, 5, 2), {{"A", 10, 10}, {"B", 5, 5}});
     EXPECT_EQ(ValorRede("select concat(count(*),' ',round(sum(total),2)) from vendadet where numero='" + compra + "'"),
               "2 125.00");
-    Documento("VN-0001", "1", "JOSE", "101", "5102", 40, "2013-05-06");
-    Linha("VN-0001", "A", 2, 40, 18);
+    const QString faturada = DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("JOSE"), QStringLiteral("101"),
+                                                 QStringLiteral("5102"), QDate(2013, 5, 6), {{"A", 2, 20}});
+    EXPECT_EQ(ValorRede("select concat(round(total,2),' ',nf) from venda where numero='" + faturada + "'"), "40.00 101");
     Documento("VN-0002", "1", "MARIA", "555", "5102", 10, "2013-05-08");
     Rede("update venda set serie='D1' where numero='VN-0002'");
     Linha("VN-0002", "B", 1, 10, 18);
@@ -180,11 +182,13 @@ protected:
     }
     Rede("update vendadet set unidade='UND' where codigo='A' and coalesce(unidade,'')=''");
   }
-  // A purchase typed into the movement document through its data module:
-  // the header saved, then each line by its code, quantity and unit price,
-  // saved with the stock and costs it moves. The document's number.
-  QString CompraPeloMovimento(const QString& fornecedor, const QString& nf, const QString& natureza, const QDate& dia,
-                              const std::vector<std::tuple<QString, double, double>>& linhas) {
+  // A document of kind `legenda` ("Compra", "Venda") typed into the movement
+  // document through its data module: the header saved, then each line by
+  // its code, quantity and unit price, saved with the stock and costs it
+  // moves. The document's number.
+  QString DocumentoPeloMovimento(const QString& legenda, const QString& parte, const QString& nf,
+                                 const QString& natureza, const QDate& dia,
+                                 const std::vector<std::tuple<QString, double, double>>& linhas) {
     TGenericoDb db;
     for (void (TGenericoDb::*cria)(QObject*) :
          {&TGenericoDb::CriaContador, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOcorreu, &TGenericoDb::CriaValidade,
@@ -196,21 +200,27 @@ protected:
     RestaurarGanchos();
     Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
     Ganchos().VerificarLimiteCredito = [](const QString&, double) { return true; };
+    // Prices in the shop's own currency.
+    const bool converterDolar = ConverterDolar;
+    ConverterDolar = true;
     // The document window with its nature-of-operation column.
     struct FormCompra : FormMovimentoTeste {
       bool ColunaVisivel(const QString& c) const override { return c == QLatin1String("NATUREZA"); }
     } form;
-    form.Legenda = QStringLiteral("Compra");
-    // The supplier's state and its rates, as registered.
-    Rede("update fornec set estado='BA' where fantasia='" + fornecedor + "'");
-    if (ValorRede("select count(*) from estado where descricao='BA'") == "0")
-      Rede("insert into estado (descricao,icmscompra,icmsvenda,icmssubstituicao) values ('BA',18,18,0)");
+    form.Legenda = legenda;
+    // The parties' states and their rates, as registered.
+    Rede("update fornec set estado=uf");
+    Rede("update estoque set cobraricms='T'");
+    Rede("update cliente set estado=uf");
+    if (ValorRede("select count(*) from estado") == "0")
+      Rede("insert into estado (descricao,icmscompra,icmsvenda,icmssubstituicao) values ('BA',18,18,0),"
+           "('SP',12,12,0)");
     QString numero;
     {
       TEstoqueArq arq(form);
       arq.EstoqueArqCreate();
       EXPECT_TRUE(arq.VendaAfterInsert()) << Roteiro.Textos().toStdString();
-      arq.Venda.Cliente = fornecedor;
+      arq.Venda.Cliente = parte;
       arq.Venda.Nf = nf;
       arq.Venda.Serie = QStringLiteral("1");
       arq.Venda.Natureza = natureza;
@@ -231,6 +241,7 @@ protected:
       numero = arq.Venda.Numero;
     }
     RestaurarGanchos();
+    ConverterDolar = converterDolar;
     return numero;
   }
   static QStringList ModelosEcf() {
