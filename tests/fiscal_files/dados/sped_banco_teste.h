@@ -147,9 +147,9 @@ protected:
     const QString faturada = DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("JOSE"), QStringLiteral("101"),
                                                  QStringLiteral("5102"), QDate(2013, 5, 6), {{"A", 2, 20}});
     EXPECT_EQ(ValorRede("select concat(round(total,2),' ',nf) from venda where numero='" + faturada + "'"), "40.00 101");
-    Documento("VN-0002", "1", "MARIA", "555", "5102", 10, "2013-05-08");
-    Rede("update venda set serie='D1' where numero='VN-0002'");
-    Linha("VN-0002", "B", 1, 10, 18);
+    // The consumer note (series D1).
+    DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("MARIA"), QStringLiteral("555"), QStringLiteral("5102"),
+                           QDate(2013, 5, 8), {{"B", 1, 10}}, QStringLiteral("D1"));
     Rede("update vendadet d inner join venda h on h.numero=d.numero set d.data=h.data");
     TGenericoDb().CriaCaixaPaf(nullptr);
     Ecf = std::make_unique<TDiasEcfDoMes>(ModelosEcf());
@@ -188,7 +188,8 @@ protected:
   // moves. The document's number.
   QString DocumentoPeloMovimento(const QString& legenda, const QString& parte, const QString& nf,
                                  const QString& natureza, const QDate& dia,
-                                 const std::vector<std::tuple<QString, double, double>>& linhas) {
+                                 const std::vector<std::tuple<QString, double, double>>& linhas,
+                                 const QString& serie = QStringLiteral("1")) {
     TGenericoDb db;
     for (void (TGenericoDb::*cria)(QObject*) :
          {&TGenericoDb::CriaContador, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOcorreu, &TGenericoDb::CriaValidade,
@@ -222,7 +223,7 @@ protected:
       EXPECT_TRUE(arq.VendaAfterInsert()) << Roteiro.Textos().toStdString();
       arq.Venda.Cliente = parte;
       arq.Venda.Nf = nf;
-      arq.Venda.Serie = QStringLiteral("1");
+      arq.Venda.Serie = serie;
       arq.Venda.Natureza = natureza;
       arq.Venda.Data = dia;
       // The clerk confirms the date of a past year.

@@ -1,5 +1,6 @@
 // A whole month of 2013 at a shop of Bahia, profile A, in one file: an
-// invoiced purchase and sale, a consumer note, coupons on two emulated
+// invoiced purchase and sale and a consumer note typed into the movement
+// document, coupons recorded by the register on two emulated
 // printers with each day's reduction Z captured into `sint60a`, the
 // apuration and the inventory recounted at the end of the month. Besides
 // the layout checker, the file's own sums are checked against each other,
@@ -116,6 +117,14 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
   // coupons of A, one note of B.
   EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|A\\|")).value(0).section('|', 4, 4), "4,000");
   EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|B\\|")).value(0).section('|', 4, 4), "4,000");
+
+  // Every item's inventory quantity is its balance on the day, as the
+  // documents and the register moved it.
+  for (const QString& h : Registros(l, "H010")) {
+    const QString saldo = ValorRede("select replace(format(saldo,3),',','') from estoque where empresa='LOJA' and codigo='" +
+                                    Campo(h, 1) + "'");
+    EXPECT_EQ(Campo(h, 3), QString(saldo).replace('.', ',')) << h.toStdString();
+  }
 
   // Block 9 counts every register as the file holds it.
   std::map<QString, int> porRegistro;
