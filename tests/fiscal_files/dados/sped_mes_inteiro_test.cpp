@@ -5,6 +5,7 @@
 // apuration and the inventory recounted at the end of the month. Besides
 // the layout checker, the file's own sums are checked against each other,
 // against the captured reductions and against the printers' fiscal memory.
+#include <QProcess>
 #include <QRegularExpression>
 #include <map>
 
@@ -126,13 +127,21 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
     EXPECT_EQ(Campo(h, 3), QString(saldo).replace('.', ',')) << h.toStdString();
   }
 
-  // Block 9 counts every register as the file holds it.
+  // Block 9 counts every register as the file holds it: each 9900 what
+  // grep -c counts, 9999 what wc -l counts.
+  const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
+  const auto contar = [&arquivo](const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos + QStringList{arquivo});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromLatin1(p.readAllStandardOutput()).section(' ', 0, 0).trimmed().toInt();
+  };
   std::map<QString, int> porRegistro;
   for (const QString& linha : l) ++porRegistro[Campo(linha, 0)];
   for (const QString& e : Registros(l, "9900"))
-    EXPECT_EQ(Campo(e, 2).toInt(), porRegistro[Campo(e, 1)]) << e.toStdString();
+    EXPECT_EQ(Campo(e, 2).toInt(), contar("grep", {"-c", "^|" + Campo(e, 1) + "|"})) << e.toStdString();
   EXPECT_EQ(Registros(l, "9900").size(), qsizetype(porRegistro.size()));
-  EXPECT_EQ(Campo(Registros(l, "9999").value(0), 1).toInt(), l.size());
+  EXPECT_EQ(Campo(Registros(l, "9999").value(0), 1).toInt(), contar("wc", {"-l"}));
 }
 
 }  // namespace
