@@ -151,16 +151,18 @@ LinhaSint lerLinhaSint(const TLeituraLinhas& q) {
   return l;
 }
 
-// The lines of the documents of a page (`tabela` "vendadet", "osdet").
+// The lines of the documents of a page (`tabela` "vendadet", "osdet"),
+// their `colunas` ("*" or a list).
 std::map<ChaveDocSint, std::vector<LinhaSint>> linhasDaPaginaSint(TConexao& c, const QString& tabela, TLeituraLinhas& pagina,
-                                                                  const QString& ordem) {
+                                                                  const QString& ordem,
+                                                                  const QString& colunas = QStringLiteral("*")) {
   std::map<ChaveDocSint, std::vector<LinhaSint>> r;
   QStringList numeros;
   for (pagina.First(); !pagina.Eof(); pagina.Next()) numeros << TextoSql(txtSint(pagina, "numero"));
   pagina.First();
   if (numeros.isEmpty()) return r;
   numeros.removeDuplicates();
-  TLeituraLinhas q(c, QStringLiteral("select * from ") + tabela + QStringLiteral(" where numero in (") +
+  TLeituraLinhas q(c, QStringLiteral("select ") + colunas + QStringLiteral(" from ") + tabela + QStringLiteral(" where numero in (") +
                           numeros.join(QLatin1Char(',')) + QStringLiteral(") and coalesce(tipo,'')<>'R' order by ") +
                           ordem);
   for (; !q.Eof(); q.Next()) r[{txtSint(q, "empresa"), txtSint(q, "numero")}].push_back(lerLinhaSint(q));
@@ -432,6 +434,10 @@ public:
                                      "unidade", "codigofornecedor", "empresa", "tipo", "ipi", "vldesconto",
                                      "vlacrescimo", "icmssubstituicao", "mva", "classificacaofiscal", "data",
                                      "natureza", "sittrib", "vlipi", "desconto", "reducaobase"};
+
+  // The work copy is read by the columns it was written with.
+  const QString colunasVendaTmp = QStringLiteral("recno,") + kColunasVenda.join(QLatin1Char(','));
+  const QString colunasLinhaTmp = kColunasLinha.join(QLatin1Char(','));
 
   QVariantList valoresLinha(const QString& numero, const QString& empresa, const LinhaSint& l) {
     const qint64 sit = inteiroSint(l.sittrib);
@@ -860,9 +866,9 @@ public:
                      const QString& ordemLinhas = QStringLiteral("natureza desc, recno"),
                      const QString& ordem = QString()) {
     paginasSint(
-        e.tmp, QStringLiteral("select * from venda"), where,
+        e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda"), where,
         [&](TLeituraLinhas& q) {
-          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas);
+          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas, colunasLinhaTmp);
           for (; !q.Eof(); q.Next()) porDocumento(q, itens[{txtSint(q, "empresa"), txtSint(q, "numero")}]);
         },
         ordem);
@@ -1156,10 +1162,10 @@ public:
     if (dia != diaCarregado) {
       diaCarregado = dia;
       cuponsDoDia.clear();
-      TLeituraLinhas docs(e.tmp, QStringLiteral("select * from venda where data=") + LiteralSql(dia) +
+      TLeituraLinhas docs(e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda where data=") + LiteralSql(dia) +
                                      QStringLiteral(" and coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in "
                                                     "('C','T') order by recno"));
-      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"));
+      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"), colunasLinhaTmp);
       for (; !docs.Eof(); docs.Next())
         if (documentoDeCupom(docs))
           cuponsDoDia.push_back({serieDoDocumento(docs), inteiroSint(txtSint(docs, "cupomfiscal")),
@@ -1506,6 +1512,9 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   x.escrever(QStringLiteral("10"), CamposSintegra::Registro10(Empresa, e.op.Inicio, e.op.Fim));
   x.escrever(QStringLiteral("11"), CamposSintegra::Registro11(Empresa));
   x.montarFiltro();
+  // The work tables are written in one transaction: their thousands of rows
+  // wait for one commit, not one per statement.
+  TTransacao trabalho(e.tmp);
   x.coletar();
   bool vazio = true;
   {
@@ -1516,6 +1525,7 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   }
   if (!vazio) {
     if (!x.registro50()) {
+      trabalho.ConfirmarSemFila();
       e.arquivo.close();
       return false;
     }
@@ -1530,6 +1540,7 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
     if (e.op.Inventario) x.registro74();
     x.registro75();
   }
+  trabalho.ConfirmarSemFila();
   if (CamposSintegra::CnpjParticipante(Empresa.Cnpj) == QString(14, QLatin1Char('0')))
     Memo << QStringLiteral("Falta definir na Configuração/Tabela de Empresas o Número do CNPJ da sua Empresa!!!");
   std::vector<std::pair<QString, int>> contagens;
