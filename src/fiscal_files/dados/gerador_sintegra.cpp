@@ -435,9 +435,10 @@ public:
                                      "vlacrescimo", "icmssubstituicao", "mva", "classificacaofiscal", "data",
                                      "natureza", "sittrib", "vlipi", "desconto", "reducaobase"};
 
-  // The work copy is read by the columns it was written with.
+  // The work copy is read by the columns it was written with, and the
+  // document lines are read by the columns copied.
   const QString colunasVendaTmp = QStringLiteral("recno,") + kColunasVenda.join(QLatin1Char(','));
-  const QString colunasLinhaTmp = kColunasLinha.join(QLatin1Char(','));
+  const QString colunasLinha = kColunasLinha.join(QLatin1Char(','));
 
   QVariantList valoresLinha(const QString& numero, const QString& empresa, const LinhaSint& l) {
     const qint64 sit = inteiroSint(l.sittrib);
@@ -451,7 +452,8 @@ public:
     const bool os = origem == QLatin1String("os");
     int lidos = 0;
     paginasSint(e.rede, QStringLiteral("select * from ") + origem, e.filtro, [&](TLeituraLinhas& q) {
-      auto itens = linhasDaPaginaSint(e.rede, origem + QStringLiteral("det"), q, QStringLiteral("natureza desc, recno"));
+      auto itens =
+          linhasDaPaginaSint(e.rede, origem + QStringLiteral("det"), q, QStringLiteral("natureza desc, recno"), colunasLinha);
       for (; !q.Eof(); q.Next()) {
         progresso(++lidos, 0);
         const QString nf = txtSint(q, "nf"), cupom = txtSint(q, "cupomfiscal");
@@ -868,7 +870,7 @@ public:
     paginasSint(
         e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda"), where,
         [&](TLeituraLinhas& q) {
-          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas, colunasLinhaTmp);
+          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas, colunasLinha);
           for (; !q.Eof(); q.Next()) porDocumento(q, itens[{txtSint(q, "empresa"), txtSint(q, "numero")}]);
         },
         ordem);
@@ -1165,7 +1167,7 @@ public:
       TLeituraLinhas docs(e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda where data=") + LiteralSql(dia) +
                                      QStringLiteral(" and coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in "
                                                     "('C','T') order by recno"));
-      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"), colunasLinhaTmp);
+      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"), colunasLinha);
       for (; !docs.Eof(); docs.Next())
         if (documentoDeCupom(docs))
           cuponsDoDia.push_back({serieDoDocumento(docs), inteiroSint(txtSint(docs, "cupomfiscal")),
