@@ -110,6 +110,10 @@ void preencherLocacao(TEstoqueSaida& f, TNotaLocacao& n) {
     const QString nif = p.ValorSqlSeguro(QStringLiteral("select AngolaNif from configgeral limit 0,1"), &p.VarnelRede);
     n.LbCpf->setText(nif.trimmed().isEmpty() ? QStringLiteral("NIF") : nif);
     n.LbCep->setText(QStringLiteral("C.P."));
+    // The amount to pay in dollars at the rate of the note's date takes the
+    // line, captioned as what it shows (the freight is in the amount).
+    n.LbDolar->setText(QStringLiteral("Valor US$:"));
+    n.QrDolar->setText(dinheiro(p.ValorEmDolar(n.DataVenda->text(), t.Liquido)));
   }
 }
 
