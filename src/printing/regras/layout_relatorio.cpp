@@ -33,6 +33,30 @@ TCampoRelatorio RotuloRelatorio(int left, int top, int width, const QString& tex
   return c;
 }
 
+namespace {
+
+TCampoRelatorio linhaLayoutRelatorio(TFormaLinha forma, int left, int top, int width, int height, int espessura) {
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Linha, left, top, width, QString());
+  c.Height = height;
+  c.Forma = forma;
+  c.Espessura = std::max(1, espessura);
+  return c;
+}
+
+}  // namespace
+
+TCampoRelatorio LinhaHorizontalRelatorio(int left, int top, int width, int espessura) {
+  return linhaLayoutRelatorio(TFormaLinha::Horizontal, left, top, width, espessura, espessura);
+}
+
+TCampoRelatorio LinhaVerticalRelatorio(int left, int top, int height, int espessura) {
+  return linhaLayoutRelatorio(TFormaLinha::Vertical, left, top, espessura, height, espessura);
+}
+
+TCampoRelatorio MolduraRelatorio(int left, int top, int width, int height, int espessura) {
+  return linhaLayoutRelatorio(TFormaLinha::Retangulo, left, top, width, height, espessura);
+}
+
 TCampoRelatorio* TBandaRelatorio::Campo(const QString& nome) {
   for (auto& c : Campos)
     if (c.Nome == nome) return &c;
@@ -123,7 +147,15 @@ const struct {
   TipoCampoRelatorio tipo;
 } kTiposCampo[] = {{"rotulo", TipoCampoRelatorio::Rotulo}, {"texto", TipoCampoRelatorio::Texto},
                    {"memo", TipoCampoRelatorio::Memo},     {"imagem", TipoCampoRelatorio::Imagem},
-                   {"rico", TipoCampoRelatorio::Rico},     {"sistema", TipoCampoRelatorio::Sistema}};
+                   {"rico", TipoCampoRelatorio::Rico},     {"sistema", TipoCampoRelatorio::Sistema},
+                   {"linha", TipoCampoRelatorio::Linha}};
+
+const struct {
+  const char* nome;
+  TFormaLinha forma;
+} kFormasLinha[] = {{"horizontal", TFormaLinha::Horizontal},
+                    {"vertical", TFormaLinha::Vertical},
+                    {"retangulo", TFormaLinha::Retangulo}};
 
 const struct {
   const char* nome;
@@ -263,6 +295,7 @@ TLayoutRelatorio LerLayoutRelatorio(const QString& texto) {
       b.Nome = l.valores.value(QStringLiteral("nome"));
       b.Altura = inteiroLayout(l, "altura", 16, numero);
       b.Conjunto = l.valores.value(QStringLiteral("conjunto"));
+      b.AlinharNaBase = l.valores.value(QStringLiteral("nabase")).toUpper() == QLatin1String("S");
       layout.Bandas.push_back(std::move(b));
       continue;
     }
@@ -288,6 +321,17 @@ TLayoutRelatorio LerLayoutRelatorio(const QString& texto) {
     c.Tamanho = l.valores.value(QStringLiteral("tamanho")).toDouble();
     c.Negrito = l.valores.value(QStringLiteral("negrito")).toUpper() == QLatin1String("S");
     c.Italico = l.valores.value(QStringLiteral("italico")).toUpper() == QLatin1String("S");
+    if (c.Tipo == TipoCampoRelatorio::Linha) {
+      const QString forma = l.valores.value(QStringLiteral("forma"), QStringLiteral("horizontal")).toLower();
+      bool achou = false;
+      for (const auto& f : kFormasLinha)
+        if (forma == QLatin1String(f.nome)) c.Forma = f.forma, achou = true;
+      if (!achou)
+        throw ErroLayoutRelatorio(
+            QStringLiteral("Linha %1 do layout: forma \"%2\" desconhecida").arg(numero).arg(forma).toStdString());
+      c.Espessura = std::max(1, inteiroLayout(l, "espessura", 1, numero));
+      c.AcompanharBanda = l.valores.value(QStringLiteral("acompanha")).toUpper() == QLatin1String("S");
+    }
     const QString alinhamento = l.valores.value(QStringLiteral("alinhamento")).toLower();
     for (const auto& a : kAlinhamentos)
       if (alinhamento == QLatin1String(a.nome)) c.Alinhamento = a.alinhamento;
@@ -313,7 +357,8 @@ QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
     for (const auto& t : kTiposBanda)
       if (t.tipo == b.Tipo) tipo = QString::fromLatin1(t.nome);
     linhas << QStringLiteral("banda tipo=%1 nome=%2 altura=%3").arg(tipo, aspasLayout(b.Nome)).arg(b.Altura) +
-                  (b.Conjunto.isEmpty() ? QString() : QStringLiteral(" conjunto=") + aspasLayout(b.Conjunto));
+                  (b.Conjunto.isEmpty() ? QString() : QStringLiteral(" conjunto=") + aspasLayout(b.Conjunto)) +
+                  (b.AlinharNaBase ? QStringLiteral(" nabase=S") : QString());
     for (const auto& c : b.Campos) {
       QString l;
       for (const auto& t : kTiposCampo)
@@ -331,6 +376,12 @@ QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
       if (c.Tamanho > 0) l += QStringLiteral(" tamanho=%1").arg(c.Tamanho);
       if (c.Negrito) l += QStringLiteral(" negrito=S");
       if (c.Italico) l += QStringLiteral(" italico=S");
+      if (c.Tipo == TipoCampoRelatorio::Linha) {
+        for (const auto& f : kFormasLinha)
+          if (f.forma == c.Forma) l += QStringLiteral(" forma=") + QLatin1String(f.nome);
+        if (c.Espessura != 1) l += QStringLiteral(" espessura=%1").arg(c.Espessura);
+        if (c.AcompanharBanda) l += QStringLiteral(" acompanha=S");
+      }
       for (const auto& a : kAlinhamentos)
         if (a.alinhamento == c.Alinhamento && c.Alinhamento != Qt::AlignLeft)
           l += QStringLiteral(" alinhamento=") + QLatin1String(a.nome);
@@ -357,7 +408,26 @@ struct TDesenhoCampo {
   bool Quebra = false;
   bool Paginado = false;
   QImage Figura;
+  // Line fields: the bars that make the rule or frame, filled.
+  bool Linha = false;
+  TFormaLinha Forma = TFormaLinha::Horizontal;
+  int Espessura = 1;
+  bool Acompanha = false;
 };
+
+// The filled bars of a line field's area.
+std::vector<QRect> barrasLinhaRelatorio(const QRect& a, TFormaLinha forma, int e) {
+  switch (forma) {
+    case TFormaLinha::Horizontal:
+      return {QRect(a.left(), a.top() + (a.height() - e) / 2, a.width(), e)};
+    case TFormaLinha::Vertical:
+      return {QRect(a.left() + (a.width() - e) / 2, a.top(), e, a.height())};
+    case TFormaLinha::Retangulo:
+      return {QRect(a.left(), a.top(), a.width(), e), QRect(a.left(), a.top() + a.height() - e, a.width(), e),
+              QRect(a.left(), a.top(), e, a.height()), QRect(a.left() + a.width() - e, a.top(), e, a.height())};
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -462,6 +532,12 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
         case TipoCampoRelatorio::Imagem:
           d.Figura = figura(c.Imagem.isEmpty() ? resolver(c.Texto) : c.Imagem);
           break;
+        case TipoCampoRelatorio::Linha:
+          d.Linha = true;
+          d.Forma = c.Forma;
+          d.Espessura = std::max(1, c.Espessura);
+          d.Acompanha = c.AcompanharBanda;
+          break;
       }
       d.Paginado = d.Texto.contains(kMarcaPagina) || d.Texto.contains(kMarcaTotal);
       if (d.Quebra && !d.Texto.isEmpty()) {
@@ -474,6 +550,9 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
       }
       saida.push_back(std::move(d));
     }
+    // Rules that follow the band down to its (grown) bottom.
+    for (TDesenhoCampo& d : saida)
+      if (d.Acompanha && d.Area.bottom() + 1 < altura) d.Area.setBottom(altura - 1);
     if (banda.DepoisImprimir) banda.DepoisImprimir(banda);
     return true;
   };
@@ -591,12 +670,13 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
     fecharPagina();
     novaPagina();
   }
-  // The column footer closes the data; the summary sits at the page's bottom.
+  // The column footer closes the data; the summary follows it, or sits on the
+  // page's bottom when so aligned.
   seguir(rodapeColuna);
   Bloco r = bloco(rodape);
   const int hr = r.altura;
   const int hs = s.altura;
-  colocar(std::move(s), std::max(y, base - hr - hs));
+  colocar(std::move(s), sumario && sumario->AlinharNaBase ? std::max(y, base - hr - hs) : y);
   colocar(std::move(r), base - hr);
   return int(m->Paginas.size());
 }
@@ -608,6 +688,10 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
   pintor.save();
   pintor.setPen(Qt::black);
   for (const TDesenhoCampo& d : m->Paginas[size_t(pagina)]) {
+    if (d.Linha) {
+      for (const QRect& barra : barrasLinhaRelatorio(d.Area, d.Forma, d.Espessura)) pintor.fillRect(barra, Qt::black);
+      continue;
+    }
     if (!d.Figura.isNull()) {
       pintor.drawImage(QRectF(d.Area), d.Figura);
       continue;

@@ -118,6 +118,7 @@ int TNotaLocacao::PrepararPaginas(QPainter& pintor) {
   }
   TBandaRelatorio sum;
   sum.Tipo = TipoBandaRelatorio::Sumario;
+  sum.AlinharNaBase = true;
   sum.Altura = 149;
   sum.Campos.push_back(fixoLocacao(QStringLiteral("Responsável / Vendedor :"), 5, 4, 177, 10, true));
   sum.Campos.push_back(CampoRotuloNota(QrNomeVendedor, 182, 4, 196, 10, true));

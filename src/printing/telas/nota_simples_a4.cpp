@@ -12,8 +12,6 @@ TCampoRelatorio fixoNotaA4(const char* texto, int left, int top, int width, doub
   return RotuloRelatorio(left, top, width, QString::fromUtf8(texto), tamanho, negrito);
 }
 
-const QString kRegraNotaA4 = QStringLiteral("________________________________________");
-
 }  // namespace
 
 TNotaSimplesA4::TNotaSimplesA4(QWidget* parent) : TRelatorioLayout(parent) {
@@ -173,6 +171,13 @@ int TNotaSimplesA4::PrepararPaginas(QPainter& pintor) {
   cab.Campos.push_back(CampoRelatorio(TipoCampoRelatorio::Sistema, 602, 59, 18, QStringLiteral("[Pagina]")));
   cab.Campos.push_back(fixoNotaA4("/", 620, 59, 8));
   cab.Campos.push_back(CampoRelatorio(TipoCampoRelatorio::Sistema, 628, 59, 22, QStringLiteral("[TotalPaginas]")));
+  // The frame of the company block and title box, and the heading row.
+  cab.Campos.push_back(LinhaHorizontalRelatorio(0, 75, 756));
+  cab.Campos.push_back(LinhaVerticalRelatorio(124, 0, 75));
+  cab.Campos.push_back(LinhaVerticalRelatorio(557, 0, 75));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(557, 42, 199));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(0, 173, 756));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(0, 193, 756));
   cab.Campos.push_back(CampoRotuloNota(LbEmpresa, 653, 59, 28));
   cab.Campos.push_back(CampoRotuloNota(Empresa, 681, 59, 70, 7));
   // The party.
@@ -232,9 +237,15 @@ int TNotaSimplesA4::PrepararPaginas(QPainter& pintor) {
                  {LbDesconto, QrDesconto, QStringLiteral("DESCONTO"), 8, Qt::AlignRight},
                  {LbAcrescimo, QrAcrescimo, CampoAcrescimo, 8, Qt::AlignRight},
                  {LbPagar, QrTotal, QStringLiteral("TOTAL"), 9, Qt::AlignRight}};
+  bool primeiraColuna = true;
   for (const auto& c : colunas) {
     const QRect g = c.titulo->geometry();
     cab.Campos.push_back(CampoRotuloNota(c.titulo, g.left(), 176, g.width(), 8, true));
+    // A separator before every shown heading but the first.
+    if (!c.titulo->isHidden()) {
+      if (!primeiraColuna) cab.Campos.push_back(LinhaVerticalRelatorio(g.left() - 3, 173, 20));
+      primeiraColuna = false;
+    }
     if (c.campo->isHidden()) continue;
     TCampoRelatorio d = CampoRelatorio(TipoCampoRelatorio::Texto, g.left(), 0, g.width(), {}, c.coluna);
     d.Nome = c.campo->objectName();
@@ -264,14 +275,14 @@ int TNotaSimplesA4::PrepararPaginas(QPainter& pintor) {
   sum.Campos.push_back(CampoRotuloNota(QrResponsavel, 5, 4, 172, 10, true));
   sum.Campos.push_back(CampoRotuloNota(QrVendedor, 179, 4, 200, 10, true));
   sum.Campos.push_back(CampoRotuloNota(QrVisto, 5, 29, 136, 10, true));
-  if (!QrVisto->isHidden()) sum.Campos.push_back(RotuloRelatorio(143, 29, 230, kRegraNotaA4, 10));
+  if (!QrVisto->isHidden()) sum.Campos.push_back(LinhaHorizontalRelatorio(143, 45, 230));
   sum.Campos.push_back(CampoRotuloNota(QrAceiteCliente, 5, 52, 136, 10, true));
-  if (!QrAceiteCliente->isHidden()) sum.Campos.push_back(RotuloRelatorio(143, 52, 230, kRegraNotaA4, 10));
+  if (!QrAceiteCliente->isHidden()) sum.Campos.push_back(LinhaHorizontalRelatorio(143, 68, 230));
   sum.Campos.push_back(CampoRotuloNota(QrClienteCiente, 4, 70, 370, 9, true, Qt::AlignRight));
   sum.Campos.push_back(CampoRotuloNota(QrItens, 386, 4, 80, 10));
   sum.Campos.push_back(CampoRotuloNota(QtdeItens, 470, 4, 76, 10, true));
   sum.Campos.push_back(fixoNotaA4("Volumes", 386, 50, 80, 10));
-  sum.Campos.push_back(RotuloRelatorio(468, 50, 85, QStringLiteral("______________"), 10));
+  sum.Campos.push_back(LinhaHorizontalRelatorio(468, 66, 85));
   const struct {
     QLabel *rotulo, *valor;
     int y;

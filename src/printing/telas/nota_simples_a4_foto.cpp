@@ -128,6 +128,7 @@ int TNotaSimplesA4Foto::PrepararPaginas(QPainter& pintor) {
   det.Campos.push_back(foto);
   TBandaRelatorio sum;
   sum.Tipo = TipoBandaRelatorio::Sumario;
+  sum.AlinharNaBase = true;
   sum.Altura = 127;
   sum.Campos.push_back(CampoRelatorio(TipoFoto::Rotulo, 5, 4, 90, QStringLiteral("Vendedor :"), {}, true));
   sum.Campos.push_back(CampoRotuloNota(QrVendedor, 95, 4, 200, 9, true));

@@ -361,6 +361,7 @@ void TCaixaSimplesA4::montar() {
   }
   TBandaRelatorio sumario;
   sumario.Tipo = T::Sumario;
+  sumario.AlinharNaBase = true;
   sumario.Nome = QStringLiteral("RLBand1");
   const int linhasMemo = int(QrMemo1->text().count(QLatin1Char('\n'))) + 1;
   sumario.Altura = 124 + 16 * linhasMemo;

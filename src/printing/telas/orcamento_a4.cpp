@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
 #include "printing/telas/rotulos_nota.h"
 
@@ -99,6 +100,11 @@ int TOrcamentoA4::PrepararPaginas(QPainter& pintor) {
   cab.Campos.push_back(RotuloRelatorio(8, 134, 28, QStringLiteral("Tel.:"), 10));
   cab.Campos.push_back(CampoRotuloNota(FoneCom, 36, 134, 115, 10));
   cab.Campos.push_back(CampoRotuloNota(FoneRes, 166, 134, 167, 8));
+  // The rules across, the title box and the heading separators.
+  for (int top : {1, 72, 151, 171}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, top, 748));
+  cab.Campos.push_back(LinhaVerticalRelatorio(565, 1, 72));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(566, 44, 181));
+  for (int left : {570, 615, 676}) cab.Campos.push_back(LinhaVerticalRelatorio(left, 151, 20));
   cab.Campos.push_back(CampoRotuloNota(LbDescricao, 8, 154, 557, 8, true, Qt::AlignHCenter));
   cab.Campos.push_back(CampoRotuloNota(LbQtde, 575, 154, 35, 8, true, Qt::AlignHCenter));
   cab.Campos.push_back(CampoRotuloNota(LbPreco, 621, 154, 52, 8, false, Qt::AlignHCenter));
@@ -125,6 +131,22 @@ int TOrcamentoA4::PrepararPaginas(QPainter& pintor) {
     c.Alinhamento = Qt::AlignRight;
     det.Campos.push_back(c);
   }
+  // The column rules and the rule under a priced row; a row without price
+  // prints its description alone.
+  for (int left : {570, 615, 676}) {
+    TCampoRelatorio col = LinhaVerticalRelatorio(left, 0, 20);
+    col.AcompanharBanda = true;
+    det.Campos.push_back(col);
+  }
+  det.Campos.push_back(LinhaHorizontalRelatorio(0, 20, 748));
+  TDadosTabelaRelatorio* linhas = m_dados.get();
+  det.AntesImprimir = [linhas](TBandaRelatorio& b) {
+    if (!linhas->Valor(QStringLiteral("PRECOVENDA")).isEmpty()) return true;
+    b.Campos.erase(std::remove_if(b.Campos.begin(), b.Campos.end(),
+                                  [](const TCampoRelatorio& c) { return c.Tipo == TipoCampoRelatorio::Linha; }),
+                   b.Campos.end());
+    return true;
+  };
   // The summary: observation, totals, seller and acceptance.
   TBandaRelatorio sum;
   sum.Tipo = TipoBandaRelatorio::Sumario;
@@ -143,7 +165,8 @@ int TOrcamentoA4::PrepararPaginas(QPainter& pintor) {
   sum.Campos.push_back(CampoRotuloNota(QrResponsavel, 7, 152, 88, 10, true));
   sum.Campos.push_back(CampoRotuloNota(QrVendedor, 95, 152, 224, 10, true));
   sum.Campos.push_back(CampoRotuloNota(QrAceiteCliente, 335, 152, 140, 9, true));
-  sum.Campos.push_back(RotuloRelatorio(479, 160, 230, QStringLiteral("______________________________________")));
+  sum.Campos.push_back(LinhaHorizontalRelatorio(479, 176, 230));
+  for (int top : {0, 114, 141, 186}) sum.Campos.push_back(LinhaHorizontalRelatorio(0, top, 748));
   Layout.Bandas = {cab, det, sum};
   return TRelatorioLayout::PrepararPaginas(pintor);
 }
