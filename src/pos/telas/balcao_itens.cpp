@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,6 +20,7 @@
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/figura_venda.h"
 #include "pos/telas/lista_produtos_caixa.h"
 #include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
@@ -924,113 +924,12 @@ bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) 
 // ---------------------------------------------------------------------------
 // Pictures
 
-void TBalcao::MostraRarurevi() {
-  TFormProceda& p = hub();
-  ImLogo->hide();
-  ImLogo->clear();
-  ImFigura->show();
-  QPixmap logo = p.LogoEmpresa;
-  if (logo.isNull()) logo.load(p.PastaPrograma() + QStringLiteral("/bmp/logotipo.bmp"));
-  if (logo.isNull())
-    ImFigura->clear();
-  else
-    ImFigura->setPixmap(logo.scaled(ImFigura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-namespace {
-
-// Shows a stored picture in the data-bound picture; false when it is none.
-bool mostrarBytes(QLabel* imagem, QLabel* figura, const QByteArray& bytes) {
-  QPixmap f;
-  if (bytes.isEmpty() || !f.loadFromData(bytes)) return false;
-  imagem->setPixmap(f.scaled(figura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  imagem->show();
-  figura->hide();
-  return true;
-}
-
-QByteArray bytesDe(const QString& sql, const QList<QPair<QString, QVariant>>& parametros) {
-  try {
-    TConsulta q(&hub().VarnelRede);
-    q.SetSQL(sql);
-    for (const auto& [nome, v] : parametros) q.ParamByName(nome) = v;
-    q.Open();
-    if (!q.Eof()) return q.Fields(0).Value().toByteArray();
-  } catch (const ErroBanco& e) {
-    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
-  }
-  return {};
-}
-
-// The pictures to draw from: the groups that have one.
-int gruposComFigura() {
-  return int(numeroDe(umaLinha(QStringLiteral("select count(*) from grupo where jpeg is not null and jpeg<>''"), {})[0]));
-}
-int sortear(int n) { return n > 0 ? int(QRandomGenerator::global()->bounded(n)) : 0; }
-
-// A group picture drawn among the groups that have one.
-bool mostrarGrupoSorteado(QLabel* imagem, QLabel* figura) {
-  const int total = gruposComFigura();
-  if (total <= 0) return false;
-  const int sorteio = sortear(total);
-  if (!SorteioMostraGrupo(sorteio)) return false;
-  const int posicao = sortear(total);
-  return mostrarBytes(imagem, figura,
-                      bytesDe(QStringLiteral("select jpeg from grupo where jpeg is not null and jpeg<>'' order by recno "
-                                             "limit %1,1")
-                                  .arg(posicao),
-                              {}));
-}
-
-}  // namespace
+void TBalcao::MostraRarurevi() { MostrarLogoVenda({ImLogo, ImFigura, QString()}); }
 
 void TBalcao::MostraFigura() {
-  TFormProceda& p = hub();
   if (!CaixaDb) return;
-  TRegistroEditavel& it = CaixaDb->ItBalcao;
-  // 1.
-  MostraRarurevi();
-  const QString codigo = it.Texto(QStringLiteral("codigo"));
-  const QString empresa = it.Texto(QStringLiteral("empresa")).isEmpty() ? p.EmpresaPadrao.Text
-                                                                        : it.Texto(QStringLiteral("empresa"));
-  using P = QList<QPair<QString, QVariant>>;
-  // 2. The product's own photo.
-  if (m_config.Terminal.mostrefotoproduto && !(codigo + it.Texto(QStringLiteral("empresa"))).trimmed().isEmpty()) {
-    const P chave{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}};
-    const Linha produto =
-        umaLinha(QStringLiteral("select localfotoproduto from estoque where codigo=:c and empresa=:e limit 0,1"), chave);
-    if (!produto.Achou) {
-      ImLogo->hide();
-      return;
-    }
-    if (mostrarBytes(ImLogo, ImFigura,
-                     bytesDe(QStringLiteral("select fotoproduto from estoque where codigo=:c and empresa=:e limit 0,1"),
-                             chave)))
-      return;
-    ImLogo->hide();
-    if (!produto[0].trimmed().isEmpty()) {
-      QPixmap f(produto[0]);
-      if (!f.isNull()) ImFigura->setPixmap(f.scaled(ImFigura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    return;
-  }
-  // 3. A group picture at random.
-  if (m_config.Terminal.FiguraRandomica) {
-    mostrarGrupoSorteado(ImLogo, ImFigura);
-    return;
-  }
-  // 4. The picture of the item's subgroup, else of its group (now and then
-  // the logo stays).
-  if (sortear(gruposComFigura()) == 1 || codigo.isEmpty()) return;
-  const Linha grupos = umaLinha(QStringLiteral("select subgrupo,grupo from estoque where codigo=:c and empresa=:e limit 0,1"),
-                                P{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
-  if (!grupos.Achou) return;
-  if (!grupos[0].trimmed().isEmpty())
-    mostrarBytes(ImLogo, ImFigura,
-                 bytesDe(QStringLiteral("select jpeg from subgrupo where descricao=:d limit 0,1"),
-                         P{{QStringLiteral("d"), grupos[0]}}));
-  else if (!grupos[1].trimmed().isEmpty())
-    mostrarBytes(ImLogo, ImFigura,
-                 bytesDe(QStringLiteral("select jpeg from grupo where descricao=:d limit 0,1"),
-                         P{{QStringLiteral("d"), grupos[1]}}));
+  const TRegistroEditavel& it = CaixaDb->ItBalcao;
+  MostrarFiguraVenda({ImLogo, ImFigura, QString()}, it.Texto(QStringLiteral("codigo")),
+                     it.Texto(QStringLiteral("empresa")), m_config.Terminal.mostrefotoproduto,
+                     m_config.Terminal.FiguraRandomica);
 }

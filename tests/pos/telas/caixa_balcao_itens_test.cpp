@@ -6,6 +6,7 @@
 // a weighed product, the preview amounts and the grid opened by the rights.
 #include "../caixa_teste.h"
 
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -357,12 +358,16 @@ TEST_F(ItensBalcaoTeste, PrecoDaFaixaDolarECodigoDeFabrica) {
   Local("update configgrl set tipoprecoaplicar=''");
   Local("update estoque set precopromocao=0");
   ConverterDolar = false;
-  Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
+  // The register takes the working day from the server's clock before
+  // every item, so the rate is stored for today.
+  const QDate hoje = QDate::currentDate();
+  Proceda->DataDisplay.Text = hoje.toString(QStringLiteral("dd/MM/yyyy"));
   b = AbrirBalcao();
   ASSERT_NE(b, nullptr);
   Digitar(b, "10");
   EXPECT_TRUE(Roteiro.Mostrou("Data sem Valor do Dolar não Cadastrada !!!"));
-  Local("insert into dolar (data,valor) values ('2026-12-13',5.5)");
+  Local(QStringLiteral("insert into dolar (data,valor) values ('%1',5.5)")
+            .arg(hoje.toString(Qt::ISODate)));
   Digitar(b, "10");
   EXPECT_EQ(Itens(), "10/ x 1 = 10 B; 10/ x 1 = 55 B");
   ConverterDolar = true;
