@@ -354,6 +354,9 @@ public:
   // "Recibo": the A4 note as the receipt of the document's total; refused
   // for a party that is not registered.
   bool ReciboSigaClick();
+  // "Nota Simples A4 com Unidade Relacionada": the counter's A4 note of the
+  // document, always previewed.
+  bool NotaA4UnidadeRelacionada();
   // "Modelo Novo": the budget sheet, filled and handed to the hub's report
   // set-up in the print mode.
   bool ImprimirOrcamentoModelo();

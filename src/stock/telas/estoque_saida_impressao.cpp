@@ -245,6 +245,9 @@ void TEstoqueSaida::SigaImprimirClick(QObject* sender) {
     case AcaoModelo::Recibo:
       ReciboSigaClick();
       return;
+    case AcaoModelo::NotaA4UnidadeRelacionada:
+      NotaA4UnidadeRelacionada();
+      return;
     case AcaoModelo::FastReportNota:
       ImprimirNotaSimplesFr3();
       return;

@@ -17,6 +17,7 @@
 #include "shared/rotinas_texto.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
+#include "stock/telas/entrega_nota.h"
 #include "stock/telas/estoque_saida.h"
 
 namespace {
@@ -121,17 +122,7 @@ void preencherLocacao(TEstoqueSaida& f, TNotaLocacao& n) {
 
 bool TEstoqueSaida::NotaA4Locacao() {
   if (!Arq || !FormProceda) return false;
-  auto nota = std::make_unique<TNotaLocacao>();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    preencherLocacao(*this, *nota);
-  } catch (const ErroBanco& e) {
-    QApplication::restoreOverrideCursor();
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
-    return false;
-  }
-  QApplication::restoreOverrideCursor();
   // Always a preview; the note lives as long as its preview window.
-  EntregarRelatorio(this, std::move(nota), QStringLiteral("V"));
-  return true;
+  return EntregarNotaMovimento<TNotaLocacao>(this, QStringLiteral("V"),
+                                             [this](TNotaLocacao& n) { preencherLocacao(*this, n); });
 }

@@ -16,6 +16,9 @@
 #include "printing/dados/texto_movimento_dados.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/regras/nota_a4.h"
+#include "printing/regras/nota_locacao.h"
+#include "printing/telas/notas_simples.h"
+#include "stock/telas/entrega_nota.h"
 #include "printing/telas/nota_simples_a4.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
@@ -268,8 +271,10 @@ void TEstoqueSaida::ColocaDadosA4(TNotaSimplesA4& n, const QString& modelo) {
     for (const NotaA4Regras::Linha& l : NotaA4Dados::GravarTrabalho(p.Tmp, r.Linhas, restante, true, CriarTrabalhoNota))
       rows.push_back(linhaNotaA4(l, QString(), decimais));
   } else {
-    // The item grid's rows as they are.
+    // The item grid's rows in its order, removed lines left out as on every
+    // printed document.
     for (const NotaA4Regras::Item& i : linhas) {
+      if (i.Tipo == QLatin1String("R")) continue;
       NotaA4Regras::Linha l;
       l.Codigo = i.Codigo;
       l.CodigoFornecedor = i.CodigoFornecedor;
@@ -384,35 +389,15 @@ void TEstoqueSaida::ColocaDadosA4(TNotaSimplesA4& n, const QString& modelo) {
   n.Monta();
 }
 
-namespace {
-
-// The note made, filled and handed to the report entry in the print mode;
-// a read that fails is told and nothing prints.
-template <class Preencher>
-bool entregarNotaA4(TEstoqueSaida& f, Preencher preencher) {
-  auto nota = std::make_unique<TNotaSimplesA4>();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    preencher(*nota);
-  } catch (const ErroBanco& e) {
-    QApplication::restoreOverrideCursor();
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
-    return false;
-  }
-  QApplication::restoreOverrideCursor();
-  EntregarRelatorio(&f, std::move(nota), f.ModoImpressao);
-  f.DbgVenda->setFocus();
-  return true;
-}
-
-}  // namespace
-
 bool TEstoqueSaida::NotaA4() {
   if (!Arq || !FormProceda) return false;
   const QString modelo = modeloNotaA4(*this);
   if (!confirmarSemPagamentosA4(*this)) return false;
   if (modelo == QStringLiteral("Modelo Novo")) return ImprimirOrcamentoModelo();
-  return entregarNotaA4(*this, [&](TNotaSimplesA4& n) { ColocaDadosA4(n, modelo); });
+  const bool ok =
+      EntregarNotaMovimento<TNotaSimplesA4>(this, ModoImpressao, [&](TNotaSimplesA4& n) { ColocaDadosA4(n, modelo); });
+  DbgVenda->setFocus();
+  return ok;
 }
 
 bool TEstoqueSaida::ReciboSigaClick() {
@@ -443,7 +428,7 @@ bool TEstoqueSaida::ReciboSigaClick() {
     DbgVenda->setFocus();
     return false;
   }
-  return entregarNotaA4(*this, [&](TNotaSimplesA4& n) {
+  const bool ok = EntregarNotaMovimento<TNotaSimplesA4>(this, ModoImpressao, [&](TNotaSimplesA4& n) {
     // 2. The note's fill, then the receipt's header, party and memo.
     ColocaDadosA4(n, QStringLiteral("Recibo"));
     n.Imagem->setPixmap(p.LogoEmpresa);
@@ -465,4 +450,82 @@ bool TEstoqueSaida::ReciboSigaClick() {
     TNotaSimplesA4::Ocultar({n.LbOutrosDescontos, n.QrVendedor});
     n.Liquido->setText(dinheiroNotaA4(v.Total, decimais));
   });
+  DbgVenda->setFocus();
+  return ok;
+}
+
+bool TEstoqueSaida::NotaA4UnidadeRelacionada() {
+  if (!Arq || !FormProceda) return false;
+  TFormProceda& p = AtalhosHub::hub();
+  const TCabecalhoMovimento& v = Arq->Venda;
+  const int decimais = decimaisNotaA4();
+  // Always a preview, whatever the print mode.
+  const bool ok = EntregarNotaMovimento<TCaixaSimplesA4>(this, QStringLiteral("V"), [&](TCaixaSimplesA4& n) {
+    // The header, the lines without the removed ones and the customer.
+    n.QrNumero->setText(v.Numero);
+    n.Cliente = v.Cliente;
+    n.Vendedor = v.Vendedor;
+    n.Nf = v.Nf;
+    double qtde = 0;
+    std::vector<TItemNotaSimples> itens;
+    for (const TItemMovimento& i : Arq->Itens()) {
+      if (i.Tipo == QLatin1String("R")) continue;
+      qtde += i.Qtde;
+      itens.push_back({i.Codigo, i.CodigoFornecedor, i.Detalhada.trimmed().isEmpty() ? i.Descricao : i.Detalhada,
+                       i.Unidade, RotinasNumero::TextoGeral(i.Qtde), dinheiroNotaA4(i.PrecoVenda, decimais),
+                       RotinasNumero::TextoAgrupado(i.Acrescimo, 2, 15), RotinasNumero::TextoAgrupado(i.Desconto, 2, 15),
+                       dinheiroNotaA4(i.Total, decimais)});
+    }
+    n.DefinirItens(itens);
+    if (const auto c = TextoMovimentoDados::LerParte(p.VarnelRede, QStringLiteral("cliente"), v.Cliente)) {
+      n.ClienteX = {{QStringLiteral("nome"), c->Nome},
+                    {QStringLiteral("inscricaoestadual"), c->InscricaoEstadual},
+                    {QStringLiteral("fonecomercial"), c->FoneComercial},
+                    {QStringLiteral("foneresidencial"), c->FoneResidencial},
+                    {QStringLiteral("fax"), c->Fax},
+                    {QStringLiteral("endereco"), c->Endereco},
+                    {QStringLiteral("numero"), c->Numero},
+                    {QStringLiteral("cidade"), c->Cidade},
+                    {QStringLiteral("bairro"), c->Bairro},
+                    {QStringLiteral("estado"), c->Estado},
+                    {QStringLiteral("cep"), c->Cep},
+                    {QStringLiteral("referencia"), c->Referencia}};
+      n.QrNome->setText(c->Nome);
+      n.CpfCnpj->setText(RotinasNumero::TextoParaInteiro(RotinasTexto::SoNumeros(c->Cpf)) > 0 ? c->Cpf : c->Cgc);
+    }
+    // The hub's company block and the document's title.
+    n.DataVenda->setText(v.Data.toString(QStringLiteral("dd/MM/yyyy")));
+    n.Imagem->setPixmap(p.LogoEmpresa);
+    n.QrMensagem->setText(p.EnderecoEmpresa1.Text);
+    n.QrDados->setText(p.EnderecoEmpresa2.Text);
+    n.EmpresaVenda->setText(p.NomeEmpresa.Text);
+    n.QrTipoNota->setText(p.TituloNotaA4.Text);
+    // The titles (card fee added), then the observation.
+    QStringList memo;
+    QList<qint64> recnos;
+    for (const TParcela& t : Arq->RecPag) recnos << t.Recno;
+    for (const TextoMovimento::Titulo& t : TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos)) {
+      const auto bruto = [&](double valor) {
+        return p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno), valor,
+                                   QStringLiteral("select * from recpag"));
+      };
+      memo << NotaLocacao::LinhaParcela({t.Documento, t.Vencimento, t.Pagamento, t.FormaPagamento, t.NumeroDocumento,
+                                         bruto(t.ValorPrevisto), t.ValorReal > 0 ? bruto(t.ValorReal) : 0},
+                                        p.Moeda.Text, decimais);
+    }
+    if (!v.Observacao.trimmed().isEmpty()) memo << v.Observacao;
+    n.QrMemo1->setText(memo.join(QLatin1Char('\n')));
+    // Totals.
+    n.Soma->setText(dinheiroNotaA4(v.Total + v.DescontoTotal, decimais));
+    if (v.DescontoTotal > 0) {
+      n.Desconto->setText(dinheiroNotaA4(v.DescontoTotal, decimais));
+    } else {
+      n.Desconto->hide();
+      n.LbOutrosDescontos->hide();
+    }
+    n.Liquido->setText(dinheiroNotaA4(v.Total, decimais));
+    n.QtdeItens->setText(RotinasNumero::TextoGeral(qtde));
+  });
+  DbgVenda->setFocus();
+  return ok;
 }

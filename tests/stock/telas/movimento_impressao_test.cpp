@@ -27,6 +27,7 @@
 #include "printing/telas/nota_simples_a4_foto.h"
 #include "printing/telas/orcamento_a4.h"
 #include "printing/telas/nota_simples_a5.h"
+#include "printing/telas/notas_simples.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_botoes.h"
@@ -133,6 +134,8 @@ protected:
     ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
     janela->Arq->Debitos(QStringLiteral("Documento"));
     ASSERT_EQ(janela->Arq->RecPag.size(), 2);
+    // The day the files were laid out on, whatever the clock the window read.
+    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
   }
   // A key typed into the focused control of the window.
   void Tecla(int tecla, Qt::KeyboardModifiers mods = {}, const QString& texto = {}) {
@@ -786,6 +789,35 @@ TEST_F(NotaA4Movimento, BotaoEtiquetaEnfileiraOsProdutosDasLinhas) {
   EXPECT_DOUBLE_EQ(fila[0].Item.Precos[0], 15);
   EXPECT_DOUBLE_EQ(fila[0].Item.Qtde, 2);
   EXPECT_EQ(fila[1].Item.Codigo, "C3");
+}
+
+TEST_F(NotaA4Movimento, ModelosDiretosEUnidadeRelacionadaSemLinhasRemovidas) {
+  VendaSemeada();
+  // A direct model prints the grid's lines, the removed one left out.
+  Imprimir(QString::fromUtf8("Nota Simples A4 sem Preços"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Coluna(kCodigoA4).size(), 2);
+  EXPECT_FALSE(Coluna(kCodigoA4).contains("B2"));
+  EXPECT_EQ(Contar(QStringLiteral("Pagar")), 0);
+  // The related-unit note: the counter's A4 note, a preview even from Print.
+  TCaixaSimplesA4* caixa = nullptr;
+  int itens = 0;
+  QString qtde, memo;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    caixa = qobject_cast<TCaixaSimplesA4*>(&r);
+    ASSERT_NE(caixa, nullptr);
+    itens = caixa->QuantidadeItens();
+    qtde = caixa->QtdeItens->text();
+    memo = caixa->QrMemo1->text();
+  };
+  janela->PreviewGeralClick();
+  Escolher(QStringLiteral("Nota Simples A4 com Unidade Relacionada"));
+  janela->Print->click();
+  ASSERT_NE(caixa, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(itens, 2);
+  EXPECT_EQ(qtde, "12");
+  EXPECT_TRUE(memo.startsWith(QStringLiteral("Pag Doc:VN-00000099/26-F01"))) << memo.toStdString();
+  EXPECT_TRUE(memo.endsWith(QString::fromUtf8("Entregar à tarde"))) << memo.toStdString();
 }
 
 }  // namespace
