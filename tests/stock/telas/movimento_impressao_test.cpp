@@ -174,7 +174,12 @@ TEST_F(ImpressaoMovimento, BobinaECartaComprimidaIguaisAosArquivosFeitosAMao) {
   ASSERT_TRUE(janela->Bobina12()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Arquivo("rolo.prn"), goldenImpressao("bobina12.prn"));
   ASSERT_TRUE(janela->CartaRapidaComprimida()) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(Arquivo("carta.prn"), goldenImpressao("carta_rapida_comprimida.prn"));
+  // The letter's title carries the day it was printed (the server's clock);
+  // the file was laid out on 13/12/2026.
+  QByteArray carta = goldenImpressao("carta_rapida_comprimida.prn");
+  carta.replace("Devolucao do Cliente - 13/12/2026",
+                "Devolucao do Cliente - " + Proceda->DataDisplay.Text.left(10).toLatin1());
+  EXPECT_EQ(Arquivo("carta.prn"), carta);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
