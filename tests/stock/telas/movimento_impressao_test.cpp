@@ -134,8 +134,6 @@ protected:
     ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
     janela->Arq->Debitos(QStringLiteral("Documento"));
     ASSERT_EQ(janela->Arq->RecPag.size(), 2);
-    // The day the files were laid out on, whatever the clock the window read.
-    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
   }
   // A key typed into the focused control of the window.
   void Tecla(int tecla, Qt::KeyboardModifiers mods = {}, const QString& texto = {}) {
