@@ -220,6 +220,36 @@ linha left=110 top=0 width=1 height=16 forma=vertical
   EXPECT_NEAR(acompanha[1].second, c.Barras[6].bottom(), 1);
 }
 
+TEST(MotorRelatorio, ConjuntosPorNomeNasBandasDeDetalheENosTextos) {
+  const char* const layoutTexto = R"L(relatorio papel=100x80 margens=0,0,0,0
+banda tipo=cabecalho altura=16
+rotulo left=0 top=0 width=300 height=16 texto="Doc [Cab.NUMERO] de [Cli.NOME]"
+banda tipo=detalhe altura=16 conjunto="Itens"
+texto left=0 top=0 width=200 height=16 campo=CODIGO
+banda tipo=detalhe altura=16 conjunto="Parcelas"
+texto left=0 top=0 width=200 height=16 campo=DOCUMENTO
+banda tipo=detalhe altura=16 conjunto="Ausente"
+rotulo left=0 top=0 width=200 height=16 texto="nunca"
+banda tipo=sumario altura=16
+texto left=0 top=0 width=200 height=16 campo=TOTAL mascara="#,##0.00"
+)L";
+  const TLayoutRelatorio layout = LerLayoutRelatorio(QString::fromLatin1(layoutTexto));
+  // The set a detail band names is kept in the text form.
+  EXPECT_EQ(LerLayoutRelatorio(GravarLayoutRelatorio(layout)).Bandas[1].Conjunto, QStringLiteral("Itens"));
+  TDadosTabelaRelatorio cabecalho({QStringLiteral("NUMERO"), QStringLiteral("TOTAL")}, {{"VN-1", "1234.5"}});
+  TDadosTabelaRelatorio cliente({QStringLiteral("NOME")}, {{"MARIA"}});
+  TDadosTabelaRelatorio itens({QStringLiteral("CODIGO")}, {{"A1"}, {"C3"}});
+  TDadosTabelaRelatorio parcelas({QStringLiteral("DOCUMENTO")}, {{"VN-1-F01"}, {"VN-1-F02"}, {"VN-1-F03"}});
+  const TPaginasRelatorio paginas =
+      PrepararLayout(layout, &cabecalho, {},
+                     {{QStringLiteral("Cab"), &cabecalho}, {QStringLiteral("Cli"), &cliente},
+                      {QStringLiteral("Itens"), &itens}, {QStringLiteral("Parcelas"), &parcelas}});
+  ASSERT_EQ(paginas.Quantidade(), 1);
+  QStringList textos;
+  for (const auto& t : LerConteudo(*paginas.Pagina(1)).Textos) textos << t.Texto;
+  EXPECT_EQ(textos, QStringList({"Doc VN-1 de MARIA", "A1", "C3", "VN-1-F01", "VN-1-F02", "VN-1-F03", "1.234,50"}));
+}
+
 TEST(MotorRelatorio, MemoQuebraNaLarguraEAumentaABanda) {
   const char* const layoutTexto = R"L(relatorio margens=0,0,0,0
 banda tipo=detalhe altura=16

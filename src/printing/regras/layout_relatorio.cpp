@@ -294,6 +294,7 @@ TLayoutRelatorio LerLayoutRelatorio(const QString& texto) {
             QStringLiteral("Linha %1 do layout: banda de tipo \"%2\" desconhecido").arg(numero).arg(tipo).toStdString());
       b.Nome = l.valores.value(QStringLiteral("nome"));
       b.Altura = inteiroLayout(l, "altura", 16, numero);
+      b.Conjunto = l.valores.value(QStringLiteral("conjunto"));
       b.AlinharNaBase = l.valores.value(QStringLiteral("nabase")).toUpper() == QLatin1String("S");
       layout.Bandas.push_back(std::move(b));
       continue;
@@ -356,6 +357,7 @@ QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
     for (const auto& t : kTiposBanda)
       if (t.tipo == b.Tipo) tipo = QString::fromLatin1(t.nome);
     linhas << QStringLiteral("banda tipo=%1 nome=%2 altura=%3").arg(tipo, aspasLayout(b.Nome)).arg(b.Altura) +
+                  (b.Conjunto.isEmpty() ? QString() : QStringLiteral(" conjunto=") + aspasLayout(b.Conjunto)) +
                   (b.AlinharNaBase ? QStringLiteral(" nabase=S") : QString());
     for (const auto& c : b.Campos) {
       QString l;
@@ -439,8 +441,13 @@ TMotorRelatorio::TMotorRelatorio() : m(std::make_unique<Estado>()) {}
 TMotorRelatorio::~TMotorRelatorio() = default;
 int TMotorRelatorio::Paginas() const { return int(m->Paginas.size()); }
 
-int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
-                              const QMap<QString, QString>& valores) {
+int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* relatorio,
+                              const QMap<QString, QString>& valores, const QMap<QString, TDadosRelatorio*>& conjuntos) {
+  // The rows the band being laid out reads: the report's, or the named set
+  // of the detail band that runs. Named sets stand on their first row.
+  TDadosRelatorio* dados = relatorio;
+  for (TDadosRelatorio* c : conjuntos)
+    if (c) c->Primeiro();
   m->Paginas.clear();
   m->Tamanho = TamanhoFolha(layout.Papel, layout.Orientacao);
   TFolhaRelatorio medida(m->Tamanho);
@@ -473,7 +480,9 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
         campo = nome.mid(ponto + 1).remove(QLatin1Char('"'));
         nome = nome.left(ponto);
       }
-      if (valores.contains(nome))
+      if (ponto > 0 && conjuntos.value(nome))
+        r += conjuntos.value(nome)->Valor(campo);
+      else if (valores.contains(nome))
         r += valores.value(nome);
       else if (dados)
         r += dados->Valor(campo);
@@ -599,7 +608,6 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
   const int base = m->Tamanho.height() - layout.MargemInferior;
   const TBandaRelatorio* titulo = primeira(TipoBandaRelatorio::Titulo);
   const TBandaRelatorio* cabecalho = primeira(TipoBandaRelatorio::CabecalhoPagina);
-  const TBandaRelatorio* detalhe = primeira(TipoBandaRelatorio::Detalhe);
   const TBandaRelatorio* rodapeColuna = primeira(TipoBandaRelatorio::RodapeColuna);
   const TBandaRelatorio* sumario = primeira(TipoBandaRelatorio::Sumario);
   const TBandaRelatorio* rodape = primeira(TipoBandaRelatorio::RodapePagina);
@@ -636,7 +644,7 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
   };
 
   novaPagina();
-  auto imprimirDetalhe = [&] {
+  auto imprimirDetalhe = [&](const TBandaRelatorio* detalhe) {
     Bloco b = bloco(detalhe);
     if (b.altura == 0 && b.campos.empty()) return;
     if (y + b.altura > base - reserva && y > inicioCorpo) {
@@ -645,13 +653,18 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
     }
     y += colocar(std::move(b), y);
   };
-  if (detalhe) {
+  for (const TBandaRelatorio& detalhe : layout.Bandas) {
+    if (detalhe.Tipo != TipoBandaRelatorio::Detalhe) continue;
+    dados = detalhe.Conjunto.isEmpty() ? relatorio : conjuntos.value(detalhe.Conjunto);
+    if (!detalhe.Conjunto.isEmpty() && !dados) continue;  // a set not handed over prints nothing
     if (dados) {
-      for (bool ha = dados->Primeiro(); ha; ha = dados->Proximo()) imprimirDetalhe();
+      for (bool ha = dados->Primeiro(); ha; ha = dados->Proximo()) imprimirDetalhe(&detalhe);
+      if (dados != relatorio) dados->Primeiro();
     } else {
-      imprimirDetalhe();
+      imprimirDetalhe(&detalhe);
     }
   }
+  dados = relatorio;
   Bloco s = bloco(sumario);
   if (s.altura > 0 && y + s.altura > base - reserva && y > inicioCorpo) {
     fecharPagina();
@@ -693,9 +706,10 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
 }
 
 TPaginasRelatorio PrepararLayout(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
-                                 const QMap<QString, QString>& valores) {
+                                 const QMap<QString, QString>& valores,
+                                 const QMap<QString, TDadosRelatorio*>& conjuntos) {
   TMotorRelatorio motor;
-  const int n = motor.Preparar(layout, dados, valores);
+  const int n = motor.Preparar(layout, dados, valores, conjuntos);
   TPaginasRelatorio r;
   for (int i = 0; i < n; ++i) {
     auto folha = std::make_shared<TFolhaRelatorio>(TamanhoFolha(layout.Papel, layout.Orientacao));

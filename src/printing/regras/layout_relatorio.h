@@ -11,13 +11,17 @@
 // Texts of labels and memos may hold expressions in brackets: "[Pagina]",
 // "[TotalPaginas]", "[Data]", "[Hora]", "[campo]" and "[Conjunto."campo"]"
 // (a value handed to the report under that name, else the data row's field).
+// "[Conjunto.campo]" reads the current row of the data set handed to the
+// report under that name (a one-row set: its only row). A detail band that
+// names a data set ("conjunto=") prints once per row of that set, and its
+// data fields read it; every detail band prints, in the layout's order.
 //
 // The same layout is kept as a text file (templates in "frp"):
 //
 //   relatorio nome="Vendas" papel=A4 orientacao=retrato margens=38,38,38,38 fonte="Arial" tamanho=10
 //   banda tipo=cabecalho altura=40
 //   rotulo left=0 top=0 width=718 height=20 texto="[TituloPrincipal]" alinhamento=centro tamanho=14 negrito=S
-//   banda tipo=detalhe altura=18
+//   banda tipo=detalhe altura=18 conjunto="Itens"
 //   texto left=0 top=0 width=300 height=16 campo=NOME
 //   texto left=300 top=0 width=100 height=16 campo=TOTAL mascara="#,##0.00" alinhamento=direita
 //   memo left=0 top=16 width=718 height=16 campo=OBS
@@ -92,6 +96,8 @@ struct TBandaRelatorio {
   TipoBandaRelatorio Tipo = TipoBandaRelatorio::Detalhe;
   QString Nome;
   int Altura = 16;
+  // The named data set a detail band runs over (empty: the report's rows).
+  QString Conjunto;
   // A summary that sits on the bottom of the last page, whatever room the
   // data left above it.
   bool AlinharNaBase = false;
@@ -166,7 +172,8 @@ public:
   ~TMotorRelatorio();
   // Lays the pages out (the values are the expressions' named values); the
   // number of pages. The layout and rows are read only during this call.
-  int Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* dados, const QMap<QString, QString>& valores);
+  int Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* dados, const QMap<QString, QString>& valores,
+               const QMap<QString, TDadosRelatorio*>& conjuntos = {});
   // Paints page `pagina` (from 0) of the last layout.
   void Pintar(QPainter& pintor, int pagina) const;
   int Paginas() const;
@@ -178,4 +185,5 @@ private:
 
 // Lays out and records every page.
 TPaginasRelatorio PrepararLayout(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
-                                 const QMap<QString, QString>& valores);
+                                 const QMap<QString, QString>& valores,
+                                 const QMap<QString, TDadosRelatorio*>& conjuntos = {});
