@@ -99,6 +99,11 @@ void AlargarColunasImposto(const QString& classe, const QString& tabela);
 // Brings a double column to DOUBLE(16,7) when its precision differs (the
 // structure engine compares whole sizes only); nothing when it is sound.
 void AlargarDouble(const QString& classe, const QString& tabela, const char* coluna);
+// Puts a working table of the terminal (the rows of the sale being keyed)
+// in the crash-safe Aria engine, whose log the terminal's server writes to
+// disk in the background rather than at every statement (see the server's
+// options); nothing when it is there already, a failure only logged.
+void MotorSemSincronia(const QString& classe, const QString& tabela);
 // Seed rows of a network table: only when the table yields no row for
 // `coluna`, runs one insert per row, in order and without replication: the
 // statement `inicio` followed by the row's values as quoted texts in

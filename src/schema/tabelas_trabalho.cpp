@@ -238,7 +238,13 @@ void TGenericoDb::declararTrabalho() {
   Declarar(QStringLiteral("tmp\\sintegra"), &TGenericoDb::CriaTmpSintegra);
 }
 
-void TGenericoDb::CriaLocItBalcao(QObject*) { DeclararTabela(kLocal, QStringLiteral("itbalcao"), kLocItBalcao); }
+void TGenericoDb::CriaLocItBalcao(QObject*) {
+  DeclararTabela(kLocal, QStringLiteral("itbalcao"), kLocItBalcao);
+  // One row per item keyed: written without a disk sync of its own. A sale
+  // cut off by the program's end comes back whole from the server; the
+  // closing's pending record and the recorded sale stay in InnoDB.
+  MotorSemSincronia(kLocal, QStringLiteral("itbalcao"));
+}
 
 void TGenericoDb::CriaIcEmLv(QObject*) { DeclararTabela(kLocal, QStringLiteral("icemlv"), kIcEmLv); }
 

@@ -580,17 +580,18 @@ void TCaixaBalcao::SomaTotal() {
   e.TotalItensVenda = e.TotalDevolucao = e.DescontoItens = 0;
   try {
     TConsulta q(&p.VarnelLocal);
-    q.SetSQL(QStringLiteral("select sum(qtde),sum(total),sum(vldesconto*qtde) from itbalcao "
-                            "where tipo<>'D' and imprimiu<>'E'"));
+    // The items sold (not removed) and the goods taken back, in one read.
+    q.SetSQL(QStringLiteral("select sum(case when tipo<>'D' and imprimiu<>'E' then qtde end),"
+                            "sum(case when tipo<>'D' and imprimiu<>'E' then total end),"
+                            "sum(case when tipo<>'D' and imprimiu<>'E' then vldesconto*qtde end),"
+                            "sum(case when tipo='D' then total end) from itbalcao"));
     q.Open();
     if (!q.Eof()) {
       qtde = q.Fields(0).AsFloat();
       e.TotalItensVenda = q.Fields(1).AsFloat();
       e.DescontoItens = q.Fields(2).AsFloat();
+      e.TotalDevolucao = q.Fields(3).AsFloat();
     }
-    q.SetSQL(QStringLiteral("select sum(total) from itbalcao where tipo='D'"));
-    q.Open();
-    if (!q.Eof()) e.TotalDevolucao = q.Fields(0).AsFloat();
   } catch (const ErroBanco& erro) {
     p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
   }
