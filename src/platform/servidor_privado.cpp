@@ -253,21 +253,7 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
                         QStringLiteral("--skip-name-resolve"),
                         QStringLiteral("--skip-log-bin"),
                         QStringLiteral("--max-connections=400"),
-                        QStringLiteral("--innodb-buffer-pool-size=256M"),
-                        // The sale being keyed lives in Aria tables of the
-                        // terminal's database (`itbalcao`): a row there is
-                        // written to the system at once and its log reaches
-                        // the disk within the tenth of a second that
-                        // follows, not before the statement returns. A
-                        // program that dies loses nothing (the server holds
-                        // every row), a server that dies comes back with its
-                        // log; only a machine that loses power may lose the
-                        // last tenth of a second of keying. Every InnoDB
-                        // table (the recorded sale, the stock, the closing's
-                        // pending record) still reaches the disk at each
-                        // commit.
-                        QStringLiteral("--aria-group-commit=soft"),
-                        QStringLiteral("--aria-group-commit-interval=100000")};
+                        QStringLiteral("--innodb-buffer-pool-size=256M")};
     if (Rede)
       args << QStringLiteral("--port=") + QString::number(porta) << QStringLiteral("--bind-address=") + EnderecoEscuta;
     else

@@ -240,9 +240,9 @@ void TGenericoDb::declararTrabalho() {
 
 void TGenericoDb::CriaLocItBalcao(QObject*) {
   DeclararTabela(kLocal, QStringLiteral("itbalcao"), kLocItBalcao);
-  // One row per item keyed: written without a disk sync of its own. A sale
-  // cut off by the program's end comes back whole from the server; the
-  // closing's pending record and the recorded sale stay in InnoDB.
+  // One row per item keyed, each statement durable on its own: a sale cut
+  // off by the program's end or a power cut comes back whole; the closing's
+  // pending record and the recorded sale stay in InnoDB.
   MotorSemSincronia(kLocal, QStringLiteral("itbalcao"));
 }
 
