@@ -4,6 +4,7 @@
 // day's remittance batch written and checked by the independent reading of
 // the bank layout, with its refusals and a writer that fails; the batch
 // comes back as the bank's return and settles its titles.
+#include <QDate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +63,8 @@ protected:
          "'01310-100','São Paulo'),('SEMCEP','Sem Cep','1','','123.456.789-09','','Rua A','B','SP','','C'),"
          "('PROTESTO','Em Protesto','1','s','123.456.789-09','','Rua A','B','SP','01000-000','C')");
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
-    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
+    // The working day: the window reads it again from the server's clock.
+    Proceda->DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   }
   void TearDown() override {
     if (m_tela) delete m_tela.data();
@@ -84,7 +86,7 @@ protected:
   void Linha(const char* documento, const char* conta, double valor, const char* numero = "",
              const char* cliente = "PADARIA", int dias = 30) {
     Tmp(QStringLiteral("insert into boleto (datadocumento,datavencimento,valorprevisto,documento,clienteconta,cliente,"
-                       "numerodocumento,nf) values ('2026-12-13','2026-12-13' + interval %1 day,%2,'%3','%4','%5',"
+                       "numerodocumento,nf) values (curdate(),curdate() + interval %1 day,%2,'%3','%4','%5',"
                        "'%6','')")
             .arg(dias)
             .arg(valor)
@@ -104,7 +106,8 @@ protected:
     c->click();
   }
   QString Lote(const char* prefixo) {
-    return Proceda->PastaPrograma() + QStringLiteral("/txt/") + QString::fromLatin1(prefixo) + QStringLiteral("131226.rem");
+    return Proceda->PastaPrograma() + QStringLiteral("/txt/") + QString::fromLatin1(prefixo) +
+           QDate::currentDate().toString(QStringLiteral("ddMMyy")) + QStringLiteral(".rem");
   }
 
   std::unique_ptr<TGenericoDb> m_generico;
