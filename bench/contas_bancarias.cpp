@@ -3,7 +3,8 @@
 // one-year statement of one account; each next to its floor, the same
 // grouped sums and listing query sent bare in the same run. Reports both
 // times and their ratio; the goal is within 1.5x of the floor. The statement
-// also reports its reading (query and lines) and its query alone.
+// also reports the road of a ledger on another server (lines read and sent
+// back) and its query alone.
 #include <benchmark/benchmark.h>
 
 #include "bench_servidor.h"
@@ -87,20 +88,16 @@ void ExtratoAnual(benchmark::State& state) {
   const QDate inicio(2025, 1, 1), fim(2025, 12, 31);
   const QString conta = QStringLiteral("CONTA 07");
   for (auto _ : state) {
-    size_t linhas = 0;
-    double leitura = 0;
-    const double extrato = MedirSegundos([&] {
-      std::vector<RegrasContaBancaria::TLinhaExtrato> l;
-      leitura = MedirSegundos([&] {
-        for (const TTitulo& t :
-             dados.TitulosExtrato(conta, RegrasContaBancaria::TipoExtrato::Realizado, inicio, fim))
-          l.push_back(RegrasContaBancaria::LinhaExtrato(t));
-      });
-      RegrasContaBancaria::OrdenarEAcumular(l, false, 0);
-      dados.GravarExtrato(l);
-      linhas = l.size();
-    });
-    state.counters["leitura_ms"] = leitura * 1e3;
+    TContasBancariasDados::TPedidoExtrato pedido;
+    pedido.Conta = conta;
+    pedido.Inicio = inicio;
+    pedido.Fim = fim;
+    int linhas = 0;
+    const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido).Linhas; });
+    // The road of a ledger on another server: the lines read, made here and
+    // sent back.
+    pedido.NoServidor = false;
+    state.counters["extrato_duas_vias_ms"] = 1e3 * MedirSegundos([&] { dados.MontarExtrato(pedido); });
     // The statement's own query alone, next to the floor.
     state.counters["consulta_ms"] = 1e3 * MedirSegundos([&] {
       TConsulta c(&p.VarnelRede);

@@ -2,11 +2,14 @@
 // over its field labels, and one zoom from 100 % to 40 % and back. The floor:
 // as many plain widget moves over 150 labels in the same run (goal within
 // 3x; a drag moves only the dragged label). `entrega_ms` is what the bare
-// delivery of as many synthesized events to a plain label costs.
+// delivery of as many synthesized events to a plain label costs. Each is
+// also given in this thread's processor time (`_cpu_ms`), which the other
+// processes of a shared machine do not stretch.
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtTest/QTest>
+#include <ctime>
 
 #include "bench_servidor.h"
 #include "printing/telas/define_fiscal.h"
@@ -16,6 +19,20 @@ namespace {
 
 QString g_pastaDesenho;
 constexpr int kMovimentosDesenho = 2000;
+
+// The processor time this thread spends on a piece of work: on a shared
+// machine the wall time of a long piece grows with every other process
+// that takes the processor from it, a short one's hardly.
+double cpuDesenho(const std::function<void()>& f) {
+  const auto agora = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  };
+  const double inicio = agora();
+  f();
+  return agora() - inicio;
+}
 
 void prepararDesenho(TFormProceda& p) {
   TGenericoDb db;
@@ -32,12 +49,14 @@ void ArrastoDesenho(benchmark::State& state) {
     if (d->Campo(l->objectName()) == l) ++campos;
   for (auto _ : state) {
     // The grab point first, then the label follows the pointer back and forth.
-    const double arrasto = MedirSegundos([&] {
+    const auto arrastar = [&] {
       QTest::mousePress(campo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
       QTest::mouseMove(campo, QPoint(20, 6));
       for (int i = 0; i < kMovimentosDesenho; ++i) QTest::mouseMove(campo, QPoint(i % 2 ? 19 : 21, 6));
       QTest::mouseRelease(campo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
-    });
+    };
+    const double arrasto = MedirSegundos(arrastar);
+    const double arrastoCpu = cpuDesenho(arrastar);
     const double zoom = MedirSegundos([&] {
       d->CbZoom->setCurrentIndex(0);
       d->CbZoom->setCurrentIndex(2);
@@ -47,21 +66,35 @@ void ArrastoDesenho(benchmark::State& state) {
     std::vector<QLabel*> rotulos;
     for (int i = 0; i < 150; ++i) rotulos.push_back(new QLabel(QStringLiteral("1548,52"), &folha));
     folha.show();
-    const double piso = MedirSegundos([&] {
-      for (int i = 0; i < kMovimentosDesenho; ++i) rotulos[size_t(i % 150)]->move(i % 2 ? 19 : 21, i % 150);
-    });
+    // Every call moves its label to the other side (a move to where a label
+    // already is returns at once and is no move at all).
+    const auto mover = [&] {
+      for (int i = 0; i < kMovimentosDesenho; ++i) {
+        QLabel* r = rotulos[size_t(i % 150)];
+        r->move(r->x() == 21 ? 19 : 21, i % 150);
+      }
+    };
+    const double piso = MedirSegundos(mover);
+    const double pisoCpu = cpuDesenho(mover);
     // For reference: the delivery of as many synthesized events to a plain label.
-    const double entrega = MedirSegundos([&] {
+    const auto entregar = [&] {
       QTest::mousePress(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
       for (int i = 0; i < kMovimentosDesenho; ++i) QTest::mouseMove(rotulos[0], QPoint(i % 2 ? 1 : 3, 2));
       QTest::mouseRelease(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    });
+    };
+    const double entrega = MedirSegundos(entregar);
+    const double entregaCpu = cpuDesenho(entregar);
     state.SetIterationTime(arrasto);
     state.counters["entrega_ms"] = entrega * 1e3;
     state.counters["arrasto_ms"] = arrasto * 1e3;
     state.counters["zoom_ms"] = zoom * 1e3;
     state.counters["piso_ms"] = piso * 1e3;
     state.counters["razao"] = piso > 0 ? arrasto / piso : 0;
+    state.counters["arrasto_cpu_ms"] = arrastoCpu * 1e3;
+    state.counters["piso_cpu_ms"] = pisoCpu * 1e3;
+    state.counters["entrega_cpu_ms"] = entregaCpu * 1e3;
+    state.counters["razao_cpu"] = pisoCpu > 0 ? arrastoCpu / pisoCpu : 0;
+    state.counters["entrega_x_piso_cpu"] = pisoCpu > 0 ? entregaCpu / pisoCpu : 0;
     state.counters["campos"] = campos;
   }
   delete d;

@@ -2,7 +2,7 @@
 // documents of 20 lines over 10,000 products, every product counted, next
 // to the floor: one bare grouped read of the same lines
 // ("select codigo,empresa,sum(qtde) ... group by"), on the same server in
-// the same run.
+// the same run, alone and before each counting (the ratio of the two).
 #include <QStringList>
 
 #include "bench_servidor.h"
@@ -59,20 +59,33 @@ void PisoSomaAgrupada(benchmark::State& state) {
   }
 }
 
+// The counting, each time next to the floor measured right before it; the
+// ratio of their sums.
 void ContagemDasCompras(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
+  double pisos = 0, contagens = 0;
   for (auto _ : state) {
     p.VarnelRede.Executar(QStringLiteral("update estoque set codbarra=0"));
-    state.SetIterationTime(MedirSegundos([&] {
+    pisos += MedirSegundos([&] {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select codigo,empresa,sum(qtde) from vendadet group by codigo,empresa"));
+      q.Open();
+    });
+    const double t = MedirSegundos([&] {
       TEtiquetasDados dados(p.VarnelLocal, p.Tmp, p.VarnelRede);
       dados.ContarDocumentos(QString(), RegrasEtiquetas::CondicaoDocumentos(true, false, QString(), QString()));
-    }));
+    });
+    contagens += t;
+    state.SetIterationTime(t);
   }
   state.counters["etiquetas"] = p.ValorSql(QStringLiteral("select sum(codbarra) from estoque")).toDouble();
+  state.counters["piso_ms"] = 1e3 * pisos / double(state.iterations());
+  state.counters["contagem_ms"] = 1e3 * contagens / double(state.iterations());
+  state.counters["razao"] = pisos > 0 ? contagens / pisos : 0;
 }
 
 BENCHMARK(PisoSomaAgrupada)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ContagemDasCompras)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ContagemDasCompras)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,14 +3,18 @@
 // Produtos e Serviços" on, and the sales statement, each until its pages are
 // laid out, next to the floor measured in the same run (the three selects of
 // the period read bare: cash rows, sales, items). Goal: within 3x of the
-// floor, with statements that do not grow with the rows.
+// floor, with statements that do not grow with the rows. Each figure starts
+// once the server has purged what the previous one deleted.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
 
+#include <QThread>
+
 #include "bench_servidor.h"
+#include "payment/dados/relatorios_caixa_dados.h"
 #include "payment/telas/caixa_geral_relatorio.h"
 #include "platform/impressora_relatorio.h"
 #include "schema/generico_db.h"
@@ -83,6 +87,26 @@ void Piso() {
   }
 }
 
+// Waits (at most a few seconds) until the server has purged the rows a
+// report deleted: that work runs in the server's background after the
+// report, and would otherwise fall on whatever is measured next.
+void EsperarPurga() {
+  for (int i = 0; i < 100; ++i) {
+    TConsulta q(&FormProceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select count from information_schema.innodb_metrics where name='trx_rseg_history_len'"));
+    q.Open();
+    if (q.Eof() || q.Fields(0).AsInteger() < 100) return;
+    QThread::msleep(50);
+  }
+}
+
+// The rows the last closing left in `fimdia`, to write them again alone.
+std::vector<RelatorioCaixa::TLinhaFimDia> LinhasFimDia() {
+  TConsulta q(&FormProceda->Tmp);
+  q.SetSQL(QStringLiteral("select * from fimdia order by recno"));
+  return LerFimDia(q);
+}
+
 // Statements the server ran (this benchmark's server serves no one else).
 qint64 Comandos() {
   TConsulta q(&FormProceda->VarnelRede);
@@ -124,9 +148,11 @@ void RelatoriosDeCaixa(benchmark::State& state) {
   const auto medir = [&](const std::function<void()>& nosso) {
     Medida m;
     for (int i = 0; i < kVezes; ++i) {
+      EsperarPurga();
       const qint64 antes = Comandos();
       m.Nosso = std::min(m.Nosso, MedirSegundos(nosso));
       m.Comandos = Comandos() - antes - 1;
+      EsperarPurga();
       m.Piso = std::min(m.Piso, MedirSegundos(Piso));
     }
     return m;
@@ -136,6 +162,15 @@ void RelatoriosDeCaixa(benchmark::State& state) {
     const Medida soLinhas = medir([&] { dialogo.SangriaSigaClick(); });
     paginas = true;
     const Medida fechamento = medir([&] { dialogo.SangriaSigaClick(); });
+    // The closing's rows written alone (emptying the table first), as the
+    // report writes them: the part no layout or read can save.
+    const std::vector<RelatorioCaixa::TLinhaFimDia> linhas = LinhasFimDia();
+    const Medida gravacao = medir([&] {
+      FormProceda->LimparTabela(QStringLiteral("fimdia"), QStringLiteral("tmp"));
+      GravarFimDia(FormProceda->Tmp, linhas);
+    });
+    state.counters["linhas_fimdia"] = double(linhas.size());
+    state.counters["x_piso_gravacao_fimdia"] = gravacao.Nosso / gravacao.Piso;
     dialogo.CkDemonstrativoVenda->setChecked(true);
     const Medida demonstrativo = medir([&] { dialogo.SangriaSigaClick(); });
     state.SetIterationTime(fechamento.Nosso + demonstrativo.Nosso);

@@ -71,7 +71,24 @@ QString CodigoFormaPagamentoEcf(const QString& descricao) {
   return c.isEmpty() ? descricao : c;
 }
 
+namespace {
+// The situation and code the sale screen read with its item.
+std::optional<std::pair<QString, QString>> g_codigoFiscalLidoCupom;
+}  // namespace
+
+void CodigoFiscalLidoDaSituacao(const QString& sitTrib, const QString& codigo) {
+  if (sitTrib.isEmpty())
+    g_codigoFiscalLidoCupom.reset();
+  else
+    g_codigoFiscalLidoCupom = std::make_pair(sitTrib, codigo);
+}
+
 std::optional<QString> CodigoFiscalDaSituacao(const QString& sitTrib) {
+  if (g_codigoFiscalLidoCupom && g_codigoFiscalLidoCupom->first == sitTrib) {
+    const QString codigo = g_codigoFiscalLidoCupom->second;
+    g_codigoFiscalLidoCupom.reset();
+    return codigo;
+  }
   return LocalizarLocal(QStringLiteral("select codigofiscal from tributo where codigo=:chave limit 1"), sitTrib);
 }
 

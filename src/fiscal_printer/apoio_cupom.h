@@ -38,6 +38,11 @@ QString CodigoFormaPagamentoEcf(const QString& descricao);
 // The printer's rate code of a tax situation (`tributo.codigofiscal`); none
 // when the read failed.
 std::optional<QString> CodigoFiscalDaSituacao(const QString& sitTrib);
+// The rate code of a tax situation as the sale screen read it with its item
+// (trimmed; empty: no row): the next CodigoFiscalDaSituacao of that same
+// situation answers it without a read of its own. An empty situation
+// forgets it.
+void CodigoFiscalLidoDaSituacao(const QString& sitTrib, const QString& codigo);
 
 // The captured pre-sale (12 characters) or DAV (13; in the workshop its
 // first 3 characters, "-OS" and 10 from its third); empty when none.

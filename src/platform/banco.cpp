@@ -1,4 +1,5 @@
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 #include "platform/antes_do_comando.h"
 
 #include <chrono>
@@ -95,7 +96,7 @@ bool tipoDataHora(int t) { return t == MYSQL_TYPE_DATETIME || t == MYSQL_TYPE_TI
 
 // The date of the server's 'yyyy-mm-dd...'; invalid for zero dates. Read
 // digit by digit: a month of rows is read without the text parser.
-QDate dataDoServidor(const QByteArray& b) {
+QDate dataDoServidor(QByteArrayView b) {
   const auto digitos = [&b](int de, int n) {
     int v = 0;
     for (int i = de; i < de + n; ++i) {
@@ -107,12 +108,13 @@ QDate dataDoServidor(const QByteArray& b) {
   const int ano = b.size() >= 10 && b[4] == '-' && b[7] == '-' ? digitos(0, 4) : -1;
   const int mes = ano < 0 ? -1 : digitos(5, 2), dia = mes < 0 ? -1 : digitos(8, 2);
   // Anything else as the text parser reads it.
-  if (dia < 0) return QDate::fromString(QString::fromLatin1(b.left(10)), QStringLiteral("yyyy-MM-dd"));
+  if (dia < 0)
+    return QDate::fromString(QString::fromLatin1(b.first(std::min<qsizetype>(10, b.size()))), QStringLiteral("yyyy-MM-dd"));
   return QDate(ano, mes, dia);
 }
 
 // Parses the server's 'yyyy-mm-dd[ hh:mm:ss[.ffffff]]'; invalid for zero dates.
-QDateTime dataHoraDoServidor(const QByteArray& b) {
+QDateTime dataHoraDoServidor(QByteArrayView b) {
   const QString s = QString::fromLatin1(b);
   const QDate d = dataDoServidor(b);
   if (!d.isValid()) return {};
@@ -120,6 +122,49 @@ QDateTime dataHoraDoServidor(const QByteArray& b) {
   if (s.size() >= 19) t = QTime::fromString(s.mid(11, 8), QStringLiteral("hh:mm:ss"));
   if (!t.isValid()) t = QTime(0, 0);
   return QDateTime(d, t);
+}
+
+// A field's bytes as the program reads them (`tipo` the server's column
+// type, -1 when unknown): dates and fractions as the program shows them,
+// "dd/mm/yyyy" and a decimal comma; any other value as its text.
+QString textoDoCampo(int tipo, QByteArrayView b) {
+  if (tipoData(tipo)) {
+    const QDate d = dataDoServidor(b);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+  }
+  if (tipoDataHora(tipo)) {
+    const QDateTime d = dataHoraDoServidor(b);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+  }
+  if (tipoFracionario(tipo)) {
+    bool ok = false;
+    const double v = b.toDouble(&ok);
+    if (ok) return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+  }
+  return QString::fromLatin1(b);
+}
+
+// A number read tolerantly: blanks around it and a decimal comma allowed,
+// 0 for anything else.
+double numeroDoCampo(QByteArrayView b) {
+  b = b.trimmed();
+  bool ok = false;
+  double v = 0;
+  if (b.contains(',')) {
+    QByteArray c = b.toByteArray();
+    c.replace(',', '.');
+    v = c.toDouble(&ok);
+  } else {
+    v = b.toDouble(&ok);
+  }
+  return ok ? v : 0.0;
+}
+
+// A whole number, else the whole part of the number read tolerantly.
+qint64 inteiroDoCampo(QByteArrayView b) {
+  bool ok = false;
+  const qint64 v = b.trimmed().toLongLong(&ok);
+  return ok ? v : qint64(numeroDoCampo(b));
 }
 
 }  // namespace
@@ -577,6 +622,25 @@ quint64 TConexao::ExecutarLatin1(const QByteArray& texto) {
 
 quint64 TConexao::LastInsertId() const { return m_lastInsertId; }
 
+namespace {
+
+// A statement's answer that could not be read: its error thrown, the
+// connection closed (and its owner told) when the server is out of reach.
+// (A statement refused by the server fails in `Enviar`, which fails an open
+// transaction for it; what fails here is the reading of the answer.)
+[[noreturn]] void falharLeitura(TConexao& conexao) {
+  st_mysql* m = conexao.Handle();
+  const unsigned codigo = mysql_errno(m);
+  const ErroBanco erro(erroDe(m), codigo);
+  if (ErroDeConexao(codigo)) {
+    conexao.Disconnect();
+    if (conexao.AoPerderConexao) conexao.AoPerderConexao(erro);
+  }
+  throw erro;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // TCampo
 
@@ -584,44 +648,12 @@ QByteArray TCampo::AsBytes() const { return IsNull() ? QByteArray() : **m_valor;
 
 QString TCampo::AsString() const {
   if (IsNull()) return {};
-  const QByteArray& b = **m_valor;
-  if (m_info) {
-    // Dates and fractions read as the program shows them: dd/mm/yyyy and a
-    // decimal comma.
-    if (tipoData(m_info->Tipo)) {
-      const QDate d = dataDoServidor(b);
-      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    }
-    if (tipoDataHora(m_info->Tipo)) {
-      const QDateTime d = dataHoraDoServidor(b);
-      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
-    }
-    if (tipoFracionario(m_info->Tipo)) {
-      bool ok = false;
-      const double v = b.toDouble(&ok);
-      if (ok) return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-  }
-  return QString::fromLatin1(b);
+  return textoDoCampo(m_info ? m_info->Tipo : -1, **m_valor);
 }
 
-double TCampo::AsFloat() const {
-  if (IsNull()) return 0.0;
-  QByteArray b = (**m_valor).trimmed();
-  b.replace(',', '.');
-  bool ok = false;
-  const double v = b.toDouble(&ok);
-  return ok ? v : 0.0;
-}
+double TCampo::AsFloat() const { return IsNull() ? 0.0 : numeroDoCampo(**m_valor); }
 
-qint64 TCampo::AsInteger() const {
-  if (IsNull()) return 0;
-  const QByteArray b = (**m_valor).trimmed();
-  bool ok = false;
-  const qint64 v = b.toLongLong(&ok);
-  if (ok) return v;
-  return qint64(AsFloat());
-}
+qint64 TCampo::AsInteger() const { return IsNull() ? 0 : inteiroDoCampo(**m_valor); }
 
 QDateTime TCampo::AsDateTime() const {
   if (IsNull()) return {};
@@ -710,17 +742,7 @@ void TConsulta::executar(bool comResultado) {
   Close();
   Connection->Enviar(TextoFinal().toLatin1());
   st_mysql* m = Connection->Handle();
-  // (A statement refused by the server fails in `Enviar`, which fails an
-  // open transaction for it; what fails here is the reading of the answer.)
-  auto falha = [&] {
-    const unsigned codigo = mysql_errno(m);
-    const ErroBanco erro(erroDe(m), codigo);
-    if (ErroDeConexao(codigo)) {
-      Connection->Disconnect();
-      if (Connection->AoPerderConexao) Connection->AoPerderConexao(erro);
-    }
-    throw erro;
-  };
+  auto falha = [&] { falharLeitura(*Connection); };
   bool primeiro = true;
   do {
     MYSQL_RES* res = mysql_store_result(m);
@@ -898,3 +920,86 @@ void TTransacao::Reter(const QString& sql) {
 }
 
 const QStringList& TTransacao::Retidos() const { return m_externa ? m_externa->Retidos() : m_retidos; }
+
+// ---------------------------------------------------------------------------
+// TLeituraLinhas
+
+TLeituraLinhas::TLeituraLinhas(TConexao& conexao, const QString& sql) {
+  conexao.Enviar(sql.toLatin1());
+  st_mysql* m = conexao.Handle();
+  bool primeiro = true;
+  do {
+    MYSQL_RES* res = mysql_store_result(m);
+    if (res) {
+      if (primeiro) {
+        m_res = res;
+        const unsigned nc = mysql_num_fields(res);
+        const MYSQL_FIELD* fs = mysql_fetch_fields(res);
+        m_tipos.resize(nc);
+        m_nomes.resize(nc);
+        for (unsigned i = 0; i < nc; ++i) {
+          m_tipos[i] = int(fs[i].type);
+          m_nomes[i] = QByteArray(fs[i].name).toLower();
+        }
+        m_total = mysql_num_rows(res);
+        primeiro = false;
+      } else {
+        mysql_free_result(res);
+      }
+    } else if (mysql_field_count(m) != 0) {
+      falharLeitura(conexao);
+    }
+  } while (mysql_next_result(m) == 0);
+  if (mysql_errno(m) != 0) falharLeitura(conexao);
+  First();
+}
+
+TLeituraLinhas::~TLeituraLinhas() {
+  if (m_res) mysql_free_result(m_res);
+}
+
+void TLeituraLinhas::Ir(unsigned long long posicao) {
+  // Rows are read in order; only a jump seeks.
+  const bool seguinte = m_linha && posicao == m_posicao + 1;
+  m_posicao = std::min(posicao, m_total);
+  m_linha = nullptr;
+  m_tamanhos = nullptr;
+  if (m_posicao >= m_total) return;
+  if (!seguinte) mysql_data_seek(m_res, m_posicao);
+  m_linha = mysql_fetch_row(m_res);
+  m_tamanhos = m_linha ? mysql_fetch_lengths(m_res) : nullptr;
+}
+
+int TLeituraLinhas::Coluna(const char* nome) const {
+  for (const auto& [n, i] : m_indice)
+    if (n == nome) return i;
+  int achada = -1;
+  const QByteArray procurado = QByteArray(nome).toLower();
+  for (size_t i = 0; i < m_nomes.size() && achada < 0; ++i)
+    if (m_nomes[i] == procurado) achada = int(i);
+  m_indice.emplace_back(nome, achada);
+  return achada;
+}
+
+bool TLeituraLinhas::IsNull(int coluna) const {
+  return coluna < 0 || size_t(coluna) >= m_tipos.size() || !m_linha || !m_linha[coluna];
+}
+
+QByteArrayView TLeituraLinhas::Bytes(int coluna) const {
+  if (IsNull(coluna)) return {};
+  return QByteArrayView(m_linha[coluna], qsizetype(m_tamanhos[coluna]));
+}
+
+QString TLeituraLinhas::Texto(int coluna) const {
+  return IsNull(coluna) ? QString() : textoDoCampo(m_tipos[size_t(coluna)], Bytes(coluna));
+}
+
+double TLeituraLinhas::Numero(int coluna) const { return IsNull(coluna) ? 0.0 : numeroDoCampo(Bytes(coluna)); }
+
+qint64 TLeituraLinhas::Inteiro(int coluna) const { return IsNull(coluna) ? 0 : inteiroDoCampo(Bytes(coluna)); }
+
+QDate TLeituraLinhas::Data(int coluna) const { return IsNull(coluna) ? QDate() : dataDoServidor(Bytes(coluna)); }
+
+QDateTime TLeituraLinhas::DataHora(int coluna) const {
+  return IsNull(coluna) ? QDateTime() : dataHoraDoServidor(Bytes(coluna));
+}

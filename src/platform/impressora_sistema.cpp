@@ -1,11 +1,13 @@
 #include "platform/impressora_sistema.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QPointer>
 #include <QSettings>
 
 #include "platform/aplicacao.h"
@@ -143,5 +145,17 @@ bool EnviarRaw(const ImpressoraInstalada& impressora, const QByteArray& dados, Q
 
 }  // namespace SistemaImpressao
 
-int ExecutarModal(QDialog& janela) { return g_roteiroModal ? g_roteiroModal(janela) : janela.exec(); }
+void DevolverTeclas(QWidget* anterior, const QDialog& janela) {
+  QWidget* volta = anterior && anterior != &janela && anterior->isVisible()
+                       ? anterior
+                       : (janela.parentWidget() ? janela.parentWidget()->window() : nullptr);
+  if (volta && volta->isVisible() && !QApplication::activeWindow()) volta->activateWindow();
+}
+
+int ExecutarModal(QDialog& janela) {
+  const QPointer<QWidget> anterior = QApplication::activeWindow();
+  const int resultado = g_roteiroModal ? g_roteiroModal(janela) : janela.exec();
+  DevolverTeclas(anterior, janela);
+  return resultado;
+}
 void DefinirRoteiroModal(std::function<int(QDialog&)> roteiro) { g_roteiroModal = std::move(roteiro); }

@@ -74,5 +74,10 @@ bool EnviarRaw(const ImpressoraInstalada& impressora, const QByteArray& dados, Q
 // Modal windows of the printing services go through here, so that tests can
 // answer them without a display. Returns the dialog's result code.
 class QDialog;
+class QWidget;
 int ExecutarModal(QDialog& janela);
+// After a modal window closed: when no window has the keys, the one that had
+// them before (or the dialog's owner) takes them back, as a window manager
+// would hand them.
+void DevolverTeclas(QWidget* anterior, const QDialog& janela);
 void DefinirRoteiroModal(std::function<int(QDialog&)> roteiro);

@@ -192,6 +192,10 @@ void TCaixaDb::instalarRegrasItens() {
   it.Verificacao[QStringLiteral("sittrib")] = [this] {
     const QString codigo = ItBalcao.Texto(QStringLiteral("sittrib"));
     if (codigo.isEmpty()) return true;
+    if (!SituacaoLida.isEmpty() && codigo == SituacaoLida) {
+      SituacaoLida.clear();
+      return true;
+    }
     if (m_proceda.LocalizarUnico(Tributo, QStringLiteral("tributo"), QStringLiteral("codigo"), codigo)) return true;
     MostrarMensagem(QStringLiteral("Situação Tributária do Produto não existe na tabela de Tributos, Verifique !!!"),
                     QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
@@ -425,4 +429,44 @@ void TCaixaDb::FecharConsultas() {
                        &Transito, &ItTrans, &Apurado, &ApuradoDet, &Tanque, &Estado})
     q->Close();
   m_proceda.QueryRede.Close();
+}
+
+// --- what an item reads of the terminal's tables ---------------------------------
+
+QString TCaixaDb::SqlNoCupom(bool daEmpresa) {
+  return QStringLiteral("(select coalesce(sum(case when coalesce(tipo,'')<>'D' and coalesce(imprimiu,'')<>'E' and ") +
+         (daEmpresa ? QStringLiteral("coalesce(empresa,'')=:e and ") : QString()) +
+         QStringLiteral("recno<>:x then qtde else 0 end),0) - coalesce(sum(case when tipo='D' then qtde else 0 end),0) "
+                        "from itbalcao where codigo=:c)");
+}
+
+TCaixaDb::TLidoDoItem TCaixaDb::LerLidoDoItem(const QString& codigo, const std::optional<QString>& empresa,
+                                              const QString& tributaria) {
+  TLidoDoItem l;
+  l.Codigo = codigo;
+  l.Empresa = empresa;
+  try {
+    TConsulta q(&m_proceda.VarnelLocal);
+    q.SetSQL(QStringLiteral("select ") + SqlNoCupom(empresa.has_value()) +
+             QStringLiteral(",(select recno from itbalcao order by recno desc limit 0,1),t.icms,t.reducao,t.achou,"
+                            "t.codigofiscal from (select 1) um left join (select icms,reducao,1 as achou,codigofiscal "
+                            "from tributo where codigo=:t limit 0,1) t on 1=1"));
+    if (empresa) q.ParamByName(QStringLiteral("e")) = *empresa;
+    q.ParamByName(QStringLiteral("x")) = 0;
+    q.ParamByName(QStringLiteral("c")) = codigo;
+    q.ParamByName(QStringLiteral("t")) = tributaria;
+    q.Open();
+    l.NoCupom = q.Fields(0).AsFloat();
+    l.Ultimo = q.Fields(1).AsInteger();
+    l.Icms = q.Fields(2).AsFloat();
+    l.Reducao = q.Fields(3).AsFloat();
+    l.TributoAchou = !q.Fields(4).IsNull();
+    l.CodigoFiscal = q.Fields(5).AsString().trimmed();
+    l.Lido = true;
+  } catch (const ErroBanco& e) {
+    m_proceda.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    l.Ultimo = UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local"));
+  }
+  if (l.TributoAchou) SituacaoLida = tributaria;
+  return l;
 }

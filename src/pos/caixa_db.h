@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/banco.h"
 #include "pos/regras/caixa_regras.h"
@@ -154,6 +155,33 @@ public:
   // On while the register posts the lines of a document captured from
   // another station (no size/colour distribution is asked for them).
   bool CapturandoDocumento = false;
+  // The code of the product the register's entry found without a
+  // size/colour grid (in the default company) for the row it is about to
+  // post: the posting asks the grid of no other; empty: asked.
+  QString ProdutoSemGrade;
+  // The tax code the entry has just found in the tax table for the row it
+  // builds: the check of the row's situation takes it without a read
+  // (once); empty: read.
+  QString SituacaoLida;
+  // What an item reads of the terminal's own tables for its product, in
+  // one read (`LerLidoDoItem`): the quantity of the code already on the sale
+  // less what was taken back (of the company `empresa`, or of any company
+  // when none is given), the highest item number and the tax code's row
+  // (whose code then passes the row's situation check without a read).
+  struct TLidoDoItem {
+    bool Lido = false;
+    QString Codigo;
+    std::optional<QString> Empresa;
+    double NoCupom = 0;
+    qint64 Ultimo = 0;
+    bool TributoAchou = false;
+    double Icms = 0, Reducao = 0;
+    QString CodigoFiscal;
+  };
+  TLidoDoItem LerLidoDoItem(const QString& codigo, const std::optional<QString>& empresa, const QString& tributaria);
+  // The quantity of a code (`:c`) on the sale as a column, leaving out the
+  // row `:x` (0: none), for the company `:e` or for any.
+  static QString SqlNoCupom(bool daEmpresa);
 
 private:
   TFormProceda& m_proceda;

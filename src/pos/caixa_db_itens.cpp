@@ -126,6 +126,9 @@ bool TCaixaDb::ItBalcaoBeforePost() {
       ItBalcao.DefinirValor(QStringLiteral("recno"), recno);
     }
     const QString chave = p.NumeroCaixa.Text + QString::number(recno);
+    // A product without a grid has nothing to distribute, whatever rows
+    // its key has.
+    if (!ProdutoSemGrade.isEmpty() && ProdutoSemGrade == codigo) return true;
     try {
       // Both questions in one read: the item's grid rows already there,
       // else whether its product has a grid.
@@ -208,8 +211,13 @@ void TCaixaDb::ItBalcaoAfterPost() {
     return;
   }
   if (ItBalcao.Texto(QStringLiteral("codigo")).isEmpty()) return;
-  // Marked printed without running the post rules again.
-  ExecutaSqlLocal(QStringLiteral("update itbalcao set imprimiu='*' where recno=") + QString::number(recno), true);
+  // Marked printed without running the post rules again; the row read
+  // takes the mark without reading the rows again.
+  if (ExecutaSqlLocal(QStringLiteral("update itbalcao set imprimiu='*' where recno=") + QString::number(recno), true) &&
+      ItBalcao.IrPara(recno)) {
+    ItBalcao.Consulta.SetValor(QStringLiteral("imprimiu"), QStringLiteral("*"));
+    return;
+  }
   ItBalcao.Atualizar();
   ItBalcao.IrPara(recno);
 }

@@ -163,7 +163,7 @@ bool TGravacaoVenda::JaGravada() {
 qint64 TGravacaoVenda::LancarVenda() {
   TVendaGravar& v = m_venda;
   const TotaisVenda totais = SomarLinhas(m_linhas);
-  const ValoresCabecalho valores = ValoresDoCabecalho(totais, v.DescontoVenda);
+  const ValoresCabecalhoVenda valores = ValoresDoCabecalho(totais, v.DescontoVenda);
   const QString vendedor = v.Vendedor.trimmed();
   TConsulta vend = Abrir(m_rotinas->Conexao(),
                          QStringLiteral("select percentual from vendedor where nome=:n and empresa=:e limit 0,1"),

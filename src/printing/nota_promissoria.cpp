@@ -1,11 +1,10 @@
 #include "printing/nota_promissoria.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
 
 #include "platform/banco.h"
 #include "printing/dados/nota_promissoria_dados.h"
+#include "printing/modelos_fastreport.h"
 #include "printing/pre_imprime.h"
 #include "printing/regras/layout_relatorio.h"
 #include "shared/mensagem.h"
@@ -96,15 +95,7 @@ bool TRelNotaPromissoria::MontaNotaPromissoria(const QString& empresa, const QSt
 }
 
 bool TRelNotaPromissoria::GarantirModelo() {
-  TFormProceda& p = AtalhosHub::hub();
-  const QString pasta = p.PastaPrograma() + QStringLiteral("/frp");
-  const QString arquivo = pasta + QLatin1Char('/') + Arquivo;
-  if (QFile::exists(arquivo)) return true;
-  QDir().mkpath(pasta);
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(kModeloNotaPromissoria);
-  return true;
+  return ModelosFastReport::Garantir(Arquivo, QString::fromUtf8(kModeloNotaPromissoria));
 }
 
 bool TRelNotaPromissoria::ImprimeNotaPromissoria() {

@@ -138,6 +138,15 @@ void TNotaSimplesDav::Monta() {
     veiculo(6, 213, 744, "LbDefeito", "Defeito:", m_defeito);
     yTitulos = 232;
   }
+  // The header's rules: across the band, the strip of the fiscal notices
+  // beside the logo, the document number's box and the column titles' cells.
+  const std::vector<int> regras = m_os ? std::vector<int>{0, 70, 89, 109, 130, 146, 180, 229, 249}
+                                       : std::vector<int>{0, 70, 89, 109, 130, 147, 169, 189};
+  for (int y : regras) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(124, 26, 632));
+  const int topoNumero = m_os ? 146 : 147;
+  cab.Campos.push_back(LinhaVerticalRelatorio(195, topoNumero, (m_os ? 163 : 169) - topoNumero));
+  if (m_os) cab.Campos.push_back(LinhaHorizontalRelatorio(0, 163, 756));
   // Column titles and the item line.
   struct Coluna {
     const char* titulo;
@@ -165,6 +174,12 @@ void TNotaSimplesDav::Monta() {
     for (Coluna& c : colunas)
       if (QLatin1String(c.nome) == QLatin1String("QrPrecoVenda")) c.left = 500, c.width = 88;
   }
+  {
+    const int topoTitulos = yTitulos - 3, alturaTitulos = 20;
+    std::vector<int> separadores = {109, 195, 423, 453, 495, 527, 589, 630, 668};
+    if (m_os) separadores.erase(separadores.begin() + 5);
+    for (int x : separadores) cab.Campos.push_back(LinhaVerticalRelatorio(x, topoTitulos, alturaTitulos));
+  }
   TBandaRelatorio detalhe;
   detalhe.Tipo = T::Detalhe;
   detalhe.Nome = QStringLiteral("A4Band");
@@ -191,6 +206,7 @@ void TNotaSimplesDav::Monta() {
   rodape.Tipo = T::Sumario;
   rodape.Nome = QStringLiteral("Rodape");
   rodape.Altura = 143;
+  rodape.AlinharNaBase = RodapeNaBase;
   rodape.Campos.push_back(RotuloRelatorio(5, 4, 172, QStringLiteral("Responsável / Vendedor :"), 10, true));
   rodape.Campos.push_back(RotuloRelatorio(179, 4, 196, v("QrVendedor", QrVendedor), 10, true));
   rodape.Campos.push_back(RotuloRelatorio(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));
@@ -216,6 +232,7 @@ void TNotaSimplesDav::Monta() {
   rodape.Campos.push_back(memo);
   rodape.Campos.push_back(
       RotuloRelatorio(0, 120, 756, QStringLiteral("è vedada a autenticação deste documento"), 9, false, Qt::AlignHCenter));
+  rodape.Campos.push_back(MolduraRelatorio(0, 116, 756, 24));
   Layout.Bandas = {cab, detalhe, rodape};
 
   std::vector<QStringList> linhas;

@@ -34,6 +34,9 @@ public:
   QString QrVendedor, QrClienteCiente, QtdeItens, Soma, Desconto, Ipi, Liquido, QrMemo1;
   // "Ítem" column (hidden at design).
   bool LbItemVisivel = false;
+  // The footer band `Rodape` on the bottom of the last page (else right
+  // after the items).
+  bool RodapeNaBase = false;
   // The items (`OsDet`), in print order.
   std::vector<TItemDav> OsDet;
   // Reads the items from an open query (fields TIPO, LUCROPRESUMIDO, CODIGO,

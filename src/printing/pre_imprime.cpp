@@ -372,6 +372,11 @@ TDadosRelatorio*& ConjuntoModeloRelatorio() {
   return conjunto;
 }
 
+QMap<QString, TDadosRelatorio*>& ConjuntosModeloRelatorio() {
+  static QMap<QString, TDadosRelatorio*> conjuntos;
+  return conjuntos;
+}
+
 void TPreImprimeFast::FormShow() {
   raise();
   QMap<QString, QString> valores;
@@ -382,7 +387,7 @@ void TPreImprimeFast::FormShow() {
   try {
     TLayoutRelatorio layout = LerLayoutRelatorio(QString::fromUtf8(frxReport1->Conteudo));
     layout.Pasta = pastaProgramaPrevia();
-    m_paginas = PrepararLayout(layout, ConjuntoModeloRelatorio(), valores);
+    m_paginas = PrepararLayout(layout, ConjuntoModeloRelatorio(), valores, ConjuntosModeloRelatorio());
   } catch (const ErroLayoutRelatorio& e) {
     // A template that cannot be read shows why, on a page of its own.
     TLayoutRelatorio aviso;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -66,6 +67,10 @@ void PreImpressaoQuickRep(const TPaginasRelatorio& paginas);
 // the caller for one run and cleared afterwards; none: the detail prints once.
 class TDadosRelatorio;
 TDadosRelatorio*& ConjuntoModeloRelatorio();
+// The named data sets a template binds by name (its "[Conjunto."campo"]"
+// texts and the detail bands that name them), set for one run and emptied
+// afterwards.
+QMap<QString, TDadosRelatorio*>& ConjuntosModeloRelatorio();
 
 // The values handed to report templates, set before a template is loaded.
 extern QString TituloPrincipal, TituloSecundario, TituloTerciario, Operador, VersaoSistema, LogoTipo;

@@ -23,11 +23,13 @@ public:
   TDadosRelatorio* Dados = nullptr;
   // The values the layout's expressions name.
   QMap<QString, QString> Valores;
+  // The named data sets the layout binds (see regras/layout_relatorio.h).
+  QMap<QString, TDadosRelatorio*> Conjuntos;
 
   int PrepararPaginas(QPainter&) override {
     Layout.Papel = TamanhoPapel;
     Layout.Orientacao = Orientacao;
-    return m_motor.Preparar(Layout, Dados, Valores);
+    return m_motor.Preparar(Layout, Dados, Valores, Conjuntos);
   }
   void PintarFolha(QPainter& pintor, int pagina) override { m_motor.Pintar(pintor, pagina); }
 

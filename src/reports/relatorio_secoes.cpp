@@ -103,6 +103,25 @@ double TRelatorioSecoes::ValorExpressao(const QString& expressao) const {
   return std::round(total * 100.0) / 100.0;
 }
 
+struct TRelatorioSecoes::Desenho {
+  double Escala = 1;
+  int TamanhoFonte = 8;
+  QPixmap Logo;
+  QString Titulos[3];
+  QString Emissao;
+  struct Coluna {
+    QString Titulo;
+    bool Visivel;
+    double Largura;
+    Qt::Alignment Alinhamento;
+  };
+  std::vector<Coluna> Colunas;
+  std::vector<Linha> Linhas;
+  std::vector<Pagina> Paginas;
+  std::vector<QString> Resumo, RotulosResumo;
+  int ColunaParcial = 0;
+};
+
 int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
   m_linhas.clear();
@@ -191,44 +210,73 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
     for (size_t i : p.Linhas)
       if (m_linhas[i].Papel != Tipo::Parcial) m_folhas.back().push_back(int(i));
   }
+
+  // What the pages show, kept apart from the report: a page is drawn from
+  // it when first shown or printed, even after the report laid out again.
+  auto d = std::make_shared<Desenho>();
+  d->Escala = m_escala;
+  d->TamanhoFonte = TamanhoFonte;
+  d->Logo = Imagem->pixmap();
+  d->Titulos[0] = TituloPrincipal->text();
+  d->Titulos[1] = TituloSecundario->text();
+  d->Titulos[2] = TituloTerciario->text();
+  d->Emissao = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+  for (const auto& [titulo, dado] : m_colunas)
+    d->Colunas.push_back({titulo->text(), !dado->toolTip().isEmpty(), dado->maximumWidth() * kPontosSecoes,
+                          dado->alignment() & Qt::AlignHorizontal_Mask});
+  d->Linhas = std::move(m_linhas);
+  m_linhas.clear();
+  d->Paginas = m_paginas;
+  d->Resumo = m_resumo;
+  for (const Soma& soma : Somas) d->RotulosResumo.push_back(soma.Rotulo);
+  d->ColunaParcial = ColunaParcial;
+  m_desenho = std::move(d);
   return int(m_paginas.size());
 }
 
+std::function<void(QPainter&)> TRelatorioSecoes::FolhaAdiada(int pagina) {
+  if (!m_desenho) return {};
+  return [d = m_desenho, pagina](QPainter& pintor) { pintarDesenho(*d, pintor, pagina); };
+}
+
 void TRelatorioSecoes::PintarFolha(QPainter& pintor, int pagina) {
-  if (pagina < 0 || pagina >= int(m_paginas.size())) return;
+  if (m_desenho) pintarDesenho(*m_desenho, pintor, pagina);
+}
+
+void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pagina) {
+  if (pagina < 0 || pagina >= int(d.Paginas.size())) return;
   pintor.save();
-  pintor.scale(m_escala, m_escala);
-  const double largura = pintor.device()->width() / m_escala - 2 * kMargemSecoes;
+  pintor.scale(d.Escala, d.Escala);
+  const double largura = pintor.device()->width() / d.Escala - 2 * kMargemSecoes;
   QFont fonte = pintor.font();
-  fonte.setPixelSize(TamanhoFonte);
+  fonte.setPixelSize(d.TamanhoFonte);
   QFont negrito = fonte;
   negrito.setBold(true);
   const double linha = QFontMetricsF(fonte).height() + 2;
   double y = kMargemSecoes;
 
   // Heading: logo, the three titles centred, date and page.
-  const QPixmap logo = Imagem->pixmap();
+  const QPixmap& logo = d.Logo;
   if (!logo.isNull())
     pintor.drawPixmap(QRectF(QPointF(kMargemSecoes, y),
                              QSizeF(logo.size()).scaled(QSizeF(120, kLogoSecoes), Qt::KeepAspectRatio)),
                       logo, QRectF(logo.rect()));
   const QRectF faixa(kMargemSecoes + 125, y, largura - 125 - 95, kLogoSecoes / 3);
   QFont principal = negrito;
-  principal.setPixelSize(TamanhoFonte + 3);
-  const QLabel* titulos[] = {TituloPrincipal, TituloSecundario, TituloTerciario};
+  principal.setPixelSize(d.TamanhoFonte + 3);
   const QFont fontes[] = {principal, negrito, fonte};
   for (int i = 0; i < 3; ++i) {
     pintor.setFont(fontes[i]);
     const QRectF area = faixa.translated(0, i * kLogoSecoes / 3);
     pintor.drawText(area, Qt::AlignCenter,
-                    QFontMetricsF(fontes[i]).elidedText(titulos[i]->text(), Qt::ElideRight, area.width()));
+                    QFontMetricsF(fontes[i]).elidedText(d.Titulos[i], Qt::ElideRight, area.width()));
   }
   pintor.setFont(fonte);
   const double direita = kMargemSecoes + largura - 95;
   pintor.drawText(QRectF(direita, y, 95, linha), Qt::AlignRight | Qt::AlignVCenter,
-                  QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+                  d.Emissao);
   pintor.drawText(QRectF(direita, y + linha, 95, linha), Qt::AlignRight | Qt::AlignVCenter,
-                  QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(m_paginas.size()));
+                  QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(d.Paginas.size()));
   y += kLogoSecoes + 6;
 
   // Column titles, the widths shrunk together when they don't fit the page.
@@ -239,25 +287,23 @@ void TRelatorioSecoes::PintarFolha(QPainter& pintor, int pagina) {
   };
   std::vector<Lugar> lugares;
   double total = 0;
-  for (const auto& [titulo, dado] : m_colunas)
-    if (!dado->toolTip().isEmpty()) total += dado->maximumWidth() * kPontosSecoes;
+  for (const Desenho::Coluna& c : d.Colunas)
+    if (c.Visivel) total += c.Largura;
   const double fator = total > largura ? largura / total : 1.0;
   pintor.setFont(negrito);
   double x = kMargemSecoes;
-  for (const auto& [titulo, dado] : m_colunas) {
-    const bool visivel = !dado->toolTip().isEmpty();
-    const double w = visivel ? dado->maximumWidth() * kPontosSecoes * fator : 0;
-    const Qt::Alignment a = dado->alignment() & Qt::AlignHorizontal_Mask;
-    if (visivel) pintor.drawText(QRectF(x + 3, y, w - 6, linha), a | Qt::AlignVCenter, titulo->text());
-    lugares.push_back({x, w, a, visivel});
+  for (const Desenho::Coluna& c : d.Colunas) {
+    const double w = c.Visivel ? c.Largura * fator : 0;
+    if (c.Visivel) pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, c.Titulo);
+    lugares.push_back({x, w, c.Alinhamento, c.Visivel});
     x += w;
   }
   y += linha + 2;
   pintor.drawLine(QPointF(kMargemSecoes, y), QPointF(kMargemSecoes + largura, y));
   y += 2;
 
-  for (size_t i : m_paginas[size_t(pagina)].Linhas) {
-    const Linha& l = m_linhas[i];
+  for (size_t i : d.Paginas[size_t(pagina)].Linhas) {
+    const Linha& l = d.Linhas[i];
     switch (l.Papel) {
       case Tipo::Secao:
         pintor.setFont(negrito);
@@ -279,8 +325,8 @@ void TRelatorioSecoes::PintarFolha(QPainter& pintor, int pagina) {
         pintor.setFont(negrito);
         y += 2;
         pintor.drawText(QRectF(kMargemSecoes, y, largura, linha), Qt::AlignLeft | Qt::AlignVCenter, l.Textos[0]);
-        if (ColunaParcial >= 1 && ColunaParcial <= int(lugares.size())) {
-          const Lugar& lg = lugares[size_t(ColunaParcial - 1)];
+        if (d.ColunaParcial >= 1 && d.ColunaParcial <= int(lugares.size())) {
+          const Lugar& lg = lugares[size_t(d.ColunaParcial - 1)];
           pintor.drawText(QRectF(lg.x + 3, y, lg.w - 6, linha), Qt::AlignRight | Qt::AlignVCenter, l.Textos[1]);
         }
         y += linha + 2;
@@ -288,14 +334,14 @@ void TRelatorioSecoes::PintarFolha(QPainter& pintor, int pagina) {
       }
     }
   }
-  if (m_paginas[size_t(pagina)].Resumo) {
+  if (d.Paginas[size_t(pagina)].Resumo) {
     y += 4;
     pintor.drawLine(QPointF(kMargemSecoes, y), QPointF(kMargemSecoes + largura, y));
     y += 4;
     pintor.setFont(negrito);
-    for (size_t s = 0; s < Somas.size() && s < m_resumo.size(); ++s) {
-      pintor.drawText(QRectF(kMargemSecoes, y, 160, linha), Qt::AlignLeft | Qt::AlignVCenter, Somas[s].Rotulo);
-      pintor.drawText(QRectF(kMargemSecoes + 160, y, 110, linha), Qt::AlignRight | Qt::AlignVCenter, m_resumo[s]);
+    for (size_t s = 0; s < d.RotulosResumo.size() && s < d.Resumo.size(); ++s) {
+      pintor.drawText(QRectF(kMargemSecoes, y, 160, linha), Qt::AlignLeft | Qt::AlignVCenter, d.RotulosResumo[s]);
+      pintor.drawText(QRectF(kMargemSecoes + 160, y, 110, linha), Qt::AlignRight | Qt::AlignVCenter, d.Resumo[s]);
       y += linha;
     }
   }

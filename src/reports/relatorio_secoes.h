@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/impressora_relatorio.h"
@@ -74,6 +75,9 @@ public:
 
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
+  // A page is drawn when first shown or printed, from what the layout kept
+  // (titles, columns, lines, summary and the time of issue).
+  std::function<void(QPainter&)> FolhaAdiada(int pagina) override;
   // The printed lines of each page of the last layout: section headings
   // and detail rows, numbered in print order (the summary not counted).
   const std::vector<std::vector<int>>& Folhas() const { return m_folhas; }
@@ -101,6 +105,10 @@ private:
   std::vector<std::vector<int>> m_folhas;
   std::vector<QString> m_resumo;  // the summary's values, in the order of `Somas`
   double m_escala = 1;
+  // What the pages of the last layout show, apart from the report.
+  struct Desenho;
+  std::shared_ptr<const Desenho> m_desenho;
+  static void pintarDesenho(const Desenho& d, QPainter& pintor, int pagina);
 };
 
 // "1.234,50" (mask "#,##0.00") or the plain number (empty mask).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "shared/dados/criacao_adiada.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -86,6 +87,33 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
   else
     ExecutaSqlSemReplicacao(sql);
 }
+void MotorSemSincronia(const QString& classe, const QString& tabela) {
+  // Created so from now on; one made before is changed below.
+  MotorNaCriacao(tabela, QStringLiteral("Aria"));
+  TFormProceda& p = *FormProceda;
+  TConexao& conexao = *p.ConexaoDaClasse(classe);
+  TConsulta atual(&conexao);
+  atual.SetSQL(QStringLiteral("select engine,row_format from information_schema.tables where "
+                              "table_schema=database() and table_name=:tabela"));
+  atual.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
+  try {
+    atual.Open();
+  } catch (const ErroBanco&) {
+    return;
+  }
+  if (atual.Eof() || (atual.Fields(0).AsString().compare(QLatin1String("Aria"), Qt::CaseInsensitive) == 0 &&
+                      atual.Fields(1).AsString().compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0))
+    return;
+  // The page format is the one Aria logs (and so brings back after a crash).
+  const QString sql = QStringLiteral("alter table ") + tabela + QStringLiteral(" engine=Aria row_format=page transactional=1");
+  try {
+    conexao.Executar(sql);
+  } catch (const ErroBanco& e) {
+    // The table keeps its engine: slower, never less safe.
+    p.RegistraLog(QStringLiteral("Motor Sql"), tabela + QLatin1Char(' ') + sql + kNl + e.Mensagem);
+  }
+}
+
 bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
                   const QList<QStringList>& linhas) {
   QList<QVariantList> valores;

@@ -99,6 +99,13 @@ void AlargarColunasImposto(const QString& classe, const QString& tabela);
 // Brings a double column to DOUBLE(16,7) when its precision differs (the
 // structure engine compares whole sizes only); nothing when it is sound.
 void AlargarDouble(const QString& classe, const QString& tabela, const char* coluna);
+// Puts a working table of the terminal (the rows of the sale being keyed)
+// in the crash-safe Aria engine with its logged page format: a row is on
+// disk when its statement returns, as the fiscal printer has already
+// printed it, without InnoDB's transaction machinery (the table is written
+// one statement at a time); nothing when it is there already, a failure
+// only logged.
+void MotorSemSincronia(const QString& classe, const QString& tabela);
 // Seed rows of a network table: only when the table yields no row for
 // `coluna`, runs one insert per row, in order and without replication: the
 // statement `inicio` followed by the row's values as quoted texts in

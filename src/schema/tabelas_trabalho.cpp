@@ -238,7 +238,13 @@ void TGenericoDb::declararTrabalho() {
   Declarar(QStringLiteral("tmp\\sintegra"), &TGenericoDb::CriaTmpSintegra);
 }
 
-void TGenericoDb::CriaLocItBalcao(QObject*) { DeclararTabela(kLocal, QStringLiteral("itbalcao"), kLocItBalcao); }
+void TGenericoDb::CriaLocItBalcao(QObject*) {
+  DeclararTabela(kLocal, QStringLiteral("itbalcao"), kLocItBalcao);
+  // One row per item keyed, each statement durable on its own: a sale cut
+  // off by the program's end or a power cut comes back whole; the closing's
+  // pending record and the recorded sale stay in InnoDB.
+  MotorSemSincronia(kLocal, QStringLiteral("itbalcao"));
+}
 
 void TGenericoDb::CriaIcEmLv(QObject*) { DeclararTabela(kLocal, QStringLiteral("icemlv"), kIcEmLv); }
 

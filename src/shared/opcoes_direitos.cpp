@@ -3,6 +3,7 @@
 // password transform.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBitmap>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
@@ -98,8 +99,13 @@ void MarcarSemDireito(QWidget* imagem, QLabel* sobreposicao, const QString& chav
       k == QLatin1String("false") || (k != QLatin1String("true") && !(FormProceda && FormProceda->TemDireito(chave)));
   if (semDireito) {
     if (!marcada) {
-      if (sobreposicao && FormProceda)
-        sobreposicao->setPixmap(QPixmap(FormProceda->PastaPrograma() + QStringLiteral("/bmp/semdireito80.bmp")));
+      if (sobreposicao && FormProceda) {
+        // The picture's white ground is cut out: the sign lies over the
+        // button's own picture.
+        QPixmap marca(FormProceda->PastaPrograma() + QStringLiteral("/bmp/semdireito80.bmp"));
+        if (!marca.isNull()) marca.setMask(marca.createMaskFromColor(Qt::white));
+        sobreposicao->setPixmap(marca);
+      }
       imagem->setEnabled(false);
       imagem->setToolTip(dica + kSufixo);
     }

@@ -288,6 +288,28 @@ QImage desenharGlifo(const QString& chave) {
   return img;
 }
 
+// The mark laid over a menu picture the user has no right to: a red ring
+// crossed by a bar on white. The white is the ground that lets the picture
+// underneath show through (the menu cuts it out), so the sign is read over
+// the picture and the picture is still known.
+QImage desenharSemDireito(int lado) {
+  QImage img(lado, lado, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal traco = lado / 9.0;
+  const QRectF anel(traco, traco, lado - 2 * traco, lado - 2 * traco);
+  p.setPen(QPen(QColor(0xc6, 0x28, 0x28), traco, Qt::SolidLine, Qt::FlatCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(anel);
+  // The bar from the upper left to the lower right, inside the ring.
+  const QPointF c = anel.center();
+  const qreal r = anel.width() / 2 - traco / 2;
+  const qreal d = r * 0.7071;
+  p.drawLine(QPointF(c.x() - d, c.y() - d), QPointF(c.x() + d, c.y() + d));
+  return img;
+}
+
 QByteArray bitmap(const QImage& imagem) {
   QByteArray dados;
   QBuffer b(&dados);
@@ -352,6 +374,7 @@ QImage TApoioProceda::Figura(const QString& componente) const {
   const QString chave = componente.toLower();
   const auto q = quadros().constFind(chave);
   if (q != quadros().cend()) return desenharQuadro(chave, *q);
+  if (chave == QLatin1String("semdireito80")) return desenharSemDireito(80);
   // Every glyph of the library is named by one of the files.
   for (const QString& nome : QString::fromLatin1(kArquivos).simplified().split(QLatin1Char(' '))) {
     if (QFileInfo(nome).completeBaseName().toLower() == chave || excecoes().value(nome).toLower() == chave)

@@ -12,24 +12,13 @@
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
-#include "stock/rotinas_estoque.h"
+#include "stock/dados/rotinas_movimento.h"
 
 QString MontarFiltroEmpresas(const QStringList& empresas) {
   if (empresas.isEmpty()) return QString();
   QStringList partes;
   for (const QString& e : empresas) partes << QStringLiteral("Empresa='") + EscaparSql(e) + QLatin1Char('\'');
   return QLatin1Char('(') + partes.join(QStringLiteral(" or ")) + QLatin1Char(')');
-}
-
-AtualizadorSaldo& AtualizaSaldoEstoque() {
-  // The stock routine of the movement documents, by product code.
-  static AtualizadorSaldo atualizador = [](const QString& empresa, const QString& codigo, const QString& tipo,
-                                           double quantidade, bool reverso) {
-    AtualizaSaldoEstoque(QString(), empresa, QStringLiteral("codigo"), codigo,
-                         RotinasNumero::TextoSimples(quantidade, 4), tipo,
-                         reverso ? QStringLiteral("excluir") : QString());
-  };
-  return atualizador;
 }
 
 void TGenericoDb::EmpresaAcesso() {
@@ -123,57 +112,26 @@ void TFrmEscolherEmpresa::BtSaidaClick() {
 
 void TFrmEscolherEmpresa::BtSigaClick() {
   m_resultado = CbNovaEmpresa->currentText();
-  if (!m_antesNumero.isEmpty() && !moverEstoque()) m_resultado.clear();
+  if (!m_antesNumero.isEmpty() && !itensNaEmpresa()) m_resultado.clear();
   accept();
 }
 
-// Every item must exist in the chosen company's stock before anything moves.
-bool TFrmEscolherEmpresa::moverEstoque() {
+// Every item must exist in the chosen company's stock before the move.
+bool TFrmEscolherEmpresa::itensNaEmpresa() {
   TFormProceda& p = *FormProceda;
-  if (!AtualizaSaldoEstoque()) {
-    MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", a troca de empresa do documento ainda não está "
-                                                           "disponível !!!"),
-                    QStringLiteral("Atenção"), QStringLiteral("OK"));
-    return false;
-  }
-  TConsulta itens(&p.VarnelRede);
-  itens.SetSQL(QStringLiteral("select codigo,qtde,tipo from ") + m_tabela.toLower() +
-               QStringLiteral("det where empresa=:empresa and  numero=:numero"));
-  itens.ParamByName(QStringLiteral("empresa")) = m_antesEmpresa;
-  itens.ParamByName(QStringLiteral("numero")) = m_antesNumero;
+  QString ausente;
   try {
-    itens.Open();
+    ausente = ItemAusenteNaEmpresa(p.VarnelRede, m_tabela.toLower() + QStringLiteral("det"), m_antesEmpresa,
+                                   m_antesNumero, m_resultado);
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return false;
   }
-  TConsulta produto(&p.VarnelRede);
-  produto.SetSQL(QStringLiteral("select recno from estoque where empresa=:empresa and codigo=:codigo limit 0,1"));
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    const QString codigo = itens.FieldByName(QStringLiteral("codigo")).AsString();
-    produto.ParamByName(QStringLiteral("empresa")) = m_resultado;
-    produto.ParamByName(QStringLiteral("codigo")) = codigo;
-    bool existe = false;
-    try {
-      produto.Open();
-      existe = !produto.IsEmpty();
-    } catch (const ErroBanco&) {
-    }
-    if (!existe) {
-      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(" não foi encontrado o ítem [") + codigo +
-                          QStringLiteral("] na empresa [") + m_resultado + QStringLiteral("] ") +
-                          QStringLiteral("não vai ser possível trocar para esta empresa até que o ítem seja "
-                                         "incluído no cadastro de estoque para essa empresa !!!"),
-                      QStringLiteral("Atenção"), QStringLiteral("OK"));
-      return false;
-    }
-  }
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    const QString codigo = itens.FieldByName(QStringLiteral("codigo")).AsString();
-    const QString tipo = itens.FieldByName(QStringLiteral("tipo")).AsString();
-    const double qtde = itens.FieldByName(QStringLiteral("qtde")).AsFloat();
-    AtualizaSaldoEstoque()(m_antesEmpresa, codigo, tipo, qtde, true);
-    AtualizaSaldoEstoque()(m_resultado, codigo, tipo, qtde, false);
-  }
-  return true;
+  if (ausente.isEmpty()) return true;
+  MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(" não foi encontrado o ítem [") + ausente +
+                      QStringLiteral("] na empresa [") + m_resultado + QStringLiteral("] ") +
+                      QStringLiteral("não vai ser possível trocar para esta empresa até que o ítem seja "
+                                     "incluído no cadastro de estoque para essa empresa !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"));
+  return false;
 }

@@ -18,14 +18,6 @@ class QPushButton;
 // (Empresa='A' or Empresa='B'); empty for an empty list. Names are escaped.
 QString MontarFiltroEmpresas(const QStringList& empresas);
 
-// Moves the stock effect of one document line from one company to another:
-// undone in the old company (reverse true), applied in the new one (false).
-using AtualizadorSaldo = std::function<void(const QString& empresa, const QString& codigo, const QString& tipo,
-                                            double quantidade, bool reverso)>;
-// The stock routine of the checkout engine; until it is set, a document
-// cannot change company (its stock would not follow).
-AtualizadorSaldo& AtualizaSaldoEstoque();
-
 class TFrmEscolherEmpresa : public QDialog {
   Q_OBJECT
 public:
@@ -35,10 +27,11 @@ public:
   QPushButton *BtSiga = nullptr, *BtSaida = nullptr;
 
   // Offers the visible companies with `empresaAlvo` selected. With at most one
-  // company it answers at once. With a document table and number the items'
-  // stock moves from `empresaAntiga` to the chosen company when every item
-  // exists there. The chosen company, empty when the user left or the move
-  // was refused.
+  // company it answers at once. With a document table and number the choice
+  // stands only when every item of the document exists in the chosen
+  // company; the caller then moves the items' stock and the header in one
+  // write. The chosen company, empty when the user left or the choice was
+  // refused.
   QString AtivarEmpresa(const QString& empresaAntiga, const QString& empresaAlvo, QString& escolhida,
                         const QString& tabela = QString(), const QString& numero = QString());
 
@@ -53,5 +46,5 @@ protected:
 
 private:
   QString m_tabela, m_alvo, m_antesEmpresa, m_antesNumero, m_resultado;
-  bool moverEstoque();
+  bool itensNaEmpresa();
 };

@@ -1,17 +1,20 @@
 #include "shell/libera_senha.h"
 #include "shared/rotinas_texto.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "shared/expressao.h"
 #include "shared/localizar.h"
 #include "shared/janelas_comum.h"
@@ -246,10 +249,12 @@ bool TLiberaSenha::LiberacaoAutorizacao(const QString& titulo, const QString& ch
   janela.CampoSenha = funcao;
   janela.PnMotivoLiberacao->setVisible(motivo);
   janela.ApelidoAutorizacaoSenha->setCurrentIndex(aviso.isEmpty() || supervisor ? -1 : 0);
+  const QPointer<QWidget> anterior = QApplication::activeWindow();
   if (RoteiroExibir)
     RoteiroExibir(janela);
   else
     janela.exec();
+  DevolverTeclas(anterior, janela);
 
   if (!janela.Liberado) {
     p.RegistraLog(QStringLiteral("Desconto Liberação"),

@@ -27,6 +27,23 @@
 
 namespace {
 
+// The missing right's sign over a menu picture: drawn in its own colours
+// also over the disabled button it belongs to (a plain label would grey it
+// with its parent).
+class TSinalSemDireitoMenu : public QLabel {
+public:
+  using QLabel::QLabel;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    const QPixmap sinal = pixmap();
+    if (sinal.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), sinal);
+  }
+};
+
 const struct {
   const char* chave;
   const char* legenda;
@@ -430,7 +447,7 @@ void TMenuModulos::mostrarFigura(QAbstractButton* botao, const QString& nome) {
 QLabel* TMenuModulos::sobreposicao(QAbstractButton* botao) {
   QLabel*& s = m_sobreposicoes[botao->objectName()];
   if (!s) {
-    s = new QLabel(botao);
+    s = new TSinalSemDireitoMenu(botao);
     s->setAttribute(Qt::WA_TransparentForMouseEvents);
     s->setScaledContents(true);
     // Over the picture only: a tile's caption stays readable under it.

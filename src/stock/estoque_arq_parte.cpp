@@ -10,7 +10,9 @@
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 #include "shared/vizinhos.h"
+#include "stock/dados/rotinas_movimento.h"
 #include "stock/estoque_arq.h"
+#include "stock/rotinas_estoque.h"
 #include "stock/regras/linha_movimento.h"
 #include "stock/regras/notas_movimento.h"
 
@@ -317,23 +319,24 @@ bool TEstoqueArq::VendaEMPRESAChange(const QString& empresa) {
     Venda.Empresa = empresa;
     return true;
   }
+  // The choice first; then the items' stock and the header move together.
   const QString escolhida = Form.AtivarEmpresa(guardada, empresa, tabela, Venda.Numero);
   if (escolhida.isEmpty()) {
     Cancelar();
     return false;
   }
-  try {
-    EscritaRede escrita;
-    TConsulta q(&escrita.Conexao());
-    q.SetSQL(QStringLiteral("update ") + TMovimentoDados::TabelaSegura(tabela) +
-             QStringLiteral(" set empresa=:e where recno=:r"));
-    q.ParamByName(QStringLiteral("e")) = escolhida;
-    q.ParamByName(QStringLiteral("r")) = Venda.Recno;
-    escrita.Executar(q);
-    escrita.Confirmar();
-  } catch (const ErroBanco& e) {
-    MostrarMensagem(usuarioParte() + QStringLiteral(", ") + e.Mensagem, kAtencaoParte, QStringLiteral("ERRO"));
-    return false;
+  if (escolhida != guardada) {
+    try {
+      EscritaRede escrita;
+      TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(ProcedaParte().DataDisplay.Text),
+                                ProcedaParte().NumeroCaixa.Text, ListasTipoAtuais());
+      rotinas.MoverEmpresaDocumento(tabela, Form.DetalheAtual(), Venda.Recno, Venda.Numero, guardada, escolhida);
+      escrita.Confirmar();
+    } catch (const ErroBanco& e) {
+      MostrarMensagem(usuarioParte() + QStringLiteral(", ") + e.Mensagem, kAtencaoParte, QStringLiteral("ERRO"));
+      Cancelar();
+      return false;
+    }
   }
   Venda.Empresa = escolhida;
   return true;

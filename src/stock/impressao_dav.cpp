@@ -64,6 +64,7 @@ bool preencherDavA4(TNotaSimplesDav& form, const QString& sqlCabecalho, const QS
     form.QrDestinatarioNome = cliente;
     form.QrDestinatarioCnpj = d.Achado ? d.Cpf + QLatin1Char(' ') + d.Cgc : QString();
     if (destinatario) *destinatario = d;
+    form.RodapeNaBase = p.OpcaoAtiva(QStringLiteral("davrodapefinal"));
     form.QrNumero = textoDav(cabecalho, "numero");
     form.QrVendedor = textoDav(cabecalho, "vendedor");
     form.QrClienteCiente = cliente;

@@ -82,30 +82,36 @@ double CalculaCustoItem(const TConsulta& h, const TConsulta& i, const TConsulta&
   return CustoDoItem(cab, linha, produto, base, mva, relacao);
 }
 
-double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QString& empresa, double padrao) {
-  const QString nome = cliente.trimmed();
-  TConsulta c;
-  if (abrir(c, QStringLiteral("select recno from estoquepreco limit 0,1"), {}) && !c.Eof()) {
-    if (abrir(c, QStringLiteral("select tabelapreco from cliente where fantasia=:cliente limit 0,1"),
-              {{QStringLiteral("cliente"), nome}}) &&
-        !c.Eof()) {
-      const QString tabela = c.Fields(0).AsString().trimmed();
-      if (!tabela.isEmpty() &&
-          abrir(c, QStringLiteral("select preco from estoquepreco where codigo=:codigo and TabelaCodigo=:tabela limit 0,1"),
-                {{QStringLiteral("codigo"), codigo}, {QStringLiteral("tabela"), tabela}}) &&
-          !c.Eof() && c.Fields(0).AsFloat() > 0)
-        return c.Fields(0).AsFloat();
-    }
-  }
-  if (abrir(c,
-            QStringLiteral("select PromocaoInicio,PromocaoFim,PrecoPromocao from estoque where empresa=:empresa and "
-                           "codigo=:codigo limit 0,1"),
-            {{QStringLiteral("empresa"), empresa}, {QStringLiteral("codigo"), codigo}}) &&
-      !c.Eof()) {
-    const double promocao = c.Fields(2).AsFloat();
-    if (PromocaoVigente(c.Fields(0).AsDateTime(), c.Fields(1).AsDateTime(), promocao, agora())) return promocao;
-  }
+QString SubconsultaPrecoTabelaCliente(const QString& colunaCodigo) {
+  // The customer's first row names his table (a blank name: none); the
+  // product's first row in that table gives the price.
+  return QStringLiteral("(select ep.preco from estoquepreco ep where ep.codigo=") + colunaCodigo +
+         QStringLiteral(" and ep.TabelaCodigo=(select nullif(trim(cl.tabelapreco),'') from cliente cl where "
+                        "cl.fantasia=:cliente_tabela limit 0,1) limit 0,1)");
+}
+
+double PrecoVendaClienteLido(const std::optional<double>& precoTabela, const QDateTime& inicio, const QDateTime& fim,
+                             double promocao, double padrao) {
+  if (precoTabela && *precoTabela > 0) return *precoTabela;
+  if (PromocaoVigente(inicio, fim, promocao, agora())) return promocao;
   return padrao;
+}
+
+double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QString& empresa, double padrao) {
+  TConsulta c;
+  if (!abrir(c,
+             QStringLiteral("select ") + SubconsultaPrecoTabelaCliente(QStringLiteral(":codigo")) +
+                 QStringLiteral(",e.PromocaoInicio,e.PromocaoFim,e.PrecoPromocao from (select 1) um left join "
+                                "(select PromocaoInicio,PromocaoFim,PrecoPromocao from estoque where "
+                                "empresa=:empresa and codigo=:codigo limit 0,1) e on 1=1"),
+             {{QStringLiteral("cliente_tabela"), cliente.trimmed()},
+              {QStringLiteral("empresa"), empresa},
+              {QStringLiteral("codigo"), codigo}}) ||
+      c.Eof())
+    return padrao;
+  const std::optional<double> tabela = c.Fields(0).IsNull() ? std::nullopt : std::optional<double>(c.Fields(0).AsFloat());
+  return PrecoVendaClienteLido(tabela, c.Fields(1).AsDateTime(), c.Fields(2).AsDateTime(), c.Fields(3).AsFloat(),
+                               padrao);
 }
 
 std::vector<std::pair<QString, QVariant>> ColunasPisCofins(const QString& situacaoPis, const QString& situacaoCofins,
@@ -319,7 +325,6 @@ QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const Q
 
 bool LancaGradeCaixa(const QString& codigoBarra, const QString& empresa, const QString& quantidade,
                      const QString& origem) {
-  TFormProceda& p = hub();
   TConsulta c;
   if (!abrir(c,
              QStringLiteral("select grade.recno,id_estoque,id_GradeDesc1,id_GradeDesc2,estoque.codigo from grade "
@@ -328,8 +333,18 @@ bool LancaGradeCaixa(const QString& codigoBarra, const QString& empresa, const Q
              {{QStringLiteral("codigo"), codigoBarra}, {QStringLiteral("empresa"), empresa}}) ||
       c.Eof())
     return false;
-  const QString celula = c.Fields(0).AsString();
-  const QString codigo = c.Fields(4).AsString();
+  return LancaCelulaGradeCaixa(c.Fields(0).AsString(), c.Fields(4).AsString(), empresa, quantidade, origem);
+}
+
+QString ParteCelulaGradeCaixa(int ordem, const QString& colunasExtras) {
+  return QStringLiteral("(select %1 as ordem_busca,grade.recno as celula_grade,estoque.*").arg(ordem) + colunasExtras +
+         QStringLiteral(" from grade inner join estoque on grade.id_estoque=estoque.recno where "
+                        "grade.codigofornecedor=:c and estoque.empresa=:grade_empresa limit 0,1)");
+}
+
+bool LancaCelulaGradeCaixa(const QString& celula, const QString& codigo, const QString& empresa,
+                           const QString& quantidade, const QString& origem) {
+  TFormProceda& p = hub();
   const double qtde = QuantidadeDoTexto(quantidade);
   // Selling above the cell's balance is refused only where negative stock is not allowed.
   if (!EstoqueNegativo && qtde > double(N::TextoParaInteiro(SaldoCelulaGrade(celula)))) {

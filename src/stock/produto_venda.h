@@ -7,6 +7,7 @@
 // connection; values reach SQL bound or escaped.
 #pragma once
 
+#include <QDateTime>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -39,6 +40,15 @@ double CalculaCustoItem(const TConsulta& cabecalho, const TConsulta& item, const
 // table, else the running promotion price (by the hub's date-time), else
 // the default price.
 double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QString& empresa, double padrao);
+// The price of the customer's table as a column of a statement that reads
+// the product: a subquery on the product code `colunaCodigo` (a column or a
+// parameter) and the parameter `:cliente_tabela` (the customer's trade
+// name, trimmed); null when he has no table or the product no price in it.
+QString SubconsultaPrecoTabelaCliente(const QString& colunaCodigo);
+// PrecoVendaCliente from what the caller read with the product: that
+// column's value (none when null) and the product's promotion columns.
+double PrecoVendaClienteLido(const std::optional<double>& precoTabela, const QDateTime& inicio, const QDateTime& fim,
+                             double promocao, double padrao);
 
 // The rules of table `tribpiscofins` by situation code, read once each (none:
 // the situation has no rule).
@@ -78,3 +88,12 @@ QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const Q
 // with negative stock not allowed.
 bool LancaGradeCaixa(const QString& codigoBarra, const QString& empresa, const QString& quantidade,
                      const QString& origem);
+// The same for a cell the caller has read already (`grade.recno` and its
+// product's code), the barcode's look-up left out.
+bool LancaCelulaGradeCaixa(const QString& celula, const QString& codigo, const QString& empresa,
+                           const QString& quantidade, const QString& origem);
+// The cell of a barcode as the look-up of LancaGradeCaixa finds it, as the
+// part of a statement that reads products: the columns "ordem_busca"
+// (`ordem`), "celula_grade" and the product row, for the barcode parameter
+// `:c` and the company parameter `:grade_empresa`.
+QString ParteCelulaGradeCaixa(int ordem, const QString& colunasExtras);

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "finance/dados/contas_bancarias_dados.h"
 #include "finance/telas/cpr_doc.h"
 #include "finance/telas/cpr_saldo.h"
 #include "finance/telas/extrato_bancario.h"
@@ -287,6 +288,74 @@ TEST_F(ContasBancariasTela, SaldoQueNaoSomaNaoMostraZero) {
   saldo->FimSaldo->setText("32/01/2026");
   EXPECT_FALSE(saldo->SigaSaldoClick());
   EXPECT_TRUE(Roteiro.Mostrou("ANA, a data fim do saldo está incorreta !!!"));
+}
+
+// The statement the server writes straight from the ledger holds the same
+// lines as the one made here and sent back: texts cut and histories
+// simplified (tabs, line breaks, no-break spaces, blanks at the ends), long
+// histories and long payment forms, nulls, kinds that move nothing, equal
+// dates and cheque numbers in mixed case, in both orders and all three kinds.
+TEST_F(ContasBancariasTela, ExtratoNoServidorIgualAoMontadoAqui) {
+  const QString longo = QString(80, QLatin1Char('h'));
+  const struct {
+    const char *tipo, *previsto, *real, *pagamento, *vencimento, *conciliado, *cheque, *historico, *forma, *empresa;
+  } titulos[] = {
+      {"4", "300", "300.25", "'2026-03-05'", "'2026-03-05'", "'SIM'", "'b10'", "'  Dep\\tvia\\n\\nTED  '", "'TED'",
+       "'EMPRESA COM NOME MUITO LONGO'"},
+      {"3", "50", "49.99", "'2026-03-02'", "'2026-03-01'", "'NÃO'", "'A2'", "concat('Tarifa',char(160),' x')",
+       "'DINHEIRO'", "'MATRIZ'"},
+      {"6", "25", "25", "'2026-03-05'", "'2026-03-05'", "'SIM'", "'á1'", "null", "null", "null"},
+      {"8", "70", "70", "'2026-03-05'", "'2026-03-05'", "'SIM'", "'Á0'", "'Nada'", "'TED'", "'MATRIZ'"},
+      {"5", "10", "10.10", "'2026-03-04'", "'2026-03-04'", "'CONCILIADO'", "null", ":longo", "'TED'", "'MATRIZ'"},
+      {"3", "5", "5", "'2026-03-04'", "'2026-03-04'", "'SIM'", "'d'", "'Curto'", ":longo", "'MATRIZ'"},
+      {"2", "400", "0", "null", "'2026-03-15'", "'NÃO'", "'B10'", "'Aberto'", "'TED'", "'MATRIZ'"},
+      {"1", "60.05", "0", "null", "'2026-03-02'", "'NÃO'", "'a2'", "'Aberto'", "'TED'", "'MATRIZ'"},
+      {"4", "1", "1", "'2026-03-31'", "'2026-03-31'", "'SIM'", "'c'", "' \\r\\n '", "'TED'", "'MATRIZ'"},
+  };
+  for (const auto& t : titulos)
+    Rede(QStringLiteral("insert into recpag (clienteconta,tipo,valorprevisto,valorreal,datapagamento,datavencimento,"
+                        "conciliado,numerodocumento,historico,formapagamento,empresa,tipolancamento,custoprincipal) values "
+                        "('CX','%1',%2,%3,%4,%5,%6,%7,%8,%9,%10,'NORMAL','CUSTO PRINCIPAL DE QUARENTA LETRAS')")
+             .arg(QLatin1String(t.tipo), QLatin1String(t.previsto), QLatin1String(t.real), QLatin1String(t.pagamento),
+                  QLatin1String(t.vencimento), QString::fromUtf8(t.conciliado), QString::fromUtf8(t.cheque),
+                  QString::fromUtf8(t.historico), QLatin1String(t.forma))
+             .arg(QLatin1String(t.empresa))
+             .replace(QStringLiteral(":longo"), QLatin1Char('\'') + longo + QLatin1Char('\'')));
+  TContasBancariasDados dados(Proceda->VarnelRede, Proceda->Tmp);
+  const auto linhas = [this] {
+    return T("select group_concat(concat_ws('|',recno,empresa,coalesce(data,'-'),custoprincipal,custosecundario,"
+             "hex(historico),numerodocumento,entrada*1e0,saida*1e0,valor*1e0,conciliado,saldo*1e0) order by recno "
+             "separator '\\n') from extrat");
+  };
+  const auto insercoes = [this] {
+    return QString::fromStdString(T("select variable_value from information_schema.global_status where "
+                                    "variable_name='Com_insert_select'"));
+  };
+  using RegrasContaBancaria::TipoExtrato;
+  for (const TipoExtrato tipo : {TipoExtrato::Realizado, TipoExtrato::Conciliado, TipoExtrato::Futuro})
+    for (const bool porCheque : {false, true}) {
+      SCOPED_TRACE(int(tipo) * 2 + porCheque);
+      TContasBancariasDados::TPedidoExtrato pedido;
+      pedido.Conta = QStringLiteral("CX");
+      pedido.Tipo = tipo;
+      pedido.Inicio = QDate(2026, 3, 1);
+      pedido.Fim = QDate(2026, 3, 31);
+      pedido.PorCheque = porCheque;
+      pedido.SaldoAnterior = 800.5;
+      pedido.NoServidor = false;
+      const auto aqui = dados.MontarExtrato(pedido);
+      const std::string esperadas = linhas();
+      pedido.NoServidor = true;
+      const QString antes = insercoes();
+      const auto servidor = dados.MontarExtrato(pedido);
+      EXPECT_NE(insercoes(), antes);  // written by the server itself
+      EXPECT_EQ(linhas(), esperadas);
+      EXPECT_EQ(servidor.Linhas, aqui.Linhas);
+      EXPECT_DOUBLE_EQ(servidor.SaldoFinal, aqui.SaldoFinal);
+    }
+  // The history is simplified and keeps its whole payment form.
+  EXPECT_EQ(T("select historico from extrat where numerodocumento='b10'"), "Dep via TED [Forma=TED]");
+  EXPECT_EQ(T("select char_length(historico) from extrat where numerodocumento=''"), "70");
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "nfe/nota_teste.h"
 #include "nfe/regras/webservices_teste.h"
 #include "nfe/tela_nfe_teste.h"
+#include "nfe/servicos/nfe_componente.h"
 #include "nfe/telas/nota_entrada_xml.h"
+#include "nfe/telas/nota_fiscal_eletronica.h"
 #include "schema/generico_db.h"
 #include "support/teclas_teste.h"
 #include "shared/vizinhos.h"
@@ -85,24 +87,32 @@ protected:
               "");
     return arquivo;
   }
-  // The window opened by its entry, the file typed and "Siga" reached by Tab.
-  void Importar(const QString& arquivo) {
+  // The window opened by its entry, as the movement form opens it.
+  void AbrirJanela() {
     NotaEletronicaCompra({});
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* j = qobject_cast<TNotaEntradaXml*>(w)) janela = j;
     ASSERT_NE(janela, nullptr);
     janela->activateWindow();
     QApplication::processEvents();
-    janela->EdNomeXml->setFocus();
-    janela->EdNomeXml->clear();
-    DigitarTeste(janela->EdNomeXml, arquivo);
-    for (int i = 0; i < 12 && QApplication::focusWidget() != janela->SigaCapturaXml; ++i) {
+  }
+  // Tab until the control has the focus, then Space on it.
+  void Apertar(QWidget* alvo) {
+    for (int i = 0; i < 20 && QApplication::focusWidget() != alvo; ++i) {
       TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
       QApplication::processEvents();
     }
-    ASSERT_EQ(QApplication::focusWidget(), janela->SigaCapturaXml);
-    TeclaTeste(janela->SigaCapturaXml, Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_EQ(QApplication::focusWidget(), alvo) << alvo->objectName().toStdString();
+    TeclaTeste(alvo, Qt::Key_Space, QStringLiteral(" "));
     QApplication::processEvents();
+  }
+  // The window opened, the file typed and "Siga" reached by Tab.
+  void Importar(const QString& arquivo) {
+    AbrirJanela();
+    janela->EdNomeXml->setFocus();
+    janela->EdNomeXml->clear();
+    DigitarTeste(janela->EdNomeXml, arquivo);
+    Apertar(janela->SigaCapturaXml);
   }
   QPointer<TNotaEntradaXml> janela;
 };
@@ -182,11 +192,7 @@ TEST_F(NotaEntradaXmlTeste, ProdutoNaoCadastradoNaoGravaNada) {
 
 // The window at the screen it opens on: every control inside it.
 TEST_F(NotaEntradaXmlTeste, JanelaCabeNaTela) {
-  NotaEletronicaCompra({});
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* j = qobject_cast<TNotaEntradaXml*>(w)) janela = j;
-  ASSERT_NE(janela, nullptr);
-  QApplication::processEvents();
+  AbrirJanela();
   const QRect tela = QApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(janela->width(), tela.width());
   EXPECT_LE(janela->height(), tela.height());
@@ -196,6 +202,76 @@ TEST_F(NotaEntradaXmlTeste, JanelaCabeNaTela) {
           << c->objectName().toStdString();
   const QString arquivo = qEnvironmentVariable("VARNEL_CAPTURA_NFE_ENTRADA");
   if (!arquivo.isEmpty()) janela->grab().save(arquivo);
+}
+
+// The window's other pages, reached from the capture panel by keys: the
+// certificate and logo files by their dialogs, the certificate of the NF-e
+// component by its serial number, the notices of the component's steps;
+// Esc goes back to the capture.
+TEST_F(NotaEntradaXmlTeste, PaginasDoCertificadoELogoPeloTeclado) {
+  AbrirJanela();
+  QStringList dialogos;
+  const auto escolherAntes = TNotaFiscalEletronica::EscolherArquivo;
+  TNotaFiscalEletronica::EscolherArquivo = [&dialogos](QWidget*, const QString& titulo, const QString& pasta,
+                                                       const QString& filtro) {
+    dialogos << titulo + "|" + pasta + "|" + filtro;
+    return titulo.contains("Logo") ? QStringLiteral("/x/logo.bmp") : QStringLiteral("/x/certificado.pfx");
+  };
+  DefinirSeletorCertificado([](const QList<TCertificadoInfo>&, const QString&, const QString&) {
+    TCertificadoInfo c;
+    c.NumeroSerie = QStringLiteral("0A1B2C");
+    return std::optional<TCertificadoInfo>(c);
+  });
+  janela->EdNomeXml->setFocus();
+  Apertar(janela->BtConfiguracoes);
+  ASSERT_TRUE(janela->PnGeral->isVisible());
+  EXPECT_FALSE(janela->PnCapturaXml->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), janela->edtCaminho);
+  Apertar(janela->ImCertificado);
+  Apertar(janela->btnCertificado);
+  Apertar(janela->ImLogoMarca);
+  const QString programa = Proceda->PastaPrograma();
+  EXPECT_EQ(dialogos, QStringList({"Selecione o Certificado|" + programa + "|Arquivos PFX (*.pfx);;Todos os Arquivos (*)",
+                                   "Selecione o Logo|" + programa + "/nfe/XmlCompra|Arquivos BMP (*.bmp);;Todos os "
+                                                                    "Arquivos (*)"}));
+  EXPECT_EQ(janela->edtCaminho->text(), "/x/certificado.pfx");
+  EXPECT_EQ(janela->edtLogoMarca->text(), "/x/logo.bmp");
+  EXPECT_EQ(janela->edtNumSerie->text(), "0A1B2C");
+  EXPECT_TRUE(janela->edtNumSerie->styleSheet().contains("silver"));
+  EXPECT_EQ(janela->VnlNFe1->Configuracoes.Certificados.NumeroSerie(), "0A1B2C");
+  const QString pasta = qEnvironmentVariable("VARNEL_CAPTURA");
+  if (!pasta.isEmpty()) janela->grab().save(pasta + "/nfe-entrada-xml-certificado.png");
+  for (QWidget* c : {static_cast<QWidget*>(janela->edtCaminho), static_cast<QWidget*>(janela->ImLogoMarca),
+                     static_cast<QWidget*>(janela->BtVoltarCaptura)})
+    EXPECT_TRUE(janela->rect().contains(QRect(c->mapTo(janela, QPoint(0, 0)), c->size()))) << c->objectName().toStdString();
+
+  // The notices follow the component's steps; a step without a notice keeps
+  // the last one.
+  const struct {
+    TStatusNFe status;
+    const char* texto;
+  } avisos[] = {{TStatusNFe::snStatusServico, "Verificando Status do servico..."},
+                {TStatusNFe::snRecepcao, "Enviando dados da NFe..."},
+                {TStatusNFe::snRetRecepcao, "Recebendo dados da NFe..."},
+                {TStatusNFe::snConsulta, "Consultando NFe..."},
+                {TStatusNFe::snCancelamento, "Enviando cancelamento de NFe..."},
+                {TStatusNFe::snInutilizacao, "Enviando pedido de Inutilização..."},
+                {TStatusNFe::snRecibo, "Consultando Recibo de Lote..."},
+                {TStatusNFe::snCadastro, "Consultando Recibo de Lote..."},
+                {TStatusNFe::snOcioso, ""}};
+  for (const auto& a : avisos) {
+    janela->VnlNFe1->SetStatus(a.status);
+    EXPECT_EQ(janela->StatusTexto->text(), QString::fromUtf8(a.texto)) << int(a.status);
+  }
+
+  // Esc: back to the capture.
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(janela->PnCapturaXml->isVisible());
+  EXPECT_FALSE(janela->PnGeral->isVisible());
+  EXPECT_TRUE(janela->isVisible());
+  TNotaFiscalEletronica::EscolherArquivo = escolherAntes;
+  DefinirSeletorCertificado({});
 }
 
 }  // namespace

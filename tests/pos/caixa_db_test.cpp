@@ -210,4 +210,23 @@ TEST_F(CaixaDbTeste, NumeracaoDoCabecalhoETotalDaLinha) {
   EXPECT_FALSE(db->VendaDetX.Excluir());
 }
 
+
+// The items of the sale being keyed live in Aria's logged page format
+// (written without a disk sync of their own): so created, and a table made
+// before in another engine changed at the next structure check, its rows
+// kept.
+TEST_F(CaixaDbTeste, ItensDaVendaEmTabelaSemSincronia) {
+  const auto motor = [this] {
+    return V("select concat(engine,' ',row_format) from information_schema.tables where table_schema=database() and "
+             "table_name='itbalcao'");
+  };
+  EXPECT_EQ(motor(), "Aria Page");
+  Local("drop table itbalcao");
+  Local("create table itbalcao (recno int auto_increment primary key, codigo varchar(11)) engine=InnoDB");
+  Local("insert into itbalcao (codigo) values ('7')");
+  Db->CriaLocItBalcao();
+  EXPECT_EQ(motor(), "Aria Page");
+  EXPECT_EQ(V("select codigo from itbalcao"), "7");
+}
+
 }  // namespace

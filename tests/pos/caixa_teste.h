@@ -246,6 +246,42 @@ protected:
     if (!extra.isEmpty()) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(extra, codigo));
   }
   void Tmp(const QString& sql) { Proceda->Tmp.Executar(sql); }
+  // What the item's other reads answer from: the customer CONSUMIDOR's
+  // table 7 with 00200 at 9,00 (catalogue 10,00), 300 on promotion at 6,00
+  // from 01/03/2026 08:00 to 10/03/2026 08:00, 400 at 8,00 charging the
+  // ICMS of tax code 02 (18 %, 10 % off the base) with a 2 % commission of
+  // its own, 500 at 3,00 (factory code 7891234500005) with 0,30 of
+  // commission a unit, and the seller JOAO at 5 %.
+  void SemearLeiturasDoItem() {
+    Db->CriaEstoquePreco();
+    const char* const produtos[][4] = {
+        {"00200", "ARROZ", "10", ""},
+        {"300", "FEIJAO", "7", "PrecoPromocao=6,PromocaoInicio='2026-03-01 08:00:00',PromocaoFim='2026-03-10 08:00:00'"},
+        {"400", "OLEO", "8", "cobraricms='T',icms=0,tributaria='02',comissaoproduto=2"},
+        {"500", "SAL", "3", "comissaovalorproduto=0.3,codigofornecedor='7891234500005'"}};
+    for (const auto& p : produtos) {
+      Local(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,unidade,"
+                           "tributaria,ativo) values ('','%1','%2',%3,'Produto',100,'UN','01','S')")
+                .arg(QString::fromLatin1(p[0]), QString::fromLatin1(p[1]), QString::fromLatin1(p[2])));
+      if (*p[3]) Local(QStringLiteral("update estoque set %1 where codigo='%2'").arg(QString::fromLatin1(p[3]), QString::fromLatin1(p[0])));
+    }
+    Local("insert into tributo (codigo,icms,reducao) values ('02',18,10)");
+    Local("update vendedor set percentual=5 where nome='JOAO'");
+    Local("insert into cliente (fantasia,tabelapreco) values ('CONSUMIDOR','7')");
+    Local("insert into estoquepreco (TabelaCodigo,Codigo,Preco) values (7,'00200',9)");
+  }
+  // The last item row: its codes, then price, total, ICMS, base reduction,
+  // commission and commission value as general numbers ("8,5|...").
+  QString UltimoItem() {
+    TConsulta q(&Proceda->VarnelLocal);
+    q.SetSQL("select codigo,codigofornecedor,precovenda,total,icms,reducaobase,comissao,vlcomissao from itbalcao "
+             "order by recno desc limit 1");
+    q.Open();
+    if (q.Eof()) return QString();
+    QStringList r{q.Fields(0).AsString(), q.Fields(1).AsString()};
+    for (int i = 2; i < 8; ++i) r << RotinasNumero::TextoGeral(q.Fields(i).AsFloat());
+    return r.join('|');
+  }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
   // Terminal options on (keys in any case).
   void Opcoes(QStringList chaves) {

@@ -20,6 +20,10 @@
 #include "printing/mala_direta.h"
 #include "printing/nota_simples_dav.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/regras/saida_relatorio.h"
+#include "printing/telas/nota_locacao.h"
+#include "printing/telas/nota_simples_a4_foto.h"
+#include "printing/telas/nota_simples_a5.h"
 #include "printing/telas/notas_simples.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "schema/generico_db.h"
@@ -106,6 +110,67 @@ TEST_F(FormasImpressas, DavRiscaItemCanceladoESoMostraIpiComIpi) {
     ASSERT_TRUE(sextavado && arruela && lisa);
     EXPECT_TRUE(Riscado(*dav, *parafuso, *sextavado));
     EXPECT_FALSE(Riscado(*dav, *arruela, *lisa));
+  }
+}
+
+// Whether the page draws a bar (rule) at `r` (report units), to half a unit.
+bool temBarraForma(const TConteudoFolha& c, const QRectF& r) {
+  return std::any_of(c.Barras.begin(), c.Barras.end(), [&r](const QRectF& b) {
+    return std::abs(b.left() - r.left()) <= 0.5 && std::abs(b.top() - r.top()) <= 0.5 &&
+           std::abs(b.width() - r.width()) <= 0.5 && std::abs(b.height() - r.height()) <= 0.5;
+  });
+}
+
+TEST_F(FormasImpressas, RegrasEMoldurasDasNotasNoLugar) {
+  // Each note's rules at their place on the page: the band's place plus the
+  // page margin (left 19 and top 38 on the A4 notes, left 20 and top 30 on
+  // the half-sheet ones); some rules a variant leaves out.
+  struct Caso {
+    const char* nota;
+    std::function<std::unique_ptr<TRelatorio>()> criar;
+    std::vector<QRectF> presentes, ausentes;
+  };
+  const auto dav = [](bool os) {
+    return [os]() -> std::unique_ptr<TRelatorio> {
+      std::unique_ptr<TNotaSimplesDav> d = os ? std::make_unique<TNotaSimplesDavOs>() : std::make_unique<TNotaSimplesDav>();
+      d->OsDet = {itemDav("", "1", "MARTELO")};
+      return d;
+    };
+  };
+  const std::vector<Caso> casos = {
+      {"dav", dav(false),
+       {QRectF(19, 38, 756, 1), QRectF(19, 38 + 189, 756, 1), QRectF(19 + 124, 38 + 26, 632, 1),
+        QRectF(19 + 195, 38 + 147, 1, 22), QRectF(19 + 527, 38 + 170, 1, 20), QRectF(19 + 668, 38 + 170, 1, 20)},
+       {QRectF(19, 38 + 180, 756, 1)}},
+      {"dav-os", dav(true),
+       {QRectF(19, 38 + 180, 756, 1), QRectF(19, 38 + 249, 756, 1), QRectF(19 + 495, 38 + 229, 1, 20)},
+       {QRectF(19 + 527, 38 + 229, 1, 20)}},
+      {"caixa-a4", [] { return std::make_unique<TCaixaSimplesA4>(); },
+       {QRectF(19, 38 + 1, 756, 1), QRectF(19 + 100, 38 + 1, 1, 75), QRectF(19 + 557, 38 + 42, 199, 1),
+        QRectF(19 + 682, 38 + 169, 1, 21)},
+       {}},
+      {"nsimples-a5", [] { return std::make_unique<TNSimplesA5>(); },
+       {QRectF(20, 30 + 188, 516, 1), QRectF(20 + 356, 30 + 1, 1, 20), QRectF(20 + 450, 30 + 171, 1, 18)},
+       {}},
+      {"nota-a5", [] { return std::make_unique<TNotaSimplesA5>(); },
+       {QRectF(20, 30, 516, 1), QRectF(20 + 154, 30, 1, 72), QRectF(20 + 416, 30 + 172, 1, 17),
+        QRectF(20 + 458, 30 + 172, 1, 17)},
+       {}},
+      {"nota-a5-letter", [] { return std::make_unique<TNotaSimplesA5>(nullptr, true); },
+       {QRectF(20, 30, 475, 1), QRectF(20 + 416, 30 + 172, 1, 17)},
+       {QRectF(20 + 458, 30 + 172, 1, 17)}},
+      {"locacao", [] { return std::make_unique<TNotaLocacao>(); },
+       {QRectF(19, 38 + 75, 756, 1), QRectF(19 + 557, 38 + 42, 190, 1), QRectF(19 + 62, 38 + 171, 3, 19)},
+       {}},
+      {"foto", [] { return std::make_unique<TNotaSimplesA4Foto>(); },
+       {QRectF(19 + 124, 38, 1, 75), QRectF(19, 38 + 193, 756, 1), QRectF(19 + 668, 38 + 173, 1, 20)},
+       {}},
+  };
+  for (const Caso& c : casos) {
+    std::unique_ptr<TRelatorio> r = c.criar();
+    const TConteudoFolha conteudo = LerConteudo(*r->Paginas().Pagina(1));
+    for (const QRectF& b : c.presentes) EXPECT_TRUE(temBarraForma(conteudo, b)) << c.nota << " " << b.x() << "," << b.y();
+    for (const QRectF& b : c.ausentes) EXPECT_FALSE(temBarraForma(conteudo, b)) << c.nota << " " << b.x() << "," << b.y();
   }
 }
 

@@ -33,7 +33,7 @@ rotulo left=0 top=32 width=200 height=16 texto="Cliente: [Cliente]"
 banda tipo=detalhe altura=16
 texto left=0 top=0 width=180 height=16 campo=DESCRICAO
 texto left=192 top=0 width=96 height=16 campo=VALOR mascara="#,##0.00"
-banda tipo=sumario altura=16
+banda tipo=sumario altura=16 nabase=S
 rotulo left=144 top=0 width=200 height=16 texto="Total: [Total]"
 )L";
 
@@ -63,7 +63,9 @@ TEST(MotorRelatorio, LayoutComErroDizALinha) {
                {"relatorio\nbanda tipo=lateral", "Linha 2"},
                {"relatorio\nbanda tipo=detalhe altura=x", "altura=x"},
                {"relatorio\nrotulo left=1", "fora de uma banda"},
-               {"relatorio\nbanda tipo=detalhe\nrotulo texto=\"sem fim", "aspas"}};
+               {"relatorio\nbanda tipo=detalhe\nrotulo texto=\"sem fim", "aspas"},
+               {"relatorio\nbanda tipo=detalhe\nlinha forma=oval", "forma \"oval\""},
+               {"relatorio\nbanda tipo=detalhe\nlinha espessura=x", "espessura=x"}};
   for (const auto& c : casos) {
     try {
       LerLayoutRelatorio(QString::fromLatin1(c.texto));
@@ -75,47 +77,177 @@ TEST(MotorRelatorio, LayoutComErroDizALinha) {
 }
 
 TEST(MotorRelatorio, PaginasComCabecalhoRodapeESumarioNoFimDaUltima) {
-  const char* const layoutTexto = R"L(relatorio papel=100x50 margens=0,0,0,0
+  // The summary after the data, or (aligned to the bottom) pushed down onto
+  // the page footer.
+  for (const bool naBase : {true, false}) {
+    const QString layoutTexto = QStringLiteral(R"L(relatorio papel=100x50 margens=0,0,0,0
 banda tipo=cabecalho altura=16
 rotulo left=0 top=0 width=300 height=16 texto="NF 123([Pagina]/[TotalPaginas])"
 banda tipo=detalhe altura=16
 texto left=0 top=0 width=200 height=16 campo=ITEM
-banda tipo=sumario altura=16
+banda tipo=sumario altura=16%1
 rotulo left=0 top=0 width=200 height=16 texto="FIM"
 banda tipo=rodape altura=16
 rotulo left=200 top=0 width=100 height=16 texto="[Pagina] de [TotalPaginas]"
-)L";
-  std::vector<QStringList> linhas;
-  for (int i = 1; i <= 20; ++i) linhas.push_back({QStringLiteral("Item %1").arg(i)});
-  TDadosTabelaRelatorio dados({QStringLiteral("ITEM")}, linhas);
-  const TPaginasRelatorio paginas = PrepararLayout(LerLayoutRelatorio(QString::fromLatin1(layoutTexto)), &dados, {});
-  // 189 units a page: header and footer take 32, so 9 rows a page.
-  ASSERT_EQ(paginas.Quantidade(), 3);
-  QStringList itens;
-  for (int n = 1; n <= 3; ++n) {
-    const TConteudoFolha c = LerConteudo(*paginas.Pagina(n));
-    QStringList textos;
-    double ultimoItem = 0, fim = -1, rodape = -1;
-    for (const auto& t : c.Textos) {
-      textos << t.Texto;
-      if (t.Texto.startsWith(QLatin1String("Item "))) itens << t.Texto, ultimoItem = t.Posicao.y();
-      if (t.Texto == QLatin1String("FIM")) fim = t.Posicao.y();
-      if (t.Texto.contains(QLatin1String(" de "))) rodape = t.Posicao.y();
+)L").arg(naBase ? QStringLiteral(" nabase=S") : QString());
+    std::vector<QStringList> linhas;
+    for (int i = 1; i <= 20; ++i) linhas.push_back({QStringLiteral("Item %1").arg(i)});
+    TDadosTabelaRelatorio dados({QStringLiteral("ITEM")}, linhas);
+    const TLayoutRelatorio layout = LerLayoutRelatorio(layoutTexto);
+    EXPECT_EQ(layout.Bandas[2].AlinharNaBase, naBase);
+    EXPECT_EQ(GravarLayoutRelatorio(LerLayoutRelatorio(GravarLayoutRelatorio(layout))), GravarLayoutRelatorio(layout));
+    const TPaginasRelatorio paginas = PrepararLayout(layout, &dados, {});
+    // 189 units a page: header and footer take 32, so 9 rows a page.
+    ASSERT_EQ(paginas.Quantidade(), 3);
+    QStringList itens;
+    for (int n = 1; n <= 3; ++n) {
+      const TConteudoFolha c = LerConteudo(*paginas.Pagina(n));
+      QStringList textos;
+      double ultimoItem = 0, fim = -1, rodape = -1;
+      for (const auto& t : c.Textos) {
+        textos << t.Texto;
+        if (t.Texto.startsWith(QLatin1String("Item "))) itens << t.Texto, ultimoItem = t.Posicao.y();
+        if (t.Texto == QLatin1String("FIM")) fim = t.Posicao.y();
+        if (t.Texto.contains(QLatin1String(" de "))) rodape = t.Posicao.y();
+      }
+      EXPECT_TRUE(textos.contains(QStringLiteral("NF 123(%1/3)").arg(n))) << textos.join(QLatin1Char('|')).toStdString();
+      EXPECT_TRUE(textos.contains(QStringLiteral("%1 de 3").arg(n)));
+      EXPECT_NEAR(rodape, 189 - 16, 1);
+      // The summary only on the last page: two rows there (header 16).
+      if (n < 3) {
+        EXPECT_LT(fim, 0);
+      } else {
+        EXPECT_NEAR(fim, naBase ? 189 - 32 : 16 + 2 * 16, 1) << naBase;
+        EXPECT_GT(fim, ultimoItem);
+      }
     }
-    EXPECT_TRUE(textos.contains(QStringLiteral("NF 123(%1/3)").arg(n))) << textos.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(textos.contains(QStringLiteral("%1 de 3").arg(n)));
-    EXPECT_NEAR(rodape, 189 - 16, 1);
-    // The summary only on the last page, pushed down onto the footer.
-    if (n < 3) {
-      EXPECT_LT(fim, 0);
-    } else {
-      EXPECT_NEAR(fim, 189 - 32, 1);
-      EXPECT_GT(fim, ultimoItem);
-    }
+    QStringList esperados;
+    for (int i = 1; i <= 20; ++i) esperados << QStringLiteral("Item %1").arg(i);
+    EXPECT_EQ(itens, esperados);
   }
-  QStringList esperados;
-  for (int i = 1; i <= 20; ++i) esperados << QStringLiteral("Item %1").arg(i);
-  EXPECT_EQ(itens, esperados);
+}
+
+// The dark runs of one row or column of a grey page image (96 dpi: one pixel
+// a report unit): first and last pixel of each run.
+std::vector<std::pair<int, int>> trechosEscurosMotor(const QImage& img, bool linha, int n) {
+  std::vector<std::pair<int, int>> r;
+  const int fim = linha ? img.width() : img.height();
+  int inicio = -1;
+  for (int i = 0; i <= fim; ++i) {
+    const bool escuro = i < fim && qGray(linha ? img.pixel(i, n) : img.pixel(n, i)) < 128;
+    if (escuro && inicio < 0) inicio = i;
+    if (!escuro && inicio >= 0) r.push_back({inicio, i - 1}), inicio = -1;
+  }
+  return r;
+}
+
+TEST(MotorRelatorio, LinhasEMoldurasNoLugarDoPdf) {
+  QTemporaryDir pasta;
+  const char* const layoutTexto = R"L(relatorio margens=10,20,0,0
+banda tipo=cabecalho altura=100
+linha left=86 top=76 width=200 height=2 forma=horizontal espessura=2
+linha left=300 top=40 width=1 height=50 forma=vertical
+linha left=400 top=10 width=100 height=60 forma=retangulo espessura=3
+banda tipo=detalhe altura=16
+memo left=20 top=0 width=60 height=16 campo=OBS
+linha left=100 top=0 width=1 height=16 forma=vertical acompanha=S
+linha left=110 top=0 width=1 height=16 forma=vertical
+)L";
+  const TLayoutRelatorio layout = LerLayoutRelatorio(QString::fromLatin1(layoutTexto));
+  // Kept as text, the lines read back the same.
+  EXPECT_EQ(GravarLayoutRelatorio(LerLayoutRelatorio(GravarLayoutRelatorio(layout))), GravarLayoutRelatorio(layout));
+  EXPECT_TRUE(GravarLayoutRelatorio(layout).contains(QStringLiteral("forma=retangulo espessura=3")));
+  TDadosTabelaRelatorio dados({QStringLiteral("OBS")},
+                              {{QStringLiteral("Um texto que ocupa várias linhas nesta coluna estreita")}});
+  const TPaginasRelatorio paginas = PrepararLayout(layout, &dados, {});
+
+  // The stored page: the bars in report units.
+  const TConteudoFolha c = LerConteudo(*paginas.Pagina(1));
+  ASSERT_EQ(c.Barras.size(), 8u);
+  EXPECT_EQ(c.Barras[0], QRectF(96, 96, 200, 2));
+  EXPECT_EQ(c.Barras[1], QRectF(310, 60, 1, 50));
+  EXPECT_EQ(c.Barras[2], QRectF(410, 30, 100, 3));
+  EXPECT_EQ(c.Barras[3], QRectF(410, 87, 100, 3));
+  EXPECT_EQ(c.Barras[4], QRectF(410, 30, 3, 60));
+  EXPECT_EQ(c.Barras[5], QRectF(507, 30, 3, 60));
+  // The memo grew the detail band: the following rule runs down with it, the
+  // other keeps its 16.
+  double baseMemo = 0;
+  for (const auto& t : c.Textos) baseMemo = std::max(baseMemo, t.Posicao.y() + t.Altura);
+  EXPECT_GT(baseMemo, 120 + 32);
+  EXPECT_EQ(c.Barras[6].top(), 120);
+  EXPECT_GE(c.Barras[6].bottom(), baseMemo - 1);
+  EXPECT_EQ(c.Barras[7], QRectF(120, 120, 1, 16));
+
+  // In the PDF, read back from the page drawn at 96 dpi.
+  const QString pdf = pasta.filePath(QStringLiteral("linhas.pdf"));
+  QString erro;
+  ASSERT_TRUE(ExportarPdf(paginas, 1, 1, pdf, &erro)) << erro.toStdString();
+  QProcess desenho;
+  desenho.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-gray"),
+                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                             pasta.filePath(QStringLiteral("pagina"))});
+  ASSERT_TRUE(desenho.waitForFinished(30000));
+  const QImage img(pasta.filePath(QStringLiteral("pagina.png")));
+  ASSERT_FALSE(img.isNull());
+  const auto perto = [](std::pair<int, int> a, std::pair<int, int> b) {
+    return std::abs(a.first - b.first) <= 1 && std::abs(a.second - b.second) <= 1;
+  };
+  // Across the horizontal rule's middle, the frame's top and bottom.
+  const auto h = trechosEscurosMotor(img, true, 97);
+  ASSERT_FALSE(h.empty());
+  EXPECT_TRUE(perto(h[0], {96, 295}));
+  const auto topoMoldura = trechosEscurosMotor(img, true, 31);
+  ASSERT_FALSE(topoMoldura.empty());
+  EXPECT_TRUE(perto(topoMoldura.back(), {410, 509}));
+  // Down the vertical rule and the frame's sides.
+  const auto v = trechosEscurosMotor(img, false, 310);
+  ASSERT_FALSE(v.empty());
+  EXPECT_TRUE(perto(v[0], {60, 109}));
+  const auto lado = trechosEscurosMotor(img, false, 411);
+  ASSERT_FALSE(lado.empty());
+  EXPECT_TRUE(perto(lado[0], {30, 89}));
+  const auto meio = trechosEscurosMotor(img, false, 460);
+  ASSERT_EQ(meio.size(), 2u);
+  EXPECT_TRUE(perto(meio[0], {30, 32}));
+  EXPECT_TRUE(perto(meio[1], {87, 89}));
+  // The rule that follows the grown band (below where the header's rule
+  // crosses that column).
+  const auto acompanha = trechosEscurosMotor(img, false, 110);
+  ASSERT_EQ(acompanha.size(), 2u);
+  EXPECT_TRUE(perto(acompanha[0], {96, 97}));
+  EXPECT_NEAR(acompanha[1].first, 120, 1);
+  EXPECT_NEAR(acompanha[1].second, c.Barras[6].bottom(), 1);
+}
+
+TEST(MotorRelatorio, ConjuntosPorNomeNasBandasDeDetalheENosTextos) {
+  const char* const layoutTexto = R"L(relatorio papel=100x80 margens=0,0,0,0
+banda tipo=cabecalho altura=16
+rotulo left=0 top=0 width=300 height=16 texto="Doc [Cab.NUMERO] de [Cli.NOME]"
+banda tipo=detalhe altura=16 conjunto="Itens"
+texto left=0 top=0 width=200 height=16 campo=CODIGO
+banda tipo=detalhe altura=16 conjunto="Parcelas"
+texto left=0 top=0 width=200 height=16 campo=DOCUMENTO
+banda tipo=detalhe altura=16 conjunto="Ausente"
+rotulo left=0 top=0 width=200 height=16 texto="nunca"
+banda tipo=sumario altura=16
+texto left=0 top=0 width=200 height=16 campo=TOTAL mascara="#,##0.00"
+)L";
+  const TLayoutRelatorio layout = LerLayoutRelatorio(QString::fromLatin1(layoutTexto));
+  // The set a detail band names is kept in the text form.
+  EXPECT_EQ(LerLayoutRelatorio(GravarLayoutRelatorio(layout)).Bandas[1].Conjunto, QStringLiteral("Itens"));
+  TDadosTabelaRelatorio cabecalho({QStringLiteral("NUMERO"), QStringLiteral("TOTAL")}, {{"VN-1", "1234.5"}});
+  TDadosTabelaRelatorio cliente({QStringLiteral("NOME")}, {{"MARIA"}});
+  TDadosTabelaRelatorio itens({QStringLiteral("CODIGO")}, {{"A1"}, {"C3"}});
+  TDadosTabelaRelatorio parcelas({QStringLiteral("DOCUMENTO")}, {{"VN-1-F01"}, {"VN-1-F02"}, {"VN-1-F03"}});
+  const TPaginasRelatorio paginas =
+      PrepararLayout(layout, &cabecalho, {},
+                     {{QStringLiteral("Cab"), &cabecalho}, {QStringLiteral("Cli"), &cliente},
+                      {QStringLiteral("Itens"), &itens}, {QStringLiteral("Parcelas"), &parcelas}});
+  ASSERT_EQ(paginas.Quantidade(), 1);
+  QStringList textos;
+  for (const auto& t : LerConteudo(*paginas.Pagina(1)).Textos) textos << t.Texto;
+  EXPECT_EQ(textos, QStringList({"Doc VN-1 de MARIA", "A1", "C3", "VN-1-F01", "VN-1-F02", "VN-1-F03", "1.234,50"}));
 }
 
 TEST(MotorRelatorio, MemoQuebraNaLarguraEAumentaABanda) {

@@ -2,6 +2,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QColor>
 #include <QImage>
 #include <QImageReader>
 
@@ -69,6 +70,13 @@ TEST_F(PastasTrabalho, PrimeiroInicioCriaPastasEFiguras) {
     const QImage imagem(Em(QStringLiteral("bmp/") + QString::fromLatin1(t.nome)), "BMP");
     EXPECT_EQ(imagem.size(), QSize(t.largura, t.altura)) << t.nome;
   }
+  // The missing right's sign: a red ring and bar on the white ground the
+  // menu cuts out, so the picture under it still shows.
+  const QImage sinal(Em(QStringLiteral("bmp/semdireito80.bmp")), "BMP");
+  EXPECT_EQ(sinal.pixelColor(2, 2), QColor(Qt::white));
+  EXPECT_EQ(sinal.pixelColor(40, 40).red(), 0xc6);   // the bar through the middle
+  EXPECT_EQ(sinal.pixelColor(40, 9).red(), 0xc6);   // the ring's top
+  EXPECT_EQ(sinal.pixelColor(24, 56), QColor(Qt::white));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 

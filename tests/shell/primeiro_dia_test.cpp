@@ -10,11 +10,16 @@
 // each window of the road is saved as a picture when VARNEL_CAPTURA names a
 // folder.
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "support/primeiro_dia.h"
 
 namespace {
+
+const char* const kModeloPrimeiroDia = "Bematech - MP4000 TH FI";
 
 class PrimeiroDia : public LojaDoPrimeiroDia {};
 
@@ -59,6 +64,45 @@ TEST_F(PrimeiroDia, LojaMontadaPeloTeclado) {
     EXPECT_EQ(maquina->currentText(), "07");
     FotografarJanela(&j, "configuracao-frente-de-caixa" + sufixo + ".png");
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_TRUE(Roteiro.Mostrou("Alterações Gravadas !!!")) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(L("select numerocaixa from configgrl"), "07");
+
+    // The fiscal printer's page: the technician's model, after the
+    // supervisor's release with its reason.
+    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    DescerAte("Impressora Fiscal");
+    QPushButton* tecnico = nullptr;
+    for (QPushButton* b : j.findChildren<QPushButton*>("BtModeloEcfTecnico"))
+      if (b->isVisible()) tecnico = b;
+    ASSERT_NE(tecnico, nullptr);
+    TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& l) {
+      Ativar(&l);
+      ConferirNaTela(&l);
+      // The supervisor, Enter; the password, Enter; the reason, Enter.
+      TeclaAte(l.ApelidoAutorizacaoSenha);
+      DescerAteTexto(l.ApelidoAutorizacaoSenha, "ANA");
+      Tecla(Qt::Key_Return, "\r");
+      EXPECT_EQ(Focado(), l.SenhaAutorizacaoSenha);
+      DigitarEnter("SEGREDO");
+      EXPECT_EQ(Focado(), l.MemoLiberacao);
+      FotografarJanela(&l, "liberacao-tecnico" + sufixo + ".png");
+      DigitarEnter("impressora nova");
+      EXPECT_TRUE(l.Liberado) << Roteiro.Textos().toStdString();
+    };
+    NoDialogoModal([&](QDialog& d) {
+      auto* modelo = d.findChild<QComboBox*>("CbModeloEcf");
+      ASSERT_NE(modelo, nullptr);
+      ConferirNaTela(&d);
+      EXPECT_EQ(Focado(), modelo);
+      FotografarJanela(&d, "modelo-impressora-fiscal" + sufixo + ".png");
+      DigitarEnter(kModeloPrimeiroDia);
+    });
+    Apertar(tecnico);
+    DefinirRoteiroModal(nullptr);
+    TLiberaSenha::RoteiroExibir = nullptr;
+    FotografarJanela(&j, "configuracao-impressora-fiscal" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_EQ(L("select impressorafiscal from configgrl"), kModeloPrimeiroDia);
     configurou = true;
     Tecla(Qt::Key_Escape);
   };
@@ -66,6 +110,48 @@ TEST_F(PrimeiroDia, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(configurou) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(V("select configuracao from configgeral").contains("{varnelfiscalvisiveloficina}[T]"));
   EXPECT_TRUE(menu->Legendas().contains("Oficina"));
+
+  // The price check is the supervisor's too: not marked as a missing right.
+  Ativar(MenuPrincipal);
+  menu->MenuErp->setFocus();
+  DescerAte("Caixa");
+  QWidget* consulta = menu->findChild<QWidget*>("ImMenuConsulta");
+  ASSERT_NE(consulta, nullptr);
+  EXPECT_TRUE(consulta->isEnabled());
+  EXPECT_FALSE(consulta->toolTip().contains("[você não tem direito]"));
+
+  // Tables, the employees: the cashier with her password and a cashier's
+  // rights.
+  CadastrarCaixa(menu, sufixo);
+  EXPECT_EQ(V("select concat_ws('|',nome,apelido,sexo,tipo,tipousuario) from vendedor where apelido='BIA'"),
+            "Beatriz Souza|Bia|F|CAIXA|NORMAL");
+  const QString senha = V("select direitosenha from vendedor where apelido='BIA'");
+  EXPECT_FALSE(senha.isEmpty());
+  const QString direitos = V("select direitos from vendedor where apelido='BIA'");
+  for (const char* d : {"{varnelfiscalvisivelcaixa}[T]", "{caixaver}[T]", "{balcaover}[F]", "{utilitariodireitos}[F]"})
+    EXPECT_TRUE(direitos.contains(QLatin1String(d))) << d;
+
+  // The cashier logs in with her own password: the register's module is
+  // hers, the tables of the supervisor are not.
+  TrocarUsuario(menu, "BIA", "1234");
+  EXPECT_EQ(FormProceda->ApelidoUsuario.Text.toUpper(), "BIA") << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(menu->Legendas().contains("Caixa"));
+  EXPECT_FALSE(menu->Legendas().contains("Financeiro"));
+  // In her register's panel what she has no right to carries the sign.
+  Ativar(MenuPrincipal);
+  menu->MenuErp->setFocus();
+  DescerAte("Caixa");
+  QWidget* balcao = menu->findChild<QWidget*>("ImMenuBalcao");
+  ASSERT_NE(balcao, nullptr);
+  EXPECT_FALSE(balcao->isEnabled());
+  EXPECT_TRUE(menu->findChild<QWidget*>("ImMenuCaixa")->isEnabled());
+  FotografarJanela(MenuPrincipal, "menu-caixa-da-operadora" + sufixo + ".png");
+
+  // The register from the menu: with the printer's model set and no tax
+  // code of that printer yet, the register tells her so and stays shut.
+  AbrirPeloMenu(menu, "Caixa", "ImMenuCaixa");
+  EXPECT_TRUE(Roteiro.Mostrou("Tributação Incorreta")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Modulos().Aberta("TBalcao"), nullptr);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -29,12 +32,26 @@ inline QString NomeFocado() {
   return w ? w->objectName() : QString();
 }
 
+// A button of the window held down (by its accelerator, until its click).
+inline bool BotaoAbaixado(QWidget* janela) {
+  for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+    if (b->isDown()) return true;
+  return false;
+}
+
 // One key (with its text, when it types one) to the focused widget.
 inline void Tecla(int tecla, const QString& texto = QString(), Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
   QWidget* foco = Focado();
   ASSERT_NE(foco, nullptr) << "no widget has the focus";
   if (qt_sendShortcutOverrideEvent(foco, 0, tecla, modificadores, texto, false, 1)) {
-    QCoreApplication::processEvents();
+    // A button's accelerator presses it as the mouse does: down now, up
+    // and clicked a moment later. The key is done when the button is up.
+    const QPointer<QWidget> janela = foco->window();
+    QElapsedTimer espera;
+    espera.start();
+    do {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (janela && espera.elapsed() < 1000 && BotaoAbaixado(janela));
     return;
   }
   QKeyEvent pressao(QEvent::KeyPress, tecla, modificadores, texto);

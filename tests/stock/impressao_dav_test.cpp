@@ -14,7 +14,9 @@
 #include "printing/cabecalho_empresa.h"
 #include "printing/nota_simples_dav.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/regras/saida_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
+#include "shared/opcoes.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "stock/impressao_dav.h"
@@ -156,6 +158,39 @@ TEST_F(ImpressaoDav, MeioNumerosETotaisDoA4) {
   IdentidadeEcf().ImpressoraFiscal = QStringLiteral("Daruma FS600");
   Dav();
   EXPECT_EQ(Notas.size(), 1);
+}
+
+TEST_F(ImpressaoDav, RodapeNaBaseDaPaginaComDavRodapeFinal) {
+  // With the option the footer sits on the page's bottom (A4 1123 high,
+  // bottom margin 38, the last line 23 above the band's end); without it,
+  // right after the items. The frame around the last line comes with it.
+  for (const bool ligada : {true, false}) {
+    Proceda->ListaConfigRede =
+        ChavesLigadas(ligada ? QStringLiteral("{davrodapefinal}[T]") : QStringLiteral("{davrodapefinal}[F]"));
+    Dav();
+    ASSERT_FALSE(Notas.isEmpty());
+    TNotaSimplesDav& n = *Notas.last();
+    EXPECT_EQ(n.RodapeNaBase, ligada);
+    const TPaginasRelatorio& paginas = n.Paginas();
+    ASSERT_EQ(paginas.Quantidade(), 1);
+    const TConteudoFolha c = LerConteudo(*paginas.Pagina(1));
+    double vedada = -1, ultimoItem = 0;
+    for (const auto& t : c.Textos) {
+      if (t.Texto.startsWith(QStringLiteral("è vedada"))) vedada = t.Posicao.y();
+      if (t.Texto == QLatin1String("1.523,37")) ultimoItem = t.Posicao.y();
+    }
+    ASSERT_GT(vedada, 0);
+    ASSERT_GT(ultimoItem, 0);
+    const double topoRodape = vedada - 120;
+    if (ligada)
+      EXPECT_NEAR(topoRodape, 1123 - 38 - 143, 3);
+    else
+      EXPECT_TRUE(topoRodape > ultimoItem && topoRodape < ultimoItem + 50) << topoRodape << " " << ultimoItem;
+    const bool moldura = std::any_of(c.Barras.begin(), c.Barras.end(), [&](const QRectF& b) {
+      return std::abs(b.top() - (topoRodape + 116)) < 3 && b.width() > 700;
+    });
+    EXPECT_TRUE(moldura) << ligada;
+  }
 }
 
 TEST_F(ImpressaoDav, NumeroDoDavOsEClienteNaoAchado) {

@@ -6,6 +6,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QTableWidget>
+#include <functional>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -15,6 +19,8 @@
 #include <memory>
 
 #include "fiscal_printer/emulador_teste.h"
+#include "parties/telas/cadastro_vendedor.h"
+#include "shell/pesquisa_combo.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_sistema.h"
 #include "shell/configuracao_global.h"
@@ -113,6 +119,22 @@ inline void Apertar(QAbstractButton* botao) {
   Tecla(Qt::Key_Space, QStringLiteral(" "));
 }
 
+// Down in the focused drop-down box until it shows `texto`.
+inline void DescerAteTexto(QComboBox* caixa, const QString& texto) {
+  for (int i = 0; i < 200 && caixa->currentText() != texto; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(caixa->currentText(), texto);
+}
+
+// Each modal dialog of the road runs `passo` with the dialog at the front
+// and ends as the dialog ended.
+inline void NoDialogoModal(const std::function<void(QDialog&)>& passo) {
+  DefinirRoteiroModal([passo](QDialog& janela) {
+    Ativar(&janela);
+    passo(janela);
+    return janela.result();
+  });
+}
+
 // From the module tree: the entry, into its panel, the button, Enter.
 inline void AbrirPeloMenu(TMenuModulos* menu, const QString& entrada, const QString& botao) {
   Ativar(MenuPrincipal);
@@ -185,6 +207,62 @@ protected:
     MenuPrincipal->show();
     for (int i = 0; i < 200 && m_logins == 0; ++i) QCoreApplication::processEvents();
     return menu;
+  }
+
+  // Tables, "Tabela de funcionário e vendedor": the cashier Beatriz, "BIA",
+  // in the function CAIXA, with the password 1234 and no right but the
+  // register's module and its sale window.
+  void CadastrarCaixa(TMenuModulos* menu, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuVendedor"));
+    TCadastroVendedor* cad = CadastroVendedor;
+    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(cad);
+    ConferirNaTela(cad);
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("Beatriz Souza"));
+    ASSERT_EQ(Focado(), cad->Campo("apelido")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("BIA"));
+    TeclaAte(cad->Campo("sexo"));
+    DigitarEnter(QStringLiteral("F"));
+    // The tabs by Ctrl+Tab from a field of the first one.
+    TeclaAte(cad->Campo("identidade"));
+    Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+    ASSERT_EQ(cad->PgVendedor->currentWidget()->objectName(), "PgOperacional");
+    // Its first field is the function: its list drops, with the table's
+    // functions; one it lacks (CAIXA) is taken as typed.
+    TF3ComboSql* funcoes = TF3ComboSql::Aberta();
+    ASSERT_NE(funcoes, nullptr);
+    ASSERT_EQ(Focado(), funcoes->Busca) << NomeFocado().toStdString();
+    QStringList oferecidas;
+    for (int i = 0; i < funcoes->Lista->rowCount(); ++i) oferecidas << funcoes->Lista->item(i, 0)->text();
+    EXPECT_TRUE(oferecidas.contains("VENDEDOR")) << oferecidas.join(',').toStdString();
+    FotografarJanela(cad, "funcionario-funcao" + sufixo + ".png");
+    DigitarEnter(QStringLiteral("CAIXA"));
+    EXPECT_EQ(cad->Campo("tipo")->text(), "CAIXA");
+    EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+    // The rights' tab: her password, then "Nenhum Direito" saves her with
+    // every right off.
+    for (int i = 0; i < 20 && cad->PgVendedor->currentWidget() != cad->PgDireito; ++i)
+      Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+    ASSERT_EQ(cad->PgVendedor->currentWidget(), cad->PgDireito);
+    TeclaAte(cad->EditSenha);
+    Digitar(QStringLiteral("1234"));
+    Apertar(cad->NenhumDireito);
+    ASSERT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Navegando) << Roteiro.Textos().toStdString();
+    // Enter on a right grants it: the register's module and its window.
+    TeclaAte(cad->TreeDir);
+    for (const QStringList& caminho : {QStringList{"Todos", "Módulos do Menu Principal", "Caixa", "Ver"},
+                                       QStringList{"Frente de Caixa", "Geral", "Caixa", "Ver"}}) {
+      DescerPeloCaminho(caminho);
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    FotografarJanela(cad, "funcionario-direitos" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_FALSE(cad->DireitosAlterados) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CadastroVendedor, nullptr);
   }
 
   // "Troca de Usuário" from the register tables' panel: the login again.

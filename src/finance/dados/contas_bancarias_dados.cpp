@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -104,8 +105,10 @@ bool TContasBancariasDados::LedgerVazio() {
   return q.Eof();
 }
 
-std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta, RegrasContaBancaria::TipoExtrato tipo,
-                                                           const QDate& inicio, const QDate& fim) {
+namespace {
+
+// The titles a statement lists (parameters :conta, :s and :e).
+QString condicaoExtrato(RegrasContaBancaria::TipoExtrato tipo) {
   using RegrasContaBancaria::TipoExtrato;
   QString pagos = QStringLiteral("DataPagamento>=:s and DataPagamento<=:e and ValorReal>0");
   if (tipo == TipoExtrato::Conciliado) pagos += QStringLiteral(" and Conciliado='SIM'");
@@ -113,15 +116,27 @@ std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta,
   if (tipo == TipoExtrato::Futuro)
     condicao = QStringLiteral("(") + condicao +
                QStringLiteral(" or (DataVencimento>=:s and DataVencimento<=:e and DataPagamento is null))");
+  return QStringLiteral("coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' and ClienteConta=:conta and ") +
+         condicao;
+}
+
+// A database name quoted for a statement.
+QString nomeBancoExtrato(const QString& nome) {
+  return QLatin1Char('`') + QString(nome).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+}
+
+}  // namespace
+
+std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta, RegrasContaBancaria::TipoExtrato tipo,
+                                                           const QDate& inicio, const QDate& fim) {
   // Only the columns a statement line shows, read by position.
   TConsulta q(&m_rede);
   // Dates come as the numbers yyyymmdd: a statement reads two per line and
   // the general date parsing would cost more than the query.
   q.SetSQL(QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
                           "DataVencimento+0,ValorPrevisto,DataPagamento+0,ValorReal,NumeroDocumento,Conciliado "
-                          "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' "
-                          "and ClienteConta=:conta and ") +
-           condicao + QStringLiteral(" order by recno"));
+                          "from recpag where ") +
+           condicaoExtrato(tipo) + QStringLiteral(" order by recno"));
   q.ParamByName(QStringLiteral("conta")) = conta;
   q.ParamByName(QStringLiteral("s")) = inicio;
   q.ParamByName(QStringLiteral("e")) = fim;
@@ -190,6 +205,65 @@ void TContasBancariasDados::GravarExtrato(const std::vector<RegrasContaBancaria:
     c.ExecSQL();
   }
   transacao.ConfirmarSemFila();
+}
+
+TContasBancariasDados::TExtratoMontado TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
+  using namespace RegrasContaBancaria;
+  TExtratoMontado r;
+  const bool umServidor = p.NoServidor && m_rede.EnderecoDestino() == m_tmp.EnderecoDestino() &&
+                          m_rede.NoServidorLocal() == m_tmp.NoServidorLocal() && m_rede.User == m_tmp.User &&
+                          !m_rede.Database.isEmpty();
+  if (!umServidor) {
+    std::vector<TLinhaExtrato> linhas;
+    for (const TTitulo& t : TitulosExtrato(p.Conta, p.Tipo, p.Inicio, p.Fim)) linhas.push_back(LinhaExtrato(t));
+    r.SaldoFinal = OrdenarEAcumular(linhas, p.PorCheque, p.SaldoAnterior);
+    GravarExtrato(linhas);
+    r.Linhas = int(linhas.size());
+    return r;
+  }
+  // The same line in SQL: dated by the payment when paid; texts cut to
+  // their columns; the history simplified (blanks, tabs, line breaks, NEL
+  // and no-break spaces run together, none at the ends) and cut keeping
+  // its " [Forma=...]"; the amount moved by kind; ordered stably (by
+  // record number among equals); the balance rounded to centavos.
+  const QString ordem = p.PorCheque ? QStringLiteral("cast(lower(NumeroDocumento) as binary),Recno")
+                                    : QStringLiteral("Data,Recno");
+  const int largura = kLarguraHistoricoExtrato;
+  TTransacao transacao(m_tmp);
+  TConsulta c(&m_tmp);
+  c.SetSQL(QStringLiteral("delete from extrat"));
+  c.ExecSQL();
+  c.SetSQL(QStringLiteral(
+               "insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,NumeroDocumento,"
+               "Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,Empresa,Data,CustoPrincipal,"
+               "CustoSecundario,if(char_length(Texto)+char_length(Sufixo)<=%1,concat(Texto,Sufixo),"
+               "if(char_length(Sufixo)>=%1,left(Sufixo,%1),concat(left(Texto,%1-char_length(Sufixo)),Sufixo))),"
+               "NumeroDocumento,Entrada,Saida,Entrada-Saida,Conciliado,"
+               "round(:anterior+sum(Entrada-Saida) over (w rows between unbounded preceding and current row),2)+0 "
+               "from (select Recno,left(coalesce(Empresa,''),15) Empresa,if(DataLinha+0=0,null,DataLinha) Data,"
+               "left(coalesce(CustoPrincipal,''),30) CustoPrincipal,left(coalesce(CustoSecundario,''),30) "
+               "CustoSecundario,left(coalesce(NumeroDocumento,''),30) NumeroDocumento,left(coalesce(Conciliado,''),"
+               "3) Conciliado,trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',"
+               "' ')) Texto,concat(' [Forma=',coalesce(FormaPagamento,''),']') Sufixo,case when Tipo in ('2') then "
+               "coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end Entrada,case when "
+               "Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) "
+               "else 0 end Saida from (select *,if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento) DataLinha from ")
+               .arg(largura) +
+           nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
+           QStringLiteral(") t) l window w as (order by ") + ordem + QLatin1Char(')'));
+  c.ParamByName(QStringLiteral("conta")) = p.Conta;
+  c.ParamByName(QStringLiteral("s")) = p.Inicio;
+  c.ParamByName(QStringLiteral("e")) = p.Fim;
+  c.ParamByName(QStringLiteral("anterior")) = p.SaldoAnterior;
+  r.Linhas = int(c.ExecSQL());
+  r.SaldoFinal = p.SaldoAnterior;
+  if (r.Linhas > 0) {
+    c.SetSQL(QStringLiteral("select Saldo from extrat where Recno=") + QString::number(r.Linhas));
+    c.Open();
+    r.SaldoFinal = c.Fields(0).AsFloat();
+  }
+  transacao.ConfirmarSemFila();
+  return r;
 }
 
 std::vector<TSaldoConta> TContasBancariasDados::RecalcularSaldos(const TPedidoSaldo& p) {

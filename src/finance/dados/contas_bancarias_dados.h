@@ -40,6 +40,28 @@ public:
   // Empties `extrat` and writes the lines in their order (`Recno` 1, 2, ...).
   void GravarExtrato(const std::vector<RegrasContaBancaria::TLinhaExtrato>& linhas);
 
+  struct TPedidoExtrato {
+    QString Conta;
+    RegrasContaBancaria::TipoExtrato Tipo = RegrasContaBancaria::TipoExtrato::Realizado;
+    QDate Inicio, Fim;
+    bool PorCheque = false;  // cheque-number order, else date order
+    double SaldoAnterior = 0;
+    // Off, the lines are always made here and sent to `extrat` (the road
+    // of two servers).
+    bool NoServidor = true;
+  };
+  struct TExtratoMontado {
+    int Linhas = 0;
+    double SaldoFinal = 0;
+  };
+  // The statement of an account written into `extrat`: the lines of
+  // `TitulosExtrato` made by `LinhaExtrato`, ordered with their running
+  // balance by `OrdenarEAcumular` and written by `GravarExtrato`. When the
+  // ledger and the scratch database are on one server the server does it
+  // all in one statement from the ledger, so no line travels; the lines are
+  // the same (balances from whole-centavo amounts).
+  TExtratoMontado MontarExtrato(const TPedidoExtrato& pedido);
+
   // --- balance rebuild ------------------------------------------------------------------
   struct TPedidoSaldo {
     QString Conta;  // blank: every account

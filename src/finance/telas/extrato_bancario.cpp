@@ -167,7 +167,6 @@ bool TExtratoBancario::GerarExtrato() {
                            : Realizado->isChecked() ? TipoExtrato::Realizado
                                                     : TipoExtrato::Futuro;
   TContasBancariasDados dados(p.VarnelRede, p.Tmp);
-  std::vector<TLinhaExtrato> linhas;
   TContasBancariasDados::TDadosConta dadosConta;
   try {
     if (dados.LedgerVazio()) {
@@ -182,15 +181,14 @@ bool TExtratoBancario::GerarExtrato() {
                                ->SaldoAnterior(conta, inicio.toString(QStringLiteral("dd/MM/yyyy")),
                                                CkSaldoConciliado->isChecked() ? kConciliadoSim : kConciliadoNao);
     delete local;
-    const std::vector<TTitulo> titulos = dados.TitulosExtrato(conta, tipo, inicio, fim);
-    ProgressoExtrato->setMaximum(std::max(1, int(titulos.size())));
-    linhas.reserve(titulos.size());
-    for (const TTitulo& t : titulos) {
-      linhas.push_back(LinhaExtrato(t));
-      ProgressoExtrato->setValue(int(linhas.size()));
-    }
-    SaldoFinal = OrdenarEAcumular(linhas, Cheque->isChecked(), SaldoAnteriorExtrato);
-    dados.GravarExtrato(linhas);
+    TContasBancariasDados::TPedidoExtrato pedido;
+    pedido.Conta = conta;
+    pedido.Tipo = tipo;
+    pedido.Inicio = inicio;
+    pedido.Fim = fim;
+    pedido.PorCheque = Cheque->isChecked();
+    pedido.SaldoAnterior = SaldoAnteriorExtrato;
+    SaldoFinal = dados.MontarExtrato(pedido).SaldoFinal;
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
     Recusar(QStringLiteral(", o extrato não foi montado: ") + e.Mensagem, SigaExtrato, QStringLiteral("ERRO"));

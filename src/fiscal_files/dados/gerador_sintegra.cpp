@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 #include "schema/calculo_icms.h"
 
 namespace {
@@ -27,6 +28,10 @@ QDate dataSint(const TConsulta& q, const char* coluna) {
   const auto c = q.FindField(QString::fromLatin1(coluna));
   return c ? c->AsDate() : QDate();
 }
+// The same over the rows of a wide table, read without copying them.
+QString txtSint(const TLeituraLinhas& q, const char* coluna) { return q.Texto(coluna); }
+double numSint(const TLeituraLinhas& q, const char* coluna) { return q.Numero(coluna); }
+QDate dataSint(const TLeituraLinhas& q, const char* coluna) { return q.Data(coluna); }
 // A text read as a whole number, tolerantly: its leading digits, 0 when none.
 qint64 inteiroSint(const QString& texto) {
   const QString t = texto.trimmed();
@@ -51,17 +56,14 @@ void paginasSint(TConexao& c, const QString& select, const QString& where, F&& p
   constexpr int kPagina = 1000;
   qint64 ultimo = 0;
   for (int desde = 0;; desde += kPagina) {
-    TConsulta q(&c);
-    if (ordem.isEmpty())
-      q.SetSQL(select + (where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ")) +
-               QStringLiteral("recno>%1 order by recno limit %2").arg(ultimo).arg(kPagina));
-    else
-      q.SetSQL(select + where + QStringLiteral(" order by ") + ordem +
-               QStringLiteral(" limit %1 offset %2").arg(kPagina).arg(desde));
-    q.Open();
+    TLeituraLinhas q(c, ordem.isEmpty()
+                            ? select + (where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ")) +
+                                  QStringLiteral("recno>%1 order by recno limit %2").arg(ultimo).arg(kPagina)
+                            : select + where + QStringLiteral(" order by ") + ordem +
+                                  QStringLiteral(" limit %1 offset %2").arg(kPagina).arg(desde));
     if (q.IsEmpty()) return;
     q.Last();
-    ultimo = q.FieldByName(QStringLiteral("recno")).AsInteger();
+    ultimo = q.Inteiro("recno");
     q.First();
     const bool fim = q.RecordCount() < kPagina;
     pagina(q);
@@ -69,30 +71,44 @@ void paginasSint(TConexao& c, const QString& select, const QString& where, F&& p
   }
 }
 
-// Rows appended to a table in multi-row statements.
+// Rows appended to a table in multi-row statements, built straight as the
+// Latin-1 bytes sent.
 class InsercaoSint {
 public:
-  InsercaoSint(TConexao& c, QString tabela, QStringList colunas)
-      : m_c(c), m_cabeca(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
-                              QStringLiteral(") values ")) {}
+  InsercaoSint(TConexao& c, const QString& tabela, const QStringList& colunas)
+      : m_c(c), m_cabeca((QStringLiteral("insert into ") + tabela + QStringLiteral(" (") +
+                          colunas.join(QLatin1Char(',')) + QStringLiteral(") values ")).toLatin1()) {}
   void Adicionar(const QVariantList& valores) {
-    QStringList v;
-    v.reserve(valores.size());
-    for (const QVariant& x : valores) v << LiteralSql(x);
-    if (!m_linhas.isEmpty()) m_linhas += QLatin1Char(',');
-    m_linhas += QLatin1Char('(') + v.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (m_linhas.isEmpty()) {
+      m_linhas.reserve(300 * 1024);
+      m_linhas = m_cabeca;
+    } else {
+      m_linhas += ',';
+    }
+    char separador = '(';
+    for (const QVariant& x : valores) {
+      m_linhas += separador;
+      separador = ',';
+      if (x.typeId() == QMetaType::QString)
+        AnexarTextoSql(m_linhas, *static_cast<const QString*>(x.constData()));
+      else if (x.typeId() == QMetaType::Double)
+        AnexarLiteralSql(m_linhas, x.toDouble());
+      else
+        m_linhas += LiteralSql(x).toLatin1();
+    }
+    m_linhas += ')';
     if (m_linhas.size() > 256 * 1024) Descarregar();
   }
   void Descarregar() {
     if (m_linhas.isEmpty()) return;
-    const QString sql = m_cabeca + m_linhas;
-    m_linhas.clear();
-    m_c.Executar(sql);
+    QByteArray sql;
+    sql.swap(m_linhas);
+    m_c.ExecutarLatin1(sql);
   }
 
 private:
   TConexao& m_c;
-  QString m_cabeca, m_linhas;
+  QByteArray m_cabeca, m_linhas;
 };
 
 // The documents of a page of headers: its lines read in one query and handed
@@ -109,7 +125,7 @@ struct LinhaSint {
   QDate data;
 };
 
-LinhaSint lerLinhaSint(const TConsulta& q) {
+LinhaSint lerLinhaSint(const TLeituraLinhas& q) {
   LinhaSint l;
   l.codigo = txtSint(q, "codigo");
   l.descricao = txtSint(q, "descricao");
@@ -135,19 +151,20 @@ LinhaSint lerLinhaSint(const TConsulta& q) {
   return l;
 }
 
-// The lines of the documents of a page (`tabela` "vendadet", "osdet").
-std::map<ChaveDocSint, std::vector<LinhaSint>> linhasDaPaginaSint(TConexao& c, const QString& tabela, TConsulta& pagina,
-                                                                  const QString& ordem) {
+// The lines of the documents of a page (`tabela` "vendadet", "osdet"),
+// their `colunas` ("*" or a list).
+std::map<ChaveDocSint, std::vector<LinhaSint>> linhasDaPaginaSint(TConexao& c, const QString& tabela, TLeituraLinhas& pagina,
+                                                                  const QString& ordem,
+                                                                  const QString& colunas = QStringLiteral("*")) {
   std::map<ChaveDocSint, std::vector<LinhaSint>> r;
   QStringList numeros;
   for (pagina.First(); !pagina.Eof(); pagina.Next()) numeros << TextoSql(txtSint(pagina, "numero"));
   pagina.First();
   if (numeros.isEmpty()) return r;
   numeros.removeDuplicates();
-  TConsulta q(&c);
-  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where numero in (") +
-           numeros.join(QLatin1Char(',')) + QStringLiteral(") and coalesce(tipo,'')<>'R' order by ") + ordem);
-  q.Open();
+  TLeituraLinhas q(c, QStringLiteral("select ") + colunas + QStringLiteral(" from ") + tabela + QStringLiteral(" where numero in (") +
+                          numeros.join(QLatin1Char(',')) + QStringLiteral(") and coalesce(tipo,'')<>'R' order by ") +
+                          ordem);
   for (; !q.Eof(); q.Next()) r[{txtSint(q, "empresa"), txtSint(q, "numero")}].push_back(lerLinhaSint(q));
   return r;
 }
@@ -266,9 +283,7 @@ public:
   // The catalogue is read once (its size, not the period's, bounds it).
   void lerProdutos() {
     produtosLidos = true;
-    TConsulta q(&e.rede);
-    q.SetSQL(QStringLiteral("select * from estoque"));
-    q.Open();
+    TLeituraLinhas q(e.rede, QStringLiteral("select * from estoque"));
     for (; !q.Eof(); q.Next()) {
       ProdutoSint p;
       p.achado = true;
@@ -420,6 +435,11 @@ public:
                                      "vlacrescimo", "icmssubstituicao", "mva", "classificacaofiscal", "data",
                                      "natureza", "sittrib", "vlipi", "desconto", "reducaobase"};
 
+  // The work copy is read by the columns it was written with, and the
+  // document lines are read by the columns copied.
+  const QString colunasVendaTmp = QStringLiteral("recno,") + kColunasVenda.join(QLatin1Char(','));
+  const QString colunasLinha = kColunasLinha.join(QLatin1Char(','));
+
   QVariantList valoresLinha(const QString& numero, const QString& empresa, const LinhaSint& l) {
     const qint64 sit = inteiroSint(l.sittrib);
     return {numero, l.codigo, l.descricao, l.precovenda, l.icms, l.qtde, l.total, l.unidade, l.codigoFornecedor,
@@ -431,8 +451,9 @@ public:
   void coletarDocumentos(const QString& origem, InsercaoSint& cabecas, InsercaoSint& linhas) {
     const bool os = origem == QLatin1String("os");
     int lidos = 0;
-    paginasSint(e.rede, QStringLiteral("select * from ") + origem, e.filtro, [&](TConsulta& q) {
-      auto itens = linhasDaPaginaSint(e.rede, origem + QStringLiteral("det"), q, QStringLiteral("natureza desc, recno"));
+    paginasSint(e.rede, QStringLiteral("select * from ") + origem, e.filtro, [&](TLeituraLinhas& q) {
+      auto itens =
+          linhasDaPaginaSint(e.rede, origem + QStringLiteral("det"), q, QStringLiteral("natureza desc, recno"), colunasLinha);
       for (; !q.Eof(); q.Next()) {
         progresso(++lidos, 0);
         const QString nf = txtSint(q, "nf"), cupom = txtSint(q, "cupomfiscal");
@@ -453,9 +474,9 @@ public:
         if (os && !((!txtSint(q, "natureza").trimmed().isEmpty() && inteiroSint(nf) > 0) || inteiroSint(cupom) > 0))
           continue;
         QDate dia = data;
-        const auto emissao = q.FindField(QStringLiteral("emissao"));
-        if (cupom.trimmed().isEmpty() && emissao && !emissao->IsNull() && emissao->AsDateTime().isValid())
-          dia = emissao->AsDateTime().date();
+        const int emissao = q.Coluna("emissao");
+        if (cupom.trimmed().isEmpty() && !q.IsNull(emissao) && q.DataHora(emissao).isValid())
+          dia = q.DataHora(emissao).date();
         if (!dia.isValid() || dia < op.Inicio || dia > op.Fim) continue;
         const QString observacao = txtSint(q, "observacao");
         double total = op.SemServicos ? 0.0 : numSint(q, "total");
@@ -511,7 +532,7 @@ public:
       l.descricao = p.descricao;
       l.unidade = p.unidade;
     };
-    paginasSint(e.rede, QStringLiteral("select * from moviment"), e.filtro, [&](TConsulta& q) {
+    paginasSint(e.rede, QStringLiteral("select * from moviment"), e.filtro, [&](TLeituraLinhas& q) {
       for (; !q.Eof(); q.Next()) {
         const QString nf = txtSint(q, "nf");
         if (nf.trimmed().isEmpty()) continue;
@@ -602,7 +623,7 @@ public:
     QString cnpj, ie, uf, emitente = QStringLiteral("P");
   };
 
-  ParticipanteSint participante50(const TConsulta& q) {
+  ParticipanteSint participante50(const TLeituraLinhas& q) {
     ParticipanteSint r;
     r.cnpj = CamposSintegra::CnpjParticipante(QString());
     r.ie = QString(14, QLatin1Char(' '));
@@ -644,7 +665,7 @@ public:
   // The groups of one document (CFOP and rate), its discount and surcharge
   // shared among them in centavos in proportion to their values, the last
   // taking the rest, so the record-50 lines add up to the document.
-  bool agrupar(const TConsulta& q, const std::vector<LinhaSint>& linhas, const ParticipanteSint& parte) {
+  bool agrupar(const TLeituraLinhas& q, const std::vector<LinhaSint>& linhas, const ParticipanteSint& parte) {
     const QString tipo = txtSint(q, "tipo"), numero = txtSint(q, "numero"), empresa = txtSint(q, "empresa");
     TotaisIcms totais;
     bool temSt = false;
@@ -735,7 +756,7 @@ public:
   };
   std::vector<GrupoPendente> pendentes;
 
-  void gravarGrupo(const TConsulta& q, const GrupoSint& gr, const ParticipanteSint& parte, const QString& nf,
+  void gravarGrupo(const TLeituraLinhas& q, const GrupoSint& gr, const ParticipanteSint& parte, const QString& nf,
                    const QDate& data, const QString& tipo) {
     GrupoPendente p;
     p.nf = nf;
@@ -797,14 +818,12 @@ public:
     nfs.removeDuplicates();
     QHash<QString, qint64> gravados;
     {
-      TConsulta b(&e.tmp);
-      b.SetSQL(QStringLiteral("select recno,nf,cgc,natureza,aliquota from moviment where nf in (") +
-               nfs.join(QLatin1Char(',')) + QLatin1Char(')'));
-      b.Open();
+      TLeituraLinhas b(e.tmp, QStringLiteral("select recno,nf,cgc,natureza,aliquota from moviment where nf in (") +
+                                  nfs.join(QLatin1Char(',')) + QLatin1Char(')'));
       for (; !b.Eof(); b.Next())
-        gravados.insert(b.Fields(1).AsString() + QLatin1Char('|') + b.Fields(2).AsString() + QLatin1Char('|') +
-                            b.Fields(3).AsString() + QLatin1Char('|') + b.Fields(4).AsString(),
-                        b.Fields(0).AsInteger());
+        gravados.insert(b.Texto(1) + QLatin1Char('|') + b.Texto(2) + QLatin1Char('|') + b.Texto(3) + QLatin1Char('|') +
+                            b.Texto(4),
+                        b.Inteiro(0));
     }
     InsercaoSint ins(e.tmp, QStringLiteral("moviment"),
                      {"tipomovimento", "cliente", "empresa", "cgc", "inscricaoestadual", "data", "modelo", "acrescimo",
@@ -849,9 +868,9 @@ public:
                      const QString& ordemLinhas = QStringLiteral("natureza desc, recno"),
                      const QString& ordem = QString()) {
     paginasSint(
-        e.tmp, QStringLiteral("select * from venda"), where,
-        [&](TConsulta& q) {
-          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas);
+        e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda"), where,
+        [&](TLeituraLinhas& q) {
+          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas, colunasLinha);
           for (; !q.Eof(); q.Next()) porDocumento(q, itens[{txtSint(q, "empresa"), txtSint(q, "numero")}]);
         },
         ordem);
@@ -863,7 +882,7 @@ public:
     int n = 0;
     documentosTmp(QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1' and "
                                  "coalesce(tipo,'') not in ('S','T')"),
-                  [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+                  [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
       progresso(++n, 0);
       if (!seguiu) return;
       const QString tipo = txtSint(q, "tipo");
@@ -881,7 +900,7 @@ public:
     ajustarGrupos();
 
     etapa(QStringLiteral("Tipo 50 C"));
-    gruposPorCodigo([&](const TConsulta& m) {
+    gruposPorCodigo([&](const TLeituraLinhas& m) {
       const double contabil = numSint(m, "totalvenda") + numSint(m, "acrescimo");
       escrever(QStringLiteral("50"),
                QStringLiteral("50") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
@@ -898,16 +917,14 @@ public:
 
   template <class F>
   void gruposPorCodigo(F&& porGrupo) {
-    TConsulta m(&e.tmp);
-    m.SetSQL(QStringLiteral("select * from moviment order by codigo, recno"));
-    m.Open();
+    TLeituraLinhas m(e.tmp, QStringLiteral("select * from moviment order by codigo, recno"));
     for (; !m.Eof(); m.Next()) porGrupo(m);
   }
 
   // Purchases whose value came to nothing take the document's ICMS-ST;
   // products taxed on output only lose their ICMS.
   void ajustarGrupos() {
-    gruposPorCodigo([&](const TConsulta& m) {
+    gruposPorCodigo([&](const TLeituraLinhas& m) {
       const QString numero = txtSint(m, "numero"), empresa = txtSint(m, "empresa");
       if (numero.isEmpty()) return;
       const QString tipo = txtSint(m, "tipomovimento");
@@ -951,14 +968,14 @@ public:
       TConsulta u(&e.tmp);
       u.SetSQL(QStringLiteral("update moviment set ") + partes.join(QLatin1Char(',')) + QStringLiteral(" where recno=:r"));
       for (int i = 0; i < valores.size(); ++i) u.ParamByName(QStringLiteral("v%1").arg(i)) = valores[i];
-      u.ParamByName(QStringLiteral("r")) = m.FieldByName(QStringLiteral("recno")).AsInteger();
+      u.ParamByName(QStringLiteral("r")) = m.Inteiro("recno");
       u.ExecSQL();
     });
   }
 
   void registro51() {
     etapa(QStringLiteral("Tipo 51 os"));
-    gruposPorCodigo([&](const TConsulta& m) {
+    gruposPorCodigo([&](const TLeituraLinhas& m) {
       if (!(numSint(m, "vn") > 0 || txtSint(m, "nf").startsWith(QLatin1String("US")))) return;
       escrever(QStringLiteral("51"),
                QStringLiteral("51") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
@@ -972,7 +989,7 @@ public:
 
   void registro53() {
     etapa(QStringLiteral("Tipo 53 os"));
-    gruposPorCodigo([&](const TConsulta& m) {
+    gruposPorCodigo([&](const TLeituraLinhas& m) {
       if (numSint(m, "baseicmssubstituicao") <= 0) return;
       escrever(QStringLiteral("53"),
                QStringLiteral("53") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
@@ -1000,7 +1017,7 @@ public:
     int item = 0;
     documentosTmp(
         QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1'"),
-        [&](TConsulta& docs, const std::vector<LinhaSint>& linhas) {
+        [&](TLeituraLinhas& docs, const std::vector<LinhaSint>& linhas) {
           const QString numero = txtSint(docs, "numero"), empresa = txtSint(docs, "empresa"),
                         tipo = txtSint(docs, "tipo");
           if (numero != lembrado) {
@@ -1049,7 +1066,7 @@ public:
 
   // The serial of the printer a document was sold on: its column, else the
   // text in brackets of its remarks.
-  static QString serieDoDocumento(const TConsulta& q) {
+  static QString serieDoDocumento(const TLeituraLinhas& q) {
     const QString f = txtSint(q, "numerofabricacao").trimmed();
     if (!f.isEmpty()) return f;
     const QString obs = txtSint(q, "observacao");
@@ -1069,7 +1086,7 @@ public:
     return {QStringLiteral("I   "), 0.0};
   }
 
-  static bool documentoDeCupom(const TConsulta& q) {
+  static bool documentoDeCupom(const TLeituraLinhas& q) {
     const QString tipo = txtSint(q, "tipo");
     return inteiroSint(txtSint(q, "cupomfiscal")) > 0 && tipo != QLatin1String("C") && tipo != QLatin1String("T");
   }
@@ -1077,14 +1094,10 @@ public:
   void registro60() {
     etapa(QStringLiteral("Tipo 60"));
     if (!op.Nao60) {
-      TConsulta z(&e.rede);
-      z.SetSQL(QStringLiteral("select * from sint60a where datamovimento>=:i and datamovimento<=:f") +
-               (op.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString()) +
-               QStringLiteral(" order by datamovimento,numeroserie,recno"));
-      z.ParamByName(QStringLiteral("i")) = op.Inicio;
-      z.ParamByName(QStringLiteral("f")) = op.Fim;
-      if (op.MultiEmpresa) z.ParamByName(QStringLiteral("e")) = op.Empresa;
-      z.Open();
+      TLeituraLinhas z(e.rede, QStringLiteral("select * from sint60a where datamovimento>=") + LiteralSql(op.Inicio) +
+                                   QStringLiteral(" and datamovimento<=") + LiteralSql(op.Fim) +
+                                   (op.MultiEmpresa ? QStringLiteral(" and empresa=") + TextoSql(op.Empresa) : QString()) +
+                                   QStringLiteral(" order by datamovimento,numeroserie,recno"));
       int n = 0;
       for (; !z.Eof(); z.Next()) {
         progresso(++n, z.RecordCount());
@@ -1097,7 +1110,7 @@ public:
 
   // The printer's manufacturing serial of a reduction: its own column, else
   // the printer's register, else the serial it was stored under.
-  QString serieDeFabricacao(const TConsulta& z) {
+  QString serieDeFabricacao(const TLeituraLinhas& z) {
     const QString numeroSerie = txtSint(z, "numeroserie").trimmed();
     QString fabricacao = txtSint(z, "numerofabricacao").trimmed();
     if (fabricacao.isEmpty()) {
@@ -1123,7 +1136,7 @@ public:
   QDate diaCarregado;
   std::vector<CupomSint> cuponsDoDia;
 
-  void reducao(const TConsulta& z) {
+  void reducao(const TLeituraLinhas& z) {
     const QDate dia = dataSint(z, "datamovimento");
     const QString numeroSerie = txtSint(z, "numeroserie").trimmed();
     const QString serie = serieDeFabricacao(z);
@@ -1151,12 +1164,10 @@ public:
     if (dia != diaCarregado) {
       diaCarregado = dia;
       cuponsDoDia.clear();
-      TConsulta docs(&e.tmp);
-      docs.SetSQL(QStringLiteral("select * from venda where data=:d and coalesce(cupomfiscal,'')<>'' and "
-                                 "coalesce(tipo,'') not in ('C','T') order by recno"));
-      docs.ParamByName(QStringLiteral("d")) = dia;
-      docs.Open();
-      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"));
+      TLeituraLinhas docs(e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda where data=") + LiteralSql(dia) +
+                                     QStringLiteral(" and coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in "
+                                                    "('C','T') order by recno"));
+      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"), colunasLinha);
       for (; !docs.Eof(); docs.Next())
         if (documentoDeCupom(docs))
           cuponsDoDia.push_back({serieDoDocumento(docs), inteiroSint(txtSint(docs, "cupomfiscal")),
@@ -1211,7 +1222,7 @@ public:
     const QStringList isencao = QStringLiteral("040,140,240").split(QLatin1Char(','));
     documentosTmp(
         QStringLiteral(" where coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in ('C','T')"),
-        [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+        [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
           if (!documentoDeCupom(q)) return;
           const QString empresa = txtSint(q, "empresa");
           for (const LinhaSint& l : linhas) {
@@ -1249,18 +1260,17 @@ public:
 
   void registro61() {
     etapa(QStringLiteral("Tipo 61"));
-    TConsulta q(&e.tmp);
-    q.SetSQL(QStringLiteral("select * from sint61 order by emissao"));
-    q.Open();
-    for (; !q.Eof(); q.Next())
-      escrever(QStringLiteral("61"), QStringLiteral("61") + QString(28, QLatin1Char(' ')) + CamposSintegra::Data(dataSint(q, "emissao")) +
-                                         QStringLiteral("02D    ") + CamposSintegra::Zeros(txtSint(q, "numeroinicial"), 6) +
-                                         CamposSintegra::Zeros(txtSint(q, "numerofinal"), 6) + CamposSintegra::Valor(numSint(q, "total"), 13) +
-                                         CamposSintegra::Valor(numSint(q, "base"), 13) + CamposSintegra::Valor(numSint(q, "valorimposto"), 12) +
-                                         CamposSintegra::Valor(numSint(q, "isencao"), 13) + CamposSintegra::Valor(numSint(q, "outras"), 13) +
-                                         CamposSintegra::Aliquota(numSint(q, "aliquota")) + QStringLiteral(" "));
-    q.SetSQL(QStringLiteral("select * from sint61r order by emissao,codigoproduto"));
-    q.Open();
+    {
+      TLeituraLinhas q(e.tmp, QStringLiteral("select * from sint61 order by emissao"));
+      for (; !q.Eof(); q.Next())
+        escrever(QStringLiteral("61"), QStringLiteral("61") + QString(28, QLatin1Char(' ')) + CamposSintegra::Data(dataSint(q, "emissao")) +
+                                           QStringLiteral("02D    ") + CamposSintegra::Zeros(txtSint(q, "numeroinicial"), 6) +
+                                           CamposSintegra::Zeros(txtSint(q, "numerofinal"), 6) + CamposSintegra::Valor(numSint(q, "total"), 13) +
+                                           CamposSintegra::Valor(numSint(q, "base"), 13) + CamposSintegra::Valor(numSint(q, "valorimposto"), 12) +
+                                           CamposSintegra::Valor(numSint(q, "isencao"), 13) + CamposSintegra::Valor(numSint(q, "outras"), 13) +
+                                           CamposSintegra::Aliquota(numSint(q, "aliquota")) + QStringLiteral(" "));
+    }
+    TLeituraLinhas q(e.tmp, QStringLiteral("select * from sint61r order by emissao,codigoproduto"));
     for (; !q.Eof(); q.Next())
       escrever(QStringLiteral("61"), QStringLiteral("61R") + dataSint(q, "emissao").toString(QStringLiteral("MMyyyy")) +
                                          codigoProduto(txtSint(q, "codigoproduto")) +
@@ -1296,7 +1306,7 @@ public:
   void registro70(bool frete) {
     documentosTmp(
         frete ? QStringLiteral(" where tipo='S' and coalesce(nf,'')<>''") : QStringLiteral(" where tipo='T'"),
-        [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+        [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
           const QString tipo = txtSint(q, "tipo");
           const bool s = frete && tipo == QLatin1String("S") && !txtSint(q, "nf").trimmed().isEmpty();
           const bool t = !frete && tipo == QLatin1String("T");
@@ -1334,7 +1344,7 @@ public:
     etapa(QStringLiteral("Tipo 71"));
     documentosTmp(
         QStringLiteral(" where tipo='T' and coalesce(nf,'')<>''"),
-        [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+        [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
           if (txtSint(q, "tipo") != QLatin1String("T") || txtSint(q, "nf").trimmed().isEmpty()) return;
           std::vector<const LinhaSint*> itens;
           for (const LinhaSint& l : linhas)
@@ -1411,11 +1421,9 @@ public:
     e.tabelaInventario = QStringLiteral("sintegrainventariotmp");
     MontarInventarioFiscal(*e.privada, e.tabelaInventario, filtroEstoque(), op.DataInventario, g.Recontagem);
     e.inventarioFeito = true;
-    TConsulta q(e.privada.get());
-    q.SetSQL(QStringLiteral("select * from ") + e.tabelaInventario + QStringLiteral(" where saldo>0") +
-             (op.Empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e")) + QStringLiteral(" order by codigo"));
-    if (!op.Empresa.isEmpty()) q.ParamByName(QStringLiteral("e")) = op.Empresa;
-    q.Open();
+    TLeituraLinhas q(*e.privada, QStringLiteral("select * from ") + e.tabelaInventario + QStringLiteral(" where saldo>0") +
+                                   (op.Empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=") + TextoSql(op.Empresa)) +
+                                   QStringLiteral(" order by codigo"));
     int n = 0;
     for (; !q.Eof(); q.Next()) {
       progresso(++n, q.RecordCount());
@@ -1437,11 +1445,8 @@ public:
     };
     std::map<QString, Produto75> lista;
     if (e.inventarioFeito) {
-      TConsulta q(e.privada.get());
-      q.SetSQL(QStringLiteral("select codigo,descricao,unidade from ") + e.tabelaInventario +
-               (op.Empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=:e")));
-      if (!op.Empresa.isEmpty()) q.ParamByName(QStringLiteral("e")) = op.Empresa;
-      q.Open();
+      TLeituraLinhas q(*e.privada, QStringLiteral("select codigo,descricao,unidade from ") + e.tabelaInventario +
+                                     (op.Empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(op.Empresa)));
       for (; !q.Eof(); q.Next()) {
         Produto75& p = lista[txtSint(q, "codigo")];
         p.descricao = txtSint(q, "descricao");
@@ -1451,7 +1456,7 @@ public:
     if (!op.Nao75) {
       documentosTmp(
           QStringLiteral(" where (coalesce(nf,'')<>'' or serie='D1' or coalesce(cupomfiscal,'')<>'')"),
-          [&](TConsulta& q, const std::vector<LinhaSint>& linhas) {
+          [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
             const QString tipo = txtSint(q, "tipo");
             const bool participa = (!txtSint(q, "nf").trimmed().isEmpty() && !op.Nao54) ||
                                    txtSint(q, "serie").trimmed() == QLatin1String("D1") ||
@@ -1509,6 +1514,9 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   x.escrever(QStringLiteral("10"), CamposSintegra::Registro10(Empresa, e.op.Inicio, e.op.Fim));
   x.escrever(QStringLiteral("11"), CamposSintegra::Registro11(Empresa));
   x.montarFiltro();
+  // The work tables are written in one transaction: their thousands of rows
+  // wait for one commit, not one per statement.
+  TTransacao trabalho(e.tmp);
   x.coletar();
   bool vazio = true;
   {
@@ -1519,6 +1527,7 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   }
   if (!vazio) {
     if (!x.registro50()) {
+      trabalho.ConfirmarSemFila();
       e.arquivo.close();
       return false;
     }
@@ -1533,6 +1542,7 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
     if (e.op.Inventario) x.registro74();
     x.registro75();
   }
+  trabalho.ConfirmarSemFila();
   if (CamposSintegra::CnpjParticipante(Empresa.Cnpj) == QString(14, QLatin1Char('0')))
     Memo << QStringLiteral("Falta definir na Configuração/Tabela de Empresas o Número do CNPJ da sua Empresa!!!");
   std::vector<std::pair<QString, int>> contagens;

@@ -1,6 +1,7 @@
 #include "nfe/servicos/nfe_assinatura.h"
 
 #include <algorithm>
+#include <string>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <openssl/evp.h>
@@ -66,7 +67,78 @@ struct TContextoAssinatura {
   }
 };
 
+// The document signed last on this thread and the text it was written to,
+// kept for the schema check that usually follows (see nfe_xmlsec.h).
+struct TAssinadoGuardado {
+  xmlDocPtr doc = nullptr;
+  QString texto;
+  void trocar(xmlDocPtr novo, const QString& novoTexto) {
+    if (doc) xmlFreeDoc(doc);
+    doc = novo;
+    texto = novoTexto;
+  }
+  ~TAssinadoGuardado() { trocar(nullptr, QString()); }
+};
+
+TAssinadoGuardado& assinadoGuardado() {
+  thread_local TAssinadoGuardado g;
+  return g;
+}
+
+// Takes out of a text node's content the characters `fora` names; a node
+// left empty goes.
+void limparTextoAssinatura(xmlNodePtr texto, bool brancos) {
+  const xmlChar* c = texto->content;
+  if (!c) return;
+  const auto fora = [brancos](xmlChar x) { return x == '\n' || x == '\r' || (brancos && (x == ' ' || x == '\t')); };
+  const xmlChar* p = c;
+  while (*p && !fora(*p)) ++p;
+  if (!*p) return;
+  std::string limpo(reinterpret_cast<const char*>(c), size_t(p - c));
+  for (; *p; ++p)
+    if (!fora(*p)) limpo += char(*p);
+  if (limpo.empty()) {
+    xmlUnlinkNode(texto);
+    xmlFreeNode(texto);
+  } else {
+    xmlNodeSetContent(texto, reinterpret_cast<const xmlChar*>(limpo.c_str()));
+  }
+}
+
+// The signature as the text sent carries it, made in the document itself
+// (so the document is what the text reads back as): no line break in it, no
+// blank from the signature value on, one certificate (the last).
+void limparArvoreAssinatura(xmlNodePtr no, bool& brancos, xmlNodePtr& certificado) {
+  for (xmlNodePtr filho = no->children; filho;) {
+    xmlNodePtr seguinte = filho->next;
+    if (filho->type == XML_TEXT_NODE) {
+      limparTextoAssinatura(filho, brancos);
+    } else if (filho->type == XML_ELEMENT_NODE) {
+      if (xmlSecCheckNodeName(filho, xmlSecNodeSignatureValue, xmlSecDSigNs)) brancos = true;
+      if (xmlSecCheckNodeName(filho, xmlSecNodeX509Certificate, xmlSecDSigNs)) {
+        if (certificado) {
+          xmlUnlinkNode(certificado);
+          xmlFreeNode(certificado);
+        }
+        certificado = filho;
+      }
+      limparArvoreAssinatura(filho, brancos, certificado);
+    }
+    filho = seguinte;
+  }
+}
+
 }  // namespace
+
+xmlDocPtr NotaUtil::DocumentoAssinado(const QString& xml) {
+  TAssinadoGuardado& g = assinadoGuardado();
+  if (!g.doc || g.texto.size() != xml.size() || (g.texto.constData() != xml.constData() && g.texto != xml))
+    return nullptr;
+  xmlDocPtr doc = g.doc;
+  g.doc = nullptr;
+  g.texto.clear();
+  return doc;
+}
 
 // The library, set up once for the process.
 void NotaUtil::IniciarXmlsec() {
@@ -182,13 +254,20 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   if (!contexto.ctx->signKey || xmlSecDSigCtxSign(contexto.ctx, assinatura) < 0)
     throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
 
+  bool brancos = false;
+  xmlNodePtr ultimoCertificado = nullptr;
+  limparArvoreAssinatura(assinatura, brancos, ultimoCertificado);
+
   xmlBufferPtr buffer = xmlBufferCreate();
   xmlNodeDump(buffer, documento.doc, raiz, 0, 0);
   QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
   xmlBufferFree(buffer);
 
   // In place: no line break anywhere, no blank inside the signature's values
-  // and certificate, one certificate (the last).
+  // and certificate, one certificate (the last). The document was made so
+  // already; what is still found here (a signature of an unusual shape)
+  // leaves the text no longer the document's.
+  const qsizetype escrito = r.size();
   r.truncate(std::remove_if(r.begin(), r.end(), [](char c) { return c == '\n' || c == '\r'; }) - r.begin());
   const qsizetype valor = r.indexOf("<SignatureValue>");
   if (valor >= 0) {
@@ -204,5 +283,13 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
 
   xmlAssinado = QString::fromUtf8(r);
   if (!declaracao.isEmpty()) xmlAssinado.prepend(declaracao);
+  // The schema check of this very text, which usually follows, reads the
+  // document instead of parsing the text again.
+  if (r.size() == escrito) {
+    assinadoGuardado().trocar(documento.doc, xmlAssinado);
+    documento.doc = nullptr;
+  } else {
+    assinadoGuardado().trocar(nullptr, QString());
+  }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "nfe/regras/nfe_texto.h"
 #include "nfe/servicos/nfe_assinatura.h"
 #include "nfe/servicos/nfe_excecao.h"
+#include "nfe/servicos/nfe_xmlsec.h"
 
 namespace {
 
@@ -87,6 +88,17 @@ bool NotaUtil::Validar(const QString& xml, QString& mensagem, const QString& pas
                           ArquivoSchema(tipo);
   if (!QFileInfo(arquivo).isFile()) throw EVnlNFeException(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" não encontrado"));
   xmlSchemaPtr schema = schemaDoArquivo(arquivo);
+
+  // The text just signed: its document is checked as it stands. A refusal
+  // is checked again on the text, whose reasons carry their line.
+  if (xmlDocPtr assinado = DocumentoAssinado(xml)) {
+    xmlSchemaValidCtxtPtr valida = xmlSchemaNewValidCtxt(schema);
+    xmlSchemaSetValidStructuredErrors(valida, [](void*, xmlErrorPtr) {}, nullptr);
+    const int r = xmlSchemaValidateDoc(valida, assinado);
+    xmlSchemaFreeValidCtxt(valida);
+    xmlFreeDoc(assinado);
+    if (r == 0) return true;
+  }
 
   const QByteArray bytes = xml.toUtf8();
   QString erros;

@@ -3,7 +3,10 @@
 // for the signing and checking units of this folder.
 #pragma once
 
+#include <libxml/tree.h>
 #include <xmlsec/keys.h>
+
+#include <QString>
 
 #include "platform/certificados.h"
 
@@ -15,5 +18,9 @@ void IniciarXmlsec();
 // one is kept and handed out again; null when it cannot be built. The
 // caller duplicates it before giving it to a context.
 xmlSecKeyPtr ChaveXmlsec(const TChaveCertificado& chave);
+// The document `Assinar` signed last on this thread, when `xml` is the very
+// text it returned (the document is what that text parses to); handed over
+// once, the caller frees it. Null otherwise.
+xmlDocPtr DocumentoAssinado(const QString& xml);
 
 }  // namespace NotaUtil

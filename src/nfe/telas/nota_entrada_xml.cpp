@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "nfe/dados/nfe_entrada_xml_dados.h"
@@ -72,12 +73,60 @@ TNotaEntradaXml::TNotaEntradaXml(QWidget* parent) : QWidget(parent, Qt::Window),
   SigaCapturaXml->setObjectName(QStringLiteral("SigaCapturaXml"));
   SaidaCapturaXml = new QPushButton(QStringLiteral("Sai&r"), PnCapturaXml);
   SaidaCapturaXml->setObjectName(QStringLiteral("SaidaCapturaXml"));
+  BtConfiguracoes = new QPushButton(QStringLiteral("Con&figurações"), PnCapturaXml);
+  BtConfiguracoes->setObjectName(QStringLiteral("BtConfiguracoes"));
   botoes->addWidget(CapturarXmlOnLine);
+  botoes->addWidget(BtConfiguracoes);
   botoes->addStretch();
   botoes->addWidget(SigaCapturaXml);
   botoes->addWidget(SaidaCapturaXml);
   g->addLayout(botoes, 5, 0, 1, 2);
   g->setRowStretch(6, 1);
+
+  // The general panel: the certificate and the logo of the NF-e component.
+  PnGeral = new QFrame(this);
+  PnGeral->setObjectName(QStringLiteral("PnGeral"));
+  PnGeral->hide();
+  raiz->addWidget(PnGeral);
+  auto* geral = new QVBoxLayout(PnGeral);
+  PgConfiguracao = new QTabWidget(PnGeral);
+  PgConfiguracao->setObjectName(QStringLiteral("PgConfiguracao"));
+  geral->addWidget(PgConfiguracao);
+  auto* pagina = new QWidget(PgConfiguracao);
+  auto* pg = new QGridLayout(pagina);
+  const auto linha = [&](int n, const QString& rotulo, QLineEdit*& campo, const char* nomeCampo, QPushButton*& botao,
+                         const char* nomeBotao, const QString& textoBotao) {
+    pg->addWidget(new QLabel(rotulo, pagina), n, 0);
+    campo = NfeTela::NovoEdit(pagina, QLatin1String(nomeCampo));
+    campo->setMinimumWidth(360);
+    pg->addWidget(campo, n, 1);
+    botao = new QPushButton(textoBotao, pagina);
+    botao->setObjectName(QLatin1String(nomeBotao));
+    pg->addWidget(botao, n, 2);
+  };
+  linha(0, QStringLiteral("Caminho do Certificado"), edtCaminho, "edtCaminho", ImCertificado, "ImCertificado",
+        QStringLiteral("..."));
+  linha(1, QStringLiteral("Número de Série"), edtNumSerie, "edtNumSerie", btnCertificado, "btnCertificado",
+        QStringLiteral("&Certificado"));
+  linha(2, QStringLiteral("Logo Marca"), edtLogoMarca, "edtLogoMarca", ImLogoMarca, "ImLogoMarca", QStringLiteral("..."));
+  pg->setRowStretch(3, 1);
+  PgConfiguracao->addTab(pagina, QStringLiteral("Certificado"));
+  auto* voltar = new QHBoxLayout;
+  voltar->addStretch();
+  BtVoltarCaptura = new QPushButton(QStringLiteral("&Voltar"), PnGeral);
+  BtVoltarCaptura->setObjectName(QStringLiteral("BtVoltarCaptura"));
+  voltar->addWidget(BtVoltarCaptura);
+  geral->addLayout(voltar);
+  StatusTexto = new QLabel(this);
+  StatusTexto->setObjectName(QStringLiteral("StatusTexto"));
+  StatusTexto->setFrameShape(QFrame::StyledPanel);
+  raiz->addWidget(StatusTexto);
+  VnlNFe1->OnStatusChange = [this](TVnlNFe&) { VnlNFe1StatusChange(); };
+  connect(BtConfiguracoes, &QPushButton::clicked, this, &TNotaEntradaXml::ConfiguracoesClick);
+  connect(BtVoltarCaptura, &QPushButton::clicked, this, &TNotaEntradaXml::VoltarCapturaClick);
+  connect(ImCertificado, &QPushButton::clicked, this, [this] { ImCertificadoClick(ImCertificado); });
+  connect(ImLogoMarca, &QPushButton::clicked, this, [this] { ImCertificadoClick(ImLogoMarca); });
+  connect(btnCertificado, &QPushButton::clicked, this, &TNotaEntradaXml::btnCertificadoClick);
   connect(CapturarXML, &QPushButton::clicked, this, &TNotaEntradaXml::CapturarXMLClick);
   connect(CapturarXmlOnLine, &QPushButton::clicked, this, &TNotaEntradaXml::CapturarXmlOnLineClick);
   connect(SigaCapturaXml, &QPushButton::clicked, this, [this] { SigaCapturaXmlClick(); });
@@ -111,7 +160,9 @@ void TNotaEntradaXml::showEvent(QShowEvent* evento) {
 
 void TNotaEntradaXml::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Escape) {
-    SaidaCapturaXmlClick();
+    // Esc on the other pages goes back to the capture.
+    if (PnGeral->isVisible()) VoltarCapturaClick();
+    else SaidaCapturaXmlClick();
     return;
   }
   QWidget::keyPressEvent(evento);
@@ -122,15 +173,19 @@ void TNotaEntradaXml::closeEvent(QCloseEvent* evento) {
   QWidget::closeEvent(evento);
 }
 
-void TNotaEntradaXml::NotaEletronicaCompra() {
+void TNotaEntradaXml::ajustarAoPainel(QWidget* painel) {
   // The panel is the whole window (the frame's title bar is the system's).
-  adjustSize();
-  resize(PnCapturaXml->sizeHint());
+  resize(painel->sizeHint().width(), painel->sizeHint().height() + StatusTexto->sizeHint().height());
   if (const QScreen* tela = QApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();
     move(r.center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+void TNotaEntradaXml::NotaEletronicaCompra() {
+  PnGeral->hide();
   PnCapturaXml->show();
+  ajustarAoPainel(PnCapturaXml);
   show();
   raise();
   activateWindow();
@@ -159,6 +214,42 @@ void TNotaEntradaXml::CapturarXmlOnLineClick() {
 }
 
 void TNotaEntradaXml::SaidaCapturaXmlClick() { close(); }
+
+void TNotaEntradaXml::ConfiguracoesClick() {
+  PnCapturaXml->hide();
+  PnGeral->show();
+  if (edtNumSerie->text().isEmpty())
+    NfeTela::MostrarNumeroSerie(edtNumSerie, VnlNFe1->Configuracoes.Certificados.NumeroSerie());
+  ajustarAoPainel(PnGeral);
+  edtCaminho->setFocus();
+}
+
+void TNotaEntradaXml::VoltarCapturaClick() {
+  PnGeral->hide();
+  PnCapturaXml->show();
+  ajustarAoPainel(PnCapturaXml);
+  EdNomeXml->setFocus();
+}
+
+void TNotaEntradaXml::ImCertificadoClick(QWidget* imagem) {
+  const bool logo = imagem == ImLogoMarca;
+  QLineEdit* campo = logo ? edtLogoMarca : edtCaminho;
+  const QString programa = AtalhosHub::hub().PastaPrograma();
+  const QString pasta = logo ? programa + QStringLiteral("/nfe/XmlCompra")
+                             : (edtCaminho->text().trimmed().isEmpty() ? programa : edtCaminho->text().trimmed());
+  const QString arquivo = NfeTela::EscolherLogoOuCertificado(this, logo, pasta);
+  if (!arquivo.isEmpty()) campo->setText(arquivo);
+}
+
+void TNotaEntradaXml::btnCertificadoClick() {
+  NfeTela::MostrarNumeroSerie(edtNumSerie, VnlNFe1->Configuracoes.Certificados.SelecionarCertificado());
+}
+
+void TNotaEntradaXml::VnlNFe1StatusChange() {
+  if (const auto texto = NfeTela::TextoStatusNfe(int(VnlNFe1->Status()), QStringLiteral("Verificando Status do servico...")))
+    StatusTexto->setText(*texto);
+  QCoreApplication::processEvents();
+}
 
 bool TNotaEntradaXml::SigaCapturaXmlClick() {
   try {

@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class TVnlNFe;
 
 class TNotaEntradaXml : public QWidget {
@@ -28,6 +29,17 @@ public:
   // The import; true when the purchase was written.
   bool SigaCapturaXmlClick();
   void SaidaCapturaXmlClick();
+  // The window's other pages (certificate and logo) in place of the capture
+  // panel, and back.
+  void ConfiguracoesClick();
+  void VoltarCapturaClick();
+  // The file dialogs of the logo (`ImLogoMarca`) and of the certificate
+  // (`ImCertificado`).
+  void ImCertificadoClick(QWidget* imagem);
+  // The certificate chosen for the NF-e component; its serial number shown.
+  void btnCertificadoClick();
+  // The notice of what the NF-e component is doing.
+  void VnlNFe1StatusChange();
 
   QFrame* PnCapturaXml = nullptr;
   QLineEdit* EdNomeXml = nullptr;
@@ -36,6 +48,14 @@ public:
   QButtonGroup* RGBuscaProduto = nullptr;
   QPushButton *CapturarXML = nullptr, *CapturarXmlOnLine = nullptr, *SigaCapturaXml = nullptr,
               *SaidaCapturaXml = nullptr;
+  QPushButton* BtConfiguracoes = nullptr;
+  // The general panel: the certificate and logo page.
+  QFrame* PnGeral = nullptr;
+  QTabWidget* PgConfiguracao = nullptr;
+  QLineEdit *edtCaminho = nullptr, *edtNumSerie = nullptr, *edtLogoMarca = nullptr;
+  QPushButton *ImCertificado = nullptr, *btnCertificado = nullptr, *ImLogoMarca = nullptr, *BtVoltarCaptura = nullptr;
+  // The notice panel.
+  QLabel* StatusTexto = nullptr;
   std::unique_ptr<TVnlNFe> VnlNFe1;
   // The number of the last purchase written.
   QString UltimaCompra;
@@ -50,6 +70,8 @@ private:
   // The file the portal retrieval left, offered by the next file choice.
   QString m_arquivoPortal;
   bool importar();
+  // The window sized to the panel shown and centred.
+  void ajustarAoPainel(QWidget* painel);
 };
 
 // The entry "TNotaEntradaXml.NotaEletronicaCompra": one window, made on the

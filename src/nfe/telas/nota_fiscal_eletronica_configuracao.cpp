@@ -406,23 +406,44 @@ void TNotaFiscalEletronica::btnSalvarConfigClick() {
 }
 
 void TNotaFiscalEletronica::btnCertificadoClick() {
-  edtNumSerie->setText(VnlNFe1->Configuracoes.Certificados.SelecionarCertificado());
-  edtNumSerie->setStyleSheet(edtNumSerie->text().trimmed().isEmpty() ? QString()
-                                                                     : QStringLiteral("background: silver"));
+  NfeTela::MostrarNumeroSerie(edtNumSerie, VnlNFe1->Configuracoes.Certificados.SelecionarCertificado());
 }
 
 void TNotaFiscalEletronica::ImCertificadoClick(QWidget* imagem) {
-  const bool logo = imagem == ImLogoMarca;
-  QLineEdit* campo = logo ? edtLogoMarca : edtCaminho;
+  QLineEdit* campo = imagem == ImLogoMarca ? edtLogoMarca : edtCaminho;
+  const QString pasta = campo->text().trimmed().isEmpty() ? AtalhosHub::hub().PastaPrograma()
+                                                          : QFileInfo(campo->text()).absolutePath();
+  const QString arquivo = NfeTela::EscolherLogoOuCertificado(this, imagem == ImLogoMarca, pasta);
+  if (!arquivo.isEmpty()) campo->setText(arquivo);
+}
+
+QString NfeTela::EscolherLogoOuCertificado(QWidget* janela, bool logo, const QString& pasta) {
   const QString titulo = logo ? QStringLiteral("Selecione o Logo") : QStringLiteral("Selecione o Certificado");
   const QString filtro = logo ? QStringLiteral("Arquivos BMP (*.bmp);;Todos os Arquivos (*)")
                               : QStringLiteral("Arquivos PFX (*.pfx);;Todos os Arquivos (*)");
-  const QString pasta = campo->text().trimmed().isEmpty() ? AtalhosHub::hub().PastaPrograma()
-                                                          : QFileInfo(campo->text()).absolutePath();
-  const bool visivel = isVisible();
-  if (visivel) showMinimized();
-  const QString arquivo = EscolherArquivo(this, titulo, pasta, filtro);
-  if (visivel) showNormal();
-  if (!arquivo.isEmpty()) campo->setText(arquivo);
+  const bool visivel = janela->isVisible();
+  if (visivel) janela->showMinimized();
+  const QString arquivo = TNotaFiscalEletronica::EscolherArquivo(janela, titulo, pasta, filtro);
+  if (visivel) janela->showNormal();
+  return arquivo;
+}
+
+void NfeTela::MostrarNumeroSerie(QLineEdit* campo, const QString& numero) {
+  campo->setText(numero);
+  campo->setStyleSheet(numero.trimmed().isEmpty() ? QString() : QStringLiteral("background: silver"));
+}
+
+std::optional<QString> NfeTela::TextoStatusNfe(int status, const QString& statusServico) {
+  switch (status) {
+    case 0: return QString();
+    case 1: return statusServico;
+    case 2: return QStringLiteral("Enviando dados da NFe...");
+    case 3: return QStringLiteral("Recebendo dados da NFe...");
+    case 4: return QStringLiteral("Consultando NFe...");
+    case 5: return QStringLiteral("Enviando cancelamento de NFe...");
+    case 6: return QStringLiteral("Enviando pedido de Inutilização...");
+    case 7: return QStringLiteral("Consultando Recibo de Lote...");
+    default: return std::nullopt;
+  }
 }
 

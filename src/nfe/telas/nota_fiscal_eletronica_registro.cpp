@@ -289,17 +289,9 @@ bool TNotaFiscalEletronica::carregarXmlArmazenado(const TLinhaDanfe& linha) {
 // --- service status and note query --------------------------------------------------
 
 void TNotaFiscalEletronica::VnlNFe1StatusChange() {
-  switch (VnlNFe1->Status()) {
-    case TStatusNFe::snOcioso: StatusTexto->clear(); break;
-    case TStatusNFe::snStatusServico: StatusTexto->setText(QStringLiteral("Verificando Status do serviço aguarde...")); break;
-    case TStatusNFe::snRecepcao: StatusTexto->setText(QStringLiteral("Enviando dados da NFe...")); break;
-    case TStatusNFe::snRetRecepcao: StatusTexto->setText(QStringLiteral("Recebendo dados da NFe...")); break;
-    case TStatusNFe::snConsulta: StatusTexto->setText(QStringLiteral("Consultando NFe...")); break;
-    case TStatusNFe::snCancelamento: StatusTexto->setText(QStringLiteral("Enviando cancelamento de NFe...")); break;
-    case TStatusNFe::snInutilizacao: StatusTexto->setText(QStringLiteral("Enviando pedido de Inutilização...")); break;
-    case TStatusNFe::snRecibo: StatusTexto->setText(QStringLiteral("Consultando Recibo de Lote...")); break;
-    default: break;
-  }
+  if (const auto texto =
+          NfeTela::TextoStatusNfe(int(VnlNFe1->Status()), QStringLiteral("Verificando Status do serviço aguarde...")))
+    StatusTexto->setText(*texto);
   QCoreApplication::processEvents();
 }
 

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "parties/telas/editor_tabela.h"
 #include "shared/janelas_comum.h"
@@ -149,8 +151,16 @@ bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
         PintarEntrada(w);
         // The list drops when the user comes to the field, not when the
         // window is only activated again (as when the list closes).
+        // It drops once the focus has settled: a tab page that shows hands
+        // the focus to its first field from inside its own change, and a
+        // list opened there takes the keys away from a focus still moving.
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) AbrirLista(w);
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && m_listas.contains(w)) {
+          const QPointer<QWidget> campo = w;
+          QTimer::singleShot(0, this, [this, campo] {
+            if (campo && campo->hasFocus()) AbrirLista(campo);
+          });
+        }
       }
       break;
     case QEvent::FocusOut:

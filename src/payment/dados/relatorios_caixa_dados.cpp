@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <functional>
 
 #include "platform/banco.h"
@@ -342,6 +344,214 @@ void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>
                           AnexarLiteralSql(sql, l.Data);
                         });
   t.Confirmar();
+}
+
+namespace {
+
+// The position of a column among the query's fields (case aside); -1 when absent.
+int colunaFimDiaRelCaixa(const QStringList& nomes, QLatin1String nome) {
+  for (int i = 0; i < nomes.size(); ++i)
+    if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+}  // namespace
+
+std::vector<RelatorioCaixa::TLinhaFimDia> LerFimDia(TConsulta& q) {
+  if (!q.Active()) q.Open();
+  const QStringList nomes = q.FieldNames();
+  const auto coluna = [&](const char* c) {
+    const int n = colunaFimDiaRelCaixa(nomes, QLatin1String(c));
+    if (n < 0) q.FieldByName(QLatin1String(c));
+    return n;
+  };
+  const int tipo = coluna("tipo"), forma = coluna("forma"), valor = coluna("valor"), numero = coluna("numero"),
+            cliente = coluna("cliente"), vendedor = coluna("vendedor"), cupom = coluna("cupomfiscal"),
+            data = coluna("data"), desconto = coluna("descontototal"), total = coluna("total"),
+            codigo = coluna("codigo"), fabrica = coluna("codigofornecedor"), descricao = coluna("descricao"),
+            fornecedor = coluna("fornecedor"), qtde = coluna("qtde"), vlDesconto = coluna("vldesconto"),
+            vlAcrescimo = coluna("vlacrescimo"), totalProdutos = coluna("totalprodutos"),
+            precoVenda = coluna("precovenda"), totalizador = coluna("totalizador");
+  std::vector<RelatorioCaixa::TLinhaFimDia> linhas;
+  linhas.reserve(size_t(q.RecordCount()));
+  for (q.First(); !q.Eof(); q.Next()) {
+    const auto s = [&](int c) { return q.Fields(c).AsString(); };
+    const auto v = [&](int c) {
+      const TCampo f = q.Fields(c);
+      return f.IsNull() ? 0.0 : f.AsFloat();
+    };
+    RelatorioCaixa::TLinhaFimDia l;
+    l.Tipo = s(tipo);
+    l.Forma = s(forma);
+    l.Valor = v(valor);
+    l.Numero = s(numero);
+    l.Cliente = s(cliente);
+    l.Vendedor = s(vendedor);
+    l.CupomFiscal = s(cupom);
+    if (!q.Fields(data).IsNull()) l.Data = q.Fields(data).AsDate();
+    l.DescontoTotal = v(desconto);
+    l.Total = v(total);
+    l.Codigo = s(codigo);
+    l.CodigoFornecedor = s(fabrica);
+    l.Descricao = s(descricao);
+    l.Fornecedor = s(fornecedor);
+    l.Qtde = v(qtde);
+    l.VlDesconto = v(vlDesconto);
+    l.VlAcrescimo = v(vlAcrescimo);
+    l.TotalProdutos = v(totalProdutos);
+    l.PrecoVenda = v(precoVenda);
+    l.Totalizador = s(totalizador);
+    linhas.push_back(std::move(l));
+  }
+  return linhas;
+}
+
+double ValorGravadoRelCaixa(double valor) {
+  // The literal the statement carries, parsed by the server; its fraction
+  // rounded to four places (to even at the half) and clamped to the
+  // column's range; then the text the server sends back for it.
+  double v = QByteArray::number(valor, 'g', 15).toDouble();
+  if (!std::isfinite(v)) return v;
+  const double inteiro = std::floor(v);
+  v = inteiro + std::rint((v - inteiro) * 10000.0) / 10000.0;
+  constexpr double kMaximoRelCaixa = 999999999999.9999;
+  v = std::clamp(v, -kMaximoRelCaixa, kMaximoRelCaixa);
+  return QByteArray::number(v, 'f', 4).toDouble();
+}
+
+namespace {
+
+// A text as a Latin-1 column of `largura` characters keeps it (0: no limit).
+QString textoGravadoRelCaixa(const QString& texto, int largura) {
+  QString t = texto;
+  for (QChar& c : t)
+    if (c.unicode() > 0xff) c = QLatin1Char('?');
+  if (largura > 0 && t.size() > largura) t.truncate(largura);
+  return t;
+}
+
+// A code the server orders as its bytes: one digit or capital letter.
+bool codigoSimplesRelCaixa(const QString& tipo) {
+  if (tipo.size() != 1) return false;
+  const char16_t c = tipo[0].unicode();
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+}
+
+}  // namespace
+
+std::vector<RelatorioCaixa::TLinhaFimDia> FimDiaGravada(TConexao& tmp,
+                                                       const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas) {
+  // The columns' widths, as the table declares them.
+  QHash<QString, int> larguras;
+  {
+    TConsulta q(&tmp);
+    q.SetSQL(QStringLiteral("select * from fimdia limit 0"));
+    q.Open();
+    for (int i = 0; i < q.FieldCount(); ++i)
+      if (!q.FieldInfo(i).Numerico) larguras.insert(q.FieldInfo(i).Nome.toLower(), int(q.FieldInfo(i).Tamanho));
+  }
+  const auto largura = [&larguras](const char* c) { return larguras.value(QString::fromLatin1(c), 0); };
+  const int wTipo = largura("tipo"), wForma = largura("forma"), wNumero = largura("numero"),
+            wCliente = largura("cliente"), wVendedor = largura("vendedor"), wCupom = largura("cupomfiscal"),
+            wCodigo = largura("codigo"), wDescricao = largura("descricao"), wFabrica = largura("codigofornecedor"),
+            wFornecedor = largura("fornecedor"), wTotalizador = largura("totalizador");
+  std::vector<RelatorioCaixa::TLinhaFimDia> gravadas;
+  gravadas.reserve(linhas.size());
+  // Texts and amounts repeat: each is made once.
+  QHash<quint64, double> valores;
+  const auto valor = [&valores](double v) {
+    const quint64 chave = std::bit_cast<quint64>(v);
+    auto i = valores.constFind(chave);
+    if (i == valores.cend()) i = valores.insert(chave, ValorGravadoRelCaixa(v));
+    return *i;
+  };
+  const auto texto = [](const QString& t, int w) {
+    // Most texts are short Latin-1 already: kept as they are (shared).
+    bool igual = w <= 0 || t.size() <= w;
+    for (QChar c : t)
+      if (c.unicode() > 0xff) igual = false;
+    return igual ? t : textoGravadoRelCaixa(t, w);
+  };
+  for (const RelatorioCaixa::TLinhaFimDia& l : linhas) {
+    RelatorioCaixa::TLinhaFimDia g;
+    g.Tipo = texto(l.Tipo, wTipo);
+    g.Forma = texto(l.Forma, wForma);
+    g.Valor = valor(l.Valor);
+    g.Numero = texto(l.Numero, wNumero);
+    g.Cliente = texto(l.Cliente, wCliente);
+    g.Vendedor = texto(l.Vendedor, wVendedor);
+    g.CupomFiscal = texto(l.CupomFiscal, wCupom);
+    g.Codigo = texto(l.Codigo, wCodigo);
+    g.Descricao = texto(l.Descricao, wDescricao);
+    g.CodigoFornecedor = texto(l.CodigoFornecedor, wFabrica);
+    g.Fornecedor = texto(l.Fornecedor, wFornecedor);
+    g.Totalizador = texto(l.Totalizador, wTotalizador);
+    g.Data = l.Data.isValid() ? l.Data : QDate();
+    g.DescontoTotal = valor(l.DescontoTotal);
+    g.Total = valor(l.Total);
+    g.PrecoVenda = valor(l.PrecoVenda);
+    g.Qtde = valor(l.Qtde);
+    g.VlDesconto = valor(l.VlDesconto);
+    g.VlAcrescimo = valor(l.VlAcrescimo);
+    g.TotalProdutos = valor(l.TotalProdutos);
+    gravadas.push_back(std::move(g));
+  }
+
+  // The order: by code, then, for the codes with a payment text, as the
+  // server orders their rows; otherwise as written.
+  const size_t n = gravadas.size();
+  bool simples = true;
+  QStringList tiposComForma;
+  for (const RelatorioCaixa::TLinhaFimDia& g : gravadas) {
+    simples = simples && codigoSimplesRelCaixa(g.Tipo);
+    if (!g.Forma.isEmpty() && !tiposComForma.contains(g.Tipo)) tiposComForma << g.Tipo;
+  }
+  std::vector<size_t> posicao(n);  // the place of each row within its code
+  for (size_t i = 0; i < n; ++i) posicao[i] = i;
+  std::vector<size_t> ordem(n);
+  for (size_t i = 0; i < n; ++i) ordem[i] = i;
+  if (!simples || !tiposComForma.isEmpty()) {
+    // The rows' numbers as the server ordered them (only the codes it must
+    // order, or all of them when some code is not a plain letter or digit).
+    TConsulta q(&tmp);
+    QString sql = QStringLiteral("select Recno from fimdia");
+    if (simples) {
+      QStringList tipos;
+      for (const QString& t : tiposComForma) tipos << TextoSql(t);
+      sql += QStringLiteral(" where Tipo in (") + tipos.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    q.SetSQL(sql + QStringLiteral(" order by Tipo,Forma,Recno"));
+    q.Open();
+    std::vector<size_t> escolhidas;  // the rows the answer covers, as written
+    for (size_t i = 0; i < n; ++i)
+      if (!simples || tiposComForma.contains(gravadas[i].Tipo)) escolhidas.push_back(i);
+    std::vector<qint64> numeros;
+    for (q.First(); !q.Eof(); q.Next()) numeros.push_back(q.Fields(0).AsInteger());
+    if (numeros.size() != escolhidas.size())
+      throw ErroBanco(QStringLiteral("As linhas gravadas em fimdia não conferem com as do relatório"));
+    // The rows were numbered in the order written: the smallest number is
+    // the first of them, and so on.
+    std::vector<qint64> crescentes = numeros;
+    std::sort(crescentes.begin(), crescentes.end());
+    for (size_t k = 0; k < numeros.size(); ++k) {
+      const size_t escrita = size_t(std::lower_bound(crescentes.begin(), crescentes.end(), numeros[k]) - crescentes.begin());
+      posicao[escolhidas[escrita]] = k;
+    }
+    if (!simples) {
+      std::vector<size_t> r(n);
+      for (size_t i = 0; i < n; ++i) r[posicao[i]] = i;
+      ordem = std::move(r);
+    }
+  }
+  if (simples)
+    std::stable_sort(ordem.begin(), ordem.end(), [&gravadas, &posicao](size_t a, size_t b) {
+      const char16_t ta = gravadas[a].Tipo[0].unicode(), tb = gravadas[b].Tipo[0].unicode();
+      return ta != tb ? ta < tb : posicao[a] < posicao[b];
+    });
+  std::vector<RelatorioCaixa::TLinhaFimDia> ordenadas;
+  ordenadas.reserve(n);
+  for (size_t i : ordem) ordenadas.push_back(std::move(gravadas[i]));
+  return ordenadas;
 }
 
 void GravarRecebimentos(TConexao& tmp, const RelatorioCaixa::TRecebimentos& r) {

@@ -14,6 +14,7 @@
 #include "payment/regras/relatorios_caixa.h"
 
 class TConexao;
+class TConsulta;
 
 class TRelatoriosCaixaDados {
 public:
@@ -50,5 +51,20 @@ private:
 // Empties `fimdia` and writes the rows in that order (recno ascending), in
 // one transaction on the scratch database.
 void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas);
+// The rows just written by `GravarFimDia`, as the table holds them and in
+// the order "order by Tipo,Forma,Recno" reads them: each text in Latin-1
+// cut to its column's width, each amount rounded to its column's four
+// decimals (as the server stores a number it is given), invalid dates null.
+// The server orders only the rows of the codes that have a payment text
+// (its comparison of texts is the collation's); the others keep the order
+// they were written in. A report is laid out from these without reading the
+// table back.
+std::vector<RelatorioCaixa::TLinhaFimDia> FimDiaGravada(TConexao& tmp,
+                                                       const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas);
+// The rows a `fimdia` query reads (opened when it is not); a column the
+// query lacks throws, as reading it by name does.
+std::vector<RelatorioCaixa::TLinhaFimDia> LerFimDia(TConsulta& q);
+// An amount as a DOUBLE(16,4) column keeps the literal written for it.
+double ValorGravadoRelCaixa(double valor);
 // Empties `movitot` and `moviment` and writes the groups and their rows.
 void GravarRecebimentos(TConexao& tmp, const RelatorioCaixa::TRecebimentos& r);

@@ -95,6 +95,7 @@ void TCaixaGeralRelatorio::GerarFechamentoCaixa(const QString& empresa, const QS
   RelatorioCaixa::TFechamentoCaixa fechamento(filtro);
   const QDate dataInicio = dataRelCaixa(inicio).value_or(QDate());
   const QDate dataFim = dataRelCaixa(fim).value_or(QDate());
+  std::vector<RelatorioCaixa::TLinhaFimDia> gravadas;
   try {
     p.LimparTabela(QStringLiteral("fimdia"), QStringLiteral("tmp"));
     TRelatoriosCaixaDados dados(p.VarnelRede);
@@ -112,6 +113,8 @@ void TCaixaGeralRelatorio::GerarFechamentoCaixa(const QString& empresa, const QS
       fechamento.OrdemServico(os);
     andamento(4, 0, -1);
     GravarFimDia(p.Tmp, fechamento.Linhas());
+    // The printout reads the rows as written, without reading them back.
+    gravadas = FimDiaGravada(p.Tmp, fechamento.Linhas());
   } catch (const ErroBanco& e) {
     andando.Normal();
     falhaRelCaixa(e);
@@ -140,12 +143,12 @@ void TCaixaGeralRelatorio::GerarFechamentoCaixa(const QString& empresa, const QS
     r.ImprimeAmarelo = ImprimeAmarelo;
     // The rows by code, each code in the order it was written.
     r.FimDia.SetSQL(QStringLiteral("select * from fimdia order by Tipo,Forma,Recno"));
+    r.Linhas = &gravadas;
   };
   try {
     {
       TRelatorioFechamentoCaixaImp r(p.Tmp);
       preencher(r);
-      r.FimDia.Open();
       andando.Normal();
       p.PrepararRelatorio(this, &r, nullptr, nullptr, nullptr, QStringLiteral("V"));
     }
@@ -155,7 +158,6 @@ void TCaixaGeralRelatorio::GerarFechamentoCaixa(const QString& empresa, const QS
       r.PaginaInicial = p.PaginaInicial.Text.toInt();
       r.PaginaFinal = p.PaginaFinal.Text.toInt();
       preencher(r);
-      r.FimDia.Open();
       p.PrepararRelatorio(this, &r, nullptr, nullptr, nullptr, QStringLiteral("P"));
     }
   } catch (const ErroBanco& e) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "payment/dados/relatorios_caixa_dados.h"
 #include "reports/generico01.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -205,20 +206,11 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
   int alturaTituloPagina = kTituloPaginaRelCaixa;
   bool itens = false, alterna = false;
 
-  if (!FimDia.Active()) FimDia.Open();
-  // The columns are found once, not at each row.
-  const QStringList nomes = FimDia.FieldNames();
-  QHash<QLatin1String, int> colunas;
-  const auto coluna = [&](const char* c) {
-    auto i = colunas.find(QLatin1String(c));
-    if (i == colunas.end()) {
-      const int n = colunaRelCaixa(nomes, QLatin1String(c));
-      if (n < 0) FimDia.FieldByName(QLatin1String(c));  // an unknown column throws, as before
-      i = colunas.insert(QLatin1String(c), n);
-    }
-    return *i;
-  };
-  m_bandas->Bandas.reserve(size_t(FimDia.RecordCount()) + 2);
+  // The rows given, or those the query reads.
+  std::vector<RelatorioCaixa::TLinhaFimDia> lidas;
+  if (!Linhas) lidas = LerFimDia(FimDia);
+  const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas = Linhas ? *Linhas : lidas;
+  m_bandas->Bandas.reserve(linhas.size() + 2);
   // A month of rows repeats few amounts: each is written once (keyed by its
   // bits, so -0 keeps its own text).
   QHash<quint64, QString> dinheiros, quantidades;
@@ -232,14 +224,9 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
   const auto quantidade = [&](double valor) {
     return formatado(quantidades, valor, [](double q) { return RotinasNumero::TextoGeral(q); });
   };
-  for (FimDia.First(); !FimDia.Eof(); FimDia.Next()) {
-    const auto s = [&](const char* c) { return FimDia.Fields(coluna(c)).AsString(); };
-    const auto v = [&](const char* c) {
-      const TCampo f = FimDia.Fields(coluna(c));
-      return f.IsNull() ? 0.0 : f.AsFloat();
-    };
-    const QString tipo = s("tipo");
-    const QString forma = s("forma").trimmed();
+  for (const RelatorioCaixa::TLinhaFimDia& l : linhas) {
+    const QString& tipo = l.Tipo;
+    const QString forma = l.Forma.trimmed();
     Banda b;
     if (ImprimeAmarelo) {
       b.Fundo = alterna ? amarelo : QColor(Qt::white);
@@ -247,14 +234,13 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
     }
     // The total line of a payment text or a seller.
     if (!forma.isEmpty()) {
-      b.Textos.push_back({QRect(30, 2, 110, 18), dinheiro(v("valor")), Qt::AlignRight, fonteTotal});
-      b.Textos.push_back({QRect(150, 2, 500, 18), s("forma"), Qt::AlignLeft, fonteTotal});
+      b.Textos.push_back({QRect(30, 2, 110, 18), dinheiro(l.Valor), Qt::AlignRight, fonteTotal});
+      b.Textos.push_back({QRect(150, 2, 500, 18), l.Forma, Qt::AlignLeft, fonteTotal});
     }
     const auto linhaVenda = [&](int topo) {
-      const TCampo campoData = FimDia.Fields(coluna("data"));
-      const QString data = campoData.IsNull() ? QString() : campoData.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
-      const QString t[7] = {s("numero"), s("cliente"), s("vendedor"), s("cupomfiscal"), data,
-                            dinheiro(v("descontototal")), dinheiro(v("total"))};
+      const QString data = l.Data.isValid() ? l.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+      const QString t[7] = {l.Numero, l.Cliente, l.Vendedor, l.CupomFiscal, data, dinheiro(l.DescontoTotal),
+                            dinheiro(l.Total)};
       for (int i = 0; i < 7; ++i)
         b.Textos.push_back({QRect(kVendaRelCaixa[i].x, topo, kVendaRelCaixa[i].w, 16), t[i], kVendaRelCaixa[i].a,
                             fonteLinha});
@@ -288,15 +274,15 @@ void TRelatorioFechamentoCaixaImp::montarBandas() {
       alturaTituloPagina = kTituloPaginaRelCaixa;
       alturaDepois = 18;
     } else if (tipo == QLatin1String("I")) {
-      const QString t[9] = {s("numero"),
-                            s("codigo"),
-                            s("codigofornecedor"),
-                            s("descricao"),
-                            s("fornecedor"),
-                            quantidade(v("qtde")),
-                            dinheiro(v("vldesconto")),
-                            dinheiro(v("vlacrescimo")),
-                            dinheiro(v("totalprodutos"))};
+      const QString t[9] = {l.Numero,
+                            l.Codigo,
+                            l.CodigoFornecedor,
+                            l.Descricao,
+                            l.Fornecedor,
+                            quantidade(l.Qtde),
+                            dinheiro(l.VlDesconto),
+                            dinheiro(l.VlAcrescimo),
+                            dinheiro(l.TotalProdutos)};
       int topo = 0;
       if (!itens) {
         // The item list starts: its headings once, the first item under them.

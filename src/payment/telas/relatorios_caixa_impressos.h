@@ -1,5 +1,5 @@
-// The printed forms of the cash reports, laid out in bands over the work
-// table `fimdia` (scratch database), A4 portrait in report pixels (96 to the
+// The printed forms of the cash reports, laid out in bands over the rows of
+// the work table `fimdia` (scratch database), A4 portrait in report pixels (96 to the
 // inch):
 // - `TRelatorioFechamentoCaixaImp` ("Fechamento de Caixa"): one detail band
 //   per row, laid out by the row's code (totals by payment text, the seller
@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "payment/regras/relatorios_caixa.h"
 #include "platform/banco.h"
 #include "platform/impressora_relatorio.h"
 
@@ -63,8 +64,11 @@ class TRelatorioFechamentoCaixaImp : public TRelatorio {
 public:
   explicit TRelatorioFechamentoCaixaImp(TConexao& tmp, QWidget* parent = nullptr);
 
-  // The rows, read on the scratch database ("select * from fimdia").
+  // The rows, read on the scratch database ("select * from fimdia")...
   TConsulta FimDia;
+  // ...unless given here as the table holds them, in print order (the rows
+  // just written, laid out without reading them back).
+  const std::vector<RelatorioCaixa::TLinhaFimDia>* Linhas = nullptr;
   QLabel *Imagem, *Empresa, *Operador, *QrCaixa, *DataInicio, *DataFim;
   // The summary values and their captions.
   QLabel *TotalVenda, *TotalServicos, *TotalVendedor, *ItensVendidos, *ItensTrocados, *Vendas, *TotalDesconto,

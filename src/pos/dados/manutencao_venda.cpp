@@ -93,37 +93,39 @@ void GravarEstornoLocal(TConexao& local, const QString& cliente, const QString& 
                               ? QStringLiteral("update cfbalcao set cliente=:c, vendedor=:v")
                               : QStringLiteral("insert into cfbalcao (cliente,vendedor) values (:c,:v)"),
                           {{QStringLiteral("c"), cliente}, {QStringLiteral("v"), vendedor}});
-  for (const TItemEstornado& i : itens)
-    ConsultaVenda::Executar(
-        local,
-        QStringLiteral("insert into itbalcao (codigo,codigofornecedor,descricao,unidade,sittrib,vendedor,numero,"
-                       "empresabaixa,detalhada,classificacaofiscal,total,icms,reducaobase,precovenda,vldesconto,"
-                       "vlacrescimo,qtde,desconto,acrescimo,comissao,vlcomissao,tipo,tipoproduto,imprimiu) values "
-                       "(:codigo,:cf,:descricao,:unidade,:sittrib,:vendedor,:numero,:eb,:detalhada,:classe,:total,"
-                       ":icms,:reducao,:preco,:vldesconto,:vlacrescimo,:qtde,:desconto,:acrescimo,:comissao,"
-                       ":vlcomissao,'C',:tipoproduto,'N')"),
-        {{QStringLiteral("codigo"), i.Codigo},
-         {QStringLiteral("cf"), i.CodigoFornecedor},
-         {QStringLiteral("descricao"), i.Descricao},
-         {QStringLiteral("unidade"), i.Unidade},
-         {QStringLiteral("sittrib"), i.SitTrib},
-         {QStringLiteral("vendedor"), i.Vendedor},
-         {QStringLiteral("numero"), i.Numero},
-         {QStringLiteral("eb"), i.EmpresaBaixa},
-         {QStringLiteral("detalhada"), i.Detalhada},
-         {QStringLiteral("classe"), i.ClassificacaoFiscal},
-         {QStringLiteral("total"), i.Total},
-         {QStringLiteral("icms"), i.Icms},
-         {QStringLiteral("reducao"), i.ReducaoBase},
-         {QStringLiteral("preco"), i.PrecoVenda},
-         {QStringLiteral("vldesconto"), i.VlDesconto},
-         {QStringLiteral("vlacrescimo"), i.VlAcrescimo},
-         {QStringLiteral("qtde"), i.Qtde},
-         {QStringLiteral("desconto"), i.Desconto},
-         {QStringLiteral("acrescimo"), i.Acrescimo},
-         {QStringLiteral("comissao"), i.Comissao},
-         {QStringLiteral("vlcomissao"), i.VlComissao},
-         {QStringLiteral("tipoproduto"), i.TipoProduto}});
+  // One statement for every item: the items table keeps no transaction,
+  // so they go in all together or not at all.
+  if (itens.empty()) return;
+  QStringList linhas;
+  std::vector<std::pair<QString, QVariant>> valores;
+  for (size_t n = 0; n < itens.size(); ++n) {
+    const TItemEstornado& i = itens[n];
+    const QString k = QString::number(n);
+    const std::pair<const char*, QVariant> colunas[] = {
+        {"codigo", i.Codigo},       {"cf", i.CodigoFornecedor},   {"descricao", i.Descricao},
+        {"unidade", i.Unidade},     {"sittrib", i.SitTrib},       {"vendedor", i.Vendedor},
+        {"numero", i.Numero},       {"eb", i.EmpresaBaixa},       {"detalhada", i.Detalhada},
+        {"classe", i.ClassificacaoFiscal}, {"total", i.Total},    {"icms", i.Icms},
+        {"reducao", i.ReducaoBase}, {"preco", i.PrecoVenda},      {"vldesconto", i.VlDesconto},
+        {"vlacrescimo", i.VlAcrescimo}, {"qtde", i.Qtde},         {"desconto", i.Desconto},
+        {"acrescimo", i.Acrescimo}, {"comissao", i.Comissao},     {"vlcomissao", i.VlComissao},
+        {"tipoproduto", i.TipoProduto}};
+    QStringList marcas;
+    for (const auto& [nome, valor] : colunas) {
+      const QString parametro = QString::fromLatin1(nome) + QLatin1Char('_') + k;
+      marcas << QLatin1Char(':') + parametro;
+      valores.emplace_back(parametro, valor);
+    }
+    marcas.insert(marcas.size() - 1, QStringLiteral("'C'"));
+    linhas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QStringLiteral(",'N')");
+  }
+  ConsultaVenda::Executar(
+      local,
+      QStringLiteral("insert into itbalcao (codigo,codigofornecedor,descricao,unidade,sittrib,vendedor,numero,"
+                     "empresabaixa,detalhada,classificacaofiscal,total,icms,reducaobase,precovenda,vldesconto,"
+                     "vlacrescimo,qtde,desconto,acrescimo,comissao,vlcomissao,tipo,tipoproduto,imprimiu) values ") +
+          linhas.join(QLatin1Char(',')),
+      valores);
 }
 
 std::vector<TVendaUnir> VendasDoCliente(TConexao& rede, const QString& cliente, const QDate& inicio, const QDate& fim,

@@ -16,7 +16,7 @@ TotaisVenda SomarLinhas(const QList<TLinhaVenda>& linhas) {
   return t;
 }
 
-ValoresCabecalho ValoresDoCabecalho(const TotaisVenda& t, double descontoVenda) {
+ValoresCabecalhoVenda ValoresDoCabecalho(const TotaisVenda& t, double descontoVenda) {
   return {std::min(t.Itens, descontoVenda + t.Troca), std::max(0.0, t.Itens - descontoVenda - t.Troca)};
 }
 

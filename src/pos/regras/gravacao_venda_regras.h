@@ -26,10 +26,10 @@ TotaisVenda SomarLinhas(const QList<TLinhaVenda>& linhas);
 
 // The header's discount and total: the discount never above the items, the
 // total never below 0.
-struct ValoresCabecalho {
+struct ValoresCabecalhoVenda {
   double DescontoTotal = 0, Total = 0;
 };
-ValoresCabecalho ValoresDoCabecalho(const TotaisVenda& t, double descontoVenda);
+ValoresCabecalhoVenda ValoresDoCabecalho(const TotaisVenda& t, double descontoVenda);
 
 // The header observation before cleaning. `serieEcf` is the fiscal
 // printer's serial number (empty without one); `envelope` the envelope

@@ -10,17 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
 
+#include "fiscal_printer/apoio_cupom.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "pos/caixa_db.h"
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/figura_venda.h"
 #include "pos/telas/lista_produtos_caixa.h"
 #include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
@@ -89,6 +90,23 @@ const TConsulta* produtoDaEntradaCaixa = nullptr;
 // The item rows were just read again with the row posted: the totals are
 // summed from them instead of asking the table.
 bool totaisDaGradeCaixa = false;
+
+// What the entry in progress has read of the terminal's tables for its
+// product (for the stock check's company); not read: nothing.
+TCaixaDb::TLidoDoItem localDaEntradaCaixa;
+
+// The company the stock check counts in (`SaldoDisponivel`).
+QString empresaDoSaldoCaixa() {
+  const TFormProceda& p = hub();
+  return p.EmpresaCaptura.Text.trimmed().isEmpty() ? p.EmpresaPadrao.Text : p.EmpresaCaptura.Text;
+}
+
+void lerLocalDaEntradaCaixa(const QString& codigo, const QString& tributaria) {
+  localDaEntradaCaixa = CaixaDb->LerLidoDoItem(codigo, empresaDoSaldoCaixa(), tributaria);
+  // The printer names the item's rate by the same tax code.
+  if (comImpressoraFiscal() && localDaEntradaCaixa.Lido)
+    CodigoFiscalLidoDaSituacao(tributaria, localDaEntradaCaixa.CodigoFiscal);
+}
 
 // A text column compared as the database compares it (case and trailing
 // blanks aside); a null column is never equal nor different.
@@ -356,6 +374,8 @@ void TBalcao::lancarPendente() {
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     db.ItBalcao.Cancelar();
   }
+  db.ProdutoSemGrade.clear();
+  CodigoFiscalLidoDaSituacao(QString(), QString());
   if (entrou) {
     // The one-time barcode leaves stock with the item.
     if (item.Origem == QLatin1String("serie"))
@@ -390,61 +410,121 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   };
   using P = QList<QPair<QString, QVariant>>;
   const QString porCodigo = QStringLiteral("select recno from estoque where codigo=:c and empresa=:e limit 0,1");
+  const QString vendedor = NomeVendedor->text().trimmed();
+  const QString cliente = NomeCliente->text().trimmed();
+  const bool conferirSerial = ExisteSerie && remetente != CodigoSerial && !m_config.Rede.caixavendasemserial;
 
   // --- 3. look-up of the code ---------------------------------------------------
+  // Steps 1 to 5 in one read: the size/colour cell, the one-time reference
+  // and then the scale label's keys, or the factory code and the padded
+  // product codes, each giving its product row whole with what the item
+  // reads next of the product (the customer's table price, the seller's
+  // commission, whether it has a grid, the day's dollar rate, whether it is
+  // sold by serial); the first that the order of the steps accepts is the
+  // product. A cell found changes the code, which is looked up again.
   QString recno, origem, fornecedorItem;
-  // 1. A size/colour cell.
-  if (LancaGradeCaixa(codigo, p.EmpresaPadrao.Text, QtdeDisplay->text(), QStringLiteral("caixa"))) {
-    chaveGrade = p.NumeroCaixa.Text +
-                 QString::number(UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
-    codigo = p.Produto.Text;
-    DEntrada->setText(codigo);
-  }
-  const bool etiqueta = EhEtiquetaBalanca(codigo, CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico);
-  // 2. A one-time reference barcode.
-  if (const Linha ref = umaLinha(QStringLiteral("select id_estoque from estoquereferencia where codigobarra=:c "
-                                                "limit 0,1"),
-                                 P{{QStringLiteral("c"), codigo}});
-      ref.Achou) {
-    const Linha produto = umaLinha(QStringLiteral("select recno from estoque where recno=:r"), P{{QStringLiteral("r"), ref[0]}});
-    if (!produto.Achou) return terminar(QString(), false);
-    recno = produto[0];
-    origem = QStringLiteral("referencia");
-    fornecedorItem = codigo;
-  }
-  // 3 to 5 in one read: the scale label's keys, or the factory code and the
-  // padded product codes, each giving its product row whole; the first that
-  // the order of the steps accepts is the product.
   TConsulta& estoque = db.Estoque;
-  bool produtoLido = false;
-  if (recno.isEmpty()) {
-    QStringList partes;
+  bool produtoLido = false, etiqueta = false;
+  // Whether the product's row came with the columns of the other reads (a
+  // read that fails with them, a table missing, is made without them, and
+  // each is then read on its own).
+  bool comExtras = true;
+  for (int volta = 0; volta < 2 && recno.isEmpty(); ++volta) {
+    if (!comExtras) {
+      // The steps one by one: 1. the cell, 2. the reference.
+      if (volta == 0 && LancaGradeCaixa(codigo, p.EmpresaPadrao.Text, QtdeDisplay->text(), QStringLiteral("caixa"))) {
+        chaveGrade = p.NumeroCaixa.Text +
+                     QString::number(UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
+        codigo = p.Produto.Text;
+        DEntrada->setText(codigo);
+        continue;
+      }
+      if (const Linha ref = umaLinha(QStringLiteral("select id_estoque from estoquereferencia where codigobarra=:c "
+                                                    "limit 0,1"),
+                                     P{{QStringLiteral("c"), codigo}});
+          ref.Achou) {
+        const Linha produto =
+            umaLinha(QStringLiteral("select recno from estoque where recno=:r"), P{{QStringLiteral("r"), ref[0]}});
+        if (!produto.Achou) return terminar(QString(), false);
+        recno = produto[0];
+        origem = QStringLiteral("referencia");
+        fornecedorItem = codigo;
+        break;
+      }
+    }
+    etiqueta = EhEtiquetaBalanca(codigo, CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico);
+    const QString extras = !comExtras ? QString() :
+        QStringLiteral(",") + SubconsultaPrecoTabelaCliente(QStringLiteral("estoque.codigo")) +
+        QStringLiteral(" as preco_tabela_cliente,(select coalesce(v.percentual,0) from vendedor v where "
+                       "(v.empresa=:ep or v.empresa is null or v.empresa='') and (v.nome=:vn or v.apelido=:vn) "
+                       "order by v.nome=:vn desc limit 0,1) as percentual_vendedor,(select g.recno from grade g "
+                       "where g.id_estoque=estoque.recno limit 0,1) as grade_produto") +
+        (ConverterDolar ? QString()
+                        : QStringLiteral(",(select d.valor from dolar d where d.data=:dd limit 0,1) as cotacao_dolar")) +
+        (conferirSerial ? QStringLiteral(",(select s.recno from serie s where s.codigo=:c and s.empresa=:ep limit 0,1) "
+                                         "as serial_do_produto")
+                        : QString());
     const QString c5 = codigo.left(5), c7 = codigo.left(7);
     const QStringList codigos = CodigosComZeros(codigo);
-    if (etiqueta) {
-      int ordem = 2;
-      for (const char* coluna : {"codigo", "codigofornecedor"})
-        for (const char* chave : {"c5", "c7"})
-          partes << QStringLiteral("(select %1 as ordem_busca,estoque.* from estoque where %2=:%3 and empresa=:e "
-                                   "limit 0,1)")
-                        .arg(ordem++)
-                        .arg(QLatin1String(coluna), QLatin1String(chave));
-    } else {
-      partes << QStringLiteral("(select 6 as ordem_busca,estoque.* from estoque where codigofornecedor=:c and "
-                               "empresa=:e limit 0,1)")
-             << QStringLiteral("(select 7,estoque.* from estoque where empresa=:e and codigo in (:z0,:z1,:z2,:z3,:z4))");
-    }
-    int escolhida = 0, melhor = 99;
-    try {
+    QStringList partes;
+    auto montar = [&](const QString& colunas) {
+      partes.clear();
+      if (volta == 0 && comExtras) partes << ParteCelulaGradeCaixa(0, colunas);
+      if (comExtras)
+        partes << QStringLiteral("(select 1 as ordem_busca,null as celula_grade,estoque.*") + colunas +
+                      QStringLiteral(" from estoquereferencia r left join estoque on estoque.recno=r.id_estoque "
+                                     "where r.codigobarra=:c limit 0,1)");
+      if (etiqueta) {
+        int ordem = 2;
+        for (const char* coluna : {"codigo", "codigofornecedor"})
+          for (const char* chave : {"c5", "c7"})
+            partes << QStringLiteral("(select %1 as ordem_busca,null as celula_grade,estoque.*%4 from estoque where "
+                                     "%2=:%3 and empresa=:e limit 0,1)")
+                          .arg(ordem++)
+                          .arg(QLatin1String(coluna), QLatin1String(chave), colunas);
+      } else {
+        partes << QStringLiteral("(select 6 as ordem_busca,null as celula_grade,estoque.*") + colunas +
+                      QStringLiteral(" from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")
+               << QStringLiteral("(select 7,null,estoque.*") + colunas +
+                      QStringLiteral(" from estoque where empresa=:e and codigo in (:z0,:z1,:z2,:z3,:z4))");
+      }
+    };
+    montar(extras);
+    int escolhida = 0, melhor = 99, celula = 0, referencia = 0;
+    auto vincular = [&] {
       estoque.SetSQL(partes.join(QStringLiteral(" union all ")));
       estoque.ParamByName(QStringLiteral("c")) = codigo;
       estoque.ParamByName(QStringLiteral("e")) = empresa;
+      estoque.ParamByName(QStringLiteral("ep")) = p.EmpresaPadrao.Text;
+      estoque.ParamByName(QStringLiteral("grade_empresa")) = p.EmpresaPadrao.Text;
+      estoque.ParamByName(QStringLiteral("vn")) = vendedor;
+      estoque.ParamByName(QStringLiteral("cliente_tabela")) = cliente;
+      estoque.ParamByName(QStringLiteral("dd")) = RotinasData::DataIso(p.DataDisplay.Text);
       estoque.ParamByName(QStringLiteral("c5")) = c5;
       estoque.ParamByName(QStringLiteral("c7")) = c7;
       for (int i = 0; i < codigos.size(); ++i) estoque.ParamByName(QStringLiteral("z%1").arg(i)) = codigos[i];
-      estoque.Open();
-      for (estoque.First(); !estoque.Eof(); estoque.Next()) {
+    };
+    bool refazer = false;
+    try {
+      vincular();
+      try {
+        estoque.Open();
+      } catch (const ErroBanco& e) {
+        if (!comExtras) throw;
+        p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+        comExtras = false;
+        refazer = true;
+      }
+      for (estoque.First(); !refazer && !estoque.Eof(); estoque.Next()) {
         const int ordem = int(estoque.Fields(0).AsInteger());
+        if (ordem == 0) {
+          celula = estoque.RecNo();
+          continue;
+        }
+        if (ordem == 1) {
+          referencia = estoque.RecNo();
+          continue;
+        }
         // The padded codes rank after one another, the code typed first.
         int posto = ordem * 10;
         if (ordem == 6 && campoBalcaoItens(estoque, "codigofornecedor").trimmed().size() != codigo.size()) continue;
@@ -461,7 +541,33 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     } catch (const ErroBanco& e) {
       p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
     }
-    if (escolhida > 0) {
+    if (refazer) {
+      --volta;
+      continue;
+    }
+    // 1. A size/colour cell records its movement for the item about to be
+    // added; the look-up goes on with its product's code.
+    if (celula > 0) {
+      estoque.SetRecNo(celula);
+      if (LancaCelulaGradeCaixa(campoBalcaoItens(estoque, "celula_grade"), campoBalcaoItens(estoque, "codigo"),
+                                p.EmpresaPadrao.Text, QtdeDisplay->text(), QStringLiteral("caixa"))) {
+        chaveGrade = p.NumeroCaixa.Text +
+                     QString::number(UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
+        codigo = p.Produto.Text;
+        DEntrada->setText(codigo);
+        continue;
+      }
+    }
+    // 2. A one-time reference barcode; nothing is added when its product
+    // is gone.
+    if (referencia > 0) {
+      estoque.SetRecNo(referencia);
+      if (campoBalcaoItens(estoque, "recno").isEmpty()) return terminar(QString(), false);
+      recno = campoBalcaoItens(estoque, "recno");
+      origem = QStringLiteral("referencia");
+      fornecedorItem = codigo;
+      produtoLido = true;
+    } else if (escolhida > 0) {
       estoque.SetRecNo(escolhida);
       recno = campoBalcaoItens(estoque, "recno");
       produtoLido = true;
@@ -470,6 +576,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
                           QStringLiteral("] não Existe."),
                       false);
     }
+    break;
   }
   if (recno.isEmpty()) {
     // 6. A kit.
@@ -508,14 +615,20 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
 
   struct ProdutoDaEntrada {
     explicit ProdutoDaEntrada(const TConsulta* q) { produtoDaEntradaCaixa = q; }
-    ~ProdutoDaEntrada() { produtoDaEntradaCaixa = nullptr; }
+    ~ProdutoDaEntrada() {
+      produtoDaEntradaCaixa = nullptr;
+      if (CaixaDb) CaixaDb->SituacaoLida.clear();
+      localDaEntradaCaixa = TCaixaDb::TLidoDoItem{};
+    }
   } produtoDaEntrada(&estoque);
   // --- 4. checks on the product -------------------------------------------------
   // 1. A product with serial numbers is sold by its serials.
-  if (ExisteSerie && remetente != CodigoSerial && !m_config.Rede.caixavendasemserial &&
-      umaLinha(QStringLiteral("select recno from serie where codigo=:c and empresa=:e limit 0,1"),
-               P{{QStringLiteral("c"), DEntrada->text().trimmed()}, {QStringLiteral("e"), p.EmpresaPadrao.Text}})
-          .Achou)
+  const bool extrasLidos = produtoLido && comExtras;
+  if (conferirSerial &&
+      (extrasLidos ? !campoBalcaoItens(estoque, "serial_do_produto").isEmpty()
+                   : umaLinha(QStringLiteral("select recno from serie where codigo=:c and empresa=:e limit 0,1"),
+                              P{{QStringLiteral("c"), DEntrada->text().trimmed()}, {QStringLiteral("e"), p.EmpresaPadrao.Text}})
+                         .Achou))
     return terminar(QStringLiteral(", este produto [") + codigo +
                         QStringLiteral("] só pode ser lançado pelo código de serial, verifique !!!"),
                     true);
@@ -531,6 +644,10 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   }
   if (!estoque.Active() || estoque.Eof()) return terminar(QString(), true);
   const QString codigoProduto = campoBalcaoItens(estoque, "codigo");
+  // What the item reads of the terminal's own tables, in one read: the
+  // product's quantity already on the coupon (the stock check), the tax
+  // code's rate and reduction and the highest item number.
+  lerLocalDaEntradaCaixa(codigoProduto, campoBalcaoItens(estoque, "tributaria"));
   // 3.
   if (campoBalcaoItens(estoque, "ativo") == QLatin1String("N"))
     return terminar(QStringLiteral(", produto [") + codigo + QStringLiteral("] inativo. verifique no cadastro de estoque !!!"),
@@ -553,21 +670,21 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
           QStringLiteral(" ] Estoque Mínimo [ ") + TextoQuantidade(minimo) + QStringLiteral(" ] !!!"));
 
   // --- 5. tax values ------------------------------------------------------------
-  const Linha tributo = umaLinha(QStringLiteral("select icms,reducao from tributo where codigo=:t limit 0,1"),
-                                 P{{QStringLiteral("t"), campoBalcaoItens(estoque, "tributaria")}}, &p.VarnelLocal);
+  const TCaixaDb::TLidoDoItem& local = localDaEntradaCaixa;
   const IcmsItem icms = IcmsDoItem(campoBalcaoItens(estoque, "cobraricms"), valor(estoque, "icms"), valor(estoque, "reducaobase"),
-                                   tributo.Achou, numeroDe(tributo[0]), numeroDe(tributo[1]), IcmsCliente);
+                                   local.TributoAchou, local.Icms, local.Reducao, IcmsCliente);
 
   // --- 6. commission -------------------------------------------------------------
-  const QString vendedor = NomeVendedor->text().trimmed();
   Comissao comissao;
   // An employee of no company sells for every company; the logged user
   // who sells (the operator as seller) is found by the nickname he logs in
   // with when no employee has it as name.
-  const Linha linhaVendedor = umaLinha(
-      QStringLiteral("select percentual from vendedor where (empresa=:e or empresa is null or empresa='') and "
-                     "(nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
-      P{{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
+  const Linha linhaVendedor =
+      extrasLidos ? Linha{!estoque.FieldByName(QStringLiteral("percentual_vendedor")).IsNull(),
+                          {campoBalcaoItens(estoque, "percentual_vendedor")}}
+                  : umaLinha(QStringLiteral("select percentual from vendedor where (empresa=:e or empresa is null or "
+                                            "empresa='') and (nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
+                             P{{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
   if (!linhaVendedor.Achou)
     MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
                         (p.EmpresaPadrao.Text.isEmpty() ? QString()
@@ -582,14 +699,25 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   const double catalogo = valor(estoque, "precovenda");
   double cotacao = 0;
   if (!ConverterDolar) {
-    const Linha dolar = umaLinha(QStringLiteral("select valor from dolar where data=:d limit 0,1"),
-                                 P{{QStringLiteral("d"), RotinasData::DataIso(p.DataDisplay.Text)}});
+    const Linha dolar =
+        extrasLidos ? Linha{true, {campoBalcaoItens(estoque, "cotacao_dolar")}}
+                    : umaLinha(QStringLiteral("select valor from dolar where data=:d limit 0,1"),
+                               P{{QStringLiteral("d"), RotinasData::DataIso(p.DataDisplay.Text)}});
     if (dolar.Achou) cotacao = numeroDe(dolar[0]);
   }
   precoItem = cotacao > 0 ? TFormProceda::Arredonda2(catalogo * cotacao)
                           : (ConverterDolar ? catalogo : TFormProceda::Arredonda2(catalogo));
-  const QString cliente = NomeCliente->text().trimmed();
-  precoItem = TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campoBalcaoItens(estoque, "empresa"), precoItem));
+  // The customer's price: his table's, else a promotion in force, else the
+  // price given; from the product's row when the look-up read it.
+  const auto precoDoCliente = [&](double padrao) {
+    if (!extrasLidos) return PrecoVendaCliente(cliente, codigoProduto, campoBalcaoItens(estoque, "empresa"), padrao);
+    const TCampo tabela = estoque.FieldByName(QStringLiteral("preco_tabela_cliente"));
+    return PrecoVendaClienteLido(tabela.IsNull() ? std::nullopt : std::optional<double>(tabela.AsFloat()),
+                                 estoque.FieldByName(QStringLiteral("promocaoinicio")).AsDateTime(),
+                                 estoque.FieldByName(QStringLiteral("promocaofim")).AsDateTime(),
+                                 valor(estoque, "precopromocao"), padrao);
+  };
+  precoItem = TFormProceda::Arredonda2(precoDoCliente(precoItem));
   if (terminal.caixaexigeconfirmacao &&
       !GanchosDosItens().ConfirmaProduto(codigoProduto, campoBalcaoItens(estoque, "descricao"), p.EmpresaCaptura.Text,
                                          TextoDinheiro(precoItem, 2), campoBalcaoItens(estoque, "codigofornecedor"))) {
@@ -608,7 +736,12 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   TRegistroEditavel& it = db.ItBalcao;
   if (!it.Inserir()) return terminar(QString(), false);
   // The row takes the number its grid movement was keyed with.
-  it.DefinirValor(QStringLiteral("recno"), UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local")) + 1);
+  it.DefinirValor(QStringLiteral("recno"), local.Ultimo + 1);
+  // The data module's posting asks no grid of a product without one.
+  db.ProdutoSemGrade = extrasLidos && empresa == p.EmpresaPadrao.Text &&
+                               estoque.FieldByName(QStringLiteral("grade_produto")).IsNull()
+                           ? codigoProduto
+                           : QString();
   it.DefinirValor(QStringLiteral("codigo"), codigoProduto);
   it.DefinirValor(QStringLiteral("codigofornecedor"),
                   fornecedorItem.isEmpty() ? campoBalcaoItens(estoque, "codigofornecedor") : fornecedorItem);
@@ -695,8 +828,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     // catalogue is converted here, once.
     double escolhido = precoItem, fator = 1;
     if (p.VersaoEspecial.Text != QLatin1String("PAF")) {
-      const double doCliente =
-          TFormProceda::Arredonda2(PrecoVendaCliente(cliente, codigoProduto, campoBalcaoItens(estoque, "empresa"), 0));
+      const double doCliente = TFormProceda::Arredonda2(precoDoCliente(0));
       if (doCliente != 0) {
         escolhido = doCliente;
       } else {
@@ -753,7 +885,7 @@ void TBalcao::SigaCodigoFabricaClick() {
 
 bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtde) {
   TFormProceda& p = hub();
-  const QString empresa = p.EmpresaCaptura.Text.trimmed().isEmpty() ? p.EmpresaPadrao.Text : p.EmpresaCaptura.Text;
+  const QString empresa = empresaDoSaldoCaixa();
   if (CaixaDb && CaixaDb->ItBalcao.Texto(QStringLiteral("tipo")) == QLatin1String("D")) return true;
   struct Situacao {
     bool Conta = false;
@@ -777,12 +909,14 @@ bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtd
       return s;
     s.Conta = true;
     s.Saldo = numeroDe(produto[1]);
-    const Linha cupom = umaLinha(
-        QStringLiteral("select coalesce(sum(case when coalesce(tipo,'')<>'D' and coalesce(imprimiu,'')<>'E' and "
-                       "coalesce(empresa,'')=:e and recno<>:x then qtde else 0 end),0) - "
-                       "coalesce(sum(case when tipo='D' then qtde else 0 end),0) from itbalcao where codigo=:c"),
-        {{QStringLiteral("e"), empresa}, {QStringLiteral("x"), excluido}, {QStringLiteral("c"), codigo}},
-        &p.VarnelLocal);
+    const TCaixaDb::TLidoDoItem& local = localDaEntradaCaixa;
+    if (doLido && local.Lido && excluido == 0 && local.Codigo == codigo && local.Empresa == empresa) {
+      s.NoCupom = local.NoCupom;
+      return s;
+    }
+    const Linha cupom = umaLinha(QStringLiteral("select ") + TCaixaDb::SqlNoCupom(true),
+                                 {{QStringLiteral("e"), empresa}, {QStringLiteral("x"), excluido}, {QStringLiteral("c"), codigo}},
+                                 &p.VarnelLocal);
     s.NoCupom = numeroDe(cupom[0]);
     return s;
   };
@@ -924,113 +1058,12 @@ bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) 
 // ---------------------------------------------------------------------------
 // Pictures
 
-void TBalcao::MostraRarurevi() {
-  TFormProceda& p = hub();
-  ImLogo->hide();
-  ImLogo->clear();
-  ImFigura->show();
-  QPixmap logo = p.LogoEmpresa;
-  if (logo.isNull()) logo.load(p.PastaPrograma() + QStringLiteral("/bmp/logotipo.bmp"));
-  if (logo.isNull())
-    ImFigura->clear();
-  else
-    ImFigura->setPixmap(logo.scaled(ImFigura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-namespace {
-
-// Shows a stored picture in the data-bound picture; false when it is none.
-bool mostrarBytes(QLabel* imagem, QLabel* figura, const QByteArray& bytes) {
-  QPixmap f;
-  if (bytes.isEmpty() || !f.loadFromData(bytes)) return false;
-  imagem->setPixmap(f.scaled(figura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  imagem->show();
-  figura->hide();
-  return true;
-}
-
-QByteArray bytesDe(const QString& sql, const QList<QPair<QString, QVariant>>& parametros) {
-  try {
-    TConsulta q(&hub().VarnelRede);
-    q.SetSQL(sql);
-    for (const auto& [nome, v] : parametros) q.ParamByName(nome) = v;
-    q.Open();
-    if (!q.Eof()) return q.Fields(0).Value().toByteArray();
-  } catch (const ErroBanco& e) {
-    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
-  }
-  return {};
-}
-
-// The pictures to draw from: the groups that have one.
-int gruposComFigura() {
-  return int(numeroDe(umaLinha(QStringLiteral("select count(*) from grupo where jpeg is not null and jpeg<>''"), {})[0]));
-}
-int sortear(int n) { return n > 0 ? int(QRandomGenerator::global()->bounded(n)) : 0; }
-
-// A group picture drawn among the groups that have one.
-bool mostrarGrupoSorteado(QLabel* imagem, QLabel* figura) {
-  const int total = gruposComFigura();
-  if (total <= 0) return false;
-  const int sorteio = sortear(total);
-  if (!SorteioMostraGrupo(sorteio)) return false;
-  const int posicao = sortear(total);
-  return mostrarBytes(imagem, figura,
-                      bytesDe(QStringLiteral("select jpeg from grupo where jpeg is not null and jpeg<>'' order by recno "
-                                             "limit %1,1")
-                                  .arg(posicao),
-                              {}));
-}
-
-}  // namespace
+void TBalcao::MostraRarurevi() { MostrarLogoVenda({ImLogo, ImFigura, QString()}); }
 
 void TBalcao::MostraFigura() {
-  TFormProceda& p = hub();
   if (!CaixaDb) return;
-  TRegistroEditavel& it = CaixaDb->ItBalcao;
-  // 1.
-  MostraRarurevi();
-  const QString codigo = it.Texto(QStringLiteral("codigo"));
-  const QString empresa = it.Texto(QStringLiteral("empresa")).isEmpty() ? p.EmpresaPadrao.Text
-                                                                        : it.Texto(QStringLiteral("empresa"));
-  using P = QList<QPair<QString, QVariant>>;
-  // 2. The product's own photo.
-  if (m_config.Terminal.mostrefotoproduto && !(codigo + it.Texto(QStringLiteral("empresa"))).trimmed().isEmpty()) {
-    const P chave{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}};
-    const Linha produto =
-        umaLinha(QStringLiteral("select localfotoproduto from estoque where codigo=:c and empresa=:e limit 0,1"), chave);
-    if (!produto.Achou) {
-      ImLogo->hide();
-      return;
-    }
-    if (mostrarBytes(ImLogo, ImFigura,
-                     bytesDe(QStringLiteral("select fotoproduto from estoque where codigo=:c and empresa=:e limit 0,1"),
-                             chave)))
-      return;
-    ImLogo->hide();
-    if (!produto[0].trimmed().isEmpty()) {
-      QPixmap f(produto[0]);
-      if (!f.isNull()) ImFigura->setPixmap(f.scaled(ImFigura->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    return;
-  }
-  // 3. A group picture at random.
-  if (m_config.Terminal.FiguraRandomica) {
-    mostrarGrupoSorteado(ImLogo, ImFigura);
-    return;
-  }
-  // 4. The picture of the item's subgroup, else of its group (now and then
-  // the logo stays).
-  if (sortear(gruposComFigura()) == 1 || codigo.isEmpty()) return;
-  const Linha grupos = umaLinha(QStringLiteral("select subgrupo,grupo from estoque where codigo=:c and empresa=:e limit 0,1"),
-                                P{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
-  if (!grupos.Achou) return;
-  if (!grupos[0].trimmed().isEmpty())
-    mostrarBytes(ImLogo, ImFigura,
-                 bytesDe(QStringLiteral("select jpeg from subgrupo where descricao=:d limit 0,1"),
-                         P{{QStringLiteral("d"), grupos[0]}}));
-  else if (!grupos[1].trimmed().isEmpty())
-    mostrarBytes(ImLogo, ImFigura,
-                 bytesDe(QStringLiteral("select jpeg from grupo where descricao=:d limit 0,1"),
-                         P{{QStringLiteral("d"), grupos[1]}}));
+  const TRegistroEditavel& it = CaixaDb->ItBalcao;
+  MostrarFiguraVenda({ImLogo, ImFigura, QString()}, it.Texto(QStringLiteral("codigo")),
+                     it.Texto(QStringLiteral("empresa")), m_config.Terminal.mostrefotoproduto,
+                     m_config.Terminal.FiguraRandomica);
 }

@@ -19,6 +19,7 @@
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/ganchos_pagamento.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/figura_venda.h"
 #include "pos/telas/caixa_capturar.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -128,12 +129,7 @@ void TBalcao::RelogioTimer() {
   HoraNow->setText(branco >= 0 ? dataHora.mid(branco, 6)
                                : QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm")));
   if (PnCarga->isHidden() || !ImReplicacao) return;
-  const bool responde = p.TestarServidorReplicacao(Variaveis ? QString(Variaveis->ReplicacaoHostName) : QString());
-  ImReplicacao->setProperty("Tag", responde ? 1 : 0);
-  const QPixmap figura(p.PastaPrograma() + (responde ? QStringLiteral("/bmp/replicacaoon.bmp")
-                                                     : QStringLiteral("/bmp/replicacaooff.bmp")));
-  ImReplicacao->setPixmap(figura);
-  ImReplicacao->setToolTip(responde ? QStringLiteral("Replicação ligada") : QStringLiteral("Replicação desligada"));
+  MostrarReplicacaoVenda(ImReplicacao);
 }
 
 // ---------------------------------------------------------------------------

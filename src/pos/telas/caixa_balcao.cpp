@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
@@ -21,6 +22,8 @@
 #include "pos/caixa_db.h"
 #include "pos/regras/caixa_regras.h"
 #include "pos/regras/itens_caixa.h"
+#include "pos/telas/figura_venda.h"
+#include "platform/balanca_emulada.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
@@ -41,6 +44,8 @@ namespace {
 
 const QString kBalcaoLivre = QStringLiteral("  Balcão Livre");
 const QString kBalcaoIncompleta = QStringLiteral("Configuração Incompleta");
+// The picture the counter shows where the register's draw keeps the logo.
+const QString kSorteioBalcao = QStringLiteral("/bmp/lg.bmp");
 // The reader model read by the counter's own thread.
 const QString kLeitorProprioBalcao = QStringLiteral("Symbol LS7708");
 
@@ -145,6 +150,11 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   PnCarga = new QFrame(PnVenda);
   PnCarga->setObjectName(QStringLiteral("PnCarga"));
   PnCarga->hide();
+  auto* carga = new QHBoxLayout(PnCarga);
+  carga->setContentsMargins(0, 0, 0, 0);
+  ImReplicacao = RotuloDoBalcao(PnCarga, "ImReplicacao");
+  ImReplicacao->setProperty("Tag", 0);
+  carga->addWidget(ImReplicacao);
   NumCaixa = RotuloDoBalcao(PnVenda, "NumCaixa");
   ImagemCliente = RotuloDoBalcao(PnVenda, "ImagemCliente", QStringLiteral("Cliente:"));
   NomeCliente = RotuloDoBalcao(PnVenda, "NomeCliente");
@@ -220,6 +230,17 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   PnFigura = new QFrame(PnVenda);
   PnFigura->setObjectName(QStringLiteral("PnFigura"));
   PnFigura->setFrameShape(QFrame::StyledPanel);
+  auto* figura = new QVBoxLayout(PnFigura);
+  figura->setContentsMargins(2, 2, 2, 2);
+  BcFigura = RotuloDoBalcao(PnFigura, "BcFigura");
+  ImLogo = RotuloDoBalcao(PnFigura, "ImLogo");
+  for (QLabel* l : {BcFigura, ImLogo}) {
+    l->setMinimumSize(160, 120);
+    l->setAlignment(Qt::AlignCenter);
+    figura->addWidget(l);
+  }
+  ImLogo->hide();
+  figura->addStretch();
   meio->addWidget(PnFigura, 1);
   venda->addLayout(meio, 1);
 
@@ -259,6 +280,14 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   TempoBalanca.setInterval(3000);
   connect(&Relogio, &QTimer::timeout, this, &TCaixaBalcao::RelogioTimer);
   connect(&TempoBalanca, &QTimer::timeout, this, &TCaixaBalcao::TempoBalancaTimer);
+  // The row the user moves to shows its product's picture (with photos in use).
+  connect(DbgVenda, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior) {
+    if (m_preenchendoGrade || linha < 0 || linha == anterior || !(m_flagFoto || m_opcoes.mostrefotoproduto)) return;
+    const QTableWidgetItem* codigo = DbgVenda->item(linha, 1);
+    MostrarFiguraVenda({ImLogo, BcFigura, kSorteioBalcao}, codigo ? codigo->text() : QString(), QString(),
+                       m_opcoes.mostrefotoproduto, m_opcoes.FiguraRandomica);
+  });
+  if (auto* papel = PnUtil->findChild<QWidget*>(QStringLiteral("BtCaixaPapeImpressao"))) papel->installEventFilter(this);
 }
 
 TCaixaBalcao::~TCaixaBalcao() {
@@ -314,6 +343,7 @@ void TCaixaBalcao::FormCreate() {
   delete CaixaDb;
   CaixaDb = new TCaixaDb(p);
   ligarItens();
+  CaixaDb->Tela.MostraFigura = [this] { MostraFigura(); };
   // 5.
   DbgVenda->setMinimumWidth(0);
   DescontoEspecial->setText(QStringLiteral("&Desconto"));
@@ -550,17 +580,18 @@ void TCaixaBalcao::SomaTotal() {
   e.TotalItensVenda = e.TotalDevolucao = e.DescontoItens = 0;
   try {
     TConsulta q(&p.VarnelLocal);
-    q.SetSQL(QStringLiteral("select sum(qtde),sum(total),sum(vldesconto*qtde) from itbalcao "
-                            "where tipo<>'D' and imprimiu<>'E'"));
+    // The items sold (not removed) and the goods taken back, in one read.
+    q.SetSQL(QStringLiteral("select sum(case when tipo<>'D' and imprimiu<>'E' then qtde end),"
+                            "sum(case when tipo<>'D' and imprimiu<>'E' then total end),"
+                            "sum(case when tipo<>'D' and imprimiu<>'E' then vldesconto*qtde end),"
+                            "sum(case when tipo='D' then total end) from itbalcao"));
     q.Open();
     if (!q.Eof()) {
       qtde = q.Fields(0).AsFloat();
       e.TotalItensVenda = q.Fields(1).AsFloat();
       e.DescontoItens = q.Fields(2).AsFloat();
+      e.TotalDevolucao = q.Fields(3).AsFloat();
     }
-    q.SetSQL(QStringLiteral("select sum(total) from itbalcao where tipo='D'"));
-    q.Open();
-    if (!q.Eof()) e.TotalDevolucao = q.Fields(0).AsFloat();
   } catch (const ErroBanco& erro) {
     p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
   }
@@ -581,6 +612,71 @@ void TCaixaBalcao::RelogioTimer() {
   const QString dh = p.DataHoraDisplay.Text;
   const qsizetype branco = dh.indexOf(QLatin1Char(' '));
   HoraNow->setText(branco >= 0 ? dh.mid(branco, 6) : QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm")));
+  if (!PnCarga->isHidden()) MostrarReplicacaoVenda(ImReplicacao);
+}
+
+void TCaixaBalcao::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous() && CaixaDb && !m_recusada) FormShow();
+}
+
+void TCaixaBalcao::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && CaixaDb && !m_recusada) FormActivate();
+}
+
+void TCaixaBalcao::FormShow() {
+  TFormProceda& p = hubBalcao();
+  // The replication indicator while this workstation replicates.
+  PnCarga->setVisible(p.ReplicacaoLigada);
+  RelogioTimer();
+  if (Balanca == QLatin1String("Filizola BPS15")) {
+    // `ObtemConfiguracoes`: the scale's parameters and name are asked.
+    int modelo = 0, capacidade = 0, divisao = 0;
+    if (ObtemParametrosBalanca(0, modelo, capacidade, divisao)) ObtemNomeBalanca(modelo);
+  }
+  p.Relogio.start();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isVisible()) w->showMinimized();
+  PnVenda->show();
+  EstadoBalcao().NumeroDocumentoBalcao.clear();
+  MostraRarurevi();
+  if (m_flagFoto) MostraFigura();
+  ImLogo->hide();
+  BcFigura->show();
+  ImagemPaf->setVisible(p.VersaoEspecial.Text == QLatin1String("PAF"));
+  DEntrada->setFocus();
+}
+
+void TCaixaBalcao::FormActivate() {
+  TFormProceda& p = hubBalcao();
+  TConsulta& caixa = CaixaDb->Caixa;
+  caixa.Close();
+  caixa.Connection = &p.VarnelRede;
+  caixa.SetSQL(QStringLiteral("select * from caixa where Empresa=:empresa and (NumeroCaixa=:caixa or NumeroCaixa is "
+                              "null) and Operador=:operador and DataEmissao=:data and FormaPagamento=' CAIXA INICIAL'"));
+  caixa.ParamByName(QStringLiteral("empresa")) = p.EmpresaPadrao.Text;
+  caixa.ParamByName(QStringLiteral("caixa")) = NumCaixa->text();
+  caixa.ParamByName(QStringLiteral("operador")) = p.ApelidoUsuario.Text;
+  caixa.ParamByName(QStringLiteral("data")) = RotinasData::TextoParaData(p.DataDisplay.Text);
+  try {
+    caixa.Open();
+  } catch (const ErroBanco& erro) {
+    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+  }
+}
+
+void TCaixaBalcao::MostraRarurevi() { MostrarLogoVenda({ImLogo, BcFigura, kSorteioBalcao}); }
+
+void TCaixaBalcao::MostraFigura() {
+  if (!CaixaDb) return;
+  const TRegistroEditavel& it = CaixaDb->ItBalcao;
+  MostrarFiguraVenda({ImLogo, BcFigura, kSorteioBalcao}, it.Texto(QStringLiteral("codigo")),
+                     it.Texto(QStringLiteral("empresa")), m_opcoes.mostrefotoproduto, m_opcoes.FiguraRandomica);
+}
+
+void TCaixaBalcao::HelpVisual(QWidget* controle, const QPoint& global) {
+  if (FormProceda) FormProceda->MostrarCursoMenu(controle, global);
 }
 
 void TCaixaBalcao::preencherGrade() {

@@ -71,6 +71,17 @@ public:
   void CloseArquivos();
   void FormCloseErro();
   void FormDestroy();
+  // Shown: the replication indicator, the clock, the scale's parameters,
+  // the default picture (and the current item's photo), the entry focused.
+  void FormShow();
+  // Activated: the operator's opening cash row of the day into the sale
+  // data module's cash dataset.
+  void FormActivate();
+  // The picture panel: the default logo; the current item's photo.
+  void MostraRarurevi();
+  void MostraFigura();
+  // `HelpVisual`: the hub's help pop-up menu for the control, at the mouse.
+  void HelpVisual(QWidget* controle, const QPoint& global);
   void SairClick();
 
   // --- layout, button bar and keys (caixa_balcao_tela.cpp) -------------------
@@ -276,6 +287,9 @@ public:
          *PesoLiquido = nullptr, *PreviaTotal = nullptr, *PreviaLiquido = nullptr, *TipoAtendimento = nullptr,
          *LbOperador = nullptr, *LbCodFab = nullptr, *PnCod = nullptr, *LbPagamento = nullptr, *LbUsar = nullptr,
          *ImagemPaf = nullptr, *ImagemCliente = nullptr, *ImagemVendedor = nullptr;
+  // The replication indicator (its `Tag` property 1 while the replication
+  // server answers); the picture panel's logo and stored picture.
+  QLabel *ImReplicacao = nullptr, *BcFigura = nullptr, *ImLogo = nullptr;
   QComboBox* CbTipoPreco = nullptr;
   QTableWidget* DbgVenda = nullptr;
   QToolButton *BtHelp = nullptr, *BtProduto = nullptr, *BtCliente = nullptr, *BtExcluir = nullptr,
@@ -287,6 +301,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;

@@ -96,6 +96,21 @@ double produtoNumero(const char* coluna) { return TCaixaDb::CampoNumero(CaixaDb-
 // The company of the entry in progress.
 QString empresaEntradaBalcao;
 
+// The data module's product query holds the row the entry in progress has
+// just read.
+bool produtoDaEntradaBalcao = false;
+// What the entry in progress has read of the terminal's tables for its
+// product; not read: nothing.
+TCaixaDb::TLidoDoItem localDaEntradaBalcao;
+
+// Two key texts as the database compares them (case and trailing blanks
+// aside).
+bool mesmoTextoBalcao(QString a, QString b) {
+  while (a.endsWith(QLatin1Char(' '))) a.chop(1);
+  while (b.endsWith(QLatin1Char(' '))) b.chop(1);
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // The data module's posting rules detached while a kit is expanded, put
 // back however the expansion ends.
 class RegrasSuspensasBalcao {
@@ -249,66 +264,127 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   const QString empresa = empresaEntradaBalcao;
   const ParametrosBalcao chave{{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}};
   const QString porCodigo = QStringLiteral("select recno,codigo from estoque where codigo=:c and empresa=:e limit 0,1");
-  const QString porFabrica =
-      QStringLiteral("select recno,codigofornecedor from estoque where codigofornecedor=:c and empresa=:e limit 0,1");
   auto parar = [this](const QString& mensagem) {
     if (!mensagem.isEmpty()) avisoItensBalcao(mensagem);
     TFormProceda::FocaControle(DEntrada);
   };
 
   // --- finding the product ---------------------------------------------------------
+  // The look-ups of the label, or of the padded codes and the factory code,
+  // in one read, each giving the product row whole with what the item reads
+  // next of the product (the customer's table price, the seller's
+  // commission, the day's dollar rate); the first that the order of the
+  // steps accepts is the product.
+  const QString vendedor = NomeVendedor->text().trimmed();
+  const QString cliente = NomeCliente->text().trimmed();
+  TConsulta& estoque = db.Estoque;
+  const QString extras =
+      QStringLiteral(",") + SubconsultaPrecoTabelaCliente(QStringLiteral("estoque.codigo")) +
+      QStringLiteral(" as preco_tabela_cliente,(select coalesce(v.percentual,0) from vendedor v where v.empresa=:ep "
+                     "and v.nome=:vn limit 0,1) as percentual_vendedor") +
+      (ConverterDolar ? QString()
+                      : QStringLiteral(",(select d.valor from dolar d where d.data=:dd limit 0,1) as cotacao_dolar"));
+  // Whether the product's row came with the columns of the other reads (a
+  // read that fails with them, a table missing, is made without them, and
+  // each is then read on its own).
+  bool comExtras = true;
+  auto lerProdutos = [&](const std::function<QStringList(const QString&)>& partes, const ParametrosBalcao& chaves) {
+    auto vincular = [&](const QString& colunas) {
+      estoque.SetSQL(partes(colunas).join(QStringLiteral(" union all ")));
+      for (const auto& [nome, valor] : chaves) estoque.ParamByName(nome) = valor;
+      estoque.ParamByName(QStringLiteral("e")) = empresa;
+      estoque.ParamByName(QStringLiteral("ep")) = p.EmpresaPadrao.Text;
+      estoque.ParamByName(QStringLiteral("vn")) = vendedor;
+      estoque.ParamByName(QStringLiteral("cliente_tabela")) = cliente;
+      estoque.ParamByName(QStringLiteral("dd")) = RotinasData::DataIso(p.DataDisplay.Text);
+    };
+    try {
+      estoque.Connection = &p.VarnelRede;
+      vincular(extras);
+      try {
+        estoque.Open();
+      } catch (const ErroBanco& erro) {
+        p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+        comExtras = false;
+        vincular(QString());
+        estoque.Open();
+      }
+      return true;
+    } catch (const ErroBanco& erro) {
+      p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+      return false;
+    }
+  };
+  // The first row of a step (0: none).
+  auto linhaDaOrdem = [&estoque](int ordem) {
+    for (estoque.First(); !estoque.Eof(); estoque.Next())
+      if (estoque.Fields(0).AsInteger() == ordem) return estoque.RecNo();
+    return 0;
+  };
   QString recno, serial;
+  bool produtoLido = false;
   const bool etiqueta = EhEtiquetaBalanca(codigo, e.CodigoFilizola, e.CodigoToledo, e.CodigoPesagemAutomatico);
   if (etiqueta) {
     // 1. A scale label: the product by the label's first characters.
     const bool filizola = !e.CodigoFilizola.isEmpty();
     if (!filizola && !e.CodigoPesagemAutomatico.trimmed().isEmpty()) return;
     const QString parte = codigo.left(filizola ? 5 : 7);
-    const ParametrosBalcao k{{QStringLiteral("c"), parte}, {QStringLiteral("e"), empresa}};
-    LinhaBalcao l = linhaBalcao(porCodigo, k);
-    if (!l.Achou) l = linhaBalcao(porFabrica, k);
-    if (!l.Achou)
+    int linha = 0;
+    if (lerProdutos(
+            [](const QString& x) {
+              return QStringList{QStringLiteral("(select 2 as ordem_busca,estoque.*") + x +
+                                     QStringLiteral(" from estoque where codigo=:c and empresa=:e limit 0,1)"),
+                                 QStringLiteral("(select 3,estoque.*") + x +
+                                     QStringLiteral(" from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
+            },
+            {{QStringLiteral("c"), parte}}))
+      if (!(linha = linhaDaOrdem(2))) linha = linhaDaOrdem(3);
+    if (!linha)
       return parar(filizola ? QStringLiteral(", Código do produto Filizola não Existe.")
                             : QStringLiteral(", Código do produto Toledo não Existe."));
-    recno = l[0];
+    estoque.SetRecNo(linha);
+    recno = produtoTexto("recno");
+    produtoLido = true;
   } else {
     // 2. The product code, with up to four zeros in front: the first that
     // exists, taken only when its stored code is as long as the entry.
     const QStringList codigos = CodigosComZeros(codigo);
-    LinhaBalcao achado;
-    int indice = -1;
-    try {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select recno,codigo from estoque where empresa=:e and codigo in (:c0,:c1,:c2,:c3,:c4)"));
-      q.ParamByName(QStringLiteral("e")) = empresa;
-      for (int i = 0; i < codigos.size(); ++i) q.ParamByName(QStringLiteral("c%1").arg(i)) = codigos[i];
-      q.Open();
-      for (; !q.Eof(); q.Next()) {
-        const QString guardado = q.Fields(1).AsString();
-        for (int i = 0; i < codigos.size(); ++i)
-          if (guardado.compare(codigos[i], Qt::CaseInsensitive) == 0 ||
-              (guardado.trimmed().compare(codigos[i], Qt::CaseInsensitive) == 0)) {
-            if (indice < 0 || i < indice) {
-              indice = i;
-              achado = LinhaBalcao{true, {q.Fields(0).AsString(), guardado}};
-            }
-          }
-      }
-    } catch (const ErroBanco& erro) {
-      p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+    int indice = -1, achado = 0;
+    ParametrosBalcao chaves{{QStringLiteral("c"), codigo}};
+    for (int i = 0; i < codigos.size(); ++i) chaves << qMakePair(QStringLiteral("c%1").arg(i), QVariant(codigos[i]));
+    const bool lidos =
+        lerProdutos(
+            [](const QString& x) {
+              return QStringList{QStringLiteral("(select 7 as ordem_busca,estoque.*") + x +
+                                     QStringLiteral(" from estoque where empresa=:e and codigo in (:c0,:c1,:c2,:c3,:c4))"),
+                                 QStringLiteral("(select 6,estoque.*") + x +
+                                     QStringLiteral(" from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
+            },
+            chaves);
+    for (estoque.First(); lidos && !estoque.Eof(); estoque.Next()) {
+      if (estoque.Fields(0).AsInteger() != 7) continue;
+      const QString guardado = produtoTexto("codigo");
+      for (int i = 0; i < codigos.size(); ++i)
+        if ((guardado.compare(codigos[i], Qt::CaseInsensitive) == 0 ||
+             guardado.trimmed().compare(codigos[i], Qt::CaseInsensitive) == 0) &&
+            (indice < 0 || i < indice)) {
+          indice = i;
+          achado = estoque.RecNo();
+        }
     }
-    if (achado.Achou) {
+    if (achado) {
+      estoque.SetRecNo(achado);
       codigo = codigos[indice];
       DEntrada->setText(codigo);
-      if (achado[1].size() != codigo.size()) return;
-      recno = achado[0];
-    } else {
+      if (produtoTexto("codigo").size() != codigo.size()) return;
+      recno = produtoTexto("recno");
+      produtoLido = true;
+    } else if (const int fabrica = lidos ? linhaDaOrdem(6) : 0) {
       // 3. The factory code, as long as the entry.
-      const LinhaBalcao fabrica = linhaBalcao(porFabrica, chave);
-      if (fabrica.Achou) {
-        if (fabrica[1].size() != codigo.size()) return;
-        recno = fabrica[0];
-      }
+      estoque.SetRecNo(fabrica);
+      if (produtoTexto("codigofornecedor").size() != codigo.size()) return;
+      recno = produtoTexto("recno");
+      produtoLido = true;
     }
     if (recno.isEmpty()) {
       // 4. A kit.
@@ -338,7 +414,20 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     // 7.
     if (recno.isEmpty()) return parar(QStringLiteral(", Código do produto não Existe, Verifique !!!"));
   }
-  if (!abrirProdutoBalcao(recno)) return parar(QString());
+  if (!produtoLido && !abrirProdutoBalcao(recno)) return parar(QString());
+  const bool extrasLidos = produtoLido && comExtras;
+  struct ProdutoDaEntradaBalcao {
+    explicit ProdutoDaEntradaBalcao(bool lido) { produtoDaEntradaBalcao = lido; }
+    ~ProdutoDaEntradaBalcao() {
+      produtoDaEntradaBalcao = false;
+      if (CaixaDb) CaixaDb->SituacaoLida.clear();
+      localDaEntradaBalcao = TCaixaDb::TLidoDoItem{};
+    }
+  } produtoDaEntrada(true);
+  // What the item reads of the terminal's own tables, in one read: the
+  // product's quantity already on the sale (the stock check) and its tax
+  // code.
+  localDaEntradaBalcao = db.LerLidoDoItem(produtoTexto("codigo"), std::nullopt, produtoTexto("tributaria"));
 
   // --- writing the item ------------------------------------------------------------
   const QString codigoProduto = produtoTexto("codigo");
@@ -358,16 +447,16 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     avisoItensBalcao(QStringLiteral(", Estoque abaixo do mínimo. Saldo [ ") + TextoQuantidade(saldo) +
                      QStringLiteral(" ] Estoque Mínimo [ ") + TextoQuantidade(minimo) + QStringLiteral(" ] !!!"));
   // 5. ICMS.
-  const LinhaBalcao tributo = linhaBalcao(QStringLiteral("select icms,reducao from tributo where codigo=:t limit 0,1"),
-                                          {{QStringLiteral("t"), produtoTexto("tributaria")}}, &p.VarnelLocal);
+  const TCaixaDb::TLidoDoItem& local = localDaEntradaBalcao;
   const IcmsItem icms = IcmsDoItem(produtoTexto("cobraricms"), produtoNumero("icms"), produtoNumero("reducaobase"),
-                                   tributo.Achou, tributo.Numero(0), tributo.Numero(1), e.IcmsEstadoCliente);
+                                   local.TributoAchou, local.Icms, local.Reducao, e.IcmsEstadoCliente);
   // 6. Commission of the seller.
-  const QString vendedor = NomeVendedor->text().trimmed();
   Comissao comissao;
   const LinhaBalcao linhaVendedor =
-      linhaBalcao(QStringLiteral("select percentual from vendedor where empresa=:e and nome=:n limit 0,1"),
-                  {{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
+      extrasLidos ? LinhaBalcao{!estoque.FieldByName(QStringLiteral("percentual_vendedor")).IsNull(),
+                                {produtoTexto("percentual_vendedor")}}
+                  : linhaBalcao(QStringLiteral("select percentual from vendedor where empresa=:e and nome=:n limit 0,1"),
+                                {{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
   if (!linhaVendedor.Achou)
     MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
                         (p.EmpresaPadrao.Text.isEmpty() ? QString()
@@ -378,13 +467,25 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     comissao = ComissaoDoItem(linhaVendedor.Numero(0), produtoNumero("comissaoproduto"),
                               produtoNumero("comissaovalorproduto"));
   // 7. The customer's price, in reais.
-  const QString cliente = NomeCliente->text().trimmed();
+  // The customer's price: his table's, else a promotion in force, else the
+  // price given; from the product's row when the look-up read it.
+  const auto precoDoCliente = [&](double padrao) {
+    if (!extrasLidos) return PrecoVendaCliente(cliente, codigoProduto, produtoTexto("empresa"), padrao);
+    const TCampo tabela = estoque.FieldByName(QStringLiteral("preco_tabela_cliente"));
+    return PrecoVendaClienteLido(tabela.IsNull() ? std::nullopt : std::optional<double>(tabela.AsFloat()),
+                                 estoque.FieldByName(QStringLiteral("promocaoinicio")).AsDateTime(),
+                                 estoque.FieldByName(QStringLiteral("promocaofim")).AsDateTime(),
+                                 produtoNumero("precopromocao"), padrao);
+  };
   const double catalogo = produtoNumero("precovenda");
-  double preco = PrecoVendaCliente(cliente, codigoProduto, produtoTexto("empresa"), catalogo);
+  double preco = precoDoCliente(catalogo);
   double cotacao = 0;
   if (!ConverterDolar) {
-    const LinhaBalcao dolar = linhaBalcao(QStringLiteral("select valor from dolar where data=:d limit 0,1"),
-                                          {{QStringLiteral("d"), RotinasData::DataIso(p.DataDisplay.Text)}});
+    const LinhaBalcao dolar =
+        extrasLidos ? LinhaBalcao{!estoque.FieldByName(QStringLiteral("cotacao_dolar")).IsNull(),
+                                  {produtoTexto("cotacao_dolar")}}
+                    : linhaBalcao(QStringLiteral("select valor from dolar where data=:d limit 0,1"),
+                                  {{QStringLiteral("d"), RotinasData::DataIso(p.DataDisplay.Text)}});
     cotacao = dolar.Achou ? dolar.Numero(0) : 0;
     preco = TFormProceda::Arredonda2(dolar.Achou ? cotacao * preco : preco);
   }
@@ -504,7 +605,7 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   if (!m_lancandoKit && !m_opcoes.GrPagamentoPrecoPercentual &&
       (produtoNumero("precopromocao") > 0 || produtoNumero("precorevenda") > 0 ||
        produtoNumero("precopromocaorevenda") > 0) &&
-      PrecoVendaCliente(cliente, codigoProduto, produtoTexto("empresa"), 0) == 0) {
+      precoDoCliente(0) == 0) {
     p.EscolherPreco(produtoTexto("recno"), e.TipoPreco);
     it.DefinirValor(QStringLiteral("precovenda"), TFormProceda::TextoParaValor(p.PrecoEscolhido.Text) * fator);
   }
@@ -565,11 +666,16 @@ bool TCaixaBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, doubl
     bool Achou = false, Conta = false;
     double Saldo = 0, NaVenda = 0;
   };
-  auto ler = [&] {
+  auto ler = [&](bool depoisDaEntrada) {
     SaldoBalcao s;
+    // The row the entry has just read by these keys, else the product's.
+    const bool doLido = depoisDaEntrada && produtoDaEntradaBalcao && CaixaDb && !CaixaDb->Estoque.Eof() &&
+                        mesmoTextoBalcao(produtoTexto("codigo"), codigo) &&
+                        mesmoTextoBalcao(produtoTexto("empresa"), p.EmpresaPadrao.Text);
     const LinhaBalcao produto =
-        linhaBalcao(QStringLiteral("select tipoproduto,saldo from estoque where codigo=:c and empresa=:e limit 0,1"),
-                    {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), p.EmpresaPadrao.Text}});
+        doLido ? LinhaBalcao{true, {produtoTexto("tipoproduto"), produtoTexto("saldo")}}
+               : linhaBalcao(QStringLiteral("select tipoproduto,saldo from estoque where codigo=:c and empresa=:e limit 0,1"),
+                             {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), p.EmpresaPadrao.Text}});
     s.Achou = produto.Achou;
     // 2, 3. Returned rows, services and sales without stock control pass.
     const bool devolucao = CaixaDb && CaixaDb->ItBalcao.Ativo() &&
@@ -579,15 +685,17 @@ bool TCaixaBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, doubl
     if (!s.Conta) return s;
     s.Saldo = produto.Numero(1);
     // 4. What the sale already holds of it; returned rows give it back.
-    const LinhaBalcao venda = linhaBalcao(
-        QStringLiteral("select coalesce(sum(case when coalesce(tipo,'')<>'D' and coalesce(imprimiu,'')<>'E' and "
-                       "recno<>:x then qtde else 0 end),0)-coalesce(sum(case when tipo='D' then qtde else 0 end),0) "
-                       "from itbalcao where codigo=:c"),
-        {{QStringLiteral("x"), excluido}, {QStringLiteral("c"), codigo}}, &p.VarnelLocal);
+    const TCaixaDb::TLidoDoItem& local = localDaEntradaBalcao;
+    if (doLido && local.Lido && excluido == 0 && local.Codigo == codigo) {
+      s.NaVenda = local.NoCupom;
+      return s;
+    }
+    const LinhaBalcao venda = linhaBalcao(QStringLiteral("select ") + TCaixaDb::SqlNoCupom(false),
+                                          {{QStringLiteral("x"), excluido}, {QStringLiteral("c"), codigo}}, &p.VarnelLocal);
     s.NaVenda = venda.Numero(0);
     return s;
   };
-  SaldoBalcao s = ler();
+  SaldoBalcao s = ler(true);
   if (!s.Conta || s.Saldo >= qtde + s.NaVenda) return true;
   // 5.
   MostrarMensagem(apelidoItensBalcao() + MensagemSaldoInsuficiente(qtde, s.Saldo - s.NaVenda),
@@ -599,7 +707,7 @@ bool TCaixaBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, doubl
   p.Aviso(QStringLiteral("Recontando Produto código=") + codigo);
   if (GenericoDb) GenericoDb->ContagemCodigo(codigo, p.EmpresaPadrao.Text, false, false);
   p.Aviso(QString());
-  s = ler();
+  s = ler(false);
   if (!s.Achou) return false;
   if (!s.Conta || s.Saldo >= qtde + s.NaVenda) return true;
   MostrarMensagem(apelidoItensBalcao() + MensagemSaldoInsuficiente(qtde, s.Saldo - s.NaVenda),

@@ -628,6 +628,10 @@ bool TCaixaBalcao::eventFilter(QObject* objeto, QEvent* evento) {
   } else if (tipo == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(evento);
     const QPoint global = m->globalPosition().toPoint();
+    if (m->button() == Qt::RightButton && objeto->objectName() == QLatin1String("BtCaixaPapeImpressao")) {
+      HelpVisual(static_cast<QWidget*>(objeto), global);
+      return true;
+    }
     if (m->button() == Qt::RightButton) {
       // `SocorroVarnel`: the help topic named after the control.
       if (FormProceda) FormProceda->ChamaAjuda(objeto->objectName());

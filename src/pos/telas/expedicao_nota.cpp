@@ -66,6 +66,7 @@ std::unique_ptr<TNotaA4Expedicao> notaA4Expedicao(const QString& tipoNota, const
   detalhe.Campos[4].Alinhamento = Qt::AlignRight;
   TBandaRelatorio sumario;
   sumario.Tipo = TipoBandaRelatorio::Sumario;
+  sumario.AlinharNaBase = true;
   sumario.Altura = 110;
   sumario.Campos = {CampoRelatorio(T::Rotulo, 0, 0, 300, QStringLiteral("Qtde Itens: [QtdeItens]"), {}, true),
                     CampoRelatorio(T::Memo, 0, 24, 718, memo),

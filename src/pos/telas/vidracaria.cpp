@@ -413,20 +413,26 @@ bool TVidracaria::transferir(bool somar) {
       p.LimparTabela(QStringLiteral("vidro"), QStringLiteral("tmp"));
       m_linhas.clear();
     } else {
-      // The counter's items, in one local transaction.
+      // The counter's items, in one local transaction. Every product is read
+      // before the first item changes: the items table keeps no
+      // transaction of its own, and a read that fails leaves it as it was.
       TConexao& local = p.VarnelLocal;
+      std::vector<TConsulta> produtos;
+      for (const PecaVidro& peca : pecas)
+        produtos.push_back(ConsultaVenda::Abrir(
+            p.VarnelRede,
+            QStringLiteral("select descricao,codigofornecedor,unidade,tributaria from estoque where codigo=:c and "
+                           "empresa=:e limit 0,1"),
+            {{QStringLiteral("c"), peca.Codigo}, {QStringLiteral("e"), p.EmpresaPadrao.Text}}));
       TTransacao transacao(local);
       for (const PecaVidro& peca : pecas)
         ConsultaVenda::Executar(local,
                                 QStringLiteral("delete from itbalcao where codigo=:c and checado=:m order by recno "
                                                "limit 1"),
                                 {{QStringLiteral("c"), peca.Codigo}, {QStringLiteral("m"), kMarcaVidro}});
-      for (const PecaVidro& peca : pecas) {
-        const TConsulta q = ConsultaVenda::Abrir(
-            p.VarnelRede,
-            QStringLiteral("select descricao,codigofornecedor,unidade,tributaria from estoque where codigo=:c and "
-                           "empresa=:e limit 0,1"),
-            {{QStringLiteral("c"), peca.Codigo}, {QStringLiteral("e"), p.EmpresaPadrao.Text}});
+      for (size_t n = 0; n < pecas.size(); ++n) {
+        const PecaVidro& peca = pecas[n];
+        const TConsulta& q = produtos[n];
         const double preco = RotinasNumero::Arredondar(decimais, peca.Unitario);
         if (somar) {
           const TConsulta j = ConsultaVenda::Abrir(

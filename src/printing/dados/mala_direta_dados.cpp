@@ -21,13 +21,13 @@ void TMalaDiretaDados::Gravar(const std::vector<std::array<QString, RegrasMalaDi
   TConsulta limpar(&m_tmp);
   limpar.SetSQL(QStringLiteral("delete from etiqueta"));
   limpar.ExecSQL();
-  // Rows go five hundred to a statement, the texts escaped.
-  for (size_t inicio = 0; inicio < linhas.size(); inicio += 500) {
-    const size_t fim = std::min(linhas.size(), inicio + 500);
+  // Every row in one statement, the texts escaped.
+  if (!linhas.empty()) {
     QStringList valores;
-    for (size_t i = inicio; i < fim; ++i) {
+    valores.reserve(qsizetype(linhas.size()));
+    for (const auto& linha : linhas) {
       QStringList v;
-      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) v << TextoSql(linhas[i][size_t(k)]);
+      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) v << TextoSql(linha[size_t(k)]);
       valores << QLatin1Char('(') + v.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     TConsulta q(&m_tmp);

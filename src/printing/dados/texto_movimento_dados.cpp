@@ -27,6 +27,7 @@ std::vector<TextoMovimento::Titulo> titulosTextoDados(TConsulta& q) {
     t.Empresa = q.FieldByName(QStringLiteral("empresa")).AsString();
     t.Tipo = q.FieldByName(QStringLiteral("tipo")).AsString().trimmed();
     t.NumeroDocumento = q.FieldByName(QStringLiteral("numerodocumento")).AsString();
+    t.Nf = q.FieldByName(QStringLiteral("nf")).AsString().trimmed();
     r.push_back(t);
   }
   return r;
@@ -34,7 +35,7 @@ std::vector<TextoMovimento::Titulo> titulosTextoDados(TConsulta& q) {
 
 const char* const kColunasTitulosDados =
     "select recno,documento,datavencimento,datapagamento,formapagamento,valorprevisto,valorreal,empresa,tipo,"
-    "numerodocumento from recpag ";
+    "numerodocumento,nf from recpag ";
 
 }  // namespace
 
@@ -70,13 +71,21 @@ void CompletarProdutos(TConexao& rede, std::vector<TextoMovimento::Item>& itens)
     const std::optional<TCampo> c = q.FindField(QLatin1String(nome));
     return c ? c->AsString() : QString();
   };
+  const auto numero = [&q](const char* nome) {
+    const std::optional<TCampo> c = q.FindField(QLatin1String(nome));
+    return c ? c->AsFloat() : 0.0;
+  };
   struct ProdutoLido {
-    QString fornecedor, localizacao, foto;
+    QString fornecedor, localizacao, foto, grupo, extra1, extra2, extra3;
+    double peso, precoVenda, precoCusto, precoCustoAntigo, precoVendaAntigo;
   };
   QHash<QString, ProdutoLido> produtos;
   for (; !q.Eof(); q.Next())
     produtos.insert(coluna("empresa") + QChar(1) + coluna("codigo"),
-                    {coluna("fornecedor"), coluna("localizacao"), coluna("localfotoproduto")});
+                    {coluna("fornecedor"), coluna("localizacao"), coluna("localfotoproduto"), coluna("grupo"),
+                     coluna("estoqueextra1"), coluna("estoqueextra2"), coluna("estoqueextra3"),
+                     numero("peso"), numero("precovenda"), numero("precocusto"), numero("precocustoantigo"),
+                     numero("precovendaantigo")});
   for (TextoMovimento::Item& i : itens) {
     const auto p = produtos.constFind(i.Empresa + QChar(1) + i.Codigo);
     if (p == produtos.constEnd()) continue;
@@ -84,6 +93,15 @@ void CompletarProdutos(TConexao& rede, std::vector<TextoMovimento::Item>& itens)
     i.Fornecedor = p->fornecedor;
     i.Localizacao = p->localizacao;
     i.Foto = p->foto;
+    i.Grupo = p->grupo;
+    i.Extra1 = p->extra1;
+    i.Extra2 = p->extra2;
+    i.Extra3 = p->extra3;
+    i.Peso = p->peso;
+    i.PrecoVendaProduto = p->precoVenda;
+    i.PrecoCusto = p->precoCusto;
+    i.PrecoCustoAntigo = p->precoCustoAntigo;
+    i.PrecoVendaAntigo = p->precoVendaAntigo;
   }
 }
 
@@ -141,6 +159,7 @@ std::optional<TextoMovimento::Cliente> LerParte(TConexao& rede, const QString& t
   c.Cep = valor("cep");
   c.Cidade = valor("cidade");
   c.Estado = valor("estado");
+  c.Fax = valor("fax");
   return c;
 }
 

@@ -33,6 +33,30 @@ TCampoRelatorio RotuloRelatorio(int left, int top, int width, const QString& tex
   return c;
 }
 
+namespace {
+
+TCampoRelatorio linhaLayoutRelatorio(TFormaLinha forma, int left, int top, int width, int height, int espessura) {
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Linha, left, top, width, QString());
+  c.Height = height;
+  c.Forma = forma;
+  c.Espessura = std::max(1, espessura);
+  return c;
+}
+
+}  // namespace
+
+TCampoRelatorio LinhaHorizontalRelatorio(int left, int top, int width, int espessura) {
+  return linhaLayoutRelatorio(TFormaLinha::Horizontal, left, top, width, espessura, espessura);
+}
+
+TCampoRelatorio LinhaVerticalRelatorio(int left, int top, int height, int espessura) {
+  return linhaLayoutRelatorio(TFormaLinha::Vertical, left, top, espessura, height, espessura);
+}
+
+TCampoRelatorio MolduraRelatorio(int left, int top, int width, int height, int espessura) {
+  return linhaLayoutRelatorio(TFormaLinha::Retangulo, left, top, width, height, espessura);
+}
+
 TCampoRelatorio* TBandaRelatorio::Campo(const QString& nome) {
   for (auto& c : Campos)
     if (c.Nome == nome) return &c;
@@ -123,7 +147,15 @@ const struct {
   TipoCampoRelatorio tipo;
 } kTiposCampo[] = {{"rotulo", TipoCampoRelatorio::Rotulo}, {"texto", TipoCampoRelatorio::Texto},
                    {"memo", TipoCampoRelatorio::Memo},     {"imagem", TipoCampoRelatorio::Imagem},
-                   {"rico", TipoCampoRelatorio::Rico},     {"sistema", TipoCampoRelatorio::Sistema}};
+                   {"rico", TipoCampoRelatorio::Rico},     {"sistema", TipoCampoRelatorio::Sistema},
+                   {"linha", TipoCampoRelatorio::Linha}};
+
+const struct {
+  const char* nome;
+  TFormaLinha forma;
+} kFormasLinha[] = {{"horizontal", TFormaLinha::Horizontal},
+                    {"vertical", TFormaLinha::Vertical},
+                    {"retangulo", TFormaLinha::Retangulo}};
 
 const struct {
   const char* nome;
@@ -262,6 +294,8 @@ TLayoutRelatorio LerLayoutRelatorio(const QString& texto) {
             QStringLiteral("Linha %1 do layout: banda de tipo \"%2\" desconhecido").arg(numero).arg(tipo).toStdString());
       b.Nome = l.valores.value(QStringLiteral("nome"));
       b.Altura = inteiroLayout(l, "altura", 16, numero);
+      b.Conjunto = l.valores.value(QStringLiteral("conjunto"));
+      b.AlinharNaBase = l.valores.value(QStringLiteral("nabase")).toUpper() == QLatin1String("S");
       layout.Bandas.push_back(std::move(b));
       continue;
     }
@@ -287,6 +321,17 @@ TLayoutRelatorio LerLayoutRelatorio(const QString& texto) {
     c.Tamanho = l.valores.value(QStringLiteral("tamanho")).toDouble();
     c.Negrito = l.valores.value(QStringLiteral("negrito")).toUpper() == QLatin1String("S");
     c.Italico = l.valores.value(QStringLiteral("italico")).toUpper() == QLatin1String("S");
+    if (c.Tipo == TipoCampoRelatorio::Linha) {
+      const QString forma = l.valores.value(QStringLiteral("forma"), QStringLiteral("horizontal")).toLower();
+      bool achou = false;
+      for (const auto& f : kFormasLinha)
+        if (forma == QLatin1String(f.nome)) c.Forma = f.forma, achou = true;
+      if (!achou)
+        throw ErroLayoutRelatorio(
+            QStringLiteral("Linha %1 do layout: forma \"%2\" desconhecida").arg(numero).arg(forma).toStdString());
+      c.Espessura = std::max(1, inteiroLayout(l, "espessura", 1, numero));
+      c.AcompanharBanda = l.valores.value(QStringLiteral("acompanha")).toUpper() == QLatin1String("S");
+    }
     const QString alinhamento = l.valores.value(QStringLiteral("alinhamento")).toLower();
     for (const auto& a : kAlinhamentos)
       if (alinhamento == QLatin1String(a.nome)) c.Alinhamento = a.alinhamento;
@@ -311,7 +356,9 @@ QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
     QString tipo;
     for (const auto& t : kTiposBanda)
       if (t.tipo == b.Tipo) tipo = QString::fromLatin1(t.nome);
-    linhas << QStringLiteral("banda tipo=%1 nome=%2 altura=%3").arg(tipo, aspasLayout(b.Nome)).arg(b.Altura);
+    linhas << QStringLiteral("banda tipo=%1 nome=%2 altura=%3").arg(tipo, aspasLayout(b.Nome)).arg(b.Altura) +
+                  (b.Conjunto.isEmpty() ? QString() : QStringLiteral(" conjunto=") + aspasLayout(b.Conjunto)) +
+                  (b.AlinharNaBase ? QStringLiteral(" nabase=S") : QString());
     for (const auto& c : b.Campos) {
       QString l;
       for (const auto& t : kTiposCampo)
@@ -329,6 +376,12 @@ QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
       if (c.Tamanho > 0) l += QStringLiteral(" tamanho=%1").arg(c.Tamanho);
       if (c.Negrito) l += QStringLiteral(" negrito=S");
       if (c.Italico) l += QStringLiteral(" italico=S");
+      if (c.Tipo == TipoCampoRelatorio::Linha) {
+        for (const auto& f : kFormasLinha)
+          if (f.forma == c.Forma) l += QStringLiteral(" forma=") + QLatin1String(f.nome);
+        if (c.Espessura != 1) l += QStringLiteral(" espessura=%1").arg(c.Espessura);
+        if (c.AcompanharBanda) l += QStringLiteral(" acompanha=S");
+      }
       for (const auto& a : kAlinhamentos)
         if (a.alinhamento == c.Alinhamento && c.Alinhamento != Qt::AlignLeft)
           l += QStringLiteral(" alinhamento=") + QLatin1String(a.nome);
@@ -355,7 +408,26 @@ struct TDesenhoCampo {
   bool Quebra = false;
   bool Paginado = false;
   QImage Figura;
+  // Line fields: the bars that make the rule or frame, filled.
+  bool Linha = false;
+  TFormaLinha Forma = TFormaLinha::Horizontal;
+  int Espessura = 1;
+  bool Acompanha = false;
 };
+
+// The filled bars of a line field's area.
+std::vector<QRect> barrasLinhaRelatorio(const QRect& a, TFormaLinha forma, int e) {
+  switch (forma) {
+    case TFormaLinha::Horizontal:
+      return {QRect(a.left(), a.top() + (a.height() - e) / 2, a.width(), e)};
+    case TFormaLinha::Vertical:
+      return {QRect(a.left() + (a.width() - e) / 2, a.top(), e, a.height())};
+    case TFormaLinha::Retangulo:
+      return {QRect(a.left(), a.top(), a.width(), e), QRect(a.left(), a.top() + a.height() - e, a.width(), e),
+              QRect(a.left(), a.top(), e, a.height()), QRect(a.left() + a.width() - e, a.top(), e, a.height())};
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -369,8 +441,13 @@ TMotorRelatorio::TMotorRelatorio() : m(std::make_unique<Estado>()) {}
 TMotorRelatorio::~TMotorRelatorio() = default;
 int TMotorRelatorio::Paginas() const { return int(m->Paginas.size()); }
 
-int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
-                              const QMap<QString, QString>& valores) {
+int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* relatorio,
+                              const QMap<QString, QString>& valores, const QMap<QString, TDadosRelatorio*>& conjuntos) {
+  // The rows the band being laid out reads: the report's, or the named set
+  // of the detail band that runs. Named sets stand on their first row.
+  TDadosRelatorio* dados = relatorio;
+  for (TDadosRelatorio* c : conjuntos)
+    if (c) c->Primeiro();
   m->Paginas.clear();
   m->Tamanho = TamanhoFolha(layout.Papel, layout.Orientacao);
   TFolhaRelatorio medida(m->Tamanho);
@@ -403,7 +480,9 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
         campo = nome.mid(ponto + 1).remove(QLatin1Char('"'));
         nome = nome.left(ponto);
       }
-      if (valores.contains(nome))
+      if (ponto > 0 && conjuntos.value(nome))
+        r += conjuntos.value(nome)->Valor(campo);
+      else if (valores.contains(nome))
         r += valores.value(nome);
       else if (dados)
         r += dados->Valor(campo);
@@ -453,6 +532,12 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
         case TipoCampoRelatorio::Imagem:
           d.Figura = figura(c.Imagem.isEmpty() ? resolver(c.Texto) : c.Imagem);
           break;
+        case TipoCampoRelatorio::Linha:
+          d.Linha = true;
+          d.Forma = c.Forma;
+          d.Espessura = std::max(1, c.Espessura);
+          d.Acompanha = c.AcompanharBanda;
+          break;
       }
       d.Paginado = d.Texto.contains(kMarcaPagina) || d.Texto.contains(kMarcaTotal);
       if (d.Quebra && !d.Texto.isEmpty()) {
@@ -465,6 +550,9 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
       }
       saida.push_back(std::move(d));
     }
+    // Rules that follow the band down to its (grown) bottom.
+    for (TDesenhoCampo& d : saida)
+      if (d.Acompanha && d.Area.bottom() + 1 < altura) d.Area.setBottom(altura - 1);
     if (banda.DepoisImprimir) banda.DepoisImprimir(banda);
     return true;
   };
@@ -520,7 +608,6 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
   const int base = m->Tamanho.height() - layout.MargemInferior;
   const TBandaRelatorio* titulo = primeira(TipoBandaRelatorio::Titulo);
   const TBandaRelatorio* cabecalho = primeira(TipoBandaRelatorio::CabecalhoPagina);
-  const TBandaRelatorio* detalhe = primeira(TipoBandaRelatorio::Detalhe);
   const TBandaRelatorio* rodapeColuna = primeira(TipoBandaRelatorio::RodapeColuna);
   const TBandaRelatorio* sumario = primeira(TipoBandaRelatorio::Sumario);
   const TBandaRelatorio* rodape = primeira(TipoBandaRelatorio::RodapePagina);
@@ -557,7 +644,7 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
   };
 
   novaPagina();
-  auto imprimirDetalhe = [&] {
+  auto imprimirDetalhe = [&](const TBandaRelatorio* detalhe) {
     Bloco b = bloco(detalhe);
     if (b.altura == 0 && b.campos.empty()) return;
     if (y + b.altura > base - reserva && y > inicioCorpo) {
@@ -566,24 +653,30 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* d
     }
     y += colocar(std::move(b), y);
   };
-  if (detalhe) {
+  for (const TBandaRelatorio& detalhe : layout.Bandas) {
+    if (detalhe.Tipo != TipoBandaRelatorio::Detalhe) continue;
+    dados = detalhe.Conjunto.isEmpty() ? relatorio : conjuntos.value(detalhe.Conjunto);
+    if (!detalhe.Conjunto.isEmpty() && !dados) continue;  // a set not handed over prints nothing
     if (dados) {
-      for (bool ha = dados->Primeiro(); ha; ha = dados->Proximo()) imprimirDetalhe();
+      for (bool ha = dados->Primeiro(); ha; ha = dados->Proximo()) imprimirDetalhe(&detalhe);
+      if (dados != relatorio) dados->Primeiro();
     } else {
-      imprimirDetalhe();
+      imprimirDetalhe(&detalhe);
     }
   }
+  dados = relatorio;
   Bloco s = bloco(sumario);
   if (s.altura > 0 && y + s.altura > base - reserva && y > inicioCorpo) {
     fecharPagina();
     novaPagina();
   }
-  // The column footer closes the data; the summary sits at the page's bottom.
+  // The column footer closes the data; the summary follows it, or sits on the
+  // page's bottom when so aligned.
   seguir(rodapeColuna);
   Bloco r = bloco(rodape);
   const int hr = r.altura;
   const int hs = s.altura;
-  colocar(std::move(s), std::max(y, base - hr - hs));
+  colocar(std::move(s), sumario && sumario->AlinharNaBase ? std::max(y, base - hr - hs) : y);
   colocar(std::move(r), base - hr);
   return int(m->Paginas.size());
 }
@@ -595,6 +688,10 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
   pintor.save();
   pintor.setPen(Qt::black);
   for (const TDesenhoCampo& d : m->Paginas[size_t(pagina)]) {
+    if (d.Linha) {
+      for (const QRect& barra : barrasLinhaRelatorio(d.Area, d.Forma, d.Espessura)) pintor.fillRect(barra, Qt::black);
+      continue;
+    }
     if (!d.Figura.isNull()) {
       pintor.drawImage(QRectF(d.Area), d.Figura);
       continue;
@@ -609,9 +706,10 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
 }
 
 TPaginasRelatorio PrepararLayout(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
-                                 const QMap<QString, QString>& valores) {
+                                 const QMap<QString, QString>& valores,
+                                 const QMap<QString, TDadosRelatorio*>& conjuntos) {
   TMotorRelatorio motor;
-  const int n = motor.Preparar(layout, dados, valores);
+  const int n = motor.Preparar(layout, dados, valores, conjuntos);
   TPaginasRelatorio r;
   for (int i = 0; i < n; ++i) {
     auto folha = std::make_shared<TFolhaRelatorio>(TamanhoFolha(layout.Papel, layout.Orientacao));

@@ -11,20 +11,30 @@
 // Texts of labels and memos may hold expressions in brackets: "[Pagina]",
 // "[TotalPaginas]", "[Data]", "[Hora]", "[campo]" and "[Conjunto."campo"]"
 // (a value handed to the report under that name, else the data row's field).
+// "[Conjunto.campo]" reads the current row of the data set handed to the
+// report under that name (a one-row set: its only row). A detail band that
+// names a data set ("conjunto=") prints once per row of that set, and its
+// data fields read it; every detail band prints, in the layout's order.
 //
 // The same layout is kept as a text file (templates in "frp"):
 //
 //   relatorio nome="Vendas" papel=A4 orientacao=retrato margens=38,38,38,38 fonte="Arial" tamanho=10
 //   banda tipo=cabecalho altura=40
 //   rotulo left=0 top=0 width=718 height=20 texto="[TituloPrincipal]" alinhamento=centro tamanho=14 negrito=S
-//   banda tipo=detalhe altura=18
+//   banda tipo=detalhe altura=18 conjunto="Itens"
 //   texto left=0 top=0 width=300 height=16 campo=NOME
 //   texto left=300 top=0 width=100 height=16 campo=TOTAL mascara="#,##0.00" alinhamento=direita
 //   memo left=0 top=16 width=718 height=16 campo=OBS
 //
+//   banda tipo=sumario altura=60 nabase=S
+//   linha left=0 top=0 width=718 height=1 forma=horizontal
+//   linha left=300 top=0 width=1 height=18 forma=vertical acompanha=S
+//   linha left=0 top=20 width=718 height=40 forma=retangulo espessura=2
+//
 // Field kinds: rotulo, texto (a data field), memo (wraps at its width and
 // grows its band), imagem (a picture file), rico (rich text, printed as its
-// text), sistema (texto="[Pagina]/[TotalPaginas]" and the like).
+// text), sistema (texto="[Pagina]/[TotalPaginas]" and the like), linha (a
+// rule or frame: see `TFormaLinha`).
 #pragma once
 
 #include <QFont>
@@ -39,7 +49,12 @@
 #include "platform/folha_relatorio.h"
 
 enum class TipoBandaRelatorio { Titulo, CabecalhoPagina, Detalhe, RodapeColuna, Sumario, RodapePagina, Filha };
-enum class TipoCampoRelatorio { Rotulo, Texto, Memo, Imagem, Rico, Sistema };
+enum class TipoCampoRelatorio { Rotulo, Texto, Memo, Imagem, Rico, Sistema, Linha };
+
+// What a line field draws, `Espessura` units thick: a horizontal rule along
+// the middle of its area's height, a vertical rule along the middle of its
+// width, or a frame just inside its area.
+enum class TFormaLinha { Horizontal, Vertical, Retangulo };
 
 struct TCampoRelatorio {
   TipoCampoRelatorio Tipo = TipoCampoRelatorio::Rotulo;
@@ -55,6 +70,12 @@ struct TCampoRelatorio {
   bool Negrito = false, Italico = false;
   bool Riscado = false;  // struck out (set in code, not kept in the text file)
   bool Visivel = true;
+  // Line fields.
+  TFormaLinha Forma = TFormaLinha::Horizontal;
+  int Espessura = 1;
+  // A vertical rule or frame that runs down to the band's bottom when the
+  // band grows (a memo taller than the band).
+  bool AcompanharBanda = false;
 };
 
 // A field of one line's height (16) built in code.
@@ -65,10 +86,21 @@ TCampoRelatorio CampoRelatorio(TipoCampoRelatorio tipo, int left, int top, int w
 TCampoRelatorio RotuloRelatorio(int left, int top, int width, const QString& texto, double tamanho = 8,
                                 bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft);
 
+// Rules and frames built in code: a horizontal rule from (left, top) `width`
+// long, a vertical one from (left, top) `height` long, a frame of the area.
+TCampoRelatorio LinhaHorizontalRelatorio(int left, int top, int width, int espessura = 1);
+TCampoRelatorio LinhaVerticalRelatorio(int left, int top, int height, int espessura = 1);
+TCampoRelatorio MolduraRelatorio(int left, int top, int width, int height, int espessura = 1);
+
 struct TBandaRelatorio {
   TipoBandaRelatorio Tipo = TipoBandaRelatorio::Detalhe;
   QString Nome;
   int Altura = 16;
+  // The named data set a detail band runs over (empty: the report's rows).
+  QString Conjunto;
+  // A summary that sits on the bottom of the last page, whatever room the
+  // data left above it.
+  bool AlinharNaBase = false;
   std::vector<TCampoRelatorio> Campos;
   // Before printing: may change this printing's copy of the band; false
   // leaves the band out. After printing: told the band as printed.
@@ -140,7 +172,8 @@ public:
   ~TMotorRelatorio();
   // Lays the pages out (the values are the expressions' named values); the
   // number of pages. The layout and rows are read only during this call.
-  int Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* dados, const QMap<QString, QString>& valores);
+  int Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* dados, const QMap<QString, QString>& valores,
+               const QMap<QString, TDadosRelatorio*>& conjuntos = {});
   // Paints page `pagina` (from 0) of the last layout.
   void Pintar(QPainter& pintor, int pagina) const;
   int Paginas() const;
@@ -152,4 +185,5 @@ private:
 
 // Lays out and records every page.
 TPaginasRelatorio PrepararLayout(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
-                                 const QMap<QString, QString>& valores);
+                                 const QMap<QString, QString>& valores,
+                                 const QMap<QString, TDadosRelatorio*>& conjuntos = {});

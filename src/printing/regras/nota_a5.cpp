@@ -48,24 +48,27 @@ bool TipoFornecedor(const QString& tipo) {
   return true;
 }
 
-QStringList LinhasPagamento(const std::vector<Titulo>& titulos, const Documento& d, const QString& moeda,
-                            int decimais) {
-  const auto valor = [decimais](double v) { return RotinasNumero::TextoAgrupado(v, decimais, 9); };
+bool TituloListado(const QString& tipoDocumento, const QString& tipoTitulo) {
   const auto em = [](const QString& codigo, std::initializer_list<const char*> codigos) {
     for (const char* c : codigos)
       if (codigo == QLatin1String(c)) return true;
     return false;
   };
+  return (em(tipoDocumento, {"1", "5", "6"}) && em(tipoTitulo, {"2", "4"})) ||
+         (em(tipoDocumento, {"2", "4"}) && em(tipoTitulo, {"1", "3"})) ||
+         em(tipoDocumento, {"0", "3", "7", "8", "9", "D"});
+}
+
+QStringList LinhasPagamento(const std::vector<Titulo>& titulos, const Documento& d, const QString& moeda,
+                            int decimais) {
+  const auto valor = [decimais](double v) { return RotinasNumero::TextoAgrupado(v, decimais, 9); };
   QStringList l;
   for (const Titulo& t : titulos) {
     if (t.Empresa != d.Empresa) break;
     const bool daNota = !d.Nf.isEmpty() && t.Documento.contains(d.Nf + QStringLiteral("-F")) &&
                         !t.Documento.startsWith(QStringLiteral("VN"));
     if (!t.Documento.contains(d.Numero) && !daNota) break;
-    const bool listado = (em(d.TipoCodigo, {"1", "5", "6"}) && em(t.Tipo, {"2", "4"})) ||
-                         (em(d.TipoCodigo, {"2", "4"}) && em(t.Tipo, {"1", "3"})) ||
-                         em(d.TipoCodigo, {"0", "3", "7", "8", "9", "D"});
-    if (!listado) continue;
+    if (!TituloListado(d.TipoCodigo, t.Tipo)) continue;
     if (t.ValorReal > 0) {
       const double pago = t.FormaPagamento.contains(QString::fromUtf8("CARTÃO")) ? t.ValorPrevisto : t.ValorReal;
       l << QStringLiteral("Pag Efetivado :") + t.Documento + QStringLiteral("  Venc:") + t.Vencimento +

@@ -31,6 +31,11 @@ struct Documento {
   QString Empresa, Numero, Nf, TipoCodigo;  // `venda`.`tipo`
 };
 
+// Whether a title of this kind (`recpag`.`tipo`) is listed on a document
+// of this kind (`venda`.`tipo`): receivables of a sale, payables of a
+// purchase, any title of a budget, order or service order.
+bool TituloListado(const QString& tipoDocumento, const QString& tipoTitulo);
+
 // The memo lines of the titles, walked in order until the first title of
 // another company or of another document; a title is listed by the kinds
 // of document and title (receivables of a sale, payables of a purchase,

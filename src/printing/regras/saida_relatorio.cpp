@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -85,8 +86,19 @@ private:
     void drawImage(const QRectF& r, const QImage& im, const QRectF& sr, Qt::ImageConversionFlags) override {
       m_dono->Conteudo.Imagens.push_back({m_transformacao.mapRect(r), im.copy(sr.toRect())});
     }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
+    void drawRects(const QRectF* r, int n) override {
+      for (int i = 0; i < n; ++i) m_dono->Conteudo.Barras.push_back(m_transformacao.mapRect(r[i]));
+    }
+    void drawRects(const QRect* r, int n) override {
+      for (int i = 0; i < n; ++i) m_dono->Conteudo.Barras.push_back(m_transformacao.mapRect(QRectF(r[i])));
+    }
+    // A filled rectangle may come as a polygon or a path.
+    void drawPolygon(const QPointF* p, int n, PolygonDrawMode) override {
+      if (n > 0) m_dono->Conteudo.Barras.push_back(m_transformacao.map(QPolygonF(QList<QPointF>(p, p + n))).boundingRect());
+    }
+    void drawPath(const QPainterPath& c) override {
+      if (!c.isEmpty()) m_dono->Conteudo.Barras.push_back(m_transformacao.map(c).boundingRect());
+    }
 
   private:
     TColetorConteudo* m_dono;

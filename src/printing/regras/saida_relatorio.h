@@ -15,7 +15,7 @@
 
 #include "platform/folha_relatorio.h"
 
-// The texts and pictures a stored page draws, in report units.
+// The texts, pictures and rules a stored page draws, in report units.
 struct TConteudoFolha {
   struct Texto {
     QPointF Posicao;  // top-left corner of the text line
@@ -28,6 +28,8 @@ struct TConteudoFolha {
   };
   std::vector<Texto> Textos;
   std::vector<Imagem> Imagens;
+  // The filled bars of rules and frames.
+  std::vector<QRectF> Barras;
 };
 TConteudoFolha LerConteudo(const TFolhaRelatorio& folha);
 

@@ -16,22 +16,24 @@ namespace TextoMovimento {
 // The document's party as its register holds it.
 struct Cliente {
   QString Nome, Fantasia, Apelido, Cpf, Cgc, InscricaoEstadual, FoneResidencial, FoneComercial, Logradouro, Endereco,
-      Numero, Referencia, Bairro, Cep, Cidade, Estado;
+      Numero, Referencia, Bairro, Cep, Cidade, Estado, Fax;
 };
 
 struct Item {
   QString Tipo, Empresa, Codigo, Descricao, CodigoFornecedor, Unidade;
   // The product's supplier, place in the stock and picture file (empty
   // without a product row, which `Produto` tells).
-  QString Fornecedor, Localizacao, Foto;
+  QString Fornecedor, Localizacao, Foto, Grupo, Extra1, Extra2, Extra3;
   bool Produto = false;
+  // The product's weight and its prices (sale, cost and the previous ones).
+  double Peso = 0, PrecoVendaProduto = 0, PrecoCusto = 0, PrecoCustoAntigo = 0, PrecoVendaAntigo = 0;
   double Qtde = 0, PrecoVenda = 0, VlDesconto = 0, Ipi = 0, Total = 0;
 };
 
 struct Titulo {
   qint64 Recno = 0;
   QString Documento, Vencimento, Pagamento, FormaPagamento;  // dates "dd/mm/yyyy", empty when none
-  QString Empresa, Tipo, NumeroDocumento;
+  QString Empresa, Tipo, NumeroDocumento, Nf;
   double ValorPrevisto = 0, ValorReal = 0;
   // The amount the rolls show: the expected value grossed up by the card fee.
   double ValorBruto = 0;

@@ -325,6 +325,7 @@ void TQrNotaFiscal::ConfigNota() {
   if (l.Ligado(QStringLiteral("ImprimeServico"))) {
     TBandaRelatorio servico;
     servico.Tipo = TipoBandaRelatorio::Sumario;
+    servico.AlinharNaBase = true;
     servico.Nome = QStringLiteral("QrServico");
     servico.Altura = l.Inteiro(QStringLiteral("ServicoTam"));
     for (int linha = 1; linha <= kLinhasServicoPagina; ++linha) {

@@ -98,6 +98,11 @@ int TNotaLocacao::PrepararPaginas(QPainter& pintor) {
   cab.Campos.push_back(CampoRotuloNota(LbCpf, 9, 98, 64));
   cab.Campos.push_back(CampoRotuloNota(LbInscricaoEstadual, 192, 98, 54));
   cab.Campos.push_back(CampoRotuloNota(LbCep, 355, 134, 31));
+  // Rules across the header, the logo's and the title box's sides, the title
+  // box split, the heading row's rule under it.
+  for (int y : {1, 75, 170, 190}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
+  for (int xr : {100, 557}) cab.Campos.push_back(LinhaVerticalRelatorio(xr, 1, 75));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(557, 42, 190));
   // Headings side by side, each field under its heading.
   const std::vector<int> larguras = NotaLocacao::LargurasColunas();
   const QList<QLabel*> titulos = {nullptr, nullptr, nullptr, nullptr, nullptr, LbPreco, Lb07, Lb08, LbTotal};
@@ -114,11 +119,17 @@ int TNotaLocacao::PrepararPaginas(QPainter& pintor) {
     d.Tamanho = i == 0 || i == 8 ? 9 : i == 1 ? 6 : 8;
     d.Alinhamento = i == 3 || i == 6 ? Qt::AlignHCenter : i >= 4 ? Qt::AlignRight : Qt::AlignLeft;
     det.Campos.push_back(d);
-    x += w + NotaLocacao::kRegraColunas;
+    x += w;
+    if (i + 1 < int(larguras.size()))
+      cab.Campos.push_back(LinhaVerticalRelatorio(x, 171, 19, NotaLocacao::kRegraColunas));
+    x += NotaLocacao::kRegraColunas;
   }
   TBandaRelatorio sum;
   sum.Tipo = TipoBandaRelatorio::Sumario;
+  sum.AlinharNaBase = true;
   sum.Altura = 149;
+  for (int y : {0, 90, 114}) sum.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
+  for (int xr : {380, 557}) sum.Campos.push_back(LinhaVerticalRelatorio(xr, 1, 90));
   sum.Campos.push_back(fixoLocacao(QStringLiteral("Responsável / Vendedor :"), 5, 4, 177, 10, true));
   sum.Campos.push_back(CampoRotuloNota(QrNomeVendedor, 182, 4, 196, 10, true));
   sum.Campos.push_back(fixoLocacao(QStringLiteral("Data Recebimento: ______________________________"), 5, 29, 370, 10, true));

@@ -108,9 +108,21 @@ int TNotaSimplesA4Foto::PrepararPaginas(QPainter& pintor) {
                  {"Descrição", nullptr, 198, 222, Qt::AlignLeft},  {"UN", nullptr, 426, 26, Qt::AlignLeft},
                  {"Qtde", nullptr, 457, 36, Qt::AlignRight},       {"% IPI", nullptr, 499, 26, Qt::AlignRight},
                  {nullptr, LbPrecoVenda, 529, 58, Qt::AlignRight}, {nullptr, LbPagar, 592, 74, Qt::AlignRight}};
+  // The A4 note's rules: under the company block, the logo's and the title
+  // box's sides, the title box split, the heading row between two rules
+  // with the separators after each heading.
+  cab.Campos.push_back(LinhaHorizontalRelatorio(0, 75, 756));
+  for (int x : {124, 557}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 0, 75));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(557, 42, 199));
+  for (int y : {173, 193}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
+  for (int x : {109, 195, 423, 453, 495, 527, 589, 668}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 173, 20));
   TBandaRelatorio det;
   det.Tipo = TipoBandaRelatorio::Detalhe;
   det.Altura = 49;
+  // A rule 3 wide down the item line's left edge.
+  TCampoRelatorio margem = LinhaVerticalRelatorio(0, 0, 49, 3);
+  margem.AcompanharBanda = true;
+  det.Campos.push_back(margem);
   for (int i = 0; i < 8; ++i) {
     const auto& c = colunas[i];
     cab.Campos.push_back(c.rotulo ? CampoRotuloNota(c.rotulo, c.left, 176, c.width, 8, true)
@@ -128,6 +140,7 @@ int TNotaSimplesA4Foto::PrepararPaginas(QPainter& pintor) {
   det.Campos.push_back(foto);
   TBandaRelatorio sum;
   sum.Tipo = TipoBandaRelatorio::Sumario;
+  sum.AlinharNaBase = true;
   sum.Altura = 127;
   sum.Campos.push_back(CampoRelatorio(TipoFoto::Rotulo, 5, 4, 90, QStringLiteral("Vendedor :"), {}, true));
   sum.Campos.push_back(CampoRotuloNota(QrVendedor, 95, 4, 200, 9, true));

@@ -157,6 +157,14 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
   cab.Campos.push_back(CampoRotuloNota(QRDBText3, 215, 155, 80));
   cab.Campos.push_back(fixoA5("Fone:", 300, 155, 32));
   cab.Campos.push_back(CampoRotuloNota(QRDBText4, 332, 155, largura - 337));
+  // The header's frame: the company block split from the document block
+  // (the logo's side and a rule under both), the title box, the column
+  // titles between two rules.
+  cab.Campos.push_back(MolduraRelatorio(0, 0, largura, 189));
+  cab.Campos.push_back(LinhaVerticalRelatorio(154, 0, 72));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(0, 72, largura));
+  cab.Campos.push_back(MolduraRelatorio(356, 1, largura - 357, 20));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(0, 172, largura));
   // Columns: code, description, unit, quantity, price, discount, increase, total.
   struct Coluna {
     QLabel* titulo;
@@ -182,6 +190,14 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
   for (size_t i = 0; i < colunas.size(); ++i) {
     const Coluna& c = colunas[i];
     if (c.width == 0) continue;
+    if (i > 0) {
+      // The separator before the column (the one before "% Acrés" is
+      // `LbLinha`, left out with the prices).
+      static const int kSeparadoresA5[] = {0, 74, 245, 275, 320, 375, 416, 458};
+      TCampoRelatorio r = LinhaVerticalRelatorio(m_letter ? c.left - 4 : kSeparadoresA5[i], 172, 17);
+      if (i == 6) r.Visivel = !LbLinha->isHidden();
+      cab.Campos.push_back(r);
+    }
     TCampoRelatorio t = c.titulo ? CampoRotuloNota(c.titulo, c.left, 175, c.width, 7, false, Qt::AlignLeft, serif)
                                  : fixoA5(c.fixo, c.left, 175, c.width, 7);
     t.Fonte = serif;
@@ -199,6 +215,9 @@ int TNotaSimplesA5::PrepararPaginas(QPainter& pintor) {
   TBandaRelatorio rod;
   rod.Tipo = TipoBandaRelatorio::RodapePagina;
   rod.Altura = AlturaRodape;
+  rod.Campos.push_back(MolduraRelatorio(0, 0, largura, 96));
+  rod.Campos.push_back(AlturaMoldura > 1 ? MolduraRelatorio(0, 92, largura, AlturaMoldura)
+                                         : LinhaHorizontalRelatorio(0, 92, largura));
   rod.Campos.push_back(CampoRotuloNota(QrVisto, 4, 8, 60, 8, true));
   rod.Campos.push_back(fixoA5("____________________", 4, 24, 200));
   rod.Campos.push_back(fixoA5("Data ___/____/_____", 4, 44, 200));

@@ -175,6 +175,11 @@ void TNSimplesA5::montar() {
                  {"% Desc.", 366, 33, "QrDesconto", "DESCONTO", Qt::AlignRight},
                  {"% Acrés", 410, 33, "QrAcrescimo", "ACRESCIMO", Qt::AlignRight},
                  {"Pagar", 454, 59, "QrTotal", "TOTAL", Qt::AlignRight}};
+  // Rules across the half sheet, the title box and the column titles' cells.
+  for (int y : {1, 72, 171, 188}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 516));
+  cab.Campos.push_back(LinhaVerticalRelatorio(356, 1, 20));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(356, 20, 160));
+  for (int x : {78, 270, 329, 362, 405, 450}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 171, 18));
   TBandaRelatorio detalhe;
   detalhe.Tipo = T::Detalhe;
   detalhe.Nome = QStringLiteral("QRBand4");
@@ -189,6 +194,8 @@ void TNSimplesA5::montar() {
   rodape.Tipo = T::RodapePagina;
   rodape.Nome = QStringLiteral("Rodape");
   rodape.Altura = std::max(Rodape->height(), 106 + QRMemo1->height());
+  for (int y : {0, 40, 100}) rodape.Campos.push_back(LinhaHorizontalRelatorio(0, y, 516));
+  rodape.Campos.push_back(LinhaVerticalRelatorio(241, 40, 60));
   rodape.Campos.push_back(RotuloRelatorio(16, 14, 240, QStringLiteral("Visto __________________________"), 7, true));
   rodape.Campos.push_back(RotuloRelatorio(266, 14, 240, QStringLiteral("Data ______/_____/_____"), 7, true));
   rodape.Campos.push_back(RotuloRelatorio(4, 43, 74, QStringLiteral("Vendedor:"), 8));
@@ -345,6 +352,12 @@ void TCaixaSimplesA4::montar() {
                  {"% Acrés", 604, 36, "QrAcrescimo", "ACRESCIMO", 7, Qt::AlignRight},
                  {"% Desc.", 644, 35, "QrDesconto", "DESCONTO", 7, Qt::AlignRight},
                  {"Pagar", 686, 60, "QrTotal", "TOTAL", 9, Qt::AlignRight}};
+  // The frame of the company block: rules across, the logo's and the title
+  // box's sides, the box split under the title; the column titles' cells.
+  for (int y : {1, 75, 169, 189}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
+  for (int x : {100, 557}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 1, 75));
+  cab.Campos.push_back(LinhaHorizontalRelatorio(557, 42, 199));
+  for (int x : {68, 168, 440, 480, 539, 602, 642, 682}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 169, 21));
   TBandaRelatorio detalhe;
   detalhe.Tipo = T::Detalhe;
   detalhe.Nome = QStringLiteral("BandaDados");
@@ -361,9 +374,12 @@ void TCaixaSimplesA4::montar() {
   }
   TBandaRelatorio sumario;
   sumario.Tipo = T::Sumario;
+  sumario.AlinharNaBase = true;
   sumario.Nome = QStringLiteral("RLBand1");
   const int linhasMemo = int(QrMemo1->text().count(QLatin1Char('\n'))) + 1;
   sumario.Altura = 124 + 16 * linhasMemo;
+  for (int y : {0, 90, 114}) sumario.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
+  for (int x : {380, 557}) sumario.Campos.push_back(LinhaVerticalRelatorio(x, 0, 91));
   sumario.Campos.push_back(RotuloRelatorio(5, 4, 176, QStringLiteral("Responsável / Vendedor :"), 10, true));
   sumario.Campos.push_back(controleNotaSimples(QrNomeVendedor, 182, 4, 196, 10, true));
   sumario.Campos.push_back(RotuloRelatorio(5, 29, 136, QStringLiteral("Data Recebimento:"), 10, true));

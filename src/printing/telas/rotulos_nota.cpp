@@ -14,6 +14,12 @@ TCampoRelatorio CampoRotuloNota(const QLabel* rotulo, int left, int top, int wid
   return c;
 }
 
+QLabel* RotuloNota(QWidget* pai, const char* nome, const char* texto) {
+  auto* l = new QLabel(QString::fromUtf8(texto), pai);
+  l->setObjectName(QString::fromLatin1(nome));
+  return l;
+}
+
 void ValoresRotulosNota(TRelatorioLayout& relatorio) {
   relatorio.Valores.clear();
   for (QLabel* l : relatorio.findChildren<QLabel*>()) relatorio.Valores.insert(l->objectName(), l->text());

@@ -11,6 +11,8 @@ class QLabel;
 TCampoRelatorio CampoRotuloNota(const QLabel* rotulo, int left, int top, int width, double tamanho = 8,
                                 bool negrito = false, Qt::Alignment alinhamento = Qt::AlignLeft,
                                 const QString& fonte = QString());
+// A named label of a note form (its text in UTF-8).
+QLabel* RotuloNota(QWidget* pai, const char* nome, const char* texto = "");
 // Every QLabel child of the report by its name.
 void ValoresRotulosNota(TRelatorioLayout& relatorio);
 // The logo (89 × 65 at 6, 6) and the company's name and two lines centred

@@ -2,4 +2,10 @@
 // (see the structure check): created now, if there is one.
 #pragma once
 
+#include <QString>
+
 void ConcluirCriacaoAdiada();
+
+// The storage engine every later creation of the table `tabela` names
+// ("Aria", logged in its page format); InnoDB when none was given.
+void MotorNaCriacao(const QString& tabela, const QString& motor);

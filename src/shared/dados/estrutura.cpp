@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "platform/antes_do_comando.h"
@@ -192,11 +193,19 @@ TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool co
   return t;
 }
 
+// The engines tables are created with, by table name (InnoDB otherwise).
+std::map<QString, QString>& motoresNaCriacao() {
+  static std::map<QString, QString> m;
+  return m;
+}
+
 // An index or a creation that fails inside the one statement is not the
 // user's business: the table is then created as before.
 bool g_silenciarCriacao = false;
 
 }  // namespace
+
+void MotorNaCriacao(const QString& tabela, const QString& motor) { motoresNaCriacao()[tabela.toLower()] = motor; }
 
 void ConcluirCriacaoAdiada() {
   if (!g_concluirCriacao) return;
@@ -342,8 +351,11 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     if (semRecno) defs << kRecnoOculto << QStringLiteral("PRIMARY KEY (`recno`)");
     for (const auto& [nome, colunas] : g_indicesNaCriacao)
       defs << QStringLiteral("INDEX ") + nome + QStringLiteral(" (") + colunas + QLatin1Char(')');
+    const auto motor = motoresNaCriacao().find(tabela);
+    const QString nome = motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second;
     return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
-           QStringLiteral(") ENGINE=InnoDB");
+           QStringLiteral(") ENGINE=") + nome +
+           (nome == QLatin1String("Aria") ? QStringLiteral(" ROW_FORMAT=PAGE TRANSACTIONAL=1") : QString());
   };
   QString erro;
   for (int tentativa = 1; tentativa <= 2; ++tentativa) {

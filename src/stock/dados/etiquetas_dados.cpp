@@ -252,12 +252,15 @@ void TEtiquetasDados::executarRede(const QString& sql) {
 void TEtiquetasDados::ContarDocumentos(const QString& condicaoLista, const QString& condicaoDocumentos) {
   // One grouped read of the lines (the units of each product and company,
   // never a statement per line); only the counts that change are written.
+  // The lines are summed in the order of their product index, each checked
+  // against the documents chosen (found once, by their number), so the sum
+  // needs no sorting of its own.
   const QString contagem = QStringLiteral("if(etq.etq_qtde is null,0,greatest(1,floor(least(etq.etq_qtde,1000000000))))");
-  executarRede(QStringLiteral("update estoque left join (select d.codigo etq_codigo,d.empresa etq_empresa,"
-                              "sum(d.qtde) etq_qtde from venda v join vendadet d on d.numero=v.numero and "
-                              "d.empresa=v.empresa where ") +
+  executarRede(QStringLiteral("set statement optimizer_switch='semijoin=off' for update estoque left join (select "
+                              "d.codigo etq_codigo,d.empresa etq_empresa,sum(d.qtde) etq_qtde from vendadet d where "
+                              "(d.numero,d.empresa) in (select v.numero,v.empresa from venda v where ") +
                condicaoDocumentos +
-               QStringLiteral(" group by d.codigo,d.empresa) etq on etq.etq_codigo=estoque.codigo and "
+               QStringLiteral(") group by d.codigo,d.empresa) etq on etq.etq_codigo=estoque.codigo and "
                               "etq.etq_empresa=estoque.empresa set estoque.codbarra=") +
                contagem + QStringLiteral(" where not (estoque.codbarra<=>") + contagem + QLatin1Char(')') +
                (condicaoLista.isEmpty() ? QString() : QStringLiteral(" and (") + condicaoLista + QLatin1Char(')')));

@@ -215,6 +215,92 @@ QString chaveDoTipoListagem(int tipo) {
 
 }  // namespace
 
+namespace {
+
+// The product fields the grouped listings read, each found once per query
+// (-1: the statement has no such column, read as empty).
+class TCamposGrupoListagem {
+public:
+  explicit TCamposGrupoListagem(const TConsulta& q) : m_q(q) {}
+  int Indice(const QString& nome) const {
+    const auto f = m_q.FindField(nome);
+    if (!f) return -1;
+    const QStringList nomes = m_q.FieldNames();
+    for (int i = 0; i < nomes.size(); ++i)
+      if (nomes[i] == f->FieldName()) return i;
+    return -1;
+  }
+  QString Texto(int i) const {
+    if (i < 0) return QString();
+    const TCampo f = m_q.Fields(i);
+    return f.IsNull() ? QString() : f.AsString();
+  }
+  double Valor(int i) const {
+    if (i < 0) return 0.0;
+    const TCampo f = m_q.Fields(i);
+    return f.IsNull() ? 0.0 : f.AsFloat();
+  }
+  // As `numeroOuVazioListagem`: empty when the field holds no value.
+  QString NumeroOuVazio(int i) const {
+    if (i < 0) return QString();
+    const TCampo f = m_q.Fields(i);
+    if (f.IsNull() || f.AsString().trimmed().isEmpty()) return QString();
+    return RotinasNumero::NumeroSql(f.AsFloat());
+  }
+
+private:
+  const TConsulta& m_q;
+};
+
+// Rows of one table appended straight to the statement's bytes and sent a
+// few hundred at a time; the values are the literals the text routines make.
+class TLoteBytesListagem {
+public:
+  TLoteBytesListagem(TConexao& conexao, const char* inicio) : m_conexao(conexao), m_inicio(inicio) {}
+  // Opens the next row; its values follow with `Texto`, `Numero`, `Nulo`, `Literal`.
+  void Linha() {
+    if (m_linhas == 0) {
+      m_sql = m_inicio;
+      m_sql += '(';
+    } else {
+      m_sql += ",(";
+    }
+    m_primeiro = true;
+  }
+  void Texto(const QString& t) {
+    virgula();
+    AnexarTextoSql(m_sql, t);
+  }
+  void Numero(double v) { Literal(RotinasNumero::NumeroSql(v)); }
+  void Nulo() { Literal(QStringLiteral("null")); }
+  void Literal(const QString& t) {
+    virgula();
+    m_sql += t.toLatin1();
+  }
+  void Fim() {
+    m_sql += ')';
+    if (++m_linhas >= 500) Enviar();
+  }
+  void Enviar() {
+    if (m_linhas == 0) return;
+    m_conexao.ExecutarLatin1(m_sql);
+    m_linhas = 0;
+  }
+
+private:
+  void virgula() {
+    if (!m_primeiro) m_sql += ',';
+    m_primeiro = false;
+  }
+  TConexao& m_conexao;
+  const char* m_inicio;
+  QByteArray m_sql;
+  int m_linhas = 0;
+  bool m_primeiro = true;
+};
+
+}  // namespace
+
 void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QString, Tributo>& tributos,
                      const Progresso& progresso) {
   const QString campoChave = chaveDoTipoListagem(tipo);
@@ -222,43 +308,70 @@ void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QS
   TTransacao transacao(tmp);
   tmp.Executar(QStringLiteral("delete from moviment"));
   tmp.Executar(QStringLiteral("delete from movitot"));
-  TLoteListagem lote(tmp, QStringLiteral("moviment"),
-                     {"Grupo", "CodigoFornecedor", "Codigo", "Descricao", "Unidade", "Saldo", "PrecoVenda", "PrecoCustoMedio",
-                      "PrecoCusto", "TotalVenda", "ValorSaida", "QtdeSaida", "PrecoCompra", "Empresa"});
+  TLoteBytesListagem lote(tmp,
+                          "insert into moviment (Grupo,CodigoFornecedor,Codigo,Descricao,Unidade,Saldo,PrecoVenda,"
+                          "PrecoCustoMedio,PrecoCusto,TotalVenda,ValorSaida,QtdeSaida,PrecoCompra,Empresa) values ");
+  const TCamposGrupoListagem campos(produtos);
+  const int iChave = campos.Indice(campoChave), iFornecedor = campos.Indice(QStringLiteral("Fornecedor")),
+            iSaldo = campos.Indice(QStringLiteral("Saldo")), iVenda = campos.Indice(QStringLiteral("PrecoVenda")),
+            iMedio = campos.Indice(QStringLiteral("CustoMedio")), iCusto = campos.Indice(QStringLiteral("PrecoCusto")),
+            iPeso = campos.Indice(QStringLiteral("Peso")), iPromocao = campos.Indice(QStringLiteral("PrecoPromocao")),
+            iTributaria = campos.Indice(QStringLiteral("Tributaria")), iIcms = campos.Indice(QStringLiteral("Icms")),
+            iCodigo = campos.Indice(QStringLiteral("Codigo")), iDescricao = campos.Indice(QStringLiteral("Descricao")),
+            iUnidade = campos.Indice(QStringLiteral("Unidade")),
+            iRevenda = campos.Indice(QStringLiteral("PrecoRevenda"));
+  const bool porSub = tipo == 12 || tipo == 33 || tipo == 37 || tipo == 43;
   PercorrerListagem(produtos, progresso, [&] {
-    const QString chaveLida = textoListagem(produtos, campoChave).trimmed();
+    const QString chaveLida = campos.Texto(iChave).trimmed();
     if (chaveLida.isEmpty() && (tipo == 11 || tipo == 23 || tipo == 22)) return;
-    if (tipo == 30 && textoListagem(produtos, "Fornecedor").trimmed().isEmpty()) return;
+    if (tipo == 30 && campos.Texto(iFornecedor).trimmed().isEmpty()) return;
     SecaoListagem& s = secoes[chaveLida.toUpper()];
     if (s.Chave.isEmpty()) s.Chave = chaveLida;
-    const double saldo = valorListagem(produtos, "Saldo"), venda = valorListagem(produtos, "PrecoVenda"),
-                 medio = valorListagem(produtos, "CustoMedio"), custo = valorListagem(produtos, "PrecoCusto"),
-                 peso = valorListagem(produtos, "Peso"), promocao = valorListagem(produtos, "PrecoPromocao");
+    const double saldo = campos.Valor(iSaldo), venda = campos.Valor(iVenda), medio = campos.Valor(iMedio),
+                 custo = campos.Valor(iCusto), peso = campos.Valor(iPeso), promocao = campos.Valor(iPromocao);
     s.Saldo += saldo;
     s.CustoMedio += saldo * medio;
     s.Venda += saldo * venda;
     s.Custo += saldo * custo;
     s.Peso += peso;
-    const bool porSub = tipo == 12 || tipo == 33 || tipo == 37 || tipo == 43;
-    QString total = sqlNumeroListagem(tipo == 33 ? custo * saldo : venda * saldo);
-    if (tipo == 37) total = QStringLiteral("null");
-    if (tipo == 30) total = sqlNumeroListagem(promocao);
-    QString aliquota = QStringLiteral("null"), tributaria = QStringLiteral("null");
-    if (tipo == 30) {
-      const auto trib = tributos.constFind(textoListagem(produtos, "Tributaria"));
-      aliquota = sqlAliquotaListagem(ListagensEstoque::AliquotaProduto(
-          numeroOuVazioListagem(produtos, "Icms"), trib != tributos.constEnd() ? trib->Icms : QString()));
-      tributaria = sqlTextoListagem(textoListagem(produtos, "Tributaria"));
+    lote.Linha();
+    if (tipo == 22) {
+      lote.Nulo();
+      lote.Texto(s.Chave);
+    } else {
+      lote.Texto(s.Chave);
+      lote.Nulo();
     }
-    lote.Incluir({tipo == 22 ? QStringLiteral("null") : sqlTextoListagem(s.Chave),
-                  tipo == 22 ? sqlTextoListagem(s.Chave) : QStringLiteral("null"),
-                  sqlTextoListagem(textoListagem(produtos, "Codigo")), sqlTextoListagem(textoListagem(produtos, "Descricao")),
-                  (tipo == 22 || tipo == 30) ? sqlTextoListagem(textoListagem(produtos, "Unidade")) : QStringLiteral("null"),
-                  sqlNumeroListagem(saldo), sqlNumeroListagem(venda),
-                  tipo == 30 ? sqlNumeroListagem(promocao) : tipo == 22 ? QStringLiteral("null") : sqlNumeroListagem(medio),
-                  sqlNumeroListagem(custo), total,
-                  porSub ? sqlNumeroListagem(valorListagem(produtos, "PrecoRevenda")) : QStringLiteral("null"),
-                  porSub ? sqlNumeroListagem(peso) : QStringLiteral("null"), aliquota, tributaria});
+    lote.Texto(campos.Texto(iCodigo));
+    lote.Texto(campos.Texto(iDescricao));
+    if (tipo == 22 || tipo == 30) lote.Texto(campos.Texto(iUnidade));
+    else lote.Nulo();
+    lote.Numero(saldo);
+    lote.Numero(venda);
+    if (tipo == 30) lote.Numero(promocao);
+    else if (tipo == 22) lote.Nulo();
+    else lote.Numero(medio);
+    lote.Numero(custo);
+    if (tipo == 37) lote.Nulo();
+    else lote.Numero(tipo == 30 ? promocao : tipo == 33 ? custo * saldo : venda * saldo);
+    if (porSub) {
+      lote.Numero(campos.Valor(iRevenda));
+      lote.Numero(peso);
+    } else {
+      lote.Nulo();
+      lote.Nulo();
+    }
+    if (tipo == 30) {
+      const QString tributaria = campos.Texto(iTributaria);
+      const auto trib = tributos.constFind(tributaria);
+      lote.Literal(sqlAliquotaListagem(ListagensEstoque::AliquotaProduto(
+          campos.NumeroOuVazio(iIcms), trib != tributos.constEnd() ? trib->Icms : QString())));
+      lote.Texto(tributaria);
+    } else {
+      lote.Nulo();
+      lote.Nulo();
+    }
+    lote.Fim();
   });
   lote.Enviar();
   TLoteListagem totais(tmp, QStringLiteral("movitot"), {"Descricao", "Saldo", "QtdeEntrada", "QtdeSaida", "SaldoHistorico", "Peso"});

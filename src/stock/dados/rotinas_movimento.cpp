@@ -122,6 +122,27 @@ quint64 TRotinasMovimento::AtualizaSaldo(const QString& recno, const QString& em
                   {{QStringLiteral("d"), delta}, {QStringLiteral("v"), valor}, {QStringLiteral("e"), empresa}});
 }
 
+void TRotinasMovimento::MoverEmpresaDocumento(const QString& t, const QString& tabelaItens, qint64 recno,
+                                              const QString& documento, const QString& antiga, const QString& nova) {
+  const QString ausente = ItemAusenteNaEmpresa(Conexao(), tabelaItens, antiga, documento, nova);
+  if (!ausente.isEmpty())
+    throw ErroBanco(QStringLiteral("não foi encontrado o ítem [") + ausente + QStringLiteral("] na empresa [") + nova +
+                    QStringLiteral("], nada foi alterado"));
+  TConsulta itens = abrir(QStringLiteral("select codigo,qtde,tipo from ") + tabela(tabelaItens) +
+                              QStringLiteral(" where empresa=:e and numero=:n order by recno"),
+                          {{QStringLiteral("e"), antiga}, {QStringLiteral("n"), documento}});
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    const QString codigo = texto(itens, "codigo"), tipo = texto(itens, "tipo");
+    const double qtde = numero(itens, "qtde");
+    AtualizaSaldo(QString(), antiga, QStringLiteral("codigo"), codigo, qtde, tipo, true);
+    AtualizaSaldo(QString(), nova, QStringLiteral("codigo"), codigo, qtde, tipo, false);
+  }
+  if (Executar(QStringLiteral("update ") + tabela(t) + QStringLiteral(" set empresa=:nova where recno=:r and empresa=:antiga"),
+               {{QStringLiteral("nova"), nova}, {QStringLiteral("r"), recno}, {QStringLiteral("antiga"), antiga}}) != 1)
+    throw ErroBanco(QStringLiteral("o documento já não está na empresa [") + antiga +
+                    QStringLiteral("], nada foi alterado"));
+}
+
 std::optional<TProdutoSaldo> LerProdutoSaldo(TConexao& conexao, const QString& recno, const QString& empresa,
                                              const QString& col, const QString& valor) {
   const QString campos = QStringLiteral("select recno,codigo,empresa,descricao,tipoproduto,ativo,saldo from estoque where ");
@@ -139,6 +160,17 @@ std::optional<TProdutoSaldo> LerProdutoSaldo(TConexao& conexao, const QString& r
   p.Ativo = texto(q, "ativo");
   p.Saldo = numero(q, "saldo");
   return p;
+}
+
+QString ItemAusenteNaEmpresa(TConexao& conexao, const QString& tabelaItens, const QString& empresa,
+                             const QString& numero, const QString& destino) {
+  TConsulta q = abrirEm(conexao,
+                        QStringLiteral("select i.codigo from ") + tabela(tabelaItens) +
+                            QStringLiteral(" i left join estoque e on e.empresa=:d and e.codigo=i.codigo "
+                                           "where i.empresa=:e and i.numero=:n and i.codigo<>'' and e.recno is null "
+                                           "order by i.recno limit 0,1"),
+                        {{QStringLiteral("d"), destino}, {QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
+  return q.IsEmpty() ? QString() : texto(q, "codigo");
 }
 
 std::vector<TFaltaMateriaPrima> FaltasMateriaPrima(TConexao& conexao, const QString& empresa, const QString& codigo,

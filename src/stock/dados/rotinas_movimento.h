@@ -64,6 +64,10 @@ struct TFaltaMateriaPrima {
 // or "codigofornecedor").
 std::optional<TProdutoSaldo> LerProdutoSaldo(TConexao& conexao, const QString& recno, const QString& empresa,
                                              const QString& coluna, const QString& valor);
+// The code of the first item of a document (`tabelaItens` rows of `numero`
+// in `empresa`) whose product `destino` lacks; empty when every one is there.
+QString ItemAusenteNaEmpresa(TConexao& conexao, const QString& tabelaItens, const QString& empresa,
+                             const QString& numero, const QString& destino);
 // The raw materials of a product's sheet whose balance is below what
 // selling `quantidade` units takes (services never lack).
 std::vector<TFaltaMateriaPrima> FaltasMateriaPrima(TConexao& conexao, const QString& empresa, const QString& codigo,
@@ -96,6 +100,13 @@ public:
   std::vector<TLinhaGravada> BaixaMateriaPrima(const QString& tabela, qint64 recnoCabecalho, const QString& operador);
 
   // --- documents ---------------------------------------------------------------
+  // A posted document moved from one company to another: the stock effect
+  // of every item (`tabelaItens` rows of the document in `antiga`) undone in
+  // the old company and applied in the new one, then the header's company
+  // changed while it is still the old one. Throws ErroBanco when an item's
+  // product is missing from the new company or the header moved meanwhile.
+  void MoverEmpresaDocumento(const QString& tabela, const QString& tabelaItens, qint64 recno, const QString& numero,
+                             const QString& antiga, const QString& nova);
   // The header with a new number of its kind from the document counter.
   TLinhaGravada GravaCabecalho(const TCabecalhoGravacao& c);
   // One item row. With `filtrarTextos` the descriptions are cleaned as the

@@ -404,8 +404,16 @@ void TEstoqueImpressao::montarImpressao02(int tipo) {
   r.Detalhe = Moviment.get();
   // Every section's products read at once, each row carrying the section
   // it belongs to (matched by the server as a section's own query would).
+  // Only the columns the report prints and sums.
+  QStringList lidas;
+  for (int i = 1; i <= n; ++i) {
+    const QString campo = r.Db(i)->toolTip();
+    if (!campo.isEmpty() && !lidas.contains(campo, Qt::CaseInsensitive)) lidas << campo;
+  }
+  if (!r.CampoParcial.isEmpty() && !lidas.contains(r.CampoParcial, Qt::CaseInsensitive)) lidas << r.CampoParcial;
   Moviment->Close();
-  Moviment->SetSQL(QStringLiteral("select m.*,t.Descricao as secao_relatorio from moviment m join movitot t on m.") +
+  Moviment->SetSQL(QStringLiteral("select m.") + lidas.join(QStringLiteral(",m.")) +
+                   QStringLiteral(",t.Descricao as secao_relatorio from moviment m join movitot t on m.") +
                    (tipo == 22 ? QStringLiteral("codigofornecedor") : QStringLiteral("Grupo")) +
                    QStringLiteral("=t.Descricao order by t.Descricao,m.codigo"));
   Moviment->Open();

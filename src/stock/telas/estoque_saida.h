@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "shared/janelas_botoes.h"
 #include "stock/dados/lista_movimento_dados.h"
@@ -32,6 +33,11 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 class TGradeDocumentos;
+class TNotaSimplesA4;
+namespace TextoMovimento {
+struct Item;
+}
+class TOrcamentoA4;
 class TNotaSimplesA5;
 
 class TEstoqueSaida : public QWidget, public IFormMovimento {
@@ -213,6 +219,15 @@ public:
   // --- mailing labels and bill duplicates (estoque_saida_notas.cpp) ---
   // Labels of the customers of every listed document.
   bool MontaEtiqueta();
+  // The label button: the document's lines (removed ones left out) queued
+  // as product labels with their products' current prices and extras, and
+  // the product-label window opened over the queue.
+  bool BtEtiquetaClick();
+  // The lines with their product rows (`estoque` by the line's company,
+  // else the document's, and code), read in one statement.
+  std::vector<TextoMovimento::Item> ProdutosDosItens(const QList<TItemMovimento>& itens) const;
+  // Creates the scratch work tables of the notes (`vendadet`, `detalhe`).
+  static void CriarTrabalhoNota();
   // One duplicate per title of the document on the bill stationery.
   bool BtFaturaClick();
   void MontaDuplicata();
@@ -331,6 +346,27 @@ public:
   // --- the rental note (estoque_saida_locacao.cpp) ---------------------------
   // The document read again from `venda`/`vendadet`, always previewed.
   bool NotaA4Locacao();
+  // The A4 simple note in the selected model ("Modelo Novo" prints the
+  // budget sheet); false when nothing printed.
+  bool NotaA4();
+  // Fills the A4 note for a model.
+  void ColocaDadosA4(TNotaSimplesA4& nota, const QString& modelo);
+  // "Recibo": the A4 note as the receipt of the document's total; refused
+  // for a party that is not registered.
+  bool ReciboSigaClick();
+  // "Nota Simples A4 com Unidade Relacionada": the counter's A4 note of the
+  // document, always previewed.
+  bool NotaA4UnidadeRelacionada();
+  // "Modelo Novo": the budget sheet, filled and handed to the hub's report
+  // set-up in the print mode.
+  bool ImprimirOrcamentoModelo();
+  void ColocaDadosOrcamentoModelo(TOrcamentoA4& orcamento);
+  // "Nota Simples fr3" and "MIG": the report templates over the document's
+  // data sets; false when the template could not be had.
+  bool ImprimirNotaSimplesFr3();
+  bool ImprimirContratoImplantacao();
+  // The lines of the document as the templates read them (removed lines left out).
+  QString SelectItensFr3() const;
   // "Nota Simples A4 com Foto": the supplier's note with product pictures.
   bool NotaA4Foto();
   // "Contrato": the company's third contract for the document's customer.

@@ -13,6 +13,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
+#include "stock/telas/entrega_nota.h"
 #include "stock/telas/estoque_saida.h"
 
 namespace {
@@ -102,16 +103,6 @@ bool TEstoqueSaida::NotaA4Foto() {
                           QString::fromUtf8(", não existe pagamentos associados deseja imprimir mesmo assim ?"),
                       QStringLiteral("Responda-me"), QStringLiteral("?")) == QLatin1String("NAO"))
     return false;
-  auto nota = std::make_unique<TNotaSimplesA4Foto>();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    preencherNotaFoto(*this, *nota);
-  } catch (const ErroBanco& e) {
-    QApplication::restoreOverrideCursor();
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
-    return false;
-  }
-  QApplication::restoreOverrideCursor();
-  EntregarRelatorio(this, std::move(nota), ModoImpressao);
-  return true;
+  return EntregarNotaMovimento<TNotaSimplesA4Foto>(this, ModoImpressao,
+                                                   [this](TNotaSimplesA4Foto& n) { preencherNotaFoto(*this, n); });
 }

@@ -137,6 +137,8 @@ void TEstoqueSaida::montarImpressao() {
   connect(CbTipoListagem, &QListWidget::itemDoubleClicked, this, [this] { CbTipoListagemDblClick(); });
   if (TBotaoImagem* b = Botao(QStringLiteral("PreviewGeral")))
     connect(b, &QToolButton::clicked, this, [this] { PreviewGeralClick(); });
+  if (TBotaoImagem* b = Botao(QStringLiteral("BtEtiqueta")))
+    connect(b, &QToolButton::clicked, this, [this] { BtEtiquetaClick(); });
   // The fiscal menu beside the kind list.
   BtMenuPaf = new QToolButton(this);
   BtMenuPaf->setObjectName(QStringLiteral("BtMenuPaf"));
@@ -234,9 +236,24 @@ void TEstoqueSaida::SigaImprimirClick(QObject* sender) {
         MostrarMensagem(AtalhosHub::apelido() + recusa, kAtencao, QStringLiteral("ERRO"));
         return;
       }
-      modeloIndisponivelImpressao(modelo);
+      NotaA4();
       return;
     }
+    case AcaoModelo::NotaA4:
+      NotaA4();
+      return;
+    case AcaoModelo::Recibo:
+      ReciboSigaClick();
+      return;
+    case AcaoModelo::NotaA4UnidadeRelacionada:
+      NotaA4UnidadeRelacionada();
+      return;
+    case AcaoModelo::FastReportNota:
+      ImprimirNotaSimplesFr3();
+      return;
+    case AcaoModelo::FastReportContrato:
+      ImprimirContratoImplantacao();
+      return;
     case AcaoModelo::NotaFiscal:
       NotaFiscalClick(modelo);
       return;

@@ -17,6 +17,7 @@
 #include "shared/rotinas_texto.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
+#include "stock/telas/entrega_nota.h"
 #include "stock/telas/estoque_saida.h"
 
 namespace {
@@ -110,6 +111,10 @@ void preencherLocacao(TEstoqueSaida& f, TNotaLocacao& n) {
     const QString nif = p.ValorSqlSeguro(QStringLiteral("select AngolaNif from configgeral limit 0,1"), &p.VarnelRede);
     n.LbCpf->setText(nif.trimmed().isEmpty() ? QStringLiteral("NIF") : nif);
     n.LbCep->setText(QStringLiteral("C.P."));
+    // The amount to pay in dollars at the rate of the note's date takes the
+    // line, captioned as what it shows (the freight is in the amount).
+    n.LbDolar->setText(QStringLiteral("Valor US$:"));
+    n.QrDolar->setText(dinheiro(p.ValorEmDolar(n.DataVenda->text(), t.Liquido)));
   }
 }
 
@@ -117,17 +122,7 @@ void preencherLocacao(TEstoqueSaida& f, TNotaLocacao& n) {
 
 bool TEstoqueSaida::NotaA4Locacao() {
   if (!Arq || !FormProceda) return false;
-  auto nota = std::make_unique<TNotaLocacao>();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    preencherLocacao(*this, *nota);
-  } catch (const ErroBanco& e) {
-    QApplication::restoreOverrideCursor();
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
-    return false;
-  }
-  QApplication::restoreOverrideCursor();
   // Always a preview; the note lives as long as its preview window.
-  EntregarRelatorio(this, std::move(nota), QStringLiteral("V"));
-  return true;
+  return EntregarNotaMovimento<TNotaLocacao>(this, QStringLiteral("V"),
+                                             [this](TNotaLocacao& n) { preencherLocacao(*this, n); });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/banco.h"
+#include "printing/dados/nota_a4_dados.h"
 #include "printing/dados/texto_movimento_dados.h"
 #include "printing/regras/nota_a5.h"
 #include "printing/telas/nota_simples_a5.h"
@@ -210,32 +211,42 @@ void TEstoqueSaida::ColocaDadosA5(TNotaSimplesA5& nota) {
 }
 
 void TEstoqueSaida::ColocaDadosA5Letter(TNotaSimplesA5& nota) {
-  // The description carries the product's place in the stock when the
+  // The lines are copied to the scratch table and printed from the copy;
+  // the description carries the product's place in the stock when the
   // option asks for it (products read once for the whole note).
   TFormProceda& p = AtalhosHub::hub();
   const bool localizacao = p.OpcaoAtiva(QStringLiteral("notaa5letterlocalizacao"));
   std::vector<TextoMovimento::Item> produtos;
-  const QList<TItemMovimento> itens = Arq->Itens();
-  if (localizacao) {
-    for (const TItemMovimento& i : itens) {
-      TextoMovimento::Item t;
-      t.Tipo = i.Tipo;
-      t.Empresa = i.Empresa;
-      t.Codigo = i.Codigo;
-      produtos.push_back(t);
-    }
-    TextoMovimentoDados::CompletarProdutos(p.VarnelRede, produtos);
+  std::vector<NotaA4Regras::Linha> copia;
+  for (const TItemMovimento& i : Arq->Itens()) {
+    if (i.Tipo == QLatin1String("R")) continue;
+    TextoMovimento::Item t;
+    t.Empresa = i.Empresa;
+    t.Codigo = i.Codigo;
+    produtos.push_back(t);
+    NotaA4Regras::Linha l;
+    l.Numero = i.Numero;
+    l.Codigo = i.Codigo;
+    l.Unidade = i.Unidade;
+    l.Desconto = i.Desconto;
+    l.Acrescimo = i.Acrescimo;
+    l.CodigoFornecedor = i.CodigoFornecedor;
+    l.Qtde = i.Qtde;
+    l.PrecoVenda = i.PrecoVenda;
+    l.Total = i.Total;
+    l.Detalhada = i.Detalhada.trimmed().isEmpty() ? i.Descricao : i.Detalhada;
+    copia.push_back(l);
   }
-  int indice = 0;
-  preencherNotaA5(*this, nota, linhasNotaA5(itens, 2, [&](const TItemMovimento& i) {
-                    QString d = i.Detalhada.trimmed().isEmpty() ? i.Descricao : i.Detalhada;
-                    for (; indice < int(produtos.size()); ++indice)
-                      if (produtos[size_t(indice)].Codigo == i.Codigo) {
-                        if (!produtos[size_t(indice)].Localizacao.isEmpty())
-                          d += QStringLiteral(" (") + produtos[size_t(indice)].Localizacao + QLatin1Char(')');
-                        ++indice;
-                        break;
-                      }
-                    return d;
-                  }));
+  if (localizacao) {
+    TextoMovimentoDados::CompletarProdutos(p.VarnelRede, produtos);
+    for (size_t k = 0; k < copia.size(); ++k)
+      if (produtos[k].Produto)
+        copia[k].Detalhada += QStringLiteral(" (") + produtos[k].Localizacao + QLatin1Char(')');
+  }
+  std::vector<QStringList> linhas;
+  for (const NotaA4Regras::Linha& l : NotaA4Dados::GravarTrabalho(p.Tmp, copia, false, false, CriarTrabalhoNota))
+    linhas.push_back({l.Codigo, l.Detalhada, l.Unidade, RotinasNumero::TextoGeral(l.Qtde),
+                      RotinasNumero::TextoAgrupado(l.PrecoVenda, 2, 15), RotinasNumero::TextoAgrupado(l.Desconto, 2, 15),
+                      RotinasNumero::TextoAgrupado(l.Acrescimo, 2, 15), RotinasNumero::TextoAgrupado(l.Total, 2, 15)});
+  preencherNotaA5(*this, nota, linhas);
 }

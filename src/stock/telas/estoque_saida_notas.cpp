@@ -10,6 +10,7 @@
 #include "printing/dados/fatura_movimento_dados.h"
 #include "printing/dados/mala_direta_dados.h"
 #include "printing/dados/contrato_dados.h"
+#include "printing/dados/texto_movimento_dados.h"
 #include "printing/fatura.h"
 #include "printing/fatura_especial.h"
 #include "printing/mala_direta.h"
@@ -19,6 +20,8 @@
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
+#include "shared/vizinhos.h"
+#include "stock/dados/etiquetas_dados.h"
 #include "stock/estoque_arq.h"
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/grade_documentos.h"
@@ -136,5 +139,46 @@ bool TEstoqueSaida::FaturaCompleta(double csll, double pis, double cofins, const
   }
   FocoAposImpressao = DbgRecPag;
   EntregarRelatorio(this, std::move(f), modo.isEmpty() ? QStringLiteral("V") : modo);
+  return true;
+}
+
+bool TEstoqueSaida::BtEtiquetaClick() {
+  if (!Arq || !FormProceda) return false;
+  TFormProceda& p = AtalhosHub::hub();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    // The products of the lines in one read.
+    const QList<TItemMovimento> itens = Arq->Itens();
+    const std::vector<TextoMovimento::Item> produtos = ProdutosDosItens(itens);
+    std::vector<TLinhaFilaEtiqueta> fila;
+    for (int k = 0; k < itens.size(); ++k) {
+      const TItemMovimento& i = itens.at(k);
+      const TextoMovimento::Item& produto = produtos[size_t(k)];
+      if (i.Tipo == QLatin1String("R") || !produto.Produto) continue;
+      TLinhaFilaEtiqueta l;
+      l.Numero = i.Numero;
+      l.Empresa = i.Empresa;
+      l.Item.Codigo = i.Codigo;
+      l.Item.CodigoFornecedor = i.CodigoFornecedor;
+      l.Item.Descricao = i.Descricao;
+      l.Item.Precos[0] = produto.PrecoVendaProduto;
+      l.Item.Extra1 = produto.Extra1;
+      l.Item.Extra2 = produto.Extra2;
+      l.Item.Extra3 = produto.Extra3;
+      l.Item.Qtde = i.Qtde;
+      fila.push_back(l);
+    }
+    TEtiquetasDados dados(p.VarnelLocal, p.Tmp, p.VarnelRede);
+    dados.LimparFila();
+    dados.InserirVarias(fila);
+  } catch (const ErroBanco& e) {
+    QApplication::restoreOverrideCursor();
+    return avisoNotasMovimento(QStringLiteral(", não foi possível montar as etiquetas: ") + e.Mensagem +
+                                   QStringLiteral(" !!!"),
+                               DbgVenda);
+  }
+  QApplication::restoreOverrideCursor();
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TCodigoBarra.MostraCpEtiqueta"), {});
+  update();
   return true;
 }

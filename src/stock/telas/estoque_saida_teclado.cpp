@@ -625,7 +625,12 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
       return;
     }
     if (destino == QStringLiteral("cliente")) v.Cliente = escolhido;
-    else if (destino == QStringLiteral("vendedor")) v.Vendedor = escolhido;
+    else if (destino == QStringLiteral("vendedor") && !Arq->VendaVendedorSetText(escolhido)) {
+      // Refused as a typed seller is: the header keeps the seller it had.
+      mostrarCabecalho();
+      DbgVenda->setFocus();
+      return;
+    }
     else if (destino == QStringLiteral("natureza")) v.Natureza = escolhido;
     else if (destino == QStringLiteral("empresa") && !Arq->VendaEMPRESAChange(escolhido)) {
       // The move refused or left: the edit was cancelled.

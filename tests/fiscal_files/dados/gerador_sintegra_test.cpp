@@ -340,11 +340,17 @@ TEST_F(SintegraBanco, MesInteiroDoSped) {
   for (const char* t : {"50", "54", "60", "61", "74", "75"}) {
     EXPECT_GT(declarados[t], 0) << t;
   }
-  // Each printer's reduction, under its manufacturing serial, with its coupons.
+  // Each printer's reduction of each day, under its manufacturing serial,
+  // with its coupons.
   const QStringList m = Tipo(l, "60M");
-  ASSERT_EQ(m.size(), 2);
-  EXPECT_EQ(Em(m[0], 12, 20).trimmed() + Em(m[1], 12, 20).trimmed(), "BE0001BE0002");
-  EXPECT_EQ(Tipo(l, "60I").size(), 3);
+  ASSERT_EQ(m.size(), 3);
+  QStringList series;
+  for (const QString& r : m) series << Em(r, 12, 20).trimmed();
+  series.removeDuplicates();
+  series.sort();
+  EXPECT_EQ(series.join(','), ValorRede("select group_concat(numerofabricacao order by numerofabricacao) from impfiscal"));
+  EXPECT_EQ(series.size(), 2);
+  EXPECT_EQ(Tipo(l, "60I").size(), 4);
   // The month's purchase is the supplier's: issuer "T".
   EXPECT_EQ(Tipo(l, "50").filter(QRegularExpression("^50.{43}000010")).value(0).mid(55, 1), "T");
 }

@@ -13,6 +13,8 @@
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "stock/movimento_teste.h"
+#include "support/dias_ecf_mes.h"
 #include "support/efd/verificador_efd.h"
 #include "support/teste.h"
 #include "support/texto_teste.h"
@@ -104,9 +106,15 @@ protected:
              .arg(imp18)
              .arg(cancelado));
   }
-  // A coupon sale of one line at 18 %, carrying the printer's serial in its
-  // column or, in brackets, in its remarks.
-  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false) {
+  void TearDown() override {
+    Ecf.reset();
+    TesteComBanco::TearDown();
+  }
+
+  // A coupon sale of one line at 18 % (or `icms`), carrying the printer's
+  // serial in its column or, in brackets, in its remarks.
+  void Cupom(const char* numero, const char* dia, double total, const char* fabricacao, bool nasObservacoes = false,
+             double icms = 18) {
     Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,cupomfiscal,natureza,total,data,%1) values "
                         "('LOJA','%2','1','MARIA','%3','',%4,'%5','%6')")
              .arg(nasObservacoes ? "observacao" : "numerofabricacao", QLatin1String(numero), QLatin1String(numero))
@@ -114,37 +122,134 @@ protected:
              .arg(QLatin1String(dia),
                   nasObservacoes ? QStringLiteral("ECF [%1]").arg(QLatin1String(fabricacao)) : QLatin1String(fabricacao)));
     Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data) values "
-                        "('LOJA','%1','A',1,%2,18,'000','1','%3')")
+                        "('LOJA','%1','A',1,%2,%4,'000','1','%3')")
              .arg(QLatin1String(numero))
              .arg(total)
-             .arg(QLatin1String(dia)));
+             .arg(QLatin1String(dia))
+             .arg(icms));
   }
 
-  // A whole month of 2013 (May) at the shop: an invoiced purchase and sale, a
-  // consumer note, coupons on two printers with their reductions Z.
+  // A whole month of 2013 (May) at the shop: an invoiced purchase and sale
+  // typed into the movement document, a consumer note, and coupons on two emulated printers recorded by the
+  // register: on the 10th 30,00 and 20,00 on the first and 40,00 on the
+  // second, on the 11th 15,00 on the first after a supply of 100,00 and a
+  // withdrawal of 30,00; each day of each printer closed by its reduction Z,
+  // captured into `sint60a`.
   void MesInteiro() {
     Rede("update cliente set empresa='LOJA'");
     Rede("delete from impfiscal");
     Rede("delete from sint60a");
-    Rede("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
-         "('LOJA','S1','BE0001','MP-2100','1'),('LOJA','S2','BE0002','MP-4000','2')");
-    Documento("CP-0001", "2", "DISTRIBUIDORA", "10", "1102", 125, "2013-05-02");
-    Linha("CP-0001", "A", 10, 100, 18);
-    Linha("CP-0001", "B", 5, 25, 18);
-    Rede("update vendadet set tipo='2' where numero='CP-0001'");
-    Documento("VN-0001", "1", "JOSE", "101", "5102", 40, "2013-05-06");
-    Linha("VN-0001", "A", 2, 40, 18);
-    Documento("VN-0002", "1", "MARIA", "555", "5102", 10, "2013-05-08");
-    Rede("update venda set serie='D1' where numero='VN-0002'");
-    Linha("VN-0002", "B", 1, 10, 18);
+    const QString compra =
+        DocumentoPeloMovimento(QStringLiteral("Compra"), QStringLiteral("DISTRIBUIDORA"), QStringLiteral("10"),
+                               QStringLiteral("1102"), QDate(2013, 5, 2), {{"A", 10, 10}, {"B", 5, 5}});
+    EXPECT_EQ(ValorRede("select concat(count(*),' ',round(sum(total),2)) from vendadet where numero='" + compra + "'"),
+              "2 125.00");
+    const QString faturada = DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("JOSE"), QStringLiteral("101"),
+                                                 QStringLiteral("5102"), QDate(2013, 5, 6), {{"A", 2, 20}});
+    EXPECT_EQ(ValorRede("select concat(round(total,2),' ',nf) from venda where numero='" + faturada + "'"), "40.00 101");
+    // The consumer note (series D1).
+    DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("MARIA"), QStringLiteral("555"), QStringLiteral("5102"),
+                           QDate(2013, 5, 8), {{"B", 1, 10}}, QStringLiteral("D1"));
     Rede("update vendadet d inner join venda h on h.numero=d.numero set d.data=h.data");
-    Cupom("VN-0101", "2013-05-10", 30, "BE0001");
-    Cupom("VN-0102", "2013-05-10", 20, "BE0001");
-    Cupom("VN-0103", "2013-05-10", 40, "BE0002");
+    TGenericoDb().CriaCaixaPaf(nullptr);
+    Ecf = std::make_unique<TDiasEcfDoMes>(ModelosEcf());
+    const struct {
+      int impressora;
+      QDate dia;
+      std::vector<qint64> cupons;
+      bool caixa;
+    } dias[] = {{0, QDate(2013, 5, 10), {3000, 2000}, false},
+                {1, QDate(2013, 5, 10), {4000}, false},
+                {0, QDate(2013, 5, 11), {1500}, true}};
+    int venda = 100;
+    for (const auto& d : dias) {
+      TEcfEmulada& e = Ecf->Usar(d.impressora, QDateTime(d.dia, QTime(9, 0)));
+      if (d.caixa) {
+        EXPECT_TRUE(Ecf->Camada().Suprimento(QStringLiteral("100,00"), QStringLiteral("Dinheiro"), QStringLiteral("TROCO")));
+        EXPECT_TRUE(Ecf->Camada().Sangria(QStringLiteral("30,00"), QStringLiteral("Dinheiro"), QStringLiteral("BANCO")));
+      }
+      for (qint64 c : d.cupons) {
+        Ecf->Cupom(QStringLiteral("A"), c);
+        EXPECT_TRUE(Ecf->GravarCupom(QStringLiteral("VN-0%1").arg(++venda), QStringLiteral("MARIA"),
+                                     QStringLiteral("A"), c, 17))
+            << Roteiro.Textos().toStdString();
+      }
+      Ecf->FecharDia();
+      // The layer registered its printer in the fiscal tables at the start.
+      EXPECT_EQ(ValorRede("select count(*) from impfiscal where empresa='LOJA' and numerofabricacao='" +
+                          e.NumeroFabricacao + "'"),
+                "1");
+    }
     Rede("update vendadet set unidade='UND' where codigo='A' and coalesce(unidade,'')=''");
-    Reducao("S1", "2013-05-10", 25, 1234, 50, 0);
-    Reducao("S2", "2013-05-10", 7, 80, 40, 0);
   }
+  // A document of kind `legenda` ("Compra", "Venda") typed into the movement
+  // document through its data module: the header saved, then each line by
+  // its code, quantity and unit price, saved with the stock and costs it
+  // moves. The document's number.
+  QString DocumentoPeloMovimento(const QString& legenda, const QString& parte, const QString& nf,
+                                 const QString& natureza, const QDate& dia,
+                                 const std::vector<std::tuple<QString, double, double>>& linhas,
+                                 const QString& serie = QStringLiteral("1")) {
+    TGenericoDb db;
+    for (void (TGenericoDb::*cria)(QObject*) :
+         {&TGenericoDb::CriaContador, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOcorreu, &TGenericoDb::CriaValidade,
+          &TGenericoDb::CriaSerie, &TGenericoDb::CriaSerieCp, &TGenericoDb::CriaSerieVn, &TGenericoDb::CriaGradeMovimento,
+          &TGenericoDb::CriaVendedor})
+      (db.*cria)(nullptr);
+    Rede("update unidade set relacao=1,unidade=descricao");
+    Proceda->DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    RestaurarGanchos();
+    Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
+    Ganchos().VerificarLimiteCredito = [](const QString&, double) { return true; };
+    // Prices in the shop's own currency.
+    const bool converterDolar = ConverterDolar;
+    ConverterDolar = true;
+    // The document window with its nature-of-operation column.
+    struct FormCompra : FormMovimentoTeste {
+      bool ColunaVisivel(const QString& c) const override { return c == QLatin1String("NATUREZA"); }
+    } form;
+    form.Legenda = legenda;
+    // The parties' states and their rates, as registered.
+    Rede("update fornec set estado=uf");
+    Rede("update estoque set cobraricms='T'");
+    Rede("update cliente set estado=uf");
+    if (ValorRede("select count(*) from estado") == "0")
+      Rede("insert into estado (descricao,icmscompra,icmsvenda,icmssubstituicao) values ('BA',18,18,0),"
+           "('SP',12,12,0)");
+    QString numero;
+    {
+      TEstoqueArq arq(form);
+      arq.EstoqueArqCreate();
+      EXPECT_TRUE(arq.VendaAfterInsert()) << Roteiro.Textos().toStdString();
+      arq.Venda.Cliente = parte;
+      arq.Venda.Nf = nf;
+      arq.Venda.Serie = serie;
+      arq.Venda.Natureza = natureza;
+      arq.Venda.Data = dia;
+      // The clerk confirms the date of a past year.
+      Roteiro.Responder("SIM");
+      EXPECT_TRUE(arq.Gravar()) << Roteiro.Textos().toStdString();
+      for (const auto& [codigo, qtde, preco] : linhas) {
+        EXPECT_TRUE(arq.VendaDetAfterInsert()) << Roteiro.Textos().toStdString();
+        EXPECT_TRUE(arq.VendaDetCODIGOSetText(codigo)) << Roteiro.Textos().toStdString();
+        EXPECT_TRUE(arq.VendaDetCODIGOValidate()) << Roteiro.Textos().toStdString();
+        EXPECT_TRUE(arq.VendaDetQTDESetText(QString::number(qtde).replace('.', ','))) << Roteiro.Textos().toStdString();
+        arq.Item.PrecoVenda = preco;
+        arq.Item.Natureza = natureza;
+        arq.TotalizarLinha();
+        EXPECT_TRUE(arq.GravarItem()) << Roteiro.Textos().toStdString();
+      }
+      numero = arq.Venda.Numero;
+    }
+    RestaurarGanchos();
+    ConverterDolar = converterDolar;
+    return numero;
+  }
+  static QStringList ModelosEcf() {
+    return {QStringLiteral("Bematech - MP4000 TH FI"), QStringLiteral("Bematech - MP2100 TH FI")};
+  }
+  // The emulated printers of the month.
+  std::unique_ptr<TDiasEcfDoMes> Ecf;
 
   // The file of the month of `execucao` (company LOJA, block 0 ticked):
   // block 0, then what `preencher` fills; written to "txt/SpedFiscal.txt",

@@ -1,8 +1,11 @@
 // A whole month of 2013 at a shop of Bahia, profile A, in one file: an
-// invoiced purchase and sale, a consumer note, coupons on two printers with
-// their reductions Z, the apuration and the inventory recounted at the end
-// of the month. Besides the layout checker, the file's own sums are checked
-// against each other and against the stored reductions.
+// invoiced purchase and sale and a consumer note typed into the movement
+// document, coupons recorded by the register on two emulated
+// printers with each day's reduction Z captured into `sint60a`, the
+// apuration and the inventory recounted at the end of the month. Besides
+// the layout checker, the file's own sums are checked against each other,
+// against the captured reductions and against the printers' fiscal memory.
+#include <QProcess>
 #include <QRegularExpression>
 #include <map>
 
@@ -61,24 +64,49 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
   }
   EXPECT_EQ(saidas, 720);
   EXPECT_EQ(notas, 180);
-  EXPECT_EQ(cupons, 1620);
+  EXPECT_EQ(cupons, 850 + 680 + 255);
   const QString e110 = Registros(l, "E110").value(0);
   EXPECT_EQ(CentavosMes(Campo(e110, 1)), saidas + notas + cupons);
   EXPECT_EQ(CentavosMes(Campo(e110, 5)), entradas);
   EXPECT_EQ(CentavosMes(Campo(e110, 12)), saidas + notas + cupons - entradas);
 
-  // Each reduction as stored, and its printer's coupons adding up to its
-  // taxed total on a day without discounts or cancellations.
-  const QStringList c405 = Registros(l, "C405");
-  ASSERT_EQ(c405.size(), 2);
-  EXPECT_EQ(c405[0].section('|', 3, 6), "001|000025|001234|123456,78");
-  EXPECT_EQ(c405[1].section('|', 3, 6), "001|000007|000080|123456,78");
-  std::vector<qint64> porReducao;
-  for (const QString& linha : l) {
-    if (Campo(linha, 0) == QLatin1String("C405")) porReducao.push_back(0);
-    if (Campo(linha, 0) == QLatin1String("C490")) porReducao.back() += CentavosMes(Campo(linha, 4));
+  // Each reduction as the printer's fiscal memory keeps it (CRO, CRZ, COO
+  // and grand total), under its printer's serial.
+  QStringList memoria;
+  for (int n = 0; n < 2; ++n) {
+    const TEcfEmulada& e = Ecf->Usar(n, QDateTime(QDate(2013, 5, 31), QTime(9, 0)));
+    for (const TReducaoEcf& z : e.MemoriaFiscal())
+      memoria << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(e.NumeroFabricacao, z.DataMovimento.toString("ddMMyyyy"))
+                     .arg(z.Cro, 3, 10, QLatin1Char('0'))
+                     .arg(z.Crz, 6, 10, QLatin1Char('0'))
+                     .arg(z.CooFinal, 6, 10, QLatin1Char('0'))
+                     .arg(QString::number(double(z.GrandeTotal) / 100, 'f', 2).replace('.', ','));
   }
-  EXPECT_EQ(porReducao, (std::vector<qint64>{5000, 4000}));
+  QStringList doArquivo;
+  QString serie, dia;
+  std::map<QString, qint64> porReducao;
+  for (const QString& linha : l) {
+    if (Campo(linha, 0) == QLatin1String("C400")) serie = Campo(linha, 3);
+    if (Campo(linha, 0) == QLatin1String("C405")) {
+      dia = Campo(linha, 1);
+      doArquivo << serie + "|" + dia + "|" + linha.section('|', 3, 6);
+    }
+    if (Campo(linha, 0) == QLatin1String("C490")) porReducao[serie + "|" + dia] += CentavosMes(Campo(linha, 4));
+  }
+  memoria.sort();
+  doArquivo.sort();
+  EXPECT_EQ(doArquivo.size(), 3);
+  EXPECT_EQ(doArquivo, memoria);
+  // On these days without discounts or cancellations a printer's coupons
+  // add up to its reduction's taxed total as captured.
+  ASSERT_EQ(porReducao.size(), 3u);
+  for (const auto& [chave, centavos] : porReducao) {
+    const QString capturado = ValorRede(
+        "select round(imp17*100) from sint60a where numerofabricacao='" + chave.section('|', 0, 0) +
+        "' and datamovimento='" + QDate::fromString(chave.section('|', 1, 1), "ddMMyyyy").toString(Qt::ISODate) + "'");
+    EXPECT_EQ(capturado.toLongLong(), centavos) << chave.toStdString();
+  }
 
   // The consumer note is a C350 and not a C100.
   EXPECT_EQ(Registros(l, "C350").size(), 1);
@@ -86,18 +114,34 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
   // Bahia: the coupons summed by item and rate.
   EXPECT_EQ(Registros(l, "C495").size(), 1);
 
-  // The inventory at the end of the month: bought 10 and 5, sold 2 and 3
+  // The inventory at the end of the month: bought 10 and 5, sold 2 and 4
   // coupons of A, one note of B.
-  EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|A\\|")).value(0).section('|', 4, 4), "5,000");
+  EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|A\\|")).value(0).section('|', 4, 4), "4,000");
   EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|B\\|")).value(0).section('|', 4, 4), "4,000");
 
-  // Block 9 counts every register as the file holds it.
+  // Every item's inventory quantity is its balance on the day, as the
+  // documents and the register moved it.
+  for (const QString& h : Registros(l, "H010")) {
+    const QString saldo = ValorRede("select replace(format(saldo,3),',','') from estoque where empresa='LOJA' and codigo='" +
+                                    Campo(h, 1) + "'");
+    EXPECT_EQ(Campo(h, 3), QString(saldo).replace('.', ',')) << h.toStdString();
+  }
+
+  // Block 9 counts every register as the file holds it: each 9900 what
+  // grep -c counts, 9999 what wc -l counts.
+  const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
+  const auto contar = [&arquivo](const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos + QStringList{arquivo});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromLatin1(p.readAllStandardOutput()).section(' ', 0, 0).trimmed().toInt();
+  };
   std::map<QString, int> porRegistro;
   for (const QString& linha : l) ++porRegistro[Campo(linha, 0)];
   for (const QString& e : Registros(l, "9900"))
-    EXPECT_EQ(Campo(e, 2).toInt(), porRegistro[Campo(e, 1)]) << e.toStdString();
+    EXPECT_EQ(Campo(e, 2).toInt(), contar("grep", {"-c", "^|" + Campo(e, 1) + "|"})) << e.toStdString();
   EXPECT_EQ(Registros(l, "9900").size(), qsizetype(porRegistro.size()));
-  EXPECT_EQ(Campo(Registros(l, "9999").value(0), 1).toInt(), l.size());
+  EXPECT_EQ(Campo(Registros(l, "9999").value(0), 1).toInt(), contar("wc", {"-l"}));
 }
 
 }  // namespace

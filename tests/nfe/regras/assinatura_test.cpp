@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <libxml/tree.h>
 
 #include "nfe/nota_teste.h"
 #include "nfe/regras/nfe_escrita.h"
@@ -14,6 +15,7 @@
 #include "nfe/servicos/nfe_assinatura.h"
 #include "nfe/servicos/nfe_excecao.h"
 #include "nfe/servicos/nfe_validacao.h"
+#include "nfe/servicos/nfe_xmlsec.h"
 #include "support/certificados_teste.h"
 
 namespace {
@@ -127,6 +129,39 @@ TEST(AssinaturaNFe, AssinarDeNovoDeclaracaoERestoAposORaiz) {
   EXPECT_FALSE(semQuebras.contains(QLatin1Char('\n')));
   EXPECT_FALSE(semQuebras.contains(QStringLiteral("depois")));
   EXPECT_EQ(VerificarAssinatura(semQuebras, QStringLiteral("infNFe")).toStdString(), "");
+}
+
+// The document a signing keeps for the schema check is what its text reads
+// back as, for a first signature, a second one and a text with a declaration;
+// any other text, even one letter apart, is parsed.
+TEST(AssinaturaNFe, DocumentoGuardadoEhOTextoAssinado) {
+  const QString xml = notaSemAssinatura(2);
+  const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  const auto escrito = [](xmlDocPtr doc) {
+    xmlBufferPtr b = xmlBufferCreate();
+    xmlNodeDump(b, doc, xmlDocGetRootElement(doc), 0, 0);
+    const QString t = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(b)), xmlBufferLength(b));
+    xmlBufferFree(b);
+    return t;
+  };
+  const QString uma = assinar(xml);
+  for (const QString& entrada : {xml, uma, declaracao + xml}) {
+    const QString assinado = assinar(entrada);
+    const QString copia = QString(assinado.constData(), assinado.size());  // not shared: compared by content
+    xmlDocPtr doc = NotaUtil::DocumentoAssinado(copia);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(escrito(doc), entrada.startsWith(declaracao) ? assinado.mid(declaracao.size()) : assinado);
+    xmlFreeDoc(doc);
+    EXPECT_EQ(NotaUtil::DocumentoAssinado(assinado), nullptr);  // handed over once
+  }
+  QString mensagem;
+  const QString assinado = assinar(xml);
+  QString semNatOp = assinado;
+  semNatOp.remove(QRegularExpression(QStringLiteral("<natOp>[^<]*</natOp>")));
+  EXPECT_FALSE(NotaUtil::Validar(semNatOp, mensagem, kPastaEsquemasAssinatura));
+  EXPECT_TRUE(mensagem.contains(QStringLiteral("natOp"))) << mensagem.toStdString();
+  EXPECT_TRUE(NotaUtil::Validar(assinado, mensagem, kPastaEsquemasAssinatura));
+  EXPECT_TRUE(mensagem.isEmpty());
 }
 
 TEST(AssinaturaNFe, TipoDocumentoEFalhas) {

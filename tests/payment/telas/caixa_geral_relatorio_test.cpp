@@ -3,6 +3,7 @@
 // service orders down to its printed pages (to PDF), the statement's
 // sections and the receipts by payment form.
 #include <QApplication>
+#include <bit>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "payment/dados/relatorios_caixa_dados.h"
 #include "payment/teste_pagamento.h"
 #include "payment/telas/caixa_geral_relatorio.h"
 #include "payment/telas/relatorios_caixa_impressos.h"
@@ -310,6 +312,76 @@ TEST_F(RelatorioDeCaixa, FechamentoDoDialogoAteAsPaginas) {
   EXPECT_TRUE(impresso.contains("VN-00000001/24|S1||ENTREGA||1|0,00|0,00|10,00"));
   EXPECT_TRUE(impresso.contains("VN-00000001/24|MARIA|JOAO||01/03/2024|10,00|90,00"));
   d->hide();
+}
+
+// The closing is laid out from the rows it writes, taken as the table keeps
+// them: every value and the order "Tipo,Forma,Recno" equal what reading the
+// table back gives, for texts beyond their column or outside Latin-1,
+// amounts beyond four places, no date, payment texts that differ in case,
+// accents and blanks, and codes the server orders with or without texts.
+TEST_F(RelatorioDeCaixa, LinhasGravadasSaoAsQueATabelaLe) {
+  TGenericoDb db;
+  db.CriaTmpFimDia();
+  using RelatorioCaixa::TLinhaFimDia;
+  std::vector<TLinhaFimDia> linhas;
+  const auto linha = [&](const char* tipo, const QString& forma, double valor) -> TLinhaFimDia& {
+    TLinhaFimDia l;
+    l.Tipo = QString::fromLatin1(tipo);
+    l.Forma = forma;
+    l.Valor = valor;
+    linhas.push_back(l);
+    return linhas.back();
+  };
+  const double valores[] = {123.45675, -0.00015, 0.33335, 1e-5, -2.5e-5, 0.99995, 1.23456789, 1548.52, -0.0};
+  const char* const formas[] = {"DINHEIRO", "dinheiro ", " CAIXA INICIAL", "( - ) SANGRIA", "Ágio", "agua",
+                                "Zé", "Ébano", "ébano", "( + ) REFORCO", "CARTÃO", ""};
+  int k = 0;
+  for (const char* f : formas) linha("C", QString::fromUtf8(f), valores[k++ % 9]);
+  linha("D", QString(), 0);
+  for (const char* f : {"MARIA", "ana", "José", "JOSE"}) linha("E", QString::fromUtf8(f), valores[k++ % 9]);
+  linha("F", QStringLiteral("Beto"), 3);
+  for (int i = 0; i < 6; ++i) {
+    TLinhaFimDia& g = linha(i % 2 ? "I" : "G", QString(), 0);
+    g.Numero = QStringLiteral("VN-%1/24").arg(i, 8, 10, QLatin1Char('0'));
+    g.Cliente = QString(70, QLatin1Char('C')) + QString::number(i);  // beyond its 60 characters
+    g.Vendedor = QStringLiteral("João € Silva");                       // the euro is not Latin-1
+    g.Descricao = QString(90, QLatin1Char('d'));
+    g.Data = i == 2 ? QDate() : QDate(2024, 3, 1 + i);
+    g.Qtde = valores[k++ % 9];
+    g.TotalProdutos = valores[k++ % 9];
+    g.DescontoTotal = valores[k++ % 9];
+  }
+  linha("3", QStringLiteral("b"), 1);
+  linha("3", QStringLiteral("A"), 2);
+  linha("1", QString(), 0).Totalizador = QString(210, QLatin1Char('t'));
+  GravarFimDia(Proceda->Tmp, linhas);
+  const std::vector<TLinhaFimDia> gravadas = FimDiaGravada(Proceda->Tmp, linhas);
+
+  TConsulta q(&Proceda->Tmp);
+  q.SetSQL("select * from fimdia order by Tipo,Forma,Recno");
+  q.Open();
+  ASSERT_EQ(size_t(q.RecordCount()), gravadas.size());
+  const auto s = [&](const char* c) { return q.FieldByName(c).AsString(); };
+  const auto v = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0.0 : q.FieldByName(c).AsFloat(); };
+  for (const TLinhaFimDia& g : gravadas) {
+    const std::string onde = s("recno").toStdString() + " " + s("tipo").toStdString() + " " + s("forma").toStdString();
+    EXPECT_EQ(g.Tipo, s("tipo")) << onde;
+    EXPECT_EQ(g.Forma, s("forma")) << onde;
+    for (const auto& [campo, texto] : {std::pair{"numero", g.Numero}, {"cliente", g.Cliente}, {"vendedor", g.Vendedor},
+                                       {"cupomfiscal", g.CupomFiscal}, {"codigo", g.Codigo}, {"descricao", g.Descricao},
+                                       {"codigofornecedor", g.CodigoFornecedor}, {"fornecedor", g.Fornecedor},
+                                       {"totalizador", g.Totalizador}})
+      EXPECT_EQ(texto, s(campo)) << onde << " " << campo;
+    for (const auto& [campo, valor] : {std::pair{"valor", g.Valor}, {"descontototal", g.DescontoTotal},
+                                       {"total", g.Total}, {"precovenda", g.PrecoVenda}, {"qtde", g.Qtde},
+                                       {"vldesconto", g.VlDesconto}, {"vlacrescimo", g.VlAcrescimo},
+                                       {"totalprodutos", g.TotalProdutos}})
+      EXPECT_EQ(std::bit_cast<quint64>(valor), std::bit_cast<quint64>(v(campo))) << onde << " " << campo << " " << valor;
+    EXPECT_EQ(g.Data, q.FieldByName("data").IsNull() ? QDate() : q.FieldByName("data").AsDate()) << onde;
+    q.Next();
+  }
+  EXPECT_EQ(gravadas.front().Tipo, "1");
+  EXPECT_EQ(gravadas.back().Tipo, "I");
 }
 
 TEST_F(RelatorioDeCaixa, DemonstrativoComUsuarioOculto) {

@@ -34,7 +34,7 @@ TEST(GravacaoVendaRegras, TotaisEValoresDoCabecalho) {
     double desconto, descontoTotal, total;
   } casos[] = {{0, 30, 90}, {10, 40, 80}, {100, 120, 0}, {200, 120, 0}};
   for (const auto& c : casos) {
-    const ValoresCabecalho v = ValoresDoCabecalho(t, c.desconto);
+    const ValoresCabecalhoVenda v = ValoresDoCabecalho(t, c.desconto);
     EXPECT_DOUBLE_EQ(v.DescontoTotal, c.descontoTotal) << c.desconto;
     EXPECT_DOUBLE_EQ(v.Total, c.total) << c.desconto;
   }

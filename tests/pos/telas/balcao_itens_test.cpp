@@ -18,6 +18,7 @@
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/torre.h"
+#include "platform/sonda_banco.h"
 #include "pos/caixa_db.h"
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/telas/balcao.h"
@@ -345,6 +346,57 @@ TEST_F(ItensTeste, CodigoDeFabricaPedidoAntesDeLancar) {
   EXPECT_FALSE(b->PnCodigoFabrica->isVisible());
   EXPECT_EQ(Itens(), "5 x 1 = 12 N");
   EXPECT_EQ(V("select codigofornecedor from itbalcao"), "FAB-77");
+}
+
+
+// What an item reads besides its product (the customer's table price, a
+// promotion, the seller's commission, the tax code, the day's dollar rate,
+// a size/colour cell, a one-time reference) comes with the product's own
+// read: the rows written are those of the steps read one by one, and an
+// ordinary item costs four statements (product, the terminal's own tables,
+// the row, the rows read again).
+TEST_F(ItensTeste, UmaLeituraPorItemComOsMesmosValores) {
+  SemearLeiturasDoItem();
+  Produto("600", "CAMISA", 40);
+  Local("insert into estoquereferencia (id_estoque,codigobarra) select recno,'REF1' from estoque where codigo='500'");
+  Local("insert into grade (id_estoque,codigofornecedor) select recno,'CEL40' from estoque where codigo='600'");
+  Local("insert into grademovimento (id_grade,tipo,qtde) select recno,'2',10 from grade");
+  TBalcao* b = AbrirForaDoPaf();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  // The promotion runs by the hub's clock, which the opening set.
+  Proceda->DataHoraDisplay.Text = "05/03/2026 12:00:00";
+  const struct {
+    const char* digitado;
+    // codigo, codigofornecedor, precovenda, total, icms, reducaobase, comissao, vlcomissao
+    const char* linha;
+    int comandos;  // at most
+  } casos[] = {
+      {"200", "00200||9|9|0|0|5|0,45", 4},      // the customer's table price
+      {"300", "300||6|6|0|0|5|0,3", 4},           // a promotion in force
+      {"400", "400||8|8|18|10|2|0,16", 4},        // the tax code's rate; the product's commission
+      {"500", "500|7891234500005|3|3|0|0|10|0,3", 4},  // a value per unit
+      {"REF1", "500|REF1|3|3|0|0|10|0,3", 6},          // a one-time reference, removed from stock
+      {"CEL40", "600||40|40|0|0|5|2", 12},        // a size/colour cell: the cell's movement
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    SondaDoBanco() = SondaBanco{};
+    Digitar(b, QString::fromUtf8(c.digitado));
+    const qint64 comandos = SondaDoBanco().Comandos;
+    EXPECT_EQ(UltimoItem(), QString::fromUtf8(c.linha))
+        << Roteiro.Textos().toStdString();
+    EXPECT_LE(comandos, c.comandos);
+  }
+  EXPECT_EQ(V("select count(*) from estoquereferencia"), "0");
+  EXPECT_EQ(V("select concat(id_vendadet,' ',tipo,' ',round(qtde)) from grademovimento where tipo='1'"),
+            Proceda->NumeroCaixa.Text + V("select recno from itbalcao where codigo='600'") + " 1 1");
+  // The day's dollar rate when prices are kept in dollars.
+  ConverterDolar = false;
+  Local("insert into dolar (data,valor) values ('2026-03-05',5)");
+  Proceda->DataDisplay.Text = "05/03/2026";
+  Digitar(b, "500");
+  EXPECT_EQ(V("select round(precovenda,2)+0 from itbalcao order by recno desc limit 1"), "15");
+  ConverterDolar = true;
 }
 
 }  // namespace

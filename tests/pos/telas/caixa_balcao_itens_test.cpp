@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "platform/balanca_emulada.h"
+#include "platform/sonda_banco.h"
 #include "pos/caixa_db.h"
 #include "pos/ganchos_balcao.h"
 #include "pos/ganchos_itens_caixa.h"
@@ -357,12 +358,13 @@ TEST_F(ItensBalcaoTeste, PrecoDaFaixaDolarECodigoDeFabrica) {
   Local("update configgrl set tipoprecoaplicar=''");
   Local("update estoque set precopromocao=0");
   ConverterDolar = false;
-  Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
   b = AbrirBalcao();
   ASSERT_NE(b, nullptr);
   Digitar(b, "10");
   EXPECT_TRUE(Roteiro.Mostrou("Data sem Valor do Dolar não Cadastrada !!!"));
-  Local("insert into dolar (data,valor) values ('2026-12-13',5.5)");
+  // The rate of the working date (the hub's, as the opening set it).
+  Local("insert into dolar (data,valor) values ('" +
+        QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy").toString("yyyy-MM-dd") + "',5.5)");
   Digitar(b, "10");
   EXPECT_EQ(Itens(), "10/ x 1 = 10 B; 10/ x 1 = 55 B");
   ConverterDolar = true;
@@ -379,6 +381,43 @@ TEST_F(ItensBalcaoTeste, PrecoDaFaixaDolarECodigoDeFabrica) {
   Tecla(b->EdCodigoFabrica, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   EXPECT_EQ(Itens(), "10/ABC-1 x 1 = 10 B");
   EXPECT_TRUE(b->PnCodigoFabrica->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// What an item reads besides its product (the customer's table price, a
+// promotion, the seller's commission, the tax code) comes with the
+// product's own read: the rows written are those of the steps read one by
+// one, and an ordinary item costs five statements (product, the terminal's
+// own tables, the row, the rows read again, the totals).
+TEST_F(ItensBalcaoTeste, UmaLeituraPorItemComOsMesmosValores) {
+  SemearLeiturasDoItem();
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  // The promotion runs by the hub's clock, which the opening set.
+  Proceda->DataHoraDisplay.Text = "05/03/2026 12:00:00";
+  const struct {
+    const char* digitado;
+    // codigo, codigofornecedor, precovenda, total, icms, reducaobase, comissao, vlcomissao
+    const char* linha;
+  } casos[] = {
+      {"200", "00200||9|9|0|0|5|0,45"},                   // the customer's table price
+      {"300", "300||6|6|0|0|5|0,3"},                      // a promotion in force
+      {"400", "400||8|8|18|10|2|0,16"},                   // the tax code's rate; the product's commission
+      {"7891234500005", "500|7891234500005|3|3|0|0|10|0,3"},  // by factory code; a value per unit
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    SondaDoBanco() = SondaBanco{};
+    Digitar(b, QString::fromUtf8(c.digitado));
+    const qint64 comandos = SondaDoBanco().Comandos;
+    EXPECT_EQ(UltimoItem(), QString::fromUtf8(c.linha))
+        << Roteiro.Textos().toStdString();
+    EXPECT_LE(comandos, 5);
+  }
+  EXPECT_EQ(b->TotalDisplay->text(), "26,00");
 }
 
 }  // namespace

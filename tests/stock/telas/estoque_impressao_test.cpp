@@ -304,6 +304,29 @@ TEST_F(EstoqueImpressaoTela, PesosPorSubGrupoEFornecedorObrigatorio) {
   EXPECT_FALSE(t.contains(QStringLiteral("Produto 002")));  // no supplier
 }
 
+// The work row each grouped type writes for a product, column by column.
+TEST_F(EstoqueImpressaoTela, LinhaDeTrabalhoDeCadaTipoAgrupado) {
+  Rede("insert into tributo (codigo,descricao,icms,CodigoFiscal) values ('T12','T',12,'F')");
+  Produto("001", "Grupo,SubGrupo,Fornecedor,Tributaria,Saldo,PrecoVenda,CustoMedio,PrecoCusto,Peso,"
+          "PrecoPromocao,PrecoRevenda",
+          "'D''Água','Sub','ACME','T12',2.5,10.125,4,3.5,1.25,9,11");
+  const QString colunas = QStringLiteral(
+      "concat_ws('|',coalesce(Grupo,'-'),coalesce(CodigoFornecedor,'-'),Codigo,Descricao,coalesce(Unidade,'-'),"
+      "Saldo,PrecoVenda,coalesce(PrecoCustoMedio,'-'),PrecoCusto,coalesce(TotalVenda,'-'),"
+      "coalesce(ValorSaida,'-'),coalesce(QtdeSaida,'-'),coalesce(PrecoCompra,'-'),coalesce(Empresa,'-'))");
+  const std::pair<int, const char*> casos[] = {
+      {11, "D'Água|-|001|Produto 001|-|2.5000|10.1250|4.0000|3.5000|25.3125|-|-|-|-"},
+      {22, "-|ACME|001|Produto 001|UN|2.5000|10.1250|-|3.5000|25.3125|-|-|-|-"},
+      {30, "D'Água|-|001|Produto 001|UN|2.5000|10.1250|9.0000|3.5000|9.0000|-|-|12.0000|T12"},
+      {33, "Sub|-|001|Produto 001|-|2.5000|10.1250|4.0000|3.5000|8.7500|11.0000|1.2500|-|-"},
+      {37, "Sub|-|001|Produto 001|-|2.5000|10.1250|4.0000|3.5000|-|11.0000|1.2500|-|-"},
+  };
+  for (const auto& [tipo, linha] : casos) {
+    Listar(tipo);
+    EXPECT_EQ(Valor("select " + colunas + " from moviment", Nome() + "tmp"), QString::fromUtf8(linha)) << tipo;
+  }
+}
+
 TEST_F(EstoqueImpressaoTela, ListaVaziaImprimeRelatorioVazio) {
   for (int tipo : {11, 26, 28}) {
     Listar(tipo);

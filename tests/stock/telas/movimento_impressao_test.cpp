@@ -14,15 +14,24 @@
 #include <QImage>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QRegularExpression>
 
+#include "platform/impressora_desenho.h"
 #include "platform/impressora_relatorio.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_imprime.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/telas/nota_locacao.h"
+#include "printing/telas/nota_simples_a4.h"
 #include "printing/telas/nota_simples_a4_foto.h"
+#include "printing/telas/orcamento_a4.h"
 #include "printing/telas/nota_simples_a5.h"
+#include "printing/telas/notas_simples.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "shared/dados/configuracao.h"
+#include "shared/janelas_botoes.h"
+#include "stock/dados/etiquetas_dados.h"
 #include "stock/movimento_teste.h"
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/grade_documentos.h"
@@ -163,7 +172,12 @@ TEST_F(ImpressaoMovimento, BobinaECartaComprimidaIguaisAosArquivosFeitosAMao) {
   ASSERT_TRUE(janela->Bobina12()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Arquivo("rolo.prn"), goldenImpressao("bobina12.prn"));
   ASSERT_TRUE(janela->CartaRapidaComprimida()) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(Arquivo("carta.prn"), goldenImpressao("carta_rapida_comprimida.prn"));
+  // The letter's title carries the day it was printed (the server's clock);
+  // the file was laid out on 13/12/2026.
+  QByteArray carta = goldenImpressao("carta_rapida_comprimida.prn");
+  carta.replace("Devolucao do Cliente - 13/12/2026",
+                "Devolucao do Cliente - " + Proceda->DataDisplay.Text.left(10).toLatin1());
+  EXPECT_EQ(Arquivo("carta.prn"), carta);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
@@ -387,6 +401,14 @@ TEST_F(ImpressaoMovimento, NotaDeLocacaoLidaDasTabelasESempreEmTela) {
   ASSERT_EQ(vista.memo.size(), 3);
   EXPECT_TRUE(vista.memo[0].startsWith("Pag Doc:VN-00000099/26-F01  Venc:13/12/2026  R$:100,00")) << vista.memo[0].toStdString();
   EXPECT_EQ(vista.memo[2], QStringLiteral("Entregar à tarde"));
+  // Angola: the line shows the amount to pay in dollars at the note's date.
+  modulo->CriaDolar();
+  Rede("insert into dolar (data,valor) values ('2026-12-13',5)");
+  Proceda->GlobalPais.Text = QStringLiteral("ANGOLA");
+  janela->Print->click();
+  Proceda->GlobalPais.Text = QStringLiteral("BRASIL");
+  EXPECT_EQ(vista.frete, "200,00");
+  EXPECT_EQ(vista.liquido, "1.000,00");
 }
 
 TEST_F(ImpressaoMovimento, NotaComFotoDoFornecedor) {
@@ -427,6 +449,378 @@ TEST_F(ImpressaoMovimento, NotaComFotoDoFornecedor) {
   EXPECT_EQ(vista.qtde, "12");
   EXPECT_FALSE(vista.ipi);
   EXPECT_EQ(vista.paginas, 1);
+}
+
+// --- the A4 simple note ------------------------------------------------------------
+
+// A word of the printed note, in points from the page's top-left corner.
+struct PalavraNotaA4 {
+  double x0, y0, x1;
+  QString texto;
+};
+
+class NotaA4Movimento : public ImpressaoMovimento {
+protected:
+  void SetUp() override {
+    ImpressaoMovimento::SetUp();
+    ImpressoraDesenho().Reiniciar();
+    RelatorioMostrado() = [this](TRelatorio& r) {
+      Nota = qobject_cast<TNotaSimplesA4*>(&r);
+      ASSERT_NE(Nota, nullptr);
+      Linhas = Nota->Itens();
+      Memo = Nota->QrMemo1;
+      Palavras = Pdf(r);
+    };
+  }
+  void TearDown() override {
+    ImpressoraDesenho().Reiniciar();
+    Proceda->GlobalPais.Text = QStringLiteral("BRASIL");
+    ImpressaoMovimento::TearDown();
+  }
+  // The report printed to PDF and read back word by word (first page).
+  std::vector<PalavraNotaA4> Pdf(TRelatorio& r) {
+    const QString pdf = Pasta() + QStringLiteral("/nota-a4.pdf");
+    ImpressoraDesenho().SaidaPdf(pdf);
+    EXPECT_TRUE(r.Print()) << ImpressoraDesenho().UltimoErro().toStdString();
+    Paginas = ImpressoraDesenho().Paginas();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                          QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    static const QRegularExpression palavra(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    std::vector<PalavraNotaA4> w;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = palavra.globalMatch(html); it.hasNext();) {
+      const auto m = it.next();
+      w.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+    return w;
+  }
+  const PalavraNotaA4* Palavra(const QString& texto, int ordem = 0) const {
+    for (const PalavraNotaA4& p : Palavras)
+      if (p.texto == texto && ordem-- == 0) return &p;
+    return nullptr;
+  }
+  bool Contem(const QString& trecho) const {
+    return std::any_of(Palavras.begin(), Palavras.end(), [&](const PalavraNotaA4& p) { return p.texto.contains(trecho); });
+  }
+  int Contar(const QString& texto) const {
+    return int(std::count_if(Palavras.begin(), Palavras.end(), [&](const PalavraNotaA4& p) { return p.texto == texto; }));
+  }
+  // A model picked in the panel's list by the arrow keys and printed by Enter.
+  void ImprimirPorTeclas(const QString& modelo) {
+    janela->show();
+    janela->activateWindow();
+    janela->DbgVenda->setFocus();
+    Tecla(Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
+    ASSERT_FALSE(janela->PnImprimir->isHidden());
+    ASSERT_EQ(janela->focusWidget(), janela->CbTipoListagem);
+    const QList<QListWidgetItem*> achados = janela->CbTipoListagem->findItems(modelo, Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1) << modelo.toStdString();
+    Tecla(Qt::Key_Home);
+    for (int i = 0; i < janela->CbTipoListagem->row(achados.first()); ++i) Tecla(Qt::Key_Down);
+    ASSERT_EQ(janela->CbTipoListagem->currentItem()->text(), modelo);
+    Tecla(Qt::Key_Return, {}, QStringLiteral("\r"));
+  }
+  // A model the kind's list may not hold, printed from the panel.
+  void Imprimir(const QString& modelo) {
+    Nota = nullptr;
+    Linhas.clear();
+    janela->PreviewGeralClick();
+    if (janela->CbTipoListagem->findItems(modelo, Qt::MatchExactly).isEmpty()) janela->CbTipoListagem->addItem(modelo);
+    Escolher(modelo);
+    janela->SigaImprimirClick();
+  }
+  QStringList Coluna(int c) const {
+    QStringList l;
+    for (const QStringList& r : Linhas) l << r.value(c);
+    return l;
+  }
+  TNotaSimplesA4* Nota = nullptr;
+  std::vector<QStringList> Linhas;
+  QStringList Memo;
+  std::vector<PalavraNotaA4> Palavras;
+  int Paginas = 0;
+};
+
+// The columns of the note's rows.
+constexpr int kCodigoA4 = 1, kDetalhadaA4 = 3, kDescricaoA4 = 4, kQtdeA4 = 7;
+
+TEST_F(NotaA4Movimento, NotaSimplesA4PorTeclasNasDuasTelas) {
+  VendaSemeada();
+  // The lot orders the lines (C3 before A1); an exchanged line says so once.
+  Rede("update vendadet set lote='B' where codigo='A1'");
+  Rede("update vendadet set lote='A', tipo='X' where codigo='C3'");
+  Rede("update vendadet set detalhada=descricao");
+  ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+  Proceda->TituloNotaA4.Text = QStringLiteral("Pedido de Venda");
+  for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
+    janela->resize(tamanho);
+    Nota = nullptr;
+    ImprimirPorTeclas(QStringLiteral("Nota Simples A4"));
+    ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(janela->ModoImpressao, "V");
+    EXPECT_EQ(Coluna(kCodigoA4), QStringList({"C3", "A1"})) << tamanho.width();
+    EXPECT_EQ(Coluna(kDetalhadaA4)[0], QStringLiteral("Porca [ Troca ]"));
+    EXPECT_EQ(Nota->QtdeItens->text(), "12");
+    EXPECT_EQ(Nota->Soma->text(), "128,50");
+    EXPECT_EQ(Nota->Liquido->text(), "128,50");
+    EXPECT_EQ(Paginas, 1);
+    // No IPI: no "% IPI" heading; the price heading at 512, 70 wide, after
+    // the 5 mm margin (points are 3/4 of a report unit).
+    EXPECT_EQ(Contar(QStringLiteral("IPI")), 0);
+    const PalavraNotaA4* preco = Palavra(QString::fromUtf8("Preço"));
+    ASSERT_NE(preco, nullptr);
+    EXPECT_NEAR(preco->x0, (19 + 512) * 0.75, 1.0);
+    // The amounts right-aligned at the price column's right edge (582).
+    const PalavraNotaA4* porca = Palavra(QStringLiteral("10,35"));
+    ASSERT_NE(porca, nullptr);
+    EXPECT_NEAR(porca->x1, (19 + 512 + 70) * 0.75, 1.5);
+    // The lines print in the work table's order, under the headings.
+    const PalavraNotaA4 *c3 = Palavra(QStringLiteral("C3")), *a1 = Palavra(QStringLiteral("A1"));
+    ASSERT_TRUE(c3 && a1);
+    EXPECT_LT(c3->y0, a1->y0);
+    EXPECT_GT(c3->y0, preco->y0);
+    EXPECT_EQ(Contar(QStringLiteral("B2")), 0);  // the removed line
+    EXPECT_EQ(Contar(QStringLiteral("Pedido")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("128,50")), 2);
+    // The memo: the titles and the observation.
+    ASSERT_EQ(Memo.size(), 3);
+    EXPECT_TRUE(Memo[0].startsWith("Pag Efetivado :VN-00000099/26-F01  Venc:13/12/2026  R$:100,00  Pago:13/12/2026"))
+        << Memo[0].toStdString();
+    EXPECT_TRUE(Memo[1].startsWith("Pag a Vencer  :VN-00000099/26-F02")) << Memo[1].toStdString();
+    EXPECT_EQ(Memo[2], QStringLiteral("Entregar à tarde"));
+  }
+  if (const QString f = capturaImpressao("nota-simples-a4.png"); !f.isEmpty()) {
+    ImprimirPorTeclas(QStringLiteral("Nota Simples A4"));
+    const TFolhaRelatorio* folha = Nota->Paginas().Pagina(1);
+    ASSERT_NE(folha, nullptr);
+    QImage imagem(folha->Tamanho(), QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    folha->Pintar(&pintor);
+    pintor.end();
+    imagem.save(f);
+  }
+}
+
+TEST_F(NotaA4Movimento, ExpedicaoECustodiaComAsQuantidadesEntregues) {
+  VendaSemeada();
+  // Three lines: A1 fully delivered, B2 not at all, C3 partly.
+  Rede("update vendadet set tipo='' where codigo='B2'");
+  Rede("update vendadet set lucropresumido=2 where codigo='A1'");
+  Rede("update vendadet set lucropresumido=0 where codigo='B2'");
+  Rede("update vendadet set lucropresumido=4 where codigo='C3'");
+  Rede("update venda set tipo='E', numero='EX-00000099/26'");
+  Rede("update vendadet set numero='EX-00000099/26'");
+  const qint64 recno = janela->Arq->Venda.Recno;
+  janela->EscolherTipo(QString::fromUtf8("Expedição"));
+  ASSERT_TRUE(janela->Arq->Posicionar(recno));
+  ASSERT_EQ(janela->LegendaTipo(), QString::fromUtf8("Expedição"));
+  Imprimir(QString::fromUtf8("Nota Expedição"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Coluna(kCodigoA4), QStringList({"A1", "C3"}));
+  EXPECT_EQ(Coluna(kQtdeA4), QStringList({"2", "4"}));
+  EXPECT_EQ(Coluna(kDescricaoA4)[1], QStringLiteral("Porca"));
+  EXPECT_EQ(Nota->QtdeItens->text(), "6");
+  EXPECT_EQ(Memo, QStringList{QStringLiteral("Confirmo Recebimento de Todas as Mercadorias acima citadas.")});
+  EXPECT_EQ(Contar(QStringLiteral("Pagar")), 0);
+  Imprimir(QString::fromUtf8("Nota Custódia"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Coluna(kCodigoA4), QStringList({"B2", "C3"}));
+  EXPECT_EQ(Coluna(kQtdeA4), QStringList({"1", "6"}));
+  EXPECT_EQ(Nota->QtdeItens->text(), "7");
+  ASSERT_EQ(Memo.size(), 2);
+  EXPECT_TRUE(Memo[1].startsWith(QString::fromUtf8("Atenção: O extravio")));
+}
+
+TEST_F(NotaA4Movimento, RestanteDaVendaDolarEPaisAngola) {
+  VendaSemeada();
+  // Sold 5 and 3; returned 2 of the first and 3 of the second.
+  Rede("update vendadet set tipo='' where codigo='B2'");
+  Rede("delete from vendadet where codigo='B2'");
+  Rede("update vendadet set qtde=5, total=62.5 where codigo='A1'");
+  Rede("update vendadet set qtde=3, total=31.05 where codigo='C3'");
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,tipo,classificacaofiscal) select empresa,'CD-00000001/26',"
+       "codigo,if(codigo='A1',2,3),'',recno from vendadet where numero='VN-00000099/26'");
+  ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+  Imprimir(QStringLiteral("Nota Simples A4 Restante da Venda"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Coluna(kCodigoA4), QStringList{"A1"});
+  EXPECT_EQ(Coluna(kQtdeA4), QStringList{"3"});
+  EXPECT_EQ(Linhas[0].value(12), "37,50");
+  EXPECT_EQ(Nota->LbTotalNota->text(), QString::fromUtf8("Total Devolução:"));
+  // Without a rate for the day the unit price prints again under "US$".
+  Imprimir(QStringLiteral("Carta / A4 com Dolar"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Linhas[0].value(11), "12,50");
+  EXPECT_EQ(Contar(QStringLiteral("US$")), 1);
+  // Angola: the tax-number label and the amount to pay in dollars.
+  modulo->CriaDolar();
+  Rede("insert into dolar (data,valor) values ('2026-12-13',5)");
+  Proceda->GlobalPais.Text = QStringLiteral("ANGOLA");
+  Imprimir(QStringLiteral("Nota Simples A4"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Contar(QStringLiteral("US$:")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("C.P.")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("NIF")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("25,70")), 1);
+}
+
+TEST_F(NotaA4Movimento, ReciboComValorPorExtensoEParteCadastrada) {
+  VendaSemeada();
+  Imprimir(QStringLiteral("Recibo"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  const QString traco(92, QLatin1Char('-'));
+  const int i = int(Memo.indexOf(traco));
+  ASSERT_GT(i, 0) << Memo.join('\n').toStdString();
+  EXPECT_TRUE(Memo[i + 1].startsWith(QStringLiteral("128,50 -  "))) << Memo[i + 1].toStdString();
+  EXPECT_EQ(Memo[i + 2], traco);
+  EXPECT_EQ(Memo.last(), QString::fromUtf8("Servindo assim como comprovante de quitação."));
+  EXPECT_TRUE(Memo.contains(QStringLiteral(" Documento Financeiro:VN-00000099/26-F02")));
+  EXPECT_EQ(Contar(QStringLiteral("RECIBO")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("Emp:")), 0);
+  // A party that is not registered: told, nothing printed.
+  Rede("delete from cliente");
+  Nota = nullptr;
+  janela->SigaImprimirClick();
+  EXPECT_EQ(Nota, nullptr);
+  EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8("ANA cliente não cadastrado, use F3 para pesquisar clientes.")))
+      << Roteiro.Textos().toStdString();
+}
+
+TEST_F(NotaA4Movimento, OrcamentoModeloNovoSemLinhasRemovidas) {
+  VendaSemeada();
+  // A line without price prints its description alone; the removed line
+  // prints nothing and counts in no total.
+  Rede("update vendadet set precovenda=0, total=0 where codigo='C3'");
+  Rede("update vendadet set detalhada=descricao");
+  Rede("update venda set total=20, descontototal=5");
+  ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+  TOrcamentoA4* orcamento = nullptr;
+  std::vector<QStringList> itens;
+  TRelatorio::Visualizador() = [&](TRelatorio& r) {
+    orcamento = qobject_cast<TOrcamentoA4*>(&r);
+    ASSERT_NE(orcamento, nullptr);
+    itens = orcamento->Itens();
+    Palavras = Pdf(r);
+  };
+  Imprimir(QStringLiteral("Modelo Novo"));
+  ASSERT_NE(orcamento, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(itens.size(), 2u);
+  EXPECT_EQ(itens[1], QStringList({QStringLiteral("Porca"), QString(), QString(), QString()}));
+  EXPECT_EQ(Contar(QStringLiteral("PRODUTO")), 0);
+  EXPECT_EQ(Contar(QStringLiteral("25,00")), 2);  // the line and "Total  da Nota"
+  EXPECT_EQ(Contar(QStringLiteral("5,00")), 1);   // the discount
+  EXPECT_EQ(Contar(QStringLiteral("20,00")), 1);   // to pay
+  EXPECT_EQ(Contar(QStringLiteral("Mari")), 1);  // attention of
+  EXPECT_TRUE(Contem(QStringLiteral("123.456.789-01")));
+  // Descriptions and quantities only, by option; the totals stay.
+  QStringList opcoes{QStringLiteral("movimentoimprimaorcamentosempreco")};
+  Proceda->ListaConfigRede = opcoes;
+  orcamento = nullptr;
+  Imprimir(QStringLiteral("Modelo Novo"));
+  ASSERT_NE(orcamento, nullptr);
+  Proceda->ListaConfigRede.clear();
+  EXPECT_EQ(Contar(QString::fromUtf8("Preço")), 0);
+  EXPECT_EQ(Contar(QStringLiteral("12,50")), 0);
+  EXPECT_EQ(Contar(QStringLiteral("25,00")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("Qtde")), 1);
+}
+
+TEST_F(NotaA4Movimento, ModelosDeRelatorioComOsConjuntosPorNome) {
+  VendaSemeada();
+  QStringList arquivos, titulos;
+  Vizinhos().ExecutarModeloRelatorio = [&](const QString& arquivo, const QMap<QString, QString>& valores) {
+    arquivos << QFileInfo(arquivo).fileName();
+    titulos << valores.value(QStringLiteral("TituloPrincipal"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TRelatorioLayout r;
+    r.Layout = LerLayoutRelatorio(QString::fromUtf8(f.readAll()));
+    r.Dados = ConjuntoModeloRelatorio();
+    r.Conjuntos = ConjuntosModeloRelatorio();
+    r.Valores = valores;
+    EXPECT_EQ(r.Conjuntos.size(), arquivos.size() == 1 ? 4 : 5);
+    Palavras = Pdf(r);
+  };
+  // The simple note: the header, the party, the lines but the removed one,
+  // and the titles, each from its own set.
+  Imprimir(QStringLiteral("Nota Simples fr3"));
+  ASSERT_EQ(arquivos, QStringList{"NotaSimples.fr3"}) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(titulos.last(), "Loja Exemplo Ltda");
+  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26")), 1);
+  EXPECT_EQ(Contar(QString::fromUtf8("Conceição")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("A1")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("C3")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("B2")), 0);
+  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26-F01")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26-F02")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("128,50")), 1);
+  const PalavraNotaA4 *a1 = Palavra(QStringLiteral("A1")), *f01 = Palavra(QStringLiteral("VN-00000099/26-F01"));
+  ASSERT_TRUE(a1 && f01);
+  EXPECT_LT(a1->y0, f01->y0);
+  EXPECT_TRUE(ConjuntosModeloRelatorio().isEmpty());
+  EXPECT_EQ(ConjuntoModeloRelatorio(), nullptr);
+  // The implementation contract: the kind in the settings set.
+  Imprimir(QStringLiteral("MIG"));
+  ASSERT_EQ(arquivos.size(), 2) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(arquivos.last(), "contratoimplantacao.fr3");
+  EXPECT_EQ(titulos.last(), QString());
+  EXPECT_EQ(Contar(QStringLiteral("CONTRATO")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("Venda")), 1);
+  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26-F02")), 1);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(NotaA4Movimento, BotaoEtiquetaEnfileiraOsProdutosDasLinhas) {
+  VendaSemeada();
+  modulo->CriaTmpDetalhe();
+  Rede("update estoque set estoqueextra1='AZUL', precovenda=15 where codigo='A1'");
+  TBotaoImagem* botao = janela->Botao(QStringLiteral("BtEtiqueta"));
+  ASSERT_NE(botao, nullptr);
+  EXPECT_EQ(botao->toolTip(), QString::fromUtf8("Impressão de Etiqueta"));
+  EXPECT_TRUE(janela->BtEtiquetaClick()) << Roteiro.Textos().toStdString();
+  ASSERT_FALSE(Chamadas.isEmpty());
+  EXPECT_EQ(Chamadas.last(), "TCodigoBarra.MostraCpEtiqueta|");
+  const std::vector<TLinhaFilaEtiqueta> fila = TEtiquetasDados(Proceda->VarnelLocal, Proceda->Tmp, Proceda->VarnelRede)
+                                                   .LerFila(QStringLiteral("codigo"));
+  ASSERT_EQ(fila.size(), 2u);  // the removed line is left out
+  EXPECT_EQ(fila[0].Item.Codigo, "A1");
+  EXPECT_EQ(fila[0].Item.Extra1, "AZUL");
+  EXPECT_DOUBLE_EQ(fila[0].Item.Precos[0], 15);
+  EXPECT_DOUBLE_EQ(fila[0].Item.Qtde, 2);
+  EXPECT_EQ(fila[1].Item.Codigo, "C3");
+}
+
+TEST_F(NotaA4Movimento, ModelosDiretosEUnidadeRelacionadaSemLinhasRemovidas) {
+  VendaSemeada();
+  // A direct model prints the grid's lines, the removed one left out.
+  Imprimir(QString::fromUtf8("Nota Simples A4 sem Preços"));
+  ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Coluna(kCodigoA4).size(), 2);
+  EXPECT_FALSE(Coluna(kCodigoA4).contains("B2"));
+  EXPECT_EQ(Contar(QStringLiteral("Pagar")), 0);
+  // The related-unit note: the counter's A4 note, a preview even from Print.
+  TCaixaSimplesA4* caixa = nullptr;
+  int itens = 0;
+  QString qtde, memo;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    caixa = qobject_cast<TCaixaSimplesA4*>(&r);
+    ASSERT_NE(caixa, nullptr);
+    itens = caixa->QuantidadeItens();
+    qtde = caixa->QtdeItens->text();
+    memo = caixa->QrMemo1->text();
+  };
+  janela->PreviewGeralClick();
+  Escolher(QStringLiteral("Nota Simples A4 com Unidade Relacionada"));
+  janela->Print->click();
+  ASSERT_NE(caixa, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(itens, 2);
+  EXPECT_EQ(qtde, "12");
+  EXPECT_TRUE(memo.startsWith(QStringLiteral("Pag Doc:VN-00000099/26-F01"))) << memo.toStdString();
+  EXPECT_TRUE(memo.endsWith(QString::fromUtf8("Entregar à tarde"))) << memo.toStdString();
 }
 
 }  // namespace

@@ -196,7 +196,8 @@ TEST_F(LinhaPeloTeclado, ObservacaoDeVendaGravada) {
 }
 
 // A posted sale moved to another company from its company column (F3): the
-// company-choice window decides; left or missing, nothing moves.
+// company-choice window decides; then the items' stock and the header move
+// in one write. Left, missing, refused or failing half-way, nothing moves.
 TEST_F(LinhaPeloTeclado, EmpresaDeVendaGravadaPelaEscolha) {
   ProdutoEClienteDaVenda();
   Proceda->MultiEmpresa.Text = QStringLiteral("S");
@@ -209,10 +210,13 @@ TEST_F(LinhaPeloTeclado, EmpresaDeVendaGravadaPelaEscolha) {
   QStringList pedidos;
   struct Caso {
     bool comJanela;
-    QString resposta, empresaGravada, mensagem;
+    QString resposta;
+    bool produtoNaFilial, falhaNoCabecalho;
+    QString empresaGravada, mensagem;
   };
   for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768)}) {
     SCOPED_TRACE(tamanho.width());
+    Rede("update estoque set saldo=10");
     LinhaAteODesconto(tamanho);
     Enter();
     Enter();
@@ -221,13 +225,22 @@ TEST_F(LinhaPeloTeclado, EmpresaDeVendaGravadaPelaEscolha) {
     const qint64 recno = janela->Arq->Venda.Recno;
     const QString empresa = janela->Arq->Venda.Empresa, numero = janela->Arq->Venda.Numero;
     ASSERT_GT(recno, 0);
+    ASSERT_DOUBLE_EQ(Saldo("A"), 7);
     const QList<Caso> casos = {
-        {false, QString(), empresa, "a troca de empresa do documento não está disponível"},
-        {true, QString(), empresa, QString()},
-        {true, QStringLiteral("FILIAL"), QStringLiteral("FILIAL"), QString()},
+        {false, QString(), true, false, empresa, "a troca de empresa do documento não está disponível"},
+        {true, QString(), true, false, empresa, QString()},
+        {true, QStringLiteral("FILIAL"), false, false, empresa, "não foi encontrado o ítem [A] na empresa [FILIAL]"},
+        {true, QStringLiteral("FILIAL"), true, true, empresa, "empresa recusada"},
+        {true, QStringLiteral("FILIAL"), true, false, QStringLiteral("FILIAL"), QString()},
     };
     for (const Caso& c : casos) {
-      SCOPED_TRACE(c.resposta.toStdString());
+      SCOPED_TRACE(c.mensagem.toStdString() + c.resposta.toStdString());
+      Rede("delete from estoque where empresa='FILIAL'");
+      if (c.produtoNaFilial) Produto("A", 10, "UN", "FILIAL");
+      Rede("drop trigger if exists empresa_recusada");
+      if (c.falhaNoCabecalho)
+        Rede("create trigger empresa_recusada before update on venda for each row begin if new.empresa='FILIAL' "
+             "then signal sqlstate '45000' set message_text='empresa recusada'; end if; end");
       pedidos.clear();
       TEstoqueSaida::EscolhaEmpresa = nullptr;
       if (c.comJanela)
@@ -248,14 +261,72 @@ TEST_F(LinhaPeloTeclado, EmpresaDeVendaGravadaPelaEscolha) {
       }
       EXPECT_EQ(ValorRede("select empresa from venda where recno=" + QString::number(recno)), c.empresaGravada);
       EXPECT_EQ(janela->Arq->Venda.Empresa, c.empresaGravada);
-      if (c.resposta.isEmpty()) {
+      // The sale's 3 units leave the company that holds it, and only that one.
+      const bool moveu = c.empresaGravada == QStringLiteral("FILIAL");
+      EXPECT_DOUBLE_EQ(Saldo("A"), moveu ? 10 : 7);
+      if (c.produtoNaFilial) {
+        EXPECT_DOUBLE_EQ(Saldo("A", "FILIAL"), moveu ? 7 : 10);
+      }
+      if (!moveu) {
         EXPECT_FALSE(janela->Arq->Editando);
       }
     }
+    Rede("drop trigger if exists empresa_recusada");
     janela->CancelarClick();
     Rede("update venda set empresa='" + empresa + "' where recno=" + QString::number(recno));
+    Rede("delete from estoque where empresa='FILIAL'");
   }
   TEstoqueSaida::EscolhaEmpresa = nullptr;
+  Vizinhos().PesquisaF3 = pesquisaAntes;
+}
+
+// A seller picked with F3 on the documents goes through the rules of a
+// typed one: a dismissed employee or an unregistered name is refused and
+// the sale keeps its seller; an employee brings his commission.
+TEST_F(LinhaPeloTeclado, VendedorPelaPesquisaDosDocumentos) {
+  ProdutoEClienteDaVenda();
+  Rede("insert into vendedor (nome,percentual,demissao) values ('BETO',5,null),('CAIO',7,'2020-01-01')");
+  QString escolha;
+  const auto pesquisaAntes = Vizinhos().PesquisaF3;
+  Vizinhos().PesquisaF3 = [&escolha](const ArgumentosPesquisaF3& a) {
+    if (a.CampoDestino) *a.CampoDestino = escolha;
+  };
+  const struct {
+    const char* escolhido;
+    const char* vendedor;
+    double comissao;
+    const char* mensagem;
+  } casos[] = {
+      {"BETO", "BETO", 5, nullptr},
+      {"CAIO", "BETO", 5, "Funcionário/Vendedor foi demitido não será possível usar esse nome"},
+      {"ZECA", "BETO", 5, "Funcionário/Vendedor não Cadastrado"},
+  };
+  for (const QSize tamanho : {QSize(1366, 768), QSize(1024, 768)}) {
+    SCOPED_TRACE(tamanho.width());
+    LinhaAteODesconto(tamanho);
+    Enter();
+    Enter();
+    Enter();
+    ASSERT_FALSE(janela->Arq->ItemEditando) << Roteiro.Textos().toStdString();
+    ASSERT_GE(janela->ColunaDoCampo("vendedor"), 0);
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.escolhido);
+      escolha = QString::fromUtf8(c.escolhido);
+      Roteiro.Limpar();
+      janela->DbgVenda->setFocus();
+      janela->DbgVenda->setCurrentCell(std::max(0, janela->DbgVenda->currentRow()),
+                                       janela->ColunaDoCampo("vendedor"));
+      Tecla(Qt::Key_F3);
+      EXPECT_EQ(janela->Arq->Venda.Vendedor, QString::fromUtf8(c.vendedor));
+      EXPECT_DOUBLE_EQ(janela->Arq->Venda.Comissao, c.comissao);
+      if (c.mensagem) {
+        EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.mensagem))) << Roteiro.Textos().toStdString();
+      } else {
+        EXPECT_TRUE(Roteiro.Textos().isEmpty()) << Roteiro.Textos().toStdString();
+      }
+    }
+    janela->CancelarClick();
+  }
   Vizinhos().PesquisaF3 = pesquisaAntes;
 }
 

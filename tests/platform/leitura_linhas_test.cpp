@@ -1,0 +1,97 @@
+// Rows read straight from the client library's buffers give every value as
+// the query class's fields give it.
+#include "support/teste.h"
+
+#include "platform/banco.h"
+#include "platform/leitura_linhas.h"
+
+namespace {
+
+class LeituraLinhas : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Sql(QStringLiteral("create database `") + Nome() + QStringLiteral("`"));
+    conexao.Database = Nome();
+    conexao.Executar(QStringLiteral(
+        "create table t (recno int auto_increment primary key, Texto varchar(20), inteiro int, fracao double(16,4), "
+        "decimal_ decimal(12,3), data date, momento datetime, numerico varchar(20), memo blob)"));
+    conexao.Executar(QStringLiteral(
+        "insert into t (texto,inteiro,fracao,decimal_,data,momento,numerico,memo) values "
+        "('Ação d''Ávila',42,1234.5,-0.125,'2013-05-31','2013-05-31 23:59:58',' 12,5 ','linha\\r\\nduas'),"
+        "(null,null,null,null,null,null,null,null),"
+        "('',0,0,0,'0000-00-00','0000-00-00 00:00:00','12-A',''),"
+        "('  com brancos  ',-7,0.1,100000000.01,'1999-12-31','2000-01-01 00:00:00','abc','x')"));
+  }
+  TConexao conexao;
+};
+
+TEST_F(LeituraLinhas, ValoresComoOsCamposDaConsulta) {
+  const QString sql = QStringLiteral("select * from t order by recno");
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  q.Open();
+  TLeituraLinhas l(conexao, sql);
+  ASSERT_EQ(l.RecordCount(), q.RecordCount());
+  ASSERT_EQ(l.RecordCount(), 4);
+  for (; !q.Eof(); q.Next(), l.Next()) {
+    ASSERT_FALSE(l.Eof());
+    for (int i = 0; i < q.FieldCount(); ++i) {
+      SCOPED_TRACE(q.FieldInfo(i).Nome.toStdString() + " row " + std::to_string(q.RecNo()));
+      const TCampo c = q.Fields(i);
+      EXPECT_EQ(l.IsNull(i), c.IsNull());
+      EXPECT_EQ(l.Texto(i), c.AsString());
+      EXPECT_EQ(l.Texto(i).isNull(), c.AsString().isNull());
+      EXPECT_EQ(l.Numero(i), c.AsFloat());
+      EXPECT_EQ(l.Inteiro(i), c.AsInteger());
+      EXPECT_EQ(l.Data(i), c.AsDate());
+      EXPECT_EQ(l.DataHora(i), c.AsDateTime());
+      EXPECT_EQ(l.Bytes(i).toByteArray(), c.AsBytes());
+    }
+  }
+  EXPECT_TRUE(l.Eof());
+  // Some values spelled out.
+  l.First();
+  EXPECT_EQ(l.Texto("TEXTO"), QStringLiteral("Ação d'Ávila"));
+  EXPECT_EQ(l.Texto("fracao"), QStringLiteral("1234,5"));
+  EXPECT_EQ(l.Numero("numerico"), 12.5);
+  EXPECT_EQ(l.Texto("data"), QStringLiteral("31/05/2013"));
+  EXPECT_EQ(l.Data("data"), QDate(2013, 5, 31));
+  l.Next();
+  EXPECT_TRUE(l.Texto("texto").isNull());
+  l.Last();
+  EXPECT_EQ(l.Inteiro("recno"), 4);
+  EXPECT_EQ(l.Texto("decimal_"), QStringLiteral("100000000,01"));
+}
+
+TEST_F(LeituraLinhas, ColunasEPosicoes) {
+  TLeituraLinhas vazio(conexao, QStringLiteral("select recno from t where recno>100"));
+  EXPECT_TRUE(vazio.IsEmpty());
+  EXPECT_TRUE(vazio.Eof());
+  EXPECT_TRUE(vazio.Texto("recno").isNull());
+  TLeituraLinhas l(conexao, QStringLiteral("select recno,Texto from t order by recno desc"));
+  EXPECT_EQ(l.Coluna("RECNO"), 0);
+  EXPECT_EQ(l.Coluna("texto"), 1);
+  EXPECT_EQ(l.Coluna("nenhuma"), -1);
+  EXPECT_TRUE(l.IsNull(-1));
+  EXPECT_EQ(l.Numero("nenhuma"), 0.0);
+  EXPECT_FALSE(l.Data("nenhuma").isValid());
+  EXPECT_EQ(l.Inteiro("recno"), 4);
+  l.Last();
+  EXPECT_EQ(l.Inteiro("recno"), 1);
+  l.First();
+  l.Next();
+  EXPECT_EQ(l.Inteiro("recno"), 3);
+  l.Next();
+  l.Next();
+  l.Next();
+  EXPECT_TRUE(l.Eof());
+  EXPECT_TRUE(l.IsNull(0));
+  // Other statements run on the connection while the rows are kept.
+  conexao.Executar(QStringLiteral("update t set inteiro=1"));
+  l.First();
+  EXPECT_EQ(l.Inteiro("recno"), 4);
+  EXPECT_THROW(TLeituraLinhas(conexao, QStringLiteral("select * from tabela_que_nao_existe")), ErroBanco);
+}
+
+}  // namespace
