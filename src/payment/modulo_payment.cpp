@@ -101,17 +101,15 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
     const bool receber = a.value(14) != QLatin1String("N");
     if (!receber) pagamento.TSForma->setTabVisible(pagamento.TSForma->indexOf(pagamento.PgContaCliente), false);
     if (!a.value(15).isEmpty()) pagamento.EnviarParaContas->setText(a.value(15));
+    // The dialog is this function's own: it is not deleted when it closes.
+    pagamento.MostrarModal = [&pagamento] { pagamento.exec(); };
+    // The dialog reads the document (and again after each write) by the text
+    // of this statement, so the values go into it escaped, not as parameters.
     pagamento.Os.Connection = &FormProceda->VarnelRede;
     pagamento.Os.SetSQL(QStringLiteral("select * from ") +
                         (a.value(13) == QLatin1String("os") ? QStringLiteral("os") : QStringLiteral("venda")) +
-                        QStringLiteral(" where Numero=:n and Empresa=:e"));
-    pagamento.Os.ParamByName(QStringLiteral("n")) = a.value(1);
-    pagamento.Os.ParamByName(QStringLiteral("e")) = a.value(0);
-    try {
-      pagamento.Os.Open();
-    } catch (const ErroBanco& e) {
-      FormProceda->RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
-    }
+                        QStringLiteral(" where Numero=") + TextoSql(a.value(1)) + QStringLiteral(" and Empresa=") +
+                        TextoSql(a.value(0)));
     pagamento.PagamentoMostrar(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), QString(),
                                QString(), a.value(6), a.value(7), a.value(8),
                                QDate::fromString(a.value(9), QStringLiteral("dd/MM/yyyy")),

@@ -432,7 +432,7 @@ void TEstoqueArq::efeitosGravados(TMovimentoDados& dados, bool comDataset, bool&
   // 5. Instalments follow the header.
   if (!(Venda.Nf == NotaFiscalAnterior && Venda.Cliente == ClienteAnterior && Venda.Empresa == EmpresaAnterior) &&
       !m_debitosSql.isEmpty()) {
-    for (TParcela parcela : dados.Parcelas(m_debitosSql, m_debitosValores)) {
+    for (TParcelaMovimento parcela : dados.Parcelas(m_debitosSql, m_debitosValores)) {
       const int f = parcela.Documento.indexOf(QStringLiteral("-F"));
       if (f >= 0) {
         const QString sufixo = parcela.Documento.mid(f, 4);
@@ -470,9 +470,9 @@ void TEstoqueArq::efeitosGravados(TMovimentoDados& dados, bool comDataset, bool&
       l != QStringLiteral("Adesão") && l != QStringLiteral("Venda")) {
     const QString fr = Venda.Numero + QStringLiteral("-FR");
     bool existe = false;
-    for (const TParcela& parcela : RecPag) existe = existe || parcela.Documento == fr;
+    for (const TParcelaMovimento& parcela : RecPag) existe = existe || parcela.Documento == fr;
     if (!existe && !m_debitosSql.isEmpty())
-      for (const TParcela& parcela : dados.Parcelas(m_debitosSql, m_debitosValores))
+      for (const TParcelaMovimento& parcela : dados.Parcelas(m_debitosSql, m_debitosValores))
         existe = existe || parcela.Documento == fr;
     perguntarFrete = !existe;
   }
@@ -786,7 +786,7 @@ void TEstoqueArq::Debitos(const QString& ordem) {
   m_debitosValores = busca.Valores;
   TMovimentoDados dados(hub().VarnelRede);
   if (!historico) {
-    QList<QPair<int, TParcela>> achadas;
+    QList<QPair<int, TParcelaMovimento>> achadas;
     if (lidos && lidos->Tipo == Venda.Tipo && lidos->Valores == busca.Valores && lidos->Ordem == busca.Ordem) {
       achadas = lidos->Achadas;
     } else {
@@ -809,7 +809,7 @@ void TEstoqueArq::Debitos(const QString& ordem) {
   for (int i = 0; i < busca.Candidatas.size(); ++i) {
     const QString sql = busca.Consulta(i);
     try {
-      QList<TParcela> parcelas = dados.Parcelas(sql, busca.Valores);
+      QList<TParcelaMovimento> parcelas = dados.Parcelas(sql, busca.Valores);
       if (parcelas.isEmpty()) continue;
       RecPag = parcelas;
       m_debitosSql = sql;
@@ -849,7 +849,7 @@ void TEstoqueArq::LerDebitosDe(const QList<TCabecalhoMovimento>& documentos) {
   TMovimentoDados dados(hub().VarnelRede);
   for (Grupo& g : grupos) {
     try {
-      const QList<QList<QPair<int, TParcela>>> achadas = dados.ParcelasDeVarios(g.Condicoes, g.Valores, g.Lidos.first().Ordem);
+      const QList<QList<QPair<int, TParcelaMovimento>>> achadas = dados.ParcelasDeVarios(g.Condicoes, g.Valores, g.Lidos.first().Ordem);
       for (int i = 0; i < g.Recnos.size(); ++i) {
         g.Lidos[i].Achadas = achadas.value(i);
         m_debitosLidos.insert(g.Recnos.at(i), g.Lidos.at(i));

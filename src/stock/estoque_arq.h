@@ -174,7 +174,7 @@ public:
   bool TotalDigitado = false;
   bool DocumentoIncluido = false;
   // The instalments shown beside the document.
-  QList<TParcela> RecPag;
+  QList<TParcelaMovimento> RecPag;
   // Display settings fixed at creation.
   QString FormatoDataCabecalho, FormatoDinheiro, RotuloComissao, RotuloTotal, RotuloValor, RotuloIpi;
   bool EmissaoEditavel = false;
@@ -449,7 +449,7 @@ private:
     QString Tipo;
     QMap<QString, QVariant> Valores;
     QString Ordem;
-    QList<QPair<int, TParcela>> Achadas;
+    QList<QPair<int, TParcelaMovimento>> Achadas;
   };
   QHash<qint64, DebitosLidos> m_debitosLidos;
   bool m_navegando = false;

@@ -223,7 +223,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
   }
   // 5. Confirmation.
   QString lista;
-  for (const TParcela& p : RecPag)
+  for (const TParcelaMovimento& p : RecPag)
     lista += QStringLiteral(" ( Documento:") + p.Documento + QStringLiteral(" Valor: ") +
              RotinasNumero::TextoAgrupado(p.ValorPrevisto, std::max(0, hub().Decimais.Text.toInt()), 15).trimmed() +
              QStringLiteral(" ) ");
@@ -263,7 +263,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
     EscritaRede escrita;
     TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
     TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
-    for (const TParcela& p : RecPag) itens.ExcluirParcela(p.Recno);
+    for (const TParcelaMovimento& p : RecPag) itens.ExcluirParcela(p.Recno);
     if (!Venda.Numero.isEmpty()) itens.ExcluirParcelasDoDocumento(Venda.Cliente, Venda.Numero);
     // Removed lines of the fiscal edition are not reversed again, and the
     // digests of fiscal rows are not stamped while the lines go.

@@ -156,7 +156,7 @@ int TEstoqueArq::PrepararBoletos() {
     TFaturamentoDados dados(hub().VarnelRede);
     const QSet<qint64> marcas = TFaturamentoDados::Marcas(hub().Tmp);
     QList<TLinhaBoleto> linhas;
-    for (const TParcela& p : RecPag) {
+    for (const TParcelaMovimento& p : RecPag) {
       if (!marcas.isEmpty() && !marcas.contains(p.Recno)) continue;
       std::optional<TLinhaBoleto> l = dados.LinhaDoTitulo(p.Recno);
       if (!l) continue;
@@ -201,7 +201,7 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
         throw ErroBanco(QStringLiteral("o movimento ") + n + QStringLiteral(" já foi alterado em outro terminal"));
     };
     if (!manter) {
-      for (const TParcela& p : RecPag) itens.ExcluirParcela(p.Recno);
+      for (const TParcelaMovimento& p : RecPag) itens.ExcluirParcela(p.Recno);
       executarFaturamento(escrita, QStringLiteral("delete from caixa where empresa=:e and documento like :n"),
                           {{"e", e}, {"n", n + QLatin1Char('%')}});
       if (Venda.Placa.startsWith(QStringLiteral("DV"))) {
@@ -242,7 +242,7 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
                           QStringLiteral("update ") + TMovimentoDados::TabelaSegura(itensTabela) +
                               QStringLiteral(" set numero=:m where numero=:n") + daEmpresa,
                           {{"m", m}, {"n", n}, {"e", e}});
-      for (const TParcela& p : RecPag)
+      for (const TParcelaMovimento& p : RecPag)
         executarFaturamento(escrita,
                             QStringLiteral("update recpag set documento=:d,datahoraatualizado=:agora,nf='' where recno=:r"),
                             {{"d", RegrasFaturamento::DocumentoRenumerado(p.Documento, m)},

@@ -56,11 +56,6 @@ void FotografarDia(QWidget* janela, const QString& arquivo) {
   }
 }
 
-class DiaDeLoja : public TesteLojaDoInicio {
-protected:
-  double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
-};
-
 // Each shown modal dialog of the road runs `passo` with the dialog at the
 // front; the dialog's result is what it ended with.
 void NoDialogo(const std::function<void(QDialog&)>& passo) {
@@ -76,22 +71,9 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
   const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
 
-  RegistrarConfiguracaoGlobal();
   TInicioPrograma inicio(Pasta());
-  ASSERT_EQ(inicio.Iniciar(), FimInicio::Pronto) << Roteiro.Textos().toStdString();
-  TMenuModulos* menu = LigarShell(*MenuPrincipal);
-  int logins = 0;
-  TSenhaEntrada::RoteiroExibir = [&](TSenhaEntrada& janela) {
-    ++logins;
-    Ativar(&janela);
-    DigitarEnter("ANA");
-    DigitarEnter("SEGREDO");
-  };
-  MenuPrincipal->show();
-  for (int i = 0; i < 200 && logins == 0; ++i) QCoreApplication::processEvents();
-  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
-  ASSERT_TRUE(MontarLojaDeTeste(menu, kModeloDia, [this](const QString& s) { Sql(s, Nome()); }))
-      << Roteiro.Textos().toStdString();
+  TMenuModulos* menu = AbrirLoja(inicio, kModeloDia);
+  ASSERT_NE(menu, nullptr) << Roteiro.Textos().toStdString();
   ASSERT_NE(GrImpFiscal, nullptr);
 
   // The register from the menu; the first opening of the day asks for the

@@ -243,7 +243,7 @@ TEST_F(CabecalhoNoBanco, QuemPodeAlterarOCabecalho) {
   // With instalments and no "VendaMudaVendaPaga": only the object column.
   form.Alterar = true;
   form.Coluna = "CLIENTE";
-  arq->RecPag = {TParcela{1, arq->Venda.Numero + "-F01", "", "JOAO", "LOJA", 10}};
+  arq->RecPag = {TParcelaMovimento{1, arq->Venda.Numero + "-F01", "", "JOAO", "LOJA", 10}};
   EXPECT_FALSE(arq->VendaBeforeEdit());
   EXPECT_TRUE(Roteiro.Mostrou("ANA não é possível alterar uma Nota que já tenha pagamentos associados a ela, para tal é "
                               "necessário excluir todos os pagamentos referentes a [" +

@@ -301,7 +301,7 @@ TEST_F(ItensNoBanco, GuardasAntesDeAlterarUmaLinha) {
          arq->Venda.Placa = "DV-1";
        },
        "ANA não é possível alterar esse ítem ele é uma troca ver referência em devolução do cliente [DV-1] !!!"},
-      {[&] { arq->RecPag = {TParcela{1, "VN-1-F01", "", "JOAO", "LOJA", 10}}; },
+      {[&] { arq->RecPag = {TParcelaMovimento{1, "VN-1-F01", "", "JOAO", "LOJA", 10}}; },
        "ANA não é possível alterar uma Nota que já tenha pagamentos associados a ela, para tal é necessário excluir "
        "todos os pagamentos referentes a ["},
       {[&] { form.Alterar = false; }, "ANA você não tem direito a alterar esta tabela, operação abortada !!!"},
@@ -335,7 +335,7 @@ TEST_F(ItensNoBanco, GuardasAntesDeAlterarUmaLinha) {
   EXPECT_FALSE(arq->VendaDetBeforeEdit(linha));
   // With "VendaMudaVendaPaga" a paid document takes new lines.
   form.Alterar = true;
-  arq->RecPag = {TParcela{1, "X-F01", "", "JOAO", "LOJA", 10}};
+  arq->RecPag = {TParcelaMovimento{1, "X-F01", "", "JOAO", "LOJA", 10}};
   EXPECT_FALSE(arq->VendaDetAfterInsert());
   Direitos({"VendaMudaVendaPaga"});
   EXPECT_TRUE(arq->VendaDetAfterInsert());

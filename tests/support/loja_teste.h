@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -29,9 +31,14 @@
 #include "platform/tef_cliente_emulado.h"
 #include "pos/telas/balcao.h"
 #include "shell/configuracao_global.h"
+#include "shell/inicio.h"
+#include "shell/libera_senha.h"
+#include "shell/ligacao_shell.h"
 #include "shell/menu_modulos.h"
+#include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
 #include "shell/senha_entrada.h"
+#include "shell/teclado_teste.h"
 #include "support/teste.h"
 
 // The terminal's settings through the configuration window: `sql` runs a
@@ -74,6 +81,32 @@ inline bool MontarLojaDeTeste(TMenuModulos* menu, const QString& modelo, const s
   return aberto && configurou;
 }
 
+// What the back office works with, as the owner registered it: the unit
+// the products are kept in, the company's state (and no operation nature
+// asked of its documents), the supplier, the customer MARIA who buys on credit (a limit of 500,00, 2 %
+// of fine and 0,1 % a day of interest) and still owes 100,00 of a sale due
+// 40 days ago, the shop's own credit form "CREDIARIO" (30 days), the
+// company's account, result centres and chart account for sales and
+// purchases ("CAIXA" the first start creates) and 30 days of tolerated delay.
+inline QStringList EscritorioDeTeste() {
+  return {QStringLiteral("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')"),
+          QStringLiteral("update configgeral set estadoempresa='PARANA',configuracao=replace(configuracao,"
+                         "'{cfopobrigatorio}[T]','{cfopobrigatorio}[F]')"),
+          QStringLiteral("insert into fornec (fantasia,nome,estado) values ('DISTRIBUIDORA ALFA',"
+                         "'DISTRIBUIDORA ALFA LTDA','PARANA')"),
+          QStringLiteral("insert into cliente (fantasia,nome,estado,limitecredito,multa,juros,diasjuros) values "
+                         "('MARIA','MARIA DA SILVA','PARANA',500,2,0.1,0)"),
+          QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias) values ('CREDIARIO',0,0,30)"),
+          QStringLiteral("insert into recpag (tipo,cliente,documento,datadocumento,datavencimento,valorprevisto,"
+                         "valororiginal,formapagamento,clienteconta,empresa,tipolancamento,historico) values ('2',"
+                         "'MARIA','VN-00000099/00',curdate()-interval 70 day,curdate()-interval 40 day,100,100,"
+                         "'CREDIARIO','CAIXA','','NORMAL','VENDA ANTERIOR')"),
+          QStringLiteral("update configintegrax set vendacontacliente='CAIXA',compracontacliente='CAIXA',"
+                         "vendaformapagamento='CREDIARIO',compraformapagamento='BOLETO',diasatrasobloqueio=30,"
+                         "vendacustoprincipal='VENDAS',vendacustosecundario='MERCADORIAS',"
+                         "compracustoprincipal='COMPRAS',compracustosecundario='MERCADORIAS'")};
+}
+
 // The program started on an empty folder by the test (the start-up makes
 // its own hub): the emulated printer fresh from the factory, its waits at 0,
 // the TEF client installed and answering from its folders; everything the
@@ -98,6 +131,7 @@ protected:
     DefinirRoteiroModal(nullptr);
     TSenhaEntrada::RoteiroExibir = nullptr;
     TConfiguracaoGlobal::RoteiroExibir = nullptr;
+    TLiberaSenha::RoteiroExibir = nullptr;
     Modulos().Definir(QStringLiteral("TConfiguracaoGlobal.MontaTela"), {});
     delete Balcao;
     Modulos().FecharPendentes();
@@ -115,5 +149,62 @@ protected:
     TesteComBanco::TearDown();
   }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
+  // A number of the shop's database (shown with a decimal comma).
+  double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+  // The program's start on the test's empty folder, the owner's login typed
+  // in the window the main window brings, and the terminal set up with the
+  // fiscal printer `modelo`. Null when any step failed.
+  TMenuModulos* AbrirLoja(TInicioPrograma& inicio, const QString& modelo, const QStringList& cadastros = {}) {
+    RegistrarConfiguracaoGlobal();
+    if (inicio.Iniciar() != FimInicio::Pronto) return nullptr;
+    TMenuModulos* menu = LigarShell(*MenuPrincipal);
+    int logins = 0;
+    TSenhaEntrada::RoteiroExibir = [&logins](TSenhaEntrada& janela) {
+      ++logins;
+      Ativar(&janela);
+      DigitarEnter(QStringLiteral("ANA"));
+      DigitarEnter(QStringLiteral("SEGREDO"));
+    };
+    MenuPrincipal->show();
+    for (int i = 0; i < 200 && logins == 0; ++i) QCoreApplication::processEvents();
+    if (FormProceda->ApelidoUsuario.Text != QLatin1String("ANA")) return nullptr;
+    for (const QString& s : cadastros) Sql(s, Nome());
+    if (!MontarLojaDeTeste(menu, modelo, [this](const QString& s) { Sql(s, Nome()); })) return nullptr;
+    return menu;
+  }
   std::unique_ptr<TClienteTefEmulado> cliente;
 };
+
+// When a modal window that `classe` names opens in its own event loop,
+// `passo` runs with it at the front; a window still open afterwards is
+// closed, so that a failed step ends the window instead of the test waiting
+// for it. The watch gives up after five seconds.
+inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo) {
+  auto* vigia = new QTimer;
+  vigia->setInterval(10);
+  auto voltas = std::make_shared<int>(0);
+  QObject::connect(vigia, &QTimer::timeout, [vigia, classe, passo, voltas] {
+    if (++*voltas > 500) {
+      vigia->deleteLater();
+      vigia->stop();
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits(classe) && !w->property("vigiada").toBool()) {
+        vigia->stop();
+        vigia->deleteLater();
+        w->setProperty("vigiada", true);
+        QPointer<QWidget> janela(w);
+        Ativar(w);
+        passo(*w);
+        if (janela && janela->isVisible()) janela->close();
+        return;
+      }
+  });
+  vigia->start();
+}
+
+// A day of the shop at the register and in the back office, at the screen
+// the test program is given.
+class DiaDeLoja : public TesteLojaDoInicio {};

@@ -33,6 +33,7 @@
 #include "shell/modulos_pendentes.h"
 #include "shell/senha_entrada.h"
 #include "shell/teclado_teste.h"
+#include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
 

@@ -193,8 +193,8 @@ void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& nu
 }
 
 namespace {
-TParcela parcela(const TConsulta& q) {
-  TParcela p{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"), S(q, "empresa"),
+TParcelaMovimento parcela(const TConsulta& q) {
+  TParcelaMovimento p{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"), S(q, "empresa"),
              F(q, "valorprevisto")};
   // What the ledger grid paints by, when the reading has it.
   if (const auto tipo = q.FindField(QStringLiteral("tipo"))) p.Tipo = tipo->AsString();
@@ -204,25 +204,25 @@ TParcela parcela(const TConsulta& q) {
 }
 }  // namespace
 
-QList<TParcela> TMovimentoDados::Parcelas(const QString& sql, const QMap<QString, QVariant>& valores) {
+QList<TParcelaMovimento> TMovimentoDados::Parcelas(const QString& sql, const QMap<QString, QVariant>& valores) {
   TConsulta q = abrir(sql, valores);
-  QList<TParcela> parcelas;
+  QList<TParcelaMovimento> parcelas;
   for (q.First(); !q.Eof(); q.Next()) parcelas << parcela(q);
   return parcelas;
 }
 
-QList<QPair<int, TParcela>> TMovimentoDados::ParcelasClassificadas(const QString& sql,
+QList<QPair<int, TParcelaMovimento>> TMovimentoDados::ParcelasClassificadas(const QString& sql,
                                                                     const QMap<QString, QVariant>& valores) {
   TConsulta q = abrir(sql, valores);
-  QList<QPair<int, TParcela>> parcelas;
+  QList<QPair<int, TParcelaMovimento>> parcelas;
   for (q.First(); !q.Eof(); q.Next()) parcelas << qMakePair(int(q.FieldByName("ordem_busca").AsInteger()), parcela(q));
   return parcelas;
 }
 
-QList<QList<QPair<int, TParcela>>> TMovimentoDados::ParcelasDeVarios(const QStringList& condicoes,
+QList<QList<QPair<int, TParcelaMovimento>>> TMovimentoDados::ParcelasDeVarios(const QStringList& condicoes,
                                                                       const QList<QMap<QString, QVariant>>& valores,
                                                                       const QString& ordem) {
-  QList<QList<QPair<int, TParcela>>> achadas(valores.size());
+  QList<QList<QPair<int, TParcelaMovimento>>> achadas(valores.size());
   if (valores.isEmpty() || condicoes.isEmpty()) return achadas;
   // The documents as rows of a table of their values (every document has
   // the same names), joined to the ledger once per reading.
@@ -251,7 +251,7 @@ QList<QList<QPair<int, TParcela>>> TMovimentoDados::ParcelasDeVarios(const QStri
   return achadas;
 }
 
-void TMovimentoDados::GravarParcela(const TParcela& p, const QString& operador, const QDateTime& quando) {
+void TMovimentoDados::GravarParcela(const TParcelaMovimento& p, const QString& operador, const QDateTime& quando) {
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("update recpag set documento=:d,nf=:nf,cliente=:c,empresa=:e,operador=:o,"
                           "datahoraatualizado=:q where recno=:r"));

@@ -25,7 +25,7 @@ struct TCabecalhoMovimento {
          AcrescimoTotal = 0;
 };
 
-struct TParcela {
+struct TParcelaMovimento {
   qint64 Recno = 0;
   QString Documento, Nf, Cliente, Empresa;
   double ValorPrevisto = 0;
@@ -76,19 +76,19 @@ public:
   SomasItens Somas(const QString& tabelaItens, const QString& empresa, const QString& numero);
 
   void VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa, bool multiEmpresa);
-  QList<TParcela> Parcelas(const QString& sql, const QMap<QString, QVariant>& valores);
+  QList<TParcelaMovimento> Parcelas(const QString& sql, const QMap<QString, QVariant>& valores);
   // The same with each row's rank, the integer column `ordem_busca`.
-  QList<QPair<int, TParcela>> ParcelasClassificadas(const QString& sql, const QMap<QString, QVariant>& valores);
+  QList<QPair<int, TParcelaMovimento>> ParcelasClassificadas(const QString& sql, const QMap<QString, QVariant>& valores);
   // The rows that the readings of several documents find, in one statement:
   // `condicoes` are the readings in rank order, written over a document's
   // values as columns of `busca` ("busca.c" for the value "c"); `valores`
   // holds each document's values. The answer holds each document's rows with
   // the rank of the reading that found them (a row found by two readings
   // comes once for each), by rank and then by `ordem` (a column name).
-  QList<QList<QPair<int, TParcela>>> ParcelasDeVarios(const QStringList& condicoes,
+  QList<QList<QPair<int, TParcelaMovimento>>> ParcelasDeVarios(const QStringList& condicoes,
                                                       const QList<QMap<QString, QVariant>>& valores,
                                                       const QString& ordem);
-  void GravarParcela(const TParcela& p, const QString& operador, const QDateTime& quando);
+  void GravarParcela(const TParcelaMovimento& p, const QString& operador, const QDateTime& quando);
   void DocumentoDasOcorrencias(const QString& antigo, const QString& novo);
   void EmpresaDasOcorrencias(const QString& documento, const QString& empresaAntiga, const QString& nova);
   // Items follow the header's date (and company in a multi-company installation).

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
@@ -123,6 +124,8 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   MemoVenda = new QPlainTextEdit(PnVenda);
   MemoVenda->setObjectName(QStringLiteral("MemoVenda"));
   MemoVenda->setMaximumHeight(48);
+  // Tab leaves the observation for the next field (it types no tab into it).
+  MemoVenda->setTabChangesFocus(true);
   cabecalho->addWidget(new QLabel(QStringLiteral("Observação"), PnVenda), 2, 0);
   cabecalho->addWidget(MemoVenda, 2, 1, 1, 3);
   // The observation's rule runs as the user types; a refusal cancels the edit.
@@ -166,6 +169,8 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   EdTotalItem->setAlignment(Qt::AlignRight);
   BtIncluirItem = new QPushButton(QStringLiteral("Novo Ítem"), PnVenda);
   BtGravarItem = new QPushButton(QStringLiteral("Gravar Ítem"), PnVenda);
+  BtIncluirItem->setObjectName(QStringLiteral("BtIncluirItem"));
+  BtGravarItem->setObjectName(QStringLiteral("BtGravarItem"));
   entrada->addWidget(BtIncluirItem);
   entrada->addWidget(BtGravarItem);
   corpo->addLayout(entrada, 3, 1);
@@ -475,7 +480,7 @@ void TEstoqueSaida::mostrarParcelas() {
       // No scratch table of marks: nothing is marked.
     }
   }
-  for (const TParcela& p : Arq->RecPag) {
+  for (const TParcelaMovimento& p : Arq->RecPag) {
     const int l = DbgRecPag->rowCount();
     DbgRecPag->insertRow(l);
     celula(DbgRecPag, l, 0, p.Documento);
@@ -791,6 +796,20 @@ void TEstoqueSaida::Aviso(const QString& texto) {
   PnAviso->setVisible(!texto.isEmpty());
 }
 
+namespace {
+// The whole toolbar of the creation widened the window before the kind hid
+// the buttons it does not use: once shown, the window is fitted to its
+// screen.
+void caberNaTelaEstoqueSaida(QWidget* janela) {
+  const QScreen* tela = janela->screen();
+  if (!tela) return;
+  const QSize cabe = tela->availableGeometry().size() - (janela->frameGeometry().size() - janela->size());
+  if (janela->width() <= cabe.width() && janela->height() <= cabe.height()) return;
+  janela->layout()->activate();
+  janela->resize(std::min(janela->width(), cabe.width()), std::min(janela->height(), cabe.height()));
+}
+}  // namespace
+
 TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& recno) {
   // A form already open is closed first: it shows one document alone.
   if (EstoqueSaida) delete EstoqueSaida;
@@ -799,6 +818,7 @@ TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& rec
   janela->CkDecrescente->setToolTip(numero);
   janela->RecnoFiltro->setText(recno);
   janela->show();
+  caberNaTelaEstoqueSaida(janela);
   return janela;
 }
 
@@ -807,7 +827,10 @@ TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda) {
     auto* janela = new TEstoqueSaida;
     janela->resize(1000, 680);
   }
-  if (EstoqueSaida->isHidden()) EstoqueSaida->show();
+  if (EstoqueSaida->isHidden()) {
+    EstoqueSaida->show();
+    caberNaTelaEstoqueSaida(EstoqueSaida);
+  }
   if (!legenda.isEmpty()) EstoqueSaida->EscolherTipo(legenda);
   EstoqueSaida->raise();
   return EstoqueSaida;

@@ -104,10 +104,14 @@ void TEstoqueSaida::criarBotoes(QLayout* barra) {
     Botoes << botao;
     if (QLatin1String(b.Nome) == QLatin1String("SaidaGeral")) {
       linha1->addStretch();
-      linha1->addWidget(new QLabel(QStringLiteral("Tipo"), this));
+      // Alt+T reaches the kind list from any field (Tab would walk every
+      // cell of the grids first).
+      auto* rotulo = new QLabel(QStringLiteral("&Tipo"), this);
+      linha1->addWidget(rotulo);
       CbTipo = new QComboBox(this);
       CbTipo->setObjectName(QStringLiteral("CbTipo"));
       CbTipo->setMinimumWidth(220);
+      rotulo->setBuddy(CbTipo);
       linha1->addWidget(CbTipo);
     }
     (b.PrimeiraLinha ? linha1 : linha2)->addWidget(botao);

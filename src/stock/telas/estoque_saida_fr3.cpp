@@ -134,7 +134,7 @@ bool TEstoqueSaida::ImprimirContratoImplantacao() {
                    std::make_unique<TDadosTabelaRelatorio>(QStringList{QStringLiteral("impressorabarra")},
                                                            std::vector<QStringList>{{LegendaTipo()}}));
         QStringList recnos;
-        for (const TParcela& t : Arq->RecPag) recnos << QString::number(t.Recno);
+        for (const TParcelaMovimento& t : Arq->RecPag) recnos << QString::number(t.Recno);
         c.Abrir(QStringLiteral("frxDBDatasetRecPag"),
                 QStringLiteral("select * from recpag where recno in (") +
                     (recnos.isEmpty() ? QStringLiteral("0") : recnos.join(QLatin1Char(','))) +

@@ -376,7 +376,7 @@ TextoMovimento::Documento documentoTextoImpressao(TEstoqueSaida& f, bool titulos
   d.Parte = TextoMovimentoDados::LerCliente(p.VarnelRede, v.Cliente);
   if (titulosDoForm) {
     QList<qint64> recnos;
-    for (const TParcela& t : f.Arq->RecPag) recnos << t.Recno;
+    for (const TParcelaMovimento& t : f.Arq->RecPag) recnos << t.Recno;
     d.Titulos = TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos);
     for (TextoMovimento::Titulo& t : d.Titulos)
       t.ValorBruto = p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno),

@@ -70,7 +70,7 @@ void preencherLocacao(TEstoqueSaida& f, TNotaLocacao& n) {
   n.QrTipoNota->setText(QString::fromUtf8("Locação"));
   // Instalments (card fee added), then the observation.
   QList<qint64> recnos;
-  for (const TParcela& t : f.Arq->RecPag) recnos << t.Recno;
+  for (const TParcelaMovimento& t : f.Arq->RecPag) recnos << t.Recno;
   for (const TextoMovimento::Titulo& t : TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos)) {
     const auto bruto = [&](double valor) {
       return p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno), valor,

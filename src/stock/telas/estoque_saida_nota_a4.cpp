@@ -338,7 +338,7 @@ void TEstoqueSaida::ColocaDadosA4(TNotaSimplesA4& n, const QString& modelo) {
     n.Liquido->setText(dinheiroNotaA4(v.Total, decimais));
     n.Ipi->setText(dinheiroNotaA4(r.Ipi, decimais));
     QList<qint64> parcelas;
-    for (const TParcela& t : Arq->RecPag) parcelas << t.Recno;
+    for (const TParcelaMovimento& t : Arq->RecPag) parcelas << t.Recno;
     std::vector<NotaA4Regras::Titulo> titulos;
     for (const TextoMovimento::Titulo& t : TextoMovimentoDados::LerTitulos(p.VarnelRede, parcelas)) {
       const auto bruto = [&](double valor) {
@@ -503,7 +503,7 @@ bool TEstoqueSaida::NotaA4UnidadeRelacionada() {
     // The titles (card fee added), then the observation.
     QStringList memo;
     QList<qint64> recnos;
-    for (const TParcela& t : Arq->RecPag) recnos << t.Recno;
+    for (const TParcelaMovimento& t : Arq->RecPag) recnos << t.Recno;
     for (const TextoMovimento::Titulo& t : TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos)) {
       const auto bruto = [&](double valor) {
         return p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno), valor,

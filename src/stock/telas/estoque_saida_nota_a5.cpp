@@ -144,7 +144,7 @@ void preencherNotaA5(TEstoqueSaida& f, TNotaSimplesA5& n, const std::vector<QStr
   QStringList pagamentos;
   if (!semPreco) {
     QList<qint64> recnos;
-    for (const TParcela& r : f.Arq->RecPag) recnos << r.Recno;
+    for (const TParcelaMovimento& r : f.Arq->RecPag) recnos << r.Recno;
     std::vector<NotaA5::Titulo> titulos;
     for (const TextoMovimento::Titulo& r : TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos))
       titulos.push_back({r.Empresa, r.Documento, r.Tipo, r.Vencimento, r.Pagamento, r.FormaPagamento,

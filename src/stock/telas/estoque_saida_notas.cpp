@@ -71,7 +71,7 @@ bool TEstoqueSaida::MontaEtiqueta() {
 void TEstoqueSaida::MontaDuplicata() {
   TFormProceda& p = AtalhosHub::hub();
   QList<qint64> recnos;
-  for (const TParcela& t : Arq->RecPag) recnos << t.Recno;
+  for (const TParcelaMovimento& t : Arq->RecPag) recnos << t.Recno;
   GravarDuplicatasMovimento(p.VarnelLocal, p.VarnelRede, LerTitulosDuplicata(p.VarnelRede, recnos));
 }
 
@@ -113,7 +113,7 @@ bool TEstoqueSaida::FaturaCompleta(double csll, double pis, double cofins, const
     const QString cpf = f->Cliente.value(QStringLiteral("cpf"));
     f->CpfCnpj = RotinasNumero::TextoParaInteiro(RotinasTexto::SoNumeros(cpf)) > 0 ? cpf : f->Cliente.value(QStringLiteral("cgc"));
     QList<qint64> recnos;
-    for (const TParcela& t : Arq->RecPag) recnos << t.Recno;
+    for (const TParcelaMovimento& t : Arq->RecPag) recnos << t.Recno;
     const RegrasFaturaMovimento::TImpostosFatura impostos =
         RegrasFaturaMovimento::ImpostosFatura(v.Total, v.IcmsFrete, csll, pis, cofins, decimais);
     // One bill per title.

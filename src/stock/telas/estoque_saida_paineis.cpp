@@ -171,7 +171,7 @@ void TEstoqueSaida::ligarRepasses() {
     RegrasRepasses::CelulaParcela c;
     c.Historico = HistoricoVisivel();
     if (Arq && i.row() < Arq->RecPag.size()) {
-      const TParcela& p = Arq->RecPag.at(i.row());
+      const TParcelaMovimento& p = Arq->RecPag.at(i.row());
       c.Vencimento = p.Vencimento;
       c.Pagamento = p.Pagamento;
       c.Tipo = p.Tipo;

@@ -17,13 +17,13 @@
 namespace {
 
 // The ledger row of the titles grid's current line (null: none).
-const TParcela* parcelaAtualRecibo(const TEstoqueArq* arq, const QTableWidget* grade) {
+const TParcelaMovimento* parcelaAtualRecibo(const TEstoqueArq* arq, const QTableWidget* grade) {
   const int l = grade->currentRow();
   return arq && l >= 0 && l < arq->RecPag.size() ? &arq->RecPag.at(l) : nullptr;
 }
 
 // Marked rows are painted apart.
-void pintarMarcasRecibo(QTableWidget* grade, const QList<TParcela>& parcelas) {
+void pintarMarcasRecibo(QTableWidget* grade, const QList<TParcelaMovimento>& parcelas) {
   std::vector<qint64> marcas;
   try {
     marcas = LerMarcasRecibo(AtalhosHub::hub().Tmp);
@@ -50,7 +50,7 @@ void TEstoqueSaida::montarRecibo() {
 }
 
 void TEstoqueSaida::DbgRecPagDblClick() {
-  const TParcela* p = parcelaAtualRecibo(Arq.get(), DbgRecPag);
+  const TParcelaMovimento* p = parcelaAtualRecibo(Arq.get(), DbgRecPag);
   if (!p || PnRecibo->isHidden()) return;
   TFormProceda& h = AtalhosHub::hub();
   try {
@@ -73,7 +73,7 @@ bool TEstoqueSaida::BtReciboClick() {
     marcas = LerMarcasRecibo(h.Tmp);
   } catch (const ErroBanco&) {
   }
-  const TParcela* p = parcelaAtualRecibo(Arq.get(), DbgRecPag);
+  const TParcelaMovimento* p = parcelaAtualRecibo(Arq.get(), DbgRecPag);
   if (marcas.empty() || !Arq) {
     MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", você tem que dar duplo click sobre o Recebimento que quer "
                                                            "emitir Recibo !!!, só é possível emitir um recibo por vez !!!"),

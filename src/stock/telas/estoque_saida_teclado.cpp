@@ -219,6 +219,13 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
       return true;
     }
   }
+  // The header's party and seller fields search as their list columns do
+  // (their labels read "Cliente [ F3 ]", "Fornecedor [ F3 ]", "Func [F3] Rev [F4]").
+  if ((tecla == Qt::Key_F3 || tecla == Qt::Key_F4) && (sender == EdCliente || sender == EdVendedor)) {
+    executarBusca(DbgVenda, tecla == Qt::Key_F4,
+                  sender == EdCliente ? QStringLiteral("cliente") : QStringLiteral("vendedor"));
+    return true;
+  }
   // 12.
   if ((tecla == Qt::Key_F11 || tecla == Qt::Key_F12) && sender == DescontoTotal && Arq && FormProceda) {
     Aviso(QStringLiteral("Calculando Margem de Lucro !!!!"));
@@ -515,8 +522,8 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
   const QString legenda = LegendaTipo();
   const bool documentos = grade == DbgVenda;
   QTableWidget* g = DbgVendaDetalhe;
-  const QString campo = documentos               ? CampoDocumento(DbgVenda->currentColumn())
-                        : !campoDaLinha.isEmpty() ? campoDaLinha
+  const QString campo = !campoDaLinha.isEmpty() ? campoDaLinha
+                        : documentos              ? CampoDocumento(DbgVenda->currentColumn())
                                                   : CampoItem(DbgVendaDetalhe->currentColumn());
   const bool semEmpresa = ColunaCabecalhoVisivel(QStringLiteral("empresa")) && Arq->Venda.Empresa.trimmed().isEmpty();
   const auto definaEmpresa = [this, semEmpresa] {
@@ -607,6 +614,16 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
   const QString destino = busca->Destino.toLower();
   if (documentos) {
     TCabecalhoMovimento& v = Arq->Venda;
+    if (!campoDaLinha.isEmpty()) {
+      // From the header's own field: the party goes through its checks as
+      // if typed, and the focus moves on to the next field.
+      const bool aceito = destino == QStringLiteral("cliente") ? Arq->ValidarParte(escolhido)
+                                                               : Arq->VendaVendedorSetText(escolhido);
+      mostrarCabecalho();
+      if (!aceito) return;
+      (destino == QStringLiteral("cliente") ? EdVendedor : EdData)->setFocus();
+      return;
+    }
     if (destino == QStringLiteral("cliente")) v.Cliente = escolhido;
     else if (destino == QStringLiteral("vendedor") && !Arq->VendaVendedorSetText(escolhido)) {
       // Refused as a typed seller is: the header keeps the seller it had.

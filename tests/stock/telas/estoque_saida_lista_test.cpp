@@ -92,7 +92,7 @@ protected:
   // The current document's instalments, "document value" each.
   QString Parcelas() const {
     QStringList p;
-    for (const TParcela& parcela : janela->Arq->RecPag)
+    for (const TParcelaMovimento& parcela : janela->Arq->RecPag)
       p << parcela.Documento + QLatin1Char(' ') + QString::number(parcela.ValorPrevisto);
     return janela->Arq->Venda.Numero + QLatin1Char(':') + p.join(QLatin1Char(';'));
   }

@@ -1,0 +1,214 @@
+// The back office's half of the shop's day at the keyboard alone: every key
+// goes to the widget that has the focus, as a person's keys do. The owner
+// opens the movement window from the menu, enters a purchase of two
+// products from the supplier and pays it in two instalments (the stock
+// rises, the payables show in the ledger screen), and sells to MARIA on
+// credit in three instalments (her overdue title asks for the supervisor's
+// release, a line past her credit limit is refused; the stock falls, the
+// receivables appear). The tables hold exactly those rows, to the centavo. Run at the screen it is given (1024x768 and
+// 1366x768); the windows are saved as pictures when VARNEL_CAPTURA names a
+// folder (docs/, at 1366x768).
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "support/loja_teste.h"
+#include "support/primeiro_dia.h"
+
+namespace {
+
+const char* const kModeloEscritorio = "Bematech - MP4000 TH FI";
+
+// A control of a window by its name (the movement form's and the payment
+// dialog's headers declare types of the same names as the register's, so
+// the test reaches them as a person does: by what is on the screen).
+template <class T = QWidget>
+T* Controle(QWidget* janela, const char* nome) {
+  T* c = janela ? janela->findChild<T*>(QLatin1String(nome)) : nullptr;
+  EXPECT_NE(c, nullptr) << nome;
+  return c;
+}
+
+// The top-level window named `nome` that is on the screen.
+QWidget* Janela(const char* nome) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String(nome)) return w;
+  return nullptr;
+}
+
+// The texts of a grid, row by row, cells joined by "|".
+QStringList TextosDaGrade(const QTableWidget* g) {
+  QStringList linhas;
+  for (int l = 0; l < g->rowCount(); ++l) {
+    QStringList celulas;
+    for (int c = 0; c < g->columnCount(); ++c) celulas << (g->item(l, c) ? g->item(l, c)->text() : QString());
+    linhas << celulas.join(QLatin1Char('|'));
+  }
+  return linhas;
+}
+
+// Enter (with its text, as the keyboard gives it) until the focus is on `alvo`.
+void EnterAte(QWidget* alvo) {
+  for (int i = 0; i < 12 && !FocoEm(alvo); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(FocoEm(alvo)) << "focus on " << NomeFocado().toStdString() << " instead of "
+                            << alvo->objectName().toStdString();
+}
+
+// Down in the focused list until its current text is `texto`.
+void EscolherNaLista(QComboBox* lista, const QString& texto) {
+  ASSERT_TRUE(FocoEm(lista)) << "focus on " << NomeFocado().toStdString();
+  Tecla(Qt::Key_Home);
+  for (int i = 0; i < 60 && lista->currentText() != texto; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(lista->currentText(), texto);
+}
+
+// One line of the document typed in the entry line: "Novo Ítem", the code,
+// Enter down to the quantity, the quantity, Enter down to the price, the
+// price, Enter (the line saved).
+void LinhaDoDocumento(QWidget* mov, const QString& codigo, const QString& qtde, const QString& preco) {
+  // Insert on the lines, or "Novo Ítem" from the header.
+  if (NomeFocado() == QLatin1String("DbgVendaDetalhe"))
+    Tecla(Qt::Key_Insert);
+  else
+    Apertar(Controle<QPushButton>(mov, "BtIncluirItem"));
+  ASSERT_EQ(NomeFocado(), "EdCodigo");
+  DigitarEnter(codigo);
+  EnterAte(Controle(mov, "EdQtde"));
+  Digitar(qtde);
+  EnterAte(Controle(mov, "EdPreco"));
+  if (!preco.isEmpty()) Digitar(preco);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
+  const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
+  TInicioPrograma inicio(Pasta());
+  TMenuModulos* menu = AbrirLoja(inicio, kModeloEscritorio, EscritorioDeTeste());
+  ASSERT_NE(menu, nullptr) << Roteiro.Textos().toStdString();
+
+  // The movement window from the stock panel of the menu.
+  AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
+  QWidget* mov = Janela("TEstoqueSaida");
+  ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
+  auto* tipo = Controle<QComboBox>(mov, "CbTipo");
+  Ativar(mov);
+  ConferirNaTela(mov);
+
+  // A purchase: the kind, Insert, the supplier, two lines, Alt+S.
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  EscolherNaLista(tipo, QStringLiteral("Compra"));
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
+  DigitarEnter(QStringLiteral("DISTRIBUIDORA ALFA"));
+  EXPECT_EQ(NomeFocado(), "EdVendedor") << Roteiro.Textos().toStdString();
+  LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("20"), QStringLiteral("6,50"));
+  LinhaDoDocumento(mov, QStringLiteral("100"), QStringLiteral("12"), QStringLiteral("4,25"));
+  FotografarJanela(mov, "escritorio-compra" + sufixo + ".png");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(V("select concat_ws('|',tipo,cliente,format(total,2)) from venda"), "2|DISTRIBUIDORA ALFA|181.00")
+      << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 120);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='100'"), 112);
+
+  // Alt+P: the payment in two instalments of BOLETO, 30 days apart.
+  QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
+    Tecla(Qt::Key_F3);
+    TeclaAte(Controle(&pag, "Frequencia"));
+    Digitar(QStringLiteral("30"));
+    TeclaAte(Controle(&pag, "QtdeParcelas"));
+    Digitar(QStringLiteral("2"));
+    Tecla(Qt::Key_F7);
+    EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), 2) << Roteiro.Textos().toStdString();
+    FotografarJanela(&pag, "escritorio-compra-pagamento" + sufixo + ".png");
+    Tecla(Qt::Key_F8);
+  });
+  Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,cliente,format(valorprevisto,2)) order by datavencimento) "
+              "from recpag where cliente='DISTRIBUIDORA ALFA'"),
+            "1|DISTRIBUIDORA ALFA|90.50,1|DISTRIBUIDORA ALFA|90.50")
+      << Roteiro.Textos().toStdString();
+
+  // The payables in the ledger screen, from the finance panel of the menu.
+  AbrirPeloMenu(menu, QStringLiteral("Financeiro"), QStringLiteral("BtMenuPagar"));
+  QWidget* contas = Janela("TCprContas");
+  ASSERT_NE(contas, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(contas);
+  ConferirNaTela(contas);
+  const QStringList pagar = TextosDaGrade(Controle<QTableWidget>(contas, "DbgRecPag"));
+  EXPECT_EQ(pagar.filter("DISTRIBUIDORA ALFA").size(), 2) << pagar.join('\n').toStdString();
+  EXPECT_EQ(pagar.filter("90,50").size(), 2) << pagar.join('\n').toStdString();
+  FotografarJanela(contas, "escritorio-contas-pagar" + sufixo + ".png");
+  contas->close();
+
+  // A sale to MARIA on credit. Her title 40 days overdue (30 tolerated):
+  // told; the owner, the supervisor, releases her by her own right (the
+  // release is logged).
+  Ativar(mov);
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  EscolherNaLista(tipo, QStringLiteral("Venda"));
+  // Tab down to the list of documents (Insert there is a new document).
+  TeclaAte(Controle(mov, "DbgVenda"));
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
+  DigitarEnter(QStringLiteral("MARIA"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
+      "ANA Cliente com pendência Financeira em aberto maior que a qtde de dias Suportavel que é = 30")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Controle<QLineEdit>(mov, "EdCliente")->text(), "MARIA");
+  EXPECT_EQ(V(QStringLiteral("select count(*) from lg%1 where detalhe like '%Liberada Venda / Pedido para o "
+                             "Cliente(a) MARIA%'")
+                  .arg(QDate::currentDate().toString(QStringLiteral("MMyyyy")))),
+            "1");
+  // 12 of each product at 10,00. Fifty would pass her limit of 500,00
+  // (100,00 owed): the line is refused.
+  LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("12"), QString());
+  ASSERT_EQ(NomeFocado(), "DbgVendaDetalhe");
+  Tecla(Qt::Key_Insert);
+  DigitarEnter(QStringLiteral("100"));
+  EnterAte(Controle(mov, "EdQtde"));
+  Digitar(QStringLiteral("50"));
+  EnterAte(Controle(mov, "EdPreco"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
+      "ANA, este cliente está com Limite de Crédito Estourado Será necessário quitar os débitos ou aumentar o Limite !!!")))
+      << Roteiro.Textos().toStdString();
+  LinhaDoDocumento(mov, QStringLiteral("100"), QStringLiteral("12"), QString());
+  FotografarJanela(mov, "escritorio-venda" + sufixo + ".png");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(V("select concat_ws('|',tipo,cliente,format(total,2)) from venda where tipo='1'"), "1|MARIA|240.00")
+      << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 108);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='100'"), 100);
+
+  // Alt+P: three instalments of CREDIARIO.
+  QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
+    Tecla(Qt::Key_F3);
+    TeclaAte(Controle(&pag, "Frequencia"));
+    Digitar(QStringLiteral("30"));
+    TeclaAte(Controle(&pag, "QtdeParcelas"));
+    Digitar(QStringLiteral("3"));
+    Tecla(Qt::Key_F7);
+    EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), 3) << Roteiro.Textos().toStdString();
+    FotografarJanela(&pag, "escritorio-venda-pagamento" + sufixo + ".png");
+    Tecla(Qt::Key_F8);
+  });
+  Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2)) order by "
+              "datavencimento) from recpag where cliente='MARIA' and documento like 'VN-%' and "
+              "documento<>'VN-00000099/00'"),
+            "2|CREDIARIO|80.00,2|CREDIARIO|80.00,2|CREDIARIO|80.00")
+      << Roteiro.Textos().toStdString();
+
+  EXPECT_EQ(V("select concat_ws('|',tipo,format(valorprevisto,2)) from recpag where documento='VN-00000099/00'"),
+            "2|100.00");
+  for (const MensagemMostrada& m : Roteiro.Mensagens())
+    EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
+}
+
+}  // namespace
