@@ -71,7 +71,7 @@ TEST(Catalogos, TamanhosPadroesEEntradasConhecidas) {
   } casos[] = {
       {CatalogoConfigRede(), 375, 15, 174, 201, "/T\\", "/F\\"},
       {CatalogoConfigLocal(), 97, 7, 42, 55, "/T\\", "/F\\"},
-      {CatalogoDireitos(), 1484, 24, 213, 62, "#T", "#F"},
+      {CatalogoDireitos(), 1485, 24, 213, 62, "#T", "#F"},
   };
   for (const auto& c : casos) {
     int entradas = 0, ligadas = 0, desligadas = 0;
