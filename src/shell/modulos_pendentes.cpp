@@ -159,7 +159,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarConta", "TTabelasAdmin.EditarCustoPrincipal",
       "TTabelasAdmin.EditarCustoSecundario", "TTabelasAdmin.EditarDolar", "TTabelasAdmin.EditarEnvelope",
-      "TTabelasAdmin.EditarFormaPag", "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
+      "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
       "TTabelasAdmin.EditarIntervencao", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarMaster", "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarNatureza",
       "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco", "TTabelasAdmin.EditarRateio",
