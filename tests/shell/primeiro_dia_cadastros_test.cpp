@@ -1,5 +1,6 @@
 // The first day's registers through their windows alone, on the shop the
-// owner has just opened: a supplier and the payment forms. Every key
+// owner has just opened: a supplier, a customer with a credit limit and the
+// payment forms. Every key
 // goes to the widget that has the focus, as a person's keys do; after each
 // register the database holds what was typed. Run at the screen it is given
 // (1024x768 and 1366x768); each window is saved as a picture when
@@ -30,6 +31,14 @@ TEST_F(PrimeiroDiaCadastros, Fornecedor) {
               "and e.codigo='SP'"),
             "1");
   EXPECT_EQ(V("select count(*) from bairro where bairro='CENTRO'"), "1");
+}
+
+TEST_F(PrimeiroDiaCadastros, Cliente) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  CadastrarCliente(menu, SufixoTela());
+  EXPECT_EQ(V("select concat_ws('|',fantasia,nome,limitecredito) from cliente where fantasia<>'CLIENTE PADRAO'"),
+            "MARIA OLIVEIRA|MARIA OLIVEIRA|1500.00");
 }
 
 TEST_F(PrimeiroDiaCadastros, FormasDePagamento) {

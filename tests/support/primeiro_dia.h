@@ -385,6 +385,36 @@ protected:
     EXPECT_EQ(CadastroFornecedor, nullptr);
   }
 
+  // Tables, "Tabela de cliente": a customer with her credit limit on the
+  // page "Condições Comerciais", saved with Alt+S.
+  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCliente"));
+    TCadastroCliente* cad = CadastroCliente;
+    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(cad);
+    ConferirNaTela(cad);
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("Maria Oliveira"));
+    // The legal name takes the name given; the walk goes on to it.
+    ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
+    EXPECT_EQ(cad->Campo("nome")->text(), "MARIA OLIVEIRA");
+    // The pages by Ctrl+Tab: the credit limit is the first field of
+    // "Condições Comerciais".
+    for (int i = 0; i < 20 && cad->Pagina->currentWidget() != cad->PgCondicoes; ++i)
+      Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+    ASSERT_EQ(cad->Pagina->currentWidget(), cad->PgCondicoes);
+    ASSERT_EQ(Focado(), cad->Campo("limitecredito")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("1500,00"));
+    EXPECT_EQ(Focado(), cad->Campo("multa")) << NomeFocado().toStdString();
+    FotografarJanela(cad, "cadastro-cliente-limite" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save
+    EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CadastroCliente, nullptr);
+  }
+
   // Tables, "Tabela de forma de pagamento": a card the shop takes, with
   // the administration fee the card company keeps, saved with Alt+G.
   void CadastrarFormaPagamento(TMenuModulos* menu, const QString& sufixo, const QString& forma,
