@@ -41,6 +41,12 @@ TEST_F(PrimeiroDiaCadastros, Cliente) {
             "MARIA OLIVEIRA|MARIA OLIVEIRA|1500.00");
 }
 
+TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  ComecarProduto(menu);
+}
+
 TEST_F(PrimeiroDiaCadastros, FormasDePagamento) {
   TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();

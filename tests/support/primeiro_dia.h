@@ -31,6 +31,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_sistema.h"
 #include "shell/configuracao_global.h"
+#include "stock/telas/estoque_cadastro.h"
 #include "shell/inicio.h"
 #include "shell/janelas_consulta.h"
 #include "shell/libera_senha.h"
@@ -413,6 +414,28 @@ protected:
     Tecla(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CadastroCliente, nullptr);
+  }
+
+  // Stock, "Cadastro de Produtos": a new product's code and description
+  // typed in the list's cells, Enter walking on to the product's kind.
+  void ComecarProduto(TMenuModulos* menu) {
+    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
+    TEstoqueCadastro* cad = EstoqueCadastro;
+    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(cad);
+    ConferirNaTela(cad);
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    const int linha = cad->DbgEstoque->currentRow(), codigo = cad->DbgEstoque->currentColumn();
+    Digitar(QStringLiteral("00010"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    EXPECT_EQ(cad->DbgEstoque->currentColumn(), codigo + 1);
+    DigitarEnter(QStringLiteral("CAMISETA BASICA"));
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo)->text(), "00010");
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + 1)->text(), "CAMISETA BASICA");
+    for (int i = 0; i < 8 && Focado() == cad->DbgEstoque; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(NomeFocado(), "DbTipoProduto");
   }
 
   // Tables, "Tabela de forma de pagamento": a card the shop takes, with
