@@ -1,6 +1,6 @@
 // The first day's registers through their windows alone, on the shop the
-// owner has just opened: a supplier, a customer with a credit limit and the
-// payment forms. Every key
+// owner has just opened: a supplier, the start of a product, a customer with
+// a credit limit and the payment forms. Every key
 // goes to the widget that has the focus, as a person's keys do; after each
 // register the database holds what was typed. Run at the screen it is given
 // (1024x768 and 1366x768); each window is saved as a picture when
