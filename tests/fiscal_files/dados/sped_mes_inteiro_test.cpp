@@ -78,7 +78,7 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
   // and grand total), under its printer's serial.
   QStringList memoria;
   for (int n = 0; n < 2; ++n) {
-    const TEcfEmulada& e = Ecf->Usar(n, QDateTime(QDate(2013, 5, 31), QTime(9, 0)));
+    const TEcfEmulada& e = Ecf->Estado(n);
     for (const TReducaoEcf& z : e.MemoriaFiscal())
       memoria << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(e.NumeroFabricacao, z.DataMovimento.toString("ddMMyyyy"))
