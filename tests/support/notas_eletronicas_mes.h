@@ -85,6 +85,8 @@ public:
     TFormProceda& p = *FormProceda;
     p.DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
     TNotaFiscalEletronica& t = Tela(numero, cliente);
+    // Issued that day: the movement is stamped with it.
+    t.Relogio = [dia] { return QDateTime(dia, QTime(10, 0)); };
     t.EdtCRTCodigo->setText(QStringLiteral("3"));
     t.rgTipoAmb->button(1)->setChecked(true);
     t.btnCriarEnviarClick();
