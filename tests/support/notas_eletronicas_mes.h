@@ -10,8 +10,6 @@
 // build on it.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QButtonGroup>
 #include <QDate>
 #include <QLineEdit>
