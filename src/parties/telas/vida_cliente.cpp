@@ -446,6 +446,7 @@ void TVidaCliente::montarBaixa() {
   auto* fd = new QFormLayout(GrDiferenca);
   DbFormaPagamentoDiferenca = new QComboBox(GrDiferenca);
   DbDataPagamentoDiferenca = new QLineEdit(GrDiferenca);
+  DbFormaPagamentoDiferenca->installEventFilter(this);
   DbDataPagamentoDiferenca->installEventFilter(this);
   fd->addRow(QStringLiteral("Forma de Pagamento"), DbFormaPagamentoDiferenca);
   fd->addRow(QStringLiteral("Data  Prevista para Pagamento"), DbDataPagamentoDiferenca);
@@ -1877,11 +1878,8 @@ void TVidaCliente::pesquisarForma() {
   a.Tabela = QStringLiteral("formapag");
   a.Banco = QStringLiteral("VarnelRede");
   a.Coluna = QStringLiteral("descricao");
-  const QPoint abaixo = EdForma->mapTo(this, QPoint(0, EdForma->height()));
-  a.Topo = abaixo.y();
-  a.Esquerda = abaixo.x();
-  a.Largura = EdForma->width();
-  a.ControleDestino = EdForma;
+  // The list is a window of its own: it is placed in screen coordinates.
+  ListaSobCampo(a, EdForma, 8);
   a.ControleRetorno = EdForma;
   a.ProximoControle = DbValorReal;
   FormProceda->PesquisaCombo(a);
@@ -2195,6 +2193,7 @@ bool TVidaCliente::eventFilter(QObject* objeto, QEvent* evento) {
       else if (w == EdForma) DbValorReal->setFocus();
       else if (w == DbDataVencimento) (DbDataPagamento->isHidden() ? DbDocumento : DbDataPagamento)->setFocus();
       else if (w == EdQtde) DbValorReal->setFocus();
+      else if (w == DbFormaPagamentoDiferenca) DbDataPagamentoDiferenca->setFocus();
       else if (w == DbValorReal) {
         DbValorRealExit();
         if (diferencaVisivel()) DbFormaPagamentoDiferenca->setFocus();
