@@ -279,6 +279,9 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
     DigitarEnter(QStringLiteral("50,00"));
     // The difference: its form (the title's), Enter, its date, Enter.
     EXPECT_EQ(vida->GrDiferenca->title(), " Pagamento da Diferença = 30,00 ");
+    // The panel grows to hold the difference's fields.
+    EXPECT_TRUE(vida->PnBaixa->rect().contains(vida->GrDiferenca->geometry()));
+    EXPECT_GE(vida->GrDiferenca->height(), vida->GrDiferenca->sizeHint().height());
     ASSERT_EQ(Focado(), vida->DbFormaPagamentoDiferenca) << NomeFocado().toStdString();
     EXPECT_EQ(vida->DbFormaPagamentoDiferenca->currentText(), "CREDIARIO");
     Tecla(Qt::Key_Return, QStringLiteral("\r"));

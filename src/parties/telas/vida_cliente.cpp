@@ -89,6 +89,14 @@ QDate lerData(const QString& texto) {
 
 bool dataValidaOuVazia(const QString& texto) { return texto.trimmed().isEmpty() || lerData(texto).isValid(); }
 
+// A panel fitted again to what it shows (the settlement's difference group
+// comes and goes) and centred on the window; a hidden panel stays hidden.
+void ajustarPainelVida(QFrame* painel, const QWidget* tela) {
+  if (painel->isHidden()) return;
+  painel->adjustSize();
+  painel->move(std::max(0, (tela->width() - painel->width()) / 2), std::max(0, (tela->height() - painel->height()) / 2));
+}
+
 }  // namespace
 
 TVidaCliente::TVidaCliente(QWidget* parent) : QWidget(parent) {
@@ -1482,6 +1490,7 @@ void TVidaCliente::atualizarDiferenca() {
     GrDiferenca->setTitle(QStringLiteral(" Pagamento da Diferença = ") + valor(m_corrigido - pago) + QLatin1Char(' '));
     GrDiferenca->show();
   }
+  ajustarPainelVida(PnBaixa, this);
 }
 
 void TVidaCliente::DbValorRealExit() {
@@ -1507,6 +1516,7 @@ void TVidaCliente::DbDataVencimentoChange() {
   DbDataPagamento->hide();
   LbDataPagamento->hide();
   GrDiferenca->hide();
+  ajustarPainelVida(PnBaixa, this);
 }
 
 void TVidaCliente::SigaBaixaClick() {
@@ -1552,6 +1562,7 @@ void TVidaCliente::SigaBaixaClick() {
   if (!m_prorrogacao && RegrasVida::FaltaMaisQueUmCentavo(m_corrigido, pago) && !diferencaVisivel()) {
     GrDiferenca->setTitle(QStringLiteral(" Pagamento da Diferença = ") + valor(m_corrigido - pago) + QLatin1Char(' '));
     GrDiferenca->show();
+    ajustarPainelVida(PnBaixa, this);
     DbFormaPagamentoDiferenca->setFocus();
     return;
   }
