@@ -112,40 +112,44 @@ TEST_F(TabelasTrabalho, TabelasRefeitasACadaUsoSemTransacao) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
-// A work table is rewritten whole or left empty: a write that fails half-way
-// (here inside its one multi-row statement, which an engine without
-// transactions keeps up to the failing row) leaves neither its own rows nor
-// the former ones.
+// A work table is rewritten whole or left empty, with or without
+// transactions: a write that fails half-way (here inside its one multi-row
+// statement, which an engine without transactions keeps up to the failing
+// row) leaves neither its own rows nor the former ones.
 TEST_F(TabelasTrabalho, ReescritaQueFalhaDeixaATabelaVazia) {
   Conectar();
   TGenericoDb db;
   db.CriaTmpFimDia();
+  Sql(QStringLiteral("create table rascunho (recno int auto_increment primary key, tipo varchar(1)) engine=InnoDB"),
+      Tmp());
   TConexao& tmp = Proceda->Tmp;
-  const auto linhas = [this] {
-    return Valor(QStringLiteral("select concat(count(*),'|',coalesce(group_concat(tipo order by recno),''))"
-                                " from fimdia"),
-                 Tmp());
-  };
-  ReescreverTrabalho(tmp, QStringLiteral("fimdia"),
-                     [&] { tmp.Executar(QStringLiteral("insert into fimdia (tipo) values ('A'),('B')")); });
-  EXPECT_TEXTO(linhas(), QStringLiteral("2|A,B"));
-  ReescreverTrabalho(tmp, QStringLiteral("fimdia"),
-                     [&] { tmp.Executar(QStringLiteral("insert into fimdia (tipo) values ('C')")); });
-  EXPECT_TEXTO(linhas(), QStringLiteral("1|C"));
-  for (const char* falha : {"insert into fimdia (recno,tipo) values (900,'D'),(900,'E')",
-                            "insert into tabela_que_nao_existe values (1)"}) {
-    SCOPED_TRACE(falha);
-    EXPECT_THROW(ReescreverTrabalho(tmp, QStringLiteral("fimdia"),
-                                    [&] {
-                                      tmp.Executar(QStringLiteral("insert into fimdia (tipo) values ('F')"));
-                                      tmp.Executar(QString::fromLatin1(falha));
-                                    }),
-                 ErroBanco);
-    EXPECT_TEXTO(linhas(), QStringLiteral("0|"));
-    // The connection serves the next write.
-    ReescreverTrabalho(tmp, QStringLiteral("fimdia"),
-                       [&] { tmp.Executar(QStringLiteral("insert into fimdia (tipo) values ('G')")); });
-    EXPECT_TEXTO(linhas(), QStringLiteral("1|G"));
+  for (const QString tabela : {QStringLiteral("fimdia"), QStringLiteral("rascunho")}) {
+    SCOPED_TRACE(tabela.toStdString());
+    const auto linhas = [&] {
+      return Valor(QStringLiteral("select concat(count(*),'|',coalesce(group_concat(tipo order by recno),'')) from ") +
+                       tabela,
+                   Tmp());
+    };
+    const auto inserir = [&](const char* valores) {
+      tmp.Executar(QStringLiteral("insert into %1 %2").arg(tabela, QLatin1String(valores)));
+    };
+    ReescreverTrabalho(tmp, tabela, [&] { inserir("(tipo) values ('A'),('B')"); });
+    EXPECT_TEXTO(linhas(), QStringLiteral("2|A,B"));
+    ReescreverTrabalho(tmp, tabela, [&] { inserir("(tipo) values ('C')"); });
+    EXPECT_TEXTO(linhas(), QStringLiteral("1|C"));
+    for (const char* falha : {"(recno,tipo) values (900,'D'),(900,'E')", "(coluna_que_nao_existe) values (1)"}) {
+      SCOPED_TRACE(falha);
+      EXPECT_THROW(ReescreverTrabalho(tmp, tabela,
+                                      [&] {
+                                        inserir("(tipo) values ('F')");
+                                        inserir(falha);
+                                      }),
+                   ErroBanco);
+      EXPECT_TEXTO(linhas(), QStringLiteral("0|"));
+      // The connection serves the next write.
+      ReescreverTrabalho(tmp, tabela, [&] { inserir("(tipo) values ('G')"); });
+      EXPECT_TEXTO(linhas(), QStringLiteral("1|G"));
+    }
   }
 }
 

@@ -6,16 +6,55 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
 
 #include "platform/banco.h"
+
+namespace {
+
+// What a write needs to know of a work table's server, asked once per
+// server, database and table in a run of the program: whether the table
+// keeps transactions (InnoDB; when it cannot be told, it is taken as
+// keeping them) and whether the server takes loads from its clients.
+struct TConhecidoTrabalho {
+  bool Transacional = true;
+  bool AceitaCarga = false;
+};
+
+TConhecidoTrabalho conhecerTrabalho(TConexao& conexao, const QString& tabela) {
+  static std::map<QString, TConhecidoTrabalho> conhecidos;
+  const QString chave =
+      conexao.EnderecoDestino() + QLatin1Char('/') + conexao.Database + QLatin1Char('/') + tabela.toLower();
+  const auto achado = conhecidos.find(chave);
+  if (achado != conhecidos.end()) return achado->second;
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select @@local_infile,(select engine from information_schema.tables where "
+                          "table_schema=database() and table_name=:tabela)"));
+  q.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
+  q.Open();
+  TConhecidoTrabalho c;
+  c.AceitaCarga = !q.Eof() && q.Fields(0).AsInteger() == 1;
+  const QString motor = q.Eof() ? QString() : q.Fields(1).AsString();
+  // A table not there yet is made by its declaration, whose engine is not
+  // known here: it is not remembered.
+  if (motor.isEmpty()) return c;
+  c.Transacional = motor.compare(QLatin1String("InnoDB"), Qt::CaseInsensitive) == 0;
+  return conhecidos[chave] = c;
+}
+
+}  // namespace
 
 void ReescreverTrabalho(TConexao& conexao, const QString& tabela, const std::function<void()>& escrever) {
   const QString limpar = QStringLiteral("delete from ") + tabela;
   try {
-    TTransacao transacao(conexao);
+    // A table without transactions is written without one: the two
+    // statements would change nothing.
+    std::optional<TTransacao> transacao;
+    if (conhecerTrabalho(conexao, tabela).Transacional) transacao.emplace(conexao);
     conexao.Executar(limpar);
     escrever();
-    transacao.ConfirmarSemFila();
+    if (transacao) transacao->ConfirmarSemFila();
   } catch (...) {
     // Rolled back by now; what an engine without transactions kept goes.
     try {
@@ -128,15 +167,12 @@ void inserirCargaTrabalho(TConexao& conexao, const QString& tabela, const QStrin
 
 void TCargaTrabalho::Enviar(TConexao& conexao) {
   if (Linhas.isEmpty()) return;
-  conexao.Garantir();
-  TConsulta aceita(&conexao);
-  aceita.SetSQL(QStringLiteral("select @@local_infile"));
-  aceita.Open();
-  if (PorInsercao || aceita.Eof() || aceita.Fields(0).AsInteger() != 1) {
+  if (PorInsercao || !conhecerTrabalho(conexao, m_tabela).AceitaCarga) {
     inserirCargaTrabalho(conexao, m_tabela, m_colunas, Linhas);
     return;
   }
   TLeituraCargaTrabalho leitura{&Linhas, 0};
+  conexao.Garantir();
   const TPermissaoCargaTrabalho permissao(conexao.Handle(), &leitura);
   conexao.Executar(QStringLiteral("load data local infile 'linhas' into table ") + m_tabela +
                    QStringLiteral(" character set latin1 fields terminated by '\\t' escaped by '\\\\' lines "
