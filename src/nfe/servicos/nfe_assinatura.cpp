@@ -60,22 +60,20 @@ struct TDocumentoAssinatura {
   ~TDocumentoAssinatura() { xmlFreeDoc(doc); }
 };
 
-struct TContextoAssinatura {
-  xmlSecDSigCtxPtr ctx = nullptr;
-  ~TContextoAssinatura() {
-    if (ctx) xmlSecDSigCtxDestroy(ctx);
-  }
-};
-
 // The document signed last on this thread and the text it was written to,
-// kept for the schema check that usually follows (see nfe_xmlsec.h).
+// kept for the schema check that usually follows (see nfe_xmlsec.h). It is
+// let go when the next signing starts, before that one reads its text: the
+// next note's tree then takes the memory this one leaves.
 struct TAssinadoGuardado {
   xmlDocPtr doc = nullptr;
   QString texto;
+  // The text goes before the tree: the tree's many small blocks are then
+  // left for the next tree to take (a large block freed after them would
+  // have the allocator gather them and hand them back to the system).
   void trocar(xmlDocPtr novo, const QString& novoTexto) {
+    texto = novoTexto;
     if (doc) xmlFreeDoc(doc);
     doc = novo;
-    texto = novoTexto;
   }
   ~TAssinadoGuardado() { trocar(nullptr, QString()); }
 };
@@ -134,10 +132,7 @@ xmlDocPtr NotaUtil::DocumentoAssinado(const QString& xml) {
   TAssinadoGuardado& g = assinadoGuardado();
   if (!g.doc || g.texto.size() != xml.size() || (g.texto.constData() != xml.constData() && g.texto != xml))
     return nullptr;
-  xmlDocPtr doc = g.doc;
-  g.doc = nullptr;
-  g.texto.clear();
-  return doc;
+  return g.doc;
 }
 
 // The library, set up once for the process.
@@ -169,6 +164,16 @@ xmlSecKeyPtr NotaUtil::ChaveXmlsec(const TChaveCertificado& c) {
   }
   guardada = {c.Chave.get(), chave};
   return chave;
+}
+
+int NotaUtil::AssinarComChave(xmlNodePtr assinatura, xmlSecKeyPtr chave) {
+  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+  if (!ctx) return -1;
+  ctx->signKey = chave;
+  const int r = xmlSecDSigCtxSign(ctx, assinatura);
+  ctx->signKey = nullptr;  // lent: the context does not destroy it
+  xmlSecDSigCtxDestroy(ctx);
+  return r;
 }
 
 int NotaUtil::TipoDocumento(const QString& xml) {
@@ -220,6 +225,7 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   const QString declaracao = fimDeclaracao >= 0 ? texto.left(fimDeclaracao + 2) : QString();
 
   NotaUtil::IniciarXmlsec();
+  assinadoGuardado().trocar(nullptr, QString());
   TDocumentoAssinatura documento;
   documento.doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -247,12 +253,7 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   xmlSecKeyPtr chaveXml = chave ? NotaUtil::ChaveXmlsec(*chave) : nullptr;
   if (!chaveXml) throw EVnlNFeException(QStringLiteral("Erro ao criar a chave do CSP."));
 
-  TContextoAssinatura contexto;
-  contexto.ctx = xmlSecDSigCtxCreate(nullptr);
-  if (!contexto.ctx) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
-  contexto.ctx->signKey = xmlSecKeyDuplicate(chaveXml);
-  if (!contexto.ctx->signKey || xmlSecDSigCtxSign(contexto.ctx, assinatura) < 0)
-    throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
+  if (NotaUtil::AssinarComChave(assinatura, chaveXml) < 0) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
 
   bool brancos = false;
   xmlNodePtr ultimoCertificado = nullptr;
@@ -288,8 +289,6 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   if (r.size() == escrito) {
     assinadoGuardado().trocar(documento.doc, xmlAssinado);
     documento.doc = nullptr;
-  } else {
-    assinadoGuardado().trocar(nullptr, QString());
   }
   return true;
 }

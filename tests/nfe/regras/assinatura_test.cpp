@@ -132,8 +132,8 @@ TEST(AssinaturaNFe, AssinarDeNovoDeclaracaoERestoAposORaiz) {
 }
 
 // The document a signing keeps for the schema check is what its text reads
-// back as, for a first signature, a second one and a text with a declaration;
-// any other text, even one letter apart, is parsed.
+// back as, for a first signature, a second one and a text with a declaration,
+// until the next signing; any other text, even one letter apart, is parsed.
 TEST(AssinaturaNFe, DocumentoGuardadoEhOTextoAssinado) {
   const QString xml = notaSemAssinatura(2);
   const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -151,9 +151,9 @@ TEST(AssinaturaNFe, DocumentoGuardadoEhOTextoAssinado) {
     xmlDocPtr doc = NotaUtil::DocumentoAssinado(copia);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(escrito(doc), entrada.startsWith(declaracao) ? assinado.mid(declaracao.size()) : assinado);
-    xmlFreeDoc(doc);
-    EXPECT_EQ(NotaUtil::DocumentoAssinado(assinado), nullptr);  // handed over once
+    EXPECT_EQ(NotaUtil::DocumentoAssinado(assinado), doc);  // still the signer's
   }
+  EXPECT_EQ(NotaUtil::DocumentoAssinado(uma), nullptr);  // let go by the next signing
   QString mensagem;
   const QString assinado = assinar(xml);
   QString semNatOp = assinado;
