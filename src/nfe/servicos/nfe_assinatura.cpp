@@ -1,6 +1,7 @@
 #include "nfe/servicos/nfe_assinatura.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -21,10 +22,9 @@
 
 namespace {
 
-const QString kFechamentoAssinatura[] = {
-    QString(),           QStringLiteral("</NFe>"),    QStringLiteral("</cancNFe>"), QStringLiteral("</inutNFe>"),
-    QStringLiteral("</envDPEC>"), QStringLiteral("</evento>"), QStringLiteral("</evento>"),  QStringLiteral("</evento>"),
-    QStringLiteral("</evento>"),  QStringLiteral("</evento>"), QStringLiteral("</evento>")};
+const char* const kFechamentoAssinatura[] = {"",          "</NFe>",    "</cancNFe>", "</inutNFe>",
+                                             "</envDPEC>", "</evento>", "</evento>",  "</evento>",
+                                             "</evento>",  "</evento>", "</evento>"};
 
 const char kC14nAssinatura[] = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
 
@@ -194,35 +194,34 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
                        QString& mensagem) {
   xmlAssinado.clear();
   mensagem.clear();
-  // The text sent must be the text digested: line breaks go first.
-  QString semQuebras;
-  if (xml.contains(QLatin1Char('\n')) || xml.contains(QLatin1Char('\r'))) {
-    semQuebras = xml;
-    semQuebras.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-  }
+  // The text sent must be the text digested: line breaks go first. The
+  // whole-text searches run over the UTF-8 bytes (their markers are ASCII),
+  // copied as few times as possible: a 50-item note is beyond the size the
+  // allocator serves without mapping new pages.
+  QByteArray bytes = xml.toUtf8();
+  const qsizetype comQuebras = bytes.size();
+  bytes.removeIf([](char c) { return c == '\n' || c == '\r'; });
+  const QString semQuebras = bytes.size() == comQuebras ? QString() : QString::fromUtf8(bytes);
   const QString& texto = semQuebras.isNull() ? xml : semQuebras;
 
-  // Large texts are copied as few times as possible: a 50-item note is
-  // beyond the size the allocator serves without mapping new pages.
-  QByteArray bytes;
-  if (!texto.contains(QLatin1String("<Signature"))) {
-    const QString& fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
+  const qsizetype fimDeclaracao = bytes.indexOf("?>");
+  const QString declaracao = fimDeclaracao >= 0 ? QString::fromUtf8(bytes.constData(), fimDeclaracao + 2) : QString();
+
+  if (!bytes.contains("<Signature")) {
+    const char* fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
     const int pId = NotaUtil::PosicaoAPartir(QStringLiteral("Id="), texto, 6);
     if (pId == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: Id="));
     const int aspa1 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, pId + 2);
     if (aspa1 == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: aspas inicial"));
     const int aspa2 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, aspa1 + 1);
     if (aspa2 == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: aspas final"));
-    const QString id = texto.mid(aspa1, aspa2 - aspa1 - 1);
-    bytes = QStringView(texto).left(texto.indexOf(fechamento)).toUtf8();
-    bytes += modeloAssinatura(id).toUtf8();
-    bytes += fechamento.toLatin1();
-  } else {
-    bytes = texto.toUtf8();
+    const QByteArray modelo = modeloAssinatura(texto.mid(aspa1, aspa2 - aspa1 - 1)).toUtf8();
+    const qsizetype corte = bytes.indexOf(fechamento);
+    if (corte >= 0) bytes.truncate(corte);
+    bytes.reserve(bytes.size() + modelo.size() + qsizetype(std::strlen(fechamento)));
+    bytes += modelo;
+    bytes += fechamento;
   }
-
-  const int fimDeclaracao = texto.indexOf(QLatin1String("?>"));
-  const QString declaracao = fimDeclaracao >= 0 ? texto.left(fimDeclaracao + 2) : QString();
 
   NotaUtil::IniciarXmlsec();
   assinadoGuardado().trocar(nullptr, QString());
@@ -259,7 +258,8 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   xmlNodePtr ultimoCertificado = nullptr;
   limparArvoreAssinatura(assinatura, brancos, ultimoCertificado);
 
-  xmlBufferPtr buffer = xmlBufferCreate();
+  // Sized for the whole text at once: the signature adds a few kilobytes.
+  xmlBufferPtr buffer = xmlBufferCreateSize(size_t(bytes.size()) + 4096);
   xmlNodeDump(buffer, documento.doc, raiz, 0, 0);
   QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
   xmlBufferFree(buffer);
