@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <openssl/evp.h>
@@ -126,6 +127,84 @@ void limparArvoreAssinatura(xmlNodePtr no, bool& brancos, xmlNodePtr& certificad
   }
 }
 
+// Whether the text from the root's start tag on is already written as the
+// library writes the document back (so the signed text can keep it and
+// write only the signature): double-quoted attributes with single blanks
+// and namespace declarations first, no blank before a tag's end, no empty
+// element in two tags, only the escapes the writer uses, and no comment,
+// CDATA, instruction or document type. Anything else: false.
+bool escritoComoABibliotecaAssinatura(const char* p, const char* fim) {
+  const auto nome = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+           c == '-' || c == '.' || (static_cast<unsigned char>(c) >= 0x80);
+  };
+  const auto escape = [&p, fim](bool atributo) {
+    for (const std::string_view e : {std::string_view("&amp;"), std::string_view("&lt;"), std::string_view("&gt;"),
+                                     std::string_view("&quot;")}) {
+      if (e == "&quot;" && !atributo) continue;
+      if (size_t(fim - p) >= e.size() && std::string_view(p, e.size()) == e) {
+        p += e.size();
+        return true;
+      }
+    }
+    return false;
+  };
+  bool abertoVazio = false;  // a start tag with nothing after it yet
+  while (p < fim) {
+    const char c = *p;
+    if (c == '&') {
+      if (!escape(false)) return false;
+      abertoVazio = false;
+    } else if (c == '>') {
+      return false;
+    } else if (c != '<') {
+      ++p;
+      abertoVazio = false;
+    } else if (p + 1 < fim && p[1] == '/') {
+      if (abertoVazio) return false;
+      for (p += 2; p < fim && nome(*p); ++p) {
+      }
+      if (p == fim || *p != '>') return false;
+      ++p;
+    } else {
+      ++p;
+      if (p == fim || !nome(*p) || *p == '-' || *p == '.') return false;
+      while (p < fim && nome(*p)) ++p;
+      bool atributoComum = false;
+      while (p < fim && *p == ' ') {
+        const char* inicioNome = ++p;
+        while (p < fim && nome(*p)) ++p;
+        const std::string_view atributo(inicioNome, size_t(p - inicioNome));
+        if (atributo.empty() || p + 1 >= fim || p[0] != '=' || p[1] != '"') return false;
+        const bool declaracao = atributo == "xmlns" || atributo.substr(0, 6) == "xmlns:";
+        if (declaracao && atributoComum) return false;
+        atributoComum = atributoComum || !declaracao;
+        for (p += 2; p < fim && *p != '"';) {
+          if (*p == '&') {
+            if (!escape(true)) return false;
+          } else if (*p == '<' || *p == '>' || *p == '\t') {
+            return false;
+          } else {
+            ++p;
+          }
+        }
+        if (p == fim) return false;
+        ++p;
+      }
+      if (p < fim && *p == '>') {
+        ++p;
+        abertoVazio = true;
+      } else if (fim - p >= 2 && p[0] == '/' && p[1] == '>') {
+        p += 2;
+        abertoVazio = false;
+      } else {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 xmlDocPtr NotaUtil::DocumentoAssinado(const QString& xml) {
@@ -207,8 +286,11 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   const qsizetype fimDeclaracao = bytes.indexOf("?>");
   const QString declaracao = fimDeclaracao >= 0 ? QString::fromUtf8(bytes.constData(), fimDeclaracao + 2) : QString();
 
+  // Where the template goes in (when one is put in).
+  qsizetype inicioModelo = -1;
+  const char* fechamento = "";
   if (!bytes.contains("<Signature")) {
-    const char* fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
+    fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
     const int pId = NotaUtil::PosicaoAPartir(QStringLiteral("Id="), texto, 6);
     if (pId == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: Id="));
     const int aspa1 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, pId + 2);
@@ -218,6 +300,7 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
     const QByteArray modelo = modeloAssinatura(texto.mid(aspa1, aspa2 - aspa1 - 1)).toUtf8();
     const qsizetype corte = bytes.indexOf(fechamento);
     if (corte >= 0) bytes.truncate(corte);
+    inicioModelo = bytes.size();
     bytes.reserve(bytes.size() + modelo.size() + qsizetype(std::strlen(fechamento)));
     bytes += modelo;
     bytes += fechamento;
@@ -258,10 +341,36 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   xmlNodePtr ultimoCertificado = nullptr;
   limparArvoreAssinatura(assinatura, brancos, ultimoCertificado);
 
-  // Sized for the whole text at once: the signature adds a few kilobytes.
-  xmlBufferPtr buffer = xmlBufferCreateSize(size_t(bytes.size()) + 4096);
-  xmlNodeDump(buffer, documento.doc, raiz, 0, 0);
-  QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+  // The document written back. A text put together as the library writes
+  // (the note writer's) keeps its bytes up to the signature, and only the
+  // signature is written; any other is written whole.
+  QByteArray r;
+  const char* inicioRaiz = nullptr;
+  if (inicioModelo >= 0) {
+    // The root's start tag: after the declaration (and blanks) alone.
+    const char* p = bytes.constData();
+    const char* const fimTexto = p + inicioModelo;
+    if (fimDeclaracao >= 0) {
+      const bool soDeclaracao = bytes.startsWith("<?") && bytes.indexOf('<', 1) > fimDeclaracao;
+      p = soDeclaracao ? p + fimDeclaracao + 2 : fimTexto;
+    }
+    while (p < fimTexto && (*p == ' ' || *p == '\t')) ++p;
+    if (p < fimTexto && *p == '<' && p + 1 < fimTexto && p[1] != '?' && p[1] != '!' &&
+        escritoComoABibliotecaAssinatura(p, fimTexto))
+      inicioRaiz = p;
+  }
+  xmlBufferPtr buffer = xmlBufferCreateSize(inicioRaiz ? 4096 : size_t(bytes.size()) + 4096);
+  xmlNodeDump(buffer, documento.doc, inicioRaiz ? assinatura : raiz, 0, 0);
+  const char* escritoBiblioteca = reinterpret_cast<const char*>(xmlBufferContent(buffer));
+  if (inicioRaiz) {
+    const qsizetype antes = bytes.constData() + inicioModelo - inicioRaiz;
+    r.reserve(antes + xmlBufferLength(buffer) + qsizetype(std::strlen(fechamento)));
+    r.append(inicioRaiz, antes);
+    r.append(escritoBiblioteca, xmlBufferLength(buffer));
+    r.append(fechamento);
+  } else {
+    r = QByteArray(escritoBiblioteca, xmlBufferLength(buffer));
+  }
   xmlBufferFree(buffer);
 
   // In place: no line break anywhere, no blank inside the signature's values
