@@ -280,8 +280,12 @@ protected:
   int m_logins = 0;
 };
 
+#include <QLabel>
 #include <QPushButton>
 
+#include "fiscal_printer/cupom_fiscal.h"
+#include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "pos/telas/balcao.h"
 #include "tabelas/telas/tabelas_admin.h"
 
 // The first day on to the register's first sale: the terminal set up in the
@@ -388,5 +392,63 @@ protected:
     EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "ICMS"), "17");
     FotografarJanela(t, "tabela-tributos" + sufixo + ".png");
     return t;
+  }
+
+  // Utilities, Configuration, "Micro Local": the cashier sells under her
+  // own name (the register asks no seller).
+  void CaixaOperadorVendedor(TMenuModulos* menu) {
+    bool configurou = false;
+    TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
+      Ativar(&j);
+      j.tree->setFocus();
+      DescerAte("Micro Local");
+      TeclaAte(j.TreeDirLocal);
+      DescerAte("Caixa operador vendedor");
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+      configurou = true;
+      Tecla(Qt::Key_Escape);
+    };
+    AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
+    TConfiguracaoGlobal::RoteiroExibir = nullptr;
+    EXPECT_TRUE(configurou) << Roteiro.Textos().toStdString();
+  }
+
+  // Caixa, the register from the menu: the day's first opening asks for
+  // the drawer's opening balance (`abertura`, typed and confirmed); then one
+  // of the product `codigo` sold for cash: its code, F5, the amount given,
+  // F2. Returns the register.
+  TBalcao* VenderAVista(TMenuModulos* menu, const QString& abertura, const QString& codigo, const QString& pago,
+                        const QString& sufixo) {
+    EsperaItemCupomMs = EsperaDataHoraMs = 0;
+    Roteiro.Responder("SIM");  // she will tell the opening balance
+    Roteiro.Responder("SIM");  // the amount confirmed
+    bool abriu = false;
+    NoDialogoModal([&](QDialog& janela) {
+      auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela);
+      if (!entrada) return;
+      abriu = true;
+      EXPECT_EQ(Focado(), entrada->ValorReceber) << NomeFocado().toStdString();
+      DigitarEnter(abertura);
+    });
+    AbrirPeloMenu(menu, QStringLiteral("Caixa"), QStringLiteral("ImMenuCaixa"));
+    DefinirRoteiroModal(nullptr);
+    TBalcao* b = Balcao;
+    EXPECT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    if (!b) return nullptr;
+    Ativar(b);
+    ConferirNaTela(b);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+    DigitarEnter(codigo);
+    FotografarJanela(b, "primeiro-dia-venda" + sufixo + ".png");
+    Tecla(Qt::Key_F5);
+    EXPECT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Focado(), b->Valor[1]) << NomeFocado().toStdString();
+    Digitar(pago);
+    Tecla(Qt::Key_F2);
+    if (b->PnTroco->isVisible()) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+    return b;
   }
 };
