@@ -2,10 +2,13 @@
 // over its field labels, and one zoom from 100 % to 40 % and back. The floor:
 // as many plain widget moves over 150 labels in the same run (goal within
 // 3x; a drag moves only the dragged label). `entrega_ms` is what the bare
-// delivery of as many synthesized events to a plain label costs. Each is
+// delivery of as many synthesized events to a plain label costs. Each round
+// ends with a pass of the event loop, so that what it measures includes
+// everything left for it (places, texts, repaints). Each is
 // also given in this thread's processor time (`_cpu_ms`), which the other
 // processes of a shared machine do not stretch.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtTest/QTest>
@@ -43,6 +46,7 @@ void prepararDesenho(TFormProceda& p) {
 void ArrastoDesenho(benchmark::State& state) {
   auto* d = new TDefineFiscal;
   d->show();
+  QCoreApplication::processEvents();
   QLabel* campo = d->Campo(QStringLiteral("Cliente"));
   int campos = 0;
   for (QLabel* l : d->findChildren<QLabel*>())
@@ -54,18 +58,23 @@ void ArrastoDesenho(benchmark::State& state) {
       QTest::mouseMove(campo, QPoint(20, 6));
       for (int i = 0; i < kMovimentosDesenho; ++i) QTest::mouseMove(campo, QPoint(i % 2 ? 19 : 21, 6));
       QTest::mouseRelease(campo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
+      // Whatever the drag left for the event loop (the label's place, the
+      // status line, the repaint) is done within the round.
+      QCoreApplication::processEvents();
     };
     const double arrasto = MedirSegundos(arrastar);
     const double arrastoCpu = cpuDesenho(arrastar);
     const double zoom = MedirSegundos([&] {
       d->CbZoom->setCurrentIndex(0);
       d->CbZoom->setCurrentIndex(2);
+      QCoreApplication::processEvents();
     });
     // The floor: plain moves over as many labels.
     QWidget folha;
     std::vector<QLabel*> rotulos;
     for (int i = 0; i < 150; ++i) rotulos.push_back(new QLabel(QStringLiteral("1548,52"), &folha));
     folha.show();
+    QCoreApplication::processEvents();
     // Every call moves its label to the other side (a move to where a label
     // already is returns at once and is no move at all).
     const auto mover = [&] {
@@ -73,6 +82,7 @@ void ArrastoDesenho(benchmark::State& state) {
         QLabel* r = rotulos[size_t(i % 150)];
         r->move(r->x() == 21 ? 19 : 21, i % 150);
       }
+      QCoreApplication::processEvents();
     };
     const double piso = MedirSegundos(mover);
     const double pisoCpu = cpuDesenho(mover);
@@ -81,6 +91,7 @@ void ArrastoDesenho(benchmark::State& state) {
       QTest::mousePress(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
       for (int i = 0; i < kMovimentosDesenho; ++i) QTest::mouseMove(rotulos[0], QPoint(i % 2 ? 1 : 3, 2));
       QTest::mouseRelease(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+      QCoreApplication::processEvents();
     };
     const double entrega = MedirSegundos(entregar);
     const double entregaCpu = cpuDesenho(entregar);

@@ -2,6 +2,7 @@
 #include "platform/leitura_linhas.h"
 #include "platform/antes_do_comando.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/sonda_banco.h"
@@ -867,6 +868,35 @@ void TConsulta::SetValor(const QString& campo, const QVariant& valor) {
     default:
       celula = valor.toString().toLatin1();
   }
+}
+
+bool TConsulta::mesmasColunas(const TConsulta& outra) const {
+  if (outra.m_campos.size() != m_campos.size()) return false;
+  for (size_t i = 0; i < m_campos.size(); ++i)
+    if (outra.m_campos[i].Nome.compare(m_campos[i].Nome, Qt::CaseInsensitive) != 0 ||
+        outra.m_campos[i].Tipo != m_campos[i].Tipo)
+      return false;
+  return true;
+}
+
+bool TConsulta::TrocarLinha(const TConsulta& origem) {
+  if (!m_ativa || Eof() || origem.Eof() || !mesmasColunas(origem)) return false;
+  m_linhas[m_linha] = origem.m_linhas[origem.m_linha];
+  return true;
+}
+
+bool TConsulta::InserirLinha(const TConsulta& origem, int antes) {
+  if (!m_ativa || origem.Eof() || !mesmasColunas(origem)) return false;
+  const size_t posicao = antes < 1 ? 0 : std::min(size_t(antes - 1), m_linhas.size());
+  m_linhas.insert(m_linhas.begin() + qsizetype(posicao), origem.m_linhas[origem.m_linha]);
+  m_linha = posicao;
+  return true;
+}
+
+void TConsulta::RemoverLinha() {
+  if (Eof()) return;
+  m_linhas.erase(m_linhas.begin() + qsizetype(m_linha));
+  if (m_linha >= m_linhas.size() && !m_linhas.empty()) m_linha = m_linhas.size() - 1;
 }
 
 TTransacao::TTransacao(TConexao& conexao) : m_conexao(conexao) {

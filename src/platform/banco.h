@@ -237,6 +237,17 @@ public:
   QStringList FieldNames() const;
   // Changes a field of the current row (the values a screen is about to save).
   void SetValor(const QString& campo, const QVariant& valor);
+  // The current row of `origem`, a statement over the same columns (a row
+  // just written and returned by the server), taken into these rows: in
+  // place of the current row, or as a new row placed before row `antes`
+  // (1-based; past the last, at the end), which becomes the current one.
+  // False, and nothing changed, when the columns differ or `origem` has no
+  // current row.
+  bool TrocarLinha(const TConsulta& origem);
+  bool InserirLinha(const TConsulta& origem, int antes);
+  // Removes the current row; the one after it (else the new last) becomes
+  // current.
+  void RemoverLinha();
 
   quint64 RowsAffected() const { return m_afetadas; }
 
@@ -250,6 +261,7 @@ private:
   quint64 m_afetadas = 0;
   int indiceCampo(const QString& nome) const;
   void executar(bool comResultado);
+  bool mesmasColunas(const TConsulta& outra) const;
 };
 
 // A transaction on one connection: begun on construction, committed by

@@ -53,28 +53,40 @@ constexpr double kMargem = 20;
 constexpr double kAlturaLogo = 40;
 }  // namespace
 
-QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo) {
-  const auto f = dados.FindField(campo);
-  if (!f || f->IsNull()) return {};
-  switch (f->Info() ? f->Info()->Tipo : -1) {
+QString TextoCampoRelatorio(const TCampo& f) {
+  if (f.IsNull()) return {};
+  switch (f.Info() ? f.Info()->Tipo : -1) {
     case kDate:
     case kNewDate: {
-      const QDate d = f->AsDate();
+      const QDate d = f.AsDate();
       return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     }
     case kDateTime:
     case kTimestamp: {
-      const QDateTime d = f->AsDateTime();
+      const QDateTime d = f.AsDateTime();
       return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
     }
     case kDecimal:
     case kFloat:
     case kDouble:
-    case kNewDecimal:
-      return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f->AsFloat(), 'f', 2);
+    case kNewDecimal: {
+      static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+      return brasil.toString(f.AsFloat(), 'f', 2);
+    }
     default:
-      return f->AsString();
+      return f.AsString();
   }
+}
+
+QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo) {
+  const auto f = dados.FindField(campo);
+  return f ? TextoCampoRelatorio(*f) : QString();
+}
+
+int ColunaCampoRelatorio(const TConsulta& dados, const QString& campo) {
+  for (int i = 0; i < dados.FieldCount(); ++i)
+    if (dados.FieldInfo(i).Nome.compare(campo, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 TRelatorioLista::TRelatorioLista(QWidget* parent) : TRelatorio(parent) {
@@ -87,59 +99,126 @@ TRelatorioLista::TRelatorioLista(QWidget* parent) : TRelatorio(parent) {
   };
 }
 
-double TRelatorioLista::pontosLargura(QPainter& pintor) const {
-  return pintor.device()->width() / m_escala;
+void TCabecalhoLista::Tomar(double escala, int tamanhoFonte, const QLabel* imagem, const QLabel* principal,
+                            const QLabel* secundario, const QLabel* terciario) {
+  Escala = escala;
+  TamanhoFonte = tamanhoFonte;
+  Logo = imagem->pixmap();
+  Titulos[0] = principal->text();
+  Titulos[1] = secundario->text();
+  Titulos[2] = terciario->text();
+  Emissao = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
 }
 
+struct TRelatorioLista::Desenho : TCabecalhoLista {
+  struct Coluna {
+    QString Titulo;
+    double Largura;
+    Qt::Alignment Alinhamento;
+  };
+  std::vector<Coluna> Colunas;
+  // The picture column: its box, and each row's picture as stored.
+  bool ComFoto = false;
+  int LarguraFoto = 0, AlturaFoto = 0;
+  std::vector<QByteArray> Fotos;
+  // The rows' texts, one per column, row after row, and the text below each row.
+  std::vector<QString> Textos;
+  std::vector<QString> Abaixo;
+  std::vector<std::vector<int>> Folhas;
+  // The totals line (only when the report had its data).
+  bool ComDados = false;
+  struct Total {
+    TGenerico01::Soma Soma;
+    QString Valor;
+  };
+  std::vector<Total> Totais;
+};
+
 int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
-  m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
+  const double escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
   m_folhas.clear();
-  m_textos.clear();
+  m_desenho.reset();
   const TGenerico01& modelo = *m_modelo;
+  auto d = std::make_shared<Desenho>();
+  d->Tomar(escala, modelo.TamanhoFonte, modelo.Imagem, modelo.TituloPrincipal, modelo.TituloSecundario,
+          modelo.TituloTerciario);
+  const auto colunas = modelo.Colunas();
+  for (const auto& c : colunas) d->Colunas.push_back({c.Titulo, c.Largura, c.Alinhamento});
+  const QString campoFoto = modelo.DbFoto->toolTip();
+  d->ComFoto = !campoFoto.isEmpty();
+  d->LarguraFoto = modelo.LarguraFoto;
+  d->AlturaFoto = modelo.AlturaFoto;
+  d->ComDados = Dados != nullptr;
+
   QFont fonte = pintor.font();
   fonte.setPixelSize(modelo.TamanhoFonte);
   const QFontMetricsF medida(fonte);
-  const double largura = pontosLargura(pintor) - 2 * kMargem;
-  const double altura = pintor.device()->height() / m_escala;
+  const double largura = pintor.device()->width() / escala - 2 * kMargem;
+  const double altura = pintor.device()->height() / escala;
   const double linha = medida.height() + 2;
   const double corpo =
       altura - 2 * kMargem - (kAlturaLogo + 6 + 2 * linha + 4) - (modelo.Somas.empty() ? 0 : linha + 6);
   std::vector<double> alturas;
   const QString campoTexto = modelo.DbTexto->toolTip();
   if (Dados && Dados->Active()) {
+    // Each column's field found once; a column of field "xx" is a box left blank.
+    std::vector<int> indices;
+    for (const auto& c : colunas)
+      indices.push_back(c.Campo == QLatin1String("xx") ? -1 : ColunaCampoRelatorio(*Dados, c.Campo));
     const int atual = Dados->RecNo();
+    d->Textos.reserve(size_t(Dados->RecordCount()) * indices.size());
     for (Dados->First(); !Dados->Eof(); Dados->Next()) {
-      double h = modelo.DbFoto->toolTip().isEmpty() ? linha : std::max(linha, modelo.AlturaFoto * kPontosPorPixel);
+      double h = d->ComFoto ? std::max(linha, modelo.AlturaFoto * kPontosPorPixel) : linha;
+      for (const int i : indices) d->Textos.push_back(i < 0 ? QString() : TextoCampoRelatorio(Dados->Fields(i)));
+      if (d->ComFoto) {
+        const auto f = Dados->FindField(campoFoto);
+        d->Fotos.push_back(f && !f->IsNull() ? f->AsBytes() : QByteArray());
+      }
       QString texto;
       if (!campoTexto.isEmpty()) {
         texto = textoPlano(TextoCampoRelatorio(*Dados, campoTexto)).trimmed();
         if (!texto.isEmpty())
           h += medida.boundingRect(QRectF(0, 0, largura, 1e7), Qt::TextWordWrap, texto).height() + 4;
       }
-      m_textos.push_back(texto);
+      d->Abaixo.push_back(texto);
       alturas.push_back(h);
     }
     Dados->SetRecNo(atual);
   }
   m_folhas = DistribuirLinhas(corpo, alturas);
+  d->Folhas = m_folhas;
+  if (Dados)
+    for (const auto& s : modelo.Somas)
+      d->Totais.push_back(
+          {s, s.Campo.isEmpty() ? QString()
+                                : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Soma(s.Campo, s.Casas), 'f', s.Casas)});
+  m_desenho = std::move(d);
   return int(m_folhas.size());
 }
 
+std::function<void(QPainter&)> TRelatorioLista::FolhaAdiada(int pagina) {
+  if (!m_desenho) return {};
+  return [d = m_desenho, pagina](QPainter& pintor) { pintarDesenho(*d, pintor, pagina); };
+}
+
 void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
-  if (m_folhas.empty() || pagina >= int(m_folhas.size())) return;
-  const TGenerico01& modelo = *m_modelo;
+  if (m_desenho) pintarDesenho(*m_desenho, pintor, pagina);
+}
+
+void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagina) {
+  if (d.Folhas.empty() || pagina < 0 || pagina >= int(d.Folhas.size())) return;
   pintor.save();
-  pintor.scale(m_escala, m_escala);
-  const double largura = pontosLargura(pintor) - 2 * kMargem;
+  pintor.scale(d.Escala, d.Escala);
+  const double largura = pintor.device()->width() / d.Escala - 2 * kMargem;
   QFont fonte = pintor.font();
-  fonte.setPixelSize(modelo.TamanhoFonte);
+  fonte.setPixelSize(d.TamanhoFonte);
   QFont negrito = fonte;
   negrito.setBold(true);
   const double linha = QFontMetricsF(fonte).height() + 2;
   double y = kMargem;
 
   // Heading: logo, the three titles, date and page.
-  const QPixmap logo = modelo.Imagem->pixmap();
+  const QPixmap& logo = d.Logo;
   if (!logo.isNull()) {
     const QSizeF tamanho = QSizeF(logo.size()).scaled(QSizeF(120, kAlturaLogo), Qt::KeepAspectRatio);
     pintor.drawPixmap(QRectF(QPointF(kMargem, y), tamanho), logo, QRectF(logo.rect()));
@@ -156,28 +235,25 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
     pintor.drawText(area, Qt::AlignCenter, QFontMetricsF(f).elidedText(texto, Qt::ElideRight, area.width()));
   };
   QFont principal = negrito;
-  principal.setPixelSize(modelo.TamanhoFonte + 3);
-  titulo(principal, y, modelo.TituloPrincipal->text());
-  titulo(negrito, y + kAlturaLogo / 3, modelo.TituloSecundario->text());
-  titulo(fonte, y + 2 * kAlturaLogo / 3, modelo.TituloTerciario->text());
+  principal.setPixelSize(d.TamanhoFonte + 3);
+  titulo(principal, y, d.Titulos[0]);
+  titulo(negrito, y + kAlturaLogo / 3, d.Titulos[1]);
+  titulo(fonte, y + 2 * kAlturaLogo / 3, d.Titulos[2]);
   pintor.setFont(fonte);
-  pintor.drawText(QRectF(direita.x(), y, direita.width(), linha), Qt::AlignRight | Qt::AlignVCenter,
-                  QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+  pintor.drawText(QRectF(direita.x(), y, direita.width(), linha), Qt::AlignRight | Qt::AlignVCenter, d.Emissao);
   pintor.drawText(QRectF(direita.x(), y + linha, direita.width(), linha), Qt::AlignRight | Qt::AlignVCenter,
-                  QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(m_folhas.size()));
+                  QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(d.Folhas.size()));
   y += kAlturaLogo + 6;
 
   // Column titles, the widths shrunk together when they don't fit the page.
-  const auto colunas = modelo.Colunas();
   double total = 0;
-  for (const auto& c : colunas) total += c.Largura * kPontosPorPixel;
-  const QString campoFoto = modelo.DbFoto->toolTip();
-  if (!campoFoto.isEmpty()) total += modelo.LarguraFoto * kPontosPorPixel;
+  for (const auto& c : d.Colunas) total += c.Largura * kPontosPorPixel;
+  if (d.ComFoto) total += d.LarguraFoto * kPontosPorPixel;
   const double fator = total > largura ? largura / total : 1.0;
   pintor.setFont(negrito);
   std::vector<std::pair<double, double>> lugares;  // left and width of each printed column
   double x = kMargem;
-  for (const auto& c : colunas) {
+  for (const auto& c : d.Colunas) {
     const double w = c.Largura * kPontosPorPixel * fator;
     pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, c.Titulo);
     lugares.emplace_back(x, w);
@@ -190,32 +266,30 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
 
   // Rows, each with its text below.
   pintor.setFont(fonte);
-  const int atual = Dados ? Dados->RecNo() : 0;
-  for (int indice : m_folhas[size_t(pagina)]) {
-    if (!Dados) break;
-    Dados->SetRecNo(indice + 1);
+  const QFontMetricsF medida(fonte);
+  const size_t porLinha = d.Colunas.size();
+  for (int indice : d.Folhas[size_t(pagina)]) {
+    if (size_t(indice) >= d.Abaixo.size()) break;
     x = kMargem;
-    for (const auto& c : colunas) {
-      const double w = c.Largura * kPontosPorPixel * fator;
-      // A column of field "xx" is a box left blank.
-      const QString valor = c.Campo == QLatin1String("xx") ? QString() : TextoCampoRelatorio(*Dados, c.Campo);
-      const QString texto = QFontMetricsF(fonte).elidedText(valor, Qt::ElideRight, w - 6);
-      pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, texto);
+    for (size_t c = 0; c < porLinha; ++c) {
+      const double w = lugares[c].second;
+      const QString texto = medida.elidedText(d.Textos[size_t(indice) * porLinha + c], Qt::ElideRight, w - 6);
+      pintor.drawText(QRectF(x + 3, y, w - 6, linha), d.Colunas[c].Alinhamento | Qt::AlignVCenter, texto);
       x += w;
     }
     double alturaLinha = linha;
-    if (!campoFoto.isEmpty()) {
-      alturaLinha = std::max(linha, modelo.AlturaFoto * kPontosPorPixel);
-      const auto f = Dados->FindField(campoFoto);
-      const QImage foto = f && !f->IsNull() ? QImage::fromData(f->AsBytes()) : QImage();
+    if (d.ComFoto) {
+      alturaLinha = std::max(linha, d.AlturaFoto * kPontosPorPixel);
+      const QByteArray& bytes = d.Fotos[size_t(indice)];
+      const QImage foto = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
       if (!foto.isNull()) {
-        const QSizeF caixa(modelo.LarguraFoto * kPontosPorPixel * fator - 4, alturaLinha - 2);
+        const QSizeF caixa(d.LarguraFoto * kPontosPorPixel * fator - 4, alturaLinha - 2);
         const QSizeF tamanho = QSizeF(foto.size()).scaled(caixa, Qt::KeepAspectRatio);
         pintor.drawImage(QRectF(QPointF(x + 2, y + 1), tamanho), foto);
       }
     }
     y += alturaLinha;
-    const QString& texto = m_textos[size_t(indice)];
+    const QString& texto = d.Abaixo[size_t(indice)];
     if (!texto.isEmpty()) {
       const QRectF area(kMargem, y, largura, 1e7);
       const QRectF usado = pintor.boundingRect(area, Qt::TextWordWrap, texto);
@@ -223,27 +297,24 @@ void TRelatorioLista::PintarFolha(QPainter& pintor, int pagina) {
       y += usado.height() + 4;
     }
   }
-  if (Dados && pagina + 1 == int(m_folhas.size()) && !modelo.Somas.empty()) {
+  if (d.ComDados && pagina + 1 == int(d.Folhas.size()) && !d.Totais.empty()) {
     y += 2;
     pintor.drawLine(QPointF(kMargem, y), QPointF(kMargem + largura, y));
     y += 2;
     pintor.setFont(negrito);
-    for (const auto& s : modelo.Somas) {
+    for (const auto& [s, valor] : d.Totais) {
       const auto rotuloNaColuna = lugarColuna(s.ColunaRotulo);
       const double esquerda = rotuloNaColuna.first >= 0 ? rotuloNaColuna.first + 3 : kMargem + s.EsquerdaRotulo * kPontosPorPixel;
       pintor.drawText(QRectF(esquerda, y, largura - (esquerda - kMargem), linha), Qt::AlignLeft | Qt::AlignVCenter,
                       s.Rotulo);
       if (s.Campo.isEmpty()) continue;
-      const double total = Soma(s.Campo, s.Casas);
       const auto somaNaColuna = lugarColuna(s.ColunaSoma);
       const QRectF lugar = somaNaColuna.first >= 0
                                ? QRectF(somaNaColuna.first + 3, y, somaNaColuna.second - 6, linha)
                                : QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha);
-      pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter,
-                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', s.Casas));
+      pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter, valor);
     }
   }
-  if (Dados) Dados->SetRecNo(atual);
   pintor.restore();
 }
 

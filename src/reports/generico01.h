@@ -5,14 +5,18 @@
 // to the shared print and preview entry.
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/impressora_relatorio.h"
 
 class QLabel;
+class TCampo;
 class TConsulta;
 
 // The pages of a column list: which rows each page holds, given the height
@@ -24,8 +28,25 @@ std::vector<std::vector<int>> DistribuirLinhas(double alturaCorpo, const std::ve
 // The printable text of a field: dates as dd/mm/yyyy, date-times with the
 // time, amounts with two decimals and thousands dots, the rest as stored.
 QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo);
+// The same for a field of the current row, and the column of a field found
+// once for a walk over many rows (-1: no such field).
+QString TextoCampoRelatorio(const TCampo& campo);
+int ColunaCampoRelatorio(const TConsulta& dados, const QString& campo);
 // The sum of a field over every row, to the centavo (the row stays where it was).
 double SomaCampoRelatorio(TConsulta& dados, const QString& campo, int casas = 2);
+
+// What the heading of every page of a list shows, kept by the layout for
+// pages drawn later: the scale and font size, the logo, the three titles
+// and the time of issue (taken now).
+struct TCabecalhoLista {
+  double Escala = 1;
+  int TamanhoFonte = 9;
+  QPixmap Logo;
+  QString Titulos[3];
+  QString Emissao;
+  void Tomar(double escala, int tamanhoFonte, const QLabel* imagem, const QLabel* principal, const QLabel* secundario,
+             const QLabel* terciario);
+};
 
 class TRelatorioLista : public TRelatorio {
   Q_OBJECT
@@ -36,6 +57,10 @@ public:
 
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
+  // A page is drawn when first shown or printed, from what the layout kept
+  // (titles, columns, the rows' texts and pictures, totals and the time of
+  // issue).
+  std::function<void(QPainter&)> FolhaAdiada(int pagina) override;
   // The sum of a field over the rows (the totals line prints it).
   double Soma(const QString& campo, int casas = 2) const;
   // The rows of each page of the last layout (for the caller's checks).
@@ -45,9 +70,10 @@ private:
   friend class TGenerico01;
   class TGenerico01* m_modelo = nullptr;
   std::vector<std::vector<int>> m_folhas;
-  std::vector<QString> m_textos;  // the text below each row, already plain
-  double m_escala = 1;
-  double pontosLargura(QPainter& pintor) const;
+  // What the pages of the last layout show, apart from the report and its data.
+  struct Desenho;
+  std::shared_ptr<const Desenho> m_desenho;
+  static void pintarDesenho(const Desenho& d, QPainter& pintor, int pagina);
 };
 
 // Hands a list's data to its report for one print: the report reads it while

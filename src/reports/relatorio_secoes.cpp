@@ -103,12 +103,7 @@ double TRelatorioSecoes::ValorExpressao(const QString& expressao) const {
   return std::round(total * 100.0) / 100.0;
 }
 
-struct TRelatorioSecoes::Desenho {
-  double Escala = 1;
-  int TamanhoFonte = 8;
-  QPixmap Logo;
-  QString Titulos[3];
-  QString Emissao;
+struct TRelatorioSecoes::Desenho : TCabecalhoLista {
   struct Coluna {
     QString Titulo;
     bool Visivel;
@@ -141,15 +136,26 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   // The detail read once: its rows by section, in their order.
   const bool lidoUmaVez = !DetalheSecao.isEmpty() && Detalhe && Detalhe->Active();
   std::unordered_map<QString, std::vector<int>> porSecao;
-  if (lidoUmaVez)
+  if (lidoUmaVez) {
+    const int secao = ColunaCampoRelatorio(*Detalhe, DetalheSecao);
+    // A section field the detail lacks is the query's own error.
+    if (secao < 0 && !Detalhe->IsEmpty()) Detalhe->FieldByName(DetalheSecao);
     for (Detalhe->First(); !Detalhe->Eof(); Detalhe->Next())
-      porSecao[Detalhe->FieldByName(DetalheSecao).AsString()].push_back(Detalhe->RecNo());
+      porSecao[Detalhe->Fields(secao).AsString()].push_back(Detalhe->RecNo());
+  }
+  // The detail's columns, found again whenever the detail is opened again.
+  std::vector<int> colunas;
+  const auto acharColunas = [&] {
+    colunas.clear();
+    for (const QString& c : campos) colunas.push_back(c.isEmpty() ? -1 : ColunaCampoRelatorio(*Detalhe, c));
+  };
   const auto linhaDetalhe = [&] {
     Linha l{Tipo::Detalhe, {}};
-    l.Textos.reserve(campos.size());
-    for (const QString& c : campos) l.Textos.push_back(c.isEmpty() ? QString() : TextoCampoRelatorio(*Detalhe, c));
+    l.Textos.reserve(colunas.size());
+    for (const int c : colunas) l.Textos.push_back(c < 0 ? QString() : TextoCampoRelatorio(Detalhe->Fields(c)));
     m_linhas.push_back(std::move(l));
   };
+  if (lidoUmaVez) acharColunas();
   if (Mestre && Mestre->Active()) {
     for (Mestre->First(); !Mestre->Eof(); Mestre->Next()) {
       const int atual = Mestre->RecNo();
@@ -171,6 +177,7 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
           parcial = std::round(parcial * 100.0) / 100.0;
         }
       } else if (Detalhe && Detalhe->Active()) {
+        acharColunas();
         for (Detalhe->First(); !Detalhe->Eof(); Detalhe->Next()) linhaDetalhe();
         if (!CampoParcial.isEmpty()) parcial = SomaCampoRelatorio(*Detalhe, CampoParcial);
       }
@@ -214,13 +221,7 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   // What the pages show, kept apart from the report: a page is drawn from
   // it when first shown or printed, even after the report laid out again.
   auto d = std::make_shared<Desenho>();
-  d->Escala = m_escala;
-  d->TamanhoFonte = TamanhoFonte;
-  d->Logo = Imagem->pixmap();
-  d->Titulos[0] = TituloPrincipal->text();
-  d->Titulos[1] = TituloSecundario->text();
-  d->Titulos[2] = TituloTerciario->text();
-  d->Emissao = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+  d->Tomar(m_escala, TamanhoFonte, Imagem, TituloPrincipal, TituloSecundario, TituloTerciario);
   for (const auto& [titulo, dado] : m_colunas)
     d->Colunas.push_back({titulo->text(), !dado->toolTip().isEmpty(), dado->maximumWidth() * kPontosSecoes,
                           dado->alignment() & Qt::AlignHorizontal_Mask});

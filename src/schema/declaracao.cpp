@@ -87,9 +87,15 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
   else
     ExecutaSqlSemReplicacao(sql);
 }
-void MotorSemSincronia(const QString& classe, const QString& tabela) {
-  // Created so from now on; one made before is changed below.
-  MotorNaCriacao(tabela, QStringLiteral("Aria"));
+namespace {
+
+// Creates the table `tabela` with the engine clause `criacao` from now on
+// and changes one made before whose engine (and row format, when given)
+// differs with `alteracao`, its rows kept; a failure is only logged (the
+// table keeps its engine).
+void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, const QString& criacao,
+                            QLatin1String motor, QLatin1String formato, const QString& alteracao) {
+  MotorNaCriacao(tabela, criacao);
   TFormProceda& p = *FormProceda;
   TConexao& conexao = *p.ConexaoDaClasse(classe);
   TConsulta atual(&conexao);
@@ -101,17 +107,29 @@ void MotorSemSincronia(const QString& classe, const QString& tabela) {
   } catch (const ErroBanco&) {
     return;
   }
-  if (atual.Eof() || (atual.Fields(0).AsString().compare(QLatin1String("Aria"), Qt::CaseInsensitive) == 0 &&
-                      atual.Fields(1).AsString().compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0))
+  if (atual.Eof() || (atual.Fields(0).AsString().compare(motor, Qt::CaseInsensitive) == 0 &&
+                      (formato.isEmpty() || atual.Fields(1).AsString().compare(formato, Qt::CaseInsensitive) == 0)))
     return;
-  // The page format is the one Aria logs (and so brings back after a crash).
-  const QString sql = QStringLiteral("alter table ") + tabela + QStringLiteral(" engine=Aria row_format=page transactional=1");
+  const QString sql = QStringLiteral("alter table ") + tabela + QLatin1Char(' ') + alteracao;
   try {
     conexao.Executar(sql);
   } catch (const ErroBanco& e) {
-    // The table keeps its engine: slower, never less safe.
     p.RegistraLog(QStringLiteral("Motor Sql"), tabela + QLatin1Char(' ') + sql + kNl + e.Mensagem);
   }
+}
+
+}  // namespace
+
+void MotorSemSincronia(const QString& classe, const QString& tabela) {
+  // The page format is the one Aria logs (and so brings back after a crash).
+  levarAoMotorDeclaracao(classe, tabela, QStringLiteral("Aria ROW_FORMAT=PAGE TRANSACTIONAL=1"),
+                         QLatin1String("Aria"), QLatin1String("Page"),
+                         QStringLiteral("engine=Aria row_format=page transactional=1"));
+}
+
+void MotorDeTrabalho(const QString& classe, const QString& tabela) {
+  levarAoMotorDeclaracao(classe, tabela, QStringLiteral("MyISAM"), QLatin1String("MyISAM"), QLatin1String(),
+                         QStringLiteral("engine=MyISAM"));
 }
 
 bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,

@@ -106,6 +106,15 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
 // one statement at a time); nothing when it is there already, a failure
 // only logged.
 void MotorSemSincronia(const QString& classe, const QString& tabela);
+// Puts a work table that a routine empties and fills anew at every use (a
+// report's or a print's rows, rebuilt from the ledger each time) in an
+// engine without transactions, log or disk sync (MyISAM): a write costs the
+// rows alone, and emptying the table is instant. Nothing of it survives a
+// crash that matters (the next use fills it again), but a failed write is
+// not rolled back: its writer empties the table itself (`ReescreverTrabalho`).
+// Nothing when it is there already; a table made before is changed with its
+// rows kept; a failure only logged.
+void MotorDeTrabalho(const QString& classe, const QString& tabela);
 // Seed rows of a network table: only when the table yields no row for
 // `coluna`, runs one insert per row, in order and without replication: the
 // statement `inicio` followed by the row's values as quoted texts in

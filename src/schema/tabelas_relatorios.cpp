@@ -222,7 +222,11 @@ void TGenericoDb::CriaTmpSint61R(QObject*) { DeclararTabela(kClasseTmp, QStringL
 // Seven labels side by side, without a record number.
 void TGenericoDb::CriaTmpCodBarra(QObject*) { DeclararTabela(kClasseTmp, QStringLiteral("codbarra"), kTmpCodBarra); }
 // No record number.
-void TGenericoDb::CriaTmpEtiqueta(QObject*) { DeclararTabela(kClasseTmp, QStringLiteral("etiqueta"), kTmpEtiqueta); }
+void TGenericoDb::CriaTmpEtiqueta(QObject*) {
+  DeclararTabela(kClasseTmp, QStringLiteral("etiqueta"), kTmpEtiqueta);
+  // The mailing labels of a print, written anew from the customers at each one.
+  MotorDeTrabalho(kClasseTmp, QStringLiteral("etiqueta"));
+}
 void TGenericoDb::CriaTmpKitTmp(QObject*) { DeclararTabela(kClasseTmp, QStringLiteral("kittmp"), kTmpKitTmp); }
 // The record-number key stays the only primary key (see `totanali`).
 void TGenericoDb::CriaTmpKitFilme(QObject*) {

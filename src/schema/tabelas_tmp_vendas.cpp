@@ -554,7 +554,11 @@ void TGenericoDb::CriaTmpParcela(QObject*) {
 }
 
 void TGenericoDb::CriaTmpArqDistr(QObject*) { DeclararTabela(kTmp, QStringLiteral("arqdistr"), kArqDistr); }
-void TGenericoDb::CriaTmpExtrat(QObject*) { DeclararTabela(kTmp, QStringLiteral("extrat"), kExtrat); }
+void TGenericoDb::CriaTmpExtrat(QObject*) {
+  DeclararTabela(kTmp, QStringLiteral("extrat"), kExtrat);
+  // The lines of a bank statement, written anew from the ledger at each one.
+  MotorDeTrabalho(kTmp, QStringLiteral("extrat"));
+}
 
 void TGenericoDb::CriaTmpFluxo(QObject*) {
   DeclararTabela(kTmp, QStringLiteral("fluxo"), kFluxo);

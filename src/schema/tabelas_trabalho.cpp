@@ -316,6 +316,8 @@ void TGenericoDb::CriaTmpFimDia(QObject*) {
   const QString t = QStringLiteral("fimdia");
   DeclararTabela(kTmp, t, kTmpFimDia);
   IndiceTabela(kTmp, t, "Forma", "Tipo,Forma");
+  // The rows of the cash reports, written anew from the ledger at each one.
+  MotorDeTrabalho(kTmp, t);
 }
 
 void TGenericoDb::CriaTmpEmpresaV(QObject*) {

@@ -16,13 +16,20 @@ void TRegistroEditavel::Abrir(const QString& sql) {
   Consulta.Close();
   Consulta.SetSQL(sql);
   Consulta.Open();
+  mudou(TMudanca::TTipo::Leitura, 0);
   rolar();
+}
+
+void TRegistroEditavel::mudou(TMudanca::TTipo tipo, int linha) {
+  m_mudanca = TMudanca{tipo, linha, m_geracao};
+  ++m_geracao;
 }
 
 void TRegistroEditavel::Fechar() {
   m_estado = TEstado::Navegacao;
   m_linha.clear();
   Consulta.Close();
+  mudou(TMudanca::TTipo::Leitura, 0);
 }
 
 void TRegistroEditavel::rolar() {
@@ -180,30 +187,71 @@ bool TRegistroEditavel::Gravar() {
     for (const auto& [p, valor] : parametros) gravar.ParamByName(p) = valor;
   };
   qint64 recno = Recno();
+  const bool emMemoria = LinhasDaTabela();
+  bool tomada = false;
   if (Novo()) {
     gravar.SetSQL(QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
-                  QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+                  QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')') +
+                  (emMemoria ? QStringLiteral(" returning *") : QString()));
     vincular();
-    // Sent through the connection itself, which keeps the number the server
-    // gave this row (a query's own run does not: the number left there
-    // would be an earlier insert's).
-    conexao.Executar(gravar.TextoFinal());
-    if (!recnoDado) recno = qint64(conexao.LastInsertId());
+    if (emMemoria) {
+      // The row comes back with the insert, as the table holds it (its
+      // number, the columns' defaults, the values as stored).
+      gravar.Open();
+      recno = gravar.FieldByName(QStringLiteral("recno")).AsString().toLongLong();
+      // Its place in record-number order: almost always the end.
+      int antes = Consulta.RecordCount() + 1;
+      while (antes > 1) {
+        Consulta.SetRecNo(antes - 1);
+        if (Consulta.FieldByName(QStringLiteral("recno")).AsString().toLongLong() < recno) break;
+        --antes;
+      }
+      tomada = Consulta.InserirLinha(gravar, antes);
+      if (tomada) mudou(TMudanca::TTipo::Insercao, antes);
+    } else {
+      // Sent through the connection itself, which keeps the number the
+      // server gave this row (a query's own run does not: the number left
+      // there would be an earlier insert's).
+      conexao.Executar(gravar.TextoFinal());
+      if (!recnoDado) recno = qint64(conexao.LastInsertId());
+    }
     m_linha[QStringLiteral("recno")] = recno;
-  } else if (!mudancas.isEmpty()) {
-    gravar.SetSQL(QStringLiteral("update ") + Tabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(',')) +
-                  QStringLiteral(" where recno=:v_recno"));
-    vincular();
-    gravar.ParamByName(QStringLiteral("v_recno")) = recno;
-    gravar.ExecSQL();
+  } else {
+    if (!mudancas.isEmpty()) {
+      gravar.SetSQL(QStringLiteral("update ") + Tabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(',')) +
+                    QStringLiteral(" where recno=:v_recno"));
+      vincular();
+      gravar.ParamByName(QStringLiteral("v_recno")) = recno;
+      gravar.ExecSQL();
+    }
+    if (emMemoria && m_original[QStringLiteral("recno")] == m_linha[QStringLiteral("recno")]) {
+      // The one row, as stored, in place of the values shown while saving.
+      TConsulta linha(&conexao);
+      linha.SetSQL(QStringLiteral("select * from ") + Tabela + QStringLiteral(" where recno=:r"));
+      linha.ParamByName(QStringLiteral("r")) = recno;
+      linha.Open();
+      tomada = Consulta.TrocarLinha(linha);
+      if (tomada) mudou(TMudanca::TTipo::Edicao, Consulta.RecNo());
+    }
   }
   m_estado = TEstado::Navegacao;
   m_original.clear();
+  if (!tomada) lerDeNovo(recno);
+  if (DepoisGravar) DepoisGravar();
+  return true;
+}
+
+bool TRegistroEditavel::LinhasDaTabela() const {
+  return SoEscritaPorAqui && Ativo() &&
+         m_sql.simplified().compare(QStringLiteral("select * from ") + Tabela + QStringLiteral(" order by recno"),
+                                    Qt::CaseInsensitive) == 0;
+}
+
+void TRegistroEditavel::lerDeNovo(qint64 recno) {
   Consulta.Close();
   Consulta.Open();
   if (!Consulta.Locate(QStringLiteral("recno"), QString::number(recno))) Consulta.Last();
-  if (DepoisGravar) DepoisGravar();
-  return true;
+  mudou(TMudanca::TTipo::Leitura, 0);
 }
 
 void TRegistroEditavel::Cancelar() {
@@ -226,10 +274,16 @@ bool TRegistroEditavel::Excluir() {
     apagar.ParamByName(QStringLiteral("recno")) = recno;
     apagar.ExecSQL();
   }
-  const int linha = Consulta.RecNo();
-  Consulta.Close();
-  Consulta.Open();
-  Consulta.SetRecNo(std::min(linha, Consulta.RecordCount()));
+  if (LinhasDaTabela()) {
+    mudou(TMudanca::TTipo::Exclusao, Consulta.RecNo());
+    Consulta.RemoverLinha();
+  } else {
+    const int linha = Consulta.RecNo();
+    Consulta.Close();
+    Consulta.Open();
+    Consulta.SetRecNo(std::min(linha, Consulta.RecordCount()));
+    mudou(TMudanca::TTipo::Leitura, 0);
+  }
   if (DepoisExcluir) DepoisExcluir();
   rolar();
   return true;
@@ -240,6 +294,7 @@ void TRegistroEditavel::Atualizar() {
   const qint64 recno = Recno();
   Consulta.Close();
   Consulta.Open();
+  mudou(TMudanca::TTipo::Leitura, 0);
   if (!Consulta.Locate(QStringLiteral("recno"), QString::number(recno))) Consulta.First();
   rolar();
 }

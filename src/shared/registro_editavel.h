@@ -82,13 +82,41 @@ public:
   // Reads the rows again and returns to the row of that record number.
   void Atualizar();
 
+  // The table is written only through this set (a table of this terminal's
+  // own): a save takes the row it wrote, as the server returns it with the
+  // insert, into the rows held, and a deletion takes its row out, instead of
+  // reading every row again. Only while the set holds the whole table in
+  // record-number order ("select * from <table> order by recno"); otherwise
+  // every row is read again as without it.
+  bool SoEscritaPorAqui = false;
+  // Whether the rows held are the whole table as it stands, kept so by each
+  // save (the case above).
+  bool LinhasDaTabela() const;
+
+  // What changed in the rows held: each change gives a new generation. A
+  // change of one row kept in memory names its kind and its place (1-based)
+  // and the generation it was made on; any other (rows read) is a reading.
+  // A screen that showed the generation before updates just that row.
+  struct TMudanca {
+    enum class TTipo { Leitura, Insercao, Edicao, Exclusao };
+    TTipo Tipo = TTipo::Leitura;
+    int Linha = 0;
+    quint64 Anterior = 0;
+  };
+  quint64 Geracao() const { return m_geracao; }
+  const TMudanca& UltimaMudanca() const { return m_mudanca; }
+
 private:
   TEstado m_estado = TEstado::Navegacao;
   QString m_sql;
   // The row being edited or inserted (lower-case names) and its values at
   // the start of the edit.
   std::map<QString, QVariant> m_linha, m_original;
+  quint64 m_geracao = 1;
+  TMudanca m_mudanca;
+  void mudou(TMudanca::TTipo tipo, int linha);
   void rolar();
+  void lerDeNovo(qint64 recno);
   QString nomeCampo(const QString& nome) const;
   void carregarLinha();
 };

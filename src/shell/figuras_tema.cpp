@@ -166,6 +166,22 @@ const struct {
     {"bomba", "battery"},
     {"preco", "accessories-calculator"},
     {"util", "applications-utilities preferences-other"},
+    // the movement window's toolbar and the counter: the electronic notes
+    // sent to the tax office, the bank slip, the glass cuts, the supplier's
+    // XML, the prospect, the serial numbers, the labels...
+    {"nfse", "document-send mail-send"},
+    {"nfe", "document-send mail-send"},
+    {"boleto", "view-barcode emblem-documents x-office-document"},
+    {"vidro", "edit-cut"},
+    {"xml", "document-import document-open"},
+    {"clipot", "im-user-away contact-new user-away avatar-default"},
+    {"ativo", "view-filter emblem-default"},
+    {"converter", "go-jump view-refresh"},
+    {"serie", "format-list-numbered input-dialpad"},
+    {"validade", "appointment-soon x-office-calendar"},
+    {"calcular", "accessories-calculator"},
+    {"etiqueta", "tag bookmark-new"},
+    {"piscofins", "accessories-calculator"},
 };
 
 // The name without its prefix and state digit, in lower case.

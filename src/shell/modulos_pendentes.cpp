@@ -12,6 +12,7 @@
 #include "pos/modulo_pos.h"
 #include "printing/modulo_printing.h"
 #include "shell/modulo_ferramentas.h"
+#include "tabelas/modulo_tabelas.h"
 #include "shared/proceda.h"
 
 #include <QApplication>
@@ -123,6 +124,7 @@ TModulos& Modulos() {
     RegistrarModuloArquivosFiscais([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPrinting([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPaf([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloTabelas([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -154,22 +156,16 @@ const QStringList& ModulosNaoConstruidos() {
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",
-      // The register-table editor's entries whose table the plain editor
-      // does not know.
+      // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarConta", "TTabelasAdmin.EditarCustoPrincipal",
       "TTabelasAdmin.EditarCustoSecundario", "TTabelasAdmin.EditarDolar", "TTabelasAdmin.EditarEnvelope",
       "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
       "TTabelasAdmin.EditarIntervencao", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
-      "TTabelasAdmin.EditarMaster", "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarNatureza",
-      "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco", "TTabelasAdmin.EditarRateio",
-      "TTabelasAdmin.EditarReceitaBruta", "TTabelasAdmin.EditarRegsubstplbomba",
-      "TTabelasAdmin.EditarSincronia", "TTabelasAdmin.EditarSint60A", "TTabelasAdmin.EditarSped1",
-      "TTabelasAdmin.EditarSpedF100", "TTabelasAdmin.EditarSpedF120", "TTabelasAdmin.EditarSpedF130",
-      "TTabelasAdmin.EditarSpedF600", "TTabelasAdmin.EditarSpedF700", "TTabelasAdmin.EditarSpedF800",
-      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia",
-      "TTabelasAdmin.EditarTermPreConta", "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarTributo",
-      "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
+      "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco",
+      "TTabelasAdmin.EditarRegsubstplbomba", "TTabelasAdmin.EditarSincronia", "TTabelasAdmin.EditarSint60A",
+      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia", "TTabelasAdmin.EditarTermPreConta",
+      "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
       // The fiscal printer table of the cashier utilities.
       "TTabelasAdmin.EditarImpFiscal",
       // Operations of windows that are built.

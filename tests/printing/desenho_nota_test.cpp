@@ -267,6 +267,29 @@ TEST_F(DesenhoNota, ArrastarCamposEBandas) {
   EXPECT_EQ(Posicoes(QStringLiteral("confignf")), real);
 }
 
+TEST_F(DesenhoNota, ArrastoAplicadoAcadaPassagemDoLacoDeEventos) {
+  TDefineFiscal* d = AbrirFiscal();
+  QLabel* cliente = d->Campo(QStringLiteral("Cliente"));
+  ASSERT_TRUE(cliente);
+  const QPoint inicio = cliente->pos();
+  const QPoint real = d->Real(cliente).topLeft();
+  // The moves of one pass of the event loop follow one another from where
+  // each left the field; the pass ends with the field there, at 100 % too,
+  // and the status line naming it. A pointer off the paper moves nothing.
+  QTest::mousePress(cliente, Qt::LeftButton, Qt::NoModifier, {10, 6});
+  for (const QPoint p : {QPoint(10, 6), QPoint(14, 8), QPoint(-5000, 6), QPoint(20, 9)}) QTest::mouseMove(cliente, p);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cliente->pos(), inicio + QPoint(10, 3));
+  EXPECT_EQ(d->Real(cliente).topLeft(), real + QPoint(10, 3));
+  EXPECT_EQ(d->Status->text(), QStringLiteral("Em Foco -> Nome do CLiente"));
+  EXPECT_EQ(d->Coordenadas->text(), QStringLiteral("( %1 , %2 )").arg(inicio.x() + 10).arg(inicio.y() + 3));
+  // The next pass goes on from there; the release applies it at once.
+  QTest::mouseMove(cliente, {15, 6});
+  QTest::mouseRelease(cliente, Qt::LeftButton, Qt::NoModifier, {15, 6});
+  EXPECT_EQ(cliente->pos(), inicio + QPoint(15, 3));
+  EXPECT_EQ(d->Real(cliente).topLeft(), real + QPoint(15, 3));
+}
+
 TEST_F(DesenhoNota, FonteESwitchesGravadosNaHora) {
   Proceda->VarnelRede.Executar(QStringLiteral("update configgeral set NotaFiscalQtdeItens=10"));
   TDefineFiscal* d = AbrirFiscal();

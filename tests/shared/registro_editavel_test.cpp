@@ -1,8 +1,11 @@
 // The editable record set of the register screens: steps in order, refusals,
 // text rules and checks, the save by record number with bound values and the
-// new row's number from the connection.
+// new row's number from the connection; a set written only through itself
+// keeps its rows equal to the table without reading them all again.
 #include "support/teste.h"
+#include "support/linhas_teste.h"
 
+#include "platform/sonda_banco.h"
 #include "shared/proceda.h"
 #include "shared/registro_editavel.h"
 
@@ -13,8 +16,12 @@ protected:
   void SetUp() override {
     TesteComBanco::SetUp();
     Conectar();
+    CriarProduto();
+  }
+  void CriarProduto(const QString& extra = QString()) {
+    Rede(QStringLiteral("drop table if exists produto"));
     Rede(QStringLiteral("create table produto (recno int auto_increment primary key, nome varchar(40), "
-                        "preco double(16,4), dia date)"));
+                        "preco double(16,4), dia date") + extra + QLatin1Char(')'));
     Rede(QStringLiteral("insert into produto (nome,preco) values ('A',1),('B',2)"));
   }
   void Rede(const QString& sql) { Sql(sql, Nome()); }
@@ -114,6 +121,73 @@ TEST_F(RegistroEditavel, ExcluiPelaLinhaAtual) {
   EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(nome) from produto")), QStringLiteral("A"));
   EXPECT_EQ(r.Quantidade(), 1);
   EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("A"));
+}
+
+TEST_F(RegistroEditavel, EscritaSoPorAquiGuardaAsLinhasDaTabela) {
+  const struct {
+    const char* abertura;
+    // Statements a save and a deletion send (the rows read again or not),
+    // and the change an insertion tells.
+    int comandosInsercao, comandosEdicao, comandosExclusao;
+    TRegistroEditavel::TMudanca::TTipo mudanca;
+  } casos[] = {
+      {"select * from produto order by recno", 1, 2, 1, TRegistroEditavel::TMudanca::TTipo::Insercao},
+      {"select * from produto order by nome", 2, 2, 2, TRegistroEditavel::TMudanca::TTipo::Leitura},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.abertura);
+    CriarProduto(QStringLiteral(", situacao char(1) default 'N'"));
+    TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+    r.SoEscritaPorAqui = true;
+    r.Abrir(QString::fromUtf8(c.abertura));
+    // recnoAtual: the row current after the step (0: not checked).
+    auto conferir = [&](const char* passo, qint64 recnoAtual) {
+      SCOPED_TRACE(passo);
+      TConsulta lida(&Proceda->VarnelRede);
+      lida.SetSQL(QString::fromUtf8(c.abertura));
+      lida.Open();
+      const int atual = r.Consulta.RecNo();
+      EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+      r.Consulta.SetRecNo(atual);
+      if (recnoAtual) {
+        EXPECT_EQ(r.Recno(), recnoAtual);
+      }
+    };
+    // A new row: the server's number, the column's default, the price as
+    // stored (four decimals), the text as typed.
+    for (const char* nome : {"C'3", "0"}) {
+      ASSERT_TRUE(r.Inserir());
+      r.DefinirValor(QStringLiteral("nome"), QString::fromUtf8(nome));
+      r.DefinirValor(QStringLiteral("preco"), 1.23456);
+      SondaDoBanco() = SondaBanco{};
+      ASSERT_TRUE(r.Gravar());
+      EXPECT_EQ(SondaDoBanco().Comandos, c.comandosInsercao);
+      EXPECT_EQ(r.UltimaMudanca().Tipo, c.mudanca);
+      EXPECT_EQ(r.UltimaMudanca().Anterior + 1, r.Geracao());
+    }
+    conferir("inserted", 4);
+    // A row given its number, lower than the last, takes its place.
+    Rede(QStringLiteral("delete from produto where recno=2"));
+    r.Atualizar();
+    ASSERT_TRUE(r.Inserir());
+    r.DefinirValor(QStringLiteral("recno"), 2);
+    r.DefinirValor(QStringLiteral("nome"), QStringLiteral("B2"));
+    ASSERT_TRUE(r.Gravar());
+    conferir("numbered", 2);
+    // An edit, then a deletion.
+    ASSERT_TRUE(r.IrPara(3));
+    r.DefinirValor(QStringLiteral("preco"), 7.77777);
+    r.DefinirValor(QStringLiteral("dia"), QDate(2026, 5, 6));
+    SondaDoBanco() = SondaBanco{};
+    ASSERT_TRUE(r.Gravar());
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandosEdicao);
+    conferir("edited", 3);
+    ASSERT_TRUE(r.IrPara(3));
+    SondaDoBanco() = SondaBanco{};
+    ASSERT_TRUE(r.Excluir());
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandosExclusao);
+    conferir("deleted", 0);
+  }
 }
 
 }  // namespace

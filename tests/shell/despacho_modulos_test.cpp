@@ -259,8 +259,8 @@ TEST_F(TesteDespacho, CaixaAbertoSoVemParaFrente) {
   EXPECT_TRUE(botoes["ImMenuCaixa"]->isEnabled());
 
   // Register-table buttons open a new editor on every click.
-  despacho.Clicar("ImMenuTributo");
-  despacho.Clicar("ImMenuTributo");
+  despacho.Clicar("ImMenuUnidade");
+  despacho.Clicar("ImMenuUnidade");
   EXPECT_EQ(JanelasPendentes("TTabelasAdmin"), 2);
   // An open window of the plain kind only comes forward.
   despacho.Clicar("ImMenuPonto");

@@ -3,8 +3,9 @@
 // from the menu with 100,00 in the drawer, sells three items (a barcode,
 // "*2" and a code, a scale label), pays part in cash and part by card (the
 // scripted TEF client approving) and gets the change, sells once more for
-// cash, then takes the X reading and the Z reduction from the fiscal panel
-// (F11 utilities, F12 fiscal functions). The tables and the emulated
+// cash, puts change money into the drawer and takes a bleed out of it (F11
+// utilities, "Entrada" and "Retirada"), then takes the X reading and the Z
+// reduction from the fiscal panel (F12 fiscal functions). The tables and the emulated
 // printer's journal agree with what was typed, to the centavo. Run at the
 // screen it is given (the offscreen screens of 1024x768 and 1366x768); the
 // register with a sale, its payment and the fiscal panel are saved as
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "payment/telas/caixa_geral_saida_dinheiro.h"
 #include "payment/telas/tef_teste.h"
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
@@ -154,8 +157,13 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   Tecla(Qt::Key_Return, "\r");
   EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
 
-  // F11 the utilities, F12 the fiscal functions: F5 the X reading, then F6
-  // the Z reduction, which closes the panel.
+  // F11 the utilities: "Entrada", 30,00 of change money put into the
+  // drawer; "Retirada", 80,00 of cash taken to the safe ("SANGRIA"): both
+  // also on the fiscal printer. Then F12 the fiscal functions: F5 the X
+  // reading, then F6 the Z reduction, which closes the panel.
+  TEcfEmulada& ecf = EcfEmulada();
+  const int gnf = ecf.Gnf();
+  const qint64 suprimentos = ecf.SuprimentosDia(), sangrias = ecf.SangriasDia();
   QStringList janelas;
   GrImpFiscal->MostrarModal = [&] {
     QDialog* painel = GrImpFiscal->Formulario();
@@ -172,6 +180,36 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   };
   NoDialogo([&](QDialog& janela) {
     janelas << janela.objectName();
+    // The amount, Enter; the form, Enter; the purpose, Enter: asked,
+    // confirmed.
+    const auto movimento = [&](QLineEdit* valor, QLineEdit* finalidade, const QString& quanto, const QString& para,
+                               const QString& foto) {
+      EXPECT_EQ(Focado(), valor) << NomeFocado().toStdString();
+      DigitarEnter(quanto);
+      DigitarEnter(QStringLiteral("DINHEIRO"));
+      EXPECT_EQ(Focado(), finalidade) << NomeFocado().toStdString();
+      Digitar(para);
+      FotografarDia(&janela, foto + sufixo + ".png");
+      Roteiro.Responder("SIM");
+      Tecla(Qt::Key_Return, "\r");
+    };
+    if (auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela))
+      return movimento(entrada->ValorReceber, entrada->FinalidadeReceber, "30,00", "TROCO", "dia-caixa-entrada");
+    if (auto* saida = qobject_cast<TCaixaGeralSaidaDinheiro*>(&janela))
+      return movimento(saida->ValorRetirada, saida->FinalidadeRetirada, "80,00", "SANGRIA", "dia-caixa-retirada");
+    // The utilities: Tab to a tile, Space presses it; the window comes back.
+    for (const char* tile : {"BtCaixaEntrada", "BtCaixaRetirada"}) {
+      auto* botao = janela.findChild<QToolButton*>(tile);
+      ASSERT_NE(botao, nullptr) << tile;
+      ASSERT_TRUE(botao->isVisibleTo(&janela)) << tile;
+      for (int i = 0; i < 40 && Focado() != botao; ++i) Tecla(Qt::Key_Tab);
+      ASSERT_EQ(Focado(), botao) << NomeFocado().toStdString();
+      Tecla(Qt::Key_Space, " ");
+      Ativar(&janela);
+    }
+    EXPECT_EQ(ecf.SuprimentosDia() - suprimentos, 3000);
+    EXPECT_EQ(ecf.SangriasDia() - sangrias, 8000);
+    EXPECT_EQ(ecf.Gnf(), gnf + 2);
     Tecla(Qt::Key_F12);
     // The window system gives the keys back to the utilities.
     Ativar(&janela);
@@ -181,7 +219,8 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   Tecla(Qt::Key_F11);
   DefinirRoteiroModal(nullptr);
   GrImpFiscal->MostrarModal = nullptr;
-  EXPECT_EQ(janelas.size(), 2) << janelas.join(',').toStdString() << Roteiro.Textos().toStdString();
+  EXPECT_EQ(janelas.join(','), "CaixaGeralUtilitario,CaixaGeralEntradaDinheiro,CaixaGeralSaidaDinheiro,painel")
+      << Roteiro.Textos().toStdString();
 
   // The day in the tables and on the printer's journal.
   TEcfEmulada& e = EcfEmulada();
@@ -197,18 +236,94 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 98);
   EXPECT_NEAR(N("select saldo from estoque where codigo='20012'"), 99.753, 0.0001);
   // The drawer: 100,00 at the opening, 20,00 + 50,00 received in cash less
-  // 20,00 of change given: 150,00 of money, and the card's 11,23.
+  // 20,00 of change given, 30,00 put in and 80,00 taken out: 100,00 of
+  // money, and the card's 11,23.
+  EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,vendedor,cliente,format(valor,2)) order by recno) "
+              "from caixa where formapagamento like '( _ ) %' and formapagamento<>'( - ) Troco'"),
+            "( + ) TROCO|DINHEIRO|Integrax|30.00,( - ) SANGRIA|DINHEIRO|Integrax|-80.00");
   EXPECT_EQ(V("select format(sum(valor),2) from caixa where formapagamento in ('DINHEIRO',' CAIXA INICIAL') "
               "or vendedor='DINHEIRO'"),
-            "150.00")
+            "100.00")
       << V("select group_concat(concat(formapagamento,'|',vendedor,'|',format(valor,2)) order by recno) from caixa")
              .toStdString();
   EXPECT_EQ(V("select format(sum(valor),2) from caixa where formapagamento='VISA'"), "11.23");
   EXPECT_EQ(V("select format(sum(valor),2) from caixapaf"), "61.23");
   EXPECT_EQ(V("select count(*) from recpag where tipo='2'"), "1");
+  // The bleed moved in the ledger: paid from the sales account, received
+  // in the terminal's bleed account.
+  EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,format(valorprevisto,2),format(valorreal,2),custoprincipal,"
+              "tipolancamento,conciliado) order by recno) from recpag where documento like 'DC%'"),
+            "3|80.00|80.00|SANGRIA|DISTRIBUIDOR|SIM,4|80.00|80.00|SANGRIA|DISTRIBUIDOR|SIM");
   // The Z's figures captured for Sintegra: the day's gross sale.
   EXPECT_EQ(V("select concat(count(*),' ',format(sum(vendabruta),2)) from sint60a"), "1 61.23")
       << V("select group_concat(concat_ws('|',vendabruta,imp17,totalizadorgeral)) from sint60a").toStdString();
+  for (const MensagemMostrada& m : Roteiro.Mensagens())
+    EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
+}
+
+// A cashier meets the supervisor's password window: Beatriz ("BIA"), who
+// may only sell at the register, takes MARIA (F3), whose title is 40 days
+// overdue; the release is not hers to give, so Ana, the supervisor, picks
+// her name in the window and types her password. MARIA is the sale's
+// customer and the release is logged.
+TEST_F(DiaDeLoja, SupervisorLiberaClienteDoCaixa) {
+  const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
+  QStringList cadastros = EscritorioDeTeste();
+  cadastros << QStringLiteral("insert into vendedor (nome,apelido,tipo,tipousuario,direitosenha,direitos) values "
+                              "('Beatriz Souza','BIA','CAIXA','NORMAL','1234','{varnelfiscalvisivelcaixa}[T]\n"
+                              "{caixaver}[T]')");
+  TInicioPrograma inicio(Pasta());
+  TMenuModulos* menu = AbrirLoja(inicio, kModeloDia, cadastros);
+  ASSERT_NE(menu, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(TrocarUsuario(menu, QStringLiteral("BIA"), QStringLiteral("1234"))) << Roteiro.Textos().toStdString();
+
+  // The register from the menu; she opens it without an opening balance.
+  AbrirPeloMenu(menu, QStringLiteral("Caixa"), QStringLiteral("ImMenuCaixa"));
+  TBalcao* b = Balcao;
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(b);
+
+  int liberacoes = 0;
+  TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& janela) {
+    ++liberacoes;
+    Ativar(&janela);
+    ConferirNaTela(&janela);
+    QStringList oferecidos;
+    for (int i = 0; i < janela.ApelidoAutorizacaoSenha->count(); ++i) oferecidos << janela.ApelidoAutorizacaoSenha->itemText(i);
+    EXPECT_EQ(oferecidos.join(','), "ANA");
+    ASSERT_EQ(Focado(), janela.ApelidoAutorizacaoSenha) << NomeFocado().toStdString();
+    Digitar(QStringLiteral("A"));
+    EXPECT_EQ(janela.ApelidoAutorizacaoSenha->currentText(), "ANA");
+    Tecla(Qt::Key_Return, "\r");
+    ASSERT_EQ(Focado(), janela.SenhaAutorizacaoSenha) << NomeFocado().toStdString();
+    Digitar(QStringLiteral("segredo"));
+    Tecla(Qt::Key_Return, "\r");
+    // The reason of the release, Enter.
+    ASSERT_EQ(Focado(), janela.MemoLiberacao) << NomeFocado().toStdString();
+    Digitar(QStringLiteral("PAGA HOJE NO ESCRITORIO"));
+    FotografarDia(&janela, "dia-caixa-liberacao" + sufixo + ".png");
+    Tecla(Qt::Key_Return, "\r");
+    EXPECT_TRUE(janela.Liberado) << Roteiro.Textos().toStdString();
+  };
+  QuandoAbrir("TVidaCliente", [&](QWidget&) {
+    ApagarCampo(qobject_cast<QLineEdit*>(Focado()));
+    DigitarEnter(QStringLiteral("MARIA"));
+    Tecla(Qt::Key_Return, "\r");  // her account
+    Tecla(Qt::Key_Return, "\r");  // she is the customer
+  });
+  Tecla(Qt::Key_F3);
+  TLiberaSenha::RoteiroExibir = nullptr;
+  EXPECT_EQ(liberacoes, 1) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
+      "BIA Nome Fantasia com pendência Financeira em aberto maior que a qtde de dias Suportavel que é = 30")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(b->NomeCliente->text().trimmed(), "MARIA") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(QStringLiteral("select count(*) from lg%1 where detalhe like '%Liberada Venda / Pedido para o "
+                             "Cliente(a) MARIA%' and detalhe like '%PAGA HOJE NO ESCRITORIO%Liberador:ANA%'")
+                  .arg(QDate::currentDate().toString(QStringLiteral("MMyyyy")))),
+            "1");
   for (const MensagemMostrada& m : Roteiro.Mensagens())
     EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
 }

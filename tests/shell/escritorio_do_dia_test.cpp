@@ -5,17 +5,24 @@
 // rises, the payables show in the ledger screen), and sells to MARIA on
 // credit in three instalments (her overdue title asks for the supervisor's
 // release, a line past her credit limit is refused; the stock falls, the
-// receivables appear). The tables hold exactly those rows, to the centavo. Run at the screen it is given (1024x768 and
-// 1366x768); the windows are saved as pictures when VARNEL_CAPTURA names a
-// folder (docs/, at 1366x768).
+// receivables appear). Then MARIA pays in her account window (the
+// toolbar's "Cliente"): her late title with its fine and interest, the
+// receipt printed on the file printer, and an instalment in part, the rest
+// a new title. The tables hold exactly those rows, to the centavo. Run at
+// the screen it is given (1024x768 and 1366x768); the windows are saved as
+// pictures when VARNEL_CAPTURA names a folder (docs/, at 1366x768).
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "parties/telas/vida_cliente.h"
 #include "support/loja_teste.h"
 #include "support/primeiro_dia.h"
 
@@ -207,6 +214,123 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
 
   EXPECT_EQ(V("select concat_ws('|',tipo,format(valorprevisto,2)) from recpag where documento='VN-00000099/00'"),
             "2|100.00");
+
+  // MARIA comes to pay. The toolbar's "Cliente" opens her account: Enter
+  // finds her, Enter shows her titles, Tab goes down to them.
+  // The late title first: 100,00 + 2 % of fine + 40 days of 0,1 % = 106,00
+  // in cash, more than its value (asked), and the receipt printed. Then the
+  // first instalment of the sale in part: 50,00, the 30,00 left a new title
+  // due in ten days.
+  PrepararImpressoraArquivo(Pasta());
+  const QDate hoje = QDate::currentDate();
+  const QString primeira = V("select documento from recpag where cliente='MARIA' and documento like 'VN-%' and "
+                             "documento<>'VN-00000099/00' order by datavencimento,documento limit 1");
+  bool contaAberta = false;
+  QuandoAbrir("TVidaCliente", [&](QWidget& janela) {
+    auto* vida = qobject_cast<TVidaCliente*>(&janela);
+    ASSERT_NE(vida, nullptr);
+    contaAberta = true;
+    ConferirNaTela(vida);
+    ASSERT_EQ(Focado(), vida->NomePesquisaCliente) << NomeFocado().toStdString();
+    EXPECT_EQ(vida->NomePesquisaCliente->text(), "MARIA");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(vida->ContaVisivel()) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Focado(), vida->DbgDebitos) << NomeFocado().toStdString();
+    ASSERT_EQ(vida->DbgDebitos->rowCount(), 4);
+    EXPECT_EQ(vida->DbgDebitos->item(0, 0)->text(), "VN-00000099/00");
+    EXPECT_EQ(vida->DbgDebitos->item(0, 5)->text(), "Vencido");
+    Tecla(Qt::Key_X, QString(), Qt::AltModifier);  // "Bai&xa"
+    ASSERT_TRUE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(vida->DbValorReal->text(), "106,00");
+    ASSERT_EQ(Focado(), vida->DbDataPagamento) << NomeFocado().toStdString();
+    EXPECT_EQ(vida->DbDataPagamento->text(), hoje.toString("dd/MM/yyyy"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the document
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the form
+    ApagarCampo(vida->EdForma);
+    DigitarEnter(QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(vida->EdForma->text(), "DINHEIRO");
+    ASSERT_EQ(Focado(), vida->DbValorReal) << NomeFocado().toStdString();
+    FotografarJanela(vida, "escritorio-conta-baixa" + sufixo + ".png");
+    Roteiro.Responder("SIM");  // more than the title's value: its fine and interest
+    Roteiro.Responder("SIM");  // the receipt
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Deseja Imprimir Recibo de Pagamento ? ")));
+
+    // Back to her titles: the list, Enter, Tab.
+    TeclaAte(vida->DbgCliente);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(vida->ContaVisivel()) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Focado(), vida->DbgDebitos) << NomeFocado().toStdString();
+    ASSERT_EQ(vida->DbgDebitos->rowCount(), 3);
+    EXPECT_EQ(vida->DbgDebitos->item(0, 0)->text(), primeira);
+    Tecla(Qt::Key_X, QString(), Qt::AltModifier);
+    ASSERT_TRUE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(vida->DbValorReal->text(), "80,00");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ApagarCampo(vida->EdForma);
+    DigitarEnter(QStringLiteral("DINHEIRO"));
+    ASSERT_EQ(Focado(), vida->DbValorReal) << NomeFocado().toStdString();
+    ApagarCampo(vida->DbValorReal);
+    DigitarEnter(QStringLiteral("50,00"));
+    // The difference: its form (the title's), Enter, its date, Enter.
+    EXPECT_EQ(vida->GrDiferenca->title(), " Pagamento da Diferença = 30,00 ");
+    // The panel grows to hold the difference's fields.
+    EXPECT_TRUE(vida->PnBaixa->rect().contains(vida->GrDiferenca->geometry()));
+    EXPECT_GE(vida->GrDiferenca->height(), vida->GrDiferenca->sizeHint().height());
+    ASSERT_EQ(Focado(), vida->DbFormaPagamentoDiferenca) << NomeFocado().toStdString();
+    EXPECT_EQ(vida->DbFormaPagamentoDiferenca->currentText(), "CREDIARIO");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Focado(), vida->DbDataPagamentoDiferenca) << NomeFocado().toStdString();
+    Digitar(hoje.addDays(10).toString("dd/MM/yyyy"));
+    FotografarJanela(vida, "escritorio-conta-parcial" + sufixo + ".png");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // no receipt this time
+    EXPECT_FALSE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
+    ASSERT_EQ(vida->DbgDebitos->rowCount(), 3);
+    FotografarJanela(vida, "escritorio-conta" + sufixo + ".png");
+    Tecla(Qt::Key_Escape);
+  });
+  // Alt+T to the kind list, back (Shift+Tab) along the toolbar to
+  // "Cliente", Space.
+  Ativar(mov);
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  TeclaAte(Controle(mov, "BtMenuCliente"), Qt::Key_Backtab, Qt::ShiftModifier);
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  EXPECT_TRUE(contaAberta) << Roteiro.Textos().toStdString();
+  // The ledger: the late title received with its charges, the instalment
+  // received in part and its difference to receive; the cash rows of the
+  // two receipts.
+  EXPECT_EQ(V("select concat_ws('|',tipo,format(valorprevisto,2),format(valorreal,2),datapagamento=curdate(),"
+              "formapagamento) from recpag where documento='VN-00000099/00'"),
+            "4|100.00|106.00|1|DINHEIRO");
+  EXPECT_EQ(V(QStringLiteral("select concat_ws('|',tipo,format(valorprevisto,2),format(valorreal,2),formapagamento) "
+                             "from recpag where documento='%1'").arg(primeira)),
+            "4|80.00|50.00|DINHEIRO");
+  EXPECT_EQ(V(QStringLiteral("select concat_ws('|',tipo,format(valorprevisto,2),datavencimento,formapagamento) from "
+                             "recpag where documento='%1D'").arg(primeira)),
+            "2|30.00|" + hoje.addDays(10).toString(Qt::ISODate) + "|CREDIARIO");
+  EXPECT_EQ(V("select format(sum(valorprevisto),2) from recpag where cliente='MARIA' and tipo='2'"), "190.00");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,vendedor,cliente,format(valor,2)) order by recno) "
+              "from caixa where formapagamento like '( + )%'"),
+            "( + ) MARIA (VN-00000099/00)|DINHEIRO|Integrax|106.00,( + ) MARIA (" + primeira +
+                ")|DINHEIRO|Integrax|50.00");
+  // The receipt, two copies on the file printer: the late title and what
+  // she still owes.
+  QFile recibo(QDir(Pasta()).filePath("laser.prn"));
+  ASSERT_TRUE(recibo.open(QIODevice::ReadOnly));
+  const QString impresso = QString::fromLatin1(recibo.readAll());
+  EXPECT_EQ(impresso.count("Recibo de Pagamento de Faturas"), 2) << impresso.toStdString();
+  EXPECT_EQ(impresso.count("  Cliente : MARIA"), 2);
+  EXPECT_EQ(impresso.count("  Valor Pago : 106,00"), 2);
+  EXPECT_EQ(impresso.count(" VN-00000099/00  " + hoje.addDays(-70).toString("dd/MM/yy") + " " +
+                           hoje.addDays(-40).toString("dd/MM/yy") + "   106,00"),
+            2)
+      << impresso.toStdString();
+  EXPECT_EQ(impresso.count("  Limite de Credito...........: 500,00"), 2);
   for (const MensagemMostrada& m : Roteiro.Mensagens())
     EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
 }

@@ -33,6 +33,13 @@ TEST(FigurasTema, SentidoDoNomeDoBotao) {
       {"Im32Gravar0", "document-save"},
       {"ImMenuSaidaCombustivel", "battery"},
       {"Image76", "system-users"},
+      {"MovNfe0", "document-send"},
+      {"MovNfse1", "document-send"},
+      {"MovBoleto0", "emblem-documents"},
+      {"MovVidro0", "edit-cut"},
+      {"MovXml0", "document-open"},
+      {"MovValidade1", "x-office-calendar"},
+      {"MovEtiqueta0", "bookmark-new"},
       {"ImFundoBase", ""},
   };
   for (const auto& c : casos) {

@@ -19,9 +19,7 @@
 
 namespace {
 
-const char* const kModeloPrimeiroDia = "Bematech - MP4000 TH FI";
-
-class PrimeiroDia : public LojaDoPrimeiroDia {};
+class PrimeiroDia : public LojaComCaixa {};
 
 
 
@@ -41,73 +39,8 @@ TEST_F(PrimeiroDia, LojaMontadaPeloTeclado) {
   FotografarJanela(MenuPrincipal, "menu-principal" + sufixo + ".png");
 
   // Utilities, Configuration: the workshop module switched on, the machine
-  // numbered "07".
-  bool configurou = false;
-  TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
-    Ativar(&j);
-    ConferirNaTela(&j);
-    j.tree->setFocus();
-    DescerAte("Geral Rede");
-    FotografarJanela(&j, "configuracao-geral-rede" + sufixo + ".png");
-    TeclaAte(j.TreeDirRede);
-    DescerAte("Exibir o módulo Oficina no menu principal");
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
-    DescerAte("Frente de Caixa");
-    QComboBox* maquina = nullptr;  // the page's own (other pages have theirs)
-    for (QComboBox* c : j.findChildren<QComboBox*>("DbNumeroCaixa"))
-      if (c->isVisible()) maquina = c;
-    ASSERT_NE(maquina, nullptr);
-    TeclaAte(maquina);
-    Digitar("07");
-    Tecla(Qt::Key_Tab);
-    EXPECT_EQ(maquina->currentText(), "07");
-    FotografarJanela(&j, "configuracao-frente-de-caixa" + sufixo + ".png");
-    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
-    EXPECT_TRUE(Roteiro.Mostrou("Alterações Gravadas !!!")) << Roteiro.Textos().toStdString();
-    EXPECT_EQ(L("select numerocaixa from configgrl"), "07");
-
-    // The fiscal printer's page: the technician's model, after the
-    // supervisor's release with its reason.
-    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
-    DescerAte("Impressora Fiscal");
-    QPushButton* tecnico = nullptr;
-    for (QPushButton* b : j.findChildren<QPushButton*>("BtModeloEcfTecnico"))
-      if (b->isVisible()) tecnico = b;
-    ASSERT_NE(tecnico, nullptr);
-    TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& l) {
-      Ativar(&l);
-      ConferirNaTela(&l);
-      // The supervisor, Enter; the password, Enter; the reason, Enter.
-      TeclaAte(l.ApelidoAutorizacaoSenha);
-      DescerAteTexto(l.ApelidoAutorizacaoSenha, "ANA");
-      Tecla(Qt::Key_Return, "\r");
-      EXPECT_EQ(Focado(), l.SenhaAutorizacaoSenha);
-      DigitarEnter("SEGREDO");
-      EXPECT_EQ(Focado(), l.MemoLiberacao);
-      FotografarJanela(&l, "liberacao-tecnico" + sufixo + ".png");
-      DigitarEnter("impressora nova");
-      EXPECT_TRUE(l.Liberado) << Roteiro.Textos().toStdString();
-    };
-    NoDialogoModal([&](QDialog& d) {
-      auto* modelo = d.findChild<QComboBox*>("CbModeloEcf");
-      ASSERT_NE(modelo, nullptr);
-      ConferirNaTela(&d);
-      EXPECT_EQ(Focado(), modelo);
-      FotografarJanela(&d, "modelo-impressora-fiscal" + sufixo + ".png");
-      DigitarEnter(kModeloPrimeiroDia);
-    });
-    Apertar(tecnico);
-    DefinirRoteiroModal(nullptr);
-    TLiberaSenha::RoteiroExibir = nullptr;
-    FotografarJanela(&j, "configuracao-impressora-fiscal" + sufixo + ".png");
-    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
-    EXPECT_EQ(L("select impressorafiscal from configgrl"), kModeloPrimeiroDia);
-    configurou = true;
-    Tecla(Qt::Key_Escape);
-  };
-  AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
-  ASSERT_TRUE(configurou) << Roteiro.Textos().toStdString();
+  // numbered "07", the fiscal printer's model.
+  ConfigurarTerminal(menu, sufixo);
   EXPECT_TRUE(V("select configuracao from configgeral").contains("{varnelfiscalvisiveloficina}[T]"));
   EXPECT_TRUE(menu->Legendas().contains("Oficina"));
 

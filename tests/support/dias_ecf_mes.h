@@ -77,7 +77,7 @@ public:
     m_camada.reset();
     TEcfEmulada& e = EcfEmulada();
     const QString pasta = p.PastaPrograma();
-    const QString arquivo = QDir(pasta).filePath(QStringLiteral("ecf%1.json").arg(n + 1));
+    const QString arquivo = Arquivo(n);
     if (!m_prontas[size_t(n)]) {
       // A printer fresh from the factory, then kept in its own file.
       QFile::remove(QDir(pasta).filePath(QStringLiteral("ecfemulada.json")));
@@ -150,7 +150,24 @@ public:
 
   TGrImpFiscal& Camada() { return *m_camada; }
 
+  // Printer `n` as its state file keeps it (its fiscal memory, say), read
+  // back without putting it on the counter.
+  const TEcfEmulada& Estado(int n) {
+    if (GrImpFiscal == m_camada.get()) GrImpFiscal = nullptr;
+    m_camada.reset();
+    TEcfEmulada& e = EcfEmulada();
+    e.UsarArquivo(QString());
+    IdentidadeEcf().ImpressoraFiscal = m_modelos[n];
+    e.UsarArquivo(Arquivo(n));
+    return e;
+  }
+
 private:
+  // The state file of printer `n` in the program folder.
+  static QString Arquivo(int n) {
+    return QDir(FormProceda->PastaPrograma()).filePath(QStringLiteral("ecf%1.json").arg(n + 1));
+  }
+
   QStringList m_modelos;
   std::vector<bool> m_prontas;
   std::unique_ptr<TGrImpFiscal> m_camada;

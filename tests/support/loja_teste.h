@@ -39,6 +39,8 @@
 #include "shell/modulos_pendentes.h"
 #include "shell/senha_entrada.h"
 #include "shell/teclado_teste.h"
+#include "support/impressora_arquivo.h"
+#include "support/primeiro_dia.h"
 #include "support/teste.h"
 
 // The terminal's settings through the configuration window: `sql` runs a
@@ -146,6 +148,7 @@ protected:
     CodigoFilizola.clear();
     AjustesTef() = TAjustesTef{};
     EcfEmulada().UsarArquivo(QString());
+    RestaurarImpressoras();
     TesteComBanco::TearDown();
   }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
@@ -159,21 +162,33 @@ protected:
     RegistrarConfiguracaoGlobal();
     if (inicio.Iniciar() != FimInicio::Pronto) return nullptr;
     TMenuModulos* menu = LigarShell(*MenuPrincipal);
-    int logins = 0;
-    TSenhaEntrada::RoteiroExibir = [&logins](TSenhaEntrada& janela) {
-      ++logins;
+    m_apelido = QStringLiteral("ANA");
+    m_senha = QStringLiteral("SEGREDO");
+    TSenhaEntrada::RoteiroExibir = [this](TSenhaEntrada& janela) {
+      ++m_logins;
       Ativar(&janela);
-      DigitarEnter(QStringLiteral("ANA"));
-      DigitarEnter(QStringLiteral("SEGREDO"));
+      DigitarEnter(m_apelido);
+      DigitarEnter(m_senha);
     };
     MenuPrincipal->show();
-    for (int i = 0; i < 200 && logins == 0; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 200 && m_logins == 0; ++i) QCoreApplication::processEvents();
     if (FormProceda->ApelidoUsuario.Text != QLatin1String("ANA")) return nullptr;
     for (const QString& s : cadastros) Sql(s, Nome());
     if (!MontarLojaDeTeste(menu, modelo, [this](const QString& s) { Sql(s, Nome()); })) return nullptr;
     return menu;
   }
+  // "Troca de Usuário" from the tables' panel: the login typed again, as
+  // `apelido`. True when she is the logged user afterwards.
+  bool TrocarUsuario(TMenuModulos* menu, const QString& apelido, const QString& senha) {
+    m_apelido = apelido;
+    m_senha = senha;
+    const int antes = m_logins;
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("Image76"));
+    return m_logins == antes + 1 && FormProceda->ApelidoUsuario.Text == apelido;
+  }
   std::unique_ptr<TClienteTefEmulado> cliente;
+  QString m_apelido, m_senha;
+  int m_logins = 0;
 };
 
 // When a modal window that `classe` names opens in its own event loop,
@@ -203,6 +218,14 @@ inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo)
       }
   });
   vigia->start();
+}
+
+// End, then Backspace in the focused field until it is empty.
+inline void ApagarCampo(QLineEdit* campo) {
+  ASSERT_TRUE(campo && FocoEm(campo)) << "focus on " << NomeFocado().toStdString();
+  Tecla(Qt::Key_End);
+  for (int i = 0; i < 60 && !campo->text().isEmpty(); ++i) Tecla(Qt::Key_Backspace);
+  ASSERT_TRUE(campo->text().isEmpty());
 }
 
 // A day of the shop at the register and in the back office, at the screen

@@ -462,3 +462,176 @@ protected:
     EXPECT_TRUE(gravou) << Roteiro.Textos().toStdString();
   }
 };
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "fiscal_printer/cupom_fiscal.h"
+#include "payment/telas/caixa_geral_entrada_dinheiro.h"
+#include "pos/telas/balcao.h"
+#include "tabelas/telas/tabelas_admin.h"
+
+// The first day on to the register's first sale: the terminal set up in the
+// configuration window, the tax code the printer knows typed in "Tabela de
+// Tributos", a product that carries it, and the cashier's sale in cash.
+class LojaComCaixa : public LojaDoPrimeiroDia {
+protected:
+  static constexpr const char* kModeloPrimeiroDia = "Bematech - MP4000 TH FI";
+
+  // Utilities, Configuration: the workshop module switched on, the machine
+  // numbered "07", and the fiscal printer's model set by the technician
+  // after the supervisor's release.
+  void ConfigurarTerminal(TMenuModulos* menu, const QString& sufixo) {
+    bool configurou = false;
+    TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
+      Ativar(&j);
+      ConferirNaTela(&j);
+      j.tree->setFocus();
+      DescerAte("Geral Rede");
+      FotografarJanela(&j, "configuracao-geral-rede" + sufixo + ".png");
+      TeclaAte(j.TreeDirRede);
+      DescerAte("Exibir o módulo Oficina no menu principal");
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+      DescerAte("Frente de Caixa");
+      QComboBox* maquina = nullptr;  // the page's own (other pages have theirs)
+      for (QComboBox* c : j.findChildren<QComboBox*>("DbNumeroCaixa"))
+        if (c->isVisible()) maquina = c;
+      ASSERT_NE(maquina, nullptr);
+      TeclaAte(maquina);
+      Digitar("07");
+      Tecla(Qt::Key_Tab);
+      EXPECT_EQ(maquina->currentText(), "07");
+      FotografarJanela(&j, "configuracao-frente-de-caixa" + sufixo + ".png");
+      Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+      EXPECT_TRUE(Roteiro.Mostrou("Alterações Gravadas !!!")) << Roteiro.Textos().toStdString();
+      EXPECT_EQ(L("select numerocaixa from configgrl"), "07");
+
+      // The fiscal printer's page: the technician's model, after the
+      // supervisor's release with its reason.
+      TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+      DescerAte("Impressora Fiscal");
+      QPushButton* tecnico = nullptr;
+      for (QPushButton* b : j.findChildren<QPushButton*>("BtModeloEcfTecnico"))
+        if (b->isVisible()) tecnico = b;
+      ASSERT_NE(tecnico, nullptr);
+      TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& l) {
+        Ativar(&l);
+        ConferirNaTela(&l);
+        // The supervisor, Enter; the password, Enter; the reason, Enter.
+        TeclaAte(l.ApelidoAutorizacaoSenha);
+        DescerAteTexto(l.ApelidoAutorizacaoSenha, "ANA");
+        Tecla(Qt::Key_Return, "\r");
+        EXPECT_EQ(Focado(), l.SenhaAutorizacaoSenha);
+        DigitarEnter("SEGREDO");
+        EXPECT_EQ(Focado(), l.MemoLiberacao);
+        FotografarJanela(&l, "liberacao-tecnico" + sufixo + ".png");
+        DigitarEnter("impressora nova");
+        EXPECT_TRUE(l.Liberado) << Roteiro.Textos().toStdString();
+      };
+      NoDialogoModal([&](QDialog& d) {
+        auto* modelo = d.findChild<QComboBox*>("CbModeloEcf");
+        ASSERT_NE(modelo, nullptr);
+        ConferirNaTela(&d);
+        EXPECT_EQ(Focado(), modelo);
+        FotografarJanela(&d, "modelo-impressora-fiscal" + sufixo + ".png");
+        DigitarEnter(kModeloPrimeiroDia);
+      });
+      Apertar(tecnico);
+      DefinirRoteiroModal(nullptr);
+      TLiberaSenha::RoteiroExibir = nullptr;
+      FotografarJanela(&j, "configuracao-impressora-fiscal" + sufixo + ".png");
+      Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+      EXPECT_EQ(L("select impressorafiscal from configgrl"), kModeloPrimeiroDia);
+      configurou = true;
+      Tecla(Qt::Key_Escape);
+    };
+    AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
+    ASSERT_TRUE(configurou) << Roteiro.Textos().toStdString();
+  }
+
+  // Stock, "Tabela de Tributos": the situation "000" (taxed in full) gets the
+  // printer's code of its 17 % ("1700") and the rate, typed over its row in
+  // the workstation's table, where the register reads it. The window stays
+  // open on that row.
+  TTabelasAdmin* CadastrarTributo(TMenuModulos* menu, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuTributo"));
+    auto* t = qobject_cast<TTabelasAdmin*>(Modulos().Aberta(QStringLiteral("TTabelasAdmin")));
+    EXPECT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    if (!t) return nullptr;
+    ConferirNaTela(t);
+    // The PAF edition keeps the tax situations on the workstation.
+    const int semeadas = L("select count(*) from tributo").toInt();
+    EXPECT_GT(semeadas, 0);
+    EXPECT_EQ(t->windowTitle(), QString(" Situação Tributária ( Tabela Local ) - %1 Registro(s)").arg(semeadas));
+    EXPECT_EQ(Focado(), t->Grid1);
+    EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "Codigo"), "000");
+    while (t->Grid1->currentColumn() < t->ColunaDe("CodigoFiscal")) Tecla(Qt::Key_Right);
+    DigitarEnter("1700");
+    DigitarEnter("17.00");  // the point typed is the decimal comma; Enter on the last column saves
+    EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(L("select concat_ws('|',codigo,codigofiscal,format(icms,2)) from tributo where codigofiscal<>''"),
+              "000|1700|17.00");
+    EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "ICMS"), "17");
+    FotografarJanela(t, "tabela-tributos" + sufixo + ".png");
+    return t;
+  }
+
+  // Utilities, Configuration, "Micro Local": the cashier sells under her
+  // own name (the register asks no seller).
+  void CaixaOperadorVendedor(TMenuModulos* menu) {
+    bool configurou = false;
+    TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
+      Ativar(&j);
+      j.tree->setFocus();
+      DescerAte("Micro Local");
+      TeclaAte(j.TreeDirLocal);
+      DescerAte("Caixa operador vendedor");
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+      configurou = true;
+      Tecla(Qt::Key_Escape);
+    };
+    AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
+    TConfiguracaoGlobal::RoteiroExibir = nullptr;
+    EXPECT_TRUE(configurou) << Roteiro.Textos().toStdString();
+  }
+
+  // Caixa, the register from the menu: the day's first opening asks for
+  // the drawer's opening balance (`abertura`, typed and confirmed); then one
+  // of the product `codigo` sold for cash: its code, F5, the amount given,
+  // F2. Returns the register.
+  TBalcao* VenderAVista(TMenuModulos* menu, const QString& abertura, const QString& codigo, const QString& pago,
+                        const QString& sufixo) {
+    EsperaItemCupomMs = EsperaDataHoraMs = 0;
+    Roteiro.Responder("SIM");  // she will tell the opening balance
+    Roteiro.Responder("SIM");  // the amount confirmed
+    bool abriu = false;
+    NoDialogoModal([&](QDialog& janela) {
+      auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela);
+      if (!entrada) return;
+      abriu = true;
+      EXPECT_EQ(Focado(), entrada->ValorReceber) << NomeFocado().toStdString();
+      DigitarEnter(abertura);
+    });
+    AbrirPeloMenu(menu, QStringLiteral("Caixa"), QStringLiteral("ImMenuCaixa"));
+    DefinirRoteiroModal(nullptr);
+    TBalcao* b = Balcao;
+    EXPECT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    if (!b) return nullptr;
+    Ativar(b);
+    ConferirNaTela(b);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+    DigitarEnter(codigo);
+    FotografarJanela(b, "primeiro-dia-venda" + sufixo + ".png");
+    Tecla(Qt::Key_F5);
+    EXPECT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Focado(), b->Valor[1]) << NomeFocado().toStdString();
+    Digitar(pago);
+    Tecla(Qt::Key_F2);
+    if (b->PnTroco->isVisible()) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+    return b;
+  }
+};

@@ -9,6 +9,7 @@
 #include "finance/dados/titulos_dados.h"
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
+#include "shared/dados/tabela_trabalho.h"
 
 namespace {
 
@@ -169,42 +170,40 @@ std::vector<TTitulo> TContasBancariasDados::TitulosExtrato(const QString& conta,
 }
 
 void TContasBancariasDados::GravarExtrato(const std::vector<RegrasContaBancaria::TLinhaExtrato>& linhas) {
-  TTransacao transacao(m_tmp);
-  TConsulta c(&m_tmp);
-  c.SetSQL(QStringLiteral("delete from extrat"));
-  c.ExecSQL();
-  // Rows in batches of a couple of thousand lines (a year of an account is
-  // one statement, well under the server's packet limit), texts escaped.
-  constexpr size_t kLote = 2000;
-  for (size_t inicio = 0; inicio < linhas.size(); inicio += kLote) {
-    const size_t fim = std::min(linhas.size(), inicio + kLote);
-    QString sql = QStringLiteral("insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,"
-                                 "NumeroDocumento,Entrada,Saida,Valor,Conciliado,Saldo) values ");
-    sql.reserve(sql.size() + qsizetype(fim - inicio) * 200);
-    for (size_t i = inicio; i < fim; ++i) {
-      const auto& l = linhas[i];
-      if (i > inicio) sql += QLatin1Char(',');
-      sql += QLatin1Char('(');
-      anexarNumeroExtrato(sql, i + 1);
-      anexarTextoExtrato(sql, l.Empresa);
-      if (l.Data.isValid()) {
-        char d[16];
-        std::snprintf(d, sizeof d, ",'%04d-%02d-%02d'", l.Data.year(), l.Data.month(), l.Data.day());
-        sql += QLatin1StringView(d);
-      } else {
-        sql += QLatin1StringView(",null");
+  ReescreverTrabalho(m_tmp, QStringLiteral("extrat"), [&] {
+    TConsulta c(&m_tmp);
+    // Rows in batches of a couple of thousand lines (a year of an account is
+    // one statement, well under the server's packet limit), texts escaped.
+    constexpr size_t kLote = 2000;
+    for (size_t inicio = 0; inicio < linhas.size(); inicio += kLote) {
+      const size_t fim = std::min(linhas.size(), inicio + kLote);
+      QString sql = QStringLiteral("insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,"
+                                   "NumeroDocumento,Entrada,Saida,Valor,Conciliado,Saldo) values ");
+      sql.reserve(sql.size() + qsizetype(fim - inicio) * 200);
+      for (size_t i = inicio; i < fim; ++i) {
+        const auto& l = linhas[i];
+        if (i > inicio) sql += QLatin1Char(',');
+        sql += QLatin1Char('(');
+        anexarNumeroExtrato(sql, i + 1);
+        anexarTextoExtrato(sql, l.Empresa);
+        if (l.Data.isValid()) {
+          char d[16];
+          std::snprintf(d, sizeof d, ",'%04d-%02d-%02d'", l.Data.year(), l.Data.month(), l.Data.day());
+          sql += QLatin1StringView(d);
+        } else {
+          sql += QLatin1StringView(",null");
+        }
+        for (const QString* t : {&l.CustoPrincipal, &l.CustoSecundario, &l.Historico, &l.NumeroDocumento})
+          anexarTextoExtrato(sql, *t);
+        for (double v : {l.Entrada, l.Saida, l.Valor}) anexarValorExtrato(sql, v);
+        anexarTextoExtrato(sql, l.Conciliado);
+        anexarValorExtrato(sql, l.Saldo);
+        sql += QLatin1Char(')');
       }
-      for (const QString* t : {&l.CustoPrincipal, &l.CustoSecundario, &l.Historico, &l.NumeroDocumento})
-        anexarTextoExtrato(sql, *t);
-      for (double v : {l.Entrada, l.Saida, l.Valor}) anexarValorExtrato(sql, v);
-      anexarTextoExtrato(sql, l.Conciliado);
-      anexarValorExtrato(sql, l.Saldo);
-      sql += QLatin1Char(')');
+      c.SetSQL(sql);
+      c.ExecSQL();
     }
-    c.SetSQL(sql);
-    c.ExecSQL();
-  }
-  transacao.ConfirmarSemFila();
+  });
 }
 
 TContasBancariasDados::TExtratoMontado TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
@@ -229,40 +228,38 @@ TContasBancariasDados::TExtratoMontado TContasBancariasDados::MontarExtrato(cons
   const QString ordem = p.PorCheque ? QStringLiteral("cast(lower(NumeroDocumento) as binary),Recno")
                                     : QStringLiteral("Data,Recno");
   const int largura = kLarguraHistoricoExtrato;
-  TTransacao transacao(m_tmp);
-  TConsulta c(&m_tmp);
-  c.SetSQL(QStringLiteral("delete from extrat"));
-  c.ExecSQL();
-  c.SetSQL(QStringLiteral(
-               "insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,NumeroDocumento,"
-               "Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,Empresa,Data,CustoPrincipal,"
-               "CustoSecundario,if(char_length(Texto)+char_length(Sufixo)<=%1,concat(Texto,Sufixo),"
-               "if(char_length(Sufixo)>=%1,left(Sufixo,%1),concat(left(Texto,%1-char_length(Sufixo)),Sufixo))),"
-               "NumeroDocumento,Entrada,Saida,Entrada-Saida,Conciliado,"
-               "round(:anterior+sum(Entrada-Saida) over (w rows between unbounded preceding and current row),2)+0 "
-               "from (select Recno,left(coalesce(Empresa,''),15) Empresa,if(DataLinha+0=0,null,DataLinha) Data,"
-               "left(coalesce(CustoPrincipal,''),30) CustoPrincipal,left(coalesce(CustoSecundario,''),30) "
-               "CustoSecundario,left(coalesce(NumeroDocumento,''),30) NumeroDocumento,left(coalesce(Conciliado,''),"
-               "3) Conciliado,trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',"
-               "' ')) Texto,concat(' [Forma=',coalesce(FormaPagamento,''),']') Sufixo,case when Tipo in ('2') then "
-               "coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end Entrada,case when "
-               "Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) "
-               "else 0 end Saida from (select *,if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento) DataLinha from ")
-               .arg(largura) +
-           nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
-           QStringLiteral(") t) l window w as (order by ") + ordem + QLatin1Char(')'));
-  c.ParamByName(QStringLiteral("conta")) = p.Conta;
-  c.ParamByName(QStringLiteral("s")) = p.Inicio;
-  c.ParamByName(QStringLiteral("e")) = p.Fim;
-  c.ParamByName(QStringLiteral("anterior")) = p.SaldoAnterior;
-  r.Linhas = int(c.ExecSQL());
-  r.SaldoFinal = p.SaldoAnterior;
-  if (r.Linhas > 0) {
-    c.SetSQL(QStringLiteral("select Saldo from extrat where Recno=") + QString::number(r.Linhas));
-    c.Open();
-    r.SaldoFinal = c.Fields(0).AsFloat();
-  }
-  transacao.ConfirmarSemFila();
+  ReescreverTrabalho(m_tmp, QStringLiteral("extrat"), [&] {
+    TConsulta c(&m_tmp);
+    c.SetSQL(QStringLiteral(
+                 "insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,NumeroDocumento,"
+                 "Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,Empresa,Data,CustoPrincipal,"
+                 "CustoSecundario,if(char_length(Texto)+char_length(Sufixo)<=%1,concat(Texto,Sufixo),"
+                 "if(char_length(Sufixo)>=%1,left(Sufixo,%1),concat(left(Texto,%1-char_length(Sufixo)),Sufixo))),"
+                 "NumeroDocumento,Entrada,Saida,Entrada-Saida,Conciliado,"
+                 "round(:anterior+sum(Entrada-Saida) over (w rows between unbounded preceding and current row),2)+0 "
+                 "from (select Recno,left(coalesce(Empresa,''),15) Empresa,if(DataLinha+0=0,null,DataLinha) Data,"
+                 "left(coalesce(CustoPrincipal,''),30) CustoPrincipal,left(coalesce(CustoSecundario,''),30) "
+                 "CustoSecundario,left(coalesce(NumeroDocumento,''),30) NumeroDocumento,left(coalesce(Conciliado,''),"
+                 "3) Conciliado,trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',"
+                 "' ')) Texto,concat(' [Forma=',coalesce(FormaPagamento,''),']') Sufixo,case when Tipo in ('2') then "
+                 "coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end Entrada,case when "
+                 "Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) "
+                 "else 0 end Saida from (select *,if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento) DataLinha from ")
+                 .arg(largura) +
+             nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
+             QStringLiteral(") t) l window w as (order by ") + ordem + QLatin1Char(')'));
+    c.ParamByName(QStringLiteral("conta")) = p.Conta;
+    c.ParamByName(QStringLiteral("s")) = p.Inicio;
+    c.ParamByName(QStringLiteral("e")) = p.Fim;
+    c.ParamByName(QStringLiteral("anterior")) = p.SaldoAnterior;
+    r.Linhas = int(c.ExecSQL());
+    r.SaldoFinal = p.SaldoAnterior;
+    if (r.Linhas > 0) {
+      c.SetSQL(QStringLiteral("select Saldo from extrat where Recno=") + QString::number(r.Linhas));
+      c.Open();
+      r.SaldoFinal = c.Fields(0).AsFloat();
+    }
+  });
   return r;
 }
 

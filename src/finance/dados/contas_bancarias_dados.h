@@ -37,7 +37,8 @@ public:
   // kind "0" are left out.
   std::vector<TTitulo> TitulosExtrato(const QString& conta, RegrasContaBancaria::TipoExtrato tipo,
                                       const QDate& inicio, const QDate& fim);
-  // Empties `extrat` and writes the lines in their order (`Recno` 1, 2, ...).
+  // Empties `extrat` and writes the lines in their order (`Recno` 1, 2, ...);
+  // a failed write leaves the table empty (`ReescreverTrabalho`).
   void GravarExtrato(const std::vector<RegrasContaBancaria::TLinhaExtrato>& linhas);
 
   struct TPedidoExtrato {

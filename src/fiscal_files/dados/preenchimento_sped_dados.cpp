@@ -40,7 +40,7 @@ struct TPreenchimentoSpedDados::Documento {
   // Gathered by set queries.
   int Titulos = 0;
   QString TipoPrimeiroTitulo;
-  QString Chave, Autorizacao;
+  QString Chave;
 };
 
 namespace {
@@ -554,14 +554,13 @@ void TPreenchimentoSpedDados::escreverDocumento(const Documento& d, const QList<
   c.CHV_NFE = d.Chave.left(44);
   c.SER = d.Serie;
   c.NUM_DOC = RotinasTexto::SoNumeros(d.Nf.trimmed().isEmpty() ? d.Cupom : d.Nf).trimmed();
-  // An invoice the authority cancelled goes with its number and key only.
-  const bool cancelada =
-      d.Tipo == QLatin1String("C") && d.Autorizacao.contains(QLatin1String("Cancelad"), Qt::CaseInsensitive);
-  if (cancelada) {
+  // A cancelled invoice (its movement became type "C") goes with its
+  // operation, model, series, number and key only: no party, dates or
+  // values, no items nor analytic lines, nothing into the apuration.
+  if (d.Tipo == QLatin1String("C")) {
     c.COD_SIT = sdCancelado;
     c.COD_PART.clear();
     c.CHV_NFE = RotinasTexto::SoNumeros(d.Chave).left(44);
-    c.VL_DOC = ValorSped(d.Total + d.Acrescimo);
     return;
   }
   c.COD_SIT = sdRegular;
@@ -771,7 +770,7 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
       sql += QStringLiteral(" and not (") + CondicaoNotaConsumidorSped(tabela, QStringLiteral(":empresa")) +
              QLatin1Char(')');
     q.SetSQL(sql + QStringLiteral(" order by data,recno"));
-    if (!combustivel) q.ParamByName(QStringLiteral("tipos")) = execucao_.Tipos;
+    if (!combustivel) q.ParamByName(QStringLiteral("tipos")) = TiposDocumentosSped(execucao_.Tipos);
     q.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
     q.ParamByName(QStringLiteral("fim")) = execucao_.Fim;
     q.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
@@ -884,17 +883,17 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
   for (const Documento& d : documentos) nomes << d.Cliente;
   lerPartes(nomes);
 
-  QHash<QString, QPair<QString, QString>> chaves;  // number -> key, authorisation
-  QHash<QString, QStringList> titulos;             // number -> kinds of its titles
+  QHash<QString, QString> chaves;       // number -> key
+  QHash<QString, QStringList> titulos;  // number -> kinds of its titles
   for (const QStringList& fatia : fatiasSped(numeros)) {
     TConsulta k(&rede_);
-    k.SetSQL(QStringLiteral("select numero,danfe,autorizacao from danfe where empresa=:empresa and numero in ") +
+    k.SetSQL(QStringLiteral("select numero,danfe from danfe where empresa=:empresa and numero in ") +
              listaSped(fatia) + QStringLiteral(" order by recno"));
     k.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
     k.Open();
     for (; !k.Eof(); k.Next())
       if (!chaves.contains(k.Fields(0).AsString()) && !k.Fields(1).AsString().trimmed().isEmpty())
-        chaves.insert(k.Fields(0).AsString(), {k.Fields(1).AsString().trimmed(), k.Fields(2).AsString()});
+        chaves.insert(k.Fields(0).AsString(), k.Fields(1).AsString().trimmed());
   }
   for (const QStringList& fatia : fatiasSped(numeros, 200)) {
     TConsulta t(&rede_);
@@ -930,9 +929,7 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
       execucao_.MostrarObs = true;
       continue;
     }
-    const auto chave = chaves.value(d.Numero);
-    d.Chave = chave.first;
-    d.Autorizacao = chave.second;
+    d.Chave = chaves.value(d.Numero);
     const QStringList tiposTitulos = titulos.value(d.Numero);
     d.Titulos = int(tiposTitulos.size());
     d.TipoPrimeiroTitulo = tiposTitulos.value(0);

@@ -72,6 +72,11 @@ bool TipoComClienteSped(const QString& tipo) {
   return kTiposCliente.contains(tipo.trimmed());
 }
 
+QString TiposDocumentosSped(const QString& tipos) {
+  if (tipos.contains(QLatin1Char('C'))) return tipos;
+  return tipos.contains(QLatin1Char('1')) || tipos.contains(QLatin1Char('0')) ? tipos + QLatin1Char('C') : tipos;
+}
+
 int IndPgtoDosTitulosSped(int quantidadeTitulos, const QString& tipoPrimeiro) {
   if (quantidadeTitulos >= 2) return 1;
   return quantidadeTitulos == 1 && tipoPrimeiro.trimmed() == QLatin1String("2") ? 1 : 0;

@@ -53,6 +53,10 @@ std::vector<TMoeda> ValoresOperacaoSped(TMoeda valorDocumento, double acrescimo,
 int TipoItemSped(const QString& tipoProduto);
 // Whether a document of this `tipo` has a customer (else a supplier).
 bool TipoComClienteSped(const QString& tipo);
+// The type filter of the invoice documents: a cancelled invoice (type "C")
+// keeps its place in the numbering of the sales and service orders it was
+// issued for, so it is read whenever they are (as a cancelled document).
+QString TiposDocumentosSped(const QString& tipos);
 // IND_PGTO ordinal from the document's titles: two or more, or one of
 // `tipo` "2", on credit (1); otherwise cash (0).
 int IndPgtoDosTitulosSped(int quantidadeTitulos, const QString& tipoPrimeiro);

@@ -1,7 +1,9 @@
 #include "nfe/servicos/nfe_assinatura.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <openssl/evp.h>
@@ -21,10 +23,9 @@
 
 namespace {
 
-const QString kFechamentoAssinatura[] = {
-    QString(),           QStringLiteral("</NFe>"),    QStringLiteral("</cancNFe>"), QStringLiteral("</inutNFe>"),
-    QStringLiteral("</envDPEC>"), QStringLiteral("</evento>"), QStringLiteral("</evento>"),  QStringLiteral("</evento>"),
-    QStringLiteral("</evento>"),  QStringLiteral("</evento>"), QStringLiteral("</evento>")};
+const char* const kFechamentoAssinatura[] = {"",          "</NFe>",    "</cancNFe>", "</inutNFe>",
+                                             "</envDPEC>", "</evento>", "</evento>",  "</evento>",
+                                             "</evento>",  "</evento>", "</evento>"};
 
 const char kC14nAssinatura[] = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
 
@@ -60,22 +61,20 @@ struct TDocumentoAssinatura {
   ~TDocumentoAssinatura() { xmlFreeDoc(doc); }
 };
 
-struct TContextoAssinatura {
-  xmlSecDSigCtxPtr ctx = nullptr;
-  ~TContextoAssinatura() {
-    if (ctx) xmlSecDSigCtxDestroy(ctx);
-  }
-};
-
 // The document signed last on this thread and the text it was written to,
-// kept for the schema check that usually follows (see nfe_xmlsec.h).
+// kept for the schema check that usually follows (see nfe_xmlsec.h). It is
+// let go when the next signing starts, before that one reads its text: the
+// next note's tree then takes the memory this one leaves.
 struct TAssinadoGuardado {
   xmlDocPtr doc = nullptr;
   QString texto;
+  // The text goes before the tree: the tree's many small blocks are then
+  // left for the next tree to take (a large block freed after them would
+  // have the allocator gather them and hand them back to the system).
   void trocar(xmlDocPtr novo, const QString& novoTexto) {
+    texto = novoTexto;
     if (doc) xmlFreeDoc(doc);
     doc = novo;
-    texto = novoTexto;
   }
   ~TAssinadoGuardado() { trocar(nullptr, QString()); }
 };
@@ -128,16 +127,91 @@ void limparArvoreAssinatura(xmlNodePtr no, bool& brancos, xmlNodePtr& certificad
   }
 }
 
+// Whether the text from the root's start tag on is already written as the
+// library writes the document back (so the signed text can keep it and
+// write only the signature): double-quoted attributes with single blanks
+// and namespace declarations first, no blank before a tag's end, no empty
+// element in two tags, only the escapes the writer uses, and no comment,
+// CDATA, instruction or document type. Anything else: false.
+bool escritoComoABibliotecaAssinatura(const char* p, const char* fim) {
+  const auto nome = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+           c == '-' || c == '.' || (static_cast<unsigned char>(c) >= 0x80);
+  };
+  const auto escape = [&p, fim](bool atributo) {
+    for (const std::string_view e : {std::string_view("&amp;"), std::string_view("&lt;"), std::string_view("&gt;"),
+                                     std::string_view("&quot;")}) {
+      if (e == "&quot;" && !atributo) continue;
+      if (size_t(fim - p) >= e.size() && std::string_view(p, e.size()) == e) {
+        p += e.size();
+        return true;
+      }
+    }
+    return false;
+  };
+  bool abertoVazio = false;  // a start tag with nothing after it yet
+  while (p < fim) {
+    const char c = *p;
+    if (c == '&') {
+      if (!escape(false)) return false;
+      abertoVazio = false;
+    } else if (c == '>') {
+      return false;
+    } else if (c != '<') {
+      ++p;
+      abertoVazio = false;
+    } else if (p + 1 < fim && p[1] == '/') {
+      if (abertoVazio) return false;
+      for (p += 2; p < fim && nome(*p); ++p) {
+      }
+      if (p == fim || *p != '>') return false;
+      ++p;
+    } else {
+      ++p;
+      if (p == fim || !nome(*p) || *p == '-' || *p == '.') return false;
+      while (p < fim && nome(*p)) ++p;
+      bool atributoComum = false;
+      while (p < fim && *p == ' ') {
+        const char* inicioNome = ++p;
+        while (p < fim && nome(*p)) ++p;
+        const std::string_view atributo(inicioNome, size_t(p - inicioNome));
+        if (atributo.empty() || p + 1 >= fim || p[0] != '=' || p[1] != '"') return false;
+        const bool declaracao = atributo == "xmlns" || atributo.substr(0, 6) == "xmlns:";
+        if (declaracao && atributoComum) return false;
+        atributoComum = atributoComum || !declaracao;
+        for (p += 2; p < fim && *p != '"';) {
+          if (*p == '&') {
+            if (!escape(true)) return false;
+          } else if (*p == '<' || *p == '>' || *p == '\t') {
+            return false;
+          } else {
+            ++p;
+          }
+        }
+        if (p == fim) return false;
+        ++p;
+      }
+      if (p < fim && *p == '>') {
+        ++p;
+        abertoVazio = true;
+      } else if (fim - p >= 2 && p[0] == '/' && p[1] == '>') {
+        p += 2;
+        abertoVazio = false;
+      } else {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 xmlDocPtr NotaUtil::DocumentoAssinado(const QString& xml) {
   TAssinadoGuardado& g = assinadoGuardado();
   if (!g.doc || g.texto.size() != xml.size() || (g.texto.constData() != xml.constData() && g.texto != xml))
     return nullptr;
-  xmlDocPtr doc = g.doc;
-  g.doc = nullptr;
-  g.texto.clear();
-  return doc;
+  return g.doc;
 }
 
 // The library, set up once for the process.
@@ -171,6 +245,16 @@ xmlSecKeyPtr NotaUtil::ChaveXmlsec(const TChaveCertificado& c) {
   return chave;
 }
 
+int NotaUtil::AssinarComChave(xmlNodePtr assinatura, xmlSecKeyPtr chave) {
+  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+  if (!ctx) return -1;
+  ctx->signKey = chave;
+  const int r = xmlSecDSigCtxSign(ctx, assinatura);
+  ctx->signKey = nullptr;  // lent: the context does not destroy it
+  xmlSecDSigCtxDestroy(ctx);
+  return r;
+}
+
 int NotaUtil::TipoDocumento(const QString& xml) {
   if (xml.contains(QLatin1String("<infNFe"))) return 1;
   if (xml.contains(QLatin1String("<infCanc"))) return 2;
@@ -189,37 +273,41 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
                        QString& mensagem) {
   xmlAssinado.clear();
   mensagem.clear();
-  // The text sent must be the text digested: line breaks go first.
-  QString semQuebras;
-  if (xml.contains(QLatin1Char('\n')) || xml.contains(QLatin1Char('\r'))) {
-    semQuebras = xml;
-    semQuebras.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-  }
+  // The text sent must be the text digested: line breaks go first. The
+  // whole-text searches run over the UTF-8 bytes (their markers are ASCII),
+  // copied as few times as possible: a 50-item note is beyond the size the
+  // allocator serves without mapping new pages.
+  QByteArray bytes = xml.toUtf8();
+  const qsizetype comQuebras = bytes.size();
+  bytes.removeIf([](char c) { return c == '\n' || c == '\r'; });
+  const QString semQuebras = bytes.size() == comQuebras ? QString() : QString::fromUtf8(bytes);
   const QString& texto = semQuebras.isNull() ? xml : semQuebras;
 
-  // Large texts are copied as few times as possible: a 50-item note is
-  // beyond the size the allocator serves without mapping new pages.
-  QByteArray bytes;
-  if (!texto.contains(QLatin1String("<Signature"))) {
-    const QString& fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
+  const qsizetype fimDeclaracao = bytes.indexOf("?>");
+  const QString declaracao = fimDeclaracao >= 0 ? QString::fromUtf8(bytes.constData(), fimDeclaracao + 2) : QString();
+
+  // Where the template goes in (when one is put in).
+  qsizetype inicioModelo = -1;
+  const char* fechamento = "";
+  if (!bytes.contains("<Signature")) {
+    fechamento = kFechamentoAssinatura[TipoDocumento(texto)];
     const int pId = NotaUtil::PosicaoAPartir(QStringLiteral("Id="), texto, 6);
     if (pId == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: Id="));
     const int aspa1 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, pId + 2);
     if (aspa1 == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: aspas inicial"));
     const int aspa2 = NotaUtil::PosicaoAPartir(QStringLiteral("\""), texto, aspa1 + 1);
     if (aspa2 == 0) throw EVnlNFeException(QStringLiteral("Não encontrei inicio do URI: aspas final"));
-    const QString id = texto.mid(aspa1, aspa2 - aspa1 - 1);
-    bytes = QStringView(texto).left(texto.indexOf(fechamento)).toUtf8();
-    bytes += modeloAssinatura(id).toUtf8();
-    bytes += fechamento.toLatin1();
-  } else {
-    bytes = texto.toUtf8();
+    const QByteArray modelo = modeloAssinatura(texto.mid(aspa1, aspa2 - aspa1 - 1)).toUtf8();
+    const qsizetype corte = bytes.indexOf(fechamento);
+    if (corte >= 0) bytes.truncate(corte);
+    inicioModelo = bytes.size();
+    bytes.reserve(bytes.size() + modelo.size() + qsizetype(std::strlen(fechamento)));
+    bytes += modelo;
+    bytes += fechamento;
   }
 
-  const int fimDeclaracao = texto.indexOf(QLatin1String("?>"));
-  const QString declaracao = fimDeclaracao >= 0 ? texto.left(fimDeclaracao + 2) : QString();
-
   NotaUtil::IniciarXmlsec();
+  assinadoGuardado().trocar(nullptr, QString());
   TDocumentoAssinatura documento;
   documento.doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -247,20 +335,42 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   xmlSecKeyPtr chaveXml = chave ? NotaUtil::ChaveXmlsec(*chave) : nullptr;
   if (!chaveXml) throw EVnlNFeException(QStringLiteral("Erro ao criar a chave do CSP."));
 
-  TContextoAssinatura contexto;
-  contexto.ctx = xmlSecDSigCtxCreate(nullptr);
-  if (!contexto.ctx) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
-  contexto.ctx->signKey = xmlSecKeyDuplicate(chaveXml);
-  if (!contexto.ctx->signKey || xmlSecDSigCtxSign(contexto.ctx, assinatura) < 0)
-    throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
+  if (NotaUtil::AssinarComChave(assinatura, chaveXml) < 0) throw EVnlNFeException(QStringLiteral("Assinatura Falhou."));
 
   bool brancos = false;
   xmlNodePtr ultimoCertificado = nullptr;
   limparArvoreAssinatura(assinatura, brancos, ultimoCertificado);
 
-  xmlBufferPtr buffer = xmlBufferCreate();
-  xmlNodeDump(buffer, documento.doc, raiz, 0, 0);
-  QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+  // The document written back. A text put together as the library writes
+  // (the note writer's) keeps its bytes up to the signature, and only the
+  // signature is written; any other is written whole.
+  QByteArray r;
+  const char* inicioRaiz = nullptr;
+  if (inicioModelo >= 0) {
+    // The root's start tag: after the declaration (and blanks) alone.
+    const char* p = bytes.constData();
+    const char* const fimTexto = p + inicioModelo;
+    if (fimDeclaracao >= 0) {
+      const bool soDeclaracao = bytes.startsWith("<?") && bytes.indexOf('<', 1) > fimDeclaracao;
+      p = soDeclaracao ? p + fimDeclaracao + 2 : fimTexto;
+    }
+    while (p < fimTexto && (*p == ' ' || *p == '\t')) ++p;
+    if (p < fimTexto && *p == '<' && p + 1 < fimTexto && p[1] != '?' && p[1] != '!' &&
+        escritoComoABibliotecaAssinatura(p, fimTexto))
+      inicioRaiz = p;
+  }
+  xmlBufferPtr buffer = xmlBufferCreateSize(inicioRaiz ? 4096 : size_t(bytes.size()) + 4096);
+  xmlNodeDump(buffer, documento.doc, inicioRaiz ? assinatura : raiz, 0, 0);
+  const char* escritoBiblioteca = reinterpret_cast<const char*>(xmlBufferContent(buffer));
+  if (inicioRaiz) {
+    const qsizetype antes = bytes.constData() + inicioModelo - inicioRaiz;
+    r.reserve(antes + xmlBufferLength(buffer) + qsizetype(std::strlen(fechamento)));
+    r.append(inicioRaiz, antes);
+    r.append(escritoBiblioteca, xmlBufferLength(buffer));
+    r.append(fechamento);
+  } else {
+    r = QByteArray(escritoBiblioteca, xmlBufferLength(buffer));
+  }
   xmlBufferFree(buffer);
 
   // In place: no line break anywhere, no blank inside the signature's values
@@ -288,8 +398,6 @@ bool NotaUtil::Assinar(const QString& xml, const TCertificadoNFe& certificado, Q
   if (r.size() == escrito) {
     assinadoGuardado().trocar(documento.doc, xmlAssinado);
     documento.doc = nullptr;
-  } else {
-    assinadoGuardado().trocar(nullptr, QString());
   }
   return true;
 }

@@ -96,7 +96,6 @@ bool NotaUtil::Validar(const QString& xml, QString& mensagem, const QString& pas
     xmlSchemaSetValidStructuredErrors(valida, [](void*, xmlErrorPtr) {}, nullptr);
     const int r = xmlSchemaValidateDoc(valida, assinado);
     xmlSchemaFreeValidCtxt(valida);
-    xmlFreeDoc(assinado);
     if (r == 0) return true;
   }
 

@@ -15,12 +15,16 @@ namespace NotaUtil {
 // Raises EVnlNFeException "Assinatura Falhou." when the library cannot start.
 void IniciarXmlsec();
 // The signing key (with its certificate) of an opened certificate; the last
-// one is kept and handed out again; null when it cannot be built. The
-// caller duplicates it before giving it to a context.
+// one is kept and handed out again; null when it cannot be built.
 xmlSecKeyPtr ChaveXmlsec(const TChaveCertificado& chave);
+// Signs the template `assinatura` with a key of `ChaveXmlsec`, lent to the
+// signing context for this signature only (a copy would decode the
+// certificate again for every document). The library's result: < 0 failed.
+int AssinarComChave(xmlNodePtr assinatura, xmlSecKeyPtr chave);
 // The document `Assinar` signed last on this thread, when `xml` is the very
-// text it returned (the document is what that text parses to); handed over
-// once, the caller frees it. Null otherwise.
+// text it returned (the document is what that text parses to); still the
+// signer's, and only until its next signing: the caller reads it and does
+// not free it. Null otherwise.
 xmlDocPtr DocumentoAssinado(const QString& xml);
 
 }  // namespace NotaUtil

@@ -177,12 +177,7 @@ QString TNfseXml::AssinarElemento(const QString& xml, const QString& tag, const 
     xmlSecTmplReferenceAddTransform(referencia, xmlSecTransformEnvelopedId);
     xmlSecTmplReferenceAddTransform(referencia, xmlSecTransformInclC14NId);
     xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr));
-    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    if (!ctx) throw ErroNfseUtil("Assinatura Falhou.");
-    ctx->signKey = xmlSecKeyDuplicate(chave);
-    const int r = ctx->signKey ? xmlSecDSigCtxSign(ctx, assinatura) : -1;
-    xmlSecDSigCtxDestroy(ctx);
-    if (r < 0) throw ErroNfseUtil(("Assinatura Falhou: " + tag).toStdString());
+    if (NotaUtil::AssinarComChave(assinatura, chave) < 0) throw ErroNfseUtil(("Assinatura Falhou: " + tag).toStdString());
   }
   return d.Texto();
 }

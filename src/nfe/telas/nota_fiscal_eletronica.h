@@ -164,7 +164,8 @@ public:
   // The task the note list's action serves ("Cancelar", "Ajuste/Complementar",
   // "Referênciadas"); hidden.
   QLabel* PnTipo = nullptr;
-  // The workstation's clock, as events are dated by it.
+  // The workstation's clock, as events are dated and issued movements
+  // stamped by it.
   std::function<QDateTime()> Relogio;
 
   // --- referenced documents ------------------------------------------------------------

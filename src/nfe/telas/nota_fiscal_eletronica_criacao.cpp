@@ -612,7 +612,7 @@ void TNotaFiscalEletronica::enviarNfeCriada(bool previa, int forma) {
     bool parar = false;
     const QString status = TestaXmL(QString(), MemoResp->toPlainText(), &parar);
     if (status != QLatin1String("0") && VnlNFe1->NotasFiscais.Count() > 0) {
-      NfeEmissaoDados::CarimbarMovimento(rede, EdtArquivo->text(), EdtRecno->text(), QDateTime::currentDateTime());
+      NfeEmissaoDados::CarimbarMovimento(rede, EdtArquivo->text(), EdtRecno->text(), Relogio());
       const QList<TLinhaDanfe> lista = NfeEmissaoDados::ListarDanfe(rede, empresa, documento);
       AbrirListaDanfe();
       if (!lista.isEmpty()) {
@@ -675,6 +675,6 @@ void TNotaFiscalEletronica::enviarNfeCriada(bool previa, int forma) {
   RegistrarResultadoEnvio();
   if (VnlNFe1->NotasFiscais.Count() > 0 &&
       VnlNFe1->NotasFiscais.Items(0).NFe.procNFe.xMotivo.contains(QLatin1String("AUTORIZADO"), Qt::CaseInsensitive))
-    NfeEmissaoDados::CarimbarMovimento(rede, EdtArquivo->text(), EdtRecno->text(), QDateTime::currentDateTime());
+    NfeEmissaoDados::CarimbarMovimento(rede, EdtArquivo->text(), EdtRecno->text(), Relogio());
   AbrirListaDanfe();
 }

@@ -351,8 +351,7 @@ void TNotaFiscalEletronica::btnConsultarClick() {
     try {
       // The movement's stamp and the note's row: one write.
       TTransacao transacao(hub.VarnelRede);
-      NfeEmissaoDados::CarimbarMovimento(hub.VarnelRede, EdtArquivo->text(), EdtRecno->text(),
-                                         QDateTime::currentDateTime());
+      NfeEmissaoDados::CarimbarMovimento(hub.VarnelRede, EdtArquivo->text(), EdtRecno->text(), Relogio());
       NfeEmissaoDados::AtualizarDanfe(hub.VarnelRede, r.Recno, nota.GerarXml(), status);
       transacao.Confirmar();
     } catch (const ErroBanco& e) {

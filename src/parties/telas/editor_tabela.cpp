@@ -37,8 +37,6 @@ const EditorConhecido kEditores[] = {
     {"funcao", "funcao", "descricao"},         {"profissao", "profissao", "descricao"},
     {"emailpergunta", "emailpergunta", "pergunta"}, {"estoquepreco", "estoquepreco", "tabelacodigo"},
     {"setor", "setor", "descricao"},           {"vendedorgruposalario", "vendedorgruposalario", "grupo"},
-    // The two description lists of the products' size/colour grids.
-    {"gradedesc1", "gradedesc1", "gradedesc1"}, {"gradedesc2", "gradedesc2", "gradedesc2"},
 };
 
 // Server types of text columns (an empty text stays a text; other columns

@@ -89,6 +89,14 @@ QDate lerData(const QString& texto) {
 
 bool dataValidaOuVazia(const QString& texto) { return texto.trimmed().isEmpty() || lerData(texto).isValid(); }
 
+// A panel fitted again to what it shows (the settlement's difference group
+// comes and goes) and centred on the window; a hidden panel stays hidden.
+void ajustarPainelVida(QFrame* painel, const QWidget* tela) {
+  if (painel->isHidden()) return;
+  painel->adjustSize();
+  painel->move(std::max(0, (tela->width() - painel->width()) / 2), std::max(0, (tela->height() - painel->height()) / 2));
+}
+
 }  // namespace
 
 TVidaCliente::TVidaCliente(QWidget* parent) : QWidget(parent) {
@@ -446,6 +454,7 @@ void TVidaCliente::montarBaixa() {
   auto* fd = new QFormLayout(GrDiferenca);
   DbFormaPagamentoDiferenca = new QComboBox(GrDiferenca);
   DbDataPagamentoDiferenca = new QLineEdit(GrDiferenca);
+  DbFormaPagamentoDiferenca->installEventFilter(this);
   DbDataPagamentoDiferenca->installEventFilter(this);
   fd->addRow(QStringLiteral("Forma de Pagamento"), DbFormaPagamentoDiferenca);
   fd->addRow(QStringLiteral("Data  Prevista para Pagamento"), DbDataPagamentoDiferenca);
@@ -1481,6 +1490,7 @@ void TVidaCliente::atualizarDiferenca() {
     GrDiferenca->setTitle(QStringLiteral(" Pagamento da Diferença = ") + valor(m_corrigido - pago) + QLatin1Char(' '));
     GrDiferenca->show();
   }
+  ajustarPainelVida(PnBaixa, this);
 }
 
 void TVidaCliente::DbValorRealExit() {
@@ -1506,6 +1516,7 @@ void TVidaCliente::DbDataVencimentoChange() {
   DbDataPagamento->hide();
   LbDataPagamento->hide();
   GrDiferenca->hide();
+  ajustarPainelVida(PnBaixa, this);
 }
 
 void TVidaCliente::SigaBaixaClick() {
@@ -1551,6 +1562,7 @@ void TVidaCliente::SigaBaixaClick() {
   if (!m_prorrogacao && RegrasVida::FaltaMaisQueUmCentavo(m_corrigido, pago) && !diferencaVisivel()) {
     GrDiferenca->setTitle(QStringLiteral(" Pagamento da Diferença = ") + valor(m_corrigido - pago) + QLatin1Char(' '));
     GrDiferenca->show();
+    ajustarPainelVida(PnBaixa, this);
     DbFormaPagamentoDiferenca->setFocus();
     return;
   }
@@ -1877,11 +1889,8 @@ void TVidaCliente::pesquisarForma() {
   a.Tabela = QStringLiteral("formapag");
   a.Banco = QStringLiteral("VarnelRede");
   a.Coluna = QStringLiteral("descricao");
-  const QPoint abaixo = EdForma->mapTo(this, QPoint(0, EdForma->height()));
-  a.Topo = abaixo.y();
-  a.Esquerda = abaixo.x();
-  a.Largura = EdForma->width();
-  a.ControleDestino = EdForma;
+  // The list is a window of its own: it is placed in screen coordinates.
+  ListaSobCampo(a, EdForma, 8);
   a.ControleRetorno = EdForma;
   a.ProximoControle = DbValorReal;
   FormProceda->PesquisaCombo(a);
@@ -2195,6 +2204,7 @@ bool TVidaCliente::eventFilter(QObject* objeto, QEvent* evento) {
       else if (w == EdForma) DbValorReal->setFocus();
       else if (w == DbDataVencimento) (DbDataPagamento->isHidden() ? DbDocumento : DbDataPagamento)->setFocus();
       else if (w == EdQtde) DbValorReal->setFocus();
+      else if (w == DbFormaPagamentoDiferenca) DbDataPagamentoDiferenca->setFocus();
       else if (w == DbValorReal) {
         DbValorRealExit();
         if (diferencaVisivel()) DbFormaPagamentoDiferenca->setFocus();

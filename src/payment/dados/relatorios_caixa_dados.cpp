@@ -8,6 +8,7 @@
 
 #include "platform/banco.h"
 #include "shared/dados/nucleo.h"
+#include "shared/dados/tabela_trabalho.h"
 
 
 namespace {
@@ -322,28 +323,29 @@ void gravarEmLotesRelCaixa(TConexao& tmp, const char* cabecalho, size_t n,
 }  // namespace
 
 void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas) {
-  TTransacao t(tmp);
-  tmp.Executar(QStringLiteral("delete from fimdia"));
-  gravarEmLotesRelCaixa(tmp,
-                        "insert into fimdia (Tipo,Forma,Numero,Cliente,Vendedor,CupomFiscal,Codigo,Descricao,"
-                        "CodigoFornecedor,Fornecedor,Totalizador,Valor,DescontoTotal,Total,PrecoVenda,Qtde,VlDesconto,"
-                        "VlAcrescimo,TotalProdutos,Data) values ",
-                        linhas.size(), [&linhas](QByteArray& sql, size_t i) {
-                          const RelatorioCaixa::TLinhaFimDia& l = linhas[i];
-                          for (const QString* t : {&l.Tipo, &l.Forma, &l.Numero, &l.Cliente, &l.Vendedor,
-                                                   &l.CupomFiscal, &l.Codigo, &l.Descricao, &l.CodigoFornecedor,
-                                                   &l.Fornecedor, &l.Totalizador}) {
-                            AnexarTextoSql(sql, *t);
-                            sql += ',';
-                          }
-                          for (double n : {l.Valor, l.DescontoTotal, l.Total, l.PrecoVenda, l.Qtde, l.VlDesconto,
-                                           l.VlAcrescimo, l.TotalProdutos}) {
-                            AnexarLiteralSql(sql, n);
-                            sql += ',';
-                          }
-                          AnexarLiteralSql(sql, l.Data);
-                        });
-  t.Confirmar();
+  ReescreverTrabalho(tmp, QStringLiteral("fimdia"), [&] {
+    TCargaTrabalho carga(QStringLiteral("fimdia"),
+                         QStringLiteral("Tipo,Forma,Numero,Cliente,Vendedor,CupomFiscal,Codigo,Descricao,"
+                                        "CodigoFornecedor,Fornecedor,Totalizador,Valor,DescontoTotal,Total,"
+                                        "PrecoVenda,Qtde,VlDesconto,VlAcrescimo,TotalProdutos,Data"));
+    QByteArray& b = carga.Linhas;
+    b.reserve(qsizetype(linhas.size()) * 160);
+    for (const RelatorioCaixa::TLinhaFimDia& l : linhas) {
+      for (const QString* t : {&l.Tipo, &l.Forma, &l.Numero, &l.Cliente, &l.Vendedor, &l.CupomFiscal, &l.Codigo,
+                               &l.Descricao, &l.CodigoFornecedor, &l.Fornecedor, &l.Totalizador}) {
+        AnexarCampoCarga(b, *t);
+        b += '\t';
+      }
+      for (double n : {l.Valor, l.DescontoTotal, l.Total, l.PrecoVenda, l.Qtde, l.VlDesconto, l.VlAcrescimo,
+                       l.TotalProdutos}) {
+        AnexarCampoCarga(b, n);
+        b += '\t';
+      }
+      AnexarCampoCarga(b, l.Data);
+      b += '\n';
+    }
+    carga.Enviar(tmp);
+  });
 }
 
 namespace {

@@ -40,6 +40,23 @@ TTotaisBalcao TotaisBalcao(double qtdeVendida, double totalVendido, double desco
   return r;
 }
 
+void SomarLinhaBalcao(TSomasBalcao& somas, const std::optional<QString>& tipo, const std::optional<QString>& imprimiu,
+                      double qtde, double total, double vlDesconto) {
+  const auto igual = [](const std::optional<QString>& v, QLatin1Char c) {
+    QString t = *v;
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t.compare(QString(c), Qt::CaseInsensitive) == 0;
+  };
+  if (!tipo) return;
+  if (igual(tipo, QLatin1Char('D'))) {
+    somas.Devolvido += total;
+  } else if (imprimiu && !igual(imprimiu, QLatin1Char('E'))) {
+    somas.Qtde += qtde;
+    somas.Vendido += total;
+    somas.Desconto += vlDesconto * qtde;
+  }
+}
+
 double ProximoPagamentoBalcao(double totalItens, int decimais, double desconto, double devolucao,
                               const QList<double>& pagos) {
   const double escala = std::pow(10.0, decimais > 0 ? decimais : 2);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the counter keeps between its handlers. The settings part is
 // refreshed at every opening; the running totals by `SomaTotal`.
@@ -43,6 +44,17 @@ struct TTotaisBalcao {
 };
 TTotaisBalcao TotaisBalcao(double qtdeVendida, double totalVendido, double descontoItens, double totalDevolvido,
                            int decimais);
+
+// The sums under the grid, row by row, as the totals' statement takes them:
+// a sold row (kind not "D", mark not "E") adds its quantity, total and
+// discount x quantity, a returned row (kind "D") its total. Kind and mark
+// compare as the database compares them (case and trailing blanks aside);
+// a row without a kind, or a sold kind without a mark, adds nothing there.
+struct TSomasBalcao {
+  double Qtde = 0, Vendido = 0, Desconto = 0, Devolvido = 0;
+};
+void SomarLinhaBalcao(TSomasBalcao& somas, const std::optional<QString>& tipo, const std::optional<QString>& imprimiu,
+                      double qtde, double total, double vlDesconto);
 
 // The amount the next preview payment form takes when the seller leaves an
 // amount: the sold items at the money decimals, less the discount, the

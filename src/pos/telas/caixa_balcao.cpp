@@ -573,27 +573,58 @@ void TCaixaBalcao::LimparDados() {
   MontaTela();
 }
 
-void TCaixaBalcao::SomaTotal() {
+void TCaixaBalcao::SomaTotal(bool pelasLinhas) {
   TFormProceda& p = hubBalcao();
   TEstadoBalcao& e = EstadoBalcao();
   double qtde = 0;
   e.TotalItensVenda = e.TotalDevolucao = e.DescontoItens = 0;
-  try {
-    TConsulta q(&p.VarnelLocal);
-    // The items sold (not removed) and the goods taken back, in one read.
-    q.SetSQL(QStringLiteral("select sum(case when tipo<>'D' and imprimiu<>'E' then qtde end),"
-                            "sum(case when tipo<>'D' and imprimiu<>'E' then total end),"
-                            "sum(case when tipo<>'D' and imprimiu<>'E' then vldesconto*qtde end),"
-                            "sum(case when tipo='D' then total end) from itbalcao"));
-    q.Open();
-    if (!q.Eof()) {
-      qtde = q.Fields(0).AsFloat();
-      e.TotalItensVenda = q.Fields(1).AsFloat();
-      e.DescontoItens = q.Fields(2).AsFloat();
-      e.TotalDevolucao = q.Fields(3).AsFloat();
+  TRegistroEditavel* itens = CaixaDb ? &CaixaDb->ItBalcao : nullptr;
+  bool somadas = false;
+  if (pelasLinhas && itens && !itens->Editando() && itens->LinhasDaTabela()) {
+    TConsulta& q = itens->Consulta;
+    const auto coluna = [&q](const char* nome) {
+      for (int i = 0; i < q.FieldCount(); ++i)
+        if (q.FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return i;
+      return -1;
+    };
+    const int iTipo = coluna("tipo"), iImprimiu = coluna("imprimiu"), iQtde = coluna("qtde"),
+              iTotal = coluna("total"), iDesconto = coluna("vldesconto");
+    somadas = iTipo >= 0 && iImprimiu >= 0 && iQtde >= 0 && iTotal >= 0 && iDesconto >= 0;
+    if (somadas) {
+      const auto texto = [&q](int i) {
+        const TCampo c = q.Fields(i);
+        return c.IsNull() ? std::nullopt : std::optional<QString>(c.AsString());
+      };
+      TSomasBalcao s;
+      const int atual = q.RecNo();
+      for (q.First(); !q.Eof(); q.Next())
+        SomarLinhaBalcao(s, texto(iTipo), texto(iImprimiu), q.Fields(iQtde).AsFloat(), q.Fields(iTotal).AsFloat(),
+                         q.Fields(iDesconto).AsFloat());
+      q.SetRecNo(atual);
+      qtde = s.Qtde;
+      e.TotalItensVenda = s.Vendido;
+      e.DescontoItens = s.Desconto;
+      e.TotalDevolucao = s.Devolvido;
     }
-  } catch (const ErroBanco& erro) {
-    p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+  }
+  if (!somadas) {
+    try {
+      TConsulta q(&p.VarnelLocal);
+      // The items sold (not removed) and the goods taken back, in one read.
+      q.SetSQL(QStringLiteral("select sum(case when tipo<>'D' and imprimiu<>'E' then qtde end),"
+                              "sum(case when tipo<>'D' and imprimiu<>'E' then total end),"
+                              "sum(case when tipo<>'D' and imprimiu<>'E' then vldesconto*qtde end),"
+                              "sum(case when tipo='D' then total end) from itbalcao"));
+      q.Open();
+      if (!q.Eof()) {
+        qtde = q.Fields(0).AsFloat();
+        e.TotalItensVenda = q.Fields(1).AsFloat();
+        e.DescontoItens = q.Fields(2).AsFloat();
+        e.TotalDevolucao = q.Fields(3).AsFloat();
+      }
+    } catch (const ErroBanco& erro) {
+      p.RegistraLog(QStringLiteral("localizar free"), erro.Mensagem);
+    }
   }
   const TTotaisBalcao t =
       TotaisBalcao(qtde, e.TotalItensVenda, e.DescontoItens, e.TotalDevolucao, p.Decimais.Text.toInt());
@@ -602,7 +633,7 @@ void TCaixaBalcao::SomaTotal() {
   TotalDisplay->setText(t.TotalDisplay);
   PreviaTotal->setText(t.PreviaTotal);
   PreviaLiquido->setText(t.PreviaLiquido);
-  preencherGrade();
+  preencherGrade(pelasLinhas);
 }
 
 void TCaixaBalcao::RelogioTimer() {
@@ -679,9 +710,10 @@ void TCaixaBalcao::HelpVisual(QWidget* controle, const QPoint& global) {
   if (FormProceda) FormProceda->MostrarCursoMenu(controle, global);
 }
 
-void TCaixaBalcao::preencherGrade() {
+void TCaixaBalcao::preencherGrade(bool soAMudanca) {
   if (!CaixaDb || !CaixaDb->ItBalcao.Ativo()) {
     DbgVenda->setRowCount(0);
+    m_geracaoGrade = 0;
     return;
   }
   TFormProceda& p = hubBalcao();
@@ -689,26 +721,23 @@ void TCaixaBalcao::preencherGrade() {
   // cells change only where their text or their typing rights do.
   static const char* const colunas[] = {"recno", "codigo", "descricao", "unidade", "precovenda",
                                         "vldesconto", "vlacrescimo", "qtde", "total", "empresabaixa"};
+  const TRegistroEditavel& itens = CaixaDb->ItBalcao;
   TConsulta& q = CaixaDb->ItBalcao.Consulta;
   int indices[10];
   for (int c = 0; c < 10; ++c) {
     indices[c] = -1;
     for (int i = 0; i < q.FieldCount(); ++i)
-      if (q.Fields(i).FieldName().compare(QLatin1String(colunas[c]), Qt::CaseInsensitive) == 0) indices[c] = i;
+      if (q.FieldInfo(i).Nome.compare(QLatin1String(colunas[c]), Qt::CaseInsensitive) == 0) indices[c] = i;
   }
   // The columns that colour a row.
   int marcas[4] = {-1, -1, -1, -1};
   static const char* const colunasCor[] = {"imprimiu", "tipo", "tipoproduto", "empresa"};
   for (int c = 0; c < 4; ++c)
     for (int i = 0; i < q.FieldCount(); ++i)
-      if (q.Fields(i).FieldName().compare(QLatin1String(colunasCor[c]), Qt::CaseInsensitive) == 0) marcas[c] = i;
+      if (q.FieldInfo(i).Nome.compare(QLatin1String(colunasCor[c]), Qt::CaseInsensitive) == 0) marcas[c] = i;
   const auto marca = [&q, &marcas](int c) { return marcas[c] >= 0 ? q.Fields(marcas[c]).AsString().trimmed() : QString(); };
-  m_preenchendoGrade = true;
-  const int antes = DbgVenda->rowCount();
-  const int atual = q.RecNo();
-  DbgVenda->setRowCount(q.RecordCount());
-  int linha = 0;
-  for (q.First(); !q.Eof(); q.Next(), ++linha) {
+  // The grid line of the query's current row.
+  const auto preencherLinha = [&](int linha) {
     const CoresLinha cores = CoresDaLinha(marca(0), marca(1), marca(2), marca(3));
     for (int c = 0; c < 10; ++c) {
       const bool dinheiro = c == 4 || c == 5 || c == 6 || c == 8;
@@ -736,7 +765,31 @@ void TCaixaBalcao::preencherGrade() {
       fonte.setStrikeOut(cores.Riscado);
       item->setFont(fonte);
     }
+  };
+  m_preenchendoGrade = true;
+  const int antes = DbgVenda->rowCount();
+  const int atual = q.RecNo();
+  // Right after a posted or deleted item, the one line that changed, when
+  // the grid shows the rows as they were before it.
+  using Tipo = TRegistroEditavel::TMudanca::TTipo;
+  const TRegistroEditavel::TMudanca& mudanca = itens.UltimaMudanca();
+  const int linhaMudada = mudanca.Linha - 1;
+  const int esperadas = antes + (mudanca.Tipo == Tipo::Insercao ? 1 : mudanca.Tipo == Tipo::Exclusao ? -1 : 0);
+  if (soAMudanca && m_geracaoGrade != 0 && m_geracaoGrade == mudanca.Anterior && mudanca.Tipo != Tipo::Leitura &&
+      esperadas == q.RecordCount() && linhaMudada >= 0 && linhaMudada <= antes) {
+    if (mudanca.Tipo == Tipo::Exclusao) {
+      DbgVenda->removeRow(linhaMudada);
+    } else {
+      if (mudanca.Tipo == Tipo::Insercao) DbgVenda->insertRow(linhaMudada);
+      q.SetRecNo(linhaMudada + 1);
+      preencherLinha(linhaMudada);
+    }
+  } else {
+    DbgVenda->setRowCount(q.RecordCount());
+    int linha = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++linha) preencherLinha(linha);
   }
+  m_geracaoGrade = itens.Geracao();
   q.SetRecNo(atual);
   m_preenchendoGrade = false;
   if (DbgVenda->rowCount() > antes) DbgVenda->scrollToBottom();

@@ -64,7 +64,9 @@ public:
   void FormaAtende(const QString& nome = QStringLiteral("BALCAO"), const QString& titulo = QStringLiteral("Balcão"));
   void AssimilaConfiguracao();
   void LimparDados();
-  void SomaTotal();
+  // `pelasLinhas`: from the rows the item set holds when they are the whole
+  // table (right after an item was posted), without reading the table.
+  void SomaTotal(bool pelasLinhas = false);
   void RelogioTimer();
   // Mode "?" asks about pending items; false when the user stays.
   bool FecharArquivos(const QString& modo);
@@ -332,7 +334,10 @@ private:
   // the item is on the sale.
   QString m_serialPendente, m_empresaSerialPendente;
   void gravarNomes();
-  void preencherGrade();
+  // `soAMudanca`: right after an item change, only its line when the grid
+  // shows the rows as they were before it.
+  void preencherGrade(bool soAMudanca = false);
+  quint64 m_geracaoGrade = 0;  // the item set's generation the grid shows
   void montarBarra();
   // Column widths in percent of the grid's width (`MontaTela`).
   void ajustarColunas();

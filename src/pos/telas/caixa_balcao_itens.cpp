@@ -142,13 +142,19 @@ void TCaixaBalcao::ligarItens() {
   if (!CaixaDb) return;
   TCaixaDb& db = *CaixaDb;
   db.InstalarRegrasLancamento();
+  // The counter's sale is written through its item set alone (every other
+  // route reads the rows again): a posted item joins the rows held without
+  // the whole sale being read again.
+  db.ItBalcao.SoEscritaPorAqui = true;
   TCaixaDb::TelaDosItens& t = db.Tela;
   t = TCaixaDb::TelaDosItens{};
   t.SaldoDisponivel = [this](const QString& codigo, qint64 excluido, double qtde) {
     return SaldoDisponivel(codigo, excluido, qtde);
   };
+  // After a posted item (and a discarded one), whose rows the item set has
+  // just taken.
   t.SomaTotal = [this] {
-    SomaTotal();
+    SomaTotal(true);
     QtdeDisplay->setText(QStringLiteral("1"));
   };
   t.SaldoVisivel = [this] { return !PnSaldo->isHidden(); };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/banco.h"
+#include "shared/dados/tabela_trabalho.h"
 
 RegrasMalaDireta::TConfigMalaDireta TMalaDiretaDados::LerConfig() {
   TConsulta q(&m_local);
@@ -17,23 +18,14 @@ RegrasMalaDireta::TConfigMalaDireta TMalaDiretaDados::LerConfig() {
 }
 
 void TMalaDiretaDados::Gravar(const std::vector<std::array<QString, RegrasMalaDireta::kMaximoColunas>>& linhas) {
-  TTransacao t(m_tmp);
-  TConsulta limpar(&m_tmp);
-  limpar.SetSQL(QStringLiteral("delete from etiqueta"));
-  limpar.ExecSQL();
-  // Every row in one statement, the texts escaped.
-  if (!linhas.empty()) {
-    QStringList valores;
-    valores.reserve(qsizetype(linhas.size()));
-    for (const auto& linha : linhas) {
-      QStringList v;
-      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) v << TextoSql(linha[size_t(k)]);
-      valores << QLatin1Char('(') + v.join(QLatin1Char(',')) + QLatin1Char(')');
-    }
-    TConsulta q(&m_tmp);
-    q.SetSQL(QStringLiteral("insert into etiqueta (Etiqueta1,Etiqueta2,Etiqueta3,Etiqueta4,Etiqueta5,Etiqueta6) values ") +
-             valores.join(QLatin1Char(',')));
-    q.ExecSQL();
-  }
-  t.Confirmar();
+  ReescreverTrabalho(m_tmp, QStringLiteral("etiqueta"), [&] {
+    TCargaTrabalho carga(QStringLiteral("etiqueta"),
+                         QStringLiteral("Etiqueta1,Etiqueta2,Etiqueta3,Etiqueta4,Etiqueta5,Etiqueta6"));
+    for (const auto& linha : linhas)
+      for (int k = 0; k < RegrasMalaDireta::kMaximoColunas; ++k) {
+        AnexarCampoCarga(carga.Linhas, linha[size_t(k)]);
+        carga.Linhas += k + 1 < RegrasMalaDireta::kMaximoColunas ? '\t' : '\n';
+      }
+    carga.Enviar(m_tmp);
+  });
 }

@@ -15,6 +15,8 @@ class TMalaDiretaDados {
 public:
   TMalaDiretaDados(TConexao& tmp, TConexao& local) : m_tmp(tmp), m_local(local) {}
   RegrasMalaDireta::TConfigMalaDireta LerConfig();
+  // Empties `etiqueta` and writes the rows in their order, in one load;
+  // a failed write leaves the table empty (`ReescreverTrabalho`).
   void Gravar(const std::vector<std::array<QString, RegrasMalaDireta::kMaximoColunas>>& linhas);
 
 private:

@@ -312,6 +312,7 @@ void TDesenhoLayout::CarregarCampo(const TCampoLayout& c) {
 }
 
 void TDesenhoLayout::GravarCampo(const TCampoLayout& c) {
+  aplicarArrasto();
   const QLabel* l = Campo(c.Nome);
   if (!l) return;
   const QRect r = Real(l);
@@ -370,6 +371,7 @@ void TDesenhoLayout::DefinirPapel(int largura, int altura) {
 }
 
 void TDesenhoLayout::ArranjarBandas() {
+  aplicarArrasto();
   const QRect papel = m_real.value(ModeloNotaFiscal);
   const int largura = papel.width(), total = papel.height();
   const int hc = AlturaBanda(Cabecalho), hr = AlturaBanda(Rodape);
@@ -404,6 +406,7 @@ QFont TDesenhoLayout::FonteRelatorioDesenho() const {
 }
 
 void TDesenhoLayout::AplicarZoom() {
+  aplicarArrasto();
   m_zoom = PercentualZoom(CbZoom->currentIndex());
   for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it)
     (*it)->setGeometry(escalaDesenho(m_real.value(*it), m_zoom));
@@ -415,6 +418,7 @@ void TDesenhoLayout::AplicarZoom() {
 void TDesenhoLayout::CbZoomChange() { AplicarZoom(); }
 
 void TDesenhoLayout::ZoomReal() {
+  aplicarArrasto();
   if (CbZoom->currentIndex() == 2 && m_zoom == 100) return;
   {
     const QSignalBlocker bloqueio(CbZoom);
@@ -424,6 +428,7 @@ void TDesenhoLayout::ZoomReal() {
 }
 
 void TDesenhoLayout::posicionarImagem() {
+  aplicarArrasto();
   const int barra = Barra ? Barra->height() : 0;
   const QSize imagem = ModeloNotaFiscal->size();
   int left = 0, top = barra + 15;
@@ -461,10 +466,12 @@ void TDesenhoLayout::resizeEvent(QResizeEvent* evento) {
 }
 
 void TDesenhoLayout::VerticalScroll() {
+  aplicarArrasto();
   ModeloNotaFiscal->move(ModeloNotaFiscal->x(), m_origem.y() - Vertical->value());
 }
 
 void TDesenhoLayout::HorizontalScroll() {
+  aplicarArrasto();
   ModeloNotaFiscal->move(m_origem.x() - Horizontal->value(), ModeloNotaFiscal->y());
 }
 
@@ -658,6 +665,7 @@ void TDesenhoLayout::passarMouse(QWidget* w, const QPoint& pos) {
 }
 
 void TDesenhoLayout::iniciarArrasto(QWidget* w, const QPoint&) {
+  aplicarArrasto();
   m_arrastado = w;
   MarcarAlterado();
   const bool servico = !Servico->isHidden();
@@ -679,34 +687,77 @@ void TDesenhoLayout::iniciarArrasto(QWidget* w, const QPoint&) {
 }
 
 void TDesenhoLayout::arrastarSobre(const QPoint& global) {
-  QWidget* sob = ModeloNotaFiscal->childAt(ModeloNotaFiscal->mapFromGlobal(global));
-  if (!sob || !m_arrastado) return;
+  if (!m_arrastado) return;
   if (auto* c = qobject_cast<QLabel*>(m_arrastado.data()); c && campo(c)) {
     arrastarCampo(c, global);
-    Definicao(campo(sob) ? sob : c);
     return;
   }
+  QWidget* sob = ModeloNotaFiscal->childAt(ModeloNotaFiscal->mapFromGlobal(global));
+  if (!sob) return;
   auto* banda = qobject_cast<QFrame*>(campo(sob) ? sob->parentWidget() : sob);
   if (ehBanda(banda)) arrastarBanda(banda, global);
   Definicao(m_arrastado);
 }
 
+bool TDesenhoLayout::sobrePapel(const QPoint& global) const {
+  // What the paper's own hit test finds: a band shown under the pointer.
+  const QPoint p = global - m_pendente.OrigemImagem;
+  if (!ModeloNotaFiscal->rect().contains(p)) return false;
+  for (const QFrame* b : {Cabecalho, Corpo, Servico, Rodape})
+    if (!b->isHidden() && b->geometry().contains(p)) return true;
+  return false;
+}
+
 void TDesenhoLayout::arrastarCampo(QLabel* c, const QPoint& global) {
-  const QPoint p = c->mapFromGlobal(global);
-  const QRect antes = c->geometry();
-  if (modoDe(c) == Modo::Largura) {
-    if (p.x() < c->width() - kBordaDesenho)
-      c->resize(std::max(1, c->width() - 1), c->height());
-    else if (p.x() >= c->width() - 1)
-      c->resize(c->width() + 1, c->height());
+  ArrastoPendente& a = m_pendente;
+  if (!m_temPendente) {
+    // The first move of this pass: the field's place as it stands.
+    a.Campo = c;
+    a.Geometria = c->geometry();
+    a.OrigemBanda = c->parentWidget()->mapToGlobal(QPoint());
+    a.OrigemImagem = ModeloNotaFiscal->mapToGlobal(QPoint());
+    a.Minimo = c->minimumSize();
+    a.Maximo = c->maximumSize();
+    a.Largura = modoDe(c) == Modo::Largura;
+    a.SoLados = BandaDoCampo(c) == BandaDesenho::Corpo;
+    a.ComPonteiro = false;
+    m_temPendente = true;
+    QMetaObject::invokeMethod(this, [this] { aplicarArrasto(); }, Qt::QueuedConnection);
+  }
+  // A pointer off the paper moves nothing.
+  if (!sobrePapel(global)) return;
+  QRect& g = a.Geometria;
+  const QPoint p = global - a.OrigemBanda - g.topLeft();
+  if (a.Largura) {
+    int largura = g.width();
+    if (p.x() < largura - kBordaDesenho)
+      largura = std::max(1, largura - 1);
+    else if (p.x() >= largura - 1)
+      ++largura;
+    g.setWidth(std::clamp(largura, a.Minimo.width(), a.Maximo.width()));
   } else {
     if (m_pega.x() == 0) m_pega.setX(p.x());
     if (m_pega.y() == 0) m_pega.setY(p.y());
-    const int dy = BandaDoCampo(c) == BandaDesenho::Corpo ? 0 : p.y() - m_pega.y();
-    c->move(c->x() + p.x() - m_pega.x(), c->y() + dy);
+    g.moveTo(g.x() + p.x() - m_pega.x(), g.y() + (a.SoLados ? 0 : p.y() - m_pega.y()));
   }
+  a.Ponteiro = global;
+  a.ComPonteiro = true;
+}
+
+void TDesenhoLayout::aplicarArrasto() {
+  if (!m_temPendente) return;
+  m_temPendente = false;
+  QLabel* c = m_pendente.Campo;
+  if (!c) return;
   // Only what moved takes its new place at 100 %.
-  if (c->geometry() != antes) sincronizar(c);
+  if (c->geometry() != m_pendente.Geometria) {
+    c->setGeometry(m_pendente.Geometria);
+    sincronizar(c);
+  }
+  if (m_pendente.ComPonteiro) {
+    QWidget* sob = ModeloNotaFiscal->childAt(ModeloNotaFiscal->mapFromGlobal(m_pendente.Ponteiro));
+    Definicao(sob && campo(sob) ? sob : c);
+  }
 }
 
 void TDesenhoLayout::arrastarBanda(QFrame* sob, const QPoint& global) {
@@ -786,7 +837,10 @@ bool TDesenhoLayout::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) m_arrastado = nullptr;
+      if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        aplicarArrasto();
+        m_arrastado = nullptr;
+      }
       return true;
     default:
       return QWidget::eventFilter(objeto, evento);

@@ -181,6 +181,12 @@ private:
   void iniciarArrasto(QWidget* w, const QPoint& pos);
   void arrastarSobre(const QPoint& global);
   void arrastarCampo(QLabel* campo, const QPoint& global);
+  // A field follows the pointer event by event, but its new place, its
+  // 100 % geometry and the status line are applied once per pass of the
+  // event loop (and at the release), as the window system merges mouse
+  // moves: the moves of one pass are worked out on the place they left.
+  void aplicarArrasto();
+  bool sobrePapel(const QPoint& global) const;
   void arrastarBanda(QFrame* sob, const QPoint& global);
   void sincronizar(QWidget* w);
   void posicionarImagem();
@@ -202,6 +208,19 @@ private:
   QPoint m_origem;  // the image's place at the last zoom or paper change
   QPointer<QWidget> m_arrastado;
   QPoint m_pega;  // the grab point within the moved field (0, 0: not taken)
+  // The field dragged in this pass of the event loop, not yet applied.
+  struct ArrastoPendente {
+    QPointer<QLabel> Campo;
+    QRect Geometria;  // its place after this pass's moves, in its band
+    QPoint OrigemBanda, OrigemImagem;  // where its band and the paper are on the screen
+    QSize Minimo, Maximo;
+    bool Largura = false;  // its width follows the pointer
+    bool SoLados = false;  // a body field: moves only sideways
+    bool ComPonteiro = false;
+    QPoint Ponteiro;  // the last pointer position that reached the paper
+  };
+  ArrastoPendente m_pendente;
+  bool m_temPendente = false;
   bool m_fechando = false;
   // The paper as last stored.
   double m_papelAlt = 0;

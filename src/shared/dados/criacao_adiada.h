@@ -6,6 +6,7 @@
 
 void ConcluirCriacaoAdiada();
 
-// The storage engine every later creation of the table `tabela` names
-// ("Aria", logged in its page format); InnoDB when none was given.
+// The storage engine every later creation of the table `tabela` names,
+// with its table options ("Aria ROW_FORMAT=PAGE TRANSACTIONAL=1"); InnoDB
+// when none was given.
 void MotorNaCriacao(const QString& tabela, const QString& motor);

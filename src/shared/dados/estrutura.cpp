@@ -193,7 +193,8 @@ TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool co
   return t;
 }
 
-// The engines tables are created with, by table name (InnoDB otherwise).
+// The engines tables are created with, by table name, with their table
+// options (InnoDB otherwise).
 std::map<QString, QString>& motoresNaCriacao() {
   static std::map<QString, QString> m;
   return m;
@@ -352,10 +353,9 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     for (const auto& [nome, colunas] : g_indicesNaCriacao)
       defs << QStringLiteral("INDEX ") + nome + QStringLiteral(" (") + colunas + QLatin1Char(')');
     const auto motor = motoresNaCriacao().find(tabela);
-    const QString nome = motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second;
     return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
-           QStringLiteral(") ENGINE=") + nome +
-           (nome == QLatin1String("Aria") ? QStringLiteral(" ROW_FORMAT=PAGE TRANSACTIONAL=1") : QString());
+           QStringLiteral(") ENGINE=") +
+           (motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second);
   };
   QString erro;
   for (int tentativa = 1; tentativa <= 2; ++tentativa) {

@@ -61,6 +61,89 @@ private:
   QStringList m_linhas;
 };
 
+// The product fields a listing reads, each found once per query
+// (-1: the statement has no such column, read as empty).
+class TCamposListagem {
+public:
+  explicit TCamposListagem(const TConsulta& q) : m_q(q) {}
+  int Indice(const QString& nome) const {
+    const auto f = m_q.FindField(nome);
+    if (!f) return -1;
+    const QStringList nomes = m_q.FieldNames();
+    for (int i = 0; i < nomes.size(); ++i)
+      if (nomes[i] == f->FieldName()) return i;
+    return -1;
+  }
+  QString Texto(int i) const {
+    if (i < 0) return QString();
+    const TCampo f = m_q.Fields(i);
+    return f.IsNull() ? QString() : f.AsString();
+  }
+  double Valor(int i) const {
+    if (i < 0) return 0.0;
+    const TCampo f = m_q.Fields(i);
+    return f.IsNull() ? 0.0 : f.AsFloat();
+  }
+  // As `numeroOuVazioListagem`: empty when the field holds no value.
+  QString NumeroOuVazio(int i) const {
+    if (i < 0) return QString();
+    const TCampo f = m_q.Fields(i);
+    if (f.IsNull() || f.AsString().trimmed().isEmpty()) return QString();
+    return RotinasNumero::NumeroSql(f.AsFloat());
+  }
+
+private:
+  const TConsulta& m_q;
+};
+
+// Rows of one table appended straight to the statement's bytes and sent a
+// few hundred at a time; the values are the literals the text routines make.
+class TLoteBytesListagem {
+public:
+  TLoteBytesListagem(TConexao& conexao, const char* inicio) : m_conexao(conexao), m_inicio(inicio) {}
+  // Opens the next row; its values follow with `Texto`, `Numero`, `Nulo`, `Literal`.
+  void Linha() {
+    if (m_linhas == 0) {
+      m_sql = m_inicio;
+      m_sql += '(';
+    } else {
+      m_sql += ",(";
+    }
+    m_primeiro = true;
+  }
+  void Texto(const QString& t) {
+    virgula();
+    AnexarTextoSql(m_sql, t);
+  }
+  void Numero(double v) { Literal(RotinasNumero::NumeroSql(v)); }
+  void Nulo() { Literal(QStringLiteral("null")); }
+  void Literal(const QString& t) {
+    virgula();
+    m_sql += t.toLatin1();
+  }
+  void Fim() {
+    m_sql += ')';
+    if (++m_linhas >= 500) Enviar();
+  }
+  void Enviar() {
+    if (m_linhas == 0) return;
+    m_conexao.ExecutarLatin1(m_sql);
+    m_linhas = 0;
+  }
+
+private:
+  void virgula() {
+    if (!m_primeiro) m_sql += ',';
+    m_primeiro = false;
+  }
+  TConexao& m_conexao;
+  const char* m_inicio;
+  QByteArray m_sql;
+  int m_linhas = 0;
+  bool m_primeiro = true;
+};
+
+
 template <typename F>
 void PercorrerListagem(TConsulta& produtos, const Progresso& progresso, F&& f) {
   int n = 0;
@@ -87,28 +170,45 @@ void PreencherMoviment(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<
                        const Progresso& progresso) {
   TTransacao transacao(tmp);
   tmp.Executar(QStringLiteral("delete from moviment"));
-  const bool contagem = tipo == 4;
-  TLoteListagem lote(tmp, QStringLiteral("moviment"),
-                     contagem ? QStringList{"Grupo", "Codigo", "CodigoFornecedor", "Descricao", "Documento"}
-                              : QStringList{"Codigo", "Descricao", "PrecoVenda", "TotalVenda", "Unidade", "Grupo", "Nome"});
+  const bool contagem = tipo == 4, fiscal = tipo == 25;
+  TLoteBytesListagem lote(tmp, contagem ? "insert into moviment (Grupo,Codigo,CodigoFornecedor,Descricao,Documento) values "
+                                        : "insert into moviment (Codigo,Descricao,PrecoVenda,TotalVenda,Unidade,Grupo,Nome) values ");
+  const TCamposListagem campos(produtos);
+  const int iCodigo = campos.Indice(QStringLiteral("Codigo")), iDescricao = campos.Indice(QStringLiteral("Descricao")),
+            iGrupo = campos.Indice(QStringLiteral("Grupo")), iFabrica = campos.Indice(QStringLiteral("CodigoFornecedor")),
+            iLocal = campos.Indice(QStringLiteral("Localizacao")), iTributaria = campos.Indice(QStringLiteral("Tributaria")),
+            iIcms = campos.Indice(QStringLiteral("Icms")), iVenda = campos.Indice(QStringLiteral("PrecoVenda")),
+            iClassificacao = campos.Indice(QStringLiteral("ClassificacaoFiscal")), iNcm = campos.Indice(QStringLiteral("Ncm"));
   PercorrerListagem(produtos, progresso, [&] {
-    const QString descricao = textoListagem(produtos, "Descricao");
+    const QString descricao = campos.Texto(iDescricao);
+    lote.Linha();
     if (contagem) {
-      const QString local = textoListagem(produtos, "Localizacao").trimmed();
-      lote.Incluir({sqlTextoListagem(textoListagem(produtos, "Grupo")), sqlTextoListagem(textoListagem(produtos, "Codigo")),
-                    sqlTextoListagem(textoListagem(produtos, "CodigoFornecedor")),
-                    sqlTextoListagem(local.isEmpty() ? descricao : descricao + " (" + local + ")"), "''"});
+      const QString local = campos.Texto(iLocal).trimmed();
+      lote.Texto(campos.Texto(iGrupo));
+      lote.Texto(campos.Texto(iCodigo));
+      lote.Texto(campos.Texto(iFabrica));
+      lote.Texto(local.isEmpty() ? descricao : descricao + QStringLiteral(" (") + local + QLatin1Char(')'));
+      lote.Texto(QString());
+      lote.Fim();
       return;
     }
-    const auto trib = tributos.constFind(textoListagem(produtos, "Tributaria"));
+    const QString tributaria = campos.Texto(iTributaria);
+    const auto trib = tributos.constFind(tributaria);
     const bool achou = trib != tributos.constEnd();
-    const QString aliquota = ListagensEstoque::AliquotaProduto(numeroOuVazioListagem(produtos, "Icms"), achou ? trib->Icms : QString());
-    const bool fiscal = tipo == 25;
-    lote.Incluir({sqlTextoListagem(textoListagem(produtos, "Codigo")), sqlTextoListagem(descricao),
-                  sqlNumeroListagem(valorListagem(produtos, "PrecoVenda")), sqlAliquotaListagem(aliquota),
-                  sqlTextoListagem(fiscal ? (achou ? trib->CodigoFiscal : QString()) : textoListagem(produtos, "Tributaria")),
-                  fiscal ? "null" : sqlTextoListagem(textoListagem(produtos, "ClassificacaoFiscal")),
-                  fiscal ? "null" : sqlTextoListagem(textoListagem(produtos, "Ncm"))});
+    lote.Texto(campos.Texto(iCodigo));
+    lote.Texto(descricao);
+    lote.Numero(campos.Valor(iVenda));
+    lote.Literal(sqlAliquotaListagem(
+        ListagensEstoque::AliquotaProduto(campos.NumeroOuVazio(iIcms), achou ? trib->Icms : QString())));
+    lote.Texto(fiscal ? (achou ? trib->CodigoFiscal : QString()) : tributaria);
+    if (fiscal) {
+      lote.Nulo();
+      lote.Nulo();
+    } else {
+      lote.Texto(campos.Texto(iClassificacao));
+      lote.Texto(campos.Texto(iNcm));
+    }
+    lote.Fim();
   });
   lote.Enviar();
   transacao.Confirmar();
@@ -215,91 +315,6 @@ QString chaveDoTipoListagem(int tipo) {
 
 }  // namespace
 
-namespace {
-
-// The product fields the grouped listings read, each found once per query
-// (-1: the statement has no such column, read as empty).
-class TCamposGrupoListagem {
-public:
-  explicit TCamposGrupoListagem(const TConsulta& q) : m_q(q) {}
-  int Indice(const QString& nome) const {
-    const auto f = m_q.FindField(nome);
-    if (!f) return -1;
-    const QStringList nomes = m_q.FieldNames();
-    for (int i = 0; i < nomes.size(); ++i)
-      if (nomes[i] == f->FieldName()) return i;
-    return -1;
-  }
-  QString Texto(int i) const {
-    if (i < 0) return QString();
-    const TCampo f = m_q.Fields(i);
-    return f.IsNull() ? QString() : f.AsString();
-  }
-  double Valor(int i) const {
-    if (i < 0) return 0.0;
-    const TCampo f = m_q.Fields(i);
-    return f.IsNull() ? 0.0 : f.AsFloat();
-  }
-  // As `numeroOuVazioListagem`: empty when the field holds no value.
-  QString NumeroOuVazio(int i) const {
-    if (i < 0) return QString();
-    const TCampo f = m_q.Fields(i);
-    if (f.IsNull() || f.AsString().trimmed().isEmpty()) return QString();
-    return RotinasNumero::NumeroSql(f.AsFloat());
-  }
-
-private:
-  const TConsulta& m_q;
-};
-
-// Rows of one table appended straight to the statement's bytes and sent a
-// few hundred at a time; the values are the literals the text routines make.
-class TLoteBytesListagem {
-public:
-  TLoteBytesListagem(TConexao& conexao, const char* inicio) : m_conexao(conexao), m_inicio(inicio) {}
-  // Opens the next row; its values follow with `Texto`, `Numero`, `Nulo`, `Literal`.
-  void Linha() {
-    if (m_linhas == 0) {
-      m_sql = m_inicio;
-      m_sql += '(';
-    } else {
-      m_sql += ",(";
-    }
-    m_primeiro = true;
-  }
-  void Texto(const QString& t) {
-    virgula();
-    AnexarTextoSql(m_sql, t);
-  }
-  void Numero(double v) { Literal(RotinasNumero::NumeroSql(v)); }
-  void Nulo() { Literal(QStringLiteral("null")); }
-  void Literal(const QString& t) {
-    virgula();
-    m_sql += t.toLatin1();
-  }
-  void Fim() {
-    m_sql += ')';
-    if (++m_linhas >= 500) Enviar();
-  }
-  void Enviar() {
-    if (m_linhas == 0) return;
-    m_conexao.ExecutarLatin1(m_sql);
-    m_linhas = 0;
-  }
-
-private:
-  void virgula() {
-    if (!m_primeiro) m_sql += ',';
-    m_primeiro = false;
-  }
-  TConexao& m_conexao;
-  const char* m_inicio;
-  QByteArray m_sql;
-  int m_linhas = 0;
-  bool m_primeiro = true;
-};
-
-}  // namespace
 
 void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QString, Tributo>& tributos,
                      const Progresso& progresso) {
@@ -311,7 +326,7 @@ void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QS
   TLoteBytesListagem lote(tmp,
                           "insert into moviment (Grupo,CodigoFornecedor,Codigo,Descricao,Unidade,Saldo,PrecoVenda,"
                           "PrecoCustoMedio,PrecoCusto,TotalVenda,ValorSaida,QtdeSaida,PrecoCompra,Empresa) values ");
-  const TCamposGrupoListagem campos(produtos);
+  const TCamposListagem campos(produtos);
   const int iChave = campos.Indice(campoChave), iFornecedor = campos.Indice(QStringLiteral("Fornecedor")),
             iSaldo = campos.Indice(QStringLiteral("Saldo")), iVenda = campos.Indice(QStringLiteral("PrecoVenda")),
             iMedio = campos.Indice(QStringLiteral("CustoMedio")), iCusto = campos.Indice(QStringLiteral("PrecoCusto")),

@@ -182,7 +182,8 @@ LayoutColunas LayoutDoTipo(int tipo, const Rotulos& r) {
                   {K, D, num(QStringLiteral("Icms"), QStringLiteral("TotalVenda")),
                    Coluna{QStringLiteral("Código Tributário"), QStringLiteral("Unidade"), {}, false, true},
                    Coluna{QStringLiteral("Classificação Fiscal"), QStringLiteral("Grupo"), {}, false, true},
-                   txt(QStringLiteral("NCM"), QStringLiteral("InscricaoEstadual"))}, {}}; break;
+                   // The work table keeps the NCM in `Nome` (it has no `InscricaoEstadual`).
+                   txt(QStringLiteral("NCM"), QStringLiteral("Nome"))}, {}}; break;
     case 31: l = {QStringLiteral("Listagem de Produtos com Serial disponível"), Fonte::VendaDet,
                   {K, D, num(QStringLiteral("Saldo"), QStringLiteral("Qtde")), num(r.Compra(), QStringLiteral("PrecoVenda")),
                    num(r.Moeda + QStringLiteral(" Total"), QStringLiteral("Total"))}, QStringLiteral("Detalhada")}; break;

@@ -246,13 +246,24 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
     abrirProdutos(SqlComFormulas(sql, FormulasDoLayout(layout)));
     dados = Estoque.get();
     if (layout.Origem != Fonte::Produtos) {
+      // The work rows read back with only the columns the list prints and sums.
+      QStringList lidas;
+      const auto ler = [&lidas](const QString& campo) {
+        if (!campo.isEmpty() && campo != QLatin1String("xx") && !lidas.contains(campo, Qt::CaseInsensitive))
+          lidas << campo;
+      };
+      for (const Coluna& c : layout.Colunas) ler(c.Campo);
+      for (const auto& t : layout.Totais) ler(t.Campo);
+      ler(layout.TextoAbaixo);
+      if (tipo == 41) ler(QStringLiteral("FotoProduto"));
+      const QString lerDe = QStringLiteral("select ") + lidas.join(QLatin1Char(',')) + QStringLiteral(" from ");
       TConexao& tmp = p.Tmp;
       if (layout.Origem == Fonte::Moviment) {
         const auto tributos = tipo == 4 ? QMap<QString, ListagensEstoqueDados::Tributo>()
                                         : ListagensEstoqueDados::LerTributos(p.VarnelRede);
         ListagensEstoqueDados::PreencherMoviment(tmp, *Estoque, tipo, tributos, passo);
         Moviment->Close();
-        Moviment->SetSQL(QStringLiteral("select * from moviment order by Recno"));
+        Moviment->SetSQL(lerDe + QStringLiteral("moviment order by Recno"));
       } else if (tipo == 41) {
         // The photos come from a statement of their own, on the same products.
         TConsulta fotos(&p.VarnelRede);
@@ -268,12 +279,12 @@ void TEstoqueImpressao::montarImpressao(int tipo, const QString& sql) {
             },
             passo);
         Moviment->Close();
-        Moviment->SetSQL(QStringLiteral("select * from vendadet order by Recno"));
+        Moviment->SetSQL(lerDe + QStringLiteral("vendadet order by Recno"));
         modelo.DbFoto->setToolTip(QStringLiteral("FotoProduto"));
       } else {
         ListagensEstoqueDados::PreencherVendaDet(tmp, p.VarnelRede, *Estoque, tipo, passo);
         Moviment->Close();
-        Moviment->SetSQL(QStringLiteral("select * from vendadet order by Recno"));
+        Moviment->SetSQL(lerDe + QStringLiteral("vendadet order by Recno"));
       }
       Moviment->Open();
       dados = Moviment.get();

@@ -353,6 +353,17 @@ TEST_F(SintegraBanco, MesInteiroDoSped) {
   EXPECT_EQ(Tipo(l, "60I").size(), 4);
   // The month's purchase is the supplier's: issuer "T".
   EXPECT_EQ(Tipo(l, "50").filter(QRegularExpression("^50.{43}000010")).value(0).mid(55, 1), "T");
+  // The own NF-e (model 55): the sale on credit as issued, the cancelled
+  // note in situation "S".
+  const auto notaFiscal = [&](const QString& numero) {
+    const QString nf = ValorRede("select nf from venda where numero='" + numero + "'").right(6);
+    return Tipo(l, "50").filter(QRegularExpression("^50.{43}" + nf)).value(0);
+  };
+  const QString vendida = notaFiscal(VendaNfe), cancelada = notaFiscal(VendaCancelada);
+  EXPECT_EQ(Em(vendida, 41, 2) + Em(vendida, 56, 1) + Em(vendida, 126, 1), "55PN") << vendida.toStdString();
+  EXPECT_EQ(Centavos(Em(vendida, 57, 13)), 2000);
+  EXPECT_EQ(Centavos(Em(vendida, 83, 13)), 360);
+  EXPECT_EQ(Em(cancelada, 41, 2) + Em(cancelada, 126, 1), "55S") << cancelada.toStdString();
 }
 
 // A day on the emulated printer: two coupons and the reduction Z, its row

@@ -28,17 +28,6 @@ protected:
     if (saida) *saida = execucao;
     return linhas;
   }
-  // The lines of one document: its C100 and what follows up to the next C100.
-  static QStringList DoDocumento(const QStringList& linhas, const QString& numeroNf) {
-    QStringList r;
-    bool dentro = false;
-    for (const QString& l : linhas) {
-      if (l.startsWith("|C100|")) dentro = Campo(l, 7) == numeroNf;
-      else if (!l.startsWith("|C1")) dentro = false;
-      if (dentro) r << l;
-    }
-    return r;
-  }
 };
 
 TEST_F(PreenchimentoSped, MesDeUmaLoja) {
@@ -66,7 +55,10 @@ TEST_F(PreenchimentoSped, MesDeUmaLoja) {
   Documento("VN-0005", "C", "MARIA", "105", "5102", 150);
   Linha("VN-0005", "A", 1, 150, 18);
   Rede("insert into danfe (empresa,numero,danfe,autorizacao) values "
-       "('LOJA','VN-0005','29120611222333000181550010000001051000001050','Cancelada')");
+       "('LOJA','VN-0005','29120611222333000181550010000001051000001050-nfe','Cancelada')");
+  // A printed invoice cancelled with its movement.
+  Documento("VN-0006", "C", "MARIA", "106", "5102", 60);
+  Linha("VN-0006", "A", 1, 60, 18);
   Rede("insert into moviment (empresa,numero,tipo,cliente,nf,natureza,total,data,serie) values "
        "('LOJA','MV-0001','2','DISTRIBUIDORA','777','1652',300,'2012-06-15','1')");
   Rede("insert into movdet (empresa,numero,tanque,qtde,totallitros,total,icms,sittrib,natureza,tipo) values "
@@ -75,7 +67,8 @@ TEST_F(PreenchimentoSped, MesDeUmaLoja) {
        "('LOJA','VN-0001-2/2','2',45),('LOJA','VN-0002','1',210)");
 
   TExecucaoSped execucao;
-  const QStringList linhas = Gerar("120C", &execucao);
+  // The cancelled invoices come with the sales they numbered.
+  const QStringList linhas = Gerar("120", &execucao);
   ASSERT_FALSE(linhas.isEmpty());
 
   // 0000: the layout in force in June 2012, the company and its city.
@@ -155,11 +148,15 @@ TEST_F(PreenchimentoSped, MesDeUmaLoja) {
   EXPECT_EQ(Campo(Registros(mv, "C171").value(0), 1).toInt(),
             ValorRede("select recno from tanque where nome='TANQUE 1'").toInt());
 
-  // The cancelled invoice goes as cancelled; the service sale and the coupon
-  // do not go at all; the service sale is criticised.
-  EXPECT_EQ(Campo(DoDocumento(linhas, "105").value(0), 5), "02");
+  // The cancelled invoices go as cancelled, with their model, number and
+  // key alone and nothing under them; the service sale and the coupon do
+  // not go at all; the service sale is criticised.
+  const QString vazios(21, QLatin1Char('|'));
+  EXPECT_EQ(DoDocumento(linhas, "105"),
+            QStringList{"|C100|1|0||55|02|1|105|29120611222333000181550010000001051000001050" + vazios});
+  EXPECT_EQ(DoDocumento(linhas, "106"), QStringList{"|C100|1|0||01|02|1|106|" + vazios});
   EXPECT_TRUE(DoDocumento(linhas, "104").isEmpty());
-  EXPECT_EQ(Registros(linhas, "C100").size(), 7);
+  EXPECT_EQ(Registros(linhas, "C100").size(), 8);
   EXPECT_TRUE(execucao.Criticas.join('\n').contains(" numero=\"VN-0003 existe serviço incluído nesse movimento"));
   EXPECT_TRUE(execucao.MostrarObs);
 }

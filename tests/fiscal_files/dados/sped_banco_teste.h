@@ -6,16 +6,20 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <functional>
 
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/telas/tabelas_sped.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
+#include "payment/telas/pagamento_venda.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "stock/movimento_teste.h"
 #include "support/dias_ecf_mes.h"
 #include "support/efd/verificador_efd.h"
+#include "support/notas_eletronicas_mes.h"
 #include "support/teste.h"
 #include "support/texto_teste.h"
 
@@ -107,6 +111,7 @@ protected:
              .arg(cancelado));
   }
   void TearDown() override {
+    Notas.reset();
     Ecf.reset();
     TesteComBanco::TearDown();
   }
@@ -130,13 +135,21 @@ protected:
   }
 
   // A whole month of 2013 (May) at the shop: an invoiced purchase and sale
-  // typed into the movement document, a consumer note, and coupons on two emulated printers recorded by the
-  // register: on the 10th 30,00 and 20,00 on the first and 40,00 on the
-  // second, on the 11th 15,00 on the first after a supply of 100,00 and a
-  // withdrawal of 30,00; each day of each printer closed by its reduction Z,
-  // captured into `sint60a`.
+  // typed into the movement document, the sale on credit in two
+  // instalments; a consumer note; two sales of the shop's own NF-e, one
+  // on credit in two instalments (B, 2 x 10,00) and one cancelled at the
+  // authority and given up (A, 1 x 30,00); and coupons on two emulated
+  // printers recorded by the register: on the 10th 30,00 and 20,00 on the
+  // first and 40,00 on the second, on the 11th 15,00 on the first after a
+  // supply of 100,00 and a withdrawal of 30,00; each day of each printer
+  // closed by its reduction Z, captured into `sint60a`.
   void MesInteiro() {
     Rede("update cliente set empresa='LOJA'");
+    // The recipients' addresses as the NF-e needs them.
+    Rede("update cliente set numero='100',bairro='BELA VISTA',cep='01310-100',referencia='' where fantasia='JOSE'");
+    Rede("update cliente set cep='40140-000' where fantasia='MARIA'");
+    // The goods' tax situation, taxed in full.
+    Rede("update estoque set tributaria='000' where tipoproduto='Produto'");
     Rede("delete from impfiscal");
     Rede("delete from sint60a");
     const QString compra =
@@ -147,9 +160,25 @@ protected:
     const QString faturada = DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("JOSE"), QStringLiteral("101"),
                                                  QStringLiteral("5102"), QDate(2013, 5, 6), {{"A", 2, 20}});
     EXPECT_EQ(ValorRede("select concat(round(total,2),' ',nf) from venda where numero='" + faturada + "'"), "40.00 101");
+    Parcelar(faturada, QStringLiteral("JOSE"), QDate(2013, 5, 6), 2);
     // The consumer note (series D1).
     DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("MARIA"), QStringLiteral("555"), QStringLiteral("5102"),
                            QDate(2013, 5, 8), {{"B", 1, 10}}, QStringLiteral("D1"));
+    // The own NF-e: a sale on credit, and a sale whose note is cancelled.
+    Notas = std::make_unique<TNotasEletronicasDoMes>(QStringLiteral("LOJA"), QStringLiteral("BA"));
+    VendaNfe = DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("MARIA"), QString(),
+                                      QStringLiteral("5102"), QDate(2013, 5, 7), {{"B", 2, 10}});
+    Parcelar(VendaNfe, QStringLiteral("MARIA"), QDate(2013, 5, 7), 2);
+    ChaveNfe = Notas->Emitir(VendaNfe, QStringLiteral("MARIA"), QDate(2013, 5, 7));
+    EXPECT_EQ(ChaveNfe.size(), 44) << Roteiro.Textos().toStdString();
+    const QString cancelada = DocumentoPeloMovimento(QStringLiteral("Venda"), QStringLiteral("JOSE"), QString(),
+                                                     QStringLiteral("5102"), QDate(2013, 5, 9), {{"A", 1, 30}});
+    ChaveCancelada = Notas->Emitir(cancelada, QStringLiteral("JOSE"), QDate(2013, 5, 9));
+    EXPECT_EQ(ChaveCancelada.size(), 44) << Roteiro.Textos().toStdString();
+    VendaCancelada = Notas->Cancelar(cancelada, QStringLiteral("JOSE"), QStringLiteral("Venda digitada em duplicidade"),
+                                     Roteiro);
+    EXPECT_TRUE(VendaCancelada.startsWith(QStringLiteral("CV"))) << Roteiro.Textos().toStdString();
+    Notas.reset();
     Rede("update vendadet d inner join venda h on h.numero=d.numero set d.data=h.data");
     TGenericoDb().CriaCaixaPaf(nullptr);
     Ecf = std::make_unique<TDiasEcfDoMes>(ModelosEcf());
@@ -194,7 +223,7 @@ protected:
     for (void (TGenericoDb::*cria)(QObject*) :
          {&TGenericoDb::CriaContador, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOcorreu, &TGenericoDb::CriaValidade,
           &TGenericoDb::CriaSerie, &TGenericoDb::CriaSerieCp, &TGenericoDb::CriaSerieVn, &TGenericoDb::CriaGradeMovimento,
-          &TGenericoDb::CriaVendedor})
+          &TGenericoDb::CriaVendedor, &TGenericoDb::CriaTributo})
       (db.*cria)(nullptr);
     Rede("update unidade set relacao=1,unidade=descricao");
     Proceda->DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
@@ -245,6 +274,37 @@ protected:
     ConverterDolar = converterDolar;
     return numero;
   }
+  // The instalments of a stored sale, split at the payment window: its
+  // pre-dated tab, `parcelas` instalments every 30 days from `dia` by
+  // "BOLETO", sent to the ledger.
+  void Parcelar(const QString& numero, const QString& cliente, const QDate& dia, int parcelas) {
+    TGenericoDb db;
+    for (void (TGenericoDb::*cria)(QObject*) :
+         {&TGenericoDb::CriaRecPag, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaConta, &TGenericoDb::CriaLocFormaPag,
+          &TGenericoDb::CriaTmpPagarTmp})
+      (db.*cria)(nullptr);
+    Proceda->DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    Proceda->NumeroCaixa.Text = QStringLiteral("01");
+    TPagamentoVenda janela;
+    janela.MostrarModal = [] {};
+    janela.Os.SetSQL(QStringLiteral("select * from venda where numero=%1 and empresa='LOJA'").arg(TextoSql(numero)));
+    janela.PagamentoMostrar(QStringLiteral("LOJA"), numero, QStringLiteral("VENDAS"), QStringLiteral("MERCADORIAS"),
+                            QStringLiteral("CAIXA"), QStringLiteral("DINHEIRO"), QString(), QString(),
+                            QStringLiteral("Vista-Pre-Cartao-Conta"), cliente, QStringLiteral("JOAO"), dia, 0, 0,
+                            QString(), QStringLiteral("01"));
+    janela.MudarAba(janela.TSForma->indexOf(janela.PgPreDatado));
+    janela.QtdeParcelas->setText(QString::number(parcelas));
+    janela.Frequencia->setText(QStringLiteral("30"));
+    janela.DataContagem->setText(dia.toString(QStringLiteral("dd/MM/yyyy")));
+    janela.CbFormaParcela->setText(QStringLiteral("BOLETO"));
+    EXPECT_TRUE(janela.SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(janela.EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+  }
+  // The month's own NF-e: the sale on credit and its key, the cancelled
+  // note's key and the cancelled record its movement became.
+  std::unique_ptr<TNotasEletronicasDoMes> Notas;
+  QString VendaNfe, ChaveNfe, ChaveCancelada, VendaCancelada;
+
   static QStringList ModelosEcf() {
     return {QStringLiteral("Bematech - MP4000 TH FI"), QStringLiteral("Bematech - MP2100 TH FI")};
   }
@@ -285,4 +345,16 @@ protected:
     return r;
   }
   static QString Campo(const QString& linha, int n) { return linha.split(QLatin1Char('|')).value(n + 1); }
+  // The lines of one document: its C100 whose field `campo` (NUM_DOC, or
+  // CHV_NFE for 8) is `valor`, and what follows up to the next C100.
+  static QStringList DoDocumento(const QStringList& linhas, const QString& valor, int campo = 7) {
+    QStringList r;
+    bool dentro = false;
+    for (const QString& l : linhas) {
+      if (l.startsWith("|C100|")) dentro = Campo(l, campo) == valor;
+      else if (!l.startsWith("|C1")) dentro = false;
+      if (dentro) r << l;
+    }
+    return r;
+  }
 };

@@ -1,10 +1,13 @@
 // A whole month of 2013 at a shop of Bahia, profile A, in one file: an
 // invoiced purchase and sale and a consumer note typed into the movement
-// document, coupons recorded by the register on two emulated
-// printers with each day's reduction Z captured into `sint60a`, the
-// apuration and the inventory recounted at the end of the month. Besides
-// the layout checker, the file's own sums are checked against each other,
-// against the captured reductions and against the printers' fiscal memory.
+// document, sales on credit split at the payment window, the shop's own
+// NF-e issued (one cancelled) at the issuing screen against an emulated
+// authority, coupons recorded by the register on two emulated printers with
+// each day's reduction Z captured into `sint60a`, the apuration and the
+// inventory recounted at the end of the month. Besides the layout checker,
+// the file's own sums are checked against each other, against the notes and
+// instalments as stored, against the captured reductions and against the
+// printers' fiscal memory.
 #include <QProcess>
 #include <QRegularExpression>
 #include <map>
@@ -62,7 +65,8 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
     if (reg == QLatin1String("C390")) notas += CentavosMes(Campo(linha, 6));
     if (reg == QLatin1String("C490")) cupons += CentavosMes(Campo(linha, 6));
   }
-  EXPECT_EQ(saidas, 720);
+  // 18 % of the invoiced sale's 40,00 and of the NF-e sale's 20,00.
+  EXPECT_EQ(saidas, 720 + 360);
   EXPECT_EQ(notas, 180);
   EXPECT_EQ(cupons, 850 + 680 + 255);
   const QString e110 = Registros(l, "E110").value(0);
@@ -74,7 +78,7 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
   // and grand total), under its printer's serial.
   QStringList memoria;
   for (int n = 0; n < 2; ++n) {
-    const TEcfEmulada& e = Ecf->Usar(n, QDateTime(QDate(2013, 5, 31), QTime(9, 0)));
+    const TEcfEmulada& e = Ecf->Estado(n);
     for (const TReducaoEcf& z : e.MemoriaFiscal())
       memoria << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(e.NumeroFabricacao, z.DataMovimento.toString("ddMMyyyy"))
@@ -110,14 +114,43 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
 
   // The consumer note is a C350 and not a C100.
   EXPECT_EQ(Registros(l, "C350").size(), 1);
-  EXPECT_EQ(Registros(l, "C100").size(), 2);
+  EXPECT_EQ(Registros(l, "C100").size(), 4);
+
+  // The own NF-e on credit: its model, stored key and number, no items, its
+  // analytic line; on credit as its two instalments, like the invoiced sale.
+  const QString nf = ValorRede("select nf from venda where numero='" + VendaNfe + "'");
+  const QStringList nfe = DoDocumento(l, ChaveNfe, 8);
+  ASSERT_EQ(nfe.size(), 2) << nfe.join('\n').toStdString();
+  EXPECT_EQ(nfe[0].section('|', 2, 13), "1|0|" + Campo(nfe[0], 3) + "|55|00|1|" + nf + "|" +
+                                            ChaveNfe + "|07052013|07052013|20,00|1");
+  EXPECT_EQ(nfe[1], "|C190|000|5102|18,00|20,00|20,00|3,60|0,00|0,00|0,00|0,00||");
+  EXPECT_EQ(ValorRede("select count(*) from recpag where tipo='2' and documento like '" + VendaNfe + "%'"), "2");
+  EXPECT_EQ(ValorRede("select format(sum(valorprevisto),2) from recpag where documento like '" + VendaNfe + "%'"),
+            "20.00");
+  // The note carries the same instalments.
+  EXPECT_EQ(ValorRede("select (length(xmlx)-length(replace(xmlx,'<dup>','')))/5 from danfe where numero='" + VendaNfe +
+                      "'"),
+            "2");
+  for (const QString& linha : Registros(l, "C100")) {
+    if (Campo(linha, 1) == "1" && Campo(linha, 4) == "01") {
+      EXPECT_EQ(Campo(linha, 12), "1") << linha.toStdString();  // the invoiced sale's IND_PGTO
+    }
+  }
+  // The cancelled note: the authority's cancellation stored under the
+  // cancelled record, which goes with its number and key alone.
+  EXPECT_EQ(ValorRede("select concat(numero,' ',autorizacao) from danfe where danfe like '" + ChaveCancelada + "%'"),
+            VendaCancelada + " Cancelada");
+  const QString nfCancelada = ValorRede("select nf from venda where numero='" + VendaCancelada + "'");
+  EXPECT_EQ(DoDocumento(l, ChaveCancelada, 8), QStringList{"|C100|1|0||55|02|1|" + nfCancelada + "|" +
+                                                  ChaveCancelada + QString(21, QLatin1Char('|'))});
   // Bahia: the coupons summed by item and rate.
   EXPECT_EQ(Registros(l, "C495").size(), 1);
 
   // The inventory at the end of the month: bought 10 and 5, sold 2 and 4
-  // coupons of A, one note of B.
+  // coupons of A (the cancelled note's 1 back in stock), one consumer note
+  // and two on the NF-e of B.
   EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|A\\|")).value(0).section('|', 4, 4), "4,000");
-  EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|B\\|")).value(0).section('|', 4, 4), "4,000");
+  EXPECT_EQ(Registros(l, "H010").filter(QRegularExpression("^\\|H010\\|B\\|")).value(0).section('|', 4, 4), "2,000");
 
   // Every item's inventory quantity is its balance on the day, as the
   // documents and the register moved it.
@@ -128,20 +161,24 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
   }
 
   // Block 9 counts every register as the file holds it: each 9900 what
-  // grep -c counts, 9999 what wc -l counts.
-  const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
-  const auto contar = [&arquivo](const QString& programa, const QStringList& argumentos) {
-    QProcess p;
-    p.start(programa, argumentos + QStringList{arquivo});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromLatin1(p.readAllStandardOutput()).section(' ', 0, 0).trimmed().toInt();
-  };
+  // grep -c counts, 9999 what wc -l counts (one shell runs them all).
+  const QStringList e9900 = Registros(l, "9900");
+  QStringList codigos;
+  for (const QString& e : e9900) codigos << Campo(e, 1);
+  QProcess sh;
+  sh.start(QStringLiteral("sh"), QStringList{"-c", "f=\"$1\"; shift; for r in \"$@\"; do grep -c \"^|$r|\" \"$f\"; done; "
+                                                   "wc -l < \"$f\"",
+                                             "sh", Pasta() + "/txt/SpedFiscal.txt"} +
+                                     codigos);
+  ASSERT_TRUE(sh.waitForFinished(30000));
+  const QStringList contagens = QString::fromLatin1(sh.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(contagens.size(), e9900.size() + 1);
+  for (qsizetype i = 0; i < e9900.size(); ++i)
+    EXPECT_EQ(Campo(e9900[i], 2).toInt(), contagens[i].trimmed().toInt()) << e9900[i].toStdString();
   std::map<QString, int> porRegistro;
   for (const QString& linha : l) ++porRegistro[Campo(linha, 0)];
-  for (const QString& e : Registros(l, "9900"))
-    EXPECT_EQ(Campo(e, 2).toInt(), contar("grep", {"-c", "^|" + Campo(e, 1) + "|"})) << e.toStdString();
-  EXPECT_EQ(Registros(l, "9900").size(), qsizetype(porRegistro.size()));
-  EXPECT_EQ(Campo(Registros(l, "9999").value(0), 1).toInt(), contar("wc", {"-l"}));
+  EXPECT_EQ(e9900.size(), qsizetype(porRegistro.size()));
+  EXPECT_EQ(Campo(Registros(l, "9999").value(0), 1).toInt(), contagens.last().trimmed().toInt());
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ TEST(PreenchimentoSped, CodigosDosTextos) {
   EXPECT_EQ(IndPgtoDosTitulosSped(1, QStringLiteral("1")), 0);
   EXPECT_EQ(IndPgtoDosTitulosSped(1, QStringLiteral("2")), 1);
   EXPECT_EQ(IndPgtoDosTitulosSped(2, QStringLiteral("1")), 1);
+  // Cancelled invoices go with the sales and service orders they numbered.
+  const std::pair<const char*, const char*> filtros[] = {{"12", "12C"}, {"0", "0C"},   {"2", "2"},
+                                                         {"F1C", "F1C"}, {"C", "C"}, {"", ""}};
+  for (const auto& [filtro, lidos] : filtros) EXPECT_EQ(TiposDocumentosSped(filtro), lidos) << filtro;
 }
 
 TEST(PreenchimentoSped, AcumuladoresDoBlocoE) {

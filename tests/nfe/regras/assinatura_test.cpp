@@ -132,8 +132,8 @@ TEST(AssinaturaNFe, AssinarDeNovoDeclaracaoERestoAposORaiz) {
 }
 
 // The document a signing keeps for the schema check is what its text reads
-// back as, for a first signature, a second one and a text with a declaration;
-// any other text, even one letter apart, is parsed.
+// back as, for a first signature, a second one and a text with a declaration,
+// until the next signing; any other text, even one letter apart, is parsed.
 TEST(AssinaturaNFe, DocumentoGuardadoEhOTextoAssinado) {
   const QString xml = notaSemAssinatura(2);
   const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -151,8 +151,26 @@ TEST(AssinaturaNFe, DocumentoGuardadoEhOTextoAssinado) {
     xmlDocPtr doc = NotaUtil::DocumentoAssinado(copia);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(escrito(doc), entrada.startsWith(declaracao) ? assinado.mid(declaracao.size()) : assinado);
-    xmlFreeDoc(doc);
-    EXPECT_EQ(NotaUtil::DocumentoAssinado(assinado), nullptr);  // handed over once
+    EXPECT_EQ(NotaUtil::DocumentoAssinado(assinado), doc);  // still the signer's
+  }
+  EXPECT_EQ(NotaUtil::DocumentoAssinado(uma), nullptr);  // let go by the next signing
+
+  // Texts written otherwise than the library writes them back come out as
+  // the library writes them, as a written note does.
+  const char* const formas[] = {
+      "<x>TUBO 1/2&quot; &apos;A&apos; &#65;&#233;</x>",
+      "<x a='1'>a > b</x><y></y>",
+      "<x a=\"1\" xmlns:p=\"urn:p\"/><y a=\"1\t2\" /><z >c</z >",
+      "<!-- c --><x><![CDATA[a<b]]></x>",
+      "<x a=\"&quot;&amp;&lt;&gt;'\u00e7\">\u00e7&amp;&lt;&gt;\"'\t</x> <y/> ",
+  };
+  for (const char* miolo : formas) {
+    const QString assinado =
+        assinar(QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe1\" versao=\"2.00\">") +
+                QString::fromUtf8(miolo) + QStringLiteral("</infNFe></NFe>"));
+    xmlDocPtr doc = NotaUtil::DocumentoAssinado(assinado);
+    ASSERT_NE(doc, nullptr) << miolo;
+    EXPECT_EQ(escrito(doc).toStdString(), assinado.toStdString()) << miolo;
   }
   QString mensagem;
   const QString assinado = assinar(xml);

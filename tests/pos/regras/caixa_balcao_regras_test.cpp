@@ -43,4 +43,24 @@ TEST(CaixaBalcaoRegras, Totals) {
   EXPECT_EQ(TotaisBalcao(1.5, 3, 0, 0, 2).TotalItens, "1,5");
 }
 
+TEST(CaixaBalcaoRegras, SomasDasLinhas) {
+  const struct {
+    std::optional<QString> tipo, imprimiu;
+    double qtde, total, desconto;
+  } linhas[] = {
+      {"B", "N", 2, 20, 1},           // sold
+      {"c ", "*", 1, 30, 0},          // sold: case and trailing blanks aside
+      {"B", "e", 5, 50, 1},           // removed
+      {"B", std::nullopt, 7, 70, 0},  // no mark: neither
+      {std::nullopt, "N", 9, 90, 0},  // no kind: neither
+      {"d", "E", 1, 10, 0},           // returned, whatever its mark
+  };
+  TSomasBalcao s;
+  for (const auto& l : linhas) SomarLinhaBalcao(s, l.tipo, l.imprimiu, l.qtde, l.total, l.desconto);
+  EXPECT_DOUBLE_EQ(s.Qtde, 3);
+  EXPECT_DOUBLE_EQ(s.Vendido, 50);
+  EXPECT_DOUBLE_EQ(s.Desconto, 2);
+  EXPECT_DOUBLE_EQ(s.Devolvido, 10);
+}
+
 }  // namespace

@@ -17,7 +17,9 @@
 #include "pos/caixa_db.h"
 #include "pos/ganchos_balcao.h"
 #include "pos/ganchos_itens_caixa.h"
+#include "pos/regras/itens_caixa.h"
 #include "pos/telas/caixa_balcao.h"
+#include "support/linhas_teste.h"
 #include "support/pty_teste.h"
 
 namespace {
@@ -59,6 +61,15 @@ protected:
   }
   void Saldo(const QString& codigo, double saldo) {
     Local(QStringLiteral("update estoque set saldo=%1 where codigo='%2'").arg(saldo).arg(codigo));
+  }
+  // The counter with lines joined by product and Filizola labels, products
+  // 40 (0,50) and 20012 (9,99, the labels') on sale.
+  TCaixaBalcao* AbrirJuntandoComEtiqueta() {
+    Produto("40", "PAO", 0.5);
+    Produto("20012", "QUEIJO KG", 9.99);
+    Proceda->ListaConfigRede = QStringList{"balcaojuntaritens"};
+    Local("update configgrl set codigofilizola='2'");
+    return AbrirBalcao();
   }
   // Types the text key by key into the entry field, then Enter.
   void Digitar(TCaixaBalcao* b, const QString& texto) {
@@ -175,11 +186,7 @@ TEST_F(ItensBalcaoTeste, SaldoDisponivelEDevolucao) {
 }
 
 TEST_F(ItensBalcaoTeste, JuntarItensEEtiquetaFilizola) {
-  Produto("40", "PAO", 0.5);
-  Produto("20012", "QUEIJO KG", 9.99);
-  Proceda->ListaConfigRede = QStringList{"balcaojuntaritens"};
-  Local("update configgrl set codigofilizola='2'");
-  TCaixaBalcao* b = AbrirBalcao();
+  TCaixaBalcao* b = AbrirJuntandoComEtiqueta();
   ASSERT_NE(b, nullptr);
   Digitar(b, "40");
   Digitar(b, "40");
@@ -387,11 +394,36 @@ TEST_F(ItensBalcaoTeste, PrecoDaFaixaDolarECodigoDeFabrica) {
 
 namespace {
 
+TEST_F(ItensBalcaoTeste, ItensDaVendaIguaisATabela) {
+  Produto("41", "LEITE", 4.35);
+  TCaixaBalcao* b = AbrirJuntandoComEtiqueta();
+  ASSERT_NE(b, nullptr);
+  TRegistroEditavel& it = CaixaDb->ItBalcao;
+  // New lines, a line joined by a second scan, a priced label; each time
+  // the rows the screen holds, its grid and its totals are the table's.
+  for (const char* entrada : {"40", "41", "*3", "40", "2001200012509", "41"}) {
+    SCOPED_TRACE(entrada);
+    Digitar(b, QString::fromUtf8(entrada));
+    TConsulta lida(&Proceda->VarnelLocal);
+    lida.SetSQL("select * from itbalcao order by recno");
+    lida.Open();
+    EXPECT_EQ(LinhasDaConsulta(it.Consulta), LinhasDaConsulta(lida));
+    ASSERT_EQ(b->DbgVenda->rowCount(), lida.RecordCount());
+    for (int linha = 0; !lida.Eof(); lida.Next(), ++linha)
+      EXPECT_EQ(b->DbgVenda->item(linha, 8)->text(), TextoDinheiro(lida.FieldByName("total").AsFloat()));
+    lida.SetSQL("select sum(total) from itbalcao");
+    lida.Open();
+    EXPECT_EQ(b->TotalDisplay->text(), TextoDinheiro(lida.Fields(0).AsFloat()));
+  }
+  EXPECT_EQ(Itens(), "40/ x 4 = 2 B; 41/ x 2 = 8,7 B; 20012/ x 1,251 = 12,5 B");
+}
+
 // What an item reads besides its product (the customer's table price, a
 // promotion, the seller's commission, the tax code) comes with the
 // product's own read: the rows written are those of the steps read one by
-// one, and an ordinary item costs five statements (product, the terminal's
-// own tables, the row, the rows read again, the totals).
+// one, and an ordinary item costs three statements (product, the terminal's
+// own tables, the row written and returned; the rows held take it and the
+// totals are summed from them).
 TEST_F(ItensBalcaoTeste, UmaLeituraPorItemComOsMesmosValores) {
   SemearLeiturasDoItem();
   TCaixaBalcao* b = AbrirBalcao();
@@ -415,7 +447,7 @@ TEST_F(ItensBalcaoTeste, UmaLeituraPorItemComOsMesmosValores) {
     const qint64 comandos = SondaDoBanco().Comandos;
     EXPECT_EQ(UltimoItem(), QString::fromUtf8(c.linha))
         << Roteiro.Textos().toStdString();
-    EXPECT_LE(comandos, 5);
+    EXPECT_LE(comandos, 3);
   }
   EXPECT_EQ(b->TotalDisplay->text(), "26,00");
 }

@@ -128,7 +128,8 @@ TEST_F(EstoqueImpressaoTela, ListasDeColunas) {
   Rede("insert into tributo (codigo,descricao,icms,CodigoFiscal) values ('T18','Tributado',18,'F1')");
   Produto("001", "PrecoCusto,PrecoVenda,PrecoRevenda,Minimo,Saldo,Localizacao,Grupo,Tributaria",
           "0,10,10,2,5,'A1','G','T18'");
-  Produto("002", "PrecoCusto,PrecoVenda,PrecoRevenda,Icms,Tributaria", "5,10,10,12,'T18'");
+  Produto("002", "PrecoCusto,PrecoVenda,PrecoRevenda,Icms,Tributaria,ClassificacaoFiscal,Ncm",
+          "5,10,10,12,'T18','CF9','22021000'");
   Produto("003", "PrecoCusto,PrecoVenda,PrecoRevenda,Icms,Tributaria", "5,10,10,0,'T18'");
   const struct {
     int tipo;
@@ -137,7 +138,7 @@ TEST_F(EstoqueImpressaoTela, ListasDeColunas) {
       {2, {"Margem de Lucro por Produto", "0,00", "100,00"}},  // cost 0: margin 0
       {3, {"-3,00"}},                                          // minimum 2, balance 5
       {4, {"Produto 001 (A1)", "Produto 002", "Saldo Contagem"}},
-      {29, {"18,00", "12,00", "0,00", "T18"}},
+      {29, {"18,00", "12,00", "0,00", "T18", "CF9", "22021000"}},
   };
   for (const auto& c : casos) {
     const QStringList t = Listar(c.tipo);

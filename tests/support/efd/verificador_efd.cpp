@@ -541,10 +541,12 @@ qint64 Centavos(const QString& v) {
   return v.left(virgula).toLongLong() * 100 + (v.mid(virgula + 1) + QStringLiteral("00")).left(2).toLongLong();
 }
 
-// The document rules of C100 the field table cannot say: what a cancelled
-// document leaves empty, what a regular one must carry, the indicator codes
-// in force for the period, the participant declared in 0150, and its C190
-// operation values adding up to the document's value.
+// The document rules of C100 the field table cannot say: a cancelled,
+// denied or voided document carries only its operation, issuer, model,
+// situation, series, number and key (an NF-e's key always) and no register
+// under it; what a regular one must carry, the indicator codes in force for
+// the period, the participant declared in 0150, and its C190 operation
+// values adding up to the document's value.
 struct DocumentoC100 {
   int linha = 0;
   bool aberto = false;
@@ -552,6 +554,37 @@ struct DocumentoC100 {
   qint64 valorDocumento = 0;
   qint64 somaOperacoes = 0;
   int analiticos = 0;
+
+  // The company of 0000, whose own documents the keys name.
+  QString ufEntidade, cnpjEntidade;
+
+  // A register under the open document.
+  void Filho(Verificacao& r, int n, const QString& codigo) {
+    if (aberto && !regular) r.Erro(n, codigo + QStringLiteral(" sob documento cancelado"));
+  }
+
+  // An NF-e key checks by modulus 11 and holds its document's model, series
+  // and number, the month of its date and, for an own document, the
+  // company's state and CNPJ.
+  void Chave(Verificacao& r, int n, const QStringList& v, const Registro& reg) const {
+    const QString chave = Texto(v, reg, QStringLiteral("CHV_NFE"));
+    if (chave.isEmpty()) return;
+    if (!DigitosPublicados::ChaveNfeValida(chave)) {
+      r.Erro(n, QStringLiteral("C100.CHV_NFE com dígito errado: ") + chave);
+      return;
+    }
+    const QString data = Texto(v, reg, QStringLiteral("DT_DOC"));
+    const bool propria = Texto(v, reg, QStringLiteral("IND_EMIT")) == QLatin1String("0");
+    const std::pair<bool, const char*> partes[] = {
+        {chave.mid(20, 2) == Texto(v, reg, QStringLiteral("COD_MOD")), "o modelo"},
+        {chave.mid(22, 3).toInt() == Texto(v, reg, QStringLiteral("SER")).toInt(), "a série"},
+        {chave.mid(25, 9).toLongLong() == Texto(v, reg, QStringLiteral("NUM_DOC")).toLongLong(), "o número"},
+        {data.isEmpty() || chave.mid(2, 4) == data.mid(6, 2) + data.mid(2, 2), "o mês de DT_DOC"},
+        {!propria || DigitosPublicados::UfDoCodigo(chave.left(2)) == ufEntidade, "a UF da empresa"},
+        {!propria || chave.mid(6, 14) == cnpjEntidade, "o CNPJ da empresa"}};
+    for (const auto& [confere, parte] : partes)
+      if (!confere) r.Erro(n, QStringLiteral("C100.CHV_NFE não traz %1: ").arg(QString::fromUtf8(parte)) + chave);
+  }
 
   void Fechar(Verificacao& r) {
     if (aberto && regular && analiticos > 0 && somaOperacoes != valorDocumento)
@@ -569,11 +602,18 @@ struct DocumentoC100 {
     const int situacao = Valor(v, reg, QStringLiteral("COD_SIT"));
     regular = situacao < 2 || situacao > 5;
     valorDocumento = Centavos(Texto(v, reg, QStringLiteral("VL_DOC")));
-    const QStringList datasEIndicadores{QStringLiteral("DT_DOC"), QStringLiteral("DT_E_S"), QStringLiteral("IND_PGTO"),
-                                        QStringLiteral("IND_FRT"), QStringLiteral("COD_PART")};
+    Chave(r, n, v, reg);
     if (!regular) {
-      for (const QString& campo : datasEIndicadores)
-        if (!Texto(v, reg, campo).isEmpty()) r.Erro(n, QStringLiteral("C100.%1 preenchido em documento cancelado").arg(campo));
+      static const QStringList kIdentificacao{QStringLiteral("IND_OPER"), QStringLiteral("IND_EMIT"),
+                                              QStringLiteral("COD_MOD"),  QStringLiteral("COD_SIT"),
+                                              QStringLiteral("SER"),      QStringLiteral("NUM_DOC"),
+                                              QStringLiteral("CHV_NFE")};
+      for (const Campo& c : reg.campos)
+        if (!kIdentificacao.contains(c.nome) && !Texto(v, reg, c.nome).isEmpty())
+          r.Erro(n, QStringLiteral("C100.%1 preenchido em documento cancelado").arg(c.nome));
+      if (situacao != 5 && Texto(v, reg, QStringLiteral("COD_MOD")) == QLatin1String("55") &&
+          Texto(v, reg, QStringLiteral("CHV_NFE")).isEmpty())
+        r.Erro(n, QStringLiteral("C100 modelo 55 cancelado sem CHV_NFE"));
       return;
     }
     for (const QString& campo : {QStringLiteral("COD_PART"), QStringLiteral("DT_DOC"), QStringLiteral("VL_DOC"),
@@ -643,6 +683,7 @@ QStringList Verificar(const QByteArray& arquivo) {
     if (reg.nivel <= 2) documento.Fechar(r);
     if (codigo == QLatin1String("0150") && completo) participantes.insert(Texto(v, reg, QStringLiteral("COD_PART")));
     if (codigo == QLatin1String("C100") && completo) documento.Abrir(r, n, v, reg, inicio, participantes);
+    else if (reg.nivel > 2 && codigo.startsWith(QLatin1String("C1"))) documento.Filho(r, n, codigo);
     if (codigo == QLatin1String("C190") && completo) {
       documento.somaOperacoes += Centavos(Texto(v, reg, QStringLiteral("VL_OPR")));
       ++documento.analiticos;
@@ -689,6 +730,8 @@ QStringList Verificar(const QByteArray& arquivo) {
       inicio = Data(Texto(v, reg, QStringLiteral("DT_INI")));
       fim = Data(Texto(v, reg, QStringLiteral("DT_FIN")));
       ufEntidade = Texto(v, reg, QStringLiteral("UF"));
+      documento.ufEntidade = ufEntidade;
+      documento.cnpjEntidade = Texto(v, reg, QStringLiteral("CNPJ"));
       const int versao = Valor(v, reg, QStringLiteral("COD_VER"));
       versaoArquivo = versao;
       if (versao < 1 || versao > 7) r.Erro(n, QStringLiteral("COD_VER sem tabela de leiaute: ") + v[1]);

@@ -1,0 +1,14 @@
+#include "tabelas/modulo_tabelas.h"
+
+#include "tabelas/regras/entradas_tabelas.h"
+#include "tabelas/telas/tabelas_admin.h"
+
+void RegistrarModuloTabelas(
+    const std::function<void(const QString& entrada, std::function<bool(const QStringList&)> funcao)>& definir) {
+  // Every call opens a fresh window, which frees itself when it closes.
+  for (const TEntradaTabela& e : EntradasTabelas())
+    definir(QStringLiteral("TTabelasAdmin.") + QLatin1String(e.Entrada), [&e](const QStringList& argumentos) {
+      (new TTabelasAdmin)->Editar(e, argumentos.value(0));
+      return true;
+    });
+}

@@ -1,0 +1,70 @@
+// The register tables the generic editor opens, one entry each: the table,
+// the statement it is opened with, the title, the rights that offer its
+// buttons and the pages it shows. Plain values: the editor window reads
+// them, the rules below decide from them.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// How an entry takes its mode.
+enum class ArgumentoEntrada {
+  Modo,    // the caller's first argument
+  Nenhum,  // none: as an empty mode
+  Modal,   // always "M"
+};
+
+// The connection an entry's table is read and written on.
+enum class ConexaoEntrada {
+  Rede,           // the network database
+  LocalNoPaf,     // the workstation's database in the PAF edition, else the network one
+  LocalComEcfPaf, // the workstation's with a fiscal printer model in the PAF edition
+  DoTributo,      // the one the tax-situation table is on at that moment
+};
+
+// A button's right: a key, or one of the two marks below.
+inline constexpr const char* kSempre = "*";  // offered to every user
+inline constexpr const char* kNunca = "";    // never offered
+
+struct TEntradaTabela {
+  const char* Entrada;  // "EditarTributo"
+  ArgumentoEntrada Argumento;
+  const char* Tabela;
+  const char* Sql;       // the statement the table opens with
+  const char* Titulo;    // its title ("" when the connection decides it)
+  const char* Excluir;   // rights of Excluir, Incluir, Preview and Alterar
+  const char* Incluir;
+  const char* Imprimir;
+  const char* Alterar;
+  bool Maximizada = false;       // opens maximised ("max")
+  const char* LegendaMemo = "";  // a memo page on one text column
+  const char* ColunaMemo = "";
+  ConexaoEntrada Conexao = ConexaoEntrada::Rede;
+  const char* TituloLocal = "";  // the title when the table is the workstation's
+};
+
+// Every entry of the editor, and one by its name ("EditarTributo").
+const std::vector<TEntradaTabela>& EntradasTabelas();
+const TEntradaTabela* EntradaDoEditor(const QString& entrada);
+
+// The mode of an entry's call: empty, "M" or a number above 0 reopen the
+// table; empty and numbers above 0 open the window non-modal, anything
+// else modal.
+struct TRegraModo {
+  bool Reabrir = true;
+  bool Modal = false;
+};
+TRegraModo RegraModo(const QString& modo);
+// The mode an entry runs with for the caller's first argument.
+QString ModoDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
+
+// Whether a button is offered for a right (`kSempre`, `kNunca` or a key).
+bool BotaoOferecido(const char* direito, const std::function<bool(const QString&)>& temDireito);
+
+// The window's caption: " " + title, followed by the row count when the
+// table was reopened.
+QString LegendaTabela(const QString& titulo, int linhas, bool reaberta);
+
+// Whether the table of an entry lives on the workstation's database.
+bool TabelaLocal(ConexaoEntrada conexao, bool edicaoPaf, bool comImpressoraFiscal, bool tributoLocal);

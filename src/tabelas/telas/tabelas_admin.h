@@ -1,0 +1,103 @@
+// The register-table editor: one window that edits any of the small
+// register tables (tax situations, PIS codes, SPED records, machines ...)
+// in a grid. Each table has an entry (`EditarTributo`, ...) that resets the
+// window, sets the buttons the user's rights offer and shows it, modal or
+// not by the entry's mode. Rows are typed in the grid; Enter walks the
+// columns and posts the row on the last one, leaving a changed row posts
+// it, Esc cancels a change and, with nothing pending, closes the window.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "tabelas/regras/valores_tabela.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TConexao;
+struct TEntradaTabela;
+
+class TTabelasAdmin : public QDialog {
+  Q_OBJECT
+public:
+  explicit TTabelasAdmin(QWidget* pai = nullptr);
+
+  // Runs an entry on this fresh window with the caller's first argument;
+  // returns once the window closed when it opens modally.
+  void Editar(const TEntradaTabela& entrada, const QString& argumento);
+
+  enum class Estado { Navegando, Editando, Inserindo };
+  Estado EstadoAtual() const { return m_estado; }
+
+  QLabel* Titulo = nullptr;
+  QToolButton *Excluir = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Imprimir = nullptr, *Alterar = nullptr,
+              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr;
+  QTableWidget* Grid1 = nullptr;
+  QTabWidget* Pg = nullptr;
+  QWidget* PgMemo = nullptr;
+  QPlainTextEdit* DbMemo = nullptr;
+
+  // The title last given to the table and its sort column.
+  QString TituloAtual, OrdemAtual;
+
+  // Resets the window for a new table.
+  void Geral();
+  // Binds the window to the table and shows it by the mode's rule.
+  void DefineTabela(const QString& sql, const QString& janela, const QString& condicaoSql, const QString& modo,
+                    const QString& titulo);
+
+  void IncluirClick();
+  // Posts the row being edited or inserted; false when refused or failed.
+  bool GravarClick();
+  void CancelarClick();
+  void ExcluirClick();
+  void AlterarClick();
+  void RefreshClick();
+  void Saida();
+
+  // The rows on the screen: their count and a cell by column name.
+  int Linhas() const;
+  QString Celula(int linha, const QString& coluna) const;
+  int ColunaDe(const QString& coluna) const;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+private:
+  friend class TDelegadoTabelasAdmin;
+  struct Coluna {
+    QString Nome;
+    TipoColuna Tipo = TipoColuna::Texto;
+    int Tamanho = 0;
+  };
+  bool carregar(const QString& sql, qint64 recnoAtual);
+  void preencherLinha(int linha, const QStringList& valores, qint64 recno);
+  void mostrarLinhaNaPagina();
+  void marcarAlterada(int linha);
+  void fecharEditorDaCelula();
+  void enterNaGrade();
+  void aoMudarLinha(int linha, int anterior);
+  void ajustarBotoes();
+  void ajustarTamanho();
+  bool editavel(int linha) const;
+  qint64 recnoDaLinha(int linha) const;
+  TConexao* conexao() const;
+
+  const TEntradaTabela* m_entrada = nullptr;
+  bool m_local = false;
+  QString m_sql;
+  std::vector<Coluna> m_colunas;  // the table's columns but recno
+  std::vector<QStringList> m_originais;  // each row as read
+  int m_linhaAtiva = -1;  // the row being edited or inserted
+  int m_colunaMemo = -1;
+  Estado m_estado = Estado::Navegando;
+  bool m_preenchendo = false;
+  bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false;
+};

@@ -1,0 +1,218 @@
+// The register-table editor on the tax situations ("Tabela de Tributos"):
+// opened from the main menu and typed by keys, the buttons the user's
+// rights offer, the grid's keys and the modes of its entries.
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "schema/generico_db.h"
+#include "support/primeiro_dia.h"
+#include "tabelas/telas/tabelas_admin.h"
+
+namespace {
+
+TTabelasAdmin* EditorAberto() { return qobject_cast<TTabelasAdmin*>(Modulos().Aberta("TTabelasAdmin")); }
+
+class TabelaTributos : public LojaComCaixa {};
+
+// The owner opens "Tabela de Tributos" from the menu and types her
+// printer's code over a situation; then a code of her own inserted, changed
+// and removed again, all by keys.
+TEST_F(TabelaTributos, CodigosPeloMenu) {
+  const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  TTabelasAdmin* t = CadastrarTributo(menu, SufixoTela());
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->Incluir->isVisible() && t->Excluir->isVisible() && t->Alterar->isVisible());
+  EXPECT_FALSE(t->Imprimir->isVisible());
+  const int semeadas = t->Linhas();
+
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Inserindo);
+  EXPECT_EQ(t->Grid1->currentColumn(), t->ColunaDe("Codigo"));
+  for (const char* valor : {"01", "TRIBUTADO 12%", "0", "1200", "12"}) DigitarEnter(valor);
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(L("select concat_ws('|',codigo,descricao,format(reducao,2),codigofiscal,format(icms,2)) from tributo "
+              "where codigo='01'"),
+            "01|TRIBUTADO 12%|0.00|1200|12.00");
+  // The new row stays current, the cursor back on its second column.
+  EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "Codigo"), "01");
+  EXPECT_EQ(t->Grid1->currentColumn(), 1);
+  EXPECT_EQ(t->Linhas(), semeadas + 1);
+
+  // A change posted by leaving the row.
+  Tecla(Qt::Key_End);
+  Digitar("12,5");
+  Tecla(Qt::Key_Up);
+  EXPECT_EQ(L("select format(icms,2) from tributo where codigo='01'"), "12.50") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
+
+  // Removed after the question, from its row.
+  Tecla(Qt::Key_Down);
+  ASSERT_EQ(t->Celula(t->Grid1->currentRow(), "Codigo"), "01");
+  Roteiro.Responder("SIM");
+  Tecla(Qt::Key_E, QString(), Qt::AltModifier);  // "&Excluir"
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, confirma a exclusão deste registro ?"));
+  EXPECT_EQ(L("select count(*) from tributo where codigo='01'"), "0");
+  EXPECT_EQ(t->Linhas(), semeadas);
+
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(EditorAberto(), nullptr);
+}
+
+// The editor on the hub alone, the table on the network database.
+class EditorTabelas : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Proceda->ApelidoUsuario.Text = QStringLiteral("BIA");
+    TGenericoDb db;
+    db.CriaTributo();
+    db.CriaSpedF100();
+    db.CriaGradeDesc1();
+    db.CriaMaquina();
+  }
+  void TearDown() override {
+    DefinirRoteiroModal(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TTabelasAdmin*>(w)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TesteComBanco::TearDown();
+  }
+  TTabelasAdmin* Abrir(const QString& entrada, const QStringList& argumentos = {}) {
+    Modulos().Chamar("TTabelasAdmin." + entrada, argumentos, ModoAbertura::Nova);
+    TTabelasAdmin* t = EditorAberto();
+    if (t) Ativar(t);
+    return t;
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+};
+
+// A user without a right gets the grid but not the button, nor its key.
+TEST_F(EditorTabelas, DireitosOferecemOsBotoes) {
+  const struct {
+    QStringList direitos;
+    bool excluir, incluir, alterar;
+  } casos[] = {
+      {{}, false, false, false},
+      {{"tributoincluir"}, false, true, false},
+      {{"tributoalterar"}, false, false, true},
+      {{"tributoalterar", "tributoexcluir", "tributoincluir"}, true, true, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.direitos.join(',').toStdString());
+    Proceda->ListaDireitos = c.direitos;
+    TTabelasAdmin* t = Abrir("EditarTributo");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle().section(" - ", 0, 0), " Situação Tributária");
+    EXPECT_EQ(t->Excluir->isVisible(), c.excluir);
+    EXPECT_EQ(t->Incluir->isVisible(), c.incluir);
+    EXPECT_EQ(t->Alterar->isVisible(), c.alterar);
+    const int linhas = t->Linhas();
+    ASSERT_GT(linhas, 0);
+    ASSERT_EQ(Focado(), t->Grid1);
+    Tecla(Qt::Key_Insert);
+    EXPECT_EQ(t->Linhas(), linhas + (c.incluir ? 1 : 0));
+    if (c.incluir) Tecla(Qt::Key_Up);  // the empty new row is dropped
+    EXPECT_EQ(t->Linhas(), linhas);
+    // Typing over a description changes it only with the right.
+    t->Grid1->setCurrentCell(0, t->ColunaDe("Descricao"));
+    const QString antes = t->Celula(0, "Descricao");
+    Digitar("X");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(t->Celula(0, "Descricao") == "X", c.alterar);
+    EXPECT_EQ(t->EstadoAtual() == TTabelasAdmin::Estado::Editando, c.alterar);
+    // Ctrl+Del never removes a row.
+    Tecla(Qt::Key_Delete, QString(), Qt::ControlModifier);
+    EXPECT_EQ(t->Linhas(), linhas);
+    // Esc cancels a pending change; with none it closes the window.
+    if (c.alterar) {
+      Tecla(Qt::Key_Escape);
+      EXPECT_EQ(t->Celula(0, "Descricao"), antes);
+      EXPECT_EQ(EditorAberto(), t);
+    }
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EditorAberto(), nullptr);
+  }
+  EXPECT_EQ(V("select count(*) from tributo where descricao='X'"), "0");
+}
+
+// The mode of the call: modal or not, the table reopened (its row count in
+// the caption) or not.
+TEST_F(EditorTabelas, ModoDaChamada) {
+  const struct {
+    const char* entrada;
+    QStringList argumentos;
+    bool modal, contagem;
+  } casos[] = {
+      {"EditarTributo", {}, false, true},
+      {"EditarTributo", {"M"}, true, true},
+      {"EditarTributo", {"X"}, true, false},
+      {"EditarTributo", {"2"}, false, true},
+      {"EditarGradeDesc1", {}, true, true},  // always modal
+      {"EditarMaquina", {"M"}, false, true},  // takes no mode
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.entrada) + "(" + c.argumentos.join(',').toStdString() + ")");
+    bool modal = false;
+    QString legenda;
+    DefinirRoteiroModal([&](QDialog& d) {
+      modal = true;
+      legenda = d.windowTitle();
+      d.close();
+      return 0;
+    });
+    Modulos().Chamar(QStringLiteral("TTabelasAdmin.") + c.entrada, c.argumentos, ModoAbertura::Nova);
+    if (TTabelasAdmin* t = EditorAberto()) {
+      legenda = t->windowTitle();
+      t->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(modal, c.modal);
+    EXPECT_EQ(legenda.endsWith("Registro(s)"), c.contagem) << legenda.toStdString();
+  }
+}
+
+// Enter walks the columns and posts on the last; a number is refused with a
+// message naming its column; a memo page edits its hidden column.
+TEST_F(EditorTabelas, TeclasDaGradeEPaginaDeMemo) {
+  Proceda->ListaDireitos = {"spedf100alterar", "spedf100incluir", "tributoincluir"};  // sorted, as the login keeps them
+  TTabelasAdmin* t = Abrir("EditarTributo");
+  ASSERT_NE(t, nullptr);
+  Tecla(Qt::Key_Insert);
+  DigitarEnter("T1");
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Return);
+  DigitarEnter("doze");
+  EXPECT_TRUE(Roteiro.Mostrou("BIA, o valor [doze] não serve para a coluna [icms] !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Inserindo);
+  EXPECT_EQ(t->Grid1->currentColumn(), t->ColunaDe("ICMS"));
+  Digitar("12");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(V("select concat_ws('|',codigo,format(icms,2)) from tributo where codigo='T1'"), "T1|12.00");
+  EXPECT_EQ(t->Grid1->currentColumn(), 1);
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  t = Abrir("EditarSpedF100");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->Pg->isVisible());
+  EXPECT_EQ(t->Pg->tabText(0), "Descrição detalhada");
+  EXPECT_TRUE(t->Grid1->isColumnHidden(t->ColunaDe("desc_doc_oper")));
+  Tecla(Qt::Key_Insert);
+  Digitar("1");
+  Tecla(Qt::Key_Tab);
+  t->DbMemo->setFocus();
+  Digitar("Aluguel");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select desc_doc_oper from spedf100"), "Aluguel");
+}
+
+}  // namespace
