@@ -149,7 +149,10 @@ void DevolverTeclas(QWidget* anterior, const QDialog& janela) {
   QWidget* volta = anterior && anterior != &janela && anterior->isVisible()
                        ? anterior
                        : (janela.parentWidget() ? janela.parentWidget()->window() : nullptr);
-  if (volta && volta->isVisible() && !QApplication::activeWindow()) volta->activateWindow();
+  // The closed window may still be named the active one until the window
+  // system's news of its hiding arrives.
+  const QWidget* ativa = QApplication::activeWindow();
+  if (volta && volta->isVisible() && (!ativa || ativa == &janela || !ativa->isVisible())) volta->activateWindow();
 }
 
 int ExecutarModal(QDialog& janela) {

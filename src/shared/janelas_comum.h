@@ -16,3 +16,8 @@ void Esperar(int milissegundos);
 void ReiniciarTempoFilme();
 // The stand-in answer of a window or service this installation lacks.
 void AvisarIndisponivel(const QString& funcao);
+
+// The property a drop-down list's choice sets on the control it moves on to:
+// that control's own list drops when its window is active again (its focus
+// then comes from the activation, not from the user's way through the form).
+inline constexpr char kListaAoChegar[] = "listaAoChegar";

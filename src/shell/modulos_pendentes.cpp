@@ -160,7 +160,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarConta", "TTabelasAdmin.EditarCustoPrincipal",
       "TTabelasAdmin.EditarCustoSecundario", "TTabelasAdmin.EditarDolar", "TTabelasAdmin.EditarEnvelope",
-      "TTabelasAdmin.EditarFormaPag", "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
+      "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
       "TTabelasAdmin.EditarIntervencao", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco",
       "TTabelasAdmin.EditarRegsubstplbomba", "TTabelasAdmin.EditarSincronia", "TTabelasAdmin.EditarSint60A",

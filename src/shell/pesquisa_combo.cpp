@@ -230,10 +230,12 @@ void TF3ComboSql::Fecha() { fecharLista(); }
 void TF3ComboSql::fecharLista() {
   if (m_fechando) return;
   m_fechando = true;
-  if (m_retorno)
+  if (m_retorno) {
     TFormProceda::FocaControle(m_retorno);
-  else if (m_proximo)
+  } else if (m_proximo) {
+    m_proximo->setProperty(kListaAoChegar, true);
     TFormProceda::FocaControle(m_proximo);
+  }
   m_consulta.Close();
   if (g_aberta == this) g_aberta = nullptr;
   QPointer<QWidget> dona = m_destino ? m_destino->window() : nullptr;

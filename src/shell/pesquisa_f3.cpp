@@ -1,5 +1,8 @@
 #include "shell/pesquisa_f3.h"
 
+#include <QPointer>
+#include "platform/impressora_sistema.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -124,10 +127,14 @@ QString TF3AjudaSql::VerTabelaNovoSql(const ArgumentosPesquisaF3& argumentos) {
   Busca[0]->setText(m_args.ControleDestino ? TextoDoControle(m_args.ControleDestino)
                                            : (m_args.CampoDestino ? *m_args.CampoDestino : QString()));
   montarLayout(0);
+  const QPointer<QWidget> anterior = QApplication::activeWindow();
   if (RoteiroExibir)
     RoteiroExibir(*this);
   else
     exec();
+  // Without a window manager no window is active once this one closed: the
+  // keys go back to the window that searched.
+  DevolverTeclas(anterior, *this);
   if (m_args.Resultado) *m_args.Resultado = m_resultado;
   return m_resultado;
 }
@@ -310,6 +317,12 @@ void TF3AjudaSql::EditarClick() {
   }
   Modulos().Chamar(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"),
                    {m_args.Tabela, QString(), BtEditar->property("Direito").toString(), chave}, ModoAbertura::Nova);
+  // What the editor registered is listed at once, narrowed by the text the
+  // first search field holds (the editor's choice goes there).
+  const QString texto = Busca[0]->text().toUpper();
+  abrir(texto.isEmpty() ? m_cmd.S1
+                        : ComandoDigitacaoF3(m_cmd.Lista, m_args.Tabela, m_args.Condicao, coluna(0), texto, false));
+  montarLayout(0);
 }
 
 void TF3AjudaSql::EscClick() {

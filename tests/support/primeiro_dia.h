@@ -13,17 +13,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
 #include <memory>
 
+#include "finance/telas/editor_forma_pag.h"
 #include "fiscal_printer/emulador_teste.h"
+#include "parties/telas/cadastro_cliente.h"
+#include "parties/telas/cadastro_fornecedor.h"
 #include "parties/telas/cadastro_vendedor.h"
+#include "parties/telas/editor_tabela.h"
 #include "shell/pesquisa_combo.h"
+#include "shell/pesquisa_f3.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_sistema.h"
 #include "shell/configuracao_global.h"
+#include "stock/telas/estoque_cadastro.h"
 #include "shell/inicio.h"
 #include "shell/janelas_consulta.h"
 #include "shell/libera_senha.h"
@@ -278,6 +286,181 @@ protected:
   std::unique_ptr<TInicioPrograma> Inicio;
   QString m_apelido, m_senha;
   int m_logins = 0;
+};
+
+// --- The shop's registers by keys: supplier, products, customer, payment
+// forms, on the shop of the first day.
+
+// The text the focused line box holds replaced by `texto`, then Enter.
+inline void TrocarTextoEnter(const QString& texto) {
+  Tecla(Qt::Key_End);
+  Tecla(Qt::Key_Home, QString(), Qt::ShiftModifier);
+  DigitarEnter(texto);
+}
+
+// A value the table behind the focused field's drop-down list lacks (a new
+// shop's cities and districts): the list closed (Esc), the search window
+// (F3), its table's editor ("&Editar"), a new row (Insert) with the value,
+// chosen (Enter); the search takes it (Enter) into the field.
+inline void RegistrarNaBusca(const QString& valor) {
+  const QString foco = NomeFocado();  // the list drops once the focus settled
+  ASSERT_NE(TF3ComboSql::Aberta(), nullptr) << foco.toStdString();
+  Tecla(Qt::Key_Escape);
+  bool buscou = false, editou = false;
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& busca) {
+    buscou = true;
+    Ativar(&busca);
+    TEditorTabela::RoteiroExibir = [&](TEditorTabela& editor) {
+      editou = true;
+      Ativar(&editor);
+      Tecla(Qt::Key_Insert);
+      DigitarEnter(valor);
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    };
+    Tecla(Qt::Key_E, QString(), Qt::AltModifier);  // "&Editar"
+    TEditorTabela::RoteiroExibir = nullptr;
+    EXPECT_EQ(busca.Busca[0]->text(), valor);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  };
+  Tecla(Qt::Key_F3);
+  TF3AjudaSql::RoteiroExibir = nullptr;
+  EXPECT_TRUE(buscou && editou) << valor.toStdString();
+}
+
+class CadastrosDoPrimeiroDia : public LojaDoPrimeiroDia {
+protected:
+  // Tables, "Tabela de fornecedor": a new supplier typed field by field,
+  // its city registered on the way (a new shop's city table is empty), its
+  // state chosen by name, which saves it.
+  void CadastrarFornecedor(TMenuModulos* menu, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuFornecedor"));
+    TCadastroFornecedor* cad = CadastroFornecedor;
+    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(cad);
+    ConferirNaTela(cad);
+    EXPECT_EQ(Focado(), cad->DbgFornec) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("Tecidos Alfa"));
+    ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
+    TrocarTextoEnter(QStringLiteral("Tecidos Alfa Ltda"));
+    ASSERT_EQ(Focado(), cad->Campo("contato")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("Carlos"));
+    // Qualification "BOM" and the company as they came; the address.
+    EXPECT_EQ(Focado(), cad->Campo("tipocli")) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Focado(), cad->Campo("endereco")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("Rua das Flores"));
+    // The street type's list ("Rua", "Trav", "Av"); its choice leads to
+    // the district, whose list drops in turn: a new shop's districts are
+    // registered through the search.
+    ASSERT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("Rua"));
+    ASSERT_EQ(cad->Campo("logradouro")->text(), "Rua");
+    RegistrarNaBusca(QStringLiteral("CENTRO"));
+    ASSERT_EQ(Focado(), cad->Campo("numero")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("100"));
+    DigitarEnter(QStringLiteral("01001-000"));
+    // The country's list, then the city's.
+    ASSERT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("BRASIL"));
+    ASSERT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("SAO PAULO"));
+    ASSERT_EQ(Focado(), cad->Campo("uf")) << NomeFocado().toStdString();
+    TrocarTextoEnter(QStringLiteral("SP"));
+    ASSERT_EQ(Focado(), cad->Campo("estado")) << NomeFocado().toStdString();
+    EXPECT_EQ(cad->Campo("estado")->text(), "SÃO PAULO");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    // No activity: its empty list closes on Enter and leads to the phones.
+    ASSERT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Focado(), cad->Campo("foneresidencial")) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    DigitarEnter(QStringLiteral("(11) 3333-4444"));
+    FotografarJanela(cad, "cadastro-fornecedor-novo" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_EQ(cad->EstadoAtual(), TCadastroFornecedor::Estado::Navegando) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CadastroFornecedor, nullptr);
+  }
+
+  // Tables, "Tabela de cliente": a customer with her credit limit on the
+  // page "Condições Comerciais", saved with Alt+S.
+  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCliente"));
+    TCadastroCliente* cad = CadastroCliente;
+    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(cad);
+    ConferirNaTela(cad);
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("Maria Oliveira"));
+    // The legal name takes the name given; the walk goes on to it.
+    ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
+    EXPECT_EQ(cad->Campo("nome")->text(), "MARIA OLIVEIRA");
+    // The pages by Ctrl+Tab: the credit limit is the first field of
+    // "Condições Comerciais".
+    for (int i = 0; i < 20 && cad->Pagina->currentWidget() != cad->PgCondicoes; ++i)
+      Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+    ASSERT_EQ(cad->Pagina->currentWidget(), cad->PgCondicoes);
+    ASSERT_EQ(Focado(), cad->Campo("limitecredito")) << NomeFocado().toStdString();
+    DigitarEnter(QStringLiteral("1500,00"));
+    EXPECT_EQ(Focado(), cad->Campo("multa")) << NomeFocado().toStdString();
+    FotografarJanela(cad, "cadastro-cliente-limite" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save
+    EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CadastroCliente, nullptr);
+  }
+
+  // Stock, "Cadastro de Produtos": a new product's code and description
+  // typed in the list's cells, Enter walking on to the product's kind.
+  void ComecarProduto(TMenuModulos* menu) {
+    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
+    TEstoqueCadastro* cad = EstoqueCadastro;
+    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(cad);
+    ConferirNaTela(cad);
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    const int linha = cad->DbgEstoque->currentRow(), codigo = cad->DbgEstoque->currentColumn();
+    Digitar(QStringLiteral("00010"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    EXPECT_EQ(cad->DbgEstoque->currentColumn(), codigo + 1);
+    DigitarEnter(QStringLiteral("CAMISETA BASICA"));
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo)->text(), "00010");
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + 1)->text(), "CAMISETA BASICA");
+    for (int i = 0; i < 8 && Focado() == cad->DbgEstoque; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(NomeFocado(), "DbTipoProduto");
+  }
+
+  // Tables, "Tabela de forma de pagamento": a card the shop takes, with
+  // the administration fee the card company keeps, saved with Alt+G.
+  void CadastrarFormaPagamento(TMenuModulos* menu, const QString& sufixo, const QString& forma,
+                               const QString& taxa) {
+    bool gravou = false;
+    NoDialogoModal([&](QDialog& d) {
+      auto* editor = qobject_cast<TEditorFormaPag*>(&d);
+      ASSERT_NE(editor, nullptr) << d.objectName().toStdString();
+      ConferirNaTela(editor);
+      ASSERT_EQ(Focado(), editor->EDescricao) << NomeFocado().toStdString();
+      Digitar(forma);
+      Tecla(Qt::Key_Tab);
+      ASSERT_EQ(Focado(), editor->EAdministracao) << NomeFocado().toStdString();
+      Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
+      Digitar(taxa);
+      FotografarJanela(editor, "forma-pagamento" + sufixo + ".png");
+      Tecla(Qt::Key_G, QString(), Qt::AltModifier);  // "&Gravar"
+      gravou = d.result() == QDialog::Accepted;
+    });
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuFormaPagamento"));
+    DefinirRoteiroModal(nullptr);
+    EXPECT_TRUE(gravou) << Roteiro.Textos().toStdString();
+  }
 };
 
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -45,5 +46,5 @@ bool TEditorFormaPag::BtGravarClick() {
 
 void EditarFormaPagSimples(const QString& forma) {
   TEditorFormaPag editor(forma);
-  editor.exec();
+  ExecutarModal(editor);
 }

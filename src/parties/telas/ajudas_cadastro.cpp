@@ -102,6 +102,9 @@ bool TAjudasCadastro::AbrirLista(QWidget* campo) {
   a.ControleDestino = campo;
   a.SoDaLista = l.SoDaLista;
   a.ProximoControle = l.Proximo;
+  // Closed without a choice (Esc) the list leaves the user on the field,
+  // where F3 opens the search window on its table.
+  a.ControleRetorno = campo;
   m_listaAberta = campo;
   FormProceda->PesquisaCombo(a);
   return true;
@@ -154,8 +157,13 @@ bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
         // It drops once the focus has settled: a tab page that shows hands
         // the focus to its first field from inside its own change, and a
         // list opened there takes the keys away from a focus still moving.
+        // A choice in the list of the field before leads here: this list
+        // drops too, though the focus comes with the window's activation.
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && m_listas.contains(w)) {
+        const bool levado = w->property(kListaAoChegar).toBool();
+        w->setProperty(kListaAoChegar, QVariant());
+        if ((levado || (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)) &&
+            m_listas.contains(w)) {
           const QPointer<QWidget> campo = w;
           QTimer::singleShot(0, this, [this, campo] {
             if (campo && campo->hasFocus()) AbrirLista(campo);

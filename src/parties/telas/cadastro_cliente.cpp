@@ -35,6 +35,7 @@
 #include "parties/telas/cadastro_vendedor.h"
 #include "parties/telas/editor_tabela.h"
 #include "parties/telas/janela_cadastro.h"
+#include "shared/janelas_rolagem.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -490,6 +491,8 @@ void TCadastroCliente::montarTela() {
   montarPaineis();
   montarPaineisListagem();
   montarAjudas();
+  // The pages are wider than a small screen: the window scrolls.
+  ConteudoRolavel(this);
   resize(1000, 700);
 }
 

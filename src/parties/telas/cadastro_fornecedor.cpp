@@ -139,13 +139,16 @@ void TCadastroFornecedor::montarTela() {
     f->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     colunas->addWidget(m);
   }
+  // In the order Enter walks them: a pick list moves on to the field its
+  // choice leads to (street type to district to number, country to city to
+  // state, activity to the phones).
   int n = 0;
   for (auto [c, r] : {std::pair{"fantasia", "Nome Fantasia"}, {"nome", "Razão Social"}, {"contato", "Nome do Contato"},
-                      {"tipocli", "Qualificação"}, {"atividade", "Atividade [ F3 ]"}, {"empresa", "Empresa (F3)"},
-                      {"endereco", "Endereço"}, {"logradouro", "Logradouro"}, {"numero", "Número"},
-                      {"bairro", "Bairro"}, {"cidade", "Cidade"}, {"cep", "Cep"}, {"uf", "UF"}, {"estado", "Estado"},
-                      {"pais", "País"}, {"fonecomercial", "Telefone Comercial"},
-                      {"foneresidencial", "Fone Residencial / Celular"}, {"fax", "Fax"}, {"email", "E-Mail"},
+                      {"tipocli", "Qualificação"}, {"empresa", "Empresa (F3)"}, {"endereco", "Endereço"},
+                      {"logradouro", "Logradouro"}, {"bairro", "Bairro"}, {"numero", "Número"}, {"cep", "Cep"},
+                      {"pais", "País"}, {"cidade", "Cidade"}, {"uf", "UF"}, {"estado", "Estado"},
+                      {"atividade", "Atividade [ F3 ]"}, {"foneresidencial", "Fone Residencial / Celular"},
+                      {"fonecomercial", "Telefone Comercial"}, {"fax", "Fax"}, {"email", "E-Mail"},
                       {"historico", "Obs.:"}})
     campo(metade[n++ < 10 ? 0 : 1], QLatin1String(c), QString::fromUtf8(r));
   QWidget* cond = pagina(QStringLiteral("Condições Comerciais"));

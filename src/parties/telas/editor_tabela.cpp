@@ -1,6 +1,8 @@
 #include "parties/telas/editor_tabela.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include "parties/telas/janela_cadastro.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "platform/impressora_sistema.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -280,10 +283,14 @@ void TEditorTabela::keyPressEvent(QKeyEvent* evento) {
 
 QString TEditorTabela::Executar() {
   m_escolhido.clear();
+  const QPointer<QWidget> anterior = QApplication::activeWindow();
   if (RoteiroExibir)
     RoteiroExibir(*this);
   else
     exec();
+  // The keys go back to the window that opened the editor, also where no
+  // window manager activates it again.
+  DevolverTeclas(anterior, *this);
   return m_escolhido;
 }
 

@@ -2063,6 +2063,13 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
     return true;
   }
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    // In a product cell being typed the text is taken (the editor closes
+    // as the grid takes the focus back) and the walk goes on as in the grid.
+    if (w != DbgEstoque && DbgEstoque->isAncestorOf(w)) {
+      DbgEstoque->setFocus();
+      AvancarGrade();
+      return true;
+    }
     if (w == DbgEstoque) {
       AvancarGrade();
       return true;

@@ -1,0 +1,57 @@
+// The first day's registers through their windows alone, on the shop the
+// owner has just opened: a supplier, the start of a product, a customer with
+// a credit limit and the payment forms. Every key
+// goes to the widget that has the focus, as a person's keys do; after each
+// register the database holds what was typed. Run at the screen it is given
+// (1024x768 and 1366x768); each window is saved as a picture when
+// VARNEL_CAPTURA names a folder.
+#include "support/primeiro_dia.h"
+
+namespace {
+
+class PrimeiroDiaCadastros : public CadastrosDoPrimeiroDia {
+protected:
+  void SetUp() override {
+    CadastrosDoPrimeiroDia::SetUp();
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  }
+};
+
+TEST_F(PrimeiroDiaCadastros, Fornecedor) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  CadastrarFornecedor(menu, SufixoTela());
+  EXPECT_EQ(V("select concat_ws('|',fantasia,nome,contato,tipocli,endereco,logradouro,bairro,numero,cep,pais,cidade,"
+              "uf,fonecomercial) from fornec where fantasia<>'FORNECEDOR PADRAO'"),
+            "Tecidos Alfa|Tecidos Alfa Ltda|Carlos|BOM|Rua das Flores|Rua|CENTRO|100|01001-000|BRASIL|SAO PAULO|SP|"
+            "(11) 3333-4444");
+  // The state's name, given by its code.
+  EXPECT_EQ(V("select count(*) from fornec f join estado e on e.descricao=f.estado where f.fantasia='Tecidos Alfa' "
+              "and e.codigo='SP'"),
+            "1");
+  EXPECT_EQ(V("select count(*) from bairro where bairro='CENTRO'"), "1");
+}
+
+TEST_F(PrimeiroDiaCadastros, Cliente) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  CadastrarCliente(menu, SufixoTela());
+  EXPECT_EQ(V("select concat_ws('|',fantasia,nome,limitecredito) from cliente where fantasia<>'CLIENTE PADRAO'"),
+            "MARIA OLIVEIRA|MARIA OLIVEIRA|1500.00");
+}
+
+TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  ComecarProduto(menu);
+}
+
+TEST_F(PrimeiroDiaCadastros, FormasDePagamento) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  CadastrarFormaPagamento(menu, SufixoTela(), "CARTAO ELO", "3,50");
+  EXPECT_EQ(L("select administracao from formapag where descricao='CARTAO ELO'"), "3,5");
+}
+
+}  // namespace
