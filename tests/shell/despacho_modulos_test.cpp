@@ -1,6 +1,7 @@
 // What the main menu's buttons open: the whole tree walked and clicked, the
 // checks of the counter, register, restaurant, ledger and server-load
 // handlers, the separate programs and the configurable buttons.
+#include "platform/impressora_sistema.h"
 #include "support/teste.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,11 @@ TEST_F(TesteDespacho, CadaBotaoDaArvoreAbreAlgo) {
   Proceda->ListaConfigRede = todos;
   Configgrl("CONSUMIDOR", "BALCAO");
   Empresas({});
+  // A window a button runs modally (the payment forms' editor) is closed at once.
+  DefinirRoteiroModal([](QDialog&) { return 0; });
+  struct RoteiroModalDesfeito {
+    ~RoteiroModalDesfeito() { DefinirRoteiroModal(nullptr); }
+  } desfazRoteiro;
 
   QWidget janela;
   janela.resize(1000, 700);
