@@ -42,6 +42,7 @@ struct TEntradaTabela {
   const char* ColunaMemo = "";
   ConexaoEntrada Conexao = ConexaoEntrada::Rede;
   const char* TituloLocal = "";  // the title when the table is the workstation's
+  bool Filtro = false;           // offers "&Filtro" (its page: filtro_tabela.h)
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").

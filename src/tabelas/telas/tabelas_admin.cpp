@@ -108,11 +108,14 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   Excluir = botaoTabelas(this, barra, "Excluir", QStringLiteral("&Excluir"), [this] { ExcluirClick(); });
   Incluir = botaoTabelas(this, barra, "Incluir", QStringLiteral("Ins"), [this] { IncluirClick(); });
   Gravar = botaoTabelas(this, barra, "Gravar", QStringLiteral("&Salvar"), [this] { GravarClick(); });
-  Imprimir = botaoTabelas(this, barra, "Imprimir", QStringLiteral("&Preview"), [] {});
+  Imprimir = botaoTabelas(this, barra, "Imprimir", QStringLiteral("&Preview"), [this] { ImprimirClick(); });
   Alterar = botaoTabelas(this, barra, "Alterar", QStringLiteral("Alterar"), [this] { AlterarClick(); });
   Cancelar = botaoTabelas(this, barra, "Cancelar", QStringLiteral("Cancelar"), [this] { CancelarClick(); });
   Refresh = botaoTabelas(this, barra, "Refresh", QStringLiteral("&Refresh"), [this] { RefreshClick(); });
   Sair = botaoTabelas(this, barra, "Sair", QStringLiteral("Esc"), [this] { Saida(); });
+  Filtro = botaoTabelas(this, barra, "Filtro", QStringLiteral("&Filtro"), [this] { FiltroClick(); });
+  Imprimir->setToolTip(QStringLiteral("Preview de Impressão"));
+  Filtro->setToolTip(QStringLiteral("Selecionar Clientes"));
   Excluir->setToolTip(QStringLiteral("Excluir Registro"));
   Incluir->setToolTip(QStringLiteral("Incluir Novo Registro"));
   Gravar->setToolTip(QStringLiteral("Salvar Registro"));
@@ -150,6 +153,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   });
   connect(Grid1, &QTableWidget::currentCellChanged, this,
           [this](int linha, int, int anterior, int) { aoMudarLinha(linha, anterior); });
+  montarPainelFiltro();
   connect(DbMemo, &QPlainTextEdit::textChanged, this, [this] {
     if (m_preenchendo || m_colunaMemo < 0) return;
     const int linha = Grid1->currentRow();
@@ -171,6 +175,8 @@ void TTabelasAdmin::Geral() {
   Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                          QAbstractItemView::EditKeyPressed);
   Refresh->show();
+  Filtro->hide();
+  SaidaFiltrarClick();
   for (QToolButton* b : {Alterar, Gravar, Incluir, Excluir, Imprimir}) b->setEnabled(false);
 }
 
@@ -183,8 +189,9 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   m_podeAlterar = BotaoOferecido(entrada.Alterar, tem);
   Excluir->setVisible(m_podeExcluir);
   Incluir->setVisible(m_podeIncluir);
-  // The listings of the tables are not offered yet.
-  Imprimir->setVisible(false);
+  m_podeImprimir = BotaoOferecido(entrada.Imprimir, tem);
+  Imprimir->setVisible(m_podeImprimir);
+  Filtro->setVisible(entrada.Filtro);
   Alterar->setEnabled(m_podeAlterar);
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
   const bool ecf = !ImpressoraFiscal.trimmed().isEmpty();
@@ -327,6 +334,7 @@ void TTabelasAdmin::ajustarBotoes() {
   Cancelar->setEnabled(pendente);
   Incluir->setEnabled(m_podeIncluir);
   Excluir->setEnabled(m_podeExcluir && Grid1->rowCount() > 0);
+  Imprimir->setEnabled(m_podeImprimir);
   Alterar->setVisible(m_podeAlterar);
   Alterar->setEnabled(m_podeAlterar);
 }

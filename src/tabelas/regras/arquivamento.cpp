@@ -1,0 +1,154 @@
+#include "tabelas/regras/arquivamento.h"
+
+#include "platform/banco.h"
+
+namespace {
+
+QString dataArquivo(const QDate& d) { return QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\''); }
+
+struct TipoArquivo {
+  const char* Item;
+  const char* Clausula;
+};
+
+const TipoArquivo kTiposMovimento[] = {
+    {"Ordem de Serviço", "Tipo=0"},         {"Venda", "Tipo=1"},
+    {"Transportes", "Tipo='T'"},            {"Frete", "Tipo='S'"},
+    {"Compra", "Tipo=2"},                   {"Entrada Interna", "Tipo=4"},
+    {"Saída Interna", "Tipo=5"},            {"Pedido de Cliente", "Tipo=6"},
+    {"Devolução do Cliente", "Tipo=7"},     {"Devolução pro Fornecedor", "Tipo=8"},
+    {"Pedido pro Fornecedor", "Tipo=9"},    {"Nota Cancelada", "Tipo='C'"},
+    {"Expedição", "Tipo='E'"},
+};
+
+QString clausulasArquivo(const QStringList& marcados, const std::vector<std::pair<const char*, const char*>>& tipos) {
+  QStringList partes;
+  for (const auto& [item, clausula] : tipos)
+    if (marcados.contains(QString::fromUtf8(item))) partes << QString::fromLatin1(clausula);
+  return partes.join(QStringLiteral(" or "));
+}
+
+}  // namespace
+
+QStringList TiposArquivo(PaginaArquivo pagina) {
+  switch (pagina) {
+    case PaginaArquivo::Financeiro:
+      return {QStringLiteral("Contas Pagas"), QStringLiteral("Contas Recebidas"), QStringLiteral("Comissões Pagas"),
+              QStringLiteral("Apenas Conciliado")};
+    case PaginaArquivo::Estoque: {
+      QStringList l;
+      for (const TipoArquivo& t : kTiposMovimento) l << QString::fromUtf8(t.Item);
+      l.sort();
+      return l;
+    }
+    case PaginaArquivo::Caixa: return {QStringLiteral("Movimento de Caixa")};
+  }
+  return {};
+}
+
+TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QStringList& marcados, const QDate& inicio,
+                                const QDate& fim, const QString& empresa) {
+  TPlanoArquivo p;
+  p.Operacao = trazer ? QStringLiteral("Ativamento") : QStringLiteral("Arquivamento");
+  const QString d1 = dataArquivo(inicio), d2 = dataArquivo(fim);
+  const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and Empresa=") + TextoSql(empresa);
+  const auto textos = [&p](const QString& inicio, const QString& fim, const QString& sucesso) {
+    p.Inicio = inicio;
+    p.Fim = fim;
+    p.Sucesso = sucesso;
+  };
+  const auto passo = [&p](const QString& aviso, const char* ativo, const char* historico, bool paraAtivo) {
+    p.Passos.push_back({aviso, QLatin1String(paraAtivo ? historico : ativo), QLatin1String(paraAtivo ? ativo : historico)});
+  };
+  switch (pagina) {
+    case PaginaArquivo::Financeiro: {
+      const QString tipos = clausulasArquivo(
+          marcados, trazer ? std::vector<std::pair<const char*, const char*>>{{"Contas Pagas", "(Tipo=3 or Tipo=1)"},
+                                                                             {"Contas Recebidas", "(Tipo=4 or Tipo=2)"},
+                                                                             {"Comissões Pagas", "(Tipo=6 or Tipo=5)"}}
+                           : std::vector<std::pair<const char*, const char*>>{
+                                 {"Contas Pagas", "Tipo=3"}, {"Contas Recebidas", "Tipo=4"}, {"Comissões Pagas", "Tipo=6"}});
+      if (tipos.isEmpty()) {
+        p.Recusa = trazer ? QStringLiteral("Defina primeiro o tipo de dados a Trazer do Histórico (Pagas, Recebidas, "
+                                           "Comissão), Operação Abortada !!!")
+                          : QStringLiteral("Defina primeiro o tipo de dados a Enviar para o Histórico (Pagas, Recebidas, "
+                                           "Comissão), Operação Abortada !!!");
+        return p;
+      }
+      if (trazer) {
+        p.Condicao = QLatin1Char('(') + tipos + QStringLiteral(") and (DataPagamento>=") + d1 +
+                     QStringLiteral(" and DataPagamento<=") + d2 + QStringLiteral(" or DataPagamento is null)") + daEmpresa;
+        textos(QStringLiteral("Começo do Ativamento de Lançamentos de Contas Realizadas."),
+               QStringLiteral("Fim do Ativamento de Lançamentos de Contas Realizadas."),
+               QStringLiteral("Ativamento de Lançamentos de Contas Realizada com Sucesso !!!"));
+        passo(QStringLiteral("Ativando Lançamento de Contas - 1/2 ( Não Interrompa !!! )"), "recpag", "hstconta", true);
+      } else {
+        p.Condicao = QLatin1Char('(') + tipos + QLatin1Char(')');
+        if (marcados.contains(QStringLiteral("Apenas Conciliado"))) p.Condicao += QStringLiteral(" and Conciliado='SIM'");
+        p.Condicao += QStringLiteral(" and DataPagamento>=") + d1 + QStringLiteral(" and DataPagamento<=") + d2 + daEmpresa;
+        textos(QStringLiteral("Começo do Arquivamento de Lançamentos de Contas Realizadas."),
+               QStringLiteral("Fim do Arquivamento de Lançamentos de Contas Realizadas."),
+               QStringLiteral("Arquivamento de Lançamentos de Contas Realizadas com Sucesso !!!"));
+        passo(QStringLiteral("Enviando Lançamento de Contas para Histórico - 1/2 ( Não Interrompa !!! )"), "recpag",
+              "hstconta", false);
+      }
+      return p;
+    }
+    case PaginaArquivo::Estoque: {
+      std::vector<std::pair<const char*, const char*>> tipos;
+      for (const TipoArquivo& t : kTiposMovimento) tipos.emplace_back(t.Item, t.Clausula);
+      const QString clausula = clausulasArquivo(marcados, tipos);
+      if (clausula.isEmpty()) {
+        p.Recusa = QStringLiteral("Defina primeiro o tipo de dados (Venda, Compra, Pedido), Operação Abortada !!!");
+        return p;
+      }
+      p.Condicao = QLatin1Char('(') + clausula + QStringLiteral(") and Data>=") + d1 + QStringLiteral(" and Data<=") +
+                   d2 + daEmpresa;
+      const QString verbo = trazer ? QStringLiteral("Ativamento") : QStringLiteral("Arquivamento");
+      textos(QStringLiteral("Começo do ") + verbo + QStringLiteral(" de Movimento de Estoque."),
+               QStringLiteral("Fim do ") + verbo + QStringLiteral(" de Movimento de Estoque."),
+               verbo + QStringLiteral(" de Movimento de Estoque Realizado com Sucesso !!!"));
+      const bool ordens = marcados.contains(QStringLiteral("Ordem de Serviço"));
+      const bool documentos = clausula != QLatin1String("Tipo=0");
+      if (ordens) {
+        const QString aviso = trazer ? QStringLiteral("Ativando Ordem de Serviço ( Não Interrompa !!! )")
+                                     : QStringLiteral("Enviando Ordem de Serviço para Histórico ( Não Interrompa !!! )");
+        passo(aviso, "os", "oshst", trazer);
+        passo(aviso, "osdet", "osdethst", trazer);
+      }
+      if (documentos) {
+        passo(trazer ? QStringLiteral("Enviando Cabeçalho da Venda Histórico para Ativo - 1/4 ( Não Interrompa !!! )")
+                     : QStringLiteral("Enviando Cabeçalho da Venda para Histórico - 1/4 ( Não Interrompa !!! )"),
+              "venda", "movihst", trazer);
+        passo(trazer ? QStringLiteral("Enviando Detalhe da Venda Histórico para Ativo - 3/4 ( Não Interrompa !!! )")
+                     : QStringLiteral("Enviando Detalhe da Venda para Histórico - 3/4 ( Não Interrompa !!! )"),
+              "vendadet", "dethst", trazer);
+      }
+      return p;
+    }
+    case PaginaArquivo::Caixa: {
+      if (!marcados.contains(QStringLiteral("Movimento de Caixa"))) {
+        p.Recusa = trazer ? QStringLiteral("Defina primeiro o tipo de dados para Trazer do Histórico de Caixa, Operação "
+                                           "Abortada !!!")
+                          : QStringLiteral("Defina primeiro o tipo de dados a Enviar para o Histórico de Caixa, Operação "
+                                           "Abortada !!!");
+        return p;
+      }
+      p.Condicao = QStringLiteral("DataEmissao>=") + d1 + QStringLiteral(" and DataEmissao<=") + d2 + daEmpresa;
+      if (trazer) {
+        textos(QStringLiteral("Começo do Ativamento de Movimento de Caixa."),
+               QStringLiteral("Fim do Ativamento de Movimento de Caixa Histórico."),
+               QStringLiteral("Ativamento de Movimento de Caixa Histórico Realizada com Sucesso !!!"));
+        passo(QStringLiteral("Ativando Movimento de Caixa - 1/2 ( Não Interrompa !!! )"), "caixa", "caixahst", true);
+      } else {
+        textos(QStringLiteral("Começo do Arquivamento de Movimento de Caixa."),
+               QStringLiteral("Fim do Arquivamento de Movimento de Caixa."),
+               QStringLiteral("Arquivamento de Movimento de Caixa Realizada com Sucesso !!!"));
+        passo(QStringLiteral("Enviando Movimento de Caixa para Histórico - 1/2 ( Não Interrompa !!! )"), "caixa",
+              "caixahst", false);
+      }
+      return p;
+    }
+  }
+  return p;
+}
