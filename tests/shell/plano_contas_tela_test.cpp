@@ -73,6 +73,7 @@ TEST_F(PlanoDeContasTela, FiltraEImprimePeloTeclado) {
                   FormProceda->Tmp.Database),
             "ALUGUEL - D|SALARIO - D|");
   Ativar(PreImprimeNovo);
+  FotografarJanela(PreImprimeNovo, "plano-contas-listagem" + sufixo + ".png");
   PreImprimeNovo->BtPdf->click();
   ASSERT_TRUE(PreImprimeNovo->PnGravar->isVisible());
   ASSERT_EQ(Focado(), PreImprimeNovo->PnGravar->FileName);

@@ -43,6 +43,7 @@ struct TEntradaTabela {
   ConexaoEntrada Conexao = ConexaoEntrada::Rede;
   const char* TituloLocal = "";  // the title when the table is the workstation's
   bool Filtro = false;           // offers "&Filtro" (its page: filtro_tabela.h)
+  bool Clonar = false;           // offers "&Clonar" where several companies share the data
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").

@@ -114,6 +114,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   Refresh = botaoTabelas(this, barra, "Refresh", QStringLiteral("&Refresh"), [this] { RefreshClick(); });
   Sair = botaoTabelas(this, barra, "Sair", QStringLiteral("Esc"), [this] { Saida(); });
   Filtro = botaoTabelas(this, barra, "Filtro", QStringLiteral("&Filtro"), [this] { FiltroClick(); });
+  BtClonar = botaoTabelas(this, barra, "BtClonar", QStringLiteral("&Clonar"), [this] { BtClonarClick(); });
   Imprimir->setToolTip(QStringLiteral("Preview de Impressão"));
   Filtro->setToolTip(QStringLiteral("Selecionar Clientes"));
   Excluir->setToolTip(QStringLiteral("Excluir Registro"));
@@ -154,6 +155,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   connect(Grid1, &QTableWidget::currentCellChanged, this,
           [this](int linha, int, int anterior, int) { aoMudarLinha(linha, anterior); });
   montarPainelFiltro();
+  montarPainelClonar();
   connect(DbMemo, &QPlainTextEdit::textChanged, this, [this] {
     if (m_preenchendo || m_colunaMemo < 0) return;
     const int linha = Grid1->currentRow();
@@ -176,6 +178,7 @@ void TTabelasAdmin::Geral() {
                          QAbstractItemView::EditKeyPressed);
   Refresh->show();
   Filtro->hide();
+  BtClonar->hide();
   SaidaFiltrarClick();
   for (QToolButton* b : {Alterar, Gravar, Incluir, Excluir, Imprimir}) b->setEnabled(false);
 }
@@ -192,6 +195,7 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   m_podeImprimir = BotaoOferecido(entrada.Imprimir, tem);
   Imprimir->setVisible(m_podeImprimir);
   Filtro->setVisible(entrada.Filtro);
+  BtClonar->setVisible(entrada.Clonar && FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S"));
   Alterar->setEnabled(m_podeAlterar);
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
   const bool ecf = !ImpressoraFiscal.trimmed().isEmpty();

@@ -16,6 +16,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
 class QTabWidget;
@@ -40,7 +41,7 @@ public:
 
   QLabel* Titulo = nullptr;
   QToolButton *Excluir = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Imprimir = nullptr, *Alterar = nullptr,
-              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr;
+              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr, *BtClonar = nullptr;
   QTableWidget* Grid1 = nullptr;
   QTabWidget* Pg = nullptr;
   QWidget* PgMemo = nullptr;
@@ -51,6 +52,12 @@ public:
   QLabel* LbFiltro = nullptr;
   QStackedWidget* PgFiltro = nullptr;
   QToolButton *SigaFiltrar = nullptr, *BtCancelar = nullptr, *SaidaFiltrarBordero = nullptr;
+
+  // The clone panel of the raw-material kits: the target company (blank:
+  // every company) and the company the raw materials are written off from.
+  QFrame* PnClonar = nullptr;
+  QLineEdit *EdClonarEmpresa = nullptr, *EdClonarEmpresaBaixa = nullptr;
+  QToolButton *BtSigaClonar = nullptr, *BtSaidaClonar = nullptr;
 
   // The title last given to the table, its sort column and the filter in
   // force (empty, or " where " and its conditions).
@@ -81,6 +88,10 @@ public:
   // "&Preview": the table's listing in the report preview.
   void ImprimirClick();
   void ImpressaoGenerica(const QString& chave, TConsulta& dados);
+  // "&Clonar" (the raw-material kits of a group of companies): the clone
+  // panel; its "Siga" copies the current product's kit (one write).
+  void BtClonarClick();
+  void BtSigaClonarClick();
 
   // The rows on the screen: their count and a cell by column name.
   int Linhas() const;
@@ -112,6 +123,7 @@ private:
   qint64 recnoDaLinha(int linha) const;
   TConexao* conexao() const;
   void montarPainelFiltro();
+  void montarPainelClonar();
   QWidget* paginaFiltro(const TPaginaFiltro& pagina);
   QString tabelaAtual() const;
 

@@ -1,7 +1,7 @@
-// The register-table editor's filter panel and its listings: "&Filtro"
-// shows the table's page of fields, "Siga" reopens the table with their
-// condition, "&Preview" prints the table (as filtered) in the report
-// preview.
+// The register-table editor's panels: "&Filtro" shows the table's page of
+// fields and "Siga" reopens the table with their condition; "&Preview"
+// prints the table (as filtered) in the report preview; "&Clonar" copies a
+// raw-material kit into other companies.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/banco.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -22,7 +23,9 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
+#include "shared/escrita_rede.h"
 #include "shared/variaveis.h"
+#include "tabelas/dados/clonagem_kit.h"
 #include "tabelas/dados/impressao_tabela.h"
 #include "tabelas/regras/entradas_tabelas.h"
 #include "tabelas/regras/filtro_tabela.h"
@@ -33,11 +36,12 @@ namespace {
 
 int corBgrFiltro(const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); }
 
-// Enter walks the page's fields and runs the filter from the last one; Esc
-// closes the panel.
+// Enter walks a panel's fields and runs the panel from the last one; Esc
+// closes the panels.
 class TTeclasFiltroTabelas : public QObject {
 public:
-  explicit TTeclasFiltroTabelas(TTabelasAdmin* janela) : QObject(janela), m_janela(janela) {}
+  TTeclasFiltroTabelas(TTabelasAdmin* janela, std::function<QWidget*()> campos, std::function<void()> siga)
+      : QObject(janela), m_janela(janela), m_campos(std::move(campos)), m_siga(std::move(siga)) {}
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -49,7 +53,7 @@ protected:
     }
     if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
     auto* campo = qobject_cast<QWidget*>(objeto);
-    QWidget* pagina = m_janela->PgFiltro->currentWidget();
+    QWidget* pagina = m_campos();
     if (!pagina) return false;
     QList<QWidget*> ordem;
     for (QWidget* w : pagina->findChildren<QWidget*>())
@@ -58,50 +62,82 @@ protected:
     if (i >= 0 && i + 1 < ordem.size())
       ordem[i + 1]->setFocus();
     else
-      m_janela->SigaFiltrarClick();
+      m_siga();
     return true;
   }
 
 private:
   TTabelasAdmin* m_janela;
+  std::function<QWidget*()> m_campos;
+  std::function<void()> m_siga;
 };
 
-}  // namespace
+// The description of a product of a company (its code when it has none).
+QString descricaoClonagem(TFormProceda& p, const QString& empresa, const QString& codigo) {
+  TConsulta q;
+  if (p.AbreQuery(q, &p.VarnelRede,
+                  QStringLiteral("select descricao from estoque where empresa=") + TextoSql(empresa) +
+                      QStringLiteral(" and codigo=") + TextoSql(codigo),
+                  false) &&
+      !q.Eof() && !q.Fields(0).AsString().isEmpty())
+    return q.Fields(0).AsString();
+  return codigo;
+}
 
-void TTabelasAdmin::montarPainelFiltro() {
-  PnFiltrar = new QFrame(this);
-  PnFiltrar->setObjectName(QStringLiteral("PnFiltrar"));
-  PnFiltrar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  PnFiltrar->setLineWidth(2);
-  PnFiltrar->setAutoFillBackground(true);
-  auto* l = new QVBoxLayout(PnFiltrar);
-  l->setContentsMargins(6, 6, 6, 6);
-  auto* topo = new QHBoxLayout;
-  LbFiltro = new QLabel(QStringLiteral(" Filtrar"), PnFiltrar);
-  LbFiltro->setObjectName(QStringLiteral("LbFiltro"));
-  QFont f = LbFiltro->font();
-  f.setBold(true);
-  LbFiltro->setFont(f);
-  topo->addWidget(LbFiltro, 1);
-  const auto botao = [this, topo](const char* nome, const QString& texto, const QString& dica,
-                                  void (TTabelasAdmin::*acao)()) {
-    auto* b = new QToolButton(PnFiltrar);
+// A floating panel of the window: a raised frame with its title strip and
+// the buttons placed on the strip, over the panel's body.
+struct TPainelFlutuanteTabelas {
+  QFrame* Painel;
+  QLabel* Titulo;
+  QHBoxLayout* Topo;
+  QVBoxLayout* Corpo;
+  QToolButton* Botao(const char* nome, const QString& texto, const QString& dica) const {
+    auto* b = new QToolButton(Painel);
     b->setObjectName(QLatin1String(nome));
     b->setText(texto);
     b->setToolTip(dica);
     b->setMinimumWidth(64);
-    connect(b, &QToolButton::clicked, this, [this, acao] { (this->*acao)(); });
-    topo->addWidget(b);
+    Topo->addWidget(b);
     return b;
-  };
-  SigaFiltrar = botao("SigaFiltrar", QStringLiteral("Siga"), QStringLiteral("Executar"), &TTabelasAdmin::SigaFiltrarClick);
-  BtCancelar = botao("BtCancelar", QStringLiteral("Cancelar"), QStringLiteral("Executar"), &TTabelasAdmin::BtCancelarClick);
-  SaidaFiltrarBordero =
-      botao("SaidaFiltrarBordero", QStringLiteral("Esc"), QStringLiteral("Saída"), &TTabelasAdmin::SaidaFiltrarClick);
-  l->addLayout(topo);
+  }
+};
+
+TPainelFlutuanteTabelas painelFlutuanteTabelas(QWidget* janela, const char* nome, const char* nomeTitulo,
+                                               const QString& titulo) {
+  auto* painel = new QFrame(janela);
+  painel->setObjectName(QLatin1String(nome));
+  painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  painel->setLineWidth(2);
+  painel->setAutoFillBackground(true);
+  auto* corpo = new QVBoxLayout(painel);
+  corpo->setContentsMargins(6, 6, 6, 6);
+  auto* topo = new QHBoxLayout;
+  auto* rotulo = new QLabel(titulo, painel);
+  rotulo->setObjectName(QLatin1String(nomeTitulo));
+  QFont f = rotulo->font();
+  f.setFamily(QStringLiteral("Comic Sans MS"));
+  f.setBold(true);
+  rotulo->setFont(f);
+  topo->addWidget(rotulo, 1);
+  corpo->addLayout(topo);
+  return {painel, rotulo, topo, corpo};
+}
+
+}  // namespace
+
+void TTabelasAdmin::montarPainelFiltro() {
+  TPainelFlutuanteTabelas p = painelFlutuanteTabelas(this, "PnFiltrar", "LbFiltro", QStringLiteral(" Filtrar"));
+  PnFiltrar = p.Painel;
+  LbFiltro = p.Titulo;
+  SigaFiltrar = p.Botao("SigaFiltrar", QStringLiteral("Siga"), QStringLiteral("Executar"));
+  BtCancelar = p.Botao("BtCancelar", QStringLiteral("Cancelar"), QStringLiteral("Executar"));
+  SaidaFiltrarBordero = p.Botao("SaidaFiltrarBordero", QStringLiteral("Esc"), QStringLiteral("Saída"));
+  connect(SigaFiltrar, &QToolButton::clicked, this, [this] { SigaFiltrarClick(); });
+  connect(BtCancelar, &QToolButton::clicked, this, [this] { BtCancelarClick(); });
+  connect(SaidaFiltrarBordero, &QToolButton::clicked, this, [this] { SaidaFiltrarClick(); });
   PgFiltro = new QStackedWidget(PnFiltrar);
   PgFiltro->setObjectName(QStringLiteral("PgFiltro"));
-  l->addWidget(PgFiltro, 1);
+  p.Corpo->addWidget(PgFiltro, 1);
   PnFiltrar->resize(465, 285);
   PnFiltrar->hide();
 }
@@ -114,7 +150,8 @@ QWidget* TTabelasAdmin::paginaFiltro(const TPaginaFiltro& pagina) {
   p->setObjectName(nome);
   p->setWindowTitle(QString::fromUtf8(pagina.Legenda));
   auto* form = new QFormLayout(p);
-  auto* teclas = new TTeclasFiltroTabelas(this);
+  auto* teclas = new TTeclasFiltroTabelas(
+      this, [this] { return PgFiltro->currentWidget(); }, [this] { SigaFiltrarClick(); });
   for (const TCampoFiltro& c : pagina.Campos) {
     QWidget* campo = nullptr;
     if (c.Forma == FormaFiltro::Marcado) {
@@ -141,9 +178,12 @@ QString TTabelasAdmin::tabelaAtual() const { return m_entrada ? QString::fromLat
 
 void TTabelasAdmin::FiltroClick() {
   if (Variaveis) {
+    // The title strip in the theme's solid colour.
     QPalette cores = LbFiltro->palette();
+    cores.setColor(QPalette::Window, Variaveis->CorSolida.Color);
     cores.setColor(QPalette::WindowText, Variaveis->CorSolida.FontColor);
     LbFiltro->setPalette(cores);
+    LbFiltro->setAutoFillBackground(true);
   }
   const TPaginaFiltro* pagina = PaginaFiltro(tabelaAtual());
   if (!pagina) return;
@@ -222,6 +262,7 @@ void TTabelasAdmin::BtCancelarClick() {
 
 void TTabelasAdmin::SaidaFiltrarClick() {
   PnFiltrar->hide();
+  PnClonar->hide();
   Grid1->setEnabled(true);
   Imprimir->setEnabled(m_podeImprimir);
   Grid1->setFocus();
@@ -285,4 +326,107 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
   FocoAposImpressao = Grid1;
   const TDadosDaLista lista(*g.PrGenerico01, dados);
   PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), false, QStringLiteral("V"), QString());
+}
+
+void TTabelasAdmin::montarPainelClonar() {
+  TPainelFlutuanteTabelas p = painelFlutuanteTabelas(this, "PnClonar", "Clonar", QStringLiteral(" Clonar"));
+  PnClonar = p.Painel;
+  BtSigaClonar = p.Botao("BtSigaClonar", QStringLiteral("Siga"), QStringLiteral("Executar"));
+  BtSaidaClonar = p.Botao("BtSaidaClonar", QStringLiteral("Esc"), QStringLiteral("Saída"));
+  QVBoxLayout* l = p.Corpo;
+  auto* form = new QFormLayout;
+  EdClonarEmpresa = new QLineEdit(PnClonar);
+  EdClonarEmpresa->setObjectName(QStringLiteral("EdClonarEmpresa"));
+  EdClonarEmpresaBaixa = new QLineEdit(PnClonar);
+  EdClonarEmpresaBaixa->setObjectName(QStringLiteral("EdClonarEmpresaBaixa"));
+  form->addRow(QStringLiteral("Escolha Empresa (todas = branco)"), EdClonarEmpresa);
+  form->addRow(QStringLiteral("Empresa baixa"), EdClonarEmpresaBaixa);
+  l->addLayout(form);
+  l->addStretch();
+  auto* teclas = new TTeclasFiltroTabelas(this, [this] { return PnClonar; }, [this] { BtSigaClonarClick(); });
+  for (QLineEdit* e : {EdClonarEmpresa, EdClonarEmpresaBaixa}) {
+    e->setProperty("CampoFiltro", true);
+    e->installEventFilter(teclas);
+  }
+  connect(BtSigaClonar, &QToolButton::clicked, this, [this] { BtSigaClonarClick(); });
+  connect(BtSaidaClonar, &QToolButton::clicked, this, [this] { SaidaFiltrarClick(); });
+  PnClonar->resize(420, 150);
+  PnClonar->hide();
+}
+
+void TTabelasAdmin::BtClonarClick() {
+  if (tabelaAtual() != QLatin1String("kitprima") || Grid1->currentRow() < 0) return;
+  Grid1->setEnabled(false);
+  TFormProceda::CentralizaPainel(PnClonar, EdClonarEmpresa, width(), height(), true);
+  PnClonar->raise();
+  EdClonarEmpresa->setFocus();
+}
+
+void TTabelasAdmin::BtSigaClonarClick() {
+  if (tabelaAtual() != QLatin1String("kitprima") || !FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  const QString apelido = AtalhosHub::apelido();
+  const int linha = Grid1->currentRow();
+  if (linha < 0) return;
+  const QString empresa = Celula(linha, QStringLiteral("empresa"));
+  const QString produto = Celula(linha, QStringLiteral("codigoproduto"));
+  const QString descricao = descricaoClonagem(p, empresa, produto);
+  TConsulta itens;
+  if (!p.AbreQuery(itens, &p.VarnelRede,
+                   QStringLiteral("select count(*) from kitprima where codigoproduto=") + TextoSql(produto) +
+                       QStringLiteral(" and empresa=") + TextoSql(empresa),
+                   true))
+    return;
+  if (itens.Fields(0).AsInteger() == 0) {
+    MostrarMensagem(apelido + QStringLiteral(", não existem itens relacionado a [ ") + descricao +
+                        QStringLiteral(" ] para clonar !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    SaidaFiltrarClick();
+    return;
+  }
+  const QString baixa = EdClonarEmpresaBaixa->text().trimmed();
+  if (baixa.isEmpty()) {
+    MostrarMensagem(apelido + QStringLiteral(", defina a empresa baixa !!!"), kAtencao, QStringLiteral("ERRO"));
+    EdClonarEmpresaBaixa->setFocus();
+    return;
+  }
+  const QString alvo = EdClonarEmpresa->text().trimmed();
+  if (MostrarMensagem(apelido + QStringLiteral(", deseja clonar [ ") + descricao + QStringLiteral(" ] para [ ") +
+                          (alvo.isEmpty() ? QStringLiteral("Todas") : alvo) + QStringLiteral(" ] ?"),
+                      kResponda, QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM"))
+    return;
+  PnClonar->hide();
+  // The companies the user may see, or the one chosen among them.
+  TConsulta empresas;
+  QStringList alvos;
+  if (p.AbreQuery(empresas, &p.Tmp,
+                  alvo.isEmpty() ? QStringLiteral("select descricao from empresav order by descricao")
+                                 : QStringLiteral("select descricao from empresav where descricao=") + TextoSql(alvo),
+                  true))
+    for (empresas.First(); !empresas.Eof(); empresas.Next()) alvos << empresas.Fields(0).AsString();
+  TResultadoClonagem r;
+  try {
+    EscritaRede escrita;
+    r = ClonarKitPrima(escrita, {produto, empresa, alvos, baixa});
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido + QStringLiteral(", nada foi clonado: ") + e.Mensagem + QStringLiteral(" !!!"), kAtencao,
+                    QStringLiteral("ERRO"));
+    SaidaFiltrarClick();
+    return;
+  }
+  for (const TFaltaClonagem& f : r.Faltas)
+    MostrarMensagem(f.Codigo.isEmpty()
+                        ? apelido + QStringLiteral(", não existe o ítem [ ") + descricao + QStringLiteral(" ] para a empresa [ ") +
+                              f.Empresa + QStringLiteral(" ] não será feita clonagem para esse ítem !!!")
+                        : apelido + QStringLiteral(", não existe o ítem [ ") + f.Codigo +
+                              QStringLiteral(" ] para a empresa [ ") + f.Empresa +
+                              QStringLiteral(" ] no cadastro de estoque não será feita clonagem para esse ítem !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+  SaidaFiltrarClick();
+  RefreshClick();
+  // Back on the product's row.
+  for (int l = 0; l < Grid1->rowCount(); ++l)
+    if (Celula(l, QStringLiteral("empresa")) == empresa && Celula(l, QStringLiteral("codigoproduto")) == produto)
+      Grid1->setCurrentCell(l, std::max(0, Grid1->currentColumn()));
 }
