@@ -32,9 +32,10 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
   TConexao& c = escrita.Conexao();
   std::vector<quint64> movidas;
   for (const TPassoArquivo& passo : plano.Passos) {
+    const QString& condicao = passo.Condicao.isEmpty() ? plano.Condicao : passo.Condicao;
     // The rows chosen stay the same from the copy to the removal.
     TConsulta trava(&c);
-    trava.SetSQL(QStringLiteral("select recno from ") + passo.Origem + QStringLiteral(" where ") + plano.Condicao +
+    trava.SetSQL(QStringLiteral("select recno from ") + passo.Origem + QStringLiteral(" where ") + condicao +
                  QStringLiteral(" for update"));
     trava.Open();
     const QStringList destino = colunasArquivo(c, passo.Destino);
@@ -44,9 +45,9 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
     const quint64 copiadas =
         escrita.Executar(QStringLiteral("insert into ") + passo.Destino + QStringLiteral(" (") + alvo.join(QLatin1Char(',')) +
                          QStringLiteral(") select ") + colunas + QStringLiteral(" from ") + passo.Origem +
-                         QStringLiteral(" where ") + plano.Condicao);
+                         QStringLiteral(" where ") + condicao);
     const quint64 removidas =
-        escrita.Executar(QStringLiteral("delete from ") + passo.Origem + QStringLiteral(" where ") + plano.Condicao);
+        escrita.Executar(QStringLiteral("delete from ") + passo.Origem + QStringLiteral(" where ") + condicao);
     if (copiadas != removidas)
       throw ErroBanco(passo.Origem + QStringLiteral(": ") + QString::number(copiadas) + QStringLiteral(" copiadas, ") +
                       QString::number(removidas) + QStringLiteral(" removidas"));

@@ -42,6 +42,7 @@ QStringList TiposArquivo(PaginaArquivo pagina) {
       return l;
     }
     case PaginaArquivo::Caixa: return {QStringLiteral("Movimento de Caixa")};
+    case PaginaArquivo::Producao: return {QStringLiteral("Ordem de Produção")};
   }
   return {};
 }
@@ -147,6 +148,37 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
         passo(QStringLiteral("Enviando Movimento de Caixa para Histórico - 1/2 ( Não Interrompa !!! )"), "caixa",
               "caixahst", false);
       }
+      return p;
+    }
+    case PaginaArquivo::Producao: {
+      // Orders of kind Z dated in the period; their raw materials and process
+      // steps go with them, matched by number (and company, when they have one).
+      p.Condicao = QStringLiteral("Tipo='Z' and Data>=") + d1 + QStringLiteral(" and Data<=") + d2 + daEmpresa;
+      const char* cabecalho = trazer ? "prodhst" : "producao";
+      const QString daOrdem = QStringLiteral("o.Tipo='Z' and o.Data>=") + d1 + QStringLiteral(" and o.Data<=") + d2 +
+                              (empresa.isEmpty() ? QString() : QStringLiteral(" and o.Empresa=") + TextoSql(empresa));
+      const auto linhas = [&](const char* tabela) {
+        return QStringLiteral("exists (select 1 from ") + QLatin1String(cabecalho) + QStringLiteral(" o where o.Numero=") +
+               QLatin1String(tabela) + QStringLiteral(".Numero and (o.Empresa=") + QLatin1String(tabela) +
+               QStringLiteral(".Empresa or ") + QLatin1String(tabela) + QStringLiteral(".Empresa is null) and ") + daOrdem +
+               QLatin1Char(')');
+      };
+      const QString verbo = trazer ? QStringLiteral("Ativamento Ordem de Produção - ") : QStringLiteral("Arquivando Ordem de Produção - ");
+      const auto filhos = [&](const char* ativo, const char* historico) {
+        passo(verbo + QStringLiteral("1/3 ( Não Interrompa !!! )"), ativo, historico, trazer);
+        p.Passos.back().Condicao = linhas(trazer ? historico : ativo);
+      };
+      filhos("matprima", "matphst");
+      filhos("processo", "prochst");
+      passo(verbo + QStringLiteral("2/3 ( Não Interrompa !!! )"), "produtos", "prodthst", trazer);
+      passo(verbo + QStringLiteral("3/3 ( Não Interrompa !!! )"), "producao", "prodhst", trazer);
+      if (trazer)
+        textos(QStringLiteral("Começo do Ativamento de Ordem de Produção."), QStringLiteral("Fim do Ativamento de Produção."),
+               QStringLiteral("Ativamento de Produção Realizada com Sucesso !!!"));
+      else
+        textos(QStringLiteral("Começo do Arquivamento de Ordem de Produção."),
+               QStringLiteral("Fim do Arquivamento de Produção."),
+               QStringLiteral("Arquivamento de Produção Realizada com Sucesso !!!"));
       return p;
     }
   }

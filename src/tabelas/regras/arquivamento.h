@@ -10,12 +10,15 @@
 #include <QStringList>
 #include <vector>
 
-enum class PaginaArquivo { Financeiro, Estoque, Caixa };
+enum class PaginaArquivo { Financeiro, Estoque, Caixa, Producao };
 
 struct TPassoArquivo {
   QString Aviso;    // the notice while the rows are copied
   QString Origem;   // the table the rows leave
   QString Destino;  // the table they go to
+  // The rows' own condition when it is not the move's (the lines of the
+  // production orders chosen).
+  QString Condicao;
 };
 
 struct TPlanoArquivo {

@@ -51,9 +51,11 @@ TArquivamento::TArquivamento(QWidget* pai) : QDialog(pai) {
   CkContas = lista(TiposArquivo(PaginaArquivo::Financeiro), "CkContas");
   CkMovimento = lista(TiposArquivo(PaginaArquivo::Estoque), "CkMovimento");
   CkCaixa = lista(TiposArquivo(PaginaArquivo::Caixa), "CkCaixa");
+  CkProducao = lista(TiposArquivo(PaginaArquivo::Producao), "CkProducao");
   PageArquivar->addTab(CkContas, QStringLiteral("Financeiro"));
   PageArquivar->addTab(CkMovimento, QStringLiteral("Estoque"));
   PageArquivar->addTab(CkCaixa, QStringLiteral("Caixa"));
+  PageArquivar->addTab(CkProducao, QStringLiteral("Produção"));
   raiz->addWidget(PageArquivar, 1);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
@@ -142,6 +144,7 @@ void TArquivamento::SigaHistoricoClick() {
   auto* listaAtiva = qobject_cast<QListWidget*>(PageArquivar->currentWidget());
   const PaginaArquivo pagina = listaAtiva == CkMovimento ? PaginaArquivo::Estoque
                                : listaAtiva == CkCaixa   ? PaginaArquivo::Caixa
+                               : listaAtiva == CkProducao ? PaginaArquivo::Producao
                                                          : PaginaArquivo::Financeiro;
   QStringList marcados;
   for (int i = 0; listaAtiva && i < listaAtiva->count(); ++i)

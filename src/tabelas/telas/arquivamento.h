@@ -27,7 +27,7 @@ public:
   QLineEdit *HistoricoInicio = nullptr, *HistoricoFim = nullptr;
   QComboBox* CbEmpresaHst = nullptr;
   QTabWidget* PageArquivar = nullptr;
-  QListWidget *CkContas = nullptr, *CkMovimento = nullptr, *CkCaixa = nullptr;
+  QListWidget *CkContas = nullptr, *CkMovimento = nullptr, *CkCaixa = nullptr, *CkProducao = nullptr;
   QToolButton *SigaHistorico = nullptr, *SaidaHistorico = nullptr;
 
   void SigaHistoricoClick();

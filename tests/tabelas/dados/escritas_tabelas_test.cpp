@@ -137,6 +137,31 @@ TEST_F(ArquivamentoContas, FalhaDesfazAMudanca) {
   EXPECT_EQ(Documentos("hstconta"), "A-PAGAR:40.00");
 }
 
+// A production order of kind Z in the period goes with its lines, raw
+// materials (also those without a company) and steps; another order stays.
+TEST_F(ArquivamentoContas, OrdensDeProducaoComSeusItens) {
+  TGenericoDb db;
+  for (auto cria : {&TGenericoDb::CriaProducao, &TGenericoDb::CriaProdutos, &TGenericoDb::CriaMatPrima,
+                    &TGenericoDb::CriaProcesso, &TGenericoDb::CriaProdHst, &TGenericoDb::CriaProdtHst,
+                    &TGenericoDb::CriaMatPHst, &TGenericoDb::CriaProcHst})
+    (db.*cria)(nullptr);
+  Sql("insert into producao (empresa,numero,tipo,data) values ('LOJA','1','Z','2026-01-05'),('LOJA','2','Z','2026-02-05')",
+      Nome());
+  Sql("insert into produtos (empresa,numero,tipo,data) values ('LOJA','1','Z','2026-01-05'),('LOJA','2','Z','2026-02-05')",
+      Nome());
+  Sql("insert into matprima (empresa,numero,codigo) values ('LOJA','1','M1'),(null,'1','M2'),('LOJA','2','M3')", Nome());
+  Sql("insert into processo (empresa,numero) values ('LOJA','1'),('LOJA','2')", Nome());
+  EscritaRede escrita;
+  const auto movidas = ExecutarArquivamento(
+      escrita, PlanoArquivamento(PaginaArquivo::Producao, false, {}, {2026, 1, 1}, {2026, 1, 31}, "LOJA"));
+  escrita.Confirmar();
+  EXPECT_EQ(movidas, (std::vector<quint64>{2, 1, 1, 1}));
+  EXPECT_EQ(V("select group_concat(codigo order by codigo) from matphst"), "M1,M2");
+  EXPECT_EQ(V("select concat((select group_concat(numero) from producao),'|',(select group_concat(numero) from "
+              "prodhst),'|',(select group_concat(codigo) from matprima),'|',(select count(*) from processo))"),
+            "2|1|M3|1");
+}
+
 TEST(ColunasDeCopia, PeloNomeDoDestino) {
   EXPECT_EQ(ColunasDeCopia({"Recno", "Empresa", "Documento", "Obs"}, {"recno", "documento", "empresa", "obsx"}),
             "null,empresa,documento,''");

@@ -42,6 +42,11 @@ TEST(Arquivamento, CondicaoEPassos) {
        "movihst>venda dethst>vendadet"},
       {P::Caixa, false, {"Movimento de Caixa"}, "", "DataEmissao>='2026-01-01' and DataEmissao<='2026-01-31'",
        "caixa>caixahst"},
+      // The orders of kind Z; every step's rows by the order's own.
+      {P::Producao, false, {}, "", "Tipo='Z' and Data>='2026-01-01' and Data<='2026-01-31'",
+       "matprima>matphst processo>prochst produtos>prodthst producao>prodhst"},
+      {P::Producao, true, {}, "", "Tipo='Z' and Data>='2026-01-01' and Data<='2026-01-31'",
+       "matphst>matprima prochst>processo prodthst>produtos prodhst>producao"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.condicao);
@@ -60,6 +65,13 @@ TEST(Arquivamento, SemTipoMarcadoNadaCorre) {
             "!!!");
   EXPECT_EQ(PlanoArquivamento(PaginaArquivo::Estoque, true, {}, d, d, "").Recusa,
             "Defina primeiro o tipo de dados (Venda, Compra, Pedido), Operação Abortada !!!");
+  // The raw materials of an order go by the order's number and company.
+  const TPlanoArquivo producao = PlanoArquivamento(PaginaArquivo::Producao, false, {}, d, d, "F1");
+  EXPECT_EQ(producao.Passos[0].Condicao,
+            "exists (select 1 from producao o where o.Numero=matprima.Numero and (o.Empresa=matprima.Empresa or "
+            "matprima.Empresa is null) and o.Tipo='Z' and o.Data>='2026-01-01' and o.Data<='2026-01-01' and "
+            "o.Empresa='F1')");
+  EXPECT_TRUE(producao.Passos[3].Condicao.isEmpty());
   const TPlanoArquivo caixa = PlanoArquivamento(PaginaArquivo::Caixa, true, {}, d, d, "");
   EXPECT_EQ(caixa.Recusa, "Defina primeiro o tipo de dados para Trazer do Histórico de Caixa, Operação Abortada !!!");
   EXPECT_TRUE(caixa.Passos.empty());
