@@ -100,7 +100,16 @@ TEST_F(PlanoDeContasTela, FiltraEImprimePeloTeclado) {
   DigitarEnter("d'a");
   EXPECT_EQ(t->windowTitle(), "Plano de Contas - 0 Registro(s)") << Roteiro.Textos().toStdString();
   EXPECT_FALSE(Roteiro.Mostrou("Arquivo Incorreto !!!"));
-  // The field emptied: the whole chart again.
+  // "Cancelar" drops the filter: the whole chart again.
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+  Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+  ASSERT_EQ(Focado(), t->BtCancelar);
+  Tecla(Qt::Key_Space, " ");
+  EXPECT_EQ(t->windowTitle(), QString(" Plano de Contas - %1 Registro(s)").arg(todas));
+  EXPECT_TRUE(t->FiltroAtual.isEmpty());
+  EXPECT_FALSE(t->PnFiltrar->isVisible());
+  // So does the field emptied.
   Tecla(Qt::Key_F, QString(), Qt::AltModifier);
   Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
   Tecla(Qt::Key_Delete);
