@@ -159,7 +159,7 @@ const QStringList& ModulosNaoConstruidos() {
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarConta", "TTabelasAdmin.EditarCustoPrincipal",
-      "TTabelasAdmin.EditarDolar", "TTabelasAdmin.EditarEnvelope",
+      "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
       "TTabelasAdmin.EditarIntervencao", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco",

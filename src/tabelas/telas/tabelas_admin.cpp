@@ -115,6 +115,9 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   Sair = botaoTabelas(this, barra, "Sair", QStringLiteral("Esc"), [this] { Saida(); });
   Filtro = botaoTabelas(this, barra, "Filtro", QStringLiteral("&Filtro"), [this] { FiltroClick(); });
   BtClonar = botaoTabelas(this, barra, "BtClonar", QStringLiteral("&Clonar"), [this] { BtClonarClick(); });
+  BtGeraNumero = botaoTabelas(this, barra, "BtGeraNumero", QStringLiteral("&Gerar Números"),
+                              [this] { BtGeraNumeroClick(); });
+  BtGeraNumero->setToolTip(QStringLiteral("Cria Númeração em função da Faixa Informada"));
   Imprimir->setToolTip(QStringLiteral("Preview de Impressão"));
   Filtro->setToolTip(QStringLiteral("Selecionar Clientes"));
   Excluir->setToolTip(QStringLiteral("Excluir Registro"));
@@ -179,6 +182,7 @@ void TTabelasAdmin::Geral() {
   Refresh->show();
   Filtro->hide();
   BtClonar->hide();
+  BtGeraNumero->hide();
   SaidaFiltrarClick();
   for (QToolButton* b : {Alterar, Gravar, Incluir, Excluir, Imprimir}) b->setEnabled(false);
 }
@@ -195,6 +199,8 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   m_podeImprimir = BotaoOferecido(entrada.Imprimir, tem);
   Imprimir->setVisible(m_podeImprimir);
   Filtro->setVisible(entrada.Filtro);
+  m_podeGerarNumero = BotaoOferecido(entrada.GeraNumero, tem);
+  BtGeraNumero->setVisible(m_podeGerarNumero);
   BtClonar->setVisible(entrada.Clonar && FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S"));
   Alterar->setEnabled(m_podeAlterar);
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");

@@ -41,7 +41,8 @@ public:
 
   QLabel* Titulo = nullptr;
   QToolButton *Excluir = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Imprimir = nullptr, *Alterar = nullptr,
-              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr, *BtClonar = nullptr;
+              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr, *BtClonar = nullptr,
+              *BtGeraNumero = nullptr;
   QTableWidget* Grid1 = nullptr;
   QTabWidget* Pg = nullptr;
   QWidget* PgMemo = nullptr;
@@ -52,6 +53,12 @@ public:
   QLabel* LbFiltro = nullptr;
   QStackedWidget* PgFiltro = nullptr;
   QToolButton *SigaFiltrar = nullptr, *BtCancelar = nullptr, *SaidaFiltrarBordero = nullptr;
+
+  // The filter panel's page of envelope numbers: the range to create and
+  // the numbers of it that were there already.
+  QWidget* PgEnvelope = nullptr;
+  QLineEdit *NumeroInicial = nullptr, *NumeroFinal = nullptr;
+  QPlainTextEdit* MemoNumeros = nullptr;
 
   // The clone panel of the raw-material kits: the target company (blank:
   // every company) and the company the raw materials are written off from.
@@ -91,6 +98,9 @@ public:
   // "&Clonar" (the raw-material kits of a group of companies): the clone
   // panel; its "Siga" copies the current product's kit (one write).
   void BtClonarClick();
+  // "Gerar Números" (envelopes): the filter panel on the range's page; its
+  // "Siga" creates the numbers of the range that are missing.
+  void BtGeraNumeroClick();
   void BtSigaClonarClick();
 
   // The rows on the screen: their count and a cell by column name.
@@ -124,6 +134,7 @@ private:
   TConexao* conexao() const;
   void montarPainelFiltro();
   void montarPainelClonar();
+  void gerarNumeros();
   QWidget* paginaFiltro(const TPaginaFiltro& pagina);
   QString tabelaAtual() const;
 
@@ -136,5 +147,5 @@ private:
   int m_colunaMemo = -1;
   Estado m_estado = Estado::Navegando;
   bool m_preenchendo = false;
-  bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false, m_podeImprimir = false;
+  bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false, m_podeImprimir = false, m_podeGerarNumero = false;
 };

@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QIntValidator>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -26,6 +28,7 @@
 #include "shared/escrita_rede.h"
 #include "shared/variaveis.h"
 #include "tabelas/dados/clonagem_kit.h"
+#include "tabelas/dados/envelopes.h"
 #include "tabelas/dados/impressao_tabela.h"
 #include "tabelas/regras/entradas_tabelas.h"
 #include "tabelas/regras/filtro_tabela.h"
@@ -185,6 +188,7 @@ void TTabelasAdmin::FiltroClick() {
     LbFiltro->setPalette(cores);
     LbFiltro->setAutoFillBackground(true);
   }
+  LbFiltro->setText(QStringLiteral(" Filtrar"));
   const TPaginaFiltro* pagina = PaginaFiltro(tabelaAtual());
   if (!pagina) return;
   QWidget* p = paginaFiltro(*pagina);
@@ -203,6 +207,10 @@ void TTabelasAdmin::FiltroClick() {
 }
 
 void TTabelasAdmin::SigaFiltrarClick() {
+  if (PgEnvelope && PgFiltro->currentWidget() == PgEnvelope) {
+    gerarNumeros();
+    return;
+  }
   const TPaginaFiltro* pagina = PaginaFiltro(tabelaAtual());
   if (!pagina) {
     SaidaFiltrarClick();
@@ -429,4 +437,74 @@ void TTabelasAdmin::BtSigaClonarClick() {
   for (int l = 0; l < Grid1->rowCount(); ++l)
     if (Celula(l, QStringLiteral("empresa")) == empresa && Celula(l, QStringLiteral("codigoproduto")) == produto)
       Grid1->setCurrentCell(l, std::max(0, Grid1->currentColumn()));
+}
+
+void TTabelasAdmin::BtGeraNumeroClick() {
+  if (!m_podeGerarNumero) return;
+  if (!PgEnvelope) {
+    PgEnvelope = new QWidget;
+    PgEnvelope->setObjectName(QStringLiteral("PgEnvelope"));
+    PgEnvelope->setWindowTitle(QStringLiteral("Gerar Numeração"));
+    auto* form = new QFormLayout(PgEnvelope);
+    NumeroInicial = new QLineEdit(PgEnvelope);
+    NumeroInicial->setObjectName(QStringLiteral("NumeroInicial"));
+    NumeroFinal = new QLineEdit(PgEnvelope);
+    NumeroFinal->setObjectName(QStringLiteral("NumeroFinal"));
+    MemoNumeros = new QPlainTextEdit(PgEnvelope);
+    MemoNumeros->setObjectName(QStringLiteral("MemoNumeros"));
+    MemoNumeros->setReadOnly(true);
+    form->addRow(QStringLiteral("Inicial"), NumeroInicial);
+    form->addRow(QStringLiteral("Final"), NumeroFinal);
+    form->addRow(QStringLiteral("Números já Existentes"), MemoNumeros);
+    auto* teclas = new TTeclasFiltroTabelas(
+        this, [this] { return PgEnvelope; }, [this] { SigaFiltrarClick(); });
+    for (QLineEdit* e : {NumeroInicial, NumeroFinal}) {
+      e->setValidator(new QIntValidator(0, 999999999, e));
+      e->setProperty("CampoFiltro", true);
+      e->installEventFilter(teclas);
+    }
+    PgFiltro->addWidget(PgEnvelope);
+  }
+  LbFiltro->setText(QStringLiteral("Gerar Números"));
+  PgFiltro->setCurrentWidget(PgEnvelope);
+  Grid1->setEnabled(false);
+  PnFiltrar->resize(std::min(465, width() - 8), std::min(285, height() - 8));
+  TFormProceda::CentralizaPainel(PnFiltrar, NumeroInicial, width(), height(), true);
+  PnFiltrar->raise();
+  NumeroInicial->setFocus();
+}
+
+void TTabelasAdmin::gerarNumeros() {
+  const QString apelido = AtalhosHub::apelido();
+  const qint64 inicial = NumeroInicial->text().toLongLong(), final = NumeroFinal->text().toLongLong();
+  if (inicial >= final || inicial == 0) {
+    MostrarMensagem(apelido + QStringLiteral(", o Número Inicial não pode ser igual a zero !!!"), kAtencao,
+                    QStringLiteral("OK"));
+    (inicial == 0 ? NumeroInicial : NumeroFinal)->setFocus();
+    return;
+  }
+  if (m_estado != Estado::Navegando && !GravarClick()) return;
+  MemoNumeros->clear();
+  QList<qint64> repetidos;
+  try {
+    EscritaRede escrita;
+    repetidos = GerarEnvelopes(escrita, inicial, final);
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido + QStringLiteral(", nenhum número foi gerado: ") + e.Mensagem + QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return;
+  }
+  for (qint64 n : repetidos) MemoNumeros->appendPlainText(QString::number(n));
+  if (FormProceda)
+    FormProceda->RegistraLog(QStringLiteral("Númeração de Envelope"), QStringLiteral("Geração de Numeração de ") +
+                                                                          QString::number(inicial) +
+                                                                          QStringLiteral(" até ") + QString::number(final));
+  carregar(m_sql, 0);
+  const QString legenda = LegendaTabela(TituloAtual, Grid1->rowCount(), true);
+  setWindowTitle(legenda);
+  Titulo->setText(legenda);
+  MostrarMensagem(apelido + QStringLiteral(", Geração de Números concluída com sucesso !!!"), kAtencao,
+                  QStringLiteral("OK"), 0, CorMensagem::Verde);
+  NumeroInicial->setFocus();
 }

@@ -6,21 +6,15 @@
 #include <QListWidget>
 #include <QTabWidget>
 
-#include "platform/impressora_sistema.h"
-#include "schema/generico_db.h"
-#include "shared/proceda.h"
-#include "shell/teclado_teste.h"
-#include "support/teste.h"
 #include "tabelas/telas/arquivamento.h"
+#include "tabelas/telas/editor_teste.h"
 
 namespace {
 
-class ArquivamentoJanela : public TesteComBanco {
+class ArquivamentoJanela : public TesteEditorTabelas {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    TesteEditorTabelas::SetUp();
     TGenericoDb db;
     db.CriaRecPag();
     db.CriaHstConta();
@@ -28,11 +22,6 @@ protected:
         "('R-JAN',4,'2026-01-12')",
         Nome());
   }
-  void TearDown() override {
-    DefinirRoteiroModal(nullptr);
-    TesteComBanco::TearDown();
-  }
-  QString V(const QString& sql) { return Valor(sql, Nome()); }
   // The window opened as the menu opens it, `passo` typing in it.
   void Abrir(const QString& legenda, const std::function<void(TArquivamento&)>& passo) {
     DefinirRoteiroModal([&passo](QDialog& janela) {

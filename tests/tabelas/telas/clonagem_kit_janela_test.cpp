@@ -6,12 +6,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "schema/generico_db.h"
-#include "shared/proceda.h"
-#include "shell/teclado_teste.h"
-#include "support/teste.h"
-#include "tabelas/regras/entradas_tabelas.h"
-#include "tabelas/telas/tabelas_admin.h"
+#include "tabelas/telas/editor_teste.h"
 
 namespace {
 
@@ -21,12 +16,10 @@ const TEntradaTabela kKitClonagem{"EditarKitPrima", ArgumentoEntrada::Modo, "kit
                                   "Kit de Matéria Prima", kSempre, kSempre, kSempre, kSempre, false, "", "",
                                   ConexaoEntrada::Rede, "", false, true};
 
-class ClonagemKitJanela : public TesteComBanco {
+class ClonagemKitJanela : public TesteEditorTabelas {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    TesteEditorTabelas::SetUp();
     Proceda->MultiEmpresa.Text = QStringLiteral("S");
     TGenericoDb db;
     db.CriaKitPrima();
@@ -40,19 +33,10 @@ protected:
         "('MATRIZ','P','M1',2.5,'MATRIZ',1.2),('MATRIZ','P','M2',0.1,'MATRIZ',0.3)",
         Nome());
   }
-  void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<TTabelasAdmin*>(w)) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TesteComBanco::TearDown();
-  }
-  QString V(const QString& sql) { return Valor(sql, Nome()); }
 };
 
 TEST_F(ClonagemKitJanela, ClonaParaTodasAsEmpresas) {
-  auto* t = new TTabelasAdmin;
-  t->Editar(kKitClonagem, QString());
-  Ativar(t);
+  TTabelasAdmin* t = Abrir(kKitClonagem);
   ASSERT_TRUE(t->BtClonar->isVisible());
   ASSERT_EQ(Focado(), t->Grid1);
   ASSERT_EQ(t->Celula(t->Grid1->currentRow(), "empresa"), "MATRIZ");

@@ -8,21 +8,14 @@
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
-#include "schema/generico_db.h"
-#include "shared/proceda.h"
-#include "shell/teclado_teste.h"
-#include "support/teste.h"
-#include "tabelas/regras/entradas_tabelas.h"
-#include "tabelas/telas/tabelas_admin.h"
+#include "tabelas/telas/editor_teste.h"
 
 namespace {
 
-class ListagemJanela : public TesteComBanco {
+class ListagemJanela : public TesteEditorTabelas {
 protected:
   void SetUp() override {
-    TesteComBanco::SetUp();
-    Conectar();
-    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    TesteEditorTabelas::SetUp();
     Proceda->ListaDireitos = QStringList{"imprimirunidade", "tributoalterar"};
     TGenericoDb db;
     db.CriaUnidade();
@@ -41,17 +34,9 @@ protected:
     RelatorioMostrado() = nullptr;
     if (PreImprimeNovo) delete PreImprimeNovo.data();
     FocoAposImpressao = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<TTabelasAdmin*>(w)) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TesteComBanco::TearDown();
+    TesteEditorTabelas::TearDown();
   }
-  TTabelasAdmin* Abrir(const char* entrada) {
-    auto* t = new TTabelasAdmin;
-    t->Editar(*EntradaDoEditor(entrada), QString());
-    Ativar(t);
-    return t;
-  }
+  TTabelasAdmin* Abrir(const char* entrada) { return TesteEditorTabelas::Abrir(*EntradaDoEditor(entrada)); }
   int Linhas = 0;
   QStringList Colunas;
   QString Titulo;
