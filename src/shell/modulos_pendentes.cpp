@@ -165,7 +165,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco",
       "TTabelasAdmin.EditarRegsubstplbomba", "TTabelasAdmin.EditarSincronia", "TTabelasAdmin.EditarSint60A",
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia", "TTabelasAdmin.EditarTermPreConta",
-      "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarUsuarios",
+      "TTabelasAdmin.EditarTransportadora",
       // The fiscal printer table of the cashier utilities.
       "TTabelasAdmin.EditarImpFiscal",
       // Operations of windows that are built.

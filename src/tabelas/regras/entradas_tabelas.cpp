@@ -77,6 +77,8 @@ std::vector<TEntradaTabela> montarEntradasTabelas() {
       {"EditarEnvelope", A::Nenhum, "envelope", "select * from envelope order by numero",
        "Controle de Numeração de Envelope", "caixaenvelopeexcluir", "caixaenvelopeincluir", kNunca,
        "caixaenvelopealterar", false, "", "", C::Rede, "", false, false, "caixaenvelopegerarnumeracao"},
+      {"EditarUsuarios", A::Modal, "usuario", "select * from usuario order by usuario", "Usuários Ativos no Sistema",
+       kSempre, kNunca, kNunca, kNunca, false, "", "", C::Rede, "", false, false, kNunca, true},
       {"EditarMotivoCancela", A::Modo, "motivocancela", "select * from motivocancela order by descricao",
        "Motivo cancelamento", "corvexmotivocanelamentoexcluir", "corvexmotivocanelamentoincluir", kNunca,
        "corvexmotivocanelamentoalterar"},

@@ -45,6 +45,7 @@ struct TEntradaTabela {
   bool Filtro = false;           // offers "&Filtro" (its page: filtro_tabela.h)
   bool Clonar = false;           // offers "&Clonar" where several companies share the data
   const char* GeraNumero = kNunca;  // the right of "Gerar Números" (envelope numbers)
+  bool Bloqueio = false;            // the active users: "Bloqueio" and "Desbloqueio", no "&Salvar"
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").

@@ -118,6 +118,10 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   BtGeraNumero = botaoTabelas(this, barra, "BtGeraNumero", QStringLiteral("&Gerar Números"),
                               [this] { BtGeraNumeroClick(); });
   BtGeraNumero->setToolTip(QStringLiteral("Cria Númeração em função da Faixa Informada"));
+  Bloqueio = botaoTabelas(this, barra, "Bloqueio", QStringLiteral("&Bloqueio"), [this] { BloqueioClick(); });
+  Desbloqueio = botaoTabelas(this, barra, "Desbloqueio", QStringLiteral("&Desbloqueio"), [this] { DesbloqueioClick(); });
+  Bloqueio->setToolTip(QStringLiteral("Bloquear acesso de usuários"));
+  Desbloqueio->setToolTip(QStringLiteral("Liberar acesso de Usuários"));
   Imprimir->setToolTip(QStringLiteral("Preview de Impressão"));
   Filtro->setToolTip(QStringLiteral("Selecionar Clientes"));
   Excluir->setToolTip(QStringLiteral("Excluir Registro"));
@@ -183,6 +187,9 @@ void TTabelasAdmin::Geral() {
   Filtro->hide();
   BtClonar->hide();
   BtGeraNumero->hide();
+  Bloqueio->hide();
+  Desbloqueio->hide();
+  Gravar->show();
   SaidaFiltrarClick();
   for (QToolButton* b : {Alterar, Gravar, Incluir, Excluir, Imprimir}) b->setEnabled(false);
 }
@@ -201,6 +208,9 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   Filtro->setVisible(entrada.Filtro);
   m_podeGerarNumero = BotaoOferecido(entrada.GeraNumero, tem);
   BtGeraNumero->setVisible(m_podeGerarNumero);
+  Bloqueio->setVisible(entrada.Bloqueio);
+  Desbloqueio->setVisible(entrada.Bloqueio);
+  Gravar->setVisible(!entrada.Bloqueio);
   BtClonar->setVisible(entrada.Clonar && FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S"));
   Alterar->setEnabled(m_podeAlterar);
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
@@ -302,7 +312,10 @@ void TTabelasAdmin::DefineTabela(const QString& sql, const QString& janela, cons
   if (janela == QLatin1String("max")) setWindowState(Qt::WindowMaximized);
   if (regra.Modal) {
     Grid1->setFocus();
+    // Freed once the modal run has handed the keys back, not inside it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     ExecutarModal(*this);
+    deleteLater();
   } else {
     show();
     raise();

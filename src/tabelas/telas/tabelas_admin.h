@@ -42,7 +42,7 @@ public:
   QLabel* Titulo = nullptr;
   QToolButton *Excluir = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Imprimir = nullptr, *Alterar = nullptr,
               *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr, *BtClonar = nullptr,
-              *BtGeraNumero = nullptr;
+              *BtGeraNumero = nullptr, *Bloqueio = nullptr, *Desbloqueio = nullptr;
   QTableWidget* Grid1 = nullptr;
   QTabWidget* Pg = nullptr;
   QWidget* PgMemo = nullptr;
@@ -101,6 +101,9 @@ public:
   // "Gerar Números" (envelopes): the filter panel on the range's page; its
   // "Siga" creates the numbers of the range that are missing.
   void BtGeraNumeroClick();
+  // The active users: the selected user blocked ("S") or released (" ").
+  void BloqueioClick();
+  void DesbloqueioClick();
   void BtSigaClonarClick();
 
   // The rows on the screen: their count and a cell by column name.
@@ -135,6 +138,7 @@ private:
   void montarPainelFiltro();
   void montarPainelClonar();
   void gerarNumeros();
+  void bloquear(const QString& marca);
   QWidget* paginaFiltro(const TPaginaFiltro& pagina);
   QString tabelaAtual() const;
 

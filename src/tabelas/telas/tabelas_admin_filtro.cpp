@@ -508,3 +508,29 @@ void TTabelasAdmin::gerarNumeros() {
                   QStringLiteral("OK"), 0, CorMensagem::Verde);
   NumeroInicial->setFocus();
 }
+
+void TTabelasAdmin::BloqueioClick() { bloquear(QStringLiteral("S")); }
+
+void TTabelasAdmin::DesbloqueioClick() { bloquear(QStringLiteral(" ")); }
+
+void TTabelasAdmin::bloquear(const QString& marca) {
+  if (tabelaAtual() != QLatin1String("usuario")) return;
+  const qint64 recno = recnoDaLinha(Grid1->currentRow());
+  if (!recno) return;
+  try {
+    EscritaRede escrita;
+    TConsulta comando(&escrita.Conexao());
+    comando.SetSQL(QStringLiteral("update usuario set bloqueio=:b where recno=:r"));
+    comando.ParamByName(QStringLiteral("b")) = marca;
+    comando.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(comando);
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível gravar o bloqueio: ") + e.Mensagem +
+                        QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return;
+  }
+  carregar(m_sql, recno);
+  Grid1->setFocus();
+}
