@@ -85,7 +85,7 @@ public:
   void RefreshClick();
   void Saida();
 
-  // The filter panel (tabelas_admin_filtro.cpp): shown on the table's
+  // The filter panel (tabelas_admin_paineis.cpp): shown on the table's
   // page; "Siga" reopens the table with the filled fields' condition,
   // "Cancelar" drops the filter, "Esc" closes the panel.
   void FiltroClick();

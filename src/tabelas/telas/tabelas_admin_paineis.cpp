@@ -1,7 +1,9 @@
-// The register-table editor's panels: "&Filtro" shows the table's page of
-// fields and "Siga" reopens the table with their condition; "&Preview"
-// prints the table (as filtered) in the report preview; "&Clonar" copies a
-// raw-material kit into other companies.
+// The register-table editor's panels and the buttons of particular tables:
+// "&Filtro" shows the table's page of fields and "Siga" reopens the table
+// with their condition; "&Preview" prints the table (as filtered) in the
+// report preview; "&Clonar" copies a raw-material kit into other companies;
+// "Gerar Números" creates envelope numbers; "Bloqueio" and "Desbloqueio"
+// mark the active users.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
