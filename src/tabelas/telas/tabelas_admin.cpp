@@ -509,6 +509,12 @@ void TTabelasAdmin::ExcluirClick() {
   }
   const int linha = Grid1->currentRow();
   if (linha < 0) return;
+  if (m_entrada->Bloqueio)
+    MostrarMensagem(AtalhosHub::apelido() +
+                        QStringLiteral(", atenção. Excluir um usuário não bloqueia o mesmo para uso do sistema. Se você "
+                                       "vai atualizar versão use a função de [BLOQUEIO] e não esqueça de desbloqueiar "
+                                       "depois !!!"),
+                    QStringLiteral("Informativo"), QStringLiteral("OK"));
   if (MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", confirma a exclusão deste registro ?"), kResponda,
                       QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM"))
     return;
