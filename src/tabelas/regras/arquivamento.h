@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-enum class PaginaArquivo { Financeiro, Estoque, Caixa, Producao };
+enum class PaginaArquivo { Financeiro, Estoque, Caixa, Producao, Dental };
 
 struct TPassoArquivo {
   QString Aviso;    // the notice while the rows are copied

@@ -52,10 +52,12 @@ TArquivamento::TArquivamento(QWidget* pai) : QDialog(pai) {
   CkMovimento = lista(TiposArquivo(PaginaArquivo::Estoque), "CkMovimento");
   CkCaixa = lista(TiposArquivo(PaginaArquivo::Caixa), "CkCaixa");
   CkProducao = lista(TiposArquivo(PaginaArquivo::Producao), "CkProducao");
+  CkDental = lista(TiposArquivo(PaginaArquivo::Dental), "CkDental");
   PageArquivar->addTab(CkContas, QStringLiteral("Financeiro"));
   PageArquivar->addTab(CkMovimento, QStringLiteral("Estoque"));
   PageArquivar->addTab(CkCaixa, QStringLiteral("Caixa"));
   PageArquivar->addTab(CkProducao, QStringLiteral("Produção"));
+  PageArquivar->addTab(CkDental, QStringLiteral("Dental"));
   raiz->addWidget(PageArquivar, 1);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
@@ -145,6 +147,7 @@ void TArquivamento::SigaHistoricoClick() {
   const PaginaArquivo pagina = listaAtiva == CkMovimento ? PaginaArquivo::Estoque
                                : listaAtiva == CkCaixa   ? PaginaArquivo::Caixa
                                : listaAtiva == CkProducao ? PaginaArquivo::Producao
+                               : listaAtiva == CkDental   ? PaginaArquivo::Dental
                                                          : PaginaArquivo::Financeiro;
   QStringList marcados;
   for (int i = 0; listaAtiva && i < listaAtiva->count(); ++i)

@@ -27,7 +27,8 @@ public:
   QLineEdit *HistoricoInicio = nullptr, *HistoricoFim = nullptr;
   QComboBox* CbEmpresaHst = nullptr;
   QTabWidget* PageArquivar = nullptr;
-  QListWidget *CkContas = nullptr, *CkMovimento = nullptr, *CkCaixa = nullptr, *CkProducao = nullptr;
+  QListWidget *CkContas = nullptr, *CkMovimento = nullptr, *CkCaixa = nullptr, *CkProducao = nullptr,
+              *CkDental = nullptr;
   QToolButton *SigaHistorico = nullptr, *SaidaHistorico = nullptr;
 
   void SigaHistoricoClick();

@@ -162,6 +162,42 @@ TEST_F(ArquivamentoContas, OrdensDeProducaoComSeusItens) {
             "2|1|M3|1");
 }
 
+// Treatments concluded in January with their tooth lines, and the
+// appointments of the period, out of the weekday tables and back to theirs.
+TEST_F(ArquivamentoContas, DentalTratamentosEAgenda) {
+  TGenericoDb db;
+  for (auto cria : {&TGenericoDb::CriaRadiog, &TGenericoDb::CriaRadiogHst, &TGenericoDb::CriaRadiogDT,
+                    &TGenericoDb::CriaRadiogDTHst, &TGenericoDb::CriaFotoRad, &TGenericoDb::CriaFotoRadHst,
+                    &TGenericoDb::CriaDomingo, &TGenericoDb::CriaSegunda, &TGenericoDb::CriaTerca,
+                    &TGenericoDb::CriaQuarta, &TGenericoDb::CriaQuinta, &TGenericoDb::CriaSexta,
+                    &TGenericoDb::CriaSabado, &TGenericoDb::CriaAgnHst})
+    (db.*cria)(nullptr);
+  Sql("insert into radiog (numero,tipo,data,conclusao) values ('T1','2','2026-01-05','2026-01-20 10:00'),"
+      "('O1','3','2026-01-05','2026-01-20 10:00'),('T2','2','2026-01-05',null)",
+      Nome());
+  Sql("insert into radiogdt (numero,ocorrencia) values ('T1','11'),('T1','12'),('O1','21')", Nome());
+  // Thursday 1 January at midnight is outside (the period starts a second later).
+  Sql("insert into segunda (paciente,data) values ('ANA','2026-01-12 09:00')", Nome());
+  Sql("insert into quinta (paciente,data) values ('BIA','2026-01-01 00:00:00')", Nome());
+  Sql("insert into terca (paciente,data) values ('CAIO','2026-02-03 09:00')", Nome());
+  const auto mover = [this](bool trazer, const QStringList& marcados) {
+    EscritaRede escrita;
+    const auto movidas = ExecutarArquivamento(
+        escrita, PlanoArquivamento(PaginaArquivo::Dental, trazer, marcados, {2026, 1, 1}, {2026, 1, 31}, ""));
+    escrita.Confirmar();
+    return movidas;
+  };
+  mover(false, {"Agenda Concluída", "Tratamentos"});
+  EXPECT_EQ(V("select group_concat(numero order by numero) from radiog"), "O1,T2");
+  EXPECT_EQ(V("select group_concat(numero) from radioghst"), "T1");
+  EXPECT_EQ(V("select group_concat(ocorrencia order by ocorrencia) from radiogdthst"), "11,12");
+  EXPECT_EQ(V("select group_concat(paciente) from agnhst"), "ANA");
+  EXPECT_EQ(V("select concat(count(*),(select count(*) from segunda),(select count(*) from terca)) from quinta"), "101");
+  mover(true, {"Agenda Concluída"});
+  EXPECT_EQ(V("select group_concat(paciente) from segunda"), "ANA");
+  EXPECT_EQ(V("select count(*) from agnhst"), "0");
+}
+
 TEST(ColunasDeCopia, PeloNomeDoDestino) {
   EXPECT_EQ(ColunasDeCopia({"Recno", "Empresa", "Documento", "Obs"}, {"recno", "documento", "empresa", "obsx"}),
             "null,empresa,documento,''");

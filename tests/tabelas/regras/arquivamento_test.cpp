@@ -47,6 +47,14 @@ TEST(Arquivamento, CondicaoEPassos) {
        "matprima>matphst processo>prochst produtos>prodthst producao>prodhst"},
       {P::Producao, true, {}, "", "Tipo='Z' and Data>='2026-01-01' and Data<='2026-01-31'",
        "matphst>matprima prochst>processo prodthst>produtos prodhst>producao"},
+      // Treatments and reports concluded in the period, with their lines.
+      {P::Dental, false, {"Tratamentos", "Laudo"}, "",
+       "((Tipo=2) or (Tipo=4)) and Data>='2026-01-01' and Data<='2026-01-31' and conclusao>='2026-01-01 00:00:01' "
+       "and conclusao<='2026-01-31 23:59:59'",
+       "radiogdt>radiogdthst fotorad>fotoradhst radiog>radioghst"},
+      // The agenda of every weekday table into one history.
+      {P::Dental, false, {"Agenda Concluída"}, "", "Data>='2026-01-01 00:00:01' and Data<='2026-01-31 23:59:59'",
+       "domingo>agnhst segunda>agnhst terca>agnhst quarta>agnhst quinta>agnhst sexta>agnhst sabado>agnhst"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.condicao);
@@ -72,6 +80,14 @@ TEST(Arquivamento, SemTipoMarcadoNadaCorre) {
             "matprima.Empresa is null) and o.Tipo='Z' and o.Data>='2026-01-01' and o.Data<='2026-01-01' and "
             "o.Empresa='F1')");
   EXPECT_TRUE(producao.Passos[3].Condicao.isEmpty());
+  // Back from history each appointment goes to its weekday's table.
+  const TPlanoArquivo agenda = PlanoArquivamento(PaginaArquivo::Dental, true, {"Agenda Concluída"}, d, d, "");
+  EXPECT_EQ(agenda.Passos[1].Condicao,
+            "Data>='2026-01-01 00:00:01' and Data<='2026-01-01 23:59:59' and dayofweek(data)=2");
+  EXPECT_EQ(agenda.Passos[1].Destino, "segunda");
+  EXPECT_EQ(PlanoArquivamento(PaginaArquivo::Dental, true, {}, d, d, "").Recusa,
+            "Defina primeiro o tipo de dados a Arquivar (Agenda, Tratamento, Laudo ou Odontograma), Operação Abortada "
+            "!!!");
   const TPlanoArquivo caixa = PlanoArquivamento(PaginaArquivo::Caixa, true, {}, d, d, "");
   EXPECT_EQ(caixa.Recusa, "Defina primeiro o tipo de dados para Trazer do Histórico de Caixa, Operação Abortada !!!");
   EXPECT_TRUE(caixa.Passos.empty());
