@@ -82,6 +82,15 @@ void RecalculoSaldos(benchmark::State& state) {
   }
 }
 
+// Seconds a query takes, its rows read.
+double SegundosDaConsulta(TConexao& conexao, const QString& sql) {
+  return MedirSegundos([&] {
+    TConsulta c(&conexao);
+    c.SetSQL(sql);
+    c.Open();
+  });
+}
+
 // The statement, each time next to the floor measured right before it; the
 // ratio of their sums.
 void ExtratoAnual(benchmark::State& state) {
@@ -95,13 +104,10 @@ void ExtratoAnual(benchmark::State& state) {
     pedido.Conta = conta;
     pedido.Inicio = inicio;
     pedido.Fim = fim;
-    const double piso = MedirSegundos([&] {
-      TConsulta c(&p.VarnelRede);
-      c.SetSQL(QStringLiteral("select * from recpag where TipoLancamento<>'DISTRIBUIDO' and Tipo<>'0' and "
-                              "ClienteConta='CONTA 07' and DataPagamento>='2025-01-01' and "
-                              "DataPagamento<='2025-12-31' and ValorReal>0"));
-      c.Open();
-    });
+    const double piso = SegundosDaConsulta(
+        p.VarnelRede, QStringLiteral("select * from recpag where TipoLancamento<>'DISTRIBUIDO' and Tipo<>'0' and "
+                                     "ClienteConta='CONTA 07' and DataPagamento>='2025-01-01' and "
+                                     "DataPagamento<='2025-12-31' and ValorReal>0"));
     int linhas = 0;
     const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido).Linhas; });
     pisos += piso;
@@ -111,15 +117,14 @@ void ExtratoAnual(benchmark::State& state) {
     pedido.NoServidor = false;
     state.counters["extrato_duas_vias_ms"] = 1e3 * MedirSegundos([&] { dados.MontarExtrato(pedido); });
     // The statement's own query alone, next to the floor.
-    state.counters["consulta_ms"] = 1e3 * MedirSegundos([&] {
-      TConsulta c(&p.VarnelRede);
-      c.SetSQL(QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
-                              "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,NumeroDocumento,Conciliado "
-                              "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' and "
-                              "ClienteConta='CONTA 07' and (DataPagamento>='2025-01-01' and "
-                              "DataPagamento<='2025-12-31' and ValorReal>0) order by recno"));
-      c.Open();
-    });
+    state.counters["consulta_ms"] =
+        1e3 * SegundosDaConsulta(
+                  p.VarnelRede,
+                  QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
+                                 "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,NumeroDocumento,Conciliado "
+                                 "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' and "
+                                 "ClienteConta='CONTA 07' and (DataPagamento>='2025-01-01' and "
+                                 "DataPagamento<='2025-12-31' and ValorReal>0) order by recno"));
     state.SetIterationTime(extrato);
     state.counters["linhas"] = double(linhas);
   }
