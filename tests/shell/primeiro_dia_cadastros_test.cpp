@@ -44,7 +44,11 @@ TEST_F(PrimeiroDiaCadastros, Cliente) {
 TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
   TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
-  ComecarProduto(menu);
+  TEstoqueCadastro* cad = CadastrarProduto(menu, {"00010", "CAMISETA BASICA", "UND", "2,50", "12,50", ""}, SufixoTela());
+  ASSERT_NE(cad, nullptr);
+  EXPECT_EQ(V("select concat_ws('|',codigo,descricao,tipoproduto,unidade,format(precocompra,2),format(precovenda,2)) "
+              "from estoque where codigo='00010'"),
+            "00010|CAMISETA BASICA|Produto|UND|2.50|12.50");
 }
 
 TEST_F(PrimeiroDiaCadastros, FormasDePagamento) {

@@ -342,7 +342,9 @@ protected:
     Tecla(Qt::Key_Insert);
     ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
     DigitarEnter(QStringLiteral("Tecidos Alfa"));
+    // The legal name starts as the trade name.
     ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
+    EXPECT_EQ(cad->Campo("nome")->text(), "Tecidos Alfa");
     TrocarTextoEnter(QStringLiteral("Tecidos Alfa Ltda"));
     ASSERT_EQ(Focado(), cad->Campo("contato")) << NomeFocado().toStdString();
     DigitarEnter(QStringLiteral("Carlos"));
@@ -416,26 +418,54 @@ protected:
     EXPECT_EQ(CadastroCliente, nullptr);
   }
 
-  // Stock, "Cadastro de Produtos": a new product's code and description
-  // typed in the list's cells, Enter walking on to the product's kind.
-  void ComecarProduto(TMenuModulos* menu) {
-    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
+  // Stock, "Cadastro de Produtos": a new product typed in the list's cells
+  // (code, description), Enter walking on to its kind and unit (the unit's
+  // list drops; the unit typed is chosen), then on through the page to the
+  // purchase and sale prices; its tax situation on "Fiscal" when one is
+  // given; Alt+S saves it. The window stays open on the product.
+  struct TProdutoDigitado {
+    QString Codigo, Descricao, Unidade, Compra, Venda, Tributaria;
+  };
+  TEstoqueCadastro* CadastrarProduto(TMenuModulos* menu, const TProdutoDigitado& p, const QString& sufixo) {
+    if (!EstoqueCadastro) AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
     TEstoqueCadastro* cad = EstoqueCadastro;
-    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    EXPECT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    if (!cad) return nullptr;
     Ativar(cad);
     ConferirNaTela(cad);
+    cad->DbgEstoque->setFocus();
     Tecla(Qt::Key_Insert);
-    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    EXPECT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
     const int linha = cad->DbgEstoque->currentRow(), codigo = cad->DbgEstoque->currentColumn();
-    Digitar(QStringLiteral("00010"));
+    Digitar(p.Codigo);
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    EXPECT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
     EXPECT_EQ(cad->DbgEstoque->currentColumn(), codigo + 1);
-    DigitarEnter(QStringLiteral("CAMISETA BASICA"));
-    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo)->text(), "00010");
-    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + 1)->text(), "CAMISETA BASICA");
+    DigitarEnter(p.Descricao);
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo)->text(), p.Codigo);
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + 1)->text(), p.Descricao);
     for (int i = 0; i < 8 && Focado() == cad->DbgEstoque; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(NomeFocado(), "DbTipoProduto");
+    auto* tipo = qobject_cast<QComboBox*>(cad->Campo("tipoproduto"));
+    EXPECT_EQ(tipo->currentText(), "Produto");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    // The unit's list drops under its field.
+    EXPECT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    DigitarEnter(p.Unidade);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("unidade"))->text(), p.Unidade);
+    EXPECT_EQ(Focado(), cad->Campo("observacao")) << NomeFocado().toStdString();
+    TeclaAte(cad->Campo("precocompra"), Qt::Key_Return);
+    Digitar(p.Compra);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("precocompra"))->text(), p.Compra);
+    TeclaAte(cad->Campo("precovenda"), Qt::Key_Return);
+    Digitar(p.Venda);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("precovenda"))->text(), p.Venda);
+    FotografarJanela(cad, "cadastro-produto" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save
+    EXPECT_FALSE(cad->Modulo->Estoque.Editando()) << Roteiro.Textos().toStdString();
+    return cad;
   }
 
   // Tables, "Tabela de forma de pagamento": a card the shop takes, with

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -35,6 +36,7 @@
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -1804,9 +1806,15 @@ bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
     QPalette paleta = e->palette();
     paleta.setColor(QPalette::Base, entrando ? QColor(255, 255, 128) : QColor(Qt::white));
     e->setPalette(paleta);
-    if (entrando && !e->isReadOnly()) {
-      if (m_campos.key(e).isEmpty()) abrirListaFiltro(e);
-      else abrirListaCampo(e, m_campos.key(e));
+    // A pick list drops once the focus has settled on the field the user
+    // came to.
+    if (entrando && !e->isReadOnly() && ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) {
+      const QPointer<QLineEdit> campo = e;
+      QTimer::singleShot(0, this, [this, campo] {
+        if (!campo || !campo->hasFocus()) return;
+        if (m_campos.key(campo).isEmpty()) abrirListaFiltro(campo);
+        else abrirListaCampo(campo, m_campos.key(campo));
+      });
     }
   }
   // Delete empties the supplier list (and the method box's choice) and the
