@@ -46,6 +46,7 @@
 #include "stock/dados/grade_dados.h"
 #include "stock/produto_venda.h"
 #include "stock/telas/grade_produto.h"
+#include "stock/telas/grade_saldo.h"
 
 namespace R = RegrasCadastroEstoque;
 namespace F = RegrasFiltroEstoque;
@@ -496,6 +497,9 @@ void TEstoqueCadastro::montarTela() {
   montarAba(QStringLiteral("TabSheet1"), QStringLiteral("Home Page"),
             {{{"Decrição Resumida do Produto", "resumo"}}, {{"Descrição Detalhada do Produto", "descritiva"}}});
   connect(Pagina, &QTabWidget::currentChanged, this, [this](int i) { PaginaChange(i); });
+  // On a small screen the tabs scroll: Shift+Tab from a tab's first field
+  // still reaches their bar, not its scroll arrows.
+  for (QToolButton* seta : Pagina->tabBar()->findChildren<QToolButton*>()) seta->setFocusPolicy(Qt::NoFocus);
   for (QLabel* l : m_rotulosListas.keys()) {
     l->setToolTip(l->objectName() == QLatin1String("LbSituacaoTributaria")
                       ? QStringLiteral("Click aqui para Editar a Tabela de Situação Tributária")
@@ -1543,16 +1547,28 @@ void TEstoqueCadastro::GradeNovoF3() {
   a.Tabela = QStringLiteral("gradedesc") + dimensao;
   a.Banco = QStringLiteral("Rede");
   a.Coluna1 = a.Tabela;
-  a.ColunaRetorno = QStringLiteral("recno");
+  a.ColunaRetorno = a.Tabela;
   a.Titulo = QStringLiteral("Descrição da Grade");
   a.Largura = 300;
+  // A shop without the description yet registers it from the search.
+  a.RotuloEditor = TituloGradeConfigurado(coluna + 1);
   a.DireitoEditor = a.Tabela + QStringLiteral("ver");
   a.Resultado = &escolhido;
   hub().PesquisaF3(a);
   TRegistroEditavel& g = Grade->GradeNovo;
   DatasetAtual = &g;
-  if (!escolhido.trimmed().isEmpty() && editarLinhaGradeNovo(g, DbgGradeNovo->currentRow()))
-    g.DefinirValor(QStringLiteral("id_gradedesc") + dimensao, escolhido.trimmed());
+  // The cell keeps the record number of the description picked.
+  QString recno;
+  if (!escolhido.trimmed().isEmpty()) {
+    try {
+      recno = TGradeDados(hub().VarnelRede).RecnoDescricao(coluna + 1, escolhido.trimmed());
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Grade do produto"), e.Mensagem);
+      mensagem(e.Mensagem, QStringLiteral("ERRO"));
+    }
+  }
+  if (!recno.isEmpty() && editarLinhaGradeNovo(g, DbgGradeNovo->currentRow()))
+    g.DefinirValor(QStringLiteral("id_gradedesc") + dimensao, recno);
   preencherGradeNovo();
   DbgGradeNovo->setFocus();
 }
