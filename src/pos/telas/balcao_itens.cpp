@@ -87,8 +87,8 @@ double precoItem = 0;
 // The product row the entry in progress has just read (its balance is the
 // one the stock check would read again), or none.
 const TConsulta* produtoDaEntradaCaixa = nullptr;
-// The item rows were just read again with the row posted: the totals are
-// summed from them instead of asking the table.
+// The item rows hold the row just posted (taken in as stored, or read
+// again): the totals are summed from them instead of asking the table.
 bool totaisDaGradeCaixa = false;
 
 // What the entry in progress has read of the terminal's tables for its
@@ -230,6 +230,12 @@ void TBalcao::ligarItens() {
   if (!CaixaDb) return;
   TCaixaDb& db = *CaixaDb;
   db.InstalarRegrasLancamento();
+  // A posted item joins the rows held as the server returns it, without
+  // the whole sale read again. The routes that write the sale's rows by
+  // statements of their own (an item cancelled on the coupon, goods taken
+  // back, a kit, a capture) read them again after; a row that came another
+  // way is found by the next item's read of the terminal's tables.
+  db.ItBalcao.SoEscritaPorAqui = true;
   TCaixaDb::TelaDosItens& t = db.Tela;
   t.SaldoDisponivel = [this](const QString& codigo, qint64 excluido, double qtde) {
     return SaldoDisponivel(codigo, excluido, qtde);
