@@ -32,11 +32,11 @@ TEST_F(TabelaTributos, CodigosPeloMenu) {
   Tecla(Qt::Key_Insert);
   ASSERT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Inserindo);
   EXPECT_EQ(t->Grid1->currentColumn(), t->ColunaDe("Codigo"));
-  for (const char* valor : {"01", "TRIBUTADO 12%", "0", "1200", "12"}) DigitarEnter(valor);
+  for (const char* valor : {"01", "tributado 12%", "0", "1200", "12"}) DigitarEnter(valor);
   EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
   EXPECT_EQ(L("select concat_ws('|',codigo,descricao,format(reducao,2),codigofiscal,format(icms,2)) from tributo "
               "where codigo='01'"),
-            "01|TRIBUTADO 12%|0.00|1200|12.00");
+            "01|TRIBUTADO 12|0.00|1200|12.00");  // the description in capitals, without signs
   // The new row stays current, the cursor back on its second column.
   EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "Codigo"), "01");
   EXPECT_EQ(t->Grid1->currentColumn(), 1);
@@ -203,7 +203,8 @@ TEST_F(EditorTabelas, TeclasDaGradeEPaginaDeMemo) {
   t = Abrir("EditarSpedF100");
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(t->Pg->isVisible());
-  EXPECT_EQ(t->Pg->tabText(0), "Descrição detalhada");
+  ASSERT_EQ(t->Pg->currentWidget(), t->PgMemo);
+  EXPECT_EQ(t->Pg->tabText(t->Pg->currentIndex()), "Descrição detalhada");
   EXPECT_TRUE(t->Grid1->isColumnHidden(t->ColunaDe("desc_doc_oper")));
   Tecla(Qt::Key_Insert);
   Digitar("1");
