@@ -6,7 +6,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+
 #include "schema/generico_db.h"
+#include "shell/pesquisa_f3.h"
 #include "support/primeiro_dia.h"
 #include "tabelas/telas/tabelas_admin.h"
 
@@ -75,6 +80,9 @@ protected:
     db.CriaSpedF100();
     db.CriaGradeDesc1();
     db.CriaMaquina();
+    db.CriaBomba();
+    db.CriaTanque();
+    db.CriaFuncao();
   }
   void TearDown() override {
     DefinirRoteiroModal(nullptr);
@@ -214,6 +222,78 @@ TEST_F(EditorTabelas, TeclasDaGradeEPaginaDeMemo) {
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
   EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select desc_doc_oper from spedf100"), "Aluguel");
+}
+
+// A pump's counters on "Dados Complementares", its tank by F3 (a double
+// click is F3 too); a function's duties as formatted text beside the grid.
+TEST_F(EditorTabelas, PaginasEBuscaF3) {
+  Proceda->ListaDireitos = {"bicoalterar", "bicoincluir", "tessaraorganizerfuncaoalterar",
+                            "tessaraorganizerfuncaoatividadeincluir"};  // sorted, as the login keeps them
+  Sql("insert into tanque (nome) values ('GASOLINA'),('DIESEL')", Nome());
+  RegistrarPesquisaF3();
+  TTabelasAdmin* t = Abrir("EditarBomba");
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->Pg->currentWidget(), t->PgComplemento);
+  EXPECT_TRUE(t->Grid1->isColumnHidden(t->ColunaDe("EncerranteInicial")));
+  EXPECT_FALSE(t->Pn[1]->isHidden());
+  EXPECT_TRUE(t->Pn[3]->isHidden());  // nothing in slots 31 to 40
+  Tecla(Qt::Key_Insert);
+  DigitarEnter("1");
+  ASSERT_EQ(t->Grid1->currentColumn(), t->ColunaDe("Tanque"));
+  int buscas = 0;
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& busca) {
+    ++buscas;
+    Ativar(&busca);
+    EXPECT_EQ(busca.Titulo->text().trimmed(), "Relação de Tanques");
+    Digitar("DIE");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  };
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "Tanque"), "DIESEL");
+  // A search closed without a choice leaves the value.
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& busca) {
+    ++buscas;
+    Ativar(&busca);
+    Tecla(Qt::Key_Escape);
+  };
+  emit t->Grid1->cellDoubleClicked(t->Grid1->currentRow(), t->ColunaDe("Tanque"));
+  TF3AjudaSql::RoteiroExibir = nullptr;
+  EXPECT_EQ(buscas, 2);
+  EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "Tanque"), "DIESEL");
+  // Insert in a page field adds no row; Enter walks the fields.
+  Tecla(Qt::Key_D, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), t->Db[0]) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Insert);
+  DigitarEnter("1200,5");
+  DigitarEnter("1300");
+  EXPECT_EQ(Focado(), t->Db[2]) << NomeFocado().toStdString();
+  t->Db[11]->setFocus();
+  Digitar("gilbarco");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',nome,tanque,round(encerranteinicial,1),round(encerrantefinal),fabricante) "
+              "from bomba"),
+            "1|DIESEL|1200.5|1300|gilbarco");
+  EXPECT_EQ(t->Linhas(), 1);
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  t = Abrir("EditarFuncao");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->PnGrid1->orientation(), Qt::Horizontal);  // the pages beside the grid
+  ASSERT_EQ(t->Pg->currentWidget(), t->PgWord[0]);
+  EXPECT_EQ(t->Pg->tabText(t->Pg->currentIndex()), "Responsabilidade");
+  EXPECT_TRUE(t->Incluir->isVisible());  // either of its two rights
+  Tecla(Qt::Key_Insert);
+  Digitar("CAIXA");
+  // Entering the text posts the new row first.
+  t->DbWord[0]->setFocus();
+  EXPECT_EQ(V("select count(*) from funcao where descricao='CAIXA'"), "1");
+  t->DbWord[0]->setFontWeight(QFont::Bold);
+  Digitar("Fechar o caixa");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  const QString texto = V("select responsabilidade from funcao where descricao='CAIXA'");
+  EXPECT_TRUE(texto.contains("Fechar o caixa") && texto.contains("font-weight:700")) << texto.toStdString();
 }
 
 }  // namespace

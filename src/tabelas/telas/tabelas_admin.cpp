@@ -611,8 +611,10 @@ void TTabelasAdmin::MontaPaginaComplementar() {
         if (c == Db[i]) coluna = col;
       if (coluna < 0) continue;
       const Coluna& info = m_colunas[size_t(coluna)];
-      // The display width in characters: the text's size, ten for the others.
-      larguras.push_back(info.Tipo == TipoColuna::Texto ? std::clamp(info.Tamanho, 4, 40) : 10);
+      // The display width in characters: the text's size (ten for the
+      // others), at least its title's.
+      const int largura = info.Tipo == TipoColuna::Texto ? std::clamp(info.Tamanho, 4, 40) : 10;
+      larguras.push_back(std::max<int>(largura, int(info.Nome.size()) + 2));
       campos.push_back(i);
     }
     visiveis[r] = !campos.empty();
