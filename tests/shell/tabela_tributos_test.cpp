@@ -12,6 +12,7 @@
 
 #include "schema/generico_db.h"
 #include "shell/pesquisa_f3.h"
+#include "tabelas/telas/grade_auxiliar.h"
 #include "support/primeiro_dia.h"
 #include "tabelas/telas/tabelas_admin.h"
 
@@ -83,6 +84,9 @@ protected:
     db.CriaBomba();
     db.CriaTanque();
     db.CriaFuncao();
+    db.CriaCcustop();
+    db.CriaCcustos();
+    db.CriaPriSec();
   }
   void TearDown() override {
     DefinirRoteiroModal(nullptr);
@@ -294,6 +298,52 @@ TEST_F(EditorTabelas, PaginasEBuscaF3) {
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   const QString texto = V("select responsabilidade from funcao where descricao='CAIXA'");
   EXPECT_TRUE(texto.contains("Fechar o caixa") && texto.contains("font-weight:700")) << texto.toStdString();
+}
+
+// A result centre's accounts in the auxiliary grid: a new line, its account
+// by F3, Enter on the last column posting it and starting the next, Up
+// dropping that empty one; a line removed after the question.
+TEST_F(EditorTabelas, LinhasDeDetalhe) {
+  Proceda->ListaDireitos = {"cpralterarprisec", "cprexcluirprisec", "cprincluirprisec"};
+  for (const char* t : {"ccustop", "ccustos", "prisec"}) Sql(QStringLiteral("delete from ") + t, Nome());  // no seeds
+  Sql("insert into ccustop (descricao,tipox,ativo) values ('VENDAS','A','S'),('COMPRAS','A','S')", Nome());
+  Sql("insert into ccustos (descricao,tipox,ativo) values ('LUZ','D','S'),('ALUGUEL','D','N')", Nome());
+  Sql("insert into prisec (principal,secundario) values ('COMPRAS','ALUGUEL')", Nome());
+  RegistrarPesquisaF3();
+  TTabelasAdmin* t = Abrir("EditarCustoPrincipal");
+  ASSERT_NE(t, nullptr);
+  TGradeAuxiliar* aux = t->PgQuery;
+  ASSERT_EQ(t->Pg->currentWidget(), aux);
+  EXPECT_EQ(t->Pg->tabText(t->Pg->currentIndex()), "Plano de Contas");
+  ASSERT_EQ(t->Celula(0, "descricao"), "COMPRAS");
+  EXPECT_EQ(aux->Linhas(), 1);
+  Tecla(Qt::Key_Down);
+  ASSERT_EQ(t->Celula(t->Grid1->currentRow(), "descricao"), "VENDAS");
+  EXPECT_EQ(aux->Linhas(), 0);
+  aux->DbgQuery->setFocus();
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(aux->EstadoAtual(), TGradeAuxiliar::Estado::Inserindo);
+  ASSERT_EQ(aux->DbgQuery->currentColumn(), aux->ColunaDe("Secundario"));
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& busca) {
+    Ativar(&busca);
+    EXPECT_EQ(busca.Titulo->text().trimmed(), "Plano de Contas");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // the one active account
+  };
+  Tecla(Qt::Key_F3);
+  TF3AjudaSql::RoteiroExibir = nullptr;
+  EXPECT_EQ(aux->Celula(aux->DbgQuery->currentRow(), "Secundario"), "LUZ");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(V("select concat_ws('|',principal,secundario) from prisec where principal='VENDAS'"), "VENDAS|LUZ");
+  EXPECT_EQ(aux->EstadoAtual(), TGradeAuxiliar::Estado::Inserindo);  // the next line started
+  Tecla(Qt::Key_Up);
+  EXPECT_EQ(aux->Linhas(), 1);
+  Roteiro.Responder("SIM");
+  aux->BtExcluirAux->click();
+  EXPECT_TRUE(Roteiro.Mostrou("BIA, deseja excluir este registro ?"));
+  EXPECT_EQ(V("select count(*) from prisec where principal='VENDAS'"), "0");
+  aux->BtExcluirAux->click();
+  EXPECT_TRUE(Roteiro.Mostrou("BIA, arquivo vazio !!!"));
+  EXPECT_EQ(V("select count(*) from prisec"), "1");
 }
 
 }  // namespace

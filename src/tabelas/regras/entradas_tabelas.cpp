@@ -104,6 +104,8 @@ std::vector<TEntradaTabela> montarEntradasTabelas() {
        "tessaraorganizerfuncaoincluir|tessaraorganizerfuncaoatividadeincluir",
        "tessaraorganizerfuncaoimprimir|tessaraorganizerfuncaoatividadeimprimir",
        "tessaraorganizerfuncaoalterar|tessaraorganizerfuncaoatividadealterar", true},
+      {"EditarCustoPrincipal", A::Modo, "ccustop", "select * from ccustop order by descricao", "Centro de Resultado",
+       "CprExcluirCPrincipal", "CprIncluirCPrincipal", "CprImprimirCPrincipal", "CprAlterarcPrincipal", true},
       // Plain tables the menus and the registers' searches open.
       {"EditarObsCoz", A::Nenhum, "obscoz", "select * from obscoz", "Observação para a Cozinha", "cozinhaexcluir",
        "cozinhaincluir", kNunca, "cozinhaalterar"},

@@ -58,6 +58,9 @@ std::vector<TPaginasEntrada> montarPaginasEntradas() {
        {}, {}, false, 0, true},
       {"EditarVendedorGrupoSalario", {}, {{0, "Responsabilidades do grupo", "funcao"}}, {}, false, 20},
       {"EditarFuncao", {}, {}, {"responsabilidade"}, true, 50},
+      {"EditarCustoPrincipal", {}, {}, {}, true, 35, false,
+       {"prisec", "principal", "descricao", "Plano de Contas", "CprIncluirPriSec", "CprExcluirPriSec",
+        "CprAlterarPriSec"}},
   };
 }
 

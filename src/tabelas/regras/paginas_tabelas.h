@@ -14,6 +14,19 @@ struct TMemoEntrada {
   const char* Coluna;
 };
 
+// The detail rows shown in the auxiliary grid: their table, its column
+// that holds the main row's key column, the page's caption and the rights
+// of its Incluir, Excluir and Alterar.
+struct TAuxiliarEntrada {
+  const char* Tabela = "";
+  const char* Ligacao = "";
+  const char* Chave = "";
+  const char* Legenda = "";
+  const char* Incluir = "";
+  const char* Excluir = "";
+  const char* Alterar = "";
+};
+
 struct TPaginasEntrada {
   const char* Entrada;
   std::vector<std::pair<int, const char*>> Complementares;  // slot (0-51), column
@@ -22,6 +35,7 @@ struct TPaginasEntrada {
   bool PaginasDireita = false;      // the pages beside the grid instead of under it
   int Percentual = 0;               // their share of the window (0: the layout's own)
   bool ComplementoAtivo = false;    // opens on "Dados Complementares"
+  TAuxiliarEntrada Auxiliar = {};   // the detail rows of the current row
 };
 
 // The pages of an entry; null when it uses none.

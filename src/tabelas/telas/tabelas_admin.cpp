@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +31,8 @@
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "tabelas/dados/gravacao_tabela.h"
+#include "tabelas/telas/grade_auxiliar.h"
+#include "tabelas/telas/grade_tabela.h"
 #include "tabelas/regras/campos_tabelas.h"
 #include "tabelas/regras/entradas_tabelas.h"
 #include "tabelas/regras/f3_tabelas.h"
@@ -101,63 +102,6 @@ QHBoxLayout* barraTextoTabelas(QWidget* pagina, QTextEdit* texto, int numero) {
 
 }  // namespace
 
-// The grid's cell editor: Enter walks on (posting on the last column) and a
-// "." typed in a decimal column is the decimal comma.
-class TDelegadoTabelasAdmin : public QStyledItemDelegate {
-public:
-  explicit TDelegadoTabelasAdmin(TTabelasAdmin* janela) : QStyledItemDelegate(janela), m_janela(janela) {}
-
-  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
-    const size_t c = size_t(indice.column());
-    if (auto* e = qobject_cast<QLineEdit*>(editor); e && c < m_janela->m_colunas.size()) {
-      e->setProperty("ColunaTabela", indice.column());
-      const auto& coluna = m_janela->m_colunas[c];
-      if (coluna.Tipo == TipoColuna::Texto && coluna.Tamanho > 0 && coluna.Tamanho < 32768)
-        e->setMaxLength(coluna.Tamanho);
-      // A column of a fixed list completes the typed start with its entry.
-      const QStringList lista = m_janela->listaDaColuna(indice.column());
-      if (!lista.isEmpty()) {
-        auto* completar = new QCompleter(lista, e);
-        completar->setCaseSensitivity(Qt::CaseInsensitive);
-        completar->setCompletionMode(QCompleter::InlineCompletion);
-        e->setCompleter(completar);
-      }
-    }
-    return editor;
-  }
-
-protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    auto* editor = qobject_cast<QLineEdit*>(objeto);
-    if (editor && evento->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(evento);
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        m_janela->enterNaGrade();
-        return true;
-      }
-      if (k->key() == Qt::Key_F3) {
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        m_janela->PesquisarF3();
-        return true;
-      }
-      const size_t c = size_t(editor->property("ColunaTabela").toInt());
-      if (k->text() == QLatin1String(".") && c < m_janela->m_colunas.size() &&
-          m_janela->m_colunas[c].Tipo == TipoColuna::Decimal) {
-        editor->insert(QStringLiteral(","));
-        return true;
-      }
-    }
-    return QStyledItemDelegate::eventFilter(objeto, evento);
-  }
-
-private:
-  TTabelasAdmin* m_janela;
-};
-
 TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   setObjectName(QStringLiteral("TTabelasAdmin"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -191,7 +135,9 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
-  Grid1->setItemDelegate(new TDelegadoTabelasAdmin(this));
+  Grid1->setItemDelegate(new TDelegadoTabela(
+      this, m_colunas, [this] { enterNaGrade(); }, [this] { PesquisarF3(); },
+      [this](int coluna) { return listaDaColuna(coluna); }));
   Grid1->setStyleSheet(QStringLiteral("QTableWidget{alternate-background-color:#DFEFFF;}"));
   Grid1->setAlternatingRowColors(true);
   Grid1->verticalHeader()->setDefaultSectionSize(22);
@@ -269,6 +215,10 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
     });
     Pg->addTab(PgWord[i], QString());
   }
+  PgQuery = new TGradeAuxiliar;
+  // Working in the detail rows posts the main row's pending change first.
+  PgQuery->AntesDeEntrar = [this] { return m_estado == Estado::Navegando || GravarClick(); };
+  Pg->addTab(PgQuery, QString());
   PnGrid1->addWidget(Pg);
   raiz->addWidget(PnGrid1, 1);
   // A page brought forward (Alt+D for "Dados Complementares") gives the
@@ -301,6 +251,9 @@ void TTabelasAdmin::Geral() {
   m_paginas = nullptr;
   m_colunaMemo = -1;
   m_ligados.clear();
+  m_colunaChaveAuxiliar = -1;
+  m_chaveAuxiliar.clear();
+  PgQuery->Definir(QString(), QString(), nullptr, true, false, false, false);
   for (int i = 0; i < kSlotsComplementares; ++i) {
     Lb[i]->hide();
     Db[i]->hide();
@@ -363,7 +316,7 @@ bool TTabelasAdmin::carregar(const QString& sql, qint64 recnoAtual) {
     }
     // The column names as titles, beginning with a capital.
     QStringList titulos;
-    for (const Coluna& c : m_colunas) titulos << c.Nome.left(1).toUpper() + c.Nome.mid(1);
+    for (const TColunaGrade& c : m_colunas) titulos << c.Nome.left(1).toUpper() + c.Nome.mid(1);
     Grid1->setColumnCount(int(m_colunas.size()));
     Grid1->setHorizontalHeaderLabels(titulos);
     Grid1->setRowCount(q.RecordCount());
@@ -419,11 +372,11 @@ void TTabelasAdmin::DefineTabela(const QString& sql, const QString& janela, cons
                         0);
   // The page made active last: a formatted text before a memo; the entry
   // may ask for "Dados Complementares".
-  QWidget* ativa = nullptr;
+  QWidget* ativa = m_colunaChaveAuxiliar >= 0 ? PgQuery : nullptr;
   for (const auto& [controle, coluna] : m_ligados) {
     (void)coluna;
     QWidget* aba = controle->parentWidget();
-    if (aba == PgMemo && !ativa) ativa = PgMemo;
+    if (aba == PgMemo) ativa = PgMemo;
     for (QWidget* w : PgWord)
       if (aba == w) ativa = w;
   }
@@ -454,7 +407,7 @@ void TTabelasAdmin::ajustarTamanho() {
   int colunas = 0;
   for (int c = 0; c < Grid1->columnCount(); ++c) {
     if (Grid1->isColumnHidden(c)) continue;
-    const Coluna& coluna = m_colunas[size_t(c)];
+    const TColunaGrade& coluna = m_colunas[size_t(c)];
     int largura = Grid1->columnWidth(c);
     if (coluna.Tipo == TipoColuna::Texto)
       largura = std::max(largura, std::min(coluna.Tamanho, 40) * Grid1->fontMetrics().averageCharWidth() + 12);
@@ -490,23 +443,14 @@ bool TTabelasAdmin::editavel(int linha) const {
   return m_podeAlterar;
 }
 
-qint64 TTabelasAdmin::recnoDaLinha(int linha) const {
-  const QTableWidgetItem* item = linha >= 0 ? Grid1->item(linha, 0) : nullptr;
-  return item ? item->data(Qt::UserRole).toLongLong() : 0;
-}
+qint64 TTabelasAdmin::recnoDaLinha(int linha) const { return RecnoDaGrade(Grid1, linha); }
 
 int TTabelasAdmin::Linhas() const { return Grid1->rowCount(); }
 
-int TTabelasAdmin::ColunaDe(const QString& coluna) const {
-  for (size_t i = 0; i < m_colunas.size(); ++i)
-    if (m_colunas[i].Nome.compare(coluna, Qt::CaseInsensitive) == 0) return int(i);
-  return -1;
-}
+int TTabelasAdmin::ColunaDe(const QString& coluna) const { return ColunaDaGrade(m_colunas, coluna); }
 
 QString TTabelasAdmin::Celula(int linha, const QString& coluna) const {
-  const int c = ColunaDe(coluna);
-  const QTableWidgetItem* item = c >= 0 ? Grid1->item(linha, c) : nullptr;
-  return item ? item->text() : QString();
+  return TextoDaCelula(Grid1, linha, ColunaDe(coluna));
 }
 
 void TTabelasAdmin::montarPaginas() {
@@ -553,6 +497,16 @@ void TTabelasAdmin::montarPaginas() {
                                : 32767);
     ligarPagina(Db[slot], coluna);
   }
+  const TAuxiliarEntrada& aux = m_paginas->Auxiliar;
+  m_colunaChaveAuxiliar = *aux.Tabela ? ColunaDe(QString::fromLatin1(aux.Chave)) : -1;
+  if (m_colunaChaveAuxiliar >= 0) {
+    const auto tem = [](const QString& d) { return FormProceda && FormProceda->TemDireito(d); };
+    PgQuery->Definir(QString::fromLatin1(aux.Tabela), QString::fromLatin1(aux.Ligacao), conexao(), !m_local,
+                     BotaoOferecido(aux.Incluir, tem), BotaoOferecido(aux.Excluir, tem),
+                     BotaoOferecido(aux.Alterar, tem));
+    Pg->setTabText(Pg->indexOf(PgQuery), QString::fromUtf8(aux.Legenda));
+    Pg->setTabVisible(Pg->indexOf(PgQuery), true);
+  }
   const bool comComplemento = !Db[0]->isHidden();
   Pg->setTabVisible(Pg->indexOf(PgComplemento), comComplemento);
   for (int r = 0; r < 5; ++r) Pn[r]->setVisible(!Db[PrimeiroSlotDaLinha(r)]->isHidden());
@@ -596,6 +550,16 @@ void TTabelasAdmin::mostrarLinhaNaPagina() {
     controle->style()->unpolish(controle);
     controle->style()->polish(controle);
   }
+  if (m_colunaChaveAuxiliar >= 0) {
+    // A new row has no detail yet.
+    const bool novo = m_estado == Estado::Inserindo && linha == m_linhaAtiva;
+    const QTableWidgetItem* item = linha >= 0 && !novo ? Grid1->item(linha, m_colunaChaveAuxiliar) : nullptr;
+    const QString chave = item ? m_originais[size_t(linha)].value(m_colunaChaveAuxiliar) : QString();
+    if (chave != m_chaveAuxiliar || chave.isEmpty()) {
+      m_chaveAuxiliar = chave;
+      PgQuery->Abrir(chave);
+    }
+  }
   m_preenchendo = antes;
 }
 
@@ -610,7 +574,7 @@ void TTabelasAdmin::MontaPaginaComplementar() {
       for (const auto& [c, col] : m_ligados)
         if (c == Db[i]) coluna = col;
       if (coluna < 0) continue;
-      const Coluna& info = m_colunas[size_t(coluna)];
+      const TColunaGrade& info = m_colunas[size_t(coluna)];
       // The display width in characters: the text's size (ten for the
       // others), at least its title's.
       const int largura = info.Tipo == TipoColuna::Texto ? std::clamp(info.Tamanho, 4, 40) : 10;
@@ -714,21 +678,10 @@ bool TTabelasAdmin::GravarClick() {
   const bool novo = m_estado == Estado::Inserindo;
   if (!conferirValores(linha, novo)) return false;
   ValoresLinha valores;
-  for (size_t c = 0; c < m_colunas.size(); ++c) {
-    const QTableWidgetItem* item = Grid1->item(linha, int(c));
-    const QString texto = item ? item->text() : QString();
-    const QString original = m_originais[size_t(linha)].value(int(c));
-    if (novo ? texto.isEmpty() : texto == original) continue;
-    bool ok = true;
-    const QVariant valor = ValorDigitado(m_colunas[c].Tipo, texto, &ok);
-    if (!ok) {
-      recusar(linha, int(c),
-              AtalhosHub::apelido() + QStringLiteral(", o valor [") + texto + QStringLiteral("] não serve para a coluna [") +
-                  m_colunas[c].Nome + QStringLiteral("] !!!"),
-              QStringLiteral("OK"));
-      return false;
-    }
-    valores.emplace_back(m_colunas[c].Nome, valor);
+  if (const auto ruim = ValoresDaLinha(Grid1, linha, m_colunas, m_originais[size_t(linha)], novo, valores)) {
+    recusar(linha, *ruim, MensagemValorInvalido(Grid1->item(linha, *ruim)->text(), m_colunas[size_t(*ruim)].Nome),
+            QStringLiteral("OK"));
+    return false;
   }
   if (novo && valores.empty()) {
     CancelarClick();
@@ -769,14 +722,7 @@ void TTabelasAdmin::CancelarClick() {
   if (m_estado == Estado::Navegando) return;
   const int linha = m_linhaAtiva;
   m_preenchendo = true;
-  if (m_estado == Estado::Inserindo) {
-    Grid1->removeRow(linha);
-    m_originais.erase(m_originais.begin() + linha);
-  } else {
-    const QStringList& valores = m_originais[size_t(linha)];
-    for (int c = 0; c < valores.size(); ++c)
-      if (QTableWidgetItem* item = Grid1->item(linha, c)) item->setText(valores[c]);
-  }
+  DesfazerLinha(Grid1, m_originais, linha, m_estado == Estado::Inserindo);
   m_estado = Estado::Navegando;
   m_linhaAtiva = -1;
   m_preenchendo = false;
@@ -939,25 +885,7 @@ void TTabelasAdmin::PesquisarF3() {
     return;
   }
   fecharEditorDaCelula();
-  QString escolhido;
-  ArgumentosPesquisaF3 a;
-  a.Tabela = QString::fromLatin1(regra->Busca);
-  a.Banco = QString::fromLatin1(regra->Banco);
-  a.Coluna1 = QString::fromLatin1(regra->Coluna1);
-  a.Coluna2 = QString::fromLatin1(regra->Coluna2);
-  a.Coluna3 = QString::fromLatin1(regra->Coluna3);
-  const int partes = 1 + (*regra->Coluna2 ? 1 : 0) + (*regra->Coluna3 ? 1 : 0);
-  a.Parte1 = partes == 1 ? 100 : partes == 2 ? 60 : 50;
-  a.Parte2 = partes == 2 ? 40 : partes == 3 ? 25 : 0;
-  a.Parte3 = partes == 3 ? 25 : 0;
-  a.Largura = 250 + 120 * (partes - 1);
-  a.Condicao = CondicaoF3(*regra, valor);
-  a.Titulo = QString::fromUtf8(regra->Titulo);
-  a.ColunaRetorno = QString::fromLatin1(*regra->Retorno ? regra->Retorno : regra->Coluna1);
-  a.DireitoEditor = QString::fromLatin1(regra->Direito);
-  a.RotuloEditor = QString::fromLatin1(regra->Rotulo);
-  a.Resultado = &escolhido;
-  FormProceda->PesquisaF3(a);
+  const QString escolhido = BuscarPorRegraF3(*regra, valor);
   activateWindow();
   Grid1->setFocus();
   // A search closed without a choice leaves the row as it was.

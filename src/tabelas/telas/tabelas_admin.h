@@ -16,13 +16,14 @@
 #include <QStringList>
 #include <vector>
 
-#include "tabelas/regras/valores_tabela.h"
+#include "tabelas/telas/grade_tabela.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSplitter;
 class QTextEdit;
+class TGradeAuxiliar;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -58,6 +59,7 @@ public:
   QPlainTextEdit* DBMemo[4] = {};
   QWidget* PgWord[4] = {};
   QTextEdit* DbWord[4] = {};
+  TGradeAuxiliar* PgQuery = nullptr;  // the detail rows of the current row
 
   // The title last given to the table and its sort column.
   QString TituloAtual, OrdemAtual;
@@ -94,12 +96,6 @@ protected:
   void closeEvent(QCloseEvent* evento) override;
 
 private:
-  friend class TDelegadoTabelasAdmin;
-  struct Coluna {
-    QString Nome;
-    TipoColuna Tipo = TipoColuna::Texto;
-    int Tamanho = 0;
-  };
   bool carregar(const QString& sql, qint64 recnoAtual);
   void preencherLinha(int linha, const QStringList& valores, qint64 recno);
   void mostrarLinhaNaPagina();
@@ -126,12 +122,14 @@ private:
   const TEntradaTabela* m_entrada = nullptr;
   bool m_local = false;
   QString m_sql;
-  std::vector<Coluna> m_colunas;  // the table's columns but recno
+  std::vector<TColunaGrade> m_colunas;  // the table's columns but recno
   std::vector<QStringList> m_originais;  // each row as read
   int m_linhaAtiva = -1;  // the row being edited or inserted
   const TPaginasEntrada* m_paginas = nullptr;
   int m_colunaMemo = -1;
   std::vector<std::pair<QWidget*, int>> m_ligados;  // page controls and their columns
+  int m_colunaChaveAuxiliar = -1;  // the main column the detail rows follow
+  QString m_chaveAuxiliar;
   Estado m_estado = Estado::Navegando;
   bool m_preenchendo = false;
   bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false;
