@@ -344,6 +344,21 @@ TEST_F(EditorTabelas, LinhasDeDetalhe) {
   aux->BtExcluirAux->click();
   EXPECT_TRUE(Roteiro.Mostrou("BIA, arquivo vazio !!!"));
   EXPECT_EQ(V("select count(*) from prisec"), "1");
+
+  // A renamed centre keeps its accounts (the tables this database lacks
+  // have nothing to follow).
+  Proceda->ListaDireitos = {"cpralterarcprincipal", "cpralterarprisec"};
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  t = Abrir("EditarCustoPrincipal");
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->Celula(0, "descricao"), "COMPRAS");
+  t->Grid1->setCurrentCell(0, t->ColunaDe("descricao"));
+  DigitarEnter("compras gerais");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(V("select concat_ws('|',principal,secundario) from prisec"), "COMPRAS GERAIS|ALUGUEL")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->PgQuery->Linhas(), 1);
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ void TGravacaoTabela::Alterar(const QString& tabela, qint64 recno, const Valores
        valores, recno}};
   if (!antigo.isEmpty() && antigo != novo)
     for (const TColunaReferencia& r : renomear)
-      comandos.push_back({QStringLiteral("update ") + r.Tabela + QStringLiteral(" set ") + r.Coluna +
+      // A table this installation does not have keeps nothing to rename.
+      if (existeTabela(r.Tabela))
+        comandos.push_back({QStringLiteral("update ") + r.Tabela + QStringLiteral(" set ") + r.Coluna +
                               QStringLiteral("=:v0 where ") + r.Coluna + QStringLiteral("=:v1"),
                           {{r.Coluna, novo}, {r.Coluna, antigo}}});
   executar(comandos, nullptr);
@@ -84,6 +86,15 @@ bool TGravacaoTabela::Excluir(const QString& tabela, qint64 recno, const TColuna
     valores.emplace_back(impede.Coluna, chave);
   }
   return executar({{sql, valores, recno}}, nullptr) > 0;
+}
+
+bool TGravacaoTabela::existeTabela(const QString& tabela) {
+  TConsulta consulta(&m_conexao);
+  consulta.SetSQL(QStringLiteral(
+      "select count(*) from information_schema.tables where table_schema=database() and table_name=:v0"));
+  consulta.ParamByName(QStringLiteral("v0")) = tabela.toLower();
+  consulta.Open();
+  return !consulta.Eof() && consulta.Fields(0).AsInteger() > 0;
 }
 
 QString TGravacaoTabela::Primeiro(const QString& tabela, const QString& retorno, const QString& coluna,

@@ -44,6 +44,7 @@ private:
     qint64 Recno = 0;      // bound as :recno when not 0
   };
   quint64 executar(const std::vector<Comando>& comandos, qint64* novo);
+  bool existeTabela(const QString& tabela);
   TConexao& m_conexao;
   bool m_rede;
 };

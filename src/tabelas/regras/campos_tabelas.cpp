@@ -171,6 +171,25 @@ const TChaveTabela* ChaveDaTabela(const QString& tabela) {
   static const TChaveTabela chaves[] = {
       {"formapag", "descricao", {{"recpag", "FormaPagamento"}, {"hstconta", "FormaPagamento"}, {"cliente", "FormaPagamento"}},
        "formapagamento"},
+      {"tributo", "CODIGO",
+       {{"estoque", "Tributaria"}, {"vendadet", "SitTrib"}, {"dethst", "SitTrib"}, {"osdet", "SitTrib"},
+        {"osdethst", "SitTrib"}}},
+      {"natureza", "codigo",
+       {{"venda", "natureza"}, {"vendadet", "natureza"}, {"estoque", "natureza"}, {"os", "natureza"},
+        {"osdet", "natureza"}}},
+      {"unidade", "DESCRICAO",
+       {{"unidade", "Unidade"}, {"estoque", "Unidade"}, {"vendadet", "Unidade"}, {"dethst", "Unidade"},
+        {"osdet", "Unidade"}, {"osdethst", "Unidade"}}},
+      {"bomba", "nome", {{"moviment", "Bomba"}, {"encerra", "Bomba"}, {"afere", "Bomba"}}},
+      {"ccustop", "DESCRICAO",
+       {{"prisec", "Principal"}, {"rateio", "PrincipalRatiar"}, {"recpag", "CustoPrincipal"},
+        {"hstconta", "CustoPrincipal"}}},
+      {"ccustos", "DESCRICAO",
+       {{"prisec", "Secundario"}, {"rateio", "SecundarioRatiar"}, {"rateio", "Secundario"},
+        {"recpag", "CustoSecundario"}, {"hstconta", "CustoSecundario"}}},
+      {"conta", "CLIENTECONTA", {{"recpag", "ClienteConta"}, {"hstconta", "ClienteConta"}}},
+      {"banco", "DESCRICAO", {{"conta", "nomebanco"}}},
+      {"funcao", "DESCRICAO", {{"vendedor", "Tipo"}, {"cliente", "profissao"}}},
   };
   for (const TChaveTabela& c : chaves)
     if (tabela.compare(QLatin1String(c.Tabela), Qt::CaseInsensitive) == 0) return &c;

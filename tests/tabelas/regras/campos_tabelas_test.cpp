@@ -77,6 +77,11 @@ TEST(CamposTabelas, FormaDePagamentoAntesDeGravar) {
   ASSERT_NE(chave, nullptr);
   EXPECT_STREQ(chave->Coluna, "descricao");
   EXPECT_EQ(chave->Renomear.size(), 3u);
+  // Where the other register keys are kept by name.
+  for (const auto& [tabela, chaves] : {std::pair{"tributo", 5u}, {"natureza", 5u}, {"unidade", 6u}, {"ccustos", 5u},
+                                       {"conta", 2u}, {"banco", 1u}})
+    EXPECT_EQ(ChaveDaTabela(tabela)->Renomear.size(), chaves) << tabela;
+  EXPECT_EQ(ChaveDaTabela("maquina"), nullptr);
   EXPECT_EQ(TipoLancamento("2"), "Contas a Receber");
   EXPECT_EQ(TipoLancamento("6"), "Comissões Pagas");
   EXPECT_EQ(TipoLancamento("9"), "");
