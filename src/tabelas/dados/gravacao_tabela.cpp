@@ -97,12 +97,14 @@ bool TGravacaoTabela::existeTabela(const QString& tabela) {
   return !consulta.Eof() && consulta.Fields(0).AsInteger() > 0;
 }
 
-QString TGravacaoTabela::Primeiro(const QString& tabela, const QString& retorno, const QString& coluna,
-                                  const QString& valor) {
+QString TGravacaoTabela::Primeiro(const QString& tabela, const QString& retorno, const QStringList& colunas,
+                                  const QStringList& valores) {
+  QStringList condicoes;
+  for (int i = 0; i < colunas.size(); ++i) condicoes << colunas[i] + QStringLiteral("=:v") + QString::number(i);
   TConsulta consulta(&m_conexao);
   consulta.SetSQL(QStringLiteral("select ") + retorno + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") +
-                  coluna + QStringLiteral("=:v0 limit 1"));
-  consulta.ParamByName(QStringLiteral("v0")) = valor;
+                  condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" limit 1"));
+  for (int i = 0; i < colunas.size(); ++i) consulta.ParamByName(QStringLiteral("v") + QString::number(i)) = valores.value(i);
   consulta.Open();
   if (consulta.Eof()) return QString();
   const QString v = consulta.Fields(0).AsString();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <utility>
 #include <vector>
@@ -33,9 +34,10 @@ public:
   // another table) holds `chave` at the moment of the removal.
   bool Excluir(const QString& tabela, qint64 recno, const TColunaReferencia& impede = {},
                const QString& chave = QString());
-  // The first value of `retorno` in the rows of `tabela` whose `coluna` is
-  // `valor`; null when none.
-  QString Primeiro(const QString& tabela, const QString& retorno, const QString& coluna, const QString& valor);
+  // The first value of `retorno` in the rows of `tabela` whose columns hold
+  // the values; null when none.
+  QString Primeiro(const QString& tabela, const QString& retorno, const QStringList& colunas,
+                   const QStringList& valores);
 
 private:
   struct Comando {

@@ -138,15 +138,26 @@ QStringList ListaEscolha(const QString& tabela, const QString& coluna) {
 
 bool DentroDe(const QString& texto, const QString& literal) { return !texto.isEmpty() && literal.contains(texto); }
 
-std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLinha& valor, const ExisteValor& existe,
-                                          const QString& apelido) {
+std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLinha& valor,
+                                          const LocalizarValor& localizar, const QString& apelido) {
   const QString t = tabela.toLower();
   const auto recusa = [&apelido](const char* coluna, const QString& texto) {
     return TRecusaLinha{QString::fromLatin1(coluna), apelido + texto, false};
   };
+  const auto existe = [&localizar](const char* tabela, const char* coluna, const QString& v) {
+    return !localizar(QLatin1String(tabela), QLatin1String(coluna), {QLatin1String(coluna)}, {v}).isNull();
+  };
+  // Another row holds the same values (the row itself may be saved again).
+  const auto repetida = [&](const QStringList& colunas) {
+    QStringList valores;
+    for (const QString& c : colunas) valores << valor(c);
+    const QString recno = localizar(t, QStringLiteral("recno"), colunas, valores);
+    return !recno.isNull() && recno != valor(QStringLiteral("recno"));
+  };
+  const QString apostrofo = QStringLiteral("'");
   if (t == QLatin1String("formapag")) {
     const QString descricao = valor(QStringLiteral("descricao"));
-    if (descricao.contains(QLatin1Char('\'')))
+    if (descricao.contains(apostrofo))
       return recusa("descricao", QStringLiteral(", não é permitido Apóstrofo na Forma de Pagamento !!!"));
     if (!descricao.isEmpty() && QStringLiteral("repique,contra vale").contains(descricao.toLower()))
       return recusa("descricao", QStringLiteral(", esta forma de pagamento é uma palavra resenvada do melvora não pode "
@@ -161,10 +172,74 @@ std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLi
                                         "!!!"));
     }
     const QString conta = valor(QStringLiteral("clienteconta"));
-    if (!conta.isEmpty() && !existe(QStringLiteral("conta"), QStringLiteral("clienteconta"), conta))
+    if (!conta.isEmpty() && !existe("conta", "clienteconta", conta))
       return recusa("clienteconta", QStringLiteral(", Conta Corrente não Existe. Verifique !!!"));
+  } else if (t == QLatin1String("conta")) {
+    if (valor(QStringLiteral("clienteconta")).contains(apostrofo))
+      return recusa("clienteconta", QStringLiteral(", não é permitido apóstrofo no nome da Conta !!!"));
+    const QString ativa = valor(QStringLiteral("ativa"));
+    if (!ativa.isEmpty() && !DentroDe(ativa, QStringLiteral("SN ")))
+      return recusa("ativa", QStringLiteral(" ativa só pode ser preenchido com (S ou N) !!!"));
+    if (!DentroDe(valor(QStringLiteral("tipo")), QStringLiteral("ICS ")))
+      return recusa("tipo", QStringLiteral(", use Tipo (C = conta comum , I = investimentos S = sigilosa !!!"));
+    const QString inscricao = valor(QStringLiteral("tipoinscricao"));
+    if (!inscricao.isEmpty() && !DentroDe(inscricao, QStringLiteral("FJ")))
+      return recusa("tipoinscricao",
+                    QStringLiteral(", use tipo de inscrição só pode ser (J=Juridica ou F=Física)."));
+    const QString banco = valor(QStringLiteral("nomebanco"));
+    if (!banco.isEmpty() && !existe("banco", "descricao", banco))
+      return recusa("nomebanco", QStringLiteral(", Nome do Banco não Cadastrado, Verifique na Tabela de Bancos."));
+  } else if (t == QLatin1String("banco")) {
+    const QString nome = valor(QStringLiteral("descricao"));
+    if (nome.contains(apostrofo)) return recusa("", QStringLiteral(", não é permitido Apóstrofo no Nome do Banco !!!"));
+    if (nome.isEmpty()) return recusa("", QStringLiteral(", Nome do Banco não pode Ficar em Branco, Verifique !!!"));
+  } else if (t == QLatin1String("ccustos") || t == QLatin1String("ccustop")) {
+    const bool principal = t == QLatin1String("ccustop");
+    const QString descricao = valor(QStringLiteral("descricao")), empresa = valor(QStringLiteral("empresa"));
+    const auto empresaNaoCadastrada = [&]() -> std::optional<TRecusaLinha> {
+      if (!empresa.isEmpty() && !existe("empresa", "descricao", empresa))
+        return recusa("empresa", QStringLiteral(", empresa não cadastrada, verifique !!!"));
+      return std::nullopt;
+    };
+    const QString ativo = QStringLiteral(", ativo só pode ser (S=sim) ou (N=não) !!!");
+    const QStringList par = {QStringLiteral("descricao"), QStringLiteral("empresa")};
+    if (!principal) {
+      if (descricao.contains(apostrofo))
+        return recusa("", QStringLiteral(", não é permitido apóstrofo no nome do Centro de Custo !!!"));
+      if (!DentroDe(valor(QStringLiteral("tipox")), QStringLiteral("RDA")))
+        return recusa("", QStringLiteral(", o tipo só pode ser R=Receita D=Despesa ou A=Ambos !!!"));
+      if (!DentroDe(valor(QStringLiteral("ativo")), QStringLiteral(" SN"))) return recusa("ativo", ativo);
+      if (auto r = empresaNaoCadastrada()) return r;
+      if (repetida(par))
+        return recusa("descricao", QStringLiteral(", já existe um plano de conta com essa descrição, verifique !!!"));
+    } else {
+      if (auto r = empresaNaoCadastrada()) return r;
+      if (descricao.isEmpty()) return recusa("descricao", QStringLiteral(", não pode ficar em branco !!!"));
+      if (repetida(par))
+        return recusa("descricao",
+                      QStringLiteral(", já existe um centro de resultado com essa descrição, verifique !!!"));
+      if (descricao.contains(apostrofo))
+        return recusa("descricao", QStringLiteral(", não é permitido apóstrofo no nome do centro de resultado !!!"));
+      if (!DentroDe(valor(QStringLiteral("tipox")), QStringLiteral("RDA")))
+        return recusa("tipox", QStringLiteral(", o tipo só pode ser (R=Receita D=Despesa ou A=Ambos)!!!"));
+      const QString master = valor(QStringLiteral("master"));
+      if (!master.isEmpty() && !existe("master", "descricao", master))
+        return recusa("master", QStringLiteral(", master não encontrado, verifique !!!"));
+      if (!DentroDe(valor(QStringLiteral("ativo")), QStringLiteral(" SN"))) return recusa("ativo", ativo);
+    }
   }
   return std::nullopt;
+}
+
+std::vector<std::pair<QString, QString>> ValoresIniciais(const QString& tabela) {
+  const QString t = tabela.toLower();
+  if (t == QLatin1String("conta")) return {{"TIPO", "C"}, {"ativa", "S"}};
+  if (t == QLatin1String("ccustop") || t == QLatin1String("ccustos")) return {{"TIPOX", "A"}, {"ativo", "S"}};
+  if (t == QLatin1String("bomba")) return {{"data", "{agora}"}, {"status", "A"}};
+  if (t == QLatin1String("afere")) return {{"data", "{hoje}"}};
+  if (t == QLatin1String("mesas")) return {{"SITUACAO", "L"}, {"FUMANTE", "N"}, {"precopromocao", "N"}};
+  if (t == QLatin1String("tribpiscofins")) return {{"isento", "N"}};
+  return {};
 }
 
 const TChaveTabela* ChaveDaTabela(const QString& tabela) {

@@ -47,10 +47,18 @@ struct TRecusaLinha {
   QString Mensagem;  // the whole text, nickname included where it goes
   bool Erro = false; // the box of kind "ERRO" instead of "OK"
 };
+// `valor` gives the row's columns ("recno": its record number, 0 when new);
+// `localizar` the first `retorno` of the rows of a table whose columns hold
+// the values, null when there is none.
 using ValorDaLinha = std::function<QString(const QString& coluna)>;
-using ExisteValor = std::function<bool(const QString& tabela, const QString& coluna, const QString& valor)>;
-std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLinha& valor, const ExisteValor& existe,
-                                          const QString& apelido);
+using LocalizarValor = std::function<QString(const QString& tabela, const QString& retorno, const QStringList& colunas,
+                                             const QStringList& valores)>;
+std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLinha& valor,
+                                          const LocalizarValor& localizar, const QString& apelido);
+
+// The values a new row of a table starts with ("{agora}" and "{hoje}" for
+// the moment of the insert).
+std::vector<std::pair<QString, QString>> ValoresIniciais(const QString& tabela);
 
 // Where a row's key text is stored by name: the column of the key, and for
 // a delete the tables that stop it, for a rename the tables that follow it.

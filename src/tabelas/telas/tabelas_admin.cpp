@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -655,6 +656,17 @@ void TTabelasAdmin::IncluirClick() {
   m_estado = Estado::Inserindo;
   m_linhaAtiva = linha;
   preencherLinha(linha, vazios, 0);
+  // The values a new row of the table starts with.
+  for (const auto& [nome, inicial] : ValoresIniciais(tabela())) {
+    const int c = ColunaDe(nome);
+    if (c < 0) continue;
+    QString texto = inicial;
+    if (inicial == QLatin1String("{agora}"))
+      texto = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    else if (inicial == QLatin1String("{hoje}"))
+      texto = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    Grid1->item(linha, c)->setText(texto);
+  }
   for (int c = 0; c < Grid1->columnCount(); ++c) Grid1->item(linha, c)->setFlags(Grid1->item(linha, c)->flags() | Qt::ItemIsEditable);
   int coluna = 0;
   while (coluna < Grid1->columnCount() - 1 && Grid1->isColumnHidden(coluna)) ++coluna;
@@ -835,10 +847,14 @@ bool TTabelasAdmin::conferirValores(int linha, bool novo) {
     }
   }
   TGravacaoTabela consulta(*conexao(), !m_local);
-  const auto existe = [&consulta](const QString& t, const QString& coluna, const QString& valor) {
-    return !consulta.Primeiro(t, coluna, coluna, valor).isNull();
+  const auto localizar = [&consulta](const QString& t, const QString& retorno, const QStringList& colunas,
+                                     const QStringList& valores) {
+    return consulta.Primeiro(t, retorno, colunas, valores);
   };
-  if (const auto recusa = ConferirLinha(tabela(), [&](const QString& c) { return Celula(linha, c); }, existe, apelido)) {
+  const auto valor = [&](const QString& c) {
+    return c == QLatin1String("recno") ? QString::number(recnoDaLinha(linha)) : Celula(linha, c);
+  };
+  if (const auto recusa = ConferirLinha(tabela(), valor, localizar, apelido)) {
     recusar(linha, ColunaDe(recusa->Coluna), recusa->Mensagem,
             recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));
     return false;
@@ -854,7 +870,8 @@ bool TTabelasAdmin::podeExcluir(int linha) {
   try {
     TGravacaoTabela consulta(*conexao(), !m_local);
     const QString tipo = TipoLancamento(
-        consulta.Primeiro(QStringLiteral("recpag"), QStringLiteral("tipo"), QLatin1String(chave->ColunaLancamento), valor));
+        consulta.Primeiro(QStringLiteral("recpag"), QStringLiteral("tipo"), {QLatin1String(chave->ColunaLancamento)},
+                          {valor}));
     if (tipo.isEmpty()) return true;
     MostrarMensagem(QStringLiteral("Impossível Excluir. Registro Usado em ") + tipo + QStringLiteral(" !!!"), kAtencao,
                     QStringLiteral("OK"));

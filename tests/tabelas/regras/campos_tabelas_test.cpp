@@ -43,8 +43,12 @@ TEST(CamposTabelas, RegraDoValorDigitado) {
 }
 
 TEST(CamposTabelas, FormaDePagamentoAntesDeGravar) {
-  const auto existe = [](const QString& tabela, const QString& coluna, const QString& valor) {
-    return tabela == "conta" && coluna == "clienteconta" && valor == "CAIXA";
+  const auto existe = [](const QString& tabela, const QString& retorno, const QStringList& colunas,
+                         const QStringList& valores) {
+    return tabela == "conta" && retorno == "clienteconta" && colunas == QStringList{"clienteconta"} &&
+                   valores == QStringList{"CAIXA"}
+               ? QStringLiteral("CAIXA")
+               : QString();
   };
   const QString sn = ", Esse Campo deve ser Preenchido com (S)Sim ou (N)Não !!! para definir quais os preços que "
                      "podem ser Praticados com a Forma de Pagamento Correspondente !!!";
@@ -85,6 +89,60 @@ TEST(CamposTabelas, FormaDePagamentoAntesDeGravar) {
   EXPECT_EQ(TipoLancamento("2"), "Contas a Receber");
   EXPECT_EQ(TipoLancamento("6"), "Comissões Pagas");
   EXPECT_EQ(TipoLancamento("9"), "");
+}
+
+// Accounts, banks and the two cost-centre tables; a new row's first values.
+TEST(CamposTabelas, ContasECentrosAntesDeGravar) {
+  // banco BRASIL, empresa LOJA, master GERAL; centre VENDAS (no company) is row 7.
+  const auto localizar = [](const QString& tabela, const QString& retorno, const QStringList& colunas,
+                            const QStringList& valores) -> QString {
+    const QString v = valores.value(0);
+    if (tabela == "banco") return v == "BRASIL" ? v : QString();
+    if (tabela == "empresa") return v == "LOJA" ? v : QString();
+    if (tabela == "master") return v == "GERAL" ? v : QString();
+    if (tabela == "ccustop" && retorno == "recno" && colunas.size() == 2 && v == "VENDAS" && valores[1].isEmpty())
+      return "7";
+    return QString();
+  };
+  const struct {
+    const char* tabela;
+    QMap<QString, QString> linha;
+    const char* coluna;  // refused on it ("-": saved)
+    const char* mensagem;
+  } casos[] = {
+      {"conta", {{"clienteconta", "CAIXA"}, {"tipo", "C"}, {"ativa", "S"}, {"nomebanco", "BRASIL"}}, "-", ""},
+      {"conta", {{"clienteconta", "D'ALVA"}, {"tipo", "C"}}, "clienteconta", ", não é permitido apóstrofo no nome da Conta !!!"},
+      {"conta", {{"tipo", "X"}}, "tipo", ", use Tipo (C = conta comum , I = investimentos S = sigilosa !!!"},
+      {"conta", {{"tipo", "C"}, {"tipoinscricao", "X"}}, "tipoinscricao",
+       ", use tipo de inscrição só pode ser (J=Juridica ou F=Física)."},
+      {"conta", {{"tipo", "I"}, {"nomebanco", "ITAU"}}, "nomebanco",
+       ", Nome do Banco não Cadastrado, Verifique na Tabela de Bancos."},
+      {"banco", {{"descricao", ""}}, "", ", Nome do Banco não pode Ficar em Branco, Verifique !!!"},
+      {"ccustop", {{"descricao", "VENDAS"}, {"tipox", "A"}, {"ativo", "S"}, {"recno", "7"}}, "-", ""},
+      {"ccustop", {{"descricao", "VENDAS"}, {"tipox", "A"}, {"ativo", "S"}, {"recno", "0"}}, "descricao",
+       ", já existe um centro de resultado com essa descrição, verifique !!!"},
+      {"ccustop", {{"descricao", "VENDAS"}, {"empresa", "FILIAL"}}, "empresa", ", empresa não cadastrada, verifique !!!"},
+      {"ccustop", {{"descricao", "COMPRAS"}, {"tipox", "A"}, {"master", "OUTRO"}, {"ativo", "S"}}, "master",
+       ", master não encontrado, verifique !!!"},
+      {"ccustop", {{"descricao", "COMPRAS"}, {"tipox", "A"}, {"master", "GERAL"}, {"ativo", ""}}, "ativo",
+       ", ativo só pode ser (S=sim) ou (N=não) !!!"},
+      {"ccustos", {{"descricao", "LUZ"}, {"tipox", "X"}}, "", ", o tipo só pode ser R=Receita D=Despesa ou A=Ambos !!!"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tabela) + " " + c.coluna);
+    const auto r = ConferirLinha(c.tabela, [&](const QString& col) { return c.linha.value(col); }, localizar, "ANA");
+    if (QLatin1String(c.coluna) == QLatin1String("-")) {
+      EXPECT_FALSE(r.has_value()) << r->Mensagem.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->Coluna, c.coluna);
+    EXPECT_EQ(r->Mensagem, "ANA" + QString::fromUtf8(c.mensagem));
+  }
+  // What a new account or centre needs to pass starts in the row.
+  EXPECT_EQ(ValoresIniciais("conta"), (std::vector<std::pair<QString, QString>>{{"TIPO", "C"}, {"ativa", "S"}}));
+  EXPECT_EQ(ValoresIniciais("CCUSTOP"), (std::vector<std::pair<QString, QString>>{{"TIPOX", "A"}, {"ativo", "S"}}));
+  EXPECT_TRUE(ValoresIniciais("formapag").empty());
 }
 
 TEST(PaginasTabelas, CamposComplementares) {
