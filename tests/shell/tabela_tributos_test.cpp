@@ -347,7 +347,7 @@ TEST_F(EditorTabelas, LinhasDeDetalhe) {
 
   // A renamed centre keeps its accounts (the tables this database lacks
   // have nothing to follow).
-  Proceda->ListaDireitos = {"cpralterarcprincipal", "cpralterarprisec"};
+  Proceda->ListaDireitos = {"cpralterarcprincipal", "cpralterarprisec", "cprexcluircprincipal"};
   t->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   t = Abrir("EditarCustoPrincipal");
@@ -359,6 +359,12 @@ TEST_F(EditorTabelas, LinhasDeDetalhe) {
   EXPECT_EQ(V("select concat_ws('|',principal,secundario) from prisec"), "COMPRAS GERAIS|ALUGUEL")
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(t->PgQuery->Linhas(), 1);
+  // Nor can it go while it has them.
+  Roteiro.Responder("SIM");
+  Tecla(Qt::Key_E, QString(), Qt::AltModifier);  // "&Excluir"
+  EXPECT_TRUE(Roteiro.Mostrou("Impossível Excluir. Registro Usado em Centro de Resultado x Plano de Contas !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from ccustop where descricao='COMPRAS GERAIS'"), "1");
 }
 
 }  // namespace

@@ -76,15 +76,17 @@ void TGravacaoTabela::Alterar(const QString& tabela, qint64 recno, const Valores
   executar(comandos, nullptr);
 }
 
-bool TGravacaoTabela::Excluir(const QString& tabela, qint64 recno, const TColunaReferencia& impede,
+bool TGravacaoTabela::Excluir(const QString& tabela, qint64 recno, const std::vector<TColunaReferencia>& impede,
                               const QString& chave) {
   QString sql = QStringLiteral("delete from ") + tabela + QStringLiteral(" where recno=:recno");
   ValoresLinha valores;
-  if (!impede.Tabela.isEmpty() && !chave.isEmpty()) {
-    sql += QStringLiteral(" and not exists (select 1 from ") + impede.Tabela + QStringLiteral(" where ") +
-           impede.Coluna + QStringLiteral("=:v0)");
-    valores.emplace_back(impede.Coluna, chave);
-  }
+  if (!chave.isEmpty())
+    for (const TColunaReferencia& r : impede)
+      if (existeTabela(r.Tabela)) {
+        sql += QStringLiteral(" and not exists (select 1 from ") + r.Tabela + QStringLiteral(" where ") + r.Coluna +
+               QStringLiteral("=:v0)");
+        if (valores.empty()) valores.emplace_back(r.Coluna, chave);
+      }
   return executar({{sql, valores, recno}}, nullptr) > 0;
 }
 

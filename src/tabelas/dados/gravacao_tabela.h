@@ -30,9 +30,9 @@ public:
   void Alterar(const QString& tabela, qint64 recno, const ValoresLinha& valores,
                const std::vector<TColunaReferencia>& renomear = {}, const QString& antigo = QString(),
                const QString& novo = QString());
-  // False when the row was no longer there, or when `impede` (a column of
-  // another table) holds `chave` at the moment of the removal.
-  bool Excluir(const QString& tabela, qint64 recno, const TColunaReferencia& impede = {},
+  // False when the row was no longer there, or when a column of `impede`
+  // (in another table) holds `chave` at the moment of the removal.
+  bool Excluir(const QString& tabela, qint64 recno, const std::vector<TColunaReferencia>& impede = {},
                const QString& chave = QString());
   // The first value of `retorno` in the rows of `tabela` whose columns hold
   // the values; null when none.

@@ -245,7 +245,7 @@ std::vector<std::pair<QString, QString>> ValoresIniciais(const QString& tabela) 
 const TChaveTabela* ChaveDaTabela(const QString& tabela) {
   static const TChaveTabela chaves[] = {
       {"formapag", "descricao", {{"recpag", "FormaPagamento"}, {"hstconta", "FormaPagamento"}, {"cliente", "FormaPagamento"}},
-       "formapagamento"},
+       {{"recpag", "formapagamento", "Impossível Excluir. Registro Usado em {} !!!", LugarExclusao::Lancamento}}},
       {"tributo", "CODIGO",
        {{"estoque", "Tributaria"}, {"vendadet", "SitTrib"}, {"dethst", "SitTrib"}, {"osdet", "SitTrib"},
         {"osdethst", "SitTrib"}}},
@@ -254,17 +254,26 @@ const TChaveTabela* ChaveDaTabela(const QString& tabela) {
         {"osdet", "natureza"}}},
       {"unidade", "DESCRICAO",
        {{"unidade", "Unidade"}, {"estoque", "Unidade"}, {"vendadet", "Unidade"}, {"dethst", "Unidade"},
-        {"osdet", "Unidade"}, {"osdethst", "Unidade"}}},
+        {"osdet", "Unidade"}, {"osdethst", "Unidade"}},
+       {{"vendadet", "unidade", ", Impossível Excluir. Unidade usada em Movimento de Estoque !!!"},
+        {"osdet", "unidade", ", Impossível Excluir. Unidade usada em Movimento de Estoque Ordem de Serviço !!!"}}},
       {"bomba", "nome", {{"moviment", "Bomba"}, {"encerra", "Bomba"}, {"afere", "Bomba"}}},
       {"ccustop", "DESCRICAO",
        {{"prisec", "Principal"}, {"rateio", "PrincipalRatiar"}, {"recpag", "CustoPrincipal"},
-        {"hstconta", "CustoPrincipal"}}},
+        {"hstconta", "CustoPrincipal"}},
+       // The ledger's kind names the place before the accounts chart.
+       {{"recpag", "CustoPrincipal", "Impossível Excluir. Registro Usado em {} !!!", LugarExclusao::LancamentoOuTipo},
+        {"prisec", "Principal", "Impossível Excluir. Registro Usado em Centro de Resultado x Plano de Contas !!!"}}},
       {"ccustos", "DESCRICAO",
        {{"prisec", "Secundario"}, {"rateio", "SecundarioRatiar"}, {"rateio", "Secundario"},
-        {"recpag", "CustoSecundario"}, {"hstconta", "CustoSecundario"}}},
+        {"recpag", "CustoSecundario"}, {"hstconta", "CustoSecundario"}},
+       {{"prisec", "secundario", ", impossível excluir. Registro usado em Centro de Resultado x Plano de Contas !!!"},
+        {"recpag", "CustoSecundario", ", impossível excluir. Registro usado em {} !!!",
+         LugarExclusao::LancamentoOuTipo}}},
       {"conta", "CLIENTECONTA", {{"recpag", "ClienteConta"}, {"hstconta", "ClienteConta"}}},
       {"banco", "DESCRICAO", {{"conta", "nomebanco"}}},
-      {"funcao", "DESCRICAO", {{"vendedor", "Tipo"}, {"cliente", "profissao"}}},
+      {"funcao", "DESCRICAO", {{"vendedor", "Tipo"}, {"cliente", "profissao"}},
+       {{"vendedor", "Tipo", "Impossível Excluir. Registro Usado no Arquivo de Funcionários / Vendedores !!!"}}},
   };
   for (const TChaveTabela& c : chaves)
     if (tabela.compare(QLatin1String(c.Tabela), Qt::CaseInsensitive) == 0) return &c;

@@ -66,12 +66,22 @@ struct TReferenciaChave {
   const char* Tabela;
   const char* Coluna;
 };
+// A table whose rows name the key stops a removal. The message's "{}" is
+// the place found: a ledger row's kind (`recpag.tipo`), that kind or the
+// row's own `tipo` when it is none of the six, or nothing; a message that
+// begins with "," follows the user's nickname.
+enum class LugarExclusao { Nenhum, Lancamento, LancamentoOuTipo };
+struct TImpedeExclusao {
+  const char* Tabela;
+  const char* Coluna;
+  const char* Mensagem;
+  LugarExclusao Lugar = LugarExclusao::Nenhum;
+};
 struct TChaveTabela {
   const char* Tabela;
   const char* Coluna;  // the key column of the register table
   std::vector<TReferenciaChave> Renomear;  // renamed after a change (network table only)
-  // A ledger row (`recpag`) naming the key in this column stops a delete.
-  const char* ColunaLancamento = "";
+  std::vector<TImpedeExclusao> Impede;     // checked in order before a removal
 };
 const TChaveTabela* ChaveDaTabela(const QString& tabela);
 

@@ -758,12 +758,13 @@ void TTabelasAdmin::ExcluirClick() {
   const qint64 recno = recnoDaLinha(linha);
   try {
     TGravacaoTabela gravacao(*conexao(), !m_local);
-    // A ledger row that names the key stops the removal at that moment too.
+    // A row elsewhere that names the key stops the removal at that moment too.
     const TChaveTabela* chave = ChaveDaTabela(tabela());
-    TColunaReferencia impede;
+    std::vector<TColunaReferencia> impede;
     QString valorChave;
-    if (chave && *chave->ColunaLancamento) {
-      impede = {QStringLiteral("recpag"), QString::fromLatin1(chave->ColunaLancamento)};
+    if (chave) {
+      for (const TImpedeExclusao& i : chave->Impede)
+        impede.push_back({QString::fromLatin1(i.Tabela), QString::fromLatin1(i.Coluna)});
       valorChave = Celula(linha, QString::fromLatin1(chave->Coluna));
     }
     if (!gravacao.Excluir(tabela(), recno, impede, valorChave)) {
@@ -864,24 +865,33 @@ bool TTabelasAdmin::conferirValores(int linha, bool novo) {
 
 bool TTabelasAdmin::podeExcluir(int linha) {
   const TChaveTabela* chave = ChaveDaTabela(tabela());
-  if (!chave || !*chave->ColunaLancamento) return true;
+  if (!chave) return true;
   const QString valor = Celula(linha, QString::fromLatin1(chave->Coluna));
   if (valor.isEmpty()) return true;
-  try {
-    TGravacaoTabela consulta(*conexao(), !m_local);
-    const QString tipo = TipoLancamento(
-        consulta.Primeiro(QStringLiteral("recpag"), QStringLiteral("tipo"), {QLatin1String(chave->ColunaLancamento)},
-                          {valor}));
-    if (tipo.isEmpty()) return true;
-    MostrarMensagem(QStringLiteral("Impossível Excluir. Registro Usado em ") + tipo + QStringLiteral(" !!!"), kAtencao,
-                    QStringLiteral("OK"));
-  } catch (const ErroBanco& e) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível excluir o registro: ") + e.Mensagem +
-                        QStringLiteral(" !!!"),
-                    kAtencao, QStringLiteral("ERRO"));
+  TGravacaoTabela consulta(*conexao(), !m_local);
+  for (const TImpedeExclusao& i : chave->Impede) {
+    QString achado;
+    try {
+      achado = consulta.Primeiro(QLatin1String(i.Tabela),
+                                 i.Lugar == LugarExclusao::Nenhum ? QStringLiteral("1") : QStringLiteral("tipo"),
+                                 {QLatin1String(i.Coluna)}, {valor});
+    } catch (const ErroBanco&) {
+      continue;  // a table this installation does not have names nothing
+    }
+    if (achado.isNull()) continue;
+    QString lugar;
+    if (i.Lugar != LugarExclusao::Nenhum) {
+      lugar = TipoLancamento(achado);
+      if (lugar.isEmpty() && i.Lugar == LugarExclusao::Lancamento) continue;
+      if (lugar.isEmpty()) lugar = achado;
+    }
+    QString mensagem = QString::fromUtf8(i.Mensagem).replace(QLatin1String("{}"), lugar);
+    if (mensagem.startsWith(QLatin1Char(','))) mensagem.prepend(AtalhosHub::apelido());
+    MostrarMensagem(mensagem, kAtencao, QStringLiteral("OK"));
+    Grid1->setFocus();
+    return false;
   }
-  Grid1->setFocus();
-  return false;
+  return true;
 }
 
 void TTabelasAdmin::PesquisarF3() {

@@ -86,6 +86,13 @@ TEST(CamposTabelas, FormaDePagamentoAntesDeGravar) {
                                        {"conta", 2u}, {"banco", 1u}})
     EXPECT_EQ(ChaveDaTabela(tabela)->Renomear.size(), chaves) << tabela;
   EXPECT_EQ(ChaveDaTabela("maquina"), nullptr);
+  // The tables whose rows stop a removal, in the order they are looked at.
+  const TChaveTabela* centro = ChaveDaTabela("ccustop");
+  ASSERT_EQ(centro->Impede.size(), 2u);
+  EXPECT_STREQ(centro->Impede[0].Tabela, "recpag");
+  EXPECT_EQ(centro->Impede[0].Lugar, LugarExclusao::LancamentoOuTipo);
+  EXPECT_EQ(ChaveDaTabela("unidade")->Impede.size(), 2u);
+  EXPECT_EQ(chave->Impede.front().Lugar, LugarExclusao::Lancamento);
   EXPECT_EQ(TipoLancamento("2"), "Contas a Receber");
   EXPECT_EQ(TipoLancamento("6"), "Comissões Pagas");
   EXPECT_EQ(TipoLancamento("9"), "");
