@@ -367,4 +367,43 @@ TEST_F(EditorTabelas, LinhasDeDetalhe) {
   EXPECT_EQ(V("select count(*) from ccustop where descricao='COMPRAS GERAIS'"), "1");
 }
 
+// A price table and its items: the heading typed in the grid, the items in
+// the auxiliary grid with each product checked; the table removed with them.
+TEST_F(EditorTabelas, TabelaDePrecosComItens) {
+  Proceda->ListaDireitos = {"estoquemultiploalterar", "estoquemultiploexcluir", "estoquemultiploincluir"};
+  TGenericoDb db;
+  db.CriaEstoque();
+  db.CriaEstoquePreco();
+  Sql("insert into estoque (codigo,descricao) values ('00010','CAMISETA')", Nome());
+  TTabelasAdmin* t = Abrir("EditarEstoquePreco");
+  ASSERT_NE(t, nullptr);
+  TGradeAuxiliar* itens = t->PgQuery;
+  ASSERT_EQ(t->Pg->currentWidget(), itens);
+  EXPECT_EQ(t->Pg->tabText(t->Pg->currentIndex()), "Itens relacionados");
+  Tecla(Qt::Key_Insert);
+  DigitarEnter("1");
+  Tecla(Qt::Key_Return);  // no product on the heading
+  DigitarEnter("ATACADO");
+  Tecla(Qt::Key_Return);  // the price starts at 0; the last column posts
+  EXPECT_EQ(V("select concat_ws('|',tabelacodigo,descricao,round(preco)) from estoquepreco"), "1|Atacado|0")
+      << Roteiro.Textos().toStdString();
+
+  itens->DbgQuery->setFocus();
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(itens->DbgQuery->currentColumn(), itens->ColunaDe("Codigo"));
+  for (const char* valor : {"999", "Camiseta", "10"}) DigitarEnter(valor);
+  EXPECT_TRUE(Roteiro.Mostrou("BIA, código de produto não encontrado, verifique !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(itens->EstadoAtual(), TGradeAuxiliar::Estado::Inserindo);
+  ASSERT_EQ(itens->DbgQuery->currentColumn(), itens->ColunaDe("Codigo"));
+  Digitar("00010");
+  itens->BtSalvarAux->click();
+  EXPECT_EQ(V("select concat_ws('|',codigo,round(preco)) from estoquepreco where tabelacodigo=1 and codigo<>''"),
+            "00010|10");
+
+  t->Grid1->setFocus();
+  Roteiro.Responder("SIM");
+  Tecla(Qt::Key_E, QString(), Qt::AltModifier);  // "&Excluir"
+  EXPECT_EQ(V("select count(*) from estoquepreco"), "0");
+}
+
 }  // namespace

@@ -90,6 +90,12 @@ bool TGravacaoTabela::Excluir(const QString& tabela, qint64 recno, const std::ve
   return executar({{sql, valores, recno}}, nullptr) > 0;
 }
 
+void TGravacaoTabela::ExcluirGrupo(const QString& tabela, const QString& coluna, const QString& valor) {
+  executar({{QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") + coluna + QStringLiteral("=:v0"),
+             {{coluna, valor}}}},
+           nullptr);
+}
+
 bool TGravacaoTabela::existeTabela(const QString& tabela) {
   TConsulta consulta(&m_conexao);
   consulta.SetSQL(QStringLiteral(

@@ -34,6 +34,8 @@ public:
   // (in another table) holds `chave` at the moment of the removal.
   bool Excluir(const QString& tabela, qint64 recno, const std::vector<TColunaReferencia>& impede = {},
                const QString& chave = QString());
+  // Removes every row whose `coluna` is `valor` (a price table and its items).
+  void ExcluirGrupo(const QString& tabela, const QString& coluna, const QString& valor);
   // The first value of `retorno` in the rows of `tabela` whose columns hold
   // the values; null when none.
   QString Primeiro(const QString& tabela, const QString& retorno, const QStringList& colunas,

@@ -31,7 +31,8 @@ const char* const kMaiusculasCampos[] = {
     "carro.carro", "tipvidro.vidro", "sindicatodespesa.associado", "bomba.tanque", "bomba.status", "afere.bomba",
     "curriculo.emailenviado", "cidade.cidade", "tribpiscofins.isento"};
 const char* const kSemApostrofoCampos[] = {"tipocli.tipo"};
-const char* const kFirstUpperCampos[] = {"setor.descricao", "departamento.descricao", "master.descricao"};
+const char* const kFirstUpperCampos[] = {"setor.descricao", "departamento.descricao", "master.descricao",
+                                         "estoquepreco.descricao"};
 const char* const kSomenteF3Campos[] = {"clidesc.fantasia"};
 const char* const kSomenteLeituraCampos[] = {
     "bordero.cliente", "bordero.documento", "bordero.dataemissao", "bordero.datavencimento", "bordero.plano",
@@ -189,6 +190,37 @@ std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLi
     const QString banco = valor(QStringLiteral("nomebanco"));
     if (!banco.isEmpty() && !existe("banco", "descricao", banco))
       return recusa("nomebanco", QStringLiteral(", Nome do Banco não Cadastrado, Verifique na Tabela de Bancos."));
+  } else if (t == QLatin1String("estoquepreco")) {
+    // A price table's heading row.
+    const QString codigo = valor(QStringLiteral("tabelacodigo")).trimmed();
+    const auto erro = [&](const char* coluna, const QString& texto) {
+      TRecusaLinha r = recusa(coluna, texto);
+      r.Erro = true;
+      return r;
+    };
+    if (codigo.isEmpty()) return erro("tabelacodigo", QStringLiteral(", código da tabela não pode ficar em branco !!!"));
+    if (codigo.toLongLong() < 0) return erro("tabelacodigo", QStringLiteral(", código da tabela não pode ser < 0 !!!"));
+    if (valor(QStringLiteral("descricao")).trimmed().isEmpty())
+      return erro("descricao", QStringLiteral(", descrição não pode ficar em branco !!!"));
+  } else if (t == QLatin1String("auxestoquepreco")) {
+    // An item of a price table.
+    const QString codigo = valor(QStringLiteral("codigo"));
+    if (!existe("estoque", "codigo", codigo)) {
+      TRecusaLinha r = recusa("codigo", QStringLiteral(", código de produto não encontrado, verifique !!!"));
+      r.Erro = true;
+      return r;
+    }
+    if (valor(QStringLiteral("preco")).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() <= 0)
+      return recusa("preco", QStringLiteral(", valor do código [") + codigo +
+                                 QStringLiteral("] não pode ser menor ou igual a zero !!!"));
+    QStringList valores = {valor(QStringLiteral("tabelacodigo")), codigo};
+    const QString recno = localizar(QStringLiteral("estoquepreco"), QStringLiteral("recno"),
+                                    {QStringLiteral("tabelacodigo"), QStringLiteral("codigo")}, valores);
+    if (!recno.isNull() && recno != valor(QStringLiteral("recno"))) {
+      TRecusaLinha r = recusa("codigo", QStringLiteral(", código já [") + codigo + QStringLiteral("] cadastrado, verifique !!!"));
+      r.Erro = true;
+      return r;
+    }
   } else if (t == QLatin1String("banco")) {
     const QString nome = valor(QStringLiteral("descricao"));
     if (nome.contains(apostrofo)) return recusa("", QStringLiteral(", não é permitido Apóstrofo no Nome do Banco !!!"));
@@ -231,8 +263,13 @@ std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLi
   return std::nullopt;
 }
 
+const char* ColunaDoGrupo(const QString& tabela) {
+  return tabela.compare(QLatin1String("estoquepreco"), Qt::CaseInsensitive) == 0 ? "tabelacodigo" : "";
+}
+
 std::vector<std::pair<QString, QString>> ValoresIniciais(const QString& tabela) {
   const QString t = tabela.toLower();
+  if (t == QLatin1String("estoquepreco")) return {{"preco", "0"}};
   if (t == QLatin1String("conta")) return {{"TIPO", "C"}, {"ativa", "S"}};
   if (t == QLatin1String("ccustop") || t == QLatin1String("ccustos")) return {{"TIPOX", "A"}, {"ativo", "S"}};
   if (t == QLatin1String("bomba")) return {{"data", "{agora}"}, {"status", "A"}};

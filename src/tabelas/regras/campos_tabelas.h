@@ -56,6 +56,10 @@ using LocalizarValor = std::function<QString(const QString& tabela, const QStrin
 std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLinha& valor,
                                           const LocalizarValor& localizar, const QString& apelido);
 
+// The column whose rows go together when one of them is removed (a price
+// table's code); "" for the tables removed row by row.
+const char* ColunaDoGrupo(const QString& tabela);
+
 // The values a new row of a table starts with ("{agora}" and "{hoje}" for
 // the moment of the insert).
 std::vector<std::pair<QString, QString>> ValoresIniciais(const QString& tabela);

@@ -106,6 +106,9 @@ std::vector<TEntradaTabela> montarEntradasTabelas() {
        "tessaraorganizerfuncaoalterar|tessaraorganizerfuncaoatividadealterar", true},
       {"EditarCustoPrincipal", A::Modo, "ccustop", "select * from ccustop order by descricao", "Centro de Resultado",
        "CprExcluirCPrincipal", "CprIncluirCPrincipal", "CprImprimirCPrincipal", "CprAlterarcPrincipal", true},
+      {"EditarEstoquePreco", A::Modo, "estoquepreco",
+       "select * from estoquepreco group by tabelacodigo order by tabelacodigo", "Multiplos Preços de produto",
+       "estoquemultiploexcluir", "estoquemultiploincluir", "estoquemultiploimprimir", "estoquemultiploalterar", true},
       // Plain tables the menus and the registers' searches open.
       {"EditarObsCoz", A::Nenhum, "obscoz", "select * from obscoz", "Observação para a Cozinha", "cozinhaexcluir",
        "cozinhaincluir", kNunca, "cozinhaalterar"},

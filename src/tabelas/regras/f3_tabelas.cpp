@@ -53,6 +53,8 @@ std::vector<TRegraF3> montarRegrasF3() {
       {"ccustop", "master", "master", "descricao", "", "", "", "Relação de Master", "", "", "masterver"},
       {"formapag", "clienteconta", "Conta", "ClienteConta", "", "", "", "Conta Corrente", "", "", "CprVerConta",
        "conta"},
+      {"estoquepreco", "codigo", "estoque", "Descricao", "codigo", "", " group by codigo", "Tabela de Produtos",
+       "codigo"},
       {"prisec", "secundario", "ccustos", "descricao", "tipox", "codigo", " where (ativo<>'N' or ativo is null) ",
        "Plano de Contas", "descricao", "", "CprVerCSecundario", "ccustos"},
       {"conta", "nomebanco", "Banco", "Descricao", "", "", "", "Relação de Bancos", "", "", "CprVerBanco", "banco"},

@@ -15,6 +15,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "tabelas/telas/grade_tabela.h"
+#include "tabelas/regras/campos_tabelas.h"
 #include "tabelas/regras/f3_tabelas.h"
 
 namespace {
@@ -223,6 +224,13 @@ bool TGradeAuxiliar::BtSalvarAuxClick() {
     DbgQuery->setCurrentCell(linha, *ruim);
     MostrarMensagem(MensagemValorInvalido(DbgQuery->item(linha, *ruim)->text(), m_colunas[size_t(*ruim)].Nome),
                     kAtencao, QStringLiteral("OK"));
+    DbgQuery->setFocus();
+    return false;
+  }
+  if (const auto recusa = ConferirLinhaDaGrade(QStringLiteral("aux") + m_tabela, DbgQuery, linha, m_colunas,
+                                               *m_conexao, m_rede)) {
+    if (const int c = ColunaDe(recusa->Coluna); c >= 0) DbgQuery->setCurrentCell(linha, c);
+    MostrarMensagem(recusa->Mensagem, kAtencao, recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));
     DbgQuery->setFocus();
     return false;
   }

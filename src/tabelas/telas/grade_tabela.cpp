@@ -8,6 +8,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
+#include "tabelas/regras/campos_tabelas.h"
 #include "tabelas/regras/f3_tabelas.h"
 
 TDelegadoTabela::TDelegadoTabela(QObject* pai, const std::vector<TColunaGrade>& colunas, std::function<void()> enter,
@@ -102,6 +103,19 @@ std::optional<int> ValoresDaLinha(const QTableWidget* grade, int linha, const st
 QString MensagemValorInvalido(const QString& texto, const QString& coluna) {
   return AtalhosHub::apelido() + QStringLiteral(", o valor [") + texto + QStringLiteral("] não serve para a coluna [") +
          coluna + QStringLiteral("] !!!");
+}
+
+std::optional<TRecusaLinha> ConferirLinhaDaGrade(const QString& regra, const QTableWidget* grade, int linha,
+                                                 const std::vector<TColunaGrade>& colunas, TConexao& conexao,
+                                                 bool rede) {
+  TGravacaoTabela consulta(conexao, rede);
+  const auto localizar = [&consulta](const QString& t, const QString& retorno, const QStringList& nomes,
+                                     const QStringList& valores) { return consulta.Primeiro(t, retorno, nomes, valores); };
+  const auto valor = [&](const QString& c) {
+    return c == QLatin1String("recno") ? QString::number(RecnoDaGrade(grade, linha))
+                                       : TextoDaCelula(grade, linha, ColunaDaGrade(colunas, c));
+  };
+  return ConferirLinha(regra, valor, localizar, AtalhosHub::apelido());
 }
 
 QString BuscarPorRegraF3(const TRegraF3& regra, const std::function<QString(const QString& coluna)>& valor) {

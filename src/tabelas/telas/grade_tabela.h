@@ -15,6 +15,7 @@
 #include "tabelas/regras/valores_tabela.h"
 
 class QTableWidget;
+class TConexao;
 struct TRegraF3;
 
 struct TColunaGrade {
@@ -55,6 +56,13 @@ std::optional<int> ValoresDaLinha(const QTableWidget* grade, int linha, const st
                                   const QStringList& originais, bool novo, ValoresLinha& valores);
 // The message for a text that is no value of its column.
 QString MensagemValorInvalido(const QString& texto, const QString& coluna);
+
+// The checks of a row before it is written (`ConferirLinha` under the
+// rule's name), the lookups on the grid's own connection.
+struct TRecusaLinha;
+std::optional<TRecusaLinha> ConferirLinhaDaGrade(const QString& regra, const QTableWidget* grade, int linha,
+                                                 const std::vector<TColunaGrade>& colunas, TConexao& conexao,
+                                                 bool rede);
 
 // Opens the search of a column's rule, the row's values in its condition;
 // the value picked (empty when closed without a choice).

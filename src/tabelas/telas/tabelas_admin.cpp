@@ -767,7 +767,10 @@ void TTabelasAdmin::ExcluirClick() {
         impede.push_back({QString::fromLatin1(i.Tabela), QString::fromLatin1(i.Coluna)});
       valorChave = Celula(linha, QString::fromLatin1(chave->Coluna));
     }
-    if (!gravacao.Excluir(tabela(), recno, impede, valorChave)) {
+    // A price table goes with its items.
+    if (const char* grupo = ColunaDoGrupo(tabela()); *grupo) {
+      gravacao.ExcluirGrupo(tabela(), QLatin1String(grupo), Celula(linha, QLatin1String(grupo)));
+    } else if (!gravacao.Excluir(tabela(), recno, impede, valorChave)) {
       if (!podeExcluir(linha)) return;
       MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", este registro já não existe !!!"), kAtencao,
                       QStringLiteral("OK"));
@@ -847,15 +850,7 @@ bool TTabelasAdmin::conferirValores(int linha, bool novo) {
       mostrarLinhaNaPagina();
     }
   }
-  TGravacaoTabela consulta(*conexao(), !m_local);
-  const auto localizar = [&consulta](const QString& t, const QString& retorno, const QStringList& colunas,
-                                     const QStringList& valores) {
-    return consulta.Primeiro(t, retorno, colunas, valores);
-  };
-  const auto valor = [&](const QString& c) {
-    return c == QLatin1String("recno") ? QString::number(recnoDaLinha(linha)) : Celula(linha, c);
-  };
-  if (const auto recusa = ConferirLinha(tabela(), valor, localizar, apelido)) {
+  if (const auto recusa = ConferirLinhaDaGrade(tabela(), Grid1, linha, m_colunas, *conexao(), !m_local)) {
     recusar(linha, ColunaDe(recusa->Coluna), recusa->Mensagem,
             recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));
     return false;
