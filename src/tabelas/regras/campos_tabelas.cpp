@@ -317,7 +317,7 @@ const TChaveTabela* ChaveDaTabela(const QString& tabela) {
   return nullptr;
 }
 
-QString TipoLancamento(const QString& tipo) {
+QString TipoDoLancamento(const QString& tipo) {
   static const char* const tipos[] = {"Contas a Pagar", "Contas a Receber", "Contas Pagas",
                                       "Contas Recebidas", "Comissões a Pagar", "Comissões Pagas"};
   const int n = tipo.trimmed().toInt();

@@ -91,4 +91,4 @@ const TChaveTabela* ChaveDaTabela(const QString& tabela);
 
 // The ledger kind of `recpag.tipo` ("1" "Contas a Pagar" ...); empty for
 // another value.
-QString TipoLancamento(const QString& tipo);
+QString TipoDoLancamento(const QString& tipo);

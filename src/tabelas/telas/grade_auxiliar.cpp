@@ -227,8 +227,7 @@ bool TGradeAuxiliar::BtSalvarAuxClick() {
     DbgQuery->setFocus();
     return false;
   }
-  if (const auto recusa = ConferirLinhaDaGrade(QStringLiteral("aux") + m_tabela, DbgQuery, linha, m_colunas,
-                                               *m_conexao, m_rede)) {
+  if (const auto recusa = ConferirLinhaDaGrade(QStringLiteral("aux") + m_tabela, DbgQuery, linha, m_colunas)) {
     if (const int c = ColunaDe(recusa->Coluna); c >= 0) DbgQuery->setCurrentCell(linha, c);
     MostrarMensagem(recusa->Mensagem, kAtencao, recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));
     DbgQuery->setFocus();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -106,16 +107,25 @@ QString MensagemValorInvalido(const QString& texto, const QString& coluna) {
 }
 
 std::optional<TRecusaLinha> ConferirLinhaDaGrade(const QString& regra, const QTableWidget* grade, int linha,
-                                                 const std::vector<TColunaGrade>& colunas, TConexao& conexao,
-                                                 bool rede) {
-  TGravacaoTabela consulta(conexao, rede);
+                                                 const std::vector<TColunaGrade>& colunas) {
+  if (!FormProceda) return std::nullopt;
+  // What a row refers to (accounts, banks, companies, products) is on the
+  // network database, also for a table kept on the workstation.
+  TGravacaoTabela consulta(FormProceda->VarnelRede, true);
   const auto localizar = [&consulta](const QString& t, const QString& retorno, const QStringList& nomes,
                                      const QStringList& valores) { return consulta.Primeiro(t, retorno, nomes, valores); };
   const auto valor = [&](const QString& c) {
     return c == QLatin1String("recno") ? QString::number(RecnoDaGrade(grade, linha))
                                        : TextoDaCelula(grade, linha, ColunaDaGrade(colunas, c));
   };
-  return ConferirLinha(regra, valor, localizar, AtalhosHub::apelido());
+  try {
+    return ConferirLinha(regra, valor, localizar, AtalhosHub::apelido());
+  } catch (const ErroBanco& e) {
+    return TRecusaLinha{QString(),
+                        AtalhosHub::apelido() + QStringLiteral(", não foi possível conferir o registro: ") + e.Mensagem +
+                            QStringLiteral(" !!!"),
+                        true};
+  }
 }
 
 QString BuscarPorRegraF3(const TRegraF3& regra, const std::function<QString(const QString& coluna)>& valor) {

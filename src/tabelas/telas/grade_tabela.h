@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "tabelas/dados/gravacao_tabela.h"
+#include "tabelas/regras/campos_tabelas.h"
 #include "tabelas/regras/valores_tabela.h"
 
 class QTableWidget;
-class TConexao;
 struct TRegraF3;
 
 struct TColunaGrade {
@@ -58,11 +58,9 @@ std::optional<int> ValoresDaLinha(const QTableWidget* grade, int linha, const st
 QString MensagemValorInvalido(const QString& texto, const QString& coluna);
 
 // The checks of a row before it is written (`ConferirLinha` under the
-// rule's name), the lookups on the grid's own connection.
-struct TRecusaLinha;
+// rule's name); a lookup that fails refuses the write.
 std::optional<TRecusaLinha> ConferirLinhaDaGrade(const QString& regra, const QTableWidget* grade, int linha,
-                                                 const std::vector<TColunaGrade>& colunas, TConexao& conexao,
-                                                 bool rede);
+                                                 const std::vector<TColunaGrade>& colunas);
 
 // Opens the search of a column's rule, the row's values in its condition;
 // the value picked (empty when closed without a choice).

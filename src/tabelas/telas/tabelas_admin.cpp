@@ -850,7 +850,7 @@ bool TTabelasAdmin::conferirValores(int linha, bool novo) {
       mostrarLinhaNaPagina();
     }
   }
-  if (const auto recusa = ConferirLinhaDaGrade(tabela(), Grid1, linha, m_colunas, *conexao(), !m_local)) {
+  if (const auto recusa = ConferirLinhaDaGrade(tabela(), Grid1, linha, m_colunas)) {
     recusar(linha, ColunaDe(recusa->Coluna), recusa->Mensagem,
             recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));
     return false;
@@ -876,7 +876,7 @@ bool TTabelasAdmin::podeExcluir(int linha) {
     if (achado.isNull()) continue;
     QString lugar;
     if (i.Lugar != LugarExclusao::Nenhum) {
-      lugar = TipoLancamento(achado);
+      lugar = TipoDoLancamento(achado);
       if (lugar.isEmpty() && i.Lugar == LugarExclusao::Lancamento) continue;
       if (lugar.isEmpty()) lugar = achado;
     }

@@ -93,9 +93,9 @@ TEST(CamposTabelas, FormaDePagamentoAntesDeGravar) {
   EXPECT_EQ(centro->Impede[0].Lugar, LugarExclusao::LancamentoOuTipo);
   EXPECT_EQ(ChaveDaTabela("unidade")->Impede.size(), 2u);
   EXPECT_EQ(chave->Impede.front().Lugar, LugarExclusao::Lancamento);
-  EXPECT_EQ(TipoLancamento("2"), "Contas a Receber");
-  EXPECT_EQ(TipoLancamento("6"), "Comissões Pagas");
-  EXPECT_EQ(TipoLancamento("9"), "");
+  EXPECT_EQ(TipoDoLancamento("2"), "Contas a Receber");
+  EXPECT_EQ(TipoDoLancamento("6"), "Comissões Pagas");
+  EXPECT_EQ(TipoDoLancamento("9"), "");
 }
 
 // Accounts, banks and the two cost-centre tables; a new row's first values.
