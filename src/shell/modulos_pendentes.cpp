@@ -144,7 +144,7 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
+      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta", "TAutoria", "TCadOtica",
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TEncerrante",
@@ -157,10 +157,9 @@ const QStringList& ModulosNaoConstruidos() {
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",
       // The register-table editor's entries not built yet.
-      "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero",
-      "TTabelasAdmin.EditarDolar", "TTabelasAdmin.EditarEnvelope", "TTabelasAdmin.EditarGrupo",
-      "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima", "TTabelasAdmin.EditarSubGrupo",
-      "TTabelasAdmin.EditarTermPreConta", "TTabelasAdmin.EditarUsuarios",
+      "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
+      "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
+      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
   };

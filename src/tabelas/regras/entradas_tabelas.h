@@ -43,7 +43,11 @@ struct TEntradaTabela {
   const char* ColunaMemo = "";
   ConexaoEntrada Conexao = ConexaoEntrada::Rede;
   const char* TituloLocal = "";  // the title when the table is the workstation's
-  const char* Condicao = "";     // appended to the statement when the table is reopened
+  bool Filtro = false;           // offers "&Filtro" (its page: filtro_tabela.h)
+  bool Clonar = false;           // offers "&Clonar" where several companies share the data
+  const char* GeraNumero = kNunca;  // the right of "Gerar Números" (envelope numbers)
+  bool Bloqueio = false;            // the active users: "Bloqueio" and "Desbloqueio", no "&Salvar"
+  const char* Condicao = "";        // appended to the statement when the table is reopened
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").
