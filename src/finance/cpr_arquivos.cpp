@@ -3,7 +3,6 @@
 #include <QColor>
 #include <cmath>
 
-#include "finance/telas/editor_forma_pag.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -30,7 +29,9 @@ QDate dataDoHub(const QString& texto) {
 }  // namespace
 
 TCprArquivos::TCprArquivos() {
-  EditarFormaPag = [](const QString& forma, const QString&) { EditarFormaPagSimples(forma); };
+  EditarFormaPag = [](const QString&, const QString& modo) {
+    if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TTabelasAdmin.EditarFormaPag"), {modo});
+  };
   AbrirModulo = [](const QString& entrada, const QStringList& argumentos) {
     return Vizinhos().ChamarModulo && Vizinhos().ChamarModulo(entrada, argumentos);
   };

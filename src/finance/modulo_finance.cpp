@@ -6,7 +6,6 @@
 #include "finance/telas/cpr_contas.h"
 #include "finance/telas/cpr_doc.h"
 #include "finance/telas/cpr_saldo.h"
-#include "finance/telas/editor_forma_pag.h"
 #include "finance/telas/extrato_bancario.h"
 
 void RegistrarModuloFinance(const DefinirEntradaFinance& definir) {
@@ -18,10 +17,4 @@ void RegistrarModuloFinance(const DefinirEntradaFinance& definir) {
   definir(QStringLiteral("TExtratoBancario.GeraExtrato"), EntradaGeraExtrato);
   definir(QStringLiteral("TFrmCprSaldo.DadosEntradaSaldo"), EntradaDadosEntradaSaldo);
   definir(QStringLiteral("TCobranca.EditarCobranca"), EntradaEditarCobranca);
-  // The payment forms of the main menu and of the table names: a new form
-  // in the plain editor.
-  definir(QStringLiteral("TTabelasAdmin.EditarFormaPag"), [](const QStringList&) {
-    EditarFormaPagSimples(QString());
-    return true;
-  });
 }

@@ -157,17 +157,9 @@ const QStringList& ModulosNaoConstruidos() {
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",
       // The register-table editor's entries not built yet.
-      "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",
-      "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarConta", "TTabelasAdmin.EditarCustoPrincipal",
-      "TTabelasAdmin.EditarDolar",
-      "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
-      "TTabelasAdmin.EditarIntervencao", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
-      "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco",
-      "TTabelasAdmin.EditarRegsubstplbomba", "TTabelasAdmin.EditarSincronia", "TTabelasAdmin.EditarSint60A",
-      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia", "TTabelasAdmin.EditarTermPreConta",
-      "TTabelasAdmin.EditarTransportadora",
-      // The fiscal printer table of the cashier utilities.
-      "TTabelasAdmin.EditarImpFiscal",
+      "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
+      "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
+      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
   };

@@ -21,7 +21,6 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "finance/telas/editor_forma_pag.h"
 #include "fiscal_printer/emulador_teste.h"
 #include "parties/telas/cadastro_cliente.h"
 #include "parties/telas/cadastro_fornecedor.h"
@@ -547,27 +546,25 @@ protected:
   }
 
   // Tables, "Tabela de forma de pagamento": a card the shop takes, with
-  // the administration fee the card company keeps, saved with Alt+G.
-  void CadastrarFormaPagamento(TMenuModulos* menu, const QString& sufixo, const QString& forma,
-                               const QString& taxa) {
-    bool gravou = false;
-    NoDialogoModal([&](QDialog& d) {
-      auto* editor = qobject_cast<TEditorFormaPag*>(&d);
-      ASSERT_NE(editor, nullptr) << d.objectName().toStdString();
-      ConferirNaTela(editor);
-      ASSERT_EQ(Focado(), editor->EDescricao) << NomeFocado().toStdString();
-      Digitar(forma);
-      Tecla(Qt::Key_Tab);
-      ASSERT_EQ(Focado(), editor->EAdministracao) << NomeFocado().toStdString();
-      Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
-      Digitar(taxa);
-      FotografarJanela(editor, "forma-pagamento" + sufixo + ".png");
-      Tecla(Qt::Key_G, QString(), Qt::AltModifier);  // "&Gravar"
-      gravou = d.result() == QDialog::Accepted;
-    });
+  // the administration fee the card company keeps, typed in a new row of
+  // the register-table editor and saved with Alt+S.
+  TTabelasAdmin* CadastrarFormaPagamento(TMenuModulos* menu, const QString& sufixo, const QString& forma,
+                                         const QString& taxa) {
     AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuFormaPagamento"));
-    DefinirRoteiroModal(nullptr);
-    EXPECT_TRUE(gravou) << Roteiro.Textos().toStdString();
+    auto* t = qobject_cast<TTabelasAdmin*>(Modulos().Aberta(QStringLiteral("TTabelasAdmin")));
+    EXPECT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    if (!t) return nullptr;
+    ConferirNaTela(t);
+    EXPECT_EQ(Focado(), t->Grid1) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Insert);
+    EXPECT_EQ(t->Grid1->currentColumn(), t->ColunaDe("Descricao"));
+    DigitarEnter(forma);
+    EXPECT_EQ(t->Grid1->currentColumn(), t->ColunaDe("Administracao"));
+    Digitar(taxa);
+    FotografarJanela(t, "forma-pagamento" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    return t;
   }
 };
 

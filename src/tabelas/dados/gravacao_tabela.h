@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <utility>
 #include <vector>
@@ -13,18 +14,41 @@ class TConexao;
 
 using ValoresLinha = std::vector<std::pair<QString, QVariant>>;  // column, value
 
+// A column of another table that stores a register row's key text.
+struct TColunaReferencia {
+  QString Tabela, Coluna;
+};
+
 class TGravacaoTabela {
 public:
   // `rede`: the connection is the network database.
   TGravacaoTabela(TConexao& conexao, bool rede) : m_conexao(conexao), m_rede(rede) {}
   // The new row's record number.
   qint64 Inserir(const QString& tabela, const ValoresLinha& valores);
-  void Alterar(const QString& tabela, qint64 recno, const ValoresLinha& valores);
-  // False when the row was no longer there.
-  bool Excluir(const QString& tabela, qint64 recno);
+  // A change; when the key text changed from `antigo` to `novo`, the
+  // columns of `renomear` follow it in the same write.
+  void Alterar(const QString& tabela, qint64 recno, const ValoresLinha& valores,
+               const std::vector<TColunaReferencia>& renomear = {}, const QString& antigo = QString(),
+               const QString& novo = QString());
+  // False when the row was no longer there, or when a column of `impede`
+  // (in another table) holds `chave` at the moment of the removal.
+  bool Excluir(const QString& tabela, qint64 recno, const std::vector<TColunaReferencia>& impede = {},
+               const QString& chave = QString());
+  // Removes every row whose `coluna` is `valor` (a price table and its items).
+  void ExcluirGrupo(const QString& tabela, const QString& coluna, const QString& valor);
+  // The first value of `retorno` in the rows of `tabela` whose columns hold
+  // the values; null when none.
+  QString Primeiro(const QString& tabela, const QString& retorno, const QStringList& colunas,
+                   const QStringList& valores);
 
 private:
-  quint64 executar(const QString& sql, const ValoresLinha& valores, qint64 recno, qint64* novo);
+  struct Comando {
+    QString Sql;
+    ValoresLinha Valores;  // bound as :v0, :v1 ...
+    qint64 Recno = 0;      // bound as :recno when not 0
+  };
+  quint64 executar(const std::vector<Comando>& comandos, qint64* novo);
+  bool existeTabela(const QString& tabela);
   TConexao& m_conexao;
   bool m_rede;
 };

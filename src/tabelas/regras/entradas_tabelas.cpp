@@ -1,5 +1,7 @@
 #include "tabelas/regras/entradas_tabelas.h"
 
+#include <QStringList>
+
 #include "shared/rotinas_numero.h"
 
 namespace {
@@ -82,6 +84,57 @@ std::vector<TEntradaTabela> montarEntradasTabelas() {
       {"EditarMotivoCancela", A::Modo, "motivocancela", "select * from motivocancela order by descricao",
        "Motivo cancelamento", "corvexmotivocanelamentoexcluir", "corvexmotivocanelamentoincluir", kNunca,
        "corvexmotivocanelamentoalterar"},
+      // Tables with pages under the grid (their layout in paginas_tabelas.cpp).
+      {"EditarFormaPag", A::Modo, "formapag", "select * from formapag order by descricao", "Forma de Pagamento",
+       "CprExcluirFPagamento", "CprIncluirFPagamento", "CprImprimirFPagamento", "CprAlterarFPagamento", true, "", "",
+       C::LocalComEcfPaf, "Forma de Pagamento ( Tabela Local )"},
+      {"EditarBomba", A::Nenhum, "bomba", "select * from bomba", "Bicos da pista", "BicoExcluir", "BicoIncluir",
+       "BicoImprimir", "BicoAlterar"},
+      {"EditarAfere", A::Nenhum, "afere", "select * from afere", "Aferição", kNunca, kNunca, "AfericaoImprimir",
+       kNunca, true},
+      {"EditarRegsubstplbomba", A::Nenhum, "regsubstplbomba", "select * from regsubstplbomba", "Manutenção de bomba",
+       kSempre, kSempre, kNunca, kSempre},
+      {"EditarIntervencao", A::Nenhum, "intervencao", "select * from intervencao", "Intervenção de Impressora Fiscal",
+       "intervencaoexcluir", "intervencaoincluir", "intervencaoimprimir", "intervencaoalterar", true, "", "",
+       C::Rede, "", true},
+      {"EditarConta", A::Modo, "conta", "select * from conta", "Conta Corrente", "CprExcluirConta", "CprIncluirConta",
+       "CprImprimirConta", "CprAlterarConta", true, "", "", C::Rede, "", true, false, kNunca, false,
+       " where ativa='S' order by clienteconta"},
+      {"EditarMesas", A::Nenhum, "mesas", "select * from mesas order by mesa", "Mesas", "MesaExcluir", "MesaIncluir",
+       "MesaImprimir", "MesaAlterar"},
+      {"EditarBanco", A::Modo, "banco", "select * from banco order by codigo", "Bancos", "CprExcluirBanco",
+       "CprIncluirBanco", "CprImprimirBanco", "CprAlterarBanco"},
+      {"EditarSincronia", A::Nenhum, "sincronia", "select * from sincronia order by quandoorigem desc",
+       "Sincronização de Banco de Dados (micro local)", kNunca, kNunca, kNunca, kNunca, false, "", "", C::Local},
+      {"EditarSint60A", A::Nenhum, "sint60a", "select * from sint60a order by emissao", "Arquivo Sintegra Tipo 60 A",
+       kSempre, kSempre, kNunca, kSempre, true, "", "", C::Rede, "", true},
+      {"EditarVendedorGrupoSalario", A::Modal, "vendedorgruposalario", "select * from vendedorgruposalario",
+       "Tabela de grupo de salário", "vendedorgruposalarioexcluir", "vendedorgruposalarioincluir",
+       "vendedorgruposalarioimprimir", "vendedorgruposalarioalterar"},
+      {"EditarFuncao", A::Modo, "funcao", "select * from funcao order by Descricao", "Tabela de Funções",
+       "tessaraorganizerfuncaoexcluir|tessaraorganizerfuncaoatividadeexcluir",
+       "tessaraorganizerfuncaoincluir|tessaraorganizerfuncaoatividadeincluir",
+       "tessaraorganizerfuncaoimprimir|tessaraorganizerfuncaoatividadeimprimir",
+       "tessaraorganizerfuncaoalterar|tessaraorganizerfuncaoatividadealterar", true},
+      {"EditarCustoPrincipal", A::Modo, "ccustop", "select * from ccustop order by descricao", "Centro de Resultado",
+       "CprExcluirCPrincipal", "CprIncluirCPrincipal", "CprImprimirCPrincipal", "CprAlterarcPrincipal", true, "", "",
+       C::Rede, "", true},
+      {"EditarEstoquePreco", A::Modo, "estoquepreco",
+       "select * from estoquepreco group by tabelacodigo order by tabelacodigo", "Multiplos Preços de produto",
+       "estoquemultiploexcluir", "estoquemultiploincluir", "estoquemultiploimprimir", "estoquemultiploalterar", true},
+      // Plain tables the menus and the registers' searches open.
+      {"EditarObsCoz", A::Nenhum, "obscoz", "select * from obscoz", "Observação para a Cozinha", "cozinhaexcluir",
+       "cozinhaincluir", kNunca, "cozinhaalterar"},
+      {"EditarPreco", A::Nenhum, "preco", "select * from preco", "Preço e Prazo por Cliente", "PrecoExcluir",
+       "PrecoIncluir", "PrecoImprimir", "PrecoAlterar"},
+      {"EditarTabelaOcorrencia", A::Nenhum, "taboco", "select * from taboco order by ocorrencia",
+       "Tabela de Ocorrência de Cobrança", kSempre, kSempre, kSempre, kSempre},
+      {"EditarTransportadora", A::Modal, "transpor", "select * from transpor order by nome",
+       "Tabela de Transportadora", kSempre, kSempre, kNunca, kSempre},
+      {"EditarGruSub", A::Modo, "grusub", "select * from grusub", "Grupo x SubGrupo de Estoque", "grusubexcluir",
+       "grusubincluir", kNunca, "grusubalterar"},
+      {"EditarImpFiscal", A::Modo, "impfiscal", "select * from impfiscal", "Tabela de Impressoras Fiscais", kNunca,
+       kNunca, kNunca, kNunca},
   };
 }
 
@@ -117,8 +170,11 @@ QString ModoDaEntrada(const TEntradaTabela& entrada, const QString& argumento) {
 bool BotaoOferecido(const char* direito, const std::function<bool(const QString&)>& temDireito) {
   const QString d = QString::fromLatin1(direito);
   if (d == QLatin1String(kSempre)) return true;
-  if (d.isEmpty()) return false;
-  return temDireito && temDireito(d.toLower());
+  if (d.isEmpty() || !temDireito) return false;
+  const QStringList chaves = d.toLower().split(QLatin1Char('|'));
+  for (const QString& chave : chaves)
+    if (temDireito(chave)) return true;
+  return false;
 }
 
 QString LegendaTabela(const QString& titulo, int linhas, bool reaberta) {
@@ -133,6 +189,7 @@ bool TabelaLocal(ConexaoEntrada conexao, bool edicaoPaf, bool comImpressoraFisca
     case ConexaoEntrada::LocalNoPaf: return edicaoPaf;
     case ConexaoEntrada::LocalComEcfPaf: return edicaoPaf && comImpressoraFiscal;
     case ConexaoEntrada::DoTributo: return tributoLocal;
+    case ConexaoEntrada::Local: return true;
   }
   return false;
 }

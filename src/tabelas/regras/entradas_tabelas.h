@@ -21,6 +21,7 @@ enum class ConexaoEntrada {
   LocalNoPaf,     // the workstation's database in the PAF edition, else the network one
   LocalComEcfPaf, // the workstation's with a fiscal printer model in the PAF edition
   DoTributo,      // the one the tax-situation table is on at that moment
+  Local,          // always the workstation's
 };
 
 // A button's right: a key, or one of the two marks below.
@@ -46,6 +47,7 @@ struct TEntradaTabela {
   bool Clonar = false;           // offers "&Clonar" where several companies share the data
   const char* GeraNumero = kNunca;  // the right of "Gerar Números" (envelope numbers)
   bool Bloqueio = false;            // the active users: "Bloqueio" and "Desbloqueio", no "&Salvar"
+  const char* Condicao = "";        // appended to the statement when the table is reopened
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").
@@ -63,7 +65,8 @@ TRegraModo RegraModo(const QString& modo);
 // The mode an entry runs with for the caller's first argument.
 QString ModoDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
 
-// Whether a button is offered for a right (`kSempre`, `kNunca` or a key).
+// Whether a button is offered for a right (`kSempre`, `kNunca`, a key, or
+// keys joined by "|" of which one is enough).
 bool BotaoOferecido(const char* direito, const std::function<bool(const QString&)>& temDireito);
 
 // The window's caption: " " + title, followed by the row count when the

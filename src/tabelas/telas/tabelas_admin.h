@@ -5,6 +5,10 @@
 // not by the entry's mode. Rows are typed in the grid; Enter walks the
 // columns and posts the row on the last one, leaving a changed row posts
 // it, Esc cancels a change and, with nothing pending, closes the window.
+// Under (or beside) the grid, pages show what a row does not fit: the
+// "Dados Complementares" fields, memo pages and formatted-text pages, each
+// on a column of the current row. F3 on a column whose value comes from
+// another table opens the search on that table and takes the pick.
 #pragma once
 
 #include <QDialog>
@@ -12,13 +16,16 @@
 #include <QStringList>
 #include <vector>
 
-#include "tabelas/regras/valores_tabela.h"
+#include "tabelas/telas/grade_tabela.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QSplitter;
 class QStackedWidget;
+class QTextEdit;
+class TGradeAuxiliar;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -26,6 +33,7 @@ class TConexao;
 class TConsulta;
 struct TEntradaTabela;
 struct TPaginaFiltro;
+struct TPaginasEntrada;
 
 class TTabelasAdmin : public QDialog {
   Q_OBJECT
@@ -44,9 +52,19 @@ public:
               *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr, *BtClonar = nullptr,
               *BtGeraNumero = nullptr, *Bloqueio = nullptr, *Desbloqueio = nullptr;
   QTableWidget* Grid1 = nullptr;
+  QSplitter* PnGrid1 = nullptr;  // the grid and the pages
   QTabWidget* Pg = nullptr;
+  QWidget* PgComplemento = nullptr;
+  QWidget* Pn[5] = {};
+  QLabel* Lb[52] = {};
+  QLineEdit* Db[52] = {};
   QWidget* PgMemo = nullptr;
   QPlainTextEdit* DbMemo = nullptr;
+  QWidget* PgMemos[4] = {};  // PgMemo1 .. PgMemo4
+  QPlainTextEdit* DBMemo[4] = {};
+  QWidget* PgWord[4] = {};
+  QTextEdit* DbWord[4] = {};
+  TGradeAuxiliar* PgQuery = nullptr;  // the detail rows of the current row
 
   // The filter panel: one page of fields for the table on screen.
   QFrame* PnFiltrar = nullptr;
@@ -84,6 +102,11 @@ public:
   void AlterarClick();
   void RefreshClick();
   void Saida();
+  // F3 on the grid's current column: the search on the table its value
+  // comes from, the pick written into the row.
+  void PesquisarF3();
+  // Lays out the "Dados Complementares" page and sizes the pages.
+  void MontaPaginaComplementar();
 
   // The filter panel (tabelas_admin_paineis.cpp): shown on the table's
   // page; "Siga" reopens the table with the filled fields' condition,
@@ -113,19 +136,24 @@ public:
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
 private:
-  friend class TDelegadoTabelasAdmin;
-  struct Coluna {
-    QString Nome;
-    TipoColuna Tipo = TipoColuna::Texto;
-    int Tamanho = 0;
-  };
   bool carregar(const QString& sql, qint64 recnoAtual);
   void preencherLinha(int linha, const QStringList& valores, qint64 recno);
   void mostrarLinhaNaPagina();
+  void montarPaginas();
+  void ligarPagina(QWidget* controle, int coluna);
+  void escreverDaPagina(QWidget* controle, const QString& texto);
+  void ampliarTexto(const QString& dica);
+  void focarPagina();
+  void recusar(int linha, int coluna, const QString& mensagem, const QString& tipo);
+  bool conferirValores(int linha, bool novo);
+  bool podeExcluir(int linha);
+  QStringList listaDaColuna(int coluna) const;
+  QString tabela() const;
   void marcarAlterada(int linha);
   void fecharEditorDaCelula();
   void enterNaGrade();
@@ -145,10 +173,14 @@ private:
   const TEntradaTabela* m_entrada = nullptr;
   bool m_local = false;
   QString m_sql;
-  std::vector<Coluna> m_colunas;  // the table's columns but recno
+  std::vector<TColunaGrade> m_colunas;  // the table's columns but recno
   std::vector<QStringList> m_originais;  // each row as read
   int m_linhaAtiva = -1;  // the row being edited or inserted
+  const TPaginasEntrada* m_paginas = nullptr;
   int m_colunaMemo = -1;
+  std::vector<std::pair<QWidget*, int>> m_ligados;  // page controls and their columns
+  int m_colunaChaveAuxiliar = -1;  // the main column the detail rows follow
+  QString m_chaveAuxiliar;
   Estado m_estado = Estado::Navegando;
   bool m_preenchendo = false;
   bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false, m_podeImprimir = false, m_podeGerarNumero = false;

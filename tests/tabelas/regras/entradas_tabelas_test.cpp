@@ -41,6 +41,8 @@ TEST(EntradasTabelas, ArgumentoDireitosEConexao) {
   EXPECT_FALSE(BotaoOferecido(tributo->Imprimir, so({})));
   EXPECT_TRUE(BotaoOferecido(kSempre, so({})));
   EXPECT_TRUE(BotaoOferecido("CprExcluirCPrincipal", ana));  // keys are looked up in lower case
+  EXPECT_TRUE(BotaoOferecido("funcaoincluir|tributoincluir", ana));  // either key offers it
+  EXPECT_FALSE(BotaoOferecido("funcaoincluir|funcaoalterar", ana));
   // The tables every user may change.
   for (const char* e : {"EditarNatureza", "EditarPrefeituraCargo"}) {
     const TEntradaTabela* t = EntradaDoEditor(e);

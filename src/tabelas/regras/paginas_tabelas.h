@@ -1,0 +1,58 @@
+// The pages under the register editor's grid that some tables use: the
+// "Dados Complementares" page (columns laid out as labelled fields in five
+// rows), memo pages and formatted-text pages on one column each. Plain
+// values per entry, and the layout rules of the complementary page.
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+struct TMemoEntrada {
+  int Pagina;  // 0 for the first memo page, 1 to 4 for the others
+  const char* Legenda;
+  const char* Coluna;
+};
+
+// The detail rows shown in the auxiliary grid: their table, its column
+// that holds the main row's key column, the page's caption and the rights
+// of its Incluir, Excluir and Alterar.
+struct TAuxiliarEntrada {
+  const char* Tabela = "";
+  const char* Ligacao = "";
+  const char* Chave = "";
+  const char* Legenda = "";
+  const char* Incluir = "";
+  const char* Excluir = "";
+  const char* Alterar = "";
+};
+
+struct TPaginasEntrada {
+  const char* Entrada;
+  std::vector<std::pair<int, const char*>> Complementares;  // slot (0-51), column
+  std::vector<TMemoEntrada> Memos;
+  std::vector<const char*> Textos;  // formatted-text pages 1 to 4, their columns
+  bool PaginasDireita = false;      // the pages beside the grid instead of under it
+  int Percentual = 0;               // their share of the window (0: the layout's own)
+  bool ComplementoAtivo = false;    // opens on "Dados Complementares"
+  TAuxiliarEntrada Auxiliar = {};   // the detail rows of the current row
+};
+
+// The pages of an entry; null when it uses none.
+const TPaginasEntrada* PaginasDaEntrada(const QString& entrada);
+
+// The row (0 to 4) of a complementary slot, and a row's first slot.
+int LinhaComplementar(int slot);
+int PrimeiroSlotDaLinha(int linha);
+inline constexpr int kSlotsComplementares = 52;
+
+// One row of the complementary page: from the display widths of its fields
+// (in order) and the row's width, each field's left edge and width.
+struct TPosicaoCampo {
+  int Esquerda, Largura;
+};
+std::vector<TPosicaoCampo> PosicoesComplementares(const std::vector<int>& larguras, int larguraLinha);
+
+// The height of the page area: 30% of the window plus the rows 2 to 4
+// shown, or six rows when the fifth is shown.
+int AlturaComplementar(int alturaJanela, const bool linhasVisiveis[5], int alturaLinha);
