@@ -155,6 +155,11 @@ void DevolverTeclas(QWidget* anterior, const QDialog& janela) {
   if (volta && volta->isVisible() && (!ativa || ativa == &janela || !ativa->isVisible())) volta->activateWindow();
 }
 
+void RetomarTeclas(QWidget* janela) {
+  const QWidget* ativa = QApplication::activeWindow();
+  if (janela && janela->isVisible() && (!ativa || !ativa->isVisible())) janela->window()->activateWindow();
+}
+
 int ExecutarModal(QDialog& janela) {
   const QPointer<QWidget> anterior = QApplication::activeWindow();
   const int resultado = g_roteiroModal ? g_roteiroModal(janela) : janela.exec();

@@ -80,4 +80,7 @@ int ExecutarModal(QDialog& janela);
 // them before (or the dialog's owner) takes them back, as a window manager
 // would hand them.
 void DevolverTeclas(QWidget* anterior, const QDialog& janela);
+// After a window of another module, opened by `janela`, closed: when no
+// window on the screen has the keys, `janela` takes them back.
+void RetomarTeclas(QWidget* janela);
 void DefinirRoteiroModal(std::function<int(QDialog&)> roteiro);

@@ -235,14 +235,12 @@ bool TLiberaSenha::LiberacaoAutorizacao(const QString& titulo, const QString& ch
                     kAtencao, QStringLiteral("OK"));
     return false;
   }
-  // A user who holds the right releases his own operation, a discount only
-  // within his own limit.
+  // A user who holds the right releases his own operation at once, unless a
+  // written reason is asked: the right is what lets him past the discount
+  // limit, so the limits are weighed only for a releaser in the window.
   if (!motivo && janela.ApelidoAutorizacaoSenha->findText(logado, Qt::MatchFixedString) >= 0) {
-    const double limite = desconto > 0 ? LimiteDescontoUsuario(logado) : 0;
-    if (limite <= 0 || limite >= desconto) {
-      p.RegistraLog(operacao, detalhe + kNl + QStringLiteral("Usuário Logado:") + logado);
-      return true;
-    }
+    p.RegistraLog(operacao, detalhe + kNl + QStringLiteral("Usuário Logado:") + logado);
+    return true;
   }
 
   janela.PnNumeroRandomico->setStyleSheet(QStringLiteral("background:%1").arg(corHtml(cor)));

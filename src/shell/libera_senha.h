@@ -2,8 +2,10 @@
 // blocked customer, ...) ask here before going on. The users who hold the
 // operation's right are offered; one of them types his password, or answers
 // the one-time challenge with his personal formula. A logged user who holds
-// the right himself is released at once. Every outcome is logged. The same
-// window makes the logged user acknowledge a notice with his own password.
+// the right himself is released at once, unless the caller asks for a
+// written reason: then the window opens with its reason panel for him too.
+// Every outcome is logged. The same window makes the logged user
+// acknowledge a notice with his own password.
 #pragma once
 
 #include <QDialog>

@@ -119,6 +119,9 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
   EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
 
+  // She sells under her own name, picked in the sellers' search (F8).
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+
   // The three items: a barcode, two of a code, a scale label.
   for (const char* codigo : {"7891000315507", "*2", "00123", "2001230001231"}) DigitarEnter(codigo);
   EXPECT_EQ(b->TotalDisplay->text(), "31,23") << Roteiro.Textos().toStdString();
@@ -144,8 +147,11 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
   EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
 
-  // The second sale, in cash only: three of the barcode, 50,00 given, 20,00
-  // of change on the screen; Enter and the register is free.
+  // The second sale, in cash only (its seller picked again: a free
+  // register shows the default seller, none here): three of the barcode,
+  // 50,00 given, 20,00 of change on the screen; Enter and the register is
+  // free.
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
   for (const char* codigo : {"*3", "7891000315507"}) DigitarEnter(codigo);
   EXPECT_EQ(b->TotalDisplay->text(), "30,00");
   Tecla(Qt::Key_F5);

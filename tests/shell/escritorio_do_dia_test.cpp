@@ -140,6 +140,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
               "from recpag where cliente='DISTRIBUIDORA ALFA'"),
             "1|DISTRIBUIDORA ALFA|90.50,1|DISTRIBUIDORA ALFA|90.50")
       << Roteiro.Textos().toStdString();
+  EXPECT_EQ(NomeFocado(), "DbgVenda");  // back in the list, on the purchase
 
   // The payables in the ledger screen, from the finance panel of the menu.
   AbrirPeloMenu(menu, QStringLiteral("Financeiro"), QStringLiteral("BtMenuPagar"));

@@ -1,6 +1,7 @@
-// The supervisor release: who may release, the discount limits of the
-// releaser and of the logged user, the challenge answered through the
-// expression edit, and the log rows of each outcome.
+// The supervisor release: who may release, the releaser's discount limit,
+// the logged user released by his own right unless a reason is asked, the
+// challenge answered through the expression edit, and the log rows of each
+// outcome.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,23 +89,22 @@ TEST_F(Liberacao, LimiteDoLiberador) {
   EXPECT_TRUE(EhHashModerno(SenhaGuardada(QStringLiteral("DONO"))));
 }
 
-TEST_F(Liberacao, UsuarioComDireitoLiberaDentroDoProprioLimite) {
+TEST_F(Liberacao, UsuarioComDireitoLiberaSemJanela) {
+  // His right releases him at once, also past his own discount limit (10):
+  // the limits are weighed only for a releaser chosen in the window.
   Proceda->ApelidoUsuario.Text = QStringLiteral("GERENTE");
-  Liberador = QStringLiteral("DONO");
-  Senha = [](const QString&) { return QStringLiteral("9999"); };
-  EXPECT_TRUE(Pedir(8));
+  for (const double desconto : {8.0, 30.0}) {
+    EXPECT_TRUE(Pedir(desconto)) << desconto;
+    EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, QString());
+  }
   EXPECT_EQ(Janelas, 0);
-  EXPECT_EQ(Eventos(QStringLiteral("Desconto"), QStringLiteral("Usuário Logado:GERENTE")), 1);
-  // Above his own limit another user must release.
-  EXPECT_TRUE(Pedir(30));
-  EXPECT_EQ(Janelas, 1);
-  EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, QStringLiteral("DONO"));
+  EXPECT_EQ(Eventos(QStringLiteral("Desconto"), QStringLiteral("Usuário Logado:GERENTE")), 2);
 
   // Nobody holds the right: refused without a window or a log row.
   EXPECT_FALSE(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QStringLiteral("ninguem"), QString(), 0,
                                                   0, false, QStringLiteral("x")));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("GERENTE, Nenhum usuário tem direito a liberar [Cancelar]")));
-  EXPECT_EQ(Janelas, 1);
+  EXPECT_EQ(Janelas, 0);
 }
 
 TEST_F(Liberacao, DesafioPelaFormula) {
@@ -134,41 +134,56 @@ TEST_F(Liberacao, DesafioPelaFormula) {
 }
 
 TEST_F(Liberacao, ChaveSupervisorEMotivoPedemAJanela) {
-  const auto pedir = [](const char* chave, bool motivo) {
-    return TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QLatin1String(chave), QString(), 0,
-                                              CorMensagem::Azul, motivo, QStringLiteral("VN-00000002/24"));
-  };
   // "SUPERVISOR" offers the supervisors only: a user who holds other rights
   // is not released, neither as the logged user nor in the window.
   EXPECT_EQ(UsuariosLiberadores(QStringLiteral("supervisor")), QStringList({"DONO"}));
-  Proceda->ApelidoUsuario.Text = QStringLiteral("GERENTE");
-  Liberador = QStringLiteral("GERENTE");
-  Senha = [](const QString&) { return QStringLiteral("1234"); };
-  EXPECT_FALSE(pedir("SUPERVISOR", false));
-  EXPECT_EQ(Janelas, 1);
-  Liberador = QStringLiteral("DONO");
-  Senha = [](const QString&) { return QStringLiteral("9999"); };
-  EXPECT_TRUE(pedir("Supervisor", false));
-  EXPECT_EQ(Janelas, 2);
-  EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, QStringLiteral("DONO"));
-
-  // With a reason asked, the logged user who holds the right still goes
-  // through the window and must give the reason.
-  Liberador = QStringLiteral("GERENTE");
-  Senha = [](const QString&) { return QStringLiteral("1234"); };
-  EXPECT_FALSE(pedir("DescontoAcima", true));
-  EXPECT_EQ(Janelas, 3);
-  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", tem que preencher o motivo !!!.")));
+  QString motivo;
   const auto roteiro = TLiberaSenha::RoteiroExibir;
-  TLiberaSenha::RoteiroExibir = [&roteiro](TLiberaSenha& janela) {
-    janela.MemoLiberacao->setPlainText(QStringLiteral("cliente antigo"));
+  TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& janela) {
+    EXPECT_EQ(janela.PnMotivoLiberacao->isHidden(), motivo.isEmpty());
+    janela.MemoLiberacao->setPlainText(motivo);
     roteiro(janela);
   };
-  EXPECT_TRUE(pedir("DescontoAcima", true));
-  EXPECT_EQ(Janelas, 4);
-  // Without a reason he releases himself at once.
-  EXPECT_TRUE(pedir("DescontoAcima", false));
-  EXPECT_EQ(Janelas, 4);
+  struct Caso {
+    const char *logado, *chave, *motivo, *liberador, *senha;
+    bool liberado, janela;
+  };
+  // With a reason asked, the logged user who holds the right (the
+  // supervisor too) still goes through the window and gives the reason.
+  const Caso casos[] = {
+      {"GERENTE", "SUPERVISOR", "", "GERENTE", "1234", false, true},
+      {"GERENTE", "Supervisor", "", "DONO", "9999", true, true},
+      {"GERENTE", "DescontoAcima", "", "", "", true, false},
+      {"DONO", "SUPERVISOR", "", "", "", true, false},
+      {"GERENTE", "DescontoAcima", "cliente antigo", "GERENTE", "1234", true, true},
+      {"DONO", "SUPERVISOR", "paga amanha", "DONO", "9999", true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.logado) + " " + c.chave + " " + c.motivo);
+    Proceda->ApelidoUsuario.Text = QString::fromLatin1(c.logado);
+    Liberador = QString::fromLatin1(c.liberador);
+    Senha = [s = fixa(c.senha)](const QString&) { return s; };
+    motivo = QString::fromLatin1(c.motivo);
+    const bool supervisor = QLatin1String(c.chave).compare(QLatin1String("SUPERVISOR"), Qt::CaseInsensitive) == 0;
+    const QString operacao = QStringLiteral("Cancelar") + (supervisor ? QStringLiteral(" [ SUPERVISOR ]") : QString());
+    const QString trecho = QStringLiteral("VN-2") + kNl +
+                           (motivo.isEmpty() ? QString() : QStringLiteral("Justificativa:") + motivo + kNl) +
+                           (c.janela ? QStringLiteral("Liberador:") + Liberador
+                                     : QStringLiteral("Usuário Logado:") + Proceda->ApelidoUsuario.Text);
+    const int janelas = Janelas, antes = Eventos(operacao, trecho);
+    EXPECT_EQ(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QLatin1String(c.chave), QString(), 0,
+                                                 CorMensagem::Azul, !motivo.isEmpty(), QStringLiteral("VN-2")),
+              c.liberado)
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Janelas, janelas + (c.janela ? 1 : 0));
+    EXPECT_EQ(Eventos(operacao, trecho), antes + (c.liberado ? 1 : 0));
+  }
+  // The window refuses a release without the reason asked.
+  TLiberaSenha::RoteiroExibir = roteiro;
+  Liberador = QStringLiteral("DONO");
+  EXPECT_FALSE(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QStringLiteral("descontoacima"), QString(),
+                                                  0, CorMensagem::Azul, true, QStringLiteral("VN-3")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", tem que preencher o motivo !!!.")));
 }
 
 }  // namespace

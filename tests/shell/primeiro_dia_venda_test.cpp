@@ -1,10 +1,11 @@
 // The first day's end: with the terminal set up, the tax code of the
 // printer typed in "Tabela de Tributos" and a product that carries it typed
 // in the product register, the cashier BIA logs in with her own password,
-// opens the register and sells one item for cash through the emulated
-// fiscal printer. Every key goes to the widget that has the focus; the
-// sale's rows and the printer agree with what was typed. Run at the screen
-// it is given (the offscreen screens of 1024x768 and 1366x768).
+// opens the register, picks the seller in the sellers' search (F8) and sells
+// one item for cash through the emulated fiscal printer. Every key goes to
+// the widget that has the focus; the sale's rows and the printer agree with
+// what was typed. Run at the screen it is given (the offscreen screens of
+// 1024x768 and 1366x768).
 #include "support/primeiro_dia.h"
 
 namespace {
@@ -23,7 +24,6 @@ TEST_F(PrimeiroDiaVenda, OperadoraVendeAVista) {
   const QString sufixo = SufixoTela();
   TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
   ConfigurarTerminal(menu, sufixo);
-  CaixaOperadorVendedor(menu);
   TTabelasAdmin* tributos = CadastrarTributo(menu, sufixo);
   ASSERT_NE(tributos, nullptr);
   Tecla(Qt::Key_Escape);
@@ -41,13 +41,13 @@ TEST_F(PrimeiroDiaVenda, OperadoraVendeAVista) {
   TrocarUsuario(menu, "BIA", "1234");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text.toUpper(), "BIA") << Roteiro.Textos().toStdString();
 
-  TBalcao* b = VenderAVista(menu, "50,00", "00002", "20,00", sufixo);
+  TBalcao* b = VenderAVista(menu, "50,00", "ANA", "00002", "20,00", sufixo);
   ASSERT_NE(b, nullptr);
   EXPECT_FALSE(Roteiro.Mostrou("Tributação Incorreta"));
   EXPECT_EQ(V("select concat_ws('|',count(*),format(sum(total),2)) from venda"), "1|12.50") << Roteiro.Textos().toStdString();
-  // The item with its tax situation, sold by the cashier.
+  // The item with its tax situation, under the seller she picked.
   EXPECT_EQ(V("select concat_ws('|',codigo,format(qtde,3),format(total,2),sittrib,vendedor) from vendadet"),
-            "00002|1.000|12.50|000|Bia");
+            "00002|1.000|12.50|000|ANA");
   // The drawer: 50,00 at the opening and the sale's 12,50 in cash.
   EXPECT_EQ(V("select format(sum(valor),2) from caixa"), "62.50")
       << V("select group_concat(concat_ws('|',formapagamento,vendedor,format(valor,2),operador) order by recno) "

@@ -15,8 +15,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QLineEdit>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <functional>
 
 #include <QApplication>
@@ -66,8 +64,6 @@ inline bool MontarLojaDeTeste(TMenuModulos* menu, const QString& modelo, const s
     j.treeChange(QStringLiteral("Micro Local"));
     j.DbMaquina->setCurrentText("07");
     j.DbMaquinaChange("07");
-    for (QTreeWidgetItemIterator it(j.TreeDirLocal); *it; ++it)
-      if ((*it)->text(0) == QStringLiteral("Caixa operador vendedor")) j.TreeDirLocalDblClick(*it);
     j.treeChange(QStringLiteral("Balança"));
     digitar(j, "Dbcodigofilizola", "2");
     j.treeChange(QStringLiteral("TEF"));
@@ -160,6 +156,7 @@ protected:
   // fiscal printer `modelo`. Null when any step failed.
   TMenuModulos* AbrirLoja(TInicioPrograma& inicio, const QString& modelo, const QStringList& cadastros = {}) {
     RegistrarConfiguracaoGlobal();
+    RegistrarPesquisaF3();  // the search window (the sellers' at the register)
     if (inicio.Iniciar() != FimInicio::Pronto) return nullptr;
     TMenuModulos* menu = LigarShell(*MenuPrincipal);
     m_apelido = QStringLiteral("ANA");

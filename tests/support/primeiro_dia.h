@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QTreeWidget>
 #include <memory>
@@ -575,6 +576,34 @@ protected:
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "pos/telas/balcao.h"
 
+// F8 at the register: the sellers' search opens and has the keys by
+// itself (no window manager hands them); the seller's name typed narrows
+// the list, Enter takes it into the sale (the window kept as the picture
+// `foto`, when named). True when she is the seller.
+inline bool EscolherVendedor(TBalcao* b, const QString& nome, const QString& foto = QString()) {
+  bool escolheu = false;
+  auto* vigia = new QTimer;
+  vigia->setInterval(10);
+  QObject::connect(vigia, &QTimer::timeout, vigia, [&, vigia] {
+    auto* busca = qobject_cast<TF3AjudaSql*>(QApplication::activeModalWidget());
+    if (!busca || !busca->isVisible()) return;
+    vigia->stop();
+    EXPECT_EQ(Focado(), busca->Busca[0]) << NomeFocado().toStdString();
+    if (Focado() != busca->Busca[0]) return busca->EscClick();
+    ConferirNaTela(busca);
+    Digitar(nome);
+    if (!foto.isEmpty()) FotografarJanela(busca, foto);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    escolheu = !busca->isVisible();
+  });
+  vigia->start();
+  Tecla(Qt::Key_F8);
+  delete vigia;
+  EXPECT_TRUE(escolheu);
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+  return b->NomeVendedor->text().trimmed() == nome;
+}
+
 // The first day on to the register's first sale: the terminal set up in the
 // configuration window, the tax code the printer knows typed in "Tabela de
 // Tributos", a product that carries it, and the cashier's sale in cash.
@@ -681,32 +710,12 @@ protected:
     return t;
   }
 
-  // Utilities, Configuration, "Micro Local": the cashier sells under her
-  // own name (the register asks no seller).
-  void CaixaOperadorVendedor(TMenuModulos* menu) {
-    bool configurou = false;
-    TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
-      Ativar(&j);
-      j.tree->setFocus();
-      DescerAte("Micro Local");
-      TeclaAte(j.TreeDirLocal);
-      DescerAte("Caixa operador vendedor");
-      Tecla(Qt::Key_Return, QStringLiteral("\r"));
-      Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
-      configurou = true;
-      Tecla(Qt::Key_Escape);
-    };
-    AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
-    TConfiguracaoGlobal::RoteiroExibir = nullptr;
-    EXPECT_TRUE(configurou) << Roteiro.Textos().toStdString();
-  }
-
   // Caixa, the register from the menu: the day's first opening asks for
-  // the drawer's opening balance (`abertura`, typed and confirmed); then one
-  // of the product `codigo` sold for cash: its code, F5, the amount given,
-  // F2. Returns the register.
-  TBalcao* VenderAVista(TMenuModulos* menu, const QString& abertura, const QString& codigo, const QString& pago,
-                        const QString& sufixo) {
+  // the drawer's opening balance (`abertura`, typed and confirmed); then the
+  // seller chosen (F8) and one of the product `codigo` sold for cash: its
+  // code, F5, the amount given, F2. Returns the register.
+  TBalcao* VenderAVista(TMenuModulos* menu, const QString& abertura, const QString& vendedor, const QString& codigo,
+                        const QString& pago, const QString& sufixo) {
     EsperaItemCupomMs = EsperaDataHoraMs = 0;
     Roteiro.Responder("SIM");  // she will tell the opening balance
     Roteiro.Responder("SIM");  // the amount confirmed
@@ -727,6 +736,10 @@ protected:
     ConferirNaTela(b);
     EXPECT_TRUE(abriu);
     EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+    if (!EscolherVendedor(b, vendedor, "primeiro-dia-vendedor" + sufixo + ".png")) {
+      ADD_FAILURE() << "no seller: " << Roteiro.Textos().toStdString();
+      return nullptr;
+    }
     DigitarEnter(codigo);
     FotografarJanela(b, "primeiro-dia-venda" + sufixo + ".png");
     Tecla(Qt::Key_F5);

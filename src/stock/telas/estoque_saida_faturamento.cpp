@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "printing/nota_promissoria.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -327,7 +328,17 @@ bool TEstoqueSaida::ComoPagarClick() {
       receber ? QStringLiteral("S") : QStringLiteral("N"),
       RegrasFaturamento::LegendaDistribuir(receber)};
   if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TPagamentoVenda.PagamentoMostrar"), argumentos);
+  // The user goes on in the list, on the document paid, at its company (or
+  // its party), also where no window manager hands the keys back.
+  RetomarTeclas(this);
   recarregarNoDocumento(v.Recno);
+  const int coluna = ColunaCabecalhoVisivel(QStringLiteral("empresa")) ? ColunaDoCampo(QStringLiteral("empresa"))
+                                                                       : ColunaDoCampo(QStringLiteral("cliente"));
+  if (DbgVenda->currentRow() >= 0 && coluna >= 0) {
+    const QSignalBlocker bloqueio(DbgVenda);
+    DbgVenda->setCurrentCell(DbgVenda->currentRow(), coluna);
+  }
+  DbgVenda->setFocus();
   return true;
 }
 

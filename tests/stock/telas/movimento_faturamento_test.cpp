@@ -5,9 +5,11 @@
 // hand-off is docs/movimento-pagamento.png (saved when VARNEL_CAPTURA
 // names a folder).
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "schema/carga_configuracao.h"
 #include "shared/janelas_botoes.h"
@@ -23,6 +25,7 @@ protected:
     Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList& argumentos) {
       Chamadas << entrada;
       Argumentos = argumentos;
+      if (entrada == QLatin1String("TPagamentoVenda.PagamentoMostrar")) DialogoDePagamento();
       return true;
     };
     Direitos({"vendaver", "compraver", "movimentooutrosver", "movimentovendedorloginver", "VendaIncluir",
@@ -46,6 +49,17 @@ protected:
   void Titulo(const QString& documento, double valor, const QString& cliente = QStringLiteral("JOAO")) {
     Rede("insert into recpag (empresa,documento,cliente,valorprevisto,tipo,datavencimento,nf) values ('LOJA','" +
          documento + "','" + cliente + "'," + QString::number(valor) + ",'2','2026-01-10','123')");
+  }
+  // The payment dialog as it goes: a modal window that takes the keys and
+  // closes, leaving no window active where no window manager runs.
+  static void DialogoDePagamento() {
+    QDialog dialogo;
+    QTimer::singleShot(0, &dialogo, [&dialogo] {
+      dialogo.activateWindow();
+      QApplication::setActiveWindow(&dialogo);
+      dialogo.accept();
+    });
+    dialogo.exec();
   }
   QStringList Chamadas, Argumentos;
 };
@@ -220,10 +234,17 @@ TEST_F(FaturamentoMovimento, FormaDePagamentoPeloTeclado) {
     janela->show();
     janela->EscolherTipo("Venda");
     janela->DbgVenda->setFocus();
+    janela->DbgVenda->setCurrentCell(0, 0);
     ASSERT_EQ(janela->Arq->Venda.Numero, numero);
     Titulo(numero + "-FR", 10);  // a freight payable does not block
     Tecla(Qt::Key_P, Qt::AltModifier);
     ASSERT_EQ(Chamadas, QStringList{"TPagamentoVenda.PagamentoMostrar"}) << Roteiro.Textos().toStdString();
+    // Back from the payment the keys are in the list, on the document paid,
+    // at its party (the company column is not shown here).
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), janela->DbgVenda);
+    EXPECT_EQ(janela->DbgVenda->currentColumn(), janela->ColunaDoCampo("cliente"));
+    EXPECT_EQ(janela->DbgVenda->recno(janela->DbgVenda->currentRow()), janela->Arq->Venda.Recno);
     EXPECT_EQ(Argumentos.mid(0, 2), (QStringList{"LOJA", numero}));
     EXPECT_EQ(Argumentos[2], "VENDAS");
     EXPECT_EQ(Argumentos[5], "DINHEIRO");
