@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "parties/telas/editor_tabela.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -159,11 +160,7 @@ bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
         // list opened there takes the keys away from a focus still moving.
         // A choice in the list of the field before leads here: this list
         // drops too, though the focus comes with the window's activation.
-        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        const bool levado = w->property(kListaAoChegar).toBool();
-        w->setProperty(kListaAoChegar, QVariant());
-        if ((levado || (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)) &&
-            m_listas.contains(w)) {
+        if (ListaAoEntrar(w, static_cast<QFocusEvent*>(evento)) && m_listas.contains(w)) {
           const QPointer<QWidget> campo = w;
           QTimer::singleShot(0, this, [this, campo] {
             if (campo && campo->hasFocus()) AbrirLista(campo);

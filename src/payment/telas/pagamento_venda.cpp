@@ -1268,7 +1268,9 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
     if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly()) {
       e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
       e->selectAll();
-      CampoEntrada(e);
+      // The field's list drops when the user comes to the field, not when
+      // the dialog only comes back as the list closes.
+      if (ListaAoEntrar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
     }
   } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
     if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))
