@@ -1,9 +1,11 @@
 // The drop-down lookup list driven offscreen from the hub's routine.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -24,6 +26,18 @@ void TeclaDaTela(int tecla, const QString& texto = QString()) {
   qt_handleKeyEvent(janela, QEvent::KeyPress, tecla, Qt::NoModifier, texto, false, 1);
   qt_handleKeyEvent(janela, QEvent::KeyRelease, tecla, Qt::NoModifier, texto, false, 1);
   QCoreApplication::processEvents();
+}
+
+// The window system's answers (an activation on a real screen comes a
+// moment later) until `feito`, a second at most.
+bool AoFim(const std::function<bool()>& feito) {
+  QElapsedTimer espera;
+  espera.start();
+  while (!feito() && espera.elapsed() < 1000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
+  return feito();
 }
 
 // A modal dialog whose field drops the list from its own focus-in, as the
@@ -194,12 +208,11 @@ TEST_F(PesquisaCombo, SobJanelaModal) {
     TF3ComboSql* lista = TF3ComboSql::Aberta();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->windowHandle()->transientParent(), dialogo.windowHandle());
-    EXPECT_EQ(QApplication::focusWidget(), lista->Busca);
+    EXPECT_TRUE(AoFim([&] { return QApplication::focusWidget() == lista->Busca; }));
     for (int tecla : teclas) TeclaDaTela(tecla, tecla == Qt::Key_Return ? QStringLiteral("\r") : QString());
     EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
     EXPECT_EQ(dialogo.Campo->text(), esperado);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &dialogo);
+    EXPECT_TRUE(AoFim([&] { return QApplication::activeWindow() == &dialogo; }));
     EXPECT_EQ(dialogo.Aberturas, 1);  // the dialog coming back drops no list
     dialogo.Aberturas = 0;
     dialogo.Antes->setFocus();
