@@ -82,49 +82,59 @@ void RecalculoSaldos(benchmark::State& state) {
   }
 }
 
+// Seconds a query takes, its rows read.
+double SegundosDaConsulta(TConexao& conexao, const QString& sql) {
+  return MedirSegundos([&] {
+    TConsulta c(&conexao);
+    c.SetSQL(sql);
+    c.Open();
+  });
+}
+
+// The statement, each time next to the floor measured right before it; the
+// ratio of their sums.
 void ExtratoAnual(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TContasBancariasDados dados(p.VarnelRede, p.Tmp);
   const QDate inicio(2025, 1, 1), fim(2025, 12, 31);
   const QString conta = QStringLiteral("CONTA 07");
+  double pisos = 0, extratos = 0;
   for (auto _ : state) {
     TContasBancariasDados::TPedidoExtrato pedido;
     pedido.Conta = conta;
     pedido.Inicio = inicio;
     pedido.Fim = fim;
+    const double piso = SegundosDaConsulta(
+        p.VarnelRede, QStringLiteral("select * from recpag where TipoLancamento<>'DISTRIBUIDO' and Tipo<>'0' and "
+                                     "ClienteConta='CONTA 07' and DataPagamento>='2025-01-01' and "
+                                     "DataPagamento<='2025-12-31' and ValorReal>0"));
     int linhas = 0;
     const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido).Linhas; });
+    pisos += piso;
+    extratos += extrato;
     // The road of a ledger on another server: the lines read, made here and
     // sent back.
     pedido.NoServidor = false;
     state.counters["extrato_duas_vias_ms"] = 1e3 * MedirSegundos([&] { dados.MontarExtrato(pedido); });
     // The statement's own query alone, next to the floor.
-    state.counters["consulta_ms"] = 1e3 * MedirSegundos([&] {
-      TConsulta c(&p.VarnelRede);
-      c.SetSQL(QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
-                              "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,NumeroDocumento,Conciliado "
-                              "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' and "
-                              "ClienteConta='CONTA 07' and (DataPagamento>='2025-01-01' and "
-                              "DataPagamento<='2025-12-31' and ValorReal>0) order by recno"));
-      c.Open();
-    });
-    const double piso = MedirSegundos([&] {
-      TConsulta c(&p.VarnelRede);
-      c.SetSQL(QStringLiteral("select * from recpag where TipoLancamento<>'DISTRIBUIDO' and Tipo<>'0' and "
-                              "ClienteConta='CONTA 07' and DataPagamento>='2025-01-01' and "
-                              "DataPagamento<='2025-12-31' and ValorReal>0"));
-      c.Open();
-    });
+    state.counters["consulta_ms"] =
+        1e3 * SegundosDaConsulta(
+                  p.VarnelRede,
+                  QStringLiteral("select Recno,Empresa,Tipo,CustoPrincipal,CustoSecundario,Historico,FormaPagamento,"
+                                 "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,NumeroDocumento,Conciliado "
+                                 "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' and "
+                                 "ClienteConta='CONTA 07' and (DataPagamento>='2025-01-01' and "
+                                 "DataPagamento<='2025-12-31' and ValorReal>0) order by recno"));
     state.SetIterationTime(extrato);
-    state.counters["extrato_ms"] = extrato * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? extrato / piso : 0;
     state.counters["linhas"] = double(linhas);
   }
+  state.counters["extrato_ms"] = 1e3 * extratos / double(state.iterations());
+  state.counters["piso_ms"] = 1e3 * pisos / double(state.iterations());
+  state.counters["razao"] = pisos > 0 ? extratos / pisos : 0;
 }
 
 BENCHMARK(RecalculoSaldos)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ExtratoAnual)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtratoAnual)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,14 +1,13 @@
 // The movement form's mailing labels: the label rows of 2,000 listed
 // documents of 500 customers (customers read in one statement, rows written
 // into the scratch table), next to the floor: the one read of the same
-// customers alone, on the same server in the same run.
+// customers alone, on the same server in the same run, alone and before
+// each labelling (the ratio of the two).
 #include <QStringList>
-#include <optional>
 
 #include "bench_servidor.h"
 #include "platform/banco.h"
 #include "printing/dados/fatura_movimento_dados.h"
-#include "printing/dados/mala_direta_dados.h"
 #include "schema/generico_db.h"
 
 namespace {
@@ -46,31 +45,26 @@ void PisoLeituraClientes(benchmark::State& state) {
   }
 }
 
+// The labels, each time next to the floor measured right before them; the
+// ratio of their sums.
 void EtiquetasDosDocumentos(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   const QStringList clientes = ClientesDosDocumentos();
+  double pisos = 0, etiquetas = 0;
   for (auto _ : state) {
-    state.SetIterationTime(MedirSegundos([&] {
-      const auto achados = LerClientesEtiqueta(p.VarnelRede, clientes);
-      std::vector<std::optional<QString>> etiquetas;
-      for (const QString& c : clientes) {
-        const auto it = achados.constFind(c);
-        etiquetas.push_back(it == achados.cend()
-                                ? std::nullopt
-                                : std::optional<QString>(RegrasFaturaMovimento::TextoEtiquetaCliente(*it)));
-      }
-      TMalaDiretaDados dados(p.Tmp, p.VarnelLocal);
-      std::vector<std::array<QString, RegrasMalaDireta::kMaximoColunas>> linhas;
-      for (const auto& l : RegrasFaturaMovimento::LinhasEtiquetasMovimento(etiquetas, dados.LerConfig().Colunas))
-        linhas.push_back(l);
-      dados.Gravar(linhas);
-    }));
+    pisos += MedirSegundos([&] { LerClientesEtiqueta(p.VarnelRede, clientes); });
+    const double t = MedirSegundos([&] { GravarEtiquetasMovimento(p.VarnelRede, p.Tmp, p.VarnelLocal, clientes); });
+    etiquetas += t;
+    state.SetIterationTime(t);
   }
+  state.counters["piso_ms"] = 1e3 * pisos / double(state.iterations());
+  state.counters["etiquetas_ms"] = 1e3 * etiquetas / double(state.iterations());
+  state.counters["razao"] = pisos > 0 ? etiquetas / pisos : 0;
   state.counters["linhas"] = p.ValorSql(QStringLiteral("select count(*) from etiqueta"), &p.Tmp).toDouble();
 }
 
 BENCHMARK(PisoLeituraClientes)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(EtiquetasDosDocumentos)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EtiquetasDosDocumentos)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -449,8 +449,8 @@ TCaixaDb::TLidoDoItem TCaixaDb::LerLidoDoItem(const QString& codigo, const std::
     TConsulta q(&m_proceda.VarnelLocal);
     q.SetSQL(QStringLiteral("select ") + SqlNoCupom(empresa.has_value()) +
              QStringLiteral(",(select recno from itbalcao order by recno desc limit 0,1),t.icms,t.reducao,t.achou,"
-                            "t.codigofiscal from (select 1) um left join (select icms,reducao,1 as achou,codigofiscal "
-                            "from tributo where codigo=:t limit 0,1) t on 1=1"));
+                            "t.codigofiscal,(select count(*) from itbalcao) from (select 1) um left join (select "
+                            "icms,reducao,1 as achou,codigofiscal from tributo where codigo=:t limit 0,1) t on 1=1"));
     if (empresa) q.ParamByName(QStringLiteral("e")) = *empresa;
     q.ParamByName(QStringLiteral("x")) = 0;
     q.ParamByName(QStringLiteral("c")) = codigo;
@@ -462,11 +462,13 @@ TCaixaDb::TLidoDoItem TCaixaDb::LerLidoDoItem(const QString& codigo, const std::
     l.Reducao = q.Fields(3).AsFloat();
     l.TributoAchou = !q.Fields(4).IsNull();
     l.CodigoFiscal = q.Fields(5).AsString().trimmed();
+    l.Linhas = q.Fields(6).AsInteger();
     l.Lido = true;
   } catch (const ErroBanco& e) {
     m_proceda.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
     l.Ultimo = UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local"));
   }
+  if (l.Lido) ItBalcao.ConferirLinhas(l.Linhas, l.Ultimo);
   if (l.TributoAchou) SituacaoLida = tributaria;
   return l;
 }

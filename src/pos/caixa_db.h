@@ -166,14 +166,17 @@ public:
   // What an item reads of the terminal's own tables for its product, in
   // one read (`LerLidoDoItem`): the quantity of the code already on the sale
   // less what was taken back (of the company `empresa`, or of any company
-  // when none is given), the highest item number and the tax code's row
-  // (whose code then passes the row's situation check without a read).
+  // when none is given), the highest item number, the number of items and
+  // the tax code's row (whose code then passes the row's situation check
+  // without a read). Item rows held in memory that no longer match the
+  // number of items and the highest number (a row written by another
+  // window) are read again there.
   struct TLidoDoItem {
     bool Lido = false;
     QString Codigo;
     std::optional<QString> Empresa;
     double NoCupom = 0;
-    qint64 Ultimo = 0;
+    qint64 Ultimo = 0, Linhas = 0;
     bool TributoAchou = false;
     double Icms = 0, Reducao = 0;
     QString CodigoFiscal;

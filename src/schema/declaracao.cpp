@@ -90,16 +90,17 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
 namespace {
 
 // Creates the table `tabela` with the engine clause `criacao` from now on
-// and changes one made before whose engine (and row format, when given)
-// differs with `alteracao`, its rows kept; a failure is only logged (the
-// table keeps its engine).
+// and changes one made before whose engine (and row format, and table
+// option such as "transactional=0", when given) differs with `alteracao`,
+// its rows kept; a failure is only logged (the table keeps its engine).
 void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, const QString& criacao,
-                            QLatin1String motor, QLatin1String formato, const QString& alteracao) {
+                            QLatin1String motor, QLatin1String formato, QLatin1String opcao,
+                            const QString& alteracao) {
   MotorNaCriacao(tabela, criacao);
   TFormProceda& p = *FormProceda;
   TConexao& conexao = *p.ConexaoDaClasse(classe);
   TConsulta atual(&conexao);
-  atual.SetSQL(QStringLiteral("select engine,row_format from information_schema.tables where "
+  atual.SetSQL(QStringLiteral("select engine,row_format,create_options from information_schema.tables where "
                               "table_schema=database() and table_name=:tabela"));
   atual.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
   try {
@@ -108,7 +109,9 @@ void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, const 
     return;
   }
   if (atual.Eof() || (atual.Fields(0).AsString().compare(motor, Qt::CaseInsensitive) == 0 &&
-                      (formato.isEmpty() || atual.Fields(1).AsString().compare(formato, Qt::CaseInsensitive) == 0)))
+                      (formato.isEmpty() || atual.Fields(1).AsString().compare(formato, Qt::CaseInsensitive) == 0) &&
+                      (opcao.isEmpty() ||
+                       atual.Fields(2).AsString().split(QLatin1Char(' ')).contains(opcao, Qt::CaseInsensitive))))
     return;
   const QString sql = QStringLiteral("alter table ") + tabela + QLatin1Char(' ') + alteracao;
   try {
@@ -123,13 +126,16 @@ void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, const 
 void MotorSemSincronia(const QString& classe, const QString& tabela) {
   // The page format is the one Aria logs (and so brings back after a crash).
   levarAoMotorDeclaracao(classe, tabela, QStringLiteral("Aria ROW_FORMAT=PAGE TRANSACTIONAL=1"),
-                         QLatin1String("Aria"), QLatin1String("Page"),
+                         QLatin1String("Aria"), QLatin1String("Page"), QLatin1String(),
                          QStringLiteral("engine=Aria row_format=page transactional=1"));
 }
 
 void MotorDeTrabalho(const QString& classe, const QString& tabela) {
-  levarAoMotorDeclaracao(classe, tabela, QStringLiteral("MyISAM"), QLatin1String("MyISAM"), QLatin1String(),
-                         QStringLiteral("engine=MyISAM"));
+  // Aria's page format without its log: rows go through the page cache and
+  // reach the file in whole pages (MyISAM writes each row by itself).
+  levarAoMotorDeclaracao(classe, tabela, QStringLiteral("Aria ROW_FORMAT=PAGE TRANSACTIONAL=0"), QLatin1String("Aria"),
+                         QLatin1String("Page"), QLatin1String("transactional=0"),
+                         QStringLiteral("engine=Aria row_format=page transactional=0"));
 }
 
 bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,

@@ -108,8 +108,8 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
 void MotorSemSincronia(const QString& classe, const QString& tabela);
 // Puts a work table that a routine empties and fills anew at every use (a
 // report's or a print's rows, rebuilt from the ledger each time) in an
-// engine without transactions, log or disk sync (MyISAM): a write costs the
-// rows alone, and emptying the table is instant. Nothing of it survives a
+// engine without transactions, log or disk sync (Aria's page format without
+// its log): a write costs the rows alone, and emptying the table is instant. Nothing of it survives a
 // crash that matters (the next use fills it again), but a failed write is
 // not rolled back: its writer empties the table itself (`ReescreverTrabalho`).
 // Nothing when it is there already; a table made before is changed with its

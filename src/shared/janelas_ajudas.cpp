@@ -3,7 +3,6 @@
 #include <QChildEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -145,13 +144,6 @@ void ListaSobCampo(ArgumentosPesquisaCombo& a, QWidget* campo, int linhas) {
   a.Largura = std::max(campo->width(), 200);
   a.Altura = linhas * campo->height();
   a.ControleDestino = campo;
-}
-
-bool ListaAoEntrar(QWidget* campo, const QFocusEvent* evento) {
-  const bool levado = campo->property(kListaAoChegar).toBool();
-  campo->setProperty(kListaAoChegar, QVariant());
-  const Qt::FocusReason razao = evento->reason();
-  return levado || (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason);
 }
 
 void ListaPlanoDeContas(ArgumentosPesquisaCombo& a, const QString& principal, const QString& condicao) {

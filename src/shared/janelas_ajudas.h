@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QRubberBand;
@@ -67,13 +66,6 @@ void CalendarioEm(QWidget* controle, const QPoint& tela);
 // as wide as the field (200 pixels at least) and `linhas` field heights
 // tall; the chosen value goes into the field.
 void ListaSobCampo(ArgumentosPesquisaCombo& argumentos, QWidget* campo, int linhas);
-
-// Whether a field's drop-down list drops at this focus-in: when the user
-// comes to the field (a key, a click, the form moving on) or the choice in
-// the list of the field before led here (`kListaAoChegar`, cleared here);
-// not when only the field's window comes back (its list, a notice or
-// another window closing), which would drop the list again at every close.
-bool ListaAoEntrar(QWidget* campo, const QFocusEvent* evento);
 
 // The chart accounts a drop-down list offers after a result centre: the
 // accounts paired with the centre in `prisec` when it has pairs, every

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -62,4 +63,11 @@ void ReiniciarTempoFilme() {
 void AvisarIndisponivel(const QString& funcao) {
   MostrarMensagem(funcao + QStringLiteral(" não está disponível nesta instalação !!!"), QStringLiteral("Atenção"),
                   QStringLiteral("OK"), 0, CorMensagem::Azul);
+}
+
+bool ListaAoChegar(QWidget* campo, const QFocusEvent* evento) {
+  const bool levado = campo->property(kListaAoChegar).toBool();
+  campo->setProperty(kListaAoChegar, QVariant());
+  const Qt::FocusReason razao = evento->reason();
+  return levado || (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason);
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 
+class QFocusEvent;
 class QWidget;
 
 // A colour written as 0x00BBGGRR (the program's colour values).
@@ -21,3 +22,11 @@ void AvisarIndisponivel(const QString& funcao);
 // that control's own list drops when its window is active again (its focus
 // then comes from the activation, not from the user's way through the form).
 inline constexpr char kListaAoChegar[] = "listaAoChegar";
+
+// Whether a field's drop-down list drops on this focus: when the user comes
+// to the field (not when its window is only activated again, as when a list
+// closes), or when a choice in the list of the field before led here. The
+// mark of that choice is used up. The list must then drop once the focus
+// has settled (from the event loop): opened inside the focus event, its
+// watch on the field would run the field's own watchers again.
+bool ListaAoChegar(QWidget* campo, const QFocusEvent* evento);

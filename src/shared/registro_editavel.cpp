@@ -247,6 +247,20 @@ bool TRegistroEditavel::LinhasDaTabela() const {
                                     Qt::CaseInsensitive) == 0;
 }
 
+bool TRegistroEditavel::ConferirLinhas(qint64 quantidade, qint64 ultimoRecno) {
+  if (Editando() || !LinhasDaTabela()) return false;
+  qint64 ultimo = 0;
+  if (!Consulta.IsEmpty()) {
+    const int atual = Consulta.RecNo();
+    Consulta.Last();
+    ultimo = Consulta.FieldByName(QStringLiteral("recno")).AsInteger();
+    Consulta.SetRecNo(atual);
+  }
+  if (Consulta.RecordCount() == quantidade && ultimo == ultimoRecno) return false;
+  Atualizar();
+  return true;
+}
+
 void TRegistroEditavel::lerDeNovo(qint64 recno) {
   Consulta.Close();
   Consulta.Open();

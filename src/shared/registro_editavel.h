@@ -82,16 +82,24 @@ public:
   // Reads the rows again and returns to the row of that record number.
   void Atualizar();
 
-  // The table is written only through this set (a table of this terminal's
-  // own): a save takes the row it wrote, as the server returns it with the
-  // insert, into the rows held, and a deletion takes its row out, instead of
-  // reading every row again. Only while the set holds the whole table in
-  // record-number order ("select * from <table> order by recno"); otherwise
-  // every row is read again as without it.
+  // The table is written through this set (a table of this terminal's
+  // own), and a route that writes it by a statement of its own reads the
+  // rows again (`Atualizar`, `ConferirLinhas`): a save takes the row it
+  // wrote, as the server returns it with the insert, into the rows held, and
+  // a deletion takes its row out, instead of reading every row again. Only
+  // while the set holds the whole table in record-number order ("select *
+  // from <table> order by recno"); otherwise every row is read again as
+  // without it.
   bool SoEscritaPorAqui = false;
   // Whether the rows held are the whole table as it stands, kept so by each
   // save (the case above).
   bool LinhasDaTabela() const;
+  // The rows held checked against the table's row count and highest record
+  // number, as a read of the caller's own has just found them: when they
+  // differ (a row added or removed by another route) every row is read
+  // again. True when they were read again; nothing happens while editing or
+  // when the rows held are not the whole table.
+  bool ConferirLinhas(qint64 quantidade, qint64 ultimoRecno);
 
   // What changed in the rows held: each change gives a new generation. A
   // change of one row kept in memory names its kind and its place (1-based)

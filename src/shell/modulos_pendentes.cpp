@@ -144,7 +144,7 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TArquivamento", "TAta", "TAutoria", "TCadOtica",
+      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta", "TAutoria", "TCadOtica",
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TEncerrante",
@@ -159,13 +159,13 @@ const QStringList& ModulosNaoConstruidos() {
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBanco", "TTabelasAdmin.EditarBomba",
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarConta", "TTabelasAdmin.EditarCustoPrincipal",
-      "TTabelasAdmin.EditarCustoSecundario", "TTabelasAdmin.EditarDolar", "TTabelasAdmin.EditarEnvelope",
+      "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGruSub", "TTabelasAdmin.EditarGrupo",
       "TTabelasAdmin.EditarIntervencao", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarMesas", "TTabelasAdmin.EditarObsCoz", "TTabelasAdmin.EditarPreco",
       "TTabelasAdmin.EditarRegsubstplbomba", "TTabelasAdmin.EditarSincronia", "TTabelasAdmin.EditarSint60A",
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTabelaOcorrencia", "TTabelasAdmin.EditarTermPreConta",
-      "TTabelasAdmin.EditarTransportadora", "TTabelasAdmin.EditarUnidade", "TTabelasAdmin.EditarUsuarios",
+      "TTabelasAdmin.EditarTransportadora",
       // The fiscal printer table of the cashier utilities.
       "TTabelasAdmin.EditarImpFiscal",
       // Operations of windows that are built.

@@ -1,6 +1,7 @@
 #include "tabelas/modulo_tabelas.h"
 
 #include "tabelas/regras/entradas_tabelas.h"
+#include "tabelas/telas/arquivamento.h"
 #include "tabelas/telas/tabelas_admin.h"
 
 void RegistrarModuloTabelas(
@@ -11,4 +12,10 @@ void RegistrarModuloTabelas(
       (new TTabelasAdmin)->Editar(e, argumentos.value(0));
       return true;
     });
+  // The archiving window, for one move, in the direction its caption names.
+  definir(QStringLiteral("TArquivamento.MostraArquivarAtivar"), [](const QStringList& argumentos) {
+    TArquivamento janela;
+    janela.MostraArquivarAtivar(0, argumentos.value(0));
+    return true;
+  });
 }

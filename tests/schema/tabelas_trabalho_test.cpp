@@ -21,8 +21,10 @@ protected:
                                 "table_name='%2'")
                      .arg(banco, tabela));
   }
+  // The engine and its table options ("Aria row_format=PAGE transactional=0").
   QString Motor(const QString& tabela) {
-    return Valor(QStringLiteral("select engine from information_schema.tables where table_schema='%1' and "
+    return Valor(QStringLiteral("select concat(engine,' ',create_options) from information_schema.tables where "
+                                "table_schema='%1' and "
                                 "table_name='%2'")
                      .arg(Tmp(), tabela));
   }
@@ -79,8 +81,9 @@ TEST_F(TabelasTrabalho, TabelasDaInternetSoComConexao) {
 
 // The rows of the cash reports, of a bank statement and of a mailing-label
 // print are written anew at every use: created without transactions (no
-// log, no disk sync), and a table made before in another engine is changed
-// at the next structure check with its rows kept.
+// log, no disk sync), and a table made before in another engine (InnoDB,
+// or MyISAM, which writes each row to its file by itself) is changed at the
+// next structure check with its rows kept.
 TEST_F(TabelasTrabalho, TabelasRefeitasACadaUsoSemTransacao) {
   Conectar();
   TGenericoDb db;
@@ -95,17 +98,19 @@ TEST_F(TabelasTrabalho, TabelasRefeitasACadaUsoSemTransacao) {
       {"extrat", &TGenericoDb::CriaTmpExtrat,
        "create table extrat (recno int auto_increment primary key, empresa varchar(15)) engine=InnoDB", "empresa"},
       {"etiqueta", &TGenericoDb::CriaTmpEtiqueta, "create table etiqueta (tipo varchar(10)) engine=InnoDB", "tipo"},
+      {"etiqueta", &TGenericoDb::CriaTmpEtiqueta, "create table etiqueta (tipo varchar(10)) engine=MyISAM", "tipo"},
   };
+  const QString semTransacao = QStringLiteral("Aria row_format=PAGE transactional=0");
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tabela);
     const QString tabela = QString::fromLatin1(c.tabela), coluna = QString::fromLatin1(c.coluna);
     (db.*c.criar)(nullptr);
-    EXPECT_TEXTO(Motor(tabela), QStringLiteral("MyISAM"));
+    EXPECT_TEXTO(Motor(tabela), semTransacao);
     Sql(QStringLiteral("drop table ") + tabela, Tmp());
     Sql(QString::fromLatin1(c.antiga), Tmp());
     Sql(QStringLiteral("insert into %1 (%2) values ('X')").arg(tabela, coluna), Tmp());
     (db.*c.criar)(nullptr);
-    EXPECT_TEXTO(Motor(tabela), QStringLiteral("MyISAM"));
+    EXPECT_TEXTO(Motor(tabela), semTransacao);
     EXPECT_TEXTO(Valor(QStringLiteral("select concat(count(*),'|',max(%1)) from %2").arg(coluna, tabela), Tmp()),
                  QStringLiteral("1|X"));
   }

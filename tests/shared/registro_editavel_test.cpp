@@ -190,4 +190,49 @@ TEST_F(RegistroEditavel, EscritaSoPorAquiGuardaAsLinhasDaTabela) {
   }
 }
 
+// A row added or removed by another route is found by the table's row
+// count and highest number (read by the caller's own statement): only then
+// are the rows held read again, and only while they are the whole table.
+TEST_F(RegistroEditavel, LinhasConferidasComAQuantidadeEOUltimo) {
+  const struct {
+    const char* abertura;
+    const char* escrita;  // by another route; "" none
+    bool relidas;
+  } casos[] = {
+      {"select * from produto order by recno", "", false},
+      {"select * from produto order by recno", "insert into produto (nome) values ('C')", true},
+      {"select * from produto order by recno", "delete from produto where nome='A'", true},
+      // As many rows, another highest number.
+      {"select * from produto order by recno", "update produto set recno=7 where nome='B'", true},
+      // Not the whole table in number order: every save reads again anyway.
+      {"select * from produto order by nome", "insert into produto (nome) values ('C')", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.abertura) + " / " + c.escrita);
+    CriarProduto();
+    TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+    r.SoEscritaPorAqui = true;
+    r.Abrir(QString::fromUtf8(c.abertura));
+    if (*c.escrita) Rede(QString::fromUtf8(c.escrita));
+    const qint64 quantidade = ValorRede(QStringLiteral("select count(*) from produto")).toLongLong(),
+                 ultimo = ValorRede(QStringLiteral("select max(recno) from produto")).toLongLong();
+    SondaDoBanco() = SondaBanco{};
+    EXPECT_EQ(r.ConferirLinhas(quantidade, ultimo), c.relidas);
+    EXPECT_EQ(SondaDoBanco().Comandos, c.relidas ? 1 : 0);
+    if (c.relidas) {
+      TConsulta lida(&Proceda->VarnelRede);
+      lida.SetSQL(QString::fromUtf8(c.abertura));
+      lida.Open();
+      EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+    }
+  }
+  // Never while a row is being edited.
+  TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+  r.SoEscritaPorAqui = true;
+  r.Abrir(QStringLiteral("select * from produto order by recno"));
+  ASSERT_TRUE(r.Inserir());
+  EXPECT_FALSE(r.ConferirLinhas(r.Quantidade() + 1, 99));
+  EXPECT_TRUE(r.Novo());
+}
+
 }  // namespace

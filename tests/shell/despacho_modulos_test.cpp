@@ -265,8 +265,8 @@ TEST_F(TesteDespacho, CaixaAbertoSoVemParaFrente) {
   EXPECT_TRUE(botoes["ImMenuCaixa"]->isEnabled());
 
   // Register-table buttons open a new editor on every click.
-  despacho.Clicar("ImMenuUnidade");
-  despacho.Clicar("ImMenuUnidade");
+  despacho.Clicar("ImMenuSubGrupo");
+  despacho.Clicar("ImMenuSubGrupo");
   EXPECT_EQ(JanelasPendentes("TTabelasAdmin"), 2);
   // An open window of the plain kind only comes forward.
   despacho.Clicar("ImMenuPonto");

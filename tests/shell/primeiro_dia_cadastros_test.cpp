@@ -1,6 +1,6 @@
 // The first day's registers through their windows alone, on the shop the
-// owner has just opened: a supplier, the start of a product, a customer with
-// a credit limit and the payment forms. Every key
+// owner has just opened: a supplier, a product with its unit and prices, a
+// customer with a credit limit and the payment forms. Every key
 // goes to the widget that has the focus, as a person's keys do; after each
 // register the database holds what was typed. Run at the screen it is given
 // (1024x768 and 1366x768); each window is saved as a picture when
@@ -44,7 +44,27 @@ TEST_F(PrimeiroDiaCadastros, Cliente) {
 TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
   TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
-  ComecarProduto(menu);
+  TEstoqueCadastro* cad = CadastrarProduto(menu, {"00010", "CAMISETA BASICA", "UND", "2,50", "12,50", ""},
+                                           "primeiro-dia-produto" + SufixoTela() + ".png");
+  ASSERT_NE(cad, nullptr);
+  EXPECT_EQ(V("select concat_ws('|',codigo,descricao,tipoproduto,unidade,format(precocompra,2),format(precovenda,2)) "
+              "from estoque where codigo='00010'"),
+            "00010|CAMISETA BASICA|Produto|UND|2.50|12.50");
+}
+
+// A product sold in sizes and colours: its cells by keys on the "Grade"
+// tab, the sizes and the colour registered on the way.
+TEST_F(PrimeiroDiaCadastros, ProdutoComGrade) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  TEstoqueCadastro* cad = CadastrarProduto(menu, {"00011", "CALCA JEANS", "UND", "40,00", "89,90", ""});
+  ASSERT_NE(cad, nullptr);
+  GradeDoProduto(cad, {{"P", "AZUL"}, {"M", "AZUL"}}, "primeiro-dia-produto-grade" + SufixoTela() + ".png");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',d1.gradedesc1,d2.gradedesc2) order by g.recno) from grade g "
+              "join estoque e on e.recno=g.id_estoque join gradedesc1 d1 on d1.recno=g.id_gradedesc1 "
+              "join gradedesc2 d2 on d2.recno=g.id_gradedesc2 where e.codigo='00011'"),
+            "P|AZUL,M|AZUL");
+  EXPECT_EQ(V("select count(*) from gradedesc2"), "1");
 }
 
 TEST_F(PrimeiroDiaCadastros, FormasDePagamento) {

@@ -1,10 +1,10 @@
 // The first day's end: with the terminal set up, the tax code of the
-// printer typed in "Tabela de Tributos" and a product that carries it, the
-// cashier BIA logs in with her own password, opens the register and sells
-// one item for cash through the emulated fiscal printer. Every key goes to
-// the widget that has the focus; the sale's rows and the printer agree with
-// what was typed. Run at the screen it is given (the offscreen screens of
-// 1024x768 and 1366x768).
+// printer typed in "Tabela de Tributos" and a product that carries it typed
+// in the product register, the cashier BIA logs in with her own password,
+// opens the register and sells one item for cash through the emulated
+// fiscal printer. Every key goes to the widget that has the focus; the
+// sale's rows and the printer agree with what was typed. Run at the screen
+// it is given (the offscreen screens of 1024x768 and 1366x768).
 #include "support/primeiro_dia.h"
 
 namespace {
@@ -29,11 +29,14 @@ TEST_F(PrimeiroDiaVenda, OperadoraVendeAVista) {
   Tecla(Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Modulos().Aberta("TTabelasAdmin"), nullptr);
-  // The product with the tax situation "000", as the product register
-  // saves it.
-  Sql("insert into estoque (empresa,codigo,descricao,precovenda,pesavel,tipoproduto,saldo,unidade,tributaria,ativo) "
-      "values ('','00002','CAFE 500G',12.5,'N','Produto',10,'UND','000','S')",
-      Nome());
+  // The product that carries the tax situation "000", typed in the product
+  // register.
+  ASSERT_NE(CadastrarProduto(menu, {"00002", "CAFE 500G", "UND", "8,00", "12,50", "000"}), nullptr);
+  EXPECT_EQ(V("select concat_ws('|',unidade,tributaria,format(precovenda,2)) from estoque where codigo='00002'"),
+            "UND|000|12.50");
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(EstoqueCadastro, nullptr);
   CadastrarCaixa(menu, sufixo);
   TrocarUsuario(menu, "BIA", "1234");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text.toUpper(), "BIA") << Roteiro.Textos().toStdString();

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QTabBar>
 #include <QTableWidget>
 #include <functional>
 #include <QCoreApplication>
@@ -32,6 +33,8 @@
 #include "platform/impressora_sistema.h"
 #include "shell/configuracao_global.h"
 #include "stock/telas/estoque_cadastro.h"
+#include "stock/telas/grade_produto.h"
+#include "tabelas/telas/tabelas_admin.h"
 #include "shell/inicio.h"
 #include "shell/janelas_consulta.h"
 #include "shell/libera_senha.h"
@@ -298,18 +301,21 @@ inline void TrocarTextoEnter(const QString& texto) {
   DigitarEnter(texto);
 }
 
-// A value the table behind the focused field's drop-down list lacks (a new
-// shop's cities and districts): the list closed (Esc), the search window
-// (F3), its table's editor ("&Editar"), a new row (Insert) with the value,
-// chosen (Enter); the search takes it (Enter) into the field.
-inline void RegistrarNaBusca(const QString& valor) {
-  const QString foco = NomeFocado();  // the list drops once the focus settled
-  ASSERT_NE(TF3ComboSql::Aberta(), nullptr) << foco.toStdString();
-  Tecla(Qt::Key_Escape);
-  bool buscou = false, editou = false;
-  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& busca) {
-    buscou = true;
-    Ativar(&busca);
+// In the search window at the front: `valor` chosen; one its table lacks (a
+// new shop's cities, districts, grid descriptions) is registered first
+// through its table's editor ("&Editar", a new row by Insert, chosen with
+// Enter), which hands it to the search.
+inline void EscolherNaBusca(TF3AjudaSql& busca, const QString& valor) {
+  Ativar(&busca);
+  bool listado = false;
+  for (int i = 0; i < busca.Grade->rowCount(); ++i)
+    for (int k = 0; k < busca.Grade->columnCount(); ++k)
+      listado = listado || (busca.Grade->item(i, k) && busca.Grade->item(i, k)->text().trimmed() == valor);
+  if (!listado) {
+    // The plain table editor hands its choice (Enter) to the search; the
+    // register-table editor saves the row typed (Enter on its last column)
+    // and closes on Esc.
+    bool editou = false;
     TEditorTabela::RoteiroExibir = [&](TEditorTabela& editor) {
       editou = true;
       Ativar(&editor);
@@ -317,14 +323,47 @@ inline void RegistrarNaBusca(const QString& valor) {
       DigitarEnter(valor);
       Tecla(Qt::Key_Return, QStringLiteral("\r"));
     };
+    NoDialogoModal([&](QDialog& d) {
+      auto* tabela = qobject_cast<TTabelasAdmin*>(&d);
+      ASSERT_NE(tabela, nullptr) << d.objectName().toStdString();
+      editou = true;
+      Tecla(Qt::Key_Insert);
+      DigitarEnter(valor);
+      EXPECT_EQ(tabela->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << valor.toStdString();
+      Tecla(Qt::Key_Escape);
+    });
     Tecla(Qt::Key_E, QString(), Qt::AltModifier);  // "&Editar"
     TEditorTabela::RoteiroExibir = nullptr;
-    EXPECT_EQ(busca.Busca[0]->text(), valor);
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    DefinirRoteiroModal(nullptr);
+    EXPECT_TRUE(editou) << valor.toStdString();
+  }
+  if (busca.Busca[0]->text() != valor) {
+    EXPECT_EQ(Focado(), busca.Busca[0]) << NomeFocado().toStdString();
+    Digitar(valor);
+  }
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// F3 on the focused control: its search window, `valor` chosen there.
+inline void F3NaBusca(const QString& valor) {
+  bool buscou = false;
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& busca) {
+    buscou = true;
+    EscolherNaBusca(busca, valor);
   };
   Tecla(Qt::Key_F3);
   TF3AjudaSql::RoteiroExibir = nullptr;
-  EXPECT_TRUE(buscou && editou) << valor.toStdString();
+  EXPECT_TRUE(buscou) << valor.toStdString();
+}
+
+// A value the table behind the focused field's drop-down list lacks (a new
+// shop's cities and districts): the list closed (Esc), the search window
+// (F3), the value registered there and taken (Enter) into the field.
+inline void RegistrarNaBusca(const QString& valor) {
+  const QString foco = NomeFocado();  // the list drops once the focus settled
+  ASSERT_NE(TF3ComboSql::Aberta(), nullptr) << foco.toStdString();
+  Tecla(Qt::Key_Escape);
+  F3NaBusca(valor);
 }
 
 class CadastrosDoPrimeiroDia : public LojaDoPrimeiroDia {
@@ -342,7 +381,9 @@ protected:
     Tecla(Qt::Key_Insert);
     ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
     DigitarEnter(QStringLiteral("Tecidos Alfa"));
+    // The legal name starts as the trade name.
     ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
+    EXPECT_EQ(cad->Campo("nome")->text(), "Tecidos Alfa");
     TrocarTextoEnter(QStringLiteral("Tecidos Alfa Ltda"));
     ASSERT_EQ(Focado(), cad->Campo("contato")) << NomeFocado().toStdString();
     DigitarEnter(QStringLiteral("Carlos"));
@@ -416,26 +457,93 @@ protected:
     EXPECT_EQ(CadastroCliente, nullptr);
   }
 
-  // Stock, "Cadastro de Produtos": a new product's code and description
-  // typed in the list's cells, Enter walking on to the product's kind.
-  void ComecarProduto(TMenuModulos* menu) {
-    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
+  // Stock, "Cadastro de Produtos": a new product typed in the list's cells
+  // (code, description), Enter walking on to its kind and unit (the unit's
+  // list drops; the unit typed is chosen), then on through the page to the
+  // purchase and sale prices (the window kept as the picture `foto`); its
+  // tax situation on "Fiscal" when one is given; Alt+S saves it. The window
+  // stays open on the product.
+  struct TProdutoDigitado {
+    QString Codigo, Descricao, Unidade, Compra, Venda, Tributaria;
+  };
+  TEstoqueCadastro* CadastrarProduto(TMenuModulos* menu, const TProdutoDigitado& p, const QString& foto = QString()) {
+    if (!EstoqueCadastro) AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
     TEstoqueCadastro* cad = EstoqueCadastro;
-    ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    EXPECT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+    if (!cad) return nullptr;
     Ativar(cad);
     ConferirNaTela(cad);
+    cad->DbgEstoque->setFocus();
     Tecla(Qt::Key_Insert);
-    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    EXPECT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
     const int linha = cad->DbgEstoque->currentRow(), codigo = cad->DbgEstoque->currentColumn();
-    Digitar(QStringLiteral("00010"));
+    Digitar(p.Codigo);
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
+    EXPECT_EQ(Focado(), cad->DbgEstoque) << NomeFocado().toStdString();
     EXPECT_EQ(cad->DbgEstoque->currentColumn(), codigo + 1);
-    DigitarEnter(QStringLiteral("CAMISETA BASICA"));
-    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo)->text(), "00010");
-    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + 1)->text(), "CAMISETA BASICA");
+    DigitarEnter(p.Descricao);
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo)->text(), p.Codigo);
+    EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + 1)->text(), p.Descricao);
     for (int i = 0; i < 8 && Focado() == cad->DbgEstoque; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(NomeFocado(), "DbTipoProduto");
+    auto* tipo = qobject_cast<QComboBox*>(cad->Campo("tipoproduto"));
+    EXPECT_EQ(tipo->currentText(), "Produto");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    // The unit's list drops under its field.
+    EXPECT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    DigitarEnter(p.Unidade);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("unidade"))->text(), p.Unidade);
+    EXPECT_EQ(Focado(), cad->Campo("observacao")) << NomeFocado().toStdString();
+    TeclaAte(cad->Campo("precocompra"), Qt::Key_Return);
+    Digitar(p.Compra);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("precocompra"))->text(), p.Compra);
+    TeclaAte(cad->Campo("precovenda"), Qt::Key_Return);
+    Digitar(p.Venda);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("precovenda"))->text(), p.Venda);
+    if (!foto.isEmpty()) FotografarJanela(cad, foto);
+    if (!p.Tributaria.isEmpty()) {
+      // "Fiscal" (Alt+2) opens on the tax situation's code; its
+      // description shows in the list beside it.
+      Tecla(Qt::Key_2, QString(), Qt::AltModifier);
+      EXPECT_EQ(Focado(), cad->Campo("tributaria")) << NomeFocado().toStdString();
+      DigitarEnter(p.Tributaria);
+      EXPECT_EQ(cad->ListaDescricao("tributaria")->currentData().toString(), p.Tributaria);
+    }
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save
+    EXPECT_FALSE(cad->Modulo->Estoque.Editando()) << Roteiro.Textos().toStdString();
+    return cad;
+  }
+
+  // The size/colour grid of the product the register shows, on its "Grade"
+  // tab (Alt+1 to the first field of the tabs, Shift+Tab back to their
+  // bar, Right up to the tab, Tab into the cells): each cell added by Down,
+  // its two descriptions chosen by F3 in the search window (registered
+  // there when the shop lacks them), Enter through the columns saving it
+  // after the last.
+  void GradeDoProduto(TEstoqueCadastro* cad, const QList<QPair<QString, QString>>& celulas, const QString& foto) {
+    Tecla(Qt::Key_1, QString(), Qt::AltModifier);
+    ASSERT_EQ(Focado(), cad->Campo("tipoproduto")) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    ASSERT_EQ(Focado(), cad->Pagina->tabBar()) << NomeFocado().toStdString();
+    for (int i = 0; i < 20 && cad->Pagina->currentWidget()->objectName() != "PgGrade"; ++i) Tecla(Qt::Key_Right);
+    ASSERT_EQ(cad->Pagina->currentWidget()->objectName(), "PgGrade");
+    TeclaAte(cad->DbgGradeNovo);
+    for (const auto& [descricao1, descricao2] : celulas) {
+      Tecla(Qt::Key_Down);  // a new cell
+      ASSERT_TRUE(cad->Grade->GradeNovo.Novo()) << Roteiro.Textos().toStdString();
+      for (const QString& descricao : {descricao1, descricao2}) {
+        F3NaBusca(descricao);
+        EXPECT_EQ(Focado(), cad->DbgGradeNovo) << NomeFocado().toStdString();
+        EXPECT_EQ(cad->DbgGradeNovo->item(cad->DbgGradeNovo->currentRow(), cad->DbgGradeNovo->currentColumn())->text(),
+                  descricao);
+        Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      }
+      for (int i = 0; i < 8 && cad->Grade->GradeNovo.Editando(); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      EXPECT_FALSE(cad->Grade->GradeNovo.Editando()) << Roteiro.Textos().toStdString();
+    }
+    if (!foto.isEmpty()) FotografarJanela(cad, foto);
   }
 
   // Tables, "Tabela de forma de pagamento": a card the shop takes, with
@@ -469,12 +577,11 @@ protected:
 #include "fiscal_printer/cupom_fiscal.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "pos/telas/balcao.h"
-#include "tabelas/telas/tabelas_admin.h"
 
 // The first day on to the register's first sale: the terminal set up in the
 // configuration window, the tax code the printer knows typed in "Tabela de
 // Tributos", a product that carries it, and the cashier's sale in cash.
-class LojaComCaixa : public LojaDoPrimeiroDia {
+class LojaComCaixa : public CadastrosDoPrimeiroDia {
 protected:
   static constexpr const char* kModeloPrimeiroDia = "Bematech - MP4000 TH FI";
 

@@ -224,7 +224,10 @@ TContasBancariasDados::TExtratoMontado TContasBancariasDados::MontarExtrato(cons
   // their columns; the history simplified (blanks, tabs, line breaks, NEL
   // and no-break spaces run together, none at the ends) and cut keeping
   // its " [Forma=...]"; the amount moved by kind; ordered stably (by
-  // record number among equals); the balance rounded to centavos.
+  // record number among equals); the balance rounded to centavos. The
+  // history is cut in the select that numbers and sums the lines and cast
+  // to its column: the rows the server sorts then carry no long text (the
+  // ledger's history is a blob, which would keep them out of memory).
   const QString ordem = p.PorCheque ? QStringLiteral("cast(lower(NumeroDocumento) as binary),Recno")
                                     : QStringLiteral("Data,Recno");
   const int largura = kLarguraHistoricoExtrato;
@@ -232,19 +235,20 @@ TContasBancariasDados::TExtratoMontado TContasBancariasDados::MontarExtrato(cons
     TConsulta c(&m_tmp);
     c.SetSQL(QStringLiteral(
                  "insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,NumeroDocumento,"
-                 "Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,Empresa,Data,CustoPrincipal,"
-                 "CustoSecundario,if(char_length(Texto)+char_length(Sufixo)<=%1,concat(Texto,Sufixo),"
-                 "if(char_length(Sufixo)>=%1,left(Sufixo,%1),concat(left(Texto,%1-char_length(Sufixo)),Sufixo))),"
-                 "NumeroDocumento,Entrada,Saida,Entrada-Saida,Conciliado,"
+                 "Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,left(coalesce(Empresa,''),15),Data,"
+                 "left(coalesce(CustoPrincipal,''),30),left(coalesce(CustoSecundario,''),30),"
+                 "cast(if(char_length(Texto)+char_length(Sufixo)<=%1,concat(Texto,Sufixo),"
+                 "if(char_length(Sufixo)>=%1,left(Sufixo,%1),concat(left(Texto,%1-char_length(Sufixo)),Sufixo))) as "
+                 "char(%1)),left(coalesce(NumeroDocumento,''),30),Entrada,Saida,Entrada-Saida,"
+                 "left(coalesce(Conciliado,''),3),"
                  "round(:anterior+sum(Entrada-Saida) over (w rows between unbounded preceding and current row),2)+0 "
-                 "from (select Recno,left(coalesce(Empresa,''),15) Empresa,if(DataLinha+0=0,null,DataLinha) Data,"
-                 "left(coalesce(CustoPrincipal,''),30) CustoPrincipal,left(coalesce(CustoSecundario,''),30) "
-                 "CustoSecundario,left(coalesce(NumeroDocumento,''),30) NumeroDocumento,left(coalesce(Conciliado,''),"
-                 "3) Conciliado,trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',"
-                 "' ')) Texto,concat(' [Forma=',coalesce(FormaPagamento,''),']') Sufixo,case when Tipo in ('2') then "
-                 "coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end Entrada,case when "
-                 "Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) "
-                 "else 0 end Saida from (select *,if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento) DataLinha from ")
+                 "from (select Recno,Empresa,if(DataLinha+0=0,null,DataLinha) Data,CustoPrincipal,CustoSecundario,"
+                 "NumeroDocumento,Conciliado,trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r "
+                 "\\\\x85\\\\xA0]+',' ')) Texto,concat(' [Forma=',coalesce(FormaPagamento,''),']') Sufixo,case when "
+                 "Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end "
+                 "Entrada,case when Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then "
+                 "coalesce(ValorPrevisto,0) else 0 end Saida from (select *,if(coalesce(ValorReal,0)>0,DataPagamento,"
+                 "DataVencimento) DataLinha from ")
                  .arg(largura) +
              nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
              QStringLiteral(") t) l window w as (order by ") + ordem + QLatin1Char(')'));

@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include "parties/telas/editor_tabela.h"
-#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -160,7 +159,7 @@ bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
         // list opened there takes the keys away from a focus still moving.
         // A choice in the list of the field before leads here: this list
         // drops too, though the focus comes with the window's activation.
-        if (ListaAoEntrar(w, static_cast<QFocusEvent*>(evento)) && m_listas.contains(w)) {
+        if (ListaAoChegar(w, static_cast<QFocusEvent*>(evento)) && m_listas.contains(w)) {
           const QPointer<QWidget> campo = w;
           QTimer::singleShot(0, this, [this, campo] {
             if (campo && campo->hasFocus()) AbrirLista(campo);

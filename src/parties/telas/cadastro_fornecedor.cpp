@@ -193,6 +193,12 @@ void TCadastroFornecedor::montarTela() {
   });
   raiz->addWidget(Pagina, 3);
   BarraStatus(this, raiz, Status, StatusMaiusculas, StatusNumerico);
+  // Leaving the trade name with no legal name yet: the legal name is the
+  // trade name, as it will be stored.
+  connect(Campo("fantasia"), &QLineEdit::editingFinished, this, [this] {
+    if (m_estado == Estado::Navegando || !Campo("nome")->text().trimmed().isEmpty()) return;
+    Campo("nome")->setText(RF::TextoSemSql(Campo("fantasia")->text()));
+  });
   // Choosing a state code gives its name; a state's name gives its code,
   // and the supplier is saved.
   connect(Campo("uf"), &QLineEdit::editingFinished, this, [this] {

@@ -11,7 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
@@ -68,7 +68,7 @@ bool TDialogoMovimentoCaixa::eventFilter(QObject* objeto, QEvent* evento) {
     edit->selectAll();
     BtSiga->setEnabled(true);
     if (edit == EdForma && !edit->isReadOnly() && FormProceda &&
-        ListaAoEntrar(edit, static_cast<QFocusEvent*>(evento))) {
+        ListaAoChegar(edit, static_cast<QFocusEvent*>(evento))) {
       ArgumentosPesquisaCombo a;
       a.Tabela = QStringLiteral("formapag");
       a.Banco = QStringLiteral("VarnelLocal");

@@ -25,6 +25,7 @@
 #include "schema/carga_configuracao.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_botoes.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -1270,7 +1271,7 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
       e->selectAll();
       // The field's list drops when the user comes to the field, not when
       // the dialog only comes back as the list closes.
-      if (ListaAoEntrar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
+      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
     }
   } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
     if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))

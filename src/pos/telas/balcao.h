@@ -73,8 +73,10 @@ public:
   // `SairClick` of the exit button: closes the form.
   void SairClick();
   // Recomputes the sale total from the items (cancelled and taken-back
-  // lines left out) and shows it.
-  void SomaTotal();
+  // lines left out) and shows it. `pelasLinhas`: the item rows held are the
+  // table's as it stands (a row just posted or taken out, the rows just read
+  // again), and the sums are taken from them instead of asking the table.
+  void SomaTotal(bool pelasLinhas = false);
   // Hover pictures of the image buttons: the button under the mouse shows
   // its highlighted picture, every other one its normal picture.
   void BotaoMove(QToolButton* botao);

@@ -87,10 +87,6 @@ double precoItem = 0;
 // The product row the entry in progress has just read (its balance is the
 // one the stock check would read again), or none.
 const TConsulta* produtoDaEntradaCaixa = nullptr;
-// The item rows were just read again with the row posted: the totals are
-// summed from them instead of asking the table.
-bool totaisDaGradeCaixa = false;
-
 // What the entry in progress has read of the terminal's tables for its
 // product (for the stock check's company); not read: nothing.
 TCaixaDb::TLidoDoItem localDaEntradaCaixa;
@@ -230,6 +226,12 @@ void TBalcao::ligarItens() {
   if (!CaixaDb) return;
   TCaixaDb& db = *CaixaDb;
   db.InstalarRegrasLancamento();
+  // A posted item joins the rows held as the server returns it, without
+  // the whole sale read again. The routes that write the sale's rows by
+  // statements of their own (an item cancelled on the coupon, goods taken
+  // back, a kit, a capture) read them again after; a row that came another
+  // way is found by the next item's read of the terminal's tables.
+  db.ItBalcao.SoEscritaPorAqui = true;
   TCaixaDb::TelaDosItens& t = db.Tela;
   t.SaldoDisponivel = [this](const QString& codigo, qint64 excluido, double qtde) {
     return SaldoDisponivel(codigo, excluido, qtde);
@@ -240,9 +242,8 @@ void TBalcao::ligarItens() {
     const qint64 atual = itens.Editando() ? 0 : itens.Recno();
     preencherGrade();
     if (atual > 0) itens.IrPara(atual);
-    totaisDaGradeCaixa = !itens.Editando() && itens.Ativo();
-    SomaTotal();
-    totaisDaGradeCaixa = false;
+    // The rows hold the row just posted (taken in as stored, or read again).
+    SomaTotal(!itens.Editando() && itens.Ativo());
     QtdeDisplay->setText(QStringLiteral("1"));
   };
   t.MostrarLinhaItem = [this](const QString& linha) { PnProduto->setText(linha); };
@@ -937,7 +938,7 @@ bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtd
   return false;
 }
 
-void TBalcao::SomaTotal() {
+void TBalcao::SomaTotal(bool pelasLinhas) {
   if (!CaixaDb) return;
   TFormProceda& p = hub();
   auto soma = [&p](const char* expressao, const char* condicao) {
@@ -949,8 +950,8 @@ void TBalcao::SomaTotal() {
       return 0.0;
     }
   };
-  if (totaisDaGradeCaixa) {
-    // The same sums over the rows just read, in their order.
+  if (pelasLinhas) {
+    // The same sums over the rows held, in their order.
     TConsulta& q = CaixaDb->ItBalcao.Consulta;
     const int atual = q.RecNo();
     DescontoItensVenda = TotalItensVenda = TotalTroca = 0;

@@ -287,10 +287,13 @@ void TBalcao::BtCxExcluirClick(QObject* remetente) {
     }
     it.Atualizar();
   }
+  // The rows held are the table's: the deleted row taken out of them, or
+  // every row read again.
+  const bool lidas = it.LinhasDaTabela() && !it.Editando();
   // 6. The last item gone: the sale cleared.
-  if (p.TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local"))) LimparDados();
+  if (lidas ? it.Vazio() : p.TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local"))) LimparDados();
   // 7.
-  SomaTotal();
+  SomaTotal(lidas && it.Ativo());
   preencherGrade();
   if (it.Ativo()) it.Ultimo();
   if (DbgVenda->rowCount() > 0) DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, 0);

@@ -1,6 +1,10 @@
 #include "printing/dados/fatura_movimento_dados.h"
 
+#include <QHash>
+#include <optional>
+
 #include "platform/banco.h"
+#include "printing/dados/mala_direta_dados.h"
 #include "shared/rotinas_numero.h"
 
 namespace {
@@ -50,6 +54,23 @@ QMap<QString, RegrasFaturaMovimento::TClienteEtiqueta> LerClientesEtiqueta(TCone
     if (!r.contains(f)) r.insert(f, clienteFaturaMovimento(q));
   }
   return r;
+}
+
+void GravarEtiquetasMovimento(TConexao& rede, TConexao& tmp, TConexao& local, const QStringList& clientes) {
+  const auto achados = LerClientesEtiqueta(rede, clientes);
+  // A customer with many documents gets one label text, shared.
+  QHash<QString, QString> textos;
+  textos.reserve(achados.size());
+  for (auto it = achados.cbegin(); it != achados.cend(); ++it)
+    textos.insert(it.key(), RegrasFaturaMovimento::TextoEtiquetaCliente(it.value()));
+  std::vector<std::optional<QString>> etiquetas;
+  etiquetas.reserve(size_t(clientes.size()));
+  for (const QString& c : clientes) {
+    const auto it = textos.constFind(c);
+    etiquetas.push_back(it == textos.cend() ? std::nullopt : std::optional<QString>(*it));
+  }
+  TMalaDiretaDados dados(tmp, local);
+  dados.Gravar(RegrasFaturaMovimento::LinhasEtiquetasMovimento(etiquetas, dados.LerConfig().Colunas));
 }
 
 std::vector<TTituloDuplicata> LerTitulosDuplicata(TConexao& rede, const QList<qint64>& recnos) {

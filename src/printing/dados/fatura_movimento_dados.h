@@ -18,6 +18,12 @@ class TConexao;
 // The customers of these trade names, by trade name (those not found are
 // missing), read in one statement.
 QMap<QString, RegrasFaturaMovimento::TClienteEtiqueta> LerClientesEtiqueta(TConexao& rede, const QStringList& fantasias);
+// The movement documents' mailing labels: the customers of the listed
+// documents (one trade name per document, in list order) read by
+// `LerClientesEtiqueta`, each customer's label made once, packed into rows
+// of the workstation's label columns (`LinhasEtiquetasMovimento`) and
+// written into `etiqueta` (`TMalaDiretaDados::Gravar`).
+void GravarEtiquetasMovimento(TConexao& rede, TConexao& tmp, TConexao& local, const QStringList& clientes);
 
 struct TTituloDuplicata {
   QString Documento, Cliente;

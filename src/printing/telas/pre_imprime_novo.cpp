@@ -433,6 +433,12 @@ void TPreImprimeNovo::closeEvent(QCloseEvent* evento) {
   } catch (...) {
   }
   if (m_form && m_form != this) m_form->close();
-  if (FocoAposImpressao && FocoAposImpressao->isVisible()) FocoAposImpressao->setFocus();
+  if (FocoAposImpressao && FocoAposImpressao->isVisible()) {
+    // Where no window manager activates the window left below, the keys go
+    // back to it here.
+    const QWidget* ativa = QApplication::activeWindow();
+    if (!ativa || ativa == this || !ativa->isVisible()) FocoAposImpressao->window()->activateWindow();
+    FocoAposImpressao->setFocus();
+  }
   evento->accept();
 }

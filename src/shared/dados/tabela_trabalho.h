@@ -11,7 +11,7 @@ class TConexao;
 
 // Empties the work table `tabela` and fills it by `escrever`, in one
 // transaction on `conexao`. When the write fails the table is left empty,
-// also in an engine without transactions (MyISAM), which keeps what the
+// also in an engine without transactions (MyISAM, Aria), which keeps what the
 // write got to: no reader ever finds part of a write. Rethrows the failure.
 void ReescreverTrabalho(TConexao& conexao, const QString& tabela, const std::function<void()>& escrever);
 

@@ -79,6 +79,16 @@ bool TGradeDados::SemSegundaDescricao() {
   return c.Eof();
 }
 
+QString TGradeDados::RecnoDescricao(int dimensao, const QString& descricao) {
+  const QString tabela = dimensao == 2 ? QStringLiteral("gradedesc2") : QStringLiteral("gradedesc1");
+  TConsulta c(&m_conexao);
+  c.SetSQL(QStringLiteral("select recno from ") + tabela + QStringLiteral(" where ") + tabela +
+           QStringLiteral("=:descricao order by recno limit 0,1"));
+  c.ParamByName(QStringLiteral("descricao")) = descricao;
+  c.Open();
+  return c.Eof() ? QString() : c.Fields(0).AsString();
+}
+
 bool TGradeDados::TemMovimento(const QString& empresa, const QString& codigo) {
   TConsulta c(&m_conexao);
   c.SetSQL(QStringLiteral("select recno from grademovimento where codigo=:codigo and empresa=:empresa limit 0,1"));

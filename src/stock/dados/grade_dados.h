@@ -29,6 +29,9 @@ public:
   // The balances of many cells (record numbers) read together; a cell
   // without movements is absent (its balance is 0). Throws ErroBanco.
   QHash<qint64, qint64> SaldosCelulas(const QList<qint64>& celulas);
+  // The record number of a description of dimension 1 or 2 by its text
+  // (the first one; empty when none has it). Throws ErroBanco.
+  QString RecnoDescricao(int dimensao, const QString& descricao);
   // True when the product (company and code) has any grid movement.
   bool TemMovimento(const QString& empresa, const QString& codigo);
 

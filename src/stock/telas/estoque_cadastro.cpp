@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -35,6 +36,7 @@
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -44,6 +46,7 @@
 #include "stock/dados/grade_dados.h"
 #include "stock/produto_venda.h"
 #include "stock/telas/grade_produto.h"
+#include "stock/telas/grade_saldo.h"
 
 namespace R = RegrasCadastroEstoque;
 namespace F = RegrasFiltroEstoque;
@@ -494,6 +497,9 @@ void TEstoqueCadastro::montarTela() {
   montarAba(QStringLiteral("TabSheet1"), QStringLiteral("Home Page"),
             {{{"Decrição Resumida do Produto", "resumo"}}, {{"Descrição Detalhada do Produto", "descritiva"}}});
   connect(Pagina, &QTabWidget::currentChanged, this, [this](int i) { PaginaChange(i); });
+  // On a small screen the tabs scroll: Shift+Tab from a tab's first field
+  // still reaches their bar, not its scroll arrows.
+  for (QToolButton* seta : Pagina->tabBar()->findChildren<QToolButton*>()) seta->setFocusPolicy(Qt::NoFocus);
   for (QLabel* l : m_rotulosListas.keys()) {
     l->setToolTip(l->objectName() == QLatin1String("LbSituacaoTributaria")
                       ? QStringLiteral("Click aqui para Editar a Tabela de Situação Tributária")
@@ -1541,16 +1547,28 @@ void TEstoqueCadastro::GradeNovoF3() {
   a.Tabela = QStringLiteral("gradedesc") + dimensao;
   a.Banco = QStringLiteral("Rede");
   a.Coluna1 = a.Tabela;
-  a.ColunaRetorno = QStringLiteral("recno");
+  a.ColunaRetorno = a.Tabela;
   a.Titulo = QStringLiteral("Descrição da Grade");
   a.Largura = 300;
+  // A shop without the description yet registers it from the search.
+  a.RotuloEditor = TituloGradeConfigurado(coluna + 1);
   a.DireitoEditor = a.Tabela + QStringLiteral("ver");
   a.Resultado = &escolhido;
   hub().PesquisaF3(a);
   TRegistroEditavel& g = Grade->GradeNovo;
   DatasetAtual = &g;
-  if (!escolhido.trimmed().isEmpty() && editarLinhaGradeNovo(g, DbgGradeNovo->currentRow()))
-    g.DefinirValor(QStringLiteral("id_gradedesc") + dimensao, escolhido.trimmed());
+  // The cell keeps the record number of the description picked.
+  QString recno;
+  if (!escolhido.trimmed().isEmpty()) {
+    try {
+      recno = TGradeDados(hub().VarnelRede).RecnoDescricao(coluna + 1, escolhido.trimmed());
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Grade do produto"), e.Mensagem);
+      mensagem(e.Mensagem, QStringLiteral("ERRO"));
+    }
+  }
+  if (!recno.isEmpty() && editarLinhaGradeNovo(g, DbgGradeNovo->currentRow()))
+    g.DefinirValor(QStringLiteral("id_gradedesc") + dimensao, recno);
   preencherGradeNovo();
   DbgGradeNovo->setFocus();
 }
@@ -1804,9 +1822,15 @@ bool TEstoqueCadastro::eventFilter(QObject* objeto, QEvent* evento) {
     QPalette paleta = e->palette();
     paleta.setColor(QPalette::Base, entrando ? QColor(255, 255, 128) : QColor(Qt::white));
     e->setPalette(paleta);
-    if (entrando && !e->isReadOnly()) {
-      if (m_campos.key(e).isEmpty()) abrirListaFiltro(e);
-      else abrirListaCampo(e, m_campos.key(e));
+    // A pick list drops once the focus has settled on the field the user
+    // came to.
+    if (entrando && !e->isReadOnly() && ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) {
+      const QPointer<QLineEdit> campo = e;
+      QTimer::singleShot(0, this, [this, campo] {
+        if (!campo || !campo->hasFocus()) return;
+        if (m_campos.key(campo).isEmpty()) abrirListaFiltro(campo);
+        else abrirListaCampo(campo, m_campos.key(campo));
+      });
     }
   }
   // Delete empties the supplier list (and the method box's choice) and the

@@ -8,7 +8,6 @@
 
 #include "platform/banco.h"
 #include "printing/dados/fatura_movimento_dados.h"
-#include "printing/dados/mala_direta_dados.h"
 #include "printing/dados/contrato_dados.h"
 #include "printing/dados/texto_movimento_dados.h"
 #include "printing/fatura.h"
@@ -45,18 +44,7 @@ bool TEstoqueSaida::MontaEtiqueta() {
     for (int i = 0; i < DbgVenda->rowCount(); ++i)
       if (DbgVenda->recno(i) > 0) clientes << DbgVenda->texto(i, coluna).trimmed();
   try {
-    const auto achados = LerClientesEtiqueta(p.VarnelRede, clientes);
-    std::vector<std::optional<QString>> etiquetas;
-    for (const QString& c : clientes) {
-      const auto it = achados.constFind(c);
-      etiquetas.push_back(it == achados.cend() ? std::nullopt
-                                               : std::optional<QString>(RegrasFaturaMovimento::TextoEtiquetaCliente(*it)));
-    }
-    TMalaDiretaDados dados(p.Tmp, p.VarnelLocal);
-    const RegrasMalaDireta::TConfigMalaDireta config = dados.LerConfig();
-    std::vector<std::array<QString, RegrasMalaDireta::kMaximoColunas>> linhas;
-    for (const auto& l : RegrasFaturaMovimento::LinhasEtiquetasMovimento(etiquetas, config.Colunas)) linhas.push_back(l);
-    dados.Gravar(linhas);
+    GravarEtiquetasMovimento(p.VarnelRede, p.Tmp, p.VarnelLocal, clientes);
   } catch (const ErroBanco& e) {
     return avisoNotasMovimento(QStringLiteral(", não foi possível montar as etiquetas: ") + e.Mensagem +
                                    QStringLiteral(" !!!"),

@@ -42,6 +42,10 @@ struct TEntradaTabela {
   const char* ColunaMemo = "";
   ConexaoEntrada Conexao = ConexaoEntrada::Rede;
   const char* TituloLocal = "";  // the title when the table is the workstation's
+  bool Filtro = false;           // offers "&Filtro" (its page: filtro_tabela.h)
+  bool Clonar = false;           // offers "&Clonar" where several companies share the data
+  const char* GeraNumero = kNunca;  // the right of "Gerar Números" (envelope numbers)
+  bool Bloqueio = false;            // the active users: "Bloqueio" and "Desbloqueio", no "&Salvar"
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").

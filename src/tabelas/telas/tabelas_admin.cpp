@@ -108,11 +108,22 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   Excluir = botaoTabelas(this, barra, "Excluir", QStringLiteral("&Excluir"), [this] { ExcluirClick(); });
   Incluir = botaoTabelas(this, barra, "Incluir", QStringLiteral("Ins"), [this] { IncluirClick(); });
   Gravar = botaoTabelas(this, barra, "Gravar", QStringLiteral("&Salvar"), [this] { GravarClick(); });
-  Imprimir = botaoTabelas(this, barra, "Imprimir", QStringLiteral("&Preview"), [] {});
+  Imprimir = botaoTabelas(this, barra, "Imprimir", QStringLiteral("&Preview"), [this] { ImprimirClick(); });
   Alterar = botaoTabelas(this, barra, "Alterar", QStringLiteral("Alterar"), [this] { AlterarClick(); });
   Cancelar = botaoTabelas(this, barra, "Cancelar", QStringLiteral("Cancelar"), [this] { CancelarClick(); });
   Refresh = botaoTabelas(this, barra, "Refresh", QStringLiteral("&Refresh"), [this] { RefreshClick(); });
   Sair = botaoTabelas(this, barra, "Sair", QStringLiteral("Esc"), [this] { Saida(); });
+  Filtro = botaoTabelas(this, barra, "Filtro", QStringLiteral("&Filtro"), [this] { FiltroClick(); });
+  BtClonar = botaoTabelas(this, barra, "BtClonar", QStringLiteral("&Clonar"), [this] { BtClonarClick(); });
+  BtGeraNumero = botaoTabelas(this, barra, "BtGeraNumero", QStringLiteral("&Gerar Números"),
+                              [this] { BtGeraNumeroClick(); });
+  BtGeraNumero->setToolTip(QStringLiteral("Cria Númeração em função da Faixa Informada"));
+  Bloqueio = botaoTabelas(this, barra, "Bloqueio", QStringLiteral("&Bloqueio"), [this] { BloqueioClick(); });
+  Desbloqueio = botaoTabelas(this, barra, "Desbloqueio", QStringLiteral("&Desbloqueio"), [this] { DesbloqueioClick(); });
+  Bloqueio->setToolTip(QStringLiteral("Bloquear acesso de usuários"));
+  Desbloqueio->setToolTip(QStringLiteral("Liberar acesso de Usuários"));
+  Imprimir->setToolTip(QStringLiteral("Preview de Impressão"));
+  Filtro->setToolTip(QStringLiteral("Selecionar Clientes"));
   Excluir->setToolTip(QStringLiteral("Excluir Registro"));
   Incluir->setToolTip(QStringLiteral("Incluir Novo Registro"));
   Gravar->setToolTip(QStringLiteral("Salvar Registro"));
@@ -150,6 +161,8 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   });
   connect(Grid1, &QTableWidget::currentCellChanged, this,
           [this](int linha, int, int anterior, int) { aoMudarLinha(linha, anterior); });
+  montarPainelFiltro();
+  montarPainelClonar();
   connect(DbMemo, &QPlainTextEdit::textChanged, this, [this] {
     if (m_preenchendo || m_colunaMemo < 0) return;
     const int linha = Grid1->currentRow();
@@ -171,6 +184,13 @@ void TTabelasAdmin::Geral() {
   Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                          QAbstractItemView::EditKeyPressed);
   Refresh->show();
+  Filtro->hide();
+  BtClonar->hide();
+  BtGeraNumero->hide();
+  Bloqueio->hide();
+  Desbloqueio->hide();
+  Gravar->show();
+  SaidaFiltrarClick();
   for (QToolButton* b : {Alterar, Gravar, Incluir, Excluir, Imprimir}) b->setEnabled(false);
 }
 
@@ -183,8 +203,15 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   m_podeAlterar = BotaoOferecido(entrada.Alterar, tem);
   Excluir->setVisible(m_podeExcluir);
   Incluir->setVisible(m_podeIncluir);
-  // The listings of the tables are not offered yet.
-  Imprimir->setVisible(false);
+  m_podeImprimir = BotaoOferecido(entrada.Imprimir, tem);
+  Imprimir->setVisible(m_podeImprimir);
+  Filtro->setVisible(entrada.Filtro);
+  m_podeGerarNumero = BotaoOferecido(entrada.GeraNumero, tem);
+  BtGeraNumero->setVisible(m_podeGerarNumero);
+  Bloqueio->setVisible(entrada.Bloqueio);
+  Desbloqueio->setVisible(entrada.Bloqueio);
+  Gravar->setVisible(!entrada.Bloqueio);
+  BtClonar->setVisible(entrada.Clonar && FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S"));
   Alterar->setEnabled(m_podeAlterar);
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
   const bool ecf = !ImpressoraFiscal.trimmed().isEmpty();
@@ -285,7 +312,10 @@ void TTabelasAdmin::DefineTabela(const QString& sql, const QString& janela, cons
   if (janela == QLatin1String("max")) setWindowState(Qt::WindowMaximized);
   if (regra.Modal) {
     Grid1->setFocus();
+    // Freed once the modal run has handed the keys back, not inside it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     ExecutarModal(*this);
+    deleteLater();
   } else {
     show();
     raise();
@@ -327,6 +357,7 @@ void TTabelasAdmin::ajustarBotoes() {
   Cancelar->setEnabled(pendente);
   Incluir->setEnabled(m_podeIncluir);
   Excluir->setEnabled(m_podeExcluir && Grid1->rowCount() > 0);
+  Imprimir->setEnabled(m_podeImprimir);
   Alterar->setVisible(m_podeAlterar);
   Alterar->setEnabled(m_podeAlterar);
 }
@@ -478,6 +509,12 @@ void TTabelasAdmin::ExcluirClick() {
   }
   const int linha = Grid1->currentRow();
   if (linha < 0) return;
+  if (m_entrada->Bloqueio)
+    MostrarMensagem(AtalhosHub::apelido() +
+                        QStringLiteral(", atenção. Excluir um usuário não bloqueia o mesmo para uso do sistema. Se você "
+                                       "vai atualizar versão use a função de [BLOQUEIO] e não esqueça de desbloqueiar "
+                                       "depois !!!"),
+                    QStringLiteral("Informativo"), QStringLiteral("OK"));
   if (MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", confirma a exclusão deste registro ?"), kResponda,
                       QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM"))
     return;

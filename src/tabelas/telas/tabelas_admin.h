@@ -14,13 +14,18 @@
 
 #include "tabelas/regras/valores_tabela.h"
 
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
+class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TConexao;
+class TConsulta;
 struct TEntradaTabela;
+struct TPaginaFiltro;
 
 class TTabelasAdmin : public QDialog {
   Q_OBJECT
@@ -36,14 +41,34 @@ public:
 
   QLabel* Titulo = nullptr;
   QToolButton *Excluir = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Imprimir = nullptr, *Alterar = nullptr,
-              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr;
+              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr, *BtClonar = nullptr,
+              *BtGeraNumero = nullptr, *Bloqueio = nullptr, *Desbloqueio = nullptr;
   QTableWidget* Grid1 = nullptr;
   QTabWidget* Pg = nullptr;
   QWidget* PgMemo = nullptr;
   QPlainTextEdit* DbMemo = nullptr;
 
-  // The title last given to the table and its sort column.
-  QString TituloAtual, OrdemAtual;
+  // The filter panel: one page of fields for the table on screen.
+  QFrame* PnFiltrar = nullptr;
+  QLabel* LbFiltro = nullptr;
+  QStackedWidget* PgFiltro = nullptr;
+  QToolButton *SigaFiltrar = nullptr, *BtCancelar = nullptr, *SaidaFiltrarBordero = nullptr;
+
+  // The filter panel's page of envelope numbers: the range to create and
+  // the numbers of it that were there already.
+  QWidget* PgEnvelope = nullptr;
+  QLineEdit *NumeroInicial = nullptr, *NumeroFinal = nullptr;
+  QPlainTextEdit* MemoNumeros = nullptr;
+
+  // The clone panel of the raw-material kits: the target company (blank:
+  // every company) and the company the raw materials are written off from.
+  QFrame* PnClonar = nullptr;
+  QLineEdit *EdClonarEmpresa = nullptr, *EdClonarEmpresaBaixa = nullptr;
+  QToolButton *BtSigaClonar = nullptr, *BtSaidaClonar = nullptr;
+
+  // The title last given to the table, its sort column and the filter in
+  // force (empty, or " where " and its conditions).
+  QString TituloAtual, OrdemAtual, FiltroAtual;
 
   // Resets the window for a new table.
   void Geral();
@@ -59,6 +84,27 @@ public:
   void AlterarClick();
   void RefreshClick();
   void Saida();
+
+  // The filter panel (tabelas_admin_paineis.cpp): shown on the table's
+  // page; "Siga" reopens the table with the filled fields' condition,
+  // "Cancelar" drops the filter, "Esc" closes the panel.
+  void FiltroClick();
+  void SigaFiltrarClick();
+  void BtCancelarClick();
+  void SaidaFiltrarClick();
+  // "&Preview": the table's listing in the report preview.
+  void ImprimirClick();
+  void ImpressaoGenerica(const QString& chave, TConsulta& dados);
+  // "&Clonar" (the raw-material kits of a group of companies): the clone
+  // panel; its "Siga" copies the current product's kit (one write).
+  void BtClonarClick();
+  // "Gerar Números" (envelopes): the filter panel on the range's page; its
+  // "Siga" creates the numbers of the range that are missing.
+  void BtGeraNumeroClick();
+  // The active users: the selected user blocked ("S") or released (" ").
+  void BloqueioClick();
+  void DesbloqueioClick();
+  void BtSigaClonarClick();
 
   // The rows on the screen: their count and a cell by column name.
   int Linhas() const;
@@ -89,6 +135,12 @@ private:
   bool editavel(int linha) const;
   qint64 recnoDaLinha(int linha) const;
   TConexao* conexao() const;
+  void montarPainelFiltro();
+  void montarPainelClonar();
+  void gerarNumeros();
+  void bloquear(const QString& marca);
+  QWidget* paginaFiltro(const TPaginaFiltro& pagina);
+  QString tabelaAtual() const;
 
   const TEntradaTabela* m_entrada = nullptr;
   bool m_local = false;
@@ -99,5 +151,5 @@ private:
   int m_colunaMemo = -1;
   Estado m_estado = Estado::Navegando;
   bool m_preenchendo = false;
-  bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false;
+  bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false, m_podeImprimir = false, m_podeGerarNumero = false;
 };

@@ -21,8 +21,10 @@
 #include "platform/sonda_banco.h"
 #include "pos/caixa_db.h"
 #include "pos/ganchos_itens_caixa.h"
+#include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "shared/vizinhos.h"
+#include "support/linhas_teste.h"
 #include "support/texto_teste.h"
 
 namespace {
@@ -397,6 +399,74 @@ TEST_F(ItensTeste, UmaLeituraPorItemComOsMesmosValores) {
   Digitar(b, "500");
   EXPECT_EQ(V("select round(precovenda,2)+0 from itbalcao order by recno desc limit 1"), "15");
   ConverterDolar = true;
+}
+
+// The rows the register holds stay the table's after every kind of change,
+// and so do its grid and its total, in both editions: an item posted costs
+// three statements (its product; the terminal's own tables; the row written
+// and returned), one more in the PAF edition (the row marked printed); an
+// item the printer refuses leaves the rows; goods taken back written by
+// another window are found by the next item's read of the terminal's tables
+// (the rows read again there, once); an item's quantity typed in the grid;
+// an item removed (in the PAF edition cancelled on the coupon and kept).
+TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
+  Db->CriaEstoquePreco();
+  Produto("1", "PAO", 0.5);
+  Produto("2", "LEITE", 4.35);
+  Produto("3", "VINHO", 30, "Produto", 100, "tributaria='03'");
+  // A rate the printer has not programmed: refused there.
+  Local("insert into tributo (codigo,codigofiscal) values ('03','2500')");
+  Direitos({"CaixaExcluirItem"});
+  for (const bool paf : {false, true}) {
+    SCOPED_TRACE(paf ? "PAF" : "fora do PAF");
+    if (paf) ComImpressoraFiscal(false);
+    TBalcao* b = Abrir();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    TRegistroEditavel& it = CaixaDb->ItBalcao;
+    const auto conferir = [&](const char* passo) {
+      SCOPED_TRACE(passo);
+      TConsulta lida(&Proceda->VarnelLocal);
+      lida.SetSQL("select * from itbalcao order by recno");
+      lida.Open();
+      EXPECT_EQ(LinhasDaConsulta(it.Consulta), LinhasDaConsulta(lida));
+      EXPECT_EQ(b->DbgVenda->rowCount(), lida.RecordCount());
+      const double total = RotinasNumero::TextoParaValor(
+          V("select sum(case when tipo='D' then -total when imprimiu<>'E' then total else 0 end) from itbalcao"));
+      EXPECT_EQ(b->TotalDisplay->text(), TextoDinheiro(total, TFormProceda::DecimaisConfigurados()));
+    };
+    // An item typed, and the statements it sent at most outside the PAF
+    // edition (0: not counted).
+    const auto lancar = [&](const char* entrada, int comandos) {
+      SondaDoBanco() = SondaBanco{};
+      Digitar(b, QString::fromUtf8(entrada));
+      if (comandos) EXPECT_LE(SondaDoBanco().Comandos, comandos + (paf ? 1 : 0)) << entrada;
+      conferir(entrada);
+    };
+    // The first opens the coupon in the PAF edition, which clears the
+    // terminal's last sale number.
+    lancar("1", paf ? 4 : 3);
+    Digitar(b, "*3");
+    lancar("2", 3);
+    lancar("3", paf ? 0 : 3);
+    Local("insert into itbalcao (codigo,descricao,qtde,precovenda,total,tipo,imprimiu,empresa) values "
+          "('2','LEITE',1,4.35,4.35,'D','T','')");
+    lancar("1", 4);
+    if (!paf) {
+      ASSERT_TRUE(it.IrPara(V("select min(recno) from itbalcao").toLongLong()));
+      it.DefinirTexto("qtde", "4");
+      ASSERT_TRUE(it.Gravar());
+      conferir("quantity");
+    } else {
+      EXPECT_EQ(V("select count(*) from itbalcao where codigo='3'"), "0");
+    }
+    if (!paf) Roteiro.Responder("SIM");
+    b->DbgVenda->setCurrentCell(0, 0);
+    b->BtCxExcluirClick();
+    EXPECT_EQ(V("select count(*) from itbalcao where codigo='1' and imprimiu='E'"), paf ? "1" : "0");
+    conferir("removed");
+    lancar("2", 3);
+    FecharCaixa();
+  }
 }
 
 }  // namespace

@@ -355,7 +355,8 @@ TEST_F(CadastroEstoqueTela, GradeDoProdutoPeloTeclado) {
   const auto antes = Vizinhos().PesquisaF3;
   Vizinhos().PesquisaF3 = [&buscas, this](const ArgumentosPesquisaF3& a) {
     buscas << a.Tabela + "|" + a.ColunaRetorno + "|" + a.DireitoEditor;
-    *a.Resultado = V("select recno from " + a.Tabela + " where " + a.Tabela + " in ('M','AZUL')");
+    // The search window hands back the description picked.
+    *a.Resultado = V("select " + a.Tabela + " from " + a.Tabela + " where " + a.Tabela + " in ('M','AZUL')");
   };
   tecla(Qt::Key_Down);
   ASSERT_EQ(Tela->DbgGradeNovo->rowCount(), 1);
@@ -366,7 +367,7 @@ TEST_F(CadastroEstoqueTela, GradeDoProdutoPeloTeclado) {
   tecla(Qt::Key_F3);
   EXPECT_EQ(Tela->DbgGradeNovo->item(0, 1)->text(), "AZUL");
   Vizinhos().PesquisaF3 = antes;
-  EXPECT_EQ(buscas.join(';'), "gradedesc1|recno|gradedesc1ver;gradedesc2|recno|gradedesc2ver");
+  EXPECT_EQ(buscas.join(';'), "gradedesc1|gradedesc1|gradedesc1ver;gradedesc2|gradedesc2|gradedesc2ver");
   tecla(Qt::Key_Return);
   Tela->DbgGradeNovo->item(0, 2)->setText("7890000000017");
   for (int i = 0; i < 4; ++i) tecla(Qt::Key_Return);

@@ -1,0 +1,538 @@
+// The register-table editor's panels and the buttons of particular tables:
+// "&Filtro" shows the table's page of fields and "Siga" reopens the table
+// with their condition; "&Preview" prints the table (as filtered) in the
+// report preview; "&Clonar" copies a raw-material kit into other companies;
+// "Gerar Números" creates envelope numbers; "Bloqueio" and "Desbloqueio"
+// mark the active users.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QIntValidator>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "platform/banco.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "reports/generico01.h"
+#include "shared/janelas_comum.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
+#include "shared/escrita_rede.h"
+#include "shared/variaveis.h"
+#include "tabelas/dados/clonagem_kit.h"
+#include "tabelas/dados/envelopes.h"
+#include "tabelas/dados/impressao_tabela.h"
+#include "tabelas/regras/entradas_tabelas.h"
+#include "tabelas/regras/filtro_tabela.h"
+#include "tabelas/regras/listagem_tabela.h"
+#include "tabelas/telas/tabelas_admin.h"
+
+namespace {
+
+int corBgrFiltro(const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); }
+
+// Enter walks a panel's fields and runs the panel from the last one; Esc
+// closes the panels.
+class TTeclasFiltroTabelas : public QObject {
+public:
+  TTeclasFiltroTabelas(TTabelasAdmin* janela, std::function<QWidget*()> campos, std::function<void()> siga)
+      : QObject(janela), m_janela(janela), m_campos(std::move(campos)), m_siga(std::move(siga)) {}
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Escape) {
+      m_janela->SaidaFiltrarClick();
+      return true;
+    }
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+    auto* campo = qobject_cast<QWidget*>(objeto);
+    QWidget* pagina = m_campos();
+    if (!pagina) return false;
+    QList<QWidget*> ordem;
+    for (QWidget* w : pagina->findChildren<QWidget*>())
+      if (w->property("CampoFiltro").isValid()) ordem << w;
+    const qsizetype i = ordem.indexOf(campo);
+    if (i >= 0 && i + 1 < ordem.size())
+      ordem[i + 1]->setFocus();
+    else
+      m_siga();
+    return true;
+  }
+
+private:
+  TTabelasAdmin* m_janela;
+  std::function<QWidget*()> m_campos;
+  std::function<void()> m_siga;
+};
+
+// The description of a product of a company (its code when it has none).
+QString descricaoClonagem(TFormProceda& p, const QString& empresa, const QString& codigo) {
+  TConsulta q;
+  if (p.AbreQuery(q, &p.VarnelRede,
+                  QStringLiteral("select descricao from estoque where empresa=") + TextoSql(empresa) +
+                      QStringLiteral(" and codigo=") + TextoSql(codigo),
+                  false) &&
+      !q.Eof() && !q.Fields(0).AsString().isEmpty())
+    return q.Fields(0).AsString();
+  return codigo;
+}
+
+// A floating panel of the window: a raised frame with its title strip and
+// the buttons placed on the strip, over the panel's body.
+struct TPainelFlutuanteTabelas {
+  QFrame* Painel;
+  QLabel* Titulo;
+  QHBoxLayout* Topo;
+  QVBoxLayout* Corpo;
+  QToolButton* Botao(const char* nome, const QString& texto, const QString& dica) const {
+    auto* b = new QToolButton(Painel);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setMinimumWidth(64);
+    Topo->addWidget(b);
+    return b;
+  }
+};
+
+TPainelFlutuanteTabelas painelFlutuanteTabelas(QWidget* janela, const char* nome, const char* nomeTitulo,
+                                               const QString& titulo) {
+  auto* painel = new QFrame(janela);
+  painel->setObjectName(QLatin1String(nome));
+  painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  painel->setLineWidth(2);
+  painel->setAutoFillBackground(true);
+  auto* corpo = new QVBoxLayout(painel);
+  corpo->setContentsMargins(6, 6, 6, 6);
+  auto* topo = new QHBoxLayout;
+  auto* rotulo = new QLabel(titulo, painel);
+  rotulo->setObjectName(QLatin1String(nomeTitulo));
+  QFont f = rotulo->font();
+  f.setFamily(QStringLiteral("Comic Sans MS"));
+  f.setBold(true);
+  rotulo->setFont(f);
+  topo->addWidget(rotulo, 1);
+  corpo->addLayout(topo);
+  return {painel, rotulo, topo, corpo};
+}
+
+}  // namespace
+
+void TTabelasAdmin::montarPainelFiltro() {
+  TPainelFlutuanteTabelas p = painelFlutuanteTabelas(this, "PnFiltrar", "LbFiltro", QStringLiteral(" Filtrar"));
+  PnFiltrar = p.Painel;
+  LbFiltro = p.Titulo;
+  SigaFiltrar = p.Botao("SigaFiltrar", QStringLiteral("Siga"), QStringLiteral("Executar"));
+  BtCancelar = p.Botao("BtCancelar", QStringLiteral("Cancelar"), QStringLiteral("Executar"));
+  SaidaFiltrarBordero = p.Botao("SaidaFiltrarBordero", QStringLiteral("Esc"), QStringLiteral("Saída"));
+  connect(SigaFiltrar, &QToolButton::clicked, this, [this] { SigaFiltrarClick(); });
+  connect(BtCancelar, &QToolButton::clicked, this, [this] { BtCancelarClick(); });
+  connect(SaidaFiltrarBordero, &QToolButton::clicked, this, [this] { SaidaFiltrarClick(); });
+  PgFiltro = new QStackedWidget(PnFiltrar);
+  PgFiltro->setObjectName(QStringLiteral("PgFiltro"));
+  p.Corpo->addWidget(PgFiltro, 1);
+  PnFiltrar->resize(465, 285);
+  PnFiltrar->hide();
+}
+
+QWidget* TTabelasAdmin::paginaFiltro(const TPaginaFiltro& pagina) {
+  const QString nome = QString::fromLatin1(pagina.Pagina);
+  for (int i = 0; i < PgFiltro->count(); ++i)
+    if (PgFiltro->widget(i)->objectName() == nome) return PgFiltro->widget(i);
+  auto* p = new QWidget;
+  p->setObjectName(nome);
+  p->setWindowTitle(QString::fromUtf8(pagina.Legenda));
+  auto* form = new QFormLayout(p);
+  auto* teclas = new TTeclasFiltroTabelas(
+      this, [this] { return PgFiltro->currentWidget(); }, [this] { SigaFiltrarClick(); });
+  for (const TCampoFiltro& c : pagina.Campos) {
+    QWidget* campo = nullptr;
+    if (c.Forma == FormaFiltro::Marcado) {
+      auto* caixa = new QCheckBox(QString::fromUtf8(c.Rotulo), p);
+      campo = caixa;
+      form->addRow(caixa);
+    } else {
+      auto* e = new QLineEdit(p);
+      if (c.Forma == FormaFiltro::DataIgual || c.Forma == FormaFiltro::DataDesde || c.Forma == FormaFiltro::DataAte)
+        e->setInputMask(QStringLiteral("99/99/9999"));
+      e->setText(QString::fromUtf8(c.Inicial));
+      campo = e;
+      form->addRow(QString::fromUtf8(c.Rotulo), e);
+    }
+    campo->setObjectName(QLatin1String(c.Nome));
+    campo->setProperty("CampoFiltro", true);
+    campo->installEventFilter(teclas);
+  }
+  PgFiltro->addWidget(p);
+  return p;
+}
+
+QString TTabelasAdmin::tabelaAtual() const { return m_entrada ? QString::fromLatin1(m_entrada->Tabela) : QString(); }
+
+void TTabelasAdmin::FiltroClick() {
+  if (Variaveis) {
+    // The title strip in the theme's solid colour.
+    QPalette cores = LbFiltro->palette();
+    cores.setColor(QPalette::Window, Variaveis->CorSolida.Color);
+    cores.setColor(QPalette::WindowText, Variaveis->CorSolida.FontColor);
+    LbFiltro->setPalette(cores);
+    LbFiltro->setAutoFillBackground(true);
+  }
+  LbFiltro->setText(QStringLiteral(" Filtrar"));
+  const TPaginaFiltro* pagina = PaginaFiltro(tabelaAtual());
+  if (!pagina) return;
+  QWidget* p = paginaFiltro(*pagina);
+  PgFiltro->setCurrentWidget(p);
+  QWidget* primeiro = nullptr;
+  for (QWidget* w : p->findChildren<QWidget*>())
+    if (w->property("CampoFiltro").isValid()) {
+      primeiro = w;
+      break;
+    }
+  Grid1->setEnabled(false);
+  PnFiltrar->resize(std::min(465, width() - 8), std::min(285, height() - 8));
+  TFormProceda::CentralizaPainel(PnFiltrar, primeiro, width(), height(), true);
+  PnFiltrar->raise();
+  if (primeiro) primeiro->setFocus();
+}
+
+void TTabelasAdmin::SigaFiltrarClick() {
+  if (PgEnvelope && PgFiltro->currentWidget() == PgEnvelope) {
+    gerarNumeros();
+    return;
+  }
+  const TPaginaFiltro* pagina = PaginaFiltro(tabelaAtual());
+  if (!pagina) {
+    SaidaFiltrarClick();
+    return;
+  }
+  QWidget* p = paginaFiltro(*pagina);
+  QStringList textos;
+  QList<QWidget*> campos;
+  for (const TCampoFiltro& c : pagina->Campos) {
+    QWidget* w = p->findChild<QWidget*>(QLatin1String(c.Nome));
+    campos << w;
+    if (auto* caixa = qobject_cast<QCheckBox*>(w))
+      textos << (caixa->isChecked() ? QStringLiteral("S") : QString());
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+      textos << (e->inputMask().isEmpty() ? e->text() : e->displayText());
+    else
+      textos << QString();
+  }
+  int invalido = -1;
+  const QString clausula = ClausulaFiltro(*pagina, textos, &invalido);
+  if (invalido >= 0) {
+    MostrarMensagem(AtalhosHub::apelido() + QLatin1Char(' ') + QString::fromUtf8(pagina->Campos[size_t(invalido)].Rotulo) +
+                        QStringLiteral(" está Incorreta, por favor Verifique."),
+                    kAtencao, QStringLiteral("OK"));
+    campos[invalido]->setFocus();
+    return;
+  }
+  if (m_estado != Estado::Navegando && !GravarClick()) return;
+  FiltroAtual = clausula;
+  const QString sql = SqlDoFiltro(*pagina, clausula, OrdemAtual);
+  if (!sql.isEmpty()) {
+    m_sql = sql;
+    carregar(m_sql, 0);
+    const QString legenda = LegendaDoFiltro(*pagina, Grid1->rowCount());
+    setWindowTitle(legenda);
+    Titulo->setText(legenda);
+    if (Variaveis)
+      DestacarTituloGrade(Grid1, corBgrFiltro(Variaveis->CorSolida.Color),
+                          corBgrFiltro(Variaveis->CorSolida.FontColor), 0);
+  }
+  SaidaFiltrarClick();
+}
+
+void TTabelasAdmin::BtCancelarClick() {
+  // The table as its entry opens it, with no filter.
+  FiltroAtual.clear();
+  if (m_entrada) {
+    if (m_estado != Estado::Navegando && !GravarClick()) return;
+    m_sql = QString::fromLatin1(m_entrada->Sql);
+    carregar(m_sql, 0);
+    const QString legenda = LegendaTabela(TituloAtual, Grid1->rowCount(), true);
+    setWindowTitle(legenda);
+    Titulo->setText(legenda);
+  }
+  SaidaFiltrarClick();
+}
+
+void TTabelasAdmin::SaidaFiltrarClick() {
+  PnFiltrar->hide();
+  PnClonar->hide();
+  Grid1->setEnabled(true);
+  Imprimir->setEnabled(m_podeImprimir);
+  Grid1->setFocus();
+}
+
+void TTabelasAdmin::ImprimirClick() {
+  if (!m_podeImprimir || !m_entrada || !FormProceda) return;
+  const TImpressaoTabela impressao = ImpressaoDaTabela(tabelaAtual());
+  if (impressao.Fonte == FonteListagem::Nenhuma) return;
+  if (m_estado != Estado::Navegando && !GravarClick()) return;
+  Imprimir->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TFormProceda& p = *FormProceda;
+  TConsulta dados;
+  bool aberta = p.AbreQuery(dados, conexao(), m_sql, true);
+  if (aberta && impressao.Fonte == FonteListagem::LadoALado) {
+    // The rows side by side in the print work table, read in its order.
+    const int casas = int(RotinasNumero::TextoParaInteiro(p.Decimais.Text));
+    std::vector<QStringList> textos;
+    for (dados.First(); !dados.Eof(); dados.Next())
+      textos.push_back(TextosLadoALado(
+          tabelaAtual(),
+          [&dados](const char* campo) {
+            const auto f = dados.FindField(QLatin1String(campo));
+            return f ? f->AsString() : QString();
+          },
+          casas, p.Moeda.Text));
+    TConsulta imptab;
+    aberta = p.AbreQuery(imptab, &p.Tmp, QStringLiteral("select * from imptab limit 0"), true);
+    if (aberta) {
+      try {
+        GravarImpTab(p.Tmp, LinhasLadoALado(textos, impressao.PorLinha));
+      } catch (const ErroBanco& e) {
+        aberta = false;
+        MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível preparar a listagem: ") + e.Mensagem +
+                            QStringLiteral(" !!!"),
+                        kAtencao, QStringLiteral("ERRO"));
+      }
+    }
+    aberta = aberta && p.AbreQuery(dados, &p.Tmp, QStringLiteral("select * from imptab order by custosecundario1,recno"),
+                                   true);
+  }
+  QApplication::restoreOverrideCursor();
+  if (aberta) ImpressaoGenerica(impressao.Chave, dados);
+  Imprimir->setEnabled(m_podeImprimir);
+}
+
+void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
+  TFormProceda& p = *FormProceda;
+  TGenerico01& g = CriarGenerico01();
+  g.Limpar();
+  g.TamanhoFonte = 8;
+  g.TituloSecundario->setText(p.NomeEmpresa.Text);
+  g.TituloPrincipal->setText(TituloAtual);
+  g.Imagem->setPixmap(p.LogoEmpresa);
+  int n = 0;
+  for (const TColunaListagem& c : ColunasDaListagem(chave, p.Moeda.Text)) {
+    const Qt::Alignment a = c.Alinhamento == 'R' ? Qt::AlignRight : c.Alinhamento == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
+    g.DefinirColuna(++n, c.Titulo, c.Largura, c.Campo, a);
+  }
+  FocoAposImpressao = Grid1;
+  const TDadosDaLista lista(*g.PrGenerico01, dados);
+  PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), false, QStringLiteral("V"), QString());
+}
+
+void TTabelasAdmin::montarPainelClonar() {
+  TPainelFlutuanteTabelas p = painelFlutuanteTabelas(this, "PnClonar", "Clonar", QStringLiteral(" Clonar"));
+  PnClonar = p.Painel;
+  BtSigaClonar = p.Botao("BtSigaClonar", QStringLiteral("Siga"), QStringLiteral("Executar"));
+  BtSaidaClonar = p.Botao("BtSaidaClonar", QStringLiteral("Esc"), QStringLiteral("Saída"));
+  QVBoxLayout* l = p.Corpo;
+  auto* form = new QFormLayout;
+  EdClonarEmpresa = new QLineEdit(PnClonar);
+  EdClonarEmpresa->setObjectName(QStringLiteral("EdClonarEmpresa"));
+  EdClonarEmpresaBaixa = new QLineEdit(PnClonar);
+  EdClonarEmpresaBaixa->setObjectName(QStringLiteral("EdClonarEmpresaBaixa"));
+  form->addRow(QStringLiteral("Escolha Empresa (todas = branco)"), EdClonarEmpresa);
+  form->addRow(QStringLiteral("Empresa baixa"), EdClonarEmpresaBaixa);
+  l->addLayout(form);
+  l->addStretch();
+  auto* teclas = new TTeclasFiltroTabelas(this, [this] { return PnClonar; }, [this] { BtSigaClonarClick(); });
+  for (QLineEdit* e : {EdClonarEmpresa, EdClonarEmpresaBaixa}) {
+    e->setProperty("CampoFiltro", true);
+    e->installEventFilter(teclas);
+  }
+  connect(BtSigaClonar, &QToolButton::clicked, this, [this] { BtSigaClonarClick(); });
+  connect(BtSaidaClonar, &QToolButton::clicked, this, [this] { SaidaFiltrarClick(); });
+  PnClonar->resize(420, 150);
+  PnClonar->hide();
+}
+
+void TTabelasAdmin::BtClonarClick() {
+  if (tabelaAtual() != QLatin1String("kitprima") || Grid1->currentRow() < 0) return;
+  Grid1->setEnabled(false);
+  TFormProceda::CentralizaPainel(PnClonar, EdClonarEmpresa, width(), height(), true);
+  PnClonar->raise();
+  EdClonarEmpresa->setFocus();
+}
+
+void TTabelasAdmin::BtSigaClonarClick() {
+  if (tabelaAtual() != QLatin1String("kitprima") || !FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  const QString apelido = AtalhosHub::apelido();
+  const int linha = Grid1->currentRow();
+  if (linha < 0) return;
+  const QString empresa = Celula(linha, QStringLiteral("empresa"));
+  const QString produto = Celula(linha, QStringLiteral("codigoproduto"));
+  const QString descricao = descricaoClonagem(p, empresa, produto);
+  TConsulta itens;
+  if (!p.AbreQuery(itens, &p.VarnelRede,
+                   QStringLiteral("select count(*) from kitprima where codigoproduto=") + TextoSql(produto) +
+                       QStringLiteral(" and empresa=") + TextoSql(empresa),
+                   true))
+    return;
+  if (itens.Fields(0).AsInteger() == 0) {
+    MostrarMensagem(apelido + QStringLiteral(", não existem itens relacionado a [ ") + descricao +
+                        QStringLiteral(" ] para clonar !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    SaidaFiltrarClick();
+    return;
+  }
+  const QString baixa = EdClonarEmpresaBaixa->text().trimmed();
+  if (baixa.isEmpty()) {
+    MostrarMensagem(apelido + QStringLiteral(", defina a empresa baixa !!!"), kAtencao, QStringLiteral("ERRO"));
+    EdClonarEmpresaBaixa->setFocus();
+    return;
+  }
+  const QString alvo = EdClonarEmpresa->text().trimmed();
+  if (MostrarMensagem(apelido + QStringLiteral(", deseja clonar [ ") + descricao + QStringLiteral(" ] para [ ") +
+                          (alvo.isEmpty() ? QStringLiteral("Todas") : alvo) + QStringLiteral(" ] ?"),
+                      kResponda, QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM"))
+    return;
+  PnClonar->hide();
+  // The companies the user may see, or the one chosen among them.
+  TConsulta empresas;
+  QStringList alvos;
+  if (p.AbreQuery(empresas, &p.Tmp,
+                  alvo.isEmpty() ? QStringLiteral("select descricao from empresav order by descricao")
+                                 : QStringLiteral("select descricao from empresav where descricao=") + TextoSql(alvo),
+                  true))
+    for (empresas.First(); !empresas.Eof(); empresas.Next()) alvos << empresas.Fields(0).AsString();
+  TResultadoClonagem r;
+  try {
+    EscritaRede escrita;
+    r = ClonarKitPrima(escrita, {produto, empresa, alvos, baixa});
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido + QStringLiteral(", nada foi clonado: ") + e.Mensagem + QStringLiteral(" !!!"), kAtencao,
+                    QStringLiteral("ERRO"));
+    SaidaFiltrarClick();
+    return;
+  }
+  for (const TFaltaClonagem& f : r.Faltas)
+    MostrarMensagem(f.Codigo.isEmpty()
+                        ? apelido + QStringLiteral(", não existe o ítem [ ") + descricao + QStringLiteral(" ] para a empresa [ ") +
+                              f.Empresa + QStringLiteral(" ] não será feita clonagem para esse ítem !!!")
+                        : apelido + QStringLiteral(", não existe o ítem [ ") + f.Codigo +
+                              QStringLiteral(" ] para a empresa [ ") + f.Empresa +
+                              QStringLiteral(" ] no cadastro de estoque não será feita clonagem para esse ítem !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+  SaidaFiltrarClick();
+  RefreshClick();
+  // Back on the product's row.
+  for (int l = 0; l < Grid1->rowCount(); ++l)
+    if (Celula(l, QStringLiteral("empresa")) == empresa && Celula(l, QStringLiteral("codigoproduto")) == produto)
+      Grid1->setCurrentCell(l, std::max(0, Grid1->currentColumn()));
+}
+
+void TTabelasAdmin::BtGeraNumeroClick() {
+  if (!m_podeGerarNumero) return;
+  if (!PgEnvelope) {
+    PgEnvelope = new QWidget;
+    PgEnvelope->setObjectName(QStringLiteral("PgEnvelope"));
+    PgEnvelope->setWindowTitle(QStringLiteral("Gerar Numeração"));
+    auto* form = new QFormLayout(PgEnvelope);
+    NumeroInicial = new QLineEdit(PgEnvelope);
+    NumeroInicial->setObjectName(QStringLiteral("NumeroInicial"));
+    NumeroFinal = new QLineEdit(PgEnvelope);
+    NumeroFinal->setObjectName(QStringLiteral("NumeroFinal"));
+    MemoNumeros = new QPlainTextEdit(PgEnvelope);
+    MemoNumeros->setObjectName(QStringLiteral("MemoNumeros"));
+    MemoNumeros->setReadOnly(true);
+    form->addRow(QStringLiteral("Inicial"), NumeroInicial);
+    form->addRow(QStringLiteral("Final"), NumeroFinal);
+    form->addRow(QStringLiteral("Números já Existentes"), MemoNumeros);
+    auto* teclas = new TTeclasFiltroTabelas(
+        this, [this] { return PgEnvelope; }, [this] { SigaFiltrarClick(); });
+    for (QLineEdit* e : {NumeroInicial, NumeroFinal}) {
+      e->setValidator(new QIntValidator(0, 999999999, e));
+      e->setProperty("CampoFiltro", true);
+      e->installEventFilter(teclas);
+    }
+    PgFiltro->addWidget(PgEnvelope);
+  }
+  LbFiltro->setText(QStringLiteral("Gerar Números"));
+  PgFiltro->setCurrentWidget(PgEnvelope);
+  Grid1->setEnabled(false);
+  PnFiltrar->resize(std::min(465, width() - 8), std::min(285, height() - 8));
+  TFormProceda::CentralizaPainel(PnFiltrar, NumeroInicial, width(), height(), true);
+  PnFiltrar->raise();
+  NumeroInicial->setFocus();
+}
+
+void TTabelasAdmin::gerarNumeros() {
+  const QString apelido = AtalhosHub::apelido();
+  const qint64 inicial = NumeroInicial->text().toLongLong(), final = NumeroFinal->text().toLongLong();
+  if (inicial >= final || inicial == 0) {
+    MostrarMensagem(apelido + QStringLiteral(", o Número Inicial não pode ser igual a zero !!!"), kAtencao,
+                    QStringLiteral("OK"));
+    (inicial == 0 ? NumeroInicial : NumeroFinal)->setFocus();
+    return;
+  }
+  if (m_estado != Estado::Navegando && !GravarClick()) return;
+  MemoNumeros->clear();
+  QList<qint64> repetidos;
+  try {
+    EscritaRede escrita;
+    repetidos = GerarEnvelopes(escrita, inicial, final);
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido + QStringLiteral(", nenhum número foi gerado: ") + e.Mensagem + QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return;
+  }
+  for (qint64 n : repetidos) MemoNumeros->appendPlainText(QString::number(n));
+  if (FormProceda)
+    FormProceda->RegistraLog(QStringLiteral("Númeração de Envelope"), QStringLiteral("Geração de Numeração de ") +
+                                                                          QString::number(inicial) +
+                                                                          QStringLiteral(" até ") + QString::number(final));
+  carregar(m_sql, 0);
+  const QString legenda = LegendaTabela(TituloAtual, Grid1->rowCount(), true);
+  setWindowTitle(legenda);
+  Titulo->setText(legenda);
+  MostrarMensagem(apelido + QStringLiteral(", Geração de Números concluída com sucesso !!!"), kAtencao,
+                  QStringLiteral("OK"), 0, CorMensagem::Verde);
+  NumeroInicial->setFocus();
+}
+
+void TTabelasAdmin::BloqueioClick() { bloquear(QStringLiteral("S")); }
+
+void TTabelasAdmin::DesbloqueioClick() { bloquear(QStringLiteral(" ")); }
+
+void TTabelasAdmin::bloquear(const QString& marca) {
+  if (tabelaAtual() != QLatin1String("usuario")) return;
+  const qint64 recno = recnoDaLinha(Grid1->currentRow());
+  if (!recno) return;
+  try {
+    EscritaRede escrita;
+    TConsulta comando(&escrita.Conexao());
+    comando.SetSQL(QStringLiteral("update usuario set bloqueio=:b where recno=:r"));
+    comando.ParamByName(QStringLiteral("b")) = marca;
+    comando.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(comando);
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível gravar o bloqueio: ") + e.Mensagem +
+                        QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return;
+  }
+  carregar(m_sql, recno);
+  Grid1->setFocus();
+}

@@ -1,0 +1,134 @@
+// The register-table editor's filter condition and statement, and what its
+// "&Preview" prints: the side-by-side rows and the listings' columns.
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+#include "tabelas/regras/filtro_tabela.h"
+#include "tabelas/regras/listagem_tabela.h"
+
+namespace {
+
+TEST(FiltroTabela, ClausulaDosCamposPreenchidos) {
+  const struct {
+    const char* tabela;
+    QStringList textos;
+    const char* clausula;
+  } casos[] = {
+      // Nothing filled: no clause (an untouched date mask is empty).
+      {"sindicatocomunicacao", {"", "", "", "", "", "", "  /  /    ", "  /  /    "}, ""},
+      // Prefixes and a period, joined by " and " in the page's order.
+      {"sindicatocomunicacao", {"12", "", "", "", "", "", "05/03/2011", "31/03/2011"},
+       " where numero like '12%' and data>='2011-03-05' and data<='2011-03-31'"},
+      {"intervencao", {"", "12", "", "ABC", "", "", ""}, " where numero like '12%' and cliente like 'ABC%'"},
+      // One field over six seal columns.
+      {"intervencao", {"", "", "", "", "", "", "77"},
+       " where (numero1 like '77%' or numero2 like '77%' or numero3 like '77%' or numero4 like '77%' or numero5 "
+       "like '77%' or numero6 like '77%')"},
+      {"ccustos", {"LUG"}, " where descricao like '%LUG%'"},
+      {"conta", {"C", "S", ""}, " where tipo='C' and ativa='S'"},
+      // What is typed is searched for as typed: quotes, wildcards and
+      // backslashes never reach the statement bare.
+      {"ccustos", {"D'AGUA"}, " where descricao like '%D\\'AGUA%'"},
+      {"ccustos", {"50%_x\\"}, " where descricao like '%50\\\\%\\\\_x\\\\\\\\%'"},
+      {"conta", {"x' or '1'='1", "", ""}, " where tipo='x\\' or \\'1\\'=\\'1'"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    const TPaginaFiltro* p = PaginaFiltro(QString::fromLatin1(c.tabela).toUpper());
+    ASSERT_NE(p, nullptr);
+    int invalido = 5;
+    EXPECT_EQ(ClausulaFiltro(*p, c.textos, &invalido), QString::fromLatin1(c.clausula));
+    EXPECT_EQ(invalido, -1);
+  }
+  EXPECT_EQ(PaginaFiltro("tributo"), nullptr);
+  // A date that is no date names its field and builds nothing.
+  int invalido = -1;
+  EXPECT_EQ(ClausulaFiltro(*PaginaFiltro("sint60a"), {"", "31/02/2011", ""}, &invalido), QString());
+  EXPECT_EQ(invalido, 1);
+}
+
+TEST(FiltroTabela, SqlELegenda) {
+  const struct {
+    const char* tabela;
+    const char* clausula;
+    const char* sql;
+  } casos[] = {
+      {"sindicatocomunicacao", "", "select * from sindicatocomunicacao  order by numero"},
+      {"ccustos", " where descricao like '%A%'", "select * from ccustos  where descricao like '%A%' order by numero"},
+      {"conta", " where tipo='C'", "select * from conta  where tipo='C'"},
+      // Sintegra's totals are reread only with a condition.
+      {"sint60a", "", ""},
+      {"sint60a", " where Empresa like 'X%'", "select * from sint60a  where Empresa like 'X%' order by numero"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(SqlDoFiltro(*PaginaFiltro(c.tabela), c.clausula, "numero"), QString::fromLatin1(c.sql)) << c.tabela;
+  EXPECT_EQ(LegendaDoFiltro(*PaginaFiltro("sindicatocomunicacao"), 12), " Comunicação - 12 Registro(s)");
+  EXPECT_EQ(LegendaDoFiltro(*PaginaFiltro("ccustos"), 3), "Plano de Contas - 3 Registro(s)");
+}
+
+TEST(ListagemTabela, ImpressaoPorTabela) {
+  const struct {
+    const char* tabela;
+    const char* chave;
+    FonteListagem fonte;
+    int porLinha;
+  } casos[] = {
+      {"tributo", "", FonteListagem::Nenhuma, 0},     {"grusub", "", FonteListagem::Nenhuma, 0},
+      {"spedf100", "", FonteListagem::Nenhuma, 0},    {"unidade", "Unidade", FonteListagem::Grade, 0},
+      {"CCUSTOS", "CustoSecundario", FonteListagem::LadoALado, 4},
+      {"extra2", "Extra1", FonteListagem::LadoALado, 4},
+      {"formapag", "FormaPag", FonteListagem::LadoALado, 2},
+  };
+  for (const auto& c : casos) {
+    const TImpressaoTabela i = ImpressaoDaTabela(c.tabela);
+    EXPECT_EQ(i.Chave, QString::fromLatin1(c.chave)) << c.tabela;
+    EXPECT_EQ(i.Fonte, c.fonte) << c.tabela;
+    EXPECT_EQ(i.PorLinha, c.porLinha) << c.tabela;
+  }
+}
+
+TEST(ListagemTabela, LinhasLadoALado) {
+  const auto campos = [](QMap<QString, QString> m) {
+    return [m](const char* campo) { return m.value(QString::fromLatin1(campo).toLower()); };
+  };
+  // A payment form: its rate with the decimals of the installation.
+  EXPECT_EQ(TextosLadoALado("formapag", campos({{"descricao", "CARTAO"}, {"administracao", "2.5"}, {"dias", "30"}}), 2,
+                            "R$"),
+            (QStringList{"CARTAO", "2,50%  +  30 dias"}));
+  EXPECT_EQ(TextosLadoALado("dolar", campos({{"data", "2026-12-14"}, {"valor", "1234.5"}}), 2, "R$"),
+            (QStringList{"14/12/2026", "1.234,50 R$"}));
+  EXPECT_EQ(TextosLadoALado("ccustos", campos({{"descricao", "ALUGUEL"}, {"tipox", "D"}}), 2, "R$"),
+            (QStringList{"ALUGUEL - D"}));
+
+  // Five groups: two printed rows, the second with three empty slots.
+  std::vector<QStringList> grupos;
+  for (const char* g : {"A", "B", "C", "D", "E"}) grupos.push_back({g});
+  const auto quatro = LinhasLadoALado(grupos, 4);
+  ASSERT_EQ(quatro.size(), 2u);
+  EXPECT_EQ(quatro[0], (std::array<QString, 4>{"A", "B", "C", "D"}));
+  EXPECT_EQ(quatro[1], (std::array<QString, 4>{"E", "", "", ""}));
+  // Three payment forms: pairs, the last row's right pair empty.
+  const auto dois = LinhasLadoALado({{"A", "1"}, {"B", "2"}, {"C", "3"}}, 2);
+  ASSERT_EQ(dois.size(), 2u);
+  EXPECT_EQ(dois[0], (std::array<QString, 4>{"A", "1", "B", "2"}));
+  EXPECT_EQ(dois[1], (std::array<QString, 4>{"C", "3", "", ""}));
+  EXPECT_TRUE(LinhasLadoALado({}, 4).empty());
+}
+
+TEST(ListagemTabela, ColunasPorChave) {
+  const auto titulos = [](const char* chave) {
+    QStringList t;
+    for (const TColunaListagem& c : ColunasDaListagem(chave, "US$")) t << c.Titulo + ":" + c.Campo;
+    return t.join('|');
+  };
+  EXPECT_EQ(titulos("CustoSecundario"), "Descrição:CustoSecundario1|Descrição:CustoSecundario2|"
+                                        "Descrição:CustoSecundario3|Descrição:CustoSecundario4");
+  EXPECT_EQ(titulos("Dolar"), "Data:CustoSecundario1|Valor US$:CustoSecundario2|Data:CustoSecundario3|"
+                              "Valor US$:CustoSecundario4");
+  EXPECT_EQ(titulos("Unidade"), "Descrição:descricao|Relação:relacao|Unidade Relacionada:unidade");
+  // Keys are compared exactly.
+  EXPECT_EQ(titulos("unidade"), "");
+}
+
+}  // namespace

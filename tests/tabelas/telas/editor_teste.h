@@ -1,0 +1,38 @@
+// The register-table editor's windows over a test's own database: the hub
+// connected, ANA logged, and every editor window the test opened closed at
+// its end.
+#pragma once
+
+#include <QApplication>
+
+#include "platform/impressora_sistema.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "shell/teclado_teste.h"
+#include "support/teste.h"
+#include "tabelas/regras/entradas_tabelas.h"
+#include "tabelas/telas/tabelas_admin.h"
+
+class TesteEditorTabelas : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  }
+  void TearDown() override {
+    DefinirRoteiroModal(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TTabelasAdmin*>(w)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TesteComBanco::TearDown();
+  }
+  // A fresh editor on an entry, at the front.
+  TTabelasAdmin* Abrir(const TEntradaTabela& entrada) {
+    auto* t = new TTabelasAdmin;
+    t->Editar(entrada, QString());
+    Ativar(t);
+    return t;
+  }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+};
