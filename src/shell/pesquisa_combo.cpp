@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
@@ -63,8 +64,14 @@ void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
   m_proximo = m_args.ProximoControle;
   m_destino = m_args.ControleDestino;
   // The list belongs to its field: hidden with it (another tab shown, the
-  // window closed), it goes away.
-  if (m_destino) m_destino->installEventFilter(this);
+  // window closed), it goes away. The watch starts once the event that
+  // opened the list is done: a list opened from the field's own focus-in
+  // would otherwise be put before the filter that opened it, which Qt
+  // then calls again with the same event, opening list after list.
+  if (m_destino)
+    QTimer::singleShot(0, this, [this] {
+      if (m_destino && !m_fechando) m_destino->installEventFilter(this);
+    });
   if (m_args.TamanhoFonte > 0) {
     QFont f = font();
     f.setPointSize(m_args.TamanhoFonte);
@@ -84,7 +91,25 @@ void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
     m_tinhaValor = true;
   }
   setGeometry(m_args.Esquerda, m_args.Topo, std::max(120, m_args.Largura), std::max(80, m_args.Altura));
+  prenderNaDona();
   show();
+}
+
+void TF3ComboSql::prenderNaDona() {
+  // The list is a window of its own, owned by the window of its field (or
+  // the modal window at the front): a window manager keeps it above its
+  // owner, and a modal owner does not block it, so the keys and the mouse
+  // of a real screen reach it (Qt drops them on a window a modal one
+  // blocks, even when it has the focus).
+  QWidget* dona = m_destino ? m_destino->window() : nullptr;
+  if (!dona) dona = QApplication::activeModalWidget();
+  if (!dona) dona = QApplication::activeWindow();
+  if (dona == this) dona = nullptr;
+  m_dona = dona;
+  if (!dona || !dona->windowHandle()) return;
+  if (dona->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) setWindowFlag(Qt::WindowStaysOnTopHint);
+  winId();
+  if (windowHandle()) windowHandle()->setTransientParent(dona->windowHandle());
 }
 
 void TF3ComboSql::showEvent(QShowEvent* evento) {
@@ -238,7 +263,7 @@ void TF3ComboSql::fecharLista() {
   }
   m_consulta.Close();
   if (g_aberta == this) g_aberta = nullptr;
-  QPointer<QWidget> dona = m_destino ? m_destino->window() : nullptr;
+  QPointer<QWidget> dona = m_dona;
   close();
   // The keys go back to the window of the field, also where no window
   // manager hands the activation back.

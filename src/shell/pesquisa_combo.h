@@ -54,13 +54,14 @@ private:
   ArgumentosPesquisaCombo m_args;
   TConsulta m_consulta;
   TConexao* m_conexao = nullptr;
-  QPointer<QWidget> m_retorno, m_proximo, m_destino;
+  QPointer<QWidget> m_retorno, m_proximo, m_destino, m_dona;
   bool m_tinhaValor = false;
   bool m_ativada = false;
   bool m_fechando = false;
   // A message of the list is up: losing the focus to it closes nothing.
   bool m_avisando = false;
 
+  void prenderNaDona();
   void abrir(const QString& sql);
   void escolherValor(const QString& valor);
   void recusarDigitado();

@@ -186,13 +186,13 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   };
   NoDialogo([&](QDialog& janela) {
     janelas << janela.objectName();
-    // The amount, Enter; the form, Enter; the purpose, Enter: asked,
-    // confirmed.
+    // The amount, Enter; the form chosen from its list; the purpose,
+    // Enter: asked, confirmed.
     const auto movimento = [&](QLineEdit* valor, QLineEdit* finalidade, const QString& quanto, const QString& para,
                                const QString& foto) {
       EXPECT_EQ(Focado(), valor) << NomeFocado().toStdString();
       DigitarEnter(quanto);
-      DigitarEnter(QStringLiteral("DINHEIRO"));
+      EscolherDaLista(QStringLiteral("DINHEIRO"));
       EXPECT_EQ(Focado(), finalidade) << NomeFocado().toStdString();
       Digitar(para);
       FotografarDia(&janela, foto + sufixo + ".png");

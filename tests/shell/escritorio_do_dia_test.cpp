@@ -91,6 +91,39 @@ void LinhaDoDocumento(QWidget* mov, const QString& codigo, const QString& qtde, 
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
 }
 
+// Tab until a drop-down list drops: the list of `campo`, the field of
+// `janela` the focus came to.
+void TabAteLista(QWidget* janela, QWidget* campo) {
+  for (int i = 0; i < 20 && !(Focado(), TF3ComboSql::Aberta()); ++i) Tecla(Qt::Key_Tab);
+  ASSERT_NE(TF3ComboSql::Aberta(), nullptr) << NomeFocado().toStdString();
+  EXPECT_EQ(janela->focusWidget(), campo) << janela->focusWidget()->objectName().toStdString();
+}
+
+// In the payment dialog, instalments 30 days apart: F3 their page; Tab
+// through the entry (its form's list left with Esc, which moves on to the
+// counting date); the frequency, the number of instalments, their form
+// chosen from its list; the lists of the result centres and the account
+// that drop in turn take their fields' values with Enter; F7 lays the
+// instalments out.
+void Prazo(QWidget* pag, const QString& forma, const QString& parcelas) {
+  Tecla(Qt::Key_F3);
+  TabAteLista(pag, Controle(pag, "CbFormaEntrada"));
+  Tecla(Qt::Key_Escape);
+  ASSERT_EQ(TF3ComboSql::Aberta(), nullptr);
+  ASSERT_EQ(NomeFocado(), "DataContagem");
+  TeclaAte(Controle(pag, "Frequencia"));
+  Digitar(QStringLiteral("30"));
+  TeclaAte(Controle(pag, "QtdeParcelas"));
+  Digitar(parcelas);
+  TabAteLista(pag, Controle(pag, "CbFormaParcela"));
+  EscolherDaLista(forma);
+  EXPECT_EQ(Controle<QLineEdit>(pag, "CbFormaParcela")->text(), forma);
+  for (int i = 0; i < 20 && (NomeFocado() != QLatin1String("CbConta") || TF3ComboSql::Aberta()); ++i)
+    if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(NomeFocado(), "CbConta");
+  Tecla(Qt::Key_F7);
+}
+
 TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
   if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
@@ -125,12 +158,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
 
   // Alt+P: the payment in two instalments of BOLETO, 30 days apart.
   QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
-    Tecla(Qt::Key_F3);
-    TeclaAte(Controle(&pag, "Frequencia"));
-    Digitar(QStringLiteral("30"));
-    TeclaAte(Controle(&pag, "QtdeParcelas"));
-    Digitar(QStringLiteral("2"));
-    Tecla(Qt::Key_F7);
+    Prazo(&pag, QStringLiteral("BOLETO"), QStringLiteral("2"));
     EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), 2) << Roteiro.Textos().toStdString();
     FotografarJanela(&pag, "escritorio-compra-pagamento" + sufixo + ".png");
     Tecla(Qt::Key_F8);
@@ -196,12 +224,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
 
   // Alt+P: three instalments of CREDIARIO.
   QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
-    Tecla(Qt::Key_F3);
-    TeclaAte(Controle(&pag, "Frequencia"));
-    Digitar(QStringLiteral("30"));
-    TeclaAte(Controle(&pag, "QtdeParcelas"));
-    Digitar(QStringLiteral("3"));
-    Tecla(Qt::Key_F7);
+    Prazo(&pag, QStringLiteral("CREDIARIO"), QStringLiteral("3"));
     EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), 3) << Roteiro.Textos().toStdString();
     FotografarJanela(&pag, "escritorio-venda-pagamento" + sufixo + ".png");
     Tecla(Qt::Key_F8);
@@ -249,8 +272,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
     EXPECT_EQ(vida->DbDataPagamento->text(), hoje.toString("dd/MM/yyyy"));
     Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the document
     Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the form
-    ApagarCampo(vida->EdForma);
-    DigitarEnter(QStringLiteral("DINHEIRO"));
+    EscolherDaLista(QStringLiteral("DINHEIRO"));
     EXPECT_EQ(vida->EdForma->text(), "DINHEIRO");
     ASSERT_EQ(Focado(), vida->DbValorReal) << NomeFocado().toStdString();
     FotografarJanela(vida, "escritorio-conta-baixa" + sufixo + ".png");
@@ -273,8 +295,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
     EXPECT_EQ(vida->DbValorReal->text(), "80,00");
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    ApagarCampo(vida->EdForma);
-    DigitarEnter(QStringLiteral("DINHEIRO"));
+    EscolherDaLista(QStringLiteral("DINHEIRO"));
     ASSERT_EQ(Focado(), vida->DbValorReal) << NomeFocado().toStdString();
     ApagarCampo(vida->DbValorReal);
     DigitarEnter(QStringLiteral("50,00"));

@@ -1,11 +1,74 @@
 // The drop-down lookup list driven offscreen from the hub's routine.
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "shell/pesquisa_combo.h"
 #include "usuarios_teste.h"
 
+// A key as the window system hands it to a window: Qt drops it when a
+// modal window blocks that window.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecla, Qt::KeyboardModifiers mod,
+                                    const QString& texto, bool repetida, ushort vezes);
+
 namespace {
+
+// The key pressed and released at the active window.
+void TeclaDaTela(int tecla, const QString& texto = QString()) {
+  QWindow* janela = QGuiApplication::focusWindow();
+  ASSERT_NE(janela, nullptr);
+  qt_handleKeyEvent(janela, QEvent::KeyPress, tecla, Qt::NoModifier, texto, false, 1);
+  qt_handleKeyEvent(janela, QEvent::KeyRelease, tecla, Qt::NoModifier, texto, false, 1);
+  QCoreApplication::processEvents();
+}
+
+// The window system's answers (an activation on a real screen comes a
+// moment later) until `feito`, a second at most.
+bool AoFim(const std::function<bool()>& feito) {
+  QElapsedTimer espera;
+  espera.start();
+  while (!feito() && espera.elapsed() < 1000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
+  return feito();
+}
+
+// A modal dialog whose field drops the list from its own focus-in, as the
+// payment dialog's do.
+class DialogoComLista : public QDialog {
+public:
+  explicit DialogoComLista(std::function<void(QLineEdit*)> abrir) : m_abrir(std::move(abrir)) {
+    auto* v = new QVBoxLayout(this);
+    Antes = new QLineEdit(this);
+    Campo = new QLineEdit(this);
+    Depois = new QLineEdit(this);
+    for (QLineEdit* e : {Antes, Campo, Depois}) v->addWidget(e);
+    Campo->installEventFilter(this);
+    setWindowModality(Qt::ApplicationModal);
+  }
+  QLineEdit *Antes, *Campo, *Depois;
+  int Aberturas = 0;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == Campo && evento->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
+      ++Aberturas;
+      m_abrir(Campo);
+    }
+    return QDialog::eventFilter(objeto, evento);
+  }
+
+private:
+  std::function<void(QLineEdit*)> m_abrir;
+};
 
 class PesquisaCombo : public TesteUsuarios {
 protected:
@@ -118,6 +181,42 @@ TEST_F(PesquisaCombo, FormaUniao) {
   lista->Lista->setCurrentCell(1, 0);
   lista->EscolherLinha();
   EXPECT_EQ(destino.text(), QStringLiteral("JOTA REVENDA"));
+}
+
+// Under a modal dialog, opened from its field's focus-in: one list (not a
+// list opened again and again by the same event), owned by the dialog so
+// that the modal dialog does not block it: the screen's keys reach it,
+// Down and Enter choose, Esc leaves, and the dialog has the keys again.
+TEST_F(PesquisaCombo, SobJanelaModal) {
+  DialogoComLista dialogo([this](QLineEdit* campo) {
+    ArgumentosPesquisaCombo a = Args(campo);
+    a.ProximoControle = nullptr;
+    Proceda->PesquisaCombo(a);
+  });
+  dialogo.show();
+  dialogo.activateWindow();
+  QApplication::setActiveWindow(&dialogo);
+  dialogo.Antes->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QGuiApplication::modalWindow(), dialogo.windowHandle());
+  for (const auto& [teclas, esperado] : std::vector<std::pair<std::vector<int>, QString>>{
+           {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, QStringLiteral("SP")},
+           {{Qt::Key_Escape}, QStringLiteral("SP")}}) {
+    dialogo.Campo->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogo.Aberturas, 1);
+    TF3ComboSql* lista = TF3ComboSql::Aberta();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->windowHandle()->transientParent(), dialogo.windowHandle());
+    EXPECT_TRUE(AoFim([&] { return QApplication::focusWidget() == lista->Busca; }));
+    for (int tecla : teclas) TeclaDaTela(tecla, tecla == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+    EXPECT_EQ(dialogo.Campo->text(), esperado);
+    EXPECT_TRUE(AoFim([&] { return QApplication::activeWindow() == &dialogo; }));
+    EXPECT_EQ(dialogo.Aberturas, 1);  // the dialog coming back drops no list
+    dialogo.Aberturas = 0;
+    dialogo.Antes->setFocus();
+  }
 }
 
 }  // namespace

@@ -30,11 +30,13 @@
 #include "pos/telas/balcao.h"
 #include "shell/configuracao_global.h"
 #include "shell/inicio.h"
+#include "shell/janelas_consulta.h"
 #include "shell/libera_senha.h"
 #include "shell/ligacao_shell.h"
 #include "shell/menu_modulos.h"
 #include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
+#include "shell/pesquisa_combo.h"
 #include "shell/senha_entrada.h"
 #include "shell/teclado_teste.h"
 #include "support/impressora_arquivo.h"
@@ -85,7 +87,8 @@ inline bool MontarLojaDeTeste(TMenuModulos* menu, const QString& modelo, const s
 // of fine and 0,1 % a day of interest) and still owes 100,00 of a sale due
 // 40 days ago, the shop's own credit form "CREDIARIO" (30 days), the
 // company's account, result centres and chart account for sales and
-// purchases ("CAIXA" the first start creates) and 30 days of tolerated delay.
+// purchases ("CAIXA" the first start creates, "MERCADORIAS" of both sides
+// registered) and 30 days of tolerated delay.
 inline QStringList EscritorioDeTeste() {
   return {QStringLiteral("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')"),
           QStringLiteral("update configgeral set estadoempresa='PARANA',configuracao=replace(configuracao,"
@@ -99,6 +102,8 @@ inline QStringList EscritorioDeTeste() {
                          "valororiginal,formapagamento,clienteconta,empresa,tipolancamento,historico) values ('2',"
                          "'MARIA','VN-00000099/00',curdate()-interval 70 day,curdate()-interval 40 day,100,100,"
                          "'CREDIARIO','CAIXA','','NORMAL','VENDA ANTERIOR')"),
+          QStringLiteral("insert into ccustos (descricao,ativo,tipox) values ('MERCADORIAS','S','A')"),
+          QStringLiteral("insert into prisec (principal,secundario) values ('VENDAS','MERCADORIAS')"),
           QStringLiteral("update configintegrax set vendacontacliente='CAIXA',compracontacliente='CAIXA',"
                          "vendaformapagamento='CREDIARIO',compraformapagamento='BOLETO',diasatrasobloqueio=30,"
                          "vendacustoprincipal='VENDAS',vendacustosecundario='MERCADORIAS',"
@@ -151,12 +156,12 @@ protected:
   // A number of the shop's database (shown with a decimal comma).
   double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
 
-  // The program's start on the test's empty folder, the owner's login typed
-  // in the window the main window brings, and the terminal set up with the
-  // fiscal printer `modelo`. Null when any step failed.
+  // The program's start on the test's empty folder (with the search lists
+  // and windows the program registers at its start), the owner's login
+  // typed in the window the main window brings, and the terminal set up
+  // with the fiscal printer `modelo`. Null when any step failed.
   TMenuModulos* AbrirLoja(TInicioPrograma& inicio, const QString& modelo, const QStringList& cadastros = {}) {
-    RegistrarConfiguracaoGlobal();
-    RegistrarPesquisaF3();  // the search window (the sellers' at the register)
+    RegistrarJanelasConsulta();
     if (inicio.Iniciar() != FimInicio::Pronto) return nullptr;
     TMenuModulos* menu = LigarShell(*MenuPrincipal);
     m_apelido = QStringLiteral("ANA");
@@ -215,6 +220,22 @@ inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo)
       }
   });
   vigia->start();
+}
+
+// The drop-down list that dropped under the focused field: Down into its
+// rows, Ctrl+Home to the first, Down until the row reads `texto`, Enter
+// (which closes it; the next field's own list may drop).
+inline void EscolherDaLista(const QString& texto) {
+  const QPointer<TF3ComboSql> lista = (Focado(), TF3ComboSql::Aberta());
+  ASSERT_NE(lista, nullptr) << "no list under " << NomeFocado().toStdString();
+  ASSERT_TRUE(FocoEm(lista)) << "focus on " << NomeFocado().toStdString();
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Home, QString(), Qt::ControlModifier);
+  for (int i = 0; i < lista->Lista->rowCount() && lista->Lista->currentItem()->text() != texto; ++i)
+    Tecla(Qt::Key_Down);
+  ASSERT_EQ(lista->Lista->currentItem()->text(), texto);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(!lista || !lista->isVisible());
 }
 
 // End, then Backspace in the focused field until it is empty.

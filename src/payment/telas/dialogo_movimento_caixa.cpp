@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
@@ -66,7 +67,8 @@ bool TDialogoMovimentoCaixa::eventFilter(QObject* objeto, QEvent* evento) {
     if (!edit->isReadOnly()) edit->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
     edit->selectAll();
     BtSiga->setEnabled(true);
-    if (edit == EdForma && !edit->isReadOnly() && FormProceda) {
+    if (edit == EdForma && !edit->isReadOnly() && FormProceda &&
+        ListaAoChegar(edit, static_cast<QFocusEvent*>(evento))) {
       ArgumentosPesquisaCombo a;
       a.Tabela = QStringLiteral("formapag");
       a.Banco = QStringLiteral("VarnelLocal");

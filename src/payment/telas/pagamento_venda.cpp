@@ -25,6 +25,7 @@
 #include "schema/carga_configuracao.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_botoes.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -1268,7 +1269,9 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
     if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly()) {
       e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
       e->selectAll();
-      CampoEntrada(e);
+      // The field's list drops when the user comes to the field, not when
+      // the dialog only comes back as the list closes.
+      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
     }
   } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
     if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))

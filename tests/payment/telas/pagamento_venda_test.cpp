@@ -18,6 +18,7 @@
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
@@ -248,6 +249,18 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
     EXPECT_EQ(a.ControleDestino, c.campo);
     EXPECT_EQ(a.Altura, c.linhas * c.campo->height());
   }
+  // The dialog only coming back (its list closed, a notice gone) drops no
+  // list; it does where the choice in the list before moved the focus on.
+  pedidos.clear();
+  QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(j.CbFormaEntrada, &volta);
+  EXPECT_TRUE(pedidos.empty());
+  j.CbPrincipal->setProperty(kListaAoChegar, true);
+  QApplication::sendEvent(j.CbPrincipal, &volta);
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos.front().ControleDestino, j.CbPrincipal);
+  QApplication::sendEvent(j.CbPrincipal, &volta);
+  EXPECT_EQ(pedidos.size(), 1u);
   // A centre without pairs lists the chart accounts of the side; a purchase
   // the other side; with a fiscal printer the forms come from this terminal.
   j.CbPrincipal->setText("DESPESAS");
