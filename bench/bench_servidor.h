@@ -87,6 +87,15 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
     c.Executar(QStringLiteral("set global log_output='FILE'"));
     c.Executar(QStringLiteral("set global general_log=1"));
   }
+  // VARNEL_BENCH_LOG_LENTO names a file that receives every statement with
+  // its time on the server and its plan (the slow log with no threshold).
+  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_LENTO"); !log.isEmpty()) {
+    TConexao c;
+    c.Executar(QStringLiteral("set global slow_query_log_file=") + TextoSql(log));
+    c.Executar(QStringLiteral("set global long_query_time=0"));
+    c.Executar(QStringLiteral("set global log_slow_verbosity='query_plan'"));
+    c.Executar(QStringLiteral("set global slow_query_log=1"));
+  }
   // The hub uses this server too: it starts no server of its own in the
   // program folder (which nothing would stop).
   qputenv("VARNEL_DB_SOCKET", servidor.Endereco().Socket.toLocal8Bit());
