@@ -138,7 +138,7 @@ void ExtratoAnual(benchmark::State& state) {
                                      "ClienteConta='CONTA 07' and DataPagamento>='2025-01-01' and "
                                      "DataPagamento<='2025-12-31' and ValorReal>0"));
     int linhas = 0;
-    const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido).Linhas; });
+    const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido); });
     pisos.push_back(piso);
     extratos.push_back(extrato);
     // The road of a ledger on another server: the lines read, made here and
@@ -161,7 +161,7 @@ void ExtratoAnual(benchmark::State& state) {
 }
 
 BENCHMARK(RecalculoSaldos)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ExtratoAnual)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtratoAnual)->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
