@@ -230,6 +230,10 @@ int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
   // would keep them out of memory).
   const QString ordem = p.PorCheque ? QStringLiteral("cast(lower(NumeroDocumento) as binary),Recno")
                                     : QStringLiteral("Data,Recno");
+  // Only "Futuro" lists open titles: the others' lines are payments made
+  // in the period, dated by them.
+  const QString data = p.Tipo == TipoExtrato::Futuro ? QStringLiteral("if(DataLinha+0=0,null,DataLinha)")
+                                                     : QStringLiteral("DataPagamento");
   const int largura = kLarguraHistoricoExtrato;
   int linhas = 0;
   ReescreverTrabalho(m_tmp, QStringLiteral("extrat"), [&] {
@@ -247,14 +251,15 @@ int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
                  "Forma,']'),%1) as char(%1)),left(coalesce(NumeroDocumento,''),30),Entrada,Saida,Entrada-Saida,"
                  "left(coalesce(Conciliado,''),3),"
                  "round(:anterior+sum(Entrada-Saida) over (w rows between unbounded preceding and current row),2)+0 "
-                 "from (select Recno,Empresa,if(DataLinha+0=0,null,DataLinha) Data,CustoPrincipal,CustoSecundario,"
-                 "NumeroDocumento,Conciliado,trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r "
-                 "\\\\x85\\\\xA0]+',' ')) Texto,coalesce(FormaPagamento,'') Forma,case when "
-                 "Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end "
-                 "Entrada,case when Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then "
-                 "coalesce(ValorPrevisto,0) else 0 end Saida from (select *,if(coalesce(ValorReal,0)>0,DataPagamento,"
-                 "DataVencimento) DataLinha from ")
-                 .arg(largura) +
+                 "from (select Recno,Empresa,%2 Data,CustoPrincipal,CustoSecundario,NumeroDocumento,Conciliado,"
+                 "trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',"
+                 "' ')) Texto,"
+                 "coalesce(FormaPagamento,'') Forma,case when Tipo in ('2') then coalesce(ValorPrevisto,0) when "
+                 "Tipo='4' then coalesce(ValorReal,0) else 0 end Entrada,case when Tipo in ('3','6') then "
+                 "coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) else 0 end Saida from "
+                 "(select *,if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento) DataLinha from ")
+                 .arg(largura)
+                 .arg(data) +
              nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
              QStringLiteral(") t) l window w as (order by ") + ordem + QLatin1Char(')'));
     c.ParamByName(QStringLiteral("conta")) = p.Conta;
