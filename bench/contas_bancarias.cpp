@@ -3,8 +3,9 @@
 // one-year statement of one account; each next to its floor, the same
 // grouped sums and listing query sent bare in the same run, right before
 // it. Reports the mean times and the ratio as the median of the runs' own
-// ratios (one run slowed by the machine moves it little); the goal is
-// within 1.5x of the floor. The statement also reports the road of a ledger
+// ratios (one run slowed by the machine moves it little), beside the ratio
+// of the means and of the fastest runs; the goal is within 1.5x of the
+// floor. The statement also reports the road of a ledger
 // on another server (lines read and sent back) and its query alone.
 #include <benchmark/benchmark.h>
 
@@ -44,7 +45,8 @@ double RazaoMedianaContas(std::vector<double> razoes) {
 }
 
 // The counters of a routine measured `tempos` next to its floor `pisos`,
-// run by run: mean times and the median ratio.
+// run by run: mean times, the median ratio and the ratio of the fastest
+// runs of each (what a busy machine leaves least touched).
 void ContarRazoesContas(benchmark::State& state, const char* nome, const std::vector<double>& tempos,
                         const std::vector<double>& pisos) {
   double soma = 0, somaPisos = 0;
@@ -59,6 +61,10 @@ void ContarRazoesContas(benchmark::State& state, const char* nome, const std::ve
   state.counters["piso_ms"] = 1e3 * somaPisos / n;
   state.counters["razao"] = RazaoMedianaContas(razoes);
   state.counters["razao_medias"] = somaPisos > 0 ? soma / somaPisos : 0;
+  if (!tempos.empty()) {
+    const double menorPiso = *std::min_element(pisos.begin(), pisos.end());
+    state.counters["razao_minimos"] = menorPiso > 0 ? *std::min_element(tempos.begin(), tempos.end()) / menorPiso : 0;
+  }
 }
 
 void RecalculoSaldos(benchmark::State& state) {
