@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/banco.h"
 #include "platform/servidor_privado.h"
@@ -23,6 +25,13 @@ inline double MedirSegundos(const std::function<void()>& f) {
   const auto inicio = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The middle of some measurements (the upper one of the two middles of an
+// even count; 0 for none).
+inline double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // How many statements the connection's session has sent so far (the

@@ -4,6 +4,8 @@
 // ("select codigo,empresa,sum(qtde) ... group by"), on the same server in
 // the same run, alone and before each counting (the ratio of the two).
 #include <QStringList>
+#include <cstdlib>
+#include <vector>
 
 #include "bench_servidor.h"
 #include "platform/banco.h"
@@ -59,14 +61,16 @@ void PisoSomaAgrupada(benchmark::State& state) {
   }
 }
 
-// The counting, each time next to the floor measured right before it; the
-// ratio of their sums.
+// The counting, each time next to the floor measured right before it: the
+// ratio of their sums and the median of the runs' own ratios (a run slowed by
+// other work on the machine moves the median less), with the machine's load.
 void ContagemDasCompras(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   double pisos = 0, contagens = 0;
+  std::vector<double> razoes;
   for (auto _ : state) {
     p.VarnelRede.Executar(QStringLiteral("update estoque set codbarra=0"));
-    pisos += MedirSegundos([&] {
+    const double piso = MedirSegundos([&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select codigo,empresa,sum(qtde) from vendadet group by codigo,empresa"));
       q.Open();
@@ -75,17 +79,21 @@ void ContagemDasCompras(benchmark::State& state) {
       TEtiquetasDados dados(p.VarnelLocal, p.Tmp, p.VarnelRede);
       dados.ContarDocumentos(QString(), RegrasEtiquetas::CondicaoDocumentos(true, false, QString(), QString()));
     });
+    pisos += piso;
     contagens += t;
+    if (piso > 0) razoes.push_back(t / piso);
     state.SetIterationTime(t);
   }
   state.counters["etiquetas"] = p.ValorSql(QStringLiteral("select sum(codbarra) from estoque")).toDouble();
   state.counters["piso_ms"] = 1e3 * pisos / double(state.iterations());
   state.counters["contagem_ms"] = 1e3 * contagens / double(state.iterations());
   state.counters["razao"] = pisos > 0 ? contagens / pisos : 0;
+  state.counters["razao_mediana"] = Mediana(razoes);
+  if (double carga[1]; getloadavg(carga, 1) == 1) state.counters["carga_1min"] = carga[0];
 }
 
 BENCHMARK(PisoSomaAgrupada)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ContagemDasCompras)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ContagemDasCompras)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

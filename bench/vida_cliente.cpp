@@ -51,11 +51,6 @@ void Preparar(TConexao& c) {
                  .arg(kTitulos));
 }
 
-double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // `antes`, when given, is the routine as it was before: measured in the
 // same turns, its median is reported beside the routine's.
 void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina,

@@ -455,6 +455,10 @@ void TGenericoDb::CriaVendaDet(QObject* contexto) {
   DeclararTabela(classe, QStringLiteral("vendadet"), kVendaDet);
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
+  // The products and quantities of chosen documents read from the index
+  // alone (the label counts from a period's purchases).
+  FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("NumEmpCod"),
+                           QStringLiteral("Numero,Empresa,Codigo,Qtde"));
   AlargarColunasImposto(classe, QStringLiteral("vendadet"));
   // The PIS and COFINS situations kept in an old local copy of the lines
   // are brought back once, and the copy dropped.

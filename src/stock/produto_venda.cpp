@@ -336,10 +336,20 @@ bool LancaGradeCaixa(const QString& codigoBarra, const QString& empresa, const Q
   return LancaCelulaGradeCaixa(c.Fields(0).AsString(), c.Fields(4).AsString(), empresa, quantidade, origem);
 }
 
-QString ParteCelulaGradeCaixa(int ordem, const QString& colunasExtras) {
-  return QStringLiteral("(select %1 as ordem_busca,grade.recno as celula_grade,estoque.*").arg(ordem) + colunasExtras +
-         QStringLiteral(" from grade inner join estoque on grade.id_estoque=estoque.recno where "
-                        "grade.codigofornecedor=:c and estoque.empresa=:grade_empresa limit 0,1)");
+QString ParteCelulaGradeCaixa(int ordem) {
+  return QStringLiteral("(select %1,grade.recno,estoque.recno from grade inner join estoque on "
+                        "grade.id_estoque=estoque.recno where grade.codigofornecedor=:c and "
+                        "estoque.empresa=:grade_empresa limit 0,1)")
+      .arg(ordem);
+}
+
+QString ProdutosDasBuscas(const QStringList& buscas, const QString& colunasExtras) {
+  // The searches carry keys only: the wide product row and the columns
+  // worked out for it are read once for what was found, not planned and
+  // read again in every search.
+  return QStringLiteral("with b(ordem_busca,celula_grade,id_produto) as (") +
+         buscas.join(QStringLiteral(" union all ")) + QStringLiteral(") select b.ordem_busca,b.celula_grade,estoque.*") +
+         colunasExtras + QStringLiteral(" from b left join estoque on estoque.recno=b.id_produto");
 }
 
 bool LancaCelulaGradeCaixa(const QString& celula, const QString& codigo, const QString& empresa,

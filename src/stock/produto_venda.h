@@ -92,8 +92,15 @@ bool LancaGradeCaixa(const QString& codigoBarra, const QString& empresa, const Q
 // product's code), the barcode's look-up left out.
 bool LancaCelulaGradeCaixa(const QString& celula, const QString& codigo, const QString& empresa,
                            const QString& quantidade, const QString& origem);
-// The cell of a barcode as the look-up of LancaGradeCaixa finds it, as the
-// part of a statement that reads products: the columns "ordem_busca"
-// (`ordem`), "celula_grade" and the product row, for the barcode parameter
-// `:c` and the company parameter `:grade_empresa`.
-QString ParteCelulaGradeCaixa(int ordem, const QString& colunasExtras);
+// The cell of a barcode as the look-up of LancaGradeCaixa finds it, as one
+// search of ProdutosDasBuscas (`ordem` its "ordem_busca"), for the barcode
+// parameter `:c` and the company parameter `:grade_empresa`.
+QString ParteCelulaGradeCaixa(int ordem);
+// One statement for several searches of a product: each search, a
+// parenthesised select of three columns, its order ("ordem_busca"), the
+// size/colour cell ("celula_grade") and the product's `recno`, finds its rows;
+// the product rows found are read once, whole, with `colunasExtras` (", "
+// and columns that may name `estoque`) worked out only for them. The rows:
+// "ordem_busca", "celula_grade", the product row, the extra columns; a
+// search that finds a key with no product gives a row of nulls.
+QString ProdutosDasBuscas(const QStringList& buscas, const QString& colunasExtras);

@@ -32,7 +32,7 @@ struct CasoTabela {
 };
 
 const CasoTabela kTabelasDoCadastro[] = {
-    {"vendadet", 80, "recno,empresa,numero,maquina,codigo", "nat_bc_cred,pis_nat_retencao,cofins_nat_retencao", "codemp,numemp,primary", 0},
+    {"vendadet", 80, "recno,empresa,numero,maquina,codigo", "nat_bc_cred,pis_nat_retencao,cofins_nat_retencao", "codemp,numemp,numempcod,primary", 0},
     {"osdet", 83, "recno,empresa,numero,maquina,codigo,descricao,precovenda,reducaoicmssubstituicao", "cofins_nat_retencao", "codemp,numemp,primary", 0},
     {"os", 48, "recno,empresa,numero,numeropaf", "coo,coopreconta,cerpreconta,md5", "empnf,empnum,primary", 0},
     {"oshst", 48, "recno,numero,numeropaf,maquina", "coo,coopreconta,cerpreconta,md5", "empnf,empnum,primary", 0},

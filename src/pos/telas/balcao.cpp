@@ -32,6 +32,7 @@
 #include "pos/ganchos_caixa.h"
 #include "pos/regras/caixa_regras.h"
 #include "pos/regras/itens_caixa.h"
+#include "pos/telas/grade_itens_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/grade_dados.h"
@@ -993,25 +994,37 @@ void TBalcao::preencherGrade() {
   if (!CaixaDb) return;
   TRegistroEditavel& it = CaixaDb->ItBalcao;
   const int linhasAntes = DbgVenda->rowCount(), linhaAntes = DbgVenda->currentRow();
-  DbgVenda->setRowCount(0);
-  if (!it.Ativo()) return;
+  if (!it.Ativo()) {
+    DbgVenda->setRowCount(0);
+    m_geracaoGrade = 0;
+    return;
+  }
   TConsulta& q = it.Consulta;
-  int linha = 0;
-  for (q.First(); !q.Eof(); q.Next(), ++linha) {
-    DbgVenda->insertRow(linha);
+  // The grid line of the query's current row.
+  const auto preencherLinha = [this, &q](int linha) {
+    // Cells the line lacks are made whole before they enter the grid.
+    QList<QTableWidgetItem*> itens;
     for (int c = 0; c < int(std::size(kColunas)); ++c) {
       const auto campo = q.FindField(QString::fromUtf8(kColunas[c].Campo));
       QString texto = campo ? campo->AsString() : QString();
       if (campo && campo->Info() && campo->Info()->Numerico && c != 0) texto = dinheiro(campo->AsFloat());
-      DbgVenda->setItem(linha, c, new QTableWidgetItem(texto));
+      QTableWidgetItem* item = DbgVenda->item(linha, c);
+      if (item)
+        item->setText(texto);
+      else
+        item = new QTableWidgetItem(texto);
+      itens << item;
     }
     const auto texto = [&q](const char* c) {
       const auto f = q.FindField(QString::fromUtf8(c));
       return f ? f->AsString() : QString();
     };
-    estiloDaLinha(DbgVenda, linha, texto("imprimiu"), texto("tipoproduto"), texto("tipo"), texto("empresa"),
+    estiloDaLinha(itens, DbgVenda->font(), texto("imprimiu"), texto("tipoproduto"), texto("tipo"), texto("empresa"),
                   texto("recno").toLongLong());
-  }
+    for (int c = 0; c < itens.size(); ++c)
+      if (DbgVenda->item(linha, c) != itens[c]) DbgVenda->setItem(linha, c, itens[c]);
+  };
+  AtualizarGradeItens(DbgVenda, it, m_geracaoGrade, true, preencherLinha);
   q.First();
   // The grid has no vertical bar: a new item comes into view, otherwise the
   // row the cashier was on stays in view.

@@ -38,6 +38,7 @@ class QSerialPort;
 class TComm;
 class TMultlinha;
 class QTableWidget;
+class QTableWidgetItem;
 class QToolButton;
 class QVBoxLayout;
 class TArrastePainel;
@@ -305,8 +306,10 @@ public:
   // A grid row drawn by its item: background by the record number, struck
   // out in red when cancelled, italic when printed, silver for services,
   // lime for goods taken back.
-  static void estiloDaLinha(QTableWidget* grade, int linha, const QString& imprimiu, const QString& tipoProduto,
-                            const QString& tipo, const QString& empresa, qint64 recno);
+  // `itens` are the line's cells, in column order (a new line's before they
+  // enter the grid, so that no change is announced cell by cell).
+  static void estiloDaLinha(const QList<QTableWidgetItem*>& itens, const QFont& base, const QString& imprimiu,
+                            const QString& tipoProduto, const QString& tipo, const QString& empresa, qint64 recno);
   void VendedorClick();
   void VerClienteClick();
   void CbTipoPrecoChange();
@@ -453,6 +456,8 @@ private:
   QVBoxLayout* m_colunaDireita = nullptr;
   QHBoxLayout* m_linhaProdutos = nullptr;
   int m_fonteGrade = 0;
+  // The item rows' generation the grid shows (0: none).
+  quint64 m_geracaoGrade = 0;
   int larguraDaTela() const;
   void montarTela();
   void recusar(const QString& texto, const QString& titulo, const QString& tipo = QStringLiteral("OK"));

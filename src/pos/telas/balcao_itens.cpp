@@ -469,26 +469,23 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     const QStringList codigos = CodigosComZeros(codigo);
     QStringList partes;
     auto montar = [&](const QString& colunas) {
-      partes.clear();
-      if (volta == 0 && comExtras) partes << ParteCelulaGradeCaixa(0, colunas);
+      QStringList buscas;
+      if (volta == 0 && comExtras) buscas << ParteCelulaGradeCaixa(0);
       if (comExtras)
-        partes << QStringLiteral("(select 1 as ordem_busca,null as celula_grade,estoque.*") + colunas +
-                      QStringLiteral(" from estoquereferencia r left join estoque on estoque.recno=r.id_estoque "
-                                     "where r.codigobarra=:c limit 0,1)");
+        buscas << QStringLiteral("(select 1,null,r.id_estoque from estoquereferencia r where r.codigobarra=:c "
+                                 "limit 0,1)");
       if (etiqueta) {
         int ordem = 2;
         for (const char* coluna : {"codigo", "codigofornecedor"})
           for (const char* chave : {"c5", "c7"})
-            partes << QStringLiteral("(select %1 as ordem_busca,null as celula_grade,estoque.*%4 from estoque where "
-                                     "%2=:%3 and empresa=:e limit 0,1)")
+            buscas << QStringLiteral("(select %1,null,recno from estoque where %2=:%3 and empresa=:e limit 0,1)")
                           .arg(ordem++)
-                          .arg(QLatin1String(coluna), QLatin1String(chave), colunas);
+                          .arg(QLatin1String(coluna), QLatin1String(chave));
       } else {
-        partes << QStringLiteral("(select 6 as ordem_busca,null as celula_grade,estoque.*") + colunas +
-                      QStringLiteral(" from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")
-               << QStringLiteral("(select 7,null,estoque.*") + colunas +
-                      QStringLiteral(" from estoque where empresa=:e and codigo in (:z0,:z1,:z2,:z3,:z4))");
+        buscas << QStringLiteral("(select 6,null,recno from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")
+               << QStringLiteral("(select 7,null,recno from estoque where empresa=:e and codigo in (:z0,:z1,:z2,:z3,:z4))");
       }
+      partes = QStringList{ProdutosDasBuscas(buscas, colunas)};
     };
     montar(extras);
     int escolhida = 0, melhor = 99, celula = 0, referencia = 0;

@@ -109,13 +109,13 @@ void TBalcao::ligarVenda() {
   connect(CbTipoPreco, &QComboBox::activated, this, [this] { CbTipoPrecoChange(); });
 }
 
-void TBalcao::estiloDaLinha(QTableWidget* grade, int linha, const QString& imprimiu, const QString& tipoProduto,
-                            const QString& tipo, const QString& empresa, qint64 recno) {
+void TBalcao::estiloDaLinha(const QList<QTableWidgetItem*>& itens, const QFont& base, const QString& imprimiu,
+                            const QString& tipoProduto, const QString& tipo, const QString& empresa, qint64 recno) {
   const QColor tema = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
   // Odd record numbers on the theme colour, even ones on dark blue.
   const QColor fundo = recno % 2 != 0 ? tema : QColor(0, 0, 215);
   QColor letra = Qt::white;
-  QFont fonte = grade->font();
+  QFont fonte = base;
   fonte.setBold(true);
   if (imprimiu == QLatin1String("E")) {
     letra = Qt::red;
@@ -126,8 +126,8 @@ void TBalcao::estiloDaLinha(QTableWidget* grade, int linha, const QString& impri
   if (tipoProduto == QLatin1String("S")) letra = QColor(0xC0, 0xC0, 0xC0);
   if (tipo == QLatin1String("D")) letra = QColor(0, 255, 0);
   const bool outra = !empresa.trimmed().isEmpty() && empresa != hub().EmpresaPadrao.Text;
-  for (int c = 0; c < grade->columnCount(); ++c) {
-    QTableWidgetItem* item = grade->item(linha, c);
+  for (int c = 0; c < itens.size(); ++c) {
+    QTableWidgetItem* item = itens[c];
     if (!item) continue;
     item->setBackground(fundo);
     item->setForeground(letra);

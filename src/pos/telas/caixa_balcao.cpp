@@ -23,6 +23,7 @@
 #include "pos/regras/caixa_regras.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/figura_venda.h"
+#include "pos/telas/grade_itens_venda.h"
 #include "platform/balanca_emulada.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -721,7 +722,6 @@ void TCaixaBalcao::preencherGrade(bool soAMudanca) {
   // cells change only where their text or their typing rights do.
   static const char* const colunas[] = {"recno", "codigo", "descricao", "unidade", "precovenda",
                                         "vldesconto", "vlacrescimo", "qtde", "total", "empresabaixa"};
-  const TRegistroEditavel& itens = CaixaDb->ItBalcao;
   TConsulta& q = CaixaDb->ItBalcao.Consulta;
   int indices[10];
   for (int c = 0; c < 10; ++c) {
@@ -746,11 +746,9 @@ void TCaixaBalcao::preencherGrade(bool soAMudanca) {
         const TCampo campo = q.Fields(indices[c]);
         texto = dinheiro ? TextoDinheiro(campo.AsFloat()) : c == 7 ? TextoQuantidade(campo.AsFloat()) : campo.AsString();
       }
-      QTableWidgetItem* item = DbgVenda->item(linha, c);
-      if (!item) {
-        item = new QTableWidgetItem;
-        DbgVenda->setItem(linha, c, item);
-      }
+      // A new cell is made whole before it enters the grid.
+      QTableWidgetItem* const existente = DbgVenda->item(linha, c);
+      QTableWidgetItem* item = existente ? existente : new QTableWidgetItem;
       if (item->text() != texto) item->setText(texto);
       // Quantity, price and total open to typing by the user's rights.
       const bool editavel = (c == 7 && m_alterarQtde) || ((c == 4 || c == 8) && m_alterarPreco);
@@ -764,32 +762,13 @@ void TCaixaBalcao::preencherGrade(bool soAMudanca) {
       fonte.setItalic(cores.Italico);
       fonte.setStrikeOut(cores.Riscado);
       item->setFont(fonte);
+      if (!existente) DbgVenda->setItem(linha, c, item);
     }
   };
   m_preenchendoGrade = true;
   const int antes = DbgVenda->rowCount();
   const int atual = q.RecNo();
-  // Right after a posted or deleted item, the one line that changed, when
-  // the grid shows the rows as they were before it.
-  using Tipo = TRegistroEditavel::TMudanca::TTipo;
-  const TRegistroEditavel::TMudanca& mudanca = itens.UltimaMudanca();
-  const int linhaMudada = mudanca.Linha - 1;
-  const int esperadas = antes + (mudanca.Tipo == Tipo::Insercao ? 1 : mudanca.Tipo == Tipo::Exclusao ? -1 : 0);
-  if (soAMudanca && m_geracaoGrade != 0 && m_geracaoGrade == mudanca.Anterior && mudanca.Tipo != Tipo::Leitura &&
-      esperadas == q.RecordCount() && linhaMudada >= 0 && linhaMudada <= antes) {
-    if (mudanca.Tipo == Tipo::Exclusao) {
-      DbgVenda->removeRow(linhaMudada);
-    } else {
-      if (mudanca.Tipo == Tipo::Insercao) DbgVenda->insertRow(linhaMudada);
-      q.SetRecNo(linhaMudada + 1);
-      preencherLinha(linhaMudada);
-    }
-  } else {
-    DbgVenda->setRowCount(q.RecordCount());
-    int linha = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++linha) preencherLinha(linha);
-  }
-  m_geracaoGrade = itens.Geracao();
+  AtualizarGradeItens(DbgVenda, CaixaDb->ItBalcao, m_geracaoGrade, soAMudanca, preencherLinha);
   q.SetRecNo(atual);
   m_preenchendoGrade = false;
   if (DbgVenda->rowCount() > antes) DbgVenda->scrollToBottom();

@@ -294,9 +294,9 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   // read that fails with them, a table missing, is made without them, and
   // each is then read on its own).
   bool comExtras = true;
-  auto lerProdutos = [&](const std::function<QStringList(const QString&)>& partes, const ParametrosBalcao& chaves) {
+  auto lerProdutos = [&](const std::function<QStringList()>& partes, const ParametrosBalcao& chaves) {
     auto vincular = [&](const QString& colunas) {
-      estoque.SetSQL(partes(colunas).join(QStringLiteral(" union all ")));
+      estoque.SetSQL(ProdutosDasBuscas(partes(), colunas));
       for (const auto& [nome, valor] : chaves) estoque.ParamByName(nome) = valor;
       estoque.ParamByName(QStringLiteral("e")) = empresa;
       estoque.ParamByName(QStringLiteral("ep")) = p.EmpresaPadrao.Text;
@@ -337,11 +337,10 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     const QString parte = codigo.left(filizola ? 5 : 7);
     int linha = 0;
     if (lerProdutos(
-            [](const QString& x) {
-              return QStringList{QStringLiteral("(select 2 as ordem_busca,estoque.*") + x +
-                                     QStringLiteral(" from estoque where codigo=:c and empresa=:e limit 0,1)"),
-                                 QStringLiteral("(select 3,estoque.*") + x +
-                                     QStringLiteral(" from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
+            [] {
+              return QStringList{
+                  QStringLiteral("(select 2,null,recno from estoque where codigo=:c and empresa=:e limit 0,1)"),
+                  QStringLiteral("(select 3,null,recno from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
             },
             {{QStringLiteral("c"), parte}}))
       if (!(linha = linhaDaOrdem(2))) linha = linhaDaOrdem(3);
@@ -360,11 +359,10 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     for (int i = 0; i < codigos.size(); ++i) chaves << qMakePair(QStringLiteral("c%1").arg(i), QVariant(codigos[i]));
     const bool lidos =
         lerProdutos(
-            [](const QString& x) {
-              return QStringList{QStringLiteral("(select 7 as ordem_busca,estoque.*") + x +
-                                     QStringLiteral(" from estoque where empresa=:e and codigo in (:c0,:c1,:c2,:c3,:c4))"),
-                                 QStringLiteral("(select 6,estoque.*") + x +
-                                     QStringLiteral(" from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
+            [] {
+              return QStringList{
+                  QStringLiteral("(select 7,null,recno from estoque where empresa=:e and codigo in (:c0,:c1,:c2,:c3,:c4))"),
+                  QStringLiteral("(select 6,null,recno from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
             },
             chaves);
     for (estoque.First(); lidos && !estoque.Eof(); estoque.Next()) {

@@ -250,17 +250,18 @@ void TEtiquetasDados::executarRede(const QString& sql) {
 }
 
 void TEtiquetasDados::ContarDocumentos(const QString& condicaoLista, const QString& condicaoDocumentos) {
-  // One grouped read of the lines (the units of each product and company,
-  // never a statement per line); only the counts that change are written.
-  // The lines are summed in the order of their product index, each checked
-  // against the documents chosen (found once, by their number), so the sum
-  // needs no sorting of its own.
+  // One statement on the server, never one per line: the lines of the chosen
+  // documents (each document once, its lines read from the index of
+  // document, product and quantity alone) are taken apart, sorted and summed
+  // per product and company (cheaper than summing them into a keyed
+  // temporary table), and only the counts that change are written.
   const QString contagem = QStringLiteral("if(etq.etq_qtde is null,0,greatest(1,floor(least(etq.etq_qtde,1000000000))))");
-  executarRede(QStringLiteral("set statement optimizer_switch='semijoin=off' for update estoque left join (select "
-                              "d.codigo etq_codigo,d.empresa etq_empresa,sum(d.qtde) etq_qtde from vendadet d where "
-                              "(d.numero,d.empresa) in (select v.numero,v.empresa from venda v where ") +
+  executarRede(QStringLiteral("set statement optimizer_switch='derived_merge=off' for update estoque left join (select "
+                              "sql_big_result l.codigo etq_codigo,l.empresa etq_empresa,sum(l.qtde) etq_qtde from "
+                              "(select d.codigo,d.empresa,d.qtde from vendadet d where (d.numero,d.empresa) in (select "
+                              "v.numero,v.empresa from venda v where ") +
                condicaoDocumentos +
-               QStringLiteral(") group by d.codigo,d.empresa) etq on etq.etq_codigo=estoque.codigo and "
+               QStringLiteral(")) l group by l.codigo,l.empresa) etq on etq.etq_codigo=estoque.codigo and "
                               "etq.etq_empresa=estoque.empresa set estoque.codbarra=") +
                contagem + QStringLiteral(" where not (estoque.codbarra<=>") + contagem + QLatin1Char(')') +
                (condicaoLista.isEmpty() ? QString() : QStringLiteral(" and (") + condicaoLista + QLatin1Char(')')));

@@ -20,6 +20,7 @@
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/regras/saida_relatorio.h"
 #include "printing/telas/pre_imprime_novo.h"
+#include "stock/dados/etiquetas_dados.h"
 #include "stock/telas/cadastro_estoque_teste.h"
 #include "stock/telas/codigo_barra.h"
 #include "stock/telas/estoque_config_etiqueta.h"
@@ -428,6 +429,27 @@ TEST_F(LoteEtiquetas, ContagensDasComprasDoPeriodo) {
   Tela->FimCompra->clear();
   Rodar();
   EXPECT_EQ(Contagens(), QStringLiteral("FILIAL001=3,LOJA001=7,LOJA002=2,LOJA003=5,LOJA004=0"));
+}
+
+// The counting alone: a purchase whose number stands twice in the headers
+// counts its lines once, a number the other company uses for another kind
+// of document keeps that document's lines out, and only the products under
+// the list's condition change.
+TEST_F(LoteEtiquetas, ContagemDeNumeroRepetidoSoNosListados) {
+  Produto("001", "LOJA", "grupo='A'");
+  Produto("002", "LOJA", "grupo='A',codbarra=4");
+  Produto("003", "LOJA", "grupo='B',codbarra=9");
+  Produto("001", "FILIAL", "grupo='A'");
+  Documento("CP-1", "2", "2026-03-02", {{"001", 2}, {"003", 1}});
+  Rede("insert into venda (numero,empresa,tipo,data) values ('CP-1','LOJA','2','2026-03-02')");
+  Documento("CP-1", "2", "2026-03-02", {{"001", 3}}, "FILIAL");
+  Documento("CP-2", "2", "2026-03-03", {{"002", 1}});
+  Documento("CP-2", "4", "2026-03-03", {{"001", 5}}, "FILIAL");
+  TEtiquetasDados dados(Proceda->VarnelLocal, Proceda->Tmp, Proceda->VarnelRede);
+  dados.ContarDocumentos(QStringLiteral("grupo='A'"), RegrasEtiquetas::CondicaoDocumentos(true, false, QString(), QString()));
+  EXPECT_EQ(Contagens(), QStringLiteral("FILIAL001=3,LOJA001=2,LOJA002=1,LOJA003=9"));
+  // One statement, kept for the other servers.
+  EXPECT_EQ(dados.Escritos.size(), 1);
 }
 
 TEST_F(LoteEtiquetas, UmaEtiquetaEZerarSoNosListados) {
