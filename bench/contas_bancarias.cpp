@@ -37,13 +37,6 @@ void PrepararContasBench(TConexao& c) {
   c.Executar(QStringLiteral("insert into hstconta ") + colunas.arg(kArquivadosBench).arg(kContasBench));
 }
 
-// The median of the runs' ratios of a routine to its floor.
-double RazaoMedianaContas(std::vector<double> razoes) {
-  if (razoes.empty()) return 0;
-  std::nth_element(razoes.begin(), razoes.begin() + razoes.size() / 2, razoes.end());
-  return razoes[razoes.size() / 2];
-}
-
 // The counters of a routine measured `tempos` next to its floor `pisos`,
 // run by run: mean times, the median ratio and the ratio of the fastest
 // runs of each (what a busy machine leaves least touched).
@@ -59,7 +52,7 @@ void ContarRazoesContas(benchmark::State& state, const char* nome, const std::ve
   const double n = tempos.empty() ? 1 : double(tempos.size());
   state.counters[std::string(nome) + "_ms"] = 1e3 * soma / n;
   state.counters["piso_ms"] = 1e3 * somaPisos / n;
-  state.counters["razao"] = RazaoMedianaContas(razoes);
+  state.counters["razao"] = Mediana(razoes);
   state.counters["razao_medias"] = somaPisos > 0 ? soma / somaPisos : 0;
   if (!tempos.empty()) {
     const double menorPiso = *std::min_element(pisos.begin(), pisos.end());
