@@ -1,11 +1,16 @@
 // The bank-account tools over a large ledger: the balance rebuild of 30
 // accounts over 200,000 `recpag` and 100,000 archived `hstconta` rows, and a
 // one-year statement of one account; each next to its floor, the same
-// grouped sums and listing query sent bare in the same run. Reports both
-// times and their ratio; the goal is within 1.5x of the floor. The statement
-// also reports the road of a ledger on another server (lines read and sent
-// back) and its query alone.
+// grouped sums and listing query sent bare in the same run, right before
+// it. Reports the mean times and the ratio as the median of the runs' own
+// ratios (one run slowed by the machine moves it little), beside the ratio
+// of the means and of the fastest runs; the goal is within 1.5x of the
+// floor. The statement also reports the road of a ledger
+// on another server (lines read and sent back) and its query alone.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "bench_servidor.h"
 
@@ -32,6 +37,29 @@ void PrepararContasBench(TConexao& c) {
   c.Executar(QStringLiteral("insert into hstconta ") + colunas.arg(kArquivadosBench).arg(kContasBench));
 }
 
+// The counters of a routine measured `tempos` next to its floor `pisos`,
+// run by run: mean times, the median ratio and the ratio of the fastest
+// runs of each (what a busy machine leaves least touched).
+void ContarRazoesContas(benchmark::State& state, const char* nome, const std::vector<double>& tempos,
+                        const std::vector<double>& pisos) {
+  double soma = 0, somaPisos = 0;
+  std::vector<double> razoes;
+  for (size_t i = 0; i < tempos.size(); ++i) {
+    soma += tempos[i];
+    somaPisos += pisos[i];
+    if (pisos[i] > 0) razoes.push_back(tempos[i] / pisos[i]);
+  }
+  const double n = tempos.empty() ? 1 : double(tempos.size());
+  state.counters[std::string(nome) + "_ms"] = 1e3 * soma / n;
+  state.counters["piso_ms"] = 1e3 * somaPisos / n;
+  state.counters["razao"] = Mediana(razoes);
+  state.counters["razao_medias"] = somaPisos > 0 ? soma / somaPisos : 0;
+  if (!tempos.empty()) {
+    const double menorPiso = *std::min_element(pisos.begin(), pisos.end());
+    state.counters["razao_minimos"] = menorPiso > 0 ? *std::min_element(tempos.begin(), tempos.end()) / menorPiso : 0;
+  }
+}
+
 void RecalculoSaldos(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TContasBancariasDados dados(p.VarnelRede, p.Tmp);
@@ -39,6 +67,7 @@ void RecalculoSaldos(benchmark::State& state) {
   pedido.Inicio = QDate(2025, 1, 1);
   pedido.Fim = QDate(2025, 12, 31);
   pedido.Hoje = QDate(2025, 6, 30);
+  std::vector<double> recalculos, pisos;
   for (auto _ : state) {
     size_t linhas = 0;
     const double recalculo = MedirSegundos([&] {
@@ -75,11 +104,11 @@ void RecalculoSaldos(benchmark::State& state) {
       }
     });
     state.SetIterationTime(recalculo);
-    state.counters["recalculo_ms"] = recalculo * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? recalculo / piso : 0;
+    recalculos.push_back(recalculo);
+    pisos.push_back(piso);
     state.counters["linhas"] = double(linhas);
   }
+  ContarRazoesContas(state, "recalculo", recalculos, pisos);
 }
 
 // Seconds a query takes, its rows read.
@@ -91,14 +120,13 @@ double SegundosDaConsulta(TConexao& conexao, const QString& sql) {
   });
 }
 
-// The statement, each time next to the floor measured right before it; the
-// ratio of their sums.
+// The statement, each time next to the floor measured right before it.
 void ExtratoAnual(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TContasBancariasDados dados(p.VarnelRede, p.Tmp);
   const QDate inicio(2025, 1, 1), fim(2025, 12, 31);
   const QString conta = QStringLiteral("CONTA 07");
-  double pisos = 0, extratos = 0;
+  std::vector<double> pisos, extratos;
   for (auto _ : state) {
     TContasBancariasDados::TPedidoExtrato pedido;
     pedido.Conta = conta;
@@ -109,9 +137,9 @@ void ExtratoAnual(benchmark::State& state) {
                                      "ClienteConta='CONTA 07' and DataPagamento>='2025-01-01' and "
                                      "DataPagamento<='2025-12-31' and ValorReal>0"));
     int linhas = 0;
-    const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido).Linhas; });
-    pisos += piso;
-    extratos += extrato;
+    const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido); });
+    pisos.push_back(piso);
+    extratos.push_back(extrato);
     // The road of a ledger on another server: the lines read, made here and
     // sent back.
     pedido.NoServidor = false;
@@ -128,13 +156,11 @@ void ExtratoAnual(benchmark::State& state) {
     state.SetIterationTime(extrato);
     state.counters["linhas"] = double(linhas);
   }
-  state.counters["extrato_ms"] = 1e3 * extratos / double(state.iterations());
-  state.counters["piso_ms"] = 1e3 * pisos / double(state.iterations());
-  state.counters["razao"] = pisos > 0 ? extratos / pisos : 0;
+  ContarRazoesContas(state, "extrato", extratos, pisos);
 }
 
-BENCHMARK(RecalculoSaldos)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ExtratoAnual)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalculoSaldos)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtratoAnual)->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

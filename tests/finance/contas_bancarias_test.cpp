@@ -254,6 +254,14 @@ TEST_F(ContasBancariasTela, ExtratoComSaldoCorrente) {
   e->Cheque->click();
   ASSERT_TRUE(e->GerarExtrato());
   EXPECT_EQ(T("select group_concat(concat_ws('|',numerodocumento,saldo*1e0) order by recno) from extrat"), "010|1300");
+  EXPECT_DOUBLE_EQ(e->SaldoFinal, 1300);
+  // A period without lines ends at its previous balance.
+  e->Inicio->setText(QStringLiteral("01/05/2026"));
+  e->Fim->setText(QStringLiteral("31/05/2026"));
+  ASSERT_TRUE(e->GerarExtrato());
+  EXPECT_EQ(T("select count(*) from extrat"), "0");
+  EXPECT_TRUE(titulos[2].endsWith("Saldo em: 30/04/2026 = 1.300,00")) << titulos[2].toStdString();
+  EXPECT_DOUBLE_EQ(e->SaldoFinal, 1300);
 }
 
 // A transfer is one write: when the deposit row cannot be written, the
@@ -350,8 +358,7 @@ TEST_F(ContasBancariasTela, ExtratoNoServidorIgualAoMontadoAqui) {
       const auto servidor = dados.MontarExtrato(pedido);
       EXPECT_NE(insercoes(), antes);  // written by the server itself
       EXPECT_EQ(linhas(), esperadas);
-      EXPECT_EQ(servidor.Linhas, aqui.Linhas);
-      EXPECT_DOUBLE_EQ(servidor.SaldoFinal, aqui.SaldoFinal);
+      EXPECT_EQ(servidor, aqui);
     }
   // The history is simplified and keeps its whole payment form.
   EXPECT_EQ(T("select historico from extrat where numerodocumento='b10'"), "Dep via TED [Forma=TED]");

@@ -206,65 +206,69 @@ void TContasBancariasDados::GravarExtrato(const std::vector<RegrasContaBancaria:
   });
 }
 
-TContasBancariasDados::TExtratoMontado TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
+int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
   using namespace RegrasContaBancaria;
-  TExtratoMontado r;
   const bool umServidor = p.NoServidor && m_rede.EnderecoDestino() == m_tmp.EnderecoDestino() &&
                           m_rede.NoServidorLocal() == m_tmp.NoServidorLocal() && m_rede.User == m_tmp.User &&
                           !m_rede.Database.isEmpty();
   if (!umServidor) {
     std::vector<TLinhaExtrato> linhas;
     for (const TTitulo& t : TitulosExtrato(p.Conta, p.Tipo, p.Inicio, p.Fim)) linhas.push_back(LinhaExtrato(t));
-    r.SaldoFinal = OrdenarEAcumular(linhas, p.PorCheque, p.SaldoAnterior);
+    OrdenarEAcumular(linhas, p.PorCheque, p.SaldoAnterior);
     GravarExtrato(linhas);
-    r.Linhas = int(linhas.size());
-    return r;
+    return int(linhas.size());
   }
   // The same line in SQL: dated by the payment when paid; texts cut to
   // their columns; the history simplified (blanks, tabs, line breaks, NEL
   // and no-break spaces run together, none at the ends) and cut keeping
-  // its " [Forma=...]"; the amount moved by kind; ordered stably (by
-  // record number among equals); the balance rounded to centavos. The
-  // history is cut in the select that numbers and sums the lines and cast
-  // to its column: the rows the server sorts then carry no long text (the
-  // ledger's history is a blob, which would keep them out of memory).
+  // its " [Forma=...]" (the history shortened to what the suffix leaves,
+  // then the whole cut to the column: each piece made once a line); the
+  // amount moved by kind; ordered stably (by record number among equals);
+  // the balance rounded to centavos. The history is cut in the select that
+  // numbers and sums the lines and cast to its column: the rows the server
+  // sorts then carry no long text (the ledger's history is a blob, which
+  // would keep them out of memory).
   const QString ordem = p.PorCheque ? QStringLiteral("cast(lower(NumeroDocumento) as binary),Recno")
                                     : QStringLiteral("Data,Recno");
+  // Only "Futuro" lists open titles: the others' lines are payments made
+  // in the period, dated by them.
+  const QString data = p.Tipo == TipoExtrato::Futuro ? QStringLiteral("if(DataLinha+0=0,null,DataLinha)")
+                                                     : QStringLiteral("DataPagamento");
   const int largura = kLarguraHistoricoExtrato;
+  int linhas = 0;
   ReescreverTrabalho(m_tmp, QStringLiteral("extrat"), [&] {
+    // The ledger is read as a plain select reads it (this one statement
+    // read committed), without the shared lock on every title read that a
+    // copy into a table takes otherwise: a statement only lists what is
+    // there. Inside a caller's transaction the level cannot change.
+    if (!m_tmp.EmTransacao()) m_tmp.Executar(QStringLiteral("set transaction isolation level read committed"));
     TConsulta c(&m_tmp);
     c.SetSQL(QStringLiteral(
                  "insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,NumeroDocumento,"
                  "Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,left(coalesce(Empresa,''),15),Data,"
                  "left(coalesce(CustoPrincipal,''),30),left(coalesce(CustoSecundario,''),30),"
-                 "cast(if(char_length(Texto)+char_length(Sufixo)<=%1,concat(Texto,Sufixo),"
-                 "if(char_length(Sufixo)>=%1,left(Sufixo,%1),concat(left(Texto,%1-char_length(Sufixo)),Sufixo))) as "
-                 "char(%1)),left(coalesce(NumeroDocumento,''),30),Entrada,Saida,Entrada-Saida,"
+                 "cast(left(concat(left(Texto,greatest(0,%1-char_length(' [Forma=]')-char_length(Forma))),' [Forma=',"
+                 "Forma,']'),%1) as char(%1)),left(coalesce(NumeroDocumento,''),30),Entrada,Saida,Entrada-Saida,"
                  "left(coalesce(Conciliado,''),3),"
                  "round(:anterior+sum(Entrada-Saida) over (w rows between unbounded preceding and current row),2)+0 "
-                 "from (select Recno,Empresa,if(DataLinha+0=0,null,DataLinha) Data,CustoPrincipal,CustoSecundario,"
-                 "NumeroDocumento,Conciliado,trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r "
-                 "\\\\x85\\\\xA0]+',' ')) Texto,concat(' [Forma=',coalesce(FormaPagamento,''),']') Sufixo,case when "
-                 "Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end "
-                 "Entrada,case when Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then "
-                 "coalesce(ValorPrevisto,0) else 0 end Saida from (select *,if(coalesce(ValorReal,0)>0,DataPagamento,"
-                 "DataVencimento) DataLinha from ")
-                 .arg(largura) +
+                 "from (select Recno,Empresa,%2 Data,CustoPrincipal,CustoSecundario,NumeroDocumento,Conciliado,"
+                 "trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',"
+                 "' ')) Texto,"
+                 "coalesce(FormaPagamento,'') Forma,case when Tipo in ('2') then coalesce(ValorPrevisto,0) when "
+                 "Tipo='4' then coalesce(ValorReal,0) else 0 end Entrada,case when Tipo in ('3','6') then "
+                 "coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) else 0 end Saida from "
+                 "(select *,if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento) DataLinha from ")
+                 .arg(largura)
+                 .arg(data) +
              nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
              QStringLiteral(") t) l window w as (order by ") + ordem + QLatin1Char(')'));
     c.ParamByName(QStringLiteral("conta")) = p.Conta;
     c.ParamByName(QStringLiteral("s")) = p.Inicio;
     c.ParamByName(QStringLiteral("e")) = p.Fim;
     c.ParamByName(QStringLiteral("anterior")) = p.SaldoAnterior;
-    r.Linhas = int(c.ExecSQL());
-    r.SaldoFinal = p.SaldoAnterior;
-    if (r.Linhas > 0) {
-      c.SetSQL(QStringLiteral("select Saldo from extrat where Recno=") + QString::number(r.Linhas));
-      c.Open();
-      r.SaldoFinal = c.Fields(0).AsFloat();
-    }
+    linhas = int(c.ExecSQL());
   });
-  return r;
+  return linhas;
 }
 
 std::vector<TSaldoConta> TContasBancariasDados::RecalcularSaldos(const TPedidoSaldo& p) {

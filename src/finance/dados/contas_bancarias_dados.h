@@ -51,17 +51,15 @@ public:
     // of two servers).
     bool NoServidor = true;
   };
-  struct TExtratoMontado {
-    int Linhas = 0;
-    double SaldoFinal = 0;
-  };
   // The statement of an account written into `extrat`: the lines of
   // `TitulosExtrato` made by `LinhaExtrato`, ordered with their running
   // balance by `OrdenarEAcumular` and written by `GravarExtrato`. When the
   // ledger and the scratch database are on one server the server does it
   // all in one statement from the ledger, so no line travels; the lines are
-  // the same (balances from whole-centavo amounts).
-  TExtratoMontado MontarExtrato(const TPedidoExtrato& pedido);
+  // the same (balances from whole-centavo amounts). Returns the number of
+  // lines; the final balance is the last line's `Saldo` (the previous
+  // balance when there is none), read with the lines.
+  int MontarExtrato(const TPedidoExtrato& pedido);
 
   // --- balance rebuild ------------------------------------------------------------------
   struct TPedidoSaldo {

@@ -188,7 +188,7 @@ bool TExtratoBancario::GerarExtrato() {
     pedido.Fim = fim;
     pedido.PorCheque = Cheque->isChecked();
     pedido.SaldoAnterior = SaldoAnteriorExtrato;
-    SaldoFinal = dados.MontarExtrato(pedido).SaldoFinal;
+    dados.MontarExtrato(pedido);
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
     Recusar(QStringLiteral(", o extrato não foi montado: ") + e.Mensagem, SigaExtrato, QStringLiteral("ERRO"));
@@ -200,6 +200,12 @@ bool TExtratoBancario::GerarExtrato() {
   try {
     extrat.SetSQL(QStringLiteral("select * from extrat order by recno"));
     extrat.Open();
+    // The final balance is the last line's.
+    SaldoFinal = SaldoAnteriorExtrato;
+    if (!extrat.Eof()) {
+      extrat.Last();
+      SaldoFinal = extrat.FieldByName(QStringLiteral("Saldo")).AsFloat();
+    }
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
     Recusar(QStringLiteral(", o extrato não foi montado: ") + e.Mensagem, SigaExtrato, QStringLiteral("ERRO"));
