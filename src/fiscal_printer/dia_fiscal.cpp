@@ -97,7 +97,6 @@ void TGrImpFiscal::BotaoLeituraXClick() {
     cursorPadrao();
   } else {
     if (FormProceda) FormProceda->LastBuy.Text.clear();
-    const QString& m = modelo();
     if (TMp20Imp* mp20 = DriverDe<TMp20Imp>()) {
       if (!mp20->Mp20LeituraX()) {
         erro(QStringLiteral(", Erro de Comunicação com a Impressora !!!"));

@@ -63,11 +63,11 @@ public:
   // schema, E157 for a signature) with a ListaMensagemRetorno; a query by
   // protocol answers as scripted here.
   struct RoteiroNfse {
-    QString CodigoRecusa;  // a sound batch is refused all the same with this code
+    QString CodigoRecusa{};  // a sound batch is refused all the same with this code
     QString MensagemRecusa = QStringLiteral("Arquivo em desacordo com o XML Schema.");
     QString CorrecaoRecusa = QStringLiteral("Verifique o XML enviado.");
-    QString NumeroNfse;       // the query answers this invoice number; empty: not processed yet
-    QString CodigoConsulta;   // the query answers this error code instead
+    QString NumeroNfse{};      // the query answers this invoice number; empty: not processed yet
+    QString CodigoConsulta{};  // the query answers this error code instead
   };
   // `pastaEsquemas`: the folder of nfse.xsd (empty: no schema check).
   void DefinirEsquemasNfse(const QString& pastaEsquemas);

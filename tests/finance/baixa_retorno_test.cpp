@@ -151,6 +151,7 @@ TEST_F(BaixaRetorno, RetornosCnab400LiquidamUmaVezSo) {
     EXPECT_EQ(Campos(a, "tipo,valorreal*1e0,conciliado,datapagamento"), "4|150.25|SIM|2027-01-06");
     EXPECT_EQ(Campos(b, "tipo,round(valorreal*100)"), "4|123456789");
     for (qint64 aberto : {outro, recusado, parecido}) EXPECT_EQ(Campos(aberto, "tipo"), "2") << aberto;
+    EXPECT_EQ(Campos(pago, "tipo"), "4");
     // The interest of the first title is its own row; the tariff is not read.
     EXPECT_EQ(Linhas(), antes + 1);
     EXPECT_EQ(V("select concat_ws('|',tipo,valorreal*1e0,custoprincipal,custosecundario,documento like 'DC%',"

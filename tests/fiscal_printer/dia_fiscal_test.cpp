@@ -164,9 +164,11 @@ TEST_F(DiaFiscal, UmaLinhaPorImpressoraEDiaDeMovimento) {
   EXPECT_THROW(TSint60a(escrita).GravarDia(NumeroSerieEcf, QDate(2024, 3, 15), {{"recno=0,Imp5", 1}}), ErroBanco);
 }
 
+}  // namespace
 
 // The fiscal day's answers: the supervisor releases granted unless a test
-// says otherwise.
+// says otherwise (outside the unnamed namespace: the parameterised fixtures
+// below derive from it).
 class DiaFiscalZ : public TesteDiaFiscal {
 protected:
   void SetUp() override {
@@ -224,6 +226,8 @@ protected:
   QStringList Liberacoes;
   bool Liberar = true;
 };
+
+namespace {
 
 TEST_F(DiaFiscalZ, ReducaoZCapturaODiaELeAMemoriaFiscalUmaVezPorMes) {
   Preparar(QStringLiteral("Bematech - MP4000 TH FI"));

@@ -197,9 +197,10 @@ TEST_F(NotaEntradaXmlTeste, JanelaCabeNaTela) {
   EXPECT_LE(janela->width(), tela.width());
   EXPECT_LE(janela->height(), tela.height());
   for (QWidget* c : janela->findChildren<QWidget*>())
-    if (c->isVisible())
+    if (c->isVisible()) {
       EXPECT_TRUE(janela->rect().contains(QRect(c->mapTo(janela, QPoint(0, 0)), c->size())))
           << c->objectName().toStdString();
+    }
   const QString arquivo = qEnvironmentVariable("VARNEL_CAPTURA_NFE_ENTRADA");
   if (!arquivo.isEmpty()) janela->grab().save(arquivo);
 }

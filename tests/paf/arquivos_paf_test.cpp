@@ -467,9 +467,10 @@ TEST_F(ArquivosPaf, FormulariosCabemNaTela) {
     Ativar(d);
     EXPECT_TRUE(tela.contains(d->frameGeometry())) << d->objectName().toStdString();
     for (QWidget* w : d->findChildren<QWidget*>())
-      if (w->isVisible() && !w->rect().isEmpty())
+      if (w->isVisible() && !w->rect().isEmpty()) {
         EXPECT_TRUE(d->rect().contains(QRect(w->mapTo(d, QPoint(0, 0)), w->size())))
             << d->objectName().toStdString() << " " << w->objectName().toStdString();
+      }
     if (!pasta.isEmpty()) d->grab().save(pasta + "/" + d->objectName() + ".png");
     d->close();
   }

@@ -181,7 +181,7 @@ TEST_F(LeiturasEcf, Urano1EfcSoMostraOTextoDeUmaFalha) {
     if (falha) TrocarSlot("Urano1Efc.LeituraMF", [falha](const QStringList&) { return falha; });
     auto f = Memoria("LMFS");
     f->MemoriaFiscalSigaClick();
-    if (!falha) EXPECT_EQ(Dll1efc3Chamadas().filter("LeituraMF").value(0), "LeituraMF:010324|150324");
+    if (!falha) { EXPECT_EQ(Dll1efc3Chamadas().filter("LeituraMF").value(0), "LeituraMF:010324|150324"); }
     EXPECT_EQ(RetornoEcf, falha ? falha : 33);
     QString texto;
     TUranoImp::TrataRetornoECF(falha ? falha : 33, texto);

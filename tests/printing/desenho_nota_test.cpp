@@ -143,7 +143,7 @@ TEST_F(DesenhoNota, JanelaPapelPorTeclas) {
   // The designer fills the screen and its toolbar is not cut.
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(d->size(), tela.size());
-  if (tela.width() >= 1024) EXPECT_LE(d->Barra->sizeHint().width(), d->width());
+  if (tela.width() >= 1024) { EXPECT_LE(d->Barra->sizeHint().width(), d->width()); }
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Definição do Formato da Nota Fiscal"));
   EXPECT_EQ(d->CbPapel->currentText(), QStringLiteral("A4        - 297 x 210"));
   EXPECT_EQ(d->Real(d->ModeloNotaFiscal).size(), QSize(793, 1122));

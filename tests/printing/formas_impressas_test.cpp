@@ -361,7 +361,7 @@ TEST_F(FormasImpressas, NotaA4DaVendaPeloPais) {
     EXPECT_EQ(Contar(w, 1, QStringLiteral("C.P.")), c.angola ? 1 : 0) << c.pais;
     EXPECT_EQ(Contar(w, 1, QStringLiteral("NIF")), c.angola ? 1 : 0) << c.pais;
     EXPECT_EQ(Contar(w, 1, QStringLiteral("US$:")), c.angola ? 1 : 0) << c.pais;
-    if (c.angola) EXPECT_EQ(Contar(w, 1, QStringLiteral("200,00")), 1);
+    if (c.angola) { EXPECT_EQ(Contar(w, 1, QStringLiteral("200,00")), 1); }
   }
   Proceda->GlobalPais.Text = QStringLiteral("BRASIL");
 }

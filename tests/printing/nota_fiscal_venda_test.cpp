@@ -204,7 +204,7 @@ TEST_F(NotaFiscalVendaTeste, NumeroLongeDoContadorPerguntaERegistra) {
       perguntou = perguntou || Roteiro.Mensagens()[m].Texto.contains(QStringLiteral("sequência de Númeração"));
     EXPECT_EQ(perguntou, c.pergunta);
     EXPECT_EQ(Estado(), QString::fromUtf8(c.estado));
-    if (QLatin1String(c.numero) == QLatin1String("12A")) EXPECT_EQ(j->EdNumero->text(), QStringLiteral("000012"));
+    if (QLatin1String(c.numero) == QLatin1String("12A")) { EXPECT_EQ(j->EdNumero->text(), QStringLiteral("000012")); }
     delete j;
   }
   const QString log = TNucleoDados::TabelaLogDoMes(QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy"));
@@ -365,7 +365,7 @@ TEST_F(NotaFiscalVendaTeste, JanelaPorTeclasAtePrevia) {
   EXPECT_LE(j->frameGeometry().width(), 1024);
   EXPECT_LE(j->frameGeometry().height(), 768);
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-  if (tela.width() >= 1024) EXPECT_TRUE(tela.contains(j->frameGeometry())) << tela.width() << "x" << tela.height();
+  if (tela.width() >= 1024) { EXPECT_TRUE(tela.contains(j->frameGeometry())) << tela.width() << "x" << tela.height(); }
   ASSERT_EQ(QApplication::focusWidget(), j->EdNumero);
   // Enter walks the header: number, issue date, exit date, time, CFOP.
   for (int i = 0; i < 4; ++i) Tecla(j, Qt::Key_Return, QStringLiteral("\r"));

@@ -128,7 +128,7 @@ TEST_F(TabelasTrabalho, ReescritaQueFalhaDeixaATabelaVazia) {
   Sql(QStringLiteral("create table rascunho (recno int auto_increment primary key, tipo varchar(1)) engine=InnoDB"),
       Tmp());
   TConexao& tmp = Proceda->Tmp;
-  for (const QString tabela : {QStringLiteral("fimdia"), QStringLiteral("rascunho")}) {
+  for (const QString& tabela : {QStringLiteral("fimdia"), QStringLiteral("rascunho")}) {
     SCOPED_TRACE(tabela.toStdString());
     const auto linhas = [&] {
       return Valor(QStringLiteral("select concat(count(*),'|',coalesce(group_concat(tipo order by recno),'')) from ") +

@@ -308,9 +308,10 @@ TEST_F(Estrutura, TabelaSemNumeroDeRegistroGanhaChaveOculta) {
     Sql(QStringLiteral("insert into copia_%1 select * from %1").arg(t), Nome());
     EXPECT_EQ(Valor(QStringLiteral("select group_concat(dados1, dados2 order by dados1) from copia_%1").arg(t), Nome()),
               c.existente ? QStringLiteral("ab,cd,ef") : QStringLiteral("ef"));
-    if (!c.primaria)
+    if (!c.primaria) {
       EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from %1").arg(t), Nome()),
                 c.existente ? QStringLiteral("1,2,3") : QStringLiteral("1"));
+    }
   }
   EXPECT_TRUE(Eventos.isEmpty()) << Eventos.join("\n").toStdString();
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();

@@ -113,7 +113,7 @@ TEST_F(BalcaoPeloMenu, ItensPeloTecladoESaida) {
   const QImage imagem = CaixaBalcao->grab().toImage();
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/balcao.png")));
+  if (!pasta.isEmpty()) { EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/balcao.png"))); }
 
   // Esc leaves; the sale is discarded on "SIM".
   Roteiro.Responder("SIM");

@@ -68,9 +68,10 @@ TEST(EntradasModulos, TodaEntradaAbertaEstaRegistradaOuPendente) {
   for (const QString& p : pendentes) {
     EXPECT_FALSE(Modulos().Definida(p)) << p.toStdString();
     for (auto i = abertas.cbegin(); i != abertas.cend(); ++i)
-      if (!p.contains(QLatin1Char('.')) && i.key().section(QLatin1Char('.'), 0, 0) == p)
+      if (!p.contains(QLatin1Char('.')) && i.key().section(QLatin1Char('.'), 0, 0) == p) {
         EXPECT_FALSE(Modulos().Definida(i.key())) << i.key().toStdString() << " is registered; " << p.toStdString()
                                                   << " is listed as not built";
+      }
   }
 }
 

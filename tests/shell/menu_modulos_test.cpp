@@ -159,7 +159,7 @@ TEST_F(TesteMenuModulos, BotoesSemDireitoFicamMarcados) {
     EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(b->toolTip().endsWith(sufixo), c.marcado);
     // A button only enabled by the right keeps its own picture: no lock.
-    if (!c.marcado) EXPECT_EQ(b->property("Figura").toString(), figura);
+    if (!c.marcado) { EXPECT_EQ(b->property("Figura").toString(), figura); }
     // A user with the right: the mark goes, once.
     Entrar(kModulos + QStringList{c.direito}, kModulos);
     menu->Escolher("Tabelas");

@@ -168,7 +168,7 @@ TEST_F(ConversaoMovimento, NumeracaoSimilarDaOrdemDeServico) {
   Opcoes({"numeracaosimilar"});
   EstoqueNegativo = true;
   Produto("A", 5);
-  for (const QString orcamento : {QString("OR-00000123/24"), QString("OR-00000124/24")}) {
+  for (const QString& orcamento : {QString("OR-00000123/24"), QString("OR-00000124/24")}) {
     const QString recno = Cabecalho("os", orcamento, "3");
     Linha("osdet", orcamento, "A", 1, 5);
     ASSERT_TRUE(Converter(recno, "os", "Orçamento", "Orçamento -> Ordem de Serviço")) << Roteiro.Textos().toStdString();

@@ -189,7 +189,7 @@ TEST_F(SeriesItem, EntradaPorCodigoDoFabricanteESerial) {
   ASSERT_TRUE(NovaLinha("A", 3, "UN", 10));
   const double saldo = Saldo("A");
   for (const TItemMovimento& i : arq->Itens())
-    if (i.Qtde == 3) ASSERT_TRUE(arq->VendaDetBeforeEdit(i));
+    if (i.Qtde == 3) { ASSERT_TRUE(arq->VendaDetBeforeEdit(i)); }
   ASSERT_TRUE(arq->VendaDetCODIGOFORNECEDORSetText("U1")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(ValorRede("select count(*) from vendadet where qtde=1 and total=10 and codigo='A'"), "3");
   EXPECT_EQ(ValorRede("select count(*) from vendadet where codigofornecedor='U1'"), "1");
@@ -199,7 +199,7 @@ TEST_F(SeriesItem, EntradaPorCodigoDoFabricanteESerial) {
   Rede("insert into serie (empresa,numero,codigo,codigobarra) values ('LOJA','CP-1','A','U2')");
   ASSERT_TRUE(NovaLinha("A", 2.5, "UN", 10));
   for (const TItemMovimento& i : arq->Itens())
-    if (i.Qtde == 2.5) ASSERT_TRUE(arq->VendaDetBeforeEdit(i));
+    if (i.Qtde == 2.5) { ASSERT_TRUE(arq->VendaDetBeforeEdit(i)); }
   EXPECT_FALSE(arq->VendaDetCODIGOFORNECEDORSetText("U2"));
   EXPECT_EQ(ValorRede("select count(*) from vendadet where qtde=2.5"), "1");
   EXPECT_EQ(ValorRede("select count(*) from serie where codigobarra='U2'"), "1");

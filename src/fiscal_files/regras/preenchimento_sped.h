@@ -84,7 +84,7 @@ struct ItemSped {
   QString Unidade;        // the unit text
   QString CodigoUnidade;  // the unit's record number as text (empty when the unit is unknown)
   double Icms = 0;
-  QString Ncm, ExIpi, TipoProduto, CodigoAnp;
+  QString Ncm{}, ExIpi{}, TipoProduto{}, CodigoAnp{};
 };
 
 // The participants, items, units and natures already in block 0 during one

@@ -24,12 +24,13 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
-namespace {
-
+// A column of the grid (its model, declared by the window, holds them).
 struct ColunaMovimentoCaixa {
   const char* Campo;
   const char* Titulo;
 };
+
+namespace {
 
 const QString kUltimosCaixa = QStringLiteral("Documento not like 'CV(%'");
 

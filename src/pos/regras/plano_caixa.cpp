@@ -20,8 +20,8 @@ struct Contexto {
   const TEntradaPlano& e;
   int contador = 0;      // the sale's instalment counter
   qint64 cheque = 0;     // the next cheque number
-  QString referencia;    // cheque reference or card number
-  TResultadoPlanoCaixa r;
+  QString referencia{};  // cheque reference or card number
+  TResultadoPlanoCaixa r{};
 
   QString documento() const { return QStringLiteral("-F") + RotinasNumero::ZerosEsquerda(contador, 2); }
   void proximoCheque() {

@@ -394,11 +394,6 @@ QString GravarLayoutRelatorio(const TLayoutRelatorio& layout) {
 // ---------------------------------------------------------------------------
 // Preparing and painting
 
-namespace {
-
-const QString kMarcaPagina = QStringLiteral("[Pagina]");
-const QString kMarcaTotal = QStringLiteral("[TotalPaginas]");
-
 // One field as it will be painted (the page numbers still to be put in).
 struct TDesenhoCampo {
   QRect Area;
@@ -414,6 +409,11 @@ struct TDesenhoCampo {
   int Espessura = 1;
   bool Acompanha = false;
 };
+
+namespace {
+
+const QString kMarcaPagina = QStringLiteral("[Pagina]");
+const QString kMarcaTotal = QStringLiteral("[TotalPaginas]");
 
 // The filled bars of a line field's area.
 std::vector<QRect> barrasLinhaRelatorio(const QRect& a, TFormaLinha forma, int e) {

@@ -30,8 +30,8 @@ struct TParcelaMovimento {
   QString Documento, Nf, Cliente, Empresa;
   double ValorPrevisto = 0;
   // The ledger code and dates the grid shows and paints by.
-  QString Tipo;
-  QDate Vencimento, Pagamento;
+  QString Tipo{};
+  QDate Vencimento{}, Pagamento{};
 };
 
 struct TItemCompra {

@@ -28,9 +28,9 @@ QString LegendaDoNumero(const QString& numero);
 // --- filter -----------------------------------------------------------------
 // The filter panel's fields as typed.
 struct TFiltroMovimento {
-  QString Documento, Maquina, Recno, NotaFiscal, Inicio, Fim, CliFor, Funcionario, Empresa, Placa, CupomFiscal, Obs,
-      Operador;
-  QString AtividadePotencial, CodigoProduto, CodigoFabrica, DataDevolucaoConsignacao, SerialCompra;
+  QString Documento{}, Maquina{}, Recno{}, NotaFiscal{}, Inicio{}, Fim{}, CliFor{}, Funcionario{}, Empresa{}, Placa{},
+      CupomFiscal{}, Obs{}, Operador{};
+  QString AtividadePotencial{}, CodigoProduto{}, CodigoFabrica{}, DataDevolucaoConsignacao{}, SerialCompra{};
   bool PlacaVisivel = true;
 };
 

@@ -74,9 +74,9 @@ struct LayoutColunas {
   QString TextoAbaixo;  // field printed in full below each row
   // The totals line: its caption, the column it starts at (0: the left
   // edge) and its sums; no sums, no totals line.
-  QString RotuloTotais;
+  QString RotuloTotais{};
   int ColunaRotulo = 0;
-  std::vector<TotalColuna> Totais;
+  std::vector<TotalColuna> Totais{};
 };
 
 // The computed columns a layout puts into the product statement, in the

@@ -18,7 +18,7 @@ struct TPassoArquivo {
   QString Destino;  // the table they go to
   // The rows' own condition when it is not the move's (the lines of the
   // production orders chosen).
-  QString Condicao;
+  QString Condicao{};
 };
 
 struct TPlanoArquivo {

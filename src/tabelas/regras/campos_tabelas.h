@@ -85,7 +85,7 @@ struct TChaveTabela {
   const char* Tabela;
   const char* Coluna;  // the key column of the register table
   std::vector<TReferenciaChave> Renomear;  // renamed after a change (network table only)
-  std::vector<TImpedeExclusao> Impede;     // checked in order before a removal
+  std::vector<TImpedeExclusao> Impede{};  // checked in order before a removal
 };
 const TChaveTabela* ChaveDaTabela(const QString& tabela);
 

@@ -30,8 +30,8 @@ struct TAuxiliarEntrada {
 struct TPaginasEntrada {
   const char* Entrada;
   std::vector<std::pair<int, const char*>> Complementares;  // slot (0-51), column
-  std::vector<TMemoEntrada> Memos;
-  std::vector<const char*> Textos;  // formatted-text pages 1 to 4, their columns
+  std::vector<TMemoEntrada> Memos{};
+  std::vector<const char*> Textos{};  // formatted-text pages 1 to 4, their columns
   bool PaginasDireita = false;      // the pages beside the grid instead of under it
   int Percentual = 0;               // their share of the window (0: the layout's own)
   bool ComplementoAtivo = false;    // opens on "Dados Complementares"

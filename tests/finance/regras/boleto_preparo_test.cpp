@@ -63,7 +63,7 @@ TEST(BoletoPreparo, SeuNumeroInstrucoesEArquivoDoDia) {
                {"399", "", laCNAB240},                      {"409", "", laCNAB240}};
   for (const auto& c : lotes) {
     EXPECT_EQ(RegrasBoleto::ArquivoLote(c.banco, dia), QString::fromLatin1(c.arquivo)) << c.banco;
-    if (*c.arquivo) EXPECT_EQ(RegrasBoleto::LayoutLote(c.banco), c.layout) << c.banco;
+    if (*c.arquivo) { EXPECT_EQ(RegrasBoleto::LayoutLote(c.banco), c.layout) << c.banco; }
   }
 }
 

@@ -28,7 +28,7 @@ TEST(RegrasContaBancaria, TransferenciaConfereValorEDataInteira) {
   for (const auto& c : casos) {
     const auto r = ConferirTransferencia(QString::fromUtf8(c.valor), QString::fromLatin1(c.data));
     EXPECT_EQ(r.Recusa, c.recusa) << c.valor << " " << c.data;
-    if (r.Recusa == RecusaTransferencia::Nenhuma) EXPECT_DOUBLE_EQ(r.Valor, c.lido) << c.valor;
+    if (r.Recusa == RecusaTransferencia::Nenhuma) { EXPECT_DOUBLE_EQ(r.Valor, c.lido) << c.valor; }
   }
 }
 

@@ -82,7 +82,7 @@ TEST_F(BlocosEH, ApuracaoPelaVersaoDoLeiaute) {
       SCOPED_TRACE(reg);
       const QStringList l = Do(linhas, reg);
       EXPECT_EQ(l.size(), campos ? 1 : 0);
-      if (campos) EXPECT_EQ(Campos(l.value(0)), campos);
+      if (campos) { EXPECT_EQ(Campos(l.value(0)), campos); }
       EXPECT_EQ(linhas.contains(QStringLiteral("|9900|%1|1|").arg(QLatin1String(reg))), campos > 0);
     };
     confere("E113", c.e113);
@@ -91,7 +91,7 @@ TEST_F(BlocosEH, ApuracaoPelaVersaoDoLeiaute) {
     confere("E250", c.e250);
     // E112 writes the sixth origin "9"; E116 leaves it empty.
     EXPECT_EQ(Do(linhas, "E112").value(0).section('|', 4, 4), QStringLiteral("9"));
-    if (c.e116) EXPECT_EQ(Do(linhas, "E116").value(0).section('|', 7, 7), QString());
+    if (c.e116) { EXPECT_EQ(Do(linhas, "E116").value(0).section('|', 7, 7), QString()); }
     EXPECT_EQ(Do(linhas, "E110").value(0),
               "|E110|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|100,00|0,00|100,00|0,00|0,00|");
     EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|E100|1|")));
@@ -144,7 +144,7 @@ TEST_F(BlocosEH, InventarioPelaDataEVersao) {
     t.CST_ICMS = QStringLiteral("000");
     const QStringList linhas = Gerar();
     EXPECT_EQ(Campos(Do(linhas, "H005").value(0)), c.camposH005);
-    if (c.camposH005 == 4) EXPECT_TRUE(Do(linhas, "H005").value(0).endsWith(QStringLiteral("|01|")));
+    if (c.camposH005 == 4) { EXPECT_TRUE(Do(linhas, "H005").value(0).endsWith(QStringLiteral("|01|"))); }
     EXPECT_EQ(Do(linhas, "H010").value(0).section('|', 4, 5), QStringLiteral("2,500|1,234560"));
     EXPECT_EQ(Do(linhas, "H020").size(), c.h020 ? 1 : 0);
     EXPECT_EQ(linhas.contains(QStringLiteral("|9900|H020|1|")), c.h020);

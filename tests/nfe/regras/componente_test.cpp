@@ -19,10 +19,6 @@
 
 QString VerificarAssinatura(const QString& xml, const QString& no);
 
-namespace {
-
-const QString kPastaEsquemasComponente = QStringLiteral(VARNEL_ESQUEMAS_NFE);
-
 // What the component asked of the services.
 struct TChamadasServicos {
   QStringList lotes;
@@ -30,6 +26,10 @@ struct TChamadasServicos {
   QStringList consultas;
   QList<int> eventos;
 };
+
+namespace {
+
+const QString kPastaEsquemasComponente = QStringLiteral(VARNEL_ESQUEMAS_NFE);
 
 class TServicosGravados : public TServicosNFe {
 public:
@@ -65,6 +65,8 @@ public:
   void ImprimirPDF(const TNFe*) override {}
 };
 
+}  // namespace
+
 // A component with the test A1, the shipped schemas and a save folder.
 class ComponenteNFe : public ::testing::Test {
 protected:
@@ -94,8 +96,6 @@ protected:
   QStringList log;
   TVnlNFe nfe;
 };
-
-}  // namespace
 
 TEST_F(ComponenteNFe, NotaNovaTomaOsAjustesDoMomento) {
   nfe.Configuracoes.WebServices.SetAmbiente(TpcnTipoAmbiente::taProducao);

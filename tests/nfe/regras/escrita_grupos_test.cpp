@@ -279,9 +279,10 @@ TEST(EscritaImpostos, ServicoNoLugarDoICMSESegundoAVersao) {
       const bool issqn = imposto.contains(QStringLiteral("<ISSQN>"));
       EXPECT_EQ(issqn, situacao || versao < 2.0) << versao << situacao;
       EXPECT_EQ(imposto.contains(QStringLiteral("<ICMS>")), !situacao);
-      if (situacao && versao >= 2.0) EXPECT_TRUE(imposto.contains(QStringLiteral("<cSitTrib>N</cSitTrib>")));
-      if (!situacao && issqn) EXPECT_TRUE(imposto.endsWith(QStringLiteral("</COFINS><ISSQN>"), Qt::CaseSensitive) ||
+      if (situacao && versao >= 2.0) { EXPECT_TRUE(imposto.contains(QStringLiteral("<cSitTrib>N</cSitTrib>"))); }
+      if (!situacao && issqn) { EXPECT_TRUE(imposto.endsWith(QStringLiteral("</COFINS><ISSQN>"), Qt::CaseSensitive) ||
                                           imposto.contains(QStringLiteral("</COFINS><ISSQN>")));
+      }
     }
   }
 }
@@ -374,9 +375,10 @@ TEST(EscritaItens, GruposDoProdutoPorVersao) {
     const EscritoGrupos e = escreverGrupos(nfe);
     const QString prod = elementoGrupos(e.xml, QStringLiteral("prod"));
     EXPECT_TRUE(prod.contains(QString::fromUtf8(c.esperado))) << c.esperado << "\n" << prod.toStdString();
-    if (c.ausente) EXPECT_FALSE(prod.contains(QString::fromLatin1(c.ausente))) << c.ausente;
-    if (c.alerta)
+    if (c.ausente) { EXPECT_FALSE(prod.contains(QString::fromLatin1(c.ausente))) << c.ausente; }
+    if (c.alerta) {
       EXPECT_TRUE(alertaGrupos(e.alertas, QString::fromUtf8(c.alerta))) << e.alertas.join(QLatin1Char('\n')).toStdString();
+    }
   }
   // Without the option, an IPI code without tax writes no IPI group.
   TNFe nfe;

@@ -55,7 +55,7 @@ TEST(FitaDetalhe, QuantidadesDasLinhasDeItem) {
                  {"1,2,3", false, 0},   {"", false, 0},   {"abc", false, 0},  {",", false, 0}};
   for (const auto& n : numeros) {
     EXPECT_EQ(NumeroFitaPaf(n.texto, v), n.numero) << n.texto;
-    if (n.numero) EXPECT_DOUBLE_EQ(v, n.valor) << n.texto;
+    if (n.numero) { EXPECT_DOUBLE_EQ(v, n.valor) << n.texto; }
   }
 }
 

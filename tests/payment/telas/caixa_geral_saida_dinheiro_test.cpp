@@ -142,7 +142,7 @@ TEST_F(SaidaDinheiro, RecusasEZeroSemPergunta) {
   QStringList topicos;
   const auto ajuda = Vizinhos().MontaHelp;
   Vizinhos().MontaHelp = [&](const QString& topico) { topicos << topico; };
-  QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(1, 1));
+  QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(1, 1), zero.FinalidadeRetirada->mapToGlobal(QPoint(1, 1)));
   QCoreApplication::sendEvent(zero.FinalidadeRetirada, &direito);
   Vizinhos().MontaHelp = ajuda;
   EXPECT_EQ(topicos, QStringList{"FinalidadeRetirada"});

@@ -19,7 +19,7 @@ TEST(ItensCaixa, TeclasDoCampoDeEntrada) {
     QChar t(c.tecla);
     const bool mantida = FiltrarTeclaEntrada(t, c.leitor) == TeclaEntrada::Manter;
     EXPECT_EQ(mantida, c.mantida) << int(c.tecla);
-    if (c.mantida) EXPECT_EQ(t, QChar(c.vira)) << int(c.tecla);
+    if (c.mantida) { EXPECT_EQ(t, QChar(c.vira)) << int(c.tecla); }
   }
 }
 

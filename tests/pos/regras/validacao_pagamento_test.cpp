@@ -67,7 +67,7 @@ TEST(ValidacaoPagamento, CodigoDaFormaNaImpressora) {
   for (const auto& c : casos) {
     const CodigoFormaCupom r = CodigoDaFormaNoCupom(c.modelo, c.sweda, c.dinheiro, c.forma, c.codigo);
     EXPECT_EQ(r.Recusado, c.recusado) << c.modelo;
-    if (!c.recusado) EXPECT_EQ(r.Codigo, QString::fromLatin1(c.esperado)) << c.modelo;
+    if (!c.recusado) { EXPECT_EQ(r.Codigo, QString::fromLatin1(c.esperado)) << c.modelo; }
   }
   EXPECT_TRUE(TextoFormaSemCodigo(3).startsWith(", a forma de [Pagamento 3] está sem"));
   EXPECT_TRUE(FormaListada("(CHEQUE PRE)(BOLETO)", "CHEQUE"));

@@ -439,7 +439,7 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
     const auto lancar = [&](const char* entrada, int comandos) {
       SondaDoBanco() = SondaBanco{};
       Digitar(b, QString::fromUtf8(entrada));
-      if (comandos) EXPECT_LE(SondaDoBanco().Comandos, comandos + (paf ? 1 : 0)) << entrada;
+      if (comandos) { EXPECT_LE(SondaDoBanco().Comandos, comandos + (paf ? 1 : 0)) << entrada; }
       conferir(entrada);
     };
     // The first opens the coupon in the PAF edition, which clears the

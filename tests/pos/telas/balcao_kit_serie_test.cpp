@@ -167,8 +167,9 @@ TEST_F(KitSerieTeste, PainelDeSeriais) {
   EXPECT_EQ(b->DbgSerie->rowCount(), 7);
   EXPECT_TRUE(b->PnSerie->geometry().intersects(b->rect()) && b->rect().contains(b->PnSerie->geometry()));
   const QImage imagem = b->grab().toImage();
-  if (const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA")); !pasta.isEmpty())
+  if (const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA")); !pasta.isEmpty()) {
     EXPECT_TRUE(imagem.save(pasta + "/caixa-serial.png"));
+  }
   // Esc answered "NAO": nothing keyed, the panel stays.
   Tecla(b->CodigoSerial, Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(Itens(), "");

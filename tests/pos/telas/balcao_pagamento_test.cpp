@@ -125,7 +125,7 @@ TEST_F(BalcaoPagamentoTeste, PainelComDinheiroECartaoAteOFechamento) {
   const QImage imagem = b->grab().toImage();
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(pasta + "/caixa-pagamento.png"));
+  if (!pasta.isEmpty()) { EXPECT_TRUE(imagem.save(pasta + "/caixa-pagamento.png")); }
 
   ASSERT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(fechamentos, 1);
@@ -287,7 +287,7 @@ TEST_F(BalcaoPagamentoTeste, ChecagensDaConfirmacao) {
     const bool passou = b->ExecutarPagamentoClick();
     EXPECT_EQ(passou, c.mensagem == nullptr) << Roteiro.Textos().toStdString();
     EXPECT_EQ(fechamentos, c.mensagem ? 0 : 1);
-    if (c.mensagem) EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.mensagem))) << Roteiro.Textos().toStdString();
+    if (c.mensagem) { EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.mensagem))) << Roteiro.Textos().toStdString(); }
     EXPECT_TRUE(liberacoes.isEmpty()) << liberacoes.join(",").toStdString();
     ImpressoraFiscal.clear();
   }

@@ -207,8 +207,9 @@ TEST_F(DescontoBalcaoTeste, CoresDasLinhas) {
     b->DescontoClick();
     EXPECT_TRUE(b->rect().contains(b->PnDesconto->geometry())) << tamanho.width();
     const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty())
+    if (!pasta.isEmpty()) {
       EXPECT_TRUE(b->grab().toImage().save(pasta + QStringLiteral("/balcao-item-%1.png").arg(tamanho.width())));
+    }
     b->DescontoSaidaClick(true);
   }
   const struct {

@@ -116,7 +116,7 @@ TEST_F(OrcamentoBalcaoTeste, OrcamentoGravadoECapturadoDeVolta) {
     EXPECT_EQ(d->DbgCapturarOrcamento->rowCount(), 1);
     // The window as the seller sees it, kept when VARNEL_CAPTURA names a folder.
     const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty()) EXPECT_TRUE(d->grab().save(pasta + "/balcao-captura.png"));
+    if (!pasta.isEmpty()) { EXPECT_TRUE(d->grab().save(pasta + "/balcao-captura.png")); }
     TeclaTeste(d->DbgCapturarOrcamento, Qt::Key_Return, "\r");
   });
   EXPECT_EQ(V("select group_concat(concat(codigo,':',round(qtde,3),':',tipo) order by recno) from itbalcao"),

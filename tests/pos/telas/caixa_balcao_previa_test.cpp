@@ -257,7 +257,7 @@ TEST_F(PreviaBalcaoTeste, FormasLiberadasELimiteDeCredito) {
     b->PreviaQ[2]->setText(QString::number(c.parcelas));
     EXPECT_EQ(b->SigaPreviaClick(), c.passa) << c.cheque << c.forma << Roteiro.Textos().toStdString();
     EXPECT_EQ(liberacoes.size(), c.pedidos) << c.cheque;
-    if (*c.mensagem) EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.mensagem))) << Roteiro.Textos().toStdString();
+    if (*c.mensagem) { EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.mensagem))) << Roteiro.Textos().toStdString(); }
   }
   // Without a limit nothing is checked.
   Proceda->LimiteCredito.Text = QStringLiteral("0");
@@ -320,13 +320,15 @@ TEST_F(PreviaBalcaoTeste, TelaDaPrevia) {
     // The preview fits inside the window.
     EXPECT_TRUE(b->rect().contains(b->PnPrevia->geometry())) << tamanho.width();
     for (QWidget* w : b->PnPrevia->findChildren<QWidget*>())
-      if (w->isVisibleTo(b->PnPrevia))
+      if (w->isVisibleTo(b->PnPrevia)) {
         EXPECT_TRUE(b->PnPrevia->rect().contains(w->geometry().topLeft())) << w->objectName().toStdString();
+      }
     const QImage imagem = b->grab().toImage();
     ASSERT_FALSE(imagem.isNull());
     const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty())
+    if (!pasta.isEmpty()) {
       EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/balcao-previa-%1.png").arg(tamanho.width())));
+    }
   }
 }
 

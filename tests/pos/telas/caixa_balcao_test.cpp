@@ -111,7 +111,7 @@ TEST_F(CaixaBalcaoTeste, TotaisEFechamentoComItens) {
   const QImage imagem = b->grab().toImage();
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/balcao.png")));
+  if (!pasta.isEmpty()) { EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/balcao.png"))); }
 
   // Leaving with items asks; "NAO" stays, "SIM" leaves and empties the items.
   Roteiro.Responder("NAO");

@@ -308,7 +308,7 @@ TEST_F(ExpedicaoTeste, SeriaisNaExpedicao) {
   EXPECT_EQ(e->SerialTotal->text(), "3");
   EXPECT_EQ(e->SerialLancar->text(), "2");
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(e->grab().save(pasta + QStringLiteral("/expedicao-serial.png")));
+  if (!pasta.isEmpty()) { EXPECT_TRUE(e->grab().save(pasta + QStringLiteral("/expedicao-serial.png"))); }
   const struct {
     const char *serial, *mensagem, *falta;
   } casos[] = {
@@ -409,7 +409,7 @@ TEST_F(ExpedicaoTeste, TelaEm1366x768) {
   Capturar(e, [](TExpedicaoCapturar* d) {
     EXPECT_TRUE(d->DbgCapturarCaixa->isVisible());
     const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty()) EXPECT_TRUE(d->grab().save(pasta + QStringLiteral("/expedicao-capturar.png")));
+    if (!pasta.isEmpty()) { EXPECT_TRUE(d->grab().save(pasta + QStringLiteral("/expedicao-capturar.png"))); }
     TeclaTeste(d->DbgCapturarCaixa, Qt::Key_Return, "\r");
   });
   ASSERT_EQ(e->Itens().size(), 2u);
@@ -425,7 +425,7 @@ TEST_F(ExpedicaoTeste, TelaEm1366x768) {
   const QImage imagem = e->grab().toImage();
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/expedicao.png")));
+  if (!pasta.isEmpty()) { EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/expedicao.png"))); }
 }
 
 }  // namespace

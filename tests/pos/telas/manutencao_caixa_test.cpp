@@ -118,7 +118,7 @@ protected:
   }
   static void Capturar(QWidget& w, const QString& arquivo) {
     const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty()) EXPECT_TRUE(w.grab().save(pasta + "/" + arquivo));
+    if (!pasta.isEmpty()) { EXPECT_TRUE(w.grab().save(pasta + "/" + arquivo)); }
   }
   void Venda(const QString& numero, const QString& cliente, const QString& data, const QString& cupom,
              const QStringList& codigos) {

@@ -133,7 +133,7 @@ TEST(FiltroEstoque, CondicoesDoPainel) {
     const TResultadoFiltro r = MontarFiltro(f);
     EXPECT_TRUE(r.CampoInvalido.isEmpty());
     EXPECT_EQ(r.Condicao, QString::fromUtf8(c.condicao));
-    if (c.descricao) EXPECT_EQ(r.Descricao, QString::fromUtf8(c.descricao));
+    if (c.descricao) { EXPECT_EQ(r.Descricao, QString::fromUtf8(c.descricao)); }
   }
 }
 

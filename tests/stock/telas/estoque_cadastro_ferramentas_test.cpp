@@ -77,7 +77,7 @@ TEST_F(FerramentasCadastroEstoque, CalculosEmbutidos) {
     // No edit question; calculation 2 does not run the after-save step
     // (whose propagation asks about the other companies).
     EXPECT_FALSE(Roteiro.Mostrou("Deseja realmente alterar")) << c.botao;
-    if (QString(c.botao) == "CalcularPreco2") EXPECT_EQ(Roteiro.Mensagens().size(), antes);
+    if (QString(c.botao) == "CalcularPreco2") { EXPECT_EQ(Roteiro.Mensagens().size(), antes); }
     EXPECT_EQ(V("select concat(round(precovenda,2)+0e0,' ',round(precorevenda,2)+0e0) from estoque"),
               QString(c.venda) + " " + c.revenda)
         << c.botao;

@@ -192,7 +192,7 @@ TEST_F(FormularioLista, StatusDaNfeDeCadaDocumento) {
   for (int l = 0; l < 6; ++l) {
     const QString numero = janela->DbgVenda->texto(l, 0);
     for (const Caso& c : casos)
-      if (numero == c.numero) EXPECT_EQ(janela->MarcaNfe(l), c.marca) << c.numero;
+      if (numero == c.numero) { EXPECT_EQ(janela->MarcaNfe(l), c.marca) << c.numero; }
   }
 }
 

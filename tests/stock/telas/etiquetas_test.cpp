@@ -123,7 +123,7 @@ protected:
   // A window as shown, saved into the folder VARNEL_CAPTURA names.
   static void Fotografar(QWidget* w, const QString& arquivo) {
     const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-    if (!pasta.isEmpty()) EXPECT_TRUE(w->grab().save(pasta + QLatin1Char('/') + arquivo));
+    if (!pasta.isEmpty()) { EXPECT_TRUE(w->grab().save(pasta + QLatin1Char('/') + arquivo)); }
   }
 
   std::unique_ptr<TCodigoBarra> janela;

@@ -185,7 +185,7 @@ TEST_F(MovimentoConversaoTela, ConverterPeloTeclado) {
     viu = true;
     EXPECT_EQ(d->windowTitle(), "Converter Movimento");
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-    if (tela.width() >= 1024) EXPECT_TRUE(tela.contains(d->frameGeometry())) << tela.width() << "x" << tela.height();
+    if (tela.width() >= 1024) { EXPECT_TRUE(tela.contains(d->frameGeometry())) << tela.width() << "x" << tela.height(); }
     EXPECT_LE(d->CbConverter->sizeHint().width(), d->CbConverter->width());
     if (const QByteArray destino = qgetenv("VARNEL_CAPTURA_CONVERSAO"); !destino.isEmpty())
       d->grab().save(QString::fromLocal8Bit(destino));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTime>
-#include <openssl/md5.h>
 
 namespace ConferenciaPaf {
 
@@ -195,9 +195,7 @@ inline QStringList FalhasEad(const QByteArray& bytes, const QString& modulo) {
   QFile bloco(caminho("bloco.bin"));
   bloco.open(QIODevice::ReadOnly);
   const QByteArray b = bloco.readAll();
-  unsigned char md5[MD5_DIGEST_LENGTH];
-  MD5(reinterpret_cast<const unsigned char*>(corpo.constData()), size_t(corpo.size()), md5);
-  const QByteArray esperado = QByteArray(1, '\x10') + QByteArray(reinterpret_cast<const char*>(md5), 16);
+  const QByteArray esperado = QByteArray(1, '\x10') + QCryptographicHash::hash(corpo, QCryptographicHash::Md5);
   if (b.size() != 128) falhas << QStringLiteral("bloco recuperado de %1 bytes").arg(b.size());
   else if (b.left(17) != esperado) falhas << QStringLiteral("o EAD não confere com o conteúdo");
   return falhas;
