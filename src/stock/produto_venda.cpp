@@ -348,8 +348,9 @@ QString ProdutosDasBuscas(const QStringList& buscas, const QString& colunasExtra
   // worked out for it are read once for what was found, not planned and
   // read again in every search.
   return QStringLiteral("with b(ordem_busca,celula_grade,id_produto) as (") +
-         buscas.join(QStringLiteral(" union all ")) + QStringLiteral(") select b.ordem_busca,b.celula_grade,estoque.*") +
-         colunasExtras + QStringLiteral(" from b left join estoque on estoque.recno=b.id_produto");
+         buscas.join(QStringLiteral(" union all ")) +
+         QStringLiteral(") select b.ordem_busca,b.celula_grade,estoque.*") + colunasExtras +
+         QStringLiteral(" from b left join estoque on estoque.recno=b.id_produto");
 }
 
 bool LancaCelulaGradeCaixa(const QString& celula, const QString& codigo, const QString& empresa,

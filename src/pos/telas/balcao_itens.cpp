@@ -467,7 +467,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
                         : QString());
     const QString c5 = codigo.left(5), c7 = codigo.left(7);
     const QStringList codigos = CodigosComZeros(codigo);
-    QStringList partes;
+    QString sql;
     auto montar = [&](const QString& colunas) {
       QStringList buscas;
       if (volta == 0 && comExtras) buscas << ParteCelulaGradeCaixa(0);
@@ -482,15 +482,17 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
                           .arg(ordem++)
                           .arg(QLatin1String(coluna), QLatin1String(chave));
       } else {
-        buscas << QStringLiteral("(select 6,null,recno from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")
-               << QStringLiteral("(select 7,null,recno from estoque where empresa=:e and codigo in (:z0,:z1,:z2,:z3,:z4))");
+        buscas << QStringLiteral("(select 6,null,recno from estoque where codigofornecedor=:c and empresa=:e "
+                                 "limit 0,1)")
+               << QStringLiteral("(select 7,null,recno from estoque where empresa=:e and codigo in "
+                                 "(:z0,:z1,:z2,:z3,:z4))");
       }
-      partes = QStringList{ProdutosDasBuscas(buscas, colunas)};
+      sql = ProdutosDasBuscas(buscas, colunas);
     };
     montar(extras);
     int escolhida = 0, melhor = 99, celula = 0, referencia = 0;
     auto vincular = [&] {
-      estoque.SetSQL(partes.join(QStringLiteral(" union all ")));
+      estoque.SetSQL(sql);
       estoque.ParamByName(QStringLiteral("c")) = codigo;
       estoque.ParamByName(QStringLiteral("e")) = empresa;
       estoque.ParamByName(QStringLiteral("ep")) = p.EmpresaPadrao.Text;

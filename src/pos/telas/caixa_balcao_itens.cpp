@@ -340,7 +340,8 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
             [] {
               return QStringList{
                   QStringLiteral("(select 2,null,recno from estoque where codigo=:c and empresa=:e limit 0,1)"),
-                  QStringLiteral("(select 3,null,recno from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
+                  QStringLiteral("(select 3,null,recno from estoque where codigofornecedor=:c and empresa=:e "
+                                 "limit 0,1)")};
             },
             {{QStringLiteral("c"), parte}}))
       if (!(linha = linhaDaOrdem(2))) linha = linhaDaOrdem(3);
@@ -361,8 +362,10 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
         lerProdutos(
             [] {
               return QStringList{
-                  QStringLiteral("(select 7,null,recno from estoque where empresa=:e and codigo in (:c0,:c1,:c2,:c3,:c4))"),
-                  QStringLiteral("(select 6,null,recno from estoque where codigofornecedor=:c and empresa=:e limit 0,1)")};
+                  QStringLiteral("(select 7,null,recno from estoque where empresa=:e and codigo in "
+                                 "(:c0,:c1,:c2,:c3,:c4))"),
+                  QStringLiteral("(select 6,null,recno from estoque where codigofornecedor=:c and empresa=:e "
+                                 "limit 0,1)")};
             },
             chaves);
     for (estoque.First(); lidos && !estoque.Eof(); estoque.Next()) {
