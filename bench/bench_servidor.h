@@ -105,6 +105,15 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
     c.Executar(QStringLiteral("set global log_slow_verbosity='query_plan'"));
     c.Executar(QStringLiteral("set global slow_query_log=1"));
   }
+  // VARNEL_BENCH_SEM_SYNC (any value) lets the server's commits return
+  // before their logs reach the disk (the logs are synced in the
+  // background), to see what the durable writes of a step cost.
+  if (qEnvironmentVariableIsSet("VARNEL_BENCH_SEM_SYNC")) {
+    TConexao c;
+    c.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
+    c.Executar(QStringLiteral("set global aria_group_commit='soft'"));
+    c.Executar(QStringLiteral("set global aria_group_commit_interval=10000"));
+  }
   // The hub uses this server too: it starts no server of its own in the
   // program folder (which nothing would stop).
   qputenv("VARNEL_DB_SOCKET", servidor.Endereco().Socket.toLocal8Bit());
