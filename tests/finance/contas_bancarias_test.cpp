@@ -300,9 +300,10 @@ TEST_F(ContasBancariasTela, SaldoQueNaoSomaNaoMostraZero) {
 
 // The statement the server writes straight from the ledger holds the same
 // lines as the one made here and sent back: texts cut and histories
-// simplified (tabs, line breaks, no-break spaces, blanks at the ends), long
-// histories and long payment forms, nulls, kinds that move nothing, equal
-// dates and cheque numbers in mixed case, in both orders and all three kinds.
+// simplified (tabs, line breaks, no-break spaces, runs of blanks, blanks at
+// the ends), long histories and long payment forms, nulls, kinds that move
+// nothing, equal dates and cheque numbers in mixed case, in both orders and
+// all three kinds.
 TEST_F(ContasBancariasTela, ExtratoNoServidorIgualAoMontadoAqui) {
   const QString longo = QString(80, QLatin1Char('h'));
   const struct {
@@ -313,11 +314,11 @@ TEST_F(ContasBancariasTela, ExtratoNoServidorIgualAoMontadoAqui) {
       {"3", "50", "49.99", "'2026-03-02'", "'2026-03-01'", "'NÃO'", "'A2'", "concat('Tarifa',char(160),' x')",
        "'DINHEIRO'", "'MATRIZ'"},
       {"6", "25", "25", "'2026-03-05'", "'2026-03-05'", "'SIM'", "'á1'", "null", "null", "null"},
-      {"8", "70", "70", "'2026-03-05'", "'2026-03-05'", "'SIM'", "'Á0'", "'Nada'", "'TED'", "'MATRIZ'"},
+      {"8", "70", "70", "'2026-03-05'", "'2026-03-05'", "'SIM'", "'Á0'", "'Nada  de  mais'", "'TED'", "'MATRIZ'"},
       {"5", "10", "10.10", "'2026-03-04'", "'2026-03-04'", "'CONCILIADO'", "null", ":longo", "'TED'", "'MATRIZ'"},
       {"3", "5", "5", "'2026-03-04'", "'2026-03-04'", "'SIM'", "'d'", "'Curto'", ":longo", "'MATRIZ'"},
       {"2", "400", "0", "null", "'2026-03-15'", "'NÃO'", "'B10'", "'Aberto'", "'TED'", "'MATRIZ'"},
-      {"1", "60.05", "0", "null", "'2026-03-02'", "'NÃO'", "'a2'", "'Aberto'", "'TED'", "'MATRIZ'"},
+      {"1", "60.05", "0", "null", "'2026-03-02'", "'NÃO'", "'a2'", "' Aberto'", "'TED'", "'MATRIZ'"},
       {"4", "1", "1", "'2026-03-31'", "'2026-03-31'", "'SIM'", "'c'", "' \\r\\n '", "'TED'", "'MATRIZ'"},
   };
   for (const auto& t : titulos)
@@ -363,6 +364,8 @@ TEST_F(ContasBancariasTela, ExtratoNoServidorIgualAoMontadoAqui) {
   // The history is simplified and keeps its whole payment form.
   EXPECT_EQ(T("select historico from extrat where numerodocumento='b10'"), "Dep via TED [Forma=TED]");
   EXPECT_EQ(T("select char_length(historico) from extrat where numerodocumento=''"), "70");
+  EXPECT_EQ(T("select historico from extrat where binary numerodocumento='Á0'"), "Nada de mais [Forma=TED]");
+  EXPECT_EQ(T("select historico from extrat where binary numerodocumento='a2'"), "Aberto [Forma=TED]");
 }
 
 }  // namespace

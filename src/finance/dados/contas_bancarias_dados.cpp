@@ -218,23 +218,42 @@ int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
     GravarExtrato(linhas);
     return int(linhas.size());
   }
-  // The same line in SQL: dated by the payment when paid; texts cut to
-  // their columns; the history simplified (blanks, tabs, line breaks, NEL
-  // and no-break spaces run together, none at the ends) and cut keeping
-  // its " [Forma=...]" (the history shortened to what the suffix leaves,
-  // then the whole cut to the column: each piece made once a line); the
+  // The same line in SQL, worked out from the title's columns in the one
+  // select that numbers and sums the lines (a nested select would have the
+  // server reach each column through one more step per row): dated by the
+  // payment when paid; texts cut to their columns; the history simplified
+  // (blanks, tabs, line breaks, NEL and no-break spaces run together, none
+  // at the ends; the pattern only runs on a history that has any of them)
+  // and cut keeping its " [Forma=...]" (the history shortened to what the
+  // suffix leaves, nothing when the suffix alone fills the column, then
+  // cast to the column, which also cuts a suffix longer than it); the
   // amount moved by kind; ordered stably (by record number among equals);
-  // the balance rounded to centavos. The history is cut in the select that
-  // numbers and sums the lines and cast to its column: the rows the server
-  // sorts then carry no long text (the ledger's history is a blob, which
-  // would keep them out of memory).
-  const QString ordem = p.PorCheque ? QStringLiteral("cast(lower(NumeroDocumento) as binary),Recno")
-                                    : QStringLiteral("Data,Recno");
-  // Only "Futuro" lists open titles: the others' lines are payments made
-  // in the period, dated by them.
-  const QString data = p.Tipo == TipoExtrato::Futuro ? QStringLiteral("if(DataLinha+0=0,null,DataLinha)")
-                                                     : QStringLiteral("DataPagamento");
+  // the balance rounded to centavos. Cast to its column, the history the
+  // server sorts is no long text (the ledger's history is a blob, which
+  // would keep the rows out of memory).
+  const QString entrada = QStringLiteral(
+      "case when Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end");
+  const QString saida = QStringLiteral(
+      "case when Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) "
+      "else 0 end");
+  const QString forma = QStringLiteral("coalesce(FormaPagamento,'')");
+  const QString texto = QStringLiteral(
+      "if(Historico regexp '[\\\\t\\\\n\\\\x0B\\\\f\\\\r\\\\x85\\\\xA0]|  |^ | $',"
+      "trim(regexp_replace(Historico,'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',' ')),coalesce(Historico,''))");
   const int largura = kLarguraHistoricoExtrato;
+  const QString historico = QStringLiteral("cast(concat(left(%1,%2-char_length(%3)),' [Forma=',%3,']') as char(%4))")
+                                .arg(texto)
+                                .arg(largura - int(QStringLiteral(" [Forma=]").size()))
+                                .arg(forma)
+                                .arg(largura);
+  // Only "Futuro" lists open titles, at their due dates: the others' lines
+  // are payments made in the period, dated by them.
+  const QString data =
+      p.Tipo == TipoExtrato::Futuro
+          ? QStringLiteral("nullif(if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento),'0000-00-00')")
+          : QStringLiteral("DataPagamento");
+  const QString ordem = p.PorCheque ? QStringLiteral("cast(lower(NumeroDocumento) as binary),Recno")
+                                    : data + QStringLiteral(",Recno");
   int linhas = 0;
   ReescreverTrabalho(m_tmp, QStringLiteral("extrat"), [&] {
     // The ledger is read as a plain select reads it (this one statement
@@ -243,25 +262,17 @@ int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
     // there. Inside a caller's transaction the level cannot change.
     if (!m_tmp.EmTransacao()) m_tmp.Executar(QStringLiteral("set transaction isolation level read committed"));
     TConsulta c(&m_tmp);
-    c.SetSQL(QStringLiteral(
-                 "insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,NumeroDocumento,"
-                 "Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,left(coalesce(Empresa,''),15),Data,"
-                 "left(coalesce(CustoPrincipal,''),30),left(coalesce(CustoSecundario,''),30),"
-                 "cast(left(concat(left(Texto,greatest(0,%1-char_length(' [Forma=]')-char_length(Forma))),' [Forma=',"
-                 "Forma,']'),%1) as char(%1)),left(coalesce(NumeroDocumento,''),30),Entrada,Saida,Entrada-Saida,"
-                 "left(coalesce(Conciliado,''),3),"
-                 "round(:anterior+sum(Entrada-Saida) over (w rows between unbounded preceding and current row),2)+0 "
-                 "from (select Recno,Empresa,%2 Data,CustoPrincipal,CustoSecundario,NumeroDocumento,Conciliado,"
-                 "trim(regexp_replace(coalesce(Historico,''),'[\\\\t\\\\n\\\\x0B\\\\f\\\\r \\\\x85\\\\xA0]+',"
-                 "' ')) Texto,"
-                 "coalesce(FormaPagamento,'') Forma,case when Tipo in ('2') then coalesce(ValorPrevisto,0) when "
-                 "Tipo='4' then coalesce(ValorReal,0) else 0 end Entrada,case when Tipo in ('3','6') then "
-                 "coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) else 0 end Saida from "
-                 "(select *,if(coalesce(ValorReal,0)>0,DataPagamento,DataVencimento) DataLinha from ")
-                 .arg(largura)
-                 .arg(data) +
+    c.SetSQL(QStringLiteral("insert into extrat (Recno,Empresa,Data,CustoPrincipal,CustoSecundario,Historico,"
+                            "NumeroDocumento,Entrada,Saida,Valor,Conciliado,Saldo) select row_number() over w,"
+                            "left(coalesce(Empresa,''),15),") +
+             data +
+             QStringLiteral(",left(coalesce(CustoPrincipal,''),30),left(coalesce(CustoSecundario,''),30),") +
+             historico + QStringLiteral(",left(coalesce(NumeroDocumento,''),30),") + entrada + QLatin1Char(',') +
+             saida + QLatin1Char(',') + entrada + QLatin1Char('-') + saida +
+             QStringLiteral(",left(coalesce(Conciliado,''),3),round(:anterior+sum(") + entrada + QLatin1Char('-') +
+             saida + QStringLiteral(") over (w rows between unbounded preceding and current row),2)+0 from ") +
              nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
-             QStringLiteral(") t) l window w as (order by ") + ordem + QLatin1Char(')'));
+             QStringLiteral(" window w as (order by ") + ordem + QLatin1Char(')'));
     c.ParamByName(QStringLiteral("conta")) = p.Conta;
     c.ParamByName(QStringLiteral("s")) = p.Inicio;
     c.ParamByName(QStringLiteral("e")) = p.Fim;
