@@ -236,6 +236,10 @@ int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
   const QString saida = QStringLiteral(
       "case when Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) "
       "else 0 end");
+  // The amount moved (entry less exit), as one choice.
+  const QString valor = QStringLiteral(
+      "case when Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) when Tipo in "
+      "('3','6') then 0-coalesce(ValorReal,0) when Tipo in ('1','5') then 0-coalesce(ValorPrevisto,0) else 0 end");
   const QString forma = QStringLiteral("coalesce(FormaPagamento,'')");
   const QString texto = QStringLiteral(
       "if(Historico regexp '[\\\\t\\\\n\\\\x0B\\\\f\\\\r\\\\x85\\\\xA0]|  |^ | $',"
@@ -268,9 +272,8 @@ int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
              data +
              QStringLiteral(",left(coalesce(CustoPrincipal,''),30),left(coalesce(CustoSecundario,''),30),") +
              historico + QStringLiteral(",left(coalesce(NumeroDocumento,''),30),") + entrada + QLatin1Char(',') +
-             saida + QLatin1Char(',') + entrada + QLatin1Char('-') + saida +
-             QStringLiteral(",left(coalesce(Conciliado,''),3),round(:anterior+sum(") + entrada + QLatin1Char('-') +
-             saida + QStringLiteral(") over (w rows between unbounded preceding and current row),2)+0 from ") +
+             saida + QLatin1Char(',') + valor + QStringLiteral(",left(coalesce(Conciliado,''),3),round(:anterior+sum(") +
+             valor + QStringLiteral(") over (w rows between unbounded preceding and current row),2)+0 from ") +
              nomeBancoExtrato(m_rede.Database) + QStringLiteral(".recpag where ") + condicaoExtrato(p.Tipo) +
              QStringLiteral(" window w as (order by ") + ordem + QLatin1Char(')'));
     c.ParamByName(QStringLiteral("conta")) = p.Conta;
