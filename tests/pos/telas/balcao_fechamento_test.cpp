@@ -488,7 +488,8 @@ class FechamentoMorto : public FechamentoTeste {
         EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
         EXPECT_FALSE(pedidos.contains("CNF")) << pedidos.join(",").toStdString();
         if (pendente) {
-          EXPECT_TRUE(pedidos.contains("NCN")) << pedidos.join(",").toStdString();
+          EXPECT_TRUE(pedidos.contains("NCN")) << pedidos.join(",").toStdString() << "\n"
+                                               << Roteiro.Textos().toStdString();
         }
         if (registroPendente) {
           EXPECT_EQ(V("select count(*) from itbalcao"), "3");
