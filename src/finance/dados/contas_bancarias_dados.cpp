@@ -231,15 +231,15 @@ int TContasBancariasDados::MontarExtrato(const TPedidoExtrato& p) {
   // the balance rounded to centavos. Cast to its column, the history the
   // server sorts is no long text (the ledger's history is a blob, which
   // would keep the rows out of memory).
-  const QString entrada = QStringLiteral(
-      "case when Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) else 0 end");
-  const QString saida = QStringLiteral(
-      "case when Tipo in ('3','6') then coalesce(ValorReal,0) when Tipo in ('1','5') then coalesce(ValorPrevisto,0) "
-      "else 0 end");
-  // The amount moved (entry less exit), as one choice.
-  const QString valor = QStringLiteral(
-      "case when Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0) when Tipo in "
-      "('3','6') then 0-coalesce(ValorReal,0) when Tipo in ('1','5') then 0-coalesce(ValorPrevisto,0) else 0 end");
+  // The amount by kind: entries and exits, each with the value it takes;
+  // the amount moved (entry less exit) is one choice over both.
+  const QString entradas =
+      QStringLiteral(" when Tipo in ('2') then coalesce(ValorPrevisto,0) when Tipo='4' then coalesce(ValorReal,0)");
+  const QString saidas = QStringLiteral(
+      " when Tipo in ('3','6') then %1coalesce(ValorReal,0) when Tipo in ('1','5') then %1coalesce(ValorPrevisto,0)");
+  const auto escolha = [](const QString& casos) { return QStringLiteral("case") + casos + QStringLiteral(" else 0 end"); };
+  const QString entrada = escolha(entradas), saida = escolha(saidas.arg(QString()));
+  const QString valor = escolha(entradas + saidas.arg(QStringLiteral("0-")));
   const QString forma = QStringLiteral("coalesce(FormaPagamento,'')");
   const QString texto = QStringLiteral(
       "if(Historico regexp '[\\\\t\\\\n\\\\x0B\\\\f\\\\r\\\\x85\\\\xA0]|  |^ | $',"
