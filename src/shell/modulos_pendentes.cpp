@@ -157,7 +157,7 @@ const QStringList& ModulosNaoConstruidos() {
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",
       // The register-table editor's entries not built yet.
-      "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
+      "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
       // Operations of windows that are built.
