@@ -368,11 +368,12 @@ void TTabela::Gravado(TConsultaTabela& q) {
     m_ataPendente = false;
     q.Eventos[size_t(EvTab::BeforeInsert)] = Handler(q.Catalogo.Evento(EvTab::BeforeInsert), EvTab::BeforeInsert);
   }
+  // The editing state is over; the after-save rules may say more.
+  statusTabela(q.Janela, 0, QString());
+  statusTabela(q.Janela, 3, QString());
   for (const QString& chave : {QStringLiteral("*"), q.Nome()})
     if (const TRegrasConsulta* r = regrasDe(chave))
       for (const auto& regra : r->Gravado) regra(q);
-  statusTabela(q.Janela, 3, QString());
-  statusTabela(q.Janela, 0, QStringLiteral("Gravado"));
 }
 
 // --- cancel and delete ----------------------------------------------------------------

@@ -388,8 +388,13 @@ void TTabelasAdmin::montarBarra() {
   ImIcones->setObjectName(QStringLiteral("ImIcones"));
   ImIcones->setScaledContents(true);
   ImIcones->lower();
+  // The bar's captions in the small letters of its narrow buttons.
+  QFont letra = PnIconis->font();
+  letra.setPointSizeF(std::max(6.0, letra.pointSizeF() - 2));
+  PnIconis->setStyleSheet(QStringLiteral("QToolButton{padding:0px;margin:0px;}"));
   for (const TBotaoBarraTabelas& d : kBarraTabelas) {
     auto* b = new QToolButton(PnIconis);
+    b->setFont(letra);
     b->setObjectName(QLatin1String(d.Nome));
     b->setText(QString::fromUtf8(d.Legenda));
     if (*d.Dica) b->setToolTip(QString::fromUtf8(d.Dica));
@@ -697,6 +702,15 @@ void TTabelasAdmin::dimensionar(bool comArvore) {
 
 void TTabelasAdmin::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
+  // A caption longer than its button takes smaller letters, not a cut.
+  for (const TBotaoBarraTabelas& d : kBarraTabelas) {
+    QToolButton* b = this->*d.Membro;
+    QFont letra = b->font();
+    const QString texto = QString(b->text()).remove(QLatin1Char('&'));
+    while (QFontMetrics(letra).horizontalAdvance(texto) > b->width() - 4 && letra.pointSizeF() > 5.5)
+      letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    b->setFont(letra);
+  }
   // In the PAF edition the fiscal menu is at hand.
   BtMenuPaf->setVisible(FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"));
   if (JanelaTabela == QLatin1String("max")) setWindowState(windowState() | Qt::WindowMaximized);
