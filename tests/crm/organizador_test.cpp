@@ -41,7 +41,7 @@ protected:
                       &TGenericoDb::CriaAndamHS, &TGenericoDb::CriaContador, &TGenericoDb::CriaIcAtividade,
                       &TGenericoDb::CriaAssunto, &TGenericoDb::CriaPriori, &TGenericoDb::CriaVendedor,
                       &TGenericoDb::CriaCliente, &TGenericoDb::CriaCliPot, &TGenericoDb::CriaRevenda,
-                      &TGenericoDb::CriaFornec, &TGenericoDb::CriaCliCont})
+                      &TGenericoDb::CriaFornec, &TGenericoDb::CriaCliCont, &TGenericoDb::CriaSincronia})
       ((*m_db).*cria)(nullptr);
     Rede("delete from vendedor");
     Rede("insert into vendedor (apelido,setor,direitosenha,demissao,feriasinicio,feriasfim) values "
@@ -136,6 +136,7 @@ protected:
 TEST_F(Organizador, InclusaoNumeraEGravaAtividadeEEntradas) {
   Rede("update contador set Kelvar=41");
   Rede("insert into concluid (Numero) values ('AT-00000042/25')");
+  Proceda->ReplicacaoLigada = true;
   TTessaraOrganizerGestaoAtividade* o = Abrir();
   ASSERT_NE(o, nullptr);
   // Vacation, dismissal, a null password right and the maker's accounts keep
@@ -159,6 +160,15 @@ TEST_F(Organizador, InclusaoNumeraEGravaAtividadeEEntradas) {
             "18:00:00|<- Criador -> \r\n\n"
             "BETO|2025-03-05 10:00:00|-|-|-|-|<- Responsável Atenção -> \r\n\n"
             "CARLA|2025-03-05 10:00:00|-|-|-|-|<- Acompanhe -> \r\n");
+  // The write reaches the replication queue; the tree's work tables never.
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select group_concat(arquivo order by recno) from sincronia where "
+                                             "arquivo in ('atendcli','andamat')"),
+                              &Proceda->VarnelLocal),
+            "atendcli,andamat,andamat,andamat");
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select count(*) from sincronia where conteudospesquisacomando like "
+                                             "'%temporary%' or conteudospesquisacomando like '%tmp%'"),
+                              &Proceda->VarnelLocal),
+            "0");
   // The tree was rebuilt with it; the client filters by its own name.
   EXPECT_NE(No(o, "AT-00000043/25 - Obrien"), nullptr) << Arvore(o).toStdString();
   o->FtCliente->setText(QStringLiteral("O'BRIEN"));
@@ -326,6 +336,11 @@ TEST_F(Organizador, VistoUmaVezSoPeloDestinatario) {
   for (int l = 0; l < o->DbgAcompanhamento->rowCount(); ++l) o->DbgAcompanhamento->setCurrentCell(l, 0);
   EXPECT_EQ(V("select ifnull(Lido,'-') from andamat where Atendente='BETO'"), "-");
   EXPECT_EQ(o->DbgAcompanhamento->item(0, 0)->text(), "BETO");  // the unseen first (ordered by "Visto")
+  // The grey fields are not typed into.
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+  QApplication::sendEvent(o->DbNumero, &tecla);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA os Campos em Cinza não podem ser Alterados !!!"));
+  EXPECT_EQ(o->DbNumero->text(), "AT-00000005/25");
 }
 
 // The window by keys on the screen the run gives (1024x768 and 1366x768):

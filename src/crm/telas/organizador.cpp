@@ -239,6 +239,9 @@ void TTessaraOrganizerGestaoAtividade::criarPaginas() {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setReadOnly(true);
+    QPalette cores = e->palette();
+    cores.setColor(QPalette::Base, kCorCinzaOrganizador);
+    e->setPalette(cores);
     return e;
   };
   const auto memo = [](QWidget* pai, const char* nome) {
@@ -259,8 +262,8 @@ void TTessaraOrganizerGestaoAtividade::criarPaginas() {
   DbObjeto = campo(pg1, "DbObjeto");
   DbPrioridade = campo(pg1, "DbPrioridade");
   DbProblemaResumo = memo(pg1, "DbProblemaResumo");
-  auto* lbAssunto = botao(pg1, "LbAssuntoAtividade", "Assunto");
-  auto* lbAtividade = botao(pg1, "LbResumoProblema", "Nome da Atividade");
+  auto* lbAssunto = botao(pg1, "LbAssuntoAtividade", "Assunto", kDicaAssunto, true);
+  auto* lbAtividade = botao(pg1, "LbResumoProblema", "Nome da Atividade", kDicaAtividade, true);
   f1->addWidget(new QLabel(QStringLiteral("Cliente / Assunto"), pg1), 0, 0);
   f1->addWidget(DbCliente, 0, 1, 1, 3);
   f1->addWidget(new QLabel(QStringLiteral("Contato / N.Venda"), pg1), 1, 0);
@@ -317,6 +320,11 @@ void TTessaraOrganizerGestaoAtividade::criarPaginas() {
   par("Retorno ao Cliente", DbRetorno, "DbRetorno");
   par("Hora Alertar", DbAlerta, "DbAlerta");
   f5->setRowStretch(linha + 1, 1);
+  // The fields nobody changes say so when typed into.
+  for (QLineEdit* e : {DbNumero, DbInicio, DbAtendente, DbResponsavel, DbPrevisao, DbObjeto}) {
+    e->setProperty("Cinza", true);
+    e->installEventFilter(this);
+  }
   PgEsquerda->addTab(pg5, QStringLiteral("&5 Prazos e Tempos"));
 
   // Lower pages.
@@ -539,6 +547,12 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
 }
 
 bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && objeto->property("Cinza").toBool() &&
+      !static_cast<QKeyEvent*>(evento)->text().trimmed().isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(" os Campos em Cinza não podem ser Alterados !!!"), kAtencao,
+                    QStringLiteral("OK"));
+    return true;
+  }
   if (evento->type() == QEvent::FocusIn) {
     if (objeto == TreeAtividade && m_arvoreMontada) TreeAtividadeEnter();
     if (objeto == DbgAcompanhamento) {

@@ -204,6 +204,9 @@ private:
   // where it was; `autoRaise` for the labels that open a table's editor.
   static QToolButton* botao(QWidget* pai, const char* nome, const char* texto, const char* dica = nullptr,
                             bool rotulo = false);
+  // The hints of the labels that open the lookup tables' editors.
+  static constexpr const char* kDicaAtividade = "Click aqui para Editar a Tabela de Atividade";
+  static constexpr const char* kDicaAssunto = "Click aqui para Editar a Tabela de Assunto";
   // A floating panel with its title bar (which drags it), hidden.
   QFrame* painelFlutuante(const char* nome, const char* titulo, QVBoxLayout*& layout);
   // "Now": the hub's displayed date-time (the server's clock).

@@ -81,8 +81,8 @@ void TTessaraOrganizerGestaoAtividade::criarFiltro() {
   campos->addWidget(CkFiltrar50, 1, 3);
   FtResumoProblema = lista("FtResumoProblema");
   FtAssunto = lista("FtAssunto");
-  auto* lbAtividade = botao(PnFiltro, "LbFtAtividade", "          Atividade :", nullptr, true);
-  auto* lbAssunto = botao(PnFiltro, "LbFtAssunto", "          Assunto :", nullptr, true);
+  auto* lbAtividade = botao(PnFiltro, "LbFtAtividade", "          Atividade :", kDicaAtividade, true);
+  auto* lbAssunto = botao(PnFiltro, "LbFtAssunto", "          Assunto :", kDicaAssunto, true);
   campos->addWidget(lbAtividade, 2, 0);
   campos->addWidget(FtResumoProblema, 2, 1, 1, 5);
   campos->addWidget(lbAssunto, 3, 0);

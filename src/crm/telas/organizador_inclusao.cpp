@@ -67,8 +67,8 @@ void TTessaraOrganizerGestaoAtividade::criarInclusao() {
     return l;
   };
   // The labels that open their table's editor.
-  const auto rotuloTabela = [this](const char* nome, const char* texto) {
-    QToolButton* b = botao(PnIncluir, nome, texto, nullptr, true);
+  const auto rotuloTabela = [this](const char* nome, const char* texto, const char* dica = nullptr) {
+    QToolButton* b = botao(PnIncluir, nome, texto, dica, true);
     b->setMinimumWidth(110);
     return b;
   };
@@ -98,14 +98,15 @@ void TTessaraOrganizerGestaoAtividade::criarInclusao() {
   // Subject and activity name: picked from their tables, whose editors the
   // labels open.
   QToolButton *lbAssunto = nullptr, *lbAtividade = nullptr;
-  for (auto [w, e, b, nome, rotuloNome, texto] :
-       {std::tuple{&LinhaAssunto, &IncluirAssunto, &lbAssunto, "IncluirAssunto", "LbIncluirAssunto", "Assunto"},
+  for (auto [w, e, b, nome, rotuloNome, texto, dica] :
+       {std::tuple{&LinhaAssunto, &IncluirAssunto, &lbAssunto, "IncluirAssunto", "LbIncluirAssunto", "Assunto",
+                   kDicaAssunto},
         std::tuple{&LinhaAtividade, &IncluirProblema, &lbAtividade, "IncluirProblema", "LbIncluirProblema",
-                   "Atividade"}}) {
+                   "Atividade", kDicaAtividade}}) {
     l = linha(*w);
     *e = edit(nome);
     (*e)->setMaxLength(100);
-    *b = rotuloTabela(rotuloNome, texto);
+    *b = rotuloTabela(rotuloNome, texto, dica);
     l->addWidget(*b);
     l->addWidget(*e);
   }
@@ -205,7 +206,7 @@ void TTessaraOrganizerGestaoAtividade::criarInclusao() {
   });
   connect(IncluirValor, &QLineEdit::editingFinished, this, [this] {
     IncluirValor->setText(RotinasNumero::TextoAgrupado(RotinasNumero::TextoParaValor(IncluirValor->text()),
-                                                       hub().Decimais.Text.toInt(), 0)
+                                                       hub().Decimais.Text.toInt(), 15)
                               .trimmed());
   });
 }
