@@ -347,6 +347,8 @@ TEST_F(Organizador, VistoUmaVezSoPeloDestinatario) {
 // a new activity typed in the inclusion panel, the filter, the tree walked
 // to it.
 TEST_F(Organizador, JanelaPeloTeclado) {
+  Rede("update contador set Kelvar=41");
+  Rede("insert into concluid (Numero) values ('AT-00000042/25')");
   TTessaraOrganizerGestaoAtividade* o = Abrir();
   Ativar(o);
   // The screens the program is made for (the plain test screen is smaller).
@@ -418,7 +420,7 @@ TEST_F(Organizador, JanelaPeloTeclado) {
   EXPECT_EQ(NomeFocado(), "TreeAtividade");
   for (int k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) Tecla(k);
   ASSERT_TRUE(o->PgEsquerda->isVisible()) << o->TreeAtividade->currentItem()->text(0).toStdString();
-  EXPECT_EQ(o->DbNumero->text(), "AT-00000001/25");
+  EXPECT_EQ(o->DbNumero->text(), "AT-00000043/25");
   EXPECT_EQ(o->PgEsquerda->currentIndex(), 1);  // "&2 Descrição da Atividade"
   EXPECT_EQ(o->DbProblema->toPlainText(), "Trocar a senha do caixa");
   EXPECT_EQ(o->DbgAcompanhamento->rowCount(), 3);
