@@ -150,6 +150,9 @@ public:
   // its stock given back and the document's total, as one write.
   bool ExcluirLinha();
 
+  // After lines went: the document's total stored again, and the focus on
+  // the number when no line is left.
+  void OsDetalheAfterDelete();
   // The step handlers, also called by the screen where it needs them.
   void OSAfterInsert();
   bool OsBeforeEdit();

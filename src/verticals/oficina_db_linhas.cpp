@@ -328,6 +328,14 @@ bool TOficinaDb::ExcluirLinha() {
   return true;
 }
 
+void TOficinaDb::OsDetalheAfterDelete() {
+  TotalizaOrdemServico(Os.Texto(QStringLiteral("empresa")), Os.Texto(QStringLiteral("numero")),
+                       N::TextoGeral(Os.Numero(QStringLiteral("descontototal"))),
+                       N::TextoGeral(Os.Numero(QStringLiteral("acrescimototal"))));
+  OsDetalhe.Atualizar();
+  if (OsDetalhe.Vazio()) Form.Focar(QStringLiteral("EdNumero"));
+}
+
 // --- amounts ----------------------------------------------------------------------------
 
 namespace {
@@ -542,9 +550,7 @@ void TOficinaDb::OsDetalheCodigoSetText(const QString& texto) {
       if (montado) {
         // The kit's components are lines of the document now.
         OsDetalhe.Cancelar();
-        TotalizaOrdemServico(empresa, numero, N::TextoGeral(Os.Numero(QStringLiteral("descontototal"))),
-                             N::TextoGeral(Os.Numero(QStringLiteral("acrescimototal"))));
-        OsDetalhe.Atualizar();
+        OsDetalheAfterDelete();
       }
       return;
     }

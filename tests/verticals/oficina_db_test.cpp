@@ -122,6 +122,8 @@ protected:
 };
 
 TEST_F(OficinaDbTeste, ValoresDaLinhaDigitados) {
+  EXPECT_EQ(static_cast<const QString&>(Variaveis->SistemaAtivo), QStringLiteral("Oficina"));
+  EXPECT_EQ(db->RotuloTotal, QStringLiteral("Total R$"));
   Produto("P1", 100);
   Produto("P0", 100);
   Rede("update estoque set precovenda=0 where codigo='P0'");
@@ -167,6 +169,11 @@ TEST_F(OficinaDbTeste, ValoresDaLinhaDigitados) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("sem preço não aceita desconto em valor")));
   EXPECT_DOUBLE_EQ(Campo("vldesconto"), 0);
   EXPECT_DOUBLE_EQ(Campo("desconto"), 0);
+  // Nor a commission in value a percentage of its total.
+  db->OsDetalhe.DefinirTexto(QStringLiteral("vlcomissao"), QStringLiteral("5"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("comissão de um lançamento sem total")));
+  EXPECT_DOUBLE_EQ(Campo("comissao"), 0);
+  EXPECT_DOUBLE_EQ(Campo("vlcomissao"), 0);
 }
 
 TEST_F(OficinaDbTeste, TotalDoDocumentoDescontoEAcrescimo) {
@@ -305,6 +312,23 @@ TEST_F(OficinaDbTeste, SaldoNaEntradaEHorasDoServico) {
   ASSERT_TRUE(db->GravarLinha()) << Roteiro.Textos().toStdString();
   EXPECT_DOUBLE_EQ(NumeroRede("select qtde from osdet"), 2.5);
   EXPECT_DOUBLE_EQ(NumeroRede("select total from osdet"), 25);
+  // A kit's code: the kit window writes its components as lines, the line
+  // typed gives way to them and the total follows.
+  Rede("insert into kit (kitcodigo,empresa,codigoproduto) values ('K1','LOJA','S')");
+  const auto modulo = Vizinhos().ChamarModulo;
+  QStringList kits;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList& a) {
+    kits << entrada + QLatin1Char(' ') + a.join(QLatin1Char(','));
+    Rede("insert into osdet (empresa,numero,maquina,codigo,tipo,qtde,total) values ('LOJA','OS000001','01','S','0',1,40)");
+    return true;
+  };
+  ASSERT_TRUE(db->OsDetalhe.Inserir());
+  db->OsDetalhe.DefinirTexto(QStringLiteral("codigo"), QStringLiteral("K1"));
+  Vizinhos().ChamarModulo = modulo;
+  EXPECT_EQ(kits, QStringList{QStringLiteral("TKitTmpForm.MontarKit LOJA,OS000001,0,01,K1")});
+  EXPECT_FALSE(db->OsDetalhe.Editando());
+  EXPECT_EQ(db->OsDetalhe.Quantidade(), 2);
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from os"), 65);
   // In a quote the product without balance is taken.
   ASSERT_TRUE(NovoDocumento(QStringLiteral("OR000001"), QStringLiteral("3")));
   ASSERT_TRUE(NovaLinha("Z", "2")) << Roteiro.Textos().toStdString();
