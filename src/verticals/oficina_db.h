@@ -159,9 +159,9 @@ public:
   bool AntesIncluir();
 
 private:
-  // Writes run inside the business write the caller opened.
+  // A line refused inside a write (its unit is not registered): the write
+  // is undone, then the user is told.
   struct LinhaRecusada {};
-  bool m_carregando = false;
   // Fields whose check is off for one assignment.
   QSet<QString> m_semVerificacao;
   bool atribuir(TRegistroEditavel& r, const QString& campo, const QVariant& valor, bool verificar = true);

@@ -232,6 +232,11 @@ TEST_F(OficinaDbTeste, EstoqueDasLinhas) {
   ASSERT_TRUE(db->ExcluirLinha());
   EXPECT_DOUBLE_EQ(Saldo("P"), 95);
   EXPECT_DOUBLE_EQ(NumeroRede("select total from os"), 50);
+  // A unit that is not registered: nothing of the line is saved.
+  EXPECT_FALSE(NovaLinha("P", "1", "ZZ"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA unidade não cadastrada !!!")));
+  EXPECT_DOUBLE_EQ(Saldo("P"), 95);
+  EXPECT_EQ(ValorRede("select count(*) from osdet"), "1");
   // A failure in the middle of a save leaves the balance and the lines.
   Rede("rename table os to os_fora");
   ASSERT_TRUE(db->OsDetalhe.Inserir());
@@ -259,6 +264,31 @@ TEST_F(OficinaDbTeste, EstoqueDasLinhas) {
   EXPECT_DOUBLE_EQ(Saldo("P"), 100);
   ASSERT_TRUE(db->ExcluirLinha());
   EXPECT_DOUBLE_EQ(Saldo("P"), 100);
+}
+
+TEST_F(OficinaDbTeste, ExclusaoDoDocumento) {
+  Produto("P", 100);
+  ASSERT_TRUE(NovoDocumento());
+  ASSERT_TRUE(NovaLinha("P", "2")) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(NovaLinha("P", "1", "CX")) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(Saldo("P"), 86);
+  Rede("insert into recpag (empresa,cliente,documento,tipo,valorprevisto) values ('LOJA','JOAO','OS000001-1','2',50)");
+  db->CarregarDocumento(QStringLiteral("LOJA"), QStringLiteral("OS000001"));
+  // With a payment the document's lines are locked.
+  EXPECT_FALSE(db->OsDetalhe.Inserir());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("que já tenha pagamentos associados a ela")));
+  // One question names the receivables; not confirmed, nothing goes.
+  Roteiro.Limpar();
+  EXPECT_FALSE(db->ExcluirDocumento());
+  ASSERT_EQ(Roteiro.Mensagens().size(), 1u);
+  EXPECT_TRUE(Roteiro.Mensagens()[0].Texto.contains(QStringLiteral(" ( Documento:OS000001-1 Valor: 50,00 ) ")));
+  EXPECT_EQ(ValorRede("select count(*) from osdet"), "2");
+  Roteiro.Responder(QStringLiteral("SIM"));
+  ASSERT_TRUE(db->ExcluirDocumento()) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(Saldo("P"), 100);
+  EXPECT_EQ(ValorRede("select (select count(*) from os)+(select count(*) from osdet)+(select count(*) from recpag)"),
+            "0");
+  EXPECT_EQ(form.Focos.last(), QStringLiteral("EdNumero"));
 }
 
 TEST_F(OficinaDbTeste, PrecoPorNivelEDolar) {
