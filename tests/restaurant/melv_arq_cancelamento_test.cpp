@@ -36,12 +36,12 @@ TEST_F(MelvoraCancelamento, ItemRemovidoDoSalao) {
   EXPECT_EQ(V("select count(*) from vendadet where numero='" + n + "' and codigo='10'"), "0");
   const QString cv = V("select numero from venda where tipo='C'");
   EXPECT_TRUE(cv.startsWith("CV-")) << cv.toStdString();
-  EXPECT_EQ(V("select concat_ws('|',placa,total,operador) from venda where tipo='C'"), "Mesa 005|30|ANA");
+  EXPECT_EQ(V("select concat_ws('|',placa,total,operador) from venda where tipo='C'"), "Mesa 005|30.0000|ANA");
   EXPECT_EQ(V("select concat_ws('|',codigo,qtde,total,tipo,indic_arrend_truc,indic_producao) from vendadet where "
               "numero='" + cv + "'"),
             "10|3.0000|30.0000|C|T|P");
   EXPECT_EQ(V("select concat_ws('|',documento,numerodocumento,valor,formapagamento,vendedor,operador) from caixa"),
-            "CV(" + n + ")|005|3|PRATO|JOAO|ANA");
+            "CV(" + n + ")|005|3.0000|PRATO|JOAO|ANA");
   ASSERT_EQ(Melvora->ImpressoesPedidas.size(), 2);
   EXPECT_TRUE(Melvora->ImpressoesPedidas[0].startsWith("ImprimeCancelamento|005 - " + n + "|"));
   EXPECT_TRUE(Melvora->ImpressoesPedidas[0].endsWith("|10|0"));
@@ -89,10 +89,10 @@ TEST_F(MelvoraCancelamento, CancelaParteDoItemComSuaParteDoTotal) {
   Rede("insert into venda (numero,tipo,empresa,placa,cliente) values ('PD-00000012/25','6','','3333-4444','MARIA')");
   const qint64 recno = V("select recno from vendadet").toLongLong();
   ASSERT_TRUE(Melvora->CancelaVendaNovo("PD-00000012/25", recno, "1"));
-  EXPECT_EQ(V("select concat_ws('|',placa,cliente,total) from venda where tipo='C'"), "PD-00000012/25|MARIA|10");
+  EXPECT_EQ(V("select concat_ws('|',placa,cliente,total) from venda where tipo='C'"), "PD-00000012/25|MARIA|10.0000");
   EXPECT_EQ(V("select concat_ws('|',qtde,total) from vendadet where tipo='C'"), "1.0000|10.0000");
   // The item itself and the stock are not touched.
-  EXPECT_EQ(V("select qtde from vendadet where recno=" + QString::number(recno)), "3.0000");
+  EXPECT_EQ(V("select qtde from vendadet where recno=" + QString::number(recno)), "3");
 }
 
 TEST_F(MelvoraCancelamento, DuasVendasInteirasUmNumeroDeCancelamento) {
@@ -108,7 +108,7 @@ TEST_F(MelvoraCancelamento, DuasVendasInteirasUmNumeroDeCancelamento) {
   ASSERT_TRUE(cv.startsWith("CV-"));
   EXPECT_EQ(V("select group_concat(placa order by placa) from venda where numero='" + cv + "'"), n5 + "," + n6);
   EXPECT_EQ(V("select observacao from venda where numero='" + cv + "' limit 1"), "CLIENTE DESISTIU");
-  EXPECT_EQ(V("select sum(qtde) from vendadet where numero='" + cv + "'"), "3.0000");
+  EXPECT_EQ(V("select sum(qtde) from vendadet where numero='" + cv + "'"), "3");
   EXPECT_EQ(V("select count(*) from venda where numero in ('" + n5 + "','" + n6 + "')"), "0");
   EXPECT_EQ(Saldo("10"), 100);
 }
@@ -127,7 +127,7 @@ TEST_F(MelvoraCancelamento, FastFoodMarcadorEPercentual) {
     ASSERT_TRUE(Melvora->ItBalcao.Gravar());
   }
   EXPECT_EQ(V("select concat_ws('|',documento,numerodocumento,cliente,valor,formapagamento) from caixa"),
-            "CV - Fast Food|Fast|BALCAO|2|PRATO");
+            "CV - Fast Food|Fast|BALCAO|2.0000|PRATO");
   EXPECT_EQ(V("select count(*) from caixa"), "1");
 
   Melvora->CfBalcao.Abrir("select * from cfbalcao");

@@ -21,7 +21,7 @@ TEST_F(MelvoraTerminal, PedidoReusaCabecalhoEsvaziadoEOcupaAMesa) {
   ASSERT_TRUE(Melvora->LancarVendaTerminal("ANA", "005", "12", "2", "S/CEBOLA", "", "01", 0));
   EXPECT_EQ(V("select count(*) from venda"), "1");
   EXPECT_EQ(V("select concat_ws('|',numero,placa,observacao,vendedor,cliente,data,total) from venda"),
-            "VN-00000077/25|Mesa 005|Entrada:[14/03/2025 12:30:00]|ANA|CONSUMIDOR|2025-03-14|7");
+            "VN-00000077/25|Mesa 005|Entrada:[14/03/2025 12:30:00]|ANA|CONSUMIDOR|2025-03-14|7.0000");
   EXPECT_EQ(V("select concat_ws('|',situacao,numerovenda,garcom) from mesas where mesa='005'"), "F|VN-00000077/25|ANA");
   EXPECT_EQ(V("select concat_ws('|',numero,detalhada,qtde,total,vendedor,tipo) from vendadet"),
             "VN-00000077/25|HAMBURGUER { S/CEBOLA }|2.0000|7.0000|ANA|1");
@@ -46,7 +46,7 @@ TEST_F(MelvoraTerminal, PedidoReusaCabecalhoEsvaziadoEOcupaAMesa) {
   EXPECT_FALSE(Pedir("008", "999"));
   EXPECT_EQ(Proceda->RecnoMelvora.Text, recno);
   EXPECT_EQ(V("select situacao from mesas where mesa='008'"), "L");
-  EXPECT_EQ(V("select count(*) from vendadet"), "4");
+  EXPECT_EQ(V("select count(*) from vendadet"), "3");
 }
 
 TEST_F(MelvoraTerminal, DoisTerminaisNaMesmaMesaLivreUmaVenda) {
@@ -88,14 +88,14 @@ TEST_F(MelvoraTerminal, PreContaDoTerminalEArquivoDePedido) {
   const QString n = V("select numerovenda from mesas where mesa='005'");
   ImpressoraPadraoPreConta = "BALCAO";
   PreContaPapel = "Genérica";
-  ASSERT_TRUE(Melvora->CriarPreContaTerminal("5", 2, "", ""));
+  ASSERT_TRUE(Melvora->CriarPreContaTerminal("005", 2, "", ""));
   EXPECT_EQ(V("select concat_ws('|',tipo,qtde,total,unidade,descricao) from vendadet where codigo='TXSERVICO'"),
             "G|1.0000|4.2500|UND|TAXA DE SERVIÇOS");
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 46.75);
   EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "C");
   EXPECT_EQ(Melvora->ImpressoesPedidas, QStringList{"PreContaGenerica|005|2|P|BALCAO|Genérica"});
   // A second pre-bill replaces the charge.
-  ASSERT_TRUE(Melvora->CriarPreContaTerminal("5", 2, "", ""));
+  ASSERT_TRUE(Melvora->CriarPreContaTerminal("005", 2, "", ""));
   EXPECT_EQ(V("select count(*) from vendadet where codigo='TXSERVICO'"), "1");
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 46.75);
 

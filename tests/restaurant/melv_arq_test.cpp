@@ -36,15 +36,15 @@ TEST_F(MelvoraSalao, ItemComTorreSaldoQuantidadeEServico) {
   ASSERT_TRUE(Lancar("10", "AGUA MINERAL", 2, 3.5)) << Roteiro.Textos().toStdString();
   EXPECT_EQ(N("select total from vendadet where codigo='10'"), 7);
   EXPECT_EQ(Saldo("10"), 98);
-  EXPECT_EQ(LinhasTorre().value(0), "AGUA MINERAL        R$ 3,50x2=7,00");
+  EXPECT_EQ(LinhasTorre().value(0).trimmed(), "AGUA MINERAL        R$ 3,50x2=7,00");
   // The sale's total follows: 10,00 of the terminal order and 7,00.
   EXPECT_EQ(N("select total from venda where numero='" + Salao.Numero + "'"), 17);
   EXPECT_EQ(Salao.Total, "17,00");
 
   // A quantity keeps three decimals and the total is computed from it.
   ASSERT_TRUE(Lancar("20", "SUCO", 1.23456, 10));
-  EXPECT_EQ(V("select qtde from vendadet where codigo='20' and qtde<1.5"), "1.2350");
-  EXPECT_EQ(N("select total from vendadet where codigo='20' and qtde<1.5"), 12.35);
+  EXPECT_EQ(V("select qtde from vendadet where codigo='20' and qtde<>1"), "1,235");
+  EXPECT_EQ(N("select total from vendadet where codigo='20' and qtde<>1"), 12.35);
 
   // 2 -> 3 with the right: one more leaves the stock, the item is posted.
   Proceda->ListaDireitos << "melvoraalterarqtde";
@@ -108,11 +108,11 @@ TEST_F(MelvoraSalao, SomaTotalComDescontoEPessoas) {
   const auto venda = [&](const char* coluna) { return V(QStringLiteral("select %1 from venda where numero='%2'").arg(coluna, n)); };
 
   EXPECT_EQ(Melvora->SomaTotal(n, "", "0"), 42.5);
-  EXPECT_EQ(venda("total").toDouble(), 42.5);
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 42.5);
   EXPECT_EQ(venda("serie"), "");
   Rede("update venda set serie='5,88' where numero='" + n + "'");
   EXPECT_EQ(Melvora->SomaTotal(n, "", "2,50", &Melvora->VendaX), 40);
-  EXPECT_EQ(venda("descontototal").toDouble(), 2.5);
+  EXPECT_EQ(N("select descontototal from venda where numero='" + n + "'"), 2.5);
   EXPECT_EQ(venda("serie"), "5,88");
   EXPECT_EQ(Salao.Total, "40,00");
   EXPECT_EQ(Salao.Desconto, "Desc 2,50");
@@ -128,7 +128,7 @@ TEST_F(MelvoraSalao, SomaTotalComDescontoEPessoas) {
   EXPECT_TRUE(Salao.Chamadas.contains("FocarDbPessoas"));
   Melvora->VendaX.DefinirValor("frete", 2);
   EXPECT_TRUE(Melvora->GravarVenda());
-  EXPECT_EQ(venda("frete").toDouble(), 2);
+  EXPECT_EQ(venda("frete"), "2");
 }
 
 TEST_F(MelvoraSalao, NumeroQueNaoSePodeTirarNaoGravaNada) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "support/teste.h"
+#include "support/texto_teste.h"
 
 #include <QDateTime>
 #include <memory>
