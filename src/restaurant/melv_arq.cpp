@@ -547,7 +547,8 @@ void TMelvoraDb::VendaDetAfterPost() {
     // PIS and COFINS of the item, within the same write.
     for (const QString& comando : ComandosPisCofinsItem(recno, QStringLiteral("1"))) d.Executar(comando);
   });
-  if (!ok) throw ErroBanco(QStringLiteral("item não gravado"));
+  // Alone (not through GravarItem) a failure was told and nothing follows.
+  if (!ok) return;
   aposGravar([=, this] {
     if (m_p.EhConfigLocal(QStringLiteral("displaytorregertec")))
       EscreveTorre(1, 1, RegrasMelvora::LinhaTorreItem(descricao, preco, qtde, totalItem));
