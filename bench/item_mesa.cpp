@@ -147,7 +147,7 @@ void ItensDaMesa(benchmark::State& state) {
   TConexao bare;
   p.CopiarConexaoRede(bare);
   int iteracao = 0;
-  std::vector<double> primeiras, ultimas;
+  std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas;
   double nosso = 0, piso = 0;
   for (auto _ : state) {
     // A free table (61..), an open one (1..) or an open one in the hall (21..).
@@ -165,6 +165,8 @@ void ItensDaMesa(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
       primeiras.push_back(linhas[size_t(i)].Nosso);
       ultimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Nosso);
+      pisoPrimeiras.push_back(linhas[size_t(i)].Piso);
+      pisoUltimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Piso);
     }
     state.SetIterationTime(n);
   }
@@ -173,6 +175,9 @@ void ItensDaMesa(benchmark::State& state) {
   state.counters["ms_piso_por_item"] = piso * 1000 / itens;
   state.counters["sobre_piso"] = piso > 0 ? nosso / piso : 0;
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
+  // The same for the floor: what the server itself takes more at line 40.
+  state.counters["piso_linha40_sobre_linha1"] =
+      Mediana(pisoPrimeiras) > 0 ? Mediana(pisoUltimas) / Mediana(pisoPrimeiras) : 0;
   const QString linhasVenda = p.ValorSql(QStringLiteral("select count(*) from vendadet"));
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
 }
