@@ -150,7 +150,7 @@ void Lancamento(benchmark::State& state) {
       c.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-10.5 where nome='T1' and ocupacao-10.5>=0"));
       q.SetSQL(QStringLiteral("select anoatual from contador limit 0,1"));
       q.Open();
-      c.Executar(QStringLiteral("update contador set numerovenda=last_insert_id(coalesce(numerovenda,0)+1)"));
+      c.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1)"));
       q.SetSQL(QStringLiteral("select last_insert_id()"));
       q.Open();
       q.SetSQL(QStringLiteral("select Numero from venda where Empresa=") + e + QStringLiteral(" and Numero=") + num +

@@ -77,13 +77,13 @@ struct TConcentradorEmulado::Estado {
       if (n <= 0) continue;
       if (!(p.revents & POLLIN)) {
         // No program holds the device side: wait for one.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         continue;
       }
       char bloco[256];
       const ssize_t lidos = ::read(Mestre, bloco, sizeof bloco);
       if (lidos <= 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         continue;
       }
       buffer.append(bloco, lidos);

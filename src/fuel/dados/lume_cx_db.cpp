@@ -10,6 +10,9 @@
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
+#include "shared/texto_like.h"
+
+#include <QSet>
 
 namespace {
 
@@ -343,17 +346,43 @@ bool TLumeCxDb::VendaBalcaoBeforePost() {
 }
 
 QString TLumeCxDb::SqlVendasDoBico(const QString& bico) {
-  // Pending: no coupon and no receivable whose document begins with the
-  // sale's number.
   return QStringLiteral(
-             "select recno,numero,data,total,cliente,placa,vendedor from venda where tipo=1 and data>='2010-05-01' and "
-             "placa=") +
-         TextoSql(PlacaDoBico(bico)) +
-         QStringLiteral(" and (cupomfiscal='' or cupomfiscal is null) and not exists (select 1 from recpag r where "
-                        "r.documento like concat(venda.numero,'%')) order by recno");
+             "select recno,numero from venda where tipo=1 and data>='2010-05-01' and placa=") +
+         TextoSql(PlacaDoBico(bico)) + QStringLiteral(" and (cupomfiscal='' or cupomfiscal is null) order by recno");
 }
 
-void TLumeCxDb::AbrirVendasDoBico(const QString& bico) { VendaBico.Abrir(SqlVendasDoBico(bico)); }
+void TLumeCxDb::AbrirVendasDoBico(const QString& bico) {
+  // Pending: no coupon and no receivable whose document begins with the
+  // sale's number. The receivables are looked up by the numbers' own
+  // prefixes (the index of `documento` serves a constant prefix only).
+  TConsulta candidatas(&m_rede);
+  candidatas.SetSQL(SqlVendasDoBico(bico));
+  candidatas.Open();
+  QStringList numeros, recnos;
+  for (; !candidatas.Eof(); candidatas.Next()) {
+    recnos << candidatas.Fields(0).AsString();
+    numeros << candidatas.Fields(1).AsString();
+  }
+  QSet<QString> pagas;
+  for (qsizetype inicio = 0; inicio < numeros.size(); inicio += 200) {
+    QStringList prefixos;
+    for (const QString& n : numeros.mid(inicio, 200))
+      prefixos << QStringLiteral("documento like ") + TextoSql(EscaparLike(n) + QLatin1Char('%'));
+    TConsulta titulos(&m_rede);
+    titulos.SetSQL(QStringLiteral("select documento from recpag where ") + prefixos.join(QStringLiteral(" or ")));
+    titulos.Open();
+    for (; !titulos.Eof(); titulos.Next()) {
+      const QString documento = titulos.Fields(0).AsString();
+      for (const QString& n : numeros.mid(inicio, 200))
+        if (documento.startsWith(n, Qt::CaseInsensitive)) pagas.insert(n);
+    }
+  }
+  QStringList pendentes{QStringLiteral("0")};
+  for (qsizetype i = 0; i < numeros.size(); ++i)
+    if (!pagas.contains(numeros[i])) pendentes << recnos[i];
+  VendaBico.Abrir(QStringLiteral("select recno,numero,data,total,cliente,placa,vendedor from venda where recno in (") +
+                  pendentes.join(QLatin1Char(',')) + QStringLiteral(") order by recno"));
+}
 
 void TLumeCxDb::ScrollBico() {
   const bool vazio = VendaBico.Vazio();

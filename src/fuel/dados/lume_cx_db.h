@@ -96,7 +96,8 @@ public:
   // first one; `ScrollBico` then shows the one under the cursor.
   void AbrirVendasDoBico(const QString& bico);
   void ScrollBico();
-  // The SQL of the pending sales of a nozzle.
+  // The sales of a nozzle its coupon has not paid (record number and
+  // number, in record order); those with a receivable are left out after.
   static QString SqlVendasDoBico(const QString& bico);
 
   // Rules of a typed quantity, price or total (`LiberaAlteracao`).

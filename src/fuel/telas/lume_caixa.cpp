@@ -107,9 +107,9 @@ QTableWidget* gradeLume(QWidget* pai, const char* nome) {
   return g;
 }
 
-// The nozzle pictures of the strip (`ImBomba`): 0 free, 1 disabled, 2
-// waiting for payment.
-QIcon figuraBombaLume(int indice) {
+}  // namespace
+
+QIcon FiguraBombaLume(int indice) {
   static const QColor cores[] = {QColor(0x2e, 0x8b, 0x57), QColor(0x90, 0x90, 0x90), QColor(0xe0, 0x80, 0x10)};
   QPixmap p(40, 40);
   p.fill(Qt::transparent);
@@ -125,6 +125,26 @@ QIcon figuraBombaLume(int indice) {
   g.drawLine(34, 16, 34, 30);
   return QIcon(p);
 }
+
+void DestacarTitulosLume(QAbstractItemView* grade) {
+  const auto bgr = [](const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); };
+  const QColor fundo = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
+  const QColor letra = Variaveis ? Variaveis->CorSolida.FontColor : QColor(Qt::white);
+  DestacarTituloGrade(grade, bgr(fundo), bgr(letra), -1);
+}
+
+// A cell of the pending-sale grids (`LumeDraw`): bold black text, on pale
+// blue when the row's record number is even.
+void PintarLinhaLume(QTableWidgetItem* item, const TConsulta& linha) {
+  QFont f = item->font();
+  f.setBold(true);
+  item->setFont(f);
+  item->setForeground(Qt::black);
+  const auto recno = linha.FindField(QStringLiteral("recno"));
+  item->setBackground(recno && recno->AsInteger() % 2 == 0 ? QColor(0xDF, 0xEF, 0xFF) : QColor(Qt::white));
+}
+
+namespace {
 
 // Alt+F4 swallowed while the screen is open, and every key and mouse event
 // while the lock is on (`AppOnMessage2`).
@@ -442,6 +462,9 @@ void TLumeCaixa::montarTela() {
   });
   connect(DescontoSaida, &QToolButton::clicked, this, [this] { SomePanel(); });
   LigarSocorro(this);
+  ReiniciarTempoAoMover(this);
+  // `LumeDraw`: the focused cell yellow, the rows of even record numbers pale blue.
+  for (QTableWidget* g : {DbgBicos, DbgLume}) g->setItemDelegate(new TDelegadoCelulaFocada(g));
 }
 
 // ---------------------------------------------------------------------------
@@ -620,7 +643,7 @@ void TLumeCaixa::FormaAtende(const QString& modulo) {
     TBicosLume bicos(p.VarnelRede);
     const auto lista = bicos.Lista();
     for (const auto& [nome, status] : lista) {
-      auto* item = new QListWidgetItem(figuraBombaLume(FiguraDoBico(status)), nome, ListaBicos);
+      auto* item = new QListWidgetItem(FiguraBombaLume(FiguraDoBico(status)), nome, ListaBicos);
       item->setData(Qt::UserRole, FiguraDoBico(status));
     }
     EdBico->setText(lista.empty() ? QString() : lista.front().first);
@@ -1122,13 +1145,14 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
         }
         auto* item = new QTableWidgetItem(texto);
         if (f && f->Info() && f->Info()->Numerico) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (grade != DbgVenda) PintarLinhaLume(item, dados.Consulta);
         grade->setItem(linha, c, item);
       }
     dados.Consulta.SetRecNo(std::max(1, atual));
   }
   grade->resizeColumnsToContents();
   if (grade->rowCount() > 0) grade->selectRow(std::max(0, atual - 1));
-  DestacarTituloGrade(grade, 0, 0, -1);
+  DestacarTitulosLume(grade);
   grade->blockSignals(false);
 }
 

@@ -223,3 +223,15 @@ private:
 };
 
 extern QPointer<TLumeCaixa> LumeCaixa;
+
+class QAbstractItemView;
+class QIcon;
+// The column titles of the screen's grids in the session's solid colours.
+void DestacarTitulosLume(QAbstractItemView* grade);
+class QTableWidgetItem;
+// The nozzle pictures of the strip (`ImBomba`): 0 free, 1 disabled, 2
+// waiting for payment.
+QIcon FiguraBombaLume(int indice);
+class TConsulta;
+// A cell of the screen's pending-sale grids painted for its row.
+void PintarLinhaLume(QTableWidgetItem* item, const TConsulta& linha);

@@ -63,6 +63,7 @@ void TLumeCaixa::MontaBico() {
       QListWidgetItem* item = ListaBicos->item(i);
       const int figura = FiguraDoBico(bicos.Bico(item->text()).Status);
       item->setData(Qt::UserRole, figura);
+      item->setIcon(FiguraBombaLume(figura));
     }
   } catch (const ErroBanco& e) {
     hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
@@ -118,11 +119,12 @@ void TLumeCaixa::MontaVendaLume(const QString& bico) {
     auto* total = new QTableWidgetItem(RotinasNumero::TextoAgrupado(q.FieldByName(QStringLiteral("total")).AsFloat(), 2, 15));
     total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     DbgBicos->setItem(linha, 3, total);
+    for (int c = 0; c < 4; ++c) PintarLinhaLume(DbgBicos->item(linha, c), q);
   }
   db.VendaBico.Consulta.SetRecNo(std::max(1, atual));
   DbgBicos->resizeColumnsToContents();
   if (DbgBicos->rowCount() > 0) DbgBicos->selectRow(0);
-  DestacarTituloGrade(DbgBicos, 0, 0, -1);
+  DestacarTitulosLume(DbgBicos);
   DbgBicos->blockSignals(false);
 }
 
