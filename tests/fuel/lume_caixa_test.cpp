@@ -20,6 +20,12 @@ namespace {
 
 class CaixaLume : public TesteLume {
 protected:
+  // A nozzle of the strip chosen, as a click does.
+  void ListaBicosSelectItem(TLumeCaixa* t, const QString& bico) {
+    const auto achados = t->ListaBicos->findItems(bico, Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1);
+    t->ListaBicos->setCurrentItem(achados.front());
+  }
   QString Itens() {
     return V("select group_concat(concat(codigo,' x ',cast(qtde as double),' = ',cast(total as double)) order by recno separator '; ') from "
              "vendadet");
@@ -99,6 +105,32 @@ TEST_F(CaixaLume, AberturaEProdutos) {
   t->DEntradaKeyPress(enter);
   EXPECT_EQ(Itens(), "0012 x 1 = 20; 0012 x 1 = 20");
   EXPECT_EQ(t->QtdeDisplay->text(), "1");
+
+  // A kit on another nozzle, twice: each component at the kit's price (its
+  // own value, or the product's price of the kit's tier), in one sale.
+  Produto("0013", "FILTRO", 9, "precopromocao=7");
+  Local("insert into kit (kitcodigo,codigoproduto,kitqtde,valor,tipopreco) values ('K1','0012',2,15,''),"
+        "('K1','0013',1,0,'2 - Promoção')");
+  ListaBicosSelectItem(t, "02");
+  EXPECT_EQ(t->EdBico->text(), "02");
+  EXPECT_EQ(t->BicoFoco->text(), "02");
+  EXPECT_TRUE(t->NumeroVenda().isEmpty());
+  for (const char* texto : {"*2", "K1"}) {
+    t->DEntrada->setText(QString::fromLatin1(texto));
+    enter = QChar('\r');
+    t->DEntradaKeyPress(enter);
+  }
+  EXPECT_EQ(V("select group_concat(concat(codigo,' x ',cast(qtde as double),' = ',cast(total as double)) order by recno "
+              "separator '; ') from vendadet where numero='" + t->NumeroVenda() + "'"),
+            "0012 x 4 = 60; 0013 x 2 = 14") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select placa from venda where numero='" + t->NumeroVenda() + "'"), "Bico 02");
+  // A disabled nozzle chosen in the list: told, and the nozzle stays.
+  Local("update bomba set status='D' where nome='03'");
+  t->ListaBicos->clear();
+  t->FormaAtende("CAIXA");
+  ListaBicosSelectItem(t, "03");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o bico [03] está definido como desativado na tabela de Bicos. Verifique !!!"));
+  EXPECT_NE(t->EdBico->text(), "03");
 }
 
 TEST_F(CaixaLume, LeitorDeCodigosNaPorta) {
