@@ -4,6 +4,7 @@
 #include "finance/modulo_finance.h"
 #include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
+#include "fuel/modulo_fuel.h"
 #include "nfe/modulo_nfe.h"
 #include "paf/modulo_paf.h"
 #include "parties/modulo_parties.h"
@@ -14,6 +15,7 @@
 #include "printing/modulo_printing.h"
 #include "shell/modulo_ferramentas.h"
 #include "tabelas/modulo_tabelas.h"
+#include "verticals/modulo_verticals.h"
 #include "shared/proceda.h"
 
 #include <QApplication>
@@ -126,6 +128,8 @@ TModulos& Modulos() {
     RegistrarModuloPrinting([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloPaf([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloTabelas([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloVerticals([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloFuel([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
@@ -151,10 +155,10 @@ const QStringList& ModulosNaoConstruidos() {
       "TContratoCliente",
       "TEncerrante",
       "TFrmTelefonesVarnel",
-      "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
+      "TGraficos", "TListaVeiculos", "TLumeAfere",
       "TMirelReceitaRetida", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
-      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir",
+      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",
