@@ -13,6 +13,7 @@
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
 #include "printing/modulo_printing.h"
+#include "restaurant/modulo_restaurant.h"
 #include "shell/modulo_ferramentas.h"
 #include "tabelas/modulo_tabelas.h"
 #include "verticals/modulo_verticals.h"
@@ -131,6 +132,7 @@ TModulos& Modulos() {
     RegistrarModuloVerticals([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloFuel([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -160,8 +162,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
-      // The restaurant's pre-bill the fiscal menu's table check opens.
-      "TMelvoraPreconta",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
