@@ -1,5 +1,7 @@
 #include "pos/regras/validacao_pagamento.h"
 
+#include <algorithm>
+
 #include "pos/regras/plano_caixa.h"
 #include "shared/rotinas_numero.h"
 
@@ -14,7 +16,9 @@ std::optional<QString> RecusaSomaPagamentos(bool impressoraFiscal, double totalM
   const qint64 total = c2(totalMostrado);
   const qint64 outros = c2(valores[1]) + c2(valores[2]) + c2(valores[3]);
   const qint64 todos = c2(valores[0]) + outros;
-  if (outros > c2(totalMostrado - desconto)) return naoDinheiro;
+  // What is due: nothing when the goods taken back pass the purchase (the
+  // difference is a voucher).
+  if (outros > std::max<qint64>(0, c2(totalMostrado - desconto))) return naoDinheiro;
   if (!impressoraFiscal) return std::nullopt;
   if (c2(valores[0]) > 0 && outros == 0) {
     if (total < outros) return naoDinheiro;

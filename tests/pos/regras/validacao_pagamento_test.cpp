@@ -28,6 +28,9 @@ TEST(ValidacaoPagamento, SomasContraOTotal) {
       {false, 10, 0, {0, 5, 5.01, 0}, naoDinheiro},
       {false, 100, 10, {0, 90, 0, 0}, nullptr},
       {false, 100, 10, {50, 90.01, 0, 0}, naoDinheiro},
+      // Goods taken back above the purchase: nothing is due, a voucher.
+      {false, -30, 0, {0, 0, 0, 0}, nullptr},
+      {false, -30, 0, {0, 10, 0, 0}, naoDinheiro},
   };
   for (const auto& c : casos) {
     const auto r = RecusaSomaPagamentos(c.impressora, c.total, c.desconto, c.valores);
