@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kProdutos = 30000;
+const int kProdutos = TamanhoBench(30000, 300);
 constexpr qint64 kTamanhoPrograma = 50LL * 1024 * 1024;
 
 QString g_pasta;
@@ -110,8 +110,8 @@ void ArquivoMd5(benchmark::State& state) {
   }
 }
 
-BENCHMARK(ImagemDoEstoque)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ArquivoMd5)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ImagemDoEstoque)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoMd5)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
