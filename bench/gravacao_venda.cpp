@@ -86,12 +86,18 @@ void GravarVendaDe50Itens(benchmark::State& state) {
   TParPiso comum, paf;
   double comandosComum = 0, comandosPiso = 0, comandosPaf = 0;
   int vendas = 0;
+  // The floor's connections, opened by a first sale replayed before the
+  // rounds measured.
+  TComandosDoPasso comandos;
+  comandos.Gravar([] { Gravar(false); });
+  comandos.Reproduzir([&](const QByteArray& sql) {
+    return QByteArray(sql).replace(FormProceda->LastBuy.Text.toLatin1(), "PS-00000000/26");
+  });
   for (auto _ : state) {
     // Sale, floor and PAF sale by turns, so that the three meet the same
     // load on the machine. The floor: the sale's own statements replayed
     // bare, its number changed for a new one.
     for (int n = 0; n < kVendas; ++n, ++vendas) {
-      TComandosDoPasso comandos;
       Medida venda;
       comandos.Gravar([&] { venda = Gravar(false); });
       const QByteArray numero = FormProceda->LastBuy.Text.toLatin1();
