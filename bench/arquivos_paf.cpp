@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kProdutosPaf = TamanhoBench(20000, 200);
+const int kProdutosPaf = TamanhoBench(20000, 1000);
 const int kAbastecimentosPaf = TamanhoBench(100000, 1000);
 const int kVezesPaf = VezesBench(3);
 const TEmitentePaf kEmitenteBench{"11222333000181", "123456789", "", "LOJA DO CENTRO"};

@@ -28,7 +28,7 @@
 
 namespace {
 
-const int kProdutos = TamanhoBench(30000, 300);
+const int kProdutos = TamanhoBench(30000, 1000);
 constexpr qint64 kTamanhoPrograma = 50LL * 1024 * 1024;
 
 QString g_pasta;

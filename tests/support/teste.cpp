@@ -8,6 +8,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "support/servidor_remoto.h"
@@ -65,6 +66,8 @@ void guardarFigurasDaExecucao(const QString& pasta) {
 }
 
 }  // namespace
+
+void EsperaDeTeste(int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 EnderecoServidor ServidorDeTeste() { return ServidorPrivado(QStringLiteral(VARNEL_TEST_DB_DIR)).Endereco(); }
 
@@ -151,6 +154,9 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The program's waits for the eye (a notice held a second, a progress
+  // panel two) end at once: a test reads its windows, it does not watch them.
+  DefinirEspera(EsperaDeTeste);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
