@@ -707,7 +707,8 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
       pintor.drawImage(QRectF(d.Area), d.Figura);
       continue;
     }
-    if (d.Texto.isEmpty()) continue;
+    // A field without area has no place on the form: it prints nothing.
+    if (d.Texto.isEmpty() || d.Area.width() <= 0 || d.Area.height() <= 0) continue;
     QString texto = d.Texto;
     if (d.Paginado) texto.replace(kMarcaPagina, numero).replace(kMarcaTotal, total);
     const TTextoCelula t = TextoNaCelula(pintor, QRectF(d.Area), texto, d.Fonte, d.Alinhamento | Qt::AlignTop,
