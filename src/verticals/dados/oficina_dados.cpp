@@ -1,0 +1,210 @@
+#include "verticals/dados/oficina_dados.h"
+
+#include <QStringList>
+
+#include "stock/dados/consulta_dados.h"
+#include "stock/dados/rotinas_movimento.h"
+
+namespace {
+
+const QStringList& oficinaTabelasGravaveis() {
+  static const QStringList t{QStringLiteral("os"), QStringLiteral("osdet"), QStringLiteral("veiculos"),
+                             QStringLiteral("recpag"), QStringLiteral("hstconta")};
+  return t;
+}
+
+QString oficinaTabela(const QString& tabela) {
+  const QString t = tabela.toLower();
+  if (!oficinaTabelasGravaveis().contains(t)) throw ErroBanco(QStringLiteral("tabela inválida: ") + tabela);
+  return t;
+}
+
+// A column name of `osdet` as the code spells it (letters, digits, "_").
+bool oficinaNomeColuna(const QString& nome) {
+  if (nome.isEmpty() || nome.size() > 64) return false;
+  for (const QChar c : nome)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_')) return false;
+  return !nome.front().isDigit();
+}
+
+}  // namespace
+
+QString TOficinaDados::SqlCabecalho(const QString& empresa, const QString& numero) {
+  return QStringLiteral("select * from os where empresa=") + TextoSql(empresa) + QStringLiteral(" and numero=") +
+         TextoSql(numero);
+}
+
+QString TOficinaDados::SqlLinhas(const QString& empresa, const QString& numero, const QString& maquina,
+                                 const QString& ordem) {
+  QString sql = QStringLiteral("select * from osdet where empresa=") + TextoSql(empresa) +
+                QStringLiteral(" and numero=") + TextoSql(numero);
+  if (!maquina.trimmed().isEmpty()) sql += QStringLiteral(" and maquina=") + TextoSql(maquina);
+  return sql + QStringLiteral(" order by ") + (oficinaNomeColuna(ordem) ? ordem : QStringLiteral("recno"));
+}
+
+bool TOficinaDados::AbrirProduto(TConsulta& estoque, const QString& coluna, const QString& valor,
+                                 const QString& empresa) {
+  static const QStringList colunas{QStringLiteral("codigo"), QStringLiteral("descricao"),
+                                   QStringLiteral("codigofornecedor"), QStringLiteral("recno")};
+  const QString c = coluna.toLower();
+  if (!colunas.contains(c)) throw ErroBanco(QStringLiteral("coluna inválida: ") + coluna);
+  estoque.Connection = &m_conexao;
+  estoque.SetSQL(QStringLiteral("select * from estoque where ") + c + QStringLiteral("=:v and empresa=:e limit 1"));
+  estoque.ParamByName(QStringLiteral("v")) = valor;
+  estoque.ParamByName(QStringLiteral("e")) = empresa;
+  estoque.Open();
+  return !estoque.IsEmpty();
+}
+
+bool TOficinaDados::CodigoLancado(const QString& empresa, const QString& numero, const QString& codigo) {
+  return !AbrirConsulta(m_conexao,
+                        QStringLiteral("select recno,tipo from osdet where empresa=:e and numero=:n and codigo=:c and "
+                                       "tipo<>'R' limit 1"),
+                        {{"e", empresa}, {"n", numero}, {"c", codigo}})
+              .IsEmpty();
+}
+
+bool TOficinaDados::SerialComprado(const QString& codigoBarra) {
+  return !AbrirConsulta(m_conexao, QStringLiteral("select recno from seriecp where codigobarra=:b limit 1"),
+                        {{"b", codigoBarra}})
+              .IsEmpty();
+}
+
+std::optional<QString> TOficinaDados::ProdutoDoSerial(const QString& empresa, const QString& codigoBarra) {
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select codigo from serie where empresa=:e and codigobarra=:b limit 1"),
+                              {{"e", empresa}, {"b", codigoBarra}});
+  if (q.IsEmpty()) return std::nullopt;
+  return LerTexto(q, QStringLiteral("codigo"));
+}
+
+bool TOficinaDados::SerialDisponivel(const QString& empresa, const QString& codigo, const QString& codigoBarra) {
+  return !AbrirConsulta(m_conexao,
+                        QStringLiteral("select recno from serie where empresa=:e and codigo=:c and codigobarra=:b "
+                                       "limit 1"),
+                        {{"e", empresa}, {"c", codigo}, {"b", codigoBarra}})
+              .IsEmpty();
+}
+
+bool TOficinaDados::ProdutoComSerial(const QString& empresa, const QString& codigo) {
+  return !AbrirConsulta(m_conexao, QStringLiteral("select recno from serie where empresa=:e and codigo=:c limit 1"),
+                        {{"e", empresa}, {"c", codigo}})
+              .IsEmpty();
+}
+
+bool TOficinaDados::TituloVencido(const QString& cliente, const QDate& hoje) {
+  return !AbrirConsulta(m_conexao,
+                        QStringLiteral("select recno from recpag where cliente=:c and tipo='2' and datavencimento<:h "
+                                       "limit 1"),
+                        {{"c", cliente}, {"h", hoje}})
+              .IsEmpty();
+}
+
+bool TOficinaDados::VeiculoExiste(const QString& placa) {
+  return !AbrirConsulta(m_conexao, QStringLiteral("select recno from veiculos where placa=:p limit 1"), {{"p", placa}})
+              .IsEmpty();
+}
+
+std::optional<QDate> TOficinaDados::VencimentoContrato(const QString& placa) {
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select contratovencimento from veiculos where placa=:p limit 1"),
+                              {{"p", placa}});
+  if (q.IsEmpty()) return std::nullopt;
+  return LerData(q, QStringLiteral("contratovencimento"));
+}
+
+std::optional<QString> TOficinaDados::DocumentoComNota(const QString& empresa, const QString& nf,
+                                                       qint64 recnoExcluido) {
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select numero from os where empresa=:e and nf=:nf and recno<>:r limit 1"),
+                              {{"e", empresa}, {"nf", nf}, {"r", recnoExcluido}});
+  if (q.IsEmpty()) return std::nullopt;
+  return LerTexto(q, QStringLiteral("numero"));
+}
+
+TOficinaDados::Somas TOficinaDados::SomasDoDocumento(const QString& empresa, const QString& numero) {
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select coalesce(sum(vldesconto),0) as sv,coalesce(sum(total),0) as st "
+                                             "from osdet where numero=:n and (empresa=:e or empresa is null)"),
+                              {{"n", numero}, {"e", empresa}});
+  return {LerNumero(q, QStringLiteral("sv")), LerNumero(q, QStringLiteral("st"))};
+}
+
+QString TOficinaDados::AbrirRecebimentos(TConsulta& consulta, const QString& empresa, const QString& cliente,
+                                         const QString& numeroMostrado, const QString& nf) {
+  consulta.Connection = &m_conexao;
+  const bool comNota = !nf.trimmed().isEmpty();
+  if (!comNota && cliente.trimmed().isEmpty()) {
+    consulta.SetSQL(QStringLiteral("select * from recpag limit 0,0"));
+    consulta.Open();
+    return {};
+  }
+  const QString documento = comNota ? QStringLiteral("(documento like :d or documento like :nf)")
+                                    : QStringLiteral("documento like :d");
+  for (const QString& tabela : {QStringLiteral("recpag"), QStringLiteral("hstconta")}) {
+    consulta.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where empresa=:e and cliente=:c and ") +
+                    documento + QStringLiteral(" and (tipo=2 or tipo=4) order by documento"));
+    consulta.ParamByName(QStringLiteral("e")) = empresa;
+    consulta.ParamByName(QStringLiteral("c")) = cliente;
+    consulta.ParamByName(QStringLiteral("d")) = numeroMostrado + QLatin1Char('%');
+    if (comNota) consulta.ParamByName(QStringLiteral("nf")) = nf + QLatin1Char('%');
+    consulta.Open();
+    if (!consulta.IsEmpty()) return tabela;
+  }
+  return QStringLiteral("hstconta");
+}
+
+qint64 TEscritaOficina::Gravar(const QString& tabela, qint64 recno, const Campos& campos) {
+  const QString t = oficinaTabela(tabela);
+  if (recno <= 0) return m_rotinas.Inserir(t, campos);
+  if (campos.empty()) return recno;
+  QStringList pares;
+  std::vector<std::pair<QString, QVariant>> valores;
+  for (const auto& [nome, valor] : campos) {
+    if (!oficinaNomeColuna(nome)) throw ErroBanco(QStringLiteral("coluna inválida: ") + nome);
+    const QString marca = QStringLiteral("v%1").arg(valores.size());
+    pares << nome + QStringLiteral("=:") + marca;
+    valores.emplace_back(marca, valor);
+  }
+  valores.emplace_back(QStringLiteral("recno_linha"), recno);
+  m_rotinas.Executar(QStringLiteral("update ") + t + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
+                         QStringLiteral(" where recno=:recno_linha"),
+                     valores);
+  return recno;
+}
+
+void TEscritaOficina::Excluir(const QString& tabela, qint64 recno) {
+  m_rotinas.Executar(QStringLiteral("delete from ") + oficinaTabela(tabela) + QStringLiteral(" where recno=:r"),
+                     {{QStringLiteral("r"), recno}});
+}
+
+void TEscritaOficina::MarcarRemovida(qint64 recnoLinha) {
+  m_rotinas.Executar(QStringLiteral("update osdet set tipo='R' where recno=:r"), {{QStringLiteral("r"), recnoLinha}});
+}
+
+double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero, double desconto, double acrescimo,
+                                  bool soDaEmpresa) {
+  TConsulta soma(&m_rotinas.Conexao());
+  soma.SetSQL(QStringLiteral("select coalesce(sum(d.total),0) as soma from osdet d where d.empresa=:e and "
+                             "d.numero=:n and (d.tipo<>'R' or d.tipo is null) and exists (select 1 from estoque p "
+                             "where p.codigo=d.codigo and p.empresa=d.empresa and (p.tipoproduto<>:mp or p.tipoproduto "
+                             "is null))"));
+  soma.ParamByName(QStringLiteral("e")) = empresa;
+  soma.ParamByName(QStringLiteral("n")) = numero;
+  soma.ParamByName(QStringLiteral("mp")) = QStringLiteral("Matéria Prima");
+  soma.Open();
+  const double total = LerNumero(soma, QStringLiteral("soma")) - desconto + acrescimo;
+  m_rotinas.Executar(QStringLiteral("update os set total=:t,vlcomissao=coalesce(comissao,0)*:t/100,descontototal=:d,"
+                                    "acrescimototal=:a where numero=:n") +
+                         (soDaEmpresa ? QStringLiteral(" and empresa=:e") : QString()),
+                     {{QStringLiteral("t"), total},
+                      {QStringLiteral("d"), desconto},
+                      {QStringLiteral("a"), acrescimo},
+                      {QStringLiteral("n"), numero},
+                      {QStringLiteral("e"), empresa}});
+  return total;
+}
+
+void TEscritaOficina::InserirVeiculo(const QString& placa, const QString& cliente) {
+  m_rotinas.Inserir(QStringLiteral("veiculos"), {{QStringLiteral("placa"), placa}, {QStringLiteral("cliente"), cliente}});
+}

@@ -1,0 +1,92 @@
+// Reads and writes of the service-order tables (`os`, `osdet`) and of what a
+// service order touches: products, serials, the customer's overdue
+// receivables, vehicles, invoice numbers already used, the receivables of a
+// document. Reads take the connection; writes run inside the caller's
+// business write (`TRotinasMovimento`), balances only by relative
+// statements. Values are bound or escaped, table and column names come from
+// the code. Failures throw ErroBanco.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/banco.h"
+
+class TRotinasMovimento;
+
+class TOficinaDados {
+public:
+  explicit TOficinaDados(TConexao& conexao) : m_conexao(conexao) {}
+
+  // --- statements the module's datasets open -------------------------------
+  static QString SqlCabecalho(const QString& empresa, const QString& numero);
+  // The lines of a document (and of its terminal, when given) in the order
+  // of a column of `osdet` (a name that is no column orders by "recno").
+  static QString SqlLinhas(const QString& empresa, const QString& numero, const QString& maquina,
+                           const QString& ordem);
+
+  // --- products -------------------------------------------------------------
+  // Opens `estoque` on the company's product whose `coluna` ("codigo",
+  // "descricao", "codigofornecedor" or "recno") is the value; false when none.
+  bool AbrirProduto(TConsulta& estoque, const QString& coluna, const QString& valor, const QString& empresa);
+  // A line of the document with the code, removed lines aside.
+  bool CodigoLancado(const QString& empresa, const QString& numero, const QString& codigo);
+
+  // --- serials --------------------------------------------------------------
+  // Bought (`seriecp`); in stock (`serie`): its product code; of the product.
+  bool SerialComprado(const QString& codigoBarra);
+  std::optional<QString> ProdutoDoSerial(const QString& empresa, const QString& codigoBarra);
+  bool SerialDisponivel(const QString& empresa, const QString& codigo, const QString& codigoBarra);
+  bool ProdutoComSerial(const QString& empresa, const QString& codigo);
+
+  // --- header ---------------------------------------------------------------
+  // A receivable ("2") of the customer due before the day.
+  bool TituloVencido(const QString& cliente, const QDate& hoje);
+  bool VeiculoExiste(const QString& placa);
+  std::optional<QDate> VencimentoContrato(const QString& placa);
+  // The number of another document of the company with that invoice number.
+  std::optional<QString> DocumentoComNota(const QString& empresa, const QString& nf, qint64 recnoExcluido);
+  // Sums of `vldesconto` and `total` of the document's lines.
+  struct Somas {
+    double VlDesconto = 0, Total = 0;
+  };
+  Somas SomasDoDocumento(const QString& empresa, const QString& numero);
+  // Opens the document's receivables and payables ("2" or "4"), by the
+  // number shown and, when filled, the invoice number; from `recpag`, else
+  // from the archive `hstconta`. Returns the table they came from (empty:
+  // nothing to look for, `consulta` opened empty).
+  QString AbrirRecebimentos(TConsulta& consulta, const QString& empresa, const QString& cliente,
+                            const QString& numeroMostrado, const QString& nf);
+
+private:
+  TConexao& m_conexao;
+};
+
+// The writes of the module, inside the caller's business write.
+class TEscritaOficina {
+public:
+  using Campos = std::vector<std::pair<QString, QVariant>>;
+  explicit TEscritaOficina(TRotinasMovimento& rotinas) : m_rotinas(rotinas) {}
+
+  // Inserts the row (record number 0; returns the new one) or updates the
+  // columns given of row `recno` of `os`, `osdet` or `veiculos`.
+  qint64 Gravar(const QString& tabela, qint64 recno, const Campos& campos);
+  // Deletes a row of `os`, `osdet`, `recpag` or `hstconta`.
+  void Excluir(const QString& tabela, qint64 recno);
+  // Keeps a removed line, out of the totals.
+  void MarcarRemovida(qint64 recnoLinha);
+  // The document's total (the live lines whose product is no raw material,
+  // less the discount, plus the surcharge) and its commission (the stored
+  // header percentage of it) stored with the discount and surcharge: on
+  // every header with that number, or only the company's. Returns the total.
+  double Totalizar(const QString& empresa, const QString& numero, double desconto, double acrescimo,
+                   bool soDaEmpresa);
+  void InserirVeiculo(const QString& placa, const QString& cliente);
+
+private:
+  TRotinasMovimento& m_rotinas;
+};
