@@ -145,7 +145,7 @@ bool TModeloConsulta::setData(const QModelIndex& indice, const QVariant& valor, 
 }
 
 QVariant TModeloConsulta::headerData(int secao, Qt::Orientation orientacao, int papel) const {
-  if (orientacao == Qt::Vertical) return papel == Qt::DisplayRole ? QVariant() : QVariant();
+  if (orientacao == Qt::Vertical) return {};
   if (papel == Qt::DisplayRole) {
     const TCampoTabela* c = Campo(secao);
     return c ? c->Rotulo : QVariant();

@@ -289,6 +289,7 @@ void TTabela::Alterar(TConsultaTabela& q) {
 // --- post --------------------------------------------------------------------------
 
 void TTabela::AntesGravar(TConsultaTabela& q) {
+  q.Escrita = {};
   const QString apelido = apelidoTabela();
   const bool novo = q.Estado() == EstadoConsulta::Inserindo;
   const QString regraTabela = q.Catalogo.Detalhe() ? QStringLiteral("aux") + q.Tabela() : q.Tabela();
@@ -390,6 +391,7 @@ void TTabela::Cancel(TConsultaTabela& q) {
 }
 
 void TTabela::AntesExcluir(TConsultaTabela& q) {
+  q.Escrita = {};
   if (ExclusaoImpedida(q)) throw EAbort{};
   if (const TChaveTabela* chave = ChaveDaTabela(q.Tabela())) {
     const QString valor = q.Texto(QString::fromLatin1(chave->Coluna));
@@ -489,8 +491,13 @@ void TTabela::AbrirDetalhe(TConsultaTabela& mestre) {
   detalhe.Sql = SqlDoDetalhe(
       *d, [&](const QString& c) { return semLinha ? QString() : mestre.Valor(c).toString(); }, varias);
   detalhe.Abrir(QString(), d->MostrarErro);
+  ColorirDetalhe(mestre);
+}
+
+void TTabela::ColorirDetalhe(TConsultaTabela& mestre) {
+  const TDetalheCatalogo* d = DetalheDoMestre(mestre.Nome());
   TJanelaConsulta* janela = mestre.Janela;
-  if (!janela || !Variaveis) return;
+  if (!d || !janela || !Variaveis) return;
   using Cor = TDetalheCatalogo::Cor;
   if (d->CorTitulos == Cor::AzulChumboVisivel && !janela->AuxiliarVisivel()) return;
   const TPainelCor& cor = d->CorTitulos == Cor::Solida ? Variaveis->CorSolida : Variaveis->AzulChumbo;

@@ -91,8 +91,10 @@ public:
   // The handler an event of a query runs (none: an empty one).
   TConsultaTabela::Evento Handler(Manipulador m, EventoConsulta e);
 
-  // Opens the detail list of a master query's current row.
+  // Opens the detail list of a master query's current row; its grid's
+  // titles in the detail's colours.
   void AbrirDetalhe(TConsultaTabela& mestre);
+  void ColorirDetalhe(TConsultaTabela& mestre);
 
 private:
   void ligar(TConsultaTabela& q);

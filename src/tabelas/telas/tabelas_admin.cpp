@@ -566,11 +566,11 @@ void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titul
   if (std::find(m_vinculadas.begin(), m_vinculadas.end(), &consulta) == m_vinculadas.end())
     m_vinculadas.push_back(&consulta);
   Grid1->Modelo->Definir(&consulta);
-  // 4. The pages the entry prepared.
-  montarPaginas();
-  // 5. The rows and the caption by the mode.
+  // 5 (then 4). The rows and the caption by the mode; the pages the entry
+  // prepared, on the columns read.
   const TRegraModo regra = RegraModo(modo);
   if (regra.Reabrir) consulta.Abrir(complemento, true);
+  montarPaginas();
   legendar(regra.Reabrir);
   // 6. The titles painted, the first column marked.
   ajustarColunas();
@@ -727,7 +727,8 @@ void TTabelasAdmin::montarPaginas() {
   }
   TConsultaTabela* q = Consulta();
   if (!m_entrada || !q) return;
-  // The fields are the query's columns: read its columns first.
+  // The fields are the query's columns: a query the caller left closed is
+  // read for them.
   if (!q->Ativa()) q->Abrir(QString(), false);
   const auto existe = [q](const char* campo) { return q->IndiceCampo(QLatin1String(campo)) >= 0; };
   std::vector<TMemoEntrada> memos;
@@ -774,6 +775,7 @@ void TTabelasAdmin::montarPaginas() {
                      BotaoOferecido(aux.Alterar, tem));
     Pg->setTabText(Pg->indexOf(PgQuery), QString::fromUtf8(aux.Legenda));
     Pg->setTabVisible(Pg->indexOf(PgQuery), true);
+    Tabela->ColorirDetalhe(*q);
   }
   const bool comComplemento = !Db[0]->isHidden();
   Pg->setTabVisible(Pg->indexOf(PgComplemento), comComplemento);
@@ -1266,6 +1268,7 @@ bool TTabelasAdmin::eventFilter(QObject* objeto, QEvent* evento) {
       CorSaida(campo);
     }
   }
+  if (tipo == QEvent::MouseMove) ReiniciarTempoFilme();
   // The right button opens help on the control's own topic.
   if (tipo == QEvent::MouseButtonPress && campo && FormProceda)
     FormProceda->Socorro(campo, static_cast<QMouseEvent*>(evento)->button());
@@ -1298,6 +1301,12 @@ bool TTabelasAdmin::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+void TTabelasAdmin::mouseMoveEvent(QMouseEvent* evento) {
+  // A hand on the mouse is someone working.
+  ReiniciarTempoFilme();
+  QDialog::mouseMoveEvent(evento);
 }
 
 void TTabelasAdmin::keyPressEvent(QKeyEvent* evento) {

@@ -188,6 +188,7 @@ protected:
   void keyPressEvent(QKeyEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
 private:
   void montarBarra();

@@ -179,6 +179,53 @@ TEST_F(TabelaDados, DetalheSegueALinhaDoMestre) {
   EXPECT_EQ(V("select count(*) from prisec where principal='D''AGUA'"), "3");
 }
 
+// The union's programmes follow the health-and-safety row moved to (they
+// were read on leaving a row, so they showed the row left).
+TEST_F(TabelaDados, ProgramasDoDsstDaLinhaAtual) {
+  TGenericoDb db;
+  db.CriaSindicatoDsst();
+  db.CriaSindicatoDsstPrg();
+  Sql("insert into sindicatodsst (recno) values (1),(2)", Nome());
+  Sql("insert into sindicatodsstprg (dsst,programa) values (2,'PPRA'),(2,'PCMSO'),(1,'CIPA')", Nome());
+  TConsultaTabela& dsst = Aberta("SindicatoDsst");
+  TConsultaTabela& programas = TabelaGarantida().Consulta("SindicatoDstPrg");
+  EXPECT_EQ(programas.Quantidade(), 1);
+  ASSERT_TRUE(dsst.IrPara(1));
+  EXPECT_EQ(programas.Quantidade(), 2);
+  programas.Janela = &Janela;
+  programas.Inserir();
+  EXPECT_EQ(programas.Texto("dsst"), "2");
+  programas.Cancelar();
+}
+
+// The rules a module registers run in the module's events: a save check
+// refuses, a calculated column is filled from its row.
+TEST_F(TabelaDados, RegrasRegistradasPorConsulta) {
+  TGenericoDb db;
+  db.CriaSetor();
+  Sql("delete from setor", Nome());
+  Sql("insert into setor (descricao,id_responsavel) values ('VENDAS',7)", Nome());
+  TTabela& t = TabelaGarantida();
+  t.Regras("Setor").Calcular = [](TConsultaTabela& q) {
+    q.DefinirCalculado("responsavel", "N" + q.Texto("id_responsavel"));
+  };
+  t.Regras("Setor").AntesGravar.push_back([](TConsultaTabela& q) {
+    if (q.Texto("descricao").isEmpty()) {
+      MostrarMensagem("sem descrição", kAtencao, "OK");
+      throw EAbort{};
+    }
+  });
+  TConsultaTabela& setor = Aberta("Setor");
+  EXPECT_EQ(setor.Texto("responsavel"), "N7");
+  setor.DefinirTexto("descricao", "");
+  EXPECT_THROW(setor.Gravar(), EAbort);
+  EXPECT_TRUE(Roteiro.Mostrou("sem descrição"));
+  EXPECT_EQ(setor.Estado(), EstadoConsulta::Editando);
+  setor.DefinirTexto("id_responsavel", "9");
+  EXPECT_EQ(setor.Texto("responsavel"), "N9");
+  setor.Cancelar();
+}
+
 TEST_F(TabelaDados, ColunasDeEmpresa) {
   TGenericoDb().CriaKit();
   for (const char* varias : {"N", "S"}) {
