@@ -430,4 +430,130 @@ TEST_F(PagamentoLume, ComprovanteRaw) {
   EXPECT_FALSE(t->PnForma->isVisible());
 }
 
+TEST_F(PagamentoLume, ClienteEVendedorDaVenda) {
+  const QString numero = Abastecer();
+  Local("insert into cliente (fantasia,nome,cgc,cpf,uf) values ('JOSE','JOSE DA SILVA','','123.456.789-09','SP')");
+  Local("update configgrl set FormaPagamentoPessoaFisica='PRAZO'");
+  Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList&) {
+    if (entrada == QLatin1String("TVidaCliente.VidaMostrar")) Proceda->VidaCliente.Text = QStringLiteral("JOSE");
+    return true;
+  };
+  Vizinhos().PesquisaF3 = [](const ArgumentosPesquisaF3& a) {
+    if (a.Resultado) *a.Resultado = QStringLiteral("MARIA");
+  };
+  Direitos({"AutorizaPagamentoPessoaFisica"});
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(t->AutorizaPessoaFisica);
+  // No sale selected: the seller of the scratch header only; no customer.
+  t->ListaBicos->setCurrentRow(0);
+  ASSERT_TRUE(t->NumeroVenda().isEmpty());
+  t->VendedorClick();
+  EXPECT_EQ(V("select vendedor from cfbalcao"), "MARIA");
+  EXPECT_EQ(V("select vendedor from venda"), "JOAO");
+  t->VerClienteClick();
+  EXPECT_EQ(Ultima(), "ANA, defina o nome do cliente depois de lançar a venda !!!");
+  // On the pending sale: both go to the sale.
+  const auto achados = t->ListaBicos->findItems("03", Qt::MatchExactly);
+  t->ListaBicos->setCurrentItem(achados.front());
+  ASSERT_EQ(t->NumeroVenda(), numero);
+  t->VerClienteClick();
+  t->VendedorClick();
+  EXPECT_EQ(V("select concat(cliente,' ',vendedor) from venda"), "JOSE MARIA");
+  EXPECT_EQ(t->NomeCliente->text().trimmed(), "JOSE");
+  EXPECT_TRUE(t->ClientePessoaFisica);
+  // The natural person's form asks the release, the right notwithstanding.
+  EXPECT_FALSE(t->AutorizaPessoaFisica);
+  Liberar = false;
+  Preencher(t, "30", "PRAZO", "50");
+  t->ExecutarPagamentoClick();
+  ASSERT_EQ(Liberacoes.size(), 1);
+  EXPECT_TRUE(Liberacoes[0].startsWith("Liberar Pagamento Pessoa Física|Liberado Forma de Pagamento Pessoa Física [ "))
+      << Liberacoes[0].toStdString();
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  // With the seller fixed by the configuration it stays.
+  Proceda->ListaConfigRede = QStringList{"caixabalcaovendedorclientefixo"};
+  t->SaidaFormaClick();
+  t->VendedorClick();
+  EXPECT_EQ(Ultima(), "ANA, não é possível alterar o vendedor, definido em configuração !!!");
+}
+
+// The item panel on the fiscal printer's screen by keys: a line keyed by
+// its code, a 10 % discount, no surcharge, posted (run at both sizes).
+TEST_F(PagamentoLume, PainelDoItemPeloTeclado) {
+  ComImpressoraFiscal();
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  t->showMaximized();
+  Ativar(t);
+  TFormProceda::FocaControle(t->EdBico);
+  Tecla(Qt::Key_F10);
+  ASSERT_TRUE(t->PnDesconto->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(NomeFocado(), "DbCodigo");
+  DigitarEnter("12");
+  EXPECT_EQ(t->DbProduto->text(), "OLEO 20W50") << Roteiro.Textos().toStdString();
+  TFormProceda::FocaControle(t->DbQuantidade);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NomeFocado(), "DescontoP");
+  t->DescontoP->selectAll();
+  DigitarEnter("10");
+  EXPECT_EQ(NomeFocado(), "AcrescimoP");
+  EXPECT_EQ(t->DescontoR->text(), "2,00");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NomeFocado(), "AcrescimoR");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NomeFocado(), "AcrescimoTotal");
+  Tecla(Qt::Key_Return);
+  EXPECT_FALSE(t->PnDesconto->isVisible());
+  EXPECT_EQ(V("select concat(codigo,' ',format(desconto,2),' ',format(vldesconto,2)) from itbalcao"), "0012 10.00 2.00");
+  EXPECT_EQ(NomeFocado(), "EdBico");
+  // Esc on a new, unprinted line takes it away.
+  Tecla(Qt::Key_F10);
+  ASSERT_TRUE(t->PnDesconto->isVisible());
+  DigitarEnter("12");
+  TFormProceda::FocaControle(t->DescontoP);
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(t->PnDesconto->isVisible());
+  EXPECT_EQ(V("select count(*) from itbalcao"), "1");
+}
+
+// A card form on a TEF terminal: the coupon's card payment through the
+// card client, its receipt linked to the coupon.
+TEST_F(PagamentoLume, CartaoPeloTef) {
+  ComImpressoraFiscal();
+  AjustarTefDeTeste(QDir(Proceda->PastaPrograma()).filePath("troca"));
+  TipoTef = QStringLiteral("Discado");
+  ViaTef = 1;
+  LigarRecuperacaoTef();
+  LigarCartaoTefCupom();
+  TClienteTefEmulado cliente(AjustesTef().Raiz);
+  cliente.Iniciar(2);
+  Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");
+  Local("update formapag set codigoformapagamento='Cartao',tefredecartao='REDECARD' where descricao='VISA'");
+  const QString numero = Abastecer();
+  TLumeCaixa* t = AbrirNoBico03();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  Preencher(t, "30", "VISA", "50");
+  int transacoes = 0;
+  const auto transacao = CartaoTefCupom().Transacao;
+  CartaoTefCupom().Transacao = [&](const QString& c, int d, double v, const QString& f, const QString& r) {
+    ++transacoes;
+    return transacao(c, d, v, f, r);
+  };
+  t->ExecutarPagamentoClick();
+  EXPECT_EQ(transacoes, 1) << Roteiro.Textos().toStdString();
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(PedidosTef(cliente, "CRT").size(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(e.Chamadas.join(',').contains("AbrirVinculado")) << e.Chamadas.join(',').toStdString();
+  EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from venda where numero='" + numero + "'"),
+            QString::number(e.CooUltimoCupom()));
+  EXPECT_EQ(Caixa(), "F01 DINHEIRO 30.00 0.00; F02 VISA 50.00 0.00");
+  CartaoTefCupom() = TCartaoTefCupom{};
+  VerificarCancelamentoTef = nullptr;
+  TipoTef.clear();
+  ViaTef = 0;
+  AjustesTef() = TAjustesTef{};
+}
+
 }  // namespace

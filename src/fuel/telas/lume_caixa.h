@@ -273,6 +273,7 @@ private:
   void pararPagamento(QWidget* foco, const QString& texto, const QString& titulo = QString());
   void finalizarPagamento(const QString& numero, const QString& bico);
   void lerCabecalho();
+  void excluirLinhaNaoImpressa();
   void mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, const QStringList& campos,
                     const QStringList& titulos);
   void mostrarItens();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "fuel/regras/pagamento_lume_regras.h"
@@ -45,6 +46,22 @@ bool liberarDescontoLume(const QString& texto, double percentual) {
 // ---------------------------------------------------------------------------
 // The item panel
 
+void TLumeCaixa::excluirLinhaNaoImpressa() {
+  TLumeCxDb& db = Db();
+  TRegistroEditavel& it = db.ItBalcao;
+  // A line being keyed is dropped; a stored one not printed goes without
+  // its save rules; a printed one stays.
+  if (it.Novo()) {
+    it.Cancelar();
+    return;
+  }
+  it.Cancelar();
+  if (it.Vazio() || it.Texto(QStringLiteral("imprimiu")) == QLatin1String("*")) return;
+  db.LigarRegrasItens(false);
+  it.Excluir();
+  db.LigarRegrasItens(true);
+}
+
 void TLumeCaixa::BtDescontoClick() {
   TLumeCxDb& db = Db();
   TRegistroEditavel& it = db.ItBalcao;
@@ -83,7 +100,10 @@ void TLumeCaixa::BtDescontoClick() {
                    std::max(0, (PnVenda->height() - PnDesconto->height()) / 2));
   PnDesconto->raise();
   PnDesconto->show();
-  TFormProceda::FocaControle(fiscal ? DbCodigo : DescontoP);
+  // After the exit of the control left (the nozzle box checks its own).
+  QWidget* foco = fiscal ? static_cast<QWidget*>(DbCodigo) : DescontoP;
+  TFormProceda::FocaControle(foco);
+  QTimer::singleShot(0, foco, [foco] { TFormProceda::FocaControle(foco); });
 }
 
 void TLumeCaixa::DescontoPKeyPress(QWidget* controle, QChar& tecla) {
@@ -92,15 +112,10 @@ void TLumeCaixa::DescontoPKeyPress(QWidget* controle, QChar& tecla) {
     // Esc: no discount, no surcharge; an unprinted new line goes.
     DescontoP->setText(QStringLiteral("0"));
     AcrescimoP->setText(QStringLiteral("0"));
-    TRegistroEditavel& it = Db().ItBalcao;
-    if (Db().Ajustes.Impressora() && !it.Vazio() && it.Texto(QStringLiteral("imprimiu")) != QLatin1String("*")) {
-      Db().LigarRegrasItens(false);
-      it.Cancelar();
-      if (!it.Vazio()) it.Excluir();
-      Db().LigarRegrasItens(true);
-    } else {
-      it.Cancelar();
-    }
+    if (Db().Ajustes.Impressora())
+      excluirLinhaNaoImpressa();
+    else
+      Db().ItBalcao.Cancelar();
     PnDesconto->hide();
     SomaTotal();
     mostrarItens();
@@ -237,12 +252,7 @@ void TLumeCaixa::DescontoSaidaClick(bool clicado) {
       }
     } else if (db.Ajustes.Impressora()) {
       // 2.
-      if (!it.Vazio() && it.Texto(QStringLiteral("imprimiu")) != QLatin1String("*")) {
-        db.LigarRegrasItens(false);
-        it.Cancelar();
-        if (!it.Vazio()) it.Excluir();
-        db.LigarRegrasItens(true);
-      }
+      excluirLinhaNaoImpressa();
     } else {
       // 3.
       it.Cancelar();

@@ -879,7 +879,7 @@ bool TLumeCaixa::eventFilter(QObject* objeto, QEvent* evento) {
           break;
         }
         if (w == DescontoP || w == DescontoR || w == AcrescimoP || w == AcrescimoR || w == AcrescimoTotal ||
-            ((w == DbQuantidade || w == DbDescontoUnitario) && DbCodigo->isReadOnly())) {
+            ((w == DbQuantidade || w == DbDescontoUnitario) && PnDesconto->isVisible())) {
           const QChar original = c;
           DescontoPKeyPress(w, c);
           if (c.isNull()) return true;

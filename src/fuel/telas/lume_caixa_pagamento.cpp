@@ -89,14 +89,19 @@ QString codigoDaFormaLume(const QString& descricao) {
       .trimmed();
 }
 
-// The card payments of the coupon as rows the layer reads ("formapagamento",
-// "valororiginal"), one per form, written as literals of the statement.
+// The payments of the coupon as rows the layer reads ("formapagamento",
+// "valorprevisto", "valororiginal"; forms 2 to 4 first, as the layer takes
+// the cards from the first rows, cash last), written as literals of the
+// statement: on a TEF terminal the cards among them go through the client.
 QString sqlPagamentosLume(const QString (&formas)[4], const double (&valores)[4]) {
   QStringList partes;
-  for (int i = 1; i < 4; ++i)
-    if (Centavos(valores[i]) > 0 && !formas[i].isEmpty())
-      partes << QStringLiteral("select ") + TextoSql(formas[i]) + QStringLiteral(" as formapagamento,") +
-                    RotinasNumero::NumeroSql(valores[i]) + QStringLiteral(" as valororiginal");
+  for (int i : {1, 2, 3, 0}) {
+    if (Centavos(valores[i]) <= 0 || (i > 0 && formas[i].isEmpty())) continue;
+    const QString valor = RotinasNumero::NumeroSql(valores[i]);
+    partes << QStringLiteral("select ") + TextoSql(i == 0 ? QStringLiteral("DINHEIRO") : formas[i]) +
+                  QStringLiteral(" as formapagamento,") + valor + QStringLiteral(" as valorprevisto,") + valor +
+                  QStringLiteral(" as valororiginal");
+  }
   return partes.join(QStringLiteral(" union all "));
 }
 
