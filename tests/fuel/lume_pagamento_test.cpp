@@ -279,6 +279,7 @@ TEST_F(PagamentoLume, CupomFiscalETitulos) {
   EXPECT_TRUE(fita.contains("Bomba:13 Bico:03")) << fita.toStdString();
   EXPECT_EQ(FechamentoPendente::Ler(Proceda->VarnelLocal).Estado, "");
   EXPECT_EQ(t->DbgBicos->rowCount(), 0);
+  EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
 
   // A coupon the printer did not close: nothing recorded, the sale pending.
   const QString segunda = Abastecer();

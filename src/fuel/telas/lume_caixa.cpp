@@ -943,7 +943,7 @@ void TLumeCaixa::Colorir() {
   TotalDisplay->setPalette(total);
   if (Variaveis && !Variaveis->DegradeePadrao.isNull()) ImBotao->setPixmap(Variaveis->DegradeePadrao);
   const QString moeda = hub().Moeda.Text;
-  LbPagamento->setText(QStringLiteral("Total ") + moeda);
+  ValorTotal->setText(QStringLiteral("Total ") + moeda);
 }
 
 // ---------------------------------------------------------------------------
