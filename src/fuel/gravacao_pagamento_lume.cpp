@@ -29,7 +29,12 @@ TEstadoPagamentoLume estadoDaVendaLume(EscritaRede& escrita, const QString& empr
   v.Open();
   if (v.Eof()) return TEstadoPagamentoLume::NaoEncontrado;
   const QString atual = v.Fields(0).AsString().trimmed();
-  if (!atual.isEmpty() && atual != cupom.trimmed()) return TEstadoPagamentoLume::JaPago;
+  // The coupon's number as the layer wrote it or as the mark kept it
+  // ("000124" and "124" are one coupon).
+  bool n1 = false, n2 = false;
+  const int lido = atual.toInt(&n1), guardado = cupom.trimmed().toInt(&n2);
+  const bool mesmoCupom = atual == cupom.trimmed() || (n1 && n2 && lido == guardado && lido > 0);
+  if (!atual.isEmpty() && !mesmoCupom) return TEstadoPagamentoLume::JaPago;
   TConsulta c(&escrita.Conexao());
   c.SetSQL(QStringLiteral("select 1 from caixa where documento like :d and empresa=:e limit 1 lock in share mode"));
   c.ParamByName(QStringLiteral("d")) = documentoCaixaLume(numero);
@@ -137,11 +142,13 @@ void DesfazerReservaLume(const QString& empresa, const QString& numero, const QS
     EscritaRede escrita;
     executarLume(escrita,
                  QStringLiteral("update venda set cupomfiscal='',descontototal=0 where empresa=:e and numero=:n and "
-                                "(coalesce(cupomfiscal,'')='' or cupomfiscal=:c) and not exists (select 1 from caixa "
-                                "where documento like :d and empresa=:e)"),
+                                "(coalesce(cupomfiscal,'')='' or cupomfiscal=:c or (:k>0 and cast(cupomfiscal as "
+                                "unsigned)=:k)) and not exists (select 1 from caixa where documento like :d and "
+                                "empresa=:e)"),
                  {{QStringLiteral("e"), empresa},
                   {QStringLiteral("n"), numero},
                   {QStringLiteral("c"), cupom},
+                  {QStringLiteral("k"), cupom.trimmed().toLongLong()},
                   {QStringLiteral("d"), documentoCaixaLume(numero)}});
     escrita.Confirmar();
   });
