@@ -213,6 +213,21 @@ TEST_F(PagamentoLume, ChecagensDoPainel) {
     EXPECT_EQ(V("select count(*) from caixa"), "0");
     t->SaidaFormaClick();
   }
+  // Without a printer cash takes the change of 30 + 60 on 80: the cash
+  // handed over, the form, and the change on a row of its own that carries
+  // the sale's customer and seller.
+  Roteiro.Limpar();
+  Preencher(t, "30", "PRAZO", "60");
+  t->ExecutarPagamentoClick();
+  EXPECT_EQ(Caixa(), "F01 DINHEIRO 30.00 0.00; F02 PRAZO 60.00 0.00; T0 ( - ) Troco -10.00 0.00")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(cliente,' ',vendedor) from caixa where documento like '%-T0'"), "CONSUMIDOR JOAO");
+  EXPECT_EQ(t->LbTroco->text(), "Troco = 10,00");
+  t->TrocoOkClick();
+  Local("delete from caixa");
+  Local("delete from caixapaf");
+  Abastecer();
+  t->MontaVendaLume("03");
   // The odometer.
   Roteiro.Limpar();
   Preencher(t, "80");
@@ -555,6 +570,28 @@ TEST_F(PagamentoLume, CartaoPeloTef) {
   TipoTef.clear();
   ViaTef = 0;
   AjustesTef() = TAjustesTef{};
+}
+
+TEST_F(PagamentoLume, SaldoDisponivel) {
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  // 100 in stock, 2 on the scratch lines: 98 more pass, 99 ask.
+  Local("insert into itbalcao (codigo,descricao,qtde,precovenda,total,tipo,imprimiu) values "
+        "('0012','OLEO',2,20,40,'C',' ')");
+  EXPECT_TRUE(t->SaldoDisponivelLume("0012", 0, 98));
+  Roteiro.Responder("OK");
+  Roteiro.Responder("NAO");
+  EXPECT_FALSE(t->SaldoDisponivelLume("0012", 0, 99));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Solicitado [ 99 ] Disponível [ 98 ] !!!"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja que reconte o código [0012] ?"));
+  // The line itself left out; a recount accepted; negative stock allowed.
+  EXPECT_TRUE(t->SaldoDisponivelLume("0012", qint64(N("select recno from itbalcao")), 100));
+  Roteiro.Responder("OK");
+  Roteiro.Responder("SIM");
+  EXPECT_TRUE(t->SaldoDisponivelLume("0012", 0, 150));
+  Proceda->ListaConfigRede = QStringList{"estoquenegativo"};
+  EXPECT_TRUE(t->SaldoDisponivelLume("0012", 0, 500));
+  EXPECT_TRUE(t->SaldoDisponivelLume("9999", 0, 500));
 }
 
 }  // namespace
