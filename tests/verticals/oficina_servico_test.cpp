@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
 #include <thread>
 
 #include "platform/impressora_sistema.h"
@@ -28,6 +29,7 @@
 #include "stock/dados/rotinas_movimento.h"
 #include "support/teste.h"
 #include "verticals/dados/oficina_dados.h"
+#include "verticals/modulo_verticals.h"
 #include "verticals/telas/lista_veiculos.h"
 #include "verticals/telas/oficina_servico.h"
 
@@ -464,6 +466,7 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   lista->DbgVeiculo->setFocus();
   lista->DbgVeiculo->setCurrentCell(lista->DbgVeiculo->currentRow(), 5);
   DigitarEnter(QStringLiteral("joao"));
+  QCoreApplication::processEvents();  // the cell typed is applied once its editor closed
   EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat(placa,'|',cliente,'|',data) from veiculos"),
             "ABC-1|JOAO|" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
@@ -472,6 +475,7 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   lista->IncluirClick();
   Digitar(QStringLiteral("X-1"));
   Tecla(Qt::Key_Tab);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", Não são permitidos caracteres Especiais neste Campo !!!")));
   EXPECT_EQ(lista->Veiculos.Texto(QStringLiteral("placa")), "X1");
   lista->CancelarClick();
@@ -497,6 +501,7 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   Roteiro.Responder(QStringLiteral("SIM"));  // "Deseja Realmente Alterar o Arquivo ?"
   Digitar(QStringLiteral("BBB2222"));
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  QCoreApplication::processEvents();
   EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select group_concat(placa) from os"), "BBB2222,BBB2222");
   EXPECT_EQ(V("select placa from moviment"), "BBB2222");
@@ -506,6 +511,7 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   lista->IncluirClick();
   Digitar(QStringLiteral("BBB2222"));
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  QCoreApplication::processEvents();
   lista->Veiculos.DefinirValor(QStringLiteral("cliente"), QStringLiteral("JOAO"));
   EXPECT_FALSE(lista->SalvarClick());
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", já existe [BBB2222] não é possível duplicar !!!")));
@@ -517,4 +523,112 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   EXPECT_EQ(TListaVeiculos::DescricaoFiltro(), "Todo o Arquivo(Cliente=JO)");
   EXPECT_EQ(lista->Veiculos.Quantidade(), 2);
   lista->close();
+}
+
+namespace {
+
+// Every shown control of the window lies inside it, and the window inside the screen.
+void oficinaConferirNaTela(QWidget* janela) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(janela->frameGeometry().height(), tela.height()) << janela->objectName().toStdString();
+  EXPECT_LE(janela->frameGeometry().width(), tela.width()) << janela->objectName().toStdString();
+  for (QWidget* w : janela->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || qobject_cast<QWidget*>(w->parent()) == nullptr) continue;
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QToolButton*>(w) && !qobject_cast<QTableWidget*>(w)) continue;
+    const QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(janela->rect().contains(r)) << w->objectName().toStdString();
+  }
+}
+
+class OficinaRoteiro : public OficinaServicoTeste {};
+
+}  // namespace
+
+// From the screen's entry, as the menu opens it: a new order, a plate the
+// register lacks (its row typed in the register), the customer, a service
+// and two products at a tier, each line saved by Enter on its last column.
+TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda,precorevenda,precopromocao,"
+       "precopromocaorevenda) values ('S1','LOJA','ALINHAMENTO','UN',0,'Serviço',80,0,0,0),"
+       "('P1','LOJA','FILTRO DE OLEO','UN',10,'Produto',20,18,15,14),"
+       "('P2','LOJA','OLEO 5W30','UN',10,'Produto',30,27,25,24)");
+  VisivelPrecoVenda = VisivelPrecoRevenda = VisivelPrecoPromocao = true;
+  NomePrecoVenda = QStringLiteral("Venda");
+  NomePrecoRevenda = QStringLiteral("Revenda");
+  NomePrecoPromocao = QStringLiteral("Promoção");
+  std::map<QString, std::function<bool(const QStringList&)>> entradas;
+  RegistrarModuloVerticals([&](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+  ASSERT_TRUE(entradas[QStringLiteral("TOficinaServico.FormaAtende")]({QStringLiteral("N")}));
+  Tela = OficinaServico;
+  ASSERT_NE(Tela, nullptr);
+  TOficinaServico* t = Tela;
+  Ativar(t);
+  EXPECT_EQ(Focado(), t->EdNumero);
+  t->ImOs->click();
+  EXPECT_EQ(Focado(), t->DbSituacao);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbNomeCliente) << NomeFocado().toStdString();
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(t->DbNomeCliente->text(), "JOAO");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbPlaca) << NomeFocado().toStdString();
+  // The plate the register lacks: its row typed there.
+  Roteiro.Responder(QStringLiteral("SIM"));
+  bool registrou = false;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* lista = qobject_cast<TListaVeiculos*>(&d);
+    EXPECT_NE(lista, nullptr);
+    registrou = true;
+    Ativar(&d);
+    lista->DbgVeiculo->setFocus();
+    oficinaConferirNaTela(&d);
+    EXPECT_EQ(TListaVeiculos::CamposGrade().value(lista->DbgVeiculo->currentColumn()), "marca");
+    for (const char* v : {"FIAT", "2020", "UNO", "PRATA"}) DigitarEnter(QString::fromLatin1(v));
+    oficinaFoto(&d, QStringLiteral("oficina-veiculos.png"));
+    for (int i = 0; i < 4 && d.isVisible(); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(d.isVisible()) << Roteiro.Textos().toStdString();
+    return 0;
+  });
+  DigitarEnter(QStringLiteral("QWE1234"));
+  DefinirRoteiroModal(nullptr);
+  Ativar(t);
+  EXPECT_TRUE(registrou);
+  EXPECT_EQ(V("select concat(placa,'|',marca,'|',ano,'|',modelo,'|',cor,'|',cliente) from veiculos"),
+            "QWE1234|FIAT|2020|UNO|PRATA|JOAO");
+  EXPECT_EQ(V("select concat(numero,'|',placa,'|',cliente) from os"), "OS-00000001/26|QWE1234|JOAO")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->DbMarca->text(), "FIAT");
+  // Enter walks the header to the lines.
+  t->DbData->setFocus();
+  for (int i = 0; i < 20 && Focado() != t->DbgVenda; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbgVenda) << NomeFocado().toStdString();
+  // A service, then two products at a tier.
+  const auto linha = [&](const QString& codigo, const QString& tecla, const QString& qtde) {
+    if (!t->Db().OsDetalhe.Novo()) Tecla(Qt::Key_Insert);
+    ASSERT_TRUE(t->Db().OsDetalhe.Novo()) << Roteiro.Textos().toStdString();
+    Produtos = {codigo};
+    Tecla(Qt::Key_F2);
+    if (!tecla.isEmpty()) {
+      ASSERT_TRUE(t->PnEscolherPreco->isVisible());
+      if (codigo == QLatin1String("P1")) oficinaFoto(t, QStringLiteral("oficina-preco.png"));
+      Tecla(tecla.at(0).unicode(), tecla);
+    }
+    ASSERT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "qtde");
+    Digitar(qtde);
+    for (int i = 0; i < 12 && t->Db().OsDetalhe.Texto(QStringLiteral("codigo")) == codigo; ++i)
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  };
+  linha(QStringLiteral("S1"), QString(), QStringLiteral("1"));
+  linha(QStringLiteral("P1"), QStringLiteral("3"), QStringLiteral("2"));
+  linha(QStringLiteral("P2"), QStringLiteral("2"), QStringLiteral("1"));
+  EXPECT_EQ(V("select group_concat(concat(codigo,':',cast(qtde as signed),':',cast(precovenda as signed)) order by recno) "
+              "from osdet"),
+            "S1:1:80,P1:2:15,P2:1:27")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select cast(round(total*100) as signed) from os"), "13700");
+  // The line started after the last is given up.
+  Tecla(Qt::Key_C, QString(), Qt::AltModifier);
+  EXPECT_FALSE(t->Db().OsDetalhe.Editando());
+  oficinaConferirNaTela(t);
+  oficinaFoto(t, QStringLiteral("oficina-ordem-servico.png"));
 }

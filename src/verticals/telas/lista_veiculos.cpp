@@ -200,6 +200,7 @@ void TListaVeiculos::criarTela() {
   DbgVeiculo->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   DbgVeiculo->setMinimumSize(760, 300);
   DbgVeiculo->setItemDelegate(new VeiculosDelegado(this, DbgVeiculo));
+  for (int k = 0; k < CamposGrade().size(); ++k) DbgVeiculo->setColumnWidth(k, 84);
   DbgVeiculo->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
   raiz->addWidget(DbgVeiculo, 1);
   auto* det = new QGridLayout;
@@ -284,13 +285,17 @@ void TListaVeiculos::criarTela() {
   });
   connect(DbgVeiculo->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
-            if (m_digitou) {
-              m_digitou = false;
-              celulaDigitada(m_campoDigitado, m_textoDigitado);
-            }
-            // The rows shown again: the grid keeps the keys.
-            if (isVisible()) DbgVeiculo->setFocus();
-            if (dica == QAbstractItemDelegate::SubmitModelCache && isVisible()) enterNaGrade();
+            // Applied once the view let its editor go (the rows are shown again).
+            const bool digitou = std::exchange(m_digitou, false);
+            QMetaObject::invokeMethod(
+                this,
+                [this, digitou, dica, campo = m_campoDigitado, texto = m_textoDigitado] {
+                  if (digitou) celulaDigitada(campo, texto);
+                  if (!isVisible()) return;
+                  DbgVeiculo->setFocus();
+                  if (dica == QAbstractItemDelegate::SubmitModelCache) enterNaGrade();
+                },
+                Qt::QueuedConnection);
           });
   connect(DbgVeiculo, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { EscolherLinha(linha); });
   connect(DbgVeiculo, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
@@ -806,6 +811,8 @@ bool TListaVeiculos::eventFilter(QObject* objeto, QEvent* evento) {
       ClienteF3();
       return true;
     }
+    // Enter ends the typing (the view commits it later); the grid walks on then.
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) m_enterDoEditor = true;
     return false;
   }
   if (objeto != DbgVeiculo) {
@@ -828,7 +835,7 @@ bool TListaVeiculos::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    enterNaGrade();
+    if (!std::exchange(m_enterDoEditor, false)) enterNaGrade();
     return true;
   }
   if (k->key() == Qt::Key_F3 && campo == QLatin1String("cliente")) {

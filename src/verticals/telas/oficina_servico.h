@@ -209,6 +209,8 @@ private:
   // A cell edited: field and text, applied when the editor closes.
   QString m_campoDigitado, m_textoDigitado;
   bool m_digitou = false;
+  // Enter typed in a cell's editor, passed on to the grid after it.
+  bool m_enterDoEditor = false;
   // The grid's own insert allowed for the moment of the screen's append.
   bool m_incluindo = false;
   // The column a line starts on: 0 for a quote, 1 for an order.

@@ -609,5 +609,6 @@ void TOficinaServico::BtExcluirClick() {
                  kResponda))
     return;
   db.ExcluirLinha();
+  MostrarCabecalho();
   MostrarItens();
 }

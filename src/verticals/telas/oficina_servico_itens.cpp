@@ -243,6 +243,8 @@ void TOficinaServico::enterNaGrade() {
     return;
   }
   if (l.Editando() && !m_db->GravarLinha()) return;
+  // The line's write stored the order's total: the header shows it.
+  MostrarCabecalho();
   MostrarItens();
   IncluirClick();
 }
@@ -251,7 +253,7 @@ bool TOficinaServico::teclaGrade(QKeyEvent* k) {
   const QString campo = CampoDaColuna(DbgVenda->currentColumn());
   TRegistroEditavel& l = m_db->OsDetalhe;
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    enterNaGrade();
+    if (!std::exchange(m_enterDoEditor, false)) enterNaGrade();
     return true;
   }
   if (k->key() == Qt::Key_Escape) {

@@ -135,6 +135,7 @@ void TOficinaServico::criarTela() {
                             QStringLiteral("Sugerir Número, a sugestão só funciona se o campo estiver branco !!!"));
   auto* placa = new QHBoxLayout;
   placa->setSpacing(2);
+  DbPlaca->setMinimumWidth(110);
   placa->addWidget(DbPlaca, 1);
   placa->addWidget(ImAlterarPlaca);
   placa->addWidget(SugestaoPlaca);
@@ -187,6 +188,9 @@ void TOficinaServico::criarTela() {
   DbgVenda->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   DbgVenda->setColumnWidth(0, 70);
   for (int k = 2; k < Colunas.size(); ++k) DbgVenda->setColumnWidth(k, 72);
+  DbgVenda->setColumnWidth(ColunaDoCampo(QStringLiteral("vendedor")), 130);
+  // Long titles show their start.
+  DbgVenda->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   itens->addWidget(DbgVenda, 1);
   auto* servico = new QGridLayout;
   DBDetalhada = new QPlainTextEdit(PnProdutosGeral);
@@ -465,14 +469,19 @@ void TOficinaServico::ligarCampos() {
   });
   connect(DbgVenda->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
-            if (m_digitou) {
-              m_digitou = false;
-              celulaDigitada(m_campoDigitado, m_textoDigitado);
-            }
-            // The rows shown again: the grid keeps the keys unless a panel took them.
-            if (!PnEscolherPreco->isVisible() && QApplication::focusWidget() == nullptr) DbgVenda->setFocus();
-            // Enter that ended the typing walks on as on the grid.
-            if (dica == QAbstractItemDelegate::SubmitModelCache && !PnEscolherPreco->isVisible()) enterNaGrade();
+            // Applied once the view let its editor go (the rows are shown again).
+            const bool digitou = std::exchange(m_digitou, false);
+            QMetaObject::invokeMethod(
+                this,
+                [this, digitou, dica, campo = m_campoDigitado, texto = m_textoDigitado] {
+                  if (digitou) celulaDigitada(campo, texto);
+                  if (PnEscolherPreco->isVisible()) return;
+                  // The grid keeps the keys; Enter that ended the typing walks on.
+                  if (QApplication::focusWidget() == nullptr || DbgVenda->isAncestorOf(QApplication::focusWidget()))
+                    DbgVenda->setFocus();
+                  if (dica == QAbstractItemDelegate::SubmitModelCache) enterNaGrade();
+                },
+                Qt::QueuedConnection);
           });
   connect(DbgVenda->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int coluna) { DbgVendaTitleClick(coluna); });
