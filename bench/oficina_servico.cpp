@@ -61,14 +61,14 @@ void LinhasDaOrdem(benchmark::State& state) {
   DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("SIM"); });
   const int linhas = TamanhoBench(50, 5);
   TParPiso geral;
-  std::vector<double> porLinha;
+  std::vector<double> primeiras, ultimas;
   for (auto _ : state) {
+    std::vector<double> porLinha;
     auto* t = new TOficinaServico;
     t->FormaAtende(QStringLiteral("N"));
     t->OSNovoClick();
     t->Db().Os.DefinirValor(QStringLiteral("cliente"), QStringLiteral("JOAO"));
     t->GravarClick();
-    porLinha.clear();
     for (int n = 1; n <= linhas; ++n) {
       TComandosDoPasso comandos;
       double caminho = 0;
@@ -88,18 +88,15 @@ void LinhasDaOrdem(benchmark::State& state) {
     }
     t->close();
     delete t;
+    const size_t cinco = std::min<size_t>(5, porLinha.size());
+    primeiras.insert(primeiras.end(), porLinha.begin(), porLinha.begin() + cinco);
+    ultimas.insert(ultimas.end(), porLinha.end() - cinco, porLinha.end());
     state.SetIterationTime(geral.Caminho());
   }
-  const auto media = [](auto inicio, auto fim) {
-    std::vector<double> v(inicio, fim);
-    return Mediana(v);
-  };
-  const size_t cinco = std::min<size_t>(5, porLinha.size());
   state.counters["ms_linha"] = geral.Caminho() * 1000;
   state.counters["ms_piso"] = geral.Piso() * 1000;
   state.counters["x_piso"] = geral.Razao();
-  state.counters["x_ultimas_primeiras"] =
-      media(porLinha.end() - cinco, porLinha.end()) / media(porLinha.begin(), porLinha.begin() + cinco);
+  state.counters["x_ultimas_primeiras"] = Mediana(ultimas) / Mediana(primeiras);
 }
 
 void SugestaoDePlaca(benchmark::State& state) {
@@ -116,7 +113,7 @@ void SugestaoDePlaca(benchmark::State& state) {
   state.counters["maior"] = double(maior);
 }
 
-BENCHMARK(LinhasDaOrdem)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LinhasDaOrdem)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SugestaoDePlaca)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

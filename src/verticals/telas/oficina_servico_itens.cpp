@@ -18,6 +18,7 @@
 #include "shared/rotinas_numero.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
+#include "stock/dados/consulta_dados.h"
 #include "verticals/dados/oficina_dados.h"
 #include "verticals/regras/tela_oficina.h"
 #include "verticals/telas/oficina_servico.h"
@@ -37,64 +38,91 @@ QString TOficinaServico::CampoDaColuna(int coluna) const {
 // ---------------------------------------------------------------------------
 // Showing the lines
 
+namespace {
+
+// The colours of a cell by its line's code, class and kind, whether it is
+// the selected cell of the focused grid and whether its column is read-only.
+TOficinaServico::CorCelula itensCor(bool temCodigo, const QString& converte, const QString& tipo, bool selecionada,
+                                    bool soLeitura) {
+  TOficinaServico::CorCelula c{Qt::black, Qt::white};
+  if (temCodigo) {
+    if (converte == QLatin1String("M")) c = {Qt::black, QColor(0x95, 0xFF, 0x95)};
+    else if (converte == QLatin1String("L")) c = {Qt::black, QColor(0xFF, 0xA8, 0x7D)};
+    else if (converte == QLatin1String("S")) c = {Qt::white, QColor(0x8A, 0x8A, 0xFF)};
+  }
+  if (tipo == QLatin1String("R")) c = {Qt::red, Qt::white, true};
+  if (selecionada) c = {Qt::black, Qt::yellow, c.Riscado};
+  if (soLeitura) c = {Qt::black, QColor(0xE8, 0xE8, 0xE8), c.Riscado};
+  return c;
+}
+
+QString itensTexto(const QVariant& v, const QString& campo) {
+  if (v.isNull() || !v.isValid()) return QString();
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+  if (campo == QLatin1String("qtde")) return RotinasNumero::TextoAgrupado(v.toDouble(), 3, 15).trimmed();
+  if (v.typeId() == QMetaType::Double || campo == QLatin1String("precovenda") || campo == QLatin1String("total") ||
+      campo == QLatin1String("precounitario") || campo == QLatin1String("vlcomissao"))
+    return RotinasNumero::TextoAgrupado(v.toDouble(), 2, 15).trimmed();
+  return v.toString();
+}
+
+}  // namespace
+
 void TOficinaServico::MostrarItens() {
   TRegistroEditavel& l = m_db->OsDetalhe;
   m_preenchendo = true;
+  DbgVenda->setUpdatesEnabled(false);
   const int linhaAtual = DbgVenda->currentRow(), colunaAtual = std::max(0, DbgVenda->currentColumn());
-  DbgVenda->setRowCount(0);
-  const auto texto = [&](const QVariant& v, const QString& campo) {
-    if (v.isNull() || !v.isValid()) return QString();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
-    if (campo == QLatin1String("qtde")) return RotinasNumero::TextoAgrupado(v.toDouble(), 3, 15).trimmed();
-    if (v.typeId() == QMetaType::Double || campo == QLatin1String("precovenda") || campo == QLatin1String("total") ||
-        campo == QLatin1String("precounitario") || campo == QLatin1String("vlcomissao"))
-      return RotinasNumero::TextoAgrupado(v.toDouble(), 2, 15).trimmed();
-    return v.toString();
-  };
-  const auto linha = [&](const std::function<QVariant(const QString&)>& valor) {
-    const int n = DbgVenda->rowCount();
-    DbgVenda->insertRow(n);
-    for (int k = 0; k < Colunas.size(); ++k) {
-      auto* item = new QTableWidgetItem(texto(valor(Colunas[k].Campo), Colunas[k].Campo));
-      if (Colunas[k].Campo == QLatin1String("total")) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      DbgVenda->setItem(n, k, item);
-    }
-  };
-  int atual = -1;
   TConsulta& c = l.Consulta;
-  if (l.Ativo()) {
-    const int recno = c.RecNo();
-    for (c.First(); !c.Eof(); c.Next())
-      linha([&](const QString& campo) {
-        const std::optional<TCampo> f = c.FindField(campo);
-        return f && !f->IsNull() ? f->Value() : QVariant();
-      });
-    c.SetRecNo(recno);
-    if (!c.IsEmpty()) atual = recno - 1;
-    if (l.Novo()) {
-      linha([&](const QString& campo) { return l.Campo(campo); });
-      atual = DbgVenda->rowCount() - 1;
-    } else if (l.Editando() && atual >= 0) {
-      for (int k = 0; k < Colunas.size(); ++k)
-        DbgVenda->item(atual, k)->setText(texto(l.Campo(Colunas[k].Campo), Colunas[k].Campo));
-    }
-  }
-  if (linhaAtual >= 0 && linhaAtual < DbgVenda->rowCount() && !l.Editando()) atual = linhaAtual;
-  // The cell colours of each line.
-  for (int n = 0; n < DbgVenda->rowCount(); ++n)
+  const int salvas = l.Ativo() ? c.RecordCount() : 0;
+  const int total = salvas + (l.Ativo() && l.Novo() ? 1 : 0);
+  // The rows are kept and their texts replaced: a line more costs a row, not the grid.
+  DbgVenda->setRowCount(total);
+  const int recnoAtual = l.Ativo() ? c.RecNo() : 0;
+  const int editada = l.Ativo() && l.Editando() && !l.Novo() && salvas > 0 ? recnoAtual - 1 : -1;
+  const int colunaTotal = ColunaDoCampo(QStringLiteral("total"));
+  const auto mostrarLinha = [&](int n, const std::function<QVariant(const QString&)>& valor) {
+    const QString converte = valor(QStringLiteral("converte")).toString(), tipo = valor(QStringLiteral("tipo")).toString();
+    const bool temCodigo = !valor(QStringLiteral("codigo")).toString().isEmpty();
     for (int k = 0; k < Colunas.size(); ++k) {
-      const CorCelula cor = CorDaCelula(n, k);
       QTableWidgetItem* item = DbgVenda->item(n, k);
-      item->setForeground(cor.Texto);
-      item->setBackground(cor.Fundo);
-      if (cor.Riscado) {
-        QFont f = item->font();
-        f.setBold(true);
-        f.setItalic(true);
-        f.setStrikeOut(true);
+      if (!item) {
+        item = new QTableWidgetItem;
+        if (k == colunaTotal) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        DbgVenda->setItem(n, k, item);
+      }
+      // Only what changed is set: each change is a signal of the grid's model.
+      const QString t = itensTexto(valor(Colunas[k].Campo), Colunas[k].Campo);
+      if (item->text() != t) item->setText(t);
+      const CorCelula cor = itensCor(temCodigo, converte, tipo, false, k == colunaTotal);
+      if (item->foreground().color() != cor.Texto) item->setForeground(cor.Texto);
+      if (item->background().color() != cor.Fundo) item->setBackground(cor.Fundo);
+      QFont f = item->font();
+      if (f.strikeOut() != cor.Riscado) {
+        f.setBold(cor.Riscado);
+        f.setItalic(cor.Riscado);
+        f.setStrikeOut(cor.Riscado);
         item->setFont(f);
       }
     }
+  };
+  if (l.Ativo()) {
+    int n = 0;
+    for (c.First(); !c.Eof(); c.Next(), ++n) {
+      if (n == editada) {
+        mostrarLinha(n, [&](const QString& campo) { return l.Campo(campo); });
+        continue;
+      }
+      mostrarLinha(n, [&](const QString& campo) {
+        const std::optional<TCampo> f = c.FindField(campo);
+        return f && !f->IsNull() ? f->Value() : QVariant();
+      });
+    }
+    c.SetRecNo(recnoAtual);
+    if (l.Novo()) mostrarLinha(total - 1, [&](const QString& campo) { return l.Campo(campo); });
+  }
+  int atual = l.Novo() ? total - 1 : (salvas > 0 ? recnoAtual - 1 : -1);
+  if (linhaAtual >= 0 && linhaAtual < total && !l.Editando()) atual = linhaAtual;
   if (atual >= 0) DbgVenda->setCurrentCell(atual, colunaAtual);
   for (int k = 0; k < Colunas.size(); ++k)
     if (QTableWidgetItem* h = DbgVenda->horizontalHeaderItem(k)) {
@@ -104,45 +132,36 @@ void TOficinaServico::MostrarItens() {
     }
   const bool servico = l.Ativo() && !l.Vazio();
   DBDetalhada->setPlainText(servico || l.Novo() ? l.Texto(QStringLiteral("detalhada")) : QString());
-  DbInicio->setText(servico || l.Novo() ? texto(l.Campo(QStringLiteral("inicioservico")), QStringLiteral("inicioservico")) : QString());
-  DbFim->setText(servico || l.Novo() ? texto(l.Campo(QStringLiteral("terminoservico")), QStringLiteral("terminoservico")) : QString());
+  DbInicio->setText(servico || l.Novo() ? itensTexto(l.Campo(QStringLiteral("inicioservico")), QStringLiteral("inicioservico"))
+                                        : QString());
+  DbFim->setText(servico || l.Novo() ? itensTexto(l.Campo(QStringLiteral("terminoservico")), QStringLiteral("terminoservico"))
+                                     : QString());
+  DbgVenda->setUpdatesEnabled(true);
   m_preenchendo = false;
 }
 
 TOficinaServico::CorCelula TOficinaServico::CorDaCelula(int linha, int coluna) const {
-  CorCelula c{Qt::black, Qt::white};
-  const auto valor = [&](const char* campo) {
-    const int k = ColunaDoCampo(QString::fromLatin1(campo));
-    QTableWidgetItem* i = k >= 0 ? DbgVenda->item(linha, k) : nullptr;
-    return i ? i->text() : QString();
-  };
   // The line class and kind are not columns of the grid: read from the rows.
   QString converte, tipo;
   const TRegistroEditavel& l = m_db->OsDetalhe;
   if (l.Ativo()) {
     TConsulta& q = const_cast<TConsulta&>(l.Consulta);
-    const bool nova = l.Novo() && linha == DbgVenda->rowCount() - 1;
-    if (nova) {
+    if (l.Novo() && linha == DbgVenda->rowCount() - 1) {
       converte = l.Texto(QStringLiteral("converte"));
       tipo = l.Texto(QStringLiteral("tipo"));
     } else if (linha < q.RecordCount()) {
       const int antes = q.RecNo();
       q.SetRecNo(linha + 1);
-      converte = q.FindField(QStringLiteral("converte")) ? q.FieldByName(QStringLiteral("converte")).AsString() : QString();
-      tipo = q.FindField(QStringLiteral("tipo")) ? q.FieldByName(QStringLiteral("tipo")).AsString() : QString();
+      converte = LerTexto(q, QStringLiteral("converte"));
+      tipo = LerTexto(q, QStringLiteral("tipo"));
       q.SetRecNo(antes);
     }
   }
-  if (!valor("codigo").isEmpty()) {
-    if (converte == QLatin1String("M")) c = {Qt::black, QColor(0x95, 0xFF, 0x95)};
-    else if (converte == QLatin1String("L")) c = {Qt::black, QColor(0xFF, 0xA8, 0x7D)};
-    else if (converte == QLatin1String("S")) c = {Qt::white, QColor(0x8A, 0x8A, 0xFF)};
-  }
-  if (tipo == QLatin1String("R")) c = {Qt::red, Qt::white, true};
-  if (DbgVenda->hasFocus() && linha == DbgVenda->currentRow() && coluna == DbgVenda->currentColumn())
-    c = {Qt::black, Qt::yellow, c.Riscado};
-  if (CampoDaColuna(coluna) == QLatin1String("total")) c = {Qt::black, QColor(0xE8, 0xE8, 0xE8), c.Riscado};
-  return c;
+  const int k = ColunaDoCampo(QStringLiteral("codigo"));
+  QTableWidgetItem* codigo = k >= 0 ? DbgVenda->item(linha, k) : nullptr;
+  return itensCor(codigo && !codigo->text().isEmpty(), converte, tipo,
+                  DbgVenda->hasFocus() && linha == DbgVenda->currentRow() && coluna == DbgVenda->currentColumn(),
+                  CampoDaColuna(coluna) == QLatin1String("total"));
 }
 
 // ---------------------------------------------------------------------------
