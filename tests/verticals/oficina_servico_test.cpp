@@ -205,6 +205,13 @@ TEST_F(OficinaServicoTeste, NovosDocumentosENumeros) {
   EXPECT_EQ(V("select concat(numero,'|',coalesce(numeropaf,''),'|',tipo) from os where tipo='3'"), "OR-00000001/" + Ano() + "||3");
   t->ImOs->click();
   EXPECT_EQ(t->EdNumero->text(), "OS-00000002/" + Ano());
+  // A number typed opens its document.
+  t->CancelarClick(true);
+  t->EdNumero->setFocus();
+  DigitarEnter("OS-00000001/" + Ano());
+  EXPECT_EQ(t->Db().Os.Texto(QStringLiteral("numero")), "OS-00000001/" + Ano());
+  EXPECT_EQ(t->DbNomeCliente->text(), "JOAO");
+  EXPECT_EQ(Focado(), t->DbSituacao);
 }
 
 TEST_F(OficinaServicoTeste, PlacaAbertaSugestaoERegistro) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -495,7 +496,10 @@ bool TOficinaServico::eventFilter(QObject* objeto, QEvent* evento) {
       break;
     case QEvent::FocusOut:
       if (w == DbPlaca) {
-        DbPlacaExit();
+        // A message box or another window taking the keys is no leaving.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) DbPlacaExit();
+        else DbPlaca->setPalette(QPalette());
       } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
         oficinaCor(w, oficinaSoLeitura(w) ? kOficinaCinza : palette().color(QPalette::Base));
         if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isModified() && CamposOs.values().contains(e)) campoDigitado(e);
@@ -597,6 +601,12 @@ bool TOficinaServico::eventFilter(QObject* objeto, QEvent* evento) {
       }
       if (w == DbLivre || w == DBDetalhada) return false;
       if (w == EdNumero) {
+        // A number typed opens its document.
+        const QString numero = NumeroMostrado();
+        const TRegistroEditavel& os = m_db->Os;
+        if (!EdNumero->isReadOnly() && !numero.isEmpty() &&
+            (!os.Ativo() || os.Vazio() || os.Texto(QStringLiteral("numero")) != numero))
+          BuscaClick(LbCliente);
         DbSituacao->setFocus();
         return true;
       }
