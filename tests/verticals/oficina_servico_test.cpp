@@ -47,8 +47,12 @@ void oficinaFoto(QWidget* janela, const QString& arquivo) {
   const QImage imagem = janela->grab().toImage();
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  if (!pasta.isEmpty()) {
+    EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  }
 }
+
+}  // namespace
 
 class OficinaServicoTeste : public TesteComBanco {
 protected:
@@ -152,7 +156,6 @@ private:
   decltype(ServicosVizinhos::LiberacaoAutorizacao) m_liberar;
 };
 
-}  // namespace
 
 TEST_F(OficinaServicoTeste, ConfiguracaoDaTela) {
   Rede(QStringLiteral("update configoficina set TipoImpressaoOficina='Serviço Aberto\\r\\n\\r\\nOrdem de Serviço ( Bobina )'"));
@@ -547,14 +550,16 @@ void oficinaConferirNaTela(QWidget* janela) {
   }
 }
 
-class OficinaRoteiro : public OficinaServicoTeste {};
-
 }  // namespace
+
+class OficinaRoteiro : public OficinaServicoTeste {};
 
 // From the screen's entry, as the menu opens it: a new order, a plate the
 // register lacks (its row typed in the register), the customer, a service
 // and two products at a tier, each line saved by Enter on its last column.
 TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
   Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda,precorevenda,precopromocao,"
        "precopromocaorevenda) values ('S1','LOJA','ALINHAMENTO','UN',0,'Serviço',80,0,0,0),"
        "('P1','LOJA','FILTRO DE OLEO','UN',10,'Produto',20,18,15,14),"
