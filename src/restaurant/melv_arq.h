@@ -68,6 +68,9 @@ public:
   QString ClientePadrao;
   // The clock of the writes (the server's by default).
   std::function<QDateTime()> Relogio;
+  // The document numbers of the writes: the next number of a kind for a
+  // company (the hub's counters by default; empty when none was drawn).
+  std::function<QString(const QString& empresa, const QString& tipo)> Numerar;
 
   TImpressoesMelvora Impressoes;
   // Prints asked while their slot is unset: "PreContaGenerica|005|2|P|...".
@@ -102,6 +105,22 @@ public:
   bool VendaXBalcaoBeforePost();
   // The header of `VendaX` saved through its rules; false when refused.
   bool GravarVenda();
+
+  // --- the hall's tables (melv_arq_salao.cpp) -----------------------------------------
+  // Each one business write (see TVendaMesaDados); false (the user told)
+  // when it failed. `CriaVenda`'s write: the number opened, or an empty
+  // number (nothing written) when the people were missing or it failed.
+  TVendaAberta AbrirVendaMesa(const TAberturaMesa& abertura);
+  bool ReativarMesa(const QString& mesa, const QString& numero);
+  bool LiberarMesa(const QString& mesa);
+  // The waiter given to a free table (empty: none).
+  QString ReservarMesa(const QString& mesa, const QString& cliente, const QString& garcomPadrao,
+                       const QString& numero);
+  // True when the table turned idle now.
+  bool MarcarOciosa(qint64 recnoMesa);
+  bool GravarPessoas(const QString& numero, int pessoas);
+  bool SemearSalao();
+  bool GarantirRepique();
 
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's

@@ -3,7 +3,16 @@
 // handhelds) and the hall opens on.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <functional>
+
 class TMelvoraDb;
+
+// The restaurant's entries the shell sets at start-up: the hall in table
+// mode ("TRestaurante.AtendimentoMesas").
+void RegistrarModuloRestaurant(
+    const std::function<void(const QString& entrada, std::function<bool(const QStringList&)> funcao)>& definir);
 
 // `MelvoraDb`, created over the hub on first use and kept until the
 // program ends (`LiberarMelvoraDb`).

@@ -11,6 +11,7 @@
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
 #include "printing/modulo_printing.h"
+#include "restaurant/modulo_restaurant.h"
 #include "shell/modulo_ferramentas.h"
 #include "tabelas/modulo_tabelas.h"
 #include "verticals/modulo_verticals.h"
@@ -127,6 +128,7 @@ TModulos& Modulos() {
     RegistrarModuloPaf([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloTabelas([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloVerticals([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -156,14 +158,16 @@ const QStringList& ModulosNaoConstruidos() {
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
-      // The restaurant's pre-bill the fiscal menu's table check opens.
-      "TMelvoraPreconta",
+      // The restaurant's pre-bill the fiscal menu's table check and the hall
+      // open, and the hall's reports.
+      "TMelvoraPreconta", "TMelvoraRelatorio",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
+      "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {
     QStringList l;
