@@ -147,6 +147,7 @@ TRestaurante* TRestaurante::AbrirMesas() {
   if (!Restaurante) new TRestaurante;
   Restaurante->AtendimentoMesas();
   Restaurante->DbMesa->setFocus();
+  Restaurante->DbMesa->selectAll();
   return Restaurante;
 }
 
@@ -436,6 +437,7 @@ void TRestaurante::montarVenda(QWidget* pai) {
     rodar([recno] { MelvoraDb->VendaDet.IrPara(recno); });
   });
   l->addWidget(DbgVenda, 1);
+  LbProdutos->setBuddy(DbgVenda);
   PgComplemento = new QTabWidget(pai);
   PgComplemento->setObjectName(QStringLiteral("PgComplemento"));
   PgPerfil = new QWidget;
@@ -755,7 +757,9 @@ void TRestaurante::AtendimentoMesas() {
 void TRestaurante::RelogioTimer() {
   TFormProceda& p = hub();
   const QDate data = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
-  DataNow->setText(QLatin1Char(' ') + RotinasData::DataComDiaSemana(data.isValid() ? data : QDate::currentDate()));
+  const QDate dia = data.isValid() ? data : QDate::currentDate();
+  DataNow->setText(QLatin1Char(' ') + RotinasData::DiaSemana(dia).left(3) + QStringLiteral(", ") +
+                   dia.toString(QStringLiteral("dd/MM/yyyy")));
   HoraNow->setText(p.HoraDisplay.Text);
 }
 
@@ -851,6 +855,8 @@ void TRestaurante::AtivarClick(QWidget* campo) {
 void TRestaurante::SomePanel(QWidget* campo) {
   auto* edicao = qobject_cast<QLineEdit*>(campo);
   if (campo && campo != DbgVenda && !(edicao && edicao->isReadOnly())) campo->setStyleSheet(kCampoEmUso);
+  // What the field holds is taken whole by the first key.
+  if (edicao) edicao->selectAll();
   if (campo == DEntrada && MelvoraDb) MelvoraDb->VendaDet.AntesInserir = nullptr;
   DbgVenda->setEnabled(true);
   for (const char* nome : {"PnDesconto", "PnForma"})

@@ -116,6 +116,8 @@ void TRestaurante::MontaMesa(QObject* chamador) {
       auto* item = icone >= 0 ? new QListWidgetItem(m_iconesMesa[icone], m.Mesa) : new QListWidgetItem(m.Mesa);
       item->setData(Qt::UserRole, m.Mesa);
       Arvore->addItem(item);
+      // The table in focus stays the map's current one.
+      if (m.Mesa == MesaFocada()) Arvore->setCurrentItem(item);
     }
     m_mapaMontado = true;
     const auto legendas = m_contagem.Legendas();
@@ -205,6 +207,7 @@ void TRestaurante::DefineBotaoServico(const QString&) {}
 
 void TRestaurante::DbMesaEnter() {
   if (!DbMesa->isReadOnly()) DbMesa->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
+  DbMesa->selectAll();
   DbGarcomProduto->setCurrentIndex(-1);
   DbGarcomProduto->setEditText(QString());
   MudaTituloProdutos();
