@@ -70,8 +70,12 @@ std::vector<TMesaMapa> TSalaoDados::MesasDoMapa(const RegrasSalao::TFiltroMesas&
   q.Open();
   std::vector<TMesaMapa> r;
   r.reserve(size_t(q.RecordCount()));
-  for (; !q.Eof(); q.Next())
-    r.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsDateTime()});
+  for (; !q.Eof(); q.Next()) {
+    TMesaMapa m{q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), {}};
+    // Only an open table's time is ever compared.
+    if (m.Situacao.startsWith(QLatin1Char('F'))) m.UltimoPedido = q.Fields(3).AsDateTime();
+    r.push_back(std::move(m));
+  }
   return r;
 }
 

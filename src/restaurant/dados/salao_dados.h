@@ -18,7 +18,7 @@
 class TConexao;
 class TConsulta;
 
-// One icon of the map.
+// One icon of the map (the time only of an open table).
 struct TMesaMapa {
   qint64 Recno = 0;
   QString Situacao, Mesa;

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kSituacaoMesa = Qt::UserRole + 1;
 constexpr int kFumanteMesa = Qt::UserRole + 2;
+// The icon an item of the map shows (-1: none).
+constexpr int kIconeMapa = Qt::UserRole + 3;
 
 // The smoker glyph on white (`Fumante`) or on the selection's yellow
 // (`FumanteAmarelo`).
@@ -100,10 +102,14 @@ void TRestaurante::MontaMesa(QObject* chamador) {
     } catch (const ErroBanco& e) {
       p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
     }
-    Arvore->clear();
+    // The icons kept in place: a rebuild changes only what changed.
+    while (Arvore->count() > int(mesas.size())) delete Arvore->takeItem(Arvore->count() - 1);
     m_contagem = {};
-    const QDateTime agora = MelvoraDb && MelvoraDb->Relogio ? MelvoraDb->Relogio() : QDateTime::currentDateTime();
-    for (const TMesaMapa& m : mesas) {
+    const QDateTime agora = m_ajustes.LimiteOcioso <= 0 ? QDateTime()
+                            : MelvoraDb && MelvoraDb->Relogio ? MelvoraDb->Relogio()
+                                                              : QDateTime::currentDateTime();
+    for (int i = 0; i < int(mesas.size()); ++i) {
+      const TMesaMapa& m = mesas[size_t(i)];
       int icone = RegrasSalao::IconeMesa(m.Situacao);
       m_contagem.Contar(icone);
       // An open table without orders for too long turns idle (it was
@@ -113,11 +119,22 @@ void TRestaurante::MontaMesa(QObject* chamador) {
         icone = 3;
         m_contagem.Contar(icone);
       }
-      auto* item = icone >= 0 ? new QListWidgetItem(m_iconesMesa[icone], m.Mesa) : new QListWidgetItem(m.Mesa);
-      item->setData(Qt::UserRole, m.Mesa);
-      Arvore->addItem(item);
+      QListWidgetItem* item = Arvore->item(i);
+      if (!item) {
+        item = new QListWidgetItem;
+        item->setData(kIconeMapa, -2);
+        Arvore->addItem(item);
+      }
+      if (item->text() != m.Mesa) {
+        item->setText(m.Mesa);
+        item->setData(Qt::UserRole, m.Mesa);
+      }
+      if (item->data(kIconeMapa).toInt() != icone) {
+        item->setIcon(icone >= 0 ? m_iconesMesa[icone] : QIcon());
+        item->setData(kIconeMapa, icone);
+      }
       // The table in focus stays the map's current one.
-      if (m.Mesa == MesaFocada()) Arvore->setCurrentItem(item);
+      if (m.Mesa == MesaFocada() && Arvore->currentItem() != item) Arvore->setCurrentItem(item);
     }
     m_mapaMontado = true;
     const auto legendas = m_contagem.Legendas();
