@@ -154,10 +154,12 @@ void AbrirVendaDaMesa(benchmark::State& state) {
   state.counters["comandos"] = Mediana(comandos);
   // The emptied header's search goes by the index on kind and plate.
   TConsulta plano(&bare);
-  plano.SetSQL(QStringLiteral("explain select recno,numero,empresa,data from venda where tipo='1' and (placa='' or "
-                              "placa is null) and coalesce(empresa,'')='LOJA' order by recno"));
+  plano.SetSQL(
+      QStringLiteral("explain select recno,numero,empresa,data from venda where tipo='1' and (placa='' or "
+                     "placa is null) and coalesce(empresa,'')='LOJA' order by recno"));
   plano.Open();
-  state.SetLabel(QStringLiteral("cabeçalho vazio pelo índice %1").arg(plano.FieldByName(QStringLiteral("key")).AsString()).toStdString());
+  const QString indice = plano.FieldByName(QStringLiteral("key")).AsString();
+  state.SetLabel(QStringLiteral("cabeçalho vazio pelo índice %1").arg(indice).toStdString());
 }
 
 BENCHMARK(MapaQuieto)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@
 namespace {
 
 class SalaoRestaurante : public TesteMelvora {
-protected:
+ protected:
   void SetUp() override {
     TesteMelvora::SetUp();
     Db->CriaConfigMelvora();
@@ -65,7 +65,9 @@ protected:
 TEST_F(SalaoRestaurante, PrimeiraAberturaEAjustes) {
   Local("update configgrl set refreshmesa=0");
   Rede("delete from configmelvora");
-  Rede("insert into configmelvora (melvoraqtdelinhastopo,melvoraqtdelinhasrodape,melvoratemposempedido) values (0,-2,2)");
+  Rede(
+      "insert into configmelvora (melvoraqtdelinhastopo,melvoraqtdelinhasrodape,melvoratemposempedido) values "
+      "(0,-2,2)");
   TRestaurante* r = Abrir();
   EXPECT_EQ(V("select count(*) from estoque where codigo in ('TXSERVICO','COUVERT')"), "2");
   EXPECT_EQ(V("select concat_ws('|',descricao,unidade,ativo,tipoproduto) from estoque where codigo='TXSERVICO'"),
@@ -210,8 +212,9 @@ TEST_F(SalaoRestaurante, PreContaPessoasENumeros) {
   r->SetaMesaPerifericaNovo("009");
   r->DefinirDbPessoas("");
   EXPECT_EQ(r->CriaVenda(), "");
-  EXPECT_TRUE(Roteiro.Mostrou("ANA, preencha a quantidade de pessoas por Mesa, definido como obrigatório na "
-                              "configuração !!!"));
+  EXPECT_TRUE(
+      Roteiro.Mostrou("ANA, preencha a quantidade de pessoas por Mesa, definido como obrigatório na "
+                      "configuração !!!"));
   EXPECT_EQ(QApplication::focusWidget(), r->DbPessoas_);
   EXPECT_EQ(Mesa("009", "situacao"), "L");
   EXPECT_EQ(V("select count(*) from venda"), "1");
@@ -239,8 +242,9 @@ TEST_F(SalaoRestaurante, DuasEstacoesNaMesmaMesaUmaVenda) {
   TConexao outra;
   Proceda->CopiarConexaoRede(outra);
   AntesDoProximoComando([&] {
-    outra.Executar("insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000900/25','1','','Mesa 005',"
-                   "'2025-03-14')");
+    outra.Executar(
+        "insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000900/25','1','','Mesa 005',"
+        "'2025-03-14')");
     outra.Executar("update mesas set situacao='F',numerovenda='VN-00000900/25' where mesa='005'");
   });
   EXPECT_EQ(r->CriaVenda(), "VN-00000900/25");
@@ -264,7 +268,9 @@ TEST_F(SalaoRestaurante, LiberarLimparEReservar) {
   EXPECT_EQ(r->MesaFocada(), "001");
 
   // The payment's scratch row cleared, its fixed columns kept.
-  Local("insert into cfbalcao (pagamento1,pagamento12,q2,q3,q4,forma2,p1,p7,cliente) values (10,5,3,3,3,'CHEQUE',1,7,'BIA')");
+  Local(
+      "insert into cfbalcao (pagamento1,pagamento12,q2,q3,q4,forma2,p1,p7,cliente) values "
+      "(10,5,3,3,3,'CHEQUE',1,7,'BIA')");
   r->LimparDados();
   EXPECT_EQ(Valor("select concat_ws('|',pagamento1,pagamento12,q2,q3,q4,forma2,coalesce(p1,'-'),p7,cliente) from "
                   "cfbalcao",

@@ -15,7 +15,7 @@
 namespace {
 
 class RestauranteSalao : public CadastrosDoPrimeiroDia {
-protected:
+ protected:
   void SetUp() override {
     CadastrosDoPrimeiroDia::SetUp();
     const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -127,7 +127,8 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   // Nothing of the hall lies outside the screen.
   for (QWidget* w : std::initializer_list<QWidget*>{salao->TotalDisplayRotulo, salao->BtRestauranteSaida,
                                                     salao->DEntrada, salao->QtSemconsumo, salao->DbgVenda})
-    EXPECT_TRUE(salao->rect().contains(QRect(w->mapTo(salao, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    EXPECT_TRUE(salao->rect().contains(QRect(w->mapTo(salao, QPoint(0, 0)), w->size())))
+        << w->objectName().toStdString();
   FotografarJanela(salao, "restaurante-salao" + sufixo + ".png");
 
   // "Excluir / liberar mesa": the table without items is freed.

@@ -25,8 +25,9 @@ QString CondicaoFiltro(const RegrasSalao::TFiltroMesas& f) {
   // A shared table the company also has as its own row is shown once, as
   // the company's.
   if (!f.Empresa.isEmpty())
-    c += QStringLiteral(" and (coalesce(empresa,'')<>'' or not exists (select 1 from mesas propria where "
-                        "propria.mesa=mesas.mesa and propria.empresa=") +
+    c += QStringLiteral(
+             " and (coalesce(empresa,'')<>'' or not exists (select 1 from mesas propria where "
+             "propria.mesa=mesas.mesa and propria.empresa=") +
          empresa + QStringLiteral("))");
   if (!f.Setor.trimmed().isEmpty())
     c += QStringLiteral(" and (setor is null or setor='' or setor=") + TextoSql(f.Setor) + QLatin1Char(')');
@@ -37,15 +38,15 @@ QString CondicaoFiltro(const RegrasSalao::TFiltroMesas& f) {
 QString SqlMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao) {
   // A table opened without orders yet counts from its opening.
   return QStringLiteral("select recno,situacao,mesa,coalesce(ultimopedido,abertura) from mesas") +
-         CondicaoFiltro(filtro) +
-         (balcao ? QStringLiteral(" and mesa='BLC'") : QStringLiteral(" and mesa<>'BLC'")) +
+         CondicaoFiltro(filtro) + (balcao ? QStringLiteral(" and mesa='BLC'") : QStringLiteral(" and mesa<>'BLC'")) +
          QStringLiteral(" order by situacao,ultimopedido,Mesa");
 }
 
 QString SqlMesa(bool travar) {
-  return QStringLiteral("select recno,mesa,situacao,numerovenda,garcom,garcompadrao,cliente from mesas where mesa=:m "
-                        "and (empresa=:e or empresa='' or empresa is null) order by coalesce(empresa,'')=:e desc "
-                        "limit 0,1") +
+  return QStringLiteral(
+             "select recno,mesa,situacao,numerovenda,garcom,garcompadrao,cliente from mesas where mesa=:m "
+             "and (empresa=:e or empresa='' or empresa is null) order by coalesce(empresa,'')=:e desc "
+             "limit 0,1") +
          (travar ? QStringLiteral(" for update") : QString());
 }
 
@@ -98,8 +99,9 @@ bool TSalaoDados::MesaVisivel(const RegrasSalao::TFiltroMesas& filtro, const QSt
 
 std::optional<TProdutoSalao> TSalaoDados::Produto(const QString& codigo, const QString& empresa) {
   TConsulta q(&m_rede);
-  q.SetSQL(QStringLiteral("select codigo,descricao,subgrupo,precovenda from estoque where codigo=:c and empresa=:e "
-                          "limit 0,1"));
+  q.SetSQL(
+      QStringLiteral("select codigo,descricao,subgrupo,precovenda from estoque where codigo=:c and empresa=:e "
+                     "limit 0,1"));
   q.ParamByName(QStringLiteral("c")) = codigo;
   q.ParamByName(QStringLiteral("e")) = empresa;
   q.Open();
@@ -109,8 +111,9 @@ std::optional<TProdutoSalao> TSalaoDados::Produto(const QString& codigo, const Q
 
 QString TSalaoDados::PrimeiraMesaComVenda(const QString& empresa) {
   TConsulta q(&m_rede);
-  q.SetSQL(QStringLiteral("select mesa from mesas where numerovenda<>'' and (empresa=:e or empresa='' or empresa is "
-                          "null) order by mesa limit 0,1"));
+  q.SetSQL(
+      QStringLiteral("select mesa from mesas where numerovenda<>'' and (empresa=:e or empresa='' or empresa is "
+                     "null) order by mesa limit 0,1"));
   q.ParamByName(QStringLiteral("e")) = empresa;
   q.Open();
   return q.Eof() ? QString() : q.Fields(0).AsString();

@@ -57,7 +57,7 @@ std::optional<TMesaLida> MesaDaConsulta(const TConsulta& q);
 }  // namespace DadosSalao
 
 class TSalaoDados {
-public:
+ public:
   explicit TSalaoDados(TConexao& rede) : m_rede(rede) {}
 
   std::vector<TMesaMapa> MesasDoMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao);
@@ -75,6 +75,6 @@ public:
   // Whether a payment form of that name exists on the connection.
   static bool ExisteForma(TConexao& conexao, const QString& descricao);
 
-private:
+ private:
   TConexao& m_rede;
 };

@@ -86,9 +86,8 @@ bool TVendaMesaDados::ReativarMesa(const QString& mesa, const QString& numero) {
   const QString& empresa = m_ctx.Empresa;
   const auto lida = DadosSalao::MesaDaConsulta(
       Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), mesa}, {QStringLiteral("e"), empresa}}));
-  if (!lida ||
-      Executar(QStringLiteral("update mesas set situacao='F' where recno=:r and situacao='C'"),
-               {{QStringLiteral("r"), lida->Recno}}) != 1)
+  if (!lida || Executar(QStringLiteral("update mesas set situacao='F' where recno=:r and situacao='C'"),
+                        {{QStringLiteral("r"), lida->Recno}}) != 1)
     return false;
   Executar(QStringLiteral("delete from vendadet where codigo='TXSERVICO' and numero=:n and (empresa=:e or empresa is "
                           "null)"),
@@ -157,9 +156,8 @@ void TVendaMesaDados::SemearSalao(bool multiEmpresa) {
   const QString daEmpresa = multiEmpresa ? QStringLiteral(" and empresa=:e")
                                          : QStringLiteral(" and (empresa=:e or empresa='' or empresa is null)");
   const ValoresSalao chave = {{QStringLiteral("e"), empresa}};
-  for (const auto& [codigo, descricao] :
-       {std::pair{QStringLiteral("TXSERVICO"), QStringLiteral("TAXA DE SERVIÇOS")},
-        std::pair{QStringLiteral("COUVERT"), QStringLiteral("COUVERT")}}) {
+  for (const auto& [codigo, descricao] : {std::pair{QStringLiteral("TXSERVICO"), QStringLiteral("TAXA DE SERVIÇOS")},
+                                          std::pair{QStringLiteral("COUVERT"), QStringLiteral("COUVERT")}}) {
     ValoresSalao valores = chave;
     valores.emplace_back(QStringLiteral("c"), codigo);
     if (!vazioSalao(Abrir(QStringLiteral("select recno from estoque where codigo=:c") +
@@ -175,17 +173,17 @@ void TVendaMesaDados::SemearSalao(bool multiEmpresa) {
     if (multiEmpresa) produto.insert(produto.begin(), {QStringLiteral("Empresa"), empresa});
     inserir(QStringLiteral("estoque"), produto);
   }
-  if (vazioSalao(Abrir(QStringLiteral("select recno from mesas where mesa='BLC'") + daEmpresa +
-                           QStringLiteral(" limit 0,1"),
-                       chave))) {
-    ValoresSalao balcao = {{QStringLiteral("mesa"), QStringLiteral("BLC")}, {QStringLiteral("situacao"), QStringLiteral("L")}};
+  if (vazioSalao(
+          Abrir(QStringLiteral("select recno from mesas where mesa='BLC'") + daEmpresa + QStringLiteral(" limit 0,1"),
+                chave))) {
+    ValoresSalao balcao = {{QStringLiteral("mesa"), QStringLiteral("BLC")},
+                           {QStringLiteral("situacao"), QStringLiteral("L")}};
     if (multiEmpresa) balcao.insert(balcao.begin(), {QStringLiteral("Empresa"), empresa});
     inserir(QStringLiteral("mesas"), balcao);
   }
 }
 
 void TVendaMesaDados::GarantirRepique() {
-  if (!vazioSalao(Abrir(QStringLiteral("select descricao from formapag where descricao='REPIQUE' limit 0,1"))))
-    return;
+  if (!vazioSalao(Abrir(QStringLiteral("select descricao from formapag where descricao='REPIQUE' limit 0,1")))) return;
   Executar(QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias) VALUES ('REPIQUE',0,0,0)"));
 }

@@ -55,16 +55,11 @@ const std::vector<TChaveAjuste>& OpcoesRedeSalao() {
 const std::vector<TChaveAjuste>& DireitosSalao() {
   using A = TAjustesSalao;
   static const std::vector<TChaveAjuste> chaves = {
-      {"melvoraperifericaver", &A::VerPeriferica},
-      {"melvoralinearver", &A::VerLinear},
-      {"melvoradeliveryver", &A::VerDelivery},
-      {"melvoraefetivarpagamento", &A::EfetivarPagamento},
-      {"melvoraemitirpreconta", &A::EmitirPreConta},
-      {"melvoraalterarpreco", &A::AlterarPreco},
-      {"melvoraalterarqtde", &A::AlterarQtde},
-      {"melvoradesconto", &A::Desconto},
-      {"melvoraalteradescricao", &A::AlteraDescricao},
-      {"melvorarelatoriotela", &A::RelatorioTela},
+      {"melvoraperifericaver", &A::VerPeriferica},     {"melvoralinearver", &A::VerLinear},
+      {"melvoradeliveryver", &A::VerDelivery},         {"melvoraefetivarpagamento", &A::EfetivarPagamento},
+      {"melvoraemitirpreconta", &A::EmitirPreConta},   {"melvoraalterarpreco", &A::AlterarPreco},
+      {"melvoraalterarqtde", &A::AlterarQtde},         {"melvoradesconto", &A::Desconto},
+      {"melvoraalteradescricao", &A::AlteraDescricao}, {"melvorarelatoriotela", &A::RelatorioTela},
       {"melvoraclientever", &A::ClienteVer},
   };
   return chaves;

@@ -49,9 +49,9 @@ struct TAjustesSalao {
   // The shop profile ("Loja"): sellers instead of waiters, no service.
   bool PerfilLoja = false;
   // Rights of the logged user.
-  bool VerPeriferica = false, VerLinear = false, VerDelivery = false, EfetivarPagamento = false,
-       EmitirPreConta = false, AlterarPreco = false, AlterarQtde = false, Desconto = false, AlteraDescricao = false,
-       RelatorioTela = false, ClienteVer = false;
+  bool VerPeriferica = false, VerLinear = false, VerDelivery = false, EfetivarPagamento = false, EmitirPreConta = false,
+       AlterarPreco = false, AlterarQtde = false, Desconto = false, AlteraDescricao = false, RelatorioTela = false,
+       ClienteVer = false;
   TFiltroMesas Filtro;
 };
 

@@ -258,13 +258,9 @@ void TRestaurante::montarMesas(QWidget* pai) {
   QtPreConta = rotuloSalao(PnLegenda, "QtPreConta", QStringLiteral("Conta=0"));
   QtMesaLivre = rotuloSalao(PnLegenda, "QtMesaLivre", QStringLiteral("Livre=0"));
   QtSemconsumo = rotuloSalao(PnLegenda, "QtSemconsumo", QStringLiteral("Inativo=0"));
-  int i = 0;
   for (QLabel* c : {QtAtivas, QtPreConta, QtMesaLivre, QtSemconsumo}) {
-    c->setPixmap(QPixmap());
     c->setAlignment(Qt::AlignCenter);
     legenda->addWidget(c, 1);
-    c->setToolTip(QString());
-    c->setProperty("Icone", i++);
   }
   periferica->addWidget(PnLegenda);
   Pagina_->addTab(PgPeriferica, QStringLiteral("&1 - Visão Periférica"));
@@ -350,23 +346,36 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   linha->setSpacing(1);
   const auto falta = [this](const QString& passo) { return [this, passo] { pendente(passo); }; };
   BtRestauranteSaida = botao(pai, "BtRestauranteSaida", QStringLiteral("Sair"), [this] { SairClick(); });
-  BtRestauranteProduto = botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), falta(QStringLiteral("a busca de produtos")));
-  BtRestauranteCliente = botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), falta(QStringLiteral("a escolha do cliente")));
-  BtRestauranteGarcom = botao(pai, "BtRestauranteGarcom", QStringLiteral("Garçom"), falta(QStringLiteral("a escolha do garçom")));
-  BtRestauranteExcluir = botao(pai, "BtRestauranteExcluir", QStringLiteral("Excluir / liberar mesa"), [this] { ExcluirClick(); });
-  BtRestaurantePizza = botao(pai, "BtRestaurantePizza", QStringLiteral("Pizza"), falta(QStringLiteral("a pizza por fatias")));
-  BtRestauranteDesconto = botao(pai, "BtRestauranteDesconto", QStringLiteral("Desconto"), falta(QStringLiteral("o desconto")));
-  BtTransferenciaItem = botao(pai, "BtTransferenciaItem", QStringLiteral("Transferir item"), falta(QStringLiteral("a transferência de item")));
-  BtTransferenciaMesa = botao(pai, "BtTransferenciaMesa", QStringLiteral("Transferir mesa"), falta(QStringLiteral("a transferência de mesa")));
-  BtObsCozinha = botao(pai, "BtObsCozinha", QStringLiteral("Observação cozinha"), falta(QStringLiteral("a observação da cozinha")));
+  BtRestauranteProduto =
+      botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), falta(QStringLiteral("a busca de produtos")));
+  BtRestauranteCliente =
+      botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), falta(QStringLiteral("a escolha do cliente")));
+  BtRestauranteGarcom =
+      botao(pai, "BtRestauranteGarcom", QStringLiteral("Garçom"), falta(QStringLiteral("a escolha do garçom")));
+  BtRestauranteExcluir =
+      botao(pai, "BtRestauranteExcluir", QStringLiteral("Excluir / liberar mesa"), [this] { ExcluirClick(); });
+  BtRestaurantePizza =
+      botao(pai, "BtRestaurantePizza", QStringLiteral("Pizza"), falta(QStringLiteral("a pizza por fatias")));
+  BtRestauranteDesconto =
+      botao(pai, "BtRestauranteDesconto", QStringLiteral("Desconto"), falta(QStringLiteral("o desconto")));
+  BtTransferenciaItem = botao(pai, "BtTransferenciaItem", QStringLiteral("Transferir item"),
+                              falta(QStringLiteral("a transferência de item")));
+  BtTransferenciaMesa = botao(pai, "BtTransferenciaMesa", QStringLiteral("Transferir mesa"),
+                              falta(QStringLiteral("a transferência de mesa")));
+  BtObsCozinha = botao(pai, "BtObsCozinha", QStringLiteral("Observação cozinha"),
+                       falta(QStringLiteral("a observação da cozinha")));
   BtImp = botao(pai, "BtImp", QStringLiteral("Imprimir cozinha"), falta(QStringLiteral("a impressão da cozinha")));
-  BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão cozinha"), falta(QStringLiteral("a reimpressão da cozinha")));
+  BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão cozinha"),
+                               falta(QStringLiteral("a reimpressão da cozinha")));
   BtPreConta = botao(pai, "BtPreConta", QStringLiteral("Pré-conta"), [this] { PreContaClick(); });
-  ImpDelivery = botao(pai, "ImpDelivery", QStringLiteral("Imprimir delivery"), falta(QStringLiteral("a impressão do delivery")));
+  ImpDelivery =
+      botao(pai, "ImpDelivery", QStringLiteral("Imprimir delivery"), falta(QStringLiteral("a impressão do delivery")));
   BtRestaurantePagar = botao(pai, "BtRestaurantePagar", QStringLiteral("Pagar"), [this] { ComoPagarClick(); });
-  BtRestauranteCalculadora = botao(pai, "BtRestauranteCalculadora", QStringLiteral("Calculadora"), [this] { CalcularClick(); });
+  BtRestauranteCalculadora =
+      botao(pai, "BtRestauranteCalculadora", QStringLiteral("Calculadora"), [this] { CalcularClick(); });
   BtRestauranteUtil = botao(pai, "BtRestauranteUtil", QStringLiteral("Utilitários"), [this] { UtilClick(); });
-  BtRelatorioRestaurante = botao(pai, "BtRelatorioRestaurante", QStringLiteral("Relatórios"), [this] { BtRelatorioRestauranteClick(); });
+  BtRelatorioRestaurante =
+      botao(pai, "BtRelatorioRestaurante", QStringLiteral("Relatórios"), [this] { BtRelatorioRestauranteClick(); });
   BtPaf = botao(pai, "BtPaf", QStringLiteral("Menu fiscal"), [this] { BtPafClick(); });
   for (QToolButton* b : m_botoes) linha->addWidget(b);
   linha->addStretch(1);
@@ -389,12 +398,13 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   LbPessoas->setBuddy(DbPessoas_);
   EdEmpresaFocada = campoSalao(pai, "EdEmpresaFocada", 120);
   EdEmpresaFocada->setReadOnly(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{CkMesa, DbMesa, GarcomProduto, DbGarcomProduto, CkQtde, QtdeProdutos,
-                                                    CkCodigo, DEntrada, LbPessoas, DbPessoas_, EdEmpresaFocada})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CkMesa, DbMesa, GarcomProduto, DbGarcomProduto, CkQtde, QtdeProdutos, CkCodigo,
+                                       DEntrada, LbPessoas, DbPessoas_, EdEmpresaFocada})
     campos->addWidget(w, w == DEntrada ? 1 : 0);
   l->addLayout(campos);
-  for (QWidget* campo : std::initializer_list<QWidget*>{DbMesa, DbGarcomProduto, QtdeProdutos, DEntrada, DbPessoas_,
-                                                        EdEmpresaFocada})
+  for (QWidget* campo :
+       std::initializer_list<QWidget*>{DbMesa, DbGarcomProduto, QtdeProdutos, DEntrada, DbPessoas_, EdEmpresaFocada})
     LigarCampo(campo);
   setTabOrder(DbMesa, DbPessoas_);
   setTabOrder(DbPessoas_, QtdeProdutos);
@@ -430,7 +440,8 @@ void TRestaurante::montarVenda(QWidget* pai) {
   DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgVenda->verticalHeader()->hide();
   DbgVenda->installEventFilter(this);
-  connect(DbgVenda, &QTableWidget::cellDoubleClicked, this, [this](int, int) { rodar([this] { DbgVendaDblClick(); }); });
+  connect(DbgVenda, &QTableWidget::cellDoubleClicked, this,
+          [this](int, int) { rodar([this] { DbgVendaDblClick(); }); });
   connect(DbgVenda, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
     if (linha < 0 || linha == anterior || !MelvoraDb || !DbgVenda->item(linha, 0)) return;
     const qint64 recno = DbgVenda->item(linha, 0)->data(Qt::UserRole).toLongLong();
@@ -478,7 +489,8 @@ QPair<QPixmap, QPixmap> TRestaurante::Figuras(QToolButton* botao) const { return
 void TRestaurante::FormCreate() {
   TFormProceda& p = hub();
   TFormProceda::TipoVideo(this);
-  PnPeso->setVisible(p.EhConfigLocal(QStringLiteral("melvoraativarbalanca")) || !Configuracao().Terminal.Balanca.isEmpty());
+  PnPeso->setVisible(p.EhConfigLocal(QStringLiteral("melvoraativarbalanca")) ||
+                     !Configuracao().Terminal.Balanca.isEmpty());
   ResetaBotao();
   aplicarTema();
   // The data module: the hall's own once it exists.
@@ -491,7 +503,8 @@ void TRestaurante::FormCreate() {
   if (Configuracao().Terminal.MelvoraPerfil == QLatin1String("Loja")) {
     PnGarcon->setText(QStringLiteral("Vendedor"));
     GarcomProduto->setText(QStringLiteral("&Vend"));
-    for (QWidget* w : std::initializer_list<QWidget*>{PnTaxaServico, BtImp, PgComplemento, BtRestaurantePizza, BtPreConta})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PnTaxaServico, BtImp, PgComplemento, BtRestaurantePizza, BtPreConta})
       w->hide();
   }
   carregarGlifos();
@@ -501,15 +514,15 @@ void TRestaurante::FormCreate() {
 void TRestaurante::aplicarTema() {
   if (!Variaveis) return;
   const TPainelCor& solida = Variaveis->CorSolida;
-  const QString estilo = QStringLiteral("background-color: %1; color: %2;")
-                             .arg(solida.Color.name(), solida.FontColor.name());
-  for (QLabel* r : {MesaFocadaRotulo, NumeroVenda, PnGarcon, PnVersao, GarcomProduto, LbPessoas, CkMesa, CkQtde, CkCodigo,
-                    NumeroCx, NomeClienteRotulo, DataNow, HoraNow, LbProdutos, PnDescTotRotulo, NomeUsuario})
+  const QString estilo =
+      QStringLiteral("background-color: %1; color: %2;").arg(solida.Color.name(), solida.FontColor.name());
+  for (QLabel* r : {MesaFocadaRotulo, NumeroVenda, PnGarcon, PnVersao, GarcomProduto, LbPessoas, CkMesa, CkQtde,
+                    CkCodigo, NumeroCx, NomeClienteRotulo, DataNow, HoraNow, LbProdutos, PnDescTotRotulo, NomeUsuario})
     r->setStyleSheet(estilo);
   PnTaxaServico->setStyleSheet(estilo);
   for (QTableWidget* g : {DbgMesas, DbgVenda})
-    g->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: white; }")
-                                             .arg(CorBgr(179).name()));
+    g->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: white; }").arg(CorBgr(179).name()));
 }
 
 void TRestaurante::carregarGlifos() {
@@ -545,8 +558,8 @@ void TRestaurante::AssimilaConfiguracao() {
   NumeroCx->setText(p.NumeroCaixa.Text);
   GarcomProduto->setVisible(a.GarcomPorProduto);
   DbGarcomProduto->setVisible(a.GarcomPorProduto);
-  for (const char* nome : {"LbBanco", "PnCheque", "LbAgencia", "LbCheque", "LbCartao", "Banco", "Doc", "Agencia",
-                           "NumeroCartao"})
+  for (const char* nome :
+       {"LbBanco", "PnCheque", "LbAgencia", "LbCheque", "LbCartao", "Banco", "Doc", "Agencia", "NumeroCartao"})
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome))) w->setVisible(!a.OcultarDadosCheque);
 
   // Tips as a payment form: "REPIQUE" on both databases.
@@ -554,8 +567,9 @@ void TRestaurante::AssimilaConfiguracao() {
     MelvoraDb->GarantirRepique();
     try {
       if (!TSalaoDados::ExisteForma(p.VarnelLocal, QStringLiteral("REPIQUE")))
-        ExecutaSqlLocal(QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias) VALUES "
-                                       "('REPIQUE',0,0,0)"));
+        ExecutaSqlLocal(
+            QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias) VALUES "
+                           "('REPIQUE',0,0,0)"));
     } catch (const ErroBanco& e) {
       p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
     }
@@ -657,8 +671,9 @@ void TRestaurante::AtendimentoMesas() {
   DbGarcomProduto->clear();
   try {
     TConsulta garcons(&p.VarnelRede);
-    garcons.SetSQL(QStringLiteral("select nome from vendedor where demissao is null and (tipo='garcom' or "
-                                  "tipo='vendedor') order by nome"));
+    garcons.SetSQL(
+        QStringLiteral("select nome from vendedor where demissao is null and (tipo='garcom' or "
+                       "tipo='vendedor') order by nome"));
     garcons.Open();
     for (; !garcons.Eof(); garcons.Next()) DbGarcomProduto->addItem(garcons.Fields(0).AsString());
   } catch (const ErroBanco& e) {
@@ -774,9 +789,8 @@ void TRestaurante::SairClick() {
 
 bool TRestaurante::FecharArquivos(const QString& pergunta) {
   QApplication::restoreOverrideCursor();
-  if (pergunta == QLatin1String("?") &&
-      MostrarMensagem(apelido() + QStringLiteral(", Deseja Sair deste Módulo ?"), kResponda, QStringLiteral("?")) !=
-          QLatin1String("SIM"))
+  if (pergunta == QLatin1String("?") && MostrarMensagem(apelido() + QStringLiteral(", Deseja Sair deste Módulo ?"),
+                                                        kResponda, QStringLiteral("?")) != QLatin1String("SIM"))
     return false;
   if (MelvoraDb) {
     TMelvoraDb& db = *MelvoraDb;
@@ -828,14 +842,16 @@ void TRestaurante::UtilClick() {
 }
 
 void TRestaurante::BtPafClick() {
-  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
 }
 
 void TRestaurante::BtRelatorioRestauranteClick() {
   TFormProceda& p = hub();
   if (Vizinhos().ChamarModulo)
-    Vizinhos().ChamarModulo(QStringLiteral("TMelvoraRelatorio.Executar"),
-                            {p.ApelidoUsuario.Text.trimmed(), p.EmpresaPadrao.Text.trimmed(), p.NumeroCaixa.Text.trimmed()});
+    Vizinhos().ChamarModulo(
+        QStringLiteral("TMelvoraRelatorio.Executar"),
+        {p.ApelidoUsuario.Text.trimmed(), p.EmpresaPadrao.Text.trimmed(), p.NumeroCaixa.Text.trimmed()});
 }
 
 void TRestaurante::PreContaClick() {
@@ -906,7 +922,8 @@ void TRestaurante::pendente(const QString& passo) {
 
 void TRestaurante::LigarCampo(QWidget* campo) {
   campo->installEventFilter(this);
-  if (auto* combo = qobject_cast<QComboBox*>(campo); combo && combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
+  if (auto* combo = qobject_cast<QComboBox*>(campo); combo && combo->lineEdit())
+    combo->lineEdit()->installEventFilter(this);
 }
 
 bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {

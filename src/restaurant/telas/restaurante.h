@@ -37,7 +37,7 @@ class QToolButton;
 
 class TRestaurante : public QWidget, public IFormRestaurante {
   Q_OBJECT
-public:
+ public:
   explicit TRestaurante(QWidget* parent = nullptr);
   ~TRestaurante() override;
 
@@ -206,13 +206,13 @@ public:
   // The open-coupon cancellation of a hall left with a coupon open ("txt/cupom.txt").
   std::function<void()> CancelarCupomAberto;
 
-protected:
+ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void changeEvent(QEvent* evento) override;
 
-private:
+ private:
   RegrasSalao::TAjustesSalao m_ajustes;
   RegrasSalao::TContagemMesas m_contagem;
   QString m_mesaFocada, m_numeroVendaAtual;

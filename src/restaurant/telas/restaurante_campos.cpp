@@ -146,8 +146,7 @@ bool TRestaurante::CorSaida(QWidget* campo) {
     std::array<double, 12> valores{};
     for (int i = 0; i < 12; ++i) valores[size_t(i)] = cf.Numero(QStringLiteral("pagamento%1").arg(i + 1));
     const double repique = RotinasNumero::TextoParaValor(textoCampoSalao(campoDe(QStringLiteral("EdRepique"))));
-    const auto novos =
-        RegrasSalao::CascataPagamento(db.VendaX.Numero(QStringLiteral("total")), valores, repique, k);
+    const auto novos = RegrasSalao::CascataPagamento(db.VendaX.Numero(QStringLiteral("total")), valores, repique, k);
     if (novos[size_t(k)] != valores[size_t(k)] && !cf.Vazio()) {
       cf.DefinirValor(QStringLiteral("pagamento%1").arg(k + 1), novos[size_t(k)]);
       cf.Gravar();

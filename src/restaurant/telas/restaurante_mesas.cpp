@@ -49,7 +49,7 @@ QPixmap glifoFumante(const QColor& fundo) {
 // `DbgMesasDrawDataCell`: the state's colours, the even rows' background,
 // the selection in yellow and the smoker glyph.
 class TPinturaMesas : public QStyledItemDelegate {
-public:
+ public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     const QString situacao = indice.siblingAtColumn(1).data(kSituacaoMesa).toString();
@@ -105,7 +105,7 @@ void TRestaurante::MontaMesa(QObject* chamador) {
     // The icons kept in place: a rebuild changes only what changed.
     while (Arvore->count() > int(mesas.size())) delete Arvore->takeItem(Arvore->count() - 1);
     m_contagem = {};
-    const QDateTime agora = m_ajustes.LimiteOcioso <= 0 ? QDateTime()
+    const QDateTime agora = m_ajustes.LimiteOcioso <= 0       ? QDateTime()
                             : MelvoraDb && MelvoraDb->Relogio ? MelvoraDb->Relogio()
                                                               : QDateTime::currentDateTime();
     for (int i = 0; i < int(mesas.size()); ++i) {
@@ -202,8 +202,7 @@ void TRestaurante::MontaGradeMesas() {
   }
   q.SetRecNo(atual);
   const int largura = DbgMesas->viewport()->width();
-  for (int c = 0; c < 3; ++c)
-    DbgMesas->setColumnWidth(c, largura * RegrasSalao::kLargurasMesas[size_t(c)] / 100);
+  for (int c = 0; c < 3; ++c) DbgMesas->setColumnWidth(c, largura * RegrasSalao::kLargurasMesas[size_t(c)] / 100);
 }
 
 // ---------------------------------------------------------------------------
@@ -295,8 +294,8 @@ void TRestaurante::PaginaChange() {
     }
   } else if (pagina == PgDelivery) {
     LbProdutos->setText(QStringLiteral("Delivery Produtos"));
-    for (QWidget* w : std::initializer_list<QWidget*>{PnPeso, LbPessoas, DbPessoas_, CkMesa, DbMesa, BtTransferenciaItem,
-                                                      BtTransferenciaMesa})
+    for (QWidget* w : std::initializer_list<QWidget*>{PnPeso, LbPessoas, DbPessoas_, CkMesa, DbMesa,
+                                                      BtTransferenciaItem, BtTransferenciaMesa})
       w->hide();
     TFormProceda::FocaControle(QtdeProdutos);
   }

@@ -52,7 +52,7 @@ QPixmap glifoItemVenda(bool impressora) {
 
 // `DbgVendaDrawColumnCell`.
 class TPinturaVenda : public QStyledItemDelegate {
-public:
+ public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     const QModelIndex linha = indice.siblingAtColumn(0);
@@ -182,8 +182,8 @@ void TRestaurante::LimparDados() {
     if (cf.Editando()) cf.Cancelar();
     cf.Abrir(QStringLiteral("select * from cfbalcao"));
     if (cf.Vazio() ? cf.Inserir() : cf.Editar()) {
-      QStringList vazios{QStringLiteral("tipovenda"), QStringLiteral("observacoes"), QStringLiteral("numero"),
-                         QStringLiteral("banco"), QStringLiteral("agencia"), QStringLiteral("numerocheque"),
+      QStringList vazios{QStringLiteral("tipovenda"),   QStringLiteral("observacoes"), QStringLiteral("numero"),
+                         QStringLiteral("banco"),       QStringLiteral("agencia"),     QStringLiteral("numerocheque"),
                          QStringLiteral("numerocartao")};
       for (int i = 2; i <= 12; ++i) vazios << QStringLiteral("forma%1").arg(i);
       for (const QString& campo : vazios) cf.DefinirValor(campo, QString());

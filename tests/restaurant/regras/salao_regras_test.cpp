@@ -44,8 +44,8 @@ TEST(RegrasSalao, IconesContagemEInatividade) {
     int segundos;
     qint64 limite;
     bool ociosa;
-  } casos[] = {{"F", 60, 60, false}, {"F", 61, 60, true},   {"F", 86400, 0, false},
-               {"C", 999, 60, false}, {"D", 999, 60, false}, {"L", 999, 60, false}, {"A", 999, 60, false}};
+  } casos[] = {{"F", 60, 60, false},  {"F", 61, 60, true},   {"F", 86400, 0, false}, {"C", 999, 60, false},
+               {"D", 999, 60, false}, {"L", 999, 60, false}, {"A", 999, 60, false}};
   for (const auto& c : casos)
     EXPECT_EQ(MesaFicaOciosa(c.situacao, pedido, pedido.addSecs(c.segundos), c.limite), c.ociosa)
         << c.situacao << " " << c.segundos;
@@ -124,7 +124,8 @@ TEST(RegrasSalao, ChavesDoSalaoEstaoNosCatalogos) {
   const auto conferir = [](const std::vector<TChaveAjuste>& chaves, const QStringList& catalogo, const char* nome) {
     const QString texto = catalogo.join(QLatin1Char('\n')).toLower();
     for (const TChaveAjuste& c : chaves)
-      EXPECT_TRUE(texto.contains(QLatin1Char('{') + QLatin1String(c.Chave) + QLatin1Char('}'))) << nome << " " << c.Chave;
+      EXPECT_TRUE(texto.contains(QLatin1Char('{') + QLatin1String(c.Chave) + QLatin1Char('}')))
+          << nome << " " << c.Chave;
   };
   conferir(OpcoesLocaisSalao(), CatalogoConfigLocal(), "local");
   conferir(OpcoesRedeSalao(), CatalogoConfigRede(), "rede");
