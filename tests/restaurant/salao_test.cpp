@@ -251,6 +251,23 @@ TEST_F(SalaoRestaurante, DuasEstacoesNaMesmaMesaUmaVenda) {
   EXPECT_EQ(V("select count(*) from venda"), "1");
 }
 
+// A company's own table comes before the shared one of the same number.
+TEST_F(SalaoRestaurante, MesaDaEmpresaAntesDaCompartilhada) {
+  Proceda->EmpresaPadrao.Text = "LOJA";
+  Rede("insert into mesas (mesa,situacao,empresa,fumante) values ('005','L','LOJA','N')");
+  TRestaurante* r = Abrir();
+  EXPECT_EQ(r->Arvore->count(), 100);
+  r->SetaMesaPerifericaNovo("005");
+  r->DefinirDbPessoas("2");
+  const QString n = r->CriaVenda();
+  ASSERT_FALSE(n.isEmpty()) << Roteiro.Textos().toStdString();
+  const QString estados = "select group_concat(concat(empresa,'=',situacao) order by empresa) from mesas where mesa='005'";
+  EXPECT_EQ(V(estados), "=L,LOJA=F");
+  EXPECT_EQ(V("select empresa from venda where numero='" + n + "'"), "LOJA");
+  r->LiberarMesa("005");
+  EXPECT_EQ(V(estados), "=L,LOJA=L");
+}
+
 TEST_F(SalaoRestaurante, LiberarLimparEReservar) {
   Produto("10", "PRATO", 30);
   ASSERT_TRUE(Pedir("003", "10"));

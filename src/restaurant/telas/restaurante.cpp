@@ -174,6 +174,9 @@ void TRestaurante::montarTela() {
   PnTipoAtendimento->setFrameShape(QFrame::StyledPanel);
   montarEntrada(PnTipoAtendimento);
   geral->addWidget(PnTipoAtendimento);
+  // The mouse off the buttons gives them their normal pictures back.
+  PnTipoAtendimento->setMouseTracking(true);
+  PnTipoAtendimento->installEventFilter(this);
 
   // The kitchen-note panel, over the hall.
   PnObservacaoCozinha = new QFrame(this);
@@ -961,6 +964,12 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
     }
     case QEvent::Enter:
       if (auto* b = qobject_cast<QToolButton*>(w)) BotaoMove(b);
+      break;
+    case QEvent::MouseMove:
+      if (w == PnTipoAtendimento) {
+        ResetaBotao();
+        if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
+      }
       break;
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(evento);
