@@ -1,8 +1,10 @@
 #include "shell/modulos_pendentes.h"
 
+#include "crm/modulo_crm.h"
 #include "finance/modulo_finance.h"
 #include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
+#include "fuel/modulo_fuel.h"
 #include "nfe/modulo_nfe.h"
 #include "paf/modulo_paf.h"
 #include "parties/modulo_parties.h"
@@ -128,6 +130,8 @@ TModulos& Modulos() {
     RegistrarModuloPaf([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloTabelas([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloVerticals([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloFuel([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
@@ -153,18 +157,19 @@ const QStringList& ModulosNaoConstruidos() {
       "TContratoCliente",
       "TEncerrante",
       "TFrmTelefonesVarnel",
-      "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
+      "TGraficos", "TListaVeiculos", "TLumeAfere",
       "TMirelReceitaRetida", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
-      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
+      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
-      // The restaurant's pre-bill the fiscal menu's table check and the hall
-      // open, and the hall's reports.
-      "TMelvoraPreconta", "TMelvoraRelatorio",
+      // The restaurant hall's reports.
+      "TMelvoraRelatorio",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
+      "TTabelasAdmin.EditarAssunto", "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
+      "TTabelasAdmin.EditarPrioridade",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
