@@ -43,6 +43,15 @@ struct TImpressoesMelvora {
   std::function<void(const QString& mesa, const QString& codigo, const QString& qtde)> CancelamentoCozinha;
 };
 
+// An item the hall posts: the row's values, the table's row (0: none, as a
+// delivery order), and the waiter the sale and the table take
+// (`garcomgeral`; empty: none).
+struct TItemSalao {
+  std::vector<std::pair<QString, QVariant>> Valores;
+  qint64 RecnoMesa = 0;
+  QString Numero, Empresa, GarcomGeral;
+};
+
 class TMelvoraDb {
 public:
   // Runs the creation steps (`CaixaDbCreate`).
@@ -121,6 +130,18 @@ public:
   bool GravarPessoas(const QString& numero, int pessoas);
   bool SemearSalao();
   bool GarantirRepique();
+  // The hall's item: the row appended through `VendaDet`'s rules (stock
+  // checks, total, stock, taxes, the sale's total), the table's last order
+  // and open state and the sale's waiter (`garcomgeral`), in one write.
+  // False (nothing written) when a rule refused it or the write failed.
+  bool LancarItemSalao(const TItemSalao& item);
+  // The waiter chosen for a table: its sale's (when it has one), the
+  // table's, and with `padrao` the table's default waiter too.
+  // The kitchen orders of a sale's pending items by print group (kind
+  // "Salao", "Delivery", "Reimpressao"); false when the group print is not
+  // there (the request recorded).
+  bool CriaGrupoImpressao(const QString& tipo, const QString& mesa, const QString& numero);
+  bool GravarGarcomMesa(qint64 recnoMesa, const QString& numero, const QString& garcom, bool padrao);
 
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's

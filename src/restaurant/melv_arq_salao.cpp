@@ -1,5 +1,6 @@
 // The hall's table writes through the data module, each one business write.
 #include "restaurant/melv_arq.h"
+#include "platform/aplicacao.h"
 #include "shared/proceda.h"
 
 TVendaAberta TMelvoraDb::AbrirVendaMesa(const TAberturaMesa& abertura) {
@@ -40,4 +41,57 @@ bool TMelvoraDb::SemearSalao() {
 
 bool TMelvoraDb::GarantirRepique() {
   return escrever([&](TVendaMesaDados& d) { d.GarantirRepique(); });
+}
+
+bool TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
+  bool gravou = false;
+  const bool ok = escrever([&](TVendaMesaDados& d) {
+    // Run again after a conflict: the row typed again from its values.
+    if (VendaDet.Editando()) VendaDet.Cancelar();
+    const auto guarda = VendaDet.AntesInserir;
+    VendaDet.AntesInserir = nullptr;
+    const bool inseriu = VendaDet.Inserir();
+    VendaDet.AntesInserir = guarda;
+    if (!inseriu) throw EAbort();
+    for (const auto& [nome, valor] : item.Valores) VendaDet.DefinirValor(nome, valor);
+    VendaDet.DefinirValor(QStringLiteral("inicioservico"), contexto().Agora);
+    QtdeAntesEdicao = 0;
+    // The item's rules refused it (the user told): nothing of it stays.
+    if (!VendaDet.Gravar()) throw EAbort();
+    if (item.RecnoMesa > 0)
+      d.Executar(QStringLiteral("update mesas set ultimopedido=:t,situacao='F' where recno=:r"),
+                 {{QStringLiteral("t"), contexto().Agora}, {QStringLiteral("r"), item.RecnoMesa}});
+    if (!item.GarcomGeral.isEmpty()) {
+      d.Executar(QStringLiteral("update venda set vendedor=:g where numero=:n and empresa=:e"),
+                 {{QStringLiteral("g"), item.GarcomGeral},
+                  {QStringLiteral("n"), item.Numero},
+                  {QStringLiteral("e"), item.Empresa}});
+      if (item.RecnoMesa > 0)
+        d.Executar(QStringLiteral("update mesas set garcom=:g where recno=:r"),
+                   {{QStringLiteral("g"), item.GarcomGeral}, {QStringLiteral("r"), item.RecnoMesa}});
+    }
+    gravou = true;
+  });
+  if (!ok && VendaDet.Editando()) VendaDet.Cancelar();
+  return ok && gravou;
+}
+
+bool TMelvoraDb::GravarGarcomMesa(qint64 recnoMesa, const QString& numero, const QString& garcom, bool padrao) {
+  return escrever([&](TVendaMesaDados& d) {
+    if (!numero.isEmpty())
+      d.Executar(QStringLiteral("update venda set vendedor=:g where numero=:n and empresa=:e"),
+                 {{QStringLiteral("g"), garcom}, {QStringLiteral("n"), numero}, {QStringLiteral("e"), contexto().Empresa}});
+    d.Executar(QStringLiteral("update mesas set garcom=:g") +
+                   (padrao ? QStringLiteral(",garcompadrao=:g") : QString()) + QStringLiteral(" where recno=:r"),
+               {{QStringLiteral("g"), garcom}, {QStringLiteral("r"), recnoMesa}});
+  });
+}
+
+bool TMelvoraDb::CriaGrupoImpressao(const QString& tipo, const QString& mesa, const QString& numero) {
+  if (!Impressoes.CriaGrupoImpressao) {
+    pedirImpressao(QStringLiteral("CriaGrupoImpressao"), {tipo, mesa, numero});
+    return false;
+  }
+  Impressoes.CriaGrupoImpressao(tipo, mesa, numero);
+  return true;
 }

@@ -162,8 +162,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
-      // The restaurant hall's reports.
-      "TMelvoraRelatorio",
+      // The restaurant hall's reports and its predefined kitchen notes.
+      "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",

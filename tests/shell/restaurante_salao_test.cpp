@@ -2,12 +2,15 @@
 // the restaurant switched on and the hall's settings typed on the Melvora
 // page of the configuration, a table added in "Mesas existentes no
 // restaurante", then "Atendimento a mesas restaurante" from the menu: a
-// table typed, its sale opened and the table freed, and "NAO" to leaving
-// before leaving. Every key goes to the widget that has the focus. Run at
+// table typed, a product posted on it by its code (the table's sale
+// opened), and "NAO" to leaving before leaving. Every key goes to the widget that has the focus. Run at
 // the screen it is given (the offscreen screens of 1024x768 and 1366x768);
 // the hall with its open table is docs/restaurante-salao.png.
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include "restaurant/telas/restaurante.h"
 #include "support/primeiro_dia.h"
@@ -70,6 +73,8 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
     DescerAte("Melvora");
     Campo(j, "Dbrefreshmesa", "15");
     Campo(j, "Dbmelvoratemposempedido", "30");
+    Campo(j, "Dbmotoboypadrao", "JOAO DA SILVA Garçom");
+    Campo(j, "Dbcaixacliente", "CLIENTE PADRAO");
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
     EXPECT_TRUE(Roteiro.Mostrou("Alterações Gravadas !!!")) << Roteiro.Textos().toStdString();
     configurou = true;
@@ -78,7 +83,8 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
   TConfiguracaoGlobal::RoteiroExibir = nullptr;
   ASSERT_TRUE(configurou);
-  EXPECT_EQ(L("select concat_ws('|',numerocaixa,refreshmesa) from configgrl"), "07|15");
+  EXPECT_EQ(L("select concat_ws('|',numerocaixa,refreshmesa,motoboypadrao,caixacliente) from configgrl"),
+            "07|15|JOAO DA SILVA Garçom|CLIENTE PADRAO");
   EXPECT_EQ(V("select melvoratemposempedido from configmelvora"), "30");
 
   // A table of its own, typed in the tables' register.
@@ -95,6 +101,13 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   Tecla(Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+  // A dish of the house (as the product register writes it).
+  FormProceda->VarnelRede.Executar(
+      "insert into estoque (empresa,codigo,codigofornecedor,descricao,detalhada,unidade,precovenda,tipoproduto,"
+      "saldo,ativo) values (" +
+      TextoSql(FormProceda->EmpresaPadrao.Text) +
+      ",'0010','0010','PRATO DO DIA','PRATO DO DIA','UN',25,'Produto',50,'S')");
+
   // The hall from the menu: the map of the free tables, the focus in the
   // table field.
   AbrirPeloMenu(menu, "Melvora", "ImMenuAtendimento");
@@ -108,35 +121,37 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   EXPECT_EQ(salao->Ajustes().LimiteOcioso, 1800);
   ASSERT_EQ(Focado(), salao->DbMesa) << NomeFocado().toStdString();
 
-  // Table 7 for two, its sale opened from the entry.
+  // Table 7 for two, the dish typed by its short code: the table's sale
+  // opened with it.
   Digitar("7");
   Tecla(Qt::Key_Tab);
   EXPECT_EQ(salao->DbMesa->text(), "007");
   EXPECT_EQ(salao->MesaFocada(), "007");
   EXPECT_EQ(Focado(), salao->DbPessoas_) << NomeFocado().toStdString();
   Digitar("2");
-  TeclaAte(salao->DEntrada);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->QtdeProdutos) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->DEntrada) << NomeFocado().toStdString();
+  Digitar("10");
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   const QString venda = V("select numerovenda from mesas where mesa='007'");
   ASSERT_TRUE(venda.startsWith("VN-")) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(V("select concat_ws('|',placa,frete,operador,maquina) from venda where numero='" + venda + "'"),
-            "Mesa 007|2.0000|ANA|07");
+  EXPECT_EQ(V("select concat_ws('|',placa,frete,operador,maquina,vendedor,cliente,total) from venda where numero='" +
+              venda + "'"),
+            "Mesa 007|2.0000|ANA|07|JOAO DA SILVA Garçom|CLIENTE PADRAO|25.0000");
+  EXPECT_EQ(V("select concat_ws('|',codigo,qtde,total) from vendadet where numero='" + venda + "'"), "0010|1.0000|25.0000");
   EXPECT_EQ(V("select situacao from mesas where mesa='007'"), "F");
   EXPECT_EQ(salao->NumeroVenda->text(), venda);
   EXPECT_EQ(salao->QtAtivas->text(), "Ativo=1");
+  EXPECT_EQ(salao->DbgVenda->rowCount(), 1);
+  EXPECT_EQ(Focado(), salao->QtdeProdutos) << NomeFocado().toStdString();
   // Nothing of the hall lies outside the screen.
   for (QWidget* w : std::initializer_list<QWidget*>{salao->TotalDisplayRotulo, salao->BtRestauranteSaida,
                                                     salao->DEntrada, salao->QtSemconsumo, salao->DbgVenda})
     EXPECT_TRUE(salao->rect().contains(QRect(w->mapTo(salao, QPoint(0, 0)), w->size())))
         << w->objectName().toStdString();
   FotografarJanela(salao, "restaurante-salao" + sufixo + ".png");
-
-  // "Excluir / liberar mesa": the table without items is freed.
-  Apertar(salao->BtRestauranteExcluir);
-  EXPECT_TRUE(Roteiro.Mostrou("ANA, Mesa número [ 007 ] Liberada !!!")) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(V("select concat_ws('|',situacao,numerovenda) from mesas where mesa='007'"), "L|");
-  EXPECT_EQ(salao->MesaFocada(), "001");
-  EXPECT_EQ(salao->QtMesaLivre->text(), "Livre=101");
 
   // Leaving: "NAO" stays, "SIM" closes the hall.
   Roteiro.Responder("NAO");

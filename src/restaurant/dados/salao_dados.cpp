@@ -44,7 +44,8 @@ QString SqlMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao) {
 
 QString SqlMesa(bool travar) {
   return QStringLiteral(
-             "select recno,mesa,situacao,numerovenda,garcom,garcompadrao,cliente from mesas where mesa=:m "
+             "select recno,mesa,situacao,numerovenda,garcom,garcompadrao,cliente,empresa,precopromocao from mesas "
+             "where mesa=:m "
              "and (empresa=:e or empresa='' or empresa is null) order by coalesce(empresa,'')=:e desc "
              "limit 0,1") +
          (travar ? QStringLiteral(" for update") : QString());
@@ -60,6 +61,8 @@ std::optional<TMesaLida> MesaDaConsulta(const TConsulta& q) {
   m.Garcom = textoSalao(q, "garcom");
   m.GarcomPadrao = textoSalao(q, "garcompadrao");
   m.Cliente = textoSalao(q, "cliente");
+  m.Empresa = textoSalao(q, "empresa");
+  m.PrecoPromocao = textoSalao(q, "precopromocao");
   return m;
 }
 
@@ -109,6 +112,16 @@ std::optional<TProdutoSalao> TSalaoDados::Produto(const QString& codigo, const Q
   return TProdutoSalao{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsFloat()};
 }
 
+QString TSalaoDados::SetorDaVenda(const QString& numero, const QString& empresa) {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select setor from mesas where numerovenda=:n and (empresa=:e or empresa='' or empresa is "
+                          "null) order by coalesce(empresa,'')=:e desc limit 0,1"));
+  q.ParamByName(QStringLiteral("n")) = numero;
+  q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+}
+
 QString TSalaoDados::PrimeiraMesaComVenda(const QString& empresa) {
   TConsulta q(&m_rede);
   q.SetSQL(
@@ -132,13 +145,14 @@ void TSalaoDados::LerConfigMelvora(RegrasSalao::TAjustesSalao& a) {
 void TSalaoDados::LerConfigGrl(TConexao& local, RegrasSalao::TAjustesSalao& a) {
   TConsulta q(&local);
   q.SetSQL(QStringLiteral(
-      "select caixacliente,codigofilizola,refreshmesa,ultimavenda,TempoEntrega,codigopesagemautomatico,"
+      "select caixacliente,codigofilizola,codigotoledo,refreshmesa,ultimavenda,TempoEntrega,codigopesagemautomatico,"
       "portaimpressoramp4000,FormaPagamentoAssinatura,PagamentoExcessao,MotoBoyPadrao,mesapadrao,melvoramesafixa,"
       "MelvoraSetor,melvoraviasdelivery,melvorabalcaopapel,caixaviasvenda,melvorafastfoodpapel from configgrl "
       "limit 0,1"));
   q.Open();
   a.CaixaCliente = textoSalao(q, "caixacliente");
   a.CodigoFilizola = textoSalao(q, "codigofilizola");
+  a.CodigoToledo = textoSalao(q, "codigotoledo");
   a.RefreshMesa = int(inteiroSalao(q, "refreshmesa"));
   a.UltimaVenda = textoSalao(q, "ultimavenda");
   a.TempoEntrega = int(inteiroSalao(q, "TempoEntrega"));

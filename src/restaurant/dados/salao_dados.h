@@ -28,7 +28,7 @@ struct TMesaMapa {
 // A table row as the hall's checks read it.
 struct TMesaLida {
   qint64 Recno = 0;
-  QString Mesa, Situacao, NumeroVenda, Garcom, GarcomPadrao, Cliente;
+  QString Mesa, Situacao, NumeroVenda, Garcom, GarcomPadrao, Cliente, Empresa, PrecoPromocao;
 };
 
 // A product as the pizza panel shows a flavour.
@@ -66,6 +66,8 @@ class TSalaoDados {
   bool MesaVisivel(const RegrasSalao::TFiltroMesas& filtro, const QString& mesa);
   // A product of the company by its code.
   std::optional<TProdutoSalao> Produto(const QString& codigo, const QString& empresa);
+  // The sector of the table holding a sale (empty when none).
+  QString SetorDaVenda(const QString& numero, const QString& empresa);
   // The first table by number of the company with a sale; empty when none.
   QString PrimeiraMesaComVenda(const QString& empresa);
   // `configmelvora` into the settings: idle limit, slip lines.

@@ -26,6 +26,7 @@ const std::vector<TChaveAjuste>& OpcoesLocaisSalao() {
       {"permitidorepique", &A::PermitidoRepique},
       {"precontadesconto", &A::PrecontaDesconto},
       {"dadoscheque", &A::OcultarDadosCheque},
+      {"alertasaldonegativo", &A::AlertaSaldoNegativo},
   };
   return chaves;
 }
@@ -48,6 +49,8 @@ const std::vector<TChaveAjuste>& OpcoesRedeSalao() {
       {"maiorvalorpizza", &A::MaiorValorPizza},
       {"imprimecancelamento", &A::ImprimeCancelamento},
       {"fecharmesasempreconta", &A::FecharMesaSemPreConta},
+      {"garcomporprodutobranco", &A::GarcomPorProdutoBranco},
+      {"garcompadraomesa", &A::GarcomPadraoMesa},
   };
   return chaves;
 }

@@ -36,13 +36,17 @@ struct TAjustesSalao {
   bool ImpressaoAutomatica = false, FocarMesa = false, AbaterServico = false, FracaoPizza = true,
        DesativarServicoOpcional = false, ImprimePermanencia = true, ExibirMateriaPrima = true,
        MensagemServicoOpcional = true, QtdePessoasObrigatorio = true, GarcomGeral = false, ImpGrupoAutomatico = false,
-       GarcomPorProduto = false, MaiorValorPizza = false, ImprimeCancelamento = false, FecharMesaSemPreConta = false;
+       GarcomPorProduto = false, MaiorValorPizza = false, ImprimeCancelamento = false, FecharMesaSemPreConta = false,
+       GarcomPorProdutoBranco = false, GarcomPadraoMesa = false;
+  // "Alerta saldo negativo" (workstation): on, no warning of a product
+  // below its minimum stock.
+  bool AlertaSaldoNegativo = false;
   // `configmelvora`: the idle limit in seconds (0: no idle rule) and the
   // blank lines above and below a printed slip (at least 1).
   qint64 LimiteOcioso = 0;
   int LinhasTopo = 1, LinhasRodape = 1;
   // `configgrl` of the workstation.
-  QString CaixaCliente, CodigoFilizola, UltimaVenda, CodigoPesagemAutomatico, PortaImpressoraMp4000,
+  QString CaixaCliente, CodigoFilizola, CodigoToledo, UltimaVenda, CodigoPesagemAutomatico, PortaImpressoraMp4000,
       FormaPagamentoAssinatura, PagamentoExcessao, MotoBoyPadrao, MesaPadrao, MesaFixa, Setor, BalcaoPapel,
       FastFoodPapel;
   int RefreshMesa = 0, TempoEntrega = 0, ViasDelivery = 0, ViasVenda = 0;

@@ -191,6 +191,8 @@ void TRestaurante::montarTela() {
   PnObservacaoCozinha->resize(420, 200);
   PnObservacaoCozinha->hide();
   LigarCampo(EdObsCozinha_);
+  montarPainelVendedor();
+  montarPainelObservacao();
 }
 
 void TRestaurante::montarCabecalho(QWidget* pai) {
@@ -349,12 +351,9 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   linha->setSpacing(1);
   const auto falta = [this](const QString& passo) { return [this, passo] { pendente(passo); }; };
   BtRestauranteSaida = botao(pai, "BtRestauranteSaida", QStringLiteral("Sair"), [this] { SairClick(); });
-  BtRestauranteProduto =
-      botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), falta(QStringLiteral("a busca de produtos")));
-  BtRestauranteCliente =
-      botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), falta(QStringLiteral("a escolha do cliente")));
-  BtRestauranteGarcom =
-      botao(pai, "BtRestauranteGarcom", QStringLiteral("Garçom"), falta(QStringLiteral("a escolha do garçom")));
+  BtRestauranteProduto = botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), [this] { EstokClick(); });
+  BtRestauranteCliente = botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), [this] { VerClienteClick(); });
+  BtRestauranteGarcom = botao(pai, "BtRestauranteGarcom", QStringLiteral("Garçom"), [this] { VendedorClick(); });
   BtRestauranteExcluir =
       botao(pai, "BtRestauranteExcluir", QStringLiteral("Excluir / liberar mesa"), [this] { ExcluirClick(); });
   BtRestaurantePizza =
@@ -365,11 +364,10 @@ void TRestaurante::montarEntrada(QWidget* pai) {
                               falta(QStringLiteral("a transferência de item")));
   BtTransferenciaMesa = botao(pai, "BtTransferenciaMesa", QStringLiteral("Transferir mesa"),
                               falta(QStringLiteral("a transferência de mesa")));
-  BtObsCozinha = botao(pai, "BtObsCozinha", QStringLiteral("Observação cozinha"),
-                       falta(QStringLiteral("a observação da cozinha")));
-  BtImp = botao(pai, "BtImp", QStringLiteral("Imprimir cozinha"), falta(QStringLiteral("a impressão da cozinha")));
-  BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão cozinha"),
-                               falta(QStringLiteral("a reimpressão da cozinha")));
+  BtObsCozinha = botao(pai, "BtObsCozinha", QStringLiteral("Observação cozinha"), [this] { BtObsCozinhaClick(); });
+  BtImp = botao(pai, "BtImp", QStringLiteral("Impressão e Reimpressão Remota"), [this] { BtImpClick(BtImp); });
+  BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão pra cozinha"),
+                               [this] { BtImpClick(BtReimpressaoCozinha); });
   BtPreConta = botao(pai, "BtPreConta", QStringLiteral("Pré-conta"), [this] { PreContaClick(); });
   ImpDelivery =
       botao(pai, "ImpDelivery", QStringLiteral("Imprimir delivery"), falta(QStringLiteral("a impressão do delivery")));
@@ -956,10 +954,26 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
     }
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(evento);
-      if (w == DEntrada && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-        rodar([this] { LancarProduto(); });
-        return true;
-      }
+      bool consumida = false;
+      rodar([&] {
+        if (w == ListaVendedores) {
+          consumida = ListaVendedoresKeyPress(k);
+        } else if (w == EdObsCozinha_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                                          k->key() == Qt::Key_Escape)) {
+          if (k->key() == Qt::Key_Escape)
+            ObservacaoSaidaClick();
+          else
+            ObservacaoSigaClick();
+          consumida = true;
+        } else if (DEntradaKeyDown(w, k)) {
+          consumida = true;
+        } else if (w == DEntrada) {
+          consumida = DEntradaKeyPress(k);
+        } else if (w == DbPessoas_ || w == DbMesa || w == QtdeProdutos || w == DbGarcomProduto || w == DbgVenda) {
+          consumida = DbgVendaKeyPress(w, k);
+        }
+      });
+      if (consumida) return true;
       break;
     }
     case QEvent::Enter:

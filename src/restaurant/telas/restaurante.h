@@ -25,6 +25,7 @@
 
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -88,7 +89,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   bool DbMesaSaida();
   // The table of the first icon of the map (empty when the map is empty).
   QString PrimeiraMesaDoMapa() const;
-  // The map's selection (until item entry takes it over: the table focused).
+  // The map's selection: the table of the icon put in focus with its sale.
   void ArvoreItem(QListWidgetItem* item);
   // The grid of the table dataset filled again from its rows.
   void MontaGradeMesas();
@@ -113,10 +114,44 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // A field of a panel bound to the two handlers (and the keypad).
   void LigarCampo(QWidget* campo);
 
-  // --- steps later work fills -------------------------------------------------------
-  // Enter in `DEntrada`: until item entry is built, the sale of the table
-  // in focus is opened and a typed product is not posted.
+  // --- item entry (restaurante_itens.cpp) -----------------------------------------------
+  // A key in the entry (steps before Enter: the customer and the waiter
+  // first, the key filtered); true when it was consumed.
+  bool DEntradaKeyPress(QKeyEvent* tecla);
+  // Enter in the entry: the product typed posted into the sale of the table
+  // in focus.
   void LancarProduto();
+  // The hall's keyboard map (Alt keys, F2 to F12); true when consumed.
+  bool DEntradaKeyDown(QWidget* campo, QKeyEvent* tecla);
+  // Enter and Esc between the hall's fields; true when consumed.
+  bool DbgVendaKeyPress(QWidget* campo, QKeyEvent* tecla);
+  // F2: the product search; the product chosen is posted.
+  void EstokClick();
+  void VerClienteClick();
+  // The waiter panel (F8): open, choose (Enter), leave (Esc).
+  void VendedorClick();
+  void VendedorSigaClick();
+  void VendedorSaidaClick();
+  bool ListaVendedoresKeyPress(QKeyEvent* tecla);
+
+  // --- kitchen orders and notes (restaurante_cozinha.cpp) ----------------------------------
+  // The kitchen slip of the current item on its product's printer (the
+  // network name when the first is not installed here), marked sent.
+  void ImprimirProduto(const QString& impressora, const QString& impressoraRede, const QString& papel) override;
+  // The print and reprint command (`BtImp`, F12, `BtReimpressaoCozinha`);
+  // without a sender the current item is sent again.
+  void BtImpClick(QObject* sender);
+  // After a payment: the kitchen work table's dataset closed when empty.
+  void ImpGrupo();
+  // Alt+D: the kitchen note of the current item; the note panel's commands.
+  void ObservacaoCozinhaAltD();
+  void BtObsCozinhaClick();
+  void ObservacaoSigaClick();
+  void ObservacaoSaidaClick();
+  void ObservacaoCancelarClick();
+  void ObsPreDefinidaClick();
+
+  // --- steps later work fills -------------------------------------------------------
   // `BtRestauranteExcluir` "Excluir / liberar mesa": until item cancelling is
   // built, a table whose sale has no items is freed.
   void ExcluirClick();
@@ -192,6 +227,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QPlainTextEdit* Observacao;
   QTableWidget* DbgParcelas;
   QLabel *PnPerfil, *PnGarcomProduto;
+  // The waiter panel.
+  QFrame* PnVendedor;
+  QLabel* LbVendedor;
+  QListWidget* ListaVendedores;
   // The kitchen-note panel.
   QFrame* PnObservacaoCozinha;
   QPlainTextEdit* EdObsCozinha_;
@@ -220,12 +259,18 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QList<QToolButton*> m_botoes;
   bool m_mostrado = false, m_mapaMontado = false, m_fechando = false;
   QIcon m_iconesMesa[4];
+  // The scale label the last item was posted from (`EdBalanca`).
+  QString m_etiquetaBalanca;
 
   void montarTela();
   void montarCabecalho(QWidget* pai);
   void montarMesas(QWidget* pai);
   void montarEntrada(QWidget* pai);
   void montarVenda(QWidget* pai);
+  void montarPainelVendedor();
+  void montarPainelObservacao();
+  // The group print of the sale's pending items (told when not available).
+  void criaGrupoImpressao(const QString& tipo);
   QToolButton* botao(QWidget* pai, const char* nome, const QString& dica, std::function<void()> acao);
   void aplicarTema();
   void carregarGlifos();

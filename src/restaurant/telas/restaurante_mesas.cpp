@@ -214,11 +214,6 @@ void TRestaurante::SetaMesaPerifericaNovo(const QString& mesa) {
   DefineBotaoServico(mesa);
 }
 
-void TRestaurante::ArvoreItem(QListWidgetItem* item) {
-  // Until item entry takes the map's selection over, the table is focused.
-  SetaMesaPerifericaNovo(item->data(Qt::UserRole).toString());
-}
-
 void TRestaurante::DefineBotaoServico(const QString&) {}
 
 void TRestaurante::DbMesaEnter() {

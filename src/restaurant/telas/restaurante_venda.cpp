@@ -285,13 +285,6 @@ void TRestaurante::DbgVendaDblClick() {
 // ---------------------------------------------------------------------------
 // Steps later work fills
 
-void TRestaurante::LancarProduto() {
-  if (CriaVenda().isEmpty()) return;
-  MontaMesa(DbMesa);
-  if (!DEntrada->text().trimmed().isEmpty()) pendente(QStringLiteral("o lançamento de produtos"));
-  TFormProceda::FocaControle(DEntrada);
-}
-
 void TRestaurante::ExcluirClick() {
   if (!MelvoraDb) return;
   if (!MelvoraDb->VendaDet.Vazio()) {

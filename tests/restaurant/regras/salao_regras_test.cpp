@@ -16,7 +16,7 @@ TEST(RegrasSalao, MesaDigitadaEDefinida) {
     const char* digitado;
     const char* mesa;
   } casos[] = {{"7", "007"}, {" 12 ", "012"}, {"999", "999"}, {"blc", "BLC"}, {"  ", ""}, {"ab", "000"}};
-  for (const auto& c : casos) EXPECT_EQ(MesaDigitada(c.digitado), QString::fromLatin1(c.mesa)) << c.digitado;
+  for (const auto& c : casos) EXPECT_EQ(RegrasSalao::MesaDigitada(c.digitado), QString::fromLatin1(c.mesa)) << c.digitado;
   EXPECT_TRUE(MesaDefinida("007"));
   EXPECT_TRUE(MesaDefinida("BLC"));
   EXPECT_FALSE(MesaDefinida("000"));
@@ -54,7 +54,7 @@ TEST(RegrasSalao, IconesContagemEInatividade) {
   EXPECT_EQ(LimiteOcioso(1), 60);
   EXPECT_EQ(LimiteOcioso(0), 0);
   for (const auto& [configuradas, linhas] : {std::pair{0, 1}, {-2, 1}, {3, 3}})
-    EXPECT_EQ(LinhasEmBranco(configuradas), linhas);
+    EXPECT_EQ(RegrasSalao::LinhasEmBranco(configuradas), linhas);
   EXPECT_EQ(DeslocamentoFumante(640), 3);
   EXPECT_EQ(DeslocamentoFumante(1024), 10);
   EXPECT_EQ(DeslocamentoFumante(700), std::nullopt);
