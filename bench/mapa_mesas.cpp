@@ -130,10 +130,10 @@ void AbrirVendaDaMesa(benchmark::State& state) {
     salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(++mesa, 3, 10, QLatin1Char('0')));
     salao.DefinirDbPessoas(QStringLiteral("2"));
     QList<QByteArray> gravados;
-    SondaDoBanco().Gravacao = &gravados;
+    SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
     QString numero;
     const double nosso = MedirSegundos([&] { numero = salao.CriaVenda(); });
-    SondaDoBanco().Gravacao = nullptr;
+    SondaDoBanco().AoEnviar = nullptr;
     if (numero.isEmpty()) state.SkipWithError("a mesa não abriu");
     const double piso = MedirSegundos([&] {
       for (const QByteArray& sql : gravados) {

@@ -141,6 +141,11 @@ public:
   // "Salao", "Delivery", "Reimpressao"); false when the group print is not
   // there (the request recorded).
   bool CriaGrupoImpressao(const QString& tipo, const QString& mesa, const QString& numero);
+  // The pizza's own row: its price and total the pizza's, marked "Master";
+  // a flavour's row: the pizza's recno, its share, no waiter, commission,
+  // price or total.
+  bool MarcarPizzaMestre(qint64 recno, double valor);
+  bool MarcarSaborPizza(qint64 recno, qint64 mestre, double fracao);
   bool GravarGarcomMesa(qint64 recnoMesa, const QString& numero, const QString& garcom, bool padrao);
 
   // --- the terminal ordering interface ------------------------------------------------

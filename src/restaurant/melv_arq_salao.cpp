@@ -95,3 +95,18 @@ bool TMelvoraDb::CriaGrupoImpressao(const QString& tipo, const QString& mesa, co
   Impressoes.CriaGrupoImpressao(tipo, mesa, numero);
   return true;
 }
+
+bool TMelvoraDb::MarcarPizzaMestre(qint64 recno, double valor) {
+  return escrever([&](TVendaMesaDados& d) {
+    d.Executar(QStringLiteral("update vendadet set precovenda=:v,total=:v,lote='Master' where recno=:r"),
+               {{QStringLiteral("v"), valor}, {QStringLiteral("r"), recno}});
+  });
+}
+
+bool TMelvoraDb::MarcarSaborPizza(qint64 recno, qint64 mestre, double fracao) {
+  return escrever([&](TVendaMesaDados& d) {
+    d.Executar(QStringLiteral("update vendadet set lote=:l,qtde=:q,vendedor='',comissao=0,vlcomissao=0,precovenda=0,"
+                              "total=0 where recno=:r"),
+               {{QStringLiteral("l"), QString::number(mestre)}, {QStringLiteral("q"), fracao}, {QStringLiteral("r"), recno}});
+  });
+}

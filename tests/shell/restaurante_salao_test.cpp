@@ -3,15 +3,18 @@
 // page of the configuration, a table added in "Mesas existentes no
 // restaurante", then "Atendimento a mesas restaurante" from the menu: a
 // table typed, a product posted on it by its code (the table's sale
-// opened), and "NAO" to leaving before leaving. Every key goes to the widget that has the focus. Run at
+// opened), a pizza of two flavours composed on its panel and a kitchen note
+// given to it, and "NAO" to leaving before leaving. Every key goes to the widget that has the focus. Run at
 // the screen it is given (the offscreen screens of 1024x768 and 1366x768);
-// the hall with its open table is docs/restaurante-salao.png.
+// the hall with its open table is docs/restaurante-salao.png, its pizza
+// panel docs/restaurante-pizza.png.
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "restaurant/melv_arq.h"
 #include "restaurant/telas/restaurante.h"
 #include "support/primeiro_dia.h"
 
@@ -107,6 +110,11 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
       "saldo,ativo) values (" +
       TextoSql(FormProceda->EmpresaPadrao.Text) +
       ",'0010','0010','PRATO DO DIA','PRATO DO DIA','UN',25,'Produto',50,'S')");
+  for (const QString& sabor : {QStringLiteral("'0011','CALABRESA',40"), QStringLiteral("'0012','MARGUERITA',44")})
+    FormProceda->VarnelRede.Executar(
+        "insert into estoque (empresa,codigo,descricao,detalhada,precovenda,subgrupo,unidade,tipoproduto,saldo,ativo) "
+        "values (" + TextoSql(FormProceda->EmpresaPadrao.Text) + "," + sabor.section(',', 0, 1) + "," +
+        sabor.section(',', 1, 1) + "," + sabor.section(',', 2, 2) + ",'PIZZA','UN','Produto',50,'S')");
 
   // The hall from the menu: the map of the free tables, the focus in the
   // table field.
@@ -153,7 +161,62 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
         << w->objectName().toStdString();
   FotografarJanela(salao, "restaurante-salao" + sufixo + ".png");
 
-  // Leaving: "NAO" stays, "SIM" closes the hall.
+  // A pizza (F9): the main flavour and two slices, each flavour's code,
+  // slices and note typed below the list (Enter after each), and "SIM" to
+  // posting it when every slice is listed.
+  Tecla(Qt::Key_F9);
+  ASSERT_TRUE(salao->PnPizza->isVisible()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Focado(), salao->PizzaCodigo) << NomeFocado().toStdString();
+  Digitar("11");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(salao->PizzaCodigo->text(), "0011");
+  ASSERT_EQ(Focado(), salao->PizzaFatia_) << NomeFocado().toStdString();
+  salao->PizzaFatia_->selectAll();
+  Digitar("2");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->PizzaSaborCodigo) << NomeFocado().toStdString();
+  const auto sabor = [&](const QString& codigo) {
+    Digitar(codigo);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    Digitar("1");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // no note: the flavour listed
+  };
+  sabor(QString());  // the main flavour's
+  sabor("12");
+  EXPECT_EQ(salao->DbgPizza->rowCount(), 2) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(salao->PizzaValor_->text(), "44,00");
+  FotografarJanela(salao, "restaurante-pizza" + sufixo + ".png");
+  Roteiro.Responder("SIM");
+  ASSERT_EQ(Focado(), salao->PizzaSaborCodigo) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, gostaria de efetivar agora ?")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(salao->PnPizza->isVisible());
+  EXPECT_EQ(V("select concat_ws('|',codigo,precovenda,lote) from vendadet where lote='Master'"), "0011|44.0000|Master");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',codigo,qtde) order by recno) from vendadet where lote<>'Master' "
+              "and lote<>''"),
+            "0011|0.5000,0012|0.5000");
+  EXPECT_EQ(V("select total from venda where numero='" + venda + "'"), "69");
+
+  // A note to the kitchen on the pizza: to the items (Alt+P), down to the
+  // pizza, Alt+D, the note and Enter.
+  Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), salao->DbgVenda) << NomeFocado().toStdString();
+  for (int i = 0; i < 4 && MelvoraDb->VendaDet.Texto("lote") != "Master"; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(MelvoraDb->VendaDet.Texto("codigo"), "0011");
+  Tecla(Qt::Key_D, QString(), Qt::AltModifier);
+  ASSERT_TRUE(salao->PnObservacaoCozinha->isVisible()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Focado(), salao->EdObsCozinha_) << NomeFocado().toStdString();
+  Digitar("SEM CEBOLA");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(salao->PnObservacaoCozinha->isVisible());
+  EXPECT_EQ(V("select detalhada from vendadet where lote='Master'"), "CALABRESA { SEM CEBOLA }");
+
+  // Back to the table (Alt+M) and on to leaving: "NAO" stays, "SIM" closes the hall.
+  Tecla(Qt::Key_M, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), salao->DbMesa) << NomeFocado().toStdString();
   Roteiro.Responder("NAO");
   Apertar(salao->BtRestauranteSaida);
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja Sair deste Módulo ?"));

@@ -1,5 +1,7 @@
 #include "restaurant/regras/entrada_salao.h"
 
+#include <algorithm>
+
 #include "pos/regras/itens_caixa.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -47,6 +49,23 @@ bool AvisaEstoqueMinimo(double minimo, double saldo, const QString& tipoProduto,
   return minimo > 0 && !alertaDesligado &&
          (tipoProduto == QLatin1String("Produto") || tipoProduto == QStringLiteral("Matéria Prima")) &&
          minimo > saldo;
+}
+
+int FatiasDaPizza(const QString& texto) {
+  return int(std::max<qint64>(RotinasNumero::TextoParaInteiro(texto), 1));
+}
+
+std::vector<double> FracoesPizza(const std::vector<int>& fatias, int total) {
+  const int inteiro = std::max(total, 1);
+  std::vector<double> r;
+  double soma = 0;
+  for (const int f : fatias) {
+    r.push_back(RotinasNumero::Arredonda2(double(f) / inteiro));
+    soma += r.back();
+  }
+  if (!r.empty() && RotinasNumero::Arredonda2(soma) < 1)
+    r.back() = RotinasNumero::Arredonda2(r.back() + 1 - RotinasNumero::Arredonda2(soma));
+  return r;
 }
 
 }  // namespace RegrasSalao

@@ -46,4 +46,13 @@ QString DetalhadaComNota(const QString& detalhada, const QString& nota);
 // above the balance.
 bool AvisaEstoqueMinimo(double minimo, double saldo, const QString& tipoProduto, bool alertaDesligado);
 
+// --- pizza by slices ----------------------------------------------------------------
+// The total of slices a pizza is cut in: what was typed, at least 1.
+int FatiasDaPizza(const QString& texto);
+// Each flavour's share of the pizza, 2 decimals; when the shares add up to
+// less than 1 the last gets what is missing (never taken off): 8 slices of
+// 4, 2, 2 give 0,5, 0,25, 0,25; 3 of 1 each give 0,33, 0,33, 0,34; 6 of 1
+// each give 0,17 six times.
+std::vector<double> FracoesPizza(const std::vector<int>& fatias, int total);
+
 }  // namespace RegrasSalao

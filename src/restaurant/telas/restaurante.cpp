@@ -193,6 +193,7 @@ void TRestaurante::montarTela() {
   LigarCampo(EdObsCozinha_);
   montarPainelVendedor();
   montarPainelObservacao();
+  montarPainelPizza();
 }
 
 void TRestaurante::montarCabecalho(QWidget* pai) {
@@ -357,7 +358,7 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   BtRestauranteExcluir =
       botao(pai, "BtRestauranteExcluir", QStringLiteral("Excluir / liberar mesa"), [this] { ExcluirClick(); });
   BtRestaurantePizza =
-      botao(pai, "BtRestaurantePizza", QStringLiteral("Pizza"), falta(QStringLiteral("a pizza por fatias")));
+      botao(pai, "BtRestaurantePizza", QStringLiteral("Pizza de Varios Sabores"), [this] { BtPizzaClick(); });
   BtRestauranteDesconto =
       botao(pai, "BtRestauranteDesconto", QStringLiteral("Desconto"), falta(QStringLiteral("o desconto")));
   BtTransferenciaItem = botao(pai, "BtTransferenciaItem", QStringLiteral("Transferir item"),
@@ -440,6 +441,8 @@ void TRestaurante::montarVenda(QWidget* pai) {
   DbgVenda->setSelectionMode(QAbstractItemView::SingleSelection);
   DbgVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgVenda->verticalHeader()->hide();
+  // Enter walks the columns; Tab leaves the grid.
+  DbgVenda->setTabKeyNavigation(false);
   DbgVenda->installEventFilter(this);
   connect(DbgVenda, &QTableWidget::cellDoubleClicked, this,
           [this](int, int) { rodar([this] { DbgVendaDblClick(); }); });
@@ -956,7 +959,9 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
       auto* k = static_cast<QKeyEvent*>(evento);
       bool consumida = false;
       rodar([&] {
-        if (w == ListaVendedores) {
+        if (PnPizza->isAncestorOf(w) && PizzaKeyPress(w, k)) {
+          consumida = true;
+        } else if (w == ListaVendedores) {
           consumida = ListaVendedoresKeyPress(k);
         } else if (w == EdObsCozinha_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
                                           k->key() == Qt::Key_Escape)) {
@@ -1045,4 +1050,3 @@ void TRestaurante::FocarDbgVenda() { TFormProceda::FocaControle(DbgVenda); }
 void TRestaurante::MudaTituloProdutos() { LbProdutos->setText(RegrasSalao::RotuloProdutos(MesaFocada())); }
 void TRestaurante::ComoPagarClick() { pendente(QStringLiteral("o pagamento da mesa")); }
 void TRestaurante::ExecutarPagamentoClick() { pendente(QStringLiteral("o pagamento da mesa")); }
-void TRestaurante::PizzaSigaClick() { pendente(QStringLiteral("a pizza por fatias")); }

@@ -24,6 +24,7 @@
 #include "restaurant/telas/form_restaurante.h"
 
 class QComboBox;
+class QBoxLayout;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -151,6 +152,19 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void ObservacaoCancelarClick();
   void ObsPreDefinidaClick();
 
+  // --- pizza by slices (restaurante_pizza.cpp) --------------------------------------------
+  // F9: the pizza panel opened on an emptied list of flavours.
+  void BtPizzaClick();
+  // A flavour as typed in the grid's last row (the main one when no code is
+  // typed on the first); false when its rules refused it (told).
+  bool AdicionarSabor(const QString& codigo, const QString& fatias, const QString& obs);
+  // The flavour grid filled again from the flavours.
+  void MontaPizza();
+  // Keys of the panel's fields; true when consumed.
+  bool PizzaKeyPress(QWidget* campo, QKeyEvent* tecla);
+  void PizzaSaidaClick();
+  void PizzaCancelarClick();
+
   // --- steps later work fills -------------------------------------------------------
   // `BtRestauranteExcluir` "Excluir / liberar mesa": until item cancelling is
   // built, a table whose sale has no items is freed.
@@ -191,6 +205,12 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void ComoPagarClick() override;
   void ExecutarPagamentoClick() override;
   void PizzaSigaClick() override;
+  int PizzaFatia() const override;
+  QString PizzaSubGrupo() const override;
+  double PizzaValor() const override;
+  void DefinirPizzaValor(double valor) override;
+  void FocarDbgPizza() override;
+  void ColunaPizza(const QString& campo) override;
 
   // --- components ------------------------------------------------------------------------
   // Header.
@@ -227,6 +247,12 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QPlainTextEdit* Observacao;
   QTableWidget* DbgParcelas;
   QLabel *PnPerfil, *PnGarcomProduto;
+  // The pizza panel.
+  QFrame* PnPizza;
+  QLineEdit *PizzaCodigo, *PizzaFatia_, *PizzaDescricao, *PizzaValor_, *PizzaOcupantes, *PizzaSubGrupo_;
+  // The flavours listed, and the row the next one is typed in.
+  QTableWidget* DbgPizza;
+  QLineEdit *PizzaSaborCodigo, *PizzaSaborFatias, *PizzaSaborObs;
   // The waiter panel.
   QFrame* PnVendedor;
   QLabel* LbVendedor;
@@ -269,6 +295,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void montarVenda(QWidget* pai);
   void montarPainelVendedor();
   void montarPainelObservacao();
+  void montarPainelPizza();
+  // A button of an overlay panel, at the end of its row, running `acao`.
+  QPushButton* botaoPainel(QBoxLayout* linha, const char* nome, const QString& texto, void (TRestaurante::*acao)());
   // The group print of the sale's pending items (told when not available).
   void criaGrupoImpressao(const QString& tipo);
   QToolButton* botao(QWidget* pai, const char* nome, const QString& dica, std::function<void()> acao);

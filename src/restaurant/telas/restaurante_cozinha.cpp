@@ -194,11 +194,8 @@ void TRestaurante::ObservacaoCozinhaAltD() {
 }
 
 void TRestaurante::BtObsCozinhaClick() {
-  PnObservacaoCozinha->move((width() - PnObservacaoCozinha->width()) / 2,
-                            (height() - PnObservacaoCozinha->height()) / 2);
   PnObservacaoCozinha->raise();
-  PnObservacaoCozinha->show();
-  EdObsCozinha_->setFocus();
+  TFormProceda::CentralizaPainel(PnObservacaoCozinha, EdObsCozinha_, width(), height(), true);
 }
 
 void TRestaurante::ObservacaoSigaClick() {
@@ -241,15 +238,18 @@ void TRestaurante::ObsPreDefinidaClick() {
 
 void TRestaurante::montarPainelObservacao() {
   auto* linha = new QHBoxLayout;
-  const auto botaoNota = [&](const char* nome, const QString& texto, void (TRestaurante::*acao)()) {
-    auto* b = new QPushButton(texto, PnObservacaoCozinha);
-    b->setObjectName(QString::fromLatin1(nome));
-    connect(b, &QPushButton::clicked, this, [this, acao] { rodar([this, acao] { (this->*acao)(); }); });
-    linha->addWidget(b);
-  };
-  botaoNota("ObservacaoSiga", QStringLiteral("Enter"), &TRestaurante::ObservacaoSigaClick);
-  botaoNota("ObservacaoSaida", QStringLiteral("Esc"), &TRestaurante::ObservacaoSaidaClick);
-  botaoNota("ObservacaoCancelar", QStringLiteral("Limpar Observação"), &TRestaurante::ObservacaoCancelarClick);
-  botaoNota("ObsPreDefinida", QStringLiteral("Observações pré-definidas"), &TRestaurante::ObsPreDefinidaClick);
   if (auto* l = qobject_cast<QBoxLayout*>(PnObservacaoCozinha->layout())) l->addLayout(linha);
+  botaoPainel(linha, "ObservacaoSiga", QStringLiteral("Enter"), &TRestaurante::ObservacaoSigaClick);
+  botaoPainel(linha, "ObservacaoSaida", QStringLiteral("Esc"), &TRestaurante::ObservacaoSaidaClick);
+  botaoPainel(linha, "ObservacaoCancelar", QStringLiteral("Limpar Observação"), &TRestaurante::ObservacaoCancelarClick);
+  botaoPainel(linha, "ObsPreDefinida", QStringLiteral("Observações pré-definidas"), &TRestaurante::ObsPreDefinidaClick);
+}
+
+QPushButton* TRestaurante::botaoPainel(QBoxLayout* linha, const char* nome, const QString& texto,
+                                       void (TRestaurante::*acao)()) {
+  auto* b = new QPushButton(texto, linha->parentWidget());
+  b->setObjectName(QString::fromLatin1(nome));
+  connect(b, &QPushButton::clicked, this, [this, acao] { rodar([this, acao] { (this->*acao)(); }); });
+  linha->addWidget(b);
+  return b;
 }

@@ -88,7 +88,10 @@ void TRestaurante::LancarProduto() {
       DefinirDbPessoas(QString());
     }
     DEntrada->clear();
-    TFormProceda::FocaControle(m_ajustes.FocarMesa ? DbMesa : QtdeProdutos);
+    if (PnPizza->isVisible())
+      FocarEntrada();
+    else
+      TFormProceda::FocaControle(m_ajustes.FocarMesa ? DbMesa : QtdeProdutos);
   };
   QString entrada = DEntrada->text();
   while (entrada.endsWith(QLatin1Char(' '))) entrada.chop(1);
@@ -199,10 +202,13 @@ void TRestaurante::LancarProduto() {
   const qint64 recno = db.VendaDet.Recno();
   if (!item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
   QtdeProdutos->setText(QStringLiteral("1"));
-  MontaMesa(DEntrada);
+  // The map again, quietly (as the refresh timer rebuilds it): a notice for
+  // every item would only flicker.
+  MontaMesa(&TempoRefresh);
   abrirVenda(numero);
-  db.VendaDet.IrPara(recno);
-  MontaVenda();
+  // The grid on the item just posted (the last by record number).
+  if (db.VendaDet.Recno() != recno && DbgVenda->rowCount() > 0)
+    DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, 0);
   terminar();
 }
 
@@ -281,7 +287,7 @@ bool TRestaurante::DEntradaKeyDown(QWidget* campo, QKeyEvent* k) {
       VendedorClick();
       break;
     case Qt::Key_F9:
-      pendente(QStringLiteral("a pizza por fatias"));
+      BtPizzaClick();
       break;
     case Qt::Key_F10:
       if (BtRestauranteDesconto->isVisible()) pendente(QStringLiteral("o desconto"));
@@ -374,10 +380,8 @@ void TRestaurante::VendedorClick() {
   ListaVendedores->addItems(nomes);
   if (!nomes.isEmpty()) ListaVendedores->setCurrentRow(0);
   TempoRefresh.stop();
-  PnVendedor->move((width() - PnVendedor->width()) / 2, (height() - PnVendedor->height()) / 2);
   PnVendedor->raise();
-  PnVendedor->show();
-  ListaVendedores->setFocus();
+  TFormProceda::CentralizaPainel(PnVendedor, ListaVendedores, width(), height(), true);
 }
 
 void TRestaurante::VendedorSigaClick() {

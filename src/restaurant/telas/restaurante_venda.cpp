@@ -275,11 +275,7 @@ void TRestaurante::DbgVendaDblClick() {
   const QString nota = RegrasSalao::NotaCozinha(MelvoraDb->VendaDet.Texto(QStringLiteral("detalhada")));
   if (nota.isEmpty()) return;
   EdObsCozinha_->setPlainText(nota);
-  PnObservacaoCozinha->move((width() - PnObservacaoCozinha->width()) / 2,
-                            (height() - PnObservacaoCozinha->height()) / 2);
-  PnObservacaoCozinha->raise();
-  PnObservacaoCozinha->show();
-  EdObsCozinha_->setFocus();
+  BtObsCozinhaClick();
 }
 
 // ---------------------------------------------------------------------------

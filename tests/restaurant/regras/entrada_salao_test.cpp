@@ -46,4 +46,14 @@ TEST(EntradaSalao, PrecoNotaEEstoqueMinimo) {
   EXPECT_FALSE(AvisaEstoqueMinimo(0, -1, "Produto", false));
 }
 
+TEST(EntradaSalao, FracoesDaPizza) {
+  EXPECT_EQ(FracoesPizza({4, 2, 2}, 8), (std::vector<double>{0.5, 0.25, 0.25}));
+  EXPECT_EQ(FracoesPizza({1, 1, 1}, 3), (std::vector<double>{0.33, 0.33, 0.34}));
+  EXPECT_EQ(FracoesPizza({1, 1, 1, 1, 1, 1}, 6), std::vector<double>(6, 0.17));
+  EXPECT_EQ(FracoesPizza({1}, 0), std::vector<double>{1});
+  EXPECT_EQ(FatiasDaPizza("0"), 1);
+  EXPECT_EQ(FatiasDaPizza(""), 1);
+  EXPECT_EQ(FatiasDaPizza("8"), 8);
+}
+
 }  // namespace
