@@ -162,6 +162,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      // The restaurant hall's reports and its predefined kitchen notes.
+      "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
@@ -170,6 +172,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarPrioridade",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
+      "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {
     QStringList l;
