@@ -161,7 +161,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TMirelReceitaRetida", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
-      "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel", "TformFarmacia",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
