@@ -71,6 +71,8 @@ protected:
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     ImpressoraDesenho().Reiniciar();
     return QString::fromUtf8(p.readAllStandardOutput());
   }
@@ -296,16 +298,20 @@ TEST_F(OrganizadorTrabalho, ListagemRepeteOFiltroENotaSaiEmDuasVias) {
   o = Escolher("AT-00000008/25");
   ASSERT_FALSE(o->TituloFiltro.isEmpty());
   QString texto;
-  RelatorioMostrado() = [&](TRelatorio& r) { texto = TextoPdf(r, QStringLiteral("lista")); };
+  int mostrados = 0;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    ++mostrados;
+    texto = TextoPdf(r, QStringLiteral("lista"));
+  };
   o->BtPreviewClick();
   ASSERT_TRUE(o->PnImprimir->isVisible());
   o->CbTipoListagem->setCurrentItem(o->CbTipoListagem->findItems("Listagem Sintética", Qt::MatchExactly).first());
   o->SigaImprimirClick();
   const QStringList linhas = texto.split('\n', Qt::SkipEmptyParts);
-  ASSERT_GE(linhas.size(), 4) << texto.toStdString();
+  ASSERT_GE(linhas.size(), 4) << texto.toStdString() << Roteiro.Textos().toStdString() << mostrados;
   EXPECT_TRUE(texto.contains("Registro de Atividades Sintético")) << texto.toStdString();
   EXPECT_TRUE(texto.contains(o->TituloFiltro.trimmed())) << texto.toStdString() << o->TituloFiltro.toStdString();
-  EXPECT_TRUE(texto.contains("AT-00000008/25"));
+  EXPECT_TRUE(texto.contains("AT-00000008/25")) << texto.toStdString();
   texto.clear();
   o->BtPreviewClick();
   o->CbTipoListagem->setCurrentItem(o->CbTipoListagem->findItems("Nota de Serviço", Qt::MatchExactly).first());

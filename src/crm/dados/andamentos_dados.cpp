@@ -305,6 +305,22 @@ ResultadoGravacao ArquivarAtendimento(const QString& numero, const TAutorAndamen
   return r;
 }
 
+ResultadoGravacao GravarConclusao(const RO::TTabelas& tabelas, qint64 recnoEntrada, bool completa, const TAtividade& a,
+                                  const TAutorAndamento& autor) {
+  ResultadoGravacao r = ResultadoGravacao::Regravada;
+  RepetirEscrita([&] {
+    // The routines below join this write.
+    EscritaRede escrita;
+    if (completa)
+      CarimbarConclusao(tabelas, recnoEntrada, autor.Agora);
+    else
+      ConcluirEntrada(tabelas, recnoEntrada, autor.Agora);
+    r = GravarAtividade(tabelas, a, autor);
+    escrita.Confirmar();
+  });
+  return r;
+}
+
 void ReabrirAtividade(qint64 recno) {
   RepetirEscrita([&] {
     EscritaRede escrita;

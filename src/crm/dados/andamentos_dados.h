@@ -65,6 +65,12 @@ ResultadoGravacao GravarAtividade(const RegrasOrganizador::TTabelas& tabelas, co
 // The archive on demand: with no entry open, the missing conclusion and
 // return moments become now and the activity is archived.
 ResultadoGravacao ArquivarAtendimento(const QString& numero, const TAutorAndamento& autor);
+// The conclusion of an entry with the activity saved, as one write: the
+// entry stamped (seen, acknowledged and concluded when `completa`, else
+// concluded only), the activity rewritten and, returned with no entry open,
+// archived.
+ResultadoGravacao GravarConclusao(const RegrasOrganizador::TTabelas& tabelas, qint64 recnoEntrada, bool completa,
+                                  const TAtividade& a, const TAutorAndamento& autor);
 // Clearing the conclusion of an open activity.
 void ReabrirAtividade(qint64 recno);
 

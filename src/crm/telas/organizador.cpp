@@ -844,8 +844,12 @@ void TTessaraOrganizerGestaoAtividade::atualizarResponsabilizar() {
                                                  entradaAberta) &&
              !Andamentos.empty();
   }
-  Responsabilizar->setEnabled(encaminha);
+  // Forwarding and new progress write the open tables: not in the archive.
+  const bool aberta = AtividadeAtual && Tabelas.Atividade == RO::kTabelasAbertas.Atividade;
+  Responsabilizar->setEnabled(encaminha && aberta);
+  BtAcompanhamento->setEnabled(aberta);
   ExcluirAndamento->setEnabled(exclui);
+  Capturar->setEnabled(AtividadeAtual.has_value());
 }
 
 void TTessaraOrganizerGestaoAtividade::MontaAndamento() {

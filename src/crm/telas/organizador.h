@@ -307,6 +307,11 @@ private:
   TAutorAndamento autor() const;
   bool arquivoAberto() const { return TabelaAtividade() == RegrasOrganizador::kTabelasArquivo.Atividade; }
   void abrirComentarios(bool complemento);
+  // After the activity was written: out of the tree when archived, else
+  // kept in the filter and read again.
+  void aposGravar(const TAtividade& a, ResultadoGravacao r);
+  // The before-edit rule: the archive is changed only with its right.
+  bool podeAlterar();
   void marcarEnvolvidos(Qt::CheckState estado);
   // A tool button as the original speed buttons: a click leaves the focus
   // where it was; `autoRaise` for the labels that open a table's editor.

@@ -331,7 +331,7 @@ void TTessaraOrganizerGestaoAtividade::marcarEnvolvidos(Qt::CheckState estado) {
 }
 
 void TTessaraOrganizerGestaoAtividade::BtNovoAcompanhamentoClick() {
-  if (!AtividadeAtual) return;
+  if (!AtividadeAtual || arquivoAberto()) return;
   EdNovoPrazoEncaminhar->clear();
   EncaminharTexto->clear();
   LinhaResponsavelEncaminhar->hide();
@@ -345,7 +345,7 @@ void TTessaraOrganizerGestaoAtividade::BtNovoAcompanhamentoClick() {
 }
 
 void TTessaraOrganizerGestaoAtividade::BtEncaminharClick() {
-  if (!AtividadeAtual) return;
+  if (!AtividadeAtual || arquivoAberto()) return;
   LinhaResponsavelEncaminhar->setVisible(
       RA::CriadorOuResponsavel(apelido(), AtividadeAtual->Atendente, AtividadeAtual->Responsavel));
   EncaminharTexto->clear();
@@ -461,7 +461,7 @@ void TTessaraOrganizerGestaoAtividade::SigaAndamentoClick() {
   if (!AtividadeAtual) return;
   PnAndamento->hide();
   const QString texto = MemoAndamento->toPlainText();
-  const bool complemento = !LbAndamento->text().contains(QLatin1String("Comentários"));
+  const bool complemento = !LbAndamento->text().contains(QStringLiteral("Comentários"));
   const TAndamento* e = entradaAtual();
   const qint64 recno = e ? e->Recno : 0;
   try {
@@ -497,15 +497,16 @@ void TTessaraOrganizerGestaoAtividade::lerCamposAtividade() {
   AtividadeAtual->Solucao = DbSolucao->toPlainText();
 }
 
+bool TTessaraOrganizerGestaoAtividade::podeAlterar() {
+  if (!arquivoAberto() || hub().TemDireito(QStringLiteral("tessaraalterarconcluido"))) return true;
+  recusarAndamento(apelido() + QStringLiteral(" Atendimentos Concluídos não podem ser alterados !!!"), TreeAtividade,
+                   QStringLiteral("OK"));
+  return false;
+}
+
 bool TTessaraOrganizerGestaoAtividade::GravarClick() {
-  if (!AtividadeAtual) return false;
+  if (!AtividadeAtual || !podeAlterar()) return false;
   TFormProceda& p = hub();
-  const QString eu = apelido();
-  if (arquivoAberto() && !p.TemDireito(QStringLiteral("tessaraalterarconcluido"))) {
-    recusarAndamento(eu + QStringLiteral(" Atendimentos Concluídos não podem ser alterados !!!"), TreeAtividade,
-                     QStringLiteral("OK"));
-    return false;
-  }
   lerCamposAtividade();
   const TAtividade a = *AtividadeAtual;
   p.Aviso(QStringLiteral("Gravando Registro"));
@@ -515,11 +516,18 @@ bool TTessaraOrganizerGestaoAtividade::GravarClick() {
     r = GravarAtividade(Tabelas, a, autor());
   } catch (const ErroBanco& e) {
     p.Aviso(QString());
-    recusarAndamento(eu + QStringLiteral(", não foi possível gravar a atividade, nada foi gravado: ") + e.Mensagem,
+    recusarAndamento(apelido() + QStringLiteral(", não foi possível gravar a atividade, nada foi gravado: ") +
+                         e.Mensagem,
                      TreeAtividade);
     return false;
   }
   p.Aviso(QString());
+  aposGravar(a, r);
+  TFormProceda::FocaControle(TreeAtividade);
+  return true;
+}
+
+void TTessaraOrganizerGestaoAtividade::aposGravar(const TAtividade& a, ResultadoGravacao r) {
   EmEdicao = false;
   if (r == ResultadoGravacao::Arquivada) {
     // Gone from the open tables: its node leaves the tree.
@@ -533,19 +541,17 @@ bool TTessaraOrganizerGestaoAtividade::GravarClick() {
     preencherAndamentos();
     PgEsquerda->hide();
     PgInferior->hide();
-  } else {
-    if (!a.RetornoCliente.isValid() && !CondicaoFiltro.contains(QString::number(a.Recno)) &&
-        FtAcompanhamento->currentText().isEmpty()) {
-      const QString recno = LiteralSql(QString::number(a.Recno));
-      CondicaoFiltro += CondicaoFiltro.contains(QLatin1String("where"))
-                            ? QStringLiteral(" or atendcli.recno=") + recno
-                            : QStringLiteral(" where atendcli.recno=") + recno;
-    }
-    const TAndamento* e = entradaAtual();
-    recarregar(e ? e->Recno : 0);
+    return;
   }
-  TFormProceda::FocaControle(TreeAtividade);
-  return true;
+  if (!a.RetornoCliente.isValid() && !CondicaoFiltro.contains(QString::number(a.Recno)) &&
+      FtAcompanhamento->currentText().isEmpty()) {
+    const QString recno = LiteralSql(QString::number(a.Recno));
+    CondicaoFiltro += CondicaoFiltro.contains(QLatin1String("where"))
+                          ? QStringLiteral(" or atendcli.recno=") + recno
+                          : QStringLiteral(" where atendcli.recno=") + recno;
+  }
+  const TAndamento* e = entradaAtual();
+  recarregar(e ? e->Recno : 0);
 }
 
 void TTessaraOrganizerGestaoAtividade::CancelarClick() {
@@ -717,15 +723,19 @@ void TTessaraOrganizerGestaoAtividade::DbgAcompanhamentoDblClick(int coluna) {
   }
   if (!meu) return DbAndamentoDblClick();
   if (!RO::MesmoUsuario(eu, a.Responsavel)) {
-    // Not the responsible: one's own entry is concluded at once.
+    // Not the responsible: one's own entry is concluded at once, the
+    // activity saved with it.
+    if (!podeAlterar()) return;
     const qint64 recno = e->Recno;
+    lerCamposAtividade();
+    const TAtividade copia = a;
     try {
-      if (!e->Fim.isValid()) ConcluirEntrada(Tabelas, recno, agora());
+      aposGravar(copia, GravarConclusao(Tabelas, recno, false, copia, autor()));
     } catch (const ErroBanco& erro) {
-      return recusarAndamento(eu + QStringLiteral(", não foi possível concluir o andamento: ") + erro.Mensagem,
+      return recusarAndamento(eu + QStringLiteral(", não foi possível concluir o andamento, nada foi gravado: ") +
+                                  erro.Mensagem,
                               DbgAcompanhamento);
     }
-    GravarClick();
     recarregar(recno);
     return;
   }
@@ -756,40 +766,29 @@ void TTessaraOrganizerGestaoAtividade::SigaConclusaoClick() {
   if (!e) return;
   TAtividade& a = *AtividadeAtual;
   if (e->Atendente == a.Responsavel && DadosConclusao->toPlainText().trimmed().isEmpty() &&
-      LbConclusaoAtividade->text().contains(QLatin1String("Conclusão")))
+      LbConclusaoAtividade->text().contains(QStringLiteral("Conclusão")))
     return recusarAndamento(apelido() + QStringLiteral(" necessário preencher solução da atividade !!!"),
                             DadosConclusao);
+  if (!podeAlterar()) return;
   const qint64 recno = e->Recno;
-  try {
-    CarimbarConclusao(Tabelas, recno, agora());
-  } catch (const ErroBanco& erro) {
-    return recusarAndamento(apelido() + QStringLiteral(", não foi possível concluir o andamento: ") + erro.Mensagem,
-                            DadosConclusao);
-  }
   a.Solucao = DadosConclusao->toPlainText().split(QLatin1Char('\n')).join(RA::kCrLf);
   m_preenchendo = true;
   DbSolucao->setPlainText(a.Solucao);
   m_preenchendo = false;
-  const QString numero = a.Numero;
-  const bool retorno = a.RetornoCliente.isValid();
-  if (!GravarClick()) return;
-  // Saved with the return moment: archived now unless an entry is open.
-  if (retorno && AtividadeAtual) {
-    try {
-      if (ArquivarAtendimento(numero, autor()) == ResultadoGravacao::Arquivada) {
-        if (QTreeWidgetItem* no = TreeAtividade->currentItem(); no && RO::NumeroDoNo(no->text(0)) == numero) {
-          m_preenchendo = true;
-          delete no;
-          m_preenchendo = false;
-        }
-        AtividadeAtual.reset();
-        PgEsquerda->hide();
-        PgInferior->hide();
-      }
-    } catch (const ErroBanco& erro) {
-      hub().RegistraLog(QStringLiteral("Organizador"), erro.Mensagem);
-    }
+  const TAtividade copia = a;
+  // The stamps, the save and the archive of a returned activity: one write.
+  hub().Aviso(QStringLiteral("Gravando Registro"));
+  ResultadoGravacao r = ResultadoGravacao::Regravada;
+  try {
+    r = GravarConclusao(Tabelas, recno, true, copia, autor());
+  } catch (const ErroBanco& erro) {
+    hub().Aviso(QString());
+    return recusarAndamento(apelido() + QStringLiteral(", não foi possível concluir a atividade, nada foi gravado: ") +
+                                erro.Mensagem,
+                            DadosConclusao);
   }
+  hub().Aviso(QString());
+  aposGravar(copia, r);
   if (AtividadeAtual) recarregar(recno);
   SaidaConclusaoClick();
 }

@@ -124,10 +124,10 @@ void TTessaraOrganizerGestaoAtividade::SigaImprimirClick() {
   PnImprimir->hide();
   const QString t = TabelaAtividade();
   FocoAposImpressao = TreeAtividade;
-  if (tipo.startsWith(QLatin1String("Listagem Sintética"))) {
+  if (tipo.startsWith(QStringLiteral("Listagem Sintética"))) {
     SigaImprimir->setEnabled(false);
-    const bool assunto = tipo == QLatin1String("Listagem Sintética com assunto");
-    const bool resumo = tipo == QLatin1String("Listagem Sintética com Resumo da Atividade");
+    const bool assunto = tipo == QStringLiteral("Listagem Sintética com assunto");
+    const bool resumo = tipo == QStringLiteral("Listagem Sintética com Resumo da Atividade");
     QString sql = QStringLiteral("select distinct %1.setor,%1.recno,%1.fim,%2sistema,responsavel,%1.numero,%1.inicio,"
                                  "versao,prazoconclusao,contato,empresa,cliente,%1.atendente,%3 from %1 ")
                       .arg(t, assunto ? t + QStringLiteral(".assunto,") : QString(),
@@ -160,25 +160,26 @@ void TTessaraOrganizerGestaoAtividade::SigaImprimirClick() {
     const bool sh = SoftwareHouse;
     int n = 0;
     const auto col = [&](const char* titulo, int largura, const char* campo, Qt::Alignment a = Qt::AlignLeft) {
-      g.DefinirColuna(++n, QString::fromUtf8(titulo), largura, QString::fromLatin1(campo), a);
+      g.DefinirColuna(++n, QString::fromUtf8(titulo), largura, QString::fromLatin1(campo).toLower(), a);
     };
+    // The widths let the whole number and start moment print at this size.
     if (assunto) {
-      col("Assunto", 126, "assunto");
+      col("Assunto", 110, "assunto");
       col("Responsável", 70, "responsavel");
-      col("Número", 70, "numero");
+      col("Número", 86, "numero");
       sh ? col("Versão", 64, "versao") : col("Setor", 64, "setor");
       col("início", 50, "Inicio", Qt::AlignHCenter);
       col("Cliente", 150, "Cliente");
       col("Contato", 102, "Contato");
       col("Prazo", 80, "PrazoConclusao", Qt::AlignHCenter);
     } else {
-      col("Número", resumo ? 74 : 72, "Numero");
+      col("Número", 86, "Numero");
       sh ? col("Sistema", resumo ? 50 : 54, "Sistema") : col("Responsável", resumo ? 60 : 64, "responsavel");
       sh ? col("Versão", resumo ? 50 : 44, "Versao") : col("Setor", resumo ? 50 : 44, "setor");
-      col("início", resumo ? 64 : 76, "Inicio", Qt::AlignHCenter);
+      col("início", resumo ? 64 : 96, "Inicio", Qt::AlignHCenter);
       col("Criador", resumo ? 80 : 78, "Atendente");
-      col("Cliente", 150, "Cliente");
-      col("Contato", resumo ? 102 : 90, "Contato");
+      col("Cliente", resumo ? 138 : 130, "Cliente");
+      col("Contato", resumo ? 102 : 80, "Contato");
       col("Tipo", resumo ? 80 : 70, "ResumoProblema");
       col("Prazo", resumo ? 70 : 62, "PrazoConclusao", Qt::AlignHCenter);
     }
@@ -188,12 +189,12 @@ void TTessaraOrganizerGestaoAtividade::SigaImprimirClick() {
     PreImpressaoRelatorio(this, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
     return;
   }
-  if (tipo == QLatin1String("Nota de Serviço") || tipo == QLatin1String("Ordem de serviço externa")) {
+  if (tipo == QStringLiteral("Nota de Serviço") || tipo == QStringLiteral("Ordem de serviço externa")) {
     if (!AtividadeAtual)
       return recusarCobranca(apelido() + QStringLiteral(" você precisa entrar no Atendimento que quer imprimir !!!"),
                              TreeAtividade, QStringLiteral("OK"));
     const TAtividade& a = *AtividadeAtual;
-    if (tipo == QLatin1String("Ordem de serviço externa")) {
+    if (tipo == QStringLiteral("Ordem de serviço externa")) {
       showMinimized();
       if (!ImprimirFastReport(QStringLiteral("vestra.fr3"), p.NomeEmpresa.Text, p.EnderecoEmpresa1.Text,
                               p.EnderecoEmpresa2.Text, CbTipoListagem))
