@@ -154,6 +154,50 @@ TEST_F(OrganizadorTrabalho, SalvarArquivaSoSemEntradaAbertaETudoOuNada) {
   EXPECT_FALSE(o->PgEsquerda->isVisible());
 }
 
+TEST_F(OrganizadorTrabalho, ComentarioReabreAEntradaEComplementoVaiATodas) {
+  Atividade("AT-00000010/25", "PADARIA", "BETO", "SUPORTE", "ANA");
+  Rede("update andamat set lido='2025-03-05 09:10:00',ciente='2025-03-05 09:10:00',fim='2025-03-05 09:20:00'");
+  TTessaraOrganizerGestaoAtividade* o = Escolher("AT-00000010/25");
+  // A comment on BETO's concluded entry reopens it and is kept in ANA's own.
+  o->DbgAcompanhamento->setCurrentCell(Linha(o, "BETO"), 1);
+  o->DbAndamentoDblClick();
+  ASSERT_TRUE(o->PnAndamento->isVisible());
+  EXPECT_EQ(o->LbAndamento->text(), "Comentários para BETO");
+  o->MemoAndamento->setPlainText(QStringLiteral("Ligar antes"));
+  o->SigaAndamentoClick();
+  EXPECT_EQ(V("select concat_ws('|',ifnull(lido,'-'),ifnull(ciente,'-'),ifnull(fim,'-'),inicio,andamento) from "
+              "andamat where atendente='BETO'"),
+            QStringLiteral("-|-|-|%1|<- Responsável Atenção -> \r\n <- Comentário -> ANA - 05/03/2025 10:00:00)\r\n"
+                           "Ligar antes")
+                .arg(kAgora));
+  EXPECT_EQ(V("select concat_ws('|',lido,ciente,andamento) from andamat where atendente='ANA'"),
+            QStringLiteral("%1|%1|<- Comentário -> \r\nLigar antes").arg(kAgora));
+  // The complement: the description and every entry, all unseen again.
+  o->DbProblemaDblClick();
+  ASSERT_TRUE(o->PnAndamento->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(o->LbAndamento->text(), "Complemento Atividade");
+  o->MemoAndamento->setPlainText(QStringLiteral("Trazer o cabo \"azul\"; 100%"));
+  o->SigaAndamentoClick();
+  const QString complemento =
+      QStringLiteral("\r\n <- Complemento -> ANA - 05/03/2025 10:00:00)\r\nTrazer o cabo \"azul\"; 100%");
+  EXPECT_EQ(V("select problema from atendcli"), "\r\n" + complemento);
+  // Every entry carries it; BETO's is unseen again (ANA's own was seen anew
+  // as the list came back to it).
+  EXPECT_EQ(V("select group_concat(atendente order by atendente) from andamat where andamento like concat('%',"
+              "'cabo \"azul\"; 100%')"),
+            "ANA,BETO");
+  EXPECT_EQ(V("select concat(ifnull(lido,'-'),ifnull(ciente,'-')) from andamat where atendente='BETO'"), "--");
+  // Return to the client: only once concluded, and by creator, responsible
+  // or supervisor (whole nicknames).
+  Opcao("tessarasolucaovisivel");
+  o->DbRetornoClienteDblClick(false);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Não é possível dar Retorno ao Cliente sem Concluir Primeiro !!!"));
+  Proceda->ApelidoUsuario.Text = QStringLiteral("AN");
+  o->DbRetornoClienteDblClick(false);
+  EXPECT_TRUE(Roteiro.Mostrou("AN, só é possível dar Retorno ao Cliente o Responsável, Criador ou Supervisor !!!"));
+  EXPECT_FALSE(o->AtividadeAtual->RetornoCliente.isValid());
+}
+
 TEST_F(OrganizadorTrabalho, ConclusaoPedePagamentoCriacaoNaoAbreEExclusaoComEntradasRecusada) {
   Atividade("AT-00000003/25", "PADARIA", "ANA", "SUPORTE", "ANA");
   Rede("update atendcli set total=150,Empresa='MATRIZ'");

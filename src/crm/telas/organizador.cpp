@@ -572,6 +572,10 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
       DbConcluidoDblClick();
       return true;
     }
+    if (objeto == DbObjeto) {
+      LancaModulo();
+      return true;
+    }
     if (objeto == DbRetorno || objeto == ConclusaoRetorno) {
       DbRetornoClienteDblClick(objeto == ConclusaoRetorno);
       return true;

@@ -578,6 +578,21 @@ void TTessaraOrganizerGestaoAtividade::CampoAtividadeDigitado(QLineEdit* campo) 
                                   QStringLiteral("] ou por um Supervisor !!!"),
                               campo, QStringLiteral("OK"));
     }
+    // A priority must be one of the table's.
+    if (c == DbPrioridade && !texto.isEmpty()) {
+      bool cadastrada = false;
+      try {
+        cadastrada = dados().Prioridades().contains(texto, Qt::CaseInsensitive);
+      } catch (const ErroBanco& e) {
+        hub().RegistraLog(QStringLiteral("Organizador"), e.Mensagem);
+      }
+      if (!cadastrada) {
+        campo->clear();
+        *valor = QString();
+        EmEdicao = true;
+        return recusarAndamento(QStringLiteral("Tipo de Prioridade não Cadastrado !!!"), campo, QStringLiteral("OK"));
+      }
+    }
     *valor = texto;
     EmEdicao = true;
     return;
