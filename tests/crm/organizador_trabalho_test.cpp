@@ -414,6 +414,8 @@ TEST_F(OrganizadorTrabalho, TrabalhoPeloTeclado) {
   EXPECT_EQ(o->LbConclusaoAtividade->text(), "Conclusão da Atividade AT-00000009/25");
   EXPECT_EQ(NomeFocado(), "DadosConclusao");
   Digitar("Impressora trocada");
+  Tecla(Qt::Key_Return);  // a line of its own, the panel stays
+  EXPECT_EQ(NomeFocado(), "DadosConclusao");
   const QString foto = qEnvironmentVariable("VARNEL_FOTO_CONCLUSAO");
   if (!foto.isEmpty()) {
     o->setGeometry(tela);
@@ -422,6 +424,26 @@ TEST_F(OrganizadorTrabalho, TrabalhoPeloTeclado) {
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   EXPECT_FALSE(o->PnConclusao->isVisible()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat_ws('|',solucao,fim) from atendcli"), QStringLiteral("Impressora trocada|%1").arg(kAgora));
+  // Enter walks the inclusion panel as its fields go.
+  Tecla(Qt::Key_Insert);
+  ASSERT_TRUE(o->PnIncluir->isVisible());
+  EXPECT_EQ(NomeFocado(), "IncluirCliente");
+  Digitar("MERCADO NOVO");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NomeFocado(), "IncluirProblema") << Roteiro.Textos().toStdString();
+  TFormProceda::FocaControle(o->IncluirPrioridade);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NomeFocado(), "IncluirContato");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NomeFocado(), "IncluirResponsavel");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(NomeFocado(), "SeguidoresNome");
+  TFormProceda::FocaControle(o->IncluirValor);
+  o->IncluirValor->clear();
+  Digitar("12.5");
+  EXPECT_EQ(o->IncluirValor->text(), "12,5");
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(o->PnIncluir->isVisible());
   EXPECT_EQ(V("select concat_ws('|',lido,ciente,fim) from andamat where atendente='DUDA'"),
             QStringLiteral("%1|%1|%1").arg(kAgora));
 }

@@ -535,6 +535,42 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
     if (Incluir->isVisible() && Incluir->isEnabled()) IncluirClick();
     return;
   }
+  if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && evento->modifiers() == Qt::NoModifier) {
+    // Enter moves on as the form's fields are walked; multi-line texts keep
+    // their Enter.
+    QWidget* foco = QApplication::focusWidget();
+    const auto seVisivel = [](QWidget* linha, QWidget* campo, QWidget* senao) {
+      return linha && !linha->isHidden() ? campo : senao;
+    };
+    QWidget* proximo = nullptr;
+    if (foco == IncluirProblema)
+      proximo = seVisivel(LinhaAssunto, IncluirAssunto, IncluirDescricao);
+    else if (foco == IncluirCliente)
+      proximo = IncluirProblema;
+    else if (foco == DbCliente)
+      proximo = DbProblema;
+    else if (foco == IncluirPrioridade)
+      proximo = seVisivel(LinhaContato, IncluirContato, IncluirResponsavel);
+    else if (foco == IncluirAssunto || foco == IncluirVersao)
+      proximo = IncluirDescricao;
+    else if (foco == IncluirValor)
+      proximo = seVisivel(LinhaSistema, IncluirSistema, IncluirPrazo);
+    else if (foco == IncluirSistema)
+      proximo = IncluirVersao;
+    else if (foco == IncluirContato)
+      proximo = IncluirResponsavel;
+    else if (foco == EncaminharResponsavel)
+      proximo = EncaminharTexto;
+    else if (foco == IncluirResponsavel) {
+      PgSeguidores->setCurrentWidget(SeguidoresNome);
+      proximo = SeguidoresNome;
+    }
+    if (proximo)
+      TFormProceda::FocaControle(proximo);
+    else if (foco && !qobject_cast<QPlainTextEdit*>(foco))
+      focusNextChild();
+    return;
+  }
   if (evento->key() == Qt::Key_Escape) {
     if (PnFiltro->isVisible())
       BtFiltroEscClick();
@@ -584,6 +620,11 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
   if (evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const int k = tecla->key();
+    // In the value a point is the decimal comma.
+    if (objeto == IncluirValor && tecla->text() == QLatin1String(".")) {
+      IncluirValor->insert(QStringLiteral(","));
+      return true;
+    }
     if (objeto == IncluirCliente && k >= Qt::Key_F3 && k <= Qt::Key_F6) {
       AtalhoCliente(IncluirCliente, k);
       return true;
