@@ -198,6 +198,25 @@ TEST_F(OrganizadorTrabalho, ComentarioReabreAEntradaEComplementoVaiATodas) {
   EXPECT_FALSE(o->AtividadeAtual->RetornoCliente.isValid());
 }
 
+TEST_F(OrganizadorTrabalho, FigurasDeConsultaGravamAssuntoENomeSoComDireito) {
+  Atividade("AT-00000011/25", "PADARIA", "ANA", "SUPORTE", "ANA");
+  TTessaraOrganizerGestaoAtividade* o = Escolher("AT-00000011/25");
+  const auto pesquisa = Vizinhos().PesquisaF3;
+  QStringList tabelas;
+  Vizinhos().PesquisaF3 = [&tabelas](const ArgumentosPesquisaF3& a) {
+    tabelas << a.Tabela + QLatin1Char('|') + a.Titulo;
+    *a.Resultado = QStringLiteral("ATA DE REUNIÃO");
+  };
+  o->CapturaClick(o->ImAssunto);
+  o->CapturaClick(o->ImResumoProblema);  // no right to rename the activity
+  Vizinhos().PesquisaF3 = pesquisa;
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, esse campo só pode ser alterado pelo Criador, Responsável ou com direitos "
+                              "especiais !!!"));
+  EXPECT_EQ(tabelas, QStringList{"assunto|Relação de Assunto"});
+  ASSERT_TRUE(o->GravarClick());
+  EXPECT_EQ(V("select concat_ws('|',assunto,ifnull(resumoproblema,'')) from atendcli"), "ATA DE REUNIÃO|");
+}
+
 TEST_F(OrganizadorTrabalho, ConclusaoPedePagamentoCriacaoNaoAbreEExclusaoComEntradasRecusada) {
   Atividade("AT-00000003/25", "PADARIA", "ANA", "SUPORTE", "ANA");
   Rede("update atendcli set total=150,Empresa='MATRIZ'");

@@ -171,6 +171,9 @@ public:
   void BtPagamentoClick();
   void BtBoletoClick();
   void BtCapturarClick();
+  // The look-up pictures beside the activity's client, subject and name.
+  void CapturaClick(QToolButton* figura);
+  QToolButton *ImCliente = nullptr, *ImAssunto = nullptr, *ImResumoProblema = nullptr;
   void LancaModulo();
   void BtVisitaClick();
   void BtAgendaClick();

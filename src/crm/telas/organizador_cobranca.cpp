@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
+#include <tuple>
 
 #include "crm/telas/organizador.h"
 #include "payment/telas/pagamento_venda.h"
@@ -98,6 +100,48 @@ void TTessaraOrganizerGestaoAtividade::criarImpressao() {
   for (QToolButton* b : {Telefone, Rapidez}) b->setEnabled(true);
   Visita->setEnabled(hub().TemDireito(QStringLiteral("agendavisitaver")));
   Capturar->setToolTip(QStringLiteral("Capturar a Responsabilidade do Atendimento"));
+  // The look-up pictures of page "&1 Atividade", after its fields.
+  if (auto* grade = qobject_cast<QGridLayout*>(DbCliente->parentWidget()->layout())) {
+    const std::tuple<QToolButton**, QLineEdit*, const char*, const char*> figuras[] = {
+        {&ImCliente, DbCliente, "ImCliente", "Ver Tabela de Cliente"},
+        {&ImAssunto, DbAssunto, "ImAssunto", "Ver Tabela de Assunto"},
+        {&ImResumoProblema, DbResumoProblema, "ImResumoProblema", "Ver Tabela de Atividades"}};
+    for (const auto& [figura, campo, nome, dica] : figuras) {
+      int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+      grade->getItemPosition(grade->indexOf(campo), &linha, &coluna, &linhas, &colunas);
+      *figura = botao(campo->parentWidget(), nome, "...", dica);
+      grade->addWidget(*figura, linha, 4);
+      QToolButton* b = *figura;
+      connect(b, &QToolButton::clicked, this, [this, b] { CapturaClick(b); });
+    }
+  }
+}
+
+void TTessaraOrganizerGestaoAtividade::CapturaClick(QToolButton* figura) {
+  if (!AtividadeAtual) return;
+  if (figura == ImCliente) return AtalhoCliente(DbCliente, Qt::Key_F3);
+  const bool assunto = figura == ImAssunto;
+  if (!assunto && !hub().TemDireito(QStringLiteral("tessaraalteraratividade")))
+    return recusarCobranca(apelido() + QStringLiteral(", esse campo só pode ser alterado pelo Criador, Responsável ou "
+                                                      "com direitos especiais !!!"),
+                           DbResumoProblema, QStringLiteral("OK"));
+  ArgumentosPesquisaF3 a;
+  QString escolha;
+  a.Resultado = &escolha;
+  a.Banco = QStringLiteral("VarnelRede");
+  a.Tabela = assunto ? QStringLiteral("assunto") : QStringLiteral("icatividade");
+  a.Coluna1 = assunto ? QStringLiteral("assunto") : QStringLiteral("nomeatividade");
+  if (!assunto) a.Condicao = QStringLiteral(" where visivel is null or visivel<>'N'");
+  a.Titulo = assunto ? QStringLiteral("Relação de Assunto") : QStringLiteral("Relação de Atividades");
+  a.Largura = 400;
+  a.Parte3 = 100;
+  hub().PesquisaF3(a);
+  if (escolha.isEmpty()) return;
+  (assunto ? AtividadeAtual->Assunto : AtividadeAtual->ResumoProblema) = escolha;
+  (assunto ? DbAssunto : DbResumoProblema)->setText(escolha);
+  EmEdicao = true;
+  if (!assunto) MontaPerfil();
+  TFormProceda::FocaControle(assunto ? DbAssunto : DbCliente);
 }
 
 // --- printing --------------------------------------------------------------------------------
