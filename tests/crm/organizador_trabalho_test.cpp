@@ -5,6 +5,7 @@
 // their PDF, and forwarding, conclusion and reminder walked by keys.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_relatorio.h"
 #include "platform/impressora_sistema.h"
+#include "printing/pre_imprime.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "shared/escrita_rede.h"
 #include "shared/vizinhos.h"
@@ -381,6 +383,36 @@ TEST_F(OrganizadorTrabalho, ListagemRepeteOFiltroENotaSaiEmDuasVias) {
   o->SigaImprimirClick();
   EXPECT_EQ(texto.count("AT-00000008/25"), 2) << texto.toStdString();
   EXPECT_EQ(texto.count("Trocar impressora"), 2);
+}
+
+TEST_F(OrganizadorTrabalho, OrdemExternaEntregaOsTresConjuntos) {
+  Atividade("AT-00000012/25", "PADARIA", "ANA", "SUPORTE", "ANA");
+  Rede("insert into cliente (fantasia,nome) values ('PADARIA','Padaria Sol')");
+  const QString pasta = Proceda->PastaPrograma() + QStringLiteral("/frp");
+  QDir().mkpath(pasta);
+  QFile modelo(pasta + QStringLiteral("/vestra.fr3"));
+  ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+  modelo.close();
+  const auto executar = Vizinhos().ExecutarModeloRelatorio;
+  QStringList conjuntos;
+  Vizinhos().ExecutarModeloRelatorio = [&conjuntos](const QString& arquivo, const QMap<QString, QString>& v) {
+    conjuntos << QFileInfo(arquivo).fileName() + QLatin1Char('|') + v.value(QStringLiteral("TituloPrincipal"));
+    for (auto i = ConjuntosModeloRelatorio().cbegin(); i != ConjuntosModeloRelatorio().cend(); ++i)
+      conjuntos << i.key();
+  };
+  TTessaraOrganizerGestaoAtividade* o = Escolher("AT-00000012/25");
+  o->BtPreviewClick();
+  const auto itens = o->CbTipoListagem->findItems("Ordem de serviço externa", Qt::MatchExactly);
+  ASSERT_EQ(itens.size(), 1);
+  o->CbTipoListagem->setCurrentItem(itens.first());
+  o->SigaImprimirClick();
+  Vizinhos().ExecutarModeloRelatorio = executar;
+  QFile::remove(pasta + QStringLiteral("/vestra.fr3"));
+  conjuntos.sort();
+  EXPECT_EQ(conjuntos, (QStringList{"frxDBCliente", "frxDBDandamat", "frxDBDatendcli",
+                                    "vestra.fr3|" + Proceda->NomeEmpresa.Text}))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(ConjuntosModeloRelatorio().isEmpty());
 }
 
 // Forwarding, conclusion and reminder walked by keys on the screen the run

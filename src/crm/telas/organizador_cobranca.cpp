@@ -22,6 +22,7 @@
 #include "crm/telas/organizador.h"
 #include "payment/telas/pagamento_venda.h"
 #include "platform/aplicacao.h"
+#include "printing/conjuntos_modelo.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/vr_nota_servico.h"
 #include "reports/generico01.h"
@@ -239,10 +240,20 @@ void TTessaraOrganizerGestaoAtividade::SigaImprimirClick() {
                              TreeAtividade, QStringLiteral("OK"));
     const TAtividade& a = *AtividadeAtual;
     if (tipo == QStringLiteral("Ordem de serviço externa")) {
+      // The customer's template reads the client, the activity and its
+      // entries of the view shown.
       showMinimized();
-      if (!ImprimirFastReport(QStringLiteral("vestra.fr3"), p.NomeEmpresa.Text, p.EnderecoEmpresa1.Text,
-                              p.EnderecoEmpresa2.Text, CbTipoListagem))
-        p.RegistraLog(QStringLiteral("Organizador"), QStringLiteral("vestra.fr3"));
+      {
+        TConjuntosModelo c(p.VarnelRede);
+        c.Abrir(QStringLiteral("frxDBCliente"),
+                QStringLiteral("select * from cliente where fantasia=") + LiteralSql(a.Cliente));
+        c.Abrir(QStringLiteral("frxDBDatendcli"), QStringLiteral("select * from ") + TabelaAtividade() +
+                                                      QStringLiteral(" where recno=") + LiteralSql(a.Recno));
+        c.Abrir(QStringLiteral("frxDBDandamat"), QStringLiteral("select * from ") + TabelaAndamento() +
+                                                     QStringLiteral(" where numero=") + LiteralSql(a.Numero));
+        ImprimirFastReport(QStringLiteral("vestra.fr3"), p.NomeEmpresa.Text, p.EnderecoEmpresa1.Text,
+                           p.EnderecoEmpresa2.Text, CbTipoListagem);
+      }
       showMaximized();
       return;
     }
