@@ -161,7 +161,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
-      "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel", "TformFarmacia",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The register-table editor's entries not built yet.
