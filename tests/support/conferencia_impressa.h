@@ -197,7 +197,11 @@ public:
         if (!pode)
           falha(QStringLiteral("cortado"));
       }
-      if (!f.Imagem.isNull()) {
+      // A lone symbol (a dingbat such as the cut mark "✂") is a drawing: the
+      // box its font gives does not bound its ink, so only its place counts.
+      const bool simbolo = p.Texto.size() == 1 &&
+                           p.Texto[0].category() == QChar::Symbol_Other;
+      if (!f.Imagem.isNull() && !simbolo) {
         if (const QString o = tinta(p, f.Imagem); !o.isEmpty())
           falha(o);
         if (const QString o = regua(i, f.Imagem); !o.isEmpty())
