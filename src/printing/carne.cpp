@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/banco.h"
+#include "printing/regras/texto_celula.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -28,13 +29,9 @@ QFont arial(int pixelsAltura) {
   return f;
 }
 
-// Writes a text in its box, in a smaller letter when the font at hand is
-// wider than the one the form was drawn for.
-void escreverAjustado(QPainter& pintor, const QRect& caixa, int alinhamento, const QString& texto, QFont fonte) {
-  while (fonte.pixelSize() > 7 && QFontMetrics(fonte).horizontalAdvance(texto) > caixa.width())
-    fonte.setPixelSize(fonte.pixelSize() - 1);
-  pintor.setFont(fonte);
-  pintor.drawText(caixa, alinhamento, texto);
+// Writes a text on one line in its box, by the printed forms' routine.
+void escreverAjustado(QPainter& pintor, const QRect& caixa, int alinhamento, const QString& texto, const QFont& fonte) {
+  TextoNaCelula(pintor, caixa, texto, fonte, Qt::Alignment(alinhamento), TConteudoCelula::Automatico, false);
 }
 
 QString valor(double v) { return RotinasNumero::TextoAgrupado(v, 2, 18); }
@@ -134,8 +131,8 @@ void TEstoqueMovimentoCarne::PintarFolha(QPainter& pintor, int pagina) {
       else if (g == 5 || g == 6) texto = valor(campo->AsFloat());
       else texto = campo->AsString();
       const PosicaoCampoCarne& p = Layout.Campos[size_t(k)][size_t(g)];
-      pintor.drawText(QRect(p.Left, p.Top, p.Width, kAlturaCampo),
-                      int(kGrupos[g].alinhamento) | Qt::AlignTop | Qt::TextWordWrap, texto);
+      TextoNaCelula(pintor, QRect(p.Left, p.Top, p.Width, kAlturaCampo), texto, pintor.font(),
+                    kGrupos[g].alinhamento | Qt::AlignTop);
     }
   pintor.restore();
 }

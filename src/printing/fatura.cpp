@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "printing/dados/fatura_dados.h"
 #include "printing/dados/nota_fiscal_dados.h"
@@ -15,6 +16,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "printing/regras/layout_relatorio.h"
+#include "printing/regras/texto_celula.h"
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 
@@ -109,10 +111,8 @@ void TQrNotaFatura::pintarFatura(QPainter& pintor, const QMap<QString, QString>&
     const QString p = QLatin1String(c.prefixo);
     const QRect caixa(ConfigDP.Inteiro(p + QStringLiteral("Left")), topo + ConfigDP.Inteiro(p + QStringLiteral("Top")),
                       std::max(0, ConfigDP.Inteiro(p + QStringLiteral("Width"))), kAlturaCampoFatura);
-    pintor.save();
-    pintor.setClipRect(caixa);
-    pintor.drawText(caixa, int(c.alinhamento) | Qt::AlignTop | Qt::TextWordWrap, texto);
-    pintor.restore();
+    TextoNaCelula(pintor, caixa, texto, pintor.font(), c.alinhamento | Qt::AlignTop,
+                  c.dinheiro ? TConteudoCelula::Inteiro : TConteudoCelula::Automatico);
   }
 }
 
@@ -144,7 +144,8 @@ void TFaturaCompleta::PintarFolha(QPainter& pintor, int) {
   };
   const auto texto = [&pintor](int left, int top, int width, const QString& t, Qt::Alignment a = Qt::AlignLeft,
                                int altura = 16) {
-    pintor.drawText(QRect(left, top, width, altura), int(a) | Qt::AlignVCenter, t);
+    TextoNaCelula(pintor, QRect(left, top, width, altura), t, pintor.font(), a | Qt::AlignVCenter,
+                  TConteudoCelula::Automatico, false);
   };
   pintor.setPen(QPen(Qt::black, 1));
 
@@ -187,10 +188,13 @@ void TFaturaCompleta::PintarFolha(QPainter& pintor, int) {
   texto(294, 36, 102, QStringLiteral("Valor R$"));
   texto(404, 14, 114, QStringLiteral("Duplicata"));
   texto(404, 36, 114, QStringLiteral("N. de Ordem"));
-  texto(120, 59, 98, QrDocumento);
+  // A long bill or duplicate number goes on two lines of its row rather
+  // than into the next column.
+  for (const auto& [left, width, numero] : {std::tuple{120, 98, &QrDocumento}, std::tuple{404, 114, &QrDuplicata}})
+    TextoNaCelula(pintor, QRect(left, 54, width, 25), *numero, pintor.font(), Qt::AlignLeft | Qt::AlignVCenter,
+                  TConteudoCelula::Texto);
   texto(224, 59, 64, QrFiscal);
   texto(294, 59, 102, QrValor, Qt::AlignRight);
-  texto(404, 59, 114, QrDuplicata);
   texto(526, 59, 108, QrVencimento, Qt::AlignHCenter);
   texto(224, 90, 180, QrDataEmissao);
 
@@ -225,8 +229,8 @@ void TFaturaCompleta::PintarFolha(QPainter& pintor, int) {
   texto(135, 239, 80, QStringLiteral("Valor Por"));
   texto(137, 263, 80, QStringLiteral("Extenso"));
   pintor.setFont(fonte(8));
-  pintor.drawText(QRect(244, 230, 495, 57), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                  QrValorExtenso.join(QLatin1Char('\n')));
+  TextoNaCelula(pintor, QRect(244, 230, 495, 57), QrValorExtenso.join(QLatin1Char('\n')), pintor.font(),
+                Qt::AlignLeft | Qt::AlignTop, TConteudoCelula::Texto);
 
   // Acceptance statement and signatures.
   pintor.drawRect(116, 300, 631, 139);

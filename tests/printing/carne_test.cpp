@@ -2,6 +2,7 @@
 // workstation's layout, one standard coupon per form length, four
 // plain-paper coupons to a page, and the daily interest of the standard
 // booklet; printed to PDF.
+#include "support/conferencia_impressa.h"
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -97,6 +98,32 @@ TEST_F(Carne, FormulariosFixos) {
   // February of a non-leap year spreads the monthly rate over 28 days.
   EXPECT_EQ(padrao.QrJuros(padrao.Parcelas[0]), "0,07143");
   EXPECT_EQ(padrao.QrJuros({QString(), QString(), QDate(2026, 3, 10), 1000000}), "645,16129");
+}
+
+// The fixed booklets with the longest values their fields hold, read back
+// from the PDF: nothing cut, overlapping or crossing a rule.
+TEST_F(Carne, FormulariosFixosComOsValoresMaisLongos) {
+  const QString nome = QStringLiteral("JOSÉ ANTÔNIO DE ASSUNÇÃO ÁVILA MAGALHÃES E CONCEIÇÃO LTDA ME");
+  const QString documento = QStringLiteral("VN-0000000012345/2026-ABC-F01");
+  std::vector<ParcelaCarne> parcelas{{nome, documento, QDate(2026, 12, 31), 9999999.99}};
+  const EnderecoCarne endereco{nome, nome, QStringLiteral("SÃO JOÃO DA BOA VISTA DO ARAGUAIA"),
+                                QStringLiteral("12345-678")};
+  Proceda->NomeEmpresa.Text = nome;
+  TCarneImpressao completo;
+  TCarneConfigurado padrao;
+  padrao.Juros = 99.99;
+  TCarneFixo* formas[] = {&completo, &padrao};
+  for (TCarneFixo* f : formas) {
+    SCOPED_TRACE(f->objectName().toStdString());
+    f->Parcelas = parcelas;
+    f->Endereco = endereco;
+    f->QrEmpresa1 = f->QrEmpresa2 = nome;
+    const QStringList falhas = TConferenciaImpressa::Imprimir(
+        *f, ImpressoraDesenho(), Pasta() + QLatin1Char('/') + f->objectName() + QStringLiteral(".pdf"),
+        {documento, QStringLiteral("9.999.999,99"), QStringLiteral("31/12/2026"), QStringLiteral("12345-678")},
+        {nome, endereco.Cidade});
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 TEST(CarneRegras, JurosDiario) {

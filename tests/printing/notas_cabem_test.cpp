@@ -8,6 +8,8 @@
 #include "platform/impressora_desenho.h"
 #include "printing/telas/nota_simples_a4.h"
 #include "printing/telas/nota_simples_a5.h"
+#include "printing/fatura.h"
+#include "printing/telas/recibo_novo.h"
 #include "support/conferencia_impressa.h"
 #include "support/teste.h"
 
@@ -101,6 +103,67 @@ TEST(NotasCabem, NotasSimplesComOsValoresMaisLongos) {
         pasta.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".pdf"));
     const QStringList falhas = TConferenciaImpressa::Imprimir(
         *form, ImpressoraDesenho(), pdf, inteiros, {kNomeLongoNota});
+    EXPECT_TRUE(falhas.isEmpty())
+        << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The bill on plain paper and the receipt, their fields filled with the
+// longest values they hold, read back from the PDF.
+TEST(NotasCabem, FaturaCompletaEReciboComOsValoresMaisLongos) {
+  const QString documento = QStringLiteral("VN-0000000012345/2026-ABCD-F01");
+  const QString valor = QStringLiteral("9.999.999,99");
+  const QString extenso = QStringLiteral(
+      "NOVE MILHÕES, NOVECENTOS E NOVENTA E NOVE MIL, NOVECENTOS E NOVENTA E "
+      "NOVE REAIS E NOVENTA E NOVE CENTAVOS");
+  const struct {
+    const char *nome;
+    std::function<TRelatorio *()> montar;
+  } casos[] = {
+      {"fatura-completa",
+       [&] {
+         auto *f = new TFaturaCompleta;
+         f->EmpresaVenda = f->QrDados = f->QrMensagem = f->QrNomeFantasia =
+             f->QrEndereco1 = f->QrCidade = f->QrPracaPagamento = f->Fantasia =
+                 kNomeLongoNota;
+         f->QrUf = QStringLiteral("SP");
+         f->QrCpfCnpj = QStringLiteral("12.345.678/0001-95");
+         f->QrInscricaoEstadual = QStringLiteral("123.456.789.012");
+         f->QrDocumento = f->QrDuplicata = documento;
+         f->QrFiscal = QStringLiteral("999999999");
+         f->QrValor = valor;
+         f->QrVencimento = QStringLiteral("31/12/2026");
+         f->QrValorExtenso = {extenso};
+         f->QrPagarei = TFaturaCompleta::LegendaPagarei() + kNomeLongoNota;
+         return f;
+       }},
+      {"recibo",
+       [&] {
+         auto *r = new TQrRecibo;
+         r->RcValor = r->RcPrincipal = r->RcJuros = r->RcMulta = r->RcTaxas =
+             r->RcOutros = r->RcProtesto = r->RcTotal = valor;
+         r->Moeda = QStringLiteral("R$");
+         r->RcNumero = documento;
+         r->RcNotaFiscal = QStringLiteral("999999999");
+         r->QrDataPagamento = QStringLiteral("31/12/2026");
+         r->RcCheque = kNomeLongoNota + QLatin1Char(' ') + kNomeLongoNota;
+         r->RcCorpo = QStringLiteral("Recebemos de ") + kNomeLongoNota +
+                      QStringLiteral(" a importância de ") + extenso +
+                      QStringLiteral(", referente ao documento ") + documento;
+         r->QrVisto = r->RcData = r->RcRodape = kNomeLongoNota;
+         return r;
+       }},
+  };
+  QTemporaryDir pasta;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::unique_ptr<TRelatorio> form(c.montar());
+    const QString pdf =
+        pasta.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".pdf"));
+    const QStringList falhas = TConferenciaImpressa::Imprimir(
+        *form, ImpressoraDesenho(), pdf,
+        {documento, valor, QStringLiteral("999999999")},
+        {kNomeLongoNota, extenso});
     EXPECT_TRUE(falhas.isEmpty())
         << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
   }

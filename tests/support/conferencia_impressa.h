@@ -197,7 +197,11 @@ public:
         if (!pode)
           falha(QStringLiteral("cortado"));
       }
-      if (!f.Imagem.isNull()) {
+      // A lone symbol (a dingbat such as the cut mark "✂") is a drawing: the
+      // box its font gives does not bound its ink, so only its place counts.
+      const bool simbolo = p.Texto.size() == 1 &&
+                           p.Texto[0].category() == QChar::Symbol_Other;
+      if (!f.Imagem.isNull() && !simbolo) {
         if (const QString o = tinta(p, f.Imagem); !o.isEmpty())
           falha(o);
         if (const QString o = regua(i, f.Imagem); !o.isEmpty())
@@ -216,12 +220,13 @@ public:
 
 private:
   static double px(double pontos) { return pontos * kDpi / 72.0; }
-  static bool escuro(const QImage &img, int x, int y) {
+  static bool escuro(const QImage &img, int x, int y, int limite = 128) {
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
       return false;
-    return img.constScanLine(y)[x] < 128;
+    return img.constScanLine(y)[x] < limite;
   }
-  // A word clipped on the page leaves an end of its box without ink.
+  // A word clipped on the page leaves an end of its box without ink (any
+  // mark: the thin strokes of a small letter drawn at 96 dpi are grey).
   static QString tinta(const Palavra &p, const QImage &img) {
     const int y0 = int(std::floor(px(p.Caixa.top()))),
               y1 = int(std::ceil(px(p.Caixa.bottom())));
@@ -232,7 +237,7 @@ private:
     auto temTinta = [&](double de, double ate) {
       for (int x = int(std::floor(de)); x <= int(std::ceil(ate)); ++x)
         for (int y = y0; y <= y1; ++y)
-          if (escuro(img, x, y))
+          if (escuro(img, x, y, 224))
             return true;
       return false;
     };

@@ -75,8 +75,8 @@ struct MontadorBoleto {
       campo(nome, x + 3, y + alturaLegenda, w - 6, h - alturaLegenda, valor, negrito, alinhamento);
   }
   void corte(int y) {
-    relatorio.Pontilhados.emplace_back(kMargemBoleto + 16, topo + y, kMargemBoleto + kLarguraBoleto, topo + y);
-    rotulo(QStringLiteral("✂"), 0, y - 9, 16, 18, 14);
+    relatorio.Pontilhados.emplace_back(kMargemBoleto + 24, topo + y, kMargemBoleto + kLarguraBoleto, topo + y);
+    rotulo(QStringLiteral("✂"), 0, y - 7, 20, 14, 11);
   }
 };
 
@@ -170,11 +170,12 @@ void montarPaginaBoleto(TRelatorioBoleto& r, QRect logos[3], QRect& barras) {
     m.caixa(QStringLiteral("Sacado"), QStringLiteral("txtNomeSacado1"), 0, 80, 300, h);
     m.caixa(QStringLiteral("Nosso Número"), QStringLiteral("txtNossoNumero1"), 300, 80, 200, h);
     m.caixa(QStringLiteral("Vencimento"), QStringLiteral("txtDataVencimento1"), 0, 116, 85, h, true);
-    m.caixa(QStringLiteral("Número do Documento"), QStringLiteral("txtNumeroDocumento1"), 85, 116, 120, h);
-    m.caixa(QStringLiteral("Espécie"), QStringLiteral("txtEspecie1"), 205, 116, 50, h);
-    m.caixa(QStringLiteral("Valor do Documento"), QStringLiteral("txtValorDocumento1"), 255, 116, 115, h, true,
+    // The document number has the room of its longest value (30 characters).
+    m.caixa(QStringLiteral("Número do Documento"), QStringLiteral("txtNumeroDocumento1"), 85, 116, 160, h);
+    m.caixa(QStringLiteral("Espécie"), QStringLiteral("txtEspecie1"), 245, 116, 40, h);
+    m.caixa(QStringLiteral("Valor do Documento"), QStringLiteral("txtValorDocumento1"), 285, 116, 100, h, true,
             Qt::AlignRight);
-    m.caixa(QStringLiteral("Data do Processamento"), QStringLiteral("txtDataProcessamento1"), 370, 116, 130, h);
+    m.caixa(QStringLiteral("Data do Processamento"), QStringLiteral("txtDataProcessamento1"), 385, 116, 115, h);
     m.caixa(QStringLiteral("Local de Pagamento"), QStringLiteral("txtLocalPagamento1"), 0, 152, 500, h);
     m.caixa(QStringLiteral("Recebi(emos) o bloqueto"), QString(), 0, 188, 250, 28);
     m.caixa(QStringLiteral("Data"), QString(), 250, 188, 80, 28);

@@ -11,6 +11,7 @@
 #include "nfe/servicos/nfe_excecao.h"
 #include "platform/impressora_desenho.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/regras/texto_celula.h"
 #include "printing/telas/pre_imprime_novo.h"
 
 namespace {
@@ -22,19 +23,11 @@ constexpr int kCanhotoDanfe = 50;      // receipt stub (its thickness in landsca
 constexpr int kCorteDanfe = 12;        // cut line
 const QColor kCinzaClaroDanfe(225, 225, 225);
 
-// A text drawn in its rectangle, the font made smaller until it fits the
-// width (never below 5 pixels), so that nothing runs into the next box.
-void textoAjustadoDanfe(QPainter& p, const QRectF& r, int alinhamento, const QString& texto, QFont f) {
-  if (texto.isEmpty()) return;
-  double tamanho = f.pixelSize();
-  while (tamanho > 5) {
-    if (QFontMetricsF(f).horizontalAdvance(texto) <= r.width()) break;
-    tamanho -= 0.5;
-    f.setPixelSize(int(std::floor(tamanho)));
-    if (int(std::floor(tamanho)) == f.pixelSize() && QFontMetricsF(f).horizontalAdvance(texto) <= r.width()) break;
-  }
-  p.setFont(f);
-  p.drawText(r, alinhamento | Qt::TextSingleLine, texto);
+// A one-line text in its rectangle, placed by the printed forms' routine:
+// smaller down to the legible minimum, then a free text cut visibly; an
+// amount, date, number or key never cut.
+void textoAjustadoDanfe(QPainter& p, const QRectF& r, int alinhamento, const QString& texto, const QFont& f) {
+  TextoNaCelula(p, r, texto, f, Qt::Alignment(alinhamento), TConteudoCelula::Automatico, false);
 }
 
 // A Code 128 set C barcode of the digits, centred in the area, the module as
@@ -67,8 +60,8 @@ void caixaDanfe(QPainter& p, const QRect& r, const QString& legenda, const QStri
                 Qt::Alignment alinhamento = Qt::AlignLeft, bool moldura = true, const QColor& fundo = QColor()) {
   if (fundo.isValid()) p.fillRect(r, fundo);
   if (moldura) p.drawRect(r);
-  p.setFont(e.legenda);
-  p.drawText(QRect(r.left() + 2, r.top() + 1, r.width() - 4, 9), Qt::AlignLeft | Qt::AlignTop, legenda);
+  textoAjustadoDanfe(p, QRectF(r.left() + 2, r.top() + 1, r.width() - 4, 9), Qt::AlignLeft | Qt::AlignTop, legenda,
+                     e.legenda);
   textoAjustadoDanfe(p, QRectF(r.left() + 2, r.top() + 9, r.width() - 4, r.height() - 10),
                      int(alinhamento) | Qt::AlignVCenter, valor, e.valor);
 }
@@ -115,6 +108,18 @@ void TfrlDANFeRL::Preparar(const TNFe& nfe, const TOpcoesDanfe& opcoes, const QD
   if (!opcoes.Logo.isEmpty() && QFile::exists(opcoes.Logo)) m_logo.load(opcoes.Logo);
   if (!opcoes.MarcadAgua.isEmpty() && QFile::exists(opcoes.MarcadAgua)) m_marcaDagua.load(opcoes.MarcadAgua);
   setWindowTitle(m_conteudo.Chave);
+  // The code and each fixed column widen for their widest value, so that
+  // amounts and codes print whole; the description takes what is left.
+  m_largurasItens.assign(14, 0);
+  const QFont f = fonte(8);
+  for (const TItemDanfe& it : m_conteudo.Itens) {
+    const QString valores[] = {it.Codigo, it.Ncm, m_conteudo.CSOSN ? it.Csosn : it.Cst, it.Cfop, it.Unidade,
+                               it.Qtde, it.Valor, it.Total, it.ValorDesc, it.BIcms, it.ValorIcms, it.ValorIpi,
+                               it.AliqIcms, it.AliqIpi};
+    for (size_t i = 0; i < 14; ++i)
+      m_largurasItens[i] =
+          std::max(m_largurasItens[i], int(std::ceil(LarguraTextoCelula(valores[i], f))) + 5);
+  }
 }
 
 QFont TfrlDANFeRL::fonte(double pixels, bool negrito, bool mono) const {
@@ -180,10 +185,28 @@ int TfrlDANFeRL::alturaCanhoto() const {
 }
 int TfrlDANFeRL::alturaCabecalho() const { return 132 + 2 * kLinhaDanfe + 4; }
 int TfrlDANFeRL::alturaDestinatario() const { return alturaTitulo() + 3 * kLinhaDanfe + 3; }
+// The duplicates a row of the invoice holds: the layout's count, fewer when
+// a group is too narrow for the widest number, due date and value.
+int TfrlDANFeRL::duplicatasPorLinha() const {
+  const TFaturaDanfe& f = m_conteudo.Fatura;
+  const QFont fVal = fonte(m_medidas.Paisagem ? 8 : 9, true);
+  double precisa = 0;
+  for (int i = 0; i < 3; ++i) {
+    double maior = 0;
+    for (const auto& d : f.Duplicatas) maior = std::max(maior, LarguraTextoCelula(d[size_t(i)], fVal) + 3);
+    precisa += maior;
+  }
+  const int w = largura(0) - larguraTitulo();
+  int n = std::max(1, m_medidas.DuplicatasPorLinha);
+  while (n > 1 && double(w) / n < precisa) --n;
+  return n;
+}
+
 int TfrlDANFeRL::alturaFatura() const {
   const TFaturaDanfe& f = m_conteudo.Fatura;
   if (!f.Impressa) return 0;
-  const int linhas = std::max(1, f.Linhas);
+  const int porLinha = duplicatasPorLinha();
+  const int linhas = f.Texto.isEmpty() ? std::max(1, (int(f.Duplicatas.size()) + porLinha - 1) / porLinha) : 1;
   if (m_medidas.Paisagem) return 27 + (linhas - 1) * 12 + 1 + 3;
   return 27 + (linhas - 1) * 13 + 17;
 }
@@ -202,10 +225,10 @@ int TfrlDANFeRL::alturaItem(int indice) const {
   const std::vector<int> c = colunasItens(largura(0));
   const int deDescricao = m_medidas.Paisagem && m_opcoes.ExibirEAN ? 2 : 1;
   const int w = c[size_t(deDescricao) + 1] - c[size_t(deDescricao)] - 4;
-  const QFontMetrics fm(fonte(8));
-  const QRect r = fm.boundingRect(QRect(0, 0, std::max(10, w), 10000), Qt::TextWordWrap,
-                                  m_conteudo.Itens[size_t(indice)].Descricao);
-  return std::max(13, r.height() + 4);
+  const QFont f = fonte(8);
+  const QFontMetricsF fm(f);
+  const int linhas = int(QuebrarTextoCelula(m_conteudo.Itens[size_t(indice)].Descricao, f, std::max(10, w)).size());
+  return std::max(13, int(std::ceil(fm.height() + (linhas - 1) * fm.lineSpacing())) + 4);
 }
 
 int TfrlDANFeRL::alturaObservacao(int indice) const {
@@ -415,9 +438,8 @@ int TfrlDANFeRL::pintarCabecalho(QPainter& p, int x, int y, int w, int pagina) c
       const int wt = cxEmit.right() - xt - 2;
       QFont nome = fonte(m_opcoes.TamanhoFonte_RazaoSocial * 96.0 / 72.0, true);
       if (paisagem) nome.setPixelSize(13);
-      p.setFont(nome);
-      const QRect rNome(xt, cxEmit.top() + 12, wt, 34);
-      p.drawText(rNome, Qt::AlignCenter | Qt::TextWordWrap, c.EmitNome);
+      TextoNaCelula(p, QRectF(xt, cxEmit.top() + 12, wt, 34), c.EmitNome, nome, Qt::AlignCenter,
+                    TConteudoCelula::Texto);
       const bool semSite = c.SiteEmail.isEmpty();
       const int yEnd = paisagem ? (semSite ? 48 : 38) : (semSite ? 58 : 48);
       const int yTel = paisagem ? (semSite ? 82 : 64) : (semSite ? 96 : 82);
@@ -540,7 +562,8 @@ int TfrlDANFeRL::pintarFatura(QPainter& p, int x, int y, int w) const {
   if (!f.Impressa) return 0;
   const bool paisagem = m_medidas.Paisagem;
   const int passo = paisagem ? 12 : 13;
-  const int linhas = std::max(1, f.Linhas);
+  const int porLinha = duplicatasPorLinha();
+  const int linhas = f.Texto.isEmpty() ? std::max(1, (int(f.Duplicatas.size()) + porLinha - 1) / porLinha) : 1;
   const int caixa = 27 + (linhas - 1) * passo;
   const QRect a = titulo(p, QRect(x, y, w, alturaFatura() - 3), QStringLiteral("FATURA"));
   const QRect grade(a.left(), a.top(), a.width(), caixa);
@@ -551,27 +574,36 @@ int TfrlDANFeRL::pintarFatura(QPainter& p, int x, int y, int w) const {
                        Qt::AlignLeft | Qt::AlignVCenter, f.Texto, fonte(paisagem ? 9 : 11, true));
     return alturaFatura();
   }
-  const int porLinha = m_medidas.DuplicatasPorLinha;
   const double wGrupo = double(grade.width()) / porLinha;
+  // Number, due date and value share a group 4:3:3; a column whose widest
+  // value needs more takes it from the others' spare room.
+  double parte[3] = {wGrupo * 0.4, wGrupo * 0.3, wGrupo * 0.3}, precisa[3] = {0, 0, 0};
+  for (const auto& d : f.Duplicatas)
+    for (int i = 0; i < 3; ++i) precisa[i] = std::max(precisa[i], LarguraTextoCelula(d[i], fVal) + 3);
+  if (precisa[0] > parte[0] || precisa[1] > parte[1] || precisa[2] > parte[2]) {
+    const double sobra = std::max(0.0, wGrupo - precisa[0] - precisa[1] - precisa[2]);
+    for (int i = 0; i < 3; ++i) parte[i] = sobra > 0 ? precisa[i] + sobra * (i == 0 ? 0.4 : 0.3) : wGrupo / 3;
+  }
+  const double xVenc = parte[0], xValor = parte[0] + parte[1];
   for (int g = 0; g < porLinha; ++g) {
     const double gx = grade.left() + g * wGrupo;
     if (g > 0) p.drawLine(QPointF(gx, grade.top()), QPointF(gx, grade.bottom()));
-    p.setFont(fLeg);
-    p.drawText(QRectF(gx + 2, grade.top() + 1, wGrupo * 0.4, 9), Qt::AlignLeft, QStringLiteral("Nº DUPLICATA"));
-    p.drawText(QRectF(gx + wGrupo * 0.4, grade.top() + 1, wGrupo * 0.3, 9), Qt::AlignLeft, QStringLiteral("VENC."));
-    p.drawText(QRectF(gx + wGrupo * 0.7, grade.top() + 1, wGrupo * 0.3 - 3, 9), Qt::AlignRight,
-               QStringLiteral("VALOR"));
+    textoAjustadoDanfe(p, QRectF(gx + 2, grade.top() + 1, parte[0] - 3, 9), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("Nº DUPLICATA"), fLeg);
+    textoAjustadoDanfe(p, QRectF(gx + xVenc, grade.top() + 1, parte[1] - 2, 9), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("VENC."), fLeg);
+    textoAjustadoDanfe(p, QRectF(gx + xValor, grade.top() + 1, parte[2] - 3, 9), Qt::AlignRight | Qt::AlignTop,
+                       QStringLiteral("VALOR"), fLeg);
   }
   for (size_t i = 0; i < f.Duplicatas.size(); ++i) {
     const int linha = int(i) / porLinha, coluna = int(i) % porLinha;
     const double gx = grade.left() + coluna * wGrupo;
     const double gy = grade.top() + 11 + linha * passo;
     const auto& d = f.Duplicatas[i];
-    textoAjustadoDanfe(p, QRectF(gx + 2, gy, wGrupo * 0.4 - 3, passo), Qt::AlignLeft | Qt::AlignVCenter, d[0], fVal);
-    textoAjustadoDanfe(p, QRectF(gx + wGrupo * 0.4, gy, wGrupo * 0.3 - 2, passo), Qt::AlignLeft | Qt::AlignVCenter,
-                       d[1], fVal);
-    textoAjustadoDanfe(p, QRectF(gx + wGrupo * 0.7, gy, wGrupo * 0.3 - 3, passo), Qt::AlignRight | Qt::AlignVCenter,
-                       d[2], fVal);
+    textoAjustadoDanfe(p, QRectF(gx + 2, gy, parte[0] - 3, passo), Qt::AlignLeft | Qt::AlignVCenter, d[0], fVal);
+    textoAjustadoDanfe(p, QRectF(gx + xVenc, gy, parte[1] - 2, passo), Qt::AlignLeft | Qt::AlignVCenter, d[1], fVal);
+    textoAjustadoDanfe(p, QRectF(gx + xValor, gy, parte[2] - 3, passo), Qt::AlignRight | Qt::AlignVCenter, d[2],
+                       fVal);
   }
   return alturaFatura();
 }
@@ -641,12 +673,17 @@ std::vector<int> TfrlDANFeRL::colunasItens(int w) const {
   // Edges from the left: code, [EAN], description, then the fixed columns.
   static const int fixas[] = {40, 24, 26, 26, 50, 50, 52, 44, 50, 44, 40, 26, 26};
   const double escala = m_medidas.Paisagem ? 1.25 : 1.0;
-  std::vector<int> c{0, m_opcoes.LarguraCodProd + 2};
+  auto minimo = [&](size_t i) { return i < m_largurasItens.size() ? m_largurasItens[i] : 0; };
+  std::vector<int> c{0, std::max(m_opcoes.LarguraCodProd + 2, minimo(0))};
   if (m_medidas.Paisagem && m_opcoes.ExibirEAN) c.push_back(c.back() + 74);
+  std::vector<int> larguras;
   int somaFixas = 0;
-  for (const int f : fixas) somaFixas += int(f * escala);
+  for (size_t i = 0; i < std::size(fixas); ++i) {
+    larguras.push_back(std::max(int(fixas[i] * escala), minimo(i + 1)));
+    somaFixas += larguras.back();
+  }
   c.push_back(std::max(c.back() + 40, w - somaFixas));
-  for (const int f : fixas) c.push_back(c.back() + int(f * escala));
+  for (const int f : larguras) c.push_back(c.back() + f);
   c.back() = std::max(c.back(), w);
   return c;
 }
@@ -698,7 +735,8 @@ int TfrlDANFeRL::pintarCabecalhoItens(QPainter& p, int x, int y, int w, bool con
   const size_t n = c.size();
   const int xa = x + c[n - 3], xb = x + c[n - 1];
   p.drawLine(xa, r.top() + 10, xb, r.top() + 10);
-  textoAjustadoDanfe(p, QRect(xa + 1, r.top(), xb - xa - 2, 10), Qt::AlignCenter, QStringLiteral("ALÍQUOTAS"), fonte(6.5));
+  textoAjustadoDanfe(p, QRect(xa + 1, r.top(), xb - xa - 2, 9), Qt::AlignHCenter | Qt::AlignTop,
+                     QStringLiteral("ALÍQUOTAS"), fonte(6.5));
   return alturaCabecalhoItens();
 }
 
@@ -721,8 +759,7 @@ int TfrlDANFeRL::pintarItem(QPainter& p, int x, int y, int w, int indice) const 
     if (i > 0) p.drawLine(x0, y, x0, y + h);
     const QRect celula(x0 + 2, y + 1, x1 - x0 - 4, h - 2);
     if (i == iDesc) {
-      p.setFont(f);
-      p.drawText(celula, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, valores[i]);
+      TextoNaCelula(p, celula, valores[i], f, Qt::AlignLeft | Qt::AlignTop, TConteudoCelula::Texto);
       continue;
     }
     int alinhamento = Qt::AlignRight;

@@ -107,12 +107,16 @@ private:
 
   // Column edges of the item table for a width.
   std::vector<int> colunasItens(int w) const;
+  int duplicatasPorLinha() const;
 
   QFont fonte(double pixels, bool negrito = false, bool mono = false) const;
 
   TMedidasDanfe m_medidas;
   TOpcoesDanfe m_opcoes;
   TConteudoDanfe m_conteudo;
+  // The widths the items' code and fixed columns need for their widest
+  // values (pixels), measured once per note.
+  std::vector<int> m_largurasItens;
   QImage m_logo;
   QImage m_marcaDagua;
   std::vector<TPaginaDanfe> m_paginas;

@@ -21,6 +21,7 @@
 #include "printing/dados/recibo_dados.h"
 #include "shared/dados/configuracao.h"
 #include "printing/regras/layout_relatorio.h"
+#include "printing/regras/texto_celula.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -60,7 +61,7 @@ void TQrRecibo::PintarFolha(QPainter& pintor, int) {
   };
   const auto texto = [&pintor](int left, int top, int width, int height, const QString& t,
                                Qt::Alignment a = Qt::AlignLeft) {
-    pintor.drawText(QRect(left, top, width, height), int(a) | Qt::AlignVCenter | Qt::TextWordWrap, t);
+    TextoNaCelula(pintor, QRect(left, top, width, height), t, pintor.font(), a | Qt::AlignVCenter);
   };
   // Boxes.
   pintor.drawRect(42, 62, 183, 86);
@@ -83,7 +84,8 @@ void TQrRecibo::PintarFolha(QPainter& pintor, int) {
   texto(310, 95, 123, 20, RcNotaFiscal);
   texto(232, 123, 201, 24, QrDataPagamento);
   pintor.setFont(fonte(8));
-  pintor.drawText(QRect(231, 158, 199, 73), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, RcCheque);
+  TextoNaCelula(pintor, QRect(231, 158, 199, 73), RcCheque, pintor.font(), Qt::AlignLeft | Qt::AlignTop,
+                TConteudoCelula::Texto);
   // Amounts: captions, currency and right-aligned values.
   const int linhas[] = {67, 91, 113, 137, 163, 187, 211};
   const char* const rotulos[] = {"Principal", "Juros", "Multa", "Tx de Serviços", "Outros", "Protesto / Custas",
@@ -97,7 +99,8 @@ void TQrRecibo::PintarFolha(QPainter& pintor, int) {
     texto(655, linhas[i], 77, 20, *valores[i], Qt::AlignRight);
   }
   pintor.setFont(fonte(10.5));
-  pintor.drawText(QRect(42, 241, 710, 182), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, RcCorpo);
+  TextoNaCelula(pintor, QRect(42, 241, 710, 182), RcCorpo, pintor.font(), Qt::AlignLeft | Qt::AlignTop,
+                TConteudoCelula::Texto);
   pintor.setFont(fonte(9));
   texto(26, 445, 351, 18, QStringLiteral("_______________________"), Qt::AlignHCenter);
   texto(26, 465, 351, 18, QrVisto, Qt::AlignHCenter);

@@ -28,6 +28,7 @@
 #include "shared/proceda.h"
 #include "support/boleto_conferencia.h"
 #include "support/boleto_titulos.h"
+#include "support/conferencia_impressa.h"
 #include "support/impressora_arquivo.h"
 #include "support/teste.h"
 
@@ -224,6 +225,42 @@ TEST_F(LaserBoleto, CamposDosBancos) {
     ADD_FAILURE() << "no error";
   } catch (const ErroBoleto& e) {
     EXPECT_EQ(e.Texto(), QStringLiteral("Os boletos para o banco 999 não estão disponíveis"));
+  }
+}
+
+// The page printed with the longest values its fields hold, for the banks
+// whose layouts differ, and read back from the PDF: nothing cut, overlapping
+// or crossing a box's rule; amounts, dates and numbers whole.
+TEST_F(LaserBoleto, ValoresMaisLongosCabemNosCampos) {
+  const QString nome = QStringLiteral("JOSÉ ANTÔNIO DE ASSUNÇÃO ÁVILA MAGALHÃES E CONCEIÇÃO LTDA ME");
+  for (const size_t indice : {size_t(11), size_t(4), size_t(9)}) {
+    const cb::Titulo d = TitulosBoletoTeste()[indice];
+    SCOPED_TRACE(d.Banco);
+    TRLBTitulo t;
+    PrepararTitulo(t, d, 0);
+    t.ValorDocumento = 9999999.99;
+    t.Cedente.Nome = nome;
+    t.Sacado.Nome = nome;
+    t.Sacado.NumeroCPFCGC = QStringLiteral("12345678000195");
+    t.Sacado.TipoInscricao = TTipoInscricao(1);
+    t.Sacado.Endereco.Rua = QStringLiteral("RUA DESEMBARGADOR JOÃO BATISTA DE ASSUNÇÃO GUIMARÃES FILHO");
+    t.Sacado.Endereco.Numero = QStringLiteral("99999");
+    t.Sacado.Endereco.Bairro = QStringLiteral("VILA NOSSA SENHORA APARECIDA DA CONCEIÇÃO");
+    t.Sacado.Endereco.Cidade = QStringLiteral("SÃO JOÃO DA BOA VISTA DO ARAGUAIA");
+    t.NumeroDocumento = QStringLiteral("VN-0000000012345/2026-ABCDEFG");
+    t.Instrucoes = {QStringLiteral("Após o vencimento cobrar multa de 2% e juros de mora de 1% ao mês sobre o valor "
+                                   "do documento, mais as despesas de cobrança da conceição")};
+    TLayoutBoleto p;
+    PreencherLayoutBoleto(t, p);
+    const QString pdf = Pasta() + QStringLiteral("/boleto-longo-%1.pdf").arg(QString::fromStdString(d.Banco));
+    const QStringList falhas = TConferenciaImpressa::Imprimir(
+        *p.LayoutBoleto, ImpressoraDesenho(), pdf,
+        {QStringLiteral("9.999.999,99"), t.DataVencimento.toString(QStringLiteral("dd/MM/yyyy")),
+         p.Campo(QStringLiteral("txtNossoNumero3")), p.Campo(QStringLiteral("txtLinhaDigitavel")),
+         QStringLiteral("VN-0000000012345/2026-ABCDEFG")},
+        {nome, p.Campo(QStringLiteral("txtEnderecoSacado3")), p.Campo(QStringLiteral("txtCidadeSacado3")),
+         p.Campo(QStringLiteral("txtInstrucoes3")), p.Campo(QStringLiteral("txtLocalPagamento3"))});
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << "\n" << falhas.mid(0, 40).join(QLatin1Char('\n')).toStdString();
   }
 }
 
