@@ -9,14 +9,24 @@
 // the rows stay as they were; the server's commits do not wait for the disk
 // in this run, for ours and for the floor alike). Goals: within 1.3x the
 // floor, line 40 within 1.2x line 1, under 30 ms an item.
+// A fourth series types the items at the hall screen itself (the code in
+// the entry and Enter, with the 100 tables on its map rebuilt after each),
+// against the replay of its statements plus the map's select and a plain
+// list of 100 captioned icons. Goals: within 1.5x, under 40 ms an item,
+// line 40 within 1.2x line 1; the statements per item reported.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
 
 #include "bench_servidor.h"
 #include "platform/sonda_banco.h"
 #include "restaurant/melv_arq.h"
+#include "restaurant/dados/salao_dados.h"
+#include "restaurant/regras/salao_regras.h"
 #include "restaurant/telas/form_restaurante.h"
+#include "restaurant/telas/restaurante.h"
 #include "schema/generico_db.h"
 #include "tabelas_venda_bench.h"
 
@@ -50,6 +60,12 @@ void criarTabelasMesa() {
   g_dbMesa->CriaKitPrima();
   g_dbMesa->CriaTributo();
   g_dbMesa->CriaTribpiscofins();
+  g_dbMesa->CriaConfigMelvora();
+  g_dbMesa->CriaLocFormaPag(nullptr);
+  p.VarnelLocal.Executar(QStringLiteral("update configgrl set refreshmesa=0,motoboypadrao='JOAO'"));
+  for (const auto& c : RegrasSalao::DireitosSalao()) p.ListaDireitos << QString::fromLatin1(c.Chave);
+  p.ListaDireitos.sort();
+  p.ListaConfigRede = QStringList{QStringLiteral("qtdepessoasobrigatorio")};
   InserirProdutosBench(kProdutosMesa);
   // Closed sales of earlier days, the emptied headers and the open tables'.
   for (int inicio = 1; inicio <= kVendasMesa; inicio += 5000) {
@@ -182,7 +198,66 @@ void ItensDaMesa(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
 }
 
+// The hall screen: 40 items typed on a free table (81..), each the code and
+// Enter; the floor replays the statements, then reads the map's rows and
+// lists 100 captioned icons.
+void ItensDigitadosNoSalao(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  if (!Restaurante) TRestaurante::AbrirMesas();
+  TRestaurante& salao = *Restaurante;
+  TConexao bare;
+  p.CopiarConexaoRede(bare);
+  QListWidget lista;
+  lista.setViewMode(QListView::IconMode);
+  lista.resize(salao.Arvore->size());
+  lista.show();
+  QPixmap figura(40, 40);
+  figura.fill(Qt::green);
+  const QIcon icone(figura);
+  const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
+  int iteracao = 0;
+  std::vector<double> nossos, pisos, primeiras, ultimas, comandos;
+  for (auto _ : state) {
+    salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(81 + iteracao++, 3, 10, QLatin1Char('0')));
+    double n = 0;
+    for (int i = 0; i < kLinhasMesa; ++i) {
+      salao.DEntrada->setText(QStringLiteral("%1").arg(2000 + i * 409 % 26000, 6, 10, QLatin1Char('0')));
+      QList<QByteArray> gravados;
+      SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
+      const double nosso = MedirSegundos([&] { salao.LancarProduto(); });
+      SondaDoBanco().AoEnviar = nullptr;
+      const double piso = MedirSegundos([&] {
+        for (const QByteArray& sql : gravados) {
+          try {
+            bare.ExecutarLatin1(sql.trimmed().toLower() == "commit" ? QByteArray("rollback") : sql);
+          } catch (const ErroBanco&) {
+          }
+        }
+        TConsulta q(&bare);
+        q.SetSQL(DadosSalao::SqlMapa(filtro, false));
+        q.Open();
+        lista.clear();
+        for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
+      });
+      nossos.push_back(nosso);
+      pisos.push_back(piso);
+      comandos.push_back(gravados.size());
+      if (i == 0) primeiras.push_back(nosso);
+      if (i == kLinhasMesa - 1) ultimas.push_back(nosso);
+      n += nosso;
+    }
+    state.SetIterationTime(n);
+  }
+  state.counters["ms_por_item"] = Mediana(nossos) * 1000;
+  state.counters["ms_piso_por_item"] = Mediana(pisos) * 1000;
+  state.counters["sobre_piso"] = Mediana(pisos) > 0 ? Mediana(nossos) / Mediana(pisos) : 0;
+  state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
+  state.counters["comandos_por_item"] = Mediana(comandos);
+  state.SetLabel(QStringLiteral("%1 mesas no mapa").arg(salao.Arvore->count()).toStdString());
+}
+
 BENCHMARK(ItensDaMesa)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ItensDigitadosNoSalao)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "fiscal_printer/torre.h"
 #include "platform/aplicacao.h"
+#include "restaurant/dados/salao_dados.h"
 #include "restaurant/regras/melvora_regras.h"
 #include "restaurant/telas/form_restaurante.h"
 #include "shared/dados/configuracao.h"
@@ -57,6 +58,9 @@ TMelvoraDb::TMelvoraDb(TFormProceda& p)
     const QDateTime agora =
         QDateTime::fromString(m_p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     return agora.isValid() ? agora : QDateTime::currentDateTime();
+  };
+  Numerar = [this](const QString& empresa, const QString& tipo) {
+    return m_p.ProximoNumero(empresa, tipo, QStringLiteral("venda"));
   };
   instalarRegras();
   CaixaDbCreate();
@@ -137,7 +141,7 @@ void TMelvoraDb::aposGravar(std::function<void()> passo) {
 
 bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo) {
   const auto numerar = [this](const QString& empresa, const QString& tipo) {
-    return m_p.ProximoNumero(empresa, tipo, QStringLiteral("venda"));
+    return Numerar ? Numerar(empresa, tipo) : QString();
   };
   if (EscritaRede* aberta = EscritaRede::Atual()) {
     // Inside another write: its failure fails that one.
@@ -417,8 +421,8 @@ void TMelvoraDb::Scroll() {
       return;
     }
     TConsulta mesa(&m_p.VarnelRede);
-    mesa.SetSQL(QStringLiteral("select NumeroVenda,cliente,garcom,GarcomPadrao,mesa from mesas where mesa=:m and "
-                               "(empresa=:e or empresa='' or empresa is null) limit 0,1"));
+    // The company's own row of the table, else the shared one.
+    mesa.SetSQL(DadosSalao::SqlMesa(false));
     mesa.ParamByName(QStringLiteral("m")) = f.MesaFocada();
     mesa.ParamByName(QStringLiteral("e")) = m_p.EmpresaPadrao.Text;
     mesa.Open();

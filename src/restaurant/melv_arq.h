@@ -43,6 +43,15 @@ struct TImpressoesMelvora {
   std::function<void(const QString& mesa, const QString& codigo, const QString& qtde)> CancelamentoCozinha;
 };
 
+// An item the hall posts: the row's values, the table's row (0: none, as a
+// delivery order), and the waiter the sale and the table take
+// (`garcomgeral`; empty: none).
+struct TItemSalao {
+  std::vector<std::pair<QString, QVariant>> Valores;
+  qint64 RecnoMesa = 0;
+  QString Numero, Empresa, GarcomGeral;
+};
+
 class TMelvoraDb {
 public:
   // Runs the creation steps (`CaixaDbCreate`).
@@ -68,6 +77,9 @@ public:
   QString ClientePadrao;
   // The clock of the writes (the server's by default).
   std::function<QDateTime()> Relogio;
+  // The document numbers of the writes: the next number of a kind for a
+  // company (the hub's counters by default; empty when none was drawn).
+  std::function<QString(const QString& empresa, const QString& tipo)> Numerar;
 
   TImpressoesMelvora Impressoes;
   // Prints asked while their slot is unset: "PreContaGenerica|005|2|P|...".
@@ -102,6 +114,39 @@ public:
   bool VendaXBalcaoBeforePost();
   // The header of `VendaX` saved through its rules; false when refused.
   bool GravarVenda();
+
+  // --- the hall's tables (melv_arq_salao.cpp) -----------------------------------------
+  // Each one business write (see TVendaMesaDados); false (the user told)
+  // when it failed. `CriaVenda`'s write: the number opened, or an empty
+  // number (nothing written) when the people were missing or it failed.
+  TVendaAberta AbrirVendaMesa(const TAberturaMesa& abertura);
+  bool ReativarMesa(const QString& mesa, const QString& numero);
+  bool LiberarMesa(const QString& mesa);
+  // The waiter given to a free table (empty: none).
+  QString ReservarMesa(const QString& mesa, const QString& cliente, const QString& garcomPadrao,
+                       const QString& numero);
+  // True when the table turned idle now.
+  bool MarcarOciosa(qint64 recnoMesa);
+  bool GravarPessoas(const QString& numero, int pessoas);
+  bool SemearSalao();
+  bool GarantirRepique();
+  // The hall's item: the row appended through `VendaDet`'s rules (stock
+  // checks, total, stock, taxes, the sale's total), the table's last order
+  // and open state and the sale's waiter (`garcomgeral`), in one write.
+  // False (nothing written) when a rule refused it or the write failed.
+  bool LancarItemSalao(const TItemSalao& item);
+  // The waiter chosen for a table: its sale's (when it has one), the
+  // table's, and with `padrao` the table's default waiter too.
+  // The kitchen orders of a sale's pending items by print group (kind
+  // "Salao", "Delivery", "Reimpressao"); false when the group print is not
+  // there (the request recorded).
+  bool CriaGrupoImpressao(const QString& tipo, const QString& mesa, const QString& numero);
+  // The pizza's own row: its price and total the pizza's, marked "Master";
+  // a flavour's row: the pizza's recno, its share, no waiter, commission,
+  // price or total.
+  bool MarcarPizzaMestre(qint64 recno, double valor);
+  bool MarcarSaborPizza(qint64 recno, qint64 mestre, double fracao);
+  bool GravarGarcomMesa(qint64 recnoMesa, const QString& numero, const QString& garcom, bool padrao);
 
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's

@@ -5,6 +5,7 @@
 #include "restaurant/melv_arq.h"
 #include "restaurant/telas/melvora_preconta.h"
 #include "restaurant/telas/melvora_troco.h"
+#include "restaurant/telas/restaurante.h"
 #include "shared/proceda.h"
 
 TMelvoraDb& GarantirMelvoraDb() {
@@ -41,4 +42,6 @@ void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
     (new TMelvoraTroco)->Executar(a.value(0));
     return true;
   });
+  definir(QStringLiteral("TRestaurante.AtendimentoMesas"),
+          [](const QStringList&) { return TRestaurante::AbrirMesas() != nullptr; });
 }

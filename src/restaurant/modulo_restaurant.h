@@ -17,5 +17,6 @@ void LigarImpressoesMelvora(TMelvoraDb& db);
 
 // "TMelvoraPreconta.Executar" (table, people, client, waiter, company,
 // service button caption, reserved): the pre-bill dialog;
-// "TMelvoraTroco.Executar" (the change, formatted): the change-due box.
+// "TMelvoraTroco.Executar" (the change, formatted): the change-due box;
+// "TRestaurante.AtendimentoMesas": the hall in table mode.
 void RegistrarModuloRestaurant(const DefinirEntrada& definir);

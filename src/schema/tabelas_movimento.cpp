@@ -235,6 +235,8 @@ void TGenericoDb::CriaVenda(QObject* contexto) {
   IndiceTabela(classe, t, "Data", "Data");
   // The restaurant finds an emptied sale header by its empty plate.
   IndiceTabela(classe, t, "Placa", "Placa");
+  // The emptied restaurant headers of kind "1" a table takes over.
+  IndiceTabela(classe, t, "TipoPlaca", "Tipo,Placa");
   // A document without an issue time takes the time of its cash row, whose
   // document begins with the 14-character document number.
   ExecutaSqlSemReplicacao(QStringLiteral(

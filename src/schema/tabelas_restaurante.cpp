@@ -128,6 +128,8 @@ void TGenericoDb::declararRestaurante() {
 
 void TGenericoDb::CriaMesas(QObject*) {
   DeclararTabela(QStringLiteral("Rede"), QStringLiteral("mesas"), kMesas);
+  // A table is found by its company and number.
+  IndiceTabela(QStringLiteral("Rede"), QStringLiteral("mesas"), "EmpMesa", "empresa,mesa");
   QList<QStringList> livres;
   for (int n = 1; n <= 100; ++n)
     livres << QStringList{TFormProceda::ZerosEsquerda(n, 3), QStringLiteral("L"), QString(), QStringLiteral("S"),

@@ -82,6 +82,15 @@ const char* const kParesBalcao[] = {"ImHelp",     "ImProduto",       "ImCliente"
                                      "ImMedicao",  "ImMovimento",     "ImSaida",         "imFarmaConsulta",
                                      "imFarmaSolicitar"};
 const char* const kConjuntos[] = {"Az", "Mv", "Mr", "Lm", "Of", "Ot"};
+// The restaurant hall's image buttons (the fast-food and delivery ones too).
+const char* const kParesSalao[] = {
+    "BtMelvoraImpressao", "BtMelvoraMenuPaf", "BtFastFoodSaida", "BtFastFoodExcluir", "BtFastFoodMenuFiscal",
+    "BtFastFoodRelato", "BtFastFoodPagar", "BtFastFoodUtil", "BtFastFoodPreConta", "BtFastFoodObservacaoCozinha",
+    "BtFastFoodTransItem", "BtFastFoodTransMesa", "BtDelivery", "BtPreconta", "BtFastFood", "BtReimpressaoCozinha",
+    "BtRestaurantePizza", "BtRestauranteSaida", "BtCancelarPedido", "BtRestauranteGarcom", "BtFazendo",
+    "BtConcluido", "BtViajando", "BtIncluirDelivery", "BtRestaurantePagar", "BtRestauranteCliente",
+    "BtRestauranteProduto", "BtRestauranteUtil", "BtRelatorioRestaurante", "BtObsCozinha", "BtRestauranteDesconto",
+    "BtRestauranteCalculadora", "BtTransferenciaItem", "BtTransferenciaMesa", "BtRestauranteExcluir"};
 
 // The shared pictures the workshop replaces with its own of the same name.
 const QStringList& compartilhadasOficina() {
@@ -183,6 +192,7 @@ TBotoes::TBotoes(QObject* parent) : TLojaFiguras(QStringLiteral("Botoes"), paren
     for (const char* conjunto : {"", "ImCx", "ImMr"}) pares << QString::fromLatin1(conjunto) + QLatin1String(botao);
   for (const char* documento : kCaixaDocumentos) pares << QLatin1String(documento);
   for (const char* botao : kParesBalcao) pares << QLatin1String(botao);
+  for (const char* botao : kParesSalao) pares << QLatin1String(botao);
   for (const char* nivel : kNiveisBusca)
     pares << QStringLiteral("Im") + QLatin1String(nivel) << QStringLiteral("ImCx") + QLatin1String(nivel)
           << QStringLiteral("ImMr") + QLatin1String(nivel);

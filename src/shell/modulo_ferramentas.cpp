@@ -1,5 +1,9 @@
 #include "shell/modulo_ferramentas.h"
 
+#include <QApplication>
+#include <QCursor>
+
+#include "shell/acesso_modulo.h"
 #include "shell/afericao_bico.h"
 #include "shell/busca_produto.h"
 #include "shell/cadastro_log.h"
@@ -21,4 +25,12 @@ void RegistrarFerramentasShell(const DefinirEntrada& definir) {
   definir(QStringLiteral("TBuscaProduto"), EntradaBuscaProduto);
   definir(QStringLiteral("TEstoqueSaida.GravaOrdemServicoFinanceiro"), EntradaGravaOrdemServicoFinanceiro);
   definir(QStringLiteral("AfericaoBico.ImAfericaoClick"), [](const QStringList& a) { return ImAfericaoClick(a); });
+  // A document's modules offered at the mouse (code, company), for the
+  // window holding the focus.
+  definir(QStringLiteral("TVrAcessoModulo.VerificarModulos"), [](const QStringList& a) {
+    auto* acesso = new TVrAcessoModulo;
+    const QPoint p = QCursor::pos();
+    acesso->VerificarModulos(a.value(0), a.value(1), p.x(), p.y(), QApplication::activeWindow());
+    return true;
+  });
 }

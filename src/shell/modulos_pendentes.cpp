@@ -156,19 +156,22 @@ const QStringList& ModulosNaoConstruidos() {
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TGraficos", "TListaVeiculos",
-      "TMirelReceitaRetida", "TOficinaServico", "TPistaMovimento",
+      "TGraficos",
+      "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
-      "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
+      "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel", "TformFarmacia",
+      // The restaurant hall's reports and its predefined kitchen notes.
+      "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The register-table editor's entries not built yet.
-      "TTabelasAdmin.EditarAta", "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
+      "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
       "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
       "TTabelasAdmin.EditarAssunto", "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
       "TTabelasAdmin.EditarPrioridade",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
+      "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {
     QStringList l;

@@ -58,7 +58,7 @@ const TabelaDeclarada kTabelasDeclaradas[] = {
     {"relmov", true, 9, "recno", "totalfisico", 1},
     {"lmc", true, 20, "recno", "total", 1},
     // restaurant
-    {"mesas", false, 19, "recno", "precopromocao", 1},
+    {"mesas", false, 19, "recno", "precopromocao", 2},
     {"cozinha", false, 15, "recno", "empresa", 1},
     {"termpreconta", false, 4, "recno", "precontapapel", 2},
     {"obscoz", false, 3, "recno", "descricao", 1},

@@ -19,6 +19,7 @@
 #include "shell/despacho_modulos.h"
 #include "shell/menu_modulos.h"
 #include "pos/modulo_pos.h"
+#include "restaurant/modulo_restaurant.h"
 #include "shell/modulos_pendentes.h"
 #include "shell/modulo_ferramentas.h"
 #include "stock/telas/estoque_ajuste.h"
@@ -48,7 +49,8 @@ protected:
     // itself is opened by its own tests.
     Modulos().Definir(QStringLiteral("TBalcao"), {});
     for (const char* e : {"TTabelaEmpresa", "TCadastroLog.EditarLog", "TFormSql", "TBuscaProduto",
-                          "AfericaoBico.ImAfericaoClick", "TEstoqueAjuste.MostraAjuste", "TFrmRelSintegraAtual.Mostrar"})
+                          "AfericaoBico.ImAfericaoClick", "TEstoqueAjuste.MostraAjuste", "TFrmRelSintegraAtual.Mostrar",
+                          "TRestaurante.AtendimentoMesas"})
       Modulos().Definir(QString::fromLatin1(e), {});
     m_vizinhos = Vizinhos();
     Vizinhos().ConfigMySql = [this](int, const QString& modo) { efeitos << "ConfigMySql " + modo; };
@@ -63,6 +65,7 @@ protected:
     Vizinhos() = m_vizinhos;
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
     RegistrarFerramentasShell([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
+    RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
     Modulos().Definir(QStringLiteral("TEstoqueAjuste.MostraAjuste"), EntradaEstoqueAjuste);
     TesteComBanco::TearDown();
   }

@@ -81,11 +81,12 @@ QDateTime PrazoDaAtividade(int dias, const QDateTime& agora) { return dias > 0 ?
 
 QDateTime LerPrazo(const QString& texto) {
   QDate d;
-  if (!RotinasValidacao::LeData(texto.left(10), &d)) return {};
-  static const QRegularExpression hora(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})"));
-  const QRegularExpressionMatch m = hora.match(texto.mid(10));
-  const QTime t = m.hasMatch() ? QTime(m.captured(1).toInt(), m.captured(2).toInt()) : QTime(0, 0);
-  return QDateTime(d, t.isValid() ? t : QTime(0, 0));
+  const QString t = texto.trimmed();
+  if (!RotinasValidacao::LeData(t.section(QLatin1Char(' '), 0, 0), &d)) return {};
+  static const QRegularExpression hora(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?"));
+  const QRegularExpressionMatch m = hora.match(t.section(QLatin1Char(' '), 1).trimmed());
+  const QTime h = m.hasMatch() ? QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QTime();
+  return QDateTime(d, h.isValid() ? h : QTime(0, 0));
 }
 
 TRecusa ChecarInclusao(const TCamposInclusao& c, const TLinhasInclusao& l) {

@@ -87,8 +87,8 @@ bool MesmoUsuario(const QString& a, const QString& b);
 // --- a new activity -------------------------------------------------------------------
 // The deadline an activity name gives: now plus its days, none without days.
 QDateTime PrazoDaAtividade(int dias, const QDateTime& agora);
-// The deadline field ("dd/mm/yyyy hh:mm"; a two-digit year is 20yy; no time
-// is 00:00); invalid when it holds no date.
+// A date-time field ("dd/mm/yyyy hh:mm", seconds optional; a two-digit year
+// is 20yy; no time is 00:00); invalid when it holds no date.
 QDateTime LerPrazo(const QString& texto);
 
 // The rows of the inclusion panel the options show.

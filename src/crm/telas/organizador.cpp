@@ -96,6 +96,9 @@ TTessaraOrganizerGestaoAtividade::TTessaraOrganizerGestaoAtividade(QWidget* pare
   criarPaginas();
   criarFiltro();
   criarInclusao();
+  criarAndamentos();
+  criarPaineisConclusao();
+  criarImpressao();
   FormCreate();
 }
 
@@ -173,9 +176,6 @@ void TTessaraOrganizerGestaoAtividade::criarTela() {
   raiz->addWidget(PnIconis);
   FiltroOn->hide();
   BtAtendimento->hide();
-  // Saving, printing, the phone book, the statistics and the visit agenda
-  // come with the windows and rules they open.
-  for (QToolButton* b : {Gravar, Preview, Telefone, Rapidez, Visita}) b->setEnabled(false);
 
   PnPrincipal = new QFrame(this);
   PnPrincipal->setObjectName(QStringLiteral("PnPrincipal"));
@@ -204,8 +204,7 @@ void TTessaraOrganizerGestaoAtividade::criarTela() {
   for (QToolButton* b : {ExcluirAtividade, RefreshTree, CancelarAtividade, Contratos}) botoesArvore->addWidget(b);
   botoesArvore->addStretch();
   arvore->addLayout(botoesArvore);
-  // Deleting, cancelling an edit and the contracts come with their rules.
-  CancelarAtividade->setEnabled(false);
+  // The contracts come with their window.
   Contratos->setEnabled(false);
 
   // The activity's pages beside the tree; the lower pages take 35 % of the
@@ -352,10 +351,7 @@ void TTessaraOrganizerGestaoAtividade::criarPaginas() {
   ExcluirAndamento = botao(pgAnd, "ExcluirAndamento", "Excluir");
   BtAcompanhamento = botao(pgAnd, "BtAcompanhamento", "Acompanhamento");
   Responsabilizar = botao(pgAnd, "Responsabilizar", "Responsabilizar");
-  for (QToolButton* b : {Capturar, ExcluirAndamento, BtAcompanhamento, Responsabilizar}) {
-    botoes->addWidget(b);
-    b->setEnabled(false);
-  }
+  for (QToolButton* b : {Capturar, ExcluirAndamento, BtAcompanhamento, Responsabilizar}) botoes->addWidget(b);
   botoes->addStretch();
   la->addLayout(botoes);
   PgInferior->addTab(pgAnd, QStringLiteral("Acompanhamento"));
@@ -495,6 +491,11 @@ void TTessaraOrganizerGestaoAtividade::lerUsuarios() {
   };
   marcaveis(SeguidoresSetor, l.Setores);
   marcaveis(SeguidoresNome, l.Seguidores);
+  marcaveis(EnvolvidosSetor, l.Setores);
+  marcaveis(EnvolvidosNome, l.Listados);
+  EncaminharResponsavel->clear();
+  EncaminharResponsavel->addItems(l.Listados);
+  EncaminharResponsavel->setCurrentIndex(-1);
   FtSetor->clear();
   FtSetor->addItem(QString());
   FtSetor->addItems(l.Setores);
@@ -534,11 +535,57 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
     if (Incluir->isVisible() && Incluir->isEnabled()) IncluirClick();
     return;
   }
+  if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && evento->modifiers() == Qt::NoModifier) {
+    // Enter moves on as the form's fields are walked; multi-line texts keep
+    // their Enter.
+    QWidget* foco = QApplication::focusWidget();
+    const auto seVisivel = [](QWidget* linha, QWidget* campo, QWidget* senao) {
+      return linha && !linha->isHidden() ? campo : senao;
+    };
+    QWidget* proximo = nullptr;
+    if (foco == IncluirProblema)
+      proximo = seVisivel(LinhaAssunto, IncluirAssunto, IncluirDescricao);
+    else if (foco == IncluirCliente)
+      proximo = IncluirProblema;
+    else if (foco == DbCliente)
+      proximo = DbProblema;
+    else if (foco == IncluirPrioridade)
+      proximo = seVisivel(LinhaContato, IncluirContato, IncluirResponsavel);
+    else if (foco == IncluirAssunto || foco == IncluirVersao)
+      proximo = IncluirDescricao;
+    else if (foco == IncluirValor)
+      proximo = seVisivel(LinhaSistema, IncluirSistema, IncluirPrazo);
+    else if (foco == IncluirSistema)
+      proximo = IncluirVersao;
+    else if (foco == IncluirContato)
+      proximo = IncluirResponsavel;
+    else if (foco == EncaminharResponsavel)
+      proximo = EncaminharTexto;
+    else if (foco == IncluirResponsavel) {
+      PgSeguidores->setCurrentWidget(SeguidoresNome);
+      proximo = SeguidoresNome;
+    }
+    if (proximo)
+      TFormProceda::FocaControle(proximo);
+    else if (foco && !qobject_cast<QPlainTextEdit*>(foco))
+      focusNextChild();
+    return;
+  }
   if (evento->key() == Qt::Key_Escape) {
     if (PnFiltro->isVisible())
       BtFiltroEscClick();
     else if (PnIncluir->isVisible())
       SaidaInclusaoClick();
+    else if (PnEncaminhar->isVisible())
+      SaidaEncaminharClick();
+    else if (PnAndamento->isVisible())
+      SaidaAndamentoClick();
+    else if (PnConclusao->isVisible())
+      SaidaConclusaoClick();
+    else if (PnPrimeiroLembrete->isVisible())
+      SaidaPrevisaoAlertaClick();
+    else if (PnImprimir->isVisible())
+      SaidaImprimirClick();
     else
       SairClick();
     return;
@@ -547,6 +594,55 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
 }
 
 bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonDblClick) {
+    const auto viewport = [objeto](QAbstractScrollArea* a) { return a && objeto == a->viewport(); };
+    if (viewport(DbProblema) || viewport(DbProblemaResumo)) {
+      DbProblemaDblClick();
+      return true;
+    }
+    if (viewport(DbAcompanhamentoRich) || viewport(DbSituacao)) {
+      DbAndamentoDblClick();
+      return true;
+    }
+    if (objeto == DbFim || objeto == ConclusaoFim || objeto == DbResumoProblema) {
+      DbConcluidoDblClick();
+      return true;
+    }
+    if (objeto == DbObjeto) {
+      LancaModulo();
+      return true;
+    }
+    if (objeto == DbRetorno || objeto == ConclusaoRetorno) {
+      DbRetornoClienteDblClick(objeto == ConclusaoRetorno);
+      return true;
+    }
+  }
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const int k = tecla->key();
+    // In the value a point is the decimal comma.
+    if (objeto == IncluirValor && tecla->text() == QLatin1String(".")) {
+      IncluirValor->insert(QStringLiteral(","));
+      return true;
+    }
+    if (objeto == IncluirCliente && k >= Qt::Key_F3 && k <= Qt::Key_F6) {
+      AtalhoCliente(IncluirCliente, k);
+      return true;
+    }
+    if (objeto == DbCliente && k == Qt::Key_F3) {
+      AtalhoCliente(DbCliente, k);
+      return true;
+    }
+    // In the progress grid Enter works the entry as a double-click does;
+    // Ctrl with any key does nothing.
+    if (objeto == DbgAcompanhamento) {
+      if (tecla->modifiers() == Qt::ControlModifier) return true;
+      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && DbgAcompanhamento->currentRow() >= 0) {
+        DbgAcompanhamentoDblClick(DbgAcompanhamento->currentColumn());
+        return true;
+      }
+    }
+  }
   if (evento->type() == QEvent::KeyPress && objeto->property("Cinza").toBool() &&
       !static_cast<QKeyEvent*>(evento)->text().trimmed().isEmpty()) {
     MostrarMensagem(apelido() + QStringLiteral(" os Campos em Cinza não podem ser Alterados !!!"), kAtencao,
@@ -737,6 +833,9 @@ void TTessaraOrganizerGestaoAtividade::BtConcluidoClick() { mostrarVisao(RO::kTa
 
 void TTessaraOrganizerGestaoAtividade::mostrarAtividade() {
   const TAtividade a = AtividadeAtual.value_or(TAtividade{});
+  const bool preenchendo = m_preenchendo;
+  m_preenchendo = true;
+  EmEdicao = false;
   DbCliente->setText(a.Cliente);
   DbContato->setText(a.Contato);
   DbAvisos->setText(AtividadeAtual ? QString::number(a.Avisos) : QString());
@@ -764,6 +863,7 @@ void TTessaraOrganizerGestaoAtividade::mostrarAtividade() {
   // Open activities run until now; archived ones until the client's answer.
   DbDuracao->setText(RO::Duracao(a.Inicio, TabelaAtividade() == QLatin1String("atendcli") ? agora() : a.RetornoCliente));
   DbSituacao->setPlainText(a.Situacao);
+  m_preenchendo = preenchendo;
 }
 
 void TTessaraOrganizerGestaoAtividade::Scroll() {
@@ -774,16 +874,27 @@ void TTessaraOrganizerGestaoAtividade::Scroll() {
 }
 
 void TTessaraOrganizerGestaoAtividade::atualizarResponsabilizar() {
-  // The responsible forwards; the creator too while the entry is open.
-  bool pode = false;
+  // The responsible forwards; the creator too while the entry is open. The
+  // right deletes entries; without it the responsible and the creator
+  // delete open ones.
+  bool encaminha = false, exclui = false;
   if (AtividadeAtual) {
     const QString eu = apelido();
     const int l = DbgAcompanhamento->currentRow();
     const bool entradaAberta = l < 0 || l >= int(Andamentos.size()) || !Andamentos[size_t(l)].Fim.isValid();
-    pode = (RO::MesmoUsuario(AtividadeAtual->Atendente, eu) && entradaAberta) ||
-           RO::MesmoUsuario(AtividadeAtual->Responsavel, eu);
+    encaminha = RegrasAndamento::PodeEncaminhar(eu, AtividadeAtual->Atendente, AtividadeAtual->Responsavel,
+                                                entradaAberta);
+    exclui = RegrasAndamento::PodeExcluirEntrada(hub().TemDireito(QStringLiteral("tessaraexcluir")), eu,
+                                                 AtividadeAtual->Atendente, AtividadeAtual->Responsavel,
+                                                 entradaAberta) &&
+             !Andamentos.empty();
   }
-  Responsabilizar->setEnabled(pode);
+  // Forwarding and new progress write the open tables: not in the archive.
+  const bool aberta = AtividadeAtual && Tabelas.Atividade == RO::kTabelasAbertas.Atividade;
+  Responsabilizar->setEnabled(encaminha && aberta);
+  BtAcompanhamento->setEnabled(aberta);
+  ExcluirAndamento->setEnabled(exclui);
+  Capturar->setEnabled(AtividadeAtual.has_value());
 }
 
 void TTessaraOrganizerGestaoAtividade::MontaAndamento() {
@@ -831,6 +942,9 @@ void TTessaraOrganizerGestaoAtividade::preencherAndamentos() {
     for (int c = 0; c < int(std::size(valores)); ++c) {
       auto* item = new QTableWidgetItem(valores[c]);
       item->setData(Qt::UserRole, e.Recno);
+      const RegrasAndamento::TCorCelula cor = CorCelulaAndamento(i, c);
+      if (cor.Fundo.isValid()) item->setBackground(cor.Fundo);
+      if (cor.Texto.isValid()) item->setForeground(cor.Texto);
       DbgAcompanhamento->setItem(i, c, item);
     }
   }
@@ -842,6 +956,7 @@ void TTessaraOrganizerGestaoAtividade::ScrollAndamento(int linha) {
   if (linha < 0 || linha >= int(Andamentos.size())) return;
   TAndamento& e = Andamentos[size_t(linha)];
   atualizarResponsabilizar();
+  MontaAndamentoRich();
   // Only the addressee's own look marks an entry, and only the first one.
   if (e.Lido.isValid() || !RO::MesmoUsuario(e.Atendente, apelido())) return;
   const QDateTime momento = agora();

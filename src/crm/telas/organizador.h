@@ -21,7 +21,9 @@
 #include <optional>
 #include <vector>
 
+#include "crm/dados/andamentos_dados.h"
 #include "crm/dados/atividades_dados.h"
+#include "crm/regras/andamentos.h"
 #include "crm/regras/filtro_atividades.h"
 #include "crm/regras/organizador.h"
 #include "platform/banco.h"
@@ -100,11 +102,12 @@ public:
   void MontaPerfil();
   void CargaAtividade();
   void CargaAssunto();
-  // Filled by the progress Parts (rich progress text, complete progress,
-  // payments); here they keep their names.
-  void MontaAndamentoRich() {}
-  void MontaAcompanhamento() {}
-  void Debitos() {}
+  // The rich text of the current entry under the description, and the
+  // complete history of the activity.
+  void MontaAndamentoRich();
+  void MontaAcompanhamento();
+  // The receivables of the activity on the "Pagamento" page.
+  void Debitos();
   // The lookup tables' editors behind the labels.
   void EditarAssuntoClick(QLineEdit* posicionar);
   void EditarAtividadeClick();
@@ -122,6 +125,60 @@ public:
   // The number of the activity written; empty when refused or not written.
   QString SigaInclusaoClick();
   void SaidaInclusaoClick();
+
+  // --- progress at work: forwarding and comments ------------------------------------------
+  void BtNovoAcompanhamentoClick();
+  void BtEncaminharClick();
+  void MarcarAndamentoEnvolvidoClick();
+  void SigaNovoAndamentoClick();
+  void SaidaEncaminharClick();
+  void DbProblemaDblClick();
+  void DbAndamentoDblClick();
+  void SigaAndamentoClick();
+  void SaidaAndamentoClick();
+
+  // --- the record: saving, conclusion, archive, deletes --------------------------------
+  // "Salvar": the edited fields checked and written; false when refused.
+  bool GravarClick();
+  void CancelarClick();
+  // Typing into a guarded field of the activity (its text already in the
+  // field): the guard keeps or undoes it.
+  void CampoAtividadeDigitado(QLineEdit* campo);
+  void DbgAcompanhamentoDblClick(int coluna);
+  void SigaConclusaoClick();
+  void SaidaConclusaoClick();
+  // The conclusion by double-click: false when refused.
+  bool DbConcluidoDblClick();
+  void DbRetornoClienteDblClick(bool doPainel);
+  void ExcluirClick();
+  void BtExcluirClick();
+
+  // --- reminders, the deadline picture, keys -----------------------------------------------
+  void SigaPrevisaoAlertaClick();
+  void SaidaPrevisaoAlertaClick();
+  void Image12Click();
+  // F3 to F6 on a client field (the inclusion's or the activity's).
+  void AtalhoCliente(QLineEdit* campo, int tecla);
+  // The colours of a progress cell out of the cursor.
+  RegrasAndamento::TCorCelula CorCelulaAndamento(int linha, int coluna) const;
+
+  // --- printing -------------------------------------------------------------------------
+  void BtPreviewClick();
+  void SigaImprimirClick();
+  void SaidaImprimirClick();
+
+  // --- billing and capture -----------------------------------------------------------------
+  void BtPagamentoClick();
+  void BtBoletoClick();
+  void BtCapturarClick();
+  // The look-up pictures beside the activity's client, subject and name.
+  void CapturaClick(QToolButton* figura);
+  QToolButton *ImCliente = nullptr, *ImAssunto = nullptr, *ImResumoProblema = nullptr;
+  void LancaModulo();
+  void BtVisitaClick();
+  void BtAgendaClick();
+  void VelocidadeClick();
+  std::vector<TRecebivelAtividade> Recebiveis;
 
   // --- controls --------------------------------------------------------------------------
   QFrame *PnIconis = nullptr, *PnPrincipal = nullptr, *PnArvore = nullptr;
@@ -180,6 +237,47 @@ public:
   QWidget *LinhaContato = nullptr, *LinhaPrioridade = nullptr, *LinhaAssunto = nullptr, *LinhaAtividade = nullptr,
           *LinhaDocumento = nullptr, *LinhaPrazo = nullptr, *LinhaSistema = nullptr, *LinhaValor = nullptr;
 
+  // Forwarding panel ("Encaminhar").
+  QFrame* PnEncaminhar = nullptr;
+  QWidget* LinhaResponsavelEncaminhar = nullptr;
+  QComboBox* EncaminharResponsavel = nullptr;
+  QPlainTextEdit* EncaminharTexto = nullptr;
+  QTabWidget* PgEnvolvidos = nullptr;
+  QListWidget *EnvolvidosNome = nullptr, *EnvolvidosSetor = nullptr;
+  QLineEdit* EdNovoPrazoEncaminhar = nullptr;
+  QToolButton *EnvolvidosTodos = nullptr, *EnvolvidosNenhum = nullptr, *MarcarAndamentoEnvolvido = nullptr,
+              *SigaNovoAndamento = nullptr, *SaidaEncaminhar = nullptr, *ImPrazoEncaminhar = nullptr;
+  // Comments panel.
+  QFrame* PnAndamento = nullptr;
+  QLabel* LbAndamento = nullptr;
+  QWidget* LinhaNovoPrazo = nullptr;
+  QLineEdit* EdNovoPrazo = nullptr;
+  QPlainTextEdit* MemoAndamento = nullptr;
+  QToolButton *ImNovoPrazo = nullptr, *SigaAndamento = nullptr, *SaidaAndamento = nullptr;
+  // Conclusion panel.
+  QFrame* PnConclusao = nullptr;
+  QLabel* LbConclusaoAtividade = nullptr;
+  QPlainTextEdit* DadosConclusao = nullptr;
+  QLineEdit *ConclusaoFim = nullptr, *ConclusaoRetorno = nullptr;
+  QToolButton *SigaConclusao = nullptr, *SaidaConclusao = nullptr;
+  // Reminder panel.
+  QFrame* PnPrimeiroLembrete = nullptr;
+  QLabel *PnDisplayAlerta = nullptr, *LbAlerta = nullptr;
+  QLineEdit *EdPrazoAtividade = nullptr, *AlertaData = nullptr;
+  QToolButton *Image1 = nullptr, *SigaPrevisaoAlerta = nullptr, *SaidaPrevisaoAlerta = nullptr;
+  // Print panel.
+  QFrame* PnImprimir = nullptr;
+  QListWidget* CbTipoListagem = nullptr;
+  QToolButton *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
+  // "Pagamento" page and the deadline picture of "&5 Prazos e Tempos".
+  QTableWidget* DbgRecPag = nullptr;
+  QToolButton *BtPagamento = nullptr, *BtBoleto = nullptr, *Image12 = nullptr;
+  // Option tessarasolucaodataretorno; the return check switched off while
+  // the conclusion panel fills the return moment.
+  bool ValidarRetorno = true;
+  // The activity's fields changed since it was read (the dataset in edit).
+  bool EmEdicao = false;
+
 protected:
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
@@ -200,6 +298,24 @@ private:
   void limparInclusao();
   void abrirListaInclusao(QObject* campo);
   void mostrarVisao(const RegrasOrganizador::TTabelas& tabelas);
+  void criarAndamentos();
+  void criarPaineisConclusao();
+  void criarImpressao();
+  // The activity's fields back into the current activity (the dataset's
+  // edit buffer).
+  void lerCamposAtividade();
+  // Rereads the activity and its entries and goes back to the entry.
+  void recarregar(qint64 recnoEntrada = 0);
+  const TAndamento* entradaAtual() const;
+  TAutorAndamento autor() const;
+  bool arquivoAberto() const { return TabelaAtividade() == RegrasOrganizador::kTabelasArquivo.Atividade; }
+  void abrirComentarios(bool complemento);
+  // After the activity was written: out of the tree when archived, else
+  // kept in the filter and read again.
+  void aposGravar(const TAtividade& a, ResultadoGravacao r);
+  // The before-edit rule: the archive is changed only with its right.
+  bool podeAlterar();
+  void marcarEnvolvidos(Qt::CheckState estado);
   // A tool button as the original speed buttons: a click leaves the focus
   // where it was; `autoRaise` for the labels that open a table's editor.
   static QToolButton* botao(QWidget* pai, const char* nome, const char* texto, const char* dica = nullptr,

@@ -1,5 +1,7 @@
 #include "payment/telas/pagamento_venda.h"
 
+#include "shared/escrita_rede.h"
+
 #include <QCheckBox>
 #include <algorithm>
 #include <QFormLayout>
@@ -1151,7 +1153,14 @@ bool TPagamentoVenda::EnviarParaContasClick() {
           t.Titulo.DataVencimento = t.Titulo.DataVencimento.addDays(pergunta->Dias);
   const TParcela& ultima = m_linhas.back();
   try {
-    GravarLancamento(titulos, m_receber ? titulos.back().Titulo.Cliente : QString(), ultima.Forma);
+    if (ConferirNaGravacao) {
+      EscritaRede escrita;
+      ConferirNaGravacao(escrita);
+      GravarLancamento(titulos, m_receber ? titulos.back().Titulo.Cliente : QString(), ultima.Forma);
+      escrita.Confirmar();
+    } else {
+      GravarLancamento(titulos, m_receber ? titulos.back().Titulo.Cliente : QString(), ultima.Forma);
+    }
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível lançar os pagamentos, nada foi gravado; corrija e "
                                                "tecle F8 novamente !!! ") +

@@ -29,6 +29,7 @@ class QTableWidget;
 class QToolButton;
 class QWidget;
 class TBotaoImagem;
+class EscritaRede;
 
 class TPagamentoVenda : public QDialog {
   Q_OBJECT
@@ -81,6 +82,9 @@ public:
 
   // The modal show of `PagamentoMostrar` (tests replace it).
   std::function<void()> MostrarModal;
+  // A check the caller runs inside F8's write, before the titles go in: it
+  // throws ErroBanco to refuse, and nothing is written.
+  std::function<void(EscritaRede&)> ConferirNaGravacao;
 
   bool ModoReceber() const { return m_receber; }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "restaurant/dados/salao_dados.h"
 #include "restaurant/regras/melvora_regras.h"
 #include "shared/escrita_rede.h"
 #include "shared/dados/nucleo.h"
@@ -67,11 +68,58 @@ qint64 TVendaMesaDados::inserir(const QString& tabela, const ValoresMesa& campos
 }
 
 QString TVendaMesaDados::numero(const QString& empresa, const QString& tipo) {
-  const QString n = m_numerar ? m_numerar(empresa, tipo) : QString();
-  if (n.trimmed().isEmpty())
-    throw ErroBanco(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
-                    QStringLiteral(", nada foi gravado !!!"));
-  return n;
+  for (int vez = 0; vez < 3 && m_numerar; ++vez) {
+    const QString n = m_numerar(empresa, tipo);
+    if (!n.trimmed().isEmpty()) return n;
+  }
+  throw ErroBanco(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
+                  QStringLiteral(", nada foi gravado !!!"));
+}
+
+QString TVendaMesaDados::tomarCabecalhoVazio(const QString& empresa, const ValoresMesa& novos, qint64& recno) {
+  recno = 0;
+  TConsulta candidatas = Abrir(QStringLiteral("select recno,numero,empresa,data from venda where tipo='1' and "
+                                              "(placa='' or placa is null) and coalesce(empresa,'')=:e order by recno"),
+                               {{QStringLiteral("e"), empresa}});
+  QStringList colunas;
+  ValoresMesa valores = novos;
+  for (const auto& [nome, valor] : novos) colunas << nome + QStringLiteral("=:") + nome;
+  for (; !candidatas.Eof(); candidatas.Next()) {
+    const qint64 r = candidatas.FieldByName(QStringLiteral("recno")).AsInteger();
+    const bool temItem = !Abrir(QStringLiteral("select recno from vendadet where numero=:n and empresa=:e and "
+                                               "data=:d limit 0,1"),
+                                {{QStringLiteral("n"), textoMesa(candidatas, "numero")},
+                                 {QStringLiteral("e"), textoMesa(candidatas, "empresa")},
+                                 {QStringLiteral("d"), candidatas.FieldByName(QStringLiteral("data")).AsDate()}})
+                                .IsEmpty();
+    if (temItem) continue;
+    // Claimed by its empty plate: a header another device took meanwhile
+    // is passed over.
+    ValoresMesa comRecno = valores;
+    comRecno.emplace_back(QStringLiteral("recno_vazio"), r);
+    if (Executar(QStringLiteral("update venda set ") + colunas.join(QLatin1Char(',')) +
+                     QStringLiteral(" where recno=:recno_vazio and (placa='' or placa is null)"),
+                 comRecno) == 1) {
+      recno = r;
+      return textoMesa(candidatas, "numero");
+    }
+  }
+  return {};
+}
+
+void TVendaMesaDados::ocuparMesa(qint64 recnoMesa, const QString& mesa, const QString& lido, const QString& numero,
+                                 const ValoresMesa& novos) {
+  QString colunas;
+  ValoresMesa valores = novos;
+  for (const auto& [nome, valor] : novos) colunas += QLatin1Char(',') + nome + QStringLiteral("=:") + nome;
+  valores.insert(valores.end(), {{QStringLiteral("numero_mesa"), numero},
+                                 {QStringLiteral("lido_mesa"), lido},
+                                 {QStringLiteral("recno_mesa"), recnoMesa}});
+  if (Executar(QStringLiteral("update mesas set situacao='F',numerovenda=:numero_mesa") + colunas +
+                   QStringLiteral(" where recno=:recno_mesa and coalesce(numerovenda,'')=:lido_mesa"),
+               valores) != 1 &&
+      lido != numero)
+    conflitoMesa(QStringLiteral("A mesa ") + mesa + QStringLiteral(" foi aberta por outro terminal"));
 }
 
 void TVendaMesaDados::Log(const QString& operacao, const QString& detalhe) {
@@ -138,9 +186,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
 
   // The table, held until the write ends: a second device ordering for it
   // waits here and then finds the sale this one opened.
-  const TConsulta mesa = Abrir(QStringLiteral("select recno,mesa,numerovenda from mesas where mesa=:m and "
-                                              "(empresa=:e or empresa='' or empresa is null) limit 0,1 for update"),
-                               {{QStringLiteral("m"), p.Mesa}, {QStringLiteral("e"), empresa}});
+  const TConsulta mesa = Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), p.Mesa}, {QStringLiteral("e"), empresa}});
   if (mesa.IsEmpty() || textoMesa(mesa, "mesa") != p.Mesa) return r;
   const QString vendaDaMesa = textoMesa(mesa, "numerovenda").trimmed();
   const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
@@ -167,34 +213,15 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
                 {QStringLiteral("r"), recnoVenda}});
     }
   } else {
-    // An emptied header is reused, with its number, when it holds no item
-    // of its own date; it is claimed by its empty plate.
-    const TConsulta candidata =
-        Abrir(QStringLiteral("select recno,numero,empresa,data from venda where (placa='' or placa is null) and "
-                             "tipo='1' and (empresa=:e or empresa='' or empresa is null) limit 0,1"),
-              {{QStringLiteral("e"), empresa}});
-    if (!candidata.IsEmpty()) {
-      const qint64 recno = candidata.FieldByName(QStringLiteral("recno")).AsInteger();
-      const bool temItem = !Abrir(QStringLiteral("select recno from vendadet where numero=:n and empresa=:e and "
-                                                 "data=:d limit 0,1"),
-                                  {{QStringLiteral("n"), textoMesa(candidata, "numero")},
-                                   {QStringLiteral("e"), textoMesa(candidata, "empresa")},
-                                   {QStringLiteral("d"), candidata.FieldByName(QStringLiteral("data")).AsDate()}})
-                                .IsEmpty();
-      if (!temItem &&
-          Executar(QStringLiteral("update venda set tipo='1',placa=:p,data=:d,cliente=:c,vendedor=:g,operador=:o,"
-                                  "observacao=:obs where recno=:r and (placa='' or placa is null)"),
-                   {{QStringLiteral("p"), placa},
-                    {QStringLiteral("d"), m_ctx.Hoje()},
-                    {QStringLiteral("c"), m_ctx.ClientePadrao},
-                    {QStringLiteral("g"), p.Garcom},
-                    {QStringLiteral("o"), m_ctx.Operador},
-                    {QStringLiteral("obs"), entrada},
-                    {QStringLiteral("r"), recno}}) == 1) {
-        recnoVenda = recno;
-        numeroVenda = textoMesa(candidata, "numero");
-      }
-    }
+    // An emptied header is reused, with its number.
+    numeroVenda = tomarCabecalhoVazio(empresa,
+                                      {{QStringLiteral("placa"), placa},
+                                       {QStringLiteral("data"), m_ctx.Hoje()},
+                                       {QStringLiteral("cliente"), m_ctx.ClientePadrao},
+                                       {QStringLiteral("vendedor"), p.Garcom},
+                                       {QStringLiteral("operador"), m_ctx.Operador},
+                                       {QStringLiteral("observacao"), entrada}},
+                                      recnoVenda);
   }
   if (recnoVenda == 0) {
     numeroVenda = numero(empresa, QStringLiteral("VN"));
@@ -210,15 +237,8 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
                                                    {QStringLiteral("observacao"), entrada}});
   }
   // The table occupied by this sale, while it still holds what was read.
-  if (Executar(QStringLiteral("update mesas set situacao='F',numerovenda=:n,garcom=:g,ultimopedido=:agora where "
-                              "recno=:r and coalesce(numerovenda,'')=:lido"),
-               {{QStringLiteral("n"), numeroVenda},
-                {QStringLiteral("lido"), vendaDaMesa},
-                {QStringLiteral("g"), vendedor},
-                {QStringLiteral("agora"), m_ctx.Agora},
-                {QStringLiteral("r"), mesa.FieldByName(QStringLiteral("recno")).AsInteger()}}) != 1 &&
-      vendaDaMesa != numeroVenda)
-    conflitoMesa(QStringLiteral("A mesa ") + p.Mesa + QStringLiteral(" foi aberta por outro terminal"));
+  ocuparMesa(mesa.FieldByName(QStringLiteral("recno")).AsInteger(), p.Mesa, vendaDaMesa, numeroVenda,
+             {{QStringLiteral("garcom"), vendedor}, {QStringLiteral("ultimopedido"), m_ctx.Agora}});
 
   // The waiter's commission.
   double comissao = 0;

@@ -50,6 +50,20 @@ struct TItemLancado {
   QString Numero;
 };
 
+// The sale the hall opens on the table in focus (`CriaVenda`): the
+// customer shown, the waiter shown (the table's default waiter comes
+// first), the people typed and whether they are required.
+struct TAberturaMesa {
+  QString Mesa, Cliente, Garcom;
+  int Pessoas = 0;
+  bool ExigePessoas = false;
+};
+struct TVendaAberta {
+  QString Numero;
+  // Nothing written: the people are required and none were typed.
+  bool SemPessoas = false;
+};
+
 // What the terminal pre-bill wrote: the 3-digit table, the sale, its total.
 struct TPreContaGravada {
   QString Mesa, Numero;
@@ -86,6 +100,37 @@ public:
   // The event log row inside the write.
   void Log(const QString& operacao, const QString& detalhe);
 
+  // --- the hall's tables (venda_mesa_salao.cpp) ---------------------------------------
+  // Opens (or takes up again) the sale of a table: the table's sale when it
+  // has one (its people stored), else an emptied header of the company
+  // taken over, else a new "VN" number; the table held until the write
+  // ends, claimed while it has no sale, and marked open ("F", opening time,
+  // waiter). An empty number: the table does not exist.
+  TVendaAberta AbrirVendaMesa(const TAberturaMesa& a);
+  // A table in pre-bill made active again: "C" becomes "F" (only while it
+  // is "C"), the sale's service item removed and its total recomputed
+  // keeping its discount. False when the table was no longer in pre-bill.
+  bool ReativarMesa(const QString& mesa, const QString& numero);
+  // The table freed: "L", no sale, customer, waiter, times, commission or total.
+  void LiberarMesa(const QString& mesa);
+  // A customer given to the table: a free table becomes "F" with the
+  // customer (and the waiter when it has none); an occupied one takes the
+  // customer when it had another, and so does its sale (`numero`), whose
+  // operator is set when empty. Returns the waiter given to a free table
+  // (empty when none was).
+  QString ReservarMesa(const QString& mesa, const QString& cliente, const QString& garcomPadrao,
+                       const QString& numero);
+  // An open table ("F") without orders for too long turns idle ("D").
+  // Returns the rows changed (0 when it was no longer "F").
+  quint64 MarcarOciosa(qint64 recnoMesa);
+  // The people at the table of a sale.
+  void GravarPessoas(const QString& numero, int pessoas);
+  // The hall's own rows, once: the service and cover-charge products and
+  // the counter's table "BLC" (per company with several companies).
+  void SemearSalao(bool multiEmpresa);
+  // The payment form "REPIQUE" (tips) on the network database.
+  void GarantirRepique();
+
   // --- the terminal pre-bill ----------------------------------------------------------
   // The service charge (unless `semServico`), the totals and the table put
   // in pre-bill state ("C").
@@ -121,6 +166,16 @@ private:
   EscritaRede& m_escrita;
   TContextoMelvora m_ctx;
   std::function<QString(const QString&, const QString&)> m_numerar;
+  // The next number of a kind, asked up to three times; throws when none came.
   QString numero(const QString& empresa, const QString& tipo);
+  // An emptied header of the company (kind "1", no plate) holding no item
+  // of its own date, claimed by its empty plate and rewritten with
+  // `novos`; its number (empty when none could be taken) and record number.
+  QString tomarCabecalhoVazio(const QString& empresa, const std::vector<std::pair<QString, QVariant>>& novos,
+                              qint64& recno);
+  // The table's row marked open by `numero` with `novos`, while it still
+  // holds the sale `lido`; another device's sale meanwhile is a conflict.
+  void ocuparMesa(qint64 recnoMesa, const QString& mesa, const QString& lido, const QString& numero,
+                  const std::vector<std::pair<QString, QVariant>>& novos);
   qint64 inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
 };

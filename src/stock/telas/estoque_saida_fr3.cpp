@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/banco.h"
+#include "printing/conjuntos_modelo.h"
 #include "printing/dados/dados_consulta_relatorio.h"
 #include "printing/modelos_fastreport.h"
 #include "printing/pre_imprime.h"
@@ -35,37 +36,6 @@ bool fornecedorFr3(const QString& tipo) {
       .contains(tipo);
 }
 
-// The queries of one template run, handed over by name and taken back at
-// the end of the run.
-class TConjuntosFr3 {
-public:
-  explicit TConjuntosFr3(TConexao& rede) : m_rede(rede) {}
-  ~TConjuntosFr3() {
-    ConjuntosModeloRelatorio().clear();
-    ConjuntoModeloRelatorio() = nullptr;
-  }
-  void Abrir(const QString& nome, const QString& sql) {
-    auto& c = m_consultas.emplace_back(std::make_unique<TConsulta>(&m_rede));
-    c->SetSQL(sql);
-    try {
-      c->Open();
-    } catch (const ErroBanco& e) {
-      MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
-      m_consultas.pop_back();
-      return;
-    }
-    Entregar(nome, std::make_unique<TDadosConsultaRelatorio>(*c));
-  }
-  void Entregar(const QString& nome, std::unique_ptr<TDadosRelatorio> dados) {
-    ConjuntosModeloRelatorio().insert(nome, dados.get());
-    m_dados.push_back(std::move(dados));
-  }
-
-private:
-  TConexao& m_rede;
-  std::vector<std::unique_ptr<TConsulta>> m_consultas;
-  std::vector<std::unique_ptr<TDadosRelatorio>> m_dados;
-};
 
 }  // namespace
 
@@ -86,7 +56,7 @@ bool rodarModeloFr3(TEstoqueSaida& f, const QString& arquivo, const QStringList&
   f.setWindowState(f.windowState() | Qt::WindowMinimized);
   bool ok = false;
   {
-    TConjuntosFr3 c(p.VarnelRede);
+    TConjuntosModelo c(p.VarnelRede);
     abrir(c, v);
     ConjuntoModeloRelatorio() = ConjuntosModeloRelatorio().value(QStringLiteral("frxDBDatasetOS"));
     c.Abrir(QStringLiteral("frxDBDatasetOSdet"), f.SelectItensFr3());
@@ -106,7 +76,7 @@ bool TEstoqueSaida::ImprimirNotaSimplesFr3() {
   return rodarModeloFr3(
       *this, ModelosFastReport::NotaSimples,
       {p.NomeEmpresa.Text, p.EnderecoEmpresa2.Text, p.EnderecoEmpresa1.Text},
-      [&](TConjuntosFr3& c, const TCabecalhoMovimento& v) {
+      [&](TConjuntosModelo& c, const TCabecalhoMovimento& v) {
         c.Abrir(QStringLiteral("frxDBDatasetOS"), QStringLiteral("select * from ") + Tabela +
                                                      QStringLiteral(" where Empresa=") + TextoSql(v.Empresa) +
                                                      QStringLiteral(" and numero=") + TextoSql(v.Numero));
@@ -123,7 +93,7 @@ bool TEstoqueSaida::ImprimirNotaSimplesFr3() {
 bool TEstoqueSaida::ImprimirContratoImplantacao() {
   if (!Arq || !FormProceda) return false;
   return rodarModeloFr3(
-      *this, ModelosFastReport::ContratoImplantacao, {}, [&](TConjuntosFr3& c, const TCabecalhoMovimento& v) {
+      *this, ModelosFastReport::ContratoImplantacao, {}, [&](TConjuntosModelo& c, const TCabecalhoMovimento& v) {
         c.Abrir(QStringLiteral("frxDBDatasetOS"), QStringLiteral("select * from ") + Tabela +
                                                      QStringLiteral(" where numero=") + TextoSql(v.Numero) +
                                                      QStringLiteral(" and empresa=") + TextoSql(v.Empresa));

@@ -1,0 +1,82 @@
+// What the hall screen reads of the network and workstation databases: the
+// tables this workstation sees (the map's rows, a table by its number), the
+// first table with a sale, and the hall's settings rows. A table of a
+// company is its own `mesas` row, else the shared row with an empty company
+// (the hundred tables a new database gets): every read and write of a table
+// by its number takes the row this rule names. Failures throw ErroBanco;
+// nothing here shows a window. The hall's writes are the data module's
+// (TVendaMesaDados, one business write each).
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "restaurant/regras/salao_regras.h"
+
+class TConexao;
+class TConsulta;
+
+// One icon of the map (the time only of an open table).
+struct TMesaMapa {
+  qint64 Recno = 0;
+  QString Situacao, Mesa;
+  QDateTime UltimoPedido;
+};
+
+// A table row as the hall's checks read it.
+struct TMesaLida {
+  qint64 Recno = 0;
+  QString Mesa, Situacao, NumeroVenda, Garcom, GarcomPadrao, Cliente, Empresa, PrecoPromocao;
+};
+
+// A product as the pizza panel shows a flavour.
+struct TProdutoSalao {
+  QString Codigo, Descricao, SubGrupo;
+  double PrecoVenda = 0;
+};
+
+namespace DadosSalao {
+
+// `FiltroMesas`: " where " and the condition limiting the tables to the
+// filter's (values escaped). A shared row is left out where the company
+// has its own row of that number.
+QString CondicaoFiltro(const RegrasSalao::TFiltroMesas& filtro);
+// The map's statement: the four columns of the visible tables (the time
+// of the last order, else of the opening), the
+// counter's table left out (or, in counter mode, only it), by state, last
+// order and number.
+QString SqlMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao);
+// The statement of a table by number for a company (`:m`, `:e`), its own
+// row first; `travar` holds the row until the write ends.
+QString SqlMesa(bool travar);
+// The row the statement above left the query on (none when it is empty).
+std::optional<TMesaLida> MesaDaConsulta(const TConsulta& q);
+
+}  // namespace DadosSalao
+
+class TSalaoDados {
+ public:
+  explicit TSalaoDados(TConexao& rede) : m_rede(rede) {}
+
+  std::vector<TMesaMapa> MesasDoMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao);
+  std::optional<TMesaLida> LerMesa(const QString& mesa, const QString& empresa);
+  // Whether the table is one of those the filter shows.
+  bool MesaVisivel(const RegrasSalao::TFiltroMesas& filtro, const QString& mesa);
+  // A product of the company by its code.
+  std::optional<TProdutoSalao> Produto(const QString& codigo, const QString& empresa);
+  // The sector of the table holding a sale (empty when none).
+  QString SetorDaVenda(const QString& numero, const QString& empresa);
+  // The first table by number of the company with a sale; empty when none.
+  QString PrimeiraMesaComVenda(const QString& empresa);
+  // `configmelvora` into the settings: idle limit, slip lines.
+  void LerConfigMelvora(RegrasSalao::TAjustesSalao& a);
+  // The workstation's `configgrl` row (on the workstation's connection).
+  static void LerConfigGrl(TConexao& local, RegrasSalao::TAjustesSalao& a);
+  // Whether a payment form of that name exists on the connection.
+  static bool ExisteForma(TConexao& conexao, const QString& descricao);
+
+ private:
+  TConexao& m_rede;
+};

@@ -1,0 +1,316 @@
+// The restaurant hall (`TRestaurante`, global `Restaurante`): the main sale
+// screen of the restaurant edition. The main menu opens it in table mode
+// ("TRestaurante.AtendimentoMesas"); the counter, delivery and fast-food
+// modes are entries of their own. The screen shows the tables of this
+// workstation on a map and in a grid, keeps one table in focus and shows
+// its sale; the sale data live in the restaurant data module `MelvoraDb`,
+// which reaches the screen through `IFormRestaurante`.
+//
+// restaurante.cpp holds the frame (creation, settings, timers, closing,
+// the small buttons, hover pictures); restaurante_mesas.cpp the table map
+// and the table states; restaurante_venda.cpp a table's sale and its item
+// grid; restaurante_campos.cpp the field rules every panel's fields share.
+// The settings are read once, when the screen is created.
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "restaurant/regras/salao_regras.h"
+#include "restaurant/telas/form_restaurante.h"
+
+class QComboBox;
+class QBoxLayout;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+class TRestaurante : public QWidget, public IFormRestaurante {
+  Q_OBJECT
+ public:
+  explicit TRestaurante(QWidget* parent = nullptr);
+  ~TRestaurante() override;
+
+  // The main menu's table entry: the screen created when not open, table
+  // mode, the focus in `DbMesa`. Null when the screen could not be created.
+  static TRestaurante* AbrirMesas();
+
+  // --- frame (restaurante.cpp) ---------------------------------------------------
+  void FormCreate();
+  void AssimilaConfiguracao();
+  void FormShow();
+  void AtendimentoMesas();
+  void RelogioTimer();
+  void TempoRefreshTimer();
+  // `BtRestauranteSaida`: asks, then closes.
+  void SairClick();
+  // "?" asks first; false when the user stays.
+  bool FecharArquivos(const QString& pergunta);
+  void CalcularClick();
+  void UtilClick();
+  void BtPafClick();
+  void BtRelatorioRestauranteClick();
+  // The on-screen keypad at a field, in touch mode.
+  void AtivarClick(QWidget* campo);
+  // A field entered: light yellow (the item grid aside), the item insert
+  // block lifted for `DEntrada`, the discount and payment panels hidden.
+  void SomePanel(QWidget* campo);
+  // Right button: the help topic named after the control.
+  void AjudaControle(QWidget* controle, Qt::MouseButton botao);
+  void BotaoMove(QToolButton* botao);
+  void ResetaBotao(QToolButton* botao = nullptr);
+  // The two pictures of a button (normal, highlighted) and its base name.
+  QPair<QPixmap, QPixmap> Figuras(QToolButton* botao) const;
+  static QString BaseFigura(const QString& botao);
+  const RegrasSalao::TAjustesSalao& Ajustes() const { return m_ajustes; }
+  // `FiltroMesas` as its statement text (" where ...").
+  QString FiltroMesas() const;
+
+  // --- the table map (restaurante_mesas.cpp) ------------------------------------------
+  // Rebuilds the map (and, on the linear page, repositions the grid); the
+  // refresh timer as caller rebuilds quietly.
+  void MontaMesa(QObject* chamador);
+  void SetaMesaPerifericaNovo(const QString& mesa);
+  void PaginaChange();
+  void ReservarMesa();
+  void DbMesaEnter();
+  // The exit rule of `DbMesa`; false when the table was refused.
+  bool DbMesaSaida();
+  // The table of the first icon of the map (empty when the map is empty).
+  QString PrimeiraMesaDoMapa() const;
+  // The map's selection: the table of the icon put in focus with its sale.
+  void ArvoreItem(QListWidgetItem* item);
+  // The grid of the table dataset filled again from its rows.
+  void MontaGradeMesas();
+  RegrasSalao::TContagemMesas Contagem() const { return m_contagem; }
+  // Service-charge button of a table (filled by the service-charge work).
+  void DefineBotaoServico(const QString& mesa);
+
+  // --- a table's sale (restaurante_venda.cpp) -----------------------------------------
+  // Opens (or takes up again) the sale of the table in focus; its number,
+  // or empty when it stopped (the user told).
+  QString CriaVenda();
+  // Frees a table; empty: the one in focus, with a message.
+  void LiberarMesa(const QString& mesa = QString());
+  void LimparDados();
+  void DbgVendaEnter();
+  void DbgVendaDblClick();
+
+  // --- field rules (restaurante_campos.cpp) -------------------------------------------
+  void CorEntrada(QWidget* campo);
+  // False when a rule refused the field (message shown, focus kept).
+  bool CorSaida(QWidget* campo);
+  // A field of a panel bound to the two handlers (and the keypad).
+  void LigarCampo(QWidget* campo);
+
+  // --- item entry (restaurante_itens.cpp) -----------------------------------------------
+  // A key in the entry (steps before Enter: the customer and the waiter
+  // first, the key filtered); true when it was consumed.
+  bool DEntradaKeyPress(QKeyEvent* tecla);
+  // Enter in the entry: the product typed posted into the sale of the table
+  // in focus.
+  void LancarProduto();
+  // The hall's keyboard map (Alt keys, F2 to F12); true when consumed.
+  bool DEntradaKeyDown(QWidget* campo, QKeyEvent* tecla);
+  // Enter and Esc between the hall's fields; true when consumed.
+  bool DbgVendaKeyPress(QWidget* campo, QKeyEvent* tecla);
+  // F2: the product search; the product chosen is posted.
+  void EstokClick();
+  void VerClienteClick();
+  // The waiter panel (F8): open, choose (Enter), leave (Esc).
+  void VendedorClick();
+  void VendedorSigaClick();
+  void VendedorSaidaClick();
+  bool ListaVendedoresKeyPress(QKeyEvent* tecla);
+
+  // --- kitchen orders and notes (restaurante_cozinha.cpp) ----------------------------------
+  // The kitchen slip of the current item on its product's printer (the
+  // network name when the first is not installed here), marked sent.
+  void ImprimirProduto(const QString& impressora, const QString& impressoraRede, const QString& papel) override;
+  // The print and reprint command (`BtImp`, F12, `BtReimpressaoCozinha`);
+  // without a sender the current item is sent again.
+  void BtImpClick(QObject* sender);
+  // After a payment: the kitchen work table's dataset closed when empty.
+  void ImpGrupo();
+  // Alt+D: the kitchen note of the current item; the note panel's commands.
+  void ObservacaoCozinhaAltD();
+  void BtObsCozinhaClick();
+  void ObservacaoSigaClick();
+  void ObservacaoSaidaClick();
+  void ObservacaoCancelarClick();
+  void ObsPreDefinidaClick();
+
+  // --- pizza by slices (restaurante_pizza.cpp) --------------------------------------------
+  // F9: the pizza panel opened on an emptied list of flavours.
+  void BtPizzaClick();
+  // A flavour as typed in the grid's last row (the main one when no code is
+  // typed on the first); false when its rules refused it (told).
+  bool AdicionarSabor(const QString& codigo, const QString& fatias, const QString& obs);
+  // The flavour grid filled again from the flavours.
+  void MontaPizza();
+  // Keys of the panel's fields; true when consumed.
+  bool PizzaKeyPress(QWidget* campo, QKeyEvent* tecla);
+  void PizzaSaidaClick();
+  void PizzaCancelarClick();
+
+  // --- steps later work fills -------------------------------------------------------
+  // `BtRestauranteExcluir` "Excluir / liberar mesa": until item cancelling is
+  // built, a table whose sale has no items is freed.
+  void ExcluirClick();
+  // `BtPreConta`: the pre-bill dialog of the table in focus.
+  void PreContaClick();
+  void MontaItensMesaFast() {}
+
+  // --- IFormRestaurante ---------------------------------------------------------------
+  TOpcoes Opcoes() const override;
+  QString MesaFocada() const override;
+  void DefinirMesaFocada(const QString& mesa) override;
+  QString NumeroVendaAtual() const override { return m_numeroVendaAtual; }
+  void DefinirNumeroVenda(const QString& numero) override;
+  QString NomeCliente() const override;
+  void DefinirNomeCliente(const QString& cliente) override;
+  void DefinirPerfil(const QString& perfil) override;
+  void DefinirNomeVendedor(const QString& vendedor) override;
+  QString CaixaCliente() const override { return m_ajustes.CaixaCliente; }
+  QString TotalDisplay() const override;
+  void DefinirTotalDisplay(const QString& total) override;
+  QString PnDescTot() const override;
+  void DefinirPnDescTot(const QString& desconto) override;
+  QString DbPessoas() const override;
+  void DefinirDbPessoas(const QString& pessoas) override;
+  QString EdObsCozinha() const override;
+  void LimparEdObsCozinha() override;
+  void DefinirGarcomProduto(const QString& garcom) override;
+  TPagina Pagina() const override;
+  bool PnFastFoodVisivel() const override { return false; }
+  bool PnBalcaoVisivel() const override;
+  void FocarEntrada() override;
+  void FocarDbMesa() override;
+  void FocarDbPessoas() override;
+  void FocarDbgVenda() override;
+  void MontaVenda() override;
+  void MudaTituloProdutos() override;
+  void ComoPagarClick() override;
+  void ExecutarPagamentoClick() override;
+  void PizzaSigaClick() override;
+  int PizzaFatia() const override;
+  QString PizzaSubGrupo() const override;
+  double PizzaValor() const override;
+  void DefinirPizzaValor(double valor) override;
+  void FocarDbgPizza() override;
+  void ColunaPizza(const QString& campo) override;
+
+  // --- components ------------------------------------------------------------------------
+  // Header.
+  QLabel *NomeUsuario, *DataNow, *HoraNow, *NomeClienteRotulo, *NumeroCx, *PnVersao, *PnGarcon, *NomeVendedor,
+      *NumeroVenda, *MesaFocadaRotulo, *TotalDisplayRotulo, *LogoMelvora;
+  // Table area.
+  QFrame* PnMesas;
+  QTabWidget* Pagina_;
+  QWidget *PgPeriferica, *PgLinear, *PgDelivery;
+  QListWidget* Arvore;
+  QFrame* PnLegenda;
+  QLabel *QtAtivas, *QtPreConta, *QtMesaLivre, *QtSemconsumo;
+  QTableWidget *DbgMesas, *DbgDelivery;
+  QLabel* PnBalcao;
+  QFrame* PnPeso;
+  QLabel* PesoLiquido;
+  // Entry panel.
+  QFrame* PnTipoAtendimento;
+  QToolButton *BtRestauranteSaida, *BtRestaurantePizza, *BtRestaurantePagar, *BtRestauranteExcluir,
+      *BtRestauranteCliente, *BtRestauranteProduto, *BtRestauranteGarcom, *BtRestauranteCalculadora,
+      *BtRestauranteDesconto, *BtRestauranteUtil, *BtTransferenciaItem, *BtTransferenciaMesa, *BtObsCozinha,
+      *BtRelatorioRestaurante, *BtReimpressaoCozinha, *BtPaf, *BtImp, *BtPreConta, *ImpDelivery;
+  QLabel *CkMesa, *GarcomProduto, *CkQtde, *CkCodigo, *LbPessoas;
+  QLineEdit *DbMesa, *QtdeProdutos, *DEntrada, *DbPessoas_, *EdEmpresaFocada;
+  QComboBox* DbGarcomProduto;
+  // Sale area.
+  QLabel* LbProdutos;
+  QFrame* PnTaxaServico;
+  QPushButton* BtServicoGeral;
+  QLabel* PnDescTotRotulo;
+  QTableWidget* DbgVenda;
+  QTabWidget* PgComplemento;
+  QWidget *PgPerfil, *PgGarcom;
+  QPlainTextEdit* Observacao;
+  QTableWidget* DbgParcelas;
+  QLabel *PnPerfil, *PnGarcomProduto;
+  // The pizza panel.
+  QFrame* PnPizza;
+  QLineEdit *PizzaCodigo, *PizzaFatia_, *PizzaDescricao, *PizzaValor_, *PizzaOcupantes, *PizzaSubGrupo_;
+  // The flavours listed, and the row the next one is typed in.
+  QTableWidget* DbgPizza;
+  QLineEdit *PizzaSaborCodigo, *PizzaSaborFatias, *PizzaSaborObs;
+  // The waiter panel.
+  QFrame* PnVendedor;
+  QLabel* LbVendedor;
+  QListWidget* ListaVendedores;
+  // The kitchen-note panel.
+  QFrame* PnObservacaoCozinha;
+  QPlainTextEdit* EdObsCozinha_;
+  // Timers.
+  QTimer Relogio, TempoRefresh, TempoBalanca;
+
+  // The total the fast-food payment is taking (`TotalAPagar`).
+  double TotalAPagar = 0;
+  // Counter mode: the map holds only the counter's table "BLC".
+  bool ModoBalcao = false;
+
+  // The open-coupon cancellation of a hall left with a coupon open ("txt/cupom.txt").
+  std::function<void()> CancelarCupomAberto;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+
+ private:
+  RegrasSalao::TAjustesSalao m_ajustes;
+  RegrasSalao::TContagemMesas m_contagem;
+  QString m_mesaFocada, m_numeroVendaAtual;
+  QHash<QToolButton*, QPair<QPixmap, QPixmap>> m_figuras;
+  QList<QToolButton*> m_botoes;
+  bool m_mostrado = false, m_mapaMontado = false, m_fechando = false;
+  QIcon m_iconesMesa[4];
+  // The scale label the last item was posted from (`EdBalanca`).
+  QString m_etiquetaBalanca;
+
+  void montarTela();
+  void montarCabecalho(QWidget* pai);
+  void montarMesas(QWidget* pai);
+  void montarEntrada(QWidget* pai);
+  void montarVenda(QWidget* pai);
+  void montarPainelVendedor();
+  void montarPainelObservacao();
+  void montarPainelPizza();
+  // A button of an overlay panel, at the end of its row, running `acao`.
+  QPushButton* botaoPainel(QBoxLayout* linha, const char* nome, const QString& texto, void (TRestaurante::*acao)());
+  // The group print of the sale's pending items (told when not available).
+  void criaGrupoImpressao(const QString& tipo);
+  QToolButton* botao(QWidget* pai, const char* nome, const QString& dica, std::function<void()> acao);
+  void aplicarTema();
+  void carregarGlifos();
+  // Runs a handler from an event: a stop (EAbort) ends it quietly, a
+  // database failure is told.
+  void rodar(const std::function<void()>& passo);
+  // A step of later work: its entry ("TRestaurante.<step>") says it is not
+  // available yet.
+  void pendente(const QString& entrada);
+  void abrirVenda(const QString& numero);
+  void apagarArquivosSaida();
+};
+
+extern TRestaurante* Restaurante;

@@ -1,0 +1,463 @@
+// Item entry at the hall: a product typed or scanned in the entry posted
+// into the sale of the table in focus, the hall's keyboard map and field
+// navigation, the product search, the waiter panel and the choice of a
+// table on the map.
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "pos/regras/itens_caixa.h"
+#include "restaurant/dados/entrada_salao_dados.h"
+#include "restaurant/dados/salao_dados.h"
+#include "restaurant/melv_arq.h"
+#include "restaurant/regras/melvora_regras.h"
+#include "restaurant/telas/restaurante.h"
+#include "shared/janelas_comum.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/vizinhos.h"
+
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+
+namespace {
+
+bool ehEnterItens(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The entry
+
+bool TRestaurante::DEntradaKeyPress(QKeyEvent* k) {
+  ReiniciarTempoFilme();
+  if (k->key() == Qt::Key_Escape) {
+    SairClick();
+    return true;
+  }
+  TFormProceda& p = hub();
+  // A customer and a waiter before anything is typed.
+  if (NomeCliente().trimmed().isEmpty() && !m_ajustes.CaixaCliente.trimmed().isEmpty()) {
+    DefinirNomeCliente(QLatin1Char(' ') + m_ajustes.CaixaCliente);
+    ReservarMesa();
+  }
+  if (NomeCliente().trimmed().isEmpty() && Pagina() != TPagina::Delivery) {
+    VerClienteClick();
+    return true;
+  }
+  if (NomeVendedor->text().trimmed().isEmpty()) {
+    const auto mesa = TSalaoDados(p.VarnelRede).LerMesa(MesaFocada(), p.EmpresaPadrao.Text);
+    const QString garcom = mesa && !mesa->GarcomPadrao.trimmed().isEmpty() ? mesa->GarcomPadrao
+                                                                            : m_ajustes.MotoBoyPadrao;
+    DefinirNomeVendedor(garcom.trimmed());
+    if (garcom.trimmed().isEmpty()) {
+      VendedorClick();
+      return true;
+    }
+  }
+  if (ehEnterItens(k)) {
+    LancarProduto();
+    return true;
+  }
+  const QString texto = k->text();
+  if (texto.size() != 1) return false;
+  const auto tecla = RegrasSalao::TeclaEntrada(texto.at(0), DEntrada->text());
+  if (tecla && *tecla == texto.at(0)) return false;
+  if (tecla) DEntrada->insert(QString(*tecla));
+  return true;
+}
+
+void TRestaurante::LancarProduto() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  const QString empresa = p.EmpresaPadrao.Text;
+  // Every Enter ends here: the entry cleared, the focus where the next item
+  // starts.
+  const auto terminar = [&] {
+    if (m_ajustes.ImpressaoAutomatica) {
+      DbGarcomProduto->setCurrentIndex(-1);
+      DbGarcomProduto->setEditText(QString());
+      DefinirDbPessoas(QString());
+    }
+    DEntrada->clear();
+    if (PnPizza->isVisible())
+      FocarEntrada();
+    else
+      TFormProceda::FocaControle(m_ajustes.FocarMesa ? DbMesa : QtdeProdutos);
+  };
+  QString entrada = DEntrada->text();
+  while (entrada.endsWith(QLatin1Char(' '))) entrada.chop(1);
+  if (entrada.trimmed().isEmpty()) {
+    FocarEntrada();
+    return;
+  }
+  TSalaoDados salao(p.VarnelRede);
+  std::optional<TMesaLida> mesa;
+  if (DbMesa->isVisible()) {
+    mesa = salao.LerMesa(DbMesa->text().trimmed(), empresa);
+    if (!mesa) {
+      MostrarMensagem(apelido() + QStringLiteral(", Mesa [") + DbMesa->text().trimmed() +
+                          QStringLiteral("] não existe ou não está disponível em tela. Verifique !!!"),
+                      kAtencao, QStringLiteral("ERRO"));
+      FocarDbMesa();
+      return;
+    }
+  }
+
+  // The product: a scale label by its prefix, else the code as typed,
+  // padded, or the supplier's.
+  TEntradaSalaoDados dados(p.VarnelRede);
+  const bool etiqueta = ComecaComPrefixoBalanca(entrada, m_ajustes.CodigoFilizola, m_ajustes.CodigoToledo);
+  m_etiquetaBalanca = etiqueta ? entrada : QString();
+  QString achado;
+  std::optional<TProdutoEntrada> produto = dados.PrimeiroProduto(
+      etiqueta ? RegrasSalao::BuscasEtiqueta(entrada) : RegrasSalao::BuscasCodigo(entrada), empresa, &achado);
+  if (etiqueta && !produto)
+    MostrarMensagem(apelido() + RegrasSalao::EtiquetaSemProduto(entrada), kAtencao, QStringLiteral("OK"));
+  if (!produto) {
+    DEntrada->clear();
+    MostrarMensagem(apelido() + QStringLiteral(", Código do Produto não Encontrado !!!"), kAtencao,
+                    QStringLiteral("OK"));
+    terminar();
+    return;
+  }
+  DEntrada->setText(achado);
+  // Another company's stock: the same code in that company.
+  if (!produto->EmpresaBaixa.isEmpty())
+    if (auto outra = dados.Produto({"codigo", produto->Codigo}, produto->EmpresaBaixa)) produto = outra;
+
+  // Checks.
+  const QString garcomItem = DbGarcomProduto->currentText().trimmed();
+  if (DbGarcomProduto->isVisible() && garcomItem.isEmpty() && m_ajustes.GarcomPorProdutoBranco) {
+    MostrarMensagem(apelido() + QStringLiteral(", Defina o nome do Garçom !!!"), kAtencao, QStringLiteral("OK"));
+    TFormProceda::FocaControle(DbGarcomProduto);
+    return;
+  }
+  if (!produto->Observacao.trimmed().isEmpty())
+    MostrarMensagem(produto->Observacao, QStringLiteral("Informativo"), QStringLiteral("OK"));
+  double qtde = RotinasNumero::TextoParaValor(QtdeProdutos->text());
+  if (RegrasSalao::AvisaEstoqueMinimo(produto->Minimo, produto->Saldo, produto->TipoProduto,
+                                      m_ajustes.AlertaSaldoNegativo))
+    MostrarMensagem(apelido() + QStringLiteral(", Estoque abaixo do mínimo. Saldo [ ") +
+                        RotinasNumero::TextoGeral(produto->Saldo) + QStringLiteral(" ] Estoque Mínimo [ ") +
+                        RotinasNumero::TextoGeral(produto->Minimo) + QStringLiteral(" ]"),
+                    kAtencao, QStringLiteral("OK"));
+  const double preco = RegrasSalao::PrecoMesa(mesa && mesa->PrecoPromocao == QLatin1String("S"),
+                                              produto->PrecoVenda, produto->PrecoPromocao);
+
+  // The sale of the table, the map's refresh held meanwhile.
+  TempoRefresh.stop();
+  const QString numero = CriaVenda();
+  if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
+  if (numero.isEmpty()) return;
+
+  double total = qtde * preco;
+  if (etiqueta)
+    if (const auto valor = ValorEtiquetaBalanca(entrada)) {
+      total = *valor;
+      qtde = TFormProceda::QuantidadePorValor(total, preco);
+    }
+  const double percentual = garcomItem.isEmpty() ? 0 : dados.PercentualGarcom(garcomItem);
+  TItemSalao item;
+  item.Numero = numero;
+  item.Empresa = empresa;
+  item.Valores = {{QStringLiteral("empresa"), empresa},
+                  {QStringLiteral("numero"), numero},
+                  {QStringLiteral("maquina"), db.VendaX.Campo(QStringLiteral("maquina"))},
+                  {QStringLiteral("data"), db.VendaX.Campo(QStringLiteral("data"))},
+                  {QStringLiteral("codigo"), produto->Codigo},
+                  {QStringLiteral("codigofornecedor"), produto->CodigoFornecedor},
+                  {QStringLiteral("descricao"), produto->Descricao},
+                  {QStringLiteral("unidade"), produto->Unidade},
+                  {QStringLiteral("detalhada"), RegrasSalao::DetalhadaComNota(produto->Detalhada, EdObsCozinha())},
+                  {QStringLiteral("icms"), dados.AliquotaIcms(produto->Tributaria)},
+                  {QStringLiteral("sittrib"), produto->Tributaria},
+                  {QStringLiteral("precovenda"), preco},
+                  {QStringLiteral("qtde"), qtde},
+                  {QStringLiteral("total"), total},
+                  {QStringLiteral("tipo"), db.VendaX.Texto(QStringLiteral("tipo"))},
+                  {QStringLiteral("vendedor"), garcomItem},
+                  {QStringLiteral("comissao"), percentual},
+                  {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(total, percentual)},
+                  {QStringLiteral("empresabaixa"), produto->Empresa}};
+  const bool mesaNumerada = RotinasNumero::TextoParaInteiro(MesaFocada()) > 0;
+  const auto daMesa = salao.LerMesa(MesaFocada(), empresa);
+  if (mesaNumerada && daMesa) item.RecnoMesa = daMesa->Recno;
+  // `garcomgeral`: the item's waiter becomes the sale's and the table's.
+  if (m_ajustes.GarcomGeral && !garcomItem.isEmpty() &&
+      !(garcomItem == NomeVendedor->text().trimmed() && daMesa && garcomItem == daMesa->Garcom.trimmed()))
+    item.GarcomGeral = garcomItem;
+  if (!db.LancarItemSalao(item)) {
+    abrirVenda(numero);
+    return;
+  }
+  const qint64 recno = db.VendaDet.Recno();
+  if (!item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
+  QtdeProdutos->setText(QStringLiteral("1"));
+  // The map again, quietly (as the refresh timer rebuilds it): a notice for
+  // every item would only flicker.
+  MontaMesa(&TempoRefresh);
+  abrirVenda(numero);
+  // The grid on the item just posted (the last by record number).
+  if (db.VendaDet.Recno() != recno && DbgVenda->rowCount() > 0)
+    DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, 0);
+  terminar();
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+bool TRestaurante::DEntradaKeyDown(QWidget* campo, QKeyEvent* k) {
+  ReiniciarTempoFilme();
+  const Qt::KeyboardModifiers m = k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier);
+  if (m == Qt::ControlModifier && k->key() == Qt::Key_Delete) return true;
+  if (m == Qt::AltModifier) {
+    switch (k->key()) {
+      case Qt::Key_I:
+        pendente(QStringLiteral("a transferência de item"));
+        break;
+      case Qt::Key_T:
+        pendente(QStringLiteral("a transferência de mesa"));
+        break;
+      case Qt::Key_P:
+        FocarDbgVenda();
+        break;
+      case Qt::Key_C:
+        FocarEntrada();
+        break;
+      case Qt::Key_M:
+        FocarDbMesa();
+        break;
+      case Qt::Key_D:
+        ObservacaoCozinhaAltD();
+        break;
+      case Qt::Key_O:
+        FocarDbPessoas();
+        break;
+      case Qt::Key_G:
+        TFormProceda::FocaControle(DbGarcomProduto);
+        break;
+      case Qt::Key_Q:
+        if (!MelvoraDb || MelvoraDb->VendaDet.Vazio()) {
+          TFormProceda::FocaControle(QtdeProdutos);
+        } else {
+          FocarDbgVenda();
+          DbgVenda->setCurrentCell(std::max(DbgVenda->currentRow(), 0), 4);
+        }
+        break;
+      default:
+        // Other Alt keys reach the labels' shortcuts.
+        return false;
+    }
+    return true;
+  }
+  if (k->key() == Qt::Key_Insert) return true;
+  if (m != Qt::NoModifier || k->key() < Qt::Key_F2 || k->key() > Qt::Key_F12) return false;
+  switch (k->key()) {
+    case Qt::Key_F2:
+      if (BtRestauranteProduto->isVisible()) EstokClick();
+      break;
+    case Qt::Key_F3:
+      if (BtRestauranteCliente->isVisible()) VerClienteClick();
+      break;
+    case Qt::Key_F4:
+      if (BtRestauranteExcluir->isVisible()) ExcluirClick();
+      break;
+    case Qt::Key_F5:
+      if (BtRestaurantePagar->isVisible()) ComoPagarClick();
+      break;
+    case Qt::Key_F6:
+      if (ImpDelivery->isVisible())
+        pendente(QStringLiteral("a impressão do delivery"));
+      else if (BtPreConta->isVisible())
+        PreContaClick();
+      break;
+    case Qt::Key_F7:
+      CalcularClick();
+      break;
+    case Qt::Key_F8:
+      VendedorClick();
+      break;
+    case Qt::Key_F9:
+      BtPizzaClick();
+      break;
+    case Qt::Key_F10:
+      if (BtRestauranteDesconto->isVisible()) pendente(QStringLiteral("o desconto"));
+      break;
+    case Qt::Key_F11:
+      UtilClick();
+      break;
+    case Qt::Key_F12:
+      BtImpClick(BtImp);
+      break;
+    default:
+      break;
+  }
+  Q_UNUSED(campo);
+  return true;
+}
+
+bool TRestaurante::DbgVendaKeyPress(QWidget* campo, QKeyEvent* k) {
+  ReiniciarTempoFilme();
+  if (k->key() == Qt::Key_Escape) {
+    SairClick();
+    return true;
+  }
+  if (campo == QtdeProdutos && k->text() == QLatin1String(".")) {
+    QtdeProdutos->insert(QStringLiteral(","));
+    return true;
+  }
+  if (!ehEnterItens(k)) return false;
+  if (campo == DbPessoas_) {
+    if (!DbMesa->text().trimmed().isEmpty())
+      TFormProceda::FocaControle(QtdeProdutos);
+    else
+      FocarDbMesa();
+  } else if (campo == DbMesa) {
+    focusNextChild();
+  } else if (campo == QtdeProdutos) {
+    FocarEntrada();
+  } else if (campo == DbGarcomProduto) {
+    const QString garcom = DbGarcomProduto->currentText().trimmed();
+    if (NomeVendedor->text().trimmed().isEmpty()) DefinirNomeVendedor(garcom);
+    if (garcom.isEmpty()) return true;
+    if (DEntrada->text().trimmed().isEmpty())
+      TFormProceda::FocaControle(QtdeProdutos);
+    else
+      FocarEntrada();
+  } else if (campo == DbgVenda) {
+    const int coluna = DbgVenda->currentColumn();
+    if (coluna + 1 < DbgVenda->columnCount())
+      DbgVenda->setCurrentCell(DbgVenda->currentRow(), coluna + 1);
+    else
+      FocarDbMesa();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Product search, customer, waiter
+
+void TRestaurante::EstokClick() {
+  TFormProceda& p = hub();
+  if (RotinasNumero::TextoParaValor(QtdeProdutos->text()) <= 0) QtdeProdutos->setText(QStringLiteral("1"));
+  p.Produto.Text.clear();
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TListaProdutosCaixa.Mostrar"),
+                            {p.EmpresaPadrao.Text, QStringLiteral("TRestaurante"), QStringLiteral("N"),
+                             m_ajustes.ExibirMateriaPrima ? QString()
+                                                          : QStringLiteral("TipoProduto<>'Matéria Prima'")});
+  const QString codigo = p.Produto.Text.trimmed();
+  if (codigo.isEmpty()) return;
+  DEntrada->setText(codigo);
+  LancarProduto();
+}
+
+void TRestaurante::VerClienteClick() { pendente(QStringLiteral("a escolha do cliente")); }
+
+void TRestaurante::VendedorClick() {
+  TFormProceda& p = hub();
+  LbVendedor->setText(QStringLiteral(" Definição do ") + PnGarcon->text());
+  TEntradaSalaoDados dados(p.VarnelRede);
+  QStringList nomes = dados.Garcons(p.EmpresaPadrao.Text, false);
+  if (nomes.isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", não existe nenhum funcionário cadastrado como Garçom na tabela de "
+                                               "Vendedor/Funcionário será exibido todos os existentes !!!"),
+                    QStringLiteral("Operação Incorreta"), QStringLiteral("OK"));
+    nomes = dados.Garcons(p.EmpresaPadrao.Text, true);
+  }
+  ListaVendedores->clear();
+  ListaVendedores->addItems(nomes);
+  if (!nomes.isEmpty()) ListaVendedores->setCurrentRow(0);
+  TempoRefresh.stop();
+  PnVendedor->raise();
+  TFormProceda::CentralizaPainel(PnVendedor, ListaVendedores, width(), height(), true);
+}
+
+void TRestaurante::VendedorSigaClick() {
+  QListWidgetItem* escolhido = ListaVendedores->currentItem();
+  if (!escolhido) return;
+  const QString nome = escolhido->text();
+  TFormProceda& p = hub();
+  PnVendedor->hide();
+  if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
+  DefinirNomeVendedor(nome);
+  if (Pagina() == TPagina::Delivery) {
+    pendente(QStringLiteral("o pedido de delivery"));
+    return;
+  }
+  const auto mesa = TSalaoDados(p.VarnelRede).LerMesa(MesaFocada(), p.EmpresaPadrao.Text);
+  if (mesa && MelvoraDb->GravarGarcomMesa(mesa->Recno, mesa->NumeroVenda, nome, m_ajustes.GarcomPadraoMesa))
+    MelvoraDb->Scroll();
+  FocarEntrada();
+}
+
+void TRestaurante::VendedorSaidaClick() {
+  PnVendedor->hide();
+  if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
+  if (DbMesa->isVisible())
+    FocarDbMesa();
+  else
+    FocarEntrada();
+}
+
+void TRestaurante::montarPainelVendedor() {
+  PnVendedor = new QFrame(this);
+  PnVendedor->setObjectName(QStringLiteral("PnVendedor"));
+  PnVendedor->setFrameShape(QFrame::Box);
+  PnVendedor->setAutoFillBackground(true);
+  auto* l = new QVBoxLayout(PnVendedor);
+  LbVendedor = new QLabel(PnVendedor);
+  LbVendedor->setObjectName(QStringLiteral("LbVendedor"));
+  l->addWidget(LbVendedor);
+  ListaVendedores = new QListWidget(PnVendedor);
+  ListaVendedores->setObjectName(QStringLiteral("ListaVendedores"));
+  ListaVendedores->installEventFilter(this);
+  connect(ListaVendedores, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem*) { rodar([this] { VendedorSigaClick(); }); });
+  l->addWidget(ListaVendedores);
+  PnVendedor->resize(360, 300);
+  PnVendedor->hide();
+}
+
+bool TRestaurante::ListaVendedoresKeyPress(QKeyEvent* k) {
+  if (ehEnterItens(k)) {
+    VendedorSigaClick();
+    return true;
+  }
+  if (k->key() == Qt::Key_Escape) {
+    VendedorSaidaClick();
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// A table chosen on the map
+
+void TRestaurante::ArvoreItem(QListWidgetItem* item) {
+  if (!item || !MelvoraDb) return;
+  const QString mesa = item->data(Qt::UserRole).toString();
+  if (mesa == MesaFocada()) return;
+  TFormProceda& p = hub();
+  DefinirMesaFocada(mesa);
+  const auto lida = TSalaoDados(p.VarnelRede).LerMesa(mesa, p.EmpresaPadrao.Text);
+  EdEmpresaFocada->setText(lida && !lida->Empresa.isEmpty() ? lida->Empresa : p.EmpresaPadrao.Text);
+  if (!m_ajustes.MesaFixa.trimmed().isEmpty()) DbMesa->setText(m_ajustes.MesaFixa);
+  MelvoraDb->Scroll();
+  DefineBotaoServico(mesa);
+  if (!NumeroVendaAtual().isEmpty() && MelvoraDb->VendaX.Numero(QStringLiteral("total")) == 0) {
+    MelvoraDb->SomaTotal(NumeroVendaAtual(), QString(), QString(), &MelvoraDb->VendaX);
+    MelvoraDb->Scroll();
+  }
+}

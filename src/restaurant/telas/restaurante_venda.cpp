@@ -1,0 +1,294 @@
+// A table's sale in the hall: opened for the table in focus, the table
+// freed, the payment scratch row cleared, and the item grid laid out and
+// painted.
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "restaurant/dados/salao_dados.h"
+#include "restaurant/melv_arq.h"
+#include "restaurant/telas/restaurante.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+
+namespace {
+
+constexpr int kTipoItem = Qt::UserRole + 1;
+constexpr int kCozinhaItem = Qt::UserRole + 2;
+constexpr int kNotaItem = Qt::UserRole + 3;
+constexpr int kLoteItem = Qt::UserRole + 4;
+constexpr int kDeslocaTexto = 34;
+
+// The printer and notes glyphs of the item grid (`ImpDisplay`, `ObsIm`).
+QPixmap glifoItemVenda(bool impressora) {
+  QPixmap p(30, 16);
+  p.fill(Qt::transparent);
+  QPainter pintor(&p);
+  pintor.setPen(Qt::darkGray);
+  if (impressora) {
+    pintor.setBrush(QColor(200, 200, 200));
+    pintor.drawRect(4, 5, 20, 8);
+    pintor.setBrush(Qt::white);
+    pintor.drawRect(8, 1, 12, 5);
+  } else {
+    pintor.setBrush(QColor(255, 250, 180));
+    pintor.drawRect(6, 1, 14, 14);
+    pintor.drawLine(9, 5, 17, 5);
+    pintor.drawLine(9, 9, 17, 9);
+  }
+  return p;
+}
+
+// `DbgVendaDrawColumnCell`.
+class TPinturaVenda : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    const QModelIndex linha = indice.siblingAtColumn(0);
+    const bool removido = linha.data(kTipoItem).toString() == QLatin1String("R");
+    const QString lote = linha.data(kLoteItem).toString();
+    const bool selecionada = opcao.state & QStyle::State_Selected;
+    QColor fundo = (indice.row() + 1) % 2 == 1 ? CorBgr(0xFFEEDF) : QColor(Qt::white);
+    QColor letra = Qt::black;
+    QFont fonte = opcao.font;
+    const auto riscar = [&] {
+      fonte.setBold(true);
+      fonte.setItalic(true);
+      fonte.setStrikeOut(true);
+    };
+    if (selecionada) {
+      fundo = CorBgr(0xFF);
+      letra = Qt::white;
+      if (removido) riscar();
+    } else if (removido) {
+      fundo = Qt::white;
+      letra = CorBgr(0xFF);
+      riscar();
+    }
+    if (!selecionada && lote == QLatin1String("Master")) {
+      letra = CorBgr(0xFF0000);
+    } else if (!selecionada && RotinasNumero::TextoParaInteiro(lote) > 0) {
+      letra = removido && Variaveis ? Variaveis->CorSolida.Color : CorBgr(0x8000);
+      if (removido) fundo = Qt::white;
+    }
+    pintor->fillRect(opcao.rect, fundo);
+    QRect area = opcao.rect.adjusted(2, 0, -2, 0);
+    if (indice.column() == 1 || indice.column() == 5) {
+      const bool glifo = indice.column() == 1 ? linha.data(kCozinhaItem).toBool() : linha.data(kNotaItem).toBool();
+      if (glifo) pintor->drawPixmap(opcao.rect.topLeft() + QPoint(1, 1), glifoItemVenda(indice.column() == 1));
+      area.setLeft(opcao.rect.left() + kDeslocaTexto);
+    }
+    pintor->setFont(fonte);
+    pintor->setPen(letra);
+    const Qt::Alignment alinhamento =
+        indice.column() >= 4 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    pintor->drawText(area, alinhamento, indice.data().toString());
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Opening and freeing a table
+
+QString TRestaurante::CriaVenda() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  if (Pagina() == TPagina::Delivery) {
+    pendente(QStringLiteral("o pedido de delivery"));
+    return {};
+  }
+  const QString mesa = MesaFocada();
+  if (!RegrasSalao::MesaDefinida(mesa)) {
+    MostrarMensagem(apelido() + QStringLiteral(", defina a mesa !!!"), kAtencao, QStringLiteral("ERRO"));
+    FocarDbMesa();
+    return {};
+  }
+  // A table in pre-bill is made active again only when the operator says so.
+  const auto lida = TSalaoDados(p.VarnelRede).LerMesa(mesa, p.EmpresaPadrao.Text);
+  if (lida && lida->Situacao.startsWith(QLatin1Char('C'))) {
+    DefinirNumeroVenda(lida->NumeroVenda);
+    if (MostrarMensagem(apelido() + QStringLiteral(", a mesa [") + mesa +
+                            QStringLiteral("] já está em Pré-Conta deseja tornar a Mesa Ativa outra vez ?"),
+                        kAtencao, QStringLiteral("?")) != QLatin1String("SIM")) {
+      if (db.VendaDet.Editando()) db.VendaDet.Cancelar();
+      return {};
+    }
+    if (!db.ReativarMesa(mesa, lida->NumeroVenda)) return {};
+  }
+  TAberturaMesa abertura;
+  abertura.Mesa = mesa;
+  abertura.Cliente = NomeCliente().trimmed();
+  abertura.Garcom = NomeVendedor->text().trimmed();
+  abertura.Pessoas = RegrasSalao::PessoasDigitadas(DbPessoas());
+  abertura.ExigePessoas = !m_ajustes.QtdePessoasObrigatorio && !PnFastFoodVisivel();
+  const TVendaAberta aberta = db.AbrirVendaMesa(abertura);
+  if (aberta.SemPessoas) {
+    MostrarMensagem(apelido() + QStringLiteral(", preencha a quantidade de pessoas por Mesa, definido como "
+                                               "obrigatório na configuração !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    FocarDbPessoas();
+    return {};
+  }
+  if (aberta.Numero.isEmpty()) return {};
+  abrirVenda(aberta.Numero);
+  return aberta.Numero;
+}
+
+void TRestaurante::abrirVenda(const QString& numero) {
+  TMelvoraDb& db = *MelvoraDb;
+  const QString empresa = TextoSql(hub().EmpresaPadrao.Text);
+  db.VendaX.Abrir(QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
+                  QStringLiteral(" and Empresa=") + empresa);
+  db.VendaDet.Abrir(QStringLiteral("select * from vendadet where Empresa=") + empresa + QStringLiteral(" and Numero=") +
+                    TextoSql(numero) + QStringLiteral(" order by recno"));
+  DefinirNumeroVenda(numero);
+  MontaVenda();
+}
+
+void TRestaurante::LiberarMesa(const QString& mesaDada) {
+  TFormProceda& p = hub();
+  const QString mesa = mesaDada.isEmpty() ? MesaFocada() : mesaDada;
+  if (!MelvoraDb->LiberarMesa(mesa)) return;
+  if (!ModoBalcao) {
+    if (mesaDada.isEmpty())
+      MostrarMensagem(apelido() + QStringLiteral(", Mesa número [ ") + mesa + QStringLiteral(" ] Liberada !!!"),
+                      kAtencao, QStringLiteral("OK"));
+    const QString primeira = TSalaoDados(p.VarnelRede).PrimeiraMesaComVenda(p.EmpresaPadrao.Text);
+    DefinirMesaFocada(primeira.isEmpty() ? QStringLiteral("001") : primeira);
+  }
+  MelvoraDb->Scroll();
+  MontaMesa(DbMesa);
+  if (ModoBalcao) TFormProceda::FocaControle(QtdeProdutos);
+}
+
+void TRestaurante::LimparDados() {
+  DbPessoas_->clear();
+  DbGarcomProduto->setCurrentIndex(-1);
+  DbGarcomProduto->setEditText(QString());
+  TRegistroEditavel& cf = MelvoraDb->CfBalcao;
+  try {
+    if (cf.Editando()) cf.Cancelar();
+    cf.Abrir(QStringLiteral("select * from cfbalcao"));
+    if (cf.Vazio() ? cf.Inserir() : cf.Editar()) {
+      QStringList vazios{QStringLiteral("tipovenda"),   QStringLiteral("observacoes"), QStringLiteral("numero"),
+                         QStringLiteral("banco"),       QStringLiteral("agencia"),     QStringLiteral("numerocheque"),
+                         QStringLiteral("numerocartao")};
+      for (int i = 2; i <= 12; ++i) vazios << QStringLiteral("forma%1").arg(i);
+      for (const QString& campo : vazios) cf.DefinirValor(campo, QString());
+      // Numbers and dates without a value.
+      for (int i = 1; i <= 6; ++i) cf.DefinirValor(QStringLiteral("p%1").arg(i), QVariant());
+      for (int i = 2; i <= 4; ++i) cf.DefinirValor(QStringLiteral("data%1").arg(i), QVariant());
+      cf.DefinirValor(QStringLiteral("total"), 0);
+      for (int i = 1; i <= 12; ++i) cf.DefinirValor(QStringLiteral("pagamento%1").arg(i), 0);
+      for (int i = 2; i <= 4; ++i) cf.DefinirValor(QStringLiteral("q%1").arg(i), QStringLiteral("1"));
+      cf.Gravar();
+    }
+  } catch (const ErroBanco& e) {
+    if (cf.Editando()) cf.Cancelar();
+    hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  DefinirTotalDisplay(QStringLiteral("0,00"));
+  DefinirPnDescTot(QString());
+  MelvoraDb->Scroll();
+}
+
+// ---------------------------------------------------------------------------
+// The item grid
+
+void TRestaurante::MontaVenda() {
+  if (!DbgVenda->itemDelegate() || !dynamic_cast<TPinturaVenda*>(DbgVenda->itemDelegate()))
+    DbgVenda->setItemDelegate(new TPinturaVenda(DbgVenda));
+  const QSignalBlocker semLinha(DbgVenda);
+  DbgVenda->setRowCount(0);
+  if (MelvoraDb && !MelvoraDb->VendaDet.Vazio()) {
+    TConsulta& q = MelvoraDb->VendaDet.Consulta;
+    const int atual = q.RecNo();
+    const qint64 recnoAtual = MelvoraDb->VendaDet.Recno();
+    DbgVenda->setRowCount(q.RecordCount());
+    int linha = 0, linhaAtual = 0;
+    const auto texto = [&q](const char* c) {
+      const auto campo = q.FindField(QString::fromLatin1(c));
+      return campo ? campo->AsString() : QString();
+    };
+    const auto numero = [&q](const char* c) {
+      const auto campo = q.FindField(QString::fromLatin1(c));
+      return campo ? campo->AsFloat() : 0.0;
+    };
+    for (q.First(); !q.Eof(); q.Next(), ++linha) {
+      const qint64 recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+      if (recno == recnoAtual) linhaAtual = linha;
+      auto* codigo = new QTableWidgetItem(texto("codigo"));
+      codigo->setData(Qt::UserRole, recno);
+      codigo->setData(kTipoItem, texto("tipo"));
+      codigo->setData(kCozinhaItem, texto("converte") == QLatin1String("C"));
+      codigo->setData(kNotaItem, texto("detalhada").contains(QLatin1Char('{')));
+      codigo->setData(kLoteItem, texto("lote"));
+      const QString valores[] = {texto("descricao"),
+                                 texto("mesaorigem"),
+                                 texto("unidade"),
+                                 RotinasNumero::TextoGeral(numero("qtde")),
+                                 RotinasNumero::TextoGeral(numero("desconto")),
+                                 RotinasNumero::TextoAgrupado(numero("precovenda"), 3, 18),
+                                 RotinasNumero::TextoAgrupado(numero("total"), 2, 18)};
+      DbgVenda->setItem(linha, 0, codigo);
+      for (int c = 0; c < 7; ++c) DbgVenda->setItem(linha, c + 1, new QTableWidgetItem(valores[c]));
+    }
+    q.SetRecNo(atual);
+    DbgVenda->setCurrentCell(linhaAtual, 0);
+  }
+  // The layout: columns by share of the grid's width.
+  const int largura = DbgVenda->viewport()->width();
+  for (int c = 0; c < 8; ++c) DbgVenda->setColumnWidth(c, largura * RegrasSalao::kLargurasVenda[size_t(c)] / 100);
+}
+
+void TRestaurante::DbgVendaEnter() {
+  SomePanel(DbgVenda);
+  TMelvoraDb& db = *MelvoraDb;
+  db.VendaDet.RegraTexto[QStringLiteral("desconto")] = [&db](const QString& t) {
+    db.ReadOnly(db.VendaDet, QStringLiteral("desconto"), t);
+  };
+  db.VendaDet.AntesInserir = [] { return TMelvoraDb::AborteInclusao(); };
+  if (!NumeroVendaAtual().isEmpty() && !db.VendaX.Vazio()) {
+    DefinirTotalDisplay(RotinasNumero::TextoAgrupado(db.VendaX.Numero(QStringLiteral("total")),
+                                                     RotinasNumero::DecimaisConfigurados(), 18));
+    const double desconto = db.VendaX.Numero(QStringLiteral("descontototal"));
+    DefinirPnDescTot(desconto > 0 ? QStringLiteral("Desc ") + RotinasNumero::TextoSimples(desconto, 2) : QString());
+  } else {
+    DefinirTotalDisplay(QStringLiteral("0,00"));
+  }
+}
+
+void TRestaurante::DbgVendaDblClick() {
+  if (!MelvoraDb || MelvoraDb->VendaDet.Vazio()) return;
+  const QString nota = RegrasSalao::NotaCozinha(MelvoraDb->VendaDet.Texto(QStringLiteral("detalhada")));
+  if (nota.isEmpty()) return;
+  EdObsCozinha_->setPlainText(nota);
+  BtObsCozinhaClick();
+}
+
+// ---------------------------------------------------------------------------
+// Steps later work fills
+
+void TRestaurante::ExcluirClick() {
+  if (!MelvoraDb) return;
+  if (!MelvoraDb->VendaDet.Vazio()) {
+    pendente(QStringLiteral("o cancelamento de itens"));
+    return;
+  }
+  // A table without items is only freed.
+  TFormProceda& p = hub();
+  const auto mesa = TSalaoDados(p.VarnelRede).LerMesa(MesaFocada(), p.EmpresaPadrao.Text);
+  if (mesa && !mesa->Situacao.startsWith(QLatin1Char('L'))) LiberarMesa();
+}

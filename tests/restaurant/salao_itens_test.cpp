@@ -1,0 +1,149 @@
+// Item entry at the hall: a product typed in the entry and Enter posted
+// into the sale of the table in focus (padded code, scale label, the
+// promotional price of a table, the item's waiter made the table's), the
+// keys the entry drops or changes, the waiter panel, and the keys that
+// move between the hall's fields.
+#include "salao_teste.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "support/teclas_teste.h"
+
+namespace {
+
+class ItensSalao : public TesteSalao {
+ protected:
+  // The hall on a table, the workstation's default waiter JOAO.
+  TRestaurante* NaMesa(const QString& mesa) {
+    Local("update configgrl set motoboypadrao='JOAO'");
+    TRestaurante* r = Abrir();
+    r->SetaMesaPerifericaNovo(mesa);
+    r->DEntrada->setFocus();
+    return r;
+  }
+  void Lancar(TRestaurante* r, const QString& codigo) {
+    DigitarTeste(r->DEntrada, codigo);
+    TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+  }
+  QString Item(const QString& colunas, const QString& onde = "1") {
+    return V("select concat_ws('|'," + colunas + ") from vendadet where " + onde + " order by recno desc limit 1");
+  }
+};
+
+TEST_F(ItensSalao, CodigoCompletadoELancadoNaMesa) {
+  Produto("0012", "SUCO", 7.5);
+  Rede("insert into tributo (codigo,icms,reducao) values ('01',18,50)");
+  TRestaurante* r = NaMesa("005");
+  r->QtdeProdutos->setText("2");
+  Lancar(r, "12");
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  const QString n = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_TRUE(n.startsWith("VN-"));
+  EXPECT_EQ(Item("codigo,descricao,qtde,precovenda,total,icms,tipo,empresabaixa,numero,data,inicioservico"),
+            "0012|SUCO|2.0000|7.5000|15.0000|9.0000|1||" + n + "|2025-03-14|2025-03-14 12:30:00");
+  EXPECT_EQ(Mesa("005", "situacao,ultimopedido"), "F|2025-03-14 12:30:00");
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 15);
+  EXPECT_EQ(Saldo("0012"), 98);
+  EXPECT_EQ(r->QtdeProdutos->text(), "1");
+  EXPECT_EQ(r->DEntrada->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), r->QtdeProdutos);
+  EXPECT_EQ(r->DbgVenda->rowCount(), 1);
+
+  // A code no product answers: told, nothing posted.
+  r->DEntrada->setFocus();
+  Lancar(r, "99");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Código do Produto não Encontrado !!!"));
+  EXPECT_EQ(V("select count(*) from vendadet"), "1");
+  EXPECT_EQ(r->DEntrada->text(), "");
+}
+
+TEST_F(ItensSalao, EtiquetaDaBalancaEPrecoPromocional) {
+  Local("update configgrl set codigofilizola='2'");
+  Produto("20012", "BUFFET KG", 24.68);
+  TRestaurante* r = NaMesa("005");
+  Lancar(r, "2001200012349");
+  EXPECT_EQ(Item("codigo,qtde,precovenda,total"), "20012|0.5000|24.6800|12.3400");
+  // A label no product answers names both codes.
+  r->DEntrada->setFocus();
+  Lancar(r, "2009900012349");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Código de balança do produto [2009900] e [20099] não Existe."));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Código do Produto não Encontrado !!!"));
+
+  // A table of promotional prices: a promotional price of 0 is the normal one.
+  Produto("30", "CHOPP", 9, "precopromocao=0");
+  Produto("31", "PORCAO", 20, "precopromocao=15");
+  Rede("update mesas set precopromocao='S' where mesa='006'");
+  r = NaMesa("006");
+  Lancar(r, "30");
+  EXPECT_EQ(Item("codigo,precovenda"), "30|9.0000");
+  r->DEntrada->setFocus();
+  Lancar(r, "31");
+  EXPECT_EQ(Item("codigo,precovenda"), "31|15.0000");
+}
+
+TEST_F(ItensSalao, TeclasDaEntrada) {
+  TRestaurante* r = NaMesa("005");
+  DigitarTeste(r->DEntrada, "*2.5 a'");
+  EXPECT_EQ(r->DEntrada->text(), "*2,5A");
+  r->DEntrada->clear();
+  DigitarTeste(r->DEntrada, "1.5");
+  EXPECT_EQ(r->DEntrada->text(), "1.5");
+  // Enter on an empty entry posts nothing and keeps the focus.
+  r->DEntrada->clear();
+  TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), r->DEntrada);
+  EXPECT_EQ(V("select count(*) from venda"), "0");
+  // Enter moves from the people to the quantity and on to the entry; "."
+  // in the quantity is ",".
+  r->DbPessoas_->setFocus();
+  TeclaTeste(r->DbPessoas_, Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), r->QtdeProdutos);
+  r->QtdeProdutos->clear();
+  DigitarTeste(r->QtdeProdutos, "0.5");
+  EXPECT_EQ(r->QtdeProdutos->text(), "0,5");
+  TeclaTeste(r->QtdeProdutos, Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), r->DEntrada);
+  // Alt+M to the table, Alt+O to the people.
+  TeclaTeste(r->DEntrada, Qt::Key_M, "m", Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), r->DbMesa);
+  TeclaTeste(r->DbMesa, Qt::Key_O, "o", Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), r->DbPessoas_);
+}
+
+TEST_F(ItensSalao, GarcomDoItemEPainelDeGarcons) {
+  Proceda->ListaConfigRede << "garcomgeral" << "garcomporproduto" << "garcompadraomesa";
+  Proceda->ListaConfigRede.sort();
+  Produto("10", "PRATO", 30);
+  Rede("insert into vendedor (nome,tipo,percentual) values ('D''Ávila','garcom',10),('JOAO','garcom',5)");
+  TRestaurante* r = NaMesa("005");
+  ASSERT_TRUE(r->DbGarcomProduto->isVisible());
+  r->DbGarcomProduto->setEditText("D'Ávila");
+  r->DEntrada->setFocus();
+  Lancar(r, "10");
+  const QString n = V("select numerovenda from mesas where mesa='005'");
+  EXPECT_EQ(Item("vendedor,comissao,vlcomissao"), "D'Ávila|10.0000|3.0000");
+  EXPECT_EQ(V("select vendedor from venda where numero='" + n + "'"), "D'Ávila");
+  EXPECT_EQ(Mesa("005", "garcom"), "D'Ávila");
+  EXPECT_EQ(r->NomeVendedor->text(), "D'Ávila");
+
+  // The waiter panel (F8): the waiters by name; Enter gives the table and
+  // its sale the one chosen, and the table's default waiter.
+  TeclaTeste(r->DEntrada, Qt::Key_F8);
+  ASSERT_TRUE(r->PnVendedor->isVisible());
+  ASSERT_GE(r->ListaVendedores->count(), 2);
+  EXPECT_EQ(r->ListaVendedores->item(0)->text(), "D'Ávila");
+  EXPECT_EQ(r->ListaVendedores->item(1)->text(), "JOAO");
+  EXPECT_EQ(QApplication::focusWidget(), r->ListaVendedores);
+  TeclaTeste(r->ListaVendedores, Qt::Key_Down);
+  TeclaTeste(r->ListaVendedores, Qt::Key_Return, "\r");
+  EXPECT_FALSE(r->PnVendedor->isVisible());
+  EXPECT_EQ(Mesa("005", "garcom,garcompadrao"), "JOAO|JOAO");
+  EXPECT_EQ(V("select vendedor from venda where numero='" + n + "'"), "JOAO");
+  EXPECT_EQ(r->NomeVendedor->text(), "JOAO");
+}
+
+}  // namespace

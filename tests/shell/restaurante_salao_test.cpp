@@ -1,0 +1,232 @@
+// The restaurant hall the way a shop's staff reaches it on its first day:
+// the restaurant switched on and the hall's settings typed on the Melvora
+// page of the configuration, a table added in "Mesas existentes no
+// restaurante", then "Atendimento a mesas restaurante" from the menu: a
+// table typed, a product posted on it by its code (the table's sale
+// opened), a pizza of two flavours composed on its panel and a kitchen note
+// given to it, and "NAO" to leaving before leaving. Every key goes to the widget that has the focus. Run at
+// the screen it is given (the offscreen screens of 1024x768 and 1366x768);
+// the hall with its open table is docs/restaurante-salao.png, its pizza
+// panel docs/restaurante-pizza.png.
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "restaurant/melv_arq.h"
+#include "restaurant/telas/restaurante.h"
+#include "support/primeiro_dia.h"
+
+namespace {
+
+class RestauranteSalao : public CadastrosDoPrimeiroDia {
+ protected:
+  void SetUp() override {
+    CadastrosDoPrimeiroDia::SetUp();
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  }
+  void TearDown() override {
+    delete Restaurante;
+    CadastrosDoPrimeiroDia::TearDown();
+  }
+  // Tab to the visible field of that name on the page and its value typed;
+  // a lookup list that drops on the way is closed (Esc).
+  static void Campo(TConfiguracaoGlobal& j, const QString& nome, const QString& valor) {
+    QWidget* campo = nullptr;
+    for (QWidget* w : j.findChildren<QWidget*>(nome))
+      if (w->isVisible()) campo = w;
+    ASSERT_NE(campo, nullptr) << nome.toStdString();
+    for (int i = 0; i < 60 && !FocoEm(campo); ++i) {
+      QWidget* antes = Focado();
+      Tecla(TF3ComboSql::Aberta() ? Qt::Key_Escape : Qt::Key_Tab);
+      // A field that keeps the focus refuses what it holds: emptied.
+      if (Focado() == antes && !TF3ComboSql::Aberta()) {
+        Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
+        Tecla(Qt::Key_Backspace);
+      }
+    }
+    ASSERT_TRUE(FocoEm(campo)) << "focus on " << NomeFocado().toStdString();
+    Digitar(valor);
+    Tecla(Qt::Key_Tab);
+    if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Escape);
+  }
+};
+
+TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
+  const QString sufixo = SufixoTela();
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+
+  // Utilities, Configuration: the restaurant in the menu, the machine's
+  // number, and the map's refresh and the idle limit on the Melvora page.
+  bool configurou = false;
+  TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
+    Ativar(&j);
+    j.tree->setFocus();
+    DescerAte("Geral Rede");
+    TeclaAte(j.TreeDirRede);
+    DescerAte("Exibir o módulo Melvora no menu principal");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    DescerAte("Frente de Caixa");
+    Campo(j, "DbNumeroCaixa", "07");
+    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    DescerAte("Melvora");
+    Campo(j, "Dbrefreshmesa", "15");
+    Campo(j, "Dbmelvoratemposempedido", "30");
+    Campo(j, "Dbmotoboypadrao", "JOAO DA SILVA Garçom");
+    Campo(j, "Dbcaixacliente", "CLIENTE PADRAO");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_TRUE(Roteiro.Mostrou("Alterações Gravadas !!!")) << Roteiro.Textos().toStdString();
+    configurou = true;
+    Tecla(Qt::Key_Escape);
+  };
+  AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
+  TConfiguracaoGlobal::RoteiroExibir = nullptr;
+  ASSERT_TRUE(configurou);
+  EXPECT_EQ(L("select concat_ws('|',numerocaixa,refreshmesa,motoboypadrao,caixacliente) from configgrl"),
+            "07|15|JOAO DA SILVA Garçom|CLIENTE PADRAO");
+  EXPECT_EQ(V("select melvoratemposempedido from configmelvora"), "30");
+
+  // A table of its own, typed in the tables' register.
+  AbrirPeloMenu(menu, "Melvora", "ImMenuMesa");
+  auto* mesas = qobject_cast<TTabelasAdmin*>(Modulos().Aberta(QStringLiteral("TTabelasAdmin")));
+  ASSERT_NE(mesas, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(mesas);
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(mesas->Grid1->currentColumn(), mesas->ColunaDe("Mesa"));
+  Digitar("101");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(mesas->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select situacao from mesas where mesa='101'"), "L");
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // A dish of the house (as the product register writes it).
+  FormProceda->VarnelRede.Executar(
+      "insert into estoque (empresa,codigo,codigofornecedor,descricao,detalhada,unidade,precovenda,tipoproduto,"
+      "saldo,ativo) values (" +
+      TextoSql(FormProceda->EmpresaPadrao.Text) +
+      ",'0010','0010','PRATO DO DIA','PRATO DO DIA','UN',25,'Produto',50,'S')");
+  for (const QString& sabor : {QStringLiteral("'0011','CALABRESA',40"), QStringLiteral("'0012','MARGUERITA',44")})
+    FormProceda->VarnelRede.Executar(
+        "insert into estoque (empresa,codigo,descricao,detalhada,precovenda,subgrupo,unidade,tipoproduto,saldo,ativo) "
+        "values (" + TextoSql(FormProceda->EmpresaPadrao.Text) + "," + sabor.section(',', 0, 1) + "," +
+        sabor.section(',', 1, 1) + "," + sabor.section(',', 2, 2) + ",'PIZZA','UN','Produto',50,'S')");
+
+  // The hall from the menu: the map of the free tables, the focus in the
+  // table field.
+  AbrirPeloMenu(menu, "Melvora", "ImMenuAtendimento");
+  TRestaurante* salao = Restaurante;
+  ASSERT_NE(salao, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(salao);
+  ConferirNaTela(salao);
+  EXPECT_EQ(salao->QtMesaLivre->text(), "Livre=101");
+  EXPECT_TRUE(salao->TempoRefresh.isActive());
+  EXPECT_EQ(salao->TempoRefresh.interval(), 15000);
+  EXPECT_EQ(salao->Ajustes().LimiteOcioso, 1800);
+  ASSERT_EQ(Focado(), salao->DbMesa) << NomeFocado().toStdString();
+
+  // Table 7 for two, the dish typed by its short code: the table's sale
+  // opened with it.
+  Digitar("7");
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(salao->DbMesa->text(), "007");
+  EXPECT_EQ(salao->MesaFocada(), "007");
+  EXPECT_EQ(Focado(), salao->DbPessoas_) << NomeFocado().toStdString();
+  Digitar("2");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->QtdeProdutos) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->DEntrada) << NomeFocado().toStdString();
+  Digitar("10");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  const QString venda = V("select numerovenda from mesas where mesa='007'");
+  ASSERT_TRUE(venda.startsWith("VN-")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',placa,frete,operador,maquina,vendedor,cliente,total) from venda where numero='" +
+              venda + "'"),
+            "Mesa 007|2.0000|ANA|07|JOAO DA SILVA Garçom|CLIENTE PADRAO|25.0000");
+  EXPECT_EQ(V("select concat_ws('|',codigo,qtde,total) from vendadet where numero='" + venda + "'"), "0010|1.0000|25.0000");
+  EXPECT_EQ(V("select situacao from mesas where mesa='007'"), "F");
+  EXPECT_EQ(salao->NumeroVenda->text(), venda);
+  EXPECT_EQ(salao->QtAtivas->text(), "Ativo=1");
+  EXPECT_EQ(salao->DbgVenda->rowCount(), 1);
+  EXPECT_EQ(Focado(), salao->QtdeProdutos) << NomeFocado().toStdString();
+  // Nothing of the hall lies outside the screen.
+  for (QWidget* w : std::initializer_list<QWidget*>{salao->TotalDisplayRotulo, salao->BtRestauranteSaida,
+                                                    salao->DEntrada, salao->QtSemconsumo, salao->DbgVenda})
+    EXPECT_TRUE(salao->rect().contains(QRect(w->mapTo(salao, QPoint(0, 0)), w->size())))
+        << w->objectName().toStdString();
+  FotografarJanela(salao, "restaurante-salao" + sufixo + ".png");
+
+  // A pizza (F9): the main flavour and two slices, each flavour's code,
+  // slices and note typed below the list (Enter after each), and "SIM" to
+  // posting it when every slice is listed.
+  Tecla(Qt::Key_F9);
+  ASSERT_TRUE(salao->PnPizza->isVisible()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Focado(), salao->PizzaCodigo) << NomeFocado().toStdString();
+  Digitar("11");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(salao->PizzaCodigo->text(), "0011");
+  ASSERT_EQ(Focado(), salao->PizzaFatia_) << NomeFocado().toStdString();
+  salao->PizzaFatia_->selectAll();
+  Digitar("2");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->PizzaSaborCodigo) << NomeFocado().toStdString();
+  const auto sabor = [&](const QString& codigo) {
+    Digitar(codigo);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    Digitar("1");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // no note: the flavour listed
+  };
+  sabor(QString());  // the main flavour's
+  sabor("12");
+  EXPECT_EQ(salao->DbgPizza->rowCount(), 2) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(salao->PizzaValor_->text(), "44,00");
+  FotografarJanela(salao, "restaurante-pizza" + sufixo + ".png");
+  Roteiro.Responder("SIM");
+  ASSERT_EQ(Focado(), salao->PizzaSaborCodigo) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, gostaria de efetivar agora ?")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(salao->PnPizza->isVisible());
+  EXPECT_EQ(V("select concat_ws('|',codigo,precovenda,lote) from vendadet where lote='Master'"), "0011|44.0000|Master");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',codigo,qtde) order by recno) from vendadet where lote<>'Master' "
+              "and lote<>''"),
+            "0011|0.5000,0012|0.5000");
+  EXPECT_EQ(V("select total from venda where numero='" + venda + "'"), "69");
+
+  // A note to the kitchen on the pizza: to the items (Alt+P), down to the
+  // pizza, Alt+D, the note and Enter.
+  Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), salao->DbgVenda) << NomeFocado().toStdString();
+  for (int i = 0; i < 4 && MelvoraDb->VendaDet.Texto("lote") != "Master"; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(MelvoraDb->VendaDet.Texto("codigo"), "0011");
+  Tecla(Qt::Key_D, QString(), Qt::AltModifier);
+  ASSERT_TRUE(salao->PnObservacaoCozinha->isVisible()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Focado(), salao->EdObsCozinha_) << NomeFocado().toStdString();
+  Digitar("SEM CEBOLA");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(salao->PnObservacaoCozinha->isVisible());
+  EXPECT_EQ(V("select detalhada from vendadet where lote='Master'"), "CALABRESA { SEM CEBOLA }");
+
+  // Back to the table (Alt+M) and on to leaving: "NAO" stays, "SIM" closes the hall.
+  Tecla(Qt::Key_M, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), salao->DbMesa) << NomeFocado().toStdString();
+  Roteiro.Responder("NAO");
+  Apertar(salao->BtRestauranteSaida);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja Sair deste Módulo ?"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(Restaurante, salao);
+  EXPECT_TRUE(salao->isVisible());
+  Roteiro.Responder("SIM");
+  Apertar(salao->BtRestauranteSaida);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Restaurante, nullptr);
+}
+
+}  // namespace
