@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "fuel/dados/lancamento_lume.h"
+#include "fuel/telas/encerrante.h"
 #include "fuel/telas/lume_caixa.h"
 #include "fuel/telas/tabelas_lume.h"
 #include "shared/proceda.h"
@@ -24,6 +25,11 @@ void RegistrarModuloFuel(const DefinirEntrada& definir) {
     if (!FormProceda) return false;
     TTabelasLume* tela = TabelasLume ? TabelasLume.data() : new TTabelasLume;
     tela->Editartanque();
+    return true;
+  });
+  definir(QStringLiteral("TEncerrante"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    AbrirEncerrante();
     return true;
   });
 }

@@ -4,5 +4,6 @@
 #include "parties/modulo_parties.h"  // DefinirEntrada
 
 // "TLumeCaixa.FormaAtende" (the module name): the fuel sale screen;
-// "TTabelasLume.Editartanque": the tank register.
+// "TTabelasLume.Editartanque": the tank register; "TEncerrante": the nozzle
+// closings.
 void RegistrarModuloFuel(const DefinirEntrada& definir);

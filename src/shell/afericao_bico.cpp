@@ -6,10 +6,10 @@
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fuel/telas/lume_afere.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
-#include "shell/modulos_pendentes.h"
 
 QString MensagemCupomAfericao(const QString& bombaMecanica, const QString& bico, const ContaAfericao& conta) {
   return QStringLiteral("Bomba:") + bombaMecanica + QStringLiteral(" Bico:") + bico + QStringLiteral(" EI:") +
@@ -32,11 +32,7 @@ std::function<QString(const CupomAfericao&)> EmitirCupomAfericao = [](const Cupo
   return NumeroCupomFiscal;
 };
 
-std::function<QString()> LancarAfere = [] {
-  // Until the calibration dialog exists its entry answers.
-  Modulos().Chamar(QStringLiteral("TLumeAfere.LancarAfere"));
-  return QStringLiteral("-1");
-};
+std::function<QString()> LancarAfere = [] { return LancarAfereLume(); };
 
 namespace {
 

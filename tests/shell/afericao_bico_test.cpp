@@ -3,10 +3,14 @@
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "fuel/telas/lume_afere.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shell/afericao_bico.h"
 #include "support/teste.h"
+
+#include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -133,6 +137,30 @@ TEST_F(Afericao, SemLinhaDeAfericaoNadaAcontece) {
   LancarAfere = [] { return QStringLiteral("-1"); };
   EXPECT_FALSE(ImAfericaoClick());
   EXPECT_FALSE(chamou);
+}
+
+// From the menu: the calibration typed in the dialog is booked as a sale.
+TEST_F(Afericao, DoMenuADialogoEAVenda) {
+  QString cliente;
+  EmitirCupomAfericao = [&](const CupomAfericao& c) {
+    cliente = c.Cliente;
+    return QStringLiteral("000323");
+  };
+  QTimer::singleShot(0, [] {
+    ASSERT_TRUE(LumeAfere);
+    TLumeAfere* d = LumeAfere;
+    for (QLineEdit* e : {d->EdtMotivo, d->EdtCnpj, d->EdtCpf, d->EdtBico, d->EdtAbertura, d->EdtFechamento,
+                         d->EdtVenda, d->EdtNumInterv})
+      e->setText(QStringLiteral("1"));
+    d->EdtNome->setText(QStringLiteral("MARIA"));
+    d->EdtBico->setText(QStringLiteral("B1"));
+    d->EdtLitros->setText(QStringLiteral("10"));
+    d->BtIncluirItenGradeClick();
+  });
+  EXPECT_TRUE(ImAfericaoClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(cliente, "MARIA");
+  EXPECT_EQ(V("select concat_ws('|',cliente,cupomfiscal) from venda"), "MARIA|000323");
+  EXPECT_DOUBLE_EQ(N("select encerrantefinal from bomba where tanque='T1'"), 1010);
 }
 
 // The same calibration printed on an emulated fiscal printer.

@@ -1,0 +1,172 @@
+// The nozzle closings: the opening from the latest closing before the day
+// (else the day's first fuelling), every calibration of the day in the
+// implied reading but not in the litres sold, the differences, the real
+// reading reaching the nozzle only when saved, the same nozzle, attendant
+// and day refused (also on edit), a day without fuellings saved unworked.
+#include "fuel/lume_teste.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "fuel/dados/encerrante_dados.h"
+#include "fuel/telas/encerrante.h"
+#include "shell/teclado_teste.h"
+
+namespace {
+
+class Encerramentos : public TesteLume {
+protected:
+  void SetUp() override {
+    TesteLume::SetUp();
+    Db->CriaAfere();
+    Db->CriaEncerra();
+    for (const char* s :
+         {"insert into moviment (numero,tipo,bomba,data,funcionario,iniciolitros,fimlitros,totallitros,total,precolitro) "
+          "values ('VN-1','1','01','2026-12-10','JOAO',1000,1040,40,220,5.5),"
+          "('VN-2','1','01','2026-12-10','JOAO',1040,1100,60,330,5.5),"
+          "('VN-3','1','01','2026-12-10','MARIA',1100,1110,10,55,5.5),"
+          "('VN-4','2','01','2026-12-10','JOAO',0,5000,5000,1,1)",
+          "insert into afere (empresa,bomba,data,litros) values ('','01','2026-12-10 08:00:00',20),"
+          "('','01','2026-12-10 14:30:00',5),('','01','2026-12-11 00:00:00',7),('','02','2026-12-10 09:00:00',9)"})
+      Local(QString::fromUtf8(s));
+  }
+  void TearDown() override {
+    delete Encerrante.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TesteLume::TearDown();
+  }
+  TEncerranteDados Dados() { return TEncerranteDados(Proceda->VarnelRede); }
+  static TEncerra Fechamento(const char* funcionario, double real, QDate dia = QDate(2026, 12, 10)) {
+    TEncerra e;
+    e.Bomba = QStringLiteral("01");
+    e.Funcionario = QString::fromLatin1(funcionario);
+    e.Data = dia;
+    e.FimLitrosReal = real;
+    return e;
+  }
+  const QDateTime agora{QDate(2026, 12, 10), QTime(22, 0)};
+};
+
+TEST_F(Encerramentos, CalculaGravaERecusaDuplicado) {
+  TEncerranteDados d = Dados();
+  const auto marca = [&] { return V("select cast(marcalitros as double) from bomba where nome='01'"); };
+  // The first closing: the opening is the day's first start reading; both
+  // calibrations of the day in the implied reading, not in the litres.
+  TEncerra e = Fechamento("JOAO", 1130);
+  EXPECT_EQ(d.Gravar(e, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::Gravado);
+  EXPECT_GT(e.Recno, 0);
+  EXPECT_EQ(V("select concat_ws('|',cast(iniciolitros as double),cast(fimlitros as double),cast(totallitros as double),"
+              "cast(totalvalor as double),cast(totallitrosreal as double),cast(totalvalorreal as double),"
+              "cast(diferencalitros as double),cast(diferencavalor as double),atualizadoquem,atualizadodatahora) "
+              "from encerra"),
+            "1000|1125|100|550|100|550|5|27.5|ANA|2026-12-10 22:00:00");
+  EXPECT_EQ(marca(), "1130");
+  // Another attendant the same day is another closing; the same one is refused.
+  TEncerra maria = Fechamento("MARIA", 0);
+  EXPECT_EQ(d.Gravar(maria, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::Gravado);
+  EXPECT_EQ(marca(), "1130");  // a reading of 0 leaves the nozzle alone
+  TEncerra outro = Fechamento("JOAO", 1200);
+  EXPECT_EQ(d.Gravar(outro, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::Duplicado);
+  EXPECT_EQ(outro.Recno, 0);
+  maria.Funcionario = QStringLiteral("JOAO");  // edited into the same combination
+  EXPECT_EQ(d.Gravar(maria, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::Duplicado);
+  EXPECT_EQ(V("select count(*) from encerra where funcionario='JOAO'"), "1");
+  EXPECT_EQ(marca(), "1130");
+  // The next day opens at the latest earlier real reading.
+  Local("insert into moviment (numero,tipo,bomba,data,funcionario,iniciolitros,fimlitros,totallitros,total,precolitro) "
+        "values ('VN-5','1','01','2026-12-11','JOAO',1130,1150,20,120,6)");
+  TEncerra dia11 = Fechamento("JOAO", 1160, QDate(2026, 12, 11));
+  EXPECT_EQ(d.Gravar(dia11, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::Gravado);
+  EXPECT_DOUBLE_EQ(dia11.Conta.InicioLitros, 1130);
+  EXPECT_DOUBLE_EQ(dia11.Conta.FimLitros, 1157);
+  EXPECT_DOUBLE_EQ(dia11.Conta.TotalLitros, 20);
+  EXPECT_DOUBLE_EQ(dia11.Conta.DiferencaLitros, 3);
+  EXPECT_DOUBLE_EQ(dia11.Conta.DiferencaValor, 18);
+  // Edited in place; the listing reads it back.
+  dia11.FimLitrosReal = 1157;
+  EXPECT_EQ(d.Gravar(dia11, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::Gravado);
+  const auto lidos = d.Listar(QStringLiteral("where data=:d"), {{QStringLiteral("d"), QDate(2026, 12, 11)}});
+  ASSERT_EQ(lidos.size(), 1u);
+  EXPECT_DOUBLE_EQ(lidos[0].Conta.DiferencaLitros, 0);
+  EXPECT_EQ(marca(), "1157");
+}
+
+TEST_F(Encerramentos, SemAbastecimentoBicoEFalha) {
+  TEncerranteDados d = Dados();
+  TEncerra vazio = Fechamento("PEDRO", 900);
+  vazio.Conta.InicioLitros = 77;
+  EXPECT_EQ(d.Gravar(vazio, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::SemAbastecimento);
+  EXPECT_EQ(V("select concat_ws('|',cast(iniciolitros as double),atualizadoquem) from encerra"), "77|ANA");
+  TEncerra semBico = Fechamento("JOAO", 1);
+  semBico.Bomba.clear();
+  EXPECT_EQ(d.Gravar(semBico, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::BicoVazio);
+  EXPECT_EQ(d.ConferirBico(QStringLiteral("09")).Erro, " Nome do Bico não existe !!!");
+  EXPECT_EQ(d.ConferirBico(QStringLiteral("01")).Material, "GASOLINA");
+  Local("update bomba set tanque='T9' where nome='02'");
+  EXPECT_EQ(d.ConferirBico(QStringLiteral("02")).Erro, " Tanque [T9] associado ao Bico não existe !!!");
+  // A failed statement fails the whole save: the nozzle keeps its reading.
+  const QString marca = V("select cast(marcalitros as double) from bomba where nome='01'");
+  Local("alter table encerra drop column material");
+  TEncerra falha = Fechamento("JOAO", 1500);
+  EXPECT_THROW(d.Gravar(falha, QStringLiteral("ANA"), agora), ErroBanco);
+  EXPECT_EQ(V("select cast(marcalitros as double) from bomba where nome='01'"), marca);
+  d.Excluir(vazio.Recno);
+  EXPECT_EQ(V("select count(*) from encerra"), "0");
+}
+
+TEST_F(Encerramentos, EncerrantePeloTeclado) {
+  Proceda->ListaDireitos = QStringList{"encerranteexcluir", "encerranteimprimir", "encerranteincluir"};
+  AbrirEncerrante();
+  TEncerrante* t = Encerrante;
+  ASSERT_NE(t, nullptr);
+  Ativar(t);
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(t->frameGeometry())) << tela.width() << "x" << tela.height();
+  EXPECT_TRUE(t->windowTitle().startsWith(" Encerrante de Bomba Data >= "));
+  t->DbgEncerra->setFocus();
+  ASSERT_EQ(NomeFocado(), "DbgEncerra");
+  ASSERT_TRUE(t->BtIns->isEnabled());
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(t->DbgEncerra->rowCount(), 1);
+  for (const char* campo : {"01", "10/12/26", "joao", "1130"}) DigitarEnter(QString::fromLatin1(campo));
+  // A computed column refuses typing.
+  Digitar("9");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA os Campos em Cinza não podem ser Alterados !!!")) << Roteiro.Textos().toStdString();
+  for (int i = 0; i < 6; ++i) Tecla(Qt::Key_Return, "\r");
+  EXPECT_FALSE(t->Editando()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',bomba,data,funcionario,cast(diferencalitros as double),tanque,material) from encerra"),
+            "01|2026-12-10|JOAO|5|T1|GASOLINA");
+  EXPECT_EQ(t->DbgEncerra->item(0, 8)->text(), "5,000");
+  EXPECT_EQ(t->EdtQuem->text(), "ANA");
+  // The same nozzle, attendant and day again: refused, nothing written.
+  Tecla(Qt::Key_Insert);
+  for (const char* campo : {"01", "10/12/26", "JOAO"}) DigitarEnter(QString::fromLatin1(campo));
+  t->GravarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, já existe um registro com essas carcteristicas (Bomba, Funcionario e Data)"));
+  EXPECT_EQ(V("select count(*) from encerra"), "1");
+  // An unknown nozzle is cleared.
+  t->CancelarClick();
+  Tecla(Qt::Key_Insert);
+  DigitarEnter("77");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA Nome do Bico não existe !!!"));
+  EXPECT_TRUE(t->DbgEncerra->item(t->DbgEncerra->rowCount() - 1, 0)->text().isEmpty());
+  t->CancelarClick();
+  // The filter: by nozzle and start day; a nozzle without closings shows none.
+  t->FiltroOnClick();
+  t->EdtDataInicial->setText("10/12/2026");
+  t->EdtBomba->setText("02");
+  t->FiltroSigaClick();
+  EXPECT_EQ(t->DbgEncerra->rowCount(), 0);
+  EXPECT_TRUE(t->BtFiltroAtivo->isVisibleTo(t));
+  t->FiltroOnClick();
+  t->EdtBomba->setText("01");
+  t->FiltroSigaClick();
+  EXPECT_EQ(t->DbgEncerra->rowCount(), 1);
+  t->FiltroCancelaClick();
+  EXPECT_FALSE(t->BtFiltroAtivo->isVisibleTo(t));
+}
+
+}  // namespace
