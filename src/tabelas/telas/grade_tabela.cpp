@@ -119,7 +119,13 @@ std::optional<TRecusaLinha> ConferirLinhaDaGrade(const QString& regra, const QTa
                                        : TextoDaCelula(grade, linha, ColunaDaGrade(colunas, c));
   };
   try {
-    return ConferirLinha(regra, valor, localizar, AtalhosHub::apelido());
+    if (std::optional<TRecusaLinha> r = ConferirLinha(regra, valor, localizar, AtalhosHub::apelido())) return r;
+    // What the terminal's devices (its fiscal printer) refuse of the row.
+    QString coluna;
+    const QString recusa =
+        Vizinhos().RecusaDoDispositivo ? Vizinhos().RecusaDoDispositivo(regra, valor, coluna) : QString();
+    if (!recusa.isEmpty()) return TRecusaLinha{coluna, recusa, false};
+    return std::nullopt;
   } catch (const ErroBanco& e) {
     return TRecusaLinha{QString(),
                         AtalhosHub::apelido() + QStringLiteral(", não foi possível conferir o registro: ") + e.Mensagem +

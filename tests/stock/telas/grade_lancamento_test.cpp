@@ -150,8 +150,7 @@ TEST_F(GradeLancamentoTeste, AjusteNegativoVaiParaOTerminal) {
       [&](TGradeLancamento& j) {
         distribuir = j.EdtQtdeSolicitadaMovimento->text();
         EXPECT_EQ(j.Modo(), 1);
-        EXPECT_FALSE(j.SelecaoVisivel());
-        j.BtIncluirItenGradeClick();
+        // Nothing distributed yet: the cells' list opens at once.
         EXPECT_TRUE(j.SelecaoVisivel());
         Roteiro.Responder(QStringLiteral("SIM"));
         j.EscolherCelula(0);
