@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -44,6 +45,24 @@ namespace {
 // The tax-situation table's connection: the workstation's once its entry
 // switched it there (the operation-nature table follows it).
 bool g_tributoLocalTabelas = false;
+
+// A column's title: the plain words of the columns a new shop fills first
+// (payment forms, tax situations), else its name beginning with a capital.
+QString tituloColunaTabelas(const QString& nome) {
+  static const QHash<QString, QString> titulos{
+      {QStringLiteral("descricao"), QStringLiteral("Descrição")},
+      {QStringLiteral("administracao"), QStringLiteral("Taxa Adm. %")},
+      {QStringLiteral("clienteconta"), QStringLiteral("Conta Corrente")},
+      {QStringLiteral("codigoformapagamento"), QStringLiteral("Forma na Impressora Fiscal")},
+      {QStringLiteral("tefredecartao"), QStringLiteral("Rede do Cartão (TEF)")},
+      {QStringLiteral("maxdias"), QStringLiteral("Máximo de Dias")},
+      {QStringLiteral("percentualpreco"), QStringLiteral("% no Preço")},
+      {QStringLiteral("valorcontemplado"), QStringLiteral("Valor Contemplado")},
+      {QStringLiteral("codigofiscal"), QStringLiteral("Código na Impressora Fiscal")},
+  };
+  const auto t = titulos.constFind(nome.toLower());
+  return t != titulos.cend() ? *t : nome.left(1).toUpper() + nome.mid(1);
+}
 
 int corBgrTabelas(const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); }
 
@@ -342,9 +361,8 @@ bool TTabelasAdmin::carregar(const QString& sql, qint64 recnoAtual) {
       }
       m_colunas.push_back({info.Nome, TipoDaColuna(info.Tipo), int(info.Tamanho)});
     }
-    // The column names as titles, beginning with a capital.
     QStringList titulos;
-    for (const TColunaGrade& c : m_colunas) titulos << c.Nome.left(1).toUpper() + c.Nome.mid(1);
+    for (const TColunaGrade& c : m_colunas) titulos << tituloColunaTabelas(c.Nome);
     Grid1->setColumnCount(int(m_colunas.size()));
     Grid1->setHorizontalHeaderLabels(titulos);
     Grid1->setRowCount(q.RecordCount());
