@@ -262,7 +262,7 @@ QString TGradeLancamento::AbrirCamposGrade(const QString& chave, const QString& 
   p.AbreQuery(produto, &p.VarnelRede,
               QStringLiteral("select descricao from estoque where recno=") + TextoSql(m_recnoProduto), false);
   if (produto.Active() && !produto.Eof()) descricao = produto.Fields(0).AsString();
-  setWindowTitle(QStringLiteral(" [") + LegendaTipoGrade(tipo) + QStringLiteral("] Ditribuição da grade de ") +
+  setWindowTitle(QStringLiteral(" [") + LegendaTipoGrade(tipo) + QStringLiteral("] Distribuição da grade de ") +
                  descricao);
   ImTitulo->setText(windowTitle());
 

@@ -82,7 +82,7 @@ TEST_F(GradeLancamentoTeste, CincoComoDoisMaisTres) {
       QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("caixa"));
   EXPECT_TRUE(selecaoAberta);
   EXPECT_EQ(distribuirAntes, QStringLiteral("5"));
-  EXPECT_EQ(titulo, QStringLiteral(" [Venda] Ditribuição da grade de CAMISA 001"));
+  EXPECT_EQ(titulo, QStringLiteral(" [Venda] Distribuição da grade de CAMISA 001"));
   EXPECT_EQ(r, QStringLiteral("A142"));
   EXPECT_EQ(Linhas(), QStringLiteral("A142|") + b + QStringLiteral("|1|2|001|LOJA||A1 ; A142|") + a +
                           QStringLiteral("|1|3|001|LOJA||A1"));
