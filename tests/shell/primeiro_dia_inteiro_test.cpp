@@ -244,8 +244,9 @@ TEST_F(PrimeiroDiaInteiro, DoLocalDosDadosAReducaoZ) {
   EXPECT_EQ(V("select group_concat(distinct format(icms,2)) from vendadet where codigo='00010' and tipo='1'"), "18.00");
   // No error but the refused form and the empty lists the road filled.
   for (const MensagemMostrada& m : Roteiro.Mensagens()) {
-    if (!m.Texto.contains("REDESHOP") && !m.Texto.contains("Não existem Itens"))
+    if (!m.Texto.contains("REDESHOP") && !m.Texto.contains("Não existem Itens")) {
       EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
+    }
   }
 }
 
