@@ -17,6 +17,7 @@
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/regras/codigos_ecf.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -39,6 +40,33 @@ TGrImpFiscal::~TGrImpFiscal() {
 }
 
 TYancoImp* TGrImpFiscal::YancoImp() const { return dynamic_cast<TYancoImp*>(m_driver.get()); }
+
+QString TGrImpFiscal::RecusaFormaPagamento(const QString& forma) {
+  TYancoImp* bematech = YancoImp();
+  if (!bematech || forma.trimmed().isEmpty()) return QString();
+  const QStringList formas = bematech->RetornaFormasPagamentoImpressora();
+  if (formas.isEmpty() || !CodigosEcf::FormaDaImpressora(forma, formas).isEmpty()) return QString();
+  return AtalhosHub::apelido() + QStringLiteral(", a impressora fiscal não tem a forma de pagamento [") +
+         forma.trimmed() + QStringLiteral("]; escolha uma das formas dela: ") + formas.join(QStringLiteral(", ")) +
+         QStringLiteral(" !!!");
+}
+
+QString TGrImpFiscal::RecusaCodigoFiscal(const QString& codigo) {
+  TYancoImp* bematech = YancoImp();
+  if (!bematech || codigo.trimmed().isEmpty()) return QString();
+  const QString aliquota = CodigosEcf::AliquotaBematech(codigo);
+  if (aliquota.isEmpty())
+    return AtalhosHub::apelido() + QStringLiteral(", o código [") + codigo.trimmed() +
+           QStringLiteral("] não é um código da impressora fiscal: use a alíquota como na Leitura X (T18, T07) ou F, "
+                          "I, N !!!");
+  const QStringList programadas =
+      bematech->RetornaAliquotaImpressora().split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (programadas.isEmpty() || CodigosEcf::AliquotaProgramada(aliquota, programadas)) return QString();
+  QStringList taxas;
+  for (const QString& p : programadas) taxas << QLatin1Char('T') + p.trimmed().left(2);
+  return AtalhosHub::apelido() + QStringLiteral(", a impressora fiscal não tem a alíquota [") + codigo.trimmed() +
+         QStringLiteral("]; as dela são ") + taxas.join(QStringLiteral(", ")) + QStringLiteral(" !!!");
+}
 
 QString TGrImpFiscal::pastaPrograma() const {
   return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();

@@ -56,6 +56,13 @@ public:
     return dynamic_cast<D*>(m_driver.get());
   }
 
+  // What the printer refuses of a code the shop is about to store: a
+  // payment form's form on the printer ("Cartao") and a tax situation's code
+  // of its rate ("T18"). The message to show, or empty when the printer
+  // takes it or its model cannot tell.
+  QString RecusaFormaPagamento(const QString& forma);
+  QString RecusaCodigoFiscal(const QString& codigo);
+
   // --- port, status and checks ---------------------------------------------
   bool InicializaPorta(const QString& operacao);
   void FecharPorta();

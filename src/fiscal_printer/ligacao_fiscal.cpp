@@ -11,6 +11,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "schema/carga_configuracao.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -30,6 +31,22 @@ void prepararDispositivo(const QString& modelo) {
 }  // namespace
 
 void LigarCamadaFiscal() {
+  // A payment form's form on the printer and a tax situation's code are
+  // checked with the printer before they are stored, not at a coupon.
+  Vizinhos().RecusaDoDispositivo = [](const QString& tabela, const std::function<QString(const QString&)>& valor,
+                                      QString& coluna) -> QString {
+    if (!GrImpFiscal || ImpressoraFiscal.trimmed().isEmpty()) return QString();
+    const QString t = tabela.toLower();
+    if (t == QLatin1String("formapag")) {
+      coluna = QStringLiteral("codigoformapagamento");
+      return GrImpFiscal->RecusaFormaPagamento(valor(coluna));
+    }
+    if (t == QLatin1String("tributo")) {
+      coluna = QStringLiteral("codigofiscal");
+      return GrImpFiscal->RecusaCodigoFiscal(valor(coluna));
+    }
+    return QString();
+  };
   RecriarImpressoraFiscal = [] {
     TIdentidadeEcf& id = IdentidadeEcf();
     id.ImpressoraFiscal = ImpressoraFiscal;

@@ -274,7 +274,13 @@ void TGenericoDb::SetConfiguracaoGlobal() {
   if (!decimais.isEmpty()) p.Decimais.Text = decimais;
   e.TipoClinica = c("TipoClinica");
   p.CnpjEmpresa.Text = c("cnpjempresa");
-  p.NomeEmpresa.Text = c("Empresa");
+  // The name the shop gave its company: the one typed for the printed
+  // headings, else its trade name or its legal name (an older
+  // installation's placeholder counts as none).
+  p.NomeEmpresa.Text = c("Empresa").trimmed();
+  if (p.NomeEmpresa.Text == QLatin1String("Configure Nome da Sua Empresa")) p.NomeEmpresa.Text.clear();
+  if (p.NomeEmpresa.Text.isEmpty()) p.NomeEmpresa.Text = c("fantasiaempresa").trimmed();
+  if (p.NomeEmpresa.Text.isEmpty()) p.NomeEmpresa.Text = c("RazaoSocial").trimmed();
   p.EnderecoEmpresa1.Text = c("EnderecoEmpresa2");
   p.EnderecoEmpresa2.Text = c("EnderecoEmpresa1");
   // The default company's own name and note lines win when it has them.

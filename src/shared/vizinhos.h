@@ -83,6 +83,13 @@ struct ServicosVizinhos {
   std::function<void(const std::function<QPoint(const QSize& painel)>& posicao)> Calendario;
   // The on-screen keypad (`TGeralTeclado.Executar`).
   std::function<void(QWidget* controle, int topo, int esquerda, const QString& modo)> Teclado;
+  // What the terminal's devices refuse of a register table's row before it
+  // is saved (the fiscal printer of a payment form's printer form, of a tax
+  // situation's rate): the message, with the column it concerns; empty
+  // when nothing is refused. `valor` gives a column's text of the row.
+  std::function<QString(const QString& tabela, const std::function<QString(const QString& coluna)>& valor,
+                        QString& coluna)>
+      RecusaDoDispositivo;
   // A terminal option flag, such as "UsoTouchScreen".
   std::function<bool(const QString& chave)> OpcaoAtiva;
   // Stops the table-creation run of the schema (Esc on the hub).

@@ -570,7 +570,8 @@ void TConfiguracaoGlobal::GravarConfigClick() {
   ExecutaSqlLocal(QStringLiteral("update configgrl set empresalocal=") +
                       TextoSql(Valor(ConfigGrL, QStringLiteral("empresalocal"))),
                   true);
-  MostrarMensagem(QStringLiteral("Alterações Gravadas !!!"), QStringLiteral("Atenção"), QStringLiteral("OK"));
+  MostrarMensagem(QStringLiteral("Alterações Gravadas !!!"), QStringLiteral("Configuração"), QStringLiteral("OK"), 0,
+                  CorMensagem::Verde);
   AbrirArquivos();
   if (pagina == QLatin1String("pggeralrede")) MontaTreeRede();
   if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "platform/servidor_privado.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -328,7 +329,10 @@ void TConfiguracaoMySql::ConfigMySql(const QString& modo) {
     FormProceda->ConectarServidor();
     return;
   }
-  janela->exec();
+  // The window goes once its modal run has ended (not while it closes).
+  janela->setAttribute(Qt::WA_DeleteOnClose, false);
+  ExecutarModal(*janela);
+  janela->deleteLater();
 }
 
 void TConfiguracaoMySql::UsaRedeChange() {

@@ -678,6 +678,9 @@ bool TMenuModulos::Tecla(QWidget* controle, int tecla) {
     case Qt::Key_Enter:
       aqui->Botao->click();
       return true;
+    case Qt::Key_Escape:
+      // Back from the panel to the module list.
+      return focar(MenuErp, Qt::BacktabFocusReason);
     case Qt::Key_Tab:
       return focar(lugares[(i + 1) % n].Botao, Qt::TabFocusReason);
     case Qt::Key_Right:

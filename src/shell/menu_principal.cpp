@@ -17,6 +17,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/dispositivos_restaurante.h"
 #include "restaurant/modulo_restaurant.h"
+#include "platform/impressora_sistema.h"
 #include "pos/telas/caixa_geral_nota_paulista.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
@@ -337,7 +338,11 @@ void TMenuPrincipal::EntradaSenha() {
   p->Aviso(QString());
   repaint();
   PosicionaRarurevi();
+  // The keys come back to the main window (no window manager hands them
+  // over when the login closes), on its module list.
+  RetomarTeclas(this);
   TFormProceda::FocaControle(this);
+  TFormProceda::FocaControle(MenuErp);
 }
 
 void TMenuPrincipal::AssimilaConfig() {
@@ -440,6 +445,11 @@ void TMenuPrincipal::TimerAndroidMelvoraTimer() {
 bool TMenuPrincipal::Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return true;
   if (tecla == Qt::Key_Escape) {
+    // Esc leaves the session: asked first.
+    if (FormProceda && MostrarMensagem(FormProceda->ApelidoUsuario.Text +
+                                           QStringLiteral(", deseja sair e trocar de usuário ?"),
+                                       kResponda, QStringLiteral("?")) != QLatin1String("SIM"))
+      return true;
     EntradaSenha();
     return true;
   }

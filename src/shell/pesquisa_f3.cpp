@@ -225,7 +225,13 @@ void TF3AjudaSql::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   Busca[0]->setFocus();
   if (!m_consulta.Active() || m_consulta.IsEmpty()) {
-    MostrarMensagem(QString::fromUtf8(kSemItens), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    // Where the items are registered: here, through the table's editor,
+    // when the search offers it.
+    const QString onde =
+        BtEditar->isEnabled()
+            ? QStringLiteral(" Cadastre-os aqui mesmo: botão Editar (Alt+E), ") + m_args.RotuloEditor + QLatin1Char('.')
+            : QStringLiteral(" Cadastre-os na tabela [") + m_args.Titulo.trimmed() + QStringLiteral("].");
+    MostrarMensagem(QString::fromUtf8(kSemItens) + onde, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     Busca[0]->setFocus();
   }
 }
@@ -386,7 +392,12 @@ bool TF3AjudaSql::eventFilter(QObject* objeto, QEvent* evento) {
 
 void RegistrarPesquisaF3() {
   Vizinhos().PesquisaF3 = [](const ArgumentosPesquisaF3& argumentos) {
-    TF3AjudaSql janela;
+    // The search opens over the window that asked for it, also over one
+    // that stays on top (the full-screen register).
+    QWidget* dono = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    TF3AjudaSql janela(dono);
+    if (dono && dono->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      janela.setWindowFlag(Qt::WindowStaysOnTopHint);
     janela.VerTabelaNovoSql(argumentos);
   };
 }

@@ -420,6 +420,11 @@ private:
   };
   std::optional<CustoCompraLinha> m_custoLinha;
   bool m_semPisCofins = false;
+  // The key a new line's size/colour rows were written under before the
+  // line had its record number; re-keyed to it in the line's write.
+  QString m_chaveGradeNova;
+  // The rows written under that key are removed when the line's write fails.
+  void descartarGradeNova();
   void gravarCustoLinha(TChecagemItemDados& dados);
   std::optional<CustoCompraLinha> custoDaCompra(const TProdutoChecado& produto);
   void avisosSubstituicao(TChecagemItemDados& dados);

@@ -245,6 +245,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
         m_custoLinha.reset();
         return false;
       }
+      if (i.Recno <= 0) m_chaveGradeNova = chave;
     }
   } catch (const ErroBanco& e) {
     m_custoLinha.reset();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/aplicacao.h"
+#include "platform/banco.h"
 #include "schema/carga_configuracao.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
@@ -169,8 +170,22 @@ void TEstoqueArq::CancelarItem() {
 
 // --- saving a line ----------------------------------------------------------
 
+void TEstoqueArq::descartarGradeNova() {
+  const QString chave = std::exchange(m_chaveGradeNova, QString());
+  if (chave.isEmpty()) return;
+  try {
+    EscritaRede escrita;
+    escrita.Executar(QStringLiteral("delete from grademovimento where id_vendadet=") + TextoSql(chave) +
+                     QStringLiteral(" and codigo=") + TextoSql(Item.Codigo));
+    escrita.Confirmar();
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Grade lançamento"), e.Mensagem);
+  }
+}
+
 bool TEstoqueArq::GravarItem() {
   if (!ItemEditando) return false;
+  m_chaveGradeNova.clear();
   // The line's checks come first: a refused line writes nothing.
   if (!VendaDetBeforePost()) return false;
   // A line belongs to a saved document: a new or changed header is saved
@@ -178,6 +193,7 @@ bool TEstoqueArq::GravarItem() {
   if (Venda.Recno <= 0 || Inserindo || Editando) {
     if (!Gravar()) {
       m_custoLinha.reset();
+      descartarGradeNova();
       return false;
     }
   }
@@ -199,17 +215,27 @@ bool TEstoqueArq::GravarItem() {
       // The fiscal edition stamps the row's digest after the insert: the
       // record number is the one the write kept from the insert itself.
       if (const quint64 id = escrita.UltimoId()) Item.Recno = qint64(id);
+      // The size/colour rows written before the line had its number (and
+      // the document its own) now carry both.
+      if (!m_chaveGradeNova.isEmpty())
+        escrita.Executar(QStringLiteral("update grademovimento set id_vendadet=") +
+                         TextoSql(QString::number(Item.Recno)) + QStringLiteral(",numero=") + TextoSql(Item.Numero) +
+                         QStringLiteral(" where id_vendadet=") + TextoSql(m_chaveGradeNova) +
+                         QStringLiteral(" and codigo=") + TextoSql(Item.Codigo));
     } else
       itens.Atualizar(tabelaItens(), Item);
     if (!VendaDetAfterPost(itens, dados)) {
       Venda = antes;
       Item = linhaAntes;
+      descartarGradeNova();
       return false;
     }
     escrita.Confirmar();
+    m_chaveGradeNova.clear();
   } catch (const ErroBanco& e) {
     Venda = antes;
     Item = linhaAntes;
+    descartarGradeNova();
     m_avisos.clear();
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar o ítem, nada foi alterado: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -218,6 +244,7 @@ bool TEstoqueArq::GravarItem() {
     // Told once the write is undone (the message box writes the event log).
     Venda = antes;
     Item = linhaAntes;
+    descartarGradeNova();
     m_avisos.clear();
     unidadeNaoCadastrada();
     return false;

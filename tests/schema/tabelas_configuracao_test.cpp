@@ -35,11 +35,10 @@ TEST_F(TesteComBanco, TabelasDeConfiguracaoNovasTemUmaLinhaSemeada) {
   } casos[] = {
       {"configgrl", "concat_ws('|',EtqColuna,alturaetiqueta,BalancaBaudrate,fiscal03,titulobalcao,ordemprodutos,"
                     "modelodav,metodoaproximacao)",
-       "3|94|3 - br9600|mensagem promocional 3|Nota de Balcão|CRONOLÓGICA|A4 - jato de tinta e laser|T"},
+       "3|94|3 - br9600|Nota de Balcão|CRONOLÓGICA|A4 - jato de tinta e laser|T"},
       {"configgeral", "concat_ws('|',empresa,decimais,nomeprecovenda,nomeprecopromocao,tituloordemservico,"
                       "titulodevfornecedor,rodape2,diasvalidade,ajusteqtdecomprimento)",
-       "Configure Nome da Sua Empresa|2|R$ Venda|R$ Promoção|Ordem de Serviço|Devolução pro Fornecedor|Configure "
-       "dados para o Rodapé (2)|30|6"},
+       "2|R$ Venda|R$ Promoção|Ordem de Serviço|Devolução pro Fornecedor|30|6"},
       {"configsped", "concat_ws('|',SpedContadorNome,SpedContadorCidade)", "|"},
       {"configkelvar", "MetodoCalculoPercentual", "P"},
       {"configintegrax", "concat_ws('|',ClienteExtra1,clienteextra2,angolanif)", "Extra1 Configure|Extra2 Configure|NIF"},
@@ -115,7 +114,7 @@ TEST_F(TesteComBanco, ConfiguracaoAntigaPassaParaAsTabelasNovas) {
   EXPECT_TRUE(ChavesLigadas(opcoes).contains(QStringLiteral("menumultilinha")));
   EXPECT_EQ(ChavesDoTexto(opcoes).size(), 97);
   EXPECT_EQ(Valor("select concat_ws('|',recno,impressorafiscal,fiscal01,balcaopapel) from configgrl", local),
-            "1|BEMATECH MP-4000|mensagem promocional 1|A4");
+            "1|BEMATECH MP-4000|A4");
   EXPECT_EQ(Valor("select count(*) from information_schema.tables where table_schema='" + local +
                   "' and table_name in ('configl','configcx')"),
             "0");

@@ -98,13 +98,19 @@ TEST_F(TesteMenu, PrimeiraExibicaoAtualizaEPedeLogin) {
   CaixaFechar(janela.get());
   EXPECT_TRUE(janela->isVisible());
   EXPECT_EQ(logins, 2);
+  // Esc asks first: "NAO" stays in the session.
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(janela.get(), &esc);
+  EXPECT_TRUE(Roteiro.Mostrou("deseja sair e trocar de usuário ?"));
+  EXPECT_EQ(logins, 2);
+  Roteiro.Responder("SIM");
   QApplication::sendEvent(janela.get(), &esc);
   EXPECT_EQ(logins, 3);
   EXPECT_EQ(menus, 3);
 
   // Nobody logs in: the window closes for good.
   usuario.clear();
+  Roteiro.Responder("SIM");
   QApplication::sendEvent(janela.get(), &esc);
   EXPECT_TRUE(janela->Encerrada());
   EXPECT_FALSE(janela->isVisible());

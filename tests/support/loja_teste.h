@@ -193,59 +193,6 @@ protected:
   int m_logins = 0;
 };
 
-// When a modal window that `classe` names opens in its own event loop,
-// `passo` runs with it at the front; a window still open afterwards is
-// closed, so that a failed step ends the window instead of the test waiting
-// for it. The watch gives up after five seconds.
-inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo) {
-  auto* vigia = new QTimer;
-  vigia->setInterval(10);
-  auto voltas = std::make_shared<int>(0);
-  QObject::connect(vigia, &QTimer::timeout, [vigia, classe, passo, voltas] {
-    if (++*voltas > 500) {
-      vigia->deleteLater();
-      vigia->stop();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->inherits(classe) && !w->property("vigiada").toBool()) {
-        vigia->stop();
-        vigia->deleteLater();
-        w->setProperty("vigiada", true);
-        QPointer<QWidget> janela(w);
-        Ativar(w);
-        passo(*w);
-        if (janela && janela->isVisible()) janela->close();
-        return;
-      }
-  });
-  vigia->start();
-}
-
-// The drop-down list that dropped under the focused field: Down into its
-// rows, Ctrl+Home to the first, Down until the row reads `texto`, Enter
-// (which closes it; the next field's own list may drop).
-inline void EscolherDaLista(const QString& texto) {
-  const QPointer<TF3ComboSql> lista = (Focado(), TF3ComboSql::Aberta());
-  ASSERT_NE(lista, nullptr) << "no list under " << NomeFocado().toStdString();
-  ASSERT_TRUE(FocoEm(lista)) << "focus on " << NomeFocado().toStdString();
-  Tecla(Qt::Key_Down);
-  Tecla(Qt::Key_Home, QString(), Qt::ControlModifier);
-  for (int i = 0; i < lista->Lista->rowCount() && lista->Lista->currentItem()->text() != texto; ++i)
-    Tecla(Qt::Key_Down);
-  ASSERT_EQ(lista->Lista->currentItem()->text(), texto);
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  ASSERT_TRUE(!lista || !lista->isVisible());
-}
-
-// End, then Backspace in the focused field until it is empty.
-inline void ApagarCampo(QLineEdit* campo) {
-  ASSERT_TRUE(campo && FocoEm(campo)) << "focus on " << NomeFocado().toStdString();
-  Tecla(Qt::Key_End);
-  for (int i = 0; i < 60 && !campo->text().isEmpty(); ++i) Tecla(Qt::Key_Backspace);
-  ASSERT_TRUE(campo->text().isEmpty());
-}
-
 // A day of the shop at the register and in the back office, at the screen
 // the test program is given.
 class DiaDeLoja : public TesteLojaDoInicio {};

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QDialog>
 #include <QTabBar>
@@ -32,6 +34,9 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_sistema.h"
 #include "shell/configuracao_global.h"
+#include "shell/configuracao_mysql.h"
+#include "shared/vizinhos.h"
+#include <QFileInfo>
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/grade_produto.h"
 #include "tabelas/telas/tabelas_admin.h"
@@ -146,10 +151,14 @@ inline void NoDialogoModal(const std::function<void(QDialog&)>& passo) {
   });
 }
 
-// From the module tree: the entry, into its panel, the button, Enter.
+// From the module tree: the entry, into its panel, the button, Enter. The
+// main window at the front has its keys where they were left: Esc from a
+// panel's button goes back to the module list.
 inline void AbrirPeloMenu(TMenuModulos* menu, const QString& entrada, const QString& botao) {
   Ativar(MenuPrincipal);
-  menu->MenuErp->setFocus();
+  if (Focado() != menu->MenuErp) Tecla(Qt::Key_Escape);
+  ASSERT_EQ(Focado(), menu->MenuErp) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Home);
   DescerAte(entrada);
   Tecla(Qt::Key_Tab);
   BotaoAte(botao);
@@ -429,7 +438,7 @@ protected:
 
   // Tables, "Tabela de cliente": a customer with her credit limit on the
   // page "Condições Comerciais", saved with Alt+S.
-  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo) {
+  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo, const QString& limite = QStringLiteral("1500,00")) {
     AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCliente"));
     TCadastroCliente* cad = CadastroCliente;
     ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
@@ -447,7 +456,7 @@ protected:
       Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
     ASSERT_EQ(cad->Pagina->currentWidget(), cad->PgCondicoes);
     ASSERT_EQ(Focado(), cad->Campo("limitecredito")) << NomeFocado().toStdString();
-    DigitarEnter(QStringLiteral("1500,00"));
+    DigitarEnter(limite);
     EXPECT_EQ(Focado(), cad->Campo("multa")) << NomeFocado().toStdString();
     FotografarJanela(cad, "cadastro-cliente-limite" + sufixo + ".png");
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save
@@ -751,4 +760,338 @@ protected:
     EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
     return b;
   }
+
+  // The program's first start on an empty folder: the data-location window
+  // answered by keys ("Não", a single machine, is what it offers; Alt+G
+  // writes it), then the main window and the login it brings.
+  TMenuModulos* AbrirProgramaNovo(const QString& apelido, const QString& senha, const QString& sufixo) {
+    m_configMySql = Vizinhos().ConfigMySql;
+    RegistrarConfiguracaoMySql();
+    bool localizou = false;
+    NoDialogoModal([&](QDialog& d) {
+      auto* j = qobject_cast<TConfiguracaoMySql*>(&d);
+      if (!j) return;
+      localizou = true;
+      ConferirNaTela(j);
+      TeclaAte(j->UsaRede);
+      EXPECT_EQ(j->UsaRede->currentText(), "Não");
+      FotografarJanela(j, "local-dos-dados" + sufixo + ".png");
+      Tecla(Qt::Key_G, QString(), Qt::AltModifier);  // "&Gravar"
+    });
+    TMenuModulos* menu = AbrirPrograma(apelido, senha);
+    DefinirRoteiroModal(nullptr);
+    EXPECT_TRUE(localizou);
+    EXPECT_TRUE(QFileInfo::exists(QDir(Pasta()).filePath("varnel.ini")));
+    return menu;
+  }
+  void TearDown() override {
+    if (m_configMySql) Vizinhos().ConfigMySql = m_configMySql;
+    CadastrosDoPrimeiroDia::TearDown();
+  }
+
+  // Utilities, Configuration, run by `passo` with the window at the front;
+  // Alt+S saves it, Esc closes it.
+  void NaConfiguracao(TMenuModulos* menu, const std::function<void(TConfiguracaoGlobal&)>& passo) {
+    bool abriu = false;
+    TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
+      abriu = true;
+      Ativar(&j);
+      ConferirNaTela(&j);
+      passo(j);
+      Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+      Tecla(Qt::Key_Escape);
+    };
+    AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
+    TConfiguracaoGlobal::RoteiroExibir = nullptr;
+    EXPECT_TRUE(abriu) << Roteiro.Textos().toStdString();
+  }
+  // In the configuration window: the tree (Shift+Tab back to it) down to
+  // `pagina`, then Tab to each field named and its text typed over it.
+  void CamposDaConfiguracao(TConfiguracaoGlobal& j, const QString& pagina,
+                            const QList<QPair<QString, QString>>& campos) {
+    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    DescerAte(pagina);
+    for (const auto& [nome, texto] : campos) {
+      QWidget* campo = nullptr;
+      for (QWidget* w : j.findChildren<QWidget*>("Db" + nome))
+        if (w->isVisible()) campo = w;
+      ASSERT_NE(campo, nullptr) << nome.toStdString();
+      TeclaAte(campo);
+      if (auto* lista = qobject_cast<QComboBox*>(campo); lista && !lista->isEditable()) {
+        DescerAteTexto(lista, texto);
+      } else {
+        Tecla(Qt::Key_End);
+        Tecla(Qt::Key_Home, QString(), Qt::ShiftModifier);
+        Digitar(texto);
+      }
+      Tecla(Qt::Key_Tab);
+    }
+  }
+
+  // The company's identity on the page of the tax files, its state on the
+  // global variables' page.
+  void CadastrarEmpresa(TMenuModulos* menu, const QString& sufixo) {
+    NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
+      CamposDaConfiguracao(j, "Sped, Sintegra e DMS",
+                           {{"CNPJEmpresa", "11.222.333/0001-81"},
+                            {"RazaoSocial", "ANA MODAS LTDA"},
+                            {"fantasiaempresa", "LOJA DA ANA"},
+                            {"cidadeempresa", "SAO PAULO"},
+                            {"SiglaEstado", "SP"}});
+      FotografarJanela(&j, "configuracao-empresa" + sufixo + ".png");
+      CamposDaConfiguracao(j, "Variavéis Globais", {{"estadoempresa", "SÃO PAULO"}});
+    });
+  }
+
+  // Stock, "Tabela de Tributos": over the row of each tax situation, the
+  // printer's code of its rate and the rate, as the shop reads them on the
+  // printer's X reading ("T18" and 18, "F", "I", "N"); Enter on the last
+  // column saves the row.
+  struct TTributoDigitado {
+    QString Situacao, Codigo, Icms;
+  };
+  void CadastrarTributos(TMenuModulos* menu, const QList<TTributoDigitado>& tributos, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuTributo"));
+    auto* t = qobject_cast<TTabelasAdmin*>(Modulos().Aberta(QStringLiteral("TTabelasAdmin")));
+    ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    ConferirNaTela(t);
+    ASSERT_EQ(Focado(), t->Grid1);
+    for (const TTributoDigitado& d : tributos) {
+      Tecla(Qt::Key_Home, QString(), Qt::ControlModifier);
+      for (int i = 0; i < t->Linhas() && t->Celula(t->Grid1->currentRow(), "Codigo") != d.Situacao; ++i)
+        Tecla(Qt::Key_Down);
+      ASSERT_EQ(t->Celula(t->Grid1->currentRow(), "Codigo"), d.Situacao);
+      while (t->Grid1->currentColumn() < t->ColunaDe("CodigoFiscal")) Tecla(Qt::Key_Right);
+      while (t->Grid1->currentColumn() > t->ColunaDe("CodigoFiscal")) Tecla(Qt::Key_Left);
+      DigitarEnter(d.Codigo);
+      DigitarEnter(d.Icms);
+      EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    }
+    FotografarJanela(t, "tabela-tributos-loja" + sufixo + ".png");
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Tables, "Tabela de forma de pagamento": each form's row (a new one
+  // inserted when the shop lacks it, with its fee), the printer's form it
+  // is paid in and its card network typed in their columns; Alt+S saves.
+  // A code the printer refuses is typed over by its correction.
+  struct TFormaDigitada {
+    QString Descricao, CodigoImpressora, Rede, Taxa, Correcao;
+  };
+  void CadastrarFormasPagamento(TMenuModulos* menu, const QList<TFormaDigitada>& formas, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuFormaPagamento"));
+    auto* t = qobject_cast<TTabelasAdmin*>(Modulos().Aberta(QStringLiteral("TTabelasAdmin")));
+    ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    ConferirNaTela(t);
+    ASSERT_EQ(Focado(), t->Grid1);
+    const auto coluna = [t](const char* nome) {
+      const int alvo = t->ColunaDe(nome);
+      for (int i = 0; i < 60 && t->Grid1->currentColumn() != alvo; ++i)
+        Tecla(t->Grid1->currentColumn() < alvo ? Qt::Key_Right : Qt::Key_Left);
+      EXPECT_EQ(t->Grid1->currentColumn(), alvo) << nome;
+    };
+    for (const TFormaDigitada& f : formas) {
+      Tecla(Qt::Key_Home, QString(), Qt::ControlModifier);
+      for (int i = 0; i < t->Linhas() && t->Celula(t->Grid1->currentRow(), "Descricao") != f.Descricao; ++i)
+        Tecla(Qt::Key_Down);
+      if (t->Celula(t->Grid1->currentRow(), "Descricao") != f.Descricao) {
+        Tecla(Qt::Key_Insert);
+        coluna("Descricao");
+        DigitarEnter(f.Descricao);
+        coluna("Administracao");
+        DigitarEnter(f.Taxa);
+      }
+      coluna("CodigoFormaPagamento");
+      DigitarEnter(f.CodigoImpressora);
+      if (!f.Rede.isEmpty()) {
+        coluna("TefRedeCartao");
+        DigitarEnter(f.Rede);
+      }
+      FotografarJanela(t, "formas-pagamento-impressora" + sufixo + ".png");
+      Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+      if (!f.Correcao.isEmpty()) {
+        // Refused: the cursor on the printer's form, typed over.
+        EXPECT_NE(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
+        EXPECT_EQ(t->Grid1->currentColumn(), t->ColunaDe("CodigoFormaPagamento"));
+        DigitarEnter(f.Correcao);
+        Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+      }
+      EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    }
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::function<void(int, const QString&)> m_configMySql;
 };
+
+// --- The movement window and the payment dialog by keys.
+
+// When a modal window that `classe` names (its class or its object's name)
+// opens in its own event loop,
+// `passo` runs with it at the front; a window still open afterwards is
+// closed, so that a failed step ends the window instead of the test waiting
+// for it. The watch gives up after five seconds.
+inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo) {
+  auto* vigia = new QTimer;
+  vigia->setInterval(10);
+  auto voltas = std::make_shared<int>(0);
+  QObject::connect(vigia, &QTimer::timeout, [vigia, classe, passo, voltas] {
+    if (++*voltas > 500) {
+      vigia->deleteLater();
+      vigia->stop();
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && (w->inherits(classe) || w->objectName() == QLatin1String(classe)) &&
+          !w->property("vigiada").toBool()) {
+        vigia->stop();
+        vigia->deleteLater();
+        w->setProperty("vigiada", true);
+        QPointer<QWidget> janela(w);
+        Ativar(w);
+        passo(*w);
+        if (janela && janela->isVisible()) janela->close();
+        return;
+      }
+  });
+  vigia->start();
+}
+
+// The drop-down list that dropped under the focused field: Down into its
+// rows, Ctrl+Home to the first, Down until the row reads `texto`, Enter
+// (which closes it; the next field's own list may drop).
+inline void EscolherDaLista(const QString& texto) {
+  const QPointer<TF3ComboSql> lista = (Focado(), TF3ComboSql::Aberta());
+  ASSERT_NE(lista, nullptr) << "no list under " << NomeFocado().toStdString();
+  ASSERT_TRUE(FocoEm(lista)) << "focus on " << NomeFocado().toStdString();
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Home, QString(), Qt::ControlModifier);
+  for (int i = 0; i < lista->Lista->rowCount() && lista->Lista->currentItem()->text() != texto; ++i)
+    Tecla(Qt::Key_Down);
+  ASSERT_EQ(lista->Lista->currentItem()->text(), texto);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(!lista || !lista->isVisible());
+}
+
+// End, then Backspace in the focused field until it is empty.
+inline void ApagarCampo(QLineEdit* campo) {
+  ASSERT_TRUE(campo && FocoEm(campo)) << "focus on " << NomeFocado().toStdString();
+  Tecla(Qt::Key_End);
+  for (int i = 0; i < 60 && !campo->text().isEmpty(); ++i) Tecla(Qt::Key_Backspace);
+  ASSERT_TRUE(campo->text().isEmpty());
+}
+
+// A control of a window by its name (the movement form's and the payment
+// dialog's headers declare types of the same names as the register's, so
+// the test reaches them as a person does: by what is on the screen).
+template <class T = QWidget>
+inline T* Controle(QWidget* janela, const char* nome) {
+  T* c = janela ? janela->findChild<T*>(QLatin1String(nome)) : nullptr;
+  EXPECT_NE(c, nullptr) << nome;
+  return c;
+}
+
+// The top-level window named `nome` that is on the screen.
+inline QWidget* Janela(const char* nome) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String(nome)) return w;
+  return nullptr;
+}
+
+// The texts of a grid, row by row, cells joined by "|".
+inline QStringList TextosDaGrade(const QTableWidget* g) {
+  QStringList linhas;
+  for (int l = 0; l < g->rowCount(); ++l) {
+    QStringList celulas;
+    for (int c = 0; c < g->columnCount(); ++c) celulas << (g->item(l, c) ? g->item(l, c)->text() : QString());
+    linhas << celulas.join(QLatin1Char('|'));
+  }
+  return linhas;
+}
+
+// Enter (with its text, as the keyboard gives it) until the focus is on `alvo`.
+inline void EnterAte(QWidget* alvo) {
+  for (int i = 0; i < 12 && !FocoEm(alvo); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(FocoEm(alvo)) << "focus on " << NomeFocado().toStdString() << " instead of "
+                            << alvo->objectName().toStdString();
+}
+
+// Down in the focused list until its current text is `texto`.
+inline void EscolherNaLista(QComboBox* lista, const QString& texto) {
+  ASSERT_TRUE(FocoEm(lista)) << "focus on " << NomeFocado().toStdString();
+  Tecla(Qt::Key_Home);
+  for (int i = 0; i < 60 && lista->currentText() != texto; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(lista->currentText(), texto);
+}
+
+// One line of the document typed in the entry line: "Novo Ítem", the code,
+// Enter down to the quantity, the quantity, Enter down to the price, the
+// price, Enter (the line saved).
+inline void LinhaDoDocumento(QWidget* mov, const QString& codigo, const QString& qtde, const QString& preco) {
+  // Insert on the lines, or "Novo Ítem" from the header.
+  if (NomeFocado() == QLatin1String("DbgVendaDetalhe"))
+    Tecla(Qt::Key_Insert);
+  else
+    Apertar(Controle<QPushButton>(mov, "BtIncluirItem"));
+  ASSERT_EQ(NomeFocado(), "EdCodigo");
+  DigitarEnter(codigo);
+  EnterAte(Controle(mov, "EdQtde"));
+  Digitar(qtde);
+  EnterAte(Controle(mov, "EdPreco"));
+  if (!preco.isEmpty()) Digitar(preco);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// Tab until a drop-down list drops: the list of `campo`, the field of
+// `janela` the focus came to.
+inline void TabAteLista(QWidget* janela, QWidget* campo) {
+  for (int i = 0; i < 20 && !(Focado(), TF3ComboSql::Aberta()); ++i) Tecla(Qt::Key_Tab);
+  ASSERT_NE(TF3ComboSql::Aberta(), nullptr) << NomeFocado().toStdString();
+  EXPECT_EQ(janela->focusWidget(), campo) << janela->focusWidget()->objectName().toStdString();
+}
+
+// In the payment dialog, instalments 30 days apart: F3 their page; Tab
+// through the entry (its form's list left with Esc, which moves on to the
+// counting date); the frequency, the number of instalments, their form
+// chosen from its list; the lists of the result centres and the account
+// that drop in turn take their fields' values with Enter; F7 lays the
+// instalments out.
+// `centros` names the result centre, the chart account and the bank account
+// chosen from their lists (an empty name takes the field's value with
+// Enter); without it each list takes its field's value.
+inline void Prazo(QWidget* pag, const QString& forma, const QString& parcelas, const QStringList& centros = {}) {
+  Tecla(Qt::Key_F3);
+  TabAteLista(pag, Controle(pag, "CbFormaEntrada"));
+  Tecla(Qt::Key_Escape);
+  ASSERT_EQ(TF3ComboSql::Aberta(), nullptr);
+  ASSERT_EQ(NomeFocado(), "DataContagem");
+  TeclaAte(Controle(pag, "Frequencia"));
+  Digitar(QStringLiteral("30"));
+  TeclaAte(Controle(pag, "QtdeParcelas"));
+  Digitar(parcelas);
+  TabAteLista(pag, Controle(pag, "CbFormaParcela"));
+  EscolherDaLista(forma);
+  EXPECT_EQ(Controle<QLineEdit>(pag, "CbFormaParcela")->text(), forma);
+  if (!centros.isEmpty()) {
+    const char* const campos[] = {"CbPrincipal", "CbSecundario", "CbConta"};
+    for (int k = 0; k < 3 && k < centros.size(); ++k) {
+      QWidget* campo = Controle(pag, campos[k]);
+      for (int i = 0; i < 20 && !(TF3ComboSql::Aberta() && pag->focusWidget() == campo); ++i)
+        Tecla(TF3ComboSql::Aberta() ? Qt::Key_Return : Qt::Key_Tab, TF3ComboSql::Aberta() ? QStringLiteral("\r") : QString());
+      ASSERT_EQ(pag->focusWidget(), campo) << campos[k];
+      if (centros[k].isEmpty())
+        Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      else
+        EscolherDaLista(centros[k]);
+      EXPECT_EQ(qobject_cast<QLineEdit*>(campo)->text(), centros[k]) << campos[k];
+    }
+    Tecla(Qt::Key_F7);
+    return;
+  }
+  for (int i = 0; i < 20 && (NomeFocado() != QLatin1String("CbConta") || TF3ComboSql::Aberta()); ++i)
+    if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(NomeFocado(), "CbConta");
+  Tecla(Qt::Key_F7);
+}

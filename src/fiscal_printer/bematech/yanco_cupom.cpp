@@ -13,6 +13,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/pagamentos_cupom.h"
+#include "fiscal_printer/regras/codigos_ecf.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
@@ -184,11 +185,21 @@ bool TYancoImp::ImprimaItem(const QString& codigo, const QString& codigoForneced
   const QString unitario = combustivel ? valor(precoVenda + vlAcrescimo, 3, 10)
                                        : valor(RotinasNumero::TruncarValor(2, precoVenda) + vlAcrescimo, decimais(), 10);
   const QString desconto = valor(vlDesconto * qtde, 2, 10);
-  QString taxa = aliquota.trimmed().isEmpty() ? taxaDaSituacao(sitTrib) : aliquota;
+  const QString codigoFiscal = aliquota.trimmed().isEmpty() ? taxaDaSituacao(sitTrib) : aliquota;
+  // The code as the shop typed it ("T18", "F") in the printer's terms
+  // ("1800", "FF"); a code the printer cannot read is not sold as exempt.
+  QString taxa = CodigosEcf::AliquotaBematech(codigoFiscal);
+  if (taxa.isEmpty() && !codigoFiscal.trimmed().isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", o código fiscal [") + codigoFiscal.trimmed() +
+                        QStringLiteral("] da situação tributária [") + sitTrib +
+                        QStringLiteral("] não é um código da impressora fiscal (use como T18, F, I ou N); corrija na "
+                                       "Tabela de Tributos !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    m_taxasCupom.remove(sitTrib);
+    return false;
+  }
   if (!unidade.isEmpty()) RetornoBematech = Bematech_FI_UsaUnidadeMedida(latin1(unidade.left(2)).constData());
-  static const QStringList semAliquota{QStringLiteral("FF"), QStringLiteral("II"), QStringLiteral("NN"),
-                                       QStringLiteral("SF")};
-  if (!semAliquota.contains(taxa) && taxa.toInt() == 0)
+  if (taxa.isEmpty())
     taxa = m_modelo == QLatin1String("Yanco 8000") ? QStringLiteral("15") : QStringLiteral("II");
   QString codigoItem = usecodigofabricante && !codigoFornecedor.isEmpty() ? codigoFornecedor : codigo;
   if (codigoItem.size() > 13) {

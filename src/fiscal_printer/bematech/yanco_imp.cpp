@@ -267,6 +267,19 @@ QString TYancoImp::RetornaAliquotaImpressora() {
   return texto(b);
 }
 
+QStringList TYancoImp::RetornaFormasPagamentoImpressora() {
+  QByteArray b = brancos(3016);
+  RetornoBematech = Bematech_FI_VerificaFormasPagamento(b.data());
+  QStringList formas;
+  if (RetornoBematech != 1) return formas;
+  // 58 characters a form, its name in the first 16.
+  for (int i = 0; i + 16 <= b.size(); i += 58) {
+    const QString nome = texto(b.mid(i, 16)).trimmed();
+    if (!nome.isEmpty()) formas << nome;
+  }
+  return formas;
+}
+
 // ---------------------------------------------------------------------------
 // Signing
 

@@ -128,6 +128,9 @@ public:
   int MemoriaFiscalArqRedu(const QString& inicio, const QString& fim, const QString& tipo);
   virtual void MemoriaFiscalSerialData(const QString& inicio, const QString& fim, const QString& tipo);
   QString RetornaAliquotaImpressora();
+  // The names of the payment forms programmed in the printer; empty when it
+  // did not answer.
+  QStringList RetornaFormasPagamentoImpressora();
   // Signs a file through the signing library with the installation's keys;
   // the library's result (1 signed).
   int AssinarEADArq(const QString& arquivo);

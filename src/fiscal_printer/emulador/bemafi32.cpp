@@ -197,6 +197,16 @@ int Bematech_FI_RetornoAliquotas(char* aliquotas) {
   return 1;
 }
 
+int Bematech_FI_VerificaFormasPagamento(char* formas) {
+  VARNEL_CONSULTA("VerificaFormasPagamento");
+  QString t;
+  for (const QString& f : e.FormasPagamento())
+    t += f.left(16).leftJustified(16, QLatin1Char(' ')) + zeros(e.PagoNaForma(f), 20) + zeros(0, 20) +
+         QStringLiteral("0,");
+  escrever(formas, 3016, t);
+  return 1;
+}
+
 int Bematech_FI_DataHoraImpressora(char* data, char* hora) {
   return DataHoraImpressora(data, hora, codigo);
 }

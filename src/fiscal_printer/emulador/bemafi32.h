@@ -49,6 +49,10 @@ int Bematech_FI_NumeroIntervencoes(char* cro);                   // 4
 int Bematech_FI_DadosUltimaReducaoMFD(char* dados);
 int Bematech_FI_VerificaRelatorioGerencialMFD(char* relatorios);  // 660: CER first, 4 digits
 int Bematech_FI_RetornoAliquotas(char* aliquotas);                // 79: "1700,1200,..."
+// The programmed payment forms, 58 characters each: the name (16), the
+// amount of the day and of the last coupon (20 digits each, centavos), the
+// TEF mark and a comma; 3016 characters.
+int Bematech_FI_VerificaFormasPagamento(char* formas);
 int Bematech_FI_DataHoraImpressora(char* data, char* hora);       // ddmmyy, hhmmss
 // The date of the movement the printer holds open, ddmmyy; "000000" when
 // none is open (after the Z, before the day's first document).

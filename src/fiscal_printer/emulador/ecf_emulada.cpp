@@ -97,7 +97,8 @@ void TEcfEmulada::estadoDeFabrica() {
   m_totaisDia.clear();
   m_itens.clear();
   m_dataMovimento = m_diaFechado = QDate();
-  m_aliquotas = {QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0700"), QStringLiteral("S0500")};
+  m_aliquotas = {QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0700"), QStringLiteral("S0500"),
+                 QStringLiteral("1800")};
   m_formas = {QStringLiteral("Dinheiro"), QStringLiteral("Cheque"), QStringLiteral("Cartao")};
   m_fita.clear();
   // The journal's file starts over with the next save.

@@ -306,30 +306,30 @@ void TBalcao::montarTela() {
   grade->setColumnStretch(1, 3);
   grade->setRowStretch(2, 1);
 
-  // Image buttons.
+  // Image buttons, each captioned with its key.
   PnBotoes = painel(PnVenda, "PnBotoes");
   auto* lb = new QHBoxLayout(PnBotoes);
   lb->setContentsMargins(0, 0, 0, 0);
   lb->setSpacing(2);
-  BtCxProduto = botao(PnBotoes, "BtCxProduto", "Tabela de produtos e serviços", m_botoes, "Produtos");
-  BtCxPagar = botao(PnBotoes, "BtCxPagar", "Forma de Pagamento", m_botoes, "Pagamento");
-  BtCxDesconto = botao(PnBotoes, "BtCxDesconto", "Desconto no ítem", m_botoes, "Desconto");
-  BtCxExcluir = botao(PnBotoes, "BtCxExcluir", "Excluir ítem", m_botoes, "Excluir");
-  BtCliente = botao(PnBotoes, "BtCliente", "Arquivo de clientes", m_botoes, "Cliente");
-  BtVendedor = botao(PnBotoes, "BtVendedor", "Tabela de vendedor", m_botoes, "Vendedor");
-  BtPreVenda = botao(PnBotoes, "BtPreVenda", "Capturar pré venda do balcão", m_botoes, "Balcão");
-  BtDav = botao(PnBotoes, "BtDav", "Capturar DAV", m_botoes, "Orçamento");
+  BtCxProduto = botao(PnBotoes, "BtCxProduto", "Tabela de produtos e serviços", m_botoes, "F2 Produtos");
+  BtCxPagar = botao(PnBotoes, "BtCxPagar", "Forma de Pagamento", m_botoes, "F5 Pagamento");
+  BtCxDesconto = botao(PnBotoes, "BtCxDesconto", "Desconto no ítem", m_botoes, "F10 Desconto");
+  BtCxExcluir = botao(PnBotoes, "BtCxExcluir", "Excluir ítem", m_botoes, "F4 Excluir");
+  BtCliente = botao(PnBotoes, "BtCliente", "Arquivo de clientes", m_botoes, "F3 Cliente");
+  BtVendedor = botao(PnBotoes, "BtVendedor", "Tabela de vendedor", m_botoes, "F8 Vendedor");
+  BtPreVenda = botao(PnBotoes, "BtPreVenda", "Capturar pré venda do balcão", m_botoes, "F9 Balcão");
+  BtDav = botao(PnBotoes, "BtDav", "Capturar DAV", m_botoes, "F7 Orçamento");
   BtCapturarOrdemServico = botao(PnBotoes, "BtCapturarOrdemServico", "Capturar Ordem de serviço", m_botoes, "O.S.");
   BtCapturarPrePedido = botao(PnBotoes, "BtCapturarPrePedido", "Capturar Pré-Pedido", m_botoes, "Pré-Pedido");
-  BtTroca = botao(PnBotoes, "BtTroca", "Troca de Produto", m_botoes, "Troca");
+  BtTroca = botao(PnBotoes, "BtTroca", "Troca de Produto", m_botoes, "F6 Troca");
   BtKit = botao(PnBotoes, "BtKit", "Kit de Produtos", m_botoes, "Kit");
   BtNumeroSerie = botao(PnBotoes, "BtNumeroSerie", "Número de série", m_botoes, "Série");
   BtGrade = botao(PnBotoes, "BtGrade", "Grade", m_botoes);
   BtCalculadora = botao(PnBotoes, "BtCalculadora", "Calculadora", m_botoes);
   BtInfo = botao(PnBotoes, "BtInfo", "Informações", m_botoes, "Info");
-  BtCxUtil = botao(PnBotoes, "BtCxUtil", "Utilitários", m_botoes);
-  BtCxHelp = botao(PnBotoes, "BtCxHelp", "Ajuda", m_botoes);
-  BtPaf = botao(PnBotoes, "BtPaf", "Menu Fiscal PAF-ECF", m_botoes, "Menu Fiscal");
+  BtCxUtil = botao(PnBotoes, "BtCxUtil", "Utilitários", m_botoes, "F11 Utilitários");
+  BtCxHelp = botao(PnBotoes, "BtCxHelp", "Ajuda", m_botoes, "F1 Ajuda");
+  BtPaf = botao(PnBotoes, "BtPaf", "Menu Fiscal PAF-ECF", m_botoes, "F12 Menu Fiscal");
   btFarmaConsulta = botao(PnBotoes, "btFarmaConsulta", "Número de série", m_botoes, "Farmácia");
   BtCxSaida = botao(PnBotoes, "BtCxSaida", "Saída ", m_botoes);
   BtCapturarOrdemServico->hide();

@@ -819,6 +819,15 @@ void TBalcao::executarPagamento() {
     const QString codigo = formaPag(f, forma, &p.VarnelLocal) ? campoPagamento(f, "codigoformapagamento") : QString();
     const CodigoFormaCupom c = CodigoDaFormaNoCupom(ImpressoraFiscal, sweda, n == 1, forma, codigo);
     if (c.Recusado) recusarPagamento(TextoFormaSemCodigo(n), QStringLiteral("Atenção"), foco);
+    // A form the printer lacks is told now, before the printer takes any
+    // line of the payment, and another form can be chosen.
+    if (!ImpressoraFiscal.isEmpty() && GrImpFiscal) {
+      const QString recusa = GrImpFiscal->RecusaFormaPagamento(c.Codigo);
+      if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, foco);
+        throw EAbort{};
+      }
+    }
     *codigos[n - 1] = c.Codigo;
   };
   if (Centavos(r2(valor[0])) > 0) {

@@ -256,6 +256,14 @@ void TBalcao::BtCxExcluirClick(QObject* remetente) {
       focar();
       return;
     }
+    // An item printed on the coupon is cancelled there for good: asked
+    // first (a returned item asks below).
+    if (!capturado && it.Texto(QStringLiteral("tipo")) != QLatin1String("D") &&
+        MostrarMensagem(apelido() + QStringLiteral(", deseja cancelar o ítem [ ") + descricao + QStringLiteral(" ] ?"),
+                        QStringLiteral("Responda-me"), QStringLiteral("?")) != QLatin1String("SIM")) {
+      focar();
+      return;
+    }
     // 2.
     if (!capturado && !direito && !liberar()) {
       focar();

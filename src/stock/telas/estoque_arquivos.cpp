@@ -320,6 +320,34 @@ void TEstoqueArquivos::instalarRegras() {
     return true;
   };
 
+  // Tax situation: the rate and the printer's code of the situation (the
+  // workstation's row, where the PAF edition keeps them, before the
+  // network's) fill the product's when it has none of its own.
+  e.RegraTexto[QStringLiteral("tributaria")] = [this](const QString& t) {
+    Estoque.DefinirValor(QStringLiteral("Tributaria"), t);
+    if (t.trimmed().isEmpty()) return;
+    TFormProceda& p = hub();
+    for (TConexao* conexao : {&p.VarnelLocal, &p.VarnelRede}) {
+      try {
+        TConsulta q(conexao);
+        q.SetSQL(QStringLiteral("select coalesce(icms,0),coalesce(codigofiscal,'') from tributo where codigo=:c "
+                                "limit 1"));
+        q.ParamByName(QStringLiteral("c")) = t;
+        q.Open();
+        if (q.Eof() || (q.Fields(0).AsFloat() <= 0 && q.Fields(1).AsString().trimmed().isEmpty())) continue;
+        if (Estoque.Campo(QStringLiteral("Icms")).toDouble() <= 0 && q.Fields(0).AsFloat() > 0) {
+          Estoque.DefinirValor(QStringLiteral("Icms"), q.Fields(0).AsFloat());
+          Estoque.DefinirValor(QStringLiteral("CobrarIcms"), QStringLiteral("T"));
+        }
+        if (Estoque.Texto(QStringLiteral("CodigoImpFiscal")).trimmed().isEmpty())
+          Estoque.DefinirValor(QStringLiteral("CodigoImpFiscal"), q.Fields(1).AsString().trimmed());
+        return;
+      } catch (const ErroBanco& erro) {
+        p.RegistraLog(QStringLiteral("Cadastro de Estoque"), erro.Mensagem);
+      }
+    }
+  };
+
   // Supplier code.
   e.RegraTexto[QStringLiteral("codigofornecedor")] = [this](const QString& t) {
     if (t.isEmpty()) {

@@ -788,8 +788,9 @@ void TEstoqueSaida::SelecionarColunaItem(const QString& coluna) {
 QString TEstoqueSaida::AbrirCamposGrade(qint64 recno, const QString& codigo, const QString& tipo, double qtde,
                                         const QString& numero, const QString& empresa) {
   TGradeLancamento grade(this);
-  return grade.AbrirCamposGrade(QString::number(recno), codigo, empresa, numero, RotinasNumero::TextoGeral(qtde), tipo,
-                                QStringLiteral("estoquecompra"));
+  // A line not written yet has no record number: the window numbers it.
+  return grade.AbrirCamposGrade(recno > 0 ? QString::number(recno) : QString(), codigo, empresa, numero,
+                                RotinasNumero::TextoGeral(qtde), tipo, QStringLiteral("estoquecompra"));
 }
 void TEstoqueSaida::Aviso(const QString& texto) {
   LbAviso->setText(texto);

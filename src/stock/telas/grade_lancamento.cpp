@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
@@ -260,7 +262,7 @@ QString TGradeLancamento::AbrirCamposGrade(const QString& chave, const QString& 
   p.AbreQuery(produto, &p.VarnelRede,
               QStringLiteral("select descricao from estoque where recno=") + TextoSql(m_recnoProduto), false);
   if (produto.Active() && !produto.Eof()) descricao = produto.Fields(0).AsString();
-  setWindowTitle(QStringLiteral(" [") + LegendaTipoGrade(tipo) + QStringLiteral("] Ditribuição da grade de ") +
+  setWindowTitle(QStringLiteral(" [") + LegendaTipoGrade(tipo) + QStringLiteral("] Distribuição da grade de ") +
                  descricao);
   ImTitulo->setText(windowTitle());
 
@@ -279,10 +281,13 @@ QString TGradeLancamento::AbrirCamposGrade(const QString& chave, const QString& 
     MostrarMensagem(e.Mensagem, kAtencaoGrade, QStringLiteral("ERRO"));
   }
   mostrarLinhas();
-  if (m_modo == 0) GradeMovimento.Inserir();
+  // Nothing distributed yet: the cells' list opens at once (also for a
+  // line whose distribution is asked for the first time).
+  if (m_modo == 0 || GradeMovimento.Vazio()) GradeMovimento.Inserir();
   mostrarLinhas();
   ColorirTitulosGrade(DbgGradeMovimento);
-  exec();
+  // The keys go back to the window that asked once this one closes.
+  ExecutarModal(*this);
   return m_resultado;
 }
 
@@ -299,6 +304,11 @@ void TGradeLancamento::showEvent(QShowEvent* evento) {
   }
   if (SelecaoVisivel()) {
     TFormProceda::CentralizaPainel(PnEscolhaItemGrade, DbgGradeSelecao, width(), height(), true);
+    // The keys start on the cells' list, which was built before the window
+    // showed: once the window is up.
+    QTimer::singleShot(0, this, [this] {
+      if (SelecaoVisivel()) DbgGradeSelecao->setFocus(Qt::OtherFocusReason);
+    });
   }
 }
 
@@ -360,7 +370,9 @@ void TGradeLancamento::mostrarLinhas() {
     const QColor fundo = i % 2 == 1 ? QColor(223, 239, 255) : QColor(Qt::white);
     for (int k = 0; k < 3; ++k) DbgGradeMovimento->item(i, k)->setBackground(fundo);
   }
-  if (corrente >= 0 && corrente < linhas.size()) DbgGradeMovimento->setCurrentCell(corrente, 0);
+  // The cursor keeps its column (a chosen cell's quantity is typed next).
+  if (corrente >= 0 && corrente < linhas.size())
+    DbgGradeMovimento->setCurrentCell(corrente, std::max(0, DbgGradeMovimento->currentColumn()));
 }
 
 bool TGradeLancamento::IrParaLinha(int linha) {
@@ -442,6 +454,7 @@ void TGradeLancamento::EscolherCelula(int linha) {
   mostrarLinhas();
   // The first row of an empty distribution is posted at once.
   if (GradeMovimento.Consulta.IsEmpty()) postar();
+  m_qtdeSugerida = true;
   DbgGradeMovimento->setFocus();
 }
 
@@ -684,6 +697,7 @@ bool TGradeLancamento::eventFilter(QObject* objeto, QEvent* evento) {
           return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+          m_qtdeSugerida = false;
           TeclaEnter(DbgGradeMovimento->currentColumn() == 2);
           return true;
         case Qt::Key_Escape:
@@ -693,7 +707,9 @@ bool TGradeLancamento::eventFilter(QObject* objeto, QEvent* evento) {
           if (DbgGradeMovimento->currentColumn() == 2 && !k->text().isEmpty() &&
               (k->text().at(0).isDigit() || k->text() == QLatin1String(","))) {
             const QTableWidgetItem* i = DbgGradeMovimento->currentItem();
-            DigitarQuantidade((i && GradeMovimento.Editando() ? i->text() : QString()) + k->text());
+            const bool sobre = m_qtdeSugerida;
+            m_qtdeSugerida = false;
+            DigitarQuantidade((i && GradeMovimento.Editando() && !sobre ? i->text() : QString()) + k->text());
             return true;
           }
       }

@@ -103,6 +103,8 @@ private:
       m_restante, m_prefixo;
   int m_modo = 0;
   bool m_esc = false, m_efetivado = false, m_fechado = false, m_suspenso = false, m_segundaDescricao = true;
+  // The quantity a chosen cell starts with is typed over by the first key.
+  bool m_qtdeSugerida = false;
 
   QString apelido() const;
   QString tabelaTerminal() const;

@@ -347,7 +347,22 @@ const std::vector<std::pair<QString, QString>>& ColunasDeEmpresa() {
   return colunas;
 }
 
-QString RotuloDaColuna(const QString& coluna) { return coluna.left(1).toUpper() + coluna.mid(1); }
+QString RotuloDaColuna(const QString& coluna) {
+  // The columns a new shop fills first (payment forms, tax situations) in
+  // plain words; the others by their names, beginning with a capital.
+  static const QHash<QString, QString> rotulos{
+      {QStringLiteral("administracao"), QStringLiteral("Taxa Adm. %")},
+      {QStringLiteral("clienteconta"), QStringLiteral("Conta Corrente")},
+      {QStringLiteral("codigoformapagamento"), QStringLiteral("Forma na Impressora Fiscal")},
+      {QStringLiteral("tefredecartao"), QStringLiteral("Rede do Cartão (TEF)")},
+      {QStringLiteral("maxdias"), QStringLiteral("Máximo de Dias")},
+      {QStringLiteral("percentualpreco"), QStringLiteral("% no Preço")},
+      {QStringLiteral("valorcontemplado"), QStringLiteral("Valor Contemplado")},
+      {QStringLiteral("codigofiscal"), QStringLiteral("Código na Impressora Fiscal")},
+  };
+  const auto r = rotulos.constFind(coluna.toLower());
+  return r != rotulos.cend() ? *r : coluna.left(1).toUpper() + coluna.mid(1);
+}
 
 // --- detail lists --------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/aplicacao.h"
+#include "shared/vizinhos.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -320,6 +321,12 @@ void TTabela::AntesGravar(TConsultaTabela& q) {
       recusa = TRecusaLinha{QString(), apelido + QStringLiteral(", não foi possível conferir o registro: ") + e.Mensagem +
                                            QStringLiteral(" !!!"),
                             true};
+    }
+    // What the terminal's devices (its fiscal printer) refuse of the row.
+    if (!recusa && Vizinhos().RecusaDoDispositivo) {
+      QString coluna;
+      const QString dispositivo = Vizinhos().RecusaDoDispositivo(regraTabela, valor, coluna);
+      if (!dispositivo.isEmpty()) recusa = TRecusaLinha{coluna, dispositivo, false};
     }
     if (recusa)
       recusarTabela(q, recusa->Coluna, recusa->Mensagem, recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));

@@ -315,8 +315,15 @@ TEST_F(DescontoTeste, ExclusaoNoPafCancelaNoCupom) {
   Digitar(b, "2");
   TEcfEmulada& e = EcfEmulada();
   ASSERT_EQ(e.Itens().size(), 2);
-  // F4 on the second item: one release, the item cancelled at "002".
+  // F4 on the second item asks first: "NAO" keeps it.
   liberar = true;
+  b->DbgVenda->setCurrentCell(1, 0);
+  Tecla(b, Qt::Key_F4);
+  EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, deseja cancelar o ítem [ LEITE ] ?");
+  EXPECT_TRUE(liberacoes.isEmpty());
+  EXPECT_FALSE(e.Itens()[1].Cancelado);
+  // Answered: one release, the item cancelled at "002".
+  Roteiro.Responder("SIM");
   b->DbgVenda->setCurrentCell(1, 0);
   Tecla(b, Qt::Key_F4);
   EXPECT_EQ(liberacoes.size(), 1) << liberacoes.join("\n").toStdString();
@@ -334,6 +341,7 @@ TEST_F(DescontoTeste, ExclusaoNoPafCancelaNoCupom) {
   EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, esse ítem já foi excluído !!!");
   // The button asks a second release in the cancellation.
   liberacoes.clear();
+  Roteiro.Responder("SIM");  // cancel it
   Roteiro.Responder("SIM");
   b->DbgVenda->setCurrentCell(0, 0);
   b->BtCxExcluir->click();

@@ -459,7 +459,7 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
     } else {
       EXPECT_EQ(V("select count(*) from itbalcao where codigo='3'"), "0");
     }
-    if (!paf) Roteiro.Responder("SIM");
+    Roteiro.Responder("SIM");
     b->DbgVenda->setCurrentCell(0, 0);
     b->BtCxExcluirClick();
     EXPECT_EQ(V("select count(*) from itbalcao where codigo='1' and imprimiu='E'"), paf ? "1" : "0");

@@ -81,7 +81,7 @@ TEST_F(GradeLancamentoTeste, CincoComoDoisMaisTres) {
       QStringLiteral("A1"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("caixa"));
   EXPECT_TRUE(selecaoAberta);
   EXPECT_EQ(distribuirAntes, QStringLiteral("5"));
-  EXPECT_EQ(titulo, QStringLiteral(" [Venda] Ditribuição da grade de CAMISA 001"));
+  EXPECT_EQ(titulo, QStringLiteral(" [Venda] Distribuição da grade de CAMISA 001"));
   EXPECT_EQ(r, QStringLiteral("A142"));
   EXPECT_EQ(Linhas(), QStringLiteral("A142|") + b + QStringLiteral("|1|2|001|LOJA||A1 ; A142|") + a +
                           QStringLiteral("|1|3|001|LOJA||A1"));
@@ -149,8 +149,7 @@ TEST_F(GradeLancamentoTeste, AjusteNegativoVaiParaOTerminal) {
       [&](TGradeLancamento& j) {
         distribuir = j.EdtQtdeSolicitadaMovimento->text();
         EXPECT_EQ(j.Modo(), 1);
-        EXPECT_FALSE(j.SelecaoVisivel());
-        j.BtIncluirItenGradeClick();
+        // Nothing distributed yet: the cells' list opens at once.
         EXPECT_TRUE(j.SelecaoVisivel());
         Roteiro.Responder(QStringLiteral("SIM"));
         j.EscolherCelula(0);
