@@ -1,7 +1,7 @@
 // The fuel sale screen on a private database server of its own: 16 nozzles
 // on the emulated pump concentrator (a pseudo-terminal bound to "COM4") and
 // 50,000 sales of nozzle 01, all but 20 paid (each paid one with its
-// receivable).
+// receivable; the cash rows a payment also leaves are looked up too).
 // - The idle poll (one read per nozzle, nothing waiting) next to its floor,
 //   one bare select on `bomba` and the 16 reads through the library in the
 //   same iteration (goal: within 1.5x, under 100 ms).
@@ -42,7 +42,8 @@ void criarTabelas() {
   TGenericoDb& d = *g_db;
   for (auto cria : {&TGenericoDb::CriaContador, &TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet,
                     &TGenericoDb::CriaMoviment, &TGenericoDb::CriaBomba, &TGenericoDb::CriaTanque,
-                    &TGenericoDb::CriaRecPag, &TGenericoDb::CriaEstoque, &TGenericoDb::CriaEmpresa})
+                    &TGenericoDb::CriaRecPag, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaEstoque,
+                    &TGenericoDb::CriaEmpresa})
     (d.*cria)(nullptr);
   TConexao& c = p.VarnelRede;
   c.Executar(QStringLiteral("insert into empresa (descricao) values ('LOJA')"));
