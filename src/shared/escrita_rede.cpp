@@ -1,6 +1,8 @@
 #include "shared/escrita_rede.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <optional>
 
 #include "shared/integridade_fiscal.h"
@@ -74,6 +76,7 @@ void EscritaRede::ConfirmarSemFila() {
   if (m_externa) return;  // the outer write commits
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   m_transacao->ConfirmarSemFila();
+  m_confirmada = true;
   if (g_atual == this) g_atual = nullptr;
 }
 
@@ -82,7 +85,62 @@ void EscritaRede::Confirmar() {
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   // The transaction hands what it held to the replication queue.
   m_transacao->Confirmar();
+  m_confirmada = true;
   if (g_atual == this) g_atual = nullptr;
+}
+
+bool EscritaRede::Confirmada() const { return m_externa ? m_externa->Confirmada() : m_confirmada; }
+
+namespace {
+std::function<void(int, int)> g_pausaEscrita;
+
+// Every workstation that met the same conflict waits a different time, so
+// that they do not meet again at once.
+int PausaDaTentativa(int tentativa) {
+  const int base = 20 * tentativa;
+  return base + int(QRandomGenerator::global()->bounded(base * 4));
+}
+}  // namespace
+
+void DefinirPausaEscrita(std::function<void(int, int)> pausa) { g_pausaEscrita = std::move(pausa); }
+
+bool RepetirAposConflito(ErroBanco& erro, int tentativa) {
+  if (!ConflitoDeEscrita(erro.Codigo)) return false;
+  if (NucleoDados)
+    NucleoDados->RegistrarEvento(QStringLiteral("Escrita Repetida"),
+                                 QStringLiteral("tentativa %1 de %2: ").arg(tentativa).arg(kTentativasEscrita) +
+                                     erro.Mensagem);
+  if (tentativa >= kTentativasEscrita) {
+    erro = ErroBanco(QStringLiteral("Outras estações gravavam os mesmos dados ao mesmo tempo e o servidor recusou esta "
+                                    "gravação %1 vezes; nada dela ficou gravado, tente de novo em instantes")
+                         .arg(kTentativasEscrita),
+                     erro.Codigo);
+    return false;
+  }
+  const int ms = PausaDaTentativa(tentativa);
+  if (g_pausaEscrita)
+    g_pausaEscrita(tentativa, ms);
+  else
+    QThread::msleep(ulong(ms));
+  return true;
+}
+
+void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita) {
+  if (EscritaRede::Atual()) {
+    EscritaRede juntada;
+    escrita(juntada);
+    return;
+  }
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      EscritaRede e;
+      escrita(e);
+      if (!e.Confirmada()) e.Confirmar();
+      return;
+    } catch (ErroBanco& erro) {
+      if (!RepetirAposConflito(erro, tentativa)) throw;
+    }
+  }
 }
 
 void EscritaRede::EnfileirarConfirmados(const QStringList& escritos) {
