@@ -7,7 +7,6 @@ namespace {
 struct Estado {
   QStringList chamadas;
   QMap<QString, TJanelaDispositivo> janelas;
-  bool melvoraDb = false;
 };
 
 Estado& estado() {
@@ -52,13 +51,6 @@ TJanelaDispositivo& JanelaDispositivo(const QString& nome) {
 
 void ProcessarArquivosPocket() { anotar(QStringLiteral("Pocket"), "ProcessarArquivos"); }
 void ProcessarArquivosAndroid() { anotar(QStringLiteral("Android"), "ProcessarArquivos"); }
-
-bool MelvoraDbExiste() { return estado().melvoraDb; }
-
-void CriarMelvoraDb() {
-  anotar(QStringLiteral("MelvoraDb"), "Criar");
-  estado().melvoraDb = true;
-}
 
 void CriarFrmTablet() { anotar(QStringLiteral("FrmTablet"), "Criar"); }
 

@@ -1,6 +1,6 @@
 // Devices of the restaurant and field-sales modules that this platform does
-// not drive yet: the micro-terminal windows, the handheld exchanges, the
-// restaurant data module and the tablet exchange form. Each stand-in keeps
+// not drive yet: the micro-terminal windows, the handheld exchanges and the
+// tablet exchange form. Each stand-in keeps
 // the state a caller can see (open, shown, minimised, created) and records
 // every call in ChamadasDispositivos(), so the screens that start and stop
 // them can be followed; none of them talks to a device.
@@ -28,10 +28,6 @@ TJanelaDispositivo& JanelaDispositivo(const QString& nome);
 // One round of the older handheld exchange and of the Android one.
 void ProcessarArquivosPocket();
 void ProcessarArquivosAndroid();
-
-// The restaurant data module: whether it exists, and its creation.
-bool MelvoraDbExiste();
-void CriarMelvoraDb();
 
 // The field-sales tablet exchange form; creating it starts its polling.
 void CriarFrmTablet();

@@ -233,6 +233,8 @@ void TGenericoDb::CriaVenda(QObject* contexto) {
   IndiceTabela(classe, t, "EmpNF", "Empresa,NF");
   // The cash reports read a period's sales by date.
   IndiceTabela(classe, t, "Data", "Data");
+  // The restaurant finds an emptied sale header by its empty plate.
+  IndiceTabela(classe, t, "Placa", "Placa");
   // A document without an issue time takes the time of its cash row, whose
   // document begins with the 14-character document number.
   ExecutaSqlSemReplicacao(QStringLiteral(

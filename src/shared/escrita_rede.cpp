@@ -182,3 +182,18 @@ quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QStri
   for (auto it = valoresCondicao.cbegin(); it != valoresCondicao.cend(); ++it) q.ParamByName(it.key()) = it.value();
   return escrita.Executar(q);
 }
+
+bool ErroDeConflito(unsigned codigo) { return codigo == 1213 || codigo == 1205; }
+
+void RepetirEscrita(const std::function<void()>& escrita, int tentativas) {
+  const bool sozinha = EscritaRede::Atual() == nullptr;
+  for (int i = 1;; ++i) {
+    try {
+      escrita();
+      return;
+    } catch (const ErroBanco& e) {
+      if (!sozinha || i >= tentativas || !ErroDeConflito(e.Codigo)) throw;
+    }
+    QThread::msleep(10 + QRandomGenerator::global()->bounded(40u) * unsigned(i));
+  }
+}

@@ -145,3 +145,13 @@ void DefinirPausaEscrita(std::function<void(int tentativa, int milissegundos)> p
 // name that is not one throws ErroBanco). Returns the rows copied.
 quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QString& destino, const QString& condicao,
                         const QMap<QString, QVariant>& valoresCondicao, const QMap<QString, QVariant>& trocas);
+
+// A conflict between writes of two workstations: a deadlock (1213, also the
+// answer of a cluster's certification failure) or a lock wait time-out (1205).
+bool ErroDeConflito(unsigned codigo);
+// Runs a whole business write (`escrita` opens its EscritaRede, reads what it
+// needs, writes and commits) again after a conflict, a few times with a short
+// random pause; the last conflict, and any other failure, is thrown. Called
+// while another write is open, it runs once: the open write is the one that
+// runs again.
+void RepetirEscrita(const std::function<void()>& escrita, int tentativas = 4);

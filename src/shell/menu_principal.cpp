@@ -16,6 +16,7 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/dispositivos_restaurante.h"
+#include "restaurant/modulo_restaurant.h"
 #include "pos/telas/caixa_geral_nota_paulista.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
@@ -378,9 +379,7 @@ void TMenuPrincipal::AssimilaConfig() {
   }
 
   if (m_restaurante) {
-    const auto garantirMelvoraDb = [] {
-      if (!MelvoraDbExiste()) CriarMelvoraDb();
-    };
+    const auto garantirMelvoraDb = [] { GarantirMelvoraDb(); };
     const QString janela = janelaMicroTerminal(MicroTerminal);
     if (!janela.isEmpty()) {
       garantirMelvoraDb();

@@ -3,6 +3,7 @@
 #include "finance/modulo_finance.h"
 #include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
+#include "fuel/modulo_fuel.h"
 #include "nfe/modulo_nfe.h"
 #include "paf/modulo_paf.h"
 #include "parties/modulo_parties.h"
@@ -127,6 +128,7 @@ TModulos& Modulos() {
     RegistrarModuloPaf([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloTabelas([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloVerticals([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloFuel([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -151,10 +153,10 @@ const QStringList& ModulosNaoConstruidos() {
       "TContratoCliente",
       "TEncerrante",
       "TFrmTelefonesVarnel",
-      "TGraficos", "TListaVeiculos", "TLumeAfere", "TLumeCaixa",
+      "TGraficos", "TListaVeiculos", "TLumeAfere",
       "TMirelReceitaRetida", "TOficinaServico", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
-      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTabelasLume", "TTransferir", "TTessaraOrganizerGestaoAtividade",
+      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir", "TTessaraOrganizerGestaoAtividade",
       "TVrDisplayCozinha", "TWebVarnel", "TformFarmacia",
       // The restaurant's pre-bill the fiscal menu's table check opens.
       "TMelvoraPreconta",

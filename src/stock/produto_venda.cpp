@@ -177,6 +177,12 @@ std::vector<std::pair<QString, QVariant>> ColunasPisCofins(const QString& situac
 }
 
 bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
+  for (const QString& comando : ComandosPisCofinsItem(recnoItem, tipoDocumento)) ExecutaSql(comando);
+  return false;
+}
+
+QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
+  QStringList comandos;
   QString tabela = QStringLiteral("vendadet");
   if (tipoDocumento == QLatin1String("0") || tipoDocumento == QLatin1String("3")) tabela = QStringLiteral("osdet");
   else if (tipoDocumento == QLatin1String("lumenegrocompra")) tabela = QStringLiteral("movdet");
@@ -186,8 +192,8 @@ bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
                        QStringLiteral(" where recno=:recno"),
              {{QStringLiteral("recno"), recnoItem}}) ||
       item.Eof())
-    return false;
-  if (!texto(item, "piscst").trimmed().isEmpty()) return false;
+    return comandos;
+  if (!texto(item, "piscst").trimmed().isEmpty()) return comandos;
   TConsulta produto;
   if (!abrir(produto,
              compra ? QStringLiteral("select PISCSTCompra,COFCSTCompra from estoque where empresa=:empresa and "
@@ -196,7 +202,7 @@ bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
                                      "limit 0,1"),
              {{QStringLiteral("empresa"), texto(item, "empresa")}, {QStringLiteral("codigo"), texto(item, "codigo")}}) ||
       produto.Eof())
-    return false;
+    return comandos;
   TRegrasPisCofinsLidas regras;
   const auto colunas = ColunasPisCofins(produto.Fields(0).AsString(), produto.Fields(1).AsString(), campo(item, "qtde"),
                                         campo(item, "precovenda"), campo(item, "total"), regras);
@@ -204,8 +210,8 @@ bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
   QStringList sets;
   const auto gravar = [&] {
     if (sets.isEmpty()) return;
-    ExecutaSql(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QLatin1Char(',')) +
-               QStringLiteral(" where recno=") + TextoSql(QString::number(recnoItem)));
+    comandos << QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QLatin1Char(',')) +
+                    QStringLiteral(" where recno=") + TextoSql(QString::number(recnoItem));
     sets.clear();
   };
   for (const auto& [coluna, valor] : colunas) {
@@ -213,7 +219,7 @@ bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
     sets << coluna + QLatin1Char('=') + (coluna.endsWith(QLatin1String("cst")) ? TextoSql(valor.toString()) : LiteralSql(valor));
   }
   gravar();
-  return false;
+  return comandos;
 }
 
 bool VerificaQuantidadeInteira(const QString& empresa, const QString& codigo, const QString& quantidade) {

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <map>
 #include <optional>
@@ -65,6 +66,9 @@ std::vector<std::pair<QString, QVariant>> ColunasPisCofins(const QString& situac
 // "3", `movdet` for "lumenegrocompra") from the product's tax situations,
 // unless the line's `piscst` is filled already. Always false.
 bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento);
+// The statements CalculaPisCofinsItem runs, for a write that runs them
+// itself (none when there is nothing to fill).
+QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento);
 
 // False (after the message) when the product's unit is sold in whole
 // quantities (company setting `UnidadeInteira`) and the quantity has a fraction.

@@ -11,6 +11,8 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "platform/dispositivos_restaurante.h"
+#include "restaurant/melv_arq.h"
+#include "restaurant/modulo_restaurant.h"
 #include "schema/carga_configuracao.h"
 #include "shared/proceda.h"
 #include "shell/marketing.h"
@@ -58,6 +60,7 @@ protected:
   }
   void TearDown() override {
     janela.reset();
+    LiberarMelvoraDb();
     VersaoExecutavel = m_versao;
     MicroTerminal.clear();
     TesteComBanco::TearDown();
@@ -178,7 +181,7 @@ TEST_F(TesteMenu, BotoesConfiguraveisETerminaisDoRestaurante) {
   // The TR100 window is created and shown with the restaurant in the menu,
   // and closed at the next change of user.
   EXPECT_TRUE(JanelaDispositivo("MicroterminalTr100").Visivel);
-  EXPECT_TRUE(MelvoraDbExiste());
+  EXPECT_NE(MelvoraDb, nullptr);
   // "precontaip" alone: the older handheld timer waits for ReativaTimer.
   EXPECT_FALSE(janela->TimerPocketMelvora.isActive());
   janela->ReativaTimerTimer();
@@ -190,7 +193,7 @@ TEST_F(TesteMenu, BotoesConfiguraveisETerminaisDoRestaurante) {
   EXPECT_FALSE(JanelaDispositivo("MicroterminalTr100").Aberta);
   EXPECT_FALSE(janela->TimerPocketMelvora.isActive());
   EXPECT_EQ(ChamadasDispositivos(),
-            QStringList({"MelvoraDb.Criar", "MicroterminalTr100.Criar", "MicroterminalTr100.Mostrar",
+            QStringList({"MicroterminalTr100.Criar", "MicroterminalTr100.Mostrar",
                          "MicroterminalTr100.Fechar"}));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }

@@ -13,6 +13,7 @@
 #include "pos/regras/leitor_caixa.h"
 #include "pos/telas/balanca_tela.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/porta_leitor.h"
 #include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -63,24 +64,9 @@ void TBalcao::FecharPortaLeitorSerial() {
 
 bool TBalcao::ConfigurarComPort1() {
   const TAjustesTerminalCaixa& a = m_config.Ajustes;
-  if (!ComPort1) {
-    // The design values: COM3, 9600 baud, 8 data bits, no parity, one stop
-    // bit, no flow control.
-    ComPort1 = new QSerialPort(this);
-    ComPort1->setPortName(CaminhoPortaSerial(QStringLiteral("COM3")));
-    ComPort1->setBaudRate(9600);
-    ComPort1->setDataBits(QSerialPort::Data8);
-    ComPort1->setParity(QSerialPort::NoParity);
-    ComPort1->setStopBits(QSerialPort::OneStop);
-    ComPort1->setFlowControl(QSerialPort::NoFlowControl);
-    connect(ComPort1, &QSerialPort::readyRead, this, [this] { ComPort1RxChar(); });
-  }
-  if (ComPort1->isOpen()) ComPort1->close();
+  ComPort1 = AjustarPortaLeitor(ComPort1, this, a.LeitorPorta, a.LeitorBaudrate, a.LeitorDataBits, a.LeitorStopBits,
+                                [this] { ComPort1RxChar(); });
   m_marcaParLeitor = false;
-  if (!a.LeitorPorta.trimmed().isEmpty()) ComPort1->setPortName(CaminhoPortaSerial(a.LeitorPorta));
-  ComPort1->setBaudRate(VelocidadeLeitor(a.LeitorBaudrate, ComPort1->baudRate()));
-  ComPort1->setDataBits(QSerialPort::DataBits(DataBitsLeitor(a.LeitorDataBits, ComPort1->dataBits())));
-  ComPort1->setStopBits(QSerialPort::StopBits(StopBitsLeitor(a.LeitorStopBits, ComPort1->stopBits())));
   // The reader thread's model is read by the thread alone.
   if (a.LeitorSerial.trimmed().isEmpty() || a.LeitorSerial == kModeloLeitorThread) return true;
   if (ComPort1->open(QIODevice::ReadOnly)) return true;

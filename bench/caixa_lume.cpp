@@ -1,0 +1,253 @@
+// The fuel sale screen on a private database server of its own: 16 nozzles
+// on the emulated pump concentrator (a pseudo-terminal bound to "COM4") and
+// 50,000 sales of nozzle 01, all but 20 paid (each paid one with its
+// receivable).
+// - The idle poll (one read per nozzle, nothing waiting) next to its floor,
+//   one bare select on `bomba` and the 16 reads through the library in the
+//   same iteration (goal: within 1.5x, under 100 ms).
+// - A fuelling launched as one business write next to its statements
+//   replayed by a bare client in one transaction (goal: within 2x, under
+//   200 ms).
+// - The pending sales of nozzle 01 (`MontaVendaLume`'s one `not exists`
+//   join) next to a bare select of the same rows (goal: within 1.5x, under
+//   300 ms).
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "bench_servidor.h"
+#include "fuel/dados/bicos_lume.h"
+#include "fuel/dados/lancamento_lume.h"
+#include "fuel/dados/lume_cx_db.h"
+#include "fuel/regras/caixa_lume_regras.h"
+#include "platform/concentrador.h"
+#include "platform/concentrador_emulado.h"
+#include "schema/generico_db.h"
+#include "shared/escrita_rede.h"
+
+namespace {
+
+constexpr int kBicos = 16;
+constexpr int kVendas = 50000;
+constexpr int kPendentes = 20;
+QString g_pasta;
+TGenericoDb* g_db = nullptr;
+TConcentradorEmulado* g_emulado = nullptr;
+QTemporaryDir* g_portas = nullptr;
+
+void criarTabelas() {
+  TFormProceda& p = *FormProceda;
+  g_db = new TGenericoDb;
+  TGenericoDb& d = *g_db;
+  for (auto cria : {&TGenericoDb::CriaContador, &TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet,
+                    &TGenericoDb::CriaMoviment, &TGenericoDb::CriaBomba, &TGenericoDb::CriaTanque,
+                    &TGenericoDb::CriaRecPag, &TGenericoDb::CriaEstoque, &TGenericoDb::CriaEmpresa})
+    (d.*cria)(nullptr);
+  TConexao& c = p.VarnelRede;
+  c.Executar(QStringLiteral("insert into empresa (descricao) values ('LOJA')"));
+  c.Executar(QStringLiteral("insert into tanque (nome,material,capacidade,ocupacao,empresa,codigo) values "
+                            "('T1','GASOLINA',1000000,900000,'LOJA','100')"));
+  c.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,unidade,saldo,ativo) values "
+                            "('LOJA','100','GASOLINA',5.5,'LT',1000000,'S')"));
+  QStringList bicos;
+  for (int i = 1; i <= kBicos; ++i)
+    bicos << QStringLiteral("('%1','T1',5.5,0,1000,0,'L','%2')").arg(i, 2, 10, QLatin1Char('0')).arg(i + 10);
+  c.Executar(QStringLiteral("insert into bomba (nome,tanque,preco,encerranteinicial,encerrantefinal,marcalitros,status,"
+                            "bombamecanica) values ") +
+             bicos.join(QLatin1Char(',')));
+  // 50,000 sales of nozzle 01 in batches; the paid ones with a coupon and
+  // a receivable of their number.
+  for (int inicio = 0; inicio < kVendas; inicio += 5000) {
+    QStringList vendas, titulos;
+    for (int i = inicio; i < inicio + 5000; ++i) {
+      const QString numero = QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0'));
+      const bool pendente = i >= kVendas - kPendentes;
+      vendas << QStringLiteral("('LOJA','%1',curdate(),'1','Bico 01',55,'%2')").arg(numero, pendente ? QString() : QStringLiteral("000001"));
+      if (!pendente) titulos << QStringLiteral("('%1-F01','4','LOJA',55)").arg(numero);
+    }
+    c.Executar(QStringLiteral("insert into venda (empresa,numero,data,tipo,placa,total,cupomfiscal) values ") +
+               vendas.join(QLatin1Char(',')));
+    if (!titulos.isEmpty())
+      c.Executar(QStringLiteral("insert into recpag (documento,tipo,empresa,valorprevisto) values ") +
+                 titulos.join(QLatin1Char(',')));
+  }
+  g_portas = new QTemporaryDir;
+  g_emulado = new TConcentradorEmulado;
+  qputenv("VARNEL_PORTAS_SERIAIS", g_portas->path().toLocal8Bit());
+  g_emulado->LigarPorta(g_portas->path(), 4);
+}
+
+TPedidoItemLume pedidoBench() {
+  TFormProceda& p = *FormProceda;
+  TPedidoItemLume r;
+  r.Bico = QStringLiteral("02");
+  r.Tipo = QStringLiteral("bomba");
+  r.Qtde = 10.5;
+  r.Valor = 57.75;
+  r.Codigo = QStringLiteral("100");
+  r.Empresa = p.EmpresaPadrao.Text;
+  r.Maquina = QStringLiteral("01");
+  r.Cliente = QStringLiteral("CONSUMIDOR");
+  r.Vendedor = QStringLiteral("JOAO");
+  r.Operador = QStringLiteral("BENCH");
+  r.Data = QDate::currentDate();
+  r.Emissao = QDateTime::currentDateTime();
+  r.MetodoAproximacao = QStringLiteral("A");
+  return r;
+}
+
+void TickOcioso(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  TBicosLume bicos(p.VarnelRede);
+  const TLancarAbastecimento nada = [](const QString&, double, double, const QString&) { return TResultadoItemLume{}; };
+  std::vector<double> ticks, pisos;
+  for (auto _ : state) {
+    const double tick = MedirSegundos([&] {
+      if (!CapturarAbastecimentos(bicos, 4, nada).Comunicou) state.SkipWithError("the concentrator did not answer");
+    });
+    state.PauseTiming();
+    const double piso = MedirSegundos([&] {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select count(*) from bomba where status<>'D' or status is null"));
+      q.Open();
+      InicializaSerial(4);
+      unsigned char registro[kTamanhoAbastecimento];
+      for (int i = 0; i < kBicos; ++i) LeAbastecimento(registro);
+      FechaSerial();
+    });
+    state.ResumeTiming();
+    state.SetIterationTime(tick);
+    ticks.push_back(tick);
+    pisos.push_back(piso);
+  }
+  state.counters["ms_tick"] = Mediana(ticks) * 1000;
+  state.counters["ms_piso"] = Mediana(pisos) * 1000;
+  state.counters["x_piso"] = Mediana(ticks) / Mediana(pisos);
+  state.counters["leituras_por_tick"] = double(g_emulado->Pedidos()) / double(2 * ticks.size());
+}
+
+void Lancamento(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  TConexao& c = p.VarnelRede;
+  std::vector<double> lancamentos, pisos;
+  int n = 0;
+  for (auto _ : state) {
+    const double lancamento = MedirSegundos([&] {
+      if (!TLancamentoLume::Lancar(pedidoBench()).Lancado) state.SkipWithError("the launch was refused");
+    });
+    state.PauseTiming();
+    // The same statements, replayed bare in one transaction.
+    const QString numero = QStringLiteral("VN-9%1/25").arg(++n, 7, 10, QLatin1Char('0'));
+    const double piso = MedirSegundos([&] {
+      const QString e = TextoSql(p.EmpresaPadrao.Text), num = TextoSql(numero);
+      c.Executar(QStringLiteral("start transaction"));
+      TConsulta q(&c);
+      q.SetSQL(QStringLiteral("select precovenda,descricao,unidade from estoque where codigo='100' and empresa=") + e);
+      q.Open();
+      q.SetSQL(QStringLiteral("select status,tanque,encerrantefinal,preco from bomba where nome='03' for update"));
+      q.Open();
+      c.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-10.5 where nome='T1' and ocupacao-10.5>=0"));
+      q.SetSQL(QStringLiteral("select anoatual from contador limit 0,1"));
+      q.Open();
+      c.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1)"));
+      q.SetSQL(QStringLiteral("select last_insert_id()"));
+      q.Open();
+      q.SetSQL(QStringLiteral("select Numero from venda where Empresa=") + e + QStringLiteral(" and Numero=") + num +
+               QStringLiteral(" limit 0,1"));
+      q.Open();
+      c.Executar(QStringLiteral("insert into venda (numero,empresa,maquina,modelo,cliente,data,tipo,placa,operador,"
+                                "total,vendedor) values (") +
+                 num + QLatin1Char(',') + e + QStringLiteral(",'01','2D','CONSUMIDOR',curdate(),'1','Bico 03','BENCH',"
+                                                            "0,'JOAO')"));
+      c.Executar(QStringLiteral("update bomba set status='A',EncerranteInicial=EncerranteFinal,MarcaLitros=MarcaLitros+"
+                                "10.5,EncerranteFinal=EncerranteFinal+10.5 where nome='03'"));
+      c.Executar(QStringLiteral("update estoque set saldo=saldo-10.5 where codigo='100' and empresa=") + e);
+      c.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,data,codigo,tipo,descricao,precovenda,"
+                                "total,qtde) values (") +
+                 num + QLatin1Char(',') + e + QStringLiteral(",'01',curdate(),'100','1','GASOLINA',5.5,57.75,10.5)"));
+      c.Executar(QStringLiteral("insert into moviment (numero,empresa,maquina,statusabastecimento,data,tipo,bomba,"
+                                "tanque,precolitro,total,totallitros) values (") +
+                 num + QLatin1Char(',') + e + QStringLiteral(",'01','PENDENTE',curdate(),'1','03','T1',5.5,57.75,10.5)"));
+      c.Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
+                                "d.numero=") +
+                 num + QStringLiteral(" and d.empresa=") + e + QStringLiteral(") where numero=") + num +
+                 QStringLiteral(" and empresa=") + e);
+      c.Executar(QStringLiteral("commit"));
+    });
+    state.ResumeTiming();
+    state.SetIterationTime(lancamento);
+    lancamentos.push_back(lancamento);
+    pisos.push_back(piso);
+  }
+  state.counters["ms_lancamento"] = Mediana(lancamentos) * 1000;
+  state.counters["ms_piso"] = Mediana(pisos) * 1000;
+  state.counters["x_piso"] = Mediana(lancamentos) / Mediana(pisos);
+}
+
+class TelaBench : public TTelaLumeCx {
+public:
+  QString Avisar(const QString&, const QString&, const QString&, int) override { return QStringLiteral("NAO"); }
+  QString ValorDigitado() const override { return {}; }
+  bool PainelItemAberto() const override { return false; }
+  bool LancandoKit() const override { return false; }
+  bool SaldoDisponivel(const QString&, qint64, double) override { return true; }
+  void SomaTotal() override {}
+  void HabilitarItens() override {}
+  void FocarQuantidadeDoItem() override {}
+  void MostrarQuantidade(const QString&) override {}
+  void MostrarVendaPendente(const QString&, const QString&, const QString&, double) override {}
+  void MostrarTotal(double) override {}
+  void UltimaVenda(const QString&) override {}
+  bool PedirLiberacao(const QString&, const QString&, const QString&) override { return false; }
+  bool QuantidadeInteira(const QString&, const QString&, const QString&) override { return true; }
+  void MargemDoGrupo(const QString&, const QString&, double) override {}
+  void PisCofinsDoItem(qint64) override {}
+  QString ProximoNumero(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+void VendasDoBico(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  TelaBench tela;
+  TLumeCxDb db(p.VarnelRede, p.VarnelLocal, p.Tmp, tela);
+  db.Ajustes.EmpresaPadrao = p.EmpresaPadrao.Text;
+  std::vector<double> montas, pisos;
+  for (auto _ : state) {
+    const double monta = MedirSegundos([&] { db.AbrirVendasDoBico(QStringLiteral("01")); });
+    if (db.VendaBico.Quantidade() != kPendentes) state.SkipWithError("not the pending sales");
+    state.PauseTiming();
+    const double piso = MedirSegundos([&] {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select recno,numero,data,total,cliente,placa,vendedor from venda where tipo=1 and "
+                              "data>='2010-05-01' and placa='Bico 01' and (cupomfiscal='' or cupomfiscal is null) "
+                              "order by recno"));
+      q.Open();
+      q.SetSQL(QStringLiteral("select * from vendadet where numero='x' and empresa='LOJA'"));
+      q.Open();
+      q.SetSQL(QStringLiteral("select * from venda where recno=1"));
+      q.Open();
+    });
+    state.ResumeTiming();
+    state.SetIterationTime(monta);
+    montas.push_back(monta);
+    pisos.push_back(piso);
+  }
+  state.counters["ms_monta"] = Mediana(montas) * 1000;
+  state.counters["ms_piso"] = Mediana(pisos) * 1000;
+  state.counters["x_piso"] = Mediana(montas) / Mediana(pisos);
+}
+
+BENCHMARK(TickOcioso)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Lancamento)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VendasDoBico)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchlume"), g_pasta, [](TFormProceda& p) {
+    p.ApelidoUsuario.Text = QStringLiteral("BENCH");
+    p.NumeroCaixa.Text = QStringLiteral("01");
+    p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    criarTabelas();
+  });
+}

@@ -1,0 +1,204 @@
+// Items of a restaurant table on a private database server of its own:
+// 30,000 products, 200,000 sale headers (40 of them emptied restaurant
+// headers waiting to be reused), 60 open tables of 5 items and 40 free ones.
+// Three series of 40 lines each: terminal orders to a free table (line 1
+// opens its sale on an emptied header), terminal orders to an occupied
+// table, and items posted in the hall. Per line: our time, and the floor:
+// the same statements, recorded as they were sent, replayed by a bare
+// connection in the same run (the write's commit replayed as a rollback, so
+// the rows stay as they were; the server's commits do not wait for the disk
+// in this run, for ours and for the floor alike). Goals: within 1.3x the
+// floor, line 40 within 1.2x line 1, under 30 ms an item.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+
+#include "bench_servidor.h"
+#include "platform/sonda_banco.h"
+#include "restaurant/melv_arq.h"
+#include "restaurant/telas/form_restaurante.h"
+#include "schema/generico_db.h"
+#include "tabelas_venda_bench.h"
+
+namespace {
+
+constexpr int kProdutosMesa = 30000;
+constexpr int kVendasMesa = 200000;
+constexpr int kLinhasMesa = 40;
+QString g_pastaMesa;
+TGenericoDb* g_dbMesa = nullptr;
+
+// The hall as the benchmark drives it: the focused table only.
+class TSalaoBench : public IFormRestaurante {
+public:
+  QString Mesa, Numero;
+  QString MesaFocada() const override { return Mesa; }
+  void DefinirMesaFocada(const QString& m) override { Mesa = m; }
+  QString NumeroVendaAtual() const override { return Numero; }
+  void DefinirNumeroVenda(const QString& n) override { Numero = n; }
+};
+
+void criarTabelasMesa() {
+  TFormProceda& p = *FormProceda;
+  g_dbMesa = new TGenericoDb;
+  CriarTabelasVendaBench(*g_dbMesa, QStringLiteral("(caixacliente) values ('CONSUMIDOR')"));
+  g_dbMesa->CriaVenda();
+  g_dbMesa->CriaVendaDet();
+  g_dbMesa->CriaMesas();
+  g_dbMesa->CriaCaixa();
+  g_dbMesa->CriaContador();
+  g_dbMesa->CriaKitPrima();
+  g_dbMesa->CriaTributo();
+  g_dbMesa->CriaTribpiscofins();
+  InserirProdutosBench(kProdutosMesa);
+  // Closed sales of earlier days, the emptied headers and the open tables'.
+  for (int inicio = 1; inicio <= kVendasMesa; inicio += 5000) {
+    QStringList linhas;
+    for (int i = inicio; i < inicio + 5000 && i <= kVendasMesa; ++i) {
+      const bool vazia = i > kVendasMesa - 100 && i <= kVendasMesa - 60;
+      const bool aberta = i > kVendasMesa - 60;
+      linhas << QStringLiteral("('VN-%1/25','1','LOJA','%2','2025-01-%3',%4)")
+                    .arg(i, 8, 10, QLatin1Char('0'))
+                    .arg(vazia ? QString() : QStringLiteral("Mesa %1").arg(aberta ? i - (kVendasMesa - 60) : i % 100 + 1, 3, 10, QLatin1Char('0')))
+                    .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                    .arg(vazia ? 0 : 50);
+    }
+    p.VarnelRede.Executar(QStringLiteral("insert into venda (numero,tipo,empresa,placa,data,total) values ") +
+                          linhas.join(QLatin1Char(',')));
+  }
+  QStringList itens;
+  for (int m = 1; m <= 60; ++m) {
+    const QString numero = QStringLiteral("VN-%1/25").arg(kVendasMesa - 60 + m, 8, 10, QLatin1Char('0'));
+    p.VarnelRede.Executar(QStringLiteral("update mesas set situacao='F',numerovenda='%1',garcom='JOAO' where mesa='%2'")
+                              .arg(numero)
+                              .arg(m, 3, 10, QLatin1Char('0')));
+    for (int k = 1; k <= 5; ++k)
+      itens << QStringLiteral("('LOJA','%1','%2','PRODUTO %2',1,10,10,'1','2025-01-01')")
+                   .arg(numero)
+                   .arg(k * 100 + m, 6, 10, QLatin1Char('0'));
+  }
+  p.VarnelRede.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,"
+                                       "tipo,data) values ") +
+                        itens.join(QLatin1Char(',')));
+  // The counter's numbers go on after the headers.
+  p.VarnelRede.Executar(QStringLiteral("update contador set venda=%1").arg(kVendasMesa + 1000));
+}
+
+// One line: ours, then the same statements replayed bare.
+struct MedidaLinha {
+  double Nosso = 0, Piso = 0;
+};
+
+MedidaLinha medirLinha(TConexao& bare, const std::function<void()>& linha) {
+  QList<QByteArray> gravados;
+  SondaDoBanco().Gravacao = &gravados;
+  MedidaLinha m;
+  m.Nosso = MedirSegundos(linha);
+  SondaDoBanco().Gravacao = nullptr;
+  m.Piso = MedirSegundos([&] {
+    for (const QByteArray& sql : gravados) {
+      const QByteArray t = sql.trimmed().toLower();
+      try {
+        bare.ExecutarLatin1(t == "commit" ? QByteArray("rollback") : sql);
+      } catch (const ErroBanco&) {
+      }
+    }
+  });
+  return m;
+}
+
+// The series `serie` (0 free table, 1 occupied table, 2 hall) of an
+// iteration on table `mesa`.
+std::vector<MedidaLinha> rodarSerie(TMelvoraDb& db, TSalaoBench& salao, TConexao& bare, int serie, const QString& mesa) {
+  std::vector<MedidaLinha> linhas;
+  if (serie == 2) {
+    salao.Mesa = mesa;
+    db.Scroll();
+  }
+  for (int i = 0; i < kLinhasMesa; ++i) {
+    const QString codigo = QStringLiteral("%1").arg(1000 + i * 613 % 28000, 6, 10, QLatin1Char('0'));
+    linhas.push_back(medirLinha(bare, [&] {
+      if (serie < 2) {
+        db.LancarVendaTerminal(QStringLiteral("JOAO"), mesa, codigo, QStringLiteral("1"), QString(), QString(),
+                               QStringLiteral("01"), 0);
+        return;
+      }
+      TRegistroEditavel& d = db.VendaDet;
+      d.Inserir();
+      d.DefinirValor(QStringLiteral("empresa"), QStringLiteral("LOJA"));
+      d.DefinirValor(QStringLiteral("numero"), salao.Numero);
+      d.DefinirValor(QStringLiteral("codigo"), codigo);
+      d.DefinirValor(QStringLiteral("descricao"), QStringLiteral("PRODUTO"));
+      d.DefinirValor(QStringLiteral("qtde"), 1);
+      d.DefinirValor(QStringLiteral("precovenda"), 5);
+      d.DefinirValor(QStringLiteral("tipo"), QStringLiteral("1"));
+      db.GravarItem();
+    }));
+  }
+  return linhas;
+}
+
+void ItensDaMesa(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  const int serie = int(state.range(0));
+  TSalaoBench salao;
+  TMelvoraDb db(p);
+  db.DefinirForm(&salao);
+  TConexao bare;
+  p.CopiarConexaoRede(bare);
+  int iteracao = 0;
+  std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas;
+  double nosso = 0, piso = 0;
+  for (auto _ : state) {
+    // A free table (61..), an open one (1..) or an open one in the hall (21..).
+    const int numeroMesa = serie == 0 ? 61 + iteracao : serie == 1 ? 1 + iteracao : 21 + iteracao;
+    const QString mesa = QStringLiteral("%1").arg(numeroMesa, 3, 10, QLatin1Char('0'));
+    ++iteracao;
+    const std::vector<MedidaLinha> linhas = rodarSerie(db, salao, bare, serie, mesa);
+    double n = 0, f = 0;
+    for (const MedidaLinha& m : linhas) {
+      n += m.Nosso;
+      f += m.Piso;
+    }
+    nosso += n;
+    piso += f;
+    for (int i = 0; i < 3; ++i) {
+      primeiras.push_back(linhas[size_t(i)].Nosso);
+      ultimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Nosso);
+      pisoPrimeiras.push_back(linhas[size_t(i)].Piso);
+      pisoUltimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Piso);
+    }
+    state.SetIterationTime(n);
+  }
+  const double itens = double(iteracao) * kLinhasMesa;
+  state.counters["ms_por_item"] = nosso * 1000 / itens;
+  state.counters["ms_piso_por_item"] = piso * 1000 / itens;
+  state.counters["sobre_piso"] = piso > 0 ? nosso / piso : 0;
+  state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
+  // The same for the floor: what the server itself takes more at line 40.
+  state.counters["piso_linha40_sobre_linha1"] =
+      Mediana(pisoPrimeiras) > 0 ? Mediana(pisoUltimas) / Mediana(pisoPrimeiras) : 0;
+  const QString linhasVenda = p.ValorSql(QStringLiteral("select count(*) from vendadet"));
+  state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
+}
+
+BENCHMARK(ItensDaMesa)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchmesa"), g_pastaMesa, [](TFormProceda& p) {
+    p.ApelidoUsuario.Text = QStringLiteral("BENCH");
+    p.NumeroCaixa.Text = QStringLiteral("01");
+    p.MultiEmpresa.Text = QStringLiteral("S");
+    p.EmpresaPadrao.Text = QStringLiteral("LOJA");
+    p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    // Commits that do not wait for the disk, for ours and the floor alike.
+    p.VarnelRede.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
+    criarTabelasMesa();
+    DefinirRoteiroMensagens([](const MensagemMostrada& m) {
+      fprintf(stderr, "%s\n", qPrintable(m.Texto));
+      return QStringLiteral("NAO");
+    });
+  });
+}

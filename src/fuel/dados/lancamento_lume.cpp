@@ -1,0 +1,256 @@
+#include "fuel/dados/lancamento_lume.h"
+
+#include "fuel/regras/caixa_lume_regras.h"
+#include "shared/dados/nucleo.h"
+#include "shared/escrita_rede.h"
+#include "stock/dados/rotinas_movimento.h"
+
+TColunasPisCofinsLume TLancamentoLume::PisCofins;
+
+namespace {
+
+using ValoresLume = std::vector<std::pair<QString, QVariant>>;
+
+TConsulta lerLume(TConexao& conexao, const QString& sql, const ValoresLume& valores) {
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  q.Open();
+  return q;
+}
+
+QString textoLume(const TConsulta& q, const char* campo) {
+  if (q.Eof()) return QString();
+  const auto f = q.FindField(QString::fromLatin1(campo));
+  return f ? f->AsString() : QString();
+}
+
+double numeroLume(const TConsulta& q, const char* campo) {
+  if (q.Eof()) return 0;
+  const auto f = q.FindField(QString::fromLatin1(campo));
+  return f ? f->AsFloat() : 0;
+}
+
+// The pending sale of a company, locked for the write; empty when it is
+// paid, gone or not a sale.
+TConsulta vendaPendenteLume(TConexao& conexao, const QString& empresa, const QString& numero) {
+  return lerLume(conexao,
+                 QStringLiteral("select recno,placa from venda where numero=:n and empresa=:e and tipo='1' and "
+                                "(cupomfiscal='' or cupomfiscal is null) for update"),
+                 {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+}
+
+void totalDaVendaLume(TRotinasMovimento& m, const QString& empresa, const QString& numero) {
+  m.Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
+                            "d.numero=:n and d.empresa=:e) where numero=:n and empresa=:e"),
+             {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+}
+
+// One line given back: stock, and for a fuelling the nozzle, the tank and
+// its forecourt row.
+void desfazerLinhaLume(TRotinasMovimento& m, const QString& empresa, const QString& numero, const QString& bico,
+                       const TConsulta& linha) {
+  const double q = numeroLume(linha, "qtde");
+  m.AtualizaSaldo(QString(), empresa, QStringLiteral("codigo"), textoLume(linha, "codigo"), q, QStringLiteral("1"), true);
+  if (textoLume(linha, "converte") == QLatin1String("P")) return;
+  TConsulta mov = lerLume(m.Conexao(),
+                          QStringLiteral("select tanque from moviment where numero=:n and empresa=:e limit 0,1"),
+                          {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+  QString tanque = textoLume(mov, "tanque");
+  if (tanque.isEmpty())
+    tanque = textoLume(lerLume(m.Conexao(), QStringLiteral("select tanque from bomba where nome=:b limit 0,1"),
+                               {{QStringLiteral("b"), bico}}),
+                       "tanque");
+  m.Executar(QStringLiteral("update bomba set marcalitros=marcalitros-:q,encerrantefinal=encerrantefinal-:q where "
+                            "nome=:b"),
+             {{QStringLiteral("q"), q}, {QStringLiteral("b"), bico}});
+  m.Executar(QStringLiteral("update tanque set ocupacao=ocupacao+:q where nome=:t"),
+             {{QStringLiteral("q"), q}, {QStringLiteral("t"), tanque}});
+  m.Executar(QStringLiteral("delete from moviment where numero=:n and empresa=:e"),
+             {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+}
+
+}  // namespace
+
+TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
+  TResultadoItemLume r;
+  const TipoItemLume tipo = TipoDoItemLume(p.Tipo);
+  const bool combustivel = tipo != TipoItemLume::Produto;
+  EscritaRede escrita;
+  TRotinasMovimento m(escrita, p.Data, p.Maquina);
+  TConexao& c = escrita.Conexao();
+
+  const TConsulta produto = lerLume(
+      c,
+      QStringLiteral("select precovenda,descricao,codigofornecedor,detalhada,classificacaofiscal,icms,tributaria,"
+                     "unidade,indic_arredondamento,indic_producao,piscst,cofcst from estoque where codigo=:c and "
+                     "empresa=:e limit 0,1"),
+      {{QStringLiteral("c"), p.Codigo}, {QStringLiteral("e"), p.Empresa}});
+
+  QString numero, tanque;
+  double qtde = p.Qtde, valor = p.Valor, precoBico = 0, encerrante = 0;
+  const auto cabecalho = [&](const QString& bico) {
+    numero = NucleoDados->ProximoNumero(p.Empresa, QStringLiteral("VN"), QStringLiteral("venda"));
+    m.Inserir(QStringLiteral("venda"), {{QStringLiteral("Numero"), numero},
+                                        {QStringLiteral("Empresa"), p.Empresa},
+                                        {QStringLiteral("Maquina"), p.Maquina},
+                                        {QStringLiteral("modelo"), QStringLiteral("2D")},
+                                        {QStringLiteral("Cliente"), p.Cliente.trimmed()},
+                                        {QStringLiteral("Data"), p.Data},
+                                        {QStringLiteral("Tipo"), QStringLiteral("1")},
+                                        {QStringLiteral("placa"), PlacaDoBico(bico)},
+                                        {QStringLiteral("Operador"), p.Operador.trimmed()},
+                                        {QStringLiteral("Total"), 0.0},
+                                        {QStringLiteral("NumeroFabricacao"), p.NumeroFabricacao.trimmed()},
+                                        {QStringLiteral("Numero_Usuario"), p.NumeroUsuario.trimmed()},
+                                        {QStringLiteral("mf_adicional"), p.MfAdicional.trimmed()},
+                                        {QStringLiteral("Modelo_Ecf"), p.ModeloEcf.trimmed()},
+                                        {QStringLiteral("Vendedor"), p.Vendedor.trimmed()}});
+  };
+
+  if (combustivel) {
+    if (p.Bico.isEmpty()) {
+      r.Recusa = QStringLiteral(", defina o bico !!!");
+      return r;
+    }
+    const TConsulta bomba = lerLume(
+        c, QStringLiteral("select status,tanque,encerrantefinal,preco from bomba where nome=:b limit 0,1 for update"),
+        {{QStringLiteral("b"), p.Bico}});
+    if (textoLume(bomba, "status") == QLatin1String("D")) {
+      r.Recusa = QStringLiteral(", o Bico [") + p.Bico + QStringLiteral("] está desativado. Verifique !!!");
+      return r;
+    }
+    tanque = textoLume(bomba, "tanque");
+    encerrante = numeroLume(bomba, "encerrantefinal");
+    precoBico = numeroLume(bomba, "preco");
+  } else {
+    numero = p.NumeroVenda.trimmed();
+    if (!numero.isEmpty()) {
+      if (vendaPendenteLume(c, p.Empresa, numero).Eof()) {
+        r.Recusa = QStringLiteral(", a venda [ ") + numero + QStringLiteral(" ] não está mais pendente !!!");
+        return r;
+      }
+      if (!p.PrecoDado) {
+        qtde = 1;
+        valor = numeroLume(produto, "precovenda");
+      }
+    }
+  }
+  const TItemLumeCalculado item =
+      CalcularItemLume(tipo, qtde, valor, precoBico, p.ModeloImpressora, p.MetodoAproximacao);
+  if (combustivel) {
+    // The tank gives the litres only while it holds them (a tank that is
+    // not there holds none).
+    if (m.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-:q where nome=:t and ocupacao-:q>=0"),
+                   {{QStringLiteral("q"), item.Qtde}, {QStringLiteral("t"), tanque}}) == 0) {
+      r.Recusa = QStringLiteral(", o tanque [") + tanque +
+                 QStringLiteral("] não tem saldo suficiente para relizar abastecimento, operação não seré efetivada. "
+                                "Verifique !!!");
+      return r;
+    }
+    cabecalho(p.Bico);
+    m.Executar(QStringLiteral("update bomba set status='A',EncerranteInicial=EncerranteFinal,MarcaLitros=MarcaLitros+:q,"
+                              "EncerranteFinal=EncerranteFinal+:q where nome=:b"),
+               {{QStringLiteral("q"), item.Qtde}, {QStringLiteral("b"), p.Bico}});
+  } else if (numero.isEmpty()) {
+    cabecalho(p.Bico);
+  }
+
+  m.AtualizaSaldo(QString(), p.Empresa, QStringLiteral("codigo"), p.Codigo, item.Qtde, QStringLiteral("1"), false);
+  ValoresLume linha{{QStringLiteral("Numero"), numero},
+                    {QStringLiteral("Empresa"), p.Empresa},
+                    {QStringLiteral("Maquina"), p.Maquina},
+                    {QStringLiteral("Data"), p.Data},
+                    {QStringLiteral("Codigo"), p.Codigo},
+                    {QStringLiteral("Tipo"), QStringLiteral("1")},
+                    {QStringLiteral("Descricao"), textoLume(produto, "descricao")},
+                    {QStringLiteral("CodigoFornecedor"), textoLume(produto, "codigofornecedor")},
+                    {QStringLiteral("Detalhada"), textoLume(produto, "detalhada")},
+                    {QStringLiteral("ClassificacaoFiscal"), textoLume(produto, "classificacaofiscal")},
+                    {QStringLiteral("Icms"), numeroLume(produto, "icms")},
+                    {QStringLiteral("SitTrib"), textoLume(produto, "tributaria")},
+                    {QStringLiteral("Unidade"), textoLume(produto, "unidade")},
+                    {QStringLiteral("indic_arrend_truc"), textoLume(produto, "indic_arredondamento")},
+                    {QStringLiteral("indic_producao"), textoLume(produto, "indic_producao")},
+                    {QStringLiteral("PrecoVenda"), item.Preco},
+                    {QStringLiteral("Total"), item.Total},
+                    {QStringLiteral("Qtde"), item.Qtde},
+                    {QStringLiteral("Desconto"), 0.0},
+                    {QStringLiteral("Acrescimo"), 0.0},
+                    {QStringLiteral("VlDesconto"), 0.0},
+                    {QStringLiteral("VlAcrescimo"), 0.0},
+                    {QStringLiteral("converte"), combustivel ? QString() : QStringLiteral("P")}};
+  if (PisCofins)
+    for (auto& coluna : PisCofins(textoLume(produto, "piscst"), textoLume(produto, "cofcst"), item.Qtde, item.Preco,
+                                  item.Total))
+      linha.push_back(std::move(coluna));
+  r.RecnoItem = m.Inserir(QStringLiteral("vendadet"), linha);
+  if (combustivel)
+    m.Inserir(QStringLiteral("moviment"), {{QStringLiteral("Numero"), numero},
+                                           {QStringLiteral("Empresa"), p.Empresa},
+                                           {QStringLiteral("Maquina"), p.Maquina},
+                                           {QStringLiteral("StatusAbastecimento"), QStringLiteral("PENDENTE")},
+                                           {QStringLiteral("emissao"), p.Emissao},
+                                           {QStringLiteral("Data"), p.Data},
+                                           {QStringLiteral("cupom"), p.Cupom.left(6)},
+                                           {QStringLiteral("Tipo"), QStringLiteral("1")},
+                                           {QStringLiteral("cliente"), p.Cliente.trimmed()},
+                                           {QStringLiteral("operador"), p.Operador},
+                                           {QStringLiteral("placa"), QString()},
+                                           {QStringLiteral("km"), 0},
+                                           {QStringLiteral("funcionario"), p.Vendedor.trimmed()},
+                                           {QStringLiteral("bomba"), p.Bico},
+                                           {QStringLiteral("tanque"), tanque},
+                                           {QStringLiteral("PrecoLitro"), item.Preco},
+                                           {QStringLiteral("Total"), item.Total},
+                                           {QStringLiteral("totallitros"), item.Qtde},
+                                           {QStringLiteral("iniciolitros"), encerrante},
+                                           {QStringLiteral("fimlitros"), encerrante + item.Qtde}});
+  totalDaVendaLume(m, p.Empresa, numero);
+  escrita.Confirmar();
+  r.Lancado = true;
+  r.Numero = numero;
+  r.Qtde = item.Qtde;
+  r.Preco = item.Preco;
+  r.Total = item.Total;
+  return r;
+}
+
+bool TLancamentoLume::ExcluirItem(const QString& empresa, const QString& numero, qint64 recnoItem,
+                                  const QString& operador) {
+  EscritaRede escrita;
+  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+  const TConsulta venda = vendaPendenteLume(escrita.Conexao(), empresa, numero);
+  if (venda.Eof()) return false;
+  const TConsulta linha = lerLume(
+      escrita.Conexao(),
+      QStringLiteral("select codigo,qtde,converte,descricao from vendadet where recno=:r and numero=:n and empresa=:e"),
+      {{QStringLiteral("r"), recnoItem}, {QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+  if (linha.Eof()) return false;
+  desfazerLinhaLume(m, empresa, numero, BicoDaVenda(textoLume(venda, "placa")), linha);
+  m.Executar(QStringLiteral("delete from vendadet where recno=:r"), {{QStringLiteral("r"), recnoItem}});
+  totalDaVendaLume(m, empresa, numero);
+  m.Log(QStringLiteral("Excluir Ítem"), QStringLiteral("Venda:") + numero + QStringLiteral(" Códido:") +
+                                            textoLume(linha, "codigo") + QStringLiteral("\r\nDescrição:") +
+                                            textoLume(linha, "descricao") + QStringLiteral(" Operador:") + operador);
+  escrita.Confirmar();
+  return true;
+}
+
+bool TLancamentoLume::ExcluirVenda(const QString& empresa, const QString& numero, const QString& operador) {
+  EscritaRede escrita;
+  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+  const TConsulta venda = vendaPendenteLume(escrita.Conexao(), empresa, numero);
+  if (venda.Eof()) return false;
+  const QString bico = BicoDaVenda(textoLume(venda, "placa"));
+  TConsulta linhas = lerLume(escrita.Conexao(),
+                             QStringLiteral("select codigo,qtde,converte from vendadet where numero=:n and empresa=:e"),
+                             {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+  for (linhas.First(); !linhas.Eof(); linhas.Next()) desfazerLinhaLume(m, empresa, numero, bico, linhas);
+  for (const char* tabela : {"vendadet", "moviment", "venda"})
+    m.Executar(QStringLiteral("delete from ") + QLatin1String(tabela) + QStringLiteral(" where numero=:n and empresa=:e"),
+               {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+  m.Log(QStringLiteral("Excluir Venda"), QStringLiteral("Venda:") + numero + QStringLiteral(" Operador:") + operador);
+  escrita.Confirmar();
+  return true;
+}

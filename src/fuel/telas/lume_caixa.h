@@ -1,0 +1,237 @@
+// The fuel edition's register (`TLumeCaixa`, global `LumeCaixa`, "Lume
+// Negro Caixa"): the attendant sells the fuellings the pump concentrator
+// reports (polled on a timer) or that are typed by nozzle, and shop products
+// typed or scanned, each item at once a pending sale of its nozzle; the
+// nozzle strip shows the nozzles and their state, the grids the pending
+// sales of the chosen nozzle and the lines of the one selected.
+//
+// The main menu creates it when it is not open and calls `FormaAtende`,
+// which reads the settings, runs the opening checks (tax codes of a fiscal
+// printer, the printer ready, the companies) and shows it; a refused opening
+// closes it. The rules live in the data module (`TLumeCxDb`, which reaches
+// the screen through `TTelaLumeCx`), the launches and the poll in
+// fuel/dados; payment, discounts, customer and seller are reached through
+// `GanchosCaixaLume`.
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "fuel/dados/lume_cx_db.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QSerialPort;
+class QTableWidget;
+class QToolButton;
+class TMultlinha;
+struct TResultadoItemLume;
+
+class TLumeCaixa;
+
+// The steps of the sale that other parts of the fuel module own: each slot
+// has a stand-in until its owner sets it.
+struct GanchosCaixaLume {
+  // F5: the payment panel. Stand-in: nothing opens.
+  std::function<void(TLumeCaixa&)> ComoPagar = [](TLumeCaixa&) {};
+  // F3 and F8: the customer and the seller of the sale. Stand-ins: the
+  // register's customer account and seller search.
+  std::function<void(TLumeCaixa&)> VerCliente, Vendedor;
+  // F10: the item panel with discounts. Stand-in: nothing opens.
+  std::function<void(TLumeCaixa&)> Desconto = [](TLumeCaixa&) {};
+  // F12: the PAF fiscal menu.
+  std::function<void(TLumeCaixa&)> MenuPaf;
+  // The quantity of a product may be sold. Stand-in: yes.
+  std::function<bool(TLumeCaixa&, const QString& codigo, qint64 recno, double qtde)> SaldoDisponivel =
+      [](TLumeCaixa&, const QString&, qint64, double) { return true; };
+  // The sale total recomputed and shown. Stand-in: the pending sale's
+  // total, else the scratch items'.
+  std::function<void(TLumeCaixa&)> SomaTotal;
+  // The drawer's opening balance of the day, asked when the screen becomes
+  // active.
+  std::function<void()> SaldoInicial;
+};
+GanchosCaixaLume& GanchosDaCaixaLume();
+
+class TLumeCaixa : public QWidget, public TTelaLumeCx {
+  Q_OBJECT
+public:
+  explicit TLumeCaixa(QWidget* parent = nullptr);
+  ~TLumeCaixa() override;
+
+  // --- opening, configuration, reset, closing (lume_caixa.cpp) --------------
+  void FormCreate();
+  // Prepares and shows the screen for the module ("CAIXA").
+  void FormaAtende(const QString& modulo);
+  void AssimilaConfiguracao();
+  void FormShow();
+  void FormActivate();
+  void LimparDados();
+  // "?" asks ", Deseja sair deste módulo ?"; false when the answer kept the
+  // screen open.
+  bool FecharArquivos(const QString& modo);
+  void CloseArquivos();
+  void SomePanel();
+  void SairClick();
+  void RelogioTimer();
+  void Colorir();
+  // A system-menu command (the window manager's codes: $F020 minimise,
+  // $F030 maximise, $F120 restore, $F060 close); any other is dropped.
+  void WMSysCommand(int comando);
+  // The keyboard and mouse lock of the application hook.
+  void TravarTecladoMouse2(bool travar);
+  bool AppOnMessage2Instalado() const { return m_gancho != nullptr; }
+  // True when an opening check refused (the screen is closing).
+  bool Recusada() const { return m_recusada; }
+  void MouseHelpClick();
+  void BtCalculadoraClick();
+  void CalendarioClick();
+  void BtUtilClick();
+
+  // --- concentrator and nozzles (lume_caixa_bicos.cpp) --------------------------
+  bool AbrePortaConcentrador(int porta);
+  void CapturaBicoTimer();
+  void MontaBico();
+  void ListaBicosSelectItem(QListWidgetItem* item);
+  void MontaVendaLume(const QString& bico);
+  void SetaVendaLumeNegro();
+  void LimpaBico(const QString& bico);
+
+  // --- items (lume_caixa_itens.cpp) ------------------------------------------------
+  // One item as a sale document; false when refused (the refusal shown).
+  bool LancarItemLume(const QString& bico, const QString& tipo, double qtde, double valor, const QString& codigo);
+  void LumeKeyPress(QWidget* remetente, QChar& tecla);
+  void DEntradaKeyPress(QChar& tecla);
+  // True when the key was taken.
+  bool DEntradaKeyDown(QWidget* remetente, int tecla, Qt::KeyboardModifiers mods);
+  void LancarKit(const QString& kit);
+  void BtKitClick();
+  void EstokClick();
+  void ExcluirClick();
+  void DbgVendaKeyPress(QTableWidget* grade, QChar& tecla);
+  void DbCodigoKeyPress(QChar& tecla);
+  void DbProdutoExit();
+  // The nozzle typed, checked on leaving `EdBico`.
+  void VerificarBicoSaida();
+  // The serial reader's component: digits gathered, every second reception
+  // enters the code.
+  void ComPort1RxChar();
+
+  // --- what the data module reads and asks (TTelaLumeCx) ---------------------------
+  QString Avisar(const QString& texto, const QString& titulo, const QString& tipo, int cor) override;
+  QString ValorDigitado() const override;
+  bool PainelItemAberto() const override;
+  bool LancandoKit() const override { return m_lancandoKit; }
+  bool SaldoDisponivel(const QString& codigo, qint64 recno, double qtde) override;
+  void SomaTotal() override;
+  void HabilitarItens() override;
+  void FocarQuantidadeDoItem() override;
+  void MostrarQuantidade(const QString& texto) override;
+  void MostrarVendaPendente(const QString& numero, const QString& vendedor, const QString& cliente,
+                            double total) override;
+  void MostrarTotal(double total) override;
+  void UltimaVenda(const QString& numero) override;
+  bool PedirLiberacao(const QString& titulo, const QString& direito, const QString& texto) override;
+  bool QuantidadeInteira(const QString& empresa, const QString& codigo, const QString& qtde) override;
+  void MargemDoGrupo(const QString& codigo, const QString& empresa, double valorUnitario) override;
+  void PisCofinsDoItem(qint64 recno) override;
+  QString ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) override;
+
+  // --- state other parts read ---------------------------------------------------------
+  TLumeCxDb& Db() { return *m_db; }
+  double QuantidadeMultiplicar = 1;
+  QString TanqueBico, ProdutoCombustivel, ClientePadrao, VendedorPadrao, ModeloLeitor, OrdemProdutos;
+  double PrecoBico = 0, PrecoProduto = 0, ComissaoItem = 0, AliquotaIcmsItem = 0, ReducaoBaseItem = 0,
+         IcmsEstadoCliente = 0;
+  bool CaixaOperadorVendedor = false, ImprimeTroco = false, ImprimeAssinatura = false,
+       AutorizaPessoaFisica = false, FormasComPreco = false;
+  int IntervaloCaptura = 5000;
+  QString Modulo;
+  // The current sale (`PnNumeroVenda`).
+  QString NumeroVenda() const;
+
+  // --- the screen ------------------------------------------------------------------
+  QFrame *PnVenda = nullptr, *PnCabecalho = nullptr, *PnBicos = nullptr, *PnBicoFoco = nullptr,
+         *PnCodigoProduto = nullptr, *Esq2 = nullptr, *PnMix = nullptr, *PnTipoAtendimento = nullptr,
+         *PnDesconto = nullptr, *PnForma = nullptr, *PnTroco = nullptr, *PnCarga = nullptr;
+  QLabel *Logo = nullptr, *NomeUsuario = nullptr, *NumCaixa = nullptr, *DataNow = nullptr, *HoraNow = nullptr,
+         *LbHorax = nullptr, *ImUsuario = nullptr, *ImCalendario = nullptr, *ImMaquina = nullptr,
+         *ImReplicacao = nullptr, *ImRelogioX = nullptr, *ImagemVendedor = nullptr, *NomeVendedor = nullptr,
+         *ImagemCliente = nullptr, *NomeCliente = nullptr, *TotalDisplay = nullptr, *PnNumeroVenda = nullptr,
+         *LbPnBicoFoco = nullptr, *BicoFoco = nullptr, *LbQtde = nullptr, *QtdeDisplay = nullptr,
+         *LbBico = nullptr, *LbQtdeLume = nullptr, *PnCifrao = nullptr, *Figura = nullptr, *ImBotao = nullptr,
+         *QtTotalItens = nullptr, *LbPagamento = nullptr, *Maquina = nullptr;
+  QListWidget* ListaBicos = nullptr;
+  QLineEdit *DEntrada = nullptr, *EdBico = nullptr, *EdQtde = nullptr, *EdValor = nullptr;
+  QTableWidget *DbgBicos = nullptr, *DbgLume = nullptr, *DbgVenda = nullptr;
+  QToolButton *MouseHelp = nullptr, *BtProduto = nullptr, *BtCliente = nullptr, *BtExcluir = nullptr,
+              *BtComoPagar = nullptr, *BtCalculadora = nullptr, *BtVendedor = nullptr, *BtKit = nullptr,
+              *BtDesconto = nullptr, *BtUtil = nullptr, *BtPaf = nullptr, *BtSaida = nullptr;
+  // Item panel.
+  QLineEdit *DbCodigo = nullptr, *DbProduto = nullptr, *DbQuantidade = nullptr, *DbValorTotal = nullptr,
+            *DbDescontoUnitario = nullptr;
+  QToolButton* DescontoSaida = nullptr;
+  // Payment panel (what this screen's opening and reset set).
+  QComboBox* Forma[5] = {};  // Forma2..Forma4 (index 2..4)
+  QLineEdit* Valor[5] = {};  // Valor1..Valor3 (index 1..3)
+  QLineEdit *AcrescimoP = nullptr, *AcrescimoR = nullptr, *AcrescimoTotal = nullptr, *DbDesconto = nullptr,
+            *DescontoPercentual = nullptr, *ObservacaoCupom = nullptr;
+  QToolButton *SigaPreviaCaixa = nullptr, *ExecutarPagamentoNormal = nullptr, *SaidaForma = nullptr,
+              *SigaCombustivel = nullptr, *SaidaCombustivel = nullptr;
+  QPushButton* DescontoEspecialCaixa = nullptr;
+  QTimer Relogio, CapturaBico;
+  QSerialPort* ComPort1 = nullptr;
+  TMultlinha* LeitorSerialThread = nullptr;
+  // The running totals the payment keeps (zeroed by the reset).
+  double TotalVenda = 0, DescontoExtra = 0;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+
+private:
+  std::unique_ptr<TLumeCxDb> m_db;
+  QObject* m_gancho = nullptr;
+  bool m_recusada = false, m_lancandoKit = false, m_fechando = false, m_marcaParLeitor = false,
+       m_verificandoBico = false, m_erroAoFechar = false;
+  void montarTela();
+  void recusar(const QString& texto, const QString& titulo);
+  void FormCloseErro();
+  void FormDestroy();
+  void corSaidaPagamento(int indice);
+  void mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, const QStringList& campos,
+                    const QStringList& titulos);
+  void mostrarItens();
+  void gravarVendedorCliente();
+  bool abrirPortaLeitorSerial();
+  void fecharPortaLeitorSerial();
+  void abrirComPort1(const QString& porta, const QString& velocidade, const QString& bits, const QString& paradas);
+  TResultadoItemLume lancar(const QString& bico, const QString& tipo, double qtde, double valor, const QString& codigo,
+                            bool precoDado = false);
+  bool produtoDaEntrada(const QString& texto, QString& codigo);
+};
+
+extern QPointer<TLumeCaixa> LumeCaixa;
+
+class QAbstractItemView;
+class QIcon;
+// The column titles of the screen's grids in the session's solid colours.
+void DestacarTitulosLume(QAbstractItemView* grade);
+class QTableWidgetItem;
+// The nozzle pictures of the strip (`ImBomba`): 0 free, 1 disabled, 2
+// waiting for payment.
+QIcon FiguraBombaLume(int indice);
+class TConsulta;
+// A cell of the screen's pending-sale grids painted for its row.
+void PintarLinhaLume(QTableWidgetItem* item, const TConsulta& linha);

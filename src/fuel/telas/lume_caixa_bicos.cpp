@@ -1,0 +1,198 @@
+// The fuel sale screen's nozzles: the concentrator's poll, the nozzle strip
+// and its choice, the pending sales of a nozzle, the nozzle freed after
+// payment; and the serial barcode reader.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSerialPort>
+#include <QTableWidget>
+
+#include "fuel/dados/bicos_lume.h"
+#include "fuel/regras/caixa_lume_regras.h"
+#include "fuel/telas/lume_caixa.h"
+#include "platform/aplicacao.h"
+#include "platform/concentrador.h"
+#include "platform/leitor_serial.h"
+#include "platform/porta_serial.h"
+#include "pos/regras/leitor_caixa.h"
+#include "pos/telas/porta_leitor.h"
+#include "shared/dados/configuracao.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+
+bool TLumeCaixa::AbrePortaConcentrador(int porta) { return InicializaSerial(porta); }
+
+void TLumeCaixa::CapturaBicoTimer() {
+  // The timer rests while the poll and its messages run.
+  CapturaBico.stop();
+  TResultadoCaptura r;
+  try {
+    TBicosLume bicos(hub().VarnelRede);
+    r = CapturarAbastecimentos(bicos, PortaConcentrador(Configuracao().Terminal.ConcentradorPorta),
+                               [this](const QString& bico, double litros, double valor, const QString& codigo) {
+                                 return lancar(bico, QStringLiteral("bomba"), litros, valor, codigo);
+                               });
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Concentrador"), e.Mensagem);
+  } catch (const EAbort&) {
+  }
+  CapturaBico.setInterval(IntervaloCaptura);
+  CapturaBico.start();
+  if (!r.Comunicou) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível comunicar com Concentrador. Verifique !!!"), kAtencao,
+                    QStringLiteral("OK"));
+    return;
+  }
+  for (const TOcorrenciaCaptura& o : r.Ocorrencias) {
+    if (o.Ocorrencia == TOcorrenciaCaptura::Tipo::Lancada) continue;
+    // The timer is off while a message is up: no second poll starts.
+    CapturaBico.stop();
+    MostrarMensagem(apelido() + o.Texto, kAtencao,
+                    o.Ocorrencia == TOcorrenciaCaptura::Tipo::Recusada ? QStringLiteral("ERRO") : QStringLiteral("OK"));
+    CapturaBico.start();
+  }
+}
+
+void TLumeCaixa::MontaBico() {
+  try {
+    TBicosLume bicos(hub().VarnelRede);
+    for (int i = 0; i < ListaBicos->count(); ++i) {
+      QListWidgetItem* item = ListaBicos->item(i);
+      const int figura = FiguraDoBico(bicos.Bico(item->text()).Status);
+      item->setData(Qt::UserRole, figura);
+      item->setIcon(FiguraBombaLume(figura));
+    }
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+}
+
+void TLumeCaixa::ListaBicosSelectItem(QListWidgetItem* item) {
+  if (!item) return;
+  try {
+    const QString bico = item->text();
+    if (item->data(Qt::UserRole).toInt() == 1)
+      MostrarMensagem(apelido() + QStringLiteral(", o bico [") + bico +
+                          QStringLiteral("] está definido como desativado na tabela de Bicos. Verifique !!!"),
+                      kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, EdBico);
+    if (EdBico->text() == bico) return;
+    NomeCliente->setText(QLatin1Char(' ') + ClientePadrao);
+    NomeVendedor->setText(QLatin1Char(' ') +
+                          (CaixaOperadorVendedor ? hub().ApelidoUsuario.Text : VendedorPadrao));
+    MontaVendaLume(bico);
+    EdBico->setText(bico);
+    BicoFoco->setText(bico);
+    // Enter on behalf of the list: asks only for a missing seller.
+    QChar enter(QLatin1Char('\r'));
+    LumeKeyPress(ListaBicos, enter);
+  } catch (const EAbort&) {
+  }
+}
+
+void TLumeCaixa::MontaVendaLume(const QString& bico) {
+  try {
+    Db().AbrirVendasDoBico(bico);
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    return;
+  }
+  TLumeCxDb& db = Db();
+  DbgBicos->blockSignals(true);
+  DbgBicos->clear();
+  DbgBicos->setColumnCount(4);
+  DbgBicos->setHorizontalHeaderLabels({QStringLiteral("Bico"), QStringLiteral("Número"), QStringLiteral("Data"),
+                                       QStringLiteral("Total")});
+  DbgBicos->setRowCount(db.VendaBico.Quantidade());
+  int linha = 0;
+  const int atual = db.VendaBico.Consulta.RecNo();
+  for (db.VendaBico.Consulta.First(); !db.VendaBico.Consulta.Eof(); db.VendaBico.Consulta.Next(), ++linha) {
+    const TConsulta& q = db.VendaBico.Consulta;
+    auto* bicoLinha = new QTableWidgetItem(BicoDaPlaca(q.FieldByName(QStringLiteral("placa")).AsString()));
+    bicoLinha->setData(Qt::UserRole, q.FieldByName(QStringLiteral("recno")).AsInteger());
+    DbgBicos->setItem(linha, 0, bicoLinha);
+    DbgBicos->setItem(linha, 1, new QTableWidgetItem(q.FieldByName(QStringLiteral("numero")).AsString()));
+    DbgBicos->setItem(linha, 2,
+                      new QTableWidgetItem(q.FieldByName(QStringLiteral("data")).AsDate().toString(QStringLiteral("dd/MM"))));
+    auto* total = new QTableWidgetItem(RotinasNumero::TextoAgrupado(q.FieldByName(QStringLiteral("total")).AsFloat(), 2, 15));
+    total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    DbgBicos->setItem(linha, 3, total);
+    for (int c = 0; c < 4; ++c) PintarLinhaLume(DbgBicos->item(linha, c), q);
+  }
+  db.VendaBico.Consulta.SetRecNo(std::max(1, atual));
+  DbgBicos->resizeColumnsToContents();
+  if (DbgBicos->rowCount() > 0) DbgBicos->selectRow(0);
+  DestacarTitulosLume(DbgBicos);
+  DbgBicos->blockSignals(false);
+}
+
+void TLumeCaixa::SetaVendaLumeNegro() {
+  TLumeCxDb& db = Db();
+  const QTableWidgetItem* item = DbgBicos->item(DbgBicos->currentRow(), 0);
+  if (!item || db.VendaBico.Vazio() || !db.VendaBico.IrPara(item->data(Qt::UserRole).toLongLong())) db.ScrollBico();
+}
+
+void TLumeCaixa::LimpaBico(const QString& bico) {
+  TConsulta q(&hub().VarnelRede);
+  q.SetSQL(QStringLiteral("update bomba set status='L' where nome=:b"));
+  q.ParamByName(QStringLiteral("b")) = bico;
+  ExecutaSql(q.TextoFinal());
+  MontaVendaLume(bico);
+}
+
+// ---------------------------------------------------------------------------
+// The barcode reader
+
+bool TLumeCaixa::abrirPortaLeitorSerial() {
+  const QString porta =
+      hub().ValorSqlSeguro(QStringLiteral("select leitorporta from configgrl limit 0,1"), &hub().VarnelLocal);
+  if (!LeitorSerialThread)
+    LeitorSerialThread = new TMultlinha(
+        [this](const QString& texto) {
+          // The code in the entry field, entered as its Enter would.
+          DEntrada->setText(texto.trimmed());
+          QChar enter(QLatin1Char('\r'));
+          try {
+            DEntradaKeyPress(enter);
+          } catch (const EAbort&) {
+          }
+        },
+        this);
+  if (LeitorSerialThread->Abrir(porta)) return true;
+  MostrarMensagem(QStringLiteral("Um outro programa já está usando a porta, ou a mesma não existe!"), kAtencao,
+                  QStringLiteral("OK"));
+  return false;
+}
+
+void TLumeCaixa::fecharPortaLeitorSerial() {
+  if (LeitorSerialThread) LeitorSerialThread->Fechar();
+}
+
+void TLumeCaixa::abrirComPort1(const QString& porta, const QString& velocidade, const QString& bits,
+                               const QString& paradas) {
+  ComPort1 = AjustarPortaLeitor(ComPort1, this, porta, velocidade, bits, paradas, [this] { ComPort1RxChar(); });
+  m_marcaParLeitor = false;
+  if (!ComPort1->open(QIODevice::ReadOnly))
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível abrir a porta [") + porta + QStringLiteral("]: ") +
+                        ComPort1->errorString(),
+                    kAtencao, QStringLiteral("ERRO"));
+}
+
+void TLumeCaixa::ComPort1RxChar() {
+  if (!ComPort1) return;
+  const QString lido = QString::fromLatin1(ComPort1->readAll());
+  DEntrada->setText(RotinasTexto::TiraEspacos(TextoLidoLeitor(DEntrada->text() + lido)));
+  // Every second reception enters the code.
+  if (!m_marcaParLeitor) {
+    m_marcaParLeitor = true;
+    return;
+  }
+  m_marcaParLeitor = false;
+  QChar enter(QLatin1Char('\r'));
+  try {
+    DEntradaKeyPress(enter);
+  } catch (const EAbort&) {
+  }
+}

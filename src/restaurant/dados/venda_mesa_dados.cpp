@@ -1,0 +1,497 @@
+#include "restaurant/dados/venda_mesa_dados.h"
+
+#include <QStringList>
+
+#include "restaurant/regras/melvora_regras.h"
+#include "shared/escrita_rede.h"
+#include "shared/dados/nucleo.h"
+#include "shared/rotinas_numero.h"
+#include "stock/dados/rotinas_movimento.h"
+
+namespace {
+
+using ValoresMesa = std::vector<std::pair<QString, QVariant>>;
+
+QString textoMesa(const TConsulta& q, const char* nome) {
+  const auto c = q.FindField(QString::fromLatin1(nome));
+  return c && !q.Eof() ? c->AsString() : QString();
+}
+
+double numeroMesa(const TConsulta& q, const char* nome) {
+  const auto c = q.FindField(QString::fromLatin1(nome));
+  return c && !q.Eof() ? c->AsFloat() : 0;
+}
+
+// The conflict a whole write runs again for.
+[[noreturn]] void conflitoMesa(const QString& texto) { throw ErroBanco(texto, 1213); }
+
+// The items of a sale that count in its total (a removed one does not; an
+// item without a type is an ordinary one).
+const char* const kItemContado = " and coalesce(tipo,'')<>'R'";
+
+}  // namespace
+
+QString TContextoMelvora::DataHora() const { return Agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
+
+TVendaMesaDados::TVendaMesaDados(EscritaRede& escrita, const TContextoMelvora& contexto,
+                                 std::function<QString(const QString&, const QString&)> numerar)
+    : m_escrita(escrita), m_ctx(contexto), m_numerar(std::move(numerar)) {}
+
+quint64 TVendaMesaDados::Executar(const QString& sql, const ValoresMesa& valores) {
+  TConsulta q(&m_escrita.Conexao());
+  q.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  return m_escrita.Executar(q);
+}
+
+TConsulta TVendaMesaDados::Abrir(const QString& sql, const ValoresMesa& valores) {
+  TConsulta q(&m_escrita.Conexao());
+  q.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  q.Open();
+  return q;
+}
+
+qint64 TVendaMesaDados::inserir(const QString& tabela, const ValoresMesa& campos) {
+  QStringList nomes, marcas;
+  ValoresMesa valores;
+  for (const auto& [nome, valor] : campos) {
+    nomes << nome;
+    marcas << QStringLiteral(":v_") + nome;
+    valores.emplace_back(QStringLiteral("v_") + nome, valor);
+  }
+  Executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
+               QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+           valores);
+  return qint64(m_escrita.UltimoId());
+}
+
+QString TVendaMesaDados::numero(const QString& empresa, const QString& tipo) {
+  const QString n = m_numerar ? m_numerar(empresa, tipo) : QString();
+  if (n.trimmed().isEmpty())
+    throw ErroBanco(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
+                    QStringLiteral(", nada foi gravado !!!"));
+  return n;
+}
+
+void TVendaMesaDados::Log(const QString& operacao, const QString& detalhe) {
+  if (!NucleoDados) return;
+  const QString comando = NucleoDados->ComandoLog(operacao, detalhe);
+  if (!comando.isEmpty()) m_escrita.Executar(comando);
+}
+
+// ---------------------------------------------------------------------------
+// Terminal orders
+
+TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
+  const QString empresa = p.Empresa.trimmed().isEmpty() ? m_ctx.Empresa : p.Empresa;
+  TItemLancado r;
+  // The product first: without it nothing is written.
+  const QString colunasProduto = QStringLiteral(
+      "select recno,saldo,tipoproduto,detalhada,empresa,unidade,precovenda,tributaria,codigo,codigofornecedor,"
+      "descricao from estoque where empresa=:e and ");
+  TConsulta produto = Abrir(colunasProduto + QStringLiteral("codigo=:c limit 0,1"),
+                            {{QStringLiteral("e"), empresa}, {QStringLiteral("c"), p.Produto}});
+  if (produto.IsEmpty())
+    produto = Abrir(colunasProduto + QStringLiteral("codigofornecedor=:c limit 0,1"),
+                    {{QStringLiteral("e"), empresa}, {QStringLiteral("c"), p.Produto}});
+  if (produto.IsEmpty()) return r;
+  double icms = 0;
+  {
+    const TConsulta tributo = Abrir(QStringLiteral("select icms,reducao from tributo where codigo=:t limit 0,1"),
+                                    {{QStringLiteral("t"), textoMesa(produto, "tributaria")}});
+    if (!tributo.IsEmpty())
+      icms = RegrasMelvora::AliquotaIcms(numeroMesa(tributo, "icms"), numeroMesa(tributo, "reducao"));
+  }
+  const double precoProduto = RotinasNumero::Arredonda2(numeroMesa(produto, "precovenda"));
+  const double qtde = RotinasNumero::TextoParaValor(p.Quantidade);
+  QString detalhada = textoMesa(produto, "detalhada");
+  if (!p.Observacao.isEmpty()) detalhada += QStringLiteral(" { ") + p.Observacao + QStringLiteral(" }");
+  ValoresMesa item = {{QStringLiteral("codigo"), textoMesa(produto, "codigo")},
+                      {QStringLiteral("codigofornecedor"), textoMesa(produto, "codigofornecedor")},
+                      {QStringLiteral("descricao"), textoMesa(produto, "descricao")},
+                      {QStringLiteral("inicioservico"), m_ctx.Agora},
+                      {QStringLiteral("icms"), icms},
+                      {QStringLiteral("qtde"), qtde},
+                      {QStringLiteral("sittrib"), textoMesa(produto, "tributaria")},
+                      {QStringLiteral("unidade"), textoMesa(produto, "unidade")},
+                      {QStringLiteral("tipo"), QStringLiteral("1")},
+                      {QStringLiteral("vendedor"), p.Garcom},
+                      {QStringLiteral("empresabaixa"), textoMesa(produto, "empresa")},
+                      {QStringLiteral("detalhada"), detalhada}};
+
+  if (p.Mesa.startsWith(QLatin1String("PD"))) {
+    // A delivery order: its item only.
+    const double preco = p.MaiorValorPizza ? RotinasNumero::Arredonda2(std::max(p.ValorPizza, precoProduto))
+                                           : precoProduto;
+    item.insert(item.end(), {{QStringLiteral("maquina"), p.Maquina},
+                             {QStringLiteral("empresa"), empresa},
+                             {QStringLiteral("numero"), p.Mesa},
+                             {QStringLiteral("data"), m_ctx.Hoje()},
+                             {QStringLiteral("precovenda"), preco},
+                             {QStringLiteral("total"), qtde * preco}});
+    r.Recno = inserir(QStringLiteral("vendadet"), item);
+    r.Numero = p.Mesa;
+    r.Lancado = true;
+    return r;
+  }
+
+  // The table, held until the write ends: a second device ordering for it
+  // waits here and then finds the sale this one opened.
+  const TConsulta mesa = Abrir(QStringLiteral("select recno,mesa,numerovenda from mesas where mesa=:m and "
+                                              "(empresa=:e or empresa='' or empresa is null) limit 0,1 for update"),
+                               {{QStringLiteral("m"), p.Mesa}, {QStringLiteral("e"), empresa}});
+  if (mesa.IsEmpty() || textoMesa(mesa, "mesa") != p.Mesa) return r;
+  const QString vendaDaMesa = textoMesa(mesa, "numerovenda").trimmed();
+  const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
+  const QString placa = RegrasMelvora::PlacaMesa(p.Mesa);
+  qint64 recnoVenda = 0;
+  QString numeroVenda, vendedor = p.Garcom;
+  QDate data = m_ctx.Hoje();
+  if (!vendaDaMesa.isEmpty()) {
+    const TConsulta venda = Abrir(QStringLiteral("select recno,numero,vendedor,data from venda where empresa=:e and "
+                                                 "numero=:n limit 0,1"),
+                                  {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), vendaDaMesa}});
+    if (!venda.IsEmpty()) {
+      recnoVenda = venda.FieldByName(QStringLiteral("recno")).AsInteger();
+      numeroVenda = vendaDaMesa;
+      if (!textoMesa(venda, "vendedor").trimmed().isEmpty()) vendedor = textoMesa(venda, "vendedor");
+      if (venda.FieldByName(QStringLiteral("data")).AsDate().isValid())
+        data = venda.FieldByName(QStringLiteral("data")).AsDate();
+      Executar(QStringLiteral("update venda set vendedor=if(coalesce(vendedor,'')='',:g,vendedor),"
+                              "cliente=if(coalesce(cliente,'')='',:c,cliente),"
+                              "observacao=if(coalesce(observacao,'') like '%Entrada%',observacao,:o) where recno=:r"),
+               {{QStringLiteral("g"), p.Garcom},
+                {QStringLiteral("c"), m_ctx.ClientePadrao},
+                {QStringLiteral("o"), entrada},
+                {QStringLiteral("r"), recnoVenda}});
+    }
+  } else {
+    // An emptied header is reused, with its number, when it holds no item
+    // of its own date; it is claimed by its empty plate.
+    const TConsulta candidata =
+        Abrir(QStringLiteral("select recno,numero,empresa,data from venda where (placa='' or placa is null) and "
+                             "tipo='1' and (empresa=:e or empresa='' or empresa is null) limit 0,1"),
+              {{QStringLiteral("e"), empresa}});
+    if (!candidata.IsEmpty()) {
+      const qint64 recno = candidata.FieldByName(QStringLiteral("recno")).AsInteger();
+      const bool temItem = !Abrir(QStringLiteral("select recno from vendadet where numero=:n and empresa=:e and "
+                                                 "data=:d limit 0,1"),
+                                  {{QStringLiteral("n"), textoMesa(candidata, "numero")},
+                                   {QStringLiteral("e"), textoMesa(candidata, "empresa")},
+                                   {QStringLiteral("d"), candidata.FieldByName(QStringLiteral("data")).AsDate()}})
+                                .IsEmpty();
+      if (!temItem &&
+          Executar(QStringLiteral("update venda set tipo='1',placa=:p,data=:d,cliente=:c,vendedor=:g,operador=:o,"
+                                  "observacao=:obs where recno=:r and (placa='' or placa is null)"),
+                   {{QStringLiteral("p"), placa},
+                    {QStringLiteral("d"), m_ctx.Hoje()},
+                    {QStringLiteral("c"), m_ctx.ClientePadrao},
+                    {QStringLiteral("g"), p.Garcom},
+                    {QStringLiteral("o"), m_ctx.Operador},
+                    {QStringLiteral("obs"), entrada},
+                    {QStringLiteral("r"), recno}}) == 1) {
+        recnoVenda = recno;
+        numeroVenda = textoMesa(candidata, "numero");
+      }
+    }
+  }
+  if (recnoVenda == 0) {
+    numeroVenda = numero(empresa, QStringLiteral("VN"));
+    recnoVenda = inserir(QStringLiteral("venda"), {{QStringLiteral("maquina"), p.Maquina},
+                                                   {QStringLiteral("operador"), m_ctx.Operador},
+                                                   {QStringLiteral("tipo"), QStringLiteral("1")},
+                                                   {QStringLiteral("numero"), numeroVenda},
+                                                   {QStringLiteral("empresa"), empresa},
+                                                   {QStringLiteral("data"), m_ctx.Hoje()},
+                                                   {QStringLiteral("placa"), placa},
+                                                   {QStringLiteral("cliente"), m_ctx.ClientePadrao},
+                                                   {QStringLiteral("vendedor"), p.Garcom},
+                                                   {QStringLiteral("observacao"), entrada}});
+  }
+  // The table occupied by this sale, while it still holds what was read.
+  if (Executar(QStringLiteral("update mesas set situacao='F',numerovenda=:n,garcom=:g,ultimopedido=:agora where "
+                              "recno=:r and coalesce(numerovenda,'')=:lido"),
+               {{QStringLiteral("n"), numeroVenda},
+                {QStringLiteral("lido"), vendaDaMesa},
+                {QStringLiteral("g"), vendedor},
+                {QStringLiteral("agora"), m_ctx.Agora},
+                {QStringLiteral("r"), mesa.FieldByName(QStringLiteral("recno")).AsInteger()}}) != 1 &&
+      vendaDaMesa != numeroVenda)
+    conflitoMesa(QStringLiteral("A mesa ") + p.Mesa + QStringLiteral(" foi aberta por outro terminal"));
+
+  // The waiter's commission.
+  double comissao = 0;
+  if (!p.Garcom.isEmpty()) {
+    const TConsulta garcom = Abrir(QStringLiteral("select percentual from vendedor where nome=:g limit 0,1"),
+                                   {{QStringLiteral("g"), p.Garcom}});
+    comissao = numeroMesa(garcom, "percentual");
+  }
+  const double preco = p.MaiorValorPizza && p.Preco > 0 ? p.Preco : precoProduto;
+  const double total = qtde * preco;
+  item.insert(item.end(), {{QStringLiteral("maquina"), p.Maquina},
+                           {QStringLiteral("empresa"), empresa},
+                           {QStringLiteral("numero"), numeroVenda},
+                           {QStringLiteral("data"), data},
+                           {QStringLiteral("precovenda"), preco},
+                           {QStringLiteral("total"), total},
+                           {QStringLiteral("comissao"), comissao},
+                           {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(total, comissao)}});
+  r.Recno = inserir(QStringLiteral("vendadet"), item);
+  r.Numero = numeroVenda;
+  r.Lancado = true;
+
+  // The terminal item's after-post rule: the total, then the stock.
+  SomaTotalTerminal(numeroVenda, empresa);
+  const QString daEmpresa = m_ctx.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString();
+  const TConsulta estoque = Abrir(QStringLiteral("select recno,tipoproduto from estoque where codigo=:c") + daEmpresa +
+                                      QStringLiteral(" limit 0,1"),
+                                  {{QStringLiteral("c"), textoMesa(produto, "codigo")}, {QStringLiteral("e"), m_ctx.Empresa}});
+  if (!estoque.IsEmpty() && textoMesa(estoque, "tipoproduto") != QStringLiteral("Serviço")) {
+    TRotinasMovimento rotinas(m_escrita, m_ctx.Hoje(), p.Maquina);
+    rotinas.MoverSaldo(estoque.FieldByName(QStringLiteral("recno")).AsInteger(), -qtde);
+  }
+  return r;
+}
+
+void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa) {
+  Executar(QStringLiteral("update venda set total=round((select coalesce(sum(d.total),0) from vendadet d where "
+                          "d.numero=:n and (d.empresa=:e or d.empresa is null) and coalesce(d.tipo,'')<>'R'),2)-"
+                          "round(coalesce(descontototal,0),2) where numero=:n and empresa=:e"),
+           {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+}
+
+// ---------------------------------------------------------------------------
+// The hall
+
+double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaDada, const QString& desconto) {
+  const QString empresa = empresaDada.isEmpty() ? m_ctx.Empresa : empresaDada;
+  const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0) from vendadet where numero=:n and "
+                                              "(empresa=:e or empresa is null)") +
+                                   QLatin1String(kItemContado),
+                               chave);
+  const double itens = soma.Fields(0).AsFloat();
+  ValoresMesa valores = chave;
+  if (desconto == QLatin1String("0")) {
+    const double total = RotinasNumero::Arredonda2(itens);
+    valores.emplace_back(QStringLiteral("t"), total);
+    Executar(QStringLiteral("update venda set descontototal=0,serie='',total=:t where empresa=:e and numero=:n"),
+             valores);
+    return total;
+  }
+  double d = RotinasNumero::TextoParaValor(desconto);
+  if (d == 0) {
+    const TConsulta venda = Abrir(
+        QStringLiteral("select descontototal from venda where empresa=:e and numero=:n limit 0,1"), chave);
+    d = numeroMesa(venda, "descontototal");
+  }
+  const double total = RotinasNumero::Arredonda2(itens - d);
+  valores.emplace_back(QStringLiteral("d"), d);
+  valores.emplace_back(QStringLiteral("t"), total);
+  Executar(QStringLiteral("update venda set descontototal=:d,total=:t where empresa=:e and numero=:n"), valores);
+  return total;
+}
+
+double TVendaMesaDados::TotalSemRemovidos(const QString& numero, const QString& empresa) {
+  const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  const double soma = RotinasNumero::Arredonda2(
+      Abrir(QStringLiteral("select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e or empresa "
+                           "is null)") +
+                QLatin1String(kItemContado),
+            chave)
+          .Fields(0)
+          .AsFloat());
+  ValoresMesa valores = chave;
+  valores.emplace_back(QStringLiteral("t"), soma);
+  Executar(QStringLiteral("update venda set total=:t where empresa=:e and numero=:n"), valores);
+  return soma;
+}
+
+void TVendaMesaDados::MoverEstoque(const QString& codigo, const QString& empresa, double qtde) {
+  if (qtde == 0) return;
+  TRotinasMovimento rotinas(m_escrita, m_ctx.Hoje(), m_ctx.Maquina);
+  rotinas.AtualizaSaldo(QString(), empresa, QStringLiteral("codigo"), codigo, qtde, QStringLiteral("1"), false);
+}
+
+// ---------------------------------------------------------------------------
+// The terminal pre-bill
+
+QString TVendaMesaDados::GarcomDaMesa(const QString& mesa) {
+  return textoMesa(Abrir(QStringLiteral("select garcom from mesas where mesa=:m and (empresa=:e or empresa='' or "
+                                        "empresa is null) limit 0,1"),
+                         {{QStringLiteral("m"), RegrasMelvora::MesaTresDigitos(mesa)},
+                          {QStringLiteral("e"), m_ctx.Empresa}}),
+                   "garcom");
+}
+
+TPreContaGravada TVendaMesaDados::CriarPreContaTerminal(const QString& mesa, bool semServico) {
+  TPreContaGravada r;
+  r.Mesa = RegrasMelvora::MesaTresDigitos(mesa);
+  const QString& e = m_ctx.Empresa;
+  Log(QStringLiteral("Melvora"), QStringLiteral("Pocket Pré Conta Terminal ") + r.Mesa);
+  r.Numero = textoMesa(Abrir(QStringLiteral("select numerovenda from mesas where mesa=:m and (empresa=:e or "
+                                            "empresa='' or empresa is null) limit 0,1"),
+                             {{QStringLiteral("m"), r.Mesa}, {QStringLiteral("e"), e}}),
+                       "numerovenda");
+  const ValoresMesa chave = {{QStringLiteral("n"), r.Numero}, {QStringLiteral("e"), e}};
+  Executar(QStringLiteral("delete from vendadet where numero=:n and codigo='TXSERVICO' and empresa=:e"), chave);
+  Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
+                          "d.numero=:n and d.empresa=:e and coalesce(d.tipo,'')<>'R') where numero=:n and empresa=:e"),
+           chave);
+  const TConsulta venda = Abrir(QStringLiteral("select recno,data,vendedor,maquina,total from venda where numero=:n "
+                                               "and empresa=:e limit 0,1"),
+                                chave);
+  r.Total = numeroMesa(venda, "total");
+  if (!semServico && !venda.IsEmpty()) {
+    r.Taxa = RegrasMelvora::TaxaServicoTerminal(r.Total);
+    const TConsulta taxa = Abrir(QStringLiteral("select tributaria,icms from estoque where codigo='TXSERVICO' and "
+                                                "empresa=:e limit 0,1"),
+                                 {{QStringLiteral("e"), e}});
+    inserir(QStringLiteral("vendadet"), {{QStringLiteral("numero"), r.Numero},
+                                         {QStringLiteral("empresa"), e},
+                                         {QStringLiteral("codigo"), QStringLiteral("TXSERVICO")},
+                                         {QStringLiteral("codigofornecedor"), QStringLiteral("TXSERVICO")},
+                                         {QStringLiteral("descricao"), QStringLiteral("TAXA DE SERVIÇOS")},
+                                         {QStringLiteral("detalhada"), QStringLiteral("TAXA DE SERVIÇOS")},
+                                         {QStringLiteral("qtde"), 1},
+                                         {QStringLiteral("unidade"), QStringLiteral("UND")},
+                                         {QStringLiteral("tipo"), QStringLiteral("G")},
+                                         {QStringLiteral("precovenda"), r.Taxa},
+                                         {QStringLiteral("total"), r.Taxa},
+                                         {QStringLiteral("sittrib"), textoMesa(taxa, "tributaria")},
+                                         {QStringLiteral("icms"), numeroMesa(taxa, "icms")},
+                                         {QStringLiteral("data"), venda.FieldByName(QStringLiteral("data")).Value()},
+                                         {QStringLiteral("maquina"), textoMesa(venda, "maquina")},
+                                         {QStringLiteral("vendedor"), textoMesa(venda, "vendedor")}});
+    Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
+                            "d.numero=:n and coalesce(d.tipo,'')<>'R') where numero=:n and empresa=:e"),
+             chave);
+    r.Total = numeroMesa(Abrir(QStringLiteral("select total from venda where numero=:n and empresa=:e limit 0,1"),
+                               chave),
+                         "total");
+  }
+  Executar(QStringLiteral("update mesas set situacao='C' where mesa=:m and (empresa=:e or empresa='' or empresa is "
+                          "null)"),
+           {{QStringLiteral("m"), mesa}, {QStringLiteral("e"), e}});
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Cancellations
+
+QString TVendaMesaDados::CancelaVendaNovo(const QString& numeroVenda, qint64 recnoItem, double qtde) {
+  const TConsulta venda = Abrir(QStringLiteral("select placa,empresa,cliente,vendedor,nf,observacao,cupomfiscal,"
+                                               "serie,modelo,tipo from venda where numero=:n limit 0,1"),
+                                {{QStringLiteral("n"), numeroVenda}});
+  const TConsulta item = Abrir(QStringLiteral("select * from vendadet where recno=:r"), {{QStringLiteral("r"), recnoItem}});
+  if (item.IsEmpty()) return {};
+  const QString cv = numero(m_ctx.Empresa, QStringLiteral("CV"));
+  const double qtdeItem = numeroMesa(item, "qtde");
+  // The cancelled quantity's share of the item's total.
+  const double total = qtdeItem == 0 ? numeroMesa(item, "total")
+                                     : RotinasNumero::Arredonda2(numeroMesa(item, "total") * qtde / qtdeItem);
+  const QString placa = textoMesa(venda, "placa");
+  inserir(QStringLiteral("caixa"), {{QStringLiteral("Empresa"), m_ctx.Empresa},
+                                    {QStringLiteral("cliente"), textoMesa(venda, "cliente")},
+                                    {QStringLiteral("NumeroCaixa"), m_ctx.Maquina},
+                                    {QStringLiteral("NumeroDocumento"), RegrasMelvora::MesaDaPlaca(placa)},
+                                    {QStringLiteral("DataEmissao"), m_ctx.Hoje()},
+                                    {QStringLiteral("DataHoraEmissao"), m_ctx.Agora},
+                                    {QStringLiteral("Documento"), QStringLiteral("CV(") + numeroVenda + QLatin1Char(')')},
+                                    {QStringLiteral("valor"), qtde},
+                                    {QStringLiteral("formapagamento"), textoMesa(item, "descricao")},
+                                    {QStringLiteral("vendedor"), textoMesa(item, "vendedor")},
+                                    {QStringLiteral("operador"), m_ctx.Operador}});
+  inserir(QStringLiteral("venda"),
+          {{QStringLiteral("numero"), cv},
+           {QStringLiteral("operador"), m_ctx.Operador},
+           {QStringLiteral("empresa"), textoMesa(venda, "empresa")},
+           {QStringLiteral("placa"), numeroVenda.startsWith(QLatin1String("PD")) ? numeroVenda : placa},
+           {QStringLiteral("cliente"), textoMesa(venda, "cliente")},
+           {QStringLiteral("data"), m_ctx.Hoje()},
+           {QStringLiteral("vendedor"), textoMesa(venda, "vendedor")},
+           {QStringLiteral("nf"), textoMesa(venda, "nf")},
+           {QStringLiteral("cupomfiscal"), textoMesa(venda, "cupomfiscal")},
+           {QStringLiteral("serie"), textoMesa(venda, "serie")},
+           {QStringLiteral("Modelo"), textoMesa(venda, "modelo")},
+           {QStringLiteral("observacao"), textoMesa(venda, "observacao")},
+           {QStringLiteral("tipo"), QStringLiteral("C")},
+           {QStringLiteral("maquina"), m_ctx.Maquina},
+           {QStringLiteral("total"), total}});
+  ValoresMesa copia;
+  for (const char* c : {"codigo", "codigofornecedor", "sittrib", "unidade", "vendedor", "empresa", "detalhada",
+                        "descricao", "precovenda", "icms", "desconto", "vldesconto", "acrescimo", "vlacrescimo",
+                        "comissao", "vlcomissao"})
+    copia.emplace_back(QString::fromLatin1(c), item.FieldByName(QString::fromLatin1(c)).Value());
+  copia.insert(copia.end(), {{QStringLiteral("numero"), cv},
+                             {QStringLiteral("data"), m_ctx.Hoje()},
+                             {QStringLiteral("tipo"), QStringLiteral("C")},
+                             {QStringLiteral("maquina"), m_ctx.Maquina},
+                             {QStringLiteral("qtde"), qtde},
+                             {QStringLiteral("total"), total},
+                             {QStringLiteral("indic_arrend_truc"), QStringLiteral("T")},
+                             {QStringLiteral("indic_producao"), QStringLiteral("P")}});
+  inserir(QStringLiteral("vendadet"), copia);
+  return cv;
+}
+
+void TVendaMesaDados::CancelaVendaDetalhe(QString& numeroCv, qint64 recnoItem) {
+  const TConsulta item = Abrir(QStringLiteral("select * from vendadet where recno=:r"), {{QStringLiteral("r"), recnoItem}});
+  if (item.IsEmpty()) return;
+  if (numeroCv.isEmpty()) numeroCv = numero(textoMesa(item, "empresa"), QStringLiteral("CV"));
+  ValoresMesa copia;
+  for (const char* c : {"codigo", "codigofornecedor", "sittrib", "unidade", "vendedor", "empresa", "detalhada",
+                        "descricao", "precovenda", "icms", "qtde", "desconto", "vldesconto", "acrescimo",
+                        "vlacrescimo", "total", "comissao", "vlcomissao"})
+    copia.emplace_back(QString::fromLatin1(c), item.FieldByName(QString::fromLatin1(c)).Value());
+  copia.insert(copia.end(), {{QStringLiteral("numero"), numeroCv},
+                             {QStringLiteral("data"), m_ctx.Hoje()},
+                             {QStringLiteral("tipo"), QStringLiteral("C")},
+                             {QStringLiteral("maquina"), m_ctx.Maquina},
+                             {QStringLiteral("indic_arrend_truc"), QStringLiteral("T")},
+                             {QStringLiteral("indic_producao"), QStringLiteral("P")}});
+  inserir(QStringLiteral("vendadet"), copia);
+}
+
+QString TVendaMesaDados::CabecalhoVendaExcluida(QString& numeroCv, qint64 recnoVenda, const QString& motivo,
+                                                const std::vector<std::pair<QString, QString>>& identidadeEcf) {
+  const TConsulta venda = Abrir(QStringLiteral("select * from venda where recno=:r"), {{QStringLiteral("r"), recnoVenda}});
+  if (venda.IsEmpty()) return {};
+  if (numeroCv.isEmpty()) numeroCv = numero(textoMesa(venda, "empresa"), QStringLiteral("CV"));
+  ValoresMesa cabecalho = {{QStringLiteral("Numero"), numeroCv},
+                           {QStringLiteral("operador"), m_ctx.Operador},
+                           {QStringLiteral("Placa"), textoMesa(venda, "numero")},
+                           {QStringLiteral("Data"), m_ctx.Hoje()},
+                           {QStringLiteral("Observacao"), motivo},
+                           {QStringLiteral("Tipo"), QStringLiteral("C")}};
+  for (const char* c : {"Empresa", "Cliente", "Vendedor", "NF", "CupomFiscal", "Serie", "Total", "DescontoTotal"})
+    cabecalho.emplace_back(QString::fromLatin1(c), venda.FieldByName(QString::fromLatin1(c)).Value());
+  for (const auto& [coluna, valor] : identidadeEcf) cabecalho.emplace_back(coluna, valor);
+  inserir(QStringLiteral("venda"), cabecalho);
+  const QString nl = QStringLiteral("\r");
+  return QStringLiteral("Excluída Venda ==>") + textoMesa(venda, "numero") + nl + QStringLiteral("Data   ==>") +
+         venda.FieldByName(QStringLiteral("data")).AsDate().toString(QStringLiteral("dd/MM/yyyy")) + nl +
+         QStringLiteral("Cliente==>") + textoMesa(venda, "cliente") + nl + QStringLiteral("Vendedor=>") +
+         textoMesa(venda, "vendedor") + nl + QStringLiteral("N.Fiscal=>") + textoMesa(venda, "nf") + nl +
+         QStringLiteral("Total====>") + RotinasNumero::TextoSimples(numeroMesa(venda, "total"), 2);
+}
+
+void TVendaMesaDados::ExcluirVendasGeradas(qint64 recnoItem) {
+  TRotinasMovimento rotinas(m_escrita, m_ctx.Hoje(), m_ctx.Maquina);
+  rotinas.ExcluirVendasGeradas(QString::number(recnoItem), m_ctx.Empresa);
+}
+
+void TVendaMesaDados::MarcadorFastFood(const QString& cliente, double qtde, const QString& descricao) {
+  inserir(QStringLiteral("caixa"), {{QStringLiteral("Empresa"), m_ctx.Empresa},
+                                    {QStringLiteral("cliente"), cliente.trimmed()},
+                                    {QStringLiteral("NumeroCaixa"), m_ctx.Maquina},
+                                    {QStringLiteral("NumeroDocumento"), QStringLiteral("Fast")},
+                                    {QStringLiteral("DataEmissao"), m_ctx.Hoje()},
+                                    {QStringLiteral("DataHoraEmissao"), m_ctx.Agora},
+                                    {QStringLiteral("Documento"), QStringLiteral("CV - Fast Food")},
+                                    {QStringLiteral("valor"), qtde},
+                                    {QStringLiteral("formapagamento"), descricao},
+                                    {QStringLiteral("vendedor"), m_ctx.Operador},
+                                    {QStringLiteral("operador"), m_ctx.Operador}});
+}

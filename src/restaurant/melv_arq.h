@@ -1,0 +1,188 @@
+// The restaurant data module (`TMelvoraDb`, global `MelvoraDb`): the datasets
+// the restaurant screens bind to and the rules that run when a waiter, a
+// cashier or a terminal adds, changes or removes an item of a table's sale:
+// the table sale and its total (melv_arq.cpp), the terminal ordering
+// interface (melv_arq_terminal.cpp), item removal and the cancellation sale
+// (melv_arq_cancelamento.cpp), pizza by slices (melv_arq_pizza.cpp) and the
+// counter and fast-food rules (melv_arq_balcao.cpp).
+//
+// The hall screen is reached through `IFormRestaurante` (telas/), never
+// included. Every change that writes is one business write (one
+// transaction, run again whole on a conflict, the user told when it fails);
+// a rule that refuses shows its message and leaves the row as it was. The
+// prints that later work fills (pre-bill, kitchen groups, cancellation
+// slips) are named slots, recorded in `ImpressoesPedidas` while unset.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "platform/banco.h"
+#include "restaurant/dados/venda_mesa_dados.h"
+#include "shared/registro_editavel.h"
+
+class TFormProceda;
+class IFormRestaurante;
+
+// The prints the data module asks for (unset: the request is recorded).
+struct TImpressoesMelvora {
+  // The pre-bill printed without its dialog: table, persons, origin ("P"
+  // for a terminal), printer, layout, waiter.
+  std::function<void(const QString& mesa, const QString& pessoas, const QString& origem, const QString& impressora,
+                     const QString& papel, const QString& garcom)>
+      PreContaGenerica;
+  // The kitchen orders of a sale's pending items by print group.
+  std::function<void(const QString& tipo, const QString& mesa, const QString& numero)> CriaGrupoImpressao;
+  // The cancellation slip of an item ("mesa - venda", recno, code, quantity
+  // "0" for the whole item) and the kitchen's cancellation.
+  std::function<void(const QString& mesa, qint64 recno, const QString& codigo, const QString& qtde)>
+      ImprimeCancelamento;
+  std::function<void(const QString& mesa, const QString& codigo, const QString& qtde)> CancelamentoCozinha;
+};
+
+class TMelvoraDb {
+public:
+  // Runs the creation steps (`CaixaDbCreate`).
+  explicit TMelvoraDb(TFormProceda& proceda);
+  ~TMelvoraDb();
+  TMelvoraDb(const TMelvoraDb&) = delete;
+  TMelvoraDb& operator=(const TMelvoraDb&) = delete;
+
+  // The hall screen; none gives a base without hall (empty fields).
+  void DefinirForm(IFormRestaurante* form);
+  IFormRestaurante& Form() const { return *m_form; }
+
+  // --- datasets (design statement in Sql()) ------------------------------------
+  TRegistroEditavel Mesasx, VendaX, VendaDet, DetFast, Pizza, MesaPocket, VendaPocket, ProdutoPocket, ItBalcao,
+      CfBalcao, PagarTmp;
+  TConsulta EstoquePocket, RecPag, Estoque, Vendedor, Tributo, Cliente, KitPrima, Venda, FimDia, DetalheTmp;
+  static QString Sql(const QString& dataset);
+
+  // The quantity of the item being edited as it was before the edit.
+  double QtdeAntesEdicao = 0;
+  // The workstation's default customer (`configgrl.caixacliente`), read at
+  // creation; the hall's own, when it has one, comes first.
+  QString ClientePadrao;
+  // The clock of the writes (the server's by default).
+  std::function<QDateTime()> Relogio;
+
+  TImpressoesMelvora Impressoes;
+  // Prints asked while their slot is unset: "PreContaGenerica|005|2|P|...".
+  QStringList ImpressoesPedidas;
+
+  // --- the table sale --------------------------------------------------------------
+  // `CaixaDbCreate`: regional formats, sales and items left without a number
+  // removed, the default customer read.
+  void CaixaDbCreate();
+  void Scroll();
+  // Stores the sale's total and discount; with `consulta` it is read again,
+  // and the hall shows its total. Returns the total (0 when not written).
+  double SomaTotal(const QString& numero, const QString& empresa, const QString& desconto,
+                   TRegistroEditavel* consulta = nullptr);
+  // The calculated field `status` of the current table.
+  QString MesasxStatus() const;
+  void MesasxAfterScroll();
+  // Before-insert guard the hall binds to a grid: nothing is inserted.
+  static bool AborteInclusao() { return false; }
+  // Text rules (a field of a dataset and what was typed).
+  void BrancoNao(TRegistroEditavel& r, const QString& campo, const QString& texto);
+  void ReadOnly(TRegistroEditavel& r, const QString& campo, const QString& texto);
+  static void NaoAltera(TRegistroEditavel& r, const QString& campo, const QString& texto);
+  void ValorNegativo(TRegistroEditavel& r, const QString& campo, const QString& texto);
+  // `VendaDetBeforePost` / `VendaDetAfterPost` (bound to `VendaDet`).
+  bool VendaDetBeforePost();
+  void VendaDetAfterPost();
+  // The hall's post of the item being edited, as one write with its total,
+  // stock and taxes; false when refused or not written (the user told).
+  bool GravarItem();
+  // `VendaXBalcaoBeforePost` (bound to `VendaX`).
+  bool VendaXBalcaoBeforePost();
+  // The header of `VendaX` saved through its rules; false when refused.
+  bool GravarVenda();
+
+  // --- the terminal ordering interface ------------------------------------------------
+  // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's
+  // record number goes into the hub's `RecnoMelvora`. False (nothing
+  // written, `RecnoMelvora` untouched) when the table or the product is
+  // missing or the write failed.
+  bool LancarVendaTerminal(const QString& garcom, const QString& mesa, const QString& produto,
+                           const QString& quantidade, const QString& observacao, const QString& empresa,
+                           const QString& maquina, double preco);
+  // `SomaTotalTerminal` for the sale of `VendaPocket`; `ProdutoPocketAfterPost`.
+  void SomaTotalTerminal();
+  void ProdutoPocketAfterPost();
+  // Records a flavour when it fits; `fatiasAgora` gets the slices taken
+  // with it ("9" for 1 more on 8 of 8).
+  void LancarFatiasPizzaTerminal(const QString& terminal, const QString& codigo, const QString& totalFatias,
+                                 const QString& fatias, QString& fatiasAgora);
+  void ApagarFatiasPizzaTerminal(const QString& terminal);
+  bool CriarPreContaTerminal(const QString& mesa, int pessoas, const QString& impressora, const QString& papel);
+  bool CriaArqPreContaTerminal(const QString& terminal, const QString& mesa, const QString& pessoas,
+                               const QString& impressora, const QString& papel);
+
+  // --- removal and the cancellation sale ---------------------------------------------------
+  bool CancelaVendaNovo(const QString& numero, qint64 recno, const QString& qtde);
+  // `VendaDetBeforeDelete`, `VendaDetAfterDelete` (bound to `VendaDet`).
+  bool VendaDetBeforeDelete();
+  void VendaDetAfterDelete();
+  // The hall's removal of the current item as one write; false when refused
+  // or not written.
+  bool ExcluirItem();
+  // The same for the fast-food list (`DetFast`).
+  bool DetFastBeforeDelete();
+  void DetFastAfterDelete();
+  bool ExcluirItemFast();
+  // The current item of `VendaDet` copied into the run's removal document.
+  void CancelaVendaDetalhe();
+  // `VendaXBeforeDelete`: the removal header of the sale in `VendaX`.
+  bool VendaXBeforeDelete();
+  // A whole sale (the one in `VendaX`) removed for the reason the hall
+  // asked: every item copied and removed, then the header, in one write.
+  bool ExcluirVenda(const QString& motivo);
+
+  // --- pizza by slices -----------------------------------------------------------------------
+  static QString QuantidadeFracionada(double quantidade);
+  void PizzaCODIGOSetText(const QString& texto);
+  bool PizzaCODIGOValidate();
+  void PizzaFATIASSetText(const QString& texto);
+  bool PizzaBeforeInsert();
+  void PizzaAfterInsert();
+  bool PizzaBeforePost();
+
+  // --- counter and fast food --------------------------------------------------------------
+  bool ItBalcaoBeforePost();
+  void ItBalcaoAfterPost();
+  void CfBalcaoDESCONTOValidate();
+
+private:
+  TFormProceda& m_p;
+  std::unique_ptr<IFormRestaurante> m_semSalao;
+  IFormRestaurante* m_form = nullptr;
+  // Writes in progress (a write inside another joins it) and the steps
+  // that wait for the outermost commit (screen and devices).
+  int m_escrevendo = 0;
+  std::vector<std::function<void()>> m_aposGravar;
+  QString m_motivoExclusao;
+
+  TContextoMelvora contexto() const;
+  // One business write of the module: `passo` over the write's data class;
+  // the screen steps queued with aposGravar run once it committed. False
+  // (the user told) when it failed.
+  bool escrever(const std::function<void(TVendaMesaDados&)>& passo);
+  void aposGravar(std::function<void()> passo);
+  QString apelido() const;
+  bool mensagemParada(const QString& texto, const QString& titulo, const QString& tipo);
+  bool temKitPrima();
+  void instalarRegras();
+  void pedirImpressao(const QString& nome, const QStringList& argumentos);
+  // The kitchen slips of a removed item (option `ImprimeCancelamento`).
+  void slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao);
+  // The removal of an item of `VendaDet` or `DetFast` (numbers and stock).
+  void removerItem(TRegistroEditavel& r, const QString& numero);
+  QString textoDecimais(double valor) const;
+};
+
+extern TMelvoraDb* MelvoraDb;

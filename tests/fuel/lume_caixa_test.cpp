@@ -1,0 +1,237 @@
+// The fuel sale screen offscreen: its refused openings, the scratch header
+// it always has, a product typed (padded code, a tank's product refused,
+// the quantity multiplier), the barcode reader's thread on a pseudo-terminal,
+// the concentrator's poll through the timer, leaving with its question, the
+// system menu, and a fuelling and a product sold by keys on the two screens.
+#include "fuel/lume_teste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "platform/aplicacao.h"
+#include "platform/leitor_serial.h"
+#include "shell/teclado_teste.h"
+#include "support/pty_teste.h"
+
+namespace {
+
+class CaixaLume : public TesteLume {
+protected:
+  // A nozzle of the strip chosen, as a click does.
+  void ListaBicosSelectItem(TLumeCaixa* t, const QString& bico) {
+    const auto achados = t->ListaBicos->findItems(bico, Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1);
+    t->ListaBicos->setCurrentItem(achados.front());
+  }
+  QString Itens() {
+    return V("select group_concat(concat(codigo,' x ',cast(qtde as double),' = ',cast(total as double)) order by recno separator '; ') from "
+             "vendadet");
+  }
+};
+
+TEST_F(CaixaLume, AberturasRecusadas) {
+  // A fiscal printer without tax codes of its own.
+  Local("delete from tributo");
+  ComImpressoraFiscal(false, QStringLiteral("Daruma FS600"));
+  EXPECT_EQ(AbrirLume(), nullptr);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Você está utilizando Impressora Fiscal Modelo [Daruma FS600] mas não definiu"));
+  EXPECT_EQ(Roteiro.Mensagens().front().Titulo, "Tributação Incorreta");
+  FecharCaixa();
+  ImpressoraFiscal.clear();
+  Proceda->VersaoEspecial.Text.clear();
+  // Companies registered and none configured.
+  Roteiro.Limpar();
+  Local("insert into empresa (descricao) values ('POSTO CENTRO')");
+  EXPECT_EQ(AbrirLume(), nullptr);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Você está utilizando o Caixa Multi Empresa porém não definiu na Configuração"));
+  // A company not in the table.
+  Roteiro.Limpar();
+  Proceda->EmpresaPadrao.Text = QStringLiteral("POSTO SUL");
+  EXPECT_EQ(AbrirLume(), nullptr);
+  EXPECT_TRUE(Roteiro.Mostrou("a Empresa [POSTO SUL] Definida no Arquivo de Configuração não foi Encontrada"));
+  EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "Configuração Incompleta");
+}
+
+TEST_F(CaixaLume, AberturaEProdutos) {
+  Local("delete from cfbalcao");
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  // The scratch header was made before anything read it.
+  EXPECT_EQ(V("select count(*) from cfbalcao"), "1");
+  EXPECT_EQ(V("select concat_ws('|',cliente,vendedor) from cfbalcao"), "CONSUMIDOR|JOAO");
+  EXPECT_EQ(t->ListaBicos->count(), 3);
+  EXPECT_EQ(t->EdBico->text(), "01");
+  EXPECT_FALSE(t->CapturaBico.isActive());
+  // 12 finds 0012 and opens a sale of the nozzle on screen.
+  t->DEntrada->setText("12");
+  QChar enter('\r');
+  t->DEntradaKeyPress(enter);
+  EXPECT_EQ(Itens(), "0012 x 1 = 20") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select placa from venda"), "Bico 01");
+  EXPECT_FALSE(t->NumeroVenda().isEmpty());
+  EXPECT_EQ(t->TotalDisplay->text(), "20,00");
+  // The fuel of a tank is sold by nozzle only.
+  t->DEntrada->setText("100");
+  try {
+    enter = QChar('\r');
+    t->DEntradaKeyPress(enter);
+  } catch (const EAbort&) {
+  }
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, esse código de produto é utilizado para comercialização de combustivel e só pode ser "
+                              "lançado pelo Bico, Verifique !!!"));
+  EXPECT_EQ(t->DEntrada->text(), "");
+  // The multiplier: 0 and negative refused, "*2,5" kept; a product joining
+  // the pending sale is one unit.
+  const struct {
+    const char* texto;
+    const char* mensagem;
+    const char* quantidade;
+  } casos[] = {{"*0", "ANA, Informe a Quantidade a multiplicar !!!", "1"},
+               {"*-2", "ANA, a quantidade a multiplicar não pode ser negativa !!!", "1"},
+               {"*2,5", "", "2,5"}};
+  for (const auto& c : casos) {
+    Roteiro.Limpar();
+    t->DEntrada->setText(QString::fromUtf8(c.texto));
+    enter = QChar('\r');
+    t->DEntradaKeyPress(enter);
+    EXPECT_EQ(Roteiro.Mensagens().empty() ? QString() : Roteiro.Mensagens().back().Texto, QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(t->QtdeDisplay->text(), c.quantidade);
+  }
+  t->DEntrada->setText("7891234567895");
+  enter = QChar('\r');
+  t->DEntradaKeyPress(enter);
+  EXPECT_EQ(Itens(), "0012 x 1 = 20; 0012 x 1 = 20");
+  EXPECT_EQ(t->QtdeDisplay->text(), "1");
+
+  // A kit on another nozzle, twice: each component at the kit's price (its
+  // own value, or the product's price of the kit's tier), in one sale.
+  Produto("0013", "FILTRO", 9, "precopromocao=7");
+  Local("insert into kit (kitcodigo,codigoproduto,kitqtde,valor,tipopreco) values ('K1','0012',2,15,''),"
+        "('K1','0013',1,0,'2 - Promoção')");
+  ListaBicosSelectItem(t, "02");
+  EXPECT_EQ(t->EdBico->text(), "02");
+  EXPECT_EQ(t->BicoFoco->text(), "02");
+  EXPECT_TRUE(t->NumeroVenda().isEmpty());
+  for (const char* texto : {"*2", "K1"}) {
+    t->DEntrada->setText(QString::fromLatin1(texto));
+    enter = QChar('\r');
+    t->DEntradaKeyPress(enter);
+  }
+  EXPECT_EQ(V("select group_concat(concat(codigo,' x ',cast(qtde as double),' = ',cast(total as double)) order by recno "
+              "separator '; ') from vendadet where numero='" + t->NumeroVenda() + "'"),
+            "0012 x 4 = 60; 0013 x 2 = 14") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select placa from venda where numero='" + t->NumeroVenda() + "'"), "Bico 02");
+  // A disabled nozzle chosen in the list: told, and the nozzle stays.
+  Local("update bomba set status='D' where nome='03'");
+  t->ListaBicos->clear();
+  t->FormaAtende("CAIXA");
+  ListaBicosSelectItem(t, "03");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o bico [03] está definido como desativado na tabela de Bicos. Verifique !!!"));
+  EXPECT_NE(t->EdBico->text(), "03");
+}
+
+TEST_F(CaixaLume, LeitorDeCodigosNaPorta) {
+  TParPty pty;
+  Local("update configgrl set leitorserial='Symbol LS7708',leitorporta='" + pty.Dispositivo + "'");
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(t->LeitorSerialThread && t->LeitorSerialThread->Ligado());
+  Ativar(t);
+  t->DEntrada->setFocus();
+  ASSERT_TRUE(pty.Escrever("7891234567895"));
+  ASSERT_TRUE(EsperarAte([&] { return !Itens().isEmpty(); })) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Itens(), "0012 x 1 = 20");
+  EsperarAte([] { return false; }, 100);
+  EXPECT_EQ(V("select count(*) from vendadet"), "1");
+}
+
+TEST_F(CaixaLume, CapturaPeloTimerESaida) {
+  ComConcentrador();
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  // With a concentrator: the timer runs, typed fuellings are gone.
+  EXPECT_TRUE(t->CapturaBico.isActive());
+  EXPECT_EQ(t->CapturaBico.interval(), 5000);
+  EXPECT_TRUE(t->EdQtde->isHidden());
+  EXPECT_FALSE(t->BtExcluir->isEnabled());
+  Concentrador.Abastecer("11", 10, 55);
+  Concentrador.Abastecer("13", 2, 8);
+  t->CapturaBicoTimer();
+  EXPECT_EQ(V("select count(*) from venda"), "2");
+  EXPECT_TRUE(t->CapturaBico.isActive());
+  // The concentrator unreachable: told at every poll.
+  Concentrador.Silenciar(true);
+  ConcentradorPorta = QStringLiteral("COM9");
+  t->CapturaBicoTimer();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível comunicar com Concentrador. Verifique !!!"));
+  EXPECT_TRUE(t->CapturaBico.isActive());
+  // "NAO" to leaving keeps the screen and its timers.
+  Roteiro.Responder("NAO");
+  t->close();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja sair deste módulo ?"));
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_TRUE(t->CapturaBico.isActive());
+  // The system menu: move does nothing, minimise and restore.
+  t->WMSysCommand(0xF010);
+  EXPECT_TRUE(t->isVisible());
+  t->WMSysCommand(0xF020);
+  EXPECT_TRUE(t->isMinimized());
+  t->WMSysCommand(0xF120);
+  EXPECT_TRUE(t->isMaximized());
+  Roteiro.Responder("SIM");
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(LumeCaixa.isNull());
+  EXPECT_EQ(Proceda->DesligadoAnormal.Text, "N");
+}
+
+// A fuelling typed by value and a product by code, by keys (run at
+// 1024x768 and 1366x768).
+TEST_F(CaixaLume, CaixaLumePeloTeclado) {
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  t->showMaximized();
+  Ativar(t);
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(t->minimumSizeHint().width(), tela.width());
+  EXPECT_LE(t->minimumSizeHint().height(), tela.height());
+  EXPECT_EQ(NomeFocado(), "EdBico");
+  // Nozzle 03 (4,00 a litre), no quantity, 50,00: 12,5 litres.
+  t->EdBico->selectAll();
+  DigitarEnter("03");
+  EXPECT_EQ(NomeFocado(), "EdQtde") << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_Return, "\r");
+  EXPECT_EQ(NomeFocado(), "EdValor");
+  DigitarEnter("50");
+  EXPECT_EQ(Itens(), "200 x 12.5 = 50") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(NomeFocado(), "EdBico");
+  EXPECT_EQ(t->DbgBicos->rowCount(), 1);
+  EXPECT_EQ(t->TotalDisplay->text(), "50,00");
+  // To the product field and the oil joins the nozzle's sale.
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "DEntrada");
+  DigitarEnter("12");
+  EXPECT_EQ(Itens(), "200 x 12.5 = 50; 0012 x 1 = 20") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->TotalDisplay->text(), "70,00");
+  EXPECT_EQ(t->DbgLume->rowCount(), 2);
+  if (!qEnvironmentVariableIsEmpty("VARNEL_CAPTURA"))
+    t->grab().save(qEnvironmentVariable("VARNEL_CAPTURA") + "/lume-caixa.png");
+  // F4 on the line of the oil: asked and deleted, its stock back.
+  t->DbgLume->setCurrentCell(1, 0);
+  Roteiro.Responder("SIM");
+  Tecla(Qt::Key_F4);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja excluir o item [ OLEO 20W50 ] ?"));
+  EXPECT_EQ(Itens(), "200 x 12.5 = 50");
+  EXPECT_EQ(N("select saldo from estoque where codigo='0012'"), 100);
+  EXPECT_EQ(t->TotalDisplay->text(), "50,00");
+  // Esc leaves after the question.
+  Roteiro.Responder("SIM");
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(LumeCaixa.isNull());
+}
+
+}  // namespace

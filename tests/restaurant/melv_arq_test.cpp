@@ -1,0 +1,147 @@
+// The table sale in the hall: an item posted with its total, stock and pole
+// line, the quantity and price rules, the sale's total and discount, the
+// persons check and a sale whose number cannot be drawn.
+#include "melvora_teste.h"
+
+#include "fiscal_printer/torre.h"
+
+namespace {
+
+class MelvoraSalao : public TesteMelvora {
+protected:
+  // A new item of the focused table's sale typed in the hall and posted.
+  bool Lancar(const QString& codigo, const QString& descricao, double qtde, double preco) {
+    TRegistroEditavel& d = Melvora->VendaDet;
+    if (!d.Inserir()) return false;
+    d.DefinirValor("empresa", "");
+    d.DefinirValor("codigo", codigo);
+    d.DefinirValor("descricao", descricao);
+    d.DefinirValor("qtde", qtde);
+    d.DefinirValor("precovenda", preco);
+    d.DefinirValor("tipo", "1");
+    return Melvora->GravarItem();
+  }
+};
+
+TEST_F(MelvoraSalao, ItemComTorreSaldoQuantidadeEServico) {
+  Proceda->ListaConfigLocal = QStringList{"displaytorregertec"};
+  Produto("10", "AGUA MINERAL", 3.5);
+  Produto("20", "SUCO", 10);
+  Produto("30", "MUSICA AO VIVO", 8, "tipoproduto='Serviço'");
+  Produto("40", "PIZZA GRANDE", 45, "impressoramelvora='cozinha'");
+  ASSERT_TRUE(Pedir("005", "20"));
+  Focar("005");
+  ASSERT_FALSE(Salao.Numero.isEmpty());
+
+  ASSERT_TRUE(Lancar("10", "AGUA MINERAL", 2, 3.5)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(N("select total from vendadet where codigo='10'"), 7);
+  EXPECT_EQ(Saldo("10"), 98);
+  EXPECT_EQ(LinhasTorre().value(0).trimmed(), "AGUA MINERAL        R$ 3,50x2=7,00");
+  // The sale's total follows: 10,00 of the terminal order and 7,00.
+  EXPECT_EQ(N("select total from venda where numero='" + Salao.Numero + "'"), 17);
+  EXPECT_EQ(Salao.Total, "17,00");
+
+  // A quantity keeps three decimals and the total is computed from it.
+  ASSERT_TRUE(Lancar("20", "SUCO", 1.23456, 10));
+  EXPECT_EQ(V("select qtde from vendadet where codigo='20' and qtde<>1"), "1,235");
+  EXPECT_EQ(N("select total from vendadet where codigo='20' and qtde<>1"), 12.35);
+
+  // 2 -> 3 with the right: one more leaves the stock, the item is posted.
+  Proceda->ListaDireitos << "melvoraalterarqtde";
+  Melvora->VendaDet.IrPara(V("select recno from vendadet where codigo='10'").toLongLong());
+  Melvora->VendaDet.DefinirTexto("qtde", "3");
+  EXPECT_EQ(N("select qtde from vendadet where codigo='10'"), 3);
+  EXPECT_EQ(N("select total from vendadet where codigo='10'"), 10.5);
+  EXPECT_EQ(Saldo("10"), 97);
+
+  // A service never moves its balance.
+  ASSERT_TRUE(Lancar("30", "MUSICA AO VIVO", 1, 8));
+  EXPECT_EQ(Saldo("30"), 100);
+
+  // A product with a kitchen printer refuses the quantity edit.
+  ASSERT_TRUE(Lancar("40", "PIZZA GRANDE", 1, 45));
+  Roteiro.Limpar();
+  Melvora->VendaDet.IrPara(V("select recno from vendadet where codigo='40'").toLongLong());
+  Melvora->VendaDet.DefinirTexto("qtde", "2");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não é permitido alterar a quantidade com impressora associada ao produto, cancele "
+                              "e lance novamente !!!"));
+  EXPECT_FALSE(Melvora->VendaDet.Editando());
+  EXPECT_EQ(N("select qtde from vendadet where codigo='40'"), 1);
+  EXPECT_EQ(Saldo("40"), 99);
+}
+
+TEST_F(MelvoraSalao, PrecoSemDireitoPedeLiberacao) {
+  Produto("10", "AGUA MINERAL", 3.5);
+  ASSERT_TRUE(Pedir("005", "10"));
+  Focar("005");
+  Melvora->VendaDet.Primeiro();
+  Melvora->VendaDet.DefinirTexto("precovenda", "4,00");
+  EXPECT_EQ(Liberacoes, QStringList{"Senha para Alterar Preço"});
+  Melvora->GravarItem();
+  EXPECT_EQ(N("select precovenda from vendadet where codigo='10'"), 3.5);
+  Liberar = true;
+  Melvora->VendaDet.DefinirTexto("precovenda", "4,00");
+  ASSERT_TRUE(Melvora->GravarItem());
+  EXPECT_EQ(N("select precovenda from vendadet where codigo='10'"), 4);
+  EXPECT_EQ(N("select total from vendadet where codigo='10'"), 4);
+  // Zero is refused whatever the rights, and so are typed codes and negatives.
+  Roteiro.Limpar();
+  Melvora->VendaDet.DefinirTexto("precovenda", "0");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não são permitidos valores menores ou igual a zero !!!"));
+  Melvora->VendaDet.DefinirTexto("codigo", "99");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, este Campo não pode ser Alterado !!!"));
+  Melvora->VendaDet.DefinirTexto("desconto", "-1");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não são permitidos valores negativos !!!"));
+  Melvora->VendaDet.Cancelar();
+  EXPECT_EQ(V("select codigo from vendadet"), "10");
+}
+
+TEST_F(MelvoraSalao, SomaTotalComDescontoEPessoas) {
+  Produto("10", "PRATO", 30);
+  Produto("20", "SOBREMESA", 12.5);
+  Produto("30", "CAFE", 5);
+  for (const char* c : {"10", "20", "30"}) ASSERT_TRUE(Pedir("005", c));
+  Focar("005");
+  const QString n = Salao.Numero;
+  Rede("update vendadet set tipo='R' where codigo='30'");
+  Rede("update venda set serie='5,88' where numero='" + n + "'");
+  const auto venda = [&](const char* coluna) { return V(QStringLiteral("select %1 from venda where numero='%2'").arg(coluna, n)); };
+
+  EXPECT_EQ(Melvora->SomaTotal(n, "", "0"), 42.5);
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 42.5);
+  EXPECT_EQ(venda("serie"), "");
+  Rede("update venda set serie='5,88' where numero='" + n + "'");
+  EXPECT_EQ(Melvora->SomaTotal(n, "", "2,50", &Melvora->VendaX), 40);
+  EXPECT_EQ(N("select descontototal from venda where numero='" + n + "'"), 2.5);
+  EXPECT_EQ(venda("serie"), "5,88");
+  EXPECT_EQ(Salao.Total, "40,00");
+  EXPECT_EQ(Salao.Desconto, "Desc 2,50");
+  // An empty discount keeps the stored one.
+  EXPECT_EQ(Melvora->SomaTotal(n, "", ""), 40);
+
+  // Persons required (the option off): a table sale of 0 persons is refused.
+  Salao.Opcoes_.QtdePessoasObrigatorio = false;
+  Melvora->VendaX.DefinirValor("frete", 0);
+  EXPECT_FALSE(Melvora->GravarVenda());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, preencha a quantidade de pessoas por Mesa, definido como obrigatório na "
+                              "configuração !!!"));
+  EXPECT_TRUE(Salao.Chamadas.contains("FocarDbPessoas"));
+  Melvora->VendaX.DefinirValor("frete", 2);
+  EXPECT_TRUE(Melvora->GravarVenda());
+  EXPECT_EQ(venda("frete"), "2");
+}
+
+TEST_F(MelvoraSalao, NumeroQueNaoSePodeTirarNaoGravaNada) {
+  Melvora->VendaX.Abrir("select * from venda limit 0");
+  ASSERT_TRUE(Melvora->VendaX.Inserir());
+  Melvora->VendaX.DefinirValor("tipo", "1");
+  Melvora->VendaX.DefinirValor("frete", 2);
+  Melvora->VendaX.DefinirValor("empresa", "");
+  Rede("drop table contador");
+  EXPECT_FALSE(Melvora->GravarVenda());
+  EXPECT_EQ(Liberacoes, QStringList{"Venda não efetivada"});
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Venda não foi efetivada, o número da venda não pôde ser obtido, nada foi gravado !!!"));
+  EXPECT_EQ(V("select count(*) from venda"), "0");
+}
+
+}  // namespace
