@@ -155,15 +155,22 @@ done
 wait
 cat "$base"/estacao?.saida
 echo "sales recorded: $(sql 2 "select count(*) from loja.venda") in $(($(date +%s) - inicio)) s"
+# Refused now, and refused before writes ran again (a sale that met a
+# conflict was refused at the first one).
+cat "$base"/estacao?.saida | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
+    if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1) } }
+  END { printf "sales: %d, refused: %d (without the retry: %d)\n", v, r, c }'
 
 if [ "${VARNEL_GALERA_SEM_SUITE:-0}" != 1 ]; then
   echo "--- the test suite against the cluster, through the proxy"
   inicio=$(date +%s)
   # The build's own test server is not needed: the fixture that starts and
   # stops it is left out.
+  # Every test once: a test that passes only when repeated is a failure.
   (cd "$build" && QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta \
-    ctest -FA db -j "${VARNEL_JOBS:-2}" --repeat until-pass:2 "$@" | tail -n 40) || true
-  echo "suite time: $(($(date +%s) - inicio)) s"
+    ctest -FA db -j "${VARNEL_JOBS:-2}" --timeout 900 "$@" >"$base/suite.log" 2>&1) || true
+  grep -E 'tests passed|\*\*\*(Failed|Timeout|Exception)|\(Failed\)|\(Timeout\)' "$base/suite.log" | tail -n 40 || true
+  echo "suite time: $(($(date +%s) - inicio)) s (output in $base/suite.log)"
 fi
 
 echo "--- tables and rows of each node"

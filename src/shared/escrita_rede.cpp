@@ -25,7 +25,10 @@ EscritaRede::~EscritaRede() {
   if (g_atual == this) g_atual = nullptr;
 }
 
-EscritaRede* EscritaRede::Atual() { return g_atual && g_atual->m_transacao ? g_atual : nullptr; }
+EscritaRede* EscritaRede::Atual() {
+  // A write given up stays the open one: what would join it fails with it.
+  return g_atual && (g_atual->m_transacao || g_atual->m_desistiu) ? g_atual : nullptr;
+}
 
 TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
 
@@ -91,6 +94,15 @@ void EscritaRede::Confirmar() {
 
 bool EscritaRede::Confirmada() const { return m_externa ? m_externa->Confirmada() : m_confirmada; }
 
+void EscritaRede::Desistir() {
+  if (m_externa) return m_externa->Desistir();
+  if (m_confirmada) return;
+  m_transacao.reset();  // rolled back, its statements dropped
+  m_desistiu = true;
+}
+
+bool EscritaRede::Desistiu() const { return m_externa ? m_externa->Desistiu() : m_desistiu; }
+
 namespace {
 std::function<void(int, int)> g_pausaEscrita;
 
@@ -111,10 +123,14 @@ bool RepetirAposConflito(ErroBanco& erro, int tentativa) {
                                  QStringLiteral("tentativa %1 de %2: ").arg(tentativa).arg(kTentativasEscrita) +
                                      erro.Mensagem);
   if (tentativa >= kTentativasEscrita) {
-    erro = ErroBanco(QStringLiteral("Outras estações gravavam os mesmos dados ao mesmo tempo e o servidor recusou esta "
-                                    "gravação %1 vezes; nada dela ficou gravado, tente de novo em instantes")
-                         .arg(kTentativasEscrita),
-                     erro.Codigo);
+    QString texto = QStringLiteral("Outras estações gravavam os mesmos dados ao mesmo tempo e o servidor recusou esta "
+                                   "gravação %1 vezes; nada dela ficou gravado, tente de novo em instantes")
+                        .arg(kTentativasEscrita);
+    // A conflict the write itself found (a table another device took) keeps
+    // its reason; the server's own says nothing more than the text above.
+    if (!erro.Mensagem.contains(MensagemErroBanco(erro.Codigo, {}, false)))
+      texto += QStringLiteral(" (") + erro.Mensagem + QLatin1Char(')');
+    erro = ErroBanco(texto, erro.Codigo);
     return false;
   }
   const int ms = PausaDaTentativa(tentativa);
@@ -135,10 +151,25 @@ void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita) {
     try {
       EscritaRede e;
       escrita(e);
-      if (!e.Confirmada()) e.Confirmar();
+      if (!e.Confirmada() && !e.Desistiu()) e.Confirmar();
       return;
     } catch (ErroBanco& erro) {
       if (!RepetirAposConflito(erro, tentativa)) throw;
+    }
+  }
+}
+
+void RepetirTransacaoRede(TConexao& conexao, const std::function<void(TTransacao&)>& escrita) {
+  // Joined, the outer write is the one to run again.
+  const bool juntada = conexao.EmTransacao();
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      TTransacao transacao(conexao);
+      escrita(transacao);
+      if (!transacao.Confirmada()) transacao.Confirmar();
+      return;
+    } catch (ErroBanco& erro) {
+      if (juntada || !RepetirAposConflito(erro, tentativa)) throw;
     }
   }
 }
@@ -181,19 +212,4 @@ quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QStri
   for (auto it = trocas.cbegin(); it != trocas.cend(); ++it) q.ParamByName(QStringLiteral("novo_") + it.key()) = it.value();
   for (auto it = valoresCondicao.cbegin(); it != valoresCondicao.cend(); ++it) q.ParamByName(it.key()) = it.value();
   return escrita.Executar(q);
-}
-
-bool ErroDeConflito(unsigned codigo) { return codigo == 1213 || codigo == 1205; }
-
-void RepetirEscrita(const std::function<void()>& escrita, int tentativas) {
-  const bool sozinha = EscritaRede::Atual() == nullptr;
-  for (int i = 1;; ++i) {
-    try {
-      escrita();
-      return;
-    } catch (const ErroBanco& e) {
-      if (!sozinha || i >= tentativas || !ErroDeConflito(e.Codigo)) throw;
-    }
-    QThread::msleep(10 + QRandomGenerator::global()->bounded(40u) * unsigned(i));
-  }
 }

@@ -57,6 +57,12 @@ public:
   // Committed (by Confirmar or ConfirmarSemFila); a joined write, once its
   // outer write has.
   bool Confirmada() const;
+  // Gives the write up: everything it wrote is rolled back and nothing is
+  // queued (a refusal found half-way, after some statements ran); a joined
+  // write gives up its outer write, whose later statements then throw.
+  // RepetirEscrita returns what `escrita` returned without committing.
+  void Desistir();
+  bool Desistiu() const;
 
   // The business write open on the network connection, if any: plain
   // routines that are each one write on their own join it.
@@ -75,6 +81,7 @@ private:
   std::optional<TTransacao> m_transacao;
   quint64 m_ultimoId = 0;
   bool m_confirmada = false;
+  bool m_desistiu = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -125,6 +132,25 @@ auto RepetirEscrita(F&& escrita) -> std::invoke_result_t<F&, EscritaRede&> {
   }
 }
 
+// The same rule for a write in a transaction of the caller's connection
+// (its statements held for replication by `transacao.Reter`, not through
+// EscritaRede): `escrita` runs in a new TTransacao at each attempt, which is
+// committed when it returns (unless it committed it itself). Inside a
+// transaction already open on the connection it joins it and runs once.
+void RepetirTransacaoRede(TConexao& conexao, const std::function<void(TTransacao&)>& escrita);
+
+template <class F>
+auto RepetirTransacao(TConexao& conexao, F&& escrita) -> std::invoke_result_t<F&, TTransacao&> {
+  using Resultado = std::invoke_result_t<F&, TTransacao&>;
+  if constexpr (std::is_void_v<Resultado>) {
+    RepetirTransacaoRede(conexao, std::function<void(TTransacao&)>(std::ref(escrita)));
+  } else {
+    std::optional<Resultado> resultado;
+    RepetirTransacaoRede(conexao, [&](TTransacao& t) { resultado.emplace(escrita(t)); });
+    return std::move(*resultado);
+  }
+}
+
 // The same rule for a write that keeps its transaction in an object of its
 // own (the sale's recording) and runs its attempts itself: after `erro`
 // at attempt `tentativa` (from 1), with everything of the attempt rolled
@@ -145,13 +171,3 @@ void DefinirPausaEscrita(std::function<void(int tentativa, int milissegundos)> p
 // name that is not one throws ErroBanco). Returns the rows copied.
 quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QString& destino, const QString& condicao,
                         const QMap<QString, QVariant>& valoresCondicao, const QMap<QString, QVariant>& trocas);
-
-// A conflict between writes of two workstations: a deadlock (1213, also the
-// answer of a cluster's certification failure) or a lock wait time-out (1205).
-bool ErroDeConflito(unsigned codigo);
-// Runs a whole business write (`escrita` opens its EscritaRede, reads what it
-// needs, writes and commits) again after a conflict, a few times with a short
-// random pause; the last conflict, and any other failure, is thrown. Called
-// while another write is open, it runs once: the open write is the one that
-// runs again.
-void RepetirEscrita(const std::function<void()>& escrita, int tentativas = 4);

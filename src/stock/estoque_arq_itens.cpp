@@ -186,27 +186,35 @@ bool TEstoqueArq::GravarItem() {
   if (Item.Data.isNull()) Item.Data = Venda.Data;
   const TCabecalhoMovimento antes = Venda;
   const TItemMovimento linhaAntes = Item;
+  const QStringList avisosAntes = m_avisos;
   try {
-    EscritaRede escrita;
-    const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
-    TItensDados itens(escrita.Conexao(), escrever);
-    TMovimentoDados dados(escrita.Conexao(), escrever);
-    // The purchase cost the checks found, before the line.
-    TChecagemItemDados checagem(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-    gravarCustoLinha(checagem);
-    if (ItemInserindo) {
-      Item.Recno = itens.Inserir(tabelaItens(), Item);
-      // The fiscal edition stamps the row's digest after the insert: the
-      // record number is the one the write kept from the insert itself.
-      if (const quint64 id = escrita.UltimoId()) Item.Recno = qint64(id);
-    } else
-      itens.Atualizar(tabelaItens(), Item);
-    if (!VendaDetAfterPost(itens, dados)) {
+    const bool gravou = RepetirEscrita([&](EscritaRede& escrita) {
+      // Run again after a conflict, from what the screen held.
       Venda = antes;
       Item = linhaAntes;
-      return false;
-    }
-    escrita.Confirmar();
+      m_avisos = avisosAntes;
+      const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
+      TItensDados itens(escrita.Conexao(), escrever);
+      TMovimentoDados dados(escrita.Conexao(), escrever);
+      // The purchase cost the checks found, before the line.
+      TChecagemItemDados checagem(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      gravarCustoLinha(checagem);
+      if (ItemInserindo) {
+        Item.Recno = itens.Inserir(tabelaItens(), Item);
+        // The fiscal edition stamps the row's digest after the insert: the
+        // record number is the one the write kept from the insert itself.
+        if (const quint64 id = escrita.UltimoId()) Item.Recno = qint64(id);
+      } else
+        itens.Atualizar(tabelaItens(), Item);
+      if (!VendaDetAfterPost(itens, dados)) {
+        escrita.Desistir();
+        Venda = antes;
+        Item = linhaAntes;
+        return false;
+      }
+      return true;
+    });
+    if (!gravou) return false;
   } catch (const ErroBanco& e) {
     Venda = antes;
     Item = linhaAntes;

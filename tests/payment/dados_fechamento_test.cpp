@@ -5,6 +5,7 @@
 #include "support/teste.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <cstdio>
 
@@ -214,6 +215,8 @@ TEST(ConsolidacaoFilho, ConsolidaODia) {
   {
     TFormProceda proceda(qEnvironmentVariable(kPastaConsolidacao));
     proceda.FormCreate();
+    std::printf("PRONTA\n");
+    std::fflush(stdout);
     QStringList recusas;
     const int feitas = Consolidar(QDate(2024, 3, 1), recusas);
     std::printf("FEITAS=%d\n", feitas);
@@ -237,14 +240,20 @@ TEST_F(DadosFechamento, DuasEstacoesConsolidamOMesmoDia) {
   outra.setProcessEnvironment(env);
   outra.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ConsolidacaoFilho.*")});
   ASSERT_TRUE(outra.waitForStarted());
+  // Its program opened, both consolidate at once.
+  QByteArray lida;
+  while (!lida.contains("PRONTA") && outra.waitForReadyRead(60000)) lida += outra.readAllStandardOutput();
+  ASSERT_TRUE(lida.contains("PRONTA")) << lida.constData();
   QStringList recusas;
   int feitas = 0;
   // Until the other terminal is done, and at least once more after.
+  QElapsedTimer relogio;
+  relogio.start();
   do {
     feitas += Consolidar(Dia, recusas);
-  } while (!outra.waitForFinished(0) && feitas < 20 * kConsolidacoes);
-  ASSERT_TRUE(outra.waitForFinished(60000));
-  const QString saida = QString::fromLocal8Bit(outra.readAllStandardOutput());
+  } while (!outra.waitForFinished(0) && outra.state() != QProcess::NotRunning && relogio.elapsed() < 60000);
+  if (outra.state() != QProcess::NotRunning) ASSERT_TRUE(outra.waitForFinished(60000));
+  const QString saida = QString::fromLocal8Bit(lida + outra.readAllStandardOutput());
   ASSERT_TRUE(saida.contains("FEITAS=")) << saida.toStdString();
   QStringList daOutra;
   for (const QString& l : saida.split('\n'))

@@ -150,4 +150,46 @@ TEST_F(EscritaRedeTeste, ConflitoDeCertificacaoRepeteOuAvisaSemTextoDoServidor) 
   EXPECT_EQ(tentativas, 1);
 }
 
+// A write that finds a refusal half-way gives itself up: nothing it wrote is
+// kept, and a write it joined is given up with it. A write in a
+// connection's own transaction is run again after a conflict the same way.
+TEST_F(EscritaRedeTeste, DesistenciaETransacaoDaConexao) {
+  Conectar();
+  Sql("create table conta (recno int auto_increment primary key, valor int) engine=InnoDB", Nome());
+  const auto inserir = [](EscritaRede& e, int valor) {
+    e.Executar(QStringLiteral("insert into conta (valor) values (%1)").arg(valor));
+  };
+  EXPECT_FALSE(RepetirEscrita([&](EscritaRede& e) {
+    inserir(e, 1);
+    e.Desistir();
+    return false;
+  }));
+  EXPECT_THROW(RepetirEscrita([&](EscritaRede& e) {
+                 inserir(e, 2);
+                 RepetirEscrita([&](EscritaRede& juntada) { juntada.Desistir(); });
+                 inserir(e, 3);
+               }),
+               ErroBanco);
+  EXPECT_EQ(Valor("select count(*) from conta", Nome()), "0");
+  EXPECT_EQ(EscritaRede::Atual(), nullptr);
+
+  Sql("create trigger conta_certificacao before insert on conta for each row begin "
+      "if @recusas > 0 then set @recusas=@recusas-1; "
+      "signal sqlstate '40001' set message_text='Deadlock found', mysql_errno=1213; end if; end",
+      Nome());
+  TConexao& rede = Proceda->VarnelRede;
+  rede.Executar(QStringLiteral("set @recusas=1"));
+  int tentativas = 0;
+  const quint64 id = RepetirTransacao(rede, [&](TTransacao&) {
+    ++tentativas;
+    rede.Executar(QStringLiteral("update conta set valor=valor+1"));
+    rede.Executar(QStringLiteral("insert into conta (valor) values (4)"));
+    return rede.LastInsertId();
+  });
+  EXPECT_GT(id, 0u);
+  EXPECT_EQ(tentativas, 2);
+  EXPECT_EQ(m_pausas.size(), 1);
+  EXPECT_EQ(Valor("select concat(count(*),'/',sum(valor)) from conta", Nome()), "1/4");
+}
+
 }  // namespace

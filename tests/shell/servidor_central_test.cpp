@@ -198,8 +198,9 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
 // the steps, so both use the same databases. Step 3 is one of several
 // workstations selling at once, each on its node and with its folder:
 // register VARNEL_GALERA_CAIXA records VARNEL_GALERA_VENDAS 3-item sales of
-// the same products and prints how many were refused and how many met a
-// conflict that was run again.
+// the same products and prints how many were refused, how many met a
+// conflict (each of them refused before writes ran again) and how many
+// conflicts were run again.
 TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
   const QString no = qEnvironmentVariable("VARNEL_GALERA_NO"), pasta = qEnvironmentVariable("VARNEL_GALERA_PASTA");
   const bool primeiro = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("1");
@@ -258,7 +259,7 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       p.NumeroCaixa.Text = caixa;
       p.EmpresaPadrao.Text = QStringLiteral("01");
       p.MultiEmpresa.Text = QStringLiteral("N");
-      int repetidas = 0, recusadas = 0;
+      int repetidas = 0, recusadas = 0, comConflito = 0;
       p.AoRegistrarEvento = [&](const QString& operacao, const QString&) {
         if (operacao == QLatin1String("Escrita Repetida")) ++repetidas;
       };
@@ -275,10 +276,14 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         p.LastBuy.Text = QStringLiteral("VN-%1%2/26").arg(caixa.right(2), 2, QLatin1Char('0')).arg(n, 6, 10, QLatin1Char('0'));
         TVendaGravar venda = VendaDaSessao();
         venda.Cliente = QStringLiteral("CONSUMIDOR");
+        const int antes = repetidas;
         if (!GravarVenda(venda)) ++recusadas;
+        // Without the retry the first conflict refused the sale.
+        if (repetidas > antes) ++comConflito;
       }
-      std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d CONFLITOS_REPETIDOS=%d SEGUNDOS=%.1f\n", qPrintable(caixa),
-                  qPrintable(no), total, recusadas, repetidas, relogio.elapsed() / 1000.0);
+      std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d SEGUNDOS=%.1f\n",
+                  qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas,
+                  relogio.elapsed() / 1000.0);
       std::fflush(stdout);
       p.AoRegistrarEvento = {};
       EXPECT_EQ(recusadas, 0) << Roteiro.Textos().toStdString();
