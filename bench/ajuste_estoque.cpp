@@ -122,7 +122,7 @@ void PostarPlanilha(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PostarPlanilha)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PostarPlanilha)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

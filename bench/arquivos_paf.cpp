@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kProdutosPaf = 20000;
-constexpr int kAbastecimentosPaf = 100000;
-constexpr int kVezesPaf = 3;
+const int kProdutosPaf = TamanhoBench(20000, 1000);
+const int kAbastecimentosPaf = TamanhoBench(100000, 1000);
+const int kVezesPaf = VezesBench(3);
 const TEmitentePaf kEmitenteBench{"11222333000181", "123456789", "", "LOJA DO CENTRO"};
 
 // A select read row by row, every column touched, nothing built.
@@ -174,9 +174,9 @@ void ArquivoDeEncerrantes(benchmark::State& state) {
           QStringLiteral(" as alterado from moviment where tipo='1' and empresa='LOJA' order by data,recno"));
 }
 
-BENCHMARK(TabelaDeProdutos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ArquivoDeEstoque)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ArquivoDeEncerrantes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TabelaDeProdutos)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoDeEstoque)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoDeEncerrantes)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_servidor.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -86,8 +87,8 @@ void BM_AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
   state.counters["alteracoes"] = alteracoes() - antes;
 }
 
-BENCHMARK(BM_AtualizacaoBancoNovo)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_AtualizacaoForcadaBancoEmDia)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AtualizacaoBancoNovo)->Unit(benchmark::kMillisecond)->Iterations(VezesBench(2));
+BENCHMARK(BM_AtualizacaoForcadaBancoEmDia)->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
 
 }  // namespace
 
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   });
   Ambiente ambiente;
   g_ambiente = &ambiente;
-  ambiente.pasta = ambiente.base.path() + QStringLiteral("/benchversao");
+  ambiente.pasta = ambiente.base.path() + QLatin1Char('/') + NomeBancoBench(QStringLiteral("benchversao"));
   QDir().mkpath(ambiente.pasta);
   Variaveis = &ambiente.variaveis;
   ambiente.proceda = std::make_unique<TFormProceda>(ambiente.pasta);
@@ -113,14 +114,12 @@ int main(int argc, char** argv) {
   ambiente.proceda->TipoMicro.Text = QStringLiteral("UNICO");
   ambiente.modulo = std::make_unique<TGenericoDb>();
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = RodarBenchmarks(argc, argv);
   apagarBancos();
   TConexao c;
   for (TConexao* x : {&ambiente.proceda->VarnelRede, &ambiente.proceda->VarnelLocal, &ambiente.proceda->Tmp})
     c.Executar(QStringLiteral("drop database if exists `") + x->Database + QLatin1Char('`'));
   ambiente.modulo.reset();
   ambiente.proceda.reset();
-  return 0;
+  return rc;
 }

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr int kLinhas = 200000;
-constexpr int kBaixas = 2000;
-constexpr int kClientes = 200;
-constexpr int kVezes = 3;
+const int kLinhas = TamanhoBench(200000, 2000);
+const int kBaixas = TamanhoBench(2000, 20);
+const int kClientes = TamanhoBench(200, 2);
+const int kVezes = VezesBench(3);
 
 void PrepararBaixas(TConexao& c) {
   // Open and settled titles over two years; the 2,000 of the run fall due in 2030.
@@ -130,8 +130,8 @@ void LinhasBoleto(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BaixaMultipla)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LinhasBoleto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BaixaMultipla)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LinhasBoleto)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kTitulosRecpag = 200000;
-constexpr int kPagos = 10000;
-constexpr int kVezesRetorno = 3;
+const int kTitulosRecpag = TamanhoBench(200000, 2000);
+const int kPagos = TamanhoBench(10000, 100);
+const int kVezesRetorno = VezesBench(3);
 
 void PrepararRetorno(TConexao& c) {
   c.Executar(QStringLiteral(
@@ -129,7 +129,7 @@ void BaixaRetornoBradesco(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BaixaRetornoBradesco)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BaixaRetornoBradesco)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

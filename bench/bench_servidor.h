@@ -7,31 +7,52 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "medida_bench.h"
 #include "platform/banco.h"
 #include "platform/servidor_privado.h"
+#include "platform/sonda_banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
-// Seconds a piece of work takes.
-inline double MedirSegundos(const std::function<void()>& f) {
-  const auto inicio = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+// The folder of a benchmark's server: its own (`propria`), or in the test
+// run the run's server (VARNEL_BENCH_SERVIDOR), which the benchmark neither
+// starts nor stops.
+inline QString PastaServidorBench(const QString& propria) {
+  return BenchMini() && qEnvironmentVariableIsSet("VARNEL_BENCH_SERVIDOR") ? qEnvironmentVariable("VARNEL_BENCH_SERVIDOR")
+                                                                           : propria;
+}
+inline void PararServidorBench(ServidorPrivado& servidor) {
+  if (servidor.Pasta() != PastaServidorBench(servidor.Pasta()) || !BenchMini()) servidor.Parar();
 }
 
-// The middle of some measurements (the upper one of the two middles of an
-// even count; 0 for none).
-inline double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+// A database name of the benchmark's own: as given on its own server; in the
+// test run, where other programs share the server, made unique and dropped
+// at the end.
+inline void DescartarBancoBench(const QString& nome) {
+  AoTerminarBench().push_back([nome] {
+    try {
+      TConexao c;
+      c.Executar(QStringLiteral("drop database if exists `") + nome + QLatin1Char('`'));
+    } catch (const ErroBanco&) {
+    }
+  });
+}
+inline QString NomeBancoBench(const QString& nome) {
+  if (!BenchMini()) return nome;
+  const QString unico = nome.left(8) + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64() & 0xffffffffull, 8,
+                                                               16, QLatin1Char('0'));
+  DescartarBancoBench(unico);
+  return unico;
 }
 
 // How many statements the connection's session has sent so far (the
@@ -54,6 +75,48 @@ inline qint64 ComandosRecebidos(TConexao& conexao) {
   return q.Fields(1).AsInteger();
 }
 
+// The statements a step sends, recorded as it runs (each with its
+// connection) and sent again bare, in order, on connections of their own to
+// the same databases: the floor of the step's database work.
+class TComandosDoPasso {
+public:
+  // Runs `passo`, recording what it sends.
+  void Gravar(const std::function<void()>& passo) {
+    m_comandos.clear();
+    SondaDoBanco().AoEnviar = [this](const TConexao& c, const QByteArray& sql) { m_comandos.push_back({&c, sql}); };
+    passo();
+    SondaDoBanco().AoEnviar = nullptr;
+  }
+  int Quantos() const { return int(m_comandos.size()); }
+  // Sends them again, every result read whole as the program reads it
+  // (`ajustar` may rewrite a statement, a document number); the seconds it
+  // took. A statement the server refuses counts as sent.
+  double Reproduzir(const std::function<QByteArray(const QByteArray&)>& ajustar = {}) {
+    for (const auto& [origem, sql] : m_comandos) conexao(*origem);
+    return MedirSegundos([&] {
+      for (const auto& [origem, sql] : m_comandos) {
+        try {
+          conexao(*origem).ExecutarLatin1(ajustar ? ajustar(sql) : sql);
+        } catch (const ErroBanco&) {
+        }
+      }
+    });
+  }
+
+private:
+  TConexao& conexao(const TConexao& origem) {
+    std::unique_ptr<TConexao>& c = m_conexoes[&origem];
+    if (!c) {
+      c = std::make_unique<TConexao>();
+      c->CopiarDe(origem);
+      c->Connect();
+    }
+    return *c;
+  }
+  std::vector<std::pair<const TConexao*, QByteArray>> m_comandos;
+  std::map<const TConexao*, std::unique_ptr<TConexao>> m_conexoes;
+};
+
 // Starts `servidor` and creates an empty database `banco` on it, pointing
 // `conexao` there; false (the benchmark skipped) when the server does not
 // start.
@@ -65,11 +128,12 @@ inline bool ServidorComBanco(benchmark::State& state, ServidorPrivado& servidor,
     return false;
   }
   DefinirServidorLocal(servidor.Endereco());
+  const QString nome = NomeBancoBench(banco);
   {
     TConexao c;
-    c.Executar(QStringLiteral("create database ") + banco);
+    c.Executar(QStringLiteral("create database ") + nome);
   }
-  conexao.Database = banco;
+  conexao.Database = nome;
   return true;
 }
 
@@ -81,7 +145,7 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
   QApplication app(argc, argv);
   DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
   QTemporaryDir base;
-  ServidorPrivado servidor(base.filePath(QStringLiteral("servidor")));
+  ServidorPrivado servidor(PastaServidorBench(base.filePath(QStringLiteral("servidor"))));
   QString erro;
   if (!servidor.Iniciar(&erro)) {
     fprintf(stderr, "%s\n", qPrintable(erro));
@@ -117,20 +181,22 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
   // The hub uses this server too: it starts no server of its own in the
   // program folder (which nothing would stop).
   qputenv("VARNEL_DB_SOCKET", servidor.Endereco().Socket.toLocal8Bit());
-  pasta = base.filePath(subpasta);
+  // The hub's databases are named after its folder.
+  const QString nomePasta = NomeBancoBench(subpasta);
+  if (BenchMini()) DescartarBancoBench(nomePasta + QStringLiteral("tmp"));
+  pasta = base.filePath(nomePasta);
   QDir().mkpath(pasta);
   TVariaveis variaveis;
   Variaveis = &variaveis;
+  int rc = 0;
   {
     auto proceda = std::make_unique<TFormProceda>(pasta);
     proceda->FormCreate();
     proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
     ajustar(*proceda);
     proceda->AcertarDataHora();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    rc = RodarBenchmarks(argc, argv);
   }
-  servidor.Parar();
-  return 0;
+  PararServidorBench(servidor);
+  return rc;
 }

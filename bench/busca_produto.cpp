@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kProdutos = 30000;
-constexpr int kBuscas = 500;
+const int kProdutos = TamanhoBench(30000, 1000);
+const int kBuscas = TamanhoBench(500, 5);
 const QString kLetrasBusca = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
 // The register's stock of kProdutos products of every company, in the
@@ -108,10 +108,10 @@ void ConsultaPeloIndice(benchmark::State& state) {
   });
 }
 
-BENCHMARK(ConsultaOrdenada)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ConsultaPeloIndice)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PisoLikeLimit50)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(JanelaUmaTecla)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConsultaOrdenada)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConsultaPeloIndice)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoLikeLimit50)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaUmaTecla)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The fiscal printer layer's start-of-day work, on a private database server
 // of its own: the stock snapshot `estimgpaf` of 30,000 products next to a
-// bare "insert ... select" of the same rows (goal: at most 2x; the whole
+// bare "insert ... select" of the same rows with their digests, in turns
+// (goal: at most 2x; the whole
 // routine is reported too, with the hub's one-second "Criando" notice), and the
 // signed list of executables ArqMD5.txt of a 50 MB program file next to
 // `md5sum` of that file (goal: at most 1.5x). Each reports both times and
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kProdutos = 30000;
+const int kProdutos = TamanhoBench(30000, 1000);
 constexpr qint64 kTamanhoPrograma = 50LL * 1024 * 1024;
 
 QString g_pasta;
@@ -58,26 +59,29 @@ void ImagemDoEstoque(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TGrImpFiscal camada;
   ConfiguracaoEcf().Otm.clear();
+  TParPiso par;
   for (auto _ : state) {
     // The routine with the hub's notice, whose "Criando ..." text holds the
-    // screen for a second, and the rebuild alone.
+    // screen for a second, and the rebuild alone next to its floor: the
+    // same rows copied bare by one "insert ... select" with their digests.
     const double rotina = medir([&] { camada.CriarImagemEstoque(); });
-    const double imagem = medir([&] { camada.ReconstruirImagemEstoque(); });
-    const double puro = medir([&] {
-      p.VarnelRede.Executar(QStringLiteral("drop table if exists estimgpuro"));
-      p.VarnelRede.Executar(QStringLiteral("create table estimgpuro like estimgpaf"));
-      p.VarnelRede.Executar(QStringLiteral(
-          "insert into estimgpuro (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,atualizado,unidade,"
-          "CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento) select empresa,codigo,"
-          "descricao,saldo,tributaria,icms,precovenda,now(),unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,"
-          "indic_producao,indic_arredondamento from estoque"));
-    });
+    double imagem = 0;
+    par.Medir([&] { imagem = medir([&] { camada.ReconstruirImagemEstoque(); }); },
+              [&] {
+                p.VarnelRede.Executar(QStringLiteral("drop table if exists estimgpuro"));
+                p.VarnelRede.Executar(QStringLiteral("create table estimgpuro like estimgpaf"));
+                p.VarnelRede.Executar(QStringLiteral(
+                    "insert into estimgpuro (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,atualizado,md5,"
+                    "unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento) select "
+                    "empresa,codigo,descricao,saldo,tributaria,icms,precovenda,now(),md5(concat(coalesce(codigo,''),"
+                    "coalesce(descricao,''),coalesce(saldo,''),now(),coalesce(tributaria,''),coalesce(icms,''),"
+                    "coalesce(precovenda,''),'SERIE')),unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,"
+                    "indic_producao,indic_arredondamento from estoque"));
+              });
     state.SetIterationTime(imagem);
     state.counters["ms_rotina_com_aviso"] = rotina * 1000;
-    state.counters["ms_imagem"] = imagem * 1000;
-    state.counters["ms_insert_select"] = puro * 1000;
-    state.counters["razao"] = imagem / puro;
   }
+  par.Relatar(state);
   TConsulta q(&p.VarnelRede);
   q.SetSQL(QStringLiteral("select count(*) from estimgpaf where length(md5)=32"));
   q.Open();
@@ -110,8 +114,8 @@ void ArquivoMd5(benchmark::State& state) {
   }
 }
 
-BENCHMARK(ImagemDoEstoque)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ArquivoMd5)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ImagemDoEstoque)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoMd5)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kProdutosCaptura = 5000;
+const int kProdutosCaptura = TamanhoBench(5000, 50);
 constexpr int kLinhasCaptura = 50;
 QString g_pastaCaptura;
 TGenericoDb* g_dbCaptura = nullptr;
@@ -129,7 +129,7 @@ void CapturaDePreVenda(benchmark::State& state) {
   ImpressoraFiscal.clear();
 }
 
-BENCHMARK(CapturaDePreVenda)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CapturaDePreVenda)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLinhas = 200000;
+const int kLinhas = TamanhoBench(200000, 2000);
 
 void Preparar(TConexao& c) {
   c.Executar(QStringLiteral("create table cliente (recno int auto_increment primary key, fantasia varchar(60), "
@@ -35,7 +35,7 @@ void Preparar(TConexao& c) {
 
 void CascataDeNome(benchmark::State& state) {
   QTemporaryDir pasta;
-  ServidorPrivado servidor(pasta.path());
+  ServidorPrivado servidor(PastaServidorBench(pasta.path()));
   TConexao conexao;
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_cascata"))) return;
   Preparar(conexao);
@@ -56,17 +56,14 @@ void CascataDeNome(benchmark::State& state) {
     state.counters["piso_ms"] = piso * 1e3;
     state.counters["razao"] = piso > 0 ? cascata / piso : 0;
   }
-  servidor.Parar();
+  PararServidorBench(servidor);
 }
 
-BENCHMARK(CascataDeNome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CascataDeNome)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RodarBenchmarks(argc, argv);
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kProdutosClonar = 10000;
-constexpr int kComGrade = 2000;
+const int kProdutosClonar = TamanhoBench(10000, 1000);
+const int kComGrade = TamanhoBench(2000, 20);
 constexpr int kCelulas = 20;
 
 void PrepararClonagem(TFormProceda& p) {
@@ -87,8 +87,8 @@ void ClonarTodosParaEmpresa(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PisoInsertSelect)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ClonarTodosParaEmpresa)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoInsertSelect)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClonarTodosParaEmpresa)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kTitulosCobranca = 200000;
-constexpr int kContatosCobranca = 5000;
-constexpr int kClientesCobranca = 2000;
+const int kTitulosCobranca = TamanhoBench(200000, 2000);
+const int kContatosCobranca = TamanhoBench(5000, 50);
+const int kClientesCobranca = TamanhoBench(2000, 20);
 
 void PrepararCobranca(TConexao& c) {
   c.Executar(QStringLiteral("insert into cliente (fantasia,nome,multa,juros,diasjuros) select "
@@ -100,7 +100,7 @@ void AberturaCobranca(benchmark::State& state) {
   }
 }
 
-BENCHMARK(AberturaCobranca)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AberturaCobranca)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,30 +11,33 @@
 #include <thread>
 
 #include "platform/banco.h"
+#include "bench_servidor.h"
 #include "platform/servidor_privado.h"
 #include "shared/contador.h"
 
 namespace {
 
 constexpr int kConexoes = 4;
-constexpr int kNumeros = 10000;
+const int kNumeros = TamanhoBench(10000, 100);
 
 void NumerosDeQuatroConexoes(benchmark::State& state) {
   QTemporaryDir pasta;
-  ServidorPrivado servidor(pasta.path());
+  ServidorPrivado servidor(PastaServidorBench(pasta.path()));
   QString erro;
   if (!servidor.Iniciar(&erro)) {
     state.SkipWithError(erro.toStdString().c_str());
     return;
   }
   DefinirServidorLocal(servidor.Endereco());
+  const QString banco = NomeBancoBench(QStringLiteral("bench_contador"));
   {
     TConexao c;
-    c.Executar(QStringLiteral("create database bench_contador"));
-    c.Executar(QStringLiteral("create table bench_contador.contador (recno int auto_increment primary key, "
+    c.Executar(QStringLiteral("create database ") + banco);
+    c.Executar(QStringLiteral("use ") + banco);
+    c.Executar(QStringLiteral("create table contador (recno int auto_increment primary key, "
                               "AnoAtual varchar(2), Venda int) engine=MyISAM"));
-    c.Executar(QStringLiteral("insert into bench_contador.contador (anoatual) values ('26')"));
-    c.Executar(QStringLiteral("create table bench_contador.venda (recno int auto_increment primary key, "
+    c.Executar(QStringLiteral("insert into contador (anoatual) values ('26')"));
+    c.Executar(QStringLiteral("create table venda (recno int auto_increment primary key, "
                               "empresa varchar(15), numero varchar(20), key (numero)) engine=MyISAM"));
   }
   for (auto _ : state) {
@@ -44,7 +47,7 @@ void NumerosDeQuatroConexoes(benchmark::State& state) {
     for (int t = 0; t < kConexoes; ++t)
       threads.emplace_back([&, t] {
         TConexao conexao;
-        conexao.Database = QStringLiteral("bench_contador");
+        conexao.Database = banco;
         TNumerador numerador(conexao);
         numerador.Ano = QStringLiteral("26");
         for (int i = 0; i < kNumeros / kConexoes; ++i)
@@ -60,17 +63,14 @@ void NumerosDeQuatroConexoes(benchmark::State& state) {
     state.counters["us_por_numero"] = segundos * 1e6 / kNumeros;
     state.counters["numeros"] = double(todos.size());
   }
-  servidor.Parar();
+  PararServidorBench(servidor);
 }
 
-BENCHMARK(NumerosDeQuatroConexoes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NumerosDeQuatroConexoes)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RodarBenchmarks(argc, argv);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kTitulosBench = 200000, kArquivadosBench = 100000, kContasBench = 30;
+const int kTitulosBench = TamanhoBench(200000, 2000), kArquivadosBench = TamanhoBench(100000, 1000), kContasBench = TamanhoBench(30, 6);
 
 void PrepararContasBench(TConexao& c) {
   c.Executar(QStringLiteral("insert into conta (clienteconta,ativa,limite,lastro,tipo,empresa) select "
@@ -159,8 +159,8 @@ void ExtratoAnual(benchmark::State& state) {
   ContarRazoesContas(state, "extrato", extratos, pisos);
 }
 
-BENCHMARK(RecalculoSaldos)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ExtratoAnual)->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalculoSaldos)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtratoAnual)->Iterations(VezesBench(31))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

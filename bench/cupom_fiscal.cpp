@@ -73,7 +73,9 @@ void preparar() {
 void CupomDeTrintaItens(benchmark::State& state) {
   preparar();
   TFormProceda& p = *FormProceda;
-  p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=%1").arg(state.range(0) ? 1 : 0));
+  // (Not on the test run's server, which other programs share.)
+  if (!BenchMini())
+    p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=%1").arg(state.range(0) ? 1 : 0));
   TEcfEmulada& e = EcfDoBenchmark(QStringLiteral("Bematech - MP4000 TH FI"), g_pasta);
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
@@ -142,7 +144,7 @@ void CupomDeTrintaItens(benchmark::State& state) {
   if (total.selects > 0) state.counters["razao"] = total.cupom / total.selects;
   GrImpFiscal = nullptr;
   e.UsarArquivo(QString());
-  p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=1"));
+  if (!BenchMini()) p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=1"));
 }
 
 // The summed time of `vezes` 30-item coupons on a model's printer, through
@@ -180,7 +182,7 @@ double cuponsNoModelo(const QString& modelo, int vezes) {
 
 void CupomPorMarca(benchmark::State& state) {
   preparar();
-  constexpr int kCupons = 10;
+  const int kCupons = TamanhoBench(10, 2);
   for (auto _ : state) {
     const double bematech = cuponsNoModelo(QStringLiteral("Bematech - MP4000 TH FI"), kCupons);
     const double daruma = cuponsNoModelo(QStringLiteral("Daruma FS600"), kCupons);
@@ -195,13 +197,13 @@ void CupomPorMarca(benchmark::State& state) {
   }
 }
 
-BENCHMARK(CupomPorMarca)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CupomPorMarca)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(CupomDeTrintaItens)
     ->ArgName("commit_sincronizado")
     ->Arg(1)
     ->Arg(0)
-    ->Iterations(20)
+    ->Iterations(VezesBench(20))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,7 @@
 namespace {
 
 QString g_pastaDesenho;
-constexpr int kMovimentosDesenho = 2000;
+const int kMovimentosDesenho = TamanhoBench(2000, 20);
 
 // The processor time this thread spends on a piece of work: on a shared
 // machine the wall time of a long piece grows with every other process
@@ -111,7 +111,7 @@ void ArrastoDesenho(benchmark::State& state) {
   delete d;
 }
 
-BENCHMARK(ArrastoDesenho)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArrastoDesenho)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

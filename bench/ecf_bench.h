@@ -1,6 +1,6 @@
 // The emulated printer of the benchmarks: a model at the emulator's port,
 // its state file and library folder in the program folder, the drivers'
-// waits at 0, factory state.
+// waits at 0, factory state, the installation's serial its own.
 #pragma once
 
 #include <QDir>
@@ -21,5 +21,8 @@ inline TEcfEmulada& EcfDoBenchmark(const QString& modelo, const QString& pasta) 
   EsperaDataHoraMs = 0;
   e.Zerar();
   e.DefinirModelo(modelo);
+  // The terminal is installed with this printer: the opening's check of its
+  // serial finds the installation's.
+  IdentidadeEcf().NumeroSerieEcf = e.NumeroSerie;
   return e;
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_servidor.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kTabelas = 500;
+const int kTabelas = TamanhoBench(500, 5);
 
 struct Ambiente {
   QTemporaryDir base;
@@ -115,7 +116,7 @@ void BM_VerificarTodasEmDia(benchmark::State& state) {
   state.counters["falhas"] = g_ambiente->falhas;
 }
 
-BENCHMARK(BM_CriarTodasNoBancoVazio)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CriarTodasNoBancoVazio)->Unit(benchmark::kMillisecond)->Iterations(VezesBench(2));
 BENCHMARK(BM_VerificarTodasEmDia)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class TModuloSintetico : public TGenericoDb {
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
   });
   Ambiente ambiente;
   g_ambiente = &ambiente;
-  ambiente.pasta = ambiente.base.path() + QStringLiteral("/benchestrutura");
+  ambiente.pasta = ambiente.base.path() + QLatin1Char('/') + NomeBancoBench(QStringLiteral("benchestrutura"));
   QDir().mkpath(ambiente.pasta);
   Variaveis = &ambiente.variaveis;
   ambiente.proceda = std::make_unique<TFormProceda>(ambiente.pasta);
@@ -153,13 +154,11 @@ int main(int argc, char** argv) {
   // The synthetic declarations plus the module's own (the event table): 500.
   ambiente.modulo = std::make_unique<TModuloSintetico>();
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = RodarBenchmarks(argc, argv);
   recriarBanco();
   TConexao c;
   c.Executar(QStringLiteral("drop database if exists `") + FormProceda->VarnelRede.Database + QLatin1Char('`'));
   ambiente.modulo.reset();
   ambiente.proceda.reset();
-  return 0;
+  return rc;
 }

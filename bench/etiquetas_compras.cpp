@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kProdutosEtiqueta = 10000;
-constexpr int kDocumentosEtiqueta = 2000;
-constexpr int kLinhasDocumento = 20;
+const int kProdutosEtiqueta = TamanhoBench(10000, 1000);
+const int kDocumentosEtiqueta = TamanhoBench(2000, 20);
+const int kLinhasDocumento = TamanhoBench(20, 4);
 
 void PrepararEtiquetas(TFormProceda& p) {
   TGenericoDb db;
@@ -92,8 +92,8 @@ void ContagemDasCompras(benchmark::State& state) {
   if (double carga[1]; getloadavg(carga, 1) == 1) state.counters["carga_1min"] = carga[0];
 }
 
-BENCHMARK(PisoSomaAgrupada)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ContagemDasCompras)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoSomaAgrupada)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ContagemDasCompras)->Iterations(VezesBench(15))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

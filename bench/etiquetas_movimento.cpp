@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kDocumentosMala = 2000;
-constexpr int kClientesMala = 500;
+const int kDocumentosMala = TamanhoBench(2000, 20);
+const int kClientesMala = TamanhoBench(500, 5);
 
 QStringList ClientesDosDocumentos() {
   QStringList r;
@@ -63,8 +63,8 @@ void EtiquetasDosDocumentos(benchmark::State& state) {
   state.counters["linhas"] = p.ValorSql(QStringLiteral("select count(*) from etiqueta"), &p.Tmp).toDouble();
 }
 
-BENCHMARK(PisoLeituraClientes)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(EtiquetasDosDocumentos)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoLeituraClientes)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EtiquetasDosDocumentos)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

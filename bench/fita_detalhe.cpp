@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kCuponsFita = 15000;
+const int kCuponsFita = TamanhoBench(15000, 150);
 constexpr int kItensCupom = 6;
-constexpr int kVezesFita = 3;
+const int kVezesFita = VezesBench(3);
 const QString kSerieFita = QStringLiteral("BE091010100011223344");
 
 QString linhaItemFita(int numero, int produto, int quantidade, const QString& unitario, const QString& total) {
@@ -124,7 +124,7 @@ void CapturaDoMes(benchmark::State& state) {
   }
 }
 
-BENCHMARK(CapturaDoMes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CapturaDoMes)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

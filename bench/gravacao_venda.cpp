@@ -1,8 +1,7 @@
 // Recording a finished register sale of 50 items paid with cash and 3
 // instalments (header, items, stock, grid links, the cash row and the
 // instalments, as one unit), next to the floor measured in the same run: the
-// same rows inserted and the same balances moved by a bare loop in one
-// transaction, interleaved with the sales. Reported for the ordinary edition
+// sale's own statements replayed bare (its number changed), sale by sale. Reported for the ordinary edition
 // and, beside it, the PAF edition (row digests stamped), with the statements
 // the server received per sale (every connection: the reads and the scratch
 // tables too). Goal: the ordinary edition under 30 ms and within 2x of the
@@ -17,8 +16,8 @@
 
 namespace {
 
-constexpr int kItens = 50;
-constexpr int kVendas = 20;
+const int kItens = TamanhoBench(50, 10);
+const int kVendas = TamanhoBench(20, 4);
 int g_numero = 0;
 
 void PrepararItens() {
@@ -77,34 +76,6 @@ Medida Gravar(bool paf) {
   return m;
 }
 
-// The same rows written and the same balances moved by a bare loop in one
-// transaction, one statement each.
-Medida Piso() {
-  TConexao& c = FormProceda->VarnelRede;
-  const QString numero = QStringLiteral("PS-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0'));
-  return Medir([&] {
-    TTransacao t(c);
-    c.Executar(QStringLiteral("insert into venda (numero,empresa,maquina,cliente,tipo,total) values "
-                              "('%1','LOJA','01','JOAO','1',250)")
-                   .arg(numero));
-    for (int i = 0; i < kItens; ++i) {
-      c.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,codigo,descricao,detalhada,"
-                                "unidade,precovenda,qtde,total,tipo,vendedor) values ('%1','LOJA','01','P%2',"
-                                "'PRODUTO %2','Produto %2','UN',2.5,2,5,'1','PEDRO')")
-                     .arg(numero)
-                     .arg(i));
-      c.Executar(QStringLiteral("update estoque set saldo=saldo-2 where codigo='P%1' and empresa='LOJA'").arg(i));
-    }
-    c.Executar(QStringLiteral("insert into caixa (documento,empresa,valor) values ('%1-F01','LOJA',100)").arg(numero));
-    for (int i = 2; i <= 4; ++i)
-      c.Executar(QStringLiteral("insert into recpag (documento,cliente,empresa,valororiginal) values "
-                                "('%1-F0%2','JOAO','LOJA',50)")
-                     .arg(numero)
-                     .arg(i));
-    t.Confirmar();
-  });
-}
-
 void GravarVendaDe50Itens(benchmark::State& state) {
   TConexao& c = FormProceda->VarnelRede;
   QStringList produtos;
@@ -112,28 +83,45 @@ void GravarVendaDe50Itens(benchmark::State& state) {
   c.Executar(QStringLiteral("insert into estoque (codigo,empresa,descricao,unidade,saldo) values ") +
              produtos.join(QLatin1Char(',')));
   PrepararItens();
+  TParPiso comum, paf;
+  double comandosComum = 0, comandosPiso = 0, comandosPaf = 0;
+  int vendas = 0;
+  // The floor's connections, opened by a first sale replayed before the
+  // rounds measured.
+  TComandosDoPasso comandos;
+  comandos.Gravar([] { Gravar(false); });
+  comandos.Reproduzir([&](const QByteArray& sql) {
+    return QByteArray(sql).replace(FormProceda->LastBuy.Text.toLatin1(), "PS-00000000/26");
+  });
   for (auto _ : state) {
     // Sale, floor and PAF sale by turns, so that the three meet the same
-    // load on the machine.
-    Medida comum, piso, paf;
-    for (int n = 0; n < kVendas; ++n) {
-      comum.Somar(Gravar(false));
-      piso.Somar(Piso());
-      paf.Somar(Gravar(true));
+    // load on the machine. The floor: the sale's own statements replayed
+    // bare, its number changed for a new one.
+    for (int n = 0; n < kVendas; ++n, ++vendas) {
+      Medida venda;
+      comandos.Gravar([&] { venda = Gravar(false); });
+      const QByteArray numero = FormProceda->LastBuy.Text.toLatin1();
+      const QByteArray outro = QStringLiteral("PS-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0')).toLatin1();
+      const Medida piso = Medir([&] {
+        comandos.Reproduzir([&](const QByteArray& sql) { return QByteArray(sql).replace(numero, outro); });
+      });
+      const Medida vendaPaf = Gravar(true);
+      comum.Adicionar(venda.Segundos, piso.Segundos);
+      paf.Adicionar(vendaPaf.Segundos, piso.Segundos);
+      comandosComum += double(venda.Comandos);
+      comandosPiso += double(piso.Comandos);
+      comandosPaf += double(vendaPaf.Comandos);
     }
-    state.SetIterationTime(comum.Segundos / kVendas);
-    state.counters["ms_venda"] = comum.Segundos * 1e3 / kVendas;
-    state.counters["comandos_venda"] = double(comum.Comandos) / kVendas;
-    state.counters["ms_piso"] = piso.Segundos * 1e3 / kVendas;
-    state.counters["comandos_piso"] = double(piso.Comandos) / kVendas;
-    state.counters["x_piso"] = comum.Segundos / piso.Segundos;
-    state.counters["ms_venda_paf"] = paf.Segundos * 1e3 / kVendas;
-    state.counters["comandos_venda_paf"] = double(paf.Comandos) / kVendas;
-    state.counters["x_piso_paf"] = paf.Segundos / piso.Segundos;
+    state.SetIterationTime(comum.Caminho());
   }
+  comum.Relatar(state);
+  paf.Relatar(state, "paf_");
+  state.counters["comandos_venda"] = comandosComum / vendas;
+  state.counters["comandos_piso"] = comandosPiso / vendas;
+  state.counters["comandos_venda_paf"] = comandosPaf / vendas;
 }
 
-BENCHMARK(GravarVendaDe50Itens)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GravarVendaDe50Itens)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kProdutosBalcao = 30000;
-constexpr int kLinhasBalcao = 100;
+const int kProdutosBalcao = TamanhoBench(30000, 300);
+const int kLinhasBalcao = TamanhoBench(100, 2);
 QString g_pastaBalcao;
 // Kept to the end of the process (the hub it works on goes first).
 TGenericoDb* g_dbBalcao = nullptr;
@@ -45,7 +45,7 @@ void ItensNoBalcao(benchmark::State& state) {
   QStringList entradas;
   for (int i = 0; i < kLinhasBalcao; ++i) {
     // Codes from 10000 on: none begins with the scale label prefix.
-    const int n = 10000 + i * 997 % 9000;
+    const int n = BenchMini() ? 100 + i * 97 % 100 : 10000 + i * 997 % 9000;
     switch (i % 4) {
       case 0: entradas << QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); break;
       case 1: entradas << QString::number(n); break;
@@ -98,7 +98,7 @@ void ItensNoBalcao(benchmark::State& state) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-BENCHMARK(ItensNoBalcao)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ItensNoBalcao)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,12 +6,14 @@
 // time waiting for the server and the statements sent, the program's own
 // time (total less the database; without the printer in the second run),
 // next to one bare primary-key select measured in the same run; and the
-// floor of an item, its product's row read bare by the key typed, measured
-// in the same iteration (goal: an item within 2x of it, under 5 ms).
+// floor of an item, measured in the same round: the statements the items
+// sent, replayed bare, and the drawing of their lines into a grid of the
+// register's columns (goal: an item within 2x of it, under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "bench_servidor.h"
 #include "tabelas_venda_bench.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-constexpr int kProdutos = 30000;
+const int kProdutos = TamanhoBench(30000, 300);
 constexpr int kItens = 30;
 QString g_pasta;
 // Kept to the end of the process (the hub it works on goes first).
@@ -84,40 +86,53 @@ void ItensNoCaixa(benchmark::State& state) {
   QStringList entradas;
   for (int i = 0; i < kItens; ++i) {
     // Codes from 10000 on: none begins with the scale label prefix.
-    const int n = 10000 + i * 997 % 9000;
+    const int n = BenchMini() ? 100 + i * 97 % 100 : 10000 + i * 997 % 9000;
     switch (i % 3) {
       case 0: entradas << QString::number(n); break;  // padded to 00nnnn
       case 1: entradas << QStringLiteral("789%1").arg(n, 9, 10, QLatin1Char('0')); break;
       default: entradas << QStringLiteral("2001230001231"); break;
     }
   }
-  // The floor: what an item must read, bare: its product's row by the key
-  // typed (the code, padded as stored; the barcode; the label's product).
-  QList<QPair<QString, QString>> chaves;
-  for (const QString& e : entradas)
-    chaves << (e.startsWith(QLatin1String("789")) ? qMakePair(QStringLiteral("codigofornecedor"), e)
-               : e.startsWith(QLatin1String("2001")) ? qMakePair(QStringLiteral("codigo"), QStringLiteral("20012"))
-                                                     : qMakePair(QStringLiteral("codigo"), e.rightJustified(6, QLatin1Char('0'))));
+  // The floor of the items: the statements they sent, replayed bare in the
+  // same round, and the drawing of their lines into a grid of the
+  // register's columns, a line at a time.
+  TComandosDoPasso comandos;
+  TParPiso itens;
+  QTableWidget grade(0, caixa->DbgVenda->columnCount());
+  grade.resize(caixa->DbgVenda->size());
+  grade.show();
   for (auto _ : state) {
     state.PauseTiming();
     caixa->LimparDados();
+    grade.setRowCount(0);
     if (paf) EcfEmulada().Zerar(), EcfEmulada().DefinirModelo(ImpressoraFiscal);
     SondaDoBanco() = SondaBanco{};
     const qint64 recebidosAntes = ComandosRecebidos(p.VarnelRede);
     state.ResumeTiming();
-    const double total = MedirSegundos([&] {
-      for (const QString& e : entradas) caixa->LancarTexto(e);
+    double total = 0;
+    comandos.Gravar([&] {
+      total = MedirSegundos([&] {
+        for (const QString& e : entradas) caixa->LancarTexto(e);
+      });
     });
     const SondaBanco banco = SondaDoBanco();
     state.PauseTiming();
     const qint64 recebidos = ComandosRecebidos(p.VarnelRede) - recebidosAntes - 1;
-    const double piso = MedirSegundos([&] {
-      for (const auto& [coluna, valor] : chaves) {
-        TConsulta q(&p.VarnelRede);
-        q.SetSQL(QStringLiteral("select * from estoque where empresa='LOJA' and ") + coluna +
-                 QStringLiteral("=:v limit 0,1"));
-        q.ParamByName(QStringLiteral("v")) = valor;
-        q.Open();
+    const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
+    if (lancados != kItens) {
+      state.SkipWithError("not every item was posted");
+      break;
+    }
+    const QString ultimo = p.ValorSql(QStringLiteral("select max(recno) from itbalcao"), &p.VarnelLocal);
+    const double pisoBanco = comandos.Reproduzir();
+    p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao where recno>") + TextoSql(ultimo));
+    const double desenho = MedirSegundos([&] {
+      for (int i = 0; i < kItens; ++i) {
+        const int linha = grade.rowCount();
+        grade.insertRow(linha);
+        for (int c = 0; c < grade.columnCount(); ++c)
+          grade.setItem(linha, c, new QTableWidgetItem(QStringLiteral("PRODUTO %1").arg(i)));
+        grade.viewport()->repaint();
       }
     });
     const double select = MedirSegundos([&] {
@@ -126,28 +141,25 @@ void ItensNoCaixa(benchmark::State& state) {
       q.ParamByName(QStringLiteral("r")) = 12345;
       q.Open();
     });
-    const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
-    if (lancados != kItens) {
-      state.SkipWithError("not every item was posted");
-      break;
-    }
     state.ResumeTiming();
     state.SetIterationTime(total);
-    state.counters["ms_por_item"] = total * 1000 / kItens;
+    itens.Adicionar(total, pisoBanco + desenho);
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kItens;
     state.counters["comandos_por_item"] = double(banco.Comandos) / kItens;
     state.counters["ms_proprio_por_item"] = (total - banco.Segundos) * 1000 / kItens;
     state.counters["ms_select_chave"] = select * 1000;
     state.counters["comandos_servidor_por_item"] = double(recebidos) / kItens;
-    state.counters["ms_piso_item"] = piso * 1000 / kItens;
-    state.counters["x_piso"] = total / piso;
+    state.counters["ms_piso_banco_por_item"] = pisoBanco * 1000 / kItens;
+    state.counters["ms_piso_desenho_por_item"] = desenho * 1000 / kItens;
   }
+  // Per item: "ms" and "piso_ms", their ratio and the rounds' range.
+  itens.Relatar(state, std::string(), kItens);
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   impressora(false);
 }
 
-BENCHMARK(ItensNoCaixa)->Arg(1)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ItensNoCaixa)->Arg(1)->Arg(0)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

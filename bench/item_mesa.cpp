@@ -91,10 +91,10 @@ struct MedidaLinha {
 
 MedidaLinha medirLinha(TConexao& bare, const std::function<void()>& linha) {
   QList<QByteArray> gravados;
-  SondaDoBanco().Gravacao = &gravados;
+  SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
   MedidaLinha m;
   m.Nosso = MedirSegundos(linha);
-  SondaDoBanco().Gravacao = nullptr;
+  SondaDoBanco().AoEnviar = nullptr;
   m.Piso = MedirSegundos([&] {
     for (const QByteArray& sql : gravados) {
       const QByteArray t = sql.trimmed().toLower();

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kLinhas = 200000;
-constexpr int kClientes = 2000;
+const int kLinhas = TamanhoBench(200000, 2000);
+const int kClientes = TamanhoBench(2000, 20);
 
 void Preparar(TConexao& c) {
   c.Executar(QStringLiteral(
@@ -51,7 +51,7 @@ void Preparar(TConexao& c) {
 
 void ListagemFiltrada(benchmark::State& state) {
   QTemporaryDir pasta;
-  ServidorPrivado servidor(pasta.path());
+  ServidorPrivado servidor(PastaServidorBench(pasta.path()));
   TConexao conexao;
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_listagem"))) return;
   Preparar(conexao);
@@ -91,17 +91,14 @@ void ListagemFiltrada(benchmark::State& state) {
     state.counters["linhas"] = linhas;
     state.counters["leituras_taxas"] = leituras;
   }
-  servidor.Parar();
+  PararServidorBench(servidor);
 }
 
-BENCHMARK(ListagemFiltrada)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListagemFiltrada)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RodarBenchmarks(argc, argv);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kProdutosListagem = 10000;
+const int kProdutosListagem = TamanhoBench(10000, 1000);
 const QString kSqlListagem = QStringLiteral("select * from estoque order by Codigo");
 
 void PrepararListagens(TFormProceda& p) {
@@ -75,8 +75,8 @@ void Listagem(benchmark::State& state) {
   RelatorioMostrado() = nullptr;
 }
 
-BENCHMARK(PisoConsultaProdutos)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Listagem)->Arg(11)->Arg(33)->Arg(29)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoConsultaProdutos)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Listagem)->Arg(11)->Arg(33)->Arg(29)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,8 +14,8 @@
 #include "platform/banco.h"
 #include "shared/proceda.h"
 
-inline constexpr int kProdutosSped = 5000;
-inline constexpr int kNotasSped = 2000;
+inline const int kProdutosSped = TamanhoBench(5000, 50);
+inline const int kNotasSped = TamanhoBench(2000, 20);
 inline QString g_pastaSped;
 inline int g_cuponsCarregados = 0;
 

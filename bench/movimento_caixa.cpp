@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kLinhas = 100000;
-constexpr int kVezes = 3;
+const int kLinhas = TamanhoBench(100000, 1000);
+const int kVezes = VezesBench(3);
 
 void PovoarCaixa() {
   TConexao& c = FormProceda->VarnelRede;
@@ -99,7 +99,7 @@ void NavegadorDeCaixa(benchmark::State& state) {
   }
 }
 
-BENCHMARK(NavegadorDeCaixa)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NavegadorDeCaixa)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

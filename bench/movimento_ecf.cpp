@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kCupons = 15000;
+const int kCupons = TamanhoBench(15000, 150);
 constexpr int kItens = 50000;
-constexpr int kVezes = 3;
+const int kVezes = VezesBench(3);
 const QString kSerieBench = QStringLiteral("BE091010100011223344");
 
 void PovoarMes() {
@@ -119,7 +119,7 @@ void MovimentoDoMes(benchmark::State& state) {
   }
 }
 
-BENCHMARK(MovimentoDoMes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MovimentoDoMes)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kPostagens = 40;
+const int kPostagens = TamanhoBench(40, 8);
 
 class FormBench : public IFormMovimento {
 public:
@@ -102,7 +102,7 @@ void PostarUmaLinha(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PostarUmaLinha)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PostarUmaLinha)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int kDocumentos = 50000;
+const int kDocumentos = TamanhoBench(50000, 500);
 constexpr int kLinhasPorDocumento = 6;
-constexpr int kRolagem = 100;
-constexpr int kVezes = 3;
+const int kRolagem = TamanhoBench(100, 2);
+const int kVezes = VezesBench(3);
 
 QString numero(int i) { return QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0')); }
 
@@ -143,7 +143,7 @@ void ListaDeDocumentos(benchmark::State& state) {
   delete janela;
 }
 
-BENCHMARK(ListaDeDocumentos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListaDeDocumentos)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

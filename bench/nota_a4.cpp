@@ -112,8 +112,8 @@ void NotaSimplesA4(benchmark::State& state) {
   state.counters["consultas"] = double(ConsultasEnviadas(p.VarnelRede));
 }
 
-BENCHMARK(PisoLerEDesenhar)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(NotaSimplesA4)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoLerEDesenhar)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NotaSimplesA4)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -65,7 +65,7 @@ void NotaOficina(benchmark::State& state) {
   RelatorioMostrado() = nullptr;
 }
 
-BENCHMARK(NotaOficina)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NotaOficina)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "bench_servidor.h"
 #include "platform/servidor_privado.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int kLinhas = 50000;
-constexpr int kBuscas = 2000;
+const int kLinhas = TamanhoBench(50000, 1000);
+const int kBuscas = TamanhoBench(2000, 20);
 
 struct Ambiente {
   QTemporaryDir base;
@@ -30,7 +31,7 @@ struct Ambiente {
   QString erro;
 
   bool Preparar() {
-    servidor = std::make_unique<ServidorPrivado>(base.path() + QStringLiteral("/db"));
+    servidor = std::make_unique<ServidorPrivado>(PastaServidorBench(base.path() + QStringLiteral("/db")));
     if (!servidor->Iniciar(&erro)) return false;
     const EnderecoServidor s = servidor->Endereco();
     DefinirServidorLocal(s);
@@ -38,10 +39,12 @@ struct Ambiente {
     qputenv("VARNEL_DB_PORT", QByteArray::number(s.Porta));
     DefinirAcaoEncerrar([](int) {});
     DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
-    QDir(base.path()).mkpath(QStringLiteral("benchpesquisa"));
+    const QString nome = NomeBancoBench(QStringLiteral("benchpesquisa"));
+    DescartarBancoBench(nome + QStringLiteral("tmp"));
+    QDir(base.path()).mkpath(nome);
     variaveis = std::make_unique<TVariaveis>();
     Variaveis = variaveis.get();
-    proceda = std::make_unique<TFormProceda>(base.path() + QStringLiteral("/benchpesquisa"));
+    proceda = std::make_unique<TFormProceda>(base.path() + QLatin1Char('/') + nome);
     proceda->FormCreate();
     TConexao& c = proceda->VarnelRede;
     c.Executar(QStringLiteral("create table cliente (recno int auto_increment primary key, fantasia varchar(60), "
@@ -65,7 +68,7 @@ struct Ambiente {
   ~Ambiente() {
     proceda.reset();
     Variaveis = nullptr;
-    if (servidor) servidor->Parar();
+    if (servidor) PararServidorBench(*servidor);
   }
 };
 
@@ -125,8 +128,8 @@ void JanelaUmaLetra(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PisoLikeLimit50)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(JanelaUmaLetra)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PisoLikeLimit50)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaUmaLetra)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -139,8 +142,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_ambiente = &ambiente;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RodarBenchmarks(argc, argv);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kProdutos = 50000, kDocumentos = 20000, kLinhas = 1000000, kPreenchimentos = 200;
+const int kProdutos = TamanhoBench(50000, 500), kDocumentos = TamanhoBench(20000, 200), kLinhas = TamanhoBench(1000000, 10000), kPreenchimentos = TamanhoBench(200, 2);
 
 class FormPreenchimento : public IFormMovimento {
  public:
@@ -124,7 +124,7 @@ void PreencherPorCodigo(benchmark::State& state) {
   state.counters["relacoes_por_documento"] = form.Relacoes;
 }
 
-BENCHMARK(PreencherPorCodigo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PreencherPorCodigo)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kProdutos = 50000;
-constexpr int kComGrade = 5000;
+const int kProdutos = TamanhoBench(50000, 1000);
+const int kComGrade = TamanhoBench(5000, 50);
 constexpr int kCelulas = 20;
-constexpr int kMovimentos = 200000;
+const int kMovimentos = TamanhoBench(200000, 2000);
 
 TFormProceda* g_p = nullptr;
 

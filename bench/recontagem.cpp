@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_servidor.h"
 #include "platform/servidor_privado.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
@@ -25,10 +26,10 @@
 
 namespace {
 
-constexpr int kProdutos = 50000;
-constexpr int kLinhas = 1000000;
-constexpr int kLinhasHistorico = 200000;
-constexpr int kChamadas = 200;
+const int kProdutos = TamanhoBench(50000, 500);
+const int kLinhas = TamanhoBench(1000000, 10000);
+const int kLinhasHistorico = TamanhoBench(200000, 2000);
+const int kChamadas = TamanhoBench(200, 2);
 
 struct Ambiente {
   QTemporaryDir base;
@@ -121,8 +122,8 @@ void ContagemCompleta(benchmark::State& state) {
   }
 }
 
-BENCHMARK(RecontagemDeUmProduto)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ContagemCompleta)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecontagemDeUmProduto)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ContagemCompleta)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   });
   Ambiente ambiente;
   g = &ambiente;
-  ambiente.servidor = std::make_unique<ServidorPrivado>(ambiente.base.path() + QStringLiteral("/servidor"));
+  ambiente.servidor = std::make_unique<ServidorPrivado>(PastaServidorBench(ambiente.base.path() + QStringLiteral("/servidor")));
   ambiente.servidor->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=0")
                                   << QStringLiteral("--skip-log-bin");
   QString erro;
@@ -146,7 +147,9 @@ int main(int argc, char** argv) {
   DefinirServidorLocal(ambiente.servidor->Endereco());
   qputenv("VARNEL_DB_SOCKET", ambiente.servidor->Socket().toLocal8Bit());
   qputenv("VARNEL_DB_PORT", QByteArray::number(ambiente.servidor->Porta()));
-  const QString pasta = ambiente.base.path() + QStringLiteral("/benchrecontagem");
+  const QString nome = NomeBancoBench(QStringLiteral("benchrecontagem"));
+  DescartarBancoBench(nome + QStringLiteral("tmp"));
+  const QString pasta = ambiente.base.path() + QLatin1Char('/') + nome;
   QDir().mkpath(pasta);
   Variaveis = &ambiente.variaveis;
   ambiente.proceda = std::make_unique<TFormProceda>(pasta);
@@ -155,11 +158,9 @@ int main(int argc, char** argv) {
   ambiente.modulo = std::make_unique<TGenericoDb>();
   carregar();
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = RodarBenchmarks(argc, argv);
   ambiente.modulo.reset();
   ambiente.proceda.reset();
-  ambiente.servidor->Parar();
-  return 0;
+  PararServidorBench(*ambiente.servidor);
+  return rc;
 }

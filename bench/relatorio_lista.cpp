@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLinhasLista = 15000;
+const int kLinhasLista = TamanhoBench(15000, 150);
 QString g_pastaLista;
 
 void criarLista(TConexao& c) {
@@ -116,8 +116,8 @@ void VirarPagina(benchmark::State& state) {
   }
 }
 
-BENCHMARK(ListaParaPdf)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(VirarPagina)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListaParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VirarPagina)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

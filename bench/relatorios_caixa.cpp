@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kCaixa = 20000, kVendas = 10000, kItensPorVenda = 4;
-constexpr int kVezes = 3;
+const int kVezes = VezesBench(3);
 
 QString diaRelCaixaBench(int i, int total) {
   return QDate(2024, 3, 1).addDays(i * 30 / total).toString(Qt::ISODate);
@@ -186,7 +186,7 @@ void RelatoriosDeCaixa(benchmark::State& state) {
   }
 }
 
-BENCHMARK(RelatoriosDeCaixa)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RelatoriosDeCaixa)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

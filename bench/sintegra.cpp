@@ -64,7 +64,7 @@ void ArquivoDoMes(benchmark::State& state) {
   }
 }
 
-BENCHMARK(ArquivoDoMes)->Arg(15000)->Arg(30000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoDoMes)->Arg(TamanhoBench(15000, 40))->Arg(TamanhoBench(30000, 80))->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTitulos = 200000;
+const int kTitulos = TamanhoBench(200000, 2000);
 
 void PrepararTitulos(TFormProceda& p) {
   TGenericoDb* db = new TGenericoDb(&p);
@@ -42,7 +42,7 @@ void Translacao(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Translacao)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Translacao)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

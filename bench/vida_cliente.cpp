@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int kClientes = 50000;
-constexpr int kTitulos = 500000;
-constexpr int kRepeticoes = 400;
+const int kClientes = TamanhoBench(50000, 500);
+const int kTitulos = TamanhoBench(500000, 5000);
+const int kRepeticoes = VezesBench(400);
 
 void Preparar(TConexao& c) {
   QStringList colunas;
@@ -56,7 +56,7 @@ void Preparar(TConexao& c) {
 void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina,
            const std::function<void(TConexao&)>& piso, const std::function<void(TConexao&)>& antes = {}) {
   QTemporaryDir pasta;
-  ServidorPrivado servidor(pasta.path());
+  ServidorPrivado servidor(PastaServidorBench(pasta.path()));
   TConexao conexao;
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_vida"))) return;
   Preparar(conexao);
@@ -79,7 +79,7 @@ void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina
       state.counters["razao_antes"] = chao > 0 ? Mediana(anteriores) / chao : 0;
     }
   }
-  servidor.Parar();
+  PararServidorBench(servidor);
 }
 
 // The search as the screen runs it: the rows found, and the six columns of
@@ -130,15 +130,12 @@ void AnalisaCredito(benchmark::State& state) {
       });
 }
 
-BENCHMARK(PesquisaPorNome)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(AnalisaCredito)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PesquisaPorNome)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalisaCredito)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RodarBenchmarks(argc, argv);
 }

@@ -103,8 +103,8 @@ trap encerrar EXIT
 no_iniciar 1 --wsrep-new-cluster
 # The administrator of the workstation's set-up; root over loopback for the
 # test run, as the build's own test server has it.
-sql 1 "create user '$admin'@'127.0.0.1' identified by '$senha_admin'; grant all on *.* to '$admin'@'127.0.0.1' with grant option;
-       create user 'root'@'127.0.0.1'; grant all on *.* to 'root'@'127.0.0.1' with grant option"
+sql 1 "create user if not exists '$admin'@'127.0.0.1' identified by '$senha_admin'; grant all on *.* to '$admin'@'127.0.0.1' with grant option;
+       create user if not exists 'root'@'127.0.0.1'; grant all on *.* to 'root'@'127.0.0.1' with grant option"
 no_iniciar 2
 no_iniciar 3
 echo "cluster size: $(sql 1 "show status like 'wsrep_cluster_size'" | cut -f2)"
@@ -144,6 +144,7 @@ no_iniciar 1
 
 echo "--- four workstations selling at once ($vendas sales each), on nodes 1, 2, 3 and 1"
 inicio=$(date +%s)
+estacoes=()
 for c in 1 2 3 4; do
   no=$(((c - 1) % 3 + 1))
   # Its own program folder, named as the shop's databases are.
@@ -151,8 +152,10 @@ for c in 1 2 3 4; do
   cp -r "$base/loja" "$base/estacao$c/loja"
   rm -rf "$base/estacao$c/loja/mysql"
   estacao 3 "$no" "$base/estacao$c/loja" "0$c" >"$base/estacao$c.saida" &
+  estacoes+=($!)
 done
-wait
+# The workstations only: the nodes are this script's children too.
+wait "${estacoes[@]}"
 cat "$base"/estacao?.saida
 echo "sales recorded: $(sql 2 "select count(*) from loja.venda") in $(($(date +%s) - inicio)) s"
 # Refused now, and refused before writes ran again (a sale that met a

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/desenvolvedor_paf.h"
@@ -94,25 +95,35 @@ bool TGrImpFiscal::ReconstruirImagemEstoque() {
                      "varchar(1) , ativo varchar(1), indic_producao varchar(1) , indic_arredondamento varchar(1) , "
                      "PRIMARY KEY (`recno`), KEY codigoEmpresa (codigo,empresa)  )"),
       &p.VarnelRede, false, true);
-  // One statement copies every product, one more stamps the copies'
-  // digests by the formula the integrity checks compute over the snapshot's
-  // own values (its time, its column types); the copy is not replicated
-  // (each installation takes its own).
+  // One statement copies every product with its digest: the formula the
+  // integrity checks compute over the snapshot's own values, here over the
+  // product's values taken as the snapshot's columns hold them (their
+  // lengths, four decimals, the time as a date-time); the copy is not
+  // replicated (each installation takes its own).
   bool ok = true;
   try {
     const QString serie = p.ValorSqlSeguro(QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
                                            &p.VarnelLocal);
+    QString digesto = ExpressaoDigesto(QStringLiteral("estimgpaf"), serie);
+    for (const auto& [coluna, valor] : {std::pair{"estimgpaf.codigo", "left(codigo,11)"},
+                                        {"estimgpaf.descricao", "left(descricao,80)"},
+                                        {"estimgpaf.saldo", "cast(saldo as decimal(16,4))"},
+                                        {"estimgpaf.atualizado", "cast(:agora as datetime)"},
+                                        {"estimgpaf.tributaria", "left(tributaria,4)"},
+                                        {"estimgpaf.icms", "cast(icms as decimal(16,4))"},
+                                        {"estimgpaf.precovenda", "cast(precovenda as decimal(16,4))"}})
+      digesto.replace(QLatin1String(coluna), QLatin1String(valor));
     TConsulta copia(&p.VarnelRede);
     copia.SetSQL(QStringLiteral(
         "insert into estimgpaf (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,atualizado,md5,unidade,"
         "CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento) select empresa,codigo,"
-        "descricao,saldo,tributaria,icms,precovenda,:agora,'',unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,"
-        "indic_producao,indic_arredondamento from estoque"));
+        "descricao,saldo,tributaria,icms,precovenda,:agora,") +
+                 digesto +
+                 QStringLiteral(",unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento "
+                                "from estoque"));
     copia.ParamByName(QStringLiteral("agora")) =
         QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     copia.ExecSQL();
-    p.VarnelRede.Executar(QStringLiteral("update estimgpaf set estimgpaf.md5=") +
-                          ExpressaoDigesto(QStringLiteral("estimgpaf"), serie));
   } catch (const ErroBanco& e) {
     ok = false;
     p.RegistraLog(QStringLiteral("Imagem do Estoque"), e.Mensagem);

@@ -76,6 +76,16 @@ bool PerguntarPaf(const QString& pergunta) {
 
 void AvisarPaf(const QString& texto) { MostrarMensagem(texto, kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho); }
 
+bool MontarLinhasPaf(const std::function<void()>& montar) {
+  try {
+    montar();
+    return true;
+  } catch (const ErroCampoFixo& e) {
+    AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem());
+    return false;
+  }
+}
+
 bool ChamarModuloPaf(const QString& entrada, const QStringList& argumentos) {
   return Vizinhos().ChamarModulo && Vizinhos().ChamarModulo(entrada, argumentos);
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "paf/dados/arquivos_paf_dados.h"
 
@@ -30,6 +31,10 @@ bool GravarArquivoPaf(const QString& nome, const QStringList& linhas, const QStr
 void InformarArquivoPaf(const QString& nome, const QString& verbo);
 void InformarFalhaAssinaturaPaf(const QString& nome);
 
+// Builds a file's lines with `montar`: a field too narrow for its value
+// (ErroCampoFixo) is told with the record, the field and the value, and
+// nothing is to be written (false).
+bool MontarLinhasPaf(const std::function<void()>& montar);
 // The operator's question (nickname first, "Responda-me"): true on "SIM".
 bool PerguntarPaf(const QString& pergunta);
 // A red "Atenção" message.

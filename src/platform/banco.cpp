@@ -584,7 +584,7 @@ void TConexao::Enviar(const QByteArray& sql) {
     }
   }
   const MedidaComando medida;
-  if (QList<QByteArray>* gravacao = SondaDoBanco().Gravacao) gravacao->append(sql);
+  if (SondaDoBanco().AoEnviar) SondaDoBanco().AoEnviar(*this, sql);
   // Outside a transaction an idle connection the server closed meanwhile is
   // opened again before the statement is sent, so it reaches the server.
   if (m_mysql && !m_emTransacao && fechadaPeloServidor(m_mysql)) Disconnect();

@@ -31,6 +31,7 @@ std::function<void(QPainter&)> TRelatorio::FolhaAdiada(int) { return {}; }
 
 void TRelatorio::Prepare() {
   m_paginas = {};
+  NaoImpressos.clear();
   const QSize tamanho = TamanhoFolha(TamanhoPapel, Orientacao);
   // The layout pass measures on a page of the report's size; each page is
   // then recorded once.

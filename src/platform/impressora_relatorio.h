@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/folha_relatorio.h"
@@ -39,6 +40,10 @@ public:
   // Moves the data the report walks to a record (from 1; 0: the first), when
   // the report has data; the preview does it as it closes.
   std::function<void(int registro)> PosicionarDados;
+  // The texts the last preparation could not print whole in their cells
+  // (amounts, dates, numbers that are never cut): the print entry tells
+  // the user.
+  QStringList NaoImpressos;
   // First and last page that `Print` prints (0: from the first / to the last).
   int PaginaInicial = 0, PaginaFinal = 0;
 

@@ -4,14 +4,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QtGlobal>
+#include <functional>
+
+class TConexao;
 
 struct SondaBanco {
   qint64 Comandos = 0;
   double Segundos = 0;
-  // When set, every statement sent is appended, as sent (a benchmark
-  // replays them on a bare connection for its floor).
-  QList<QByteArray>* Gravacao = nullptr;
+  // When set, sees each statement before it is sent, with its connection
+  // (a benchmark records a step's own statements to replay them bare).
+  std::function<void(const TConexao&, const QByteArray&)> AoEnviar;
 };
 SondaBanco& SondaDoBanco();

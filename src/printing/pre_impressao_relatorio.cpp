@@ -47,6 +47,10 @@ void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& 
   // The report is laid out for this print with the data it has now; the
   // prepared flag only tells whether the invoice forms want the last page.
   relatorio->Prepare();
+  if (!relatorio->NaoImpressos.isEmpty())
+    MostrarMensagem(QStringLiteral("Estes valores não cabem nos seus campos do formulário e saem sobre os vizinhos:\n") +
+                        relatorio->NaoImpressos.join(QLatin1Char('\n')),
+                    kAtencao, QStringLiteral("OK"));
   if (!preparado && FormProceda) FormProceda->NotaFim.Text = QString::number(relatorio->Paginas().UltimaPagina());
   if (modo == QLatin1String("P")) {
     relatorio->PaginaInicial = relatorio->PaginaFinal = 0;

@@ -31,7 +31,11 @@ public:
     Layout.Orientacao = Orientacao;
     return m_motor.Preparar(Layout, Dados, Valores, Conjuntos);
   }
-  void PintarFolha(QPainter& pintor, int pagina) override { m_motor.Pintar(pintor, pagina); }
+  void PintarFolha(QPainter& pintor, int pagina) override {
+    m_motor.Pintar(pintor, pagina);
+    for (const QString& t : m_motor.NaoCouberam())
+      if (!NaoImpressos.contains(t)) NaoImpressos << t;
+  }
 
   // A picture for an image field: written into the report's own folder; the
   // file's full name (empty for an empty picture).

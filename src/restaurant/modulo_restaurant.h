@@ -1,11 +1,21 @@
 // The restaurant module's entry with the shell: the data module the main
-// menu makes sure of when the restaurant is in the menu (micro-terminals,
-// handhelds) and the hall opens on.
+// menu makes sure of when the restaurant is in it (micro-terminals,
+// handhelds) and the hall opens on, and the module's entries.
 #pragma once
+
+#include "parties/modulo_parties.h"  // DefinirEntrada
 
 class TMelvoraDb;
 
-// `MelvoraDb`, created over the hub on first use and kept until the
-// program ends (`LiberarMelvoraDb`).
+// `MelvoraDb`, created over the hub on first use (its prints set) and kept
+// until the program ends (`LiberarMelvoraDb`).
 TMelvoraDb& GarantirMelvoraDb();
 void LiberarMelvoraDb();
+// The prints the data module asks for: the pre-bill of a terminal on a
+// pre-bill form made for it.
+void LigarImpressoesMelvora(TMelvoraDb& db);
+
+// "TMelvoraPreconta.Executar" (table, people, client, waiter, company,
+// service button caption, reserved): the pre-bill dialog;
+// "TMelvoraTroco.Executar" (the change, formatted): the change-due box.
+void RegistrarModuloRestaurant(const DefinirEntrada& definir);

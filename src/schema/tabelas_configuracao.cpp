@@ -349,6 +349,8 @@ const ColunaDeclarada kConfigSped[] = {
     {"SpedContadorEmail", "varchar", "100"},
     {"SpedContadorFone", "varchar", "15"},
     {"SpedContadorFax", "varchar", "15"},
+    {"SpedCodigoReceitaIcms", "varchar", "30"},
+    {"SpedDiaVencimentoIcms", "varchar", "2"},
 };
 
 const ColunaDeclarada kConfigKelvar[] = {

@@ -281,6 +281,8 @@ void TGenericoDb::CriaAtendCli(QObject*) {
   IndiceTabela(kClasseRede, t, "recno", "Primary");
   IndiceTabela(kClasseRede, t, "Numero", "Numero");
   IndiceTabela(kClasseRede, t, "objeto", "objeto");
+  // The organizer's tree groups and lists by responsible.
+  IndiceTabela(kClasseRede, t, "Responsavel", "Responsavel");
 }
 
 // A concluded activity keeps the open one's columns; its deadline is a date.
@@ -289,16 +291,22 @@ void TGenericoDb::CriaConcluid(QObject*) {
   const auto colunas = ColunasDerivadas(kAtendCli, {}, {}, {{"PrazoConclusao", "date", ""}});
   DeclararTabela(kClasseRede, t, colunas.data(), colunas.size());
   IndiceTabela(kClasseRede, t, "Numero", "Numero");
+  IndiceTabela(kClasseRede, t, "Responsavel", "Responsavel");
 }
 
+// An activity's entries are read by its number, and followed by addressee.
 void TGenericoDb::CriaAndamAT(QObject*) {
   DeclararTabela(kClasseRede, QStringLiteral("andamat"), kAndamAT);
   IndiceTabela(kClasseRede, QStringLiteral("andamat"), "recno", "Primary");
+  IndiceTabela(kClasseRede, QStringLiteral("andamat"), "NumeroAtendente", "Numero,atendente");
+  IndiceTabela(kClasseRede, QStringLiteral("andamat"), "Atendente", "atendente");
 }
 
 void TGenericoDb::CriaAndamHS(QObject*) {
   DeclararTabela(kClasseRede, QStringLiteral("andamhs"), kAndamAT);
   IndiceTabela(kClasseRede, QStringLiteral("andamhs"), "recno", "Primary");
+  IndiceTabela(kClasseRede, QStringLiteral("andamhs"), "NumeroAtendente", "Numero,atendente");
+  IndiceTabela(kClasseRede, QStringLiteral("andamhs"), "Atendente", "atendente");
 }
 
 void TGenericoDb::CriaTessaraClassificacao(QObject*) {

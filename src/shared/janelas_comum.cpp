@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "shared/mensagem.h"
@@ -45,11 +46,29 @@ void ExecutarModal(QWidget* janela) {
   }
 }
 
+namespace {
+std::function<void(int)>& esperaDefinida() {
+  static std::function<void(int)> espera;
+  return espera;
+}
+}  // namespace
+
+void DefinirEspera(std::function<void(int milissegundos)> espera) { esperaDefinida() = std::move(espera); }
+
 void Esperar(int milissegundos) {
+  if (esperaDefinida()) {
+    esperaDefinida()(milissegundos);
+    return;
+  }
   QElapsedTimer relogio;
   relogio.start();
-  while (relogio.elapsed() < milissegundos)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  // A timer wakes the loop at the end; until then it sleeps between events
+  // instead of asking for them again and again.
+  QTimer despertador;
+  despertador.setSingleShot(true);
+  despertador.start(milissegundos);
+  while (relogio.elapsed() < milissegundos && despertador.isActive())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void ReiniciarTempoFilme() {

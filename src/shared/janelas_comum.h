@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 class QFocusEvent;
 class QWidget;
@@ -11,8 +12,12 @@ class QWidget;
 QColor CorDoValor(int valor);
 // Shows a window modally and returns when it is hidden or closed.
 void ExecutarModal(QWidget* janela);
-// Waits the given time while the windows keep painting (no user input).
+// Waits the given time while the windows keep painting (no user input),
+// asleep between their events.
 void Esperar(int milissegundos);
+// Replaces the waits of `Esperar` (empty: the real wait). A test has nobody
+// to show a notice to for a second: its wait ends at once.
+void DefinirEspera(std::function<void(int milissegundos)> espera);
 // Restarts the hub's inactivity timer by switching it off and on.
 void ReiniciarTempoFilme();
 // The stand-in answer of a window or service this installation lacks.

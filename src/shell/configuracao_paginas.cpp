@@ -611,6 +611,9 @@ void paginasDocumentos() {
     texto(j, f, j.ConfigSped, "spedcontadorcomplemento", "Complemento");
     texto(j, f, j.ConfigSped, "spedcontadorcidade", "Cidade");
     texto(j, f, j.ConfigSped, "spedcontadorcidadecodigo", "Código Cidade");
+    texto(j, f, j.ConfigSped, "SpedCodigoReceitaIcms", "Código da Receita do ICMS a Recolher (E116)");
+    texto(j, f, j.ConfigSped, "SpedDiaVencimentoIcms", "Dia do Vencimento do ICMS no Mês Seguinte (E116)")
+        ->setMaxLength(2);
   });
 
   registrar("Tele Marketing", [](J& j, QWidget*, QFormLayout* f) {

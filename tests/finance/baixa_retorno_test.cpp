@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include "finance/dados/baixa_retorno_dados.h"
@@ -181,6 +182,40 @@ TEST_F(BaixaRetorno, RetornosCnab400LiquidamUmaVezSo) {
   EXPECT_EQ(Campos(t, "tipo"), "2");
 }
 
+// A Bradesco return whose titles were paid with another amount: each
+// title is settled with what was paid (the interest on its own row), the
+// report tells both amounts, and a title settled before tells no
+// difference when there is none.
+TEST_F(BaixaRetorno, Cnab400PagoComOutroValor) {
+  const qint64 desconto = Titulo("301", 150);
+  const qint64 juros = Titulo("302", 150);
+  const qint64 acima = Titulo("303", 150);
+  const qint64 antes = Titulo("304", 150, "4");
+  auto pago = [](const char* nosso, std::int64_t centavos, std::int64_t valorPago, std::int64_t jurosMora = 0) {
+    retorno_cnab::Titulo t = pago400(nosso, "06", centavos, "09", jurosMora);
+    t.Pago = valorPago;
+    return t;
+  };
+  const int linhas = Linhas();
+  const auto r = Baixar(RegrasRetorno::Banco::Bradesco,
+                        linhas400("237", {pago("301", 15000, 14250), pago("302", 15000, 15310, 310),
+                                          pago("303", 15000, 15500), pago("304", 15000, 15000)}));
+  EXPECT_EQ(r.Baixados, 3);
+  EXPECT_EQ(Campos(desconto, "tipo,round(valorreal*100)"), "4|14250");
+  EXPECT_EQ(Campos(juros, "tipo,round(valorreal*100)"), "4|15000");
+  EXPECT_EQ(Campos(acima, "tipo,round(valorreal*100)"), "4|15500");
+  EXPECT_EQ(Campos(antes, "tipo"), "4");
+  // The interest of the second title, and nothing else, on a row of its own.
+  EXPECT_EQ(Linhas(), linhas + 1);
+  EXPECT_EQ(V("select concat_ws('|',tipo,round(valorreal*100),historico) from recpag where recno>" +
+              QString::number(antes)),
+            "4|310|Juros pago por cliente lançada por Baixa Automática");
+  const QStringList esperado{" Localizado 301", " Valor Pago 142,50<>150,00", " Localizado 302",
+                             " Valor Pago 153,10<>150,00", " Localizado 303", " Valor Pago 155,00<>150,00",
+                             " ja baixado 304"};
+  EXPECT_EQ(r.Relatorio.filter(QRegularExpression("^ [A-Za-z]")), esperado) << r.Relatorio.join('\n').toStdString();
+}
+
 TEST_F(BaixaRetorno, RetornoCnab240PorSegmentosTeU) {
   const qint64 doze = Titulo("12", 100);
   const qint64 cento = Titulo("120", 100);
@@ -204,7 +239,7 @@ TEST_F(BaixaRetorno, RetornoCnab240PorSegmentosTeU) {
   EXPECT_EQ(V("select group_concat(concat_ws(':',tipo,valorreal*1e0,datapagamento,custoprincipal,numerodocumento) "
               "order by tipo) from recpag where recno>" + QString::number(outraConta)),
             "3:2.5:2027-01-05:BANCO:00000000000000001309,4:3.1:2027-01-05:RECEITAS:00000000000000001309");
-  EXPECT_EQ(r.Relatorio, QStringList({" Localizado 12", " Localizado 130", " Localizado 131",
+  EXPECT_EQ(r.Relatorio, QStringList({" Localizado 12", " Localizado 130", " Localizado 131", " Valor Pago 55,00<>50,00",
                                       " Valor Previsto 60,00<>70,00", " Nao encontrado 134", " Nao encontrado 777"}));
   const auto segunda = Baixar(RegrasRetorno::Banco::Brasil, arquivo);
   EXPECT_EQ(segunda.Baixados, 0);

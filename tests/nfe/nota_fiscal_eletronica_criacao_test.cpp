@@ -246,6 +246,10 @@ TEST_F(NfeCriacaoTeste, NotaRecusadaFicaPendenteComOMotivo) {
   t->btnCriarEnviarClick();
   EXPECT_EQ(Valor("select autorizacao from danfe where numero='VN000002'"), "Pendente Autorização");
   EXPECT_TRUE(Roteiro.Mostrou("Total da NF difere")) << Roteiro.Textos().toStdString();
+  // The screen tells what the authority answered for the note, not that the
+  // batch was processed.
+  EXPECT_FALSE(Roteiro.Mostrou("Lote processado")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(t->StatusTexto->text().contains("Total da NF difere")) << t->StatusTexto->text().toStdString();
   EXPECT_EQ(Valor("select coalesce(emissao,'') from venda where numero='VN000002'"), "");
 }
 

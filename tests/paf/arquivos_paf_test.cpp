@@ -257,7 +257,9 @@ TEST_F(ArquivosPaf, DavsEmitidos) {
   Produtos();
   db->CriaOs();
   db->CriaOsDet();
-  Sql("insert into cliente (empresa,fantasia,cpf,cgc) values ('LOJA','MARIA','123.456.789-09','')", Nome());
+  // A CNPJ kept as its empty mask is no CNPJ: the CPF is written.
+  Sql("insert into cliente (empresa,fantasia,cpf,cgc) values ('LOJA','MARIA','123.456.789-09','  .   .   /    -  ')",
+      Nome());
   Sql("insert into os (numero,numeropaf,empresa,tipo,data,total,cliente,cupomfiscal,coo,numero_usuario) values "
       "('DAV0000000123','','LOJA','3','2024-03-15',25,'MARIA','77','77','1'),"
       "('DAV0000000124','','LOJA','3','2024-03-15',7,'MARIA','','','1'),"
@@ -308,6 +310,35 @@ TEST_F(ArquivosPaf, DavsEmitidos) {
   EXPECT_EQ(memo[3], "DAV0000000123 15/03/2024 ORCAMENTO 25,00 77 77 ");
   EXPECT_EQ(memo[5], "OSP0000000009 15/03/2024 OS        3,00  ");
   EXPECT_FALSE(Bemafi32Chamadas().filter("Gerencial").isEmpty());
+}
+
+// A DAV whose total does not fit the eight positions of its field: the
+// operator is told the record, the field and the value, and no file is
+// written (the one of an earlier run stays as it was).
+TEST_F(ArquivosPaf, DavComTotalMaiorQueOCampo) {
+  PrepararArquivos();
+  db->CriaEstoque();
+  db->CriaTributo();
+  db->CriaOs();
+  db->CriaOsDet();
+  Sql("insert into os (numero,numeropaf,empresa,tipo,data,total,cliente,cupomfiscal,coo,numero_usuario) values "
+      "('DAV0000000300','','LOJA','3','2024-03-15',1234567.89,'MARIA','','','1')",
+      Nome());
+  EscreverArquivo("txt/ArqDavEmitidosPaf.txt", "anterior\r\n");
+  auto m = Menu("", [&](QDialog& d) {
+    d.findChild<QLineEdit*>("InicioPerDavEmitido")->setText("15/03/2024");
+    d.findChild<QLineEdit*>("FinalPerDavEmitido")->setText("15/03/2024");
+    d.findChild<QCheckBox*>("CkDavArquivo")->setChecked(true);
+    static_cast<TMenuPafDavEmitidos&>(d).BtnGerarDavEmitidoSigaClick();
+  });
+  m->BtnRelDavClick();
+  EXPECT_TRUE(Roteiro.Mostrou("O valor 1.234.567,89 não cabe no campo Valor Total do DAV (8 posições) do registro D2: "
+                              "o arquivo não foi gravado."))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("Gerado no Diretório"));
+  QFile anterior(PastaTxt() + "ArqDavEmitidosPaf.txt");
+  ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+  EXPECT_EQ(anterior.readAll(), QByteArray("anterior\r\n"));
 }
 
 TEST_F(ArquivosPaf, MeiosDePagamento) {

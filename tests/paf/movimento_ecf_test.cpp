@@ -26,7 +26,7 @@ protected:
         "desc_issqn) values ('LOJA','" + s + "','',1,7,10,12,'2024-03-15','2024-03-15','18:00',194,5000,90,104,"
         "25,'0'),('LOJA','OUTRA','',1,3,1,2,'2024-03-15','2024-03-15','18:00',10,10,10,0,0,'0')",
         Nome());
-    Sql("insert into cliente (fantasia,cpf,cgc) values ('MARIA','123.456.789-09','')", Nome());
+    Sql("insert into cliente (fantasia,cpf,cgc) values ('MARIA','123.456.789-09','  .   .   /    -  ')", Nome());
     Sql("insert into venda (numero,empresa,tipo,data,numerofabricacao,mf_adicional,coo,ccf_cvc_cbp,total,"
         "descontototal,acrescimototal,cliente,cupomfiscal) values "
         "('VN-1','LOJA','1','2024-03-15','" + s + "','',10,5,90,12,2,'MARIA','10'),"

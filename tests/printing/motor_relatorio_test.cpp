@@ -331,3 +331,38 @@ TEST_F(MotorComBanco, LinhasDeUmaConsultaComMascaras) {
 }
 
 }  // namespace
+
+// A field's text in its cell: one line at its size, wrapped where the cell
+// has lines, shrunk to the legible minimum, then a free text cut visibly and
+// a value never cut.
+TEST(TextoCelula, CabeQuebraEncolheOuCorta) {
+  const QString longo = QStringLiteral("JOSÉ ANTÔNIO DE ASSUNÇÃO ÁVILA MAGALHÃES E CONCEIÇÃO LTDA ME");
+  const struct {
+    QString texto;
+    double largura, altura;
+    TConteudoCelula conteudo;
+    int linhas;
+    bool menor, cortado, cabe;
+  } casos[] = {
+      {QStringLiteral("Total"), 100, 16, TConteudoCelula::Automatico, 1, false, false, true},
+      {longo, 200, 60, TConteudoCelula::Automatico, 3, false, false, true},
+      {QStringLiteral("9.999.999,99"), 60, 16, TConteudoCelula::Automatico, 1, true, false, true},
+      {longo, 200, 16, TConteudoCelula::Automatico, 1, true, true, true},
+      {QStringLiteral("VN-0000000000012345/26-ABCDEFG"), 40, 16, TConteudoCelula::Automatico, 1, true, false, false},
+      {longo, 200, 16, TConteudoCelula::Inteiro, 1, true, false, false},
+  };
+  TFolhaRelatorio folha;
+  const QFont fonte = FonteRelatorio(QStringLiteral("Arial"), 10);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.toStdString() + " " + std::to_string(c.largura));
+    const TTextoCelula t = AjustarTextoCelula(c.texto, fonte, QSizeF(c.largura, c.altura), c.conteudo, true, &folha);
+    EXPECT_EQ(t.Linhas.size(), c.linhas) << t.Linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.Fonte.pointSizeF() < 10, c.menor);
+    EXPECT_GE(t.Fonte.pointSizeF(), kPontosMinimosLegiveis);
+    EXPECT_EQ(t.Cortado, c.cortado);
+    EXPECT_EQ(t.Linhas.value(t.Linhas.size() - 1).endsWith(QChar(0x2026)), c.cortado);
+    EXPECT_EQ(t.Cabe, c.cabe);
+    if (c.cabe) EXPECT_LE(t.Largura, c.largura + 0.01);
+    if (!c.cortado) EXPECT_EQ(t.Linhas.join(QLatin1Char(' ')), c.texto);
+  }
+}

@@ -2,7 +2,6 @@
 #include "support/teste.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include <QTimer>
 
 #include "platform/aplicacao.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
@@ -185,11 +185,14 @@ TEST_F(JanelasDoHub, AvisoMostraEFechaONotice) {
   EXPECT_TRUE(Proceda->PnAlerta->isHidden());
   EXPECT_TRUE(Proceda->AlertaLabel->text().isEmpty());
 
-  QElapsedTimer relogio;
-  relogio.start();
+  // A "Criando" notice is held a second.
+  int esperado = 0;
+  DefinirEspera([&esperado](int ms) { esperado += ms; });
   Proceda->Aviso(QStringLiteral("Criando tabela estoque"));
-  EXPECT_GE(relogio.elapsed(), 1000);
+  EXPECT_EQ(esperado, 1000);
   Proceda->Aviso(QString());
+  EXPECT_EQ(esperado, 1000);
+  DefinirEspera(EsperaDeTeste);
 }
 
 TEST_F(JanelasDoHub, AbreProgressoComESemPassos) {

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(PastasTrabalho, PrimeiroInicioCriaPastasEFiguras) {
-  Conectar();  // the hub's start-up writes them
+  Proceda->FormCreate();  // the hub's first start-up writes them, in an empty folder
 
   for (const char* pasta : {"banco", "txt", "adr", "xml", "xml/contabilidade", "txt/ponto", "htm", "pdf", "xls",
                             "bmp", "frp", "rav", "jpg", "som", "swf", "nfe", "nfe/xmlcompra", "nfe/backup", "foto",

@@ -3,9 +3,9 @@
 #include "support/teste.h"
 
 #include <QFile>
-#include <QThread>
 
 #include "platform/aplicacao.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -163,10 +163,16 @@ TEST_F(TesteComBanco, RelogioDoServidorLidoUmaVezPorSegundo) {
     q.Open();
     return q.Fields(1).AsInteger();
   };
-  QThread::msleep(1100);
+  qint64 agora = 1000000;  // well past the reading of the connection
+  RelogioDataHoraMs() = [&agora] { return agora; };
   const int antes = selects();
-  for (int i = 0; i < 3; ++i) Proceda->AcertarDataHora();
+  for (int i = 0; i < 3; ++i, agora += 400) Proceda->AcertarDataHora();
   EXPECT_EQ(selects() - antes, 1);
+  // A second after the reading the server is asked again.
+  agora += 200;
+  Proceda->AcertarDataHora();
+  EXPECT_EQ(selects() - antes, 2);
+  RelogioDataHoraMs() = nullptr;
   EXPECT_EQ(Proceda->DataHoraDisplay.Text.size(), 19);
   EXPECT_EQ(Proceda->DataDisplay.Text, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }

@@ -153,7 +153,14 @@ inline std::string campoLivre(const Titulo& t) {
     return zeros(t.Cedente, 7) + zeros(t.NossoNumero, 13) + juliana + "2";
   }
   if (b == "409") return "5" + zeros(t.Cedente + t.DigitoCedente, 7) + "00" + zeros(t.NossoNumero + dv, 15);
-  if (b == "033") return "9" + t.Cedente.substr(0, 7) + zeros(t.NossoNumero + dv, 13) + "0" + zeros(t.Carteira, 3);
+  if (b == "033") {
+    // Santander's barcode carries the nosso-número digit as (sum x 10) mod
+    // 11, with 0 and 10 giving 1: it differs from the printed digit for the
+    // remainders 0 and 1.
+    const int r = soma11(t.NossoNumero, 9) * 10 % 11;
+    const std::string dvBarras = std::to_string(r == 0 || r == 10 ? 1 : r);
+    return "9" + t.Cedente.substr(0, 7) + zeros(t.NossoNumero + dvBarras, 13) + "0" + zeros(t.Carteira, 3);
+  }
   return "";
 }
 

@@ -28,6 +28,7 @@ struct Titulo {
   std::string Carteira;
   std::string Pagador;
   std::int64_t Centavos = 0, Juros = 0, Desconto = 0, Abatimento = 0, Tarifa = 0;
+  std::int64_t Pago = 0;  // the amount paid (254-266 of CNAB 400); 0: the field left zero
 };
 
 struct Arquivo {
@@ -75,6 +76,7 @@ inline std::vector<std::string> Retorno(const Arquivo& arq, const std::vector<Ti
     for (int de : {215, 228, 241, 254, 267, 280}) pos(l, de, v13(0));
     pos(l, 228, v13(t.Abatimento));
     pos(l, 241, v13(t.Desconto));
+    pos(l, 254, v13(t.Pago));
     pos(l, 267, v13(t.Juros));
     if (bb) {
       pos(l, 18, n(arq.Agencia, 4));

@@ -1,15 +1,73 @@
 #include "support/teste.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "support/servidor_remoto.h"
+
+namespace {
+
+// The picture library the hub writes into a new program folder at its first
+// start (and syncs to disk, file by file): kept once per run, from the first
+// test that made one, and copied into each test's folder before its hub
+// starts, so a test's start finds its pictures written.
+const char* const kPastasFiguras[] = {"bmp", "imagem"};
+QString figurasDaExecucao() { return QStringLiteral(VARNEL_TEST_DB_DIR "/figuras"); }
+
+// A plain copy: QFile::copy syncs each file to disk, which is what this saves.
+bool copiarArquivo(const QString& de, const QString& para) {
+  QFile origem(de), destino(para);
+  return origem.open(QIODevice::ReadOnly) && destino.open(QIODevice::WriteOnly) &&
+         destino.write(origem.readAll()) == origem.size();
+}
+
+bool copiarPasta(const QString& de, const QString& para) {
+  if (!QDir().mkpath(para)) return false;
+  const QDir origem(de);
+  for (const QFileInfo& i : origem.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    const QString destino = para + QLatin1Char('/') + i.fileName();
+    if (i.isDir() ? !copiarPasta(i.filePath(), destino) : !copiarArquivo(i.filePath(), destino)) return false;
+  }
+  return true;
+}
+
+void copiarFigurasDaExecucao(const QString& pasta) {
+  const QString modelo = figurasDaExecucao();
+  if (!QFileInfo::exists(modelo + QStringLiteral("/bmp/.figuras"))) return;
+  for (const char* p : kPastasFiguras) {
+    const QString nome = QString::fromLatin1(p);
+    if (QFileInfo::exists(modelo + QLatin1Char('/') + nome) && !QFileInfo::exists(pasta + QLatin1Char('/') + nome))
+      copiarPasta(modelo + QLatin1Char('/') + nome, pasta + QLatin1Char('/') + nome);
+  }
+}
+
+// The first test whose hub wrote the library leaves its copy for the run
+// (made aside and renamed, so a test never reads half a copy).
+void guardarFigurasDaExecucao(const QString& pasta) {
+  const QString modelo = figurasDaExecucao();
+  if (QFileInfo::exists(modelo) || !QFileInfo::exists(pasta + QStringLiteral("/bmp/.figuras"))) return;
+  const QString lado = modelo + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+  QDir(lado).removeRecursively();
+  bool copiou = true;
+  for (const char* p : kPastasFiguras) {
+    const QString nome = QString::fromLatin1(p);
+    if (QFileInfo::exists(pasta + QLatin1Char('/') + nome))
+      copiou = copiou && copiarPasta(pasta + QLatin1Char('/') + nome, lado + QLatin1Char('/') + nome);
+  }
+  if (!copiou || !QDir().rename(lado, modelo)) QDir(lado).removeRecursively();
+}
+
+}  // namespace
+
+void EsperaDeTeste(int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 EnderecoServidor ServidorDeTeste() {
   // A server the environment names when the program starts (its socket, or
@@ -68,6 +126,7 @@ void TesteComBanco::SetUp() {
 
 void TesteComBanco::TearDown() {
   Proceda.reset();
+  if (m_base) guardarFigurasDaExecucao(Pasta());
   DefinirServidorLocal(ServidorDeTeste());
   Variaveis = nullptr;
   m_variaveis.reset();
@@ -82,7 +141,10 @@ void TesteComBanco::TearDown() {
 
 QString TesteComBanco::Pasta() const { return m_base->path() + QLatin1Char('/') + m_nome; }
 
-void TesteComBanco::Conectar() { Proceda->FormCreate(); }
+void TesteComBanco::Conectar() {
+  copiarFigurasDaExecucao(Pasta());
+  Proceda->FormCreate();
+}
 
 void TesteComBanco::Sql(const QString& sql, const QString& banco) {
   TConexao c;
@@ -105,6 +167,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   ServidorDeTeste();
   QApplication app(argc, argv);
+  // The program's waits for the eye (a notice held a second, a progress
+  // panel two) end at once: a test reads its windows, it does not watch them.
+  DefinirEspera(EsperaDeTeste);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

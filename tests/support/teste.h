@@ -22,6 +22,10 @@ class TVariaveis;
 // The run's database server (started by the test run before any test).
 EnderecoServidor ServidorDeTeste();
 
+// The program's waits in a test (`Esperar`, set for every test program): the
+// pending events handled, no time waited.
+void EsperaDeTeste(int milissegundos);
+
 // Records every message box and answers from a queue ("NAO" when empty).
 class RoteiroDeTeste {
 public:

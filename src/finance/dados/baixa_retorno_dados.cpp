@@ -101,9 +101,11 @@ TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
         if (feito) ++r.Baixados;
         return feito;
       };
-      const auto textoPrevisto = [](qint64 pago, qint64 esperado) {
-        return QStringLiteral(" Valor Previsto ") + RegrasRetorno::TextoCentavos(pago) + QStringLiteral("<>") +
-               RegrasRetorno::TextoCentavos(esperado);
+      // The two amounts of a line, told only where they differ.
+      const auto diferenca = [&r](const QString& rotulo, qint64 lido, qint64 esperado) {
+        if (lido != esperado)
+          r.Relatorio << rotulo + RegrasRetorno::TextoCentavos(lido) + QStringLiteral("<>") +
+                             RegrasRetorno::TextoCentavos(esperado);
       };
 
       for (const TEvento& e : eventos) {
@@ -124,11 +126,12 @@ TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
             r.Relatorio << QStringLiteral(" ja baixado ") + e.Chave;
           } else if (e.Centavos < t.Previsto) {
             // Paid short: reported, the title stays open.
-            r.Relatorio << textoPrevisto(e.Centavos, t.Previsto);
+            diferenca(QStringLiteral(" Valor Previsto "), e.Centavos, t.Previsto);
           } else if (!baixar(t, e, e.Centavos)) {
             r.Relatorio << QStringLiteral(" ja baixado ") + e.Chave;
           } else {
             r.Relatorio << QStringLiteral(" Localizado ") + e.Chave;
+            diferenca(QStringLiteral(" Valor Pago "), e.Centavos, t.Previsto);
             lancar(t, e, true);
             // Paid above the title: the excess is in its value, not in interest.
             if (e.Centavos == t.Previsto) lancar(t, e, false);
@@ -137,19 +140,26 @@ TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
         }
         bool ultimoBaixado = false;
         const TTituloRetorno* ultimo = nullptr;
+        // The title is found by its value; it is settled with what was paid:
+        // the interest on a row of its own, the rest of the difference
+        // (discount, abatement, a payment above the title) in the title, so
+        // the rows add up to the amount paid.
+        const bool comJuros = e.Juros > 0 && e.Juros < e.Pago;
+        const qint64 valorTitulo = e.Pago - (comJuros ? e.Juros : 0);
         for (TTituloRetorno& t : *achados) {
           ultimo = &t;
           ultimoBaixado = false;
           if (t.Previsto != e.Centavos) continue;
-          if (t.Tipo == QLatin1String("2") && baixar(t, e, t.Previsto)) {
+          if (t.Tipo == QLatin1String("2") && baixar(t, e, valorTitulo)) {
             r.Relatorio << QStringLiteral(" Localizado ") + e.Chave;
-            lancar(t, e, false);
+            diferenca(QStringLiteral(" Valor Pago "), e.Pago, t.Previsto);
+            if (comJuros) lancar(t, e, false);
             ultimoBaixado = true;
             break;  // one line settles one title
           }
           r.Relatorio << QStringLiteral(" ja baixado ") + e.Chave;
         }
-        if (!ultimoBaixado && ultimo) r.Relatorio << textoPrevisto(e.Centavos, ultimo->Previsto);
+        if (!ultimoBaixado && ultimo) diferenca(QStringLiteral(" Valor Previsto "), e.Centavos, ultimo->Previsto);
       }
     });
   }

@@ -61,7 +61,7 @@ void lerCnab240(const QStringList& linhas, std::vector<TEvento>& r) {
       if (!codigoEm(codigo, {"06", "17"})) continue;
       TEvento e = t;
       e.Juros = acrescimoRetorno(campoRetorno(linha, 18, 32));
-      e.Centavos = centavosRetorno(campoRetorno(linha, 78, 92));
+      e.Centavos = e.Pago = centavosRetorno(campoRetorno(linha, 78, 92));
       const QString d = campoRetorno(linha, 146, 153);
       e.DataTexto = d.mid(0, 2) + QLatin1Char('/') + d.mid(2, 2) + QLatin1Char('/') + d.mid(4, 4);
       if (soDigitosRetorno(d) && d.size() == 8)
@@ -100,6 +100,8 @@ void lerCnab400(Banco banco, const QStringList& linhas, std::vector<TEvento>& r)
     // The customer's interest; 176-188 is the bank's tariff.
     const QString juros = campoRetorno(linha, 267, 279);
     e.Juros = acrescimoRetorno(juros);
+    const qint64 pago = centavosRetorno(campoRetorno(linha, 254, 266));
+    e.Pago = pago > 0 ? pago : e.Centavos < 0 ? -1 : e.Centavos + e.Juros;
     dataCnab400(linha, e);
     e.Relato = e.Chave + QStringLiteral("   ") + e.DataTexto + QStringLiteral("    0    ") + juros;
     r.push_back(e);

@@ -28,7 +28,12 @@ struct TEvento {
   QString Documento;        // document number of the tariff and interest rows
   QString DataTexto;        // the payment date as the file gives it
   QDate Pagamento;          // invalid: the date is not a date
-  qint64 Centavos = -1;     // amount paid; negative: not an amount
+  // The amount the title is found by: CNAB 240, the amount paid; CNAB 400,
+  // the title's value. Negative: not an amount.
+  qint64 Centavos = -1;
+  // The amount actually paid (CNAB 400: 254-266; a blank or zero field
+  // reads as the title's value plus the interest).
+  qint64 Pago = -1;
   qint64 Tarifa = 0, Juros = 0;
   QString Relato;           // the report line written before the lookup (CNAB 400), or the notice
 };

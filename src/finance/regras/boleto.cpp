@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "finance/regras/boleto_codigo.h"
+#include "shared/regras/campo_fixo.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -184,7 +185,25 @@ bool TRLBRemessa::GerarRemessa() {
   auto classe = ClasseBancoDoTitulo(*Titulos.Items(0), QStringLiteral("GerarRemessa"),
                                     "Processamento de arquivos remessa / retorno para o banco %s não está disponível",
                                     "A geração de arquivo remessa para o banco %s não está disponível");
-  const bool gravar = classe->GerarRemessa(*this, linhas);
+  bool gravar = false;
+  {
+    // A number wider than its field keeps the file from being written: its
+    // record (the line's type, or segment) and its position are told.
+    TLinhasCampoFixo linhasFixas;
+    gravar = classe->GerarRemessa(*this, linhas);
+    try {
+      for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& l = linhas[i];
+        const QString tipo = l.size() == 240 && l.mid(7, 1) == QLatin1String("3")
+                                 ? QStringLiteral("segmento ") + l.mid(13, 1)
+                                 : QStringLiteral("tipo ") + l.mid(l.size() == 240 ? 7 : 0, 1);
+        TLinhasCampoFixo::ConferirPosicao(tipo + QStringLiteral(" (linha %1)").arg(i + 1), l);
+      }
+      linhasFixas.Concluir();
+    } catch (const ErroCampoFixo& e) {
+      throw ErroBoleto(e.Mensagem());
+    }
+  }
   if (gravar) {
     // Written under a temporary name and put in place whole: a failing
     // write leaves no file behind.

@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "finance/regras/boleto.h"
+#include "shared/regras/campo_fixo.h"
+#include "shared/rotinas_numero.h"
 
 namespace CnabCampos {
 
@@ -25,10 +27,15 @@ inline QString CampoNB(const QString& texto, int largura) {
 }
 inline QString Brancos(int n) { return QString(n, QLatin1Char(' ')); }
 inline QString Zeros(int n) { return QString(n, QLatin1Char('0')); }
-// A whole number with `largura` digits (a sequence, a count).
+// A whole number with `largura` digits (a sequence, a count; N(n), its
+// last digits kept: a file number goes round).
 inline QString Numero(qint64 n, int largura) { return CampoN(QString::number(n), largura); }
-// An amount in centavos with `largura` digits.
-inline QString Valor(const TMoedaBoleto& valor, int largura) { return Numero(valor.Centavos(), largura); }
+// An amount in centavos: more digits than the field has are refused with
+// the line they land in (CampoFixo), never cut.
+inline QString Valor(const TMoedaBoleto& valor, int largura) {
+  const qint64 c = valor.Centavos();
+  return CampoFixoDigitos(QString::number(c < 0 ? -c : c), largura, {}, RotinasNumero::TextoAgrupado(valor.Valor(), 2, 18));
+}
 // ddmmyy and ddmmyyyy; a date that is not set is written as zeros.
 QString Data6(const QDate& data);
 QString Data8(const QDate& data);

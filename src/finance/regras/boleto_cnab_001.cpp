@@ -209,7 +209,7 @@ QString ruralDetalhe(const Banco& b, const TRLBTitulo& t, int sequencia) {
   r += Brancos(26) + QStringLiteral("00") + t.Carteira.mid(2, 5) + CampoN(t.NossoNumero, 5);
   r += CampoN(t.Cedente.DigitoCodigoCedente, 1) + Zeros(10) + Brancos(2) + QStringLiteral("00") + Zeros(14);
   r += Brancos(9) + QStringLiteral("101") + CampoA(t.SeuNumero, 10) + Data6(t.DataVencimento);
-  r += CampoN(t.ValorDocumentoVarnel, 13) + Zeros(7) + Brancos(1) + QStringLiteral("01A") + Data6(t.DataDocumento);
+  r += CampoFixoDigitos(t.ValorDocumentoVarnel.trimmed(), 13) + Zeros(7) + Brancos(1) + QStringLiteral("01A") + Data6(t.DataDocumento);
   r += QStringLiteral("0000") + Valor(t.ValorMoraJuros, 13) + Zeros(6) + Zeros(39);
   r += CodigoInscricao(t.Sacado.TipoInscricao) + CampoN(t.Sacado.NumeroCPFCGC, 14) + CampoA(t.Sacado.Nome, 40);
   r += CampoA(e.Rua, 40) + CampoA(e.Bairro, 12) + CampoAZ(e.CEP, 8) + CampoA(e.Cidade, 15) + CampoA(e.Estado, 2);

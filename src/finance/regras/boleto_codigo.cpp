@@ -91,9 +91,10 @@ TRLCobCodBar MontarCodigoBarras(const TRLBTitulo& titulo) {
   const QString campoLivre = classe->GetCampoLivreCodigoBarra(titulo);
   TRLCobCodBar r;
   if (banco == QLatin1String("033")) {
-    // Santander: "9", the assignor code, the nosso número with the digit the
-    // boleto prints, the IOF rate and the portfolio.
-    const QString nossoNumero = titulo.NossoNumero + titulo.CalcularDigitoNossoNumero();
+    // Santander: "9", the assignor code, the nosso número with its barcode
+    // digit (modulo 11 with the remainders 0 and 1 both giving 1, where the
+    // printed digit gives 0), the IOF rate and the portfolio.
+    const QString nossoNumero = titulo.NossoNumero + Modulo11CodigoBarras(titulo.NossoNumero, 9);
     const QString semDigito =
         (banco + QLatin1Char('9') + fator + valor + QLatin1Char('9') + titulo.Cedente.CodigoCedente.left(7) +
          RotinasNumero::ZerosEsquerda(RotinasNumero::TextoParaInteiro(nossoNumero), 13) + QLatin1Char('0') +

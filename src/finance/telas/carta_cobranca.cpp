@@ -3,7 +3,11 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <array>
 #include <cmath>
+
+#include "printing/regras/layout_relatorio.h"
+#include "printing/regras/texto_celula.h"
 
 #include "shared/rotinas_numero.h"
 
@@ -11,17 +15,16 @@ QPointer<TCartaCobranca> CartaCobranca;
 QPointer<TFormularioParcelamento> FormularioParcelamento;
 
 namespace {
-constexpr double kMargemCarta = 40;  // points
+constexpr double kMargemCarta = 53;  // report units (14 mm)
 constexpr double kFonteCarta = 10;
-// Column shares of the table: document, bank/form, cheque, due date, value.
-const double kColunasCarta[] = {0.24, 0.22, 0.22, 0.14, 0.18};
+constexpr double kFolgaCelulaCarta = 3;  // a cell's text from its rules
+// Shares of the free width taken by the text columns: bank/form and cheque;
+// document, due date and value take what their longest text needs.
+constexpr int kColunasCarta = 5;
+const bool kColunaInteiraCarta[kColunasCarta] = {true, false, false, true, true};
 
-QFont fonteCarta(bool negrito, double tamanho = kFonteCarta) {
-  QFont f(QStringLiteral("Sans Serif"));
-  f.setPointSizeF(tamanho);
-  f.setBold(negrito);
-  return f;
-}
+QFont fonteCarta(bool negrito, double tamanho = kFonteCarta) { return FonteRelatorio(QStringLiteral("Arial"), tamanho, negrito); }
+
 }  // namespace
 
 TFormularioCobranca::TFormularioCobranca(QWidget* parent) : TRelatorio(parent) { hide(); }
@@ -50,27 +53,124 @@ std::vector<TFormularioCobranca::Bloco> TFormularioCobranca::Tabela(
   return b;
 }
 
+QFont TFormularioCobranca::Fonte(const Bloco& b) {
+  return fonteCarta(b.Tipo != Papel::Texto && b.Tipo != Papel::Linha,
+                    b.Tipo == Papel::Titulo ? kFonteCarta + 4 : kFonteCarta);
+}
+
+std::vector<QRectF> TFormularioCobranca::Celulas(const Bloco& b, double y) const {
+  std::vector<QRectF> r;
+  switch (b.Tipo) {
+    case Papel::Cabecalho:
+    case Papel::Linha: {
+      double x = kMargemCarta;
+      for (double w : m_colunas) {
+        r.emplace_back(x, y, w, b.Altura);
+        x += w;
+      }
+      break;
+    }
+    case Papel::Total: {
+      const double valor = m_colunas.empty() ? m_largura / 4 : m_colunas.back();
+      r.emplace_back(kMargemCarta, y, m_largura - valor, b.Altura);
+      r.emplace_back(kMargemCarta + m_largura - valor, y, valor, b.Altura);
+      break;
+    }
+    case Papel::Assinatura: {
+      const double w = m_largura / double(qMax(1, int(b.Textos.size())));
+      for (int c = 0; c < int(b.Textos.size()); ++c) r.emplace_back(kMargemCarta + c * w, y + 22, w, b.Altura - 22);
+      break;
+    }
+    case Papel::Quebra:
+      break;
+    default:
+      r.emplace_back(kMargemCarta, y, m_largura, b.Altura);
+  }
+  return r;
+}
+
+QString TFormularioCobranca::TextoCelula(const Bloco& b, int celula) {
+  switch (b.Tipo) {
+    case Papel::Texto:
+    case Papel::Negrito:
+    case Papel::Titulo:
+      return b.Textos.join(QLatin1Char('\n'));
+    default:
+      return b.Textos.value(celula);
+  }
+}
+
+TConteudoCelula TFormularioCobranca::ConteudoCelula(const Bloco& b, int celula) {
+  if (b.Tipo == Papel::Linha && celula < kColunasCarta && kColunaInteiraCarta[celula]) return TConteudoCelula::Inteiro;
+  if (b.Tipo == Papel::Total && celula == 1) return TConteudoCelula::Inteiro;
+  return TConteudoCelula::Texto;
+}
+
+Qt::Alignment TFormularioCobranca::AlinhamentoCelula(const Bloco& b, int celula) {
+  switch (b.Tipo) {
+    case Papel::Titulo:
+    case Papel::Assinatura:
+      return Qt::AlignHCenter;
+    case Papel::Cabecalho:
+    case Papel::Linha:
+      return (celula == kColunasCarta - 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    case Papel::Total:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
 int TFormularioCobranca::PrepararPaginas(QPainter& pintor) {
-  m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
-  const double largura = pintor.device()->width() / m_escala - 2 * kMargemCarta;
-  const double altura = pintor.device()->height() / m_escala - 2 * kMargemCarta;
+  const QPaintDevice* d = pintor.device();
+  m_largura = d->width() - 2 * kMargemCarta;
+  const double altura = d->height() - 2 * kMargemCarta;
   m_blocos = Montar();
+  NaoImpressos.clear();
+  // The columns: the value columns as wide as their longest text (the
+  // headings may wrap), the text columns sharing what is left.
+  std::array<double, kColunasCarta> precisa{};
+  for (const Bloco& b : m_blocos) {
+    if (b.Tipo != Papel::Linha && b.Tipo != Papel::Total) continue;
+    const QFont f = Fonte(b);
+    for (int c = 0; c < kColunasCarta; ++c) {
+      const int celula = b.Tipo == Papel::Total ? (c == kColunasCarta - 1 ? 1 : -1) : c;
+      if (celula < 0 || ConteudoCelula(b, celula) != TConteudoCelula::Inteiro) continue;
+      precisa[size_t(c)] =
+          std::max(precisa[size_t(c)], LarguraTextoCelula(b.Textos.value(celula), f, d) + 2 * kFolgaCelulaCarta + 1);
+    }
+  }
+  double fixas = 0;
+  for (int c = 0; c < kColunasCarta; ++c)
+    if (kColunaInteiraCarta[c]) fixas += std::max(precisa[size_t(c)], m_largura * 0.12);
+  const double livre = std::max(m_largura * 0.2, m_largura - fixas);
+  m_colunas.clear();
+  for (int c = 0; c < kColunasCarta; ++c)
+    m_colunas.push_back(kColunaInteiraCarta[c] ? std::max(precisa[size_t(c)], m_largura * 0.12) : livre / 2);
+
   m_paginas.assign(1, {});
-  double usado = Imagem.isNull() ? 0 : 50;
+  double usado = Imagem.isNull() ? 0 : 63;
   for (size_t i = 0; i < m_blocos.size(); ++i) {
     Bloco& b = m_blocos[i];
-    const QFont f = fonteCarta(b.Tipo != Papel::Texto && b.Tipo != Papel::Linha,
-                               b.Tipo == Papel::Titulo ? kFonteCarta + 4 : kFonteCarta);
-    const QFontMetricsF m(f);
-    if (b.Tipo == Papel::Texto || b.Tipo == Papel::Negrito || b.Tipo == Papel::Titulo)
-      b.Altura = m.boundingRect(QRectF(0, 0, largura, 1e6), Qt::TextWordWrap, b.Textos.join(QLatin1Char('\n')))
-                     .height() + 6;
-    else if (b.Tipo == Papel::Assinatura)
-      b.Altura = 2 * m.height() + 30;
-    else if (b.Tipo == Papel::Quebra)
-      b.Altura = 0;
-    else
-      b.Altura = m.height() + 4;
+    const QFont f = Fonte(b);
+    const QFontMetricsF m(f, d);
+    b.Altura = b.Tipo == Papel::Quebra ? 0 : m.height() + 4;
+    if (b.Tipo == Papel::Assinatura) b.Altura = 22;
+    // Each block as tall as its tallest cell at the full size: free texts
+    // wrap (the table's rows grow), values keep one line.
+    int n = 0;
+    for (const QRectF& celula : Celulas(b, 0)) {
+      const QString texto = TextoCelula(b, n);
+      const int linhas = ConteudoCelula(b, n) == TConteudoCelula::Inteiro
+                             ? 1
+                             : int(QuebrarTextoCelula(texto, f, celula.width() - 2 * kFolgaCelulaCarta, d).size());
+      // Room around the text: the signature line above, a paragraph's gap.
+      double base = 4;
+      if (b.Tipo == Papel::Assinatura) base = 30;
+      if (b.Tipo == Papel::Texto || b.Tipo == Papel::Negrito || b.Tipo == Papel::Titulo) base = 6;
+      b.Altura = std::max(b.Altura, m.height() + (linhas - 1) * m.lineSpacing() + base);
+      ++n;
+    }
     if (!m_paginas.back().empty() && (usado + b.Altura > altura || b.Tipo == Papel::Quebra)) {
       m_paginas.emplace_back();
       usado = 0;
@@ -84,59 +184,30 @@ int TFormularioCobranca::PrepararPaginas(QPainter& pintor) {
 void TFormularioCobranca::PintarFolha(QPainter& pintor, int pagina) {
   if (pagina < 0 || pagina >= int(m_paginas.size())) return;
   pintor.save();
-  pintor.scale(m_escala, m_escala);
-  const double largura = pintor.device()->width() / m_escala - 2 * kMargemCarta;
+  pintor.setPen(Qt::black);
   double y = kMargemCarta;
   if (pagina == 0 && !Imagem.isNull()) {
-    pintor.drawPixmap(QRectF(QPointF(kMargemCarta, y), QSizeF(Imagem.size()).scaled(QSizeF(140, 44), Qt::KeepAspectRatio)),
+    pintor.drawPixmap(QRectF(QPointF(kMargemCarta, y), QSizeF(Imagem.size()).scaled(QSizeF(186, 58), Qt::KeepAspectRatio)),
                       Imagem, QRectF(Imagem.rect()));
-    y += 50;
+    y += 63;
   }
   for (size_t i : m_paginas[size_t(pagina)]) {
     const Bloco& b = m_blocos[i];
-    const QFont f = fonteCarta(b.Tipo != Papel::Texto && b.Tipo != Papel::Linha,
-                               b.Tipo == Papel::Titulo ? kFonteCarta + 4 : kFonteCarta);
-    pintor.setFont(f);
-    switch (b.Tipo) {
-      case Papel::Texto:
-      case Papel::Negrito:
-        pintor.drawText(QRectF(kMargemCarta, y, largura, b.Altura), Qt::TextWordWrap, b.Textos.join(QLatin1Char('\n')));
-        break;
-      case Papel::Titulo:
-        pintor.drawText(QRectF(kMargemCarta, y, largura, b.Altura), Qt::AlignHCenter | Qt::TextWordWrap,
-                        b.Textos.join(QLatin1Char('\n')));
-        break;
-      case Papel::Cabecalho:
-      case Papel::Linha: {
-        double x = kMargemCarta;
-        for (int c = 0; c < 5 && c < int(b.Textos.size()); ++c) {
-          const double w = largura * kColunasCarta[c];
-          pintor.drawText(QRectF(x + 2, y, w - 4, b.Altura), (c == 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                          b.Textos[c]);
-          pintor.drawRect(QRectF(x, y, w, b.Altura));
-          x += w;
-        }
-        break;
-      }
-      case Papel::Total:
-        pintor.drawLine(QPointF(kMargemCarta, y), QPointF(kMargemCarta + largura, y));
-        pintor.drawText(QRectF(kMargemCarta, y, largura * 0.82, b.Altura), Qt::AlignRight | Qt::AlignVCenter,
-                        b.Textos.value(0));
-        pintor.drawText(QRectF(kMargemCarta + largura * 0.82, y, largura * 0.18 - 2, b.Altura),
-                        Qt::AlignRight | Qt::AlignVCenter, b.Textos.value(1));
-        pintor.drawLine(QPointF(kMargemCarta, y + b.Altura), QPointF(kMargemCarta + largura, y + b.Altura));
-        break;
-      case Papel::Quebra:
-        break;
-      case Papel::Assinatura: {
-        const double w = largura / double(qMax(1, int(b.Textos.size())));
-        for (int c = 0; c < int(b.Textos.size()); ++c) {
-          const double x = kMargemCarta + c * w;
-          pintor.drawLine(QPointF(x + 10, y + 20), QPointF(x + w - 10, y + 20));
-          pintor.drawText(QRectF(x, y + 22, w, b.Altura - 22), Qt::AlignHCenter | Qt::AlignTop, b.Textos[c]);
-        }
-        break;
-      }
+    const std::vector<QRectF> celulas = Celulas(b, y);
+    for (int c = 0; c < int(celulas.size()); ++c) {
+      const QRectF& r = celulas[size_t(c)];
+      if (b.Tipo == Papel::Cabecalho || b.Tipo == Papel::Linha) pintor.drawRect(r);
+      if (b.Tipo == Papel::Assinatura)
+        pintor.drawLine(QPointF(r.left() + 10, y + 20), QPointF(r.right() - 10, y + 20));
+      const QRectF dentro = r.adjusted(kFolgaCelulaCarta, b.Tipo == Papel::Linha || b.Tipo == Papel::Cabecalho ? 1 : 0,
+                                       -kFolgaCelulaCarta, 0);
+      const TTextoCelula t = TextoNaCelula(pintor, dentro, TextoCelula(b, c), Fonte(b), AlinhamentoCelula(b, c),
+                                           ConteudoCelula(b, c));
+      if (!t.Cabe && !NaoImpressos.contains(TextoCelula(b, c))) NaoImpressos << TextoCelula(b, c);
+    }
+    if (b.Tipo == Papel::Total) {
+      pintor.drawLine(QPointF(kMargemCarta, y), QPointF(kMargemCarta + m_largura, y));
+      pintor.drawLine(QPointF(kMargemCarta, y + b.Altura), QPointF(kMargemCarta + m_largura, y + b.Altura));
     }
     y += b.Altura;
   }

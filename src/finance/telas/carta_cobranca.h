@@ -14,6 +14,10 @@
 
 #include "platform/impressora_relatorio.h"
 
+class QFont;
+class QRectF;
+enum class TConteudoCelula;
+
 // One row of the table (a listed title, or an instalment of the plan).
 struct TLinhaFormularioCobranca {
   QString Documento, Banco, Cheque;
@@ -50,9 +54,16 @@ protected:
                                    const QString& rotuloTotal);
 
 private:
+  // The cells of a block whose top is at `y`, and what each prints.
+  std::vector<QRectF> Celulas(const Bloco& b, double y) const;
+  static QFont Fonte(const Bloco& b);
+  static QString TextoCelula(const Bloco& b, int celula);
+  static TConteudoCelula ConteudoCelula(const Bloco& b, int celula);
+  static Qt::Alignment AlinhamentoCelula(const Bloco& b, int celula);
   std::vector<Bloco> m_blocos;
   std::vector<std::vector<size_t>> m_paginas;
-  double m_escala = 1;
+  std::vector<double> m_colunas;  // the table's column widths
+  double m_largura = 0;           // the text width of the page
 };
 
 // One addressee of a letter run: his name, address line and titles.

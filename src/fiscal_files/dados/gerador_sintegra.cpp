@@ -11,6 +11,7 @@
 #include "platform/banco.h"
 #include "platform/leitura_linhas.h"
 #include "schema/calculo_icms.h"
+#include "shared/regras/campo_fixo.h"
 
 namespace {
 
@@ -243,6 +244,8 @@ public:
   }
 
   void escrever(const QString& tipo, const QString& linha) {
+    // A number that did not fit its field (the line is longer): refused.
+    TLinhasCampoFixo::ConferirPosicao(linha.size() > 2 && linha.at(2).isLetter() ? linha.left(3) : tipo, linha);
     e.buffer += linha.toLatin1();
     e.buffer += "\r\n";
     ++g.Contagem[tipo];
@@ -1490,11 +1493,14 @@ public:
 
 }  // namespace
 
+void TGeradorSintegra::LerEmpresa() { ExecucaoSint(*this, *e_).lerEmpresa(); }
+
 bool TGeradorSintegra::Gerar(const QString& caminho) {
   Estado& e = *e_;
   Memo.clear();
   Contagem.clear();
   TotalLinhas = 0;
+  TLinhasCampoFixo linhasFixas;
   ExecucaoSint x(*this, e);
   e.arquivo.setFileName(caminho);
   if (!e.arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -1550,6 +1556,7 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
     contagens.emplace_back(QLatin1String(t), Contagem[QLatin1String(t)]);
   const QStringList l90 = CamposSintegra::Registro90(Empresa.Cnpj, Empresa.Inscricao, contagens, TotalLinhas);
   for (const QString& l : l90) x.escrever(QStringLiteral("90"), l);
+  linhasFixas.Concluir();
   x.descarregar();
   e.arquivo.close();
   if (e.privada) e.privada->Disconnect();

@@ -59,6 +59,9 @@ public:
   std::function<void(const QString& etapa)> AoMudarEtapa;
   std::function<void(int posicao, int maximo)> AoProgredir;
 
+  // Reads the company of records 10, 11 and 90 into `Empresa` (the window
+  // checks it before a run); throws ErroBanco.
+  void LerEmpresa();
   // Writes the file at `caminho` (Latin-1, CR LF). False when the tax
   // calculation refused a document; throws ErroBanco.
   bool Gerar(const QString& caminho);

@@ -262,7 +262,33 @@ void TPreenchimentoSpedDados::PreencherBloco1(const std::function<void(int, int)
   }
 }
 
-void TPreenchimentoSpedDados::PreencherBlocoE(bool comE116, bool comE250, bool paf) {
+QDate TReceitaIcmsSped::Vencimento(const QDate& fimPeriodo) const {
+  const QDate mes = QDate(fimPeriodo.year(), fimPeriodo.month(), 1).addMonths(1);
+  return QDate(mes.year(), mes.month(), std::min(DiaVencimento, mes.daysInMonth()));
+}
+
+TReceitaIcmsSped TPreenchimentoSpedDados::LerReceitaIcms() {
+  TConsulta q(&rede_);
+  q.SetSQL(QStringLiteral("select SpedCodigoReceitaIcms,SpedDiaVencimentoIcms from configsped limit 0,1"));
+  q.Open();
+  TReceitaIcmsSped r;
+  if (q.Eof()) return r;
+  r.CodigoReceita = textoApuracaoSped(q, "SpedCodigoReceitaIcms").trimmed();
+  r.DiaVencimento = textoApuracaoSped(q, "SpedDiaVencimentoIcms").trimmed().toInt();
+  return r;
+}
+
+void TPreenchimentoSpedDados::AcrescentarE116(TMoeda valor, const TReceitaIcmsSped& receita) {
+  TRegistroE116& o = sped_.Bloco_E().NovoRegistroE116();
+  o.COD_OR = QStringLiteral("000");
+  o.VL_OR = valor;
+  o.DT_VCTO = receita.Vencimento(execucao_.Fim);
+  o.COD_REC = receita.CodigoReceita.trimmed();
+  o.IND_PROC = TOrigemProcesso::Nenhum;
+  o.MES_REF = execucao_.Fim.toString(QStringLiteral("MMyyyy"));
+}
+
+TObrigacoesIcmsSped TPreenchimentoSpedDados::PreencherBlocoE(bool comE116, bool comE250, bool paf) {
   TBloco_E& be = sped_.Bloco_E();
   be.RegistroE001().IND_MOV = 0;
   TRegistroE100& e100 = be.NovoRegistroE100();
@@ -336,6 +362,16 @@ void TPreenchimentoSpedDados::PreencherBlocoE(bool comE116, bool comE250, bool p
       obrigacoes(QStringLiteral("registroe250"), uf, [&]() -> TRegistroE116& { return be.NovoRegistroE250(); },
                  TMoeda());
   }
+
+  TObrigacoesIcmsSped r;
+  const TRegistroE110& e110 = be.RegistroE001().RegistroE100.Ultimo().RegistroE110;
+  r.ARecolher = TMoeda::DeDezMilesimos(e110.VL_ICMS_RECOLHER.DezMilesimos + e110.DEB_ESP.DezMilesimos);
+  r.LeiauteComE116 = be.LeiauteComE116();
+  for (const TRegistroE116& o : e110.RegistroE116) {
+    r.Obrigacoes.DezMilesimos += o.VL_OR.DezMilesimos;
+    ++r.Registros;
+  }
+  return r;
 }
 
 void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const RecontagemInventarioSped& recontagem) {

@@ -14,6 +14,7 @@
 
 #include "fiscal_files/dados/inventario_fiscal.h"
 #include "fiscal_files/regras/preenchimento_sped.h"
+#include "nfe/regras/nfe_tipos.h"
 #include "schema/calculo_icms.h"
 
 class TConexao;
@@ -54,6 +55,27 @@ using RecontagemInventarioSped = RecontagemInventarioFiscal;
 // these notes go to C350, not to C100.
 QString CondicaoNotaConsumidorSped(const QString& h, const QString& empresa);
 
+// The ICMS a period leaves to pay against the obligations (E116) block E
+// holds for it. The published validation refuses a file whose obligations
+// do not add up to `ARecolher` (in a layout that has E116).
+struct TObrigacoesIcmsSped {
+  TMoeda ARecolher;     // VL_ICMS_RECOLHER + DEB_ESP of E110
+  TMoeda Obrigacoes;    // the sum of VL_OR of the E116 records
+  int Registros = 0;    // E116 records
+  bool LeiauteComE116 = true;
+  bool Conferem() const { return !LeiauteComE116 || ARecolher == Obrigacoes; }
+};
+
+// The revenue code and the due day of the ICMS to pay, as configured
+// (configsped `SpedCodigoReceitaIcms`, `SpedDiaVencimentoIcms`).
+struct TReceitaIcmsSped {
+  QString CodigoReceita;
+  int DiaVencimento = 0;
+  bool Configurada() const { return !CodigoReceita.trimmed().isEmpty() && DiaVencimento >= 1 && DiaVencimento <= 31; }
+  // The due day in the month after the period's (its last day when shorter).
+  QDate Vencimento(const QDate& fimPeriodo) const;
+};
+
 class TPreenchimentoSpedDados {
 public:
   TPreenchimentoSpedDados(TConexao& rede, TConexao& local, TVnlSPEDFiscal& sped, TExecucaoSped& execucao);
@@ -85,8 +107,14 @@ public:
   void PreencherBloco1(const std::function<void(int, int)>& progresso = {});
   // Block E: E100 and E110 from the run's accumulators; E116 when there is
   // something to pay and `comE116` or `paf`; per state of icmssttemp an E200
-  // with its E210 and, with `comE250`, the stored E250. Throws ErroBanco.
-  void PreencherBlocoE(bool comE116, bool comE250, bool paf);
+  // with its E210 and, with `comE250`, the stored E250. Gives the ICMS to
+  // pay and the obligations written for it. Throws ErroBanco.
+  TObrigacoesIcmsSped PreencherBlocoE(bool comE116, bool comE250, bool paf);
+  // The configured revenue code and due day of the ICMS. Throws ErroBanco.
+  TReceitaIcmsSped LerReceitaIcms();
+  // One E116 of `valor` (obligation "000", the configured revenue code and
+  // due date, the period's month) under the E110 of block E.
+  void AcrescentarE116(TMoeda valor, const TReceitaIcmsSped& receita);
   // Block H: the inventory at `data` recounted on a private work table,
   // H005 and an H010 per product with stock (its 0200 when missing).
   // Throws ErroBanco.

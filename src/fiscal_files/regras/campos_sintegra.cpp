@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/regras/campo_fixo.h"
 #include "shared/rotinas_texto.h"
 
 namespace CamposSintegra {
@@ -30,21 +31,24 @@ QString Texto(const QString& texto, int largura) {
   return Livre(RotinasTexto::TextoMaiusculo(RotinasTexto::RetirarCaracteresSql(texto)).trimmed(), largura);
 }
 
-QString Zeros(const QString& texto, int largura) { return zerosEmTexto(digitosSintegra(texto), largura); }
+QString Zeros(const QString& texto, int largura) {
+  QString digitos = digitosSintegra(texto);
+  while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0'))) digitos.remove(0, 1);
+  return CampoFixoDigitos(digitos.isEmpty() ? QStringLiteral("0") : digitos, largura);
+}
 
-QString Zeros(qint64 valor, int largura) { return zerosEmTexto(QString::number(std::llabs(valor)), largura); }
+QString Zeros(qint64 valor, int largura) { return CampoFixoInteiro(valor, largura); }
 
 QString Valor(double valor, int largura, int decimais) {
   // Whole hundredths (thousandths), so no amount loses its cents.
-  const double escala = decimais == 3 ? 1000.0 : decimais == 0 ? 1.0 : 100.0;
-  return Zeros(std::llround(std::fabs(valor) * escala), largura);
+  return CampoFixoValor(valor, largura, decimais == 3 ? 3 : decimais == 0 ? 0 : 2);
 }
 
 QString Data(const QDate& data) {
   return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QStringLiteral("00000000");
 }
 
-QString NumeroDocumento(const QString& numero) { return Zeros(numero, 6); }
+QString NumeroDocumento(const QString& numero) { return zerosEmTexto(digitosSintegra(numero), 6); }
 
 QString Serie(const QString& serie) { return Livre(serie.trimmed(), 3); }
 
@@ -74,8 +78,26 @@ QString Cfop(const QString& natureza) { return Livre(digitosSintegra(natureza), 
 
 QString Registro10(const EmpresaSintegra& e, const QDate& inicio, const QDate& fim) {
   return QStringLiteral("10") + CnpjParticipante(e.Cnpj) + IeEmpresa(e.Inscricao) + Texto(e.RazaoSocial, 35) +
-         Texto(e.Cidade, 30) + Texto(e.Uf, 2) + Zeros(e.Fax, 10) + Data(inicio) + Data(fim) + Livre(e.Convenio.trimmed(), 1) +
+         Texto(e.Cidade, 30) + Texto(e.Uf, 2) + zerosEmTexto(digitosSintegra(e.Fax), 10) + Data(inicio) + Data(fim) + Livre(e.Convenio.trimmed(), 1) +
          Livre(e.Natureza.trimmed(), 1) + Livre(e.Finalidade.trimmed(), 1);
+}
+
+QStringList FaltasRegistro10(const EmpresaSintegra& e, bool multiEmpresa) {
+  const struct {
+    const QString& valor;
+    const char* configuracao;
+    const char* tabelaEmpresas;
+    const char* codigos;
+  } codigos[] = {{e.Convenio, "Código Convênio", "Convênio", "123"},
+                 {e.Natureza, "Natureza Operação", "Nat Operação", "123"},
+                 {e.Finalidade, "Código Arquivo", "Código Arquivo", "1235"}};
+  QStringList r;
+  for (const auto& c : codigos) {
+    const QString v = c.valor.trimmed();
+    if (v.size() != 1 || !QLatin1String(c.codigos).contains(v))
+      r << QString::fromUtf8(multiEmpresa ? c.tabelaEmpresas : c.configuracao);
+  }
+  return r;
 }
 
 QString Registro11(const EmpresaSintegra& e) {

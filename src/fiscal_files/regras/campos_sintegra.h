@@ -19,11 +19,13 @@ QString Texto(const QString& texto, int largura);
 // A text as stored, cut or blank-filled to the width.
 QString Livre(const QString& texto, int largura);
 // The digits of the text read as a whole number, zero-filled to the width
-// ("12-A" -> 00012); the last digits when there are more than the width.
+// ("12-A" -> 00012). A number with more digits than the width does not fit
+// (CampoFixo: refused with the line it lands in).
 QString Zeros(const QString& texto, int largura);
 QString Zeros(qint64 valor, int largura);
 // An amount in hundredths (thousandths for `decimais` 3), without sign,
-// zero-filled to the width: 1234.5 -> 0000000123450.
+// zero-filled to the width: 1234.5 -> 0000000123450; one wider than the
+// field does not fit.
 QString Valor(double valor, int largura, int decimais = 2);
 // "yyyymmdd"; eight zeros for an invalid date.
 QString Data(const QDate& data);
@@ -58,6 +60,12 @@ struct EmpresaSintegra {
   QString Endereco, Numero, Complemento, Bairro, Cep, Contato, Telefone;
 };
 QString Registro10(const EmpresaSintegra& empresa, const QDate& inicio, const QDate& fim);
+// The codes of record 10 the company lacks (or holds with a value the
+// convention does not have), by the names of their settings: the
+// agreement ("1", "2", "3"), the nature of the operations ("1", "2", "3")
+// and the purpose of the file ("1", "2", "3", "5"). Empty when all three
+// are right.
+QStringList FaltasRegistro10(const EmpresaSintegra& empresa, bool multiEmpresa);
 QString Registro11(const EmpresaSintegra& empresa);
 
 // Record 90: the types with lines and their counts, in the order given,

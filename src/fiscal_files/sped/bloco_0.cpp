@@ -31,12 +31,16 @@ QString CodVerTexto(int ordinal) {
 }
 
 int CodVerDoPeriodo(const QDate& inicio) {
-  const int ano = inicio.year();
-  if (ano <= 2009) return vlVersao100;
-  if (ano == 2010) return vlVersao101;
-  if (ano == 2011) return vlVersao102;
-  if (ano == 2012) return inicio.month() <= 6 ? vlVersao103 : vlVersao104;
-  return ano == 2013 ? vlVersao105 : vlVersao106;
+  // The layout in force: "001" 2008, "002" 2009, "003" 2010, "004" 2011,
+  // "005" and, from 30/06/2012, "006"; "007" any other year.
+  switch (inicio.year()) {
+    case 2008: return vlVersao100;
+    case 2009: return vlVersao101;
+    case 2010: return vlVersao102;
+    case 2011: return vlVersao103;
+    case 2012: return inicio < QDate(2012, 6, 30) ? vlVersao104 : vlVersao105;
+    default: return vlVersao106;
+  }
 }
 
 bool TRegistro0200List::ExisteItem(const QString& codItem) const {

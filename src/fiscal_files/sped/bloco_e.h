@@ -148,6 +148,9 @@ public:
 
   void GerarRegistroE001();
   void GerarRegistroE990() { EscreverEncerramento(QStringLiteral("E990")); }
+  // Whether the file's layout version writes the obligations E116 (from
+  // "003" on).
+  bool LeiauteComE116() const { return versao() >= 3; }
 
 private:
   // The layout version as its number (1 for "001" ... 7 for "007").

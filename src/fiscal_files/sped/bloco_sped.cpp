@@ -1,11 +1,15 @@
 #include "fiscal_files/sped/bloco_sped.h"
 
+#include "shared/regras/campo_fixo.h"
+
 int TBlocoSped::QtdRegistro(const QString& codigo) const {
   const auto it = contagens_.find(codigo);
   return it == contagens_.end() ? 0 : it->second;
 }
 
 bool TBlocoSped::EscreverRegistro(const QString& codigo, const QString& linha, const TWriteRegistroEvent& gancho) {
+  // A sized field whose value did not fit: the register is refused.
+  TLinhasCampoFixo::ConferirDelimitada(codigo, linha, Delimitador().isEmpty() ? QLatin1Char('|') : Delimitador().at(0));
   QString l = linha;
   if (gancho) gancho(l);
   if (AdicionarLinha(l, true) < 0) return false;

@@ -178,6 +178,7 @@ void TVnlSPEDFiscal::IniciaGeracao() {
   bloco9_->SetQtdLinhas(0);
   bloco9_->QTD_LIN = 0;
   bloco9_->Registro9900() = TRegistro9900List();
+  if (!linhasFixas_) linhasFixas_.emplace();
   inicializado_ = true;
 }
 
@@ -317,6 +318,7 @@ void TVnlSPEDFiscal::GerarBloco_9() {
   bloco9_->GerarRegistro9999();
   Descarregar(*bloco9_);
   bloco9_->Gravado = true;
+  if (linhasFixas_) linhasFixas_->Concluir();
   // The complete file takes the place of the named one in one step.
   std::error_code erro;
   std::filesystem::rename(std::filesystem::path(NomeTemporario().toStdString()),
@@ -337,13 +339,19 @@ void TVnlSPEDFiscal::LimparBlocos() {
   bloco9_->LimparRegistros();
 }
 
+void TVnlSPEDFiscal::AbandonarGeracao() {
+  if (inicializado_) {
+    QFile::remove(NomeTemporario());
+    QFile::remove(NomeBlocosSeguintes());
+  }
+  LimparBlocos();
+  escritor_.Conteudo().clear();
+  inicializado_ = false;
+  linhasFixas_.reset();
+}
+
 void TVnlSPEDFiscal::GerarArquivo() {
   // Whatever happens, the registers are discarded and the next file starts anew.
-  const auto encerrar = [this] {
-    LimparBlocos();
-    escritor_.Conteudo().clear();
-    inicializado_ = false;
-  };
   try {
     IniciaGeracao();
     GerarBloco_0();
@@ -355,12 +363,11 @@ void TVnlSPEDFiscal::GerarArquivo() {
     GerarBloco_1();
     GerarBloco_9();
   } catch (...) {
-    if (inicializado_) {
-      QFile::remove(NomeTemporario());
-      QFile::remove(NomeBlocosSeguintes());
-    }
-    encerrar();
+    AbandonarGeracao();
     throw;
   }
-  encerrar();
+  LimparBlocos();
+  escritor_.Conteudo().clear();
+  inicializado_ = false;
+  linhasFixas_.reset();
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "fiscal_files/sped/bloco_0.h"
@@ -26,6 +27,7 @@
 #include "fiscal_files/sped/bloco_g.h"
 #include "fiscal_files/sped/bloco_h.h"
 #include "fiscal_files/sped/bloco_sped.h"
+#include "shared/regras/campo_fixo.h"
 
 enum class TTipoGanchoSped { Antes, Escrever, Depois };
 
@@ -97,6 +99,9 @@ public:
   void IniciaGeracao();
   // The whole file, then every register discarded (also on failure).
   void GerarArquivo();
+  // Gives up a file begun: its partial files removed (the named file stays
+  // as it was) and every register discarded.
+  void AbandonarGeracao();
   // One block, after the earlier ones not yet written; ErroSped before
   // IniciaGeracao.
   void GerarBloco_0();
@@ -128,6 +133,9 @@ private:
   TVnlTXTClass escritor_;
   QString arquivo_;
   bool inicializado_ = false;
+  // While a file is being written: a sized field too narrow for its value
+  // refuses the file, naming the register and the field's number.
+  std::optional<TLinhasCampoFixo> linhasFixas_;
   TErrorEvent onError_;
   QDate dtIni_, dtFin_;
   QString path_;

@@ -4,6 +4,7 @@
 
 #include "fiscal_files/sped/erro_sped.h"
 #include "nfe/regras/nfe_texto.h"
+#include "shared/regras/campo_fixo.h"
 #include "shared/rotinas_numero.h"
 
 QString SpedNumero(double valor, int decimais) {
@@ -52,12 +53,10 @@ void TVnlTXTClass::ApagarArquivo() {
 }
 
 QString TVnlTXTClass::CampoTexto(const QString& valor, int tamanho, QChar preencher) const {
-  QString v = trimString_ ? valor.trimmed() : valor;
-  if (tamanho > 0 && tamanho < v.size())
-    v.truncate(tamanho);
-  else if (tamanho > v.size())
-    v = QString(tamanho - v.size(), preencher) + v;
-  return delimitador_ + v;
+  const QString v = trimString_ ? valor.trimmed() : valor;
+  // A sized field is filled on the left; a value longer than it is not cut
+  // (CampoFixo refuses it with the register it lands in).
+  return delimitador_ + (tamanho > 0 ? CampoFixo(v, tamanho, preencher) : v);
 }
 
 QString TVnlTXTClass::CampoInteiro(qint64 valor, int tamanho, bool nulo, QChar preencher) const {

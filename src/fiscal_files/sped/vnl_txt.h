@@ -31,7 +31,9 @@ public:
   // Empties the buffer and deletes the file.
   void ApagarArquivo();
 
-  // Field operations: each gives the delimiter followed by the value.
+  // Field operations: each gives the delimiter followed by the value. A
+  // size fills the value on the left; a value longer than its size does
+  // not fit and is refused with its register (CampoFixo).
   QString CampoTexto(const QString& valor, int tamanho = 0, QChar preencher = QLatin1Char('0')) const;
   QString CampoInteiro(qint64 valor, int tamanho = 0, bool nulo = false,
                        QChar preencher = QLatin1Char('0')) const;

@@ -25,6 +25,7 @@
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/regras/campo_fixo.h"
 #include "shared/rotinas_validacao.h"
 #include "shared/vizinhos.h"
 
@@ -440,12 +441,35 @@ bool TFrmRelSintegraAtual::GerarSintegra(bool marcarInventario, bool automatico,
   };
   bool feito = false;
   try {
+    // A record 10 without its three codes makes a file the authority
+    // refuses: the settings are named and nothing is written.
+    gerador.LerEmpresa();
+    const QStringList faltas = CamposSintegra::FaltasRegistro10(gerador.Empresa, op.MultiEmpresa);
+    if (!faltas.isEmpty()) {
+      const QString onde = op.MultiEmpresa
+                               ? QStringLiteral("na Tabela de Empresas, empresa [%1]").arg(escolhida)
+                               : QStringLiteral("na Configuração, página \"Sped, Sintegra e DMS\"");
+      MemoSintegra->appendPlainText(QStringLiteral("Registro 10 sem: ") + faltas.join(QStringLiteral(", ")));
+      return pararCom(QStringLiteral(", o registro 10 do Sintegra precisa dos códigos de convênio (1, 2 ou 3), natureza "
+                                     "das operações (1, 2 ou 3) e finalidade do arquivo (1, 2, 3 ou 5): defina ") +
+                          onde + QStringLiteral(" [") + faltas.join(QStringLiteral("], [")) +
+                          QStringLiteral("]. O arquivo não foi gerado."),
+                      nullptr);
+    }
     PrepararTabelasSintegra(p.Tmp);
     feito = gerador.Gerar(trabalho);
   } catch (const ErroBanco& e) {
     p.Aviso(QString());
     QFile::remove(trabalho);
     MostrarMensagem(e.Mensagem, QStringLiteral("ERRO"), QStringLiteral("OK"));
+    return false;
+  } catch (const ErroCampoFixo& e) {
+    // A number wider than its field: the working file goes, the file of
+    // the txt folder stays as it was.
+    p.Aviso(QString());
+    QFile::remove(trabalho);
+    MemoSintegra->appendPlainText(e.Mensagem());
+    MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem(), QStringLiteral("ERRO"), QStringLiteral("OK"));
     return false;
   }
   for (const QString& l : gerador.Memo) MemoSintegra->appendPlainText(l);

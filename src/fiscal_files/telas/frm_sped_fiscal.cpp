@@ -30,8 +30,8 @@
 #include "shared/localizar.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
-#include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
+#include "shared/rotinas_data.h"
 #include "shared/rotinas_texto.h"
 #include "shared/rotinas_validacao.h"
 
@@ -721,7 +721,17 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
     }
     if (bloco("Bloco E")) {
       PnStatus->setText(QStringLiteral("Gerando Bloco E"));
-      dados.PreencherBlocoE(CkRegistroE116->isChecked(), CkRegistro250->isChecked(), m_paf);
+      const TObrigacoesIcmsSped obrigacoes =
+          dados.PreencherBlocoE(CkRegistroE116->isChecked(), CkRegistro250->isChecked(), m_paf);
+      if (!conferirObrigacoesIcms(dados, obrigacoes, execucao.Fim)) {
+        // Told already: nothing written, the earlier file kept.
+        VnlSPEDFiscal1.AbandonarGeracao();
+        parar();
+        Progresso->setValue(0);
+        Etapa->setValue(0);
+        PnStatus->clear();
+        return false;
+      }
     }
     if (bloco("Bloco H")) {
       PnStatus->setText(QStringLiteral("Gerando Bloco H"));
@@ -767,6 +777,42 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   Progresso->setValue(0);
   Etapa->setValue(0);
   return true;
+}
+
+bool TFrmSpedFiscal::conferirObrigacoesIcms(TPreenchimentoSpedDados& dados, const TObrigacoesIcmsSped& o,
+                                            const QDate& fim) {
+  if (o.Conferem()) return true;
+  const QString mes = fim.toString(QStringLiteral("MM/yyyy"));
+  const auto reais = [](TMoeda v) { return RotinasNumero::TextoAgrupado(v.Real(), 2, 18); };
+  hub().Aviso(QString());
+  if (o.Registros == 0) {
+    // ICMS to pay without its obligation: the file would be refused.
+    const QString falta = apelido() + QStringLiteral(", ICMS a recolher sem obrigação (E116) em ") + mes +
+                          QStringLiteral(": R$ ") + reais(o.ARecolher) +
+                          QStringLiteral(". Sem ela o arquivo é recusado pelo validador da EFD.");
+    const TReceitaIcmsSped receita = dados.LerReceitaIcms();
+    if (!receita.Configurada()) {
+      MostrarMensagem(falta + QStringLiteral(" Digite a obrigação em \"Inserir Registro E116\" ou defina na "
+                                             "Configuração, página \"Sped Fiscal dados contador\", o código da "
+                                             "receita e o dia do vencimento do ICMS. O arquivo não foi gerado."),
+                      QStringLiteral("Atenção"), QStringLiteral("OK"));
+      return false;
+    }
+    const QDate vencimento = receita.Vencimento(fim);
+    if (MostrarMensagem(falta + QStringLiteral(" Incluir a obrigação de R$ ") + reais(o.ARecolher) +
+                            QStringLiteral(" com a receita [") + receita.CodigoReceita + QStringLiteral("] e vencimento ") +
+                            vencimento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?"),
+                        kResponda, QStringLiteral("?")) != QLatin1String("SIM"))
+      return false;
+    dados.AcrescentarE116(o.ARecolher, receita);
+    return true;
+  }
+  // Obligations typed that do not add up to what is owed.
+  return MostrarMensagem(apelido() + QStringLiteral(", a soma das obrigações a recolher (E116) de ") + mes +
+                             QStringLiteral(", R$ ") + reais(o.Obrigacoes) +
+                             QStringLiteral(", difere do ICMS a recolher, R$ ") + reais(o.ARecolher) +
+                             QStringLiteral(": o arquivo será recusado pelo validador da EFD. Deseja gerar mesmo assim?"),
+                         kResponda, QStringLiteral("?")) == QLatin1String("SIM");
 }
 
 bool TFrmSpedFiscal::GerarSpedPaf(const QString& arquivo, bool inventario, const QDate& dataInventario,

@@ -92,6 +92,11 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  // ICMS to pay whose obligations (E116) do not add up: the user is told
+  // before the file is written and may take one obligation of the whole
+  // with the configured revenue code and due date; false stops the run.
+  bool conferirObrigacoesIcms(TPreenchimentoSpedDados& dados, const TObrigacoesIcmsSped& obrigacoes,
+                              const QDate& fim);
   void montarGrade(GradeObrigacao& g, const QString& tabela, const QString& aba, bool comUf);
   void lerGrade(GradeObrigacao& g);
   void mostrarEditores(GradeObrigacao& g);

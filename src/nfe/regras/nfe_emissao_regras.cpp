@@ -90,7 +90,12 @@ TRespostaNfe AnalisarResposta(const QString& texto) {
   } else if (texto.contains(QLatin1String("<xMotivo>Cancelamento de NF-e homologado</xMotivo>"))) {
     r.Status = QStringLiteral("Cancelada");
   } else {
-    const qsizetype i = texto.indexOf(QLatin1String("<xMotivo>"));
+    // The note's own answer: a processed batch says "Lote processado" for
+    // the batch and gives the note's rejection in its protocol, which is
+    // what the authority answered for the note.
+    const qsizetype protocolo = texto.indexOf(QLatin1String("<protNFe"));
+    qsizetype i = texto.indexOf(QLatin1String("<xMotivo>"), protocolo < 0 ? 0 : protocolo);
+    if (i < 0) i = texto.indexOf(QLatin1String("<xMotivo>"));
     const qsizetype f = i < 0 ? -1 : texto.indexOf(QLatin1String("</xMotivo>"), i);
     if (f >= 0) r.Motivo = texto.mid(i + 9, f - i - 9);
   }

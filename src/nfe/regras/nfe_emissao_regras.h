@@ -56,7 +56,8 @@ QList<TPerguntaTributaria> PerguntasCodigoTributario(const QString& aliquotaIcms
                                                      bool icmsRetido);
 
 // The status an authority's answer gives: "Autorizado", "Cancelada", or
-// "0" with the reason of the answer (empty when it has none).
+// "0" with the reason of the answer (empty when it has none): the note's
+// own reason (its protocol's) when the answer holds one.
 struct TRespostaNfe {
   QString Status = QStringLiteral("0");
   QString Motivo;

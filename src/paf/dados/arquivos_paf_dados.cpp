@@ -39,6 +39,12 @@ QString AlteradoSqlPaf(const QString& tabela, const QString& alias, const TVerif
   return QStringLiteral("exists(select 1 from %1%2 where %1.recno=%3.recno and %4)").arg(tabela, juncao, alias, diferente);
 }
 
+QString DocumentoClienteSqlPaf(const QString& cliente) {
+  return QStringLiteral("(select if(coalesce(c.cgc,'') regexp '[1-9]',c.cgc,c.cpf) from cliente c where "
+                        "c.fantasia=%1 limit 0,1)")
+      .arg(cliente);
+}
+
 TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString& empresa) {
   TEmitentePaf e;
   try {
@@ -146,9 +152,8 @@ TDavsEmitidosPaf DavsEmitidosPaf(TConexao& conexao, const QDate& inicio, const Q
   TConsulta q(&conexao);
   q.SetSQL(QStringLiteral(
                "select os.coo,os.cupomfiscal,os.cliente,os.numero,os.numeropaf,os.data,os.total,os.numero_usuario,"
-               "if(locate('DAV',os.numero)>0,os.numero,os.numeropaf) as ordempaf,(select "
-               "if(trim(coalesce(c.cgc,''))<>'',c.cgc,c.cpf) from cliente c where c.fantasia=os.cliente limit 0,1) "
-               "as documento,") +
+               "if(locate('DAV',os.numero)>0,os.numero,os.numeropaf) as ordempaf,") +
+           DocumentoClienteSqlPaf(QStringLiteral("os.cliente")) + QStringLiteral(" as documento,") +
            AlteradoSqlPaf(QStringLiteral("os"), QStringLiteral("os"), v) +
            QStringLiteral(" as alterado from os where os.tipo in ('3','V','0') and os.data>=:inicio and "
                           "os.data<=:fim order by ordempaf,os.recno"));

@@ -25,6 +25,10 @@ struct TVerificacaoPaf {
 // An SQL expression, 1 when the row of `tabela` (named `alias` in the
 // query) fails its digest; "0" when nothing is verified.
 QString AlteradoSqlPaf(const QString& tabela, const QString& alias, const TVerificacaoPaf& v);
+// An SQL expression: the CPF or CNPJ of the customer named `cliente` (an
+// SQL column), its CNPJ when that holds a digit other than 0 (a CNPJ kept
+// as an empty mask, blanks and punctuation, is none), else its CPF.
+QString DocumentoClienteSqlPaf(const QString& cliente);
 
 // The establishment: the default company's row of `empresa` with several
 // companies, else the company configuration; empty fields when unreadable.

@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include "paf/dados/arquivos_paf_dados.h"
 #include "platform/banco.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/rotinas_texto.h"
@@ -113,9 +114,8 @@ QStringList TMovimentoEcfDados::Linhas(const TPedidoMovimentoEcf& p) {
   TConsulta cupons(&m_conexao);
   cupons.SetSQL(QStringLiteral(
                     "select venda.recno,venda.numerofabricacao,venda.mf_adicional,venda.ccf_cvc_cbp,venda.coo,"
-                    "venda.data,venda.total,venda.descontototal,venda.acrescimototal,venda.tipo,venda.cliente,"
-                    "(select if(trim(coalesce(c.cgc,''))<>'',c.cgc,c.cpf) from cliente c where "
-                    "c.fantasia=venda.cliente limit 0,1) as documento,") +
+                    "venda.data,venda.total,venda.descontototal,venda.acrescimototal,venda.tipo,venda.cliente,") +
+                DocumentoClienteSqlPaf(QStringLiteral("venda.cliente")) + QStringLiteral(" as documento,") +
                 marcaVenda + QStringLiteral(" as marca") + doPeriodo + QStringLiteral(" order by venda.recno"));
   parametros(cupons);
   cupons.Open();

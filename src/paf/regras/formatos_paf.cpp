@@ -26,9 +26,12 @@ QString CampoTextoPaf(const QString& texto, int largura, QChar preenchimento) {
   return texto.leftJustified(largura, preenchimento, true);
 }
 
-QString CampoValorPaf(double valor, int largura, int casas) {
-  const qint64 inteiro = std::llround(std::max(0.0, valor) * std::pow(10.0, casas));
-  return QString::number(inteiro).rightJustified(largura, QLatin1Char('0'), true);
+QString CampoValorPaf(const TCampoFixo& onde, double valor, int largura, int casas) {
+  return CampoFixoValor(std::max(0.0, valor), largura, casas, onde);
+}
+
+QString CampoDigitosPaf(const TCampoFixo& onde, const QString& texto, int largura) {
+  return CampoFixoDigitos(RotinasTexto::SoNumeros(texto), largura, onde);
 }
 
 namespace {
@@ -47,8 +50,9 @@ QString CabecalhoPaf(QChar letra, const TEmitentePaf& e, bool tabelaAlterada) {
 }
 
 QString RodapePaf(QChar letra, const TEmitentePaf& e, int registros) {
-  return QString(letra) + QLatin1Char('9') + registroEmitentePaf(e.Cnpj) + registroEmitentePaf(e.InscricaoEstadual) +
-         QString::number(registros).rightJustified(6, QLatin1Char('0'), true);
+  const QString tipo = QString(letra) + QLatin1Char('9');
+  return tipo + registroEmitentePaf(e.Cnpj) + registroEmitentePaf(e.InscricaoEstadual) +
+         CampoFixoInteiro(registros, 6, {tipo, QStringLiteral("Total de registros")});
 }
 
 namespace {

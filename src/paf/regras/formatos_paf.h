@@ -9,10 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "shared/regras/campo_fixo.h"
+
 // The first `largura` characters in capitals (accented letters too; the
 // characters ' % ; " \ ` removed; trimmed), blank-filled on the right.
 QString FormatarTextoPaf(const QString& texto, int largura);
-// The first `largura` characters, zero-filled on the left.
+// The first `largura` characters, zero-filled on the left (the texts of the
+// printed reports; the files' number fields are CampoDigitosPaf's).
 QString FormatarNumeroPaf(const QString& texto, int largura);
 // "YYYYMMDD" and "HHmmSS".
 QString FormatarDataPaf(const QDateTime& dataHora);
@@ -28,8 +31,12 @@ inline QChar PreenchimentoPaf(bool alterado) { return alterado ? QLatin1Char('?'
 // longer text is cut (its first characters kept).
 QString CampoTextoPaf(const QString& texto, int largura, QChar preenchimento = QLatin1Char(' '));
 // An amount with `casas` implied decimals as digits only, zero-filled to
-// `largura` (a negative amount is written as zero).
-QString CampoValorPaf(double valor, int largura, int casas = 2);
+// `largura` (a negative amount is written as zero); one wider than its
+// field raises ErroCampoFixo naming the field `onde`.
+QString CampoValorPaf(const TCampoFixo& onde, double valor, int largura, int casas = 2);
+// The digits of a text (a CNPJ, a counter, a number) zero-filled to
+// `largura`; more digits than that raise ErroCampoFixo.
+QString CampoDigitosPaf(const TCampoFixo& onde, const QString& texto, int largura);
 
 // The establishment that uses the program, as the header and trailer
 // records identify it.

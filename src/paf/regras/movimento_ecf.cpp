@@ -11,10 +11,13 @@ namespace {
 
 QString xMov(const QString& texto, int largura) { return CampoTextoPaf(texto, largura); }
 QString cMov(const QString& texto, int largura) { return FormatarTextoPaf(texto, largura); }
-QString nMov(const QString& texto, int largura) {
-  return FormatarNumeroPaf(RotinasTexto::SoNumeros(texto).left(largura), largura);
+// A number field of record `registro` (the digits of a text) and an amount.
+QString nMov(const QString& registro, const char* campo, const QString& texto, int largura) {
+  return CampoDigitosPaf({registro, campo}, texto, largura);
 }
-QString vMov(double valor, int largura) { return CampoValorPaf(valor, largura); }
+QString vMov(const QString& registro, const char* campo, double valor, int largura) {
+  return CampoValorPaf({registro, campo}, valor, largura);
+}
 QString dMov(const QDate& data) { return data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString(8, '0'); }
 // The model as the printer names it, read from a blank-filled buffer: its
 // own blanks trimmed, so that the fill that carries the mark shows.
@@ -29,20 +32,25 @@ QString hMov(const QString& hora) {
 }  // namespace
 
 QString RegistroR01(const TR01Movimento& r) {
-  return QStringLiteral("R01") + xMov(r.Serie, 20) + xMov(r.MfAdicional, 1) + xMov(r.TipoEcf, 7) +
-         xMov(r.MarcaEcf, 20) + modeloMov(r.ModeloEcf, r.TabelaZAlterada) + xMov(r.VersaoSb, 10) + dMov(r.DataSb) +
-         hMov(RotinasTexto::SoNumeros(r.HoraSb).left(4) + QStringLiteral("00")) + nMov(r.NumeroSequencial, 3) + nMov(r.CnpjUsuario, 14) +
-         xMov(r.IeUsuario, 14) + nMov(DesenvolvedorPaf().Cnpj, 14) +
-         xMov(DesenvolvedorPaf().InscricaoEstadual, 14) + nMov(DesenvolvedorPaf().InscricaoMunicipal, 14) +
+  const QString t = QStringLiteral("R01");
+  return t + xMov(r.Serie, 20) + xMov(r.MfAdicional, 1) + xMov(r.TipoEcf, 7) + xMov(r.MarcaEcf, 20) +
+         modeloMov(r.ModeloEcf, r.TabelaZAlterada) + xMov(r.VersaoSb, 10) + dMov(r.DataSb) +
+         hMov(RotinasTexto::SoNumeros(r.HoraSb).left(4) + QStringLiteral("00")) +
+         nMov(t, "Número Sequencial do ECF", r.NumeroSequencial, 3) + nMov(t, "CNPJ do Usuário", r.CnpjUsuario, 14) +
+         xMov(r.IeUsuario, 14) + nMov(t, "CNPJ da Desenvolvedora", DesenvolvedorPaf().Cnpj, 14) +
+         xMov(DesenvolvedorPaf().InscricaoEstadual, 14) +
+         nMov(t, "IM da Desenvolvedora", DesenvolvedorPaf().InscricaoMunicipal, 14) +
          CampoTextoPaf(DesenvolvedorPaf().RazaoSocial, 40, PreenchimentoPaf(r.PeriodoAlterado)) +
          xMov(r.NomePaf, 40) + xMov(r.VersaoPaf, 10) + xMov(r.Md5Paf, 32) + dMov(r.Inicio) + dMov(r.Fim) +
          QStringLiteral("0113");
 }
 
 QString RegistroR02(const TReducaoMovimento& z, const QString& modelo, bool alterado) {
-  return QStringLiteral("R02") + cMov(z.Serie, 20) + xMov(z.MfAdicional, 1) + modeloMov(modelo, alterado) +
-         nMov(z.NumeroUsuario, 2) + nMov(z.ContadorZ, 6) + nMov(z.PrimeiroCupom, 6) + nMov(z.UltimoCupom, 6) +
-         dMov(z.DataMovimento) + dMov(z.Emissao) + hMov(z.EmissaoHora) + vMov(z.VendaBruta, 14) +
+  const QString r = QStringLiteral("R02");
+  return r + cMov(z.Serie, 20) + xMov(z.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(r, "Número do Usuário", z.NumeroUsuario, 2) + nMov(r, "CRZ", z.ContadorZ, 6) +
+         nMov(r, "COO Inicial", z.PrimeiroCupom, 6) + nMov(r, "COO Final", z.UltimoCupom, 6) + dMov(z.DataMovimento) +
+         dMov(z.Emissao) + hMov(z.EmissaoHora) + vMov(r, "Venda Bruta Diária", z.VendaBruta, 14) +
          (z.DescIssqn.trimmed() == QLatin1String("1") ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
@@ -70,10 +78,12 @@ QStringList RegistrosR03(const TReducaoMovimento& z, const QString& modelo, bool
   totais.append({QStringLiteral("DT"), z.Desconto});
   totais.append({QStringLiteral("Can-T"), z.Cancelamento});
   QStringList r;
-  const QString comeco = QStringLiteral("R03") + xMov(z.Serie, 20) + xMov(z.MfAdicional, 1) +
-                         modeloMov(modelo, alterado) + nMov(z.NumeroUsuario, 2) + nMov(z.ContadorZ, 6);
+  const QString tipo = QStringLiteral("R03");
+  const QString comeco = tipo + xMov(z.Serie, 20) + xMov(z.MfAdicional, 1) + modeloMov(modelo, alterado) +
+                         nMov(tipo, "Número do Usuário", z.NumeroUsuario, 2) + nMov(tipo, "CRZ", z.ContadorZ, 6);
   for (const auto& t : totais)
-    if (std::llround(t.second * 100) != 0) r << comeco + xMov(t.first, 7) + vMov(t.second, 13);
+    if (std::llround(t.second * 100) != 0)
+      r << comeco + xMov(t.first, 7) + vMov(tipo, "Valor Acumulado", t.second, 13);
   return r;
 }
 
@@ -81,39 +91,47 @@ QString RegistroR04(const TCupomMovimento& c, const QString& modelo, bool altera
   // The subtotal is the sum of the items, before the discount and the
   // increase on it; the stored total is net of both.
   const double subtotal = c.Cancelado ? 0 : c.Total + c.Desconto - c.Acrescimo;
-  return QStringLiteral("R04") + cMov(c.Serie, 20) + cMov(c.MfAdicional, 1) + modeloMov(modelo, alterado) +
-         nMov(c.NumeroUsuario, 2) + nMov(c.Ccf, 6) + nMov(c.Coo, 6) + dMov(c.Data) + vMov(subtotal, 14) +
-         vMov(c.Desconto, 13) + QStringLiteral("V") + vMov(c.Acrescimo, 13) + QStringLiteral("V") +
-         vMov(c.Cancelado ? 0 : c.Total, 14) + (c.Cancelado ? QStringLiteral("S") : QStringLiteral("N")) +
-         QString(13, QLatin1Char('0')) + QStringLiteral("D") + cMov(c.Cliente, 40) +
-         nMov(c.DocumentoCliente, 14);
+  const QString r = QStringLiteral("R04");
+  return r + cMov(c.Serie, 20) + cMov(c.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(r, "Número do Usuário", c.NumeroUsuario, 2) + nMov(r, "CCF", c.Ccf, 6) + nMov(r, "COO", c.Coo, 6) +
+         dMov(c.Data) + vMov(r, "Subtotal do Documento", subtotal, 14) + vMov(r, "Desconto sobre Subtotal", c.Desconto, 13) +
+         QStringLiteral("V") + vMov(r, "Acréscimo sobre Subtotal", c.Acrescimo, 13) + QStringLiteral("V") +
+         vMov(r, "Valor Total Líquido", c.Cancelado ? 0 : c.Total, 14) +
+         (c.Cancelado ? QStringLiteral("S") : QStringLiteral("N")) + QString(13, QLatin1Char('0')) +
+         QStringLiteral("D") + cMov(c.Cliente, 40) + nMov(r, "CPF/CNPJ do Adquirente", c.DocumentoCliente, 14);
 }
 
 QString RegistroR05(const TCupomMovimento& c, const TItemMovimento& i, const QString& modelo, bool alterado,
                     int decimais) {
   const QString casas = QString::number(decimais);
-  return QStringLiteral("R05") + cMov(c.Serie, 20) + cMov(c.MfAdicional, 1) +
-         modeloMov(RotinasTexto::TextoMaiusculo(modelo), alterado) + nMov(c.NumeroUsuario, 2) + nMov(c.Coo, 6) +
-         nMov(c.Ccf, 6) + QString::number(i.Numero).rightJustified(3, QLatin1Char('0'), true) + cMov(i.Codigo, 14) +
-         cMov(i.Descricao, 100) + CampoValorPaf(i.Quantidade, 7, decimais) + cMov(i.Unidade, 3) +
-         CampoValorPaf(i.Unitario, 8, decimais) + vMov(i.Desconto, 8) + vMov(i.Acrescimo, 8) + vMov(i.Total, 14) +
-         cMov(i.Totalizador, 7) + (i.Cancelado ? QStringLiteral("S") : QStringLiteral("N")) +
-         CampoValorPaf(i.QuantidadeCancelada, 7, decimais) + vMov(i.ValorCancelado, 13) +
-         vMov(i.AcrescimoCancelado, 13) + cMov(i.IndicadorArredondamento, 1) + cMov(i.IndicadorProducao, 1) + casas +
-         casas;
+  const QString r = QStringLiteral("R05");
+  return r + cMov(c.Serie, 20) + cMov(c.MfAdicional, 1) + modeloMov(RotinasTexto::TextoMaiusculo(modelo), alterado) +
+         nMov(r, "Número do Usuário", c.NumeroUsuario, 2) + nMov(r, "COO", c.Coo, 6) + nMov(r, "CCF", c.Ccf, 6) +
+         CampoFixoInteiro(i.Numero, 3, {r, "Número do Item"}) + cMov(i.Codigo, 14) + cMov(i.Descricao, 100) +
+         CampoValorPaf({r, "Quantidade"}, i.Quantidade, 7, decimais) + cMov(i.Unidade, 3) +
+         CampoValorPaf({r, "Valor Unitário"}, i.Unitario, 8, decimais) + vMov(r, "Desconto", i.Desconto, 8) +
+         vMov(r, "Acréscimo", i.Acrescimo, 8) + vMov(r, "Valor Total Líquido", i.Total, 14) + cMov(i.Totalizador, 7) +
+         (i.Cancelado ? QStringLiteral("S") : QStringLiteral("N")) +
+         CampoValorPaf({r, "Quantidade Cancelada"}, i.QuantidadeCancelada, 7, decimais) +
+         vMov(r, "Valor Cancelado", i.ValorCancelado, 13) + vMov(r, "Acréscimo Cancelado", i.AcrescimoCancelado, 13) +
+         cMov(i.IndicadorArredondamento, 1) + cMov(i.IndicadorProducao, 1) + casas + casas;
 }
 
 QString RegistroR06(const TDocumentoMovimento& d, const QString& modelo, bool alterado) {
-  return QStringLiteral("R06") + xMov(d.Serie, 20) + xMov(d.MfAdicional, 1) + modeloMov(modelo, alterado) +
-         nMov(d.NumeroUsuario, 2) + nMov(d.Coo, 6) + nMov(d.Gnf, 6) + nMov(d.Grg, 6) + nMov(d.Cdc, 4) +
+  const QString r = QStringLiteral("R06");
+  return r + xMov(d.Serie, 20) + xMov(d.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(r, "Número do Usuário", d.NumeroUsuario, 2) + nMov(r, "COO", d.Coo, 6) + nMov(r, "GNF", d.Gnf, 6) +
+         nMov(r, "GRG", d.Grg, 6) + nMov(r, "CDC", d.Cdc, 4) +
          xMov(d.Denominacao, 2) + dMov(d.DataEmissao) +
          (d.DataHoraEmissao.isValid() ? d.DataHoraEmissao.time().toString(QStringLiteral("HHmmss")) : QString(6, '0'));
 }
 
 QString RegistroR07(const TDocumentoMovimento& d, const QString& modelo, bool alterado) {
-  return QStringLiteral("R07") + xMov(d.Serie, 20) + xMov(d.MfAdicional, 1) + modeloMov(modelo, alterado) +
-         nMov(d.NumeroUsuario, 2) + nMov(d.Coo, 6) + nMov(d.Ccf, 6) + nMov(d.Gnf, 6) + xMov(d.FormaPagamento, 15) +
-         vMov(d.Valor, 13) + QStringLiteral("N") + QString(13, QLatin1Char('0'));
+  const QString r = QStringLiteral("R07");
+  return r + xMov(d.Serie, 20) + xMov(d.MfAdicional, 1) + modeloMov(modelo, alterado) +
+         nMov(r, "Número do Usuário", d.NumeroUsuario, 2) + nMov(r, "COO", d.Coo, 6) + nMov(r, "CCF", d.Ccf, 6) +
+         nMov(r, "GNF", d.Gnf, 6) + xMov(d.FormaPagamento, 15) + vMov(r, "Valor Pago", d.Valor, 13) +
+         QStringLiteral("N") + QString(13, QLatin1Char('0'));
 }
 
 QString NomeArquivoMovimento(const QString& codigoModelo, const QString& serieConfigurada, const QDate& dia) {

@@ -6,10 +6,6 @@
 #include "shared/regras/calculo_expressao.h"
 #include "shared/rotinas_texto.h"
 
-QString CampoDigitosPaf(const QString& texto, int largura) {
-  return FormatarNumeroPaf(RotinasTexto::SoNumeros(texto), largura);
-}
-
 namespace {
 
 // The CNPJ of the issuer as the "S" fields write it: digits, blank-filled.
@@ -35,11 +31,13 @@ QString SituacaoTributariaPaf(const TProdutoPaf& p) {
 
 QString RegistroP2(const TEmitentePaf& e, const TProdutoPaf& p) {
   const QString situacao = SituacaoTributariaPaf(p);
-  return QStringLiteral("P2") + cnpjSPaf(e) + CampoTextoPaf(p.Codigo, 14) + CampoTextoPaf(p.Descricao, 50) +
+  const QString r = QStringLiteral("P2");
+  return r + cnpjSPaf(e) + CampoTextoPaf(p.Codigo, 14) + CampoTextoPaf(p.Descricao, 50) +
          CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) + CampoTextoPaf(p.IndicArredondamento.left(1), 1) +
          CampoTextoPaf(p.IndicProducao.left(1), 1) + situacao +
-         (situacao == QLatin1String("T") ? CampoValorPaf(p.Aliquota, 4) : QStringLiteral("0000")) +
-         CampoValorPaf(p.Preco, 12);
+         (situacao == QLatin1String("T") ? CampoValorPaf({r, "Alíquota"}, p.Aliquota, 4)
+                                         : QStringLiteral("0000")) +
+         CampoValorPaf({r, "Valor Unitário"}, p.Preco, 12);
 }
 
 QString RegistroE1(const TEmitentePaf& e, bool tabelaAlterada, const TEcfArquivoPaf& ecf, bool produtoAlterado,
@@ -53,7 +51,8 @@ QString RegistroE1(const TEmitentePaf& e, bool tabelaAlterada, const TEcfArquivo
 QString RegistroE2(const TEmitentePaf& e, const TProdutoPaf& p) {
   return QStringLiteral("E2") + cnpjSPaf(e) + CampoTextoPaf(p.Codigo, 14) + CampoTextoPaf(p.Descricao, 50) +
          CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) +
-         (p.Saldo < 0 ? QLatin1Char('-') : QLatin1Char('+')) + CampoValorPaf(std::fabs(p.Saldo), 9);
+         (p.Saldo < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+         CampoValorPaf({"E2", "Quantidade em Estoque"}, std::fabs(p.Saldo), 9);
 }
 
 QDateTime PosicaoEstoquePaf(const QDateTime& ultimoCupom, const QDateTime& ultimaOs, const QDateTime& agora) {
@@ -115,16 +114,18 @@ QString RegistroD2(const TEmitentePaf& e, const TEcfArquivoPaf& ecf, const TDavP
   const bool impresso = !d.CupomFiscal.trimmed().isEmpty() || !d.Coo.trimmed().isEmpty();
   const QChar marca = PreenchimentoPaf(d.Alterado);
   const bool os = !d.NumeroPaf.trimmed().isEmpty();
-  return QStringLiteral("D2") + CampoDigitosPaf(e.Cnpj, 14) + CampoTextoPaf(impresso ? ecf.Serie : QString(), 20) +
+  const QString r = QStringLiteral("D2");
+  return r + CampoDigitosPaf({r, "CNPJ"}, e.Cnpj, 14) + CampoTextoPaf(impresso ? ecf.Serie : QString(), 20) +
          CampoTextoPaf(impresso ? ecf.MfAdicional : QString(), 1) + CampoTextoPaf(impresso ? ecf.Tipo : QString(), 7) +
          CampoTextoPaf(impresso ? ecf.Marca : QString(), 20) +
          CampoTextoPaf(impresso ? ecf.Modelo : QString(), 20, marca) +
-         (impresso ? CampoDigitosPaf(d.Coo, 6) : QString(6, QLatin1Char('0'))) +
+         (impresso ? CampoDigitosPaf({r, "COO"}, d.Coo, 6) : QString(6, QLatin1Char('0'))) +
          NumeroDavPaf(os ? d.NumeroPaf : d.Numero) + FormatarDataPaf(d.Data) +
-         CampoTextoPaf(os ? QStringLiteral("OS") : QStringLiteral("ORCAMENTO"), 30) + CampoValorPaf(d.Total, 8) +
-         CampoDigitosPaf(d.CupomFiscal, 6) +
-         (impresso ? CampoDigitosPaf(d.NumeroUsuario, 3) : QString(3, QLatin1Char('0'))) +
-         CampoTextoPaf(d.Cliente, 40) + CampoDigitosPaf(d.DocumentoCliente, 14);
+         CampoTextoPaf(os ? QStringLiteral("OS") : QStringLiteral("ORCAMENTO"), 30) +
+         CampoValorPaf({r, "Valor Total do DAV"}, d.Total, 8) +
+         CampoDigitosPaf({r, "COO do Cupom Fiscal"}, d.CupomFiscal, 6) +
+         (impresso ? CampoDigitosPaf({r, "Número Sequencial do ECF"}, d.NumeroUsuario, 3) : QString(3, QLatin1Char('0'))) +
+         CampoTextoPaf(d.Cliente, 40) + CampoDigitosPaf({r, "CPF/CNPJ do Adquirente"}, d.DocumentoCliente, 14);
 }
 
 QString SituacaoTributariaDavPaf(const QString& tipoProduto, const QString& codigoFiscal, double icms) {
@@ -136,17 +137,21 @@ QString SituacaoTributariaDavPaf(const QString& tipoProduto, const QString& codi
 }
 
 QString RegistroD3(const TItemDavPaf& i, int decimais) {
-  return QStringLiteral("D3") + NumeroDavPaf(i.NumeroDav) + FormatarDataPaf(i.Data) +
-         FormatarNumeroPaf(QString::number(i.Item), 3) + CampoTextoPaf(i.Codigo, 14) +
-         CampoTextoPaf(i.Descricao, 100, PreenchimentoPaf(i.Alterado)) + CampoValorPaf(i.Quantidade, 7, decimais) +
-         CampoTextoPaf(i.Unidade, 3) + CampoValorPaf(i.Unitario, 8) + CampoValorPaf(i.Desconto, 8) +
-         CampoValorPaf(i.Acrescimo, 8) + CampoValorPaf(i.Total, 14) + CampoTextoPaf(i.Situacao, 1) +
-         CampoValorPaf(i.Icms, 4) + (i.Cancelado ? QLatin1Char('S') : QLatin1Char('N')) +
+  const QString r = QStringLiteral("D3");
+  return r + NumeroDavPaf(i.NumeroDav) + FormatarDataPaf(i.Data) +
+         CampoFixoInteiro(i.Item, 3, {r, "Número do Item"}) + CampoTextoPaf(i.Codigo, 14) +
+         CampoTextoPaf(i.Descricao, 100, PreenchimentoPaf(i.Alterado)) +
+         CampoValorPaf({r, "Quantidade"}, i.Quantidade, 7, decimais) + CampoTextoPaf(i.Unidade, 3) +
+         CampoValorPaf({r, "Valor Unitário"}, i.Unitario, 8) + CampoValorPaf({r, "Desconto"}, i.Desconto, 8) +
+         CampoValorPaf({r, "Acréscimo"}, i.Acrescimo, 8) + CampoValorPaf({r, "Valor Total Líquido"}, i.Total, 14) +
+         CampoTextoPaf(i.Situacao, 1) + CampoValorPaf({r, "Alíquota"}, i.Icms, 4) +
+         (i.Cancelado ? QLatin1Char('S') : QLatin1Char('N')) +
          QString::number(decimais).right(1) + QString::number(decimais).right(1);
 }
 
 QString RegistroD9(const TEmitentePaf& e, int davs, int itens) {
-  return RodapePaf(QLatin1Char('D'), e, davs) + QString::number(itens).rightJustified(6, QLatin1Char('0'), true);
+  return RodapePaf(QLatin1Char('D'), e, davs) +
+         CampoFixoInteiro(itens, 6, {"D9", "Total de registros D3"});
 }
 
 QStringList LinhasDavEmitidosPaf(const QList<TDavRelatorioPaf>& orcamentos, const QList<TDavRelatorioPaf>& os) {
@@ -212,20 +217,26 @@ QStringList LinhasEncerrantesPaf(const QList<TBicoPaf>& bicos) {
 
 QString RegistroC2(const TEmitentePaf& e, const TAbastecimentoPaf& a) {
   const QString data = FormatarDataPaf(a.Data), hora = FormatarHoraPaf(a.Emissao);
-  return QStringLiteral("C2") + CampoDigitosPaf(e.Cnpj, 14) + CampoTextoPaf(a.SerieBomba, 15) + CampoTextoPaf(a.Tanque, 3) +
+  const QString r = QStringLiteral("C2");
+  return r + CampoDigitosPaf({r, "CNPJ"}, e.Cnpj, 14) + CampoTextoPaf(a.SerieBomba, 15) + CampoTextoPaf(a.Tanque, 3) +
          CampoTextoPaf(a.BombaMecanica, 3) + CampoTextoPaf(a.Bico, 3) +
          CampoTextoPaf(a.Combustivel.trimmed(), 20, PreenchimentoPaf(a.Alterado)) + data + hora +
-         CampoValorPaf(a.InicioLitros, 15) + CampoValorPaf(a.FimLitros, 15) + CampoTextoPaf(a.Status, 10) +
-         CampoTextoPaf(a.SerieEcf, 20) + data + hora + CampoDigitosPaf(a.Cupom, 6) + CampoDigitosPaf(a.NotaFiscal, 6) +
-         CampoValorPaf(a.Volume, 10, 3);
+         CampoValorPaf({r, "Encerrante Inicial"}, a.InicioLitros, 15) +
+         CampoValorPaf({r, "Encerrante Final"}, a.FimLitros, 15) + CampoTextoPaf(a.Status, 10) +
+         CampoTextoPaf(a.SerieEcf, 20) + data + hora + CampoDigitosPaf({r, "COO"}, a.Cupom, 6) +
+         CampoDigitosPaf({r, "Número da Nota Fiscal"}, a.NotaFiscal, 6) +
+         CampoValorPaf({r, "Volume"}, a.Volume, 10, 3);
 }
 
 // ---------------------------------------------------------------------------
 // Pump maintenance
 
 QString RegistroB2(const TEmitentePaf& e, const TIntervencaoPaf& i) {
-  return QStringLiteral("B2") + cnpjSPaf(e) + CampoDigitosPaf(i.Bomba, 3) + CampoDigitosPaf(i.Bico, 3) +
-         FormatarDataPaf(i.Data) + FormatarHoraPaf(i.Data) + CampoTextoPaf(i.Motivo, 50) +
-         CampoDigitosPaf(i.CnpjInterventor, 14) + CampoDigitosPaf(i.CpfTecnico, 11) + CampoTextoPaf(i.LacreRemovido, 15) +
-         CampoTextoPaf(i.LacreNovo, 15) + CampoDigitosPaf(i.EncerranteAntes, 15) + CampoDigitosPaf(i.EncerranteDepois, 15);
+  const QString r = QStringLiteral("B2");
+  return r + cnpjSPaf(e) + CampoDigitosPaf({r, "Número da Bomba"}, i.Bomba, 3) +
+         CampoDigitosPaf({r, "Número do Bico"}, i.Bico, 3) + FormatarDataPaf(i.Data) + FormatarHoraPaf(i.Data) +
+         CampoTextoPaf(i.Motivo, 50) + CampoDigitosPaf({r, "CNPJ da Interventora"}, i.CnpjInterventor, 14) +
+         CampoDigitosPaf({r, "CPF do Técnico"}, i.CpfTecnico, 11) + CampoTextoPaf(i.LacreRemovido, 15) +
+         CampoTextoPaf(i.LacreNovo, 15) + CampoDigitosPaf({r, "Encerrante Antes"}, i.EncerranteAntes, 15) +
+         CampoDigitosPaf({r, "Encerrante Depois"}, i.EncerranteDepois, 15);
 }

@@ -13,9 +13,6 @@
 
 #include "paf/regras/formatos_paf.h"
 
-// Digits only, zero-filled on the left to `largura` (a longer value cut).
-QString CampoDigitosPaf(const QString& texto, int largura);
-
 // --- product table and stock -------------------------------------------------
 
 // A row of the PAF stock snapshot.

@@ -145,12 +145,15 @@ void TMenuPafEstoque::BtEstoqueTotalClick(QPushButton* botao) {
   bool algumAlterado = false;
   for (const TProdutoPaf& produto : produtos) algumAlterado = algumAlterado || produto.Alterado;
   QStringList linhas{RegistroE1(emitente, tabelaAlterada, ecf, algumAlterado, posicao)};
-  for (const TProdutoPaf& produto : produtos) {
-    linhas << RegistroE2(emitente, produto);
-    if (linhas.size() % 500 == 0) {
-      andamento(QStringLiteral("Aguarde ... [") + QString::number(linhas.size() - 1) + QLatin1Char(']'));
-    }
-  }
-  linhas << RodapePaf(QLatin1Char('E'), emitente, int(produtos.size()));
+  if (!MontarLinhasPaf([&] {
+        for (const TProdutoPaf& produto : produtos) {
+          linhas << RegistroE2(emitente, produto);
+          if (linhas.size() % 500 == 0) {
+            andamento(QStringLiteral("Aguarde ... [") + QString::number(linhas.size() - 1) + QLatin1Char(']'));
+          }
+        }
+        linhas << RodapePaf(QLatin1Char('E'), emitente, int(produtos.size()));
+      }))
+    return;
   if (GravarArquivoPaf(nome, linhas)) close();
 }

@@ -98,10 +98,13 @@ void TMenuPafDavEmitidos::arquivo(const QDate& inicio, const QDate& fim) {
   }
   const TEcfArquivoPaf ecf = EcfDoTerminalPaf();
   QStringList linhas{RegistroD1(emitente)};
-  for (const TDavPaf& d : davs.Davs) linhas << RegistroD2(emitente, ecf, d);
   const int decimais = p.Decimais.Text.toInt();
-  for (const TItemDavPaf& i : davs.Itens) linhas << RegistroD3(i, decimais);
-  linhas << RegistroD9(emitente, int(davs.Davs.size()), int(davs.Itens.size()));
+  if (!MontarLinhasPaf([&] {
+        for (const TDavPaf& d : davs.Davs) linhas << RegistroD2(emitente, ecf, d);
+        for (const TItemDavPaf& i : davs.Itens) linhas << RegistroD3(i, decimais);
+        linhas << RegistroD9(emitente, int(davs.Davs.size()), int(davs.Itens.size()));
+      }))
+    return;
   // Written in the txt folder through a file beside it, so a failure leaves
   // no half file and nothing signed or announced.
   GravarArquivoPaf(QStringLiteral("ArqDavEmitidosPaf.txt"), linhas);
@@ -286,9 +289,12 @@ void TMenuPafEncerrantes::btEncerranteSigaClick() {
     erroBancoPaf(e);
     return;
   }
-  for (const TAbastecimentoPaf& a : abastecimentos) linhas << RegistroC2(emitente, a);
-  linhas << RodapePaf(QLatin1Char('C'), emitente, int(abastecimentos.size()));
   p.Aviso(QString());
+  if (!MontarLinhasPaf([&] {
+        for (const TAbastecimentoPaf& a : abastecimentos) linhas << RegistroC2(emitente, a);
+        linhas << RodapePaf(QLatin1Char('C'), emitente, int(abastecimentos.size()));
+      }))
+    return;
   GravarArquivoPaf(QStringLiteral("Encerrante.txt"), linhas);
 }
 
@@ -326,8 +332,11 @@ void TMenuPafManutencaoBombaCombust::BtnGerarClick() {
     return;
   }
   QStringList linhas{CabecalhoPaf(QLatin1Char('B'), emitente, false)};
-  for (const TIntervencaoPaf& i : intervencoes) linhas << RegistroB2(emitente, i);
-  linhas << RodapePaf(QLatin1Char('B'), emitente, int(intervencoes.size()));
+  if (!MontarLinhasPaf([&] {
+        for (const TIntervencaoPaf& i : intervencoes) linhas << RegistroB2(emitente, i);
+        linhas << RodapePaf(QLatin1Char('B'), emitente, int(intervencoes.size()));
+      }))
+    return;
   if (GravarArquivoPaf(nome, linhas,
                        QStringLiteral("Arquivo Gerado (") + pastaProgramaPaf() + QStringLiteral("/txt/") + nome +
                            QStringLiteral(") !")))

@@ -199,7 +199,10 @@ void TJanelaMovimentoPorEcf::ArqEletMovimentoSigaClick() {
   QStringList linhas;
   try {
     TMovimentoEcfDados dados(p.VarnelRede);
-    linhas = dados.Linhas(pedido);
+    if (!MontarLinhasPaf([&] { linhas = dados.Linhas(pedido); })) {
+      lblAndamento->hide();
+      return;
+    }
     Progresso->setMaximum(std::max(1, dados.Cupons()));
     Progresso->setValue(dados.Cupons());
   } catch (const ErroBanco& e) {

@@ -19,14 +19,18 @@ void GerarTabelaProdutosPaf() {
   const TEmitentePaf emitente = EmitenteDoTerminalPaf();
   const bool tabelaAlterada = !p.VerificarIntegridadePaf(QStringLiteral("estimgpaf"), QString(), QString());
   QStringList linhas{CabecalhoPaf(QLatin1Char('P'), emitente, tabelaAlterada)};
+  QList<TProdutoPaf> produtos;
   try {
-    const QList<TProdutoPaf> produtos = ProdutosPaf(p.VarnelRede, empresa, VerificacaoDoTerminalPaf());
-    for (const TProdutoPaf& produto : produtos) linhas << RegistroP2(emitente, produto);
-    linhas << RodapePaf(QLatin1Char('P'), emitente, int(produtos.size()));
+    produtos = ProdutosPaf(p.VarnelRede, empresa, VerificacaoDoTerminalPaf());
   } catch (const ErroBanco& e) {
     AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
     return;
   }
+  if (!MontarLinhasPaf([&] {
+        for (const TProdutoPaf& produto : produtos) linhas << RegistroP2(emitente, produto);
+        linhas << RodapePaf(QLatin1Char('P'), emitente, int(produtos.size()));
+      }))
+    return;
   const QString programa = QDir(p.PastaPrograma()).path();
   GravarArquivoPaf(nome, linhas,
                    QStringLiteral("Arquivo (") + (empresa.isEmpty() ? QStringLiteral("PRODUTO.TXT") : nome) +

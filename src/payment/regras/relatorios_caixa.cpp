@@ -90,19 +90,21 @@ void TFechamentoCaixa::Caixa(const std::vector<TCaixaLida>& linhas, const TAvanc
     const QString& forma = c.FormaPagamento;
     total(QStringLiteral("C"), forma, c.Valor, formas);
     if (forma != CodigoCaixa::TrocaMercadoria) m_resumo.EmCaixa += c.Valor;
-    const bool temForma = !c.Vendedor.trimmed().isEmpty();
+    // A drawer movement also counts in the row of the payment form it
+    // belongs to (its `Vendedor`), a movement without one in the row of
+    // that empty form: none is left out of the form rows.
     if (forma.startsWith(QLatin1String("( +"))) {
       m_resumo.Entradas += c.Valor;
-      if (c.Valor > 0 && temForma) total(QStringLiteral("C"), c.Vendedor, c.Valor, formas);
+      if (c.Valor > 0) total(QStringLiteral("C"), c.Vendedor, c.Valor, formas);
     }
-    if (forma == CodigoCaixa::CaixaInicial && temForma) {
+    if (forma == CodigoCaixa::CaixaInicial && !c.Vendedor.trimmed().isEmpty()) {
       m_resumo.Entradas += c.Valor;
       if (c.Valor > 0) total(QStringLiteral("C"), c.Vendedor, c.Valor, formas);
     }
     if (forma.startsWith(QLatin1String("( -"))) {
       if (forma == CodigoCaixa::Troco) m_resumo.Vendedor += c.Valor;
       m_resumo.Saidas += c.Valor;
-      if (temForma) total(QStringLiteral("C"), c.Vendedor, c.Valor, formas);
+      total(QStringLiteral("C"), c.Vendedor, c.Valor, formas);
     }
   }
   if (m_ultima >= 0) {

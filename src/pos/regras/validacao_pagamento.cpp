@@ -1,5 +1,7 @@
 #include "pos/regras/validacao_pagamento.h"
 
+#include <algorithm>
+
 #include "pos/regras/plano_caixa.h"
 #include "shared/rotinas_numero.h"
 
@@ -7,14 +9,19 @@ namespace {
 qint64 c2(double v) { return Centavos(RotinasNumero::Arredonda2(v)); }
 }  // namespace
 
-std::optional<QString> RecusaSomaPagamentos(bool impressoraFiscal, double totalMostrado, const double (&valores)[4]) {
-  if (!impressoraFiscal) return std::nullopt;
+std::optional<QString> RecusaSomaPagamentos(bool impressoraFiscal, double totalMostrado, double desconto,
+                                            const double (&valores)[4]) {
+  const QString naoDinheiro =
+      QStringLiteral(", a soma dos pagamentos diferente de dinheiro não pode ser maior que o total da Venda !!!");
   const qint64 total = c2(totalMostrado);
   const qint64 outros = c2(valores[1]) + c2(valores[2]) + c2(valores[3]);
   const qint64 todos = c2(valores[0]) + outros;
+  // What is due: nothing when the goods taken back pass the purchase (the
+  // difference is a voucher).
+  if (outros > std::max<qint64>(0, c2(totalMostrado - desconto))) return naoDinheiro;
+  if (!impressoraFiscal) return std::nullopt;
   if (c2(valores[0]) > 0 && outros == 0) {
-    if (total < outros)
-      return QStringLiteral(", a soma dos pagamentos diferente de dinheiro não pode ser maior que o total da Venda !!!");
+    if (total < outros) return naoDinheiro;
     return std::nullopt;
   }
   if (total < todos) return QStringLiteral(", a soma dos pagamentos não pode ser maior que o total da Venda !!!");

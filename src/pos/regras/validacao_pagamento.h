@@ -8,11 +8,14 @@
 #include <QString>
 #include <optional>
 
-// Step "sums" with a fiscal printer: the text of the refusal (after the
-// user's nickname), or nullopt when the payment passes. Cash alone may
-// exceed the total (the excess is change); a mixed or non-cash payment may
-// not. Without a fiscal printer nothing is refused.
-std::optional<QString> RecusaSomaPagamentos(bool impressoraFiscal, double totalMostrado, const double (&valores)[4]);
+// Step "sums": the text of the refusal (after the user's nickname), or
+// nullopt when the payment passes. Change is given in cash only, so the
+// payments other than cash together never pass what is due (the total
+// shown less the discount). With a fiscal printer, moreover, cash alone may
+// exceed the total (the excess is change) but a mixed or non-cash payment
+// may not.
+std::optional<QString> RecusaSomaPagamentos(bool impressoraFiscal, double totalMostrado, double desconto,
+                                            const double (&valores)[4]);
 
 // The payments (plus the discount) do not reach the items' total.
 bool PagamentoNaoCobre(double totalItens, const double (&valores)[4], double desconto);

@@ -738,8 +738,9 @@ void TBalcao::executarPagamento() {
             QStringLiteral("Atenção"), P[1]);
   // 9.
   FormaPagamentoValeTroco = FormaPagamentoTroca;
-  // 10. Sums against the total with a fiscal printer.
-  if (const auto recusa = RecusaSomaPagamentos(!ImpressoraFiscal.isEmpty(), totalMostrado, valor))
+  // 10. Sums against the total: the other forms never pass what is due,
+  // with a fiscal printer no mixed payment passes the total.
+  if (const auto recusa = RecusaSomaPagamentos(!ImpressoraFiscal.isEmpty(), totalMostrado, desconto, valor))
     recusarPagamento(*recusa, QStringLiteral("Atenção"), Valor[1]);
   // 11. Exchange voucher.
   ValorValeTroca = ValeTrocaDoTotal(totalMostrado);

@@ -11,6 +11,8 @@
 #include <QTextDocumentFragment>
 #include <cmath>
 
+#include "printing/regras/texto_celula.h"
+
 TCampoRelatorio CampoRelatorio(TipoCampoRelatorio tipo, int left, int top, int width, const QString& texto,
                                const QString& campo, bool negrito) {
   TCampoRelatorio c;
@@ -403,6 +405,8 @@ struct TDesenhoCampo {
   bool Quebra = false;
   bool Paginado = false;
   QImage Figura;
+  TConteudoCelula Conteudo = TConteudoCelula::Automatico;
+  QString Nome;
   // Line fields: the bars that make the rule or frame, filled.
   bool Linha = false;
   TFormaLinha Forma = TFormaLinha::Horizontal;
@@ -435,6 +439,7 @@ struct TMotorRelatorio::Estado {
   QSize Tamanho;
   std::vector<std::vector<TDesenhoCampo>> Paginas;
   QHash<QString, QImage> Figuras;
+  QStringList NaoCouberam;
 };
 
 TMotorRelatorio::TMotorRelatorio() : m(std::make_unique<Estado>()) {}
@@ -449,6 +454,7 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
   for (TDadosRelatorio* c : conjuntos)
     if (c) c->Primeiro();
   m->Paginas.clear();
+  m->NaoCouberam.clear();
   m->Tamanho = TamanhoFolha(layout.Papel, layout.Orientacao);
   TFolhaRelatorio medida(m->Tamanho);
   const QDateTime agora = QDateTime::currentDateTime();
@@ -511,6 +517,11 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
                                c.Negrito, c.Italico);
       d.Fonte.setStrikeOut(c.Riscado);
       d.Alinhamento = c.Alinhamento;
+      d.Nome = c.Nome;
+      // A masked value (amount, date, number) is never cut.
+      d.Conteudo = c.Conteudo != TConteudoCelula::Automatico ? c.Conteudo
+                   : c.Mascara.isEmpty()                    ? TConteudoCelula::Automatico
+                                                            : TConteudoCelula::Inteiro;
       switch (c.Tipo) {
         case TipoCampoRelatorio::Rotulo:
         case TipoCampoRelatorio::Sistema:
@@ -542,9 +553,9 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
       d.Paginado = d.Texto.contains(kMarcaPagina) || d.Texto.contains(kMarcaTotal);
       if (d.Quebra && !d.Texto.isEmpty()) {
         // A memo grows its band to hold every line.
-        const QRectF usado = QFontMetricsF(d.Fonte, &medida)
-                                 .boundingRect(QRectF(0, 0, c.Width, 1e6), int(Qt::TextWordWrap | c.Alinhamento), d.Texto);
-        const int alturaTexto = int(std::ceil(usado.height()));
+        const QFontMetricsF m(d.Fonte, &medida);
+        const qsizetype linhas = QuebrarTextoCelula(d.Texto, d.Fonte, c.Width, &medida).size();
+        const int alturaTexto = int(std::ceil(m.height() + (linhas - 1) * m.lineSpacing()));
         if (alturaTexto > d.Area.height()) d.Area.setHeight(alturaTexto);
         altura = std::max(altura, c.Top + d.Area.height());
       }
@@ -696,14 +707,19 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
       pintor.drawImage(QRectF(d.Area), d.Figura);
       continue;
     }
-    if (d.Texto.isEmpty()) continue;
+    // A field without area has no place on the form: it prints nothing.
+    if (d.Texto.isEmpty() || d.Area.width() <= 0 || d.Area.height() <= 0) continue;
     QString texto = d.Texto;
     if (d.Paginado) texto.replace(kMarcaPagina, numero).replace(kMarcaTotal, total);
-    pintor.setFont(d.Fonte);
-    pintor.drawText(QRectF(d.Area), int(d.Alinhamento | Qt::AlignTop | (d.Quebra ? Qt::TextWordWrap : 0)), texto);
+    const TTextoCelula t = TextoNaCelula(pintor, QRectF(d.Area), texto, d.Fonte, d.Alinhamento | Qt::AlignTop,
+                                         d.Conteudo, true);
+    const QString falta = (d.Nome.isEmpty() ? QString() : d.Nome + QStringLiteral(": ")) + texto;
+    if (!t.Cabe && !m->NaoCouberam.contains(falta)) m->NaoCouberam << falta;
   }
   pintor.restore();
 }
+
+QStringList TMotorRelatorio::NaoCouberam() const { return m->NaoCouberam; }
 
 TPaginasRelatorio PrepararLayout(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
                                  const QMap<QString, QString>& valores,

@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "platform/folha_relatorio.h"
+#include "printing/regras/texto_celula.h"
 
 enum class TipoBandaRelatorio { Titulo, CabecalhoPagina, Detalhe, RodapeColuna, Sumario, RodapePagina, Filha };
 enum class TipoCampoRelatorio { Rotulo, Texto, Memo, Imagem, Rico, Sistema, Linha };
@@ -69,6 +70,9 @@ struct TCampoRelatorio {
   double Tamanho = 0;
   bool Negrito = false, Italico = false;
   bool Riscado = false;  // struck out (set in code, not kept in the text file)
+  // How the text fits its cell (see texto_celula.h): a masked field is never
+  // cut; otherwise one word holding a digit is taken as a value.
+  TConteudoCelula Conteudo = TConteudoCelula::Automatico;
   bool Visivel = true;
   // Line fields.
   TFormaLinha Forma = TFormaLinha::Horizontal;
@@ -174,8 +178,13 @@ public:
   // number of pages. The layout and rows are read only during this call.
   int Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* dados, const QMap<QString, QString>& valores,
                const QMap<QString, TDadosRelatorio*>& conjuntos = {});
-  // Paints page `pagina` (from 0) of the last layout.
+  // Paints page `pagina` (from 0) of the last layout. Every text is fitted
+  // to its field's area (texto_celula.h).
   void Pintar(QPainter& pintor, int pagina) const;
+  // The values (field name: text) that must not be cut and did not fit their
+  // area even at the smallest size, in the pages painted since the last
+  // preparation.
+  QStringList NaoCouberam() const;
   int Paginas() const;
 
 private:

@@ -17,10 +17,13 @@ bool usaCpfTexto(const TextoMovimento::Cliente& c) {
   return RotinasNumero::TextoParaInteiro(RotinasTexto::SoNumeros(c.Cpf).left(15)) > 0;
 }
 
-// The amount of a roll in the number format with the hub's decimals.
+// An amount of a roll or letter in the number format with the hub's
+// decimals, exact to the last decimal at any size (a column too narrow
+// for it is widened, never the amount rounded).
+constexpr int kPrecisaoTexto = 18;
 struct FormatoTexto {
   int decimais;
-  QString operator()(double v, int precisao) const { return RotinasNumero::TextoAgrupado(v, decimais, precisao); }
+  QString operator()(double v) const { return RotinasNumero::TextoAgrupado(v, decimais, kPrecisaoTexto); }
 };
 
 // The opening of both rolls: the company, the title and the document.
@@ -46,7 +49,7 @@ void pagamentosBobinaTexto(QStringList& l, const TextoMovimento::Documento& d, c
   const FormatoTexto f{d.Decimais};
   l << titulo;
   for (const TextoMovimento::Titulo& t : d.Titulos) {
-    const QString valor = QLatin1Char(' ') + d.Moeda + QLatin1Char(':') + f(t.ValorBruto, 8);
+    const QString valor = QLatin1Char(' ') + d.Moeda + QLatin1Char(':') + f(t.ValorBruto);
     if (t.ValorReal > 0)
       l << QStringLiteral("    Pago em ") + simplesTexto(t.FormaPagamento) + valor;
     else
@@ -98,17 +101,17 @@ QStringList Bobina12(const Documento& d) {
     if (i.Tipo == QLatin1String("R")) continue;
     l << ColunaTexto(i.Codigo, 6) + QLatin1Char('|') + ColunaTexto(i.Descricao, 34) + QLatin1Char('|') +
              ColunaTexto(i.Fornecedor, 10) + QLatin1Char('|') + ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) +
-             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda, 7), 7) + QLatin1Char('|') +
-             ColunaNumero(f(i.Total, 11), 11);
+             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda), 7) + QLatin1Char('|') +
+             ColunaNumero(f(i.Total), 11);
     ++contados;
   }
   l << tracosTexto(w) << QStringLiteral("Obs:") + simplesTexto(d.Observacao);
   l << brancosTexto(53) + QStringLiteral("Qtde Itens: ") + QString::number(contados);
   if (d.DescontoTotal > 0)
-    l << brancosTexto(16) + QStringLiteral("Desconto: ") + f(d.DescontoTotal, 8) + brancosTexto(18) +
-             QStringLiteral("Total a Pagar: ") + f(d.Total, 8);
+    l << brancosTexto(16) + QStringLiteral("Desconto: ") + f(d.DescontoTotal) + brancosTexto(18) +
+             QStringLiteral("Total a Pagar: ") + f(d.Total);
   else
-    l << brancosTexto(53) + QStringLiteral("Total a Pagar: ") + ColunaNumero(f(d.Total, 9), 9);
+    l << brancosTexto(53) + QStringLiteral("Total a Pagar: ") + ColunaNumero(f(d.Total), 9);
   pagamentosBobinaTexto(
       l, d, QStringLiteral("------------------------------- Pagamentos ------------------------------------"), w);
   vaziasTexto(l, 3);
@@ -154,17 +157,17 @@ QStringList Bobina10(const Documento& d) {
     if (i.Tipo == QLatin1String("R")) continue;
     l << ColunaTexto(i.Codigo, 6) + QLatin1Char('|') + ColunaTexto(i.CodigoFornecedor, 14) + QLatin1Char('|') +
              ColunaTexto(i.Localizacao, 16) + QLatin1Char('|') + ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) +
-             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda, 7), 7) + QLatin1Char('|') +
-             ColunaNumero(f(i.Total, 11), 11);
+             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda), 7) + QLatin1Char('|') +
+             ColunaNumero(f(i.Total), 11);
     l << i.Descricao.left(w);
     ++contados;
   }
   l << tracosTexto(w) << QStringLiteral("Obs:") + simplesTexto(d.Observacao);
   l << brancosTexto(44) + QStringLiteral("Qtde Itens: ") + QString::number(contados);
   if (d.DescontoTotal > 0)
-    l << QStringLiteral("    Desconto: ") + f(d.DescontoTotal, 8) + QStringLiteral("     Total a Pagar: ") + f(d.Total, 8);
+    l << QStringLiteral("    Desconto: ") + f(d.DescontoTotal) + QStringLiteral("     Total a Pagar: ") + f(d.Total);
   else
-    l << brancosTexto(33) + QStringLiteral("Total a Pagar: ") + ColunaNumero(f(d.Total, 9), 9);
+    l << brancosTexto(33) + QStringLiteral("Total a Pagar: ") + ColunaNumero(f(d.Total), 9);
   pagamentosBobinaTexto(l, d, QStringLiteral("--------------------------- Pagamentos --------------------------"), w);
   vaziasTexto(l, 2);
   l << brancosTexto(16) + QStringLiteral("Este Cupom nao tem validade Fiscal") << brancosTexto(16) + tracosTexto(34);
@@ -200,18 +203,18 @@ QStringList CartaRapido(const Documento& d) {
     l << QLatin1Char('|') + preenchidoTexto(i.Codigo, 11) + QLatin1Char('|') +
              ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) + QLatin1Char('|') +
              simplesTexto(ColunaTexto(i.Descricao, 35)) + QLatin1Char('|') + preenchidoTexto(i.Unidade, 3) +
-             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda - i.VlDesconto, 7), 8) + QLatin1Char('|') +
-             ColunaNumero(f(i.Total, 8), 10) + QLatin1Char('|');
+             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda - i.VlDesconto), 8) + QLatin1Char('|') +
+             ColunaNumero(f(i.Total), 10) + QLatin1Char('|');
   }
   l << tracosTexto(w);
-  const QString totais = d.DescontoTotal > 0 ? QStringLiteral("Desconto: ") + f(d.DescontoTotal, 8) +
-                                                   QStringLiteral(" Total a  Pagar: ") + f(d.Total, 8)
-                                             : QStringLiteral("Total a Pagar: ") + f(d.Total, 8);
+  const QString totais = d.DescontoTotal > 0 ? QStringLiteral("Desconto: ") + f(d.DescontoTotal) +
+                                                   QStringLiteral(" Total a  Pagar: ") + f(d.Total)
+                                             : QStringLiteral("Total a Pagar: ") + f(d.Total);
   l << ColunaNumero(totais, w);
   l << QStringLiteral("    Cliente     :") + simplesTexto(d.Cliente) << QString();
   for (const Titulo& t : d.Titulos)
     l << QStringLiteral("  Em ") + simplesTexto(t.FormaPagamento) + QLatin1Char(' ') + d.Moeda + QLatin1Char(':') +
-             f(t.ValorPrevisto, 8);
+             f(t.ValorPrevisto);
   l << QString() << tracosTexto(w);
   vaziasTexto(l, 5);
   return l;
@@ -248,23 +251,23 @@ QStringList CartaRapidaComprimida(const Documento& d) {
     l << ColunaTexto(i.Descricao, 56) + QStringLiteral("|  ") + preenchidoTexto(i.Unidade, 3) + QStringLiteral("  |   ") +
              preenchidoTexto(RotinasNumero::TextoGeral(i.Ipi), 3) + QStringLiteral("   |") +
              preenchidoTexto(i.Codigo, 13) + QLatin1Char('|') +
-             ColunaNumero(RotinasNumero::TextoAgrupado(i.Qtde, 3, 9), 12) + QLatin1Char('|') +
-             ColunaNumero(f(i.PrecoVenda - i.VlDesconto, 9), 16) + QLatin1Char('|') + ColunaNumero(f(i.Total, 10), 16);
+             ColunaNumero(RotinasNumero::TextoAgrupado(i.Qtde, 3, kPrecisaoTexto), 12) + QLatin1Char('|') +
+             ColunaNumero(f(i.PrecoVenda - i.VlDesconto), 16) + QLatin1Char('|') + ColunaNumero(f(i.Total), 16);
   }
   l << tracosTexto(w);
   if (d.DescontoTotal > 0)
-    l << brancosTexto(65) + QStringLiteral("  Desconto: ") + f(d.DescontoTotal, 8) + QStringLiteral(" Total a  Pagar: ") +
-             f(d.Total, 8);
+    l << brancosTexto(65) + QStringLiteral("  Desconto: ") + f(d.DescontoTotal) + QStringLiteral(" Total a  Pagar: ") +
+             f(d.Total);
   else
-    l << brancosTexto(75) + QStringLiteral("Total a Pagar: ") + f(d.Total, 8);
+    l << brancosTexto(75) + QStringLiteral("Total a Pagar: ") + f(d.Total);
   l << QString();
   for (const Titulo& t : d.Titulos) {
     QString linha = QStringLiteral("Pag Doc:") + t.Documento + QStringLiteral("  Venc:") + t.Vencimento +
-                    QStringLiteral("  ") + d.Moeda + QLatin1Char(':') + f(t.ValorPrevisto, 9) + QStringLiteral("  ") +
+                    QStringLiteral("  ") + d.Moeda + QLatin1Char(':') + f(t.ValorPrevisto) + QStringLiteral("  ") +
                     t.FormaPagamento;
     if (!t.Pagamento.isEmpty())
       linha += QStringLiteral("  Pago:") + t.Pagamento + QStringLiteral("  ") + d.Moeda + QLatin1Char(':') +
-               f(t.ValorReal, 9);
+               f(t.ValorReal);
     l << linha;
   }
   l << QString() << tracosTexto(w) << d.Observacao;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <cmath>
 
 #include "printing/telas/rotulos_nota.h"
 
@@ -237,6 +238,21 @@ int TNotaSimplesA4::PrepararPaginas(QPainter& pintor) {
                  {LbDesconto, QrDesconto, QStringLiteral("DESCONTO"), 8, Qt::AlignRight},
                  {LbAcrescimo, QrAcrescimo, CampoAcrescimo, 8, Qt::AlignRight},
                  {LbPagar, QrTotal, QStringLiteral("TOTAL"), 9, Qt::AlignRight}};
+  // The supplier code's column widens into the description's (which wraps)
+  // to hold the longest code at the smallest size: a code is never cut.
+  if (!QrCodigoFornecedor->isHidden()) {
+    const qsizetype coluna = Campos().indexOf(QStringLiteral("CODIGOFORNECEDOR"));
+    const QFont menor = FonteRelatorio(Layout.Fonte, kPontosMinimosLegiveis);
+    double precisa = 0;
+    for (const QStringList& l : m_linhas)
+      precisa = std::max(precisa, LarguraTextoCelula(l.value(coluna), menor, pintor.device()));
+    const int aMais = int(std::ceil(precisa)) + 1 - LbCodigoFornecedor->width();
+    if (aMais > 0 && aMais < LbDescricao->width() / 2) {
+      const QRect f = LbCodigoFornecedor->geometry(), d = LbDescricao->geometry();
+      LbCodigoFornecedor->setGeometry(f.adjusted(0, 0, aMais, 0));
+      LbDescricao->setGeometry(d.adjusted(aMais, 0, 0, 0));
+    }
+  }
   bool primeiraColuna = true;
   for (const auto& c : colunas) {
     const QRect g = c.titulo->geometry();

@@ -1,5 +1,6 @@
 #include "shared/dados/nucleo.h"
 #include "shared/dados/criacao_adiada.h"
+#include "shared/dados/relogio_data_hora.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -60,6 +61,11 @@ QString TNucleoDados::ConsultaServidor(TConexao& conexao, const QString& tipo, c
   return resultado;
 }
 
+std::function<qint64()>& RelogioDataHoraMs() {
+  static std::function<qint64()> relogio;
+  return relogio;
+}
+
 QString TNucleoDados::AcertarDataHora() {
   // The program's formats are fixed: "." thousands, "," decimals, "/" dates,
   // "dd/MM/yyyy" short dates (the routines rely on them, not on the locale).
@@ -68,7 +74,7 @@ QString TNucleoDados::AcertarDataHora() {
     t.start();
     return t;
   }();
-  const qint64 agora = relogio.elapsed();
+  const qint64 agora = RelogioDataHoraMs() ? RelogioDataHoraMs()() : relogio.elapsed();
   QDateTime dh;
   if (m_dataHoraServidor.isValid() && agora - m_dataHoraLidaEm < 1000) {
     dh = m_dataHoraServidor.addMSecs(agora - m_dataHoraLidaEm);

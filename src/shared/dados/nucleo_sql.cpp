@@ -456,9 +456,10 @@ QString TNucleoDados::NomeTabelaTmp() {
   QString digitos;
   for (QChar c : IpLocal.Text)
     if (c.isDigit()) digitos += c;
-  QRandomGenerator gerador(quint32(QDateTime::currentMSecsSinceEpoch()));
+  // One generator for the run: names asked for within the same millisecond
+  // differ too.
   return QStringLiteral("tmp") + digitos +
-         QStringLiteral("%1").arg(gerador.bounded(9999999), 7, 10, QLatin1Char('0'));
+         QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(9999999), 7, 10, QLatin1Char('0'));
 }
 
 void TNucleoDados::LimparTabela(const QString& tabela, const QString& classe) {

@@ -93,7 +93,11 @@ int QuantidadeEtiquetas(double qtde) {
 int SlotsPorLinha(const QString& tipo, int qtdeColunas) {
   if (tipo == kJet3Linhas) return 4;
   if (tipo == kJet3LinhasGrade || tipo == kJet3BarrasGrade) return 2;
-  if (tipo == kJet2Linhas || tipo == kJet3LinhasII) return std::max(1, std::min(2, qtdeColunas));
+  // "JetForm - 2 colunas" prints two labels a row whatever the columns set,
+  // as "2 Linhas" does: a third slot would never print.
+  if (tipo == kJet2Linhas || tipo == kJet3LinhasII || tipo == kJet2Colunas) return std::max(1, std::min(2, qtdeColunas));
+  // "Vários Preços" lays out six labels a row.
+  if (tipo == kVariosPrecos) return std::clamp(qtdeColunas, 1, 6);
   return std::clamp(qtdeColunas, 1, 7);
 }
 

@@ -114,7 +114,9 @@ TFolhaEtiqueta FolhaGenerica(const TConfigEtiqueta& c, const TOpcoesEtiqueta& o)
     TElementoEtiqueta codigo =
         textoEtiqueta(QStringLiteral("Cod") + n, left, topoCodigo, larguraCodigo, alturaCodigo, QStringLiteral("Cod") + n, o.Fonte);
     codigo.Visivel = visivel;
-    TElementoEtiqueta preco = precoEtiqueta(QStringLiteral("Preco") + n, left + larguraCodigo + 5, topoCodigo, 41, 12,
+    // The price takes the rest of the barcode's width (an amount is never cut).
+    const int larguraPreco = std::max(41, c.ComprimentoBarra - larguraCodigo - 5);
+    TElementoEtiqueta preco = precoEtiqueta(QStringLiteral("Preco") + n, left + larguraCodigo + 5, topoCodigo, larguraPreco, 12,
                                             QStringLiteral("Preco") + n, kMascaraReaisEtiqueta, k < 7 ? o.FontePreco : 7);
     preco.Visivel = visivel && !o.SemPreco;
     // The empty slots of the last row print no zero price.
@@ -349,19 +351,21 @@ TFolhaEtiqueta FolhaJet2Colunas(const TConfigEtiqueta& c, const TOpcoesEtiqueta&
     const char* sufixo;
     bool preco;
   };
+  // The codes' boxes reach left to the price beside them (designed 41 to 43
+  // wide, they could not hold an eleven-digit code, which is never cut).
   static const TTexto textos[] = {
       {"Fantasia2", 95, 187, 61, "FantasiaA", 0, " 2", false},   {"Extra1", 114, 177, 42, "extra1A", 0, "", false},
-      {"Coda1", 115, 167, 41, "Cod1", 0, "", false},             {"ExtraA1", 105, 157, 51, "extra2A", 0, "", false},
+      {"Coda1", 80, 167, 76, "Cod1", 0, "", false},             {"ExtraA1", 105, 157, 51, "extra2A", 0, "", false},
       {"Descricao1", 87, 147, 69, "Descricao1", 1, "", false},   {"Descricao1L2", 73, 137, 83, "Descricao1", 2, "", false},
-      {"CodB1", 113, 115, 43, "Cod1", 0, "", false},             {"PrecoB1", 23, 114, 54, "Preco1", 0, "", true},
-      {"CodD1", 113, 69, 43, "Cod1", 0, "", false},              {"PrecoD1", 23, 69, 54, "Preco1", 0, "", true},
-      {"CodC1", 113, 26, 43, "Cod1", 0, "", false},              {"PrecoC1", 23, 26, 54, "Preco1", 0, "", true},
+      {"CodB1", 80, 115, 76, "Cod1", 0, "", false},             {"PrecoB1", 23, 114, 54, "Preco1", 0, "", true},
+      {"CodD1", 80, 69, 76, "Cod1", 0, "", false},              {"PrecoD1", 23, 69, 54, "Preco1", 0, "", true},
+      {"CodC1", 80, 26, 76, "Cod1", 0, "", false},              {"PrecoC1", 23, 26, 54, "Preco1", 0, "", true},
       {"Fantasia1", 261, 187, 61, "FantasiaA", 0, " 1", false},  {"Extra2", 280, 177, 42, "extra1B", 0, "", false},
-      {"CodA2", 278, 167, 43, "Cod2", 0, "", false},             {"ExtraA2", 271, 157, 51, "extra2B", 0, "", false},
+      {"CodA2", 246, 167, 75, "Cod2", 0, "", false},             {"ExtraA2", 271, 157, 51, "extra2B", 0, "", false},
       {"Descricao2", 253, 147, 69, "Descricao2", 1, "", false},  {"Descricao2L2", 239, 137, 83, "Descricao2", 2, "", false},
-      {"CodB2", 279, 26, 43, "Cod2", 0, "", false},              {"PrecoB2", 189, 26, 54, "Preco2", 0, "", true},
-      {"CodC2", 279, 69, 43, "Cod2", 0, "", false},              {"PrecoC2", 189, 69, 54, "Preco2", 0, "", true},
-      {"CodD2", 279, 115, 43, "Cod2", 0, "", false},             {"PrecoD2", 189, 115, 54, "Preco2", 0, "", true},
+      {"CodB2", 246, 26, 76, "Cod2", 0, "", false},              {"PrecoB2", 189, 26, 54, "Preco2", 0, "", true},
+      {"CodC2", 246, 69, 76, "Cod2", 0, "", false},              {"PrecoC2", 189, 69, 54, "Preco2", 0, "", true},
+      {"CodD2", 246, 115, 76, "Cod2", 0, "", false},             {"PrecoD2", 189, 115, 54, "Preco2", 0, "", true},
   };
   for (const TTexto& t : textos) {
     TElementoEtiqueta e = textoEtiqueta(QString::fromLatin1(t.nome), t.left, t.top, t.width, 16, QString::fromLatin1(t.campo));

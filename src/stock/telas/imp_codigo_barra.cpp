@@ -5,6 +5,7 @@
 
 #include "printing/regras/codigo_barras.h"
 #include "printing/regras/layout_relatorio.h"
+#include "printing/regras/texto_celula.h"
 
 namespace {
 
@@ -13,23 +14,29 @@ using RegrasEtiquetas::TElementoEtiqueta;
 // Barcodes keep a quiet zone of 1 mm on each side.
 constexpr double kMargemBarras = 96.0 / 25.4;
 
-void pintarTextoEtiqueta(QPainter& pintor, const TElementoEtiqueta& e, const QRectF& r, const QString& texto) {
-  if (texto.isEmpty()) return;
+// A label's text kept within its own box: wrapped (memos), shrunk or cut
+// visibly, so it never prints over the next sticker; codes and prices are
+// never cut. False when such a text did not fit.
+bool pintarTextoEtiqueta(QPainter& pintor, const TElementoEtiqueta& e, const QRectF& r, const QString& texto,
+                         TConteudoCelula conteudo = TConteudoCelula::Automatico) {
+  if (texto.isEmpty()) return true;
   pintor.save();
-  pintor.setFont(FonteRelatorio(QStringLiteral("Arial"), std::max(1.0, e.Pontos)));
   pintor.setPen(Qt::black);
-  const int alinhamento = (e.Direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
-  if (e.Tipo == RegrasEtiquetas::TTipoElementoEtiqueta::Memo) {
-    pintor.drawText(QRectF(r.left(), r.top(), r.width(), 1000), alinhamento | Qt::TextWordWrap, texto);
-  } else if (e.Girado) {
+  const QFont fonte = FonteRelatorio(QStringLiteral("Arial"), std::max(1.0, e.Pontos));
+  const Qt::Alignment alinhamento = (e.Direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+  const bool memo = e.Tipo == RegrasEtiquetas::TTipoElementoEtiqueta::Memo;
+  TTextoCelula t;
+  if (e.Girado) {
     // Upside down, turned about the text's own box.
     pintor.translate(r.center());
     pintor.rotate(180);
-    pintor.drawText(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()), alinhamento | Qt::TextDontClip, texto);
+    t = TextoNaCelula(pintor, QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()), texto, fonte, alinhamento,
+                      conteudo, memo);
   } else {
-    pintor.drawText(r, alinhamento | Qt::TextDontClip | Qt::TextSingleLine, texto);
+    t = TextoNaCelula(pintor, r, texto, fonte, alinhamento, conteudo, memo);
   }
   pintor.restore();
+  return t.Cabe;
 }
 
 }  // namespace
@@ -43,7 +50,11 @@ TImpCodigoBarra::TImpCodigoBarra(RegrasEtiquetas::TFolhaEtiqueta folha, std::vec
 }
 
 void TImpCodigoBarra::PintarBanda(QPainter& pintor, const RegrasEtiquetas::TFolhaEtiqueta& folha,
-                                  const QMap<QString, QString>& linha, const QPointF& origem) {
+                                  const QMap<QString, QString>& linha, const QPointF& origem,
+                                  QStringList* naoImpressos) {
+  auto faltou = [naoImpressos](const QString& texto) {
+    if (naoImpressos && !naoImpressos->contains(texto)) *naoImpressos << texto;
+  };
   for (const TElementoEtiqueta& e : folha.Elementos) {
     if (!e.Visivel) continue;
     if (!e.OcultoSemDescricao.isEmpty() && linha.value(e.OcultoSemDescricao.toLower()).trimmed().isEmpty()) continue;
@@ -56,13 +67,14 @@ void TImpCodigoBarra::PintarBanda(QPainter& pintor, const RegrasEtiquetas::TFolh
       if (elementos.isEmpty()) {
         TElementoEtiqueta texto = e;
         texto.Tipo = RegrasEtiquetas::TTipoElementoEtiqueta::Texto;
-        pintarTextoEtiqueta(pintor, texto, r, codigo);
+        if (!pintarTextoEtiqueta(pintor, texto, r, codigo, TConteudoCelula::Inteiro)) faltou(codigo);
         continue;
       }
       CodigoBarras::PintarBarras(pintor, r.adjusted(kMargemBarras, 0, -kMargemBarras, 0), elementos);
       continue;
     }
-    pintarTextoEtiqueta(pintor, e, r, RegrasEtiquetas::TextoElemento(e, valor));
+    const QString texto = RegrasEtiquetas::TextoElemento(e, valor);
+    if (!pintarTextoEtiqueta(pintor, e, r, texto)) faltou(texto);
   }
 }
 
@@ -94,13 +106,13 @@ void TImpCodigoBarra::PintarFolha(QPainter& pintor, int pagina) {
   if (pagina < 0 || pagina >= int(m_paginas.size())) return;
   for (const TBandaPosta& b : m_paginas[size_t(pagina)]) {
     if (b.Linha >= 0) {
-      PintarBanda(pintor, Folha, Linhas[size_t(b.Linha)], QPointF(Folha.MargemEsquerda, b.Y));
+      PintarBanda(pintor, Folha, Linhas[size_t(b.Linha)], QPointF(Folha.MargemEsquerda, b.Y), &NaoImpressos);
     } else if (!Folha.TextoEntreLinhas.trimmed().isEmpty()) {
       pintor.save();
-      pintor.setFont(FonteRelatorio(QStringLiteral("Arial"), 7));
       pintor.setPen(Qt::black);
-      pintor.drawText(QRectF(Folha.MargemEsquerda, b.Y, Folha.LarguraBanda, std::max(1, Folha.AlturaEntreLinhas)),
-                      Qt::AlignLeft | Qt::AlignTop, Folha.TextoEntreLinhas);
+      TextoNaCelula(pintor, QRectF(Folha.MargemEsquerda, b.Y, Folha.LarguraBanda, std::max(1, Folha.AlturaEntreLinhas)),
+                    Folha.TextoEntreLinhas, FonteRelatorio(QStringLiteral("Arial"), 7), Qt::AlignLeft | Qt::AlignTop,
+                    TConteudoCelula::Texto, false);
       pintor.restore();
     }
   }

@@ -26,9 +26,11 @@ public:
   int PrepararPaginas(QPainter& pintor) override;
   void PintarFolha(QPainter& pintor, int pagina) override;
 
-  // One label band with its top-left corner at `origem` (report units).
+  // One label band with its top-left corner at `origem` (report units); a
+  // code or price that does not fit its box is added to `naoImpressos`.
   static void PintarBanda(QPainter& pintor, const RegrasEtiquetas::TFolhaEtiqueta& folha,
-                          const QMap<QString, QString>& linha, const QPointF& origem);
+                          const QMap<QString, QString>& linha, const QPointF& origem,
+                          QStringList* naoImpressos = nullptr);
 
 private:
   struct TBandaPosta {

@@ -271,6 +271,15 @@ TEST(CnabBradesco, RemessaConfereComOLayoutDoBanco) {
   EXPECT_NE(faltasDoArquivo(c4::Conferir(arquivo, "237")).find("nosso-numero digit"), std::string::npos);
 }
 
+// A title whose value does not fit its 13 positions: the file is not
+// written, and the record and the field's position are told.
+TEST(CnabBradesco, ValorMaiorQueOCampoNaoGravaARemessa) {
+  RemessaDoBanco rem(QStringLiteral("237"), laCNAB400, 2);
+  rem.titulo(1).ValorDocumento = 123456789012.34;
+  EXPECT_EQ(rem.recusa(), "O valor 123.456.789.012,34 não cabe no campo da posição 127 (13 posições) do registro tipo 1 "
+                          "(linha 3): o arquivo não foi gravado.");
+}
+
 TEST(CnabBradesco, Cnab240RecusadoNosDoisSentidos) {
   RemessaDoBanco rem(QStringLiteral("237"), laCNAB240);
   EXPECT_EQ(rem.recusa(), QStringLiteral("A geração de arquivo de remessa para o BRADESCO não está está disponível para o "

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST(BoletoCodigo, ExemplosPublicados) {
   EXPECT_EQ(codigoBarrasBoleto({"001", 2024, 5, 10, 25050, "", "", "", "18", "12345", "1234567", "", ""}),
             "00192971200000250500000001234567000001234518");
   const cb::Titulo santander{"033", 2025, 5, 10, 10000, "", "", "", "101", "6", "", "1234567", ""};
-  EXPECT_EQ(codigoBarrasBoleto(santander), "03392107700000100009123456700000000000600101");
+  EXPECT_EQ(codigoBarrasBoleto(santander), "03397107700000100009123456700000000000610101");
   preencherTituloBoleto(t, santander);
   EXPECT_EQ(t.CalcularDigitoNossoNumero(), QLatin1String("0"));
 }
@@ -183,6 +184,44 @@ TEST(BoletoCodigo, DezBancosConferemComOLayout) {
   EXPECT_EQ(hsbc.mid(19 + 20, 4), QLatin1String("0325"));
   const QString unibanco = QString::fromStdString(codigoBarrasBoleto(TitulosBoletoTeste()[7]));
   EXPECT_EQ(unibanco.mid(19, 8), QLatin1String("52345678"));
+}
+
+// Every bank over nosso-números whose modulo-11 remainder is each of 0 to
+// 10: the barcode and the line as the layout builds them; Santander's
+// barcode digit is 1 where its printed digit is 0 (remainders 0 and 1).
+TEST(BoletoCodigo, CadaRestoDoNossoNumeroEmTodosOsBancos) {
+  std::vector<cb::Titulo> bancos;
+  for (const cb::Titulo& d : TitulosBoletoTeste())
+    if (std::none_of(bancos.begin(), bancos.end(), [&](const cb::Titulo& b) { return b.Banco == d.Banco; }))
+      bancos.push_back(d);
+  ASSERT_EQ(bancos.size(), 10u);
+  for (const cb::Titulo& modelo : bancos) {
+    bool resto[11] = {};
+    for (int n = 1, achados = 0; achados < 11; ++n) {
+      cb::Titulo d = modelo;
+      d.NossoNumero = std::to_string(n);
+      const int r = cb::soma11(d.NossoNumero, 9) % 11;
+      if (resto[r]) continue;
+      resto[r] = true;
+      ++achados;
+      SCOPED_TRACE(d.Banco + " NN " + d.NossoNumero + " resto " + std::to_string(r));
+      TRLBTitulo t;
+      preencherTituloBoleto(t, d);
+      const QString codigo = MontarCodigoBarras(t).Codigo;
+      const QString linha = MontarLinhaDigitavel(codigo);
+      EXPECT_EQ(codigo.toStdString(), cb::codigoBarras(d));
+      EXPECT_EQ(linha.toStdString(), cb::linhaDigitavel(cb::codigoBarras(d)));
+      EXPECT_EQ(cb::Conferir(codigo.toStdString(), linha.toStdString(), d), std::vector<std::string>{});
+      EXPECT_EQ(t.CalcularDigitoNossoNumero().toStdString(), cb::dvNossoNumero(d));
+      if (d.Banco == "033") {
+        const QString digitoBarras = codigo.mid(19 + 8 + 12, 1);
+        EXPECT_EQ(digitoBarras, r <= 1 ? QStringLiteral("1") : t.CalcularDigitoNossoNumero());
+        if (r <= 1) {
+          EXPECT_EQ(t.CalcularDigitoNossoNumero(), QStringLiteral("0"));
+        }
+      }
+    }
+  }
 }
 
 TEST(BoletoCodigo, BarrasDoLayoutEErro) {

@@ -23,12 +23,13 @@ protected:
 
   // Writes the file of June 2012 after `preencher` filled the blocks.
   QStringList Gerar(const std::function<void(TPreenchimentoSpedDados&, TExecucaoSped&)>& preencher,
-                    const QDate& inicio = QDate(2012, 6, 1)) {
+                    const QDate& inicio = QDate(2012, 6, 1), QStringList* problemas = nullptr) {
     TExecucaoSped execucao;
     execucao.Inicio = inicio;
     execucao.Fim = inicio.addMonths(1).addDays(-1);
     execucao.Tipos = QStringLiteral("1");
-    return GerarSped(execucao, [&](TPreenchimentoSpedDados& dados, TVnlSPEDFiscal&) { preencher(dados, execucao); });
+    return GerarSped(
+        execucao, [&](TPreenchimentoSpedDados& dados, TVnlSPEDFiscal&) { preencher(dados, execucao); }, problemas);
   }
   static const std::function<void(TPreenchimentoSpedDados&, TExecucaoSped&)> Apuracao(qint64 debitos,
                                                                                      qint64 creditos, bool e116,
@@ -59,14 +60,60 @@ TEST_F(ApuracaoSped, SaldoDoPeriodoEObrigacoes) {
   EXPECT_TRUE(Registros(l, "E116").isEmpty());
 
   // Of two stored rows (and one of another company), the one without a
-  // value takes the whole obligation.
+  // value takes the whole obligation: they pass what is owed, which the
+  // run reports and the published validation refuses.
   Obrigacao("registroe116", "", "LOJA", 30, "2012-07-05", "003", "1- Justiça Federal ");
   Obrigacao("registroe116", "", "OUTRA", 99, "2012-07-01", "006");
-  l = Gerar(Apuracao(20000, 5000, true, false));
+  TObrigacoesIcmsSped o;
+  QStringList problemas;
+  const auto apurar = [&](bool e116) {
+    return [&o, e116](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+      e.Acumuladores.IcmsSaidas = 20000;
+      e.Acumuladores.IcmsEntradas = 5000;
+      o = d.PreencherBlocoE(e116, true, false);
+    };
+  };
+  l = Gerar(apurar(true), QDate(2012, 6, 1), &problemas);
   EXPECT_EQ(Registros(l, "E116"), (QStringList{"|E116|003|30,00|05072012|1234||1||OBS|062012|",
                                                "|E116|000|150,00|09072012|1234||0||OBS|062012|"}));
-  // Unticked in an ordinary run: none.
-  EXPECT_TRUE(Registros(Gerar(Apuracao(20000, 5000, false, false)), "E116").isEmpty());
+  EXPECT_EQ(o.ARecolher, TMoeda::DeReal(150));
+  EXPECT_EQ(o.Obrigacoes, TMoeda::DeReal(180));
+  EXPECT_EQ(o.Registros, 2);
+  EXPECT_FALSE(o.Conferem());
+  EXPECT_TRUE(problemas.join('\n').contains("E116 somam 18000 centavos, o E110 tem 15000 a recolher"))
+      << problemas.join('\n').toStdString();
+  // Unticked in an ordinary run: none, and the file would be refused.
+  EXPECT_TRUE(Registros(Gerar(apurar(false), QDate(2012, 6, 1), &problemas), "E116").isEmpty());
+  EXPECT_EQ(o.Registros, 0);
+  EXPECT_FALSE(o.Conferem());
+  EXPECT_TRUE(problemas.join('\n').contains("E116 somam 0 centavos")) << problemas.join('\n').toStdString();
+}
+
+// ICMS to pay from 2008 to 2013: where the layout has E116, the obligation
+// of the whole with the configured revenue code and due date (the 10th of
+// the next month) makes the file pass the published rules; without ICMS to
+// pay no E116 is needed; 2008 and 2009 have no E116 at all.
+TEST_F(ApuracaoSped, ObrigacaoDoIcmsDeCadaLeiaute) {
+  Rede("update configsped set SpedCodigoReceitaIcms='0759',SpedDiaVencimentoIcms='10'");
+  for (int ano = 2008; ano <= 2013; ++ano) {
+    for (const bool devido : {true, false}) {
+      SCOPED_TRACE(std::to_string(ano) + (devido ? " com ICMS" : " sem ICMS"));
+      TObrigacoesIcmsSped o;
+      const QStringList l = Gerar(
+          [&](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
+            e.Acumuladores.IcmsSaidas = devido ? 123456 : 0;
+            o = d.PreencherBlocoE(false, false, false);
+            if (!o.Conferem()) d.AcrescentarE116(o.ARecolher, d.LerReceitaIcms());
+          },
+          QDate(ano, 2, 1));
+      EXPECT_EQ(o.LeiauteComE116, ano >= 2010);
+      EXPECT_EQ(o.Conferem(), !devido || ano < 2010);
+      // Layout 003 (2010) has no MES_REF.
+      const QString e116 = QStringLiteral("|E116|000|1234,56|1003%1|0759|||||").arg(ano) +
+                           (ano >= 2011 ? QStringLiteral("02%1|").arg(ano) : QString());
+      EXPECT_EQ(Registros(l, "E116"), devido && ano >= 2010 ? QStringList{e116} : QStringList{});
+    }
+  }
 }
 
 TEST_F(ApuracaoSped, ExecucaoPafSemObrigacaoGravada) {
@@ -199,7 +246,7 @@ protected:
       sped.IniciaGeracao();
       d.PreencherBlocoC();
       d.PreencherCuponsFiscais();
-      d.PreencherBlocoE(false, false, false);
+      ApurarComObrigacao(d);
     });
     if (saida) *saida = execucao;
     return l;

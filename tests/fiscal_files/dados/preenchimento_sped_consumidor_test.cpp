@@ -43,7 +43,7 @@ TEST_F(NotasConsumidorSped, NotaComItensELinhasPorSituacao) {
     sped.IniciaGeracao();
     d.PreencherBlocoC();
     d.PreencherNotasConsumidor();
-    d.PreencherBlocoE(false, false, false);
+    ApurarComObrigacao(d);
   });
   // The others stay C100 documents; the note is not written twice.
   QStringList notasC100;

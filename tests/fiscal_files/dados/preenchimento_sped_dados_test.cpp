@@ -73,7 +73,7 @@ TEST_F(PreenchimentoSped, MesDeUmaLoja) {
 
   // 0000: the layout in force in June 2012, the company and its city.
   const QString r0000 = Registros(linhas, "0000").value(0);
-  EXPECT_EQ(Campo(r0000, 1), "004");
+  EXPECT_EQ(Campo(r0000, 1), "005");
   EXPECT_EQ(Campo(r0000, 5), "LOJA DE TESTE LTDA");
   EXPECT_EQ(Campo(r0000, 6), "11222333000181");
   EXPECT_EQ(Campo(r0000, 10), "2927408");
@@ -166,8 +166,10 @@ TEST_F(PreenchimentoSped, VersaoDoLeiauteEEmpresaSemCadastro) {
   const struct {
     QDate inicio;
     const char* versao;
-  } casos[] = {{QDate(2011, 1, 1), "003"}, {QDate(2012, 6, 1), "004"}, {QDate(2012, 7, 1), "005"},
-               {QDate(2013, 3, 1), "006"}, {QDate(2015, 1, 1), "007"}};
+  } casos[] = {{QDate(2008, 5, 1), "001"}, {QDate(2009, 1, 1), "002"}, {QDate(2010, 12, 1), "003"},
+               {QDate(2011, 1, 1), "004"}, {QDate(2012, 6, 1), "005"}, {QDate(2012, 6, 29), "005"},
+               {QDate(2012, 6, 30), "006"}, {QDate(2012, 7, 1), "006"}, {QDate(2013, 3, 1), "007"},
+               {QDate(2015, 1, 1), "007"}};
   for (const auto& c : casos) {
     TExecucaoSped execucao;
     execucao.Inicio = c.inicio;

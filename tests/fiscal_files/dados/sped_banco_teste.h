@@ -36,12 +36,14 @@ protected:
                           "unidade", "natureza", "tanque", "estado"})
       Rede(QStringLiteral("delete from ") + QString::fromLatin1(t));
     Rede("insert into configgeral (RazaoSocial,FantasiaEmpresa,CnpjEmpresa,InscricaoEstadualEmpresa,CidadeEmpresa,"
-         "SiglaEstado,Endereco,Numero,Bairro,Cep,Telefone) values ('LOJA DE TESTE LTDA','LOJA','11.222.333/0001-81',"
-         "'12345663','SALVADOR','BA','RUA A','10','CENTRO','40000-000','(71) 3333-4444')");
+         "SiglaEstado,Endereco,Numero,Bairro,Cep,Telefone,CodigoConvenio,CodigoNatureza,CodigoArquivo) values "
+         "('LOJA DE TESTE LTDA','LOJA','11.222.333/0001-81','12345663','SALVADOR','BA','RUA A','10','CENTRO',"
+         "'40000-000','(71) 3333-4444','3','3','1')");
     Rede("insert into configsped (SpedContadorNome,SpedContadorCpf,SpedContadorCrc,SpedContadorCidadeCodigo,"
          "SpedContadorEmail) values ('CONTADOR','111.444.777-35','BA-1234','2927408',' contador@loja.com ')");
-    Rede("insert into empresa (Descricao,RazaoSocial,CNPJ,SiglaEstado,InscricaoEstadual,Cidade) values "
-         "('LOJA','LOJA DE TESTE LTDA','11222333000181','BA','12345663','SALVADOR')");
+    Rede("insert into empresa (Descricao,RazaoSocial,CNPJ,SiglaEstado,InscricaoEstadual,Cidade,CodigoConvenio,"
+         "CodigoNatureza,CodigoArquivo) values ('LOJA','LOJA DE TESTE LTDA','11222333000181','BA','12345663',"
+         "'SALVADOR','3','3','1')");
     Rede("insert into cidade (cidade,cidadecodigo) values ('SALVADOR','2927408'),('SALVADOR','9999999'),"
          "('SAO PAULO','3550308')");
     Rede("insert into pais (pais,codigo) values ('BRASIL','1058'),('ARGENTINA','0639')");
@@ -314,8 +316,23 @@ protected:
   // The file of the month of `execucao` (company LOJA, block 0 ticked):
   // block 0, then what `preencher` fills; written to "txt/SpedFiscal.txt",
   // put through the layout checker; gives its lines.
+  // Block E with the obligation of the ICMS to pay, as the window takes it
+  // (revenue code 0759, due on the 9th of the next month).
+  static TObrigacoesIcmsSped ApurarComObrigacao(TPreenchimentoSpedDados& d) {
+    const TObrigacoesIcmsSped o = d.PreencherBlocoE(false, false, false);
+    if (!o.Conferem()) {
+      TReceitaIcmsSped receita;
+      receita.CodigoReceita = QStringLiteral("0759");
+      receita.DiaVencimento = 9;
+      d.AcrescentarE116(o.ARecolher, receita);
+    }
+    return o;
+  }
+  // The file's lines; the layout checker's problems must be none, or go to
+  // `problemas` when it is given.
   QStringList GerarSped(TExecucaoSped& execucao,
-                        const std::function<void(TPreenchimentoSpedDados&, TVnlSPEDFiscal&)>& preencher) {
+                        const std::function<void(TPreenchimentoSpedDados&, TVnlSPEDFiscal&)>& preencher,
+                        QStringList* problemas = nullptr) {
     execucao.EmpresaCaixa = QStringLiteral("LOJA");
     execucao.Bloco0 = true;
     TVnlSPEDFiscal sped;
@@ -329,7 +346,10 @@ protected:
     preencher(dados, sped);
     sped.GerarArquivo();
     const QString arquivo = Pasta() + "/txt/SpedFiscal.txt";
-    EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
+    if (problemas)
+      *problemas = VerificadorEfd::VerificarArquivo(arquivo);
+    else
+      EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
     return Linhas(arquivo);
   }
 

@@ -45,13 +45,14 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
     d.PreencherCuponsFiscais();
     d.PreencherNotasConsumidor();
     d.PreencherBloco1();
-    d.PreencherBlocoE(false, false, false);
+    // The month leaves ICMS to pay: its obligation, as the window offers it.
+    EXPECT_FALSE(ApurarComObrigacao(d).Conferem());
     d.PreencherBlocoH(QDate(2013, 5, 31), [](const QString& tabela, const QDate& data, TConexao& c) {
       TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"), &c);
     });
   });
   ASSERT_FALSE(l.isEmpty());
-  EXPECT_EQ(Campo(Registros(l, "0000").value(0), 1), "006");
+  EXPECT_EQ(Campo(Registros(l, "0000").value(0), 1), "007");
 
   // The debits of E110 are the ICMS of the output documents' C190, of the
   // consumer notes' C390 and of the printers' C490; the credits that of the

@@ -43,7 +43,8 @@ void PreencherCompraBlocoC(TBloco_C& c) {
   i1.UNID = QStringLiteral("UN");
   i1.VL_ITEM = ReaisC(100);
   i1.CST_ICMS = QStringLiteral("0");
-  i1.CFOP = i1.COD_NAT = QStringLiteral("11020");
+  i1.CFOP = QStringLiteral("1102");
+  i1.COD_NAT = QStringLiteral("11020");
   i1.VL_BC_ICMS = ReaisC(100);
   i1.ALIQ_ICMS = ReaisC(18);
   i1.VL_ICMS = ReaisC(18);

@@ -133,7 +133,7 @@ void PreencherBlocoDCompleto(TBloco_D& bd, const QDate& dia) {
   TRegistroD696& a696 = unica.RegistroD696.Novo();
   a696.CST_ICMS = QStringLiteral("000");
   a696.CFOP = QStringLiteral("5303");
-  a696.RegistroD697.Novo().UF = QStringLiteral("RJX");
+  a696.RegistroD697.Novo().UF = QStringLiteral("RJ");
 }
 
 void PreencherBlocoGCompleto(TBloco_G& bg, const QDate& dia) {
@@ -210,8 +210,16 @@ TEST_F(BlocosDG, ArquivoCompletoSegueOLeiauteComCodigosELarguras) {
     EXPECT_TRUE(l.contains(QString::fromLatin1(e))) << e;
 }
 
-TEST_F(BlocosDG, CiapDe2011TemAFormaDoLeiaute003) {
-  const QStringList l = Gerar(QDate(2011, 3, 1));
+// A file declared in layout 003 (the block itself is due from 2011, under
+// layout 004) writes the CIAP in that layout's form.
+TEST_F(BlocosDG, CiapNaFormaDoLeiaute003) {
+  const QDate inicio(2011, 3, 1);
+  PreencherEntidade(sped, inicio);
+  sped.Bloco_0().Registro0000().COD_VER = vlVersao102;
+  PreencherBloco0(sped);
+  PreencherBlocoGCompleto(sped.Bloco_G(), inicio.addDays(9));
+  sped.GerarArquivo();
+  const QStringList l = LinhasSped(Caminho());
   EXPECT_EQ(De(l, "G110").value(0).section('|', 4, 6), "C|480,00|0,00");
   EXPECT_EQ(De(l, "G125").value(0).section('|', 11), "0,00|");
   EXPECT_TRUE(De(l, "G126").isEmpty());

@@ -30,9 +30,9 @@ TEST_F(BlocosEH, ApuracaoPelaVersaoDoLeiaute) {
     int e113, e116, e240, e250;  // fields of each line (0: no line)
   };
   const Caso casos[] = {
-      {QDate(2010, 3, 1), "002", 0, 0, 10, 0},
-      {QDate(2011, 3, 1), "003", 10, 9, 10, 9},
-      {QDate(2013, 3, 1), "006", 9, 10, 9, 10},
+      {QDate(2009, 3, 1), "002", 0, 0, 10, 0},
+      {QDate(2010, 3, 1), "003", 10, 9, 10, 9},
+      {QDate(2013, 3, 1), "007", 9, 10, 9, 10},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.versao);

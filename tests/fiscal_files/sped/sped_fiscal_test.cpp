@@ -23,7 +23,7 @@ TEST_F(SpedFiscal, ArquivoSemMovimentoAntesEDepoisDoBlocoG) {
   sped.GerarArquivo();
   const QStringList linhas = LinhasSped(Caminho());
   ASSERT_EQ(linhas.size(), 33);
-  EXPECT_EQ(linhas[0], QStringLiteral("|0000|002|0|01012010|31012010|LOJA DO TESTE LTDA|11222333000181||SP|"
+  EXPECT_EQ(linhas[0], QStringLiteral("|0000|003|0|01012010|31012010|LOJA DO TESTE LTDA|11222333000181||SP|"
                                       "110042490114|3550308|||A|1|"));
   const QStringList esperadas = {
       "|0001|1|", "|0990|3|", "|C001|1|", "|C990|2|", "|D001|1|", "|D990|2|", "|E001|1|", "|E990|2|",
@@ -66,6 +66,27 @@ TEST_F(SpedFiscal, ContagemDoBloco0ComRegistros) {
   EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
+// A sized field too narrow for its value: the register and the field's
+// number are told and no file is left, the earlier one kept.
+TEST_F(SpedFiscal, CampoQueNaoCabeNaoDeixaArquivo) {
+  {
+    QFile anterior(Caminho());
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior\r\n");
+  }
+  PreencherEntidade(sped, QDate(2013, 3, 1));
+  sped.Bloco_0().Registro0000().COD_MUN = 35503080;
+  try {
+    sped.GerarArquivo();
+    ADD_FAILURE() << "not refused";
+  } catch (const ErroCampoFixo& e) {
+    EXPECT_EQ(e.Mensagem(), "O valor 35503080 não cabe no campo 11 (7 posições) do registro 0000: o arquivo não foi "
+                            "gravado.");
+  }
+  EXPECT_EQ(LerArquivoSped(Caminho()), QByteArray("anterior\r\n"));
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SpedFiscal.txt"});
+}
+
 TEST_F(SpedFiscal, VerificadorRecusaCopiasAlteradas) {
   PreencherEntidade(sped, QDate(2010, 3, 1));
   PreencherBloco0(sped);
@@ -82,7 +103,7 @@ TEST_F(SpedFiscal, VerificadorRecusaCopiasAlteradas) {
       {"|9900|0200|3|", "|9900|0200|2|", nullptr},                  // a wrong 9900 count
       {"|11222333000181|", "|11222333000182|", nullptr},            // a bad CNPJ digit
       {"|0990|11|", "|0990|12|", nullptr},                          // a wrong block count
-      {"|0000|002|", "|0000|003|", nullptr},                        // a layout not in force in 2010
+      {"|0000|003|", "|0000|004|", nullptr},                        // a layout not in force in 2010
       {"|31032010|", "|30032010|", nullptr},                        // a period short of the month
       {"|0190|UN|UNIDADE|\r\n", "", "|0990|"},                      // 0190 after the 0200s
   };

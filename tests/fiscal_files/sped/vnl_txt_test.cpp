@@ -7,6 +7,7 @@
 
 #include "fiscal_files/sped/erro_sped.h"
 #include "fiscal_files/sped/vnl_txt.h"
+#include "shared/regras/campo_fixo.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(EscritorSped, CamposFormatados) {
     QString obtido, esperado;
   };
   const Caso casos[] = {
-      {t.CampoTexto(QStringLiteral("ABCDE"), 3), QStringLiteral("|ABC")},
+      {t.CampoTexto(QStringLiteral("ABC"), 3), QStringLiteral("|ABC")},
       {t.CampoTexto(QStringLiteral("AB"), 5), QStringLiteral("|000AB")},
       {t.CampoTexto(QStringLiteral("AB"), 0), QStringLiteral("|AB")},
       {t.CampoTexto(QString(), 0), QStringLiteral("|")},
@@ -55,7 +56,10 @@ TEST(EscritorSped, CamposFormatados) {
 
   TVnlTXTClass bruto = EscritorDoArquivo();
   bruto.SetTrimString(false);
-  EXPECT_EQ(bruto.CampoTexto(QStringLiteral(" AB "), 3), QStringLiteral("| AB"));
+  EXPECT_EQ(bruto.CampoTexto(QStringLiteral(" AB "), 5), QStringLiteral("|0 AB "));
+  // A value longer than its size is not cut: refused.
+  EXPECT_THROW(t.CampoTexto(QStringLiteral("ABCDE"), 3), ErroCampoFixo);
+  EXPECT_THROW(t.CampoInteiro(1234, 3), ErroCampoFixo);
 }
 
 TEST(EscritorSped, LinhasBufferGravaEmGruposEmCRLFLatin1) {

@@ -3,6 +3,7 @@
 // menu's run, and a delivery that fails and keeps the earlier file.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +38,13 @@ protected:
     janela->setAttribute(Qt::WA_DeleteOnClose, false);
     janela->show();
     janela->FormShow();
+  }
+  // The window on June 2012, the button pressed.
+  void GerarJunho() {
+    if (!janela) Abrir();
+    janela->InicioEspecial->setText("01/06/2012");
+    janela->FimEspecial->setText("30/06/2012");
+    janela->BtSigaClick();
   }
   void Tecla(QWidget* w, int tecla, const QString& texto = {}) { TeclaTeste(w, tecla, texto); }
   void Digitar(QWidget* w, const QString& texto) { DigitarTeste(w, texto); }
@@ -102,12 +110,59 @@ TEST_F(JanelaSintegra, EmpresasDoGrupo) {
   EXPECT_TRUE(Roteiro.Mostrou("ANA, a empresa [LOJA 1] não está marcada em Empresa Operacional !!!"));
   EXPECT_FALSE(QFile::exists(Txt("LOJA 1.txt")));
   Marcar(janela->CkEmpresaGerencial, "LOJA 1");
+  // The company's record-10 codes are not set: the window names them where
+  // they are kept, and writes nothing.
+  janela->BtSigaClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o registro 10 do Sintegra precisa dos códigos de convênio (1, 2 ou 3), natureza "
+                              "das operações (1, 2 ou 3) e finalidade do arquivo (1, 2, 3 ou 5): defina na Tabela de "
+                              "Empresas, empresa [LOJA 1] [Convênio], [Nat Operação], [Código Arquivo]. O arquivo não "
+                              "foi gerado."))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(QFile::exists(Txt("LOJA 1.txt")));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/LOJA 1.txt"));
+  Rede("update empresa set CodigoConvenio='3',CodigoNatureza='3',CodigoArquivo='1' where descricao='LOJA 1'");
   janela->BtSigaClick();
   EXPECT_TRUE(Roteiro.Mostrou("Arquivo (LOJA 1.txt) Gerado no Diretório"));
   const QStringList l = Linhas(Txt("LOJA 1.txt"));
   ASSERT_EQ(l.size(), 3);  // the sale belongs to LOJA, not to LOJA 1
   EXPECT_EQ(l[0].mid(2, 14), "11444777000161");
   EXPECT_EQ(VerificadorSintegra::VerificarArquivo(Txt("LOJA 1.txt")).join('\n'), QString());
+}
+
+// A single company whose purpose code is not one of the convention's:
+// named with its setting, nothing written; set, the file follows the layout.
+TEST_F(JanelaSintegra, CodigosDoRegistro10DaConfiguracao) {
+  Rede("update configgeral set CodigoConvenio='3',CodigoNatureza='',CodigoArquivo='4'");
+  GerarJunho();
+  EXPECT_TRUE(Roteiro.Mostrou("defina na Configuração, página \"Sped, Sintegra e DMS\" [Natureza Operação], [Código "
+                              "Arquivo]. O arquivo não foi gerado."))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(QFile::exists(Txt("sintegra.txt")));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/SINTEGRA.TXT"));
+  Rede("update configgeral set CodigoNatureza='3',CodigoArquivo='1'");
+  janela->BtSigaClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (sintegra.txt) Gerado no Diretório")) << Roteiro.Textos().toStdString();
+  const QStringList l = Linhas(Txt("sintegra.txt"));
+  ASSERT_FALSE(l.isEmpty());
+  EXPECT_EQ(l[0].mid(123, 3), "331");
+  EXPECT_EQ(VerificadorSintegra::VerificarArquivo(Txt("sintegra.txt")).join('\n'), QString());
+}
+
+// An amount wider than its field: the record and the field's position
+// are told, the working file goes and the file of the txt folder stays.
+TEST_F(JanelaSintegra, ValorMaiorQueOCampo) {
+  Documento("VN-0002", "1", "JOSE", "102", "5102", 1e12);
+  Linha("VN-0002", "A", 1, 1e12, 18);
+  QDir().mkpath(Pasta() + "/txt");
+  EscreverArquivo("txt/sintegra.txt", "anterior\r\n");
+  GerarJunho();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, O valor 1.000.000.000.000,00 não cabe no campo da posição 57 (13 posições) do "
+                              "registro 50: o arquivo não foi gravado."))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(QFile::exists(Pasta() + "/SINTEGRA.TXT"));
+  QFile anterior(Txt("sintegra.txt"));
+  ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+  EXPECT_EQ(anterior.readAll(), QByteArray("anterior\r\n"));
 }
 
 TEST_F(JanelaSintegra, MenuFiscalEEntregaQueFalha) {

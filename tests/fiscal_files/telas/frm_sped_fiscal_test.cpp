@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,11 +171,43 @@ TEST_F(JanelaSped, GeracaoPeloTeclado) {
   EXPECT_EQ(janela->FiltroTipos(), "1");
   if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty())
     janela->grab().save(captura + "/sped-fiscal.png");
+  // The sale leaves ICMS to pay: the obligation of the whole is offered and
+  // taken.
+  Rede("update configsped set SpedCodigoReceitaIcms='0759',SpedDiaVencimentoIcms='9'");
+  Roteiro.Responder("SIM");
   janela->ImSiga->setFocus();
   Tecla(janela->ImSiga, Qt::Key_Space, " ");
   EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(VerificadorEfd::VerificarArquivo(Arquivo()).join('\n'), QString());
   EXPECT_EQ(Registros(Linhas(Arquivo()), "C100").size(), 1);
+}
+
+// ICMS to pay and no obligation typed: the run tells it before writing;
+// without the revenue code and due day configured it names where to set
+// them; "NAO" writes nothing; "SIM" writes one E116 of the whole and the
+// file passes the published rules.
+TEST_F(JanelaSped, IcmsARecolherSemObrigacao) {
+  TFrmSpedFiscal::Marcar(janela->CkListSpedTipo, "Venda");
+  for (const char* b : {"Bloco 0", "Bloco C", "Bloco E", "Bloco 9"}) TFrmSpedFiscal::Marcar(janela->CkListSpedBlocos, b);
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, ICMS a recolher sem obrigação (E116) em 06/2012: R$ 16,20. Sem ela o arquivo é "
+                              "recusado pelo validador da EFD. Digite a obrigação em \"Inserir Registro E116\" ou "
+                              "defina na Configuração, página \"Sped Fiscal dados contador\""))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(QFile::exists(Arquivo()));
+  EXPECT_TRUE(QDir(Pasta() + "/txt").entryList(QDir::Files | QDir::Hidden).isEmpty());
+  Rede("update configsped set SpedCodigoReceitaIcms='0759',SpedDiaVencimentoIcms='31'");
+  Roteiro.Limpar();
+  Roteiro.Responder("NAO");
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("Incluir a obrigação de R$ 16,20 com a receita [0759] e vencimento 31/07/2012?"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(QFile::exists(Arquivo()));
+  Roteiro.Responder("SIM");
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(VerificadorEfd::VerificarArquivo(Arquivo()).join('\n'), QString());
+  EXPECT_EQ(Registros(Linhas(Arquivo()), "E116"), QStringList{"|E116|000|16,20|31072012|0759|||||062012|"});
 }
 
 TEST_F(JanelaSped, ObrigacoesE116) {

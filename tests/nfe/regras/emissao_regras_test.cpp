@@ -90,6 +90,12 @@ TEST(NfeEmissaoRegras, RespostaStatusDoEnvioEArquivoDeBackup) {
   EXPECT_EQ(rejeicao.Status, "0");
   EXPECT_EQ(rejeicao.Motivo, "Rejeicao: NF-e nao consta na base de dados da SEFAZ");
   EXPECT_TRUE(NfeEmissao::AnalisarResposta("<retConsSitNFe/>").Motivo.isEmpty());
+  // A processed batch whose note was refused: the note's reason, not the batch's.
+  const auto recusada = NfeEmissao::AnalisarResposta(
+      "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><protNFe><infProt><cStat>610</cStat><xMotivo>Rejeição: "
+      "Total da NF difere</xMotivo></infProt></protNFe>");
+  EXPECT_EQ(recusada.Status, "0");
+  EXPECT_EQ(recusada.Motivo, "Rejeição: Total da NF difere");
 
   struct Envio {
     const char* motivo;

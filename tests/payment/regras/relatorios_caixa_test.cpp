@@ -92,6 +92,18 @@ TEST(RelatorioCaixaFechamento, TotaisPorFormaVendedorEResumo) {
   EXPECT_EQ(Codigos(abertura.Linhas()), QStringList({"C: CAIXA INICIAL=100", "F:DINHEIRO=100"}));
 }
 
+// Cash in and withdrawals without the form they belong to count in the row
+// of that empty form, as every other movement counts in its form's row.
+TEST(RelatorioCaixaFechamento, MovimentoSemFormaNaLinhaDaFormaVazia) {
+  RelatorioCaixa::TFechamentoCaixa fechamento({});
+  fechamento.Caixa({Linha("DINHEIRO", "JOAO", 50, "MARIA"), Linha("( + ) REFORCO", "", 15),
+                    Linha("( - ) SAQUE", "", -20)});
+  EXPECT_EQ(Codigos(fechamento.Linhas()),
+            QStringList({"C:DINHEIRO=50", "C:( + ) REFORCO=15", "D:=-5", "C:( - ) SAQUE=-20", "F:JOAO=50"}));
+  EXPECT_DOUBLE_EQ(fechamento.Resumo().Entradas, 15);
+  EXPECT_DOUBLE_EQ(fechamento.Resumo().Saidas, -20);
+}
+
 TDocumentoLido Documento(const char* numero, const char* tipo, double total, double desconto,
                          std::vector<TItemLido> itens = {}) {
   TDocumentoLido d;

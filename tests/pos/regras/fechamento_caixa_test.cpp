@@ -13,11 +13,12 @@ namespace {
 QString Linhas(const std::vector<TLinhaCaixaVenda>& v) {
   QStringList r;
   for (const TLinhaCaixaVenda& l : v)
-    r << QStringLiteral("%1 %2 %3%4%5")
+    r << QStringLiteral("%1 %2 %3%4%5%6")
              .arg(l.Sufixo, l.Forma.isEmpty() ? QStringLiteral("-") : l.Forma)
              .arg(l.Valor, 0, 'f', 2)
              .arg(l.Desconto > 0 ? QStringLiteral(" d=%1").arg(l.Desconto, 0, 'f', 2) : QString())
-             .arg(l.HoraDoComputador ? QStringLiteral(" relogio") : QString());
+             .arg(l.HoraDoComputador ? QStringLiteral(" relogio") : QString())
+             .arg(l.ComVendedor ? QString() : QStringLiteral(" sem vendedor"));
   return r.join(QStringLiteral(", "));
 }
 
@@ -46,9 +47,12 @@ TEST(LinhasCaixaDaVenda, TabelaDeCasos) {
       {"a card line alone takes the discount",
        {PassoCaixa::Produto, 100, 5, {0, 95, 0, 0}, {"VISA", "", ""}, 0, 0, 0},
        "-F01 VISA 95.00 d=5.00"},
-      {"a line with an amount and no form still gives a row",
+      {"a line with an amount and no form still gives a row, with the seller",
        {PassoCaixa::Produto, 60, 0, {0, 60, 0, 0}, {"", "", ""}, 0, 0, 0},
        "-F01 - 60.00"},
+      {"lines 3 and 4 without their form keep the seller too",
+       {PassoCaixa::Produto, 60, 0, {10, 0, 20, 30}, {"VISA", "", ""}, 0, 0, 0},
+       "-F01 DINHEIRO 10.00, -F02 - 20.00, -F03 - 30.00"},
       {"a whole exchange: nothing paid, no row", {PassoCaixa::Produto, 0, 0, {0.001, 0, 0, 0}, {}, 0, 0, 0}, ""},
       {"voucher pass with the payment amounts all zero",
        {PassoCaixa::ValeTroca, 30, 0, {0, 0, 0, 0}, {}, 30, 50, 0},
@@ -56,7 +60,9 @@ TEST(LinhasCaixaDaVenda, TabelaDeCasos) {
       {"voucher pass over cash: form VALE TROCA",
        {PassoCaixa::ValeTroca, 30, 0, {20, 0, 0, 0}, {}, 30, 0, 0},
        "-F01 VALE TROCA 20.00"},
-      {"negative cash row is written", {PassoCaixa::Produto, 0, 0, {-5, 0, 0, 0}, {}, 0, 0, 0}, "-F01 - -5.00"},
+      {"negative cash row is written, without form and seller",
+       {PassoCaixa::Produto, 0, 0, {-5, 0, 0, 0}, {}, 0, 0, 0},
+       "-F01 - -5.00 sem vendedor"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -7,20 +7,33 @@
 namespace {
 
 TEST(ValidacaoPagamento, SomasContraOTotal) {
+  const char* naoDinheiro = ", a soma dos pagamentos diferente de dinheiro não pode ser maior que o total da Venda !!!";
   const struct {
     bool impressora;
-    double total;
+    double total, desconto;
     double valores[4];
     const char* recusa;  // nullptr: passes
   } casos[] = {
-      {true, 80, {100, 0, 0, 0}, nullptr},
-      {true, 80, {50, 50, 0, 0}, ", a soma dos pagamentos não pode ser maior que o total da Venda !!!"},
-      {true, 80, {0, 40, 40.001, 0}, nullptr},
-      {true, 80, {0, 40, 40.01, 0}, ", a soma dos pagamentos não pode ser maior que o total da Venda !!!"},
-      {false, 80, {50, 50, 0, 0}, nullptr},
+      {true, 80, 0, {100, 0, 0, 0}, nullptr},
+      {true, 80, 0, {50, 50, 0, 0}, ", a soma dos pagamentos não pode ser maior que o total da Venda !!!"},
+      {true, 80, 0, {0, 40, 40.001, 0}, nullptr},
+      {true, 80, 0, {0, 40, 40.01, 0}, naoDinheiro},
+      {false, 80, 0, {50, 50, 0, 0}, nullptr},
+      // The change comes from the cash alone: 5,00 cash and 15,00 on account
+      // for 10,00 is refused, with or without a printer; cash above the rest
+      // of the sale is change.
+      {false, 10, 0, {5, 15, 0, 0}, naoDinheiro},
+      {true, 10, 0, {5, 15, 0, 0}, naoDinheiro},
+      {false, 10, 0, {20, 10, 0, 0}, nullptr},
+      {false, 10, 0, {0, 5, 5.01, 0}, naoDinheiro},
+      {false, 100, 10, {0, 90, 0, 0}, nullptr},
+      {false, 100, 10, {50, 90.01, 0, 0}, naoDinheiro},
+      // Goods taken back above the purchase: nothing is due, a voucher.
+      {false, -30, 0, {0, 0, 0, 0}, nullptr},
+      {false, -30, 0, {0, 10, 0, 0}, naoDinheiro},
   };
   for (const auto& c : casos) {
-    const auto r = RecusaSomaPagamentos(c.impressora, c.total, c.valores);
+    const auto r = RecusaSomaPagamentos(c.impressora, c.total, c.desconto, c.valores);
     if (c.recusa)
       EXPECT_EQ(r.value_or(QString()), QString::fromUtf8(c.recusa));
     else

@@ -516,9 +516,11 @@ class FechamentoMorto : public FechamentoTeste {
   }
 };
 
-// The points of each sale in four parts, which the test run may run side by side.
+// The points of each sale in eight parts (every eighth point each, so each
+// part sees coupons both closed and left open), which the test run runs side
+// by side as tests of their own.
 class FechamentoMortoParte : public FechamentoMorto, public ::testing::WithParamInterface<int> {};
-constexpr int kPartesMorte = 4;
+constexpr int kPartesMorte = 8;
 
 TEST_P(FechamentoMortoParte, VendaComCartaoMortaEmCadaComando) {
   MatarEmCadaComando(

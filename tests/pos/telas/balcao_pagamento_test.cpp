@@ -241,6 +241,12 @@ TEST_F(BalcaoPagamentoTeste, ChecagensDaConfirmacao) {
          Linha(b, 2, "CHEQUE", "50,00", Dia(0));
        },
        nullptr},
+      {"no printer: a non-cash line above the sale, change only comes from cash",
+       [](TBalcao* b) {
+         b->Valor[1]->setText("5,00");
+         Linha(b, 2, "CHEQUE", "90,00", Dia(0));
+       },
+       "ANA, a soma dos pagamentos diferente de dinheiro não pode ser maior que o total da Venda !!!"},
       {"pre-dated line without a start date",
        [](TBalcao* b) {
          b->Valor[1]->setText("0");

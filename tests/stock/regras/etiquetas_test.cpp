@@ -31,7 +31,7 @@ TEST(Etiquetas, SlotsPorLinhaDoTipo) {
     int colunas, porLinha;
   } casos[] = {
       {RegrasEtiquetas::kGenerica, 3, 3},       {RegrasEtiquetas::kGenerica, 10, 7},       {RegrasEtiquetas::kGenerica, 0, 1},
-      {QString(), 5, 5},           {RegrasEtiquetas::kVariosPrecos, 7, 7},    {RegrasEtiquetas::kJet2Colunas, 3, 3},
+      {QString(), 5, 5},           {RegrasEtiquetas::kVariosPrecos, 7, 6},    {RegrasEtiquetas::kJet2Colunas, 3, 2},
       {RegrasEtiquetas::kJet3Linhas, 1, 4},     {RegrasEtiquetas::kJet3Linhas, 7, 4},      {RegrasEtiquetas::kJet3LinhasGrade, 5, 2},
       {RegrasEtiquetas::kJet3BarrasGrade, 1, 2}, {RegrasEtiquetas::kJet2Linhas, 5, 2},     {RegrasEtiquetas::kJet3LinhasII, 1, 1},
       {RegrasEtiquetas::kJet3LinhasII, 0, 1},

@@ -416,8 +416,8 @@ const FormaPorVersao kFormasPorVersao[] = {
     {"G125", 1, 2, nullptr},
     {"G125", 3, 3, "COD_IND_BEM C60 O; DT_MOV N8* O; TIPO_MOV C2* O; VL_IMOB_ICMS_OP N-,2 OC; VL_IMOB_ICMS_ST N-,2 OC; VL_IMOB_ICMS_FRT N-,2 OC; VL_IMOB_ICMS_DIF N-,2 OC; NUM_PARC N3 OC; VL_PARC_PASS N-,2 OC; VL_PARC_APROP N-,2 OC"},
     {"G126", 1, 3, nullptr},
-    {"H005", 1, 4, "DT_INV N8* O; VL_INV N-,2 O"},
-    {"H020", 1, 4, nullptr},
+    {"H005", 1, 5, "DT_INV N8* O; VL_INV N-,2 O"},
+    {"H020", 1, 5, nullptr},
 };
 
 QList<Campo> CamposDoTexto(const char* campos);
@@ -463,14 +463,15 @@ bool RegistroNaVersao(const Registro& base, int versao, Registro& saida) {
 
 const QString kOrdemBlocos = QStringLiteral("0CDEGH19");
 
-// The layout version in force at the start of the period: 001 for 2009,
-// 002 for 2010, 003 for 2011, 004 for the first half of 2012, 005 for the
-// second, 006 for 2013, 007 for 2014; 0 outside these years.
+// The layout version in force at the start of the period (the guide's
+// table of versions): 001 for 2008, 002 for 2009, 003 for 2010, 004 for
+// 2011, 005 for 2012 up to 29/06 and 006 from 30/06/2012, 007 from 2013 (the
+// later versions are not typed here); 0 before 2008.
 int VersaoEmVigor(const QDate& inicio) {
-  if (!inicio.isValid() || inicio.year() < 2009 || inicio.year() > 2014) return 0;
-  if (inicio.year() <= 2011) return inicio.year() - 2008;
-  if (inicio.year() == 2012) return inicio.month() <= 6 ? 4 : 5;
-  return inicio.year() - 2007;
+  if (!inicio.isValid() || inicio.year() < 2008) return 0;
+  if (inicio.year() <= 2011) return inicio.year() - 2007;
+  if (inicio.year() == 2012) return inicio < QDate(2012, 6, 30) ? 5 : 6;
+  return 7;
 }
 
 QDate Data(const QString& v) { return QDate::fromString(v, QStringLiteral("ddMMyyyy")); }
@@ -657,6 +658,8 @@ QStringList Verificar(const QByteArray& arquivo) {
   QSet<QString> participantes;  // COD_PART of the 0150 lines
   DocumentoC100 documento;
   int versaoArquivo = 7;  // COD_VER of 0000
+  qint64 icmsRecolher = 0, obrigacoesE116 = 0;
+  int linhaE110 = 0;
   int n = 0;
 
   for (const QByteArray& b : brutas) {
@@ -688,6 +691,14 @@ QStringList Verificar(const QByteArray& arquivo) {
       documento.somaOperacoes += Centavos(Texto(v, reg, QStringLiteral("VL_OPR")));
       ++documento.analiticos;
     }
+    // The obligations to pay (E116) add up to the ICMS to pay of E110 and
+    // its special debits.
+    if (codigo == QLatin1String("E110") && completo) {
+      icmsRecolher += Centavos(Texto(v, reg, QStringLiteral("VL_ICMS_RECOLHER"))) +
+                      Centavos(Texto(v, reg, QStringLiteral("DEB_ESP")));
+      linhaE110 = n;
+    }
+    if (codigo == QLatin1String("E116") && completo) obrigacoesE116 += Centavos(Texto(v, reg, QStringLiteral("VL_OR")));
     ++porCodigo[codigo];
 
     // Block order and the lines of each block.
@@ -778,6 +789,13 @@ QStringList Verificar(const QByteArray& arquivo) {
   }
 
   documento.Fechar(r);
+
+  Registro e116;
+  if (linhaE110 > 0 && RegistroNaVersao(layout[QStringLiteral("E116")], versaoArquivo, e116) &&
+      icmsRecolher != obrigacoesE116)
+    r.Erro(linhaE110, QStringLiteral("E116 somam %1 centavos, o E110 tem %2 a recolher")
+                          .arg(obrigacoesE116)
+                          .arg(icmsRecolher));
 
   // Blocks present and their counts.
   for (QChar b : kOrdemBlocos) {

@@ -224,6 +224,14 @@ private:
       if (inicio.isValid() && fim.isValid() && inicio > fim) erro(n, QStringLiteral("período invertido"));
       cnpj10 = campo(l, 3, 14);
       ie10 = campo(l, 17, 14);
+      // The convention's codes: agreement 1-3, nature of the operations 1-3,
+      // purpose of the file 1, 2, 3 or 5.
+      if (!QStringLiteral("123").contains(campo(l, 124, 1)) || campo(l, 124, 1).trimmed().isEmpty())
+        erro(n, QStringLiteral("código do convênio [%1] fora da tabela").arg(campo(l, 124, 1)));
+      if (!QStringLiteral("123").contains(campo(l, 125, 1)) || campo(l, 125, 1).trimmed().isEmpty())
+        erro(n, QStringLiteral("natureza das operações [%1] fora da tabela").arg(campo(l, 125, 1)));
+      if (!QStringLiteral("1235").contains(campo(l, 126, 1)) || campo(l, 126, 1).trimmed().isEmpty())
+        erro(n, QStringLiteral("finalidade do arquivo [%1] fora da tabela").arg(campo(l, 126, 1)));
     }
     if (registro == QLatin1String("75")) {
       produtos75.insert(campo(l, 19, 14));

@@ -1,0 +1,110 @@
+// What every benchmark shares: a path measured next to its floor (the same
+// necessary work done bare, in turns with the path in the same run), and the
+// test run's way of running a benchmark: once, on a tiny size, so that a
+// broken benchmark fails the run; its times are never judged there.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The test run sets VARNEL_BENCH_MINI: each benchmark once, on its tiny size.
+inline bool BenchMini() {
+  static const bool mini = std::getenv("VARNEL_BENCH_MINI") != nullptr;
+  return mini;
+}
+// `normal`, or `mini` in the test run ("TamanhoBench(30000, 300)" products).
+inline int TamanhoBench(int normal, int mini) { return BenchMini() ? mini : normal; }
+// The rounds of a benchmark: `n`, or one in the test run.
+inline int VezesBench(int n) { return BenchMini() ? 1 : n; }
+
+// Seconds a piece of work takes.
+inline double MedirSegundos(const std::function<void()>& f) {
+  const auto inicio = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The middle of some measurements (the upper one of the two middles of an
+// even count; 0 for none).
+inline double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A path and its floor, one round of each after the other, so that both meet
+// the same load of the machine. Reports the medians of both (in
+// milliseconds), the ratio of the medians ("x_piso") and the range of the
+// rounds' own ratios ("x_piso_min", "x_piso_max"); with a prefix, the
+// counters of a second pair of the same benchmark ("paf_x_piso").
+class TParPiso {
+public:
+  void Adicionar(double caminhoSegundos, double pisoSegundos) {
+    m_caminho.push_back(caminhoSegundos);
+    m_piso.push_back(pisoSegundos);
+  }
+  // One round: the floor, then the path.
+  void Medir(const std::function<void()>& caminho, const std::function<void()>& piso) {
+    const double p = MedirSegundos(piso);
+    Adicionar(MedirSegundos(caminho), p);
+  }
+  double Caminho() const { return Mediana(m_caminho); }
+  double Piso() const { return Mediana(m_piso); }
+  double Razao() const { return Piso() > 0 ? Caminho() / Piso() : 0; }
+  // `porUnidade` divides the times (per item, per call).
+  void Relatar(benchmark::State& s, const std::string& prefixo = std::string(), double porUnidade = 1) const {
+    double menor = 0, maior = 0;
+    for (size_t i = 0; i < m_caminho.size(); ++i) {
+      if (m_piso[i] <= 0) continue;
+      const double r = m_caminho[i] / m_piso[i];
+      menor = menor == 0 ? r : std::min(menor, r);
+      maior = std::max(maior, r);
+    }
+    s.counters[prefixo + "ms"] = Caminho() * 1000 / porUnidade;
+    s.counters[prefixo + "piso_ms"] = Piso() * 1000 / porUnidade;
+    s.counters[prefixo + "x_piso"] = Razao();
+    s.counters[prefixo + "x_piso_min"] = menor;
+    s.counters[prefixo + "x_piso_max"] = maior;
+  }
+
+private:
+  std::vector<double> m_caminho, m_piso;
+};
+
+// Work left for the end of the run (the test run's databases dropped).
+inline std::vector<std::function<void()>>& AoTerminarBench() {
+  static std::vector<std::function<void()>> tarefas;
+  return tarefas;
+}
+
+// Runs the registered benchmarks; 1 when one of them stopped with an error
+// (a broken benchmark fails the test run). In the test run no benchmark
+// repeats itself to fill a minimum time.
+inline int RodarBenchmarks(int argc, char** argv) {
+  class Relator : public benchmark::ConsoleReporter {
+  public:
+    bool Falhou = false;
+    void ReportRuns(const std::vector<Run>& runs) override {
+      for (const Run& r : runs)
+        if (r.error_occurred) Falhou = true;
+      ConsoleReporter::ReportRuns(runs);
+    }
+  };
+  std::vector<char*> args(argv, argv + argc);
+  static char minimo[] = "--benchmark_min_time=0.000000001";
+  if (BenchMini()) args.push_back(minimo);
+  int n = int(args.size());
+  benchmark::Initialize(&n, args.data());
+  Relator relator;
+  benchmark::RunSpecifiedBenchmarks(&relator);
+  benchmark::Shutdown();
+  for (const auto& t : AoTerminarBench()) t();
+  AoTerminarBench().clear();
+  return relator.Falhou ? 1 : 0;
+}

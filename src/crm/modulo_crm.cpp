@@ -1,0 +1,61 @@
+#include "crm/modulo_crm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "crm/telas/organizador.h"
+#include "shared/proceda.h"
+
+namespace {
+
+// The organizer shown on the filter as the caller set it, its tree opened.
+bool mostrarOrganizador(const std::function<void(TTessaraOrganizerGestaoAtividade&)>& preparar, bool expandir) {
+  if (!FormProceda) return false;
+  TTessaraOrganizerGestaoAtividade* o = AbrirOrganizador();
+  preparar(*o);
+  o->MostraTela();
+  if (expandir) o->TreeAtividade->expandAll();
+  return true;
+}
+
+}  // namespace
+
+void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
+  // From the menu and the workshop: (record, follow-up user), a record "0"
+  // or empty selecting none; from the collection screen: (client).
+  definir(QStringLiteral("TTessaraOrganizerGestaoAtividade.MostraTela"), [](const QStringList& a) {
+    const bool cliente = a.size() == 1;
+    return mostrarOrganizador(
+        [&a, cliente](TTessaraOrganizerGestaoAtividade& o) {
+          if (cliente) {
+            o.FtCliente->setText(a.value(0));
+            return;
+          }
+          if (a.value(0).toLongLong() > 0) o.FtRecno->setText(a.value(0));
+          if (!a.value(1).isEmpty()) o.FtAcompanhamento->setCurrentText(a.value(1));
+        },
+        cliente);
+  });
+  definir(QStringLiteral("TTessaraOrganizerGestaoAtividade.IncluirClick"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TTessaraOrganizerGestaoAtividade* o = AbrirOrganizador();
+    if (!o->isVisible()) o->MostraTela();
+    o->IncluirClick();
+    return true;
+  });
+  // The hub's opener of a document's activity: the activity by its record...
+  definir(QStringLiteral("TTessaraOrganizerGestaoAtividade.MostrarAtividade"), [](const QStringList& a) {
+    return mostrarOrganizador([&a](TTessaraOrganizerGestaoAtividade& o) { o.FtRecno->setText(a.value(0)); }, true);
+  });
+  // ... or a new one for the document (document, client).
+  definir(QStringLiteral("TTessaraOrganizerGestaoAtividade.IncluirAtividade"), [](const QStringList& a) {
+    if (!mostrarOrganizador([](TTessaraOrganizerGestaoAtividade&) {}, true)) return false;
+    TTessaraOrganizerGestaoAtividade* o = TessaraOrganizerGestaoAtividade;
+    o->IncluirClick();
+    o->IncluirDocumento->setText(a.value(0));
+    o->IncluirCliente->setText(a.value(1));
+    TFormProceda::FocaControle(o->IncluirCliente);
+    return true;
+  });
+}

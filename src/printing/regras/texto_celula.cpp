@@ -1,0 +1,177 @@
+#include "printing/regras/texto_celula.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr double kFolgaCelula = 0.5;  // half a unit of tolerance against rounding of the design's sizes
+const QString kMarcaCorte = QStringLiteral("\u2026");
+
+QFontMetricsF medidasCelula(const QFont& f, const QPaintDevice* d) {
+  return d ? QFontMetricsF(f, d) : QFontMetricsF(f);
+}
+
+double tamanhoFonteCelula(const QFont& f) { return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75; }
+
+QFont fonteNoTamanho(QFont f, double pontos) {
+  f.setPointSizeF(pontos);
+  return f;
+}
+
+// The words of a line broken at characters where one is wider than the line.
+QStringList quebrarLinhaCelula(const QString& paragrafo, const QFontMetricsF& m, double largura) {
+  QStringList linhas;
+  QString atual;
+  auto cabe = [&](const QString& t) { return m.horizontalAdvance(t) <= largura + 0.01; };
+  for (const QString& palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString junta = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
+    if (cabe(junta)) {
+      atual = junta;
+      continue;
+    }
+    if (!atual.isEmpty()) linhas << atual;
+    atual = palavra;
+    // A word wider than the line goes on at a character.
+    while (!cabe(atual) && atual.size() > 1) {
+      int n = int(atual.size()) - 1;
+      while (n > 1 && !cabe(atual.left(n))) --n;
+      linhas << atual.left(n);
+      atual = atual.mid(n);
+    }
+  }
+  if (!atual.isEmpty() || linhas.isEmpty()) linhas << atual;
+  return linhas;
+}
+
+int linhasQueCabem(const QFontMetricsF& m, double altura) {
+  if (altura <= 0) return 1;
+  return std::max(1, int(std::floor((altura + kFolgaCelula - m.height()) / m.lineSpacing())) + 1);
+}
+
+double maisLarga(const QStringList& linhas, const QFontMetricsF& m) {
+  double r = 0;
+  for (const QString& l : linhas) r = std::max(r, m.horizontalAdvance(l));
+  return r;
+}
+
+TTextoCelula textoCelula(const QFont& f, const QFontMetricsF& m, QStringList linhas) {
+  TTextoCelula t;
+  t.Fonte = f;
+  t.AlturaLinha = m.lineSpacing();
+  t.Altura = m.height() + (linhas.size() - 1) * m.lineSpacing();
+  t.Largura = maisLarga(linhas, m);
+  t.Linhas = std::move(linhas);
+  return t;
+}
+
+}  // namespace
+
+TConteudoCelula ConteudoDoTexto(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return TConteudoCelula::Texto;
+  bool digito = false;
+  for (const QChar c : t) {
+    if (c.isSpace()) return TConteudoCelula::Texto;
+    digito = digito || c.isDigit();
+  }
+  return digito ? TConteudoCelula::Inteiro : TConteudoCelula::Texto;
+}
+
+QStringList QuebrarTextoCelula(const QString& texto, const QFont& fonte, double largura, const QPaintDevice* d) {
+  const QFontMetricsF m = medidasCelula(fonte, d);
+  QStringList r;
+  for (const QString& paragrafo : QString(texto).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+    r << quebrarLinhaCelula(paragrafo, m, largura);
+  return r;
+}
+
+double LarguraTextoCelula(const QString& texto, const QFont& fonte, const QPaintDevice* d) {
+  return medidasCelula(fonte, d).horizontalAdvance(texto);
+}
+
+TTextoCelula AjustarTextoCelula(const QString& texto, const QFont& fonte, const QSizeF& celula,
+                                TConteudoCelula conteudo, bool quebrar, const QPaintDevice* d) {
+  if (conteudo == TConteudoCelula::Automatico) conteudo = ConteudoDoTexto(texto);
+  const bool inteiro = conteudo == TConteudoCelula::Inteiro;
+  const double largura = celula.width(), altura = celula.height();
+  const QString umaLinha = QString(texto).remove(QLatin1Char('\r'));
+  const bool variasLinhas = umaLinha.contains(QLatin1Char('\n'));
+  const double inicial = tamanhoFonteCelula(fonte);
+  const double minimo = std::min(inicial, kPontosMinimosLegiveis);
+
+  // Tries a size: one line, else wrapped where the cell has lines.
+  auto tentar = [&](const QFont& f, TTextoCelula* saida) {
+    const QFontMetricsF m = medidasCelula(f, d);
+    const bool alturaUma = altura <= 0 || m.height() <= altura + kFolgaCelula;
+    if (!variasLinhas && alturaUma && m.horizontalAdvance(umaLinha) <= largura + 0.01) {
+      *saida = textoCelula(f, m, {umaLinha});
+      return true;
+    }
+    if (inteiro && !variasLinhas) return false;
+    if (!quebrar && !variasLinhas) return false;
+    const QStringList linhas = QuebrarTextoCelula(umaLinha, f, largura, d);
+    if (int(linhas.size()) > linhasQueCabem(m, altura) || maisLarga(linhas, m) > largura + 0.01) return false;
+    *saida = textoCelula(f, m, linhas);
+    return true;
+  };
+
+  TTextoCelula r;
+  if (texto.isEmpty()) return textoCelula(fonte, medidasCelula(fonte, d), {});
+  for (double p = inicial; p >= minimo - 0.001; p -= 0.5) {
+    const QFont f = p == inicial ? fonte : fonteNoTamanho(fonte, p);
+    if (tentar(f, &r)) return r;
+    if (p > minimo && p - 0.5 < minimo) p = minimo + 0.5;  // the last step lands on the minimum
+  }
+  const QFont f = minimo == inicial ? fonte : fonteNoTamanho(fonte, minimo);
+  const QFontMetricsF m = medidasCelula(f, d);
+  if (inteiro && !variasLinhas) {
+    r = textoCelula(f, m, {umaLinha});
+    r.Cabe = false;
+    return r;
+  }
+  // A free text: the lines the cell holds, the last one cut where it ends.
+  const QStringList todas = quebrar || variasLinhas ? QuebrarTextoCelula(umaLinha, f, largura, d) : QStringList{umaLinha};
+  const int cabem = quebrar ? linhasQueCabem(m, altura) : 1;
+  QStringList linhas = todas.mid(0, cabem);
+  QString ultima = QStringList(todas.mid(cabem - 1)).join(QLatin1Char(' '));
+  if (!quebrar && variasLinhas) ultima = QString(umaLinha).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  QString cortada = m.elidedText(ultima, Qt::ElideRight, largura);
+  if (cortada == ultima && int(todas.size()) > cabem) cortada = ultima + kMarcaCorte;
+  if (cortada.isEmpty() || !cortada.endsWith(kMarcaCorte)) {
+    // Not even a character fits beside the mark: the mark alone shows the cut.
+    if (m.horizontalAdvance(cortada) > largura + 0.01 || cortada.isEmpty()) cortada = kMarcaCorte;
+  }
+  linhas[linhas.size() - 1] = cortada;
+  r = textoCelula(f, m, linhas);
+  r.Cortado = true;
+  return r;
+}
+
+void PintarTextoCelula(QPainter& pintor, const QRectF& celula, const TTextoCelula& t, Qt::Alignment alinhamento) {
+  if (t.Linhas.isEmpty()) return;
+  pintor.save();
+  pintor.setFont(t.Fonte);
+  double y = celula.top();
+  if (alinhamento & Qt::AlignVCenter)
+    y += (celula.height() - t.Altura) / 2;
+  else if (alinhamento & Qt::AlignBottom)
+    y += celula.height() - t.Altura;
+  Qt::Alignment horizontal = alinhamento & (Qt::AlignRight | Qt::AlignHCenter);
+  if (!horizontal) horizontal = Qt::AlignLeft;
+  const double alturaTexto = t.Altura - (t.Linhas.size() - 1) * t.AlturaLinha;
+  for (const QString& linha : t.Linhas) {
+    pintor.drawText(QRectF(celula.left(), y, celula.width(), alturaTexto),
+                    int(horizontal | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), linha);
+    y += t.AlturaLinha;
+  }
+  pintor.restore();
+}
+
+TTextoCelula TextoNaCelula(QPainter& pintor, const QRectF& celula, const QString& texto, const QFont& fonte,
+                           Qt::Alignment alinhamento, TConteudoCelula conteudo, bool quebrar) {
+  TTextoCelula t = AjustarTextoCelula(texto, fonte, celula.size(), conteudo, quebrar, pintor.device());
+  PintarTextoCelula(pintor, celula, t, alinhamento);
+  return t;
+}

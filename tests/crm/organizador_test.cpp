@@ -1,0 +1,436 @@
+// The activity organizer driven offscreen on the private server: a new
+// activity numbered and written with its entries (and nothing written when
+// refused or when the connection dies half-way), the tree with its privacy,
+// late nodes and durations, the seen mark, the module's entries, and the
+// road walked by keys on the two screens.
+#include "support/teste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <map>
+
+#include <mysql.h>
+
+#include "comando_observado.h"
+#include "crm/modulo_crm.h"
+#include "crm/telas/organizador.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "shell/teclado_teste.h"
+#include "support/texto_teste.h"
+
+namespace {
+
+class Organizador : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    m_db = std::make_unique<TGenericoDb>();
+    for (auto cria : {&TGenericoDb::CriaAtendCli, &TGenericoDb::CriaConcluid, &TGenericoDb::CriaAndamAT,
+                      &TGenericoDb::CriaAndamHS, &TGenericoDb::CriaContador, &TGenericoDb::CriaIcAtividade,
+                      &TGenericoDb::CriaAssunto, &TGenericoDb::CriaPriori, &TGenericoDb::CriaVendedor,
+                      &TGenericoDb::CriaCliente, &TGenericoDb::CriaCliPot, &TGenericoDb::CriaRevenda,
+                      &TGenericoDb::CriaFornec, &TGenericoDb::CriaCliCont, &TGenericoDb::CriaSincronia})
+      ((*m_db).*cria)(nullptr);
+    Rede("delete from vendedor");
+    Rede("insert into vendedor (apelido,setor,direitosenha,demissao,feriasinicio,feriasfim) values "
+         "('ANA','SUPORTE','x',null,null,null),('BETO','SUPORTE','x',null,null,null),"
+         "('CARLA','VENDAS','x',null,null,null),('DUDA','VENDAS','x',null,null,null),"
+         "('EVA','FINANCEIRO','x',null,null,null),('SEMSETOR','','x',null,null,null),"
+         "('KELVAR1','SUPORTE','x',null,null,null),('SAIU','VENDAS','x','2024-01-01',null,null),"
+         "('SEMSENHA','VENDAS',null,null,null,null),('FERIAS','VENDAS','x',null,'2025-03-01','2025-03-10')");
+    Rede("insert into icatividade (nomeatividade,prazo,visivel) values ('VISITA TECNICA',3,'S'),('LIGACAO',0,'S')");
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    Proceda->TipoUsuario.Text = QString();
+    Proceda->EmpresaPadrao.Text = QStringLiteral("MATRIZ");
+    // The server's clock, which the hub reads "now" from, stands at
+    // 05/03/2025 10:00:00 for the hub's connection.
+    TConexao& rede = Proceda->VarnelRede;
+    const qint64 segundos = QDateTime(QDate(2025, 3, 5), QTime(10, 0)).toSecsSinceEpoch();
+    rede.AfterConnect = [&rede, segundos, original = rede.AfterConnect] {
+      rede.Executar(QStringLiteral("set timestamp=%1").arg(segundos));
+      if (original) original();
+    };
+    rede.Disconnect();
+    rede.Garantir();
+    EXPECT_EQ(Proceda->DataHoraDisplay.Text, "05/03/2025 10:00:00");
+    // The organizer's options as the catalogue sets them.
+    Proceda->ListaConfigRede = {"tessaraassuntoespecificovisivel", "tessaracontatovisivel",
+                                "tessaraprazovisivel",          "tessaraprioridadevisivel",
+                                "tessararelacionadovisivel",    "tessarasolucaovisivel",
+                                "tessaravalorvisivel"};
+    Proceda->ListaConfigRede.sort();
+  }
+  void TearDown() override {
+    if (TessaraOrganizerGestaoAtividade) delete TessaraOrganizerGestaoAtividade.data();
+    m_db.reset();
+    TesteComBanco::TearDown();
+  }
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  void Opcao(const char* chave) {
+    Proceda->ListaConfigRede << QString::fromLatin1(chave);
+    Proceda->ListaConfigRede.sort();
+  }
+  // An open activity with an entry for its responsible, opened `segundos` ago.
+  void Atividade(const QString& numero, const QString& cliente, const QString& responsavel, const QString& setor,
+                 const QString& criador = QStringLiteral("BETO"), const QString& privado = QStringLiteral("F"),
+                 qint64 segundos = 60, const QString& prazo = QStringLiteral("null")) {
+    Rede(QStringLiteral("insert into atendcli (Numero,Cliente,Responsavel,setor,Atendente,Privado,Inicio,"
+                        "PrazoConclusao) values ('%1','%2','%3','%4','%5','%6','2025-03-05 10:00:00' - interval "
+                        "%7 second,%8)")
+             .arg(numero, QString(cliente).replace("'", "''"), responsavel, setor, criador, privado)
+             .arg(segundos)
+             .arg(prazo));
+    Rede(QStringLiteral("insert into andamat (Numero,Atendente,Inicio,Andamento) values ('%1','%2',"
+                        "'2025-03-05 09:00:00','<- Responsável Atenção -> ')")
+             .arg(numero, responsavel));
+  }
+  TTessaraOrganizerGestaoAtividade* Abrir() {
+    std::map<QString, std::function<bool(const QStringList&)>> entradas;
+    RegistrarModuloCrm([&entradas](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+    EXPECT_TRUE(entradas.at("TTessaraOrganizerGestaoAtividade.MostraTela")({"0", ""}));
+    return TessaraOrganizerGestaoAtividade;
+  }
+  // The texts of the tree, one line each, indented two blanks a level.
+  static QString Arvore(const TTessaraOrganizerGestaoAtividade* o) {
+    QStringList linhas;
+    std::function<void(QTreeWidgetItem*, int)> ver = [&](QTreeWidgetItem* n, int nivel) {
+      linhas << QString(nivel * 2, QLatin1Char(' ')) + n->text(0);
+      for (int i = 0; i < n->childCount(); ++i) ver(n->child(i), nivel + 1);
+    };
+    for (int i = 0; i < o->TreeAtividade->topLevelItemCount(); ++i) ver(o->TreeAtividade->topLevelItem(i), 0);
+    return linhas.join(QLatin1Char('\n'));
+  }
+  static QTreeWidgetItem* No(const TTessaraOrganizerGestaoAtividade* o, const QString& inicio) {
+    const auto achados = o->TreeAtividade->findItems(inicio, Qt::MatchStartsWith | Qt::MatchRecursive);
+    return achados.isEmpty() ? nullptr : achados.first();
+  }
+  // The inclusion panel filled as the user does; "&Siga" left to the caller.
+  void PreencherInclusao(TTessaraOrganizerGestaoAtividade* o, const QString& cliente) {
+    o->IncluirClick();
+    o->IncluirCliente->setText(cliente);
+    ASSERT_TRUE(o->IncluirClienteExit()) << Roteiro.Textos().toStdString();
+    o->IncluirContato->setText(QStringLiteral("JOSE"));
+    o->IncluirPrioridade->setCurrentText(QStringLiteral("NORMAL"));
+    o->IncluirAssunto->setText(QStringLiteral("ASSUNTOS INTERNOS"));
+    o->IncluirProblema->setText(QStringLiteral("LIGACAO"));
+    o->IncluirPrazo->setText(QStringLiteral("07/03/2025 18:00"));
+    o->IncluirDescricao->setPlainText(QStringLiteral("Troca de senha; urgente"));
+    o->IncluirResponsavel->setCurrentText(QStringLiteral("BETO"));
+  }
+  std::unique_ptr<TGenericoDb> m_db;
+};
+
+TEST_F(Organizador, InclusaoNumeraEGravaAtividadeEEntradas) {
+  Rede("update contador set Kelvar=41");
+  Rede("insert into concluid (Numero) values ('AT-00000042/25')");
+  Proceda->ReplicacaoLigada = true;
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  ASSERT_NE(o, nullptr);
+  // Vacation, dismissal, a null password right and the maker's accounts keep
+  // users out of the lists.
+  QStringList nomes;
+  for (int i = 0; i < o->SeguidoresNome->count(); ++i) nomes << o->SeguidoresNome->item(i)->text();
+  EXPECT_EQ(nomes, (QStringList{"ANA", "BETO", "CARLA", "DUDA", "EVA", "SEMSETOR"}));
+  PreencherInclusao(o, QStringLiteral("O'BRIEN"));
+  // Ticked by name: CARLA and the responsible (who gets no second entry).
+  for (const char* n : {"CARLA", "BETO"})
+    o->SeguidoresNome->findItems(n, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+  EXPECT_EQ(o->SigaInclusaoClick(), "AT-00000043/25") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select Kelvar from contador"), "43");
+  EXPECT_EQ(V("select concat_ws('|',Numero,cliente,contato,Atendente,Responsavel,setor,Empresa,Privado,Inicio,"
+              "PrevisaoConclusao,PrazoConclusao,cobradokelvar,total,problema) from atendcli"),
+            "AT-00000043/25|O'BRIEN|JOSE|ANA|BETO|SUPORTE|SUPORTE|F|2025-03-05 10:00:00|2025-03-05 10:00:00|"
+            "2025-03-07 18:00:00|1|0.0000|Troca de senha urgente");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',Atendente,ifnull(Inicio,'-'),ifnull(Lido,'-'),ifnull(ciente,'-'),"
+              "ifnull(Fim,'-'),ifnull(prazo,'-'),Andamento) order by recno separator '\n') from andamat"),
+            "ANA|2025-03-05 10:00:00|2025-03-05 10:00:00|2025-03-05 10:00:00|2025-03-05 10:00:00|2025-03-07 "
+            "18:00:00|<- Criador -> \r\n\n"
+            "BETO|2025-03-05 10:00:00|-|-|-|-|<- Responsável Atenção -> \r\n\n"
+            "CARLA|2025-03-05 10:00:00|-|-|-|-|<- Acompanhe -> \r\n");
+  // The write reaches the replication queue; the tree's work tables never.
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select group_concat(arquivo order by recno) from sincronia where "
+                                             "arquivo in ('atendcli','andamat')"),
+                              &Proceda->VarnelLocal),
+            "atendcli,andamat,andamat,andamat");
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select count(*) from sincronia where conteudospesquisacomando like "
+                                             "'%temporary%' or conteudospesquisacomando like '%tmp%'"),
+                              &Proceda->VarnelLocal),
+            "0");
+  // The tree was rebuilt with it; the client filters by its own name.
+  EXPECT_NE(No(o, "AT-00000043/25 - Obrien"), nullptr) << Arvore(o).toStdString();
+  o->FtCliente->setText(QStringLiteral("O'BRIEN"));
+  o->BtFiltroSigaClick();
+  EXPECT_EQ(o->windowTitle(), " 1 Atividade(s) [Cliente = O'BRIEN]");
+}
+
+TEST_F(Organizador, SeguidoresPorSetorEPrazoReplicado) {
+  Opcao("tessarareplicarprazo");
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  PreencherInclusao(o, QStringLiteral("PADARIA"));
+  o->IncluirProblema->setText(QStringLiteral("VISITA TECNICA"));  // 3 days: the deadline is set and locked
+  EXPECT_EQ(o->IncluirPrazo->text(), "08/03/2025 10:00");
+  EXPECT_FALSE(o->IncluirPrazo->isEnabled());
+  o->IncluirProblema->setText(QStringLiteral("LIGACAO"));  // none: emptied and unlocked
+  EXPECT_TRUE(o->IncluirPrazo->isEnabled());
+  o->IncluirProblema->setText(QStringLiteral("VISITA TECNICA"));
+  o->PgSeguidores->setCurrentWidget(o->SeguidoresSetor);
+  for (const char* s : {"SUPORTE", "VENDAS"})
+    o->SeguidoresSetor->findItems(s, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+  const QString numero = o->SigaInclusaoClick();
+  ASSERT_FALSE(numero.isEmpty()) << Roteiro.Textos().toStdString();
+  // The active users of both sectors in the name list, the responsible aside.
+  EXPECT_EQ(V("select group_concat(Atendente order by Atendente) from andamat where Andamento like '<- Acompanhe%'"),
+            "ANA,CARLA,DUDA");
+  EXPECT_EQ(V("select count(distinct prazo) from andamat where prazo='2025-03-08 10:00:00'"), "1");
+  EXPECT_EQ(V("select count(*) from andamat where prazo is null"), "0");
+}
+
+TEST_F(Organizador, RecusasNaoGravamNada) {
+  Rede("insert into cliente (fantasia,apelido,fonecomercial,historico) values ('MERCADO','SEU ZE','3333-1111',"
+       "'Paga sempre atrasado')");
+  Atividade("AT-00000001/25", "MERCADO", "BETO", "SUPORTE");
+  Opcao("tessaraclienteobrigatorio");
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  o->IncluirClick();
+  EXPECT_EQ(o->LbIncluirCliente->text(), "[F3] Cliente ou Cliente Potencial, [F4] Fornecedor, [F5] Revenda");
+  o->IncluirCliente->setText(QStringLiteral("NINGUEM"));
+  EXPECT_FALSE(o->IncluirClienteExit());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, esse nome [NINGUEM] não foi encontrado em cliente"));
+  // A registered customer: its contact, the warning to acknowledge and the
+  // second open activity, each refused when not answered "SIM".
+  o->IncluirCliente->setText(QStringLiteral("MERCADO"));
+  EXPECT_FALSE(o->IncluirClienteExit());
+  EXPECT_EQ(o->IncluirContato->text(), "SEU ZE-3333-1111");
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(o->IncluirClienteExit());
+  EXPECT_TRUE(Roteiro.Mostrou("já existe atendimento aberta para este cliente"));
+  EXPECT_TRUE(o->IncluirCliente->text().isEmpty());
+  // A responsible without a sector cannot be chosen.
+  o->IncluirResponsavel->setCurrentText(QStringLiteral("SEMSETOR"));
+  EXPECT_TRUE(Roteiro.Mostrou("não será possível definir [SEMSETOR] como Responsável"));
+  EXPECT_EQ(o->IncluirResponsavel->currentIndex(), -1);
+  Roteiro.Limpar();
+  EXPECT_TRUE(o->SigaInclusaoClick().isEmpty());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Prioridade não pode ficar em branco !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(o->PnIncluir->isVisible());
+  EXPECT_EQ(V("select count(*) from atendcli"), "1");
+  EXPECT_EQ(V("select count(*) from andamat"), "1");
+}
+
+TEST_F(Organizador, EntradaQueFalhaDesfazAInclusaoInteira) {
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  PreencherInclusao(o, QStringLiteral("PADARIA"));
+  o->SeguidoresNome->findItems("CARLA", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+  // The follower's entry fails after the activity and two entries went in.
+  Rede("create trigger barra_seguidor before insert on andamat for each row if NEW.atendente='CARLA' then "
+       "signal sqlstate '45000' set message_text='sem espaço'; end if");
+  const QString contador = V("select concat(ifnull(Kelvar,0),'/',ifnull(anoatual,'-')) from contador");
+  EXPECT_TRUE(o->SigaInclusaoClick().isEmpty());
+  EXPECT_TRUE(Roteiro.Mostrou("não foi possível gravar a atividade, nada foi gravado")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(o->PnIncluir->isVisible());
+  EXPECT_EQ(V("select count(*) from atendcli"), "0");
+  EXPECT_EQ(V("select count(*) from andamat"), "0");
+  EXPECT_EQ(V("select concat(ifnull(Kelvar,0),'/',ifnull(anoatual,'-')) from contador"), contador);
+}
+
+TEST_F(Organizador, ConexaoMortaNaInclusaoNaoDeixaAtividadeSemEntradas) {
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  // The inclusion's connection is killed from outside just before each of
+  // the statements it sends in turn: the activity is whole or absent.
+  for (int passo = 1;; ++passo) {
+    SCOPED_TRACE(passo);
+    Rede("delete from atendcli");
+    Rede("delete from andamat");
+    PreencherInclusao(o, QStringLiteral("PADARIA"));
+    o->SeguidoresNome->findItems("CARLA", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    int enviados = 0;
+    bool matou = false;
+    ComandoObservado() = [&](st_mysql* conexao, const QByteArray&) {
+      if (++enviados != passo) return;
+      TConexao assassina;
+      assassina.CopiarDe(Proceda->VarnelRede);
+      assassina.Executar(QStringLiteral("kill %1").arg(mysql_thread_id(conexao)));
+      matou = true;
+    };
+    const QString numero = o->SigaInclusaoClick();
+    ComandoObservado() = nullptr;
+    const int atividades = V("select count(*) from atendcli").toInt();
+    const int entradas = V("select count(*) from andamat").toInt();
+    EXPECT_TRUE((atividades == 0 && entradas == 0 && numero.isEmpty()) ||
+                (atividades == 1 && entradas == 3 && !numero.isEmpty()))
+        << atividades << " " << entradas << " " << numero.toStdString();
+    if (!matou) {
+      ASSERT_GT(passo, 5);  // every statement of the inclusion had its turn
+      EXPECT_EQ(atividades, 1);
+      break;
+    }
+    o->SaidaInclusaoClick();
+  }
+}
+
+TEST_F(Organizador, ArvorePorSetorComPrivacidadeAtrasoEDuracao) {
+  Atividade("AT-00000001/25", "ABC LTDA", "BETO", "SUPORTE", "BETO", "T");   // private, not ANA's
+  Atividade("AT-00000002/25", "ABC MERCADO", "ANA", "SUPORTE", "BETO", "T");  // private, ANA responsible
+  Atividade("AT-00000003/25", "ABC PADARIA", "CARLA", "VENDAS", "BETO", "F", 93784, "'2025-03-04 00:00:00'");
+  Atividade("AT-00000004/25", "XYZ", "DUDA", "VENDAS");
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  o->FtCliente->setText(QStringLiteral("ABC"));
+  o->CkFiltrar50->setChecked(true);
+  o->BtFiltroSigaClick();
+  EXPECT_EQ(o->windowTitle(), " 2 Atividade(s) [Cliente = ABC]");
+  o->TreeAtividade->expandAll();
+  EXPECT_EQ(Arvore(o), "Setor\n"
+                       "  SUPORTE ( 1 )\n"
+                       "    Atrasado ( 0 )\n"
+                       "    Ana ( 1 )\n"
+                       "      AT-00000002/25 - Abc Mercado ( 01m 00s )\n"
+                       "  VENDAS ( 1 )\n"
+                       "    Atrasado ( 1 )\n"
+                       "      AT-00000003/25 - Abc Padaria ( 01d 02h 03m 04s )\n"
+                       "    Carla ( 1 )\n"
+                       "      AT-00000003/25 - Abc Padaria ( 01d 02h 03m 04s )");
+  EXPECT_EQ(No(o, "AT-00000002/25")->data(0, Qt::UserRole).toInt(), RegrasOrganizador::kImagemPrivada);
+  EXPECT_EQ(No(o, "AT-00000003/25")->data(0, Qt::UserRole).toInt(), RegrasOrganizador::kImagemAtrasada);
+  // A supervisor with no field sees everything, "Exibir 50" notwithstanding.
+  Proceda->TipoUsuario.Text = QStringLiteral("SUPERVISOR");
+  o->BtAnulaFiltroClick();
+  EXPECT_EQ(o->windowTitle(), " 4 Atividade(s) ");
+  EXPECT_TRUE(o->FtRecno->text().isEmpty());
+}
+
+TEST_F(Organizador, VistoUmaVezSoPeloDestinatario) {
+  Atividade("AT-00000005/25", "PADARIA", "BETO", "SUPORTE", "BETO");
+  Rede("insert into andamat (Numero,Atendente,Inicio,Andamento) values ('AT-00000005/25','ANA','2025-03-05 "
+       "09:30:00','<- Acompanhe -> \r\nolhar o caixa')");
+  const QString recno = V("select recno from atendcli");
+  std::map<QString, std::function<bool(const QStringList&)>> entradas;
+  RegistrarModuloCrm([&entradas](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+  // The hub's opener of a document's activity: the tree shows it alone, open.
+  ASSERT_TRUE(entradas.at("TTessaraOrganizerGestaoAtividade.MostrarAtividade")({recno}));
+  TTessaraOrganizerGestaoAtividade* o = TessaraOrganizerGestaoAtividade;
+  EXPECT_EQ(o->windowTitle(), " 1 Atividade(s) [Recno = " + recno + "]");
+  QTreeWidgetItem* no = No(o, "AT-00000005/25");
+  ASSERT_NE(no, nullptr);
+  for (int vez = 0; vez < 2; ++vez) {
+    o->TreeAtividade->setCurrentItem(o->TreeAtividade->topLevelItem(0));
+    o->TreeAtividade->setCurrentItem(no);
+    EXPECT_TRUE(o->PgInferior->isVisible());
+    EXPECT_EQ(o->DbCliente->text(), "PADARIA");
+  }
+  EXPECT_EQ(V("select concat(ifnull(Lido,'-'),'|',Andamento) from andamat where Atendente='ANA'"),
+            "2025-03-05 10:00:00|<- Acompanhe -> \r\nolhar o caixa\r\n-- Visto --> ANA - 05/03/2025 10:00:00)");
+  // Moving onto another user's entry marks nothing.
+  for (int l = 0; l < o->DbgAcompanhamento->rowCount(); ++l) o->DbgAcompanhamento->setCurrentCell(l, 0);
+  EXPECT_EQ(V("select ifnull(Lido,'-') from andamat where Atendente='BETO'"), "-");
+  EXPECT_EQ(o->DbgAcompanhamento->item(0, 0)->text(), "BETO");  // the unseen first (ordered by "Visto")
+  // The grey fields are not typed into.
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+  QApplication::sendEvent(o->DbNumero, &tecla);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA os Campos em Cinza não podem ser Alterados !!!"));
+  EXPECT_EQ(o->DbNumero->text(), "AT-00000005/25");
+}
+
+// The window by keys on the screen the run gives (1024x768 and 1366x768):
+// a new activity typed in the inclusion panel, the filter, the tree walked
+// to it.
+TEST_F(Organizador, JanelaPeloTeclado) {
+  Rede("update contador set Kelvar=41");
+  Rede("insert into concluid (Numero) values ('AT-00000042/25')");
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  Ativar(o);
+  // The screens the program is made for (the plain test screen is smaller).
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto cabe = [&](QWidget* painel) {
+    if (tela.width() < 1024) return;
+    EXPECT_LE(o->frameGeometry().width(), tela.width());
+    EXPECT_TRUE(o->rect().contains(painel->geometry()))
+        << qPrintable(QStringLiteral("%1 %2x%3 em %4x%5")
+                          .arg(painel->objectName())
+                          .arg(painel->width())
+                          .arg(painel->height())
+                          .arg(o->width())
+                          .arg(o->height()));
+  };
+  EXPECT_EQ(NomeFocado(), "TreeAtividade");
+  Tecla(Qt::Key_Insert);
+  ASSERT_TRUE(o->PnIncluir->isVisible());
+  cabe(o->PnIncluir);
+  EXPECT_EQ(NomeFocado(), "IncluirCliente");
+  Digitar("PADARIA SOL");
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "IncluirPrivado") << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_Tab);
+  Digitar("JOSE");
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "IncluirPrioridade");
+  Digitar("N");
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "IncluirAssunto");
+  Digitar("ASSUNTOS INTERNOS");
+  Tecla(Qt::Key_Tab);
+  Digitar("LIGACAO");
+  Tecla(Qt::Key_Tab);
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "IncluirPrazo");
+  Digitar("070320251800");
+  Tecla(Qt::Key_Tab);
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "IncluirDescricao");
+  Digitar("Trocar a senha do caixa");
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "IncluirResponsavel");
+  Digitar("B");
+  EXPECT_EQ(o->SetorResponsavel, "SUPORTE");
+  Tecla(Qt::Key_Tab);
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(NomeFocado(), "SeguidoresNome");
+  Tecla(Qt::Key_Home);  // ANA
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Down);  // CARLA
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Siga"
+  EXPECT_FALSE(o->PnIncluir->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',cliente,contato,prioridade,assunto,resumoproblema,PrazoConclusao,responsavel) "
+              "from atendcli"),
+            "PADARIA SOL|JOSE|NORMAL|ASSUNTOS INTERNOS|LIGACAO|2025-03-07 18:00:00|BETO");
+  EXPECT_EQ(V("select group_concat(Atendente order by recno) from andamat"), "ANA,BETO,CARLA");
+
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);  // "&Filtro"
+  ASSERT_TRUE(o->PnFiltro->isVisible());
+  cabe(o->PnFiltro);
+  EXPECT_EQ(NomeFocado(), "FtCliente");
+  Digitar("padaria");
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);  // "&Filtrar"
+  EXPECT_FALSE(o->PnFiltro->isVisible());
+  EXPECT_EQ(o->windowTitle(), " 1 Atividade(s) [Cliente = PADARIA]");
+  EXPECT_TRUE(o->FiltroOn->isVisible());
+  EXPECT_EQ(NomeFocado(), "TreeAtividade");
+  for (int k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) Tecla(k);
+  ASSERT_TRUE(o->PgEsquerda->isVisible()) << o->TreeAtividade->currentItem()->text(0).toStdString();
+  EXPECT_EQ(o->DbNumero->text(), "AT-00000043/25");
+  EXPECT_EQ(o->PgEsquerda->currentIndex(), 1);  // "&2 Descrição da Atividade"
+  EXPECT_EQ(o->DbProblema->toPlainText(), "Trocar a senha do caixa");
+  EXPECT_EQ(o->DbgAcompanhamento->rowCount(), 3);
+  const QString foto = qEnvironmentVariable("VARNEL_FOTO_ORGANIZADOR");
+  if (!foto.isEmpty()) {
+    o->setGeometry(tela);
+    o->grab().save(foto);
+  }
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(o->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The simple notes printed with the longest values their fields hold (a
+// company and party of 60 characters with accents, amounts in the hundreds
+// of millions, a 30-character document number, 100 lines) and read back
+// from the PDF: nothing cut, overlapping or crossing a rule.
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "platform/impressora_desenho.h"
+#include "printing/telas/nota_simples_a4.h"
+#include "printing/telas/nota_simples_a5.h"
+#include "support/conferencia_impressa.h"
+#include "support/teste.h"
+
+namespace {
+
+const QString kNomeLongoNota = QStringLiteral(
+    "JOSÉ ANTÔNIO DE ASSUNÇÃO ÁVILA MAGALHÃES E CONCEIÇÃO LTDA ME");
+const QString kDocumentoLongoNota = QStringLiteral(
+    "VN-0000012345/26-ABC"); // 20 characters, as the document holds
+const QString kTotalLongoNota = QStringLiteral("999.999.999,00");
+
+// The header's and footer's value labels with their longest values; the
+// captions keep their texts. The values that must print whole.
+QStringList preencherRotulosNota(QWidget &form) {
+  const QMap<QString, QString> valores = {
+      {QStringLiteral("Numero"), kDocumentoLongoNota},
+      {QStringLiteral("NF"), QStringLiteral("999999999")},
+      {QStringLiteral("QrNf"), QStringLiteral("999999999")},
+      {QStringLiteral("DataVenda"), QStringLiteral("31/12/2026")},
+      {QStringLiteral("DataVendaX"), QStringLiteral("31/12/2026")},
+      {QStringLiteral("CpfCnpj"), QStringLiteral("12.345.678/0001-95")},
+      {QStringLiteral("QrInscricaoEstadual"),
+       QStringLiteral("123.456.789.012")},
+      {QStringLiteral("Cep"), QStringLiteral("12345-678")},
+      {QStringLiteral("Empresa"), QStringLiteral("001")},
+      {QStringLiteral("QtdeItens"), QStringLiteral("100")},
+      {QStringLiteral("Soma"), kTotalLongoNota},
+      {QStringLiteral("Desconto"), kTotalLongoNota},
+      {QStringLiteral("Ipi"), kTotalLongoNota},
+      {QStringLiteral("Liquido"), kTotalLongoNota},
+      {QStringLiteral("Estado"), QStringLiteral("SP")},
+      {QStringLiteral("QrTipoNota"), QStringLiteral("Nota Simples")}};
+  QStringList inteiros;
+  for (QLabel *l : form.findChildren<QLabel *>()) {
+    if (l->objectName() == QLatin1String("Imagem") || l->isHidden())
+      continue;
+    if (valores.contains(l->objectName())) {
+      l->setText(valores.value(l->objectName()));
+      inteiros << l->text();
+    } else if (l->text().isEmpty()) {
+      l->setText(kNomeLongoNota);
+    }
+  }
+  return inteiros;
+}
+
+} // namespace
+
+TEST(NotasCabem, NotasSimplesComOsValoresMaisLongos) {
+  const struct {
+    const char *nome;
+    std::function<TRelatorioLayout *()> montar;
+  } casos[] = {
+      {"nota-simples-a4",
+       [] {
+         auto *n = new TNotaSimplesA4;
+         std::vector<QStringList> itens;
+         for (int i = 1; i <= 100; ++i)
+           itens.push_back(
+               {QString::number(i), QStringLiteral("12345678901"),
+                QStringLiteral("FAB-ABCDEFGHIJ-1234567"), kNomeLongoNota,
+                kNomeLongoNota, QStringLiteral("A-99"), QStringLiteral("UND"),
+                QStringLiteral("9.999,999"), QStringLiteral("99,99"),
+                QStringLiteral("9.999.999,99"), QStringLiteral("99,99"),
+                QStringLiteral("99,99"), QStringLiteral("9.999.999,99")});
+         n->DefinirItens(itens);
+         return n;
+       }},
+      {"nota-simples-a5",
+       [] {
+         auto *n = new TNotaSimplesA5;
+         std::vector<QStringList> itens;
+         for (int i = 1; i <= 100; ++i)
+           itens.push_back({QStringLiteral("12345678901"), kNomeLongoNota,
+                            QStringLiteral("UND"), QStringLiteral("9.999,999"),
+                            QStringLiteral("9.999.999,99"),
+                            QStringLiteral("99,99"), QStringLiteral("99,99"),
+                            QStringLiteral("9.999.999,99")});
+         n->DefinirItens(itens);
+         n->Monta(QStringLiteral("R$"), false, QString());
+         return n;
+       }},
+  };
+  QTemporaryDir pasta;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::unique_ptr<TRelatorioLayout> form(c.montar());
+    QStringList inteiros = preencherRotulosNota(*form);
+    inteiros << QStringLiteral("12345678901") << QStringLiteral("9.999.999,99");
+    const QString pdf =
+        pasta.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".pdf"));
+    const QStringList falhas = TConferenciaImpressa::Imprimir(
+        *form, ImpressoraDesenho(), pdf, inteiros, {kNomeLongoNota});
+    EXPECT_TRUE(falhas.isEmpty())
+        << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+  }
+}
